@@ -1,0 +1,33 @@
+# One static library per layer, made of every source file under its folder.
+# A layer links the layers below it; new files join their layer without a
+# change here (the glob is re-checked at build time).
+function(hlx_layer name)
+  cmake_parse_arguments(L "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp"
+       "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
+  if(NOT _src)
+    # a layer with nothing in it yet still links as a library
+    set(_empty "${PROJECT_BINARY_DIR}/layer_${name}_empty.cpp")
+    file(WRITE "${_empty}" "// the ${name} layer has no sources of its own yet\n")
+    set(_src "${_empty}")
+  endif()
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${L_DEPS} ${L_LIBS})
+endfunction()
+
+# One test executable per folder of tests/, each test case registered with CTest.
+function(hlx_test_folder name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp"
+       "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
+  if(NOT _src)
+    return()
+  endif()
+  add_executable(test_${name} ${_src})
+  target_link_libraries(test_${name} PRIVATE hlx_testsupport ${T_DEPS})
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 600)
+endfunction()

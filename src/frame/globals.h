@@ -1,0 +1,17 @@
+#pragma once
+// Program-wide identity and folders, filled by start-up and read everywhere.
+// Texts are the program's single-byte texts; folders end in "\" as the
+// program writes them (the path layer turns them into native paths).
+#include <string>
+
+extern std::string nb_data_loc;  // the data folder, ending in "\"
+extern std::string nb_prog_loc;  // the program folder, ending in "\"
+extern long gUserId;
+extern std::string gUserName;
+extern std::string gInstallCode; // the account's password for the league database: never logged or shown
+extern std::string gUserEmail;
+extern std::string gAdminPhrase;
+extern int gAdminMode;           // 1 in administrator mode
+
+extern std::string gLeagueAlias; // league folder name and server key of the loaded league
+extern std::string gLeagueDir;   // its folder, "Leagues\" + alias + "\" under the data folder

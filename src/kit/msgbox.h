@@ -1,0 +1,47 @@
+#pragma once
+// Message boxes of the kit. Texts are the program's single-byte texts
+// (Windows-1252); the kit turns them into Unicode only for the screen.
+//
+// The text may carry the kit's markers: "{!}" marks a failure (warning icon),
+// "{i}" information, "{?}" a question, "{OK}" selects the OK button. Buttons
+// are given as captions joined by "|" ("Rollover|Champs|Cancel"); an empty
+// text means a single OK button. The result is the caption chosen.
+#include <string>
+#include <vector>
+
+namespace kit {
+
+std::string msgBox(const std::string& parentForm, const std::string& title, const std::string& text,
+                   const std::string& buttons = "");
+
+// The text with the kit's markers removed, as it is shown.
+std::string msgBoxShownText(const std::string& text);
+
+} // namespace kit
+
+namespace kit::test {
+
+// In scripted mode no box is shown: each box takes the next scripted answer
+// and is recorded. A box with no answer left fails the running test with the
+// box's text and answers with its first button.
+void setScriptedBoxes(bool on);
+bool scriptedBoxes();
+void scriptAnswer(const std::string& caption);
+void clearScriptedAnswers();
+
+struct RecordedBox {
+    std::string parentForm;
+    std::string title;
+    std::string text;
+    std::string buttons;
+    std::string answer;
+};
+std::vector<RecordedBox> recordedBoxes();
+std::vector<RecordedBox> takeRecordedBoxes();
+
+// Called when a box arrives with no scripted answer (tests set a handler that
+// fails the running test); the default handler prints the box to stderr.
+using UnscriptedHandler = void (*)(const RecordedBox&);
+void setUnscriptedHandler(UnscriptedHandler h);
+
+} // namespace kit::test
