@@ -1,0 +1,43 @@
+// The league server is reached only over TLS, with the server's certificate
+// checked against the CA the client holds.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/leagueserver.h"
+#include "support/tempdir.h"
+
+TEST(ServerTls, ConnectsOverTlsWithTheLeagueCa)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::FixtureConnection c(env);
+    EXPECT_EQ(c.scalar("SELECT DATABASE()"), "hlx8");
+    auto rows = c.query("SHOW SESSION STATUS LIKE 'Ssl_version'");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0][1], "") << "the session is not encrypted";
+}
+
+TEST(ServerTls, RefusesAServerNotSignedByTheCa)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::TempDir tmp;
+    // a CA of its own, which did not sign the league server's certificate
+    std::string ca = (tmp / "other-ca.pem").string();
+    std::string key = (tmp / "other-key.pem").string();
+    std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=other -keyout " + key +
+                      " -out " + ca + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::string why = hlxtest::tryConnect(hlxtest::connectionText(env, env.adminUser, env.adminPassword, ca));
+    EXPECT_NE(why.find("certificate"), std::string::npos) << "a foreign server certificate was not refused: " << why;
+}
+
+TEST(ServerTls, RefusesAPlainConnection)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    std::string plain = "DRIVER={" + env.driver + "};SERVER=" + env.host + ";PORT=" + std::to_string(env.port) +
+                        ";DATABASE=hlx8;UID=" + env.adminUser + ";PWD={" + env.adminPassword + "}";
+    // the same account gets in over TLS; without it the server turns it away
+    ASSERT_EQ(hlxtest::tryConnect(hlxtest::connectionText(env, env.adminUser, env.adminPassword, env.caFile)), "");
+    EXPECT_NE(hlxtest::tryConnect(plain), "") << "a connection without TLS was let in";
+}

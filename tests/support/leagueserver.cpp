@@ -1,0 +1,184 @@
+#include "support/leagueserver.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace hlxtest {
+namespace {
+
+std::string diagnostics(SQLSMALLINT type, SQLHANDLE h)
+{
+    std::string out;
+    SQLCHAR state[6];
+    SQLCHAR text[1024];
+    SQLINTEGER native = 0;
+    SQLSMALLINT len = 0;
+    for (SQLSMALLINT i = 1; SQLGetDiagRec(type, h, i, state, &native, text, sizeof text, &len) == SQL_SUCCESS; ++i) {
+        if (!out.empty())
+            out += "; ";
+        out += reinterpret_cast<char*>(state);
+        out += " ";
+        out += reinterpret_cast<char*>(text);
+    }
+    return out.empty() ? "unknown ODBC failure" : out;
+}
+
+bool ok(SQLRETURN r) { return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO; }
+
+} // namespace
+
+std::optional<LeagueServerEnv> leagueServerEnv()
+{
+    const char* path = std::getenv("HLX_LEAGUE_ENV");
+    if (!path || !*path)
+        return std::nullopt;
+    LeagueServerEnv env;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        std::string k = line.substr(0, eq), v = line.substr(eq + 1);
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
+            v = v.substr(1, v.size() - 2);
+        if (k == "HLX_DB_HOST") env.host = v;
+        else if (k == "HLX_DB_PORT") env.port = std::atoi(v.c_str());
+        else if (k == "HLX_DB_SOCKET") env.socket = v;
+        else if (k == "HLX_DB_CA") env.caFile = v;
+        else if (k == "HLX_DB_NAME") env.database = v;
+        else if (k == "HLX_DB_DRIVER") env.driver = v;
+        else if (k == "HLX_DB_ADMIN_USER") env.adminUser = v;
+        else if (k == "HLX_DB_ADMIN_PASSWORD") env.adminPassword = v;
+        else if (k == "HLX_LEAGUE_SERVER_DIR") env.serverDir = v;
+    }
+    return env;
+}
+
+std::string connectionText(const LeagueServerEnv& env, const std::string& user, const std::string& password,
+                           const std::string& caFile)
+{
+    return "DRIVER={" + env.driver + "};SERVER=" + env.host + ";PORT=" + std::to_string(env.port) +
+           ";DATABASE=" + env.database + ";UID=" + user + ";PWD={" + password + "};SSLCA=" + caFile +
+           ";SSLVERIFY=1;FORCETLS=1;CHARSET=utf8mb4";
+}
+
+FixtureConnection::FixtureConnection(const LeagueServerEnv& env)
+    : FixtureConnection(connectionText(env, env.adminUser, env.adminPassword, env.caFile))
+{
+}
+
+FixtureConnection::FixtureConnection(const std::string& text)
+{
+    SQLHENV henv = SQL_NULL_HENV;
+    SQLHDBC hdbc = SQL_NULL_HDBC;
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &henv);
+    SQLSetEnvAttr(henv, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLAllocHandle(SQL_HANDLE_DBC, henv, &hdbc);
+    env_ = henv;
+    dbc_ = hdbc;
+    SQLCHAR out[1024];
+    SQLSMALLINT outLen = 0;
+    SQLRETURN r = SQLDriverConnect(hdbc, nullptr, (SQLCHAR*)text.c_str(), SQL_NTS, out, sizeof out, &outLen,
+                                   SQL_DRIVER_NOPROMPT);
+    if (!ok(r)) {
+        std::string why = diagnostics(SQL_HANDLE_DBC, hdbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, hdbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, henv);
+        dbc_ = env_ = nullptr;
+        throw std::runtime_error(why);
+    }
+}
+
+FixtureConnection::~FixtureConnection()
+{
+    if (dbc_) {
+        SQLDisconnect(static_cast<SQLHDBC>(dbc_));
+        SQLFreeHandle(SQL_HANDLE_DBC, static_cast<SQLHDBC>(dbc_));
+    }
+    if (env_)
+        SQLFreeHandle(SQL_HANDLE_ENV, static_cast<SQLHENV>(env_));
+}
+
+void FixtureConnection::exec(const std::string& sql)
+{
+    query(sql);
+}
+
+std::vector<std::vector<std::string>> FixtureConnection::query(const std::string& sql)
+{
+    SQLHSTMT st = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, static_cast<SQLHDBC>(dbc_), &st);
+    SQLRETURN r = SQLExecDirect(st, (SQLCHAR*)sql.c_str(), static_cast<SQLINTEGER>(sql.size()));
+    if (!ok(r) && r != SQL_NO_DATA) {
+        std::string why = diagnostics(SQL_HANDLE_STMT, st);
+        SQLFreeHandle(SQL_HANDLE_STMT, st);
+        throw std::runtime_error(why + " [" + sql + "]");
+    }
+    std::vector<std::vector<std::string>> rows;
+    SQLSMALLINT cols = 0;
+    SQLNumResultCols(st, &cols);
+    while (cols > 0 && ok(SQLFetch(st))) {
+        std::vector<std::string> row;
+        for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(cols); ++c) {
+            std::string value;
+            char buf[4096];
+            SQLLEN ind = 0;
+            while (true) {
+                SQLRETURN g = SQLGetData(st, c, SQL_C_CHAR, buf, sizeof buf, &ind);
+                if (!ok(g) || ind == SQL_NULL_DATA)
+                    break;
+                size_t got = (ind == SQL_NO_TOTAL || ind >= static_cast<SQLLEN>(sizeof buf)) ? sizeof buf - 1
+                                                                                            : static_cast<size_t>(ind);
+                value.append(buf, got);
+                if (g == SQL_SUCCESS)
+                    break;
+            }
+            row.push_back(value);
+        }
+        rows.push_back(std::move(row));
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, st);
+    return rows;
+}
+
+std::string FixtureConnection::scalar(const std::string& sql)
+{
+    auto rows = query(sql);
+    return rows.empty() || rows[0].empty() ? std::string() : rows[0][0];
+}
+
+std::string tryConnect(const std::string& text)
+{
+    try {
+        FixtureConnection c(text);
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+void createOwnerAccount(const LeagueServerEnv& env, const std::string& user, const std::string& password)
+{
+    FixtureConnection admin(env);
+    admin.exec("DROP USER IF EXISTS '" + user + "'@'%'");
+    admin.exec("CREATE USER '" + user + "'@'%' IDENTIFIED BY '" + password + "'");
+    admin.exec("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES, LOCK TABLES ON " + env.database +
+               ".* TO '" + user + "'@'%'");
+    // the client reads its own sessions from the process list
+    admin.exec("GRANT PROCESS ON *.* TO '" + user + "'@'%'");
+}
+
+std::string uniqueName(const std::string& prefix)
+{
+    static std::atomic<int> n{0};
+    return prefix + std::to_string(::getpid()) + "_" + std::to_string(++n);
+}
+
+} // namespace hlxtest
