@@ -1,0 +1,99 @@
+#include "frame/message.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <vector>
+
+#include "frame/globals.h"
+#include "kit/msgbox.h"
+
+const char* const kTitleError = "Error Message";
+const char* const kTitleCritical = "Message - CRITICAL";
+
+namespace {
+
+std::mutex gSecretsMutex; // guards gSecrets
+std::vector<std::string> gSecrets;
+
+const char* const kMask = "********";
+
+void maskAll(std::string& text, const std::string& secret)
+{
+    if (secret.empty())
+        return;
+    size_t at = 0;
+    while ((at = text.find(secret, at)) != std::string::npos) {
+        text.replace(at, secret.size(), kMask);
+        at += std::char_traits<char>::length(kMask);
+    }
+}
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// "PWD=secret;" and "PASSWORD=secret;" (any letter case): the value up to ";"
+// or the end of the text is masked.
+void maskKeyValue(std::string& text, const std::string& key)
+{
+    size_t i = 0;
+    while (i + key.size() <= text.size()) {
+        bool hit = true;
+        for (size_t k = 0; k < key.size() && hit; ++k)
+            hit = upper(text[i + k]) == key[k];
+        bool startsWord = i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]));
+        if (!hit || !startsWord) {
+            ++i;
+            continue;
+        }
+        size_t from = i + key.size();
+        size_t to = from;
+        while (to < text.size() && text[to] != ';')
+            ++to;
+        if (to > from)
+            text.replace(from, to - from, kMask);
+        i = from + std::char_traits<char>::length(kMask);
+    }
+}
+
+} // namespace
+
+void registerSecret(const std::string& secret)
+{
+    if (secret.empty())
+        return;
+    std::lock_guard lock(gSecretsMutex);
+    gSecrets.push_back(secret);
+}
+
+void clearRegisteredSecrets()
+{
+    std::lock_guard lock(gSecretsMutex);
+    gSecrets.clear();
+}
+
+std::string withoutSecrets(std::string text)
+{
+    std::vector<std::string> secrets;
+    {
+        std::lock_guard lock(gSecretsMutex);
+        secrets = gSecrets;
+    }
+    secrets.push_back(gInstallCode);
+    secrets.push_back(gAdminPhrase);
+    // longest first, so a secret that contains another is masked whole
+    std::sort(secrets.begin(), secrets.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const std::string& s : secrets)
+        maskAll(text, s);
+    maskKeyValue(text, "PWD=");
+    maskKeyValue(text, "PASSWORD=");
+    return text;
+}
+
+int showMessage(std::string text, int kind)
+{
+    const char* title = kind == 0 ? kTitleError : kind == 1 ? kTitleCritical : nullptr;
+    if (!title)
+        return 0;
+    kit::msgBox("", title, withoutSecrets(std::move(text)), "");
+    return 0;
+}

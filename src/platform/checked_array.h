@@ -1,0 +1,209 @@
+#pragma once
+// The program's global arrays: every index is checked against the bounds the
+// array was dimensioned with (any lower and upper bound per index, 1 to 3
+// indexes). An index outside the bounds never touches memory.
+//
+// How "reads 0, stores nothing, raises 9" maps onto exceptions:
+//   get(i, ...)         reads the element; outside the bounds raises run-time
+//                       error 9 (RunTimeError). The routine's error trap then
+//                       reports it and returns its default, as a trapped read
+//                       of the program does.
+//   set(i, ..., v)      stores the element; outside the bounds stores nothing
+//                       and raises run-time error 9.
+//   ref(i, ...)         a reference for in-place updates; raises 9 outside.
+//   value(i, ...)       reads the element, or 0 / empty text outside the
+//                       bounds, without raising: for code that runs without an
+//                       error trap and goes on after a failed read.
+//   store(i, ..., v)    stores and returns true, or stores nothing and returns
+//                       false outside the bounds, without raising.
+// An array that was never dimensioned (or erased) has no elements: every
+// index is outside.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime_error.h"
+
+struct ArrayBounds {
+    long lower = 0;
+    long upper = -1; // inclusive; upper < lower means no elements
+    long count() const { return upper >= lower ? upper - lower + 1 : 0; }
+};
+
+template <typename T, int Dims>
+class CheckedArray {
+    static_assert(Dims >= 1 && Dims <= 4, "1 to 4 indexes");
+
+public:
+    CheckedArray() = default;
+
+    // DIM with upper bounds only (lower bound 0 for each index).
+    template <typename... U>
+        requires(sizeof...(U) == Dims && (std::is_integral_v<U> && ...))
+    explicit CheckedArray(U... uppers)
+    {
+        dim(uppers...);
+    }
+
+    explicit CheckedArray(const std::array<ArrayBounds, Dims>& b) { dim(b); }
+
+    // DIM with lower and upper bounds for each index: a(ArrayBounds{1, 24}, ...).
+    template <typename... B>
+        requires(sizeof...(B) == Dims && (std::is_same_v<B, ArrayBounds> && ...))
+    explicit CheckedArray(B... b)
+    {
+        dim(std::array<ArrayBounds, Dims>{b...});
+    }
+
+    // Dimensions the array anew, every element 0 or empty.
+    void dim(const std::array<ArrayBounds, Dims>& b)
+    {
+        bounds_ = b;
+        size_t n = 1;
+        for (const auto& x : bounds_)
+            n *= static_cast<size_t>(x.count());
+        data_.assign(n, T{});
+    }
+
+    template <typename... U>
+        requires(sizeof...(U) == Dims && (std::is_integral_v<U> && ...))
+    void dim(U... uppers)
+    {
+        std::array<ArrayBounds, Dims> b;
+        long u[] = {static_cast<long>(uppers)...};
+        for (int i = 0; i < Dims; ++i)
+            b[i] = ArrayBounds{0, u[i]};
+        dim(b);
+    }
+
+    template <typename... B>
+        requires(sizeof...(B) == Dims && (std::is_same_v<B, ArrayBounds> && ...))
+    void dim(B... b)
+    {
+        dim(std::array<ArrayBounds, Dims>{b...});
+    }
+
+    void erase()
+    {
+        bounds_ = {};
+        data_.clear();
+    }
+
+    // Sets every element to 0 or empty, keeping the bounds.
+    void reset() { std::fill(data_.begin(), data_.end(), T{}); }
+    void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+
+    long lbound(int dim = 1) const { return bounds_.at(dim - 1).lower; }
+    long ubound(int dim = 1) const { return bounds_.at(dim - 1).upper; }
+    size_t size() const { return data_.size(); }
+    bool empty() const { return data_.empty(); }
+
+    template <typename... I>
+        requires(sizeof...(I) == Dims)
+    bool inBounds(I... idx) const
+    {
+        return offset(idx...) != npos;
+    }
+
+    template <typename... I>
+        requires(sizeof...(I) == Dims)
+    const T& get(I... idx) const
+    {
+        size_t o = offset(idx...);
+        if (o == npos)
+            raiseError(kErrSubscript);
+        return data_[o];
+    }
+
+    template <typename... I>
+        requires(sizeof...(I) == Dims)
+    T& ref(I... idx)
+    {
+        size_t o = offset(idx...);
+        if (o == npos)
+            raiseError(kErrSubscript);
+        return data_[o];
+    }
+
+    template <typename... I>
+        requires(sizeof...(I) == Dims)
+    T value(I... idx) const
+    {
+        size_t o = offset(idx...);
+        return o == npos ? T{} : data_[o];
+    }
+
+    // set(i, j, ..., v): the last argument is the value.
+    template <typename... A>
+        requires(sizeof...(A) == Dims + 1)
+    void set(A&&... args)
+    {
+        if (!storeImpl(std::forward<A>(args)...))
+            raiseError(kErrSubscript);
+    }
+
+    template <typename... A>
+        requires(sizeof...(A) == Dims + 1)
+    bool store(A&&... args)
+    {
+        return storeImpl(std::forward<A>(args)...);
+    }
+
+    // The elements in storage order (last index fastest).
+    const std::vector<T>& raw() const { return data_; }
+
+private:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    template <typename... I>
+    size_t offset(I... idx) const
+    {
+        long ix[] = {static_cast<long>(idx)...};
+        size_t o = 0;
+        for (int d = 0; d < Dims; ++d) {
+            const ArrayBounds& b = bounds_[d];
+            if (ix[d] < b.lower || ix[d] > b.upper)
+                return npos;
+            o = o * static_cast<size_t>(b.count()) + static_cast<size_t>(ix[d] - b.lower);
+        }
+        return o;
+    }
+
+    template <typename... A>
+    bool storeImpl(A&&... args)
+    {
+        return storeAt(std::index_sequence_for<A...>{}, std::forward<A>(args)...);
+    }
+
+    template <size_t... K, typename... A>
+    bool storeAt(std::index_sequence<K...>, A&&... args)
+    {
+        auto tup = std::forward_as_tuple(std::forward<A>(args)...);
+        size_t o = offsetFromTuple(tup, std::make_index_sequence<Dims>{});
+        if (o == npos)
+            return false;
+        data_[o] = static_cast<T>(std::get<Dims>(tup));
+        return true;
+    }
+
+    template <typename Tup, size_t... K>
+    size_t offsetFromTuple(const Tup& tup, std::index_sequence<K...>) const
+    {
+        return offset(std::get<K>(tup)...);
+    }
+
+    std::array<ArrayBounds, Dims> bounds_{};
+    std::vector<T> data_;
+};
+
+// The element kinds the program's arrays use.
+template <int D> using I32Array = CheckedArray<int32_t, D>;
+template <int D> using I16Array = CheckedArray<int16_t, D>;
+template <int D> using SglArray = CheckedArray<float, D>;
+template <int D> using StrArray = CheckedArray<std::string, D>;

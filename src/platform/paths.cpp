@@ -1,0 +1,104 @@
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> components(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : text) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty() && cur != ".")
+                out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty() && cur != ".")
+        out.push_back(cur);
+    return out;
+}
+
+char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Appends the components to `at`, resolving each against what exists.
+fs::path walk(fs::path at, const std::vector<std::string>& parts)
+{
+    bool exists = true; // while the folder reached so far exists, names are looked up
+    std::error_code ec;
+    for (const std::string& name : parts) {
+        if (name == "..") {
+            at /= name;
+            continue;
+        }
+        fs::path exact = at / name;
+        if (!exists || fs::exists(fs::symlink_status(exact, ec))) {
+            at = exact;
+            continue;
+        }
+        std::vector<std::string> matches;
+        fs::directory_iterator it(at.empty() ? fs::path(".") : at, ec), end;
+        for (; !ec && it != end; it.increment(ec))
+            if (sameNameNoCase(it->path().filename().native(), name))
+                matches.push_back(it->path().filename().native());
+        if (matches.empty()) {
+            at = exact;
+            exists = false;
+            continue;
+        }
+        std::sort(matches.begin(), matches.end()); // several spellings: the same one every time
+        at /= matches.front();
+    }
+    return at;
+}
+
+} // namespace
+
+bool sameNameNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i]))
+            return false;
+    return true;
+}
+
+fs::path resolvePath(const std::string& base, std::string_view text)
+{
+    if (!text.empty() && (text[0] == '/' || text[0] == '\\'))
+        return nativePath(text);
+    fs::path root = nativePath(base);
+    return walk(root, components(text));
+}
+
+fs::path nativePath(std::string_view text)
+{
+    bool absolute = !text.empty() && (text[0] == '/' || text[0] == '\\');
+    return walk(absolute ? fs::path("/") : fs::path(), components(text));
+}
+
+std::optional<fs::path> resolveInside(const std::string& base, std::string_view text)
+{
+    if (text.empty())
+        return resolvePath(base, text);
+    if (text[0] == '/' || text[0] == '\\' || (text.size() >= 2 && text[1] == ':'))
+        return std::nullopt;
+    int depth = 0;
+    for (const std::string& c : components(text)) {
+        if (c == "..") {
+            if (--depth < 0)
+                return std::nullopt;
+        } else {
+            ++depth;
+        }
+    }
+    return resolvePath(base, text);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The one path layer. The program builds paths as texts with "\" separators
+// (the data folder + "Leagues\" + alias + "\" + file); here they become native
+// paths. Each component is looked up case-insensitively when the exact name
+// is missing, because the program's texts and the stored files do not always
+// agree on case ("Archive" is found for "ARCHIVE"). Components that do not
+// exist yet keep the spelling of the text, so a path for a new file comes out
+// as the program wrote it. No other code touches separators.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// base: a native folder (the data or program folder; a trailing separator is
+// allowed); text: a program path relative to it, "\" or "/" separated. A text
+// that is itself absolute ("/..." ) is taken as it stands, without base.
+std::filesystem::path resolvePath(const std::string& base, std::string_view text);
+
+// A whole program path text (nb_data_loc + "Leagues\..."): "\" and "/" both
+// separate; an absolute text starts at the root, a relative one at the
+// current folder.
+std::filesystem::path nativePath(std::string_view text);
+
+// As resolvePath, for a text that comes from outside the program (a league
+// alias from the server, a name in a packet): refused (nullopt) when it is
+// absolute, carries a drive letter, or a ".." component would leave base.
+std::optional<std::filesystem::path> resolveInside(const std::string& base, std::string_view text);
+
+// Case-insensitive comparison of two names as the file system of the program
+// compares them (ASCII letters folded).
+bool sameNameNoCase(std::string_view a, std::string_view b);

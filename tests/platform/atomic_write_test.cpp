@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/atomic_write.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(AtomicWrite, ReplacesTheWholeFile)
+{
+    hlxtest::TempDir tmp;
+    fs::path f = tmp.write("team.orf", "old content that is longer");
+    ASSERT_TRUE(atomicWrite(f, "new"));
+    EXPECT_EQ(hlxtest::readFile(f), "new");
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(tmp.path())) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1) << "no temporary file left behind";
+}
+
+TEST(AtomicWrite, KeepsPermissionsAndSetsGivenMode)
+{
+    hlxtest::TempDir tmp;
+    fs::path f = tmp.write("a.txt", "x");
+    ::chmod(f.c_str(), 0640);
+    ASSERT_TRUE(atomicWrite(f, "y"));
+    struct stat st;
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    fs::path g = tmp / "secret.txt";
+    ASSERT_TRUE(atomicWrite(g, "z", 0600));
+    ASSERT_EQ(::stat(g.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(AtomicWrite, MissingFolderFailsWithoutCreatingAnything)
+{
+    hlxtest::TempDir tmp;
+    EXPECT_FALSE(atomicWrite(tmp / "nofolder" / "x.txt", "x"));
+    EXPECT_FALSE(fs::exists(tmp / "nofolder"));
+}
+
+TEST(AtomicWrite, ProcessKilledMidWriteLeavesOldFileWhole)
+{
+    hlxtest::TempDir tmp;
+    const std::string old = "the old league state\r\n";
+    fs::path f = tmp.write("REMNANT.ORF", old);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The child may write 64 KB: the kernel kills it with SIGXFSZ in the
+        // middle of writing the 1 MB file.
+        struct rlimit lim = {64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        std::signal(SIGXFSZ, SIG_DFL);
+        atomicWrite(f, std::string(1 << 20, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not killed mid-write";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(hlxtest::readFile(f), old);
+}
+
+TEST(AtomicWrite, KillAtAnyMomentLeavesOneWholeVersion)
+{
+    hlxtest::TempDir tmp;
+    const std::string a(1 << 20, 'a');
+    const std::string b(1 << 20, 'b');
+    fs::path f = tmp.write("team.orf", a);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(ready[0]);
+        for (long n = 0;; ++n) {
+            atomicWrite(f, n % 2 ? a : b);
+            if (n == 3) {
+                char c = 1;
+                (void)!::write(ready[1], &c, 1);
+            }
+        }
+    }
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1); // the child is in its write loop
+    ::close(ready[0]);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::string now = hlxtest::readFile(f);
+    EXPECT_TRUE(now == a || now == b) << "file of " << now.size() << " bytes is neither version";
+}
+
+} // namespace

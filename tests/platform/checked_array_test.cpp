@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "platform/checked_array.h"
+
+namespace {
+
+TEST(CheckedArray, ArbitraryBoundsPerIndex)
+{
+    I32Array<2> a(ArrayBounds{1, 24}, ArrayBounds{-2, 3});
+    EXPECT_EQ(a.lbound(1), 1);
+    EXPECT_EQ(a.ubound(1), 24);
+    EXPECT_EQ(a.lbound(2), -2);
+    EXPECT_EQ(a.ubound(2), 3);
+    EXPECT_EQ(a.size(), 24u * 6u);
+    a.set(24, -2, 7);
+    a.set(1, 3, 8);
+    EXPECT_EQ(a.get(24, -2), 7);
+    EXPECT_EQ(a.get(1, 3), 8);
+    EXPECT_EQ(a.get(12, 0), 0);
+}
+
+struct OutCase {
+    long i, j;
+};
+
+TEST(CheckedArray, OutOfBoundsStoreChangesNothingAndRaises9)
+{
+    I16Array<2> a(3, 4); // 0..3, 0..4
+    for (long i = 0; i <= 3; ++i)
+        for (long j = 0; j <= 4; ++j)
+            a.set(i, j, static_cast<int16_t>(i * 10 + j));
+    const std::vector<int16_t> before = a.raw();
+    const OutCase outside[] = {{-1, 0}, {4, 0}, {0, 5}, {0, -1}, {100, 100}, {3, 5}};
+    for (const auto& c : outside) {
+        try {
+            a.set(c.i, c.j, int16_t{99});
+            ADD_FAILURE() << "no error for " << c.i << "," << c.j;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number, 9);
+        }
+        EXPECT_FALSE(a.store(c.i, c.j, int16_t{99}));
+        EXPECT_EQ(a.raw(), before) << c.i << "," << c.j;
+    }
+}
+
+TEST(CheckedArray, OutOfBoundsReadRaises9OrReadsZero)
+{
+    SglArray<1> f(ArrayBounds{1, 3});
+    StrArray<3> s(2, 2, 2);
+    s.set(1, 1, 1, "OPEN");
+    EXPECT_THROW(f.get(0), RunTimeError);
+    EXPECT_THROW(s.get(3, 0, 0), RunTimeError);
+    EXPECT_EQ(f.value(0), 0.0f);
+    EXPECT_EQ(s.value(0, 0, 3), "");
+    EXPECT_EQ(s.value(1, 1, 1), "OPEN");
+    EXPECT_FALSE(f.inBounds(4));
+    EXPECT_TRUE(f.inBounds(3));
+}
+
+TEST(CheckedArray, UndimensionedArrayHasNoElements)
+{
+    I32Array<1> a;
+    EXPECT_THROW(a.get(0), RunTimeError);
+    EXPECT_FALSE(a.store(0, 1));
+    a.dim(5);
+    a.set(5, 1);
+    a.erase();
+    EXPECT_THROW(a.get(5), RunTimeError);
+}
+
+TEST(CheckedArray, RedimClearsAndRefUpdatesInPlace)
+{
+    I32Array<1> a(ArrayBounds{0, 2});
+    a.ref(1) += 5;
+    a.ref(1) += 5;
+    EXPECT_EQ(a.get(1), 10);
+    a.dim(ArrayBounds{0, 2});
+    EXPECT_EQ(a.get(1), 0);
+    EXPECT_THROW(a.ref(3), RunTimeError);
+}
+
+} // namespace
