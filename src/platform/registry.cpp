@@ -1,0 +1,310 @@
+#include "platform/registry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/atomic_write.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Value {
+    std::string name; // as first written
+    std::string text;
+};
+
+struct Key {
+    std::string path; // as first written, components joined by "\"
+    std::map<std::string, Value> values; // by folded name
+};
+
+struct Hive {
+    std::map<std::string, Key> keys; // by folded path
+    // identity of the file last read, to notice changes made by another process
+    bool loaded = false;
+    ino_t ino = 0;
+    off_t size = -1;
+    struct timespec mtime = {};
+};
+
+std::mutex gRegistryMutex; // guards gHives and every read and write of the store's files
+std::map<std::string, Hive> gHives; // by file path
+
+std::string fold(const std::string& s)
+{
+    std::string out = s;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// "SOFTWARE\\Halcyra Sim Dozidevo\\" -> "SOFTWARE\Halcyra Sim Dozidevo"
+std::string normalKey(const std::string& key)
+{
+    std::string out, cur;
+    auto flush = [&] {
+        if (!cur.empty()) {
+            if (!out.empty())
+                out += '\\';
+            out += cur;
+            cur.clear();
+        }
+    };
+    for (char c : key) {
+        if (c == '\\' || c == '/')
+            flush();
+        else
+            cur += c;
+    }
+    flush();
+    return out;
+}
+
+std::string valueKeyName(const std::string& name) { return name == "*" ? std::string() : name; }
+
+std::string encode(const std::string& s)
+{
+    std::string out;
+    char buf[4];
+    for (unsigned char c : s) {
+        if (c < 0x20 || c > 0x7E || c == '%' || c == '=' || c == '[' || c == ']') {
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string decode(const std::string& s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            out += static_cast<char>(std::strtol(s.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+const char* const kHeader = "hlx-registry 1";
+
+std::string hiveFileName(int32_t hive)
+{
+    if (hive == HKEY_CURRENT_USER)
+        return "HKEY_CURRENT_USER.reg";
+    if (hive == HKEY_LOCAL_MACHINE)
+        return "HKEY_LOCAL_MACHINE.reg";
+    return {};
+}
+
+void parse(Hive& h, const std::string& bytes)
+{
+    h.keys.clear();
+    std::istringstream in(bytes);
+    std::string line;
+    Key* cur = nullptr;
+    bool first = true;
+    while (std::getline(in, line)) {
+        if (first) {
+            first = false;
+            if (line == kHeader)
+                continue;
+        }
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            std::string path = decode(line.substr(1, line.size() - 2));
+            Key& k = h.keys[fold(path)];
+            k.path = path;
+            cur = &k;
+        } else if (cur) {
+            size_t eq = line.find('=');
+            if (eq == std::string::npos)
+                continue;
+            Value v{decode(line.substr(0, eq)), decode(line.substr(eq + 1))};
+            cur->values[fold(v.name)] = v;
+        }
+    }
+}
+
+std::string serialize(const Hive& h)
+{
+    std::string out = std::string(kHeader) + "\n";
+    for (const auto& [folded, k] : h.keys) {
+        out += "[" + encode(k.path) + "]\n";
+        for (const auto& [vf, v] : k.values)
+            out += encode(v.name) + "=" + encode(v.text) + "\n";
+    }
+    return out;
+}
+
+// The hive as the file holds it now (re-read when the file changed).
+Hive* hiveFor(int32_t hive, fs::path* fileOut)
+{
+    fs::path file = registryFile(hive);
+    if (file.empty())
+        return nullptr;
+    if (fileOut)
+        *fileOut = file;
+    Hive& h = gHives[file.string()];
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0) {
+        h.keys.clear();
+        h.loaded = true;
+        h.ino = 0;
+        h.size = -1;
+        return &h;
+    }
+    if (h.loaded && h.ino == st.st_ino && h.size == st.st_size && h.mtime.tv_sec == st.st_mtim.tv_sec &&
+        h.mtime.tv_nsec == st.st_mtim.tv_nsec)
+        return &h;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    parse(h, ss.str());
+    h.loaded = true;
+    h.ino = st.st_ino;
+    h.size = st.st_size;
+    h.mtime = st.st_mtim;
+    return &h;
+}
+
+bool save(Hive& h, const fs::path& file)
+{
+    std::error_code ec;
+    fs::path folder = file.parent_path();
+    if (!fs::exists(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec)
+            return false;
+        ::chmod(folder.c_str(), 0700);
+    }
+    if (!atomicWrite(file, serialize(h), 0600))
+        return false;
+    struct stat st;
+    if (::stat(file.c_str(), &st) == 0) {
+        h.ino = st.st_ino;
+        h.size = st.st_size;
+        h.mtime = st.st_mtim;
+    }
+    return true;
+}
+
+} // namespace
+
+fs::path registryFolder()
+{
+    if (const char* d = std::getenv("HLX_REGISTRY_DIR"); d && *d)
+        return fs::path(d);
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
+        return fs::path(x) / "hlx";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".config" / "hlx";
+}
+
+fs::path registryFile(int32_t hive)
+{
+    std::string name = hiveFileName(hive);
+    return name.empty() ? fs::path() : registryFolder() / name;
+}
+
+std::string regReadString(int32_t hive, const std::string& key, const std::string& valueName)
+{
+    std::lock_guard lock(gRegistryMutex);
+    Hive* h = hiveFor(hive, nullptr);
+    if (!h)
+        return {};
+    auto k = h->keys.find(fold(normalKey(key)));
+    if (k == h->keys.end())
+        return {};
+    auto v = k->second.values.find(fold(valueKeyName(valueName)));
+    return v == k->second.values.end() ? std::string() : v->second.text;
+}
+
+int regWriteString(int32_t hive, const std::string& key, const std::string& valueName, const std::string& text)
+{
+    std::lock_guard lock(gRegistryMutex);
+    fs::path file;
+    Hive* h = hiveFor(hive, &file);
+    if (!h)
+        return 0;
+    std::string path = normalKey(key);
+    // every key on the way is created too, as the system creates them
+    std::string partial;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '\\') {
+            partial = path.substr(0, i);
+            Key& k = h->keys[fold(partial)];
+            if (k.path.empty())
+                k.path = partial;
+        }
+    }
+    Key& k = h->keys[fold(path)];
+    std::string name = valueKeyName(valueName);
+    Value& v = k.values[fold(name)];
+    if (v.name.empty())
+        v.name = name;
+    v.text = text;
+    if (!save(*h, file))
+        h->loaded = false; // re-read what the file holds next time
+    return 0;
+}
+
+int regDeleteValue(int32_t hive, const std::string& key, const std::string& valueName)
+{
+    std::lock_guard lock(gRegistryMutex);
+    fs::path file;
+    Hive* h = hiveFor(hive, &file);
+    if (!h)
+        return kRegFileNotFound;
+    auto k = h->keys.find(fold(normalKey(key)));
+    if (k == h->keys.end())
+        return kRegFileNotFound;
+    if (k->second.values.erase(fold(valueKeyName(valueName))) == 0)
+        return kRegFileNotFound;
+    if (!save(*h, file)) {
+        h->loaded = false;
+        return kRegAccessDenied;
+    }
+    return kRegSuccess;
+}
+
+int DELREGKEY(int32_t hive, const std::string& key)
+{
+    std::lock_guard lock(gRegistryMutex);
+    fs::path file;
+    Hive* h = hiveFor(hive, &file);
+    if (!h)
+        return 0;
+    std::string f = fold(normalKey(key));
+    auto k = h->keys.find(f);
+    if (k == h->keys.end() || f.empty())
+        return 0;
+    for (const auto& [other, ignored] : h->keys)
+        if (other.size() > f.size() && other.compare(0, f.size(), f) == 0 && other[f.size()] == '\\')
+            return kRegAccessDenied;
+    h->keys.erase(k);
+    if (!save(*h, file)) {
+        h->loaded = false;
+        return kRegAccessDenied;
+    }
+    return kRegSuccess;
+}
+
+bool regKeyExists(int32_t hive, const std::string& key)
+{
+    std::lock_guard lock(gRegistryMutex);
+    Hive* h = hiveFor(hive, nullptr);
+    return h && h->keys.count(fold(normalKey(key))) > 0;
+}

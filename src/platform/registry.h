@@ -1,0 +1,42 @@
+#pragma once
+// The program's registry: values under two hives, in keys, named or the key's
+// default value, kept in a persistent key store. Each hive is one file in the
+// store's folder ($HLX_REGISTRY_DIR when set, else $XDG_CONFIG_HOME/hlx, else
+// ~/.config/hlx), readable only by its owner and rewritten atomically on every
+// change. Key paths and value names compare without regard to letter case and
+// keep the spelling they were first written with. Values are single-byte texts.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+constexpr int32_t HKEY_CLASSES_ROOT = static_cast<int32_t>(0x80000000u);
+constexpr int32_t HKEY_CURRENT_USER = static_cast<int32_t>(0x80000001u);
+constexpr int32_t HKEY_LOCAL_MACHINE = static_cast<int32_t>(0x80000002u);
+
+// Result codes of the delete routines, as the system gives them.
+constexpr int kRegSuccess = 0;
+constexpr int kRegFileNotFound = 2;
+constexpr int kRegAccessDenied = 5;
+
+// The value's text; the empty text when the key or the value does not exist.
+// The value name "*" (or "") is the key's default value.
+std::string regReadString(int32_t hive, const std::string& key, const std::string& valueName);
+
+// Creates the key when missing and stores the text; returns 0 in every case
+// (a store that cannot be written is silent).
+int regWriteString(int32_t hive, const std::string& key, const std::string& valueName, const std::string& text);
+
+// Deletes the value; 0 when deleted, 2 when the key or the value is missing.
+int regDeleteValue(int32_t hive, const std::string& key, const std::string& valueName);
+
+// Deletes a key with its values; a key that has sub-keys is not deleted (5);
+// 0 when deleted and when the key does not exist.
+int DELREGKEY(int32_t hive, const std::string& key);
+
+// True when the key exists.
+bool regKeyExists(int32_t hive, const std::string& key);
+
+// The folder of the store's files, as the environment gives it now.
+std::filesystem::path registryFolder();
+// The file of one hive (empty for a hive that the store does not keep).
+std::filesystem::path registryFile(int32_t hive);
