@@ -1,0 +1,83 @@
+#pragma once
+// A small FTP client (passive mode only) over plain TCP sockets. The required
+// update window uses it to fetch module archives from the update server:
+// ftpConnect, ftpChangeDir, ftpGetFile with a progress bar, ftpQuit.
+//
+// Connections are integer handles; -1 stands for no connection. The client
+// keeps the last reply as program-wide state (gFtpLastCode, gFtpLastMessage),
+// set after every exchange. No routine shows a message.
+//
+// The client runs on one thread at a time (the GUI thread in the program);
+// the window side (progress bar, event pump) is reached through
+// gFtpWindowHooks, which the window installs, so this layer never sees the
+// kit.
+#include <functional>
+#include <string>
+#include <vector>
+
+// Read time-out of the control connection in milliseconds, and its port. Set
+// by start-up (5000 and 21); tests point the port at their own server.
+extern int gFtpTimeout;
+extern int gFtpPort;
+// Read time-out of a data connection in milliseconds.
+extern int gFtpDataTimeout;
+
+// The last reply: its code (the value of its first three characters, 0 for a
+// read that timed out) and its text after the code, trimmed of blanks.
+extern int gFtpLastCode;
+extern std::string gFtpLastMessage;
+
+// What a download needs of the window that shows it.
+struct FtpWindowHooks {
+    // Moves progress bar `control` of `form` to `position` (range 1 to 100).
+    std::function<void(const std::string& form, int control, int position)> setProgress;
+    // Lets the window process its pending events once.
+    std::function<void()> doEvents;
+};
+extern FtpWindowHooks gFtpWindowHooks;
+
+// Logs in; the control connection's handle, or -1.
+int ftpConnect(const std::string& host, const std::string& user, const std::string& password);
+// Sends QUIT, reads its reply and closes the connection.
+void ftpQuit(int conn);
+// CWD: 1 for a 2xx reply, else 0.
+int ftpChangeDir(int conn, const std::string& folder);
+// PWD: the folder between the first pair of double quotes, or "".
+std::string ftpCurDir(int conn);
+
+// RETR of `remoteName` into `localPath` (a native path) over a passive data
+// connection. When `progressForm` is not empty its bar `progressBar` follows
+// the transfer (when `progressFlag` is not 0 and the server announced the
+// size). 1 only when the whole file arrived and the server confirmed the
+// transfer; on any failure the partial local file is removed and 0 returned.
+int ftpGetFile(int conn, int progressFlag, const std::string& host, const std::string& remoteName,
+               const std::string& localPath, const std::string& progressForm = "", int progressBar = 0);
+// STOR of the local file; 1 when the server confirmed it (then NOOP), else 0.
+int ftpPutFile(int conn, const std::string& host, int progressFlag, const std::string& remoteName,
+               const std::string& localPath, const std::string& progressForm = "", int progressBar = 0);
+
+// LIST in ASCII type: the non-empty listing lines; their number, 0 on failure.
+int ftpGetList(int conn, const std::string& host, std::vector<std::string>& lines);
+// The listing lines of plain files (beginning with "-").
+int ftpGetFileList(int conn, const std::string& host, std::vector<std::string>& names);
+// The listing lines of folders (beginning with "d" or "D").
+int ftpGetDirList(int conn, const std::string& host, std::vector<std::string>& names);
+
+int ftpDeleteFile(int conn, const std::string& remoteName); // 1 on reply 250
+int FTPMAKEDIR(int conn, const std::string& folder);        // 1 on reply 257
+int FTPREMOVEDIR(int conn, const std::string& folder);      // 1 on reply 250
+int FTPMOVEORRENAME(int conn, const std::string& oldName, const std::string& newName); // 1 on 250
+void ftpSetAscii(int conn);
+void ftpSetBinary(int conn);
+
+// Reduces the first lines (at most 200) of a raw listing to file names and
+// sorts the list; returns 0.
+int FTPRAWLISTFORMATTER(int lineCount, std::vector<std::string>& lines);
+int FTPGETLASTSTATUSCODE();             // always 0
+std::string FTPGETLASTSTATUSMSG();      // always ""
+
+// The fixed text of a reply code, "" for a code not in the table.
+std::string ftpReplyText(int code);
+
+// The transfer type a name goes in: true for ASCII ("TYPE A").
+bool ftpIsAsciiName(const std::string& name);

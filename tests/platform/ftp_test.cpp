@@ -1,0 +1,364 @@
+// The FTP client against a real FTP server (pyftpdlib) on loopback.
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "platform/ftp.h"
+#include "support/ftpserver.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+using hlxtest::FtpServerOptions;
+using hlxtest::FtpTestServer;
+using hlxtest::TempDir;
+
+namespace {
+
+std::string randomBytes(size_t n, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::string s(n, '\0');
+    for (char& c : s)
+        c = static_cast<char>(gen() & 0xFF);
+    return s;
+}
+
+class FtpClient : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedPort_ = gFtpPort;
+        savedTimeout_ = gFtpTimeout;
+        user_ = "upd" + std::to_string(::getpid());
+        password_ = "pw" + std::to_string(::getpid() * 7 + 3);
+        fs::create_directories(root_ / "modules");
+        fs::create_directories(local_.path());
+    }
+    void TearDown() override
+    {
+        gFtpPort = savedPort_;
+        gFtpTimeout = savedTimeout_;
+        gFtpWindowHooks = {};
+    }
+
+    // Starts the server and points the client at it.
+    std::unique_ptr<FtpTestServer> serve(const FtpServerOptions& o = {})
+    {
+        auto s = std::make_unique<FtpTestServer>(root_.path().string(), user_, password_, o);
+        if (s->port() == 0)
+            ADD_FAILURE() << "FTP test server: " << s->error();
+        gFtpPort = s->port();
+        return s;
+    }
+
+    int login() { return ftpConnect("127.0.0.1", user_, password_); }
+
+    TempDir root_;
+    TempDir local_;
+    std::string user_, password_;
+    int savedPort_ = 21, savedTimeout_ = 5000;
+};
+
+struct ProgressLog {
+    std::vector<int> positions;
+    std::string form;
+    int control = 0;
+    int pumps = 0;
+    void install()
+    {
+        gFtpWindowHooks.setProgress = [this](const std::string& f, int c, int p) {
+            form = f;
+            control = c;
+            positions.push_back(p);
+        };
+        gFtpWindowHooks.doEvents = [this] { ++pumps; };
+    }
+};
+
+TEST_F(FtpClient, MultiLineGreetingIsAccepted)
+{
+    FtpServerOptions o;
+    o.greetingLines = 3;
+    auto server = serve(o);
+    int conn = login();
+    ASSERT_GE(conn, 0) << gFtpLastCode << " " << gFtpLastMessage;
+    EXPECT_EQ(gFtpLastCode, 230);
+    ftpQuit(conn);
+    EXPECT_EQ(gFtpLastCode, 221);
+}
+
+TEST_F(FtpClient, PassiveDownloadOfFiveMegabytesReachesFullProgress)
+{
+    const std::string bytes = randomBytes(5 * 1024 * 1024, 17);
+    root_.write("modules/v7_dat.zip", bytes);
+    auto server = serve();
+    int conn = login();
+    ASSERT_GE(conn, 0);
+    ASSERT_EQ(ftpChangeDir(conn, "  modules "), 1);
+    ProgressLog log;
+    log.install();
+    const fs::path target = local_ / "v7_dat.zip";
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "v7_dat.zip", target.string(), "Form17", 110), 1)
+        << gFtpLastCode << " " << gFtpLastMessage;
+    ftpQuit(conn);
+
+    EXPECT_EQ(hlxtest::readFile(target), bytes);
+    ASSERT_FALSE(log.positions.empty());
+    EXPECT_EQ(log.positions.front(), 0);
+    EXPECT_EQ(log.positions.back(), 100);
+    EXPECT_TRUE(std::is_sorted(log.positions.begin(), log.positions.end()));
+    EXPECT_EQ(log.form, "Form17");
+    EXPECT_EQ(log.control, 110);
+    EXPECT_GT(log.pumps, 0);
+}
+
+TEST_F(FtpClient, ServerThatBreaksOffMidTransferIsAFailureWithNoFile)
+{
+    root_.write("modules/v7_dat.zip", randomBytes(3 * 1024 * 1024, 5));
+    FtpServerOptions o;
+    o.cutAfter = 1024 * 1024;
+    auto server = serve(o);
+    int conn = login();
+    ASSERT_GE(conn, 0);
+    ASSERT_EQ(ftpChangeDir(conn, "modules"), 1);
+    const fs::path target = local_ / "v7_dat.zip";
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "v7_dat.zip", target.string(), "Form17", 110), 0);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(gFtpLastCode / 100, 4) << gFtpLastMessage;
+    ftpQuit(conn);
+}
+
+TEST_F(FtpClient, TransferShorterThanAnnouncedIsAFailureEvenWhenServerConfirms)
+{
+    root_.write("modules/v7_pho.zip", randomBytes(200000, 9));
+    FtpServerOptions o;
+    o.shortAfter = 50000;
+    auto server = serve(o);
+    int conn = login();
+    ASSERT_GE(conn, 0);
+    ASSERT_EQ(ftpChangeDir(conn, "modules"), 1);
+    const fs::path target = local_ / "v7_pho.zip";
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "v7_pho.zip", target.string()), 0);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(gFtpLastCode, 426);
+    EXPECT_EQ(gFtpLastMessage, "Data Connection Closed");
+    ftpQuit(conn);
+}
+
+TEST_F(FtpClient, WrongPasswordIsRefused)
+{
+    auto server = serve();
+    EXPECT_EQ(ftpConnect("127.0.0.1", user_, password_ + "x"), -1);
+    EXPECT_EQ(gFtpLastCode, 530);
+    EXPECT_FALSE(gFtpLastMessage.empty());
+}
+
+TEST_F(FtpClient, UnknownUserIsRefused)
+{
+    auto server = serve();
+    EXPECT_EQ(ftpConnect("127.0.0.1", user_ + "nobody", password_), -1);
+    EXPECT_EQ(gFtpLastCode, 530);
+}
+
+TEST_F(FtpClient, NoServerAtThePortRecordsUnableToOpenSocket)
+{
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(s); // the port is free again and nobody listens
+    gFtpPort = ntohs(a.sin_port);
+    EXPECT_EQ(ftpConnect("127.0.0.1", "u", "p"), -1);
+    EXPECT_EQ(gFtpLastMessage, "Unable to open socket");
+}
+
+TEST_F(FtpClient, SilentServerEndsLogInAtTheReadTimeout)
+{
+    // A listener that accepts the connection (backlog) but never greets.
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(s, 4), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    gFtpPort = ntohs(a.sin_port);
+    gFtpTimeout = 200;
+    EXPECT_EQ(ftpConnect("127.0.0.1", "u", "p"), -1);
+    EXPECT_EQ(gFtpLastCode, 0);
+    EXPECT_EQ(gFtpLastMessage, "Undetermined Error.   ");
+    ::close(s);
+}
+
+TEST_F(FtpClient, RefusedPassiveModeFailsTheDownload)
+{
+    root_.write("modules/v7_app.zip", "abc");
+    FtpServerOptions o;
+    o.refusePasv = true;
+    auto server = serve(o);
+    int conn = login();
+    ASSERT_GE(conn, 0);
+    const fs::path target = local_ / "v7_app.zip";
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "modules/v7_app.zip", target.string()), 0);
+    EXPECT_EQ(gFtpLastCode, 502);
+    EXPECT_EQ(gFtpLastMessage.rfind("Passive mode not allowed", 0), 0u) << gFtpLastMessage;
+    EXPECT_FALSE(fs::exists(target));
+    ftpQuit(conn);
+}
+
+TEST_F(FtpClient, ReplyWithoutSizeStillDownloadsWithoutAdvancingProgress)
+{
+    const std::string bytes = randomBytes(70000, 3);
+    root_.write("modules/v7_skn.zip", bytes);
+    FtpServerOptions o;
+    o.announceSize = false;
+    auto server = serve(o);
+    int conn = login();
+    ASSERT_GE(conn, 0);
+    ProgressLog log;
+    log.install();
+    const fs::path target = local_ / "v7_skn.zip";
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "modules/v7_skn.zip", target.string(), "Form17", 110), 1);
+    EXPECT_EQ(hlxtest::readFile(target), bytes);
+    EXPECT_EQ(log.positions, std::vector<int>{0});
+    ftpQuit(conn);
+}
+
+TEST_F(FtpClient, OldFileThatCannotBeDeletedStopsTheDownloadBeforeAnyCommand)
+{
+    root_.write("modules/v7_log.zip", "abc");
+    auto server = serve();
+    int conn = login();
+    ASSERT_GE(conn, 0);
+    gFtpLastCode = 230;
+    // a folder with something in it stands where the file should go
+    const fs::path target = local_ / "v7_log.zip";
+    local_.write("v7_log.zip/keep", "x");
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "modules/v7_log.zip", target.string()), 0);
+    EXPECT_NE(gFtpLastMessage.find("Local File Can't be deleted"), std::string::npos) << gFtpLastMessage;
+    EXPECT_TRUE(fs::exists(target / "keep"));
+    // the connection is still usable: nothing was sent for the failed download
+    EXPECT_EQ(ftpCurDir(conn), "/");
+    ftpQuit(conn);
+}
+
+TEST_F(FtpClient, TextFilesGoInAsciiTypeOtherFilesInBinary)
+{
+    const std::string lines = "one\ntwo\nthree\n";
+    root_.write("notes.txt", lines);
+    root_.write("table.csv", lines);
+    root_.write("v7_app.exe", lines);
+    auto server = serve();
+    int conn = login();
+    ASSERT_GE(conn, 0);
+    ASSERT_EQ(ftpGetFile(conn, 0, "127.0.0.1", "notes.txt", (local_ / "notes.txt").string()), 1);
+    ASSERT_EQ(ftpGetFile(conn, 0, "127.0.0.1", "table.csv", (local_ / "table.csv").string()), 1);
+    ASSERT_EQ(ftpGetFile(conn, 0, "127.0.0.1", "v7_app.exe", (local_ / "v7_app.exe").string()), 1);
+    ftpQuit(conn);
+    // ASCII type puts the network's CR LF line ends on the wire
+    EXPECT_EQ(hlxtest::readFile(local_ / "notes.txt"), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(hlxtest::readFile(local_ / "table.csv"), lines);
+    EXPECT_EQ(hlxtest::readFile(local_ / "v7_app.exe"), lines);
+}
+
+TEST(FtpTransferType, ChosenFromTheLastThreeLetters)
+{
+    struct Case {
+        const char* name;
+        bool ascii;
+    };
+    const Case cases[] = {{"notes.txt", true},   {"NOTES.TXT", true}, {"a.Txt", true},
+                          {"table.csv", false},  {"v7_app.exe", false}, {"tx", false},
+                          {"archive.zip", false}, {"", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ftpIsAsciiName(c.name), c.ascii) << c.name;
+}
+
+TEST_F(FtpClient, ChangeDirReportsTheServersAnswer)
+{
+    auto server = serve();
+    int conn = login();
+    ASSERT_GE(conn, 0);
+    EXPECT_EQ(ftpChangeDir(conn, "modules"), 1);
+    EXPECT_EQ(ftpCurDir(conn), "/modules");
+    EXPECT_EQ(ftpChangeDir(conn, "missing"), 0);
+    EXPECT_EQ(gFtpLastCode, 550);
+    EXPECT_EQ(ftpCurDir(conn), "/modules");
+    ftpQuit(conn);
+    EXPECT_EQ(ftpChangeDir(conn, "modules"), 0); // the handle is gone after QUIT
+}
+
+TEST_F(FtpClient, FolderAndFileCommandsAndUpload)
+{
+    auto server = serve();
+    int conn = login();
+    ASSERT_GE(conn, 0);
+    EXPECT_EQ(FTPMAKEDIR(conn, "incoming"), 1);
+    EXPECT_EQ(FTPMAKEDIR(conn, "incoming"), 0); // exists already
+
+    const std::string bytes = randomBytes(123457, 11);
+    const fs::path src = local_.write("upload.bin", bytes);
+    ProgressLog log;
+    log.install();
+    EXPECT_EQ(ftpPutFile(conn, "127.0.0.1", 1, "incoming/up.bin", src.string(), "Form17", 110), 1);
+    EXPECT_EQ(gFtpLastCode, 200); // the NOOP after the transfer
+    EXPECT_EQ(hlxtest::readFile(root_ / "incoming/up.bin"), bytes);
+    EXPECT_EQ(log.positions.back(), 100);
+    EXPECT_EQ(ftpPutFile(conn, "127.0.0.1", 0, "x.bin", (local_ / "absent.bin").string()), 0);
+    EXPECT_EQ(gFtpLastCode, 1);
+    EXPECT_EQ(gFtpLastMessage, "Local File Not Found");
+
+    std::vector<std::string> files, dirs, all;
+    EXPECT_EQ(ftpGetList(conn, "127.0.0.1", all), 2);
+    EXPECT_EQ(ftpGetFileList(conn, "127.0.0.1", files), 0);
+    EXPECT_EQ(ftpGetDirList(conn, "127.0.0.1", dirs), 2);
+    ASSERT_EQ(ftpChangeDir(conn, "incoming"), 1);
+    EXPECT_EQ(ftpGetFileList(conn, "127.0.0.1", files), 1);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].substr(files[0].size() - 6), "up.bin");
+
+    EXPECT_EQ(FTPMOVEORRENAME(conn, "up.bin", "moved.bin"), 1);
+    EXPECT_TRUE(fs::exists(root_ / "incoming/moved.bin"));
+    EXPECT_EQ(FTPMOVEORRENAME(conn, "up.bin", "again.bin"), 0);
+    EXPECT_EQ(ftpDeleteFile(conn, "moved.bin"), 1);
+    EXPECT_EQ(ftpDeleteFile(conn, "moved.bin"), 0);
+    ASSERT_EQ(ftpChangeDir(conn, ".."), 1);
+    EXPECT_EQ(FTPREMOVEDIR(conn, "incoming"), 1);
+    EXPECT_FALSE(fs::exists(root_ / "incoming"));
+    ftpQuit(conn);
+}
+
+TEST(FtpListFormatter, ReducesLinesToKnownFileNamesAndSorts)
+{
+    std::vector<std::string> lines = {
+        "-rw-r--r--   1 hlx  hlx   5242880 Jan 01 12:00 v7_dat.zip",
+        "drwxr-xr-x   2 hlx  hlx      4096 Jan 01 12:00 modules",
+        "-rw-r--r--   1 hlx  hlx       120 Jan 01 12:00 readme.txt.  ",
+        "-rw-r--r--   1 hlx  hlx       120 Jan 01 12:00 Team.orf",
+        "-rw-r--r--   1 hlx  hlx       120 Jan 01 12:00 picture.png",
+    };
+    EXPECT_EQ(FTPRAWLISTFORMATTER(static_cast<int>(lines.size()), lines), 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"", "", "Team.orf", "readme.txt", "v7_dat.zip"}));
+    EXPECT_EQ(FTPGETLASTSTATUSCODE(), 0);
+    EXPECT_EQ(FTPGETLASTSTATUSMSG(), "");
+}
+
+TEST(FtpReplyText, KnownCodesHaveTheirTextOthersNone)
+{
+    EXPECT_EQ(ftpReplyText(227), "Entering Passive Mode");
+    EXPECT_EQ(ftpReplyText(530), "User Not Logged In");
+    EXPECT_EQ(ftpReplyText(257), "Directory Created Ok or Current Directory is Ok.");
+    EXPECT_EQ(ftpReplyText(299), "");
+}
+
+} // namespace
