@@ -1,0 +1,61 @@
+#include "support/sqlfixture_server.h"
+
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+
+#include <mutex>
+
+namespace hlxtest {
+
+const OwnerAccount& sharedOwnerAccount(const LeagueServerEnv& env)
+{
+    static OwnerAccount account;
+    static std::once_flag once;
+    std::call_once(once, [&] {
+        account.user = uniqueName("own");
+        account.password = "pw;x{y}z" + uniqueName("");
+        createOwnerAccount(env, account.user, account.password);
+    });
+    return account;
+}
+
+void pointServerLinkAt(const LeagueServerEnv& env, const OwnerAccount& account)
+{
+    gServerLink.driver = env.driver;
+    gServerLink.host = env.host;
+    gServerLink.port = env.port;
+    gServerLink.database = env.database;
+    gServerLink.caFile = env.caFile;
+    gServerLink.user = account.user;
+    gServerLink.password = account.password;
+    gServerLink.connectTimeoutSeconds = 10;
+}
+
+long long connectionIdOf(int number)
+{
+    if (SQL_Statement(number, 2, "SELECT CONNECTION_ID()") != kSqlSuccess || SQL_FetchResult(number, 2) != kSqlSuccess)
+        return 0;
+    long long id = SQL_ResultColumnInt(number, 2, 1);
+    SQL_CloseStatement(number, 2);
+    return id;
+}
+
+void killConnection(const LeagueServerEnv& env, long long connectionId)
+{
+    FixtureConnection admin(env);
+    admin.exec("KILL CONNECTION " + std::to_string(connectionId));
+}
+
+void adminExec(const LeagueServerEnv& env, const std::string& sql)
+{
+    FixtureConnection admin(env);
+    admin.exec(sql);
+}
+
+std::string adminScalar(const LeagueServerEnv& env, const std::string& sql)
+{
+    FixtureConnection admin(env);
+    return admin.scalar(sql);
+}
+
+} // namespace hlxtest

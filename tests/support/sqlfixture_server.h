@@ -1,0 +1,33 @@
+#pragma once
+// Fixtures of the SQL tests over the local league server: an owner account of
+// the test process, and the client's server-link settings pointed at it.
+#include <string>
+
+#include "support/leagueserver.h"
+
+namespace hlxtest {
+
+struct OwnerAccount {
+    std::string user;
+    std::string password;
+};
+
+// One owner account for the whole test process (made on first use). Its
+// password holds ";", "{" and "}" so that the connection text must brace it.
+const OwnerAccount& sharedOwnerAccount(const LeagueServerEnv& env);
+
+// Sets the client's server-link settings (driver, host, port, database, CA)
+// from the env file, signing in as `account`.
+void pointServerLinkAt(const LeagueServerEnv& env, const OwnerAccount& account);
+
+// The connection id (CONNECTION_ID()) of an open kit connection, 0 on failure.
+long long connectionIdOf(int number);
+
+// Kills a connection from the administrator's side, as the server would drop it.
+void killConnection(const LeagueServerEnv& env, long long connectionId);
+
+// Runs an administrator statement (fixture tables and rows).
+void adminExec(const LeagueServerEnv& env, const std::string& sql);
+std::string adminScalar(const LeagueServerEnv& env, const std::string& sql);
+
+} // namespace hlxtest
