@@ -372,7 +372,10 @@ void sqlCloseStmt(int number, int statement)
 int sqlLostLink()
 {
     std::string text = upper(SQL_ErrorPeekAll());
-    for (const char* mark : {"08S01", "2013", "2006", "LOST CONNECTION", "GONE AWAY", "COMMUNICATIONS LINK FAILURE"}) {
+    // Over TLS a connection the server dropped reports the TLS layer's error
+    // 2026 ("TLS/SSL error: unexpected eof") instead of 2013.
+    for (const char* mark : {"08S01", "2013", "2006", "LOST CONNECTION", "GONE AWAY", "COMMUNICATIONS LINK FAILURE",
+                             " 2026 ", "TLS/SSL ERROR"}) {
         if (text.find(mark) != std::string::npos) {
             SQL_ErrorClearAll();
             return kTrue;
