@@ -1,0 +1,90 @@
+#include "engines/stats/leaguewire.h"
+
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+
+namespace {
+
+const char kBullet = '\x95';
+constexpr int kWireDays = 14;
+constexpr int kLeagueItems = 12;
+constexpr int kTeamItems = 8;
+constexpr int kBorrowWaitMs = 5000;
+
+std::string trimmed(const std::string& s)
+{
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos)
+        return {};
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+} // namespace
+
+std::string wireText(const std::vector<std::string>& items, const std::string& emptyText)
+{
+    if (items.empty())
+        return emptyText;
+    std::string out;
+    for (const auto& item : items) {
+        if (!out.empty())
+            out += "\r\n\r\n";
+        out += kBullet;
+        out += ' ';
+        out += item;
+    }
+    return out;
+}
+
+bool wireItems(const std::string& league, int team, std::vector<std::string>& items)
+{
+    items.clear();
+    std::string sql = "SELECT `item` FROM `sim_daily` WHERE `league` = ? AND `stamp` >= NOW() - INTERVAL " +
+                      std::to_string(kWireDays) + " DAY";
+    SqlParams params{SqlParam::ofText(league)};
+    if (team >= 0) {
+        sql += " AND `team` = ?";
+        params.push_back(SqlParam::ofInteger(team));
+    }
+    sql += " ORDER BY `id` DESC LIMIT " + std::to_string(team >= 0 ? kTeamItems : kLeagueItems);
+
+    bool usedHot = false;
+    int slot = dbBorrowRead(kBorrowWaitMs, usedHot);
+    if (slot <= 0)
+        return false;
+    const int db = gDbConnPool[slot];
+    const int stmt = 1;
+    int r = SQL_Statement(db, stmt, sql, params);
+    if (!sqlOk(r) && sqlLostLink() && dbReopenSlot(slot))
+        r = SQL_Statement(gDbConnPool[slot], stmt, sql, params);
+    bool ok = sqlOk(r) != 0;
+    if (ok) {
+        while (SQL_FetchResult(gDbConnPool[slot], stmt) == kSqlSuccess) {
+            std::string item = SQL_ResultColumnText(gDbConnPool[slot], stmt, 1);
+            if (!trimmed(item).empty())
+                items.push_back(item);
+        }
+    }
+    SQL_CloseStatement(gDbConnPool[slot], stmt);
+    dbReturnRead(slot, usedHot);
+    return ok;
+}
+
+std::string leagueWireText(const std::string& league)
+{
+    std::string name = trimmed(league);
+    if (name.empty())
+        return {};
+    std::vector<std::string> items;
+    wireItems(name, -1, items);
+    return wireText(items, "No recent league activity.");
+}
+
+std::string teamWireTextFor(const std::string& league, int team)
+{
+    std::vector<std::string> items;
+    if (!trimmed(league).empty() && team > 0)
+        wireItems(trimmed(league), team, items);
+    return wireText(items, "No recent team activity.");
+}

@@ -1,0 +1,55 @@
+#include "engines/stats/poolindex.h"
+
+#include "platform/textvalue.h"
+
+I32Array<1> gPitcherPoolById;
+I32Array<1> gBatterPoolById;
+int gPoolIndexReady = 0;
+
+std::string indexField(const std::string& line, int n)
+{
+    size_t start = 0;
+    for (int i = 1; i < n; ++i) {
+        size_t at = line.find(',', start);
+        if (at == std::string::npos)
+            return {};
+        start = at + 1;
+    }
+    size_t end = line.find(',', start);
+    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+void buildPoolIndex(const StrArray<1>& indexLines, I32Array<1>& pitcherPool, I32Array<1>& batterPool)
+{
+    pitcherPool.dim(std::array<ArrayBounds, 1>{ArrayBounds{1, kMaxSimPlayers}});
+    batterPool.dim(std::array<ArrayBounds, 1>{ArrayBounds{1, kMaxSimPlayers}});
+    if (indexLines.empty())
+        return;
+    for (long i = indexLines.lbound(); i <= indexLines.ubound(); ++i) {
+        const std::string& line = indexLines.get(i);
+        int32_t id = textToInt(indexField(line, 6));
+        if (id < 1 || id > kMaxSimPlayers)
+            continue;
+        std::string pools = indexField(line, 8);
+        int32_t pitcher = 0, batter = 0;
+        size_t start = 0;
+        while (start <= pools.size()) {
+            size_t at = pools.find(':', start);
+            std::string code = pools.substr(start, at == std::string::npos ? std::string::npos : at - start);
+            if (!code.empty()) {
+                int32_t p = textToInt(code);
+                if (pitcher == 0 && p >= 1 && p <= 4)
+                    pitcher = p;
+                if (batter == 0 && p >= 6 && p <= 12)
+                    batter = p;
+            }
+            if (at == std::string::npos)
+                break;
+            start = at + 1;
+        }
+        if (pitcher != 0)
+            pitcherPool.set(id, pitcher);
+        if (batter != 0)
+            batterPool.set(id, batter);
+    }
+}
