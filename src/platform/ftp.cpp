@@ -1,4 +1,5 @@
 #include "platform/ftp.h"
+#include "platform/ftp_socket.h"
 
 #include "platform/runtime_error.h"
 
@@ -26,6 +27,94 @@ int gFtpDataTimeout = 60000;
 int gFtpLastCode = 0;
 std::string gFtpLastMessage;
 FtpWindowHooks gFtpWindowHooks;
+
+// Opens a TCP connection; -1 (errno set) on failure. The connect itself is
+// bounded by timeoutMs as well.
+int netConnect(const std::string& host, int port, int timeoutMs)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* res = nullptr;
+    std::string service = std::to_string(port);
+    int gai = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &res);
+    if (gai != 0 || !res) {
+        errno = EHOSTUNREACH;
+        return -1;
+    }
+    int fd = -1;
+    int lastErr = ECONNREFUSED;
+    for (addrinfo* ai = res; ai; ai = ai->ai_next) {
+        fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC, ai->ai_protocol);
+        if (fd < 0) {
+            lastErr = errno;
+            continue;
+        }
+        int flags = ::fcntl(fd, F_GETFL, 0);
+        ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+        int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
+        if (rc != 0 && errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            rc = ::poll(&p, 1, timeoutMs);
+            if (rc == 1) {
+                int soErr = 0;
+                socklen_t len = sizeof soErr;
+                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soErr, &len);
+                rc = soErr == 0 ? 0 : -1;
+                if (soErr)
+                    errno = soErr;
+            } else {
+                if (rc == 0)
+                    errno = ETIMEDOUT;
+                rc = -1;
+            }
+        }
+        if (rc == 0) {
+            ::fcntl(fd, F_SETFL, flags);
+            break;
+        }
+        lastErr = errno;
+        ::close(fd);
+        fd = -1;
+    }
+    ::freeaddrinfo(res);
+    if (fd < 0)
+        errno = lastErr;
+    return fd;
+}
+
+// Receives up to `size` bytes, waiting at most timeoutMs: the count, 0 when
+// the peer closed, -1 on an error or a time-out.
+long netReceive(int fd, char* buf, size_t size, int timeoutMs)
+{
+    pollfd p{fd, POLLIN, 0};
+    int rc;
+    do {
+        rc = ::poll(&p, 1, timeoutMs);
+    } while (rc < 0 && errno == EINTR);
+    if (rc <= 0)
+        return -1;
+    ssize_t n;
+    do {
+        n = ::recv(fd, buf, size, 0);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+bool netSendAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
 
 namespace {
 
@@ -95,98 +184,10 @@ void recordLocal(int number, const char* text)
     recordLine(std::string(digits) + text);
 }
 
-// Opens a TCP connection; -1 (errno set) on failure. The connect itself is
-// bounded by timeoutMs as well.
-int openTcp(const std::string& host, int port, int timeoutMs)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* res = nullptr;
-    std::string service = std::to_string(port);
-    int gai = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &res);
-    if (gai != 0 || !res) {
-        errno = EHOSTUNREACH;
-        return -1;
-    }
-    int fd = -1;
-    int lastErr = ECONNREFUSED;
-    for (addrinfo* ai = res; ai; ai = ai->ai_next) {
-        fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC, ai->ai_protocol);
-        if (fd < 0) {
-            lastErr = errno;
-            continue;
-        }
-        int flags = ::fcntl(fd, F_GETFL, 0);
-        ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-        int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
-        if (rc != 0 && errno == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            rc = ::poll(&p, 1, timeoutMs);
-            if (rc == 1) {
-                int soErr = 0;
-                socklen_t len = sizeof soErr;
-                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soErr, &len);
-                rc = soErr == 0 ? 0 : -1;
-                if (soErr)
-                    errno = soErr;
-            } else {
-                if (rc == 0)
-                    errno = ETIMEDOUT;
-                rc = -1;
-            }
-        }
-        if (rc == 0) {
-            ::fcntl(fd, F_SETFL, flags);
-            break;
-        }
-        lastErr = errno;
-        ::close(fd);
-        fd = -1;
-    }
-    ::freeaddrinfo(res);
-    if (fd < 0)
-        errno = lastErr;
-    return fd;
-}
-
-bool sendAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool sendCommand(ControlConnection& c, const std::string& command)
 {
     std::string line = command + "\r\n";
-    return sendAll(c.fd, line.data(), line.size());
-}
-
-// Receives up to `size` bytes, waiting at most timeoutMs: the count, 0 when
-// the peer closed, -1 on an error or a time-out.
-ssize_t recvWait(int fd, char* buf, size_t size, int timeoutMs)
-{
-    pollfd p{fd, POLLIN, 0};
-    int rc;
-    do {
-        rc = ::poll(&p, 1, timeoutMs);
-    } while (rc < 0 && errno == EINTR);
-    if (rc <= 0)
-        return -1;
-    ssize_t n;
-    do {
-        n = ::recv(fd, buf, size, 0);
-    } while (n < 0 && errno == EINTR);
-    return n;
+    return netSendAll(c.fd, line.data(), line.size());
 }
 
 // One line up to CR LF (without it); a read that times out or a closed
@@ -203,7 +204,7 @@ std::string readLine(ControlConnection& c)
             return line;
         }
         char buf[1024];
-        ssize_t n = recvWait(c.fd, buf, sizeof buf, gFtpTimeout);
+        ssize_t n = netReceive(c.fd, buf, sizeof buf, gFtpTimeout);
         if (n <= 0) {
             std::string line;
             line.swap(c.pending);
@@ -279,7 +280,7 @@ int openPassive(ControlConnection& c, const std::string& host)
     long port = fields[4] * 256 + fields[5];
     if (port <= 0 || port > 65535)
         return -1;
-    return openTcp(host.empty() ? c.host : host, static_cast<int>(port), gFtpDataTimeout);
+    return netConnect(host.empty() ? c.host : host, static_cast<int>(port), gFtpDataTimeout);
 }
 
 void setTypeFor(ControlConnection& c, const std::string& name)
@@ -309,7 +310,7 @@ bool readAllData(int fd, std::string& out)
 {
     char buf[4096];
     for (;;) {
-        ssize_t n = recvWait(fd, buf, sizeof buf, gFtpDataTimeout);
+        ssize_t n = netReceive(fd, buf, sizeof buf, gFtpDataTimeout);
         if (n == 0)
             return true;
         if (n < 0)
@@ -334,7 +335,7 @@ bool ftpIsAsciiName(const std::string& name)
 
 int ftpConnect(const std::string& host, const std::string& user, const std::string& password)
 {
-    int fd = openTcp(host, gFtpPort, gFtpTimeout);
+    int fd = netConnect(host, gFtpPort, gFtpTimeout);
     if (fd < 0) {
         recordLocal(errno, " Unable to open socket");
         return -1;
@@ -452,7 +453,7 @@ int ftpGetFile(int conn, int progressFlag, const std::string& host, const std::s
     char buf[4096];
     for (;;) {
         doEvents();
-        ssize_t n = recvWait(data, buf, sizeof buf, gFtpDataTimeout);
+        ssize_t n = netReceive(data, buf, sizeof buf, gFtpDataTimeout);
         if (n == 0)
             break;
         if (n < 0) {
@@ -529,7 +530,7 @@ int ftpPutFile(int conn, const std::string& host, int progressFlag, const std::s
         std::streamsize n = in.gcount();
         if (n <= 0)
             break;
-        if (!sendAll(data, buf, static_cast<size_t>(n))) {
+        if (!netSendAll(data, buf, static_cast<size_t>(n))) {
             ok = false;
             break;
         }
