@@ -69,6 +69,14 @@ std::vector<std::string> buildSimCalendar(int year, const std::vector<std::strin
 // any other date.
 int calendarRowOf(int calendarYear, int year, int month, int day);
 
+// The calendar of the loaded league, rows 1..397, built by makeCalendar and
+// read by the dashboard's track bar and date page (GUI thread).
+extern StrArray<1> gSimCalendar;
+
+// Takes over a calendar built elsewhere (the result getter's staged one), on
+// the GUI thread.
+void takeSimCalendar(StrArray<1>&& built);
+
 // makeCalendar(year, month, day, rebuild, localTime): with rebuild 1 builds
 // gSimCalendar from the league's event texts (gLeagueSetting and
 // gCalendarEvent); any other value only computes the row. localTime 0 keeps

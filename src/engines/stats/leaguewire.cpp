@@ -1,5 +1,8 @@
 #include "engines/stats/leaguewire.h"
 
+#include "frame/auditlog.h"
+#include "frame/globals.h"
+#include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 
@@ -51,8 +54,10 @@ bool wireItems(const std::string& league, int team, std::vector<std::string>& it
 
     bool usedHot = false;
     int slot = dbBorrowRead(kBorrowWaitMs, usedHot);
-    if (slot <= 0)
+    if (slot <= 0) {
+        auditLog("SELECT from `sim_daily` (no free connection)", 1);
         return false;
+    }
     const int db = gDbConnPool[slot];
     const int stmt = 1;
     int r = SQL_Statement(db, stmt, sql, params);
@@ -68,6 +73,8 @@ bool wireItems(const std::string& league, int team, std::vector<std::string>& it
     }
     SQL_CloseStatement(gDbConnPool[slot], stmt);
     dbReturnRead(slot, usedHot);
+    if (!ok)
+        auditLog("SELECT from `sim_daily`", 1);
     return ok;
 }
 
@@ -88,3 +95,5 @@ std::string teamWireTextFor(const std::string& league, int team)
         wireItems(trimmed(league), team, items);
     return wireText(items, "No recent team activity.");
 }
+
+std::string teamWireText() { return teamWireTextFor(gLeagueAlias, gLeague.gMyTeam); }

@@ -54,7 +54,12 @@ extern StrArray<1> gTips;      // 1..gTipsCount
 extern int gTipsCount;
 extern StrArray<1> gTickerList3; // 1..gTickerList3Count
 extern int gTickerList3Count;
-extern int gNewsFlashCount;      // entries of gNewsFlash (1..3000) in use
+extern StrArray<1> gNewsFlash;   // 1..3000
+extern int gNewsFlashCount;      // entries of gNewsFlash in use
+
+// Takes over news read elsewhere (the result getter's staged league) into the
+// five outputs, on the GUI thread.
+void takeLeagueNews(LeagueNews&& news);
 
 // newsFlashMake(packet number, month, day, today's calendar row, that row + 7):
 // reads the league's news file and builds gNewsFlash, gTips, gTickerList3 and

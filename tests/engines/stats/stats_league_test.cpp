@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/stats/calendar.h"
+#include "engines/stats/newsflash.h"
+#include "engines/stats/teamname.h"
+#include "frame/globals.h"
+#include "kit/msgbox.h"
+#include "leaguedata/leaguearrays.h"
+#include "support/tempdir.h"
+
+namespace {
+
+// Loaded-league state of one test, put back afterwards.
+class LoadedLeague : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedLeague_ = gLeague;
+        savedData_ = nb_data_loc;
+        savedDir_ = gLeagueDir;
+    }
+    void TearDown() override
+    {
+        gLeague = savedLeague_;
+        nb_data_loc = savedData_;
+        gLeagueDir = savedDir_;
+    }
+    LeagueData savedLeague_;
+    std::string savedData_, savedDir_;
+};
+
+} // namespace
+
+TEST_F(LoadedLeague, MakeCalendarReadsSettingsAndCalendarEvents)
+{
+    gLeague.gLeagueSetting.set(1, "1,2025-06-25,19:05,dates=7");
+    gLeague.gCalendarEvent.set(3, "2,2025-06-26,12:00:00,transactions=3");
+    gLeague.gCalendarEvent.set(4, "not an event");
+    ASSERT_EQ(makeCalendar(2025, 6, 25, 1, 0), 176);
+    EXPECT_EQ(gSimCalendar.get(176),
+              "Wednesday^June 25, 2025^7:05 PM PST^7 Regular Season|Dates on tap in this event");
+    EXPECT_EQ(gSimCalendar.get(177),
+              "Thursday^June 26, 2025^12:00 PM PST^Transactions Event 3 (Signing Deadline)");
+    EXPECT_EQ(gSimCalendar.get(366), "Thursday^January 1, 2026^^");
+}
+
+TEST_F(LoadedLeague, ShortTeamNameFollowsTheLeaguesCareerMode)
+{
+    gLeague.gCareerMode = 1;
+    EXPECT_EQ(shortTeamName("1927 New York Yankees", 12), "1927 Yankees");
+    gLeague.gCareerMode = 0;
+    EXPECT_EQ(shortTeamName("1927 New York Yankees", 12), shortTeamNameFor("1927 New York Yankees", 12, false));
+    EXPECT_NE(shortTeamName("1927 New York Yankees", 12), "1927 Yankees");
+}
+
+TEST_F(LoadedLeague, NewsFlashMakeFillsTheOutputsForTheLoadedPacket)
+{
+    hlxtest::TempDir dir;
+    dir.write("Leagues/DEMO/League_News.txt", "TRA7.3-1: Akron trades with Brooklyn\r\n"
+                                              "TRA7.2-1: older trade\r\n"
+                                              "TIP7.3-1: Check your rotation.\r\n"
+                                              "BDY7.3-1: 06/25|Abel Marsh\r\n");
+    nb_data_loc = dir.str();
+    gLeagueDir = "Leagues\\DEMO\\";
+    gLeague.gPacketId = "7.3";
+    gLeague.gMyTeamName = "Akron";
+    EXPECT_EQ(newsFlashMake(7.3f, 6, 25, 176, 183), 1);
+    EXPECT_EQ(gNewsFlashCount, 1);
+    EXPECT_EQ(gNewsFlash.get(1), "Trades: Akron trades with Brooklyn");
+    EXPECT_EQ(gTipsCount, 1);
+    EXPECT_EQ(gTips.get(1), "Check your rotation.");
+    EXPECT_EQ(gTickerList3Count, 1);
+    EXPECT_EQ(" Today's Birthdays: " + birthdaysShownText(gBirthdays.get(6, 25)), " Today's Birthdays: Abel Marsh");
+
+    gLeagueDir = "Leagues\\NONE\\";
+    EXPECT_EQ(newsFlashMake(7.3f, 6, 25, 176, 183), 0);
+    EXPECT_EQ(gNewsFlashCount, 0);
+    EXPECT_EQ(gTipsCount, 0);
+    EXPECT_EQ(gTickerList3Count, 0);
+    EXPECT_EQ(gBirthdays.get(6, 25), "");
+    EXPECT_EQ(gNewsFlash.ubound(), 3000);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
