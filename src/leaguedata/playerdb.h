@@ -1,0 +1,81 @@
+#pragma once
+// Readers of the player databases of the data folder's "dat\" (record layouts
+// in playerdb_layout.h). db1/db2/db3 and the three simulated-statistics files
+// are read through the handles the launcher keeps open (playerdb_files.h);
+// career.db, rankings.db and id_structure.db are opened by their reader for
+// each call, without sharing, and closed before it returns.
+//
+// Each reader reports its own failure (error box or none, as listed beside
+// it) and returns its failure value.
+#include <cstdint>
+#include <string>
+
+// The text of field 1 to 32 of player-season `id` (1 to 125681), trailing
+// spaces removed, leading spaces kept. "" for an id or field out of range
+// (nothing read, nothing shown); a failed read shows "Error  n in db1Get()."
+// and gives "".
+std::string db1Get(int32_t id, int field);
+
+// Statistic `stat` of player-season `id`: the stored 32-bit value's low 16
+// bits as a signed 16-bit number (a stored 70000 reads 4464), as the callers
+// of the player record expect. -1 for an id out of range (nothing read) and
+// for a failed read ("Error in db2Get(). Record =  id").
+int db2Get(int32_t id, int32_t stat);
+// The same statistic as the whole 32-bit value, for callers that need values
+// above 32767 (failure reported as " in db2Value()", result -1).
+int32_t db2Value(int32_t id, int32_t stat);
+
+// League season total of statistic `stat` (db2 numbering) for a year and a
+// league index 0 to 13. No bounds are checked; a read that finds the file
+// locked is tried again after 1 ms (a bounded number of times); any failure
+// gives -1 without a message.
+int32_t db3Get(int32_t year, int32_t league, int32_t stat);
+
+// Career value 1 or 2 of statistic `stat` of a sim id, low 16 bits signed.
+// 0 for a sim id outside 1 to 23543 (career.db not opened); -1 for any other
+// value number (after the read) and for a failed read, which shows the box
+// "Err= n Can't Read Record=000123, Stat= 5 in career.db" on FORM1.
+int careerGet(int32_t simId, int32_t stat, int valueNo);
+
+// Ranking pair by pool code (1 to 13) and kind (1 to 3): the label with its
+// trailing spaces removed, " / ", and the five value characters as stored.
+// "" for a combination without a pair and on any failure (no message).
+std::string rankingsGet(int32_t simId, int poolCode, int kind);
+
+// Simulated statistics of a sim id (pitching 1: stats 0-207, pitching 2:
+// 0-50, batting: 0-285). No bounds are checked; a failed read shows
+// "Err= n reading sim(1) database." and gives 0.
+int32_t sim1Get(int32_t simId, int32_t stat);
+int32_t sim2Get(int32_t simId, int32_t stat);
+int32_t sim3Get(int32_t simId, int32_t stat);
+
+// The id structure record of a sim id: "FR" the text before the first "|"
+// (the player's season ids), "FY" the season of the first of them as four
+// digits, "AR" all 300 characters as stored; "" for any other request and on
+// failure (a plain box "Error  n opening <data folder>dat\id_structure.db in
+// getRecStr().").
+std::string getRecStr(int32_t simId, const std::string& request);
+
+// Writers that nothing in the program calls: field 1 to 16 of a db1 record
+// (1 written, 0 failed, -1 bad id) and one db2 value (1 written, 0 failed).
+int db1Put(int32_t id, int field, const std::string& text);
+int db2Put(int32_t id, int32_t stat, int32_t value);
+
+// Compares two text files (program path texts) line by line: 1 identical,
+// 0 different (another line count or a differing line), -1 when either could
+// not be read. Both files are deleted afterwards, whatever the result.
+int filesIdentical(const std::string& a, const std::string& b);
+
+namespace playerdb {
+// How often a read that finds its file locked is tried before the reader
+// gives up with its failure value (1 ms apart).
+constexpr int kLockedRetries = 2000;
+
+// Runs attempt() until it returns something other than 70 (permission
+// denied), at most `tries` times with a 1 ms pause between; returns the last
+// result.
+template <typename F>
+int retryWhileLocked(F&& attempt, int tries = kLockedRetries);
+} // namespace playerdb
+
+#include "leaguedata/playerdb_retry.h"

@@ -1,0 +1,181 @@
+#include "leaguedata/playerdb_files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "frame/globals.h"
+#include "platform/paths.h"
+#include "platform/runtime_error.h"
+
+RecordFile gDb1File;
+RecordFile gDb2File;
+RecordFile gDb3File;
+RecordFile gSim1File;
+RecordFile gSim2File;
+RecordFile gSim3File;
+
+int fileErrorNumber(int err)
+{
+    switch (err) {
+    case ENOENT:
+        return kErrFileNotFound;
+    case ENOTDIR:
+        return kErrPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EWOULDBLOCK:
+    case EROFS:
+        return kErrPermissionDenied;
+    case EBADF:
+        return kErrBadFileNumber;
+    case ENOSPC:
+        return kErrDiskFull;
+    case EIO:
+        return kErrDeviceIo;
+    default:
+        return kErrPathFileAccess;
+    }
+}
+
+RecordFile::~RecordFile()
+{
+    close();
+}
+
+int RecordFile::open(const std::string& nativePath, Access access, bool exclusive)
+{
+    std::unique_lock guard(lock_);
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    path_ = nativePath;
+    int flags = (access == Access::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    int fd = ::open(nativePath.c_str(), flags);
+    if (fd < 0)
+        return fileErrorNumber(errno);
+    if (exclusive && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fileErrorNumber(err);
+    }
+    fd_ = fd;
+    return 0;
+}
+
+void RecordFile::close()
+{
+    std::unique_lock guard(lock_);
+    if (fd_ >= 0)
+        ::close(fd_); // releases the lock of an exclusive open with it
+    fd_ = -1;
+}
+
+bool RecordFile::isOpen() const
+{
+    std::shared_lock guard(lock_);
+    return fd_ >= 0;
+}
+
+int RecordFile::readAt(int64_t offset, void* out, size_t len) const
+{
+    std::shared_lock guard(lock_);
+    if (fd_ < 0)
+        return kErrBadFileNumber;
+    if (offset < 0)
+        return kErrInputPastEnd;
+    auto* p = static_cast<char*>(out);
+    size_t done = 0;
+    while (done < len) {
+        ssize_t n = ::pread(fd_, p + done, len - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fileErrorNumber(errno);
+        }
+        if (n == 0)
+            return kErrInputPastEnd;
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+int RecordFile::readRecord(int64_t rec, int recLen, void* out) const
+{
+    if (rec < 1)
+        return kErrInputPastEnd; // a record before the first lies outside the file
+    return readAt((rec - 1) * recLen, out, static_cast<size_t>(recLen));
+}
+
+int RecordFile::writeAt(int64_t offset, const void* in, size_t len)
+{
+    std::shared_lock guard(lock_);
+    if (fd_ < 0)
+        return kErrBadFileNumber;
+    if (offset < 0)
+        return kErrPathFileAccess;
+    auto* p = static_cast<const char*>(in);
+    size_t done = 0;
+    while (done < len) {
+        ssize_t n = ::pwrite(fd_, p + done, len - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fileErrorNumber(errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+int64_t RecordFile::size() const
+{
+    std::shared_lock guard(lock_);
+    if (fd_ < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        return -1;
+    return st.st_size;
+}
+
+std::string dataFilePath(const std::string& relative)
+{
+    return nativePath(nb_data_loc + relative).string();
+}
+
+int openReferenceDatabases()
+{
+    struct Entry {
+        RecordFile& file;
+        const char* name;
+        RecordFile::Access access;
+    };
+    const Entry entries[] = {
+        {gDb1File, "dat\\db1_struct.db", RecordFile::Access::Read},
+        {gDb2File, "dat\\db2_struct.db", RecordFile::Access::ReadWrite},
+        {gDb3File, "dat\\db3_struct.db", RecordFile::Access::ReadWrite},
+        {gSim1File, "dat\\simpit1.db", RecordFile::Access::ReadWrite},
+        {gSim2File, "dat\\simpit2.db", RecordFile::Access::Read},
+        {gSim3File, "dat\\simbat1.db", RecordFile::Access::Read},
+    };
+    int first = 0;
+    for (const auto& e : entries) {
+        int err = e.file.open(dataFilePath(e.name), e.access);
+        if (err == kErrPermissionDenied && e.access == RecordFile::Access::ReadWrite)
+            err = e.file.open(dataFilePath(e.name), RecordFile::Access::Read); // a read-only install still reads
+        if (err != 0 && first == 0)
+            first = err;
+    }
+    return first;
+}
+
+void closeReferenceDatabases()
+{
+    for (RecordFile* f : {&gDb1File, &gDb2File, &gDb3File, &gSim1File, &gSim2File, &gSim3File})
+        f->close();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Record files of the data folder, read by record number with positioned
+// reads (pread), so that the window thread and the result getter can share
+// one open handle without one caller's positioning meeting another's read.
+//
+// Opening and closing take the file's lock exclusively; reads take it shared,
+// so a close (the required-update window closes and reopens the value files
+// around an installation) never pulls a handle from under a read.
+//
+// Failures are run-time error numbers (platform/runtime_error.h): 52 the file
+// is not open, 53 not found, 62 read past the end, 70 permission denied (the
+// file is held by another opener without sharing), 75 any other access error.
+#include <cstddef>
+#include <cstdint>
+#include <shared_mutex>
+#include <string>
+
+class RecordFile {
+public:
+    enum class Access { Read, ReadWrite };
+
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens a native path. `exclusive` opens it without sharing: a second
+    // exclusive opener (in this process or another) fails with 70 until this
+    // one closes. Returns 0 or the error number; an open file is closed first.
+    int open(const std::string& nativePath, Access access, bool exclusive = false);
+    void close();
+    bool isOpen() const;
+    const std::string& path() const { return path_; }
+
+    // Reads `len` bytes at a byte offset. A read that ends beyond the end of
+    // the file fails with 62 and yields nothing.
+    int readAt(int64_t offset, void* out, size_t len) const;
+    // Reads record `rec` (from 1) of a file of `recLen`-byte records.
+    int readRecord(int64_t rec, int recLen, void* out) const;
+    int writeAt(int64_t offset, const void* in, size_t len);
+    // Length in bytes, -1 when not open.
+    int64_t size() const;
+
+private:
+    mutable std::shared_mutex lock_;
+    int fd_ = -1;
+    std::string path_;
+};
+
+// The error number of an errno value from opening or reading a file.
+int fileErrorNumber(int err);
+
+// The native path of a file of the data folder named as the program names it
+// ("dat\db1_struct.db"), under the data folder `nb_data_loc`.
+std::string dataFilePath(const std::string& relative);
+
+// The six reference databases that the launcher opens once and keeps open for
+// the whole run; the readers of the player databases read through them and
+// never open or close them.
+extern RecordFile gDb1File; // dat\db1_struct.db
+extern RecordFile gDb2File; // dat\db2_struct.db
+extern RecordFile gDb3File; // dat\db3_struct.db
+extern RecordFile gSim1File; // dat\simpit1.db
+extern RecordFile gSim2File; // dat\simpit2.db
+extern RecordFile gSim3File; // dat\simbat1.db
+
+// Opens the six under the data folder `nb_data_loc` (db1, simpit2 and simbat1
+// read only, the others read and write, all shared). Returns 0 when all six
+// opened, else the error number of the first that failed (the others stay
+// open: a reader of a file that is not open reports its own failure).
+int openReferenceDatabases();
+void closeReferenceDatabases();

@@ -1,0 +1,396 @@
+// Readers of the player databases against small files written byte by byte
+// in a temporary data folder (offsets computed by hand in each test).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+#include "frame/globals.h"
+#include "kit/msgbox.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
+#include "leaguedata/playerdb_layout.h"
+#include "support/tempdir.h"
+
+namespace {
+
+std::string le32(int32_t v)
+{
+    std::string s(4, '\0');
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i)
+        s[static_cast<size_t>(i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    return s;
+}
+
+// A file of `bytes` zero bytes with values placed at byte offsets.
+std::string valueFile(size_t bytes, std::initializer_list<std::pair<size_t, int32_t>> at)
+{
+    std::string s(bytes, '\0');
+    for (const auto& [off, v] : at)
+        s.replace(off, 4, le32(v));
+    return s;
+}
+
+class PlayerDb : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedData_ = nb_data_loc;
+        nb_data_loc = dir_.str();
+    }
+    void TearDown() override
+    {
+        closeReferenceDatabases();
+        nb_data_loc = savedData_;
+    }
+    void open() { ASSERT_EQ(openReferenceDatabases(), 0); }
+    void writeAllValueFiles()
+    {
+        for (const char* f : {"dat/db1_struct.db", "dat/db2_struct.db", "dat/db3_struct.db", "dat/simpit1.db",
+                              "dat/simpit2.db", "dat/simbat1.db"})
+            dir_.write(f, "");
+    }
+    hlxtest::TempDir dir_;
+    std::string savedData_;
+};
+
+TEST(PlayerDbLayout, RecordNumbersOfTheEdgeCases)
+{
+    using namespace playerdb;
+    EXPECT_EQ(db3Record(1871, 0, 1), 1);
+    EXPECT_EQ(db3Record(1872, 0, 1), 7981);
+    EXPECT_EQ(recordOffset(db3Record(1872, 0, 1), 4), 31920);
+    EXPECT_EQ(db3Record(1871, 13, 570), 7980);
+    EXPECT_EQ(sim1Record(1, 0), 1);
+    EXPECT_EQ(sim3Record(2, 285), 572);
+    EXPECT_EQ(sim2Record(3, 50), 153);
+    EXPECT_EQ(db2Record(1, 1), 1);
+    EXPECT_EQ(db2Record(2, 1), 571);
+    EXPECT_EQ(db2Record(125681, 570), 71638170);
+    EXPECT_EQ(careerRecord(23543, 570), 13419510);
+    EXPECT_EQ(recordOffset(125681, 531), 66736080);
+}
+
+TEST(PlayerDbLayout, Db1FieldsTileTheRecordUpToByte519)
+{
+    // Every byte 0..518 belongs to exactly one field; 519..530 to none.
+    int owner[531] = {};
+    for (int f = 1; f <= 32; ++f)
+        for (int b = 0; b < playerdb::kDb1Fields[f].width; ++b)
+            ++owner[playerdb::kDb1Fields[f].offset + b];
+    for (int b = 0; b < 531; ++b)
+        EXPECT_EQ(owner[b], b < 519 ? 1 : 0) << "byte " << b;
+}
+
+TEST(PlayerDbLayout, RankingPairsByKindAndPool)
+{
+    struct Case {
+        int pool, kind, pair;
+    } cases[] = {{5, 1, 2}, {1, 1, 2}, {6, 1, 1}, {13, 1, 1}, {4, 2, 4}, {5, 2, 0},  {12, 2, 3}, {13, 2, 0},
+                 {1, 3, 5}, {4, 3, 8}, {5, 3, 0}, {6, 3, 9}, {12, 3, 15}, {13, 3, 0}, {1, 4, 0},  {0, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(playerdb::rankingPair(c.pool, c.kind), c.pair) << "pool " << c.pool << " kind " << c.kind;
+}
+
+TEST(PlayerDbLayout, LowSixteenBitsAreSigned)
+{
+    EXPECT_EQ(playerdb::low16(70000), 4464);
+    EXPECT_EQ(playerdb::low16(-1), -1);
+    EXPECT_EQ(playerdb::low16(32768), -32768);
+    EXPECT_EQ(playerdb::low16(32767), 32767);
+}
+
+TEST_F(PlayerDb, Db1GetTrimsTrailingSpacesAndKeepsLeadingOnes)
+{
+    std::string rec1(531, ' ');
+    rec1.replace(0, 4, "Ruse");
+    std::string rec2(531, ' ');
+    rec2.replace(0, 5, " Abel");
+    rec2.replace(75, 2, "NL");      // field 2
+    rec2.replace(441, 8, "Home Fld"); // field 30
+    writeAllValueFiles();
+    dir_.write("dat/db1_struct.db", rec1 + rec2);
+    open();
+    EXPECT_EQ(db1Get(1, 1), "Ruse");
+    EXPECT_EQ(db1Get(2, 1), " Abel");
+    EXPECT_EQ(db1Get(2, 2), "NL");
+    EXPECT_EQ(db1Get(2, 30), "Home Fld");
+    EXPECT_EQ(db1Get(2, 33), "");
+    EXPECT_EQ(db1Get(2, 0), "");
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(PlayerDb, Db1GetOutOfRangeReadsNothingAndShowsNothing)
+{
+    writeAllValueFiles(); // an empty db1: any read would fail and report
+    open();
+    EXPECT_EQ(db1Get(0, 1), "");
+    EXPECT_EQ(db1Get(125682, 1), "");
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(PlayerDb, Db1GetReadsTheLastRecordOfAFullFile)
+{
+    writeAllValueFiles();
+    // A sparse file of 125681 records whose last one names a player.
+    const auto path = dir_ / "dat/db1_struct.db";
+    int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    std::string rec(531, ' ');
+    rec.replace(0, 4, "Last");
+    ASSERT_EQ(::pwrite(fd, rec.data(), rec.size(), 66736080), 531);
+    ::close(fd);
+    open();
+    EXPECT_EQ(db1Get(125681, 1), "Last");
+}
+
+TEST_F(PlayerDb, Db1GetPastTheEndReportsTheFailure)
+{
+    writeAllValueFiles();
+    dir_.write("dat/db1_struct.db", std::string(531, ' '));
+    open();
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(db1Get(2, 1), "");
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error Message");
+    EXPECT_EQ(boxes[0].text, "Error  62 in db1Get().");
+}
+
+TEST_F(PlayerDb, Db2GetCutsToSixteenBitsAndDb2ValueKeepsTheWhole)
+{
+    writeAllValueFiles();
+    // id 2, stat 3 -> record 573 -> byte 2288; id 1, stat 570 -> record 570 -> byte 2276
+    dir_.write("dat/db2_struct.db", valueFile(2 * 570 * 4, {{2288, 70000}, {2276, -1}, {0, 1927}}));
+    open();
+    EXPECT_EQ(db2Get(2, 3), 4464);
+    EXPECT_EQ(db2Value(2, 3), 70000);
+    EXPECT_EQ(db2Get(1, 570), -1);
+    EXPECT_EQ(db2Get(1, 1), 1927);
+    EXPECT_EQ(db2Get(0, 1), -1);
+    EXPECT_EQ(db2Get(125682, 1), -1);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(PlayerDb, Db2GetFailureNamesTheIdNotTheRecord)
+{
+    writeAllValueFiles();
+    open();
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(db2Get(7, 12), -1);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error in db2Get(). Record =  7");
+}
+
+TEST_F(PlayerDb, Db3GetReadsByYearLeagueAndStat)
+{
+    writeAllValueFiles();
+    // 1872, league 0, stat 1 -> record 7981 -> byte 31920; 1871, league 2, stat 5 -> record 1145 -> byte 4576
+    dir_.write("dat/db3_struct.db", valueFile(31924, {{0, 11}, {31920, 4242}, {4576, 99999}}));
+    open();
+    EXPECT_EQ(db3Get(1871, 0, 1), 11);
+    EXPECT_EQ(db3Get(1872, 0, 1), 4242);
+    EXPECT_EQ(db3Get(1871, 2, 5), 99999);
+    EXPECT_EQ(db3Get(1873, 0, 1), -1); // past the end, no message
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(PlayerDb, SimReadersUseTheirOwnNumbering)
+{
+    writeAllValueFiles();
+    dir_.write("dat/simpit1.db", valueFile(208 * 4, {{0, 31}}));
+    dir_.write("dat/simpit2.db", valueFile(2 * 51 * 4, {{(51 + 50) * 4, 77}}));
+    dir_.write("dat/simbat1.db", valueFile(572 * 4, {{571 * 4, 285}}));
+    open();
+    EXPECT_EQ(sim1Get(1, 0), 31);
+    EXPECT_EQ(sim2Get(2, 50), 77);
+    EXPECT_EQ(sim3Get(2, 285), 285);
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(sim3Get(3, 0), 0);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Err= 62 reading sim(3) database.");
+}
+
+TEST_F(PlayerDb, CareerGetChoosesTheValueAndChecksTheId)
+{
+    // sim id 2, stat 5 -> record 575 -> byte 4592: values 70000 and 12
+    dir_.write("dat/career.db", valueFile(575 * 8, {{4592, 70000}, {4596, 12}}));
+    EXPECT_EQ(careerGet(2, 5, 1), 4464);
+    EXPECT_EQ(careerGet(2, 5, 2), 12);
+    EXPECT_EQ(careerGet(2, 5, 3), -1);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    std::filesystem::remove(dir_ / "dat/career.db");
+    EXPECT_EQ(careerGet(23544, 5, 1), 0); // not opened: no failure although the file is gone
+    EXPECT_EQ(careerGet(0, 5, 1), 0);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(PlayerDb, CareerGetFailureShowsItsBoxOnTheLauncher)
+{
+    dir_.write("dat/career.db", valueFile(8, {}));
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(careerGet(3, 5, 1), -1);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].parentForm, "FORM1");
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_EQ(boxes[0].text, "Err= 62 Can't Read Record=000003, Stat= 5 in career.db");
+}
+
+TEST_F(PlayerDb, CareerGetWaitsForAnotherOpenerInsteadOfFailing)
+{
+    dir_.write("dat/career.db", valueFile(8 * 10, {{8, 321}}));
+    // Another opener holds career.db without sharing for a moment.
+    const auto path = (dir_ / "dat/career.db").string();
+    int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    std::thread release([fd] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ::close(fd);
+    });
+    EXPECT_EQ(careerGet(1, 2, 1), 321);
+    release.join();
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST(PlayerDbRetry, StopsAfterTheBoundWhenTheFileStaysLocked)
+{
+    int calls = 0;
+    EXPECT_EQ(playerdb::retryWhileLocked([&] { ++calls; return 70; }, 5), 70);
+    EXPECT_EQ(calls, 5);
+    calls = 0;
+    EXPECT_EQ(playerdb::retryWhileLocked([&] { return ++calls < 3 ? 70 : 0; }, 5), 0);
+    EXPECT_EQ(calls, 3);
+    calls = 0;
+    EXPECT_EQ(playerdb::retryWhileLocked([&] { ++calls; return 62; }, 5), 62); // other errors end at once
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PlayerDb, RankingsGetJoinsLabelAndValue)
+{
+    std::string rec(270, ' ');
+    rec.replace(13 * 1, 2, "17");          // pair 2: label
+    rec.replace(195 + 5 * 1, 5, " 4321");  // pair 2: value
+    rec.replace(13 * 8, 1, "5");           // pair 9
+    rec.replace(195 + 5 * 8, 5, "  600");
+    dir_.write("dat/rankings.db", std::string(270, ' ') + rec);
+    EXPECT_EQ(rankingsGet(2, 5, 1), "17 /  4321");
+    EXPECT_EQ(rankingsGet(2, 1, 1), "17 /  4321");
+    EXPECT_EQ(rankingsGet(2, 6, 3), "5 /   600");
+    EXPECT_EQ(rankingsGet(2, 5, 2), "");
+    EXPECT_EQ(rankingsGet(2, 13, 3), "");
+    EXPECT_EQ(rankingsGet(3, 1, 1), ""); // past the end: no message
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(PlayerDb, GetRecStrRequests)
+{
+    writeAllValueFiles();
+    std::string rec(360, ' ');
+    rec.replace(0, 10, "2,5,9|rest");
+    dir_.write("dat/id_structure.db", rec);
+    dir_.write("dat/db2_struct.db", valueFile(2 * 570 * 4, {{(570 + 1) * 4, 1931}}));
+    open();
+    EXPECT_EQ(getRecStr(1, "FR"), "2,5,9");
+    EXPECT_EQ(getRecStr(1, "FY"), "1931");
+    EXPECT_EQ(getRecStr(1, "AR"), rec.substr(0, 300));
+    EXPECT_EQ(getRecStr(1, "AR").size(), 300u);
+    EXPECT_EQ(getRecStr(1, "XX"), "");
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(PlayerDb, GetRecStrFailureNamesTheFile)
+{
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(getRecStr(1, "FR"), "");
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error  53 opening " + nb_data_loc + "dat\\id_structure.db in getRecStr().");
+}
+
+TEST_F(PlayerDb, Db1PutWritesOnlyTheFirstSixteenFields)
+{
+    writeAllValueFiles();
+    dir_.write("dat/db1_struct.db", std::string(531 * 2, ' '));
+    EXPECT_EQ(db1Put(2, 2, "ALX"), 1);
+    EXPECT_EQ(db1Put(2, 17, "x"), 0);
+    EXPECT_EQ(db1Put(0, 1, "x"), -1);
+    EXPECT_EQ(db1Put(2, 1, std::string(30, 'N')), 1); // cut to the field's 25
+    open();
+    EXPECT_EQ(db1Get(2, 2), "ALX");
+    EXPECT_EQ(db1Get(2, 1), std::string(25, 'N'));
+    EXPECT_EQ(db1Get(2, 5), "");
+}
+
+TEST_F(PlayerDb, Db2PutWritesAtTheReaderPosition)
+{
+    writeAllValueFiles();
+    dir_.write("dat/db2_struct.db", std::string(570 * 4 * 3, '\0'));
+    open();
+    EXPECT_EQ(db2Put(3, 506, 23543), 1);
+    EXPECT_EQ(db2Get(3, 506), 23543);
+    const std::string raw = hlxtest::readFile(dir_ / "dat/db2_struct.db");
+    EXPECT_EQ(raw.substr((506 + 570 * 2 - 1) * 4, 4), le32(23543));
+}
+
+TEST_F(PlayerDb, FilesIdenticalComparesLinesAndDeletesBoth)
+{
+    struct Case {
+        std::string a, b;
+        int expected;
+    } cases[] = {
+        {"x\r\ny\r\n", "x\r\ny\r\n", 1},
+        {"x\r\ny\r\n", "x\r\nz\r\n", 0},
+        {"x\r\ny\r\n", "x\r\ny\r\n\r\n", 0}, // one more, empty, last line
+        {"x\r\ny", "x\r\ny\r\n", 1},          // the last line's ending adds no line
+        {"X\r\n", "x\r\n", 0},
+        {"", "", 1},
+    };
+    for (const auto& c : cases) {
+        dir_.write("a.txt", c.a);
+        dir_.write("b.txt", c.b);
+        EXPECT_EQ(filesIdentical(nb_data_loc + "a.txt", nb_data_loc + "b.txt"), c.expected) << c.a << "|" << c.b;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "a.txt"));
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "b.txt"));
+    }
+    dir_.write("a.txt", "x\r\n");
+    EXPECT_EQ(filesIdentical(nb_data_loc + "a.txt", nb_data_loc + "missing.txt"), -1);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "a.txt"));
+}
+
+TEST_F(PlayerDb, ReadersShareOneHandleAcrossThreads)
+{
+    // Many threads read different records of one kept-open file at once;
+    // each must get its own record (a seek of one never meets another's read).
+    std::string bytes;
+    for (int32_t i = 1; i <= 4000; ++i)
+        bytes += le32(i * 3);
+    writeAllValueFiles();
+    dir_.write("dat/simbat1.db", bytes);
+    open();
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 2000; ++k) {
+                const int rec = 1 + (k * 7 + t * 991) % 4000; // record = 1 + stat for sim id 1
+                if (sim3Get(1, rec - 1) != rec * 3)
+                    ++wrong;
+            }
+        });
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+} // namespace

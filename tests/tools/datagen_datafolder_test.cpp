@@ -1,0 +1,390 @@
+// The data folder generator: its writers against hand-computed offsets, and a
+// small generated folder read back through the client's readers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "datafolder.h"
+#include "frame/globals.h"
+#include "kit/msgbox.h"
+#include "leaguedata/parkconfig.h"
+#include "leaguedata/photos.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
+#include "refdb_writers.h"
+#include "support/tempdir.h"
+
+namespace {
+
+int32_t le32At(const std::string& s, size_t off)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | static_cast<unsigned char>(s[off + static_cast<size_t>(i)]);
+    return static_cast<int32_t>(v);
+}
+int16_t le16At(const std::string& s, size_t off)
+{
+    return static_cast<int16_t>(static_cast<unsigned char>(s[off]) | static_cast<unsigned char>(s[off + 1]) << 8);
+}
+
+std::vector<std::string> split(const std::string& s, char sep)
+{
+    std::vector<std::string> out;
+    std::stringstream in(s);
+    std::string f;
+    while (std::getline(in, f, sep))
+        out.push_back(f);
+    return out;
+}
+
+TEST(DatagenWriters, Db1FieldsLandAtTheirOffsets)
+{
+    datagen::Db1Record r;
+    r.set(1, "Ruse,Abel");
+    r.set(5, "Abel Ruse");
+    r.set(2, "NLX"); // three characters
+    r.set(4, "1927");
+    r.set(30, "Home");
+    r.set(32, "1234567"); // cut to six
+    const std::string b(reinterpret_cast<const char*>(r.bytes()), 531);
+    EXPECT_EQ(b.substr(0, 25), "Ruse,Abel" + std::string(16, ' '));
+    EXPECT_EQ(b.substr(25, 9), "Abel Ruse");
+    EXPECT_EQ(b.substr(75, 3), "NLX");
+    EXPECT_EQ(b.substr(81, 4), "1927");
+    EXPECT_EQ(b.substr(441, 4), "Home");
+    EXPECT_EQ(b.substr(513, 6), "123456");
+    EXPECT_EQ(b.substr(519), std::string(12, ' '));
+}
+
+TEST(DatagenWriters, RankingsPairsLandAtTheirOffsets)
+{
+    datagen::RankingsRecord r;
+    r.set(1, "12", " 4000");
+    r.set(15, "7", "  300");
+    const std::string b(reinterpret_cast<const char*>(r.bytes()), 270);
+    EXPECT_EQ(b.substr(0, 13), "12" + std::string(11, ' '));
+    EXPECT_EQ(b.substr(182, 13), "7" + std::string(12, ' '));
+    EXPECT_EQ(b.substr(195, 5), " 4000");
+    EXPECT_EQ(b.substr(265, 5), "  300");
+}
+
+TEST(DatagenWriters, SmallRecords)
+{
+    const std::string id = datagen::idStructureRecord({5, 17, 300});
+    ASSERT_EQ(id.size(), 360u);
+    EXPECT_EQ(id.substr(0, 9), "5,17,300|");
+    EXPECT_EQ(id.substr(9), std::string(351, ' '));
+
+    const std::string ph = datagen::photoIndexRecord(42, 1001, 2345);
+    ASSERT_EQ(ph.size(), 14u);
+    EXPECT_EQ(ph.substr(0, 6), "000042");
+    EXPECT_EQ(le32At(ph, 6), 1001);
+    EXPECT_EQ(le32At(ph, 10), 2345);
+
+    datagen::PoolEntry e;
+    e.name = "Ruse,Abel";
+    e.era = 5;
+    e.pool = 11;
+    e.playerNo = 321;
+    e.dbId = 4567;
+    e.valueBase = 88;
+    e.firstSeason = 1931;
+    e.position = "OF";
+    e.bats = 'L';
+    e.throws = 'R';
+    e.setCode = "S05";
+    const std::string p = datagen::poolEntryRecord(e);
+    ASSERT_EQ(p.size(), 62u);
+    EXPECT_EQ(p.substr(25, 2), "05");
+    EXPECT_EQ(p.substr(27, 2), "11");
+    EXPECT_EQ(p.substr(29, 5), "00321");
+    EXPECT_EQ(p.substr(34, 6), "004567");
+    EXPECT_EQ(p.substr(40, 3), "088");
+    EXPECT_EQ(p.substr(50, 4), "1931");
+    EXPECT_EQ(p.substr(54, 2), "OF");
+    EXPECT_EQ(p.substr(56, 2), "LR");
+    EXPECT_EQ(p.substr(58, 4), "S05 ");
+}
+
+TEST(DatagenWriters, ParkConfigRecordMatchesTheReader)
+{
+    datagen::ParkConfig pk;
+    pk.leagueIndex = 8;
+    pk.leagueCode = "NN2";
+    pk.cityIndex = 54;
+    pk.parkCode = "BHM01";
+    pk.parkName = "Rickwood Grounds";
+    pk.year = 1938;
+    pk.capacity = 12500;
+    pk.surface = 'N';
+    pk.fairTerritory = "Large";
+    pk.cover = 'O';
+    for (int i = 0; i < 11; ++i)
+        pk.distances[i] = static_cast<int16_t>(320 + i);
+    pk.backstop = 60;
+    pk.foulTerritory = "L";
+    for (int i = 0; i < 5; ++i)
+        pk.fenceHeights[i] = static_cast<int16_t>(8 + i);
+    pk.faces = "NNE";
+    pk.games = 77;
+    pk.runFactor = 104;
+    for (int s = 0; s < 7; ++s)
+        for (int side = 0; side < 3; ++side)
+            pk.statFactors[s][side] = static_cast<int16_t>(90 + s * 3 + side);
+    pk.pictureFile = "park_0001.jpg";
+    const std::string b = datagen::parkConfigRecord(pk);
+    ASSERT_EQ(b.size(), 213u);
+    // hand-computed offsets
+    EXPECT_EQ(le16At(b, 0), 8);
+    EXPECT_EQ(b.substr(2, 3), "NN2");
+    EXPECT_EQ(le16At(b, 5), 54);
+    EXPECT_EQ(le16At(b, 62), 1938);
+    EXPECT_EQ(le32At(b, 64), 12500);
+    EXPECT_EQ(le16At(b, 85), 325);  // CF
+    EXPECT_EQ(le16At(b, 95), 330);  // RF line
+    EXPECT_EQ(le16At(b, 111), 12);  // RF fence
+    EXPECT_EQ(le16At(b, 118), 104);
+    EXPECT_EQ(le16At(b, 122), 91);  // HR, left-handed batters
+    EXPECT_EQ(le16At(b, 156 + 4), 110); // SO, right-handed batters
+    EXPECT_EQ(b.substr(162, 13), "park_0001.jpg");
+    // and the client's decoder
+    const ParkConfigRecord r = decodeParkConfig(reinterpret_cast<const unsigned char*>(b.data()));
+    EXPECT_EQ(r.leagueIndex, 8);
+    EXPECT_EQ(r.leagueCode, "NN2");
+    EXPECT_EQ(r.parkName, "Rickwood Grounds");
+    EXPECT_EQ(r.year, 1938);
+    EXPECT_EQ(r.surface, "N");
+    EXPECT_EQ(r.fairTerritory, "Large");
+    EXPECT_EQ(r.distances[parkconfig::kPrimaryDistance[2]], 325);
+    EXPECT_EQ(r.faces, "NNE");
+    EXPECT_EQ(r.statFactors[parkconfig::HR][parkconfig::Left], 91);
+    EXPECT_EQ(r.pictureFile, "park_0001.jpg");
+}
+
+class DatagenFolder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir_ = new hlxtest::TempDir;
+        datagen::DataFolderOptions o;
+        o.folder = dir_->path();
+        o.seed = 11;
+        std::string error;
+        ok_ = datagen::generateDataFolder(o, &summary_, &error);
+        ASSERT_TRUE(ok_) << error;
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(ok_);
+        saved_ = nb_data_loc;
+        nb_data_loc = dir_->str();
+        ASSERT_EQ(openReferenceDatabases(), 0);
+    }
+    void TearDown() override
+    {
+        closeReferenceDatabases();
+        nb_data_loc = saved_;
+    }
+    static hlxtest::TempDir* dir_;
+    static bool ok_;
+    static datagen::DataFolderSummary summary_;
+    std::string saved_;
+};
+hlxtest::TempDir* DatagenFolder::dir_ = nullptr;
+bool DatagenFolder::ok_ = false;
+datagen::DataFolderSummary DatagenFolder::summary_;
+
+TEST_F(DatagenFolder, HoldsTheFourteenFilesStartUpChecks)
+{
+    for (const char* name : {"db1_struct.db", "db2_struct.db", "db3_struct.db", "simpit1.db", "simpit2.db",
+                             "simbat1.db", "AT_INDEX.DB", "ca.pem", "id_structure.db", "hlxparkconfig.db",
+                             "player_photos.db", "player_photos_index.db", "rankings.db", "b_structure.db"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir_->path() / "dat" / name)) << name;
+    for (const char* name : {"career.db", "no_pic.jpg", "climate.csv", "leaders.db"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir_->path() / "dat" / name)) << name;
+}
+
+TEST_F(DatagenFolder, FileSizesFollowTheRecordCounts)
+{
+    const auto size = [&](const char* n) { return std::filesystem::file_size(dir_->path() / "dat" / n); };
+    const uint64_t players = static_cast<uint64_t>(summary_.players);
+    const uint64_t seasons = static_cast<uint64_t>(summary_.seasons);
+    EXPECT_EQ(size("db1_struct.db"), seasons * 531);
+    EXPECT_EQ(size("db2_struct.db"), seasons * 570 * 4);
+    EXPECT_EQ(size("db3_struct.db"), 159u * 7980 * 4);
+    EXPECT_EQ(size("simpit1.db"), players * 208 * 4);
+    EXPECT_EQ(size("simpit2.db"), players * 51 * 4);
+    EXPECT_EQ(size("simbat1.db"), players * 286 * 4);
+    EXPECT_EQ(size("career.db"), players * 570 * 8);
+    EXPECT_EQ(size("rankings.db"), players * 270);
+    EXPECT_EQ(size("id_structure.db"), players * 360);
+    EXPECT_EQ(size("player_photos_index.db"), players * 14);
+    EXPECT_EQ(size("hlxparkconfig.db") % 213, 0u);
+    EXPECT_EQ(size("b_structure.db") % 62, 0u);
+    EXPECT_EQ(summary_.firstYear, 1871);
+    EXPECT_EQ(summary_.lastYear, 2029);
+}
+
+TEST_F(DatagenFolder, AtIndexLinesAgreeWithThePlayerDatabases)
+{
+    std::ifstream in(dir_->path() / "dat" / "AT_INDEX.DB", std::ios::binary);
+    std::string line;
+    std::set<int> eras, pools, simIds;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        ASSERT_FALSE(line.empty());
+        ASSERT_EQ(line.back(), '\r');
+        line.pop_back();
+        const auto f = split(line, ',');
+        ASSERT_EQ(f.size(), 8u) << line;
+        const int simId = std::stoi(f[5]);
+        const int dbId = std::stoi(f[6]);
+        simIds.insert(simId);
+        eras.insert(std::stoi(f[2]));
+        const auto poolList = split(f[7], ':');
+        for (const auto& p : poolList) {
+            ASSERT_EQ(p.size(), 2u);
+            pools.insert(std::stoi(p));
+        }
+        EXPECT_EQ(db1Get(dbId, 1), f[0] + "," + f[1]);
+        EXPECT_EQ(db2Get(dbId, 506), simId);
+        EXPECT_EQ(db2Get(dbId, 508), std::stoi(poolList[0]));
+        // his seasons, from the id structure, all name him
+        const auto ids = split(getRecStr(simId, "FR"), ',');
+        ASSERT_FALSE(ids.empty());
+        EXPECT_EQ(std::stoi(ids[0]), dbId);
+        int year = 0;
+        for (const auto& id : ids) {
+            EXPECT_EQ(db2Get(std::stoi(id), 506), simId);
+            const int y = db2Get(std::stoi(id), 2);
+            EXPECT_GT(y, year); // one season a year, in order
+            year = y;
+        }
+        EXPECT_EQ(getRecStr(simId, "FY"), std::to_string(db2Get(dbId, 2)));
+        // ranked in his pool
+        const std::string rank = rankingsGet(simId, std::stoi(poolList[0]), 1);
+        EXPECT_NE(rank.find(" / "), std::string::npos);
+        EXPECT_GT(std::stoi(rank), 0);
+        ++lines;
+    }
+    EXPECT_EQ(lines, summary_.players);
+    EXPECT_EQ(static_cast<int>(simIds.size()), summary_.players);
+    EXPECT_EQ(eras.size(), 19u);
+    EXPECT_EQ(pools.size(), 13u);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(DatagenFolder, LeagueTotalsAndCareersSumTheSeasons)
+{
+    std::map<std::pair<int, int>, long> plateAppearances; // (year, league) -> PA
+    std::map<int, long> homeRuns;                          // sim id -> HR
+    for (int32_t id = 1; id <= summary_.seasons; ++id) {
+        plateAppearances[{db2Get(id, 2), db2Get(id, 1)}] += db2Value(id, 19);
+        homeRuns[db2Get(id, 506)] += db2Value(id, 27);
+    }
+    for (const auto& [key, pa] : plateAppearances)
+        EXPECT_EQ(db3Get(key.first, key.second, 19), pa) << key.first << " " << key.second;
+    for (const auto& [simId, hr] : homeRuns)
+        EXPECT_EQ(careerGet(simId, 27, 1), hr) << simId;
+    EXPECT_EQ(db3Get(1871, 2, 2), 1871); // NA played in 1871
+    EXPECT_EQ(db3Get(1871, 0, 2), 0);    // AL did not
+}
+
+TEST_F(DatagenFolder, StatisticsArePlausibleForTheirPool)
+{
+    for (int32_t id = 1; id <= summary_.seasons; ++id) {
+        const int pool = db2Get(id, 508);
+        if (pool >= 6) {
+            const int ab = db2Get(id, 20), h = db2Get(id, 22), hr = db2Get(id, 27);
+            EXPECT_GE(ab, 0);
+            EXPECT_LE(h, ab);
+            EXPECT_LE(hr, h);
+            EXPECT_LE(db2Get(id, 23), 4 * h);
+        } else {
+            const int g = db2Get(id, 322), gs = db2Get(id, 323);
+            EXPECT_GE(g, gs);
+            EXPECT_GT(db2Get(id, 347), 0);
+            const int era = db2Get(id, 319);
+            EXPECT_GE(era, 0);
+            EXPECT_LT(era, 3000);
+        }
+    }
+}
+
+TEST_F(DatagenFolder, PhotosAreJpegsAndParksAreRecords)
+{
+    int photos = 0;
+    for (int32_t no = 1; no <= summary_.players; ++no) {
+        const std::string jpeg = playerPhotoBytes(no);
+        if (jpeg.empty())
+            continue;
+        ++photos;
+        ASSERT_GE(jpeg.size(), 4u);
+        EXPECT_EQ(static_cast<unsigned char>(jpeg[0]), 0xFF);
+        EXPECT_EQ(static_cast<unsigned char>(jpeg[1]), 0xD8);
+        EXPECT_EQ(static_cast<unsigned char>(jpeg[jpeg.size() - 2]), 0xFF);
+        EXPECT_EQ(static_cast<unsigned char>(jpeg[jpeg.size() - 1]), 0xD9);
+    }
+    EXPECT_EQ(photos, summary_.photos);
+    EXPECT_GT(photos, summary_.players / 2);
+
+    const int32_t parks = parkConfigCount();
+    EXPECT_EQ(parks, summary_.parks);
+    for (int32_t rec = 1; rec <= parks; ++rec) {
+        ParkConfigRecord p;
+        ASSERT_EQ(readParkConfig(rec, p), 0);
+        EXPECT_GE(p.year, 1871);
+        EXPECT_LT(p.leagueIndex, 14);
+        EXPECT_GE(p.cityIndex, 1);
+        EXPECT_LE(p.cityIndex, 67);
+        EXPECT_FALSE(p.parkName.empty());
+        EXPECT_EQ(p.pictureFile.substr(p.pictureFile.size() - 4), ".jpg");
+    }
+}
+
+TEST(DatagenFolderSeed, TheSameSeedGivesTheSameFolder)
+{
+    hlxtest::TempDir a, b;
+    datagen::DataFolderOptions o;
+    o.seed = 5;
+    o.photos = false;
+    o.folder = a.path();
+    ASSERT_TRUE(datagen::generateDataFolder(o, nullptr, nullptr));
+    o.folder = b.path();
+    ASSERT_TRUE(datagen::generateDataFolder(o, nullptr, nullptr));
+    for (const char* n : {"db1_struct.db", "db2_struct.db", "AT_INDEX.DB", "rankings.db", "hlxparkconfig.db"})
+        EXPECT_EQ(hlxtest::readFile(a.path() / "dat" / n), hlxtest::readFile(b.path() / "dat" / n)) << n;
+    o.seed = 6;
+    hlxtest::TempDir c;
+    o.folder = c.path();
+    ASSERT_TRUE(datagen::generateDataFolder(o, nullptr, nullptr));
+    EXPECT_NE(hlxtest::readFile(a.path() / "dat/AT_INDEX.DB"), hlxtest::readFile(c.path() / "dat/AT_INDEX.DB"));
+}
+
+TEST(DatagenFolderCa, TheGivenCertificateIsCopiedAndAnythingElseRefused)
+{
+    hlxtest::TempDir d;
+    const auto pem = d.write("server-ca.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    datagen::DataFolderOptions o;
+    o.photos = false;
+    o.folder = d.path() / "data";
+    o.caFile = pem;
+    std::string error;
+    ASSERT_TRUE(datagen::generateDataFolder(o, nullptr, &error)) << error;
+    EXPECT_EQ(hlxtest::readFile(o.folder / "dat/ca.pem"), hlxtest::readFile(pem));
+    o.caFile = d.write("not-a-cert.txt", "hello");
+    EXPECT_FALSE(datagen::generateDataFolder(o, nullptr, &error));
+    EXPECT_NE(error.find("no certificate"), std::string::npos);
+}
+
+} // namespace

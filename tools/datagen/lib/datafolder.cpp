@@ -1,0 +1,1091 @@
+#include "datafolder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "names.h"
+#include "photo_draw.h"
+#include "refdb_writers.h"
+#include "rng.h"
+
+namespace datagen {
+
+namespace {
+
+constexpr int kFirstYear = 1871;
+constexpr int kLastYear = 2029;
+constexpr int kYears = kLastYear - kFirstYear + 1;
+constexpr int kStats = 570;
+constexpr int kLeagues = 14;
+
+// ---- Reference tables of the league's history ---------------------------
+
+struct HistLeague {
+    const char* code;
+    int from;
+    int to;
+    double weight; // share of the players of a season it was active
+};
+constexpr HistLeague kHistLeagues[kLeagues] = {
+    {"AL", 1901, kLastYear, 1.0}, {"NL", 1876, kLastYear, 1.0}, {"NA", 1871, 1875, 1.0},
+    {"AA", 1882, 1891, 0.8},      {"UA", 1884, 1884, 0.5},      {"PL", 1890, 1890, 0.6},
+    {"FL", 1914, 1915, 0.6},      {"NN1", 1920, 1931, 0.35},    {"NN2", 1933, 1948, 0.35},
+    {"NAL", 1937, 1948, 0.35},    {"ECL", 1923, 1928, 0.3},     {"NSL", 1932, 1932, 0.3},
+    {"EWL", 1932, 1932, 0.3},     {"ANL", 1929, 1929, 0.3},
+};
+
+// City number -> "code|place" (67 franchise cities).
+constexpr std::array<const char*, 68> kCities = {
+    "???|",          "ALT|Altoona, PA",   "ARI|Phoenix, AZ",     "ATL|Atlanta, GA",     "BAL|Baltimore, MD",
+    "BOS|Boston, MA", "BRO|Brooklyn, NY", "BUF|Buffalo, NY",     "ANA|Anaheim, CA",     "CHI|Chicago, IL",
+    "CIN|Cincinnnati, OH", "CLE|Cleveland, OH", "COL|Denver, CO", "DET|Detroit, MI",  "ELI|Elizabeth, NJ",
+    "FLA|Miami, FL", "FTW|Fort Wayne, IN", "HAR|Hartford, CT",   "HOU|Houston, TX",     "IND|Indianapolis, IN",
+    "KC |Kansas City, MO", "KEO|Keokuk, IA", "LOU|Louisville, KY", "LA |Los Angeles, CA", "MID|Middletown, CT",
+    "MIL|Milwaukee, WI", "MIN|Minneapolis, MN", "MON|Montreal, Canada", "NEW|Newark, NJ", "NHV|New Haven, CT",
+    "NY |New York, NY", "OAK|Oakland, CA", "PHI|Philadelphia, PA", "PIT|Pittsburgh, PA", "PRO|Providence, RI",
+    "RIC|Richmond, VA", "ROC|Rochester, NY", "SD |San Diego, CA", "SF |San Francisco, CA", "SEA|Seattle, WA",
+    "STL|St. Louis, MO", "STP|St. Paul, MN", "SYR|Syracuse, NY", "TB |Tampa Bay, FL", "TEX|Dallas, TX",
+    "TOL|Toledo, OH", "TOR|Toronto, Canada", "TRO|Troy, NY", "WAS|Washington, DC", "WIL|Wilmington, DE",
+    "WOR|Worcester", "CSE|Cuban Stars East (No Home City)", "AKR|Akron, OH", "ALC|Atlantic City, NJ",
+    "BHM|Birmingham, AL", "CLH|Columbus, OH", "DAY|Dayton, OH", "HBG|Harrisburg, PA", "JAC|Jacksonville, FL",
+    "LIT|Little Rock, AK", "MEM|Memphis, TN", "MNR|Monroe, LA", "MTG|Montgomery, AL", "NO|New Orleans, LA",
+    "NSH|Nashville, TN", "ROK|Rockford, IL", "CSW|Cuban Stars West (No Home City)",
+    "CUP|Cuban Palms Touring Club (No Home City)",
+};
+
+std::string cityCode(int city)
+{
+    std::string c = kCities[static_cast<size_t>(city)];
+    return c.substr(0, c.find('|'));
+}
+std::string cityPlace(int city)
+{
+    std::string c = kCities[static_cast<size_t>(city)];
+    return c.substr(c.find('|') + 1);
+}
+
+// Eras by debut year: index 1 to 19 with their first years.
+constexpr int kEraStart[20] = {0,    1871, 1893, 1910, 1920, 1928, 1936, 1943, 1950, 1960,
+                               1968, 1975, 1981, 1987, 1993, 1999, 2005, 2011, 2017, 2024};
+int eraOf(int year)
+{
+    int e = 1;
+    for (int i = 1; i <= 19; ++i)
+        if (year >= kEraStart[i])
+            e = i;
+    return e;
+}
+
+// League-wide rates by era: batting average, home runs per at-bat, walks
+// and strikeouts per plate appearance, earned run average.
+struct EraRates {
+    double avg, hr, bb, so, era;
+};
+constexpr EraRates kEraRates[20] = {
+    {0, 0, 0, 0, 0},
+    {.265, .006, .050, .070, 3.60}, {.270, .005, .070, .080, 3.50}, {.255, .005, .080, .110, 2.90},
+    {.285, .014, .085, .080, 4.00}, {.280, .017, .085, .090, 4.20}, {.272, .018, .090, .100, 4.10},
+    {.258, .016, .100, .100, 3.80}, {.258, .025, .100, .120, 3.90}, {.250, .025, .085, .150, 3.60},
+    {.248, .021, .090, .150, 3.40}, {.260, .021, .090, .130, 3.80}, {.260, .022, .085, .140, 3.80},
+    {.258, .024, .085, .150, 3.90}, {.268, .030, .095, .160, 4.40}, {.267, .033, .095, .170, 4.50},
+    {.262, .030, .090, .180, 4.30}, {.253, .028, .080, .200, 4.00}, {.248, .034, .085, .225, 4.30},
+    {.245, .032, .083, .225, 4.10},
+};
+
+int gamesInSeason(int year)
+{
+    if (year < 1877) return 60;
+    if (year < 1890) return 110;
+    if (year < 1904) return 140;
+    if (year < 1961) return 154;
+    return 162;
+}
+
+const char* const kPoolCode[14] = {"", "SP", "SSP", "RP", "OEP", "PSC", "C", "1B", "2B", "3B", "SS", "OF", "OEB", "BSC"};
+const char* const kPosCode[14] = {"", "P", "C", "1B", "2B", "3B", "SS", "OF", "OF", "OF", "OF", "DH", "PH", "PR"};
+// Fielding blocks of the player record by position number 2 to 9.
+constexpr int kFieldBlock[10] = {0, 0, 212, 227, 238, 249, 260, 271, 282, 293};
+
+// Statistics that are not summed into league and career totals: keys of the
+// record and rates (weighted by plate appearances or batters faced).
+enum class StatKind : unsigned char { Count, Key, BatRate, PitchRate };
+std::array<StatKind, kStats + 1> makeStatKinds()
+{
+    std::array<StatKind, kStats + 1> k{};
+    k.fill(StatKind::Count);
+    for (int s : {1, 2, 3, 15, 504, 505, 506, 507, 508, 509, 511, 515, 570})
+        k[static_cast<size_t>(s)] = StatKind::Key;
+    for (int b = 2; b <= 9; ++b) {
+        k[static_cast<size_t>(kFieldBlock[b])] = StatKind::BatRate;
+        k[static_cast<size_t>(kFieldBlock[b] + 10)] = StatKind::BatRate;
+    }
+    for (int s : {319, 320, 321, 366, 392, 402, 412, 422, 472, 482})
+        k[static_cast<size_t>(s)] = StatKind::PitchRate;
+    return k;
+}
+const std::array<StatKind, kStats + 1> kStatKind = makeStatKinds();
+
+// ---- The players -----------------------------------------------------------
+
+struct Player {
+    std::string last, first;
+    int debut = 0;
+    int seasons = 1;
+    int pools[2] = {0, 0};
+    char bats = 'R', throws = 'R';
+    int position = 1;
+    double talent = 0;
+    double score = 0;
+    std::vector<int32_t> seasonIds;
+};
+
+struct Season {
+    int32_t simId;
+    int16_t year;
+    int8_t league;
+    int8_t city;
+    int8_t number; // 1 = the player's first season
+};
+
+bool isPitcherPool(int pool) { return pool >= 1 && pool <= 5; }
+
+int pickPool(Rng& rng)
+{
+    const double u = rng.uniform();
+    if (u < 0.20) return 1;  // SP
+    if (u < 0.26) return 2;  // SSP
+    if (u < 0.40) return 3;  // RP
+    if (u < 0.44) return 4;  // OEP
+    if (u < 0.45) return 5;  // PSC
+    if (u < 0.51) return 6;  // C
+    if (u < 0.57) return 7;  // 1B
+    if (u < 0.63) return 8;  // 2B
+    if (u < 0.69) return 9;  // 3B
+    if (u < 0.75) return 10; // SS
+    if (u < 0.90) return 11; // OF
+    if (u < 0.99) return 12; // OEB
+    return 13;               // BSC
+}
+
+int positionOf(int pool, Rng& rng)
+{
+    switch (pool) {
+    case 6: return 2;
+    case 7: return 3;
+    case 8: return 4;
+    case 9: return 5;
+    case 10: return 6;
+    case 11: return rng.range(7, 9);
+    case 12: return rng.range(3, 9);
+    case 13: return rng.chance(0.5) ? 11 : rng.range(3, 9);
+    default: return 1;
+    }
+}
+
+int pickLeague(Rng& rng, int year, int current)
+{
+    if (current >= 0 && year >= kHistLeagues[current].from && year <= kHistLeagues[current].to && rng.chance(0.92))
+        return current;
+    double total = 0;
+    for (const auto& l : kHistLeagues)
+        if (year >= l.from && year <= l.to)
+            total += l.weight;
+    double u = rng.uniform() * total;
+    int last = 0;
+    for (int i = 0; i < kLeagues; ++i) {
+        const auto& l = kHistLeagues[i];
+        if (year < l.from || year > l.to)
+            continue;
+        last = i;
+        if (u < l.weight)
+            return i;
+        u -= l.weight;
+    }
+    return last;
+}
+
+// The cities each league played in: a fixed list per league from the seed.
+std::vector<std::vector<int>> leagueCities(uint64_t seed)
+{
+    std::vector<std::vector<int>> out(kLeagues);
+    for (int l = 0; l < kLeagues; ++l) {
+        Rng rng(seed * 131 + static_cast<uint64_t>(l) + 7);
+        std::vector<int> all(67);
+        std::iota(all.begin(), all.end(), 1);
+        for (size_t i = all.size() - 1; i > 0; --i)
+            std::swap(all[i], all[rng.next() % (i + 1)]);
+        const int n = l <= 1 ? 16 : rng.range(6, 10);
+        out[static_cast<size_t>(l)].assign(all.begin(), all.begin() + n);
+    }
+    return out;
+}
+
+// ---- One player-season's record --------------------------------------------
+
+void put(std::array<int32_t, kStats + 1>& v, int stat, long value) { v[static_cast<size_t>(stat)] = static_cast<int32_t>(value); }
+
+void splitBatting(Rng& rng, std::array<int32_t, kStats + 1>& v, int base, double share, int ab, int h, int d, int t,
+                  int hr, int bb, int so, bool withSo)
+{
+    const int sab = rng.trials(ab, share);
+    const double f = ab > 0 ? double(sab) / ab : 0;
+    put(v, base, sab);
+    put(v, base + 1, rng.trials(h, f));
+    put(v, base + 2, rng.trials(d, f));
+    put(v, base + 3, rng.trials(t, f));
+    put(v, base + 4, rng.trials(hr, f));
+    put(v, base + 5, rng.trials(bb, f));
+    if (withSo)
+        put(v, base + 6, rng.trials(so, f));
+}
+
+void batterSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_t, kStats + 1>& v)
+{
+    const EraRates& r = kEraRates[eraOf(s.year)];
+    const double t = p.talent;
+    const double playing = std::clamp(0.55 + t * 1.5 + rng.gauss() * 0.2, 0.05, 1.0);
+    const int games = std::max(1, static_cast<int>(gamesInSeason(s.year) * playing));
+    const int pa = std::max(1, static_cast<int>(games * (3.6 + rng.uniform() * 0.8)));
+    const int hbp = rng.trials(pa, 0.008);
+    const int bb = rng.trials(pa, r.bb * (1 + t * 0.8));
+    const int ab = std::max(0, pa - bb - hbp);
+    const int h = rng.trials(ab, std::clamp(r.avg * (1 + t * 0.5), 0.1, 0.42));
+    const int hr = std::min(h, rng.trials(ab, std::max(0.0, r.hr * (1 + t * 2.0))));
+    const int triples = rng.trials(h - hr, s.year < 1940 ? 0.05 : 0.02);
+    const int doubles = rng.trials(h - hr - triples, 0.2);
+    const int so = rng.trials(pa, std::max(0.01, r.so * (1 - t * 0.6)));
+    const int sb = rng.trials(h + bb, 0.04 + std::max(0.0, t) * 0.1);
+    put(v, 19, pa);
+    put(v, 20, ab);
+    put(v, 22, h);
+    put(v, 23, h + doubles + 2 * triples + 3 * hr);
+    put(v, 24, doubles);
+    put(v, 25, triples);
+    put(v, 27, hr);
+    put(v, 36, hbp);
+    put(v, 37, bb);
+    put(v, 39, so);
+    put(v, 41, sb);
+    put(v, 42, rng.trials(sb + 2, 0.3));
+    splitBatting(rng, v, 65, 0.5, ab, h, doubles, triples, hr, bb, so, false);
+    const int seasonStat[6] = {20, 22, 24, 25, 27, 37}; // road = the season less the home games
+    for (int i = 0; i < 6; ++i)
+        put(v, 74 + i, std::max(0, v[static_cast<size_t>(seasonStat[i])] - v[static_cast<size_t>(65 + i)]));
+    splitBatting(rng, v, 83, 0.3, ab, h, doubles, triples, hr, bb, so, true);
+    splitBatting(rng, v, 92, 0.7, ab, h, doubles, triples, hr, bb, so, true);
+    const int phab = rng.trials(std::min(ab, 40), 0.3);
+    put(v, 173, phab);
+    put(v, 174, rng.trials(phab, r.avg * 0.85));
+    if (p.position >= 2 && p.position <= 9) {
+        const int b = kFieldBlock[p.position];
+        put(v, b, 950 + rng.range(0, 45));       // fielding average x 1000
+        put(v, b + 2, games);                     // games at the position
+        put(v, b + 10, std::clamp(static_cast<int>(5 + t * 10 + rng.gauss()), 1, 9)); // range rating
+    }
+    put(v, 504, 80 + rng.range(0, 80)); // ground balls per fly ball x 100
+}
+
+void pitcherSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_t, kStats + 1>& v)
+{
+    const EraRates& r = kEraRates[eraOf(s.year)];
+    const double t = p.talent;
+    const bool starter = p.pools[0] == 1 || p.pools[0] == 2 || (p.pools[0] == 5 && rng.chance(0.5));
+    const double playing = std::clamp(0.55 + t * 1.5 + rng.gauss() * 0.2, 0.05, 1.0);
+    const double seasonScale = gamesInSeason(s.year) / 162.0;
+    int g, gs, outs;
+    if (starter) {
+        const double perStart = s.year < 1920 ? 8.3 : (s.year < 1980 ? 7.0 : 5.8);
+        gs = std::max(1, static_cast<int>((s.year < 1893 ? 45 : 33) * seasonScale * playing));
+        g = gs + rng.range(0, 4);
+        outs = static_cast<int>(gs * perStart * 3 * (0.85 + rng.uniform() * 0.3)) + (g - gs) * 3;
+    } else {
+        gs = p.pools[0] == 2 ? rng.range(0, 8) : 0;
+        g = std::max(gs + 1, static_cast<int>((s.year < 1950 ? 35 : 65) * seasonScale * playing));
+        outs = static_cast<int>((g - gs) * (s.year < 1980 ? 5.0 : 3.3) * (0.8 + rng.uniform() * 0.4)) + gs * 15;
+    }
+    outs = std::max(outs, 1);
+    const double oavg = std::clamp(r.avg * (1 - t * 0.5), 0.15, 0.35);
+    const int hExpected = static_cast<int>(oavg * outs / (1 - oavg));
+    const int abAgainst = outs + hExpected;
+    const int h = rng.trials(abAgainst, oavg);
+    const int bb = rng.trials(abAgainst + 20, r.bb * (1 - t * 0.5));
+    const int hr = std::min(h, rng.trials(abAgainst, r.hr * (1 - t)));
+    const int so = rng.trials(abAgainst + bb, r.so * (1 + t * 1.2));
+    const int hbp = rng.trials(abAgainst, 0.007);
+    const double eraValue = std::max(0.5, r.era * (1 - t * 1.2) + rng.gauss() * 0.5);
+    const int er = static_cast<int>(std::lround(eraValue * outs / 27.0));
+    const int decisions = starter ? static_cast<int>(gs * 0.75) : rng.range(0, g / 6 + 1);
+    const int wins = rng.trials(decisions, std::clamp(0.5 + t * 1.2, 0.2, 0.8));
+    auto tenths = [](int o) { return (o / 3) * 10 + o % 3; };
+    auto eraOfOuts = [](int e, int o) { return o > 0 ? static_cast<int>(std::lround(e * 27.0 * 100 / o)) : -1; };
+    const int startOuts = starter ? outs - (g - gs) * 3 : gs * 15;
+    const int reliefOuts = std::max(0, outs - startOuts);
+    const int erStart = outs > 0 ? er * startOuts / outs : 0;
+    put(v, 316, wins);
+    put(v, 317, decisions - wins);
+    put(v, 319, eraOfOuts(er, outs));
+    put(v, 320, gs > 0 ? eraOfOuts(erStart, startOuts) : -1);
+    put(v, 321, g > gs ? eraOfOuts(er - erStart, reliefOuts) : -1);
+    put(v, 322, g);
+    put(v, 323, gs);
+    put(v, 326, starter ? rng.trials(gs, s.year < 1920 ? 0.75 : (s.year < 1980 ? 0.25 : 0.03)) : 0);
+    put(v, 329, g - gs);
+    put(v, 331, !starter && p.pools[0] == 3 ? rng.trials(g, 0.15 + std::max(0.0, t)) : 0);
+    put(v, 337, tenths(outs));
+    put(v, 338, tenths(startOuts));
+    put(v, 339, tenths(reliefOuts));
+    put(v, 340, h);
+    put(v, 344, hr);
+    put(v, 347, abAgainst + bb + hbp);
+    put(v, 348, abAgainst);
+    put(v, 352, bb);
+    put(v, 354, so);
+    put(v, 366, abAgainst > 0 ? 1000 * h / abAgainst : 0);
+    auto split = [&](int abStat, int oavStat, double share) {
+        const int a = rng.trials(abAgainst, share);
+        put(v, abStat, a);
+        const int hh = rng.trials(a, oavg);
+        put(v, oavStat, a > 0 ? 1000 * hh / a : 0);
+    };
+    split(385, 392, 0.5);
+    split(395, 402, 0.5);
+    split(405, 412, 0.4);
+    put(v, 409, rng.trials(hr, 0.4));
+    put(v, 410, rng.trials(bb, 0.4));
+    put(v, 411, rng.trials(so, 0.4));
+    split(415, 422, 0.6);
+    put(v, 419, hr - v[409]);
+    put(v, 420, bb - v[410]);
+    put(v, 421, so - v[411]);
+    if (g > gs) split(465, 472, double(reliefOuts) / outs);
+    if (gs > 0) split(475, 482, double(startOuts) / outs);
+    put(v, 505, 80 + rng.range(0, 80));
+}
+
+// ---- Accumulators for the league and career totals ------------------------
+
+struct Totals {
+    std::vector<double> sum;    // by stat
+    std::vector<double> weight; // rate stats: sum of weights
+    void init() { sum.assign(kStats + 1, 0.0), weight.assign(kStats + 1, 0.0); }
+    void add(const std::array<int32_t, kStats + 1>& v)
+    {
+        const double pa = v[19], bf = v[347];
+        for (int s = 1; s <= kStats; ++s) {
+            const StatKind k = kStatKind[static_cast<size_t>(s)];
+            if (k == StatKind::Count)
+                sum[static_cast<size_t>(s)] += v[static_cast<size_t>(s)];
+            else if (k != StatKind::Key) {
+                const double w = k == StatKind::BatRate ? pa : bf;
+                if (w > 0 && v[static_cast<size_t>(s)] > 0) {
+                    sum[static_cast<size_t>(s)] += w * v[static_cast<size_t>(s)];
+                    weight[static_cast<size_t>(s)] += w;
+                }
+            }
+        }
+    }
+    int32_t value(int s) const
+    {
+        const StatKind k = kStatKind[static_cast<size_t>(s)];
+        if (k == StatKind::Count)
+            return static_cast<int32_t>(sum[static_cast<size_t>(s)]);
+        if (k == StatKind::Key)
+            return 0;
+        return weight[static_cast<size_t>(s)] > 0
+                   ? static_cast<int32_t>(std::lround(sum[static_cast<size_t>(s)] / weight[static_cast<size_t>(s)]))
+                   : 0;
+    }
+};
+
+uint64_t mix(uint64_t seed, uint64_t a, uint64_t b = 0)
+{
+    uint64_t x = seed ^ (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full);
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    return x;
+}
+
+std::string pad(long v, int width)
+{
+    std::string s = std::to_string(v);
+    return s.size() >= static_cast<size_t>(width) ? s : std::string(static_cast<size_t>(width) - s.size(), '0') + s;
+}
+
+// ---- The generator -------------------------------------------------------------
+
+class Generator {
+public:
+    Generator(const DataFolderOptions& o) : opt_(o), rng_(o.seed) {}
+    bool run(DataFolderSummary* summary, std::string* error);
+
+private:
+    bool fail(const std::string& why)
+    {
+        if (error_.empty())
+            error_ = why;
+        return false;
+    }
+    std::filesystem::path dat(const char* name) const { return opt_.folder / "dat" / name; }
+    void makePlayers();
+    void makeSeasons();
+    void seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v);
+    bool writeDb1();
+    bool writeValueFiles();
+    bool writeSimFiles();
+    bool writeRankings();
+    bool writeIdStructure();
+    bool writeAtIndex();
+    bool writePoolEntries();
+    bool writePhotos();
+    bool writeParks();
+    bool writeClimate();
+    bool writeLeaders();
+    bool writeCa();
+
+    DataFolderOptions opt_;
+    Rng rng_;
+    std::string error_;
+    std::vector<Player> players_;      // index simId - 1
+    std::vector<Season> seasons_;      // index dbId - 1
+    std::vector<std::vector<int>> cities_;
+    int32_t parks_ = 0;
+    int32_t photos_ = 0;
+};
+
+void Generator::makePlayers()
+{
+    const int32_t n = playersOfSize(opt_.size);
+    const int32_t target = seasonsOfSize(opt_.size);
+    players_.resize(static_cast<size_t>(n));
+    // Debut years weighted by the number of clubs of the time; the first 19
+    // players debut one in each era, so that even a small folder has them all.
+    std::vector<double> cumulative(kYears);
+    double total = 0;
+    for (int y = kFirstYear; y <= kLastYear; ++y) {
+        total += y < 1901 ? 0.5 : (y < 1961 ? 1.0 : 1.4);
+        cumulative[static_cast<size_t>(y - kFirstYear)] = total;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        Player& p = players_[static_cast<size_t>(i)];
+        p.last = lastName(rng_);
+        p.first = firstName(rng_);
+        if (i < 19) {
+            const int e = i + 1;
+            const int end = e == 19 ? kLastYear : kEraStart[e + 1] - 1;
+            p.debut = rng_.range(kEraStart[e], end);
+        } else {
+            const double u = rng_.uniform() * total;
+            p.debut = kFirstYear + static_cast<int>(std::lower_bound(cumulative.begin(), cumulative.end(), u) -
+                                                    cumulative.begin());
+        }
+        p.seasons = std::min(1 + static_cast<int>(-std::log(1.0 - rng_.uniform()) * 4.6), 24);
+        p.seasons = std::min(p.seasons, kLastYear - p.debut + 1);
+        p.pools[0] = i < 13 ? i + 1 : pickPool(rng_); // every pool present
+        if (p.pools[0] >= 6 && p.pools[0] <= 11 && rng_.chance(0.12))
+            p.pools[1] = 12;
+        else if (p.pools[0] == 1 && rng_.chance(0.15))
+            p.pools[1] = 2;
+        p.position = positionOf(p.pools[0], rng_);
+        p.throws = rng_.chance(isPitcherPool(p.pools[0]) ? 0.3 : 0.15) ? 'L' : 'R';
+        p.bats = rng_.chance(0.1) ? 'S' : (rng_.chance(0.3) ? 'L' : p.throws);
+        p.talent = rng_.gauss() * 0.12;
+    }
+    // Bring the number of player-seasons to the size's exact count.
+    int64_t sum = 0;
+    for (const auto& p : players_)
+        sum += p.seasons;
+    while (sum != target) {
+        Player& p = players_[rng_.next() % players_.size()];
+        if (sum < target && p.seasons < 25 && p.debut + p.seasons <= kLastYear) {
+            ++p.seasons;
+            ++sum;
+        } else if (sum > target && p.seasons > 1) {
+            --p.seasons;
+            --sum;
+        }
+    }
+}
+
+void Generator::makeSeasons()
+{
+    cities_ = leagueCities(opt_.seed);
+    seasons_.clear();
+    seasons_.reserve(static_cast<size_t>(seasonsOfSize(opt_.size)));
+    for (size_t i = 0; i < players_.size(); ++i) {
+        const Player& p = players_[i];
+        Rng r(mix(opt_.seed, i + 1, 1));
+        int league = -1, city = 0;
+        for (int k = 0; k < p.seasons; ++k) {
+            const int year = p.debut + k;
+            const int before = league;
+            league = pickLeague(r, year, league);
+            const auto& cs = cities_[static_cast<size_t>(league)];
+            if (league != before || city == 0 || r.chance(0.2))
+                city = cs[r.next() % cs.size()];
+            seasons_.push_back(Season{static_cast<int32_t>(i + 1), static_cast<int16_t>(year),
+                                      static_cast<int8_t>(league), static_cast<int8_t>(city),
+                                      static_cast<int8_t>(k + 1)});
+        }
+    }
+    // Player records are stored in season order.
+    std::stable_sort(seasons_.begin(), seasons_.end(), [](const Season& a, const Season& b) {
+        if (a.year != b.year) return a.year < b.year;
+        if (a.league != b.league) return a.league < b.league;
+        if (a.city != b.city) return a.city < b.city;
+        return a.simId < b.simId;
+    });
+    for (size_t i = 0; i < seasons_.size(); ++i)
+        players_[static_cast<size_t>(seasons_[i].simId - 1)].seasonIds.push_back(static_cast<int32_t>(i + 1));
+    for (auto& p : players_)
+        std::sort(p.seasonIds.begin(), p.seasonIds.end());
+}
+
+void Generator::seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v)
+{
+    v.fill(0);
+    const Season& s = seasons_[static_cast<size_t>(dbId - 1)];
+    const Player& p = players_[static_cast<size_t>(s.simId - 1)];
+    Rng r(mix(opt_.seed, static_cast<uint64_t>(dbId), 2));
+    if (isPitcherPool(p.pools[0]))
+        pitcherSeason(r, p, s, v);
+    else
+        batterSeason(r, p, s, v);
+    put(v, 1, s.league);
+    put(v, 2, s.year);
+    put(v, 3, s.city);
+    put(v, 15, p.position);
+    put(v, 506, s.simId);
+    put(v, 507, eraOf(p.debut));
+    put(v, 508, p.pools[0]);
+    put(v, 509, std::clamp(static_cast<int>(40 + p.talent * 300 + r.gauss() * 15), 1, 999));
+    put(v, 511, s.number);
+    put(v, 515, std::clamp(static_cast<int>(100 + p.talent * 600 + r.gauss() * 40), 0, 999));
+    put(v, 570, p.debut);
+}
+
+bool Generator::writeDb1()
+{
+    FileWriter w;
+    if (!w.open(dat("db1_struct.db")))
+        return fail("cannot write db1_struct.db");
+    Db1Record rec;
+    for (size_t i = 0; i < seasons_.size(); ++i) {
+        const Season& s = seasons_[i];
+        const Player& p = players_[static_cast<size_t>(s.simId - 1)];
+        Rng r(mix(opt_.seed, i + 1, 3));
+        const std::string code = cityCode(s.city);
+        const std::string place = cityPlace(s.city);
+        rec.clear();
+        rec.set(1, p.last + "," + p.first);
+        rec.set(5, p.first + " " + p.last);
+        rec.set(2, kHistLeagues[s.league].code);
+        rec.set(3, code);
+        rec.set(4, std::to_string(s.year));
+        rec.set(6, pad(r.range(1, 12), 2) + "/" + pad(r.range(1, 28), 2) + "/" + std::to_string(p.debut - r.range(19, 26)));
+        rec.set(7, pad(r.range(4, 9), 2) + "/" + pad(r.range(1, 28), 2) + "/" + std::to_string(p.debut));
+        rec.set(8, code);
+        rec.set(9, place.substr(0, place.find(',')));
+        rec.set(10, pad(eraOf(p.debut), 2));
+        rec.set(11, cityPlace(cities_[0][(s.simId * 7u) % cities_[0].size()]));
+        rec.set(12, std::to_string(66 + r.range(0, 12)));
+        rec.set(13, kPoolCode[p.pools[0]]);
+        rec.set(14, std::string(1, p.bats));
+        rec.set(15, std::string(1, p.throws));
+        rec.set(16, p.first);
+        rec.set(17, kPosCode[p.position]);
+        rec.set(19, std::to_string(160 + r.range(0, 70)));
+        rec.set(25, code);
+        rec.set(27, "R" + std::to_string(95 + r.range(0, 10)) + " HR" + std::to_string(90 + r.range(0, 20)));
+        rec.set(28, code + "1");
+        rec.set(29, code + "2");
+        rec.set(30, place.substr(0, place.find(',')) + " Grounds");
+        rec.set(31, pad(s.number, 2));
+        rec.set(32, pad(s.simId, 6));
+        w.append(rec.bytes(), Db1Record::kLength);
+    }
+    return w.close() || fail("cannot write db1_struct.db");
+}
+
+bool Generator::writeValueFiles()
+{
+    FileWriter db2;
+    if (!db2.open(dat("db2_struct.db")))
+        return fail("cannot write db2_struct.db");
+    std::vector<Totals> league(static_cast<size_t>(kYears * kLeagues));
+    std::vector<Totals> career(players_.size());
+    for (auto& t : league)
+        t.init();
+    for (auto& t : career)
+        t.init();
+    std::array<int32_t, kStats + 1> v;
+    std::vector<unsigned char> buf(kStats * 4);
+    for (size_t i = 0; i < seasons_.size(); ++i) {
+        seasonRecord(static_cast<int32_t>(i + 1), v);
+        for (int s = 1; s <= kStats; ++s)
+            putI32(buf.data() + 4 * (s - 1), v[static_cast<size_t>(s)]);
+        db2.append(buf.data(), buf.size());
+        const Season& se = seasons_[i];
+        league[static_cast<size_t>((se.year - kFirstYear) * kLeagues + se.league)].add(v);
+        career[static_cast<size_t>(se.simId - 1)].add(v);
+    }
+    if (!db2.close())
+        return fail("cannot write db2_struct.db");
+
+    FileWriter db3;
+    if (!db3.open(dat("db3_struct.db")))
+        return fail("cannot write db3_struct.db");
+    for (int y = kFirstYear; y <= kLastYear; ++y)
+        for (int l = 0; l < kLeagues; ++l) {
+            const Totals& t = league[static_cast<size_t>((y - kFirstYear) * kLeagues + l)];
+            const bool active = y >= kHistLeagues[l].from && y <= kHistLeagues[l].to;
+            for (int s = 1; s <= kStats; ++s) {
+                int32_t value = t.value(s);
+                if (s == 1) value = active ? l : 0;
+                if (s == 2) value = active ? y : 0;
+                putI32(buf.data() + 4 * (s - 1), value);
+            }
+            db3.append(buf.data(), buf.size());
+        }
+    if (!db3.close())
+        return fail("cannot write db3_struct.db");
+
+    // career.db: value 1 the career total (rates over the career), value 2
+    // the baseline of one season (the total over the seasons played).
+    FileWriter car;
+    if (!car.open(dat("career.db")))
+        return fail("cannot write career.db");
+    std::vector<unsigned char> cbuf(kStats * 8);
+    for (size_t i = 0; i < players_.size(); ++i) {
+        const Player& p = players_[i];
+        seasonRecord(p.seasonIds.front(), v); // the keys of his first season
+        for (int s = 1; s <= kStats; ++s) {
+            const StatKind k = kStatKind[static_cast<size_t>(s)];
+            int32_t v1, v2;
+            if (k == StatKind::Key) {
+                v1 = v2 = v[static_cast<size_t>(s)];
+            } else if (k == StatKind::Count) {
+                v1 = career[i].value(s);
+                v2 = static_cast<int32_t>(std::lround(double(v1) / p.seasons));
+            } else {
+                v1 = v2 = career[i].value(s);
+            }
+            putI32(cbuf.data() + 8 * (s - 1), v1);
+            putI32(cbuf.data() + 8 * (s - 1) + 4, v2);
+        }
+        car.append(cbuf.data(), cbuf.size());
+        players_[i].score = career[i].sum[515] + p.talent * 1000;
+    }
+    return car.close() || fail("cannot write career.db");
+}
+
+bool Generator::writeSimFiles()
+{
+    FileWriter pit1, pit2, bat;
+    if (!pit1.open(dat("simpit1.db")) || !pit2.open(dat("simpit2.db")) || !bat.open(dat("simbat1.db")))
+        return fail("cannot write the simulated statistics");
+    std::vector<int32_t> p1(208), p2(51), b(286);
+    for (size_t i = 0; i < players_.size(); ++i) {
+        const Player& p = players_[i];
+        Rng r(mix(opt_.seed, i + 1, 4));
+        std::fill(p1.begin(), p1.end(), 0);
+        std::fill(p2.begin(), p2.end(), 0);
+        std::fill(b.begin(), b.end(), 0);
+        const EraRates& er = kEraRates[eraOf(p.debut)];
+        const double t = p.talent;
+        if (isPitcherPool(p.pools[0])) {
+            const bool starter = p.pools[0] != 3 && p.pools[0] != 4;
+            const int g = starter ? r.range(20, 34) : r.range(30, 70);
+            const int gs = starter ? g - r.range(0, 3) : 0;
+            const int outs = starter ? gs * r.range(15, 21) : g * r.range(2, 5);
+            const int ab = outs + static_cast<int>(outs * er.avg / (1 - er.avg));
+            p1[0] = outs;
+            p1[1] = r.trials(ab, std::clamp(er.avg * (1 - t * 0.5), 0.15, 0.35));
+            p1[4] = r.trials(ab, er.bb);
+            p1[5] = r.trials(ab, er.so * (1 + t));
+            p1[6] = r.trials(ab, er.hr);
+            p1[3] = static_cast<int32_t>(std::lround(std::max(0.5, er.era * (1 - t) + r.gauss() * 0.6) * outs / 27.0));
+            p1[27] = g;
+            p1[28] = gs;
+            p1[29] = starter ? r.trials(gs, 0.05) : 0;
+            p1[31] = starter ? 0 : r.trials(g, 0.2);
+            p2[0] = starter ? 0 : outs;
+            p2[7] = r.trials(ab, 0.5);
+            p2[8] = r.trials(p1[1], 0.5);
+            p2[9] = ab - p2[7];
+            p2[10] = p1[1] - p2[8];
+        } else {
+            const int pa = r.range(150, 680);
+            const int bb = r.trials(pa, er.bb), hbp = r.trials(pa, 0.008), ab = pa - bb - hbp;
+            const int h = r.trials(ab, std::clamp(er.avg * (1 + t * 0.5), 0.1, 0.42));
+            const int hr = std::min(h, r.trials(ab, er.hr * (1 + 2 * t)));
+            const int tr = r.trials(h - hr, 0.03), d = r.trials(h - hr - tr, 0.2);
+            b[0] = ab;
+            b[1] = h;
+            b[2] = d;
+            b[3] = tr;
+            b[6] = hr;
+            b[7] = bb;
+            b[8] = r.trials(pa, er.so);
+            b[9] = r.trials(h + bb, 0.05);
+            b[10] = r.trials(b[9] + 2, 0.3);
+            b[13] = hbp;
+            b[101] = h + d + 2 * tr + 3 * hr;
+            const int splits[4] = {126, 136, 146, 156};
+            const double share[4] = {0.5, 0.5, 0.3, 0.7};
+            for (int k = 0; k < 4; ++k) {
+                const int base = splits[k];
+                b[static_cast<size_t>(base)] = r.trials(ab, share[k]);
+                const double f = ab > 0 ? double(b[static_cast<size_t>(base)]) / ab : 0;
+                const int idx[7] = {1, 2, 3, 6, 7, 8, 13};
+                for (int j = 0; j < 7; ++j)
+                    b[static_cast<size_t>(base + 1 + j)] = r.trials(b[static_cast<size_t>(idx[j])], f);
+            }
+            b[186] = r.range(0, 30);
+            b[187] = r.trials(b[186], er.avg * 0.85);
+        }
+        for (int32_t x : p1) pit1.appendI32(x);
+        for (int32_t x : p2) pit2.appendI32(x);
+        for (int32_t x : b) bat.appendI32(x);
+    }
+    return (pit1.close() && pit2.close() && bat.close()) || fail("cannot write the simulated statistics");
+}
+
+bool Generator::writeRankings()
+{
+    // Each pair ranks the players of one group by their career value.
+    const size_t n = players_.size();
+    std::vector<std::array<int, 16>> position(n);
+    std::array<int, 16> ranked{};
+    auto member = [&](const Player& p, int pair) {
+        const int pool = p.pools[0];
+        switch (pair) {
+        case 1: return pool >= 6 && pool <= 13;
+        case 2: return pool >= 1 && pool <= 5;
+        case 3: return pool >= 6 && pool <= 12;
+        case 4: return pool >= 1 && pool <= 4;
+        default: return pair <= 8 ? (p.pools[0] == pair - 4 || p.pools[1] == pair - 4)
+                                  : (p.pools[0] == pair - 3 || p.pools[1] == pair - 3);
+        }
+    };
+    std::vector<int> order(n);
+    for (int pair = 1; pair <= 15; ++pair) {
+        order.clear();
+        for (size_t i = 0; i < n; ++i)
+            if (member(players_[i], pair))
+                order.push_back(static_cast<int>(i));
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return players_[static_cast<size_t>(a)].score > players_[static_cast<size_t>(b)].score;
+        });
+        ranked[static_cast<size_t>(pair)] = static_cast<int>(order.size());
+        for (size_t k = 0; k < order.size(); ++k)
+            position[static_cast<size_t>(order[k])][static_cast<size_t>(pair)] = static_cast<int>(k + 1);
+    }
+    FileWriter w;
+    if (!w.open(dat("rankings.db")))
+        return fail("cannot write rankings.db");
+    char value[16];
+    for (size_t i = 0; i < n; ++i) {
+        RankingsRecord rec;
+        for (int pair = 1; pair <= 15; ++pair) {
+            const int pos = position[i][static_cast<size_t>(pair)];
+            std::snprintf(value, sizeof value, "%5d", pos > 0 ? ranked[static_cast<size_t>(pair)] : 0);
+            rec.set(pair, std::to_string(pos), value);
+        }
+        w.append(rec.bytes(), RankingsRecord::kLength);
+    }
+    return w.close() || fail("cannot write rankings.db");
+}
+
+bool Generator::writeIdStructure()
+{
+    FileWriter w;
+    if (!w.open(dat("id_structure.db")))
+        return fail("cannot write id_structure.db");
+    for (const auto& p : players_) {
+        const std::string rec = idStructureRecord(p.seasonIds);
+        w.append(rec.data(), rec.size());
+    }
+    return w.close() || fail("cannot write id_structure.db");
+}
+
+bool Generator::writeAtIndex()
+{
+    std::vector<size_t> order(players_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Player &x = players_[a], &y = players_[b];
+        return x.last != y.last ? x.last < y.last : x.first < y.first;
+    });
+    std::string out;
+    out.reserve(players_.size() * 48);
+    for (size_t i : order) {
+        const Player& p = players_[i];
+        const std::string bt = std::string(1, p.bats) + "/" + std::string(1, p.throws);
+        out += p.last + "," + p.first + "," + pad(eraOf(p.debut), 2) + "," + bt + "," + bt + "," +
+               std::to_string(i + 1) + "," + std::to_string(p.seasonIds.front()) + "," + pad(p.pools[0], 2);
+        if (p.pools[1])
+            out += ":" + pad(p.pools[1], 2);
+        out += "\r\n";
+    }
+    std::ofstream f(dat("AT_INDEX.DB"), std::ios::binary);
+    f << out;
+    return f.good() || fail("cannot write AT_INDEX.DB");
+}
+
+bool Generator::writePoolEntries()
+{
+    std::vector<PoolEntry> entries;
+    for (size_t i = 0; i < players_.size(); ++i) {
+        const Player& p = players_[i];
+        for (int k = 0; k < 2; ++k) {
+            if (!p.pools[k])
+                continue;
+            PoolEntry e;
+            e.name = p.last + "," + p.first;
+            e.era = eraOf(p.debut);
+            e.pool = p.pools[k];
+            e.playerNo = static_cast<int32_t>(i + 1);
+            e.dbId = p.seasonIds.front();
+            e.valueBase = std::clamp(static_cast<int>(100 + p.talent * 600), 1, 999);
+            e.firstSeason = p.debut;
+            e.position = kPoolCode[e.pool];
+            e.bats = p.bats;
+            e.throws = p.throws;
+            e.setCode = "S" + pad(e.era, 2); // draft set: the player's era
+            entries.push_back(std::move(e));
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const PoolEntry& a, const PoolEntry& b) {
+        return a.pool != b.pool ? a.pool < b.pool : a.valueBase > b.valueBase;
+    });
+    FileWriter w;
+    if (!w.open(dat("b_structure.db")))
+        return fail("cannot write b_structure.db");
+    for (const auto& e : entries) {
+        const std::string rec = poolEntryRecord(e);
+        w.append(rec.data(), rec.size());
+    }
+    return w.close() || fail("cannot write b_structure.db");
+}
+
+bool Generator::writePhotos()
+{
+    FileWriter photos, index;
+    if (!photos.open(dat("player_photos.db")) || !index.open(dat("player_photos_index.db")))
+        return fail("cannot write the player photos");
+    int64_t pos = 1;
+    for (size_t i = 0; i < players_.size(); ++i) {
+        const int32_t no = static_cast<int32_t>(i + 1);
+        Rng r(mix(opt_.seed, i + 1, 5));
+        std::string rec;
+        if (opt_.photos && !r.chance(0.06)) { // a few players have no photo
+            const std::string jpeg = drawPlayerPhoto(mix(opt_.seed, i + 1, 6));
+            photos.append(jpeg.data(), jpeg.size());
+            rec = photoIndexRecord(no, static_cast<int32_t>(pos), static_cast<int32_t>(jpeg.size()));
+            pos += static_cast<int64_t>(jpeg.size());
+            ++photos_;
+        } else {
+            rec = photoIndexRecord(no, 0, 0);
+        }
+        index.append(rec.data(), rec.size());
+    }
+    if (!photos.close() || !index.close())
+        return fail("cannot write the player photos");
+    const std::string none = drawNoPicture();
+    std::ofstream f(dat("no_pic.jpg"), std::ios::binary);
+    f << none;
+    return f.good() || fail("cannot write no_pic.jpg");
+}
+
+bool Generator::writeParks()
+{
+    static const char* const kFaces[] = {"N", "NNE", "NE", "ENE", "E", "SE", "SSW", "SW", "NW", "NNW"};
+    static const char* const kKinds[] = {" Park", " Field", " Grounds", " Stadium", " Oval"};
+    FileWriter w;
+    if (!w.open(dat("hlxparkconfig.db")))
+        return fail("cannot write hlxparkconfig.db");
+    const int step = opt_.size == DataFolderSize::Full ? 3 : 12;
+    int picture = 0;
+    for (int l = 0; l < kLeagues; ++l) {
+        const auto& cs = cities_[static_cast<size_t>(l)];
+        const size_t nCities = opt_.size == DataFolderSize::Full ? cs.size() : std::min<size_t>(cs.size(), 2);
+        for (size_t c = 0; c < nCities; ++c) {
+            Rng r(mix(opt_.seed, static_cast<uint64_t>(l * 100 + static_cast<int>(c)), 7));
+            ParkConfig pk;
+            int built = 0;
+            for (int y = kHistLeagues[l].from; y <= kHistLeagues[l].to; y += step) {
+                if (built == 0 || y - built > 30 + r.range(0, 40)) { // a new park
+                    built = y;
+                    ++picture;
+                    pk = ParkConfig{};
+                    pk.leagueIndex = static_cast<int16_t>(l);
+                    pk.leagueCode = kHistLeagues[l].code;
+                    pk.cityIndex = static_cast<int16_t>(cs[c]);
+                    pk.parkCode = cityCode(cs[c]).substr(0, 3) + pad(picture % 100, 2);
+                    pk.parkName = lastName(r) + kKinds[r.next() % 5];
+                    pk.pictureFile = "park_" + pad(picture, 4) + ".jpg";
+                    pk.surface = y >= 1966 && r.chance(0.2) ? 'A' : 'N';
+                    pk.cover = y >= 1965 && r.chance(0.15) ? (r.chance(0.5) ? 'D' : 'R') : 'O';
+                    pk.fairTerritory = r.chance(0.5) ? "Avg" : (r.chance(0.5) ? "Large" : "Small");
+                    pk.foulTerritory = r.chance(0.2) ? "L" : (r.chance(0.5) ? "N" : "S");
+                    pk.faces = kFaces[r.next() % 10];
+                    const int line = r.range(290, 345), center = r.range(395, 440);
+                    for (int d = 0; d < 11; ++d) {
+                        const double x = std::abs(d - 5) / 5.0; // 0 at centre, 1 at the lines
+                        pk.distances[d] = static_cast<int16_t>(std::lround(center + (line - center) * x * x) + r.range(-6, 6));
+                    }
+                    pk.backstop = static_cast<int16_t>(r.range(45, 75));
+                    for (int f = 0; f < 5; ++f)
+                        pk.fenceHeights[f] = static_cast<int16_t>(r.range(7, 14) + (f == 0 && r.chance(0.1) ? 25 : 0));
+                }
+                pk.year = static_cast<int16_t>(y);
+                pk.capacity = y < 1910 ? r.range(5000, 15000) : (y < 1960 ? r.range(18000, 45000) : r.range(35000, 56000));
+                pk.games = static_cast<int16_t>(r.range(60, 81));
+                pk.runFactor = static_cast<int16_t>(100 + r.range(-12, 12));
+                for (int s = 0; s < 7; ++s) {
+                    const int all = 100 + r.range(-15, 15);
+                    pk.statFactors[s][0] = static_cast<int16_t>(all);
+                    pk.statFactors[s][1] = static_cast<int16_t>(all + r.range(-8, 8));
+                    pk.statFactors[s][2] = static_cast<int16_t>(all + r.range(-8, 8));
+                }
+                const std::string rec = parkConfigRecord(pk);
+                w.append(rec.data(), rec.size());
+                ++parks_;
+            }
+        }
+    }
+    return w.close() || fail("cannot write hlxparkconfig.db");
+}
+
+bool Generator::writeClimate()
+{
+    std::string out = "City,AprT,MayT,JunT,JulT,AugT,SepT,AprW,MayW,JunW,JulW,AugW,SepW,AprS,MayS,JunS,JulS,AugS,SepS,"
+                      "Name,State\r\n";
+    Rng r(mix(opt_.seed, 8));
+    for (int c = 1; c <= 67; ++c) {
+        const std::string place = cityPlace(c);
+        const size_t comma = place.find(',');
+        std::string name = place.substr(0, comma);
+        std::string state = comma == std::string::npos ? "" : place.substr(comma + 2);
+        const int base = r.range(45, 68);
+        out += std::to_string(c);
+        const int warm[6] = {0, 9, 18, 22, 21, 14};
+        for (int m = 0; m < 6; ++m)
+            out += "," + std::to_string(base + warm[m] + r.range(-2, 2));
+        for (int m = 0; m < 6; ++m)
+            out += "," + std::to_string(r.range(1, 16));
+        for (int m = 0; m < 6; ++m) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%.1f", 6 + r.uniform() * 8);
+            out += "," + std::string(buf);
+        }
+        out += "," + name + "," + state + "\r\n";
+    }
+    std::ofstream f(dat("climate.csv"), std::ios::binary);
+    f << out;
+    return f.good() || fail("cannot write climate.csv");
+}
+
+bool Generator::writeLeaders()
+{
+    // All-time single-season records: 100 categories of 20 ranks for
+    // players, then the same for teams; the first categories are filled.
+    std::string out;
+    Rng r(mix(opt_.seed, 9));
+    for (int half = 0; half < 2; ++half)
+        for (int cat = 1; cat <= 100; ++cat)
+            for (int rank = 1; rank <= 20; ++rank) {
+                if (cat <= 12) {
+                    const int value = 200 - cat * 7 - rank * 3 + r.range(0, 2);
+                    const Player& p = players_[r.next() % players_.size()];
+                    const std::string team = cityCode(cities_[0][r.next() % cities_[0].size()]);
+                    if (half == 0)
+                        out += std::to_string(value) + "," + p.first + " " + p.last + "," + team + ",HLX" +
+                               pad(r.range(1, 40), 2) + ",20" + pad(r.range(10, 25), 2) + "-0" +
+                               std::to_string(r.range(4, 9)) + "-1" + std::to_string(r.range(0, 9));
+                    else
+                        out += std::to_string(value * 5) + "," + team + " " + lastName(r) + "s," + lastName(r) +
+                               " Park," + team + ",HLX" + pad(r.range(1, 40), 2) + ",0" +
+                               std::to_string(r.range(4, 9)) + "/1" + std::to_string(r.range(0, 9)) + "/20" +
+                               pad(r.range(10, 25), 2);
+                }
+                out += "\r\n";
+            }
+    std::ofstream f(dat("leaders.db"), std::ios::binary);
+    f << out;
+    return f.good() || fail("cannot write leaders.db");
+}
+
+bool Generator::writeCa()
+{
+    std::string pem;
+    if (!opt_.caFile.empty()) {
+        std::ifstream in(opt_.caFile, std::ios::binary);
+        if (!in)
+            return fail("cannot read the CA file " + opt_.caFile.string());
+        std::ostringstream s;
+        s << in.rdbuf();
+        pem = s.str();
+        if (pem.find("-----BEGIN CERTIFICATE-----") == std::string::npos)
+            return fail("the CA file holds no certificate: " + opt_.caFile.string());
+    } else {
+        // No league server given: a bundle without certificates trusts no server.
+        pem = "# No league server certificate authority was given to the generator.\n";
+    }
+    std::ofstream f(dat("ca.pem"), std::ios::binary);
+    f << pem;
+    return f.good() || fail("cannot write ca.pem");
+}
+
+bool Generator::run(DataFolderSummary* summary, std::string* error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(opt_.folder / "dat", ec);
+    bool ok = !ec || fail("cannot make the folder " + (opt_.folder / "dat").string());
+    if (ok) {
+        makePlayers();
+        makeSeasons();
+        ok = writeDb1() && writeValueFiles() && writeSimFiles() && writeRankings() && writeIdStructure() &&
+             writeAtIndex() && writePoolEntries() && writePhotos() && writeParks() && writeClimate() &&
+             writeLeaders() && writeCa();
+    }
+    if (summary) {
+        summary->players = static_cast<int32_t>(players_.size());
+        summary->seasons = static_cast<int32_t>(seasons_.size());
+        summary->parks = parks_;
+        summary->photos = photos_;
+        summary->firstYear = seasons_.empty() ? 0 : seasons_.front().year;
+        summary->lastYear = seasons_.empty() ? 0 : seasons_.back().year;
+    }
+    if (!ok && error)
+        *error = error_;
+    return ok;
+}
+
+} // namespace
+
+int32_t playersOfSize(DataFolderSize size)
+{
+    return size == DataFolderSize::Full ? 23543 : 300;
+}
+
+int32_t seasonsOfSize(DataFolderSize size)
+{
+    return size == DataFolderSize::Full ? 125681 : 1600;
+}
+
+bool generateDataFolder(const DataFolderOptions& options, DataFolderSummary* summary, std::string* error)
+{
+    Generator g(options);
+    return g.run(summary, error);
+}
+
+} // namespace datagen

@@ -1,0 +1,40 @@
+#pragma once
+// The data folder generator: every reference database of "dat\" in its record
+// layout, from a seed, with fictional players and statistics that are
+// plausible for their era and pool.
+//
+// Sizes: small (a few hundred players, for tests) and full (23,543 players
+// with 125,681 player-seasons, every season 1871-2029, every pool).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace datagen {
+
+enum class DataFolderSize { Small, Full };
+
+struct DataFolderOptions {
+    std::filesystem::path folder; // the data folder; "dat/" is made inside it
+    DataFolderSize size = DataFolderSize::Small;
+    uint64_t seed = 1;
+    std::filesystem::path caFile; // the league server's CA certificate, copied as dat/ca.pem
+    bool photos = true;           // draw the player photos (else every player has none)
+};
+
+struct DataFolderSummary {
+    int32_t players = 0;  // sim ids 1..players
+    int32_t seasons = 0;  // player database ids 1..seasons
+    int32_t parks = 0;    // park configuration records
+    int32_t photos = 0;   // players with a photo
+    int firstYear = 0;
+    int lastYear = 0;
+};
+
+// Writes the data folder; false with a reason in *error when it cannot.
+bool generateDataFolder(const DataFolderOptions& options, DataFolderSummary* summary, std::string* error);
+
+// Players and player-seasons of each size.
+int32_t playersOfSize(DataFolderSize size);
+int32_t seasonsOfSize(DataFolderSize size);
+
+} // namespace datagen
