@@ -1,0 +1,30 @@
+#include "leaguedata/leaguearrays.h"
+
+LeagueData gLeague;
+
+void createLeagueArrays(LeagueData& d) { d = LeagueData{}; }
+
+void recreateForLeagueSwitch(LeagueData& d)
+{
+    d.gBatterMark.dim(ArrayBounds{0, 24}, ArrayBounds{0, kBatterSlotBound});
+    d.gPitcherMark.dim(ArrayBounds{0, 24}, ArrayBounds{0, kPitcherSlotBound});
+    d.gDraftCardPick.dim(ArrayBounds{1, 40});
+    d.gDraftCardPickNo.dim(ArrayBounds{1, 40});
+    d.gDraftCardOption.dim(ArrayBounds{1, 20});
+    d.gDraftPoolLimit.dim(ArrayBounds{1, 12});
+    d.gDraftCardExtraA.dim(ArrayBounds{1, 20});
+    d.gDraftCardExtraB.dim(ArrayBounds{1, 20});
+    d.gWaiverMaxByPool.dim(ArrayBounds{1, 12});
+    d.gWaiverSelection.dim(ArrayBounds{1, 36});
+    d.gSimAlert.dim(ArrayBounds{1, 20});
+    d.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
+}
+
+void recreateForStatClusterRead(LeagueData& d)
+{
+    d.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
+    d.gPitcherName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kPitcherSlotBound});
+    d.gBatterName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kBatterSlotBound});
+}
+
+bool isCareerName(const std::string& name) { return !name.empty() && name.back() == kCareerMark; }

@@ -1,0 +1,60 @@
+#pragma once
+// The league stat cluster REMNANT.ORF: the league-wide half of the loaded
+// result set, every team's rosters, contracts, statistics, schedule and
+// records, one value a line, read back in exactly the order written. Its copy
+// REMNANT_BUF.ORF beside it holds the last cluster that was written whole and
+// replaces a missing cluster.
+//
+// Layout: three header lines (gNumTeams, brLimit, prLimit), then for each
+// team 1..gNumTeams its 33 blocks; one team takes 822P + 958B + 3843 lines
+// (P = prLimit + 1, B = brLimit + 1).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "leaguedata/leaguearrays.h"
+
+inline constexpr const char* kStatClusterName = "REMNANT.ORF";
+inline constexpr const char* kStatClusterBackupName = "REMNANT_BUF.ORF";
+
+// Writes REMNANT.ORF from the arrays (atomically: a failed write leaves the
+// old cluster whole) and then refreshes REMNANT_BUF.ORF with the same bytes.
+// A failure shows "Error <n> while writing remnant file." and leaves the
+// backup as it was.
+void writeStatCluster();
+void writeStatCluster(const LeagueData& d);
+
+// Reads REMNANT.ORF into the arrays and normalises each team's pools and
+// career marks. A missing cluster is restored once from REMNANT_BUF.ORF and
+// read without a message. Any other failure shows "Error <n>  retrieving
+// league stat cluster <league folder>REMNANT.ORF." and leaves the arrays as
+// they were before the call: the cluster is read into a staged copy that
+// replaces the arrays only when it was read to its end.
+void readStatCluster();
+void readStatCluster(LeagueData& d);
+
+// Where the cluster and its backup live: the data folder + the league folder.
+std::filesystem::path statClusterPath();
+std::filesystem::path statClusterBackupPath();
+
+// ---- The format itself, without files or boxes ----
+
+// The cluster's bytes. Raises run-time error 9 when a count reaches beyond
+// the arrays' bounds.
+std::string statClusterBytes(const LeagueData& d);
+
+enum class ClusterReadMode {
+    Strict,  // the first failure raises its run-time error (62 past the end,
+             // 9 beyond a bound, 6 a number too large for its array)
+    Lenient, // the pass after a restore: a value that cannot be read is 0 or
+             // empty text, an element beyond a bound is skipped, and reading
+             // goes on to the end
+};
+
+// Reads the cluster's bytes straight into d: step 1's re-creation of the name
+// arrays is the caller's (recreateForStatClusterRead). What was read before a
+// failure stays in d.
+void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode);
+
+// Lines of a cluster with these counts: 3 + T(822P + 958B + 3843).
+long long statClusterLineCount(long long teams, long long brLimit, long long prLimit);

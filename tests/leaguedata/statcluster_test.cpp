@@ -1,0 +1,535 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "frame/globals.h"
+#include "kit/msgbox.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/statcluster.h"
+#include "leaguedata/statcluster_fixture.h"
+#include "platform/runtime_error.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+using hlxtest::countLines;
+using hlxtest::fillClusterElements;
+using hlxtest::lineAt;
+
+namespace {
+
+// A league folder in a temp data folder, set as the current league.
+class StatClusterFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nb_data_loc = tmp.str();
+        gLeagueDir = "Leagues\\Deadball\\";
+        fs::create_directories(tmp / "Leagues" / "Deadball");
+    }
+    void TearDown() override
+    {
+        nb_data_loc.clear();
+        gLeagueDir.clear();
+    }
+    fs::path cluster() const { return tmp / "Leagues" / "Deadball" / "REMNANT.ORF"; }
+    fs::path backup() const { return tmp / "Leagues" / "Deadball" / "REMNANT_BUF.ORF"; }
+    std::string retrievingText(int number) const
+    {
+        return "Error " + std::string(number < 0 ? "" : " ") + std::to_string(number) +
+               "  retrieving league stat cluster " + nb_data_loc + "Leagues\\Deadball\\REMNANT.ORF.";
+    }
+    hlxtest::TempDir tmp;
+};
+
+struct CountCase {
+    int teams, brLimit, prLimit;
+    long expected;
+};
+
+TEST(StatCluster, LineCountFollowsTeamsAndSlots)
+{
+    const CountCase cases[] = {
+        {24, 21, 17, 953163},
+        {1, 0, 0, 3 + 5623},
+        {3, 0, 0, 3 + 3 * 5623},
+        {0, 21, 17, 3},
+        {2, 10, 8, 3 + 2 * (822 * 9 + 958 * 11 + 3843)},
+    };
+    for (const auto& c : cases) {
+        LeagueData d;
+        fillClusterElements(d, c.teams, c.brLimit, c.prLimit);
+        std::string bytes = statClusterBytes(d);
+        EXPECT_EQ(countLines(bytes), c.expected) << c.teams << " " << c.brLimit << " " << c.prLimit;
+        EXPECT_EQ(statClusterLineCount(c.teams, c.brLimit, c.prLimit), c.expected);
+        EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    }
+}
+
+TEST(StatCluster, ZeroTeamsIsTheHeaderOnly)
+{
+    LeagueData d;
+    d.brLimit = 21;
+    d.prLimit = 17;
+    EXPECT_EQ(statClusterBytes(d), " 0 \r\n 21 \r\n 17 \r\n");
+}
+
+// Where single elements of team t land: block offsets within a team follow
+// the layout's line counts (P pitcher slots, B batter slots).
+struct PlaceCase {
+    const char* what;
+    std::function<void(LeagueData&)> set;
+    std::function<long(long P, long B)> offsetInTeam; // 0-based line within the team
+    int team;
+    const char* line;
+};
+
+TEST(StatCluster, ElementsSitOnTheirLines)
+{
+    const int T = 2, BR = 4, PR = 3;
+    const long P = PR + 1, B = BR + 1;
+    const long perTeam = 822 * P + 958 * B + 3843;
+    const PlaceCase cases[] = {
+        {"first pitcher name", [](LeagueData& d) { d.gPitcherName.set(1, 0, std::string("Cy Young")); },
+         [](long, long) { return 0L; }, 1, "Cy Young"},
+        {"throwing hand of the last pitcher", [](LeagueData& d) { d.gPitcherThrows.set(2, 3, std::string("L")); },
+         [](long P, long) { return 3 * P - 1; }, 2, "L"},
+        {"fatigue is a single", [](LeagueData& d) { d.gPitcherFat.set(1, 0, 12.5f); },
+         [](long P, long) { return 3 * P; }, 1, " 12.5 "},
+        {"fatigue below one has no leading zero", [](LeagueData& d) { d.gPitcherFat.set(1, 1, 0.25f); },
+         [](long P, long) { return 3 * P + 1; }, 1, " .25 "},
+        {"pitching table 2 is joined", [](LeagueData& d) { d.gPitcherStats2.set(0, 1, 0, 0, int16_t(12)); },
+         [](long P, long) { return 4 * P; }, 1, " 12"},
+        {"negative joined value", [](LeagueData& d) { d.gPitcherStats2.set(2, 1, 3, 50, int16_t(-3)); },
+         [](long P, long) { return 4 * P + 153 * P - 1; }, 1, "-3"},
+        {"last value of pitching table 1", [](LeagueData& d) { d.gPitcherStats1.set(2, 1, 3, 207, int16_t(7)); },
+         [](long P, long) { return 157 * P + 624 * P - 1; }, 1, " 7"},
+        {"contract field 0 opens block 5", [](LeagueData& d) { d.gPitcherContract.set(1, 0, 0, 5); },
+         [](long P, long) { return 781 * P; }, 1, " 5 "},
+        {"salary paid is the 8th value", [](LeagueData& d) { d.gPitcherSalary.set(1, 0, 1234.75f); },
+         [](long P, long) { return 781 * P + 7; }, 1, " 1234.75 "},
+        {"player db id closes the slot", [](LeagueData& d) { d.gPitcherDbId.set(1, 1, 125681); },
+         [](long P, long) { return 781 * P + 12 + 11; }, 1, " 125681 "},
+        {"first batter name", [](LeagueData& d) { d.gBatterName.set(1, 0, std::string("Nap Lajoie")); },
+         [](long P, long) { return 793 * P; }, 1, "Nap Lajoie"},
+        {"batter pool", [](LeagueData& d) { d.gBatterPool.set(1, 0, 9); },
+         [](long P, long B) { return 793 * P + 3 * B + 8; }, 1, " 9 "},
+        {"extra batting line at brLimit + 1",
+         [](LeagueData& d) { d.gBatterStats.set(2, 1, 5, 285, int16_t(1234)); },
+         [](long P, long B) { return 793 * P + 15 * B + 858 * (B + 1) - 1; }, 1, " 1234"},
+        {"month statistics reach brLimit + 1", [](LeagueData& d) { d.gMonthStats.set(1, 5, 6, 7, int16_t(-2)); },
+         [](long P, long B) { return 793 * P + 873 * B + 858 + 56 * (B + 1) - 1; }, 1, "-2 "},
+        {"team name, first copy", [](LeagueData& d) { d.gTeamName.set(2, std::string("Bay City Admirals")); },
+         [](long P, long B) { return 793 * P + 929 * B + 914; }, 2, "Bay City Admirals"},
+        {"ledger is a whole line", [](LeagueData& d) { d.gTeamLedger.set(1, std::string("Gate,100~Bonus,5")); },
+         [](long P, long B) { return 793 * P + 929 * B + 915; }, 1, "Gate,100~Bonus,5"},
+        {"schedule day 211", [](LeagueData& d) { d.gScheduleText.set(1, 211, std::string("@BOS,3-2,W")); },
+         [](long P, long B) { return 793 * P + 929 * B + 924 + 210; }, 1, "@BOS,3-2,W"},
+        {"draft seed", [](LeagueData& d) { d.gTeamDraftSeed.set(1, std::string("4")); },
+         [](long P, long B) { return 793 * P + 929 * B + 1135; }, 1, "4"},
+        {"pitcher condition (1,2)", [](LeagueData& d) { d.gPitcherCondition.set(1, 0, 1, 2, 0.75f); },
+         [](long P, long B) { return 793 * P + 953 * B + 1136 + 6; }, 1, " .75 "},
+        {"field position stats follow lineup stats",
+         [](LeagueData& d) { d.gFieldPosStats.set(1, 1, 0, int16_t(33)); },
+         [](long P, long B) { return 817 * P + 953 * B + 1136 + 1; }, 1, " 33 "},
+        {"month losses follow month wins", [](LeagueData& d) { d.gTeamMonthLosses.set(1, 7, int16_t(19)); },
+         [](long P, long B) { return 817 * P + 953 * B + 1390 + 13; }, 1, " 19 "},
+        {"team record entry 1 of the season", [](LeagueData& d) { d.gTeamRecord.set(1, 1, 1, 88); },
+         [](long P, long B) { return 817 * P + 953 * B + 3039 + 50; }, 1, " 88 "},
+        {"defensive efficiency of the playoffs", [](LeagueData& d) { d.gTeamDer.set(2, 1, 0.703f); },
+         [](long P, long B) { return 817 * P + 953 * B + 3312 + 12; }, 1, " .703 "},
+        {"team name, second copy", [](LeagueData& d) { d.gTeamName.set(1, std::string("Granton Grays")); },
+         [](long P, long B) { return 817 * P + 953 * B + 3330; }, 1, "Granton Grays"},
+        {"attendance", [](LeagueData& d) { d.gTeamAttendance.set(1, 2500000); },
+         [](long P, long B) { return 817 * P + 953 * B + 3333; }, 1, " 2500000 "},
+        {"head to head, last opponent and stat",
+         [](LeagueData& d) { d.gHeadToHead.set(1, 2, 24, 10, -77); },
+         [](long P, long B) { return 817 * P + 953 * B + 3336 + 479; }, 1, "-77 "},
+        {"pitcher start record", [](LeagueData& d) { d.gPitcherStartRecord.set(1, 0, 1, 6); },
+         [](long P, long B) { return 817 * P + 957 * B + 3816; }, 1, " 6 "},
+        {"scout starter 15", [](LeagueData& d) { d.gScoutStarter.set(1, 15, std::string("3,2,SP")); },
+         [](long P, long B) { return 821 * P + 957 * B + 3816 + 14; }, 1, "3,2,SP"},
+        {"batter history", [](LeagueData& d) { d.gBatterHistory.set(1, 0, std::string("1901|Cleveland")); },
+         [](long P, long B) { return 822 * P + 957 * B + 3831; }, 1, "1901|Cleveland"},
+        {"definition vote 10", [](LeagueData& d) { d.gDefinitionVote.set(1, 10, 2); },
+         [](long P, long B) { return 822 * P + 958 * B + 3840; }, 1, " 2 "},
+        {"note ends the team", [](LeagueData& d) { d.gTeamNote.set(2, std::string("Rebuilding, again")); },
+         [](long P, long B) { return 822 * P + 958 * B + 3842; }, 2, "Rebuilding, again"},
+    };
+    for (const auto& c : cases) {
+        LeagueData d;
+        d.gNumTeams = T;
+        d.brLimit = BR;
+        d.prLimit = PR;
+        c.set(d);
+        std::string bytes = statClusterBytes(d);
+        long index = 3 + (c.team - 1) * perTeam + c.offsetInTeam(P, B);
+        EXPECT_EQ(lineAt(bytes, index), c.line) << c.what;
+    }
+}
+
+TEST_F(StatClusterFiles, WriteReadWriteIsByteIdentical)
+{
+    LeagueData d;
+    fillClusterElements(d, 3, 21, 17);
+    writeStatCluster(d);
+    std::string first = hlxtest::readFile(cluster());
+    ASSERT_EQ(first, statClusterBytes(d));
+
+    LeagueData back;
+    readStatCluster(back);
+    writeStatCluster(back);
+    EXPECT_EQ(hlxtest::readFile(cluster()), first);
+    EXPECT_EQ(back.gBatterStats.raw(), d.gBatterStats.raw());
+    EXPECT_EQ(back.gPitcherCondition.raw(), d.gPitcherCondition.raw());
+    EXPECT_EQ(back.gScheduleText.raw(), d.gScheduleText.raw());
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(StatClusterFiles, BackupIsByteIdenticalAfterWrite)
+{
+    LeagueData d;
+    fillClusterElements(d, 2, 5, 4);
+    writeStatCluster(d);
+    ASSERT_TRUE(fs::exists(backup()));
+    EXPECT_EQ(hlxtest::readFile(backup()), hlxtest::readFile(cluster()));
+}
+
+TEST_F(StatClusterFiles, GlobalArraysAreTheDefault)
+{
+    LeagueData saved = gLeague;
+    fillClusterElements(gLeague, 1, 2, 2);
+    writeStatCluster();
+    std::string bytes = hlxtest::readFile(cluster());
+    gLeague = LeagueData{};
+    readStatCluster();
+    EXPECT_EQ(statClusterBytes(gLeague), bytes);
+    gLeague = saved;
+}
+
+TEST_F(StatClusterFiles, TruncatedClusterShowsError62AndKeepsArrays)
+{
+    LeagueData written;
+    fillClusterElements(written, 2, 3, 3, 11);
+    writeStatCluster(written);
+    std::string whole = hlxtest::readFile(cluster());
+    tmp.write("Leagues/Deadball/REMNANT.ORF", whole.substr(0, whole.size() / 2));
+
+    LeagueData loaded; // the league loaded before: another league altogether
+    fillClusterElements(loaded, 4, 2, 2, 99);
+    std::string before = statClusterBytes(loaded);
+    kit::test::scriptAnswer("OK");
+    readStatCluster(loaded);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error Message");
+    EXPECT_EQ(boxes[0].text, retrievingText(62));
+    EXPECT_EQ(statClusterBytes(loaded), before);
+    EXPECT_EQ(loaded.gNumTeams, 4);
+    EXPECT_EQ(hlxtest::readFile(backup()), whole); // the backup is left alone
+}
+
+TEST_F(StatClusterFiles, HeaderWithMoreTeamsThanTheArraysFailsWithError9)
+{
+    LeagueData big;
+    fillClusterElements(big, 24, 1, 1, 5);
+    std::string bytes = statClusterBytes(big);
+    // the same teams plus a 25th: a copy of team 24's lines
+    long perTeam = 822 * 2 + 958 * 2 + 3843;
+    size_t start = 0;
+    for (long i = 0; i < 3 + 23 * perTeam; ++i)
+        start = bytes.find("\r\n", start) + 2;
+    std::string with25 = " 25 " + bytes.substr(bytes.find("\r\n")) + bytes.substr(start);
+    tmp.write("Leagues/Deadball/REMNANT.ORF", with25);
+
+    LeagueData loaded;
+    fillClusterElements(loaded, 2, 1, 1, 3);
+    std::string before = statClusterBytes(loaded);
+    kit::test::scriptAnswer("OK");
+    readStatCluster(loaded);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, retrievingText(9));
+    EXPECT_EQ(statClusterBytes(loaded), before);
+}
+
+struct BadHeaderCase {
+    const char* header;
+    int error;
+};
+
+TEST_F(StatClusterFiles, CountsBeyondTheBoundsFailWithError9)
+{
+    const BadHeaderCase cases[] = {
+        {" 1 \r\n 22 \r\n 0 \r\n", 9}, // brLimit above 21
+        {" 1 \r\n 0 \r\n 18 \r\n", 9}, // prLimit above 17
+        {" 1 \r\n 0 \r\n 0 \r\n", 62}, // counts within bounds, then nothing
+    };
+    for (const auto& c : cases) {
+        // enough lines for any block before the first element beyond a bound
+        std::string bytes = c.header;
+        if (c.error == 9)
+            for (int i = 0; i < 30000; ++i)
+                bytes += " 1 \r\n";
+        tmp.write("Leagues/Deadball/REMNANT.ORF", bytes);
+        LeagueData d;
+        kit::test::scriptAnswer("OK");
+        readStatCluster(d);
+        auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.header;
+        EXPECT_EQ(boxes[0].text, retrievingText(c.error)) << c.header;
+        EXPECT_EQ(d.gNumTeams, 0) << "nothing is taken over from a failed read";
+    }
+}
+
+TEST_F(StatClusterFiles, NumberTooLargeForItsArrayIsError6)
+{
+    LeagueData d;
+    fillClusterElements(d, 1, 0, 0);
+    std::string bytes = statClusterBytes(d);
+    // the first line of pitching table 2 (line 3 + 3P + P) holds a 16-bit value
+    size_t at = 0;
+    for (int i = 0; i < 3 + 4; ++i)
+        at = bytes.find("\r\n", at) + 2;
+    bytes.replace(at, bytes.find("\r\n", at) - at, " 40000");
+    tmp.write("Leagues/Deadball/REMNANT.ORF", bytes);
+    LeagueData loaded;
+    kit::test::scriptAnswer("OK");
+    readStatCluster(loaded);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, retrievingText(6));
+}
+
+TEST_F(StatClusterFiles, MissingClusterIsRestoredFromBackupWithoutBox)
+{
+    LeagueData d;
+    fillClusterElements(d, 2, 3, 2);
+    writeStatCluster(d);
+    std::string bytes = hlxtest::readFile(cluster());
+    fs::remove(cluster());
+
+    LeagueData loaded;
+    readStatCluster(loaded);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    ASSERT_TRUE(fs::exists(cluster()));
+    EXPECT_EQ(hlxtest::readFile(cluster()), bytes);
+    EXPECT_EQ(statClusterBytes(loaded), bytes);
+}
+
+TEST_F(StatClusterFiles, MissingClusterAndBackupLeaveEmptyCountsWithoutBox)
+{
+    LeagueData loaded;
+    fillClusterElements(loaded, 3, 2, 2);
+    readStatCluster(loaded);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    EXPECT_EQ(loaded.gNumTeams, 0);
+    EXPECT_EQ(loaded.brLimit, 0);
+    EXPECT_EQ(loaded.prLimit, 0);
+    EXPECT_FALSE(fs::exists(cluster()));
+}
+
+TEST_F(StatClusterFiles, RestoredBackupCutShortReadsZerosWithoutBox)
+{
+    LeagueData d;
+    fillClusterElements(d, 1, 0, 0);
+    d.gTeamName.set(1, std::string("Cut Short"));
+    std::string bytes = statClusterBytes(d);
+    // the backup ends inside team 1, after its first name (block 10)
+    long keep = 3 + 793 + 929 + 914 + 1;
+    size_t at = 0;
+    for (long i = 0; i < keep; ++i)
+        at = bytes.find("\r\n", at) + 2;
+    tmp.write("Leagues/Deadball/REMNANT_BUF.ORF", bytes.substr(0, at));
+
+    LeagueData loaded;
+    fillClusterElements(loaded, 2, 0, 0, 42);
+    readStatCluster(loaded);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    EXPECT_EQ(loaded.gNumTeams, 1);
+    EXPECT_EQ(loaded.gTeamName.get(1), ""); // the second copy was past the end
+    EXPECT_EQ(loaded.gTeamLedger.get(1), "");
+    EXPECT_EQ(loaded.gDefinitionVote.get(1, 10), 0);
+    EXPECT_EQ(loaded.gPitcherName.get(1, 0), d.gPitcherName.get(1, 0));
+}
+
+struct PoolCase {
+    const char* name;
+    int written;
+    int read;
+};
+
+TEST(StatCluster, PoolsOfOccupiedSlotsAreNormalisedOnRead)
+{
+    const PoolCase batters[] = {{"Nap Lajoie", 13, 12}, {"Nap Lajoie", 5, 12}, {"Nap Lajoie", 6, 6},
+                                {"Nap Lajoie", 12, 12}, {"OPEN", 13, 13},      {"open", 13, 12}};
+    const PoolCase pitchers[] = {{"Cy Young", 5, 4}, {"Cy Young", 0, 4}, {"Cy Young", 1, 1},
+                                 {"Cy Young", 4, 4}, {"OPEN", 5, 5},     {"OPEN", 0, 0}};
+    for (const auto& c : batters) {
+        LeagueData d;
+        d.gNumTeams = 1;
+        d.gBatterName.set(1, 0, std::string(c.name));
+        d.gBatterPool.set(1, 0, c.written);
+        LeagueData back;
+        parseStatCluster(statClusterBytes(d), back, ClusterReadMode::Strict);
+        EXPECT_EQ(back.gBatterPool.get(1, 0), c.read) << c.name << " " << c.written;
+    }
+    for (const auto& c : pitchers) {
+        LeagueData d;
+        d.gNumTeams = 1;
+        d.gPitcherName.set(1, 0, std::string(c.name));
+        d.gPitcherPool.set(1, 0, c.written);
+        LeagueData back;
+        parseStatCluster(statClusterBytes(d), back, ClusterReadMode::Strict);
+        EXPECT_EQ(back.gPitcherPool.get(1, 0), c.read) << c.name << " " << c.written;
+    }
+}
+
+TEST(StatCluster, CareerMarkOnlyForANameThatEndsWithIt)
+{
+    const std::string mark(1, kCareerMark);
+    struct Case {
+        std::string name;
+        std::string markBefore;
+        std::string markAfter;
+    } cases[] = {
+        {"Cy Young" + mark, "", "C"},
+        {mark + "Cy Young", "", ""},
+        {"Cy Young", "X", "X"}, // a mark is set, never cleared
+        {"Cy Young", "", ""},
+    };
+    for (const auto& c : cases) {
+        LeagueData d;
+        d.gNumTeams = 1;
+        d.gPitcherName.set(1, 0, c.name);
+        d.gBatterName.set(1, 0, c.name);
+        LeagueData back;
+        back.gPitcherMark.set(1, 0, c.markBefore);
+        back.gBatterMark.set(1, 0, c.markBefore);
+        parseStatCluster(statClusterBytes(d), back, ClusterReadMode::Strict);
+        EXPECT_EQ(back.gPitcherMark.get(1, 0), c.markAfter) << c.name;
+        EXPECT_EQ(back.gBatterMark.get(1, 0), c.markAfter) << c.name;
+    }
+}
+
+TEST(StatCluster, SecondCopyOfTheTeamNameWins)
+{
+    LeagueData d;
+    d.gNumTeams = 1;
+    std::string bytes = statClusterBytes(d);
+    long first = 3 + 793 + 929 + 914, second = 3 + 817 + 953 + 3330;
+    std::string edited;
+    size_t at = 0;
+    for (long i = 0; at < bytes.size(); ++i) {
+        size_t end = bytes.find("\r\n", at);
+        std::string ln = bytes.substr(at, end - at);
+        if (i == first)
+            ln = "Old Name";
+        if (i == second)
+            ln = "New Name";
+        edited += ln + "\r\n";
+        at = end + 2;
+    }
+    LeagueData back;
+    parseStatCluster(edited, back, ClusterReadMode::Strict);
+    EXPECT_EQ(back.gTeamName.get(1), "New Name");
+}
+
+struct FormCase {
+    const char* line;
+    int asInt;
+    float asSingle;
+    const char* asField;
+};
+
+TEST(StatCluster, ReaderTakesEveryNumberForm)
+{
+    const FormCase cases[] = {
+        {" 12 ", 12, 12.0f, "12 "},        {"-3 ", -3, -3.0f, "-3 "},
+        {" .25 ", 0, 0.25f, ".25 "},       {"0.25", 0, 0.25f, "0.25"},
+        {" 2.5 ", 2, 2.5f, "2.5 "},        {" 3.5", 4, 3.5f, "3.5"},
+        {"1.5E+01", 15, 15.0f, "1.5E+01"}, {"  7,8", 7, 7.0f, "7"},
+        {"\t9", 9, 9.0f, "9"},             {"", 0, 0.0f, ""},
+        {" 1234567890 ", 1234567890, 1234567890.0f, "1234567890 "},
+    };
+    for (const auto& c : cases) {
+        // block 1 of a one-team, one-slot league: name (field), real play (int32)
+        // and hand; block 2 the fatigue (single)
+        LeagueData d;
+        d.gNumTeams = 1;
+        d.brLimit = 0;
+        d.prLimit = 0;
+        std::string bytes = statClusterBytes(d);
+        std::string edited;
+        size_t at = 0;
+        for (long i = 0; at < bytes.size(); ++i) {
+            size_t end = bytes.find("\r\n", at);
+            std::string ln = bytes.substr(at, end - at);
+            if (i >= 3 && i <= 6)
+                ln = c.line;
+            edited += ln + "\r\n";
+            at = end + 2;
+        }
+        LeagueData back;
+        parseStatCluster(edited, back, ClusterReadMode::Strict);
+        EXPECT_EQ(back.gPitcherName.get(1, 0), c.asField) << c.line;
+        EXPECT_EQ(back.gPitcherRealPlay.get(1, 0), c.asInt) << c.line;
+        EXPECT_EQ(back.gPitcherFat.get(1, 0), c.asSingle) << c.line;
+    }
+}
+
+TEST(StatCluster, ReadRecreatesNamesButKeepsOtherTeams)
+{
+    // a 4-team league loaded before a 2-team one: teams 3 and 4 lose their
+    // names, and keep everything that is not re-created
+    LeagueData d;
+    fillClusterElements(d, 4, 2, 2, 1);
+    std::string oldName3 = d.gTeamName.get(3);
+    int32_t oldAttendance3 = d.gTeamAttendance.get(3);
+    LeagueData two;
+    fillClusterElements(two, 2, 2, 2, 2);
+    recreateForStatClusterRead(d);
+    parseStatCluster(statClusterBytes(two), d, ClusterReadMode::Strict);
+    EXPECT_EQ(d.gNumTeams, 2);
+    EXPECT_EQ(d.gBatterName.get(3, 0), "");
+    EXPECT_EQ(d.gPitcherName.get(4, 1), "");
+    EXPECT_EQ(d.gScoutStarter.get(3, 1), "");
+    EXPECT_EQ(d.gTeamName.get(3), oldName3);
+    EXPECT_EQ(d.gTeamAttendance.get(3), oldAttendance3);
+    EXPECT_EQ(d.gTeamName.get(2), two.gTeamName.get(2));
+}
+
+TEST_F(StatClusterFiles, FailedWriteShowsMessageAndKeepsClusterAndBackup)
+{
+    LeagueData good;
+    fillClusterElements(good, 2, 2, 2);
+    writeStatCluster(good);
+    std::string before = hlxtest::readFile(cluster());
+
+    LeagueData bad;
+    fillClusterElements(bad, 24, 2, 2);
+    bad.gNumTeams = 25; // team 25 reaches beyond the attendance array
+    kit::test::scriptAnswer("OK");
+    writeStatCluster(bad);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error  9 while writing remnant file.");
+    EXPECT_EQ(hlxtest::readFile(cluster()), before);
+    EXPECT_EQ(hlxtest::readFile(backup()), before);
+}
+
+TEST_F(StatClusterFiles, WriteIntoAMissingFolderShowsMessage)
+{
+    gLeagueDir = "Leagues\\Nowhere\\";
+    LeagueData d;
+    fillClusterElements(d, 1, 0, 0);
+    kit::test::scriptAnswer("OK");
+    writeStatCluster(d);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(" while writing remnant file."), std::string::npos);
+    EXPECT_EQ(boxes[0].text.rfind("Error ", 0), 0u);
+    EXPECT_FALSE(fs::exists(tmp / "Leagues" / "Nowhere"));
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// A generated league in the league arrays: T teams with full rosters,
+// contracts, conditions, three periods of statistics, schedules, records and
+// histories, all drawn from a seed so that the same options give the same
+// league. Tests and benchmarks use it as their fixture; values stay within
+// what the league files can carry (texts of the field kind hold no comma,
+// fractions are exact in single precision).
+#include <cstdint>
+
+#include "leaguedata/leaguearrays.h"
+
+struct LeagueModelOptions {
+    int teams = 24;
+    int brLimit = 21;
+    int prLimit = 17;
+    uint64_t seed = 1;
+    int myTeam = 1;
+};
+
+// Fills d's league-wide arrays (and the owner's scalars) for the options; the
+// arrays must have their start-up bounds.
+void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt);
