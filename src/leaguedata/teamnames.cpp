@@ -1,0 +1,204 @@
+#include "leaguedata/teamnames.h"
+
+#include <algorithm>
+
+#include "platform/textvalue.h"
+
+StrArray<1> gTeamAbbr(ArrayBounds{1, 24});
+
+namespace {
+
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+bool isLetter(char c) { return isUpper(c) || isLower(c); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+char toUpper(char c) { return isLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+char toLower(char c) { return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string trimBlanks(const std::string& s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::vector<std::string> words(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == ' ') {
+            if (!cur.empty())
+                out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty())
+        out.push_back(cur);
+    return out;
+}
+
+std::string properCased(const std::string& word)
+{
+    std::string out = word;
+    for (char& c : out)
+        c = toLower(c);
+    for (char& c : out)
+        if (isLetter(c)) {
+            c = toUpper(c);
+            break;
+        }
+    return out;
+}
+
+std::string treatWord(const std::string& word)
+{
+    int letters = 0, upper = 0, lower = 0, capsAfterFirst = 0;
+    bool firstUpper = false, twoCapsInRow = false, digit = false, prevUpper = false;
+    for (char c : word) {
+        if (isDigit(c))
+            digit = true;
+        if (!isLetter(c))
+            continue;
+        bool up = isUpper(c);
+        if (letters == 0)
+            firstUpper = up;
+        else if (up)
+            ++capsAfterFirst;
+        if (up && prevUpper)
+            twoCapsInRow = true;
+        prevUpper = up;
+        ++letters;
+        up ? ++upper : ++lower;
+    }
+    if (letters == 0)
+        return word;
+    if (upper == letters) {
+        if (word == "GOAT" || (!digit && letters <= 3))
+            return word;
+        return properCased(word);
+    }
+    if (lower == letters) {
+        if (letters == 2 && !digit) {
+            std::string out = word;
+            for (char& c : out)
+                c = toUpper(c);
+            return out;
+        }
+        return properCased(word);
+    }
+    if (twoCapsInRow || (!firstUpper && capsAfterFirst > 1) || (firstUpper && capsAfterFirst > 2))
+        return properCased(word);
+    return word;
+}
+
+} // namespace
+
+std::string teamAbbreviation(const std::string& name)
+{
+    std::string clean;
+    for (char c : trimBlanks(name)) {
+        c = toUpper(c);
+        clean += (isUpper(c) || isDigit(c)) ? c : ' ';
+    }
+    std::string initials, joined, last;
+    int counted = 0;
+    for (const std::string& w : words(clean)) {
+        if (!isUpper(w[0]))
+            continue;
+        initials += w[0];
+        joined += w;
+        last = w;
+        ++counted;
+    }
+    std::string abbr;
+    if (counted == 0) {
+        abbr = "TEAM";
+    } else if (counted == 1) {
+        abbr = last.substr(0, 4);
+    } else {
+        size_t k = static_cast<size_t>(std::min(counted - 1, 3));
+        abbr = initials.substr(0, k) + last.substr(0, 4 - k);
+        if (abbr.size() < 4)
+            abbr = (abbr + joined).substr(0, 4);
+    }
+    return abbr.substr(0, 4);
+}
+
+std::vector<std::string> teamAbbreviations(const std::vector<std::string>& names)
+{
+    std::vector<std::string> abbr;
+    for (const std::string& n : names)
+        abbr.push_back(teamAbbreviation(n));
+    auto heldEarlier = [&abbr](size_t i, const std::string& candidate) {
+        for (size_t j = 0; j < i; ++j)
+            if (abbr[j] == candidate)
+                return true;
+        return false;
+    };
+    for (size_t i = 1; i < abbr.size(); ++i) {
+        if (!heldEarlier(i, abbr[i]))
+            continue;
+        const std::string three = abbr[i].substr(0, 3);
+        const std::string two = abbr[i].substr(0, 2);
+        std::string chosen;
+        for (int n = 2; n <= 9 && chosen.empty(); ++n)
+            if (!heldEarlier(i, three + std::to_string(n)))
+                chosen = three + std::to_string(n);
+        for (int n = 10; chosen.empty(); ++n) {
+            if (!heldEarlier(i, two + std::to_string(n)))
+                chosen = two + std::to_string(n);
+            else if (!heldEarlier(i, three + std::to_string(n)))
+                chosen = three + std::to_string(n);
+        }
+        abbr[i] = chosen;
+    }
+    return abbr;
+}
+
+void teamAbbreviationsBuild(const StrArray<1>& teamName, int32_t numTeams)
+{
+    std::vector<std::string> names;
+    for (int32_t t = 1; t <= numTeams; ++t)
+        names.push_back(teamName.get(t));
+    std::vector<std::string> abbr = teamAbbreviations(names);
+    gTeamAbbr.dim(ArrayBounds{1, std::max<long>(numTeams, 1)});
+    for (int32_t t = 1; t <= numTeams; ++t)
+        gTeamAbbr.set(t, abbr[static_cast<size_t>(t - 1)]);
+}
+
+std::string teamInitials(const std::string& name)
+{
+    std::string n = trimBlanks(name);
+    if (valText(n.substr(0, 4)) > 0)
+        n = trimBlanks(n.size() > 5 ? n.substr(5) : std::string());
+    for (char& c : n)
+        if (c == '-' || c == '_' || c == '.' || c == ',')
+            c = ' ';
+    std::string out;
+    for (const std::string& w : words(n)) {
+        std::string up;
+        for (char c : w)
+            up += toUpper(c);
+        if (up == "THE" || up == "OF" || up == "AND" || up == "A" || up == "AN")
+            continue;
+        out += toUpper(w[0]);
+    }
+    if (out.empty())
+        return "?";
+    return out.substr(0, 3);
+}
+
+std::string teamNameProperCase(const std::string& name)
+{
+    std::string out;
+    for (const std::string& w : words(trimBlanks(name))) {
+        if (!out.empty())
+            out += ' ';
+        out += treatWord(w);
+    }
+    return out;
+}
