@@ -73,6 +73,5 @@ int populateComparisonsFrom(const std::string& dataFolder, const StrArray<1>& in
                             bool rebuild);
 
 // populate_comparison_arrays: the same for the data folder, gAtIndexLines and
-// the open simulation databases; a rebuild is asked for with the program-wide
-// setting [CMPREBUILD] "1", which is set back to "0" after the rebuild.
+// the open simulation databases (a stale or missing file is rebuilt).
 void populate_comparison_arrays();

@@ -3,9 +3,13 @@
 // folder, for callers on the GUI thread.
 #include <utility>
 
+#include "engines/stats/atindex_lines.h"
 #include "engines/stats/calendar.h"
+#include "engines/stats/comparisons.h"
 #include "engines/stats/newsflash.h"
+#include "engines/stats/poolindex.h"
 #include "engines/stats/teamname.h"
+#include "frame/errortrap.h"
 #include "frame/globals.h"
 #include "leaguedata/leaguearrays.h"
 
@@ -59,4 +63,15 @@ int newsFlashMake(float /*packetNumber*/, int /*month*/, int /*day*/, int /*toda
     int r = newsFlashMakeInto(news, nb_data_loc, gLeagueDir, gLeague.gPacketId, gLeague.gMyTeamName);
     takeLeagueNews(std::move(news));
     return r;
+}
+
+void poolIndexBuild()
+{
+    if (trapErrorsVoid("poolIndexBuild", [] { buildPoolIndex(gAtIndexLines, gPitcherPoolById, gBatterPoolById); }))
+        gPoolIndexReady = 1;
+}
+
+void populate_comparison_arrays()
+{
+    populateComparisonsFrom(nb_data_loc, gAtIndexLines, readSimStatsBlock, false);
 }

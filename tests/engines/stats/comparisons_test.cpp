@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engines/stats/atindex_lines.h"
 #include "engines/stats/comparisons.h"
+#include "frame/globals.h"
 #include "leaguedata/playerdb_files.h"
 #include "support/tempdir.h"
 
@@ -144,4 +146,17 @@ TEST_F(ComparisonSums, FileBytesRefuseAnotherMagicOrStamp)
     EXPECT_FALSE(loadComparisonFileBytes(other, 77));
     EXPECT_TRUE(loadComparisonFileBytes(bytes, 77));
     EXPECT_EQ(gCmpBat.get(3, 6, 1), bat0(1, 1));
+}
+
+TEST_F(ComparisonSums, StartUpRoutineUsesTheDataFolderAndIndexLines)
+{
+    std::string savedData = nb_data_loc;
+    StrArray<1> savedLines = gAtIndexLines;
+    nb_data_loc = dir_.str();
+    gAtIndexLines = index_;
+    populate_comparison_arrays();
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "dat/comparisons.db"));
+    EXPECT_EQ(gCmpBatPool.get(12, 9), bat0(1, 9));
+    nb_data_loc = savedData;
+    gAtIndexLines = savedLines;
 }

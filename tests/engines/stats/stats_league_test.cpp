@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engines/stats/atindex_lines.h"
 #include "engines/stats/calendar.h"
+#include "engines/stats/poolindex.h"
 #include "engines/stats/newsflash.h"
 #include "engines/stats/teamname.h"
 #include "frame/globals.h"
@@ -82,4 +84,31 @@ TEST_F(LoadedLeague, NewsFlashMakeFillsTheOutputsForTheLoadedPacket)
     EXPECT_EQ(gBirthdays.get(6, 25), "");
     EXPECT_EQ(gNewsFlash.ubound(), 3000);
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(LoadedLeague, PoolIndexBuildReadsTheIndexFileLines)
+{
+    hlxtest::TempDir dir;
+    dir.write("dat/AT_INDEX.DB", "Marsh,Abel,03,R/R,R/R,17,100017,03:12\r\n"
+                                 "Ortiz,Carl,05,L/L,L/L,18,100018,12:07\r\n"
+                                 "Zero,Id,05,L/L,L/L,0,1,01\r\n"
+                                 "Past,End,05,L/L,L/L,23544,1,02:07");
+    StrArray<1> savedLines = gAtIndexLines;
+    nb_data_loc = dir.str();
+    gPoolIndexReady = 0;
+    ASSERT_EQ(atIndexLoad(), 4);
+    EXPECT_EQ(gAtIndexLines.ubound(), 3);
+    EXPECT_EQ(gAtIndexLines.get(3), "Past,End,05,L/L,L/L,23544,1,02:07");
+    poolIndexBuild();
+    EXPECT_EQ(gPitcherPoolById.get(17), 3);
+    EXPECT_EQ(gBatterPoolById.get(17), 12);
+    EXPECT_EQ(gBatterPoolById.get(18), 12);
+    EXPECT_EQ(gPoolIndexReady, 1);
+
+    dir.write("dat/AT_INDEX.DB", "");
+    EXPECT_EQ(atIndexLoad(), 0);
+    EXPECT_EQ(gAtIndexLines.lbound(), 0);
+    EXPECT_EQ(gAtIndexLines.ubound(), 0);
+    EXPECT_EQ(gAtIndexLines.get(0), "");
+    gAtIndexLines = savedLines;
 }
