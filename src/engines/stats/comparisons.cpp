@@ -64,12 +64,10 @@ void forEachTable(F&& f)
     f(gCmpPitchBAll);
 }
 
-size_t valueCount()
-{
-    size_t n = 0;
-    forEachTable([&](const auto& t) { n += t.size(); });
-    return n;
-}
+// Values of the nine tables together.
+constexpr size_t kValueCount = size_t(kEraMax + 1) * (kPoolMax + 1) * (kBatStats + kPit1Stats + kPit2Stats) +
+                               size_t(kPoolMax + 1) * (kBatStats + kPit1Stats + kPit2Stats) + kBatStats +
+                               kPit1Stats + kPit2Stats;
 
 constexpr size_t kHeaderBytes = sizeof(kMagic) + 4 + 8;
 
@@ -258,7 +256,7 @@ int64_t comparisonSourceStamp(const std::string& dataFolder)
 std::string comparisonFileBytes(int64_t stamp)
 {
     std::string out;
-    out.reserve(kHeaderBytes + valueCount() * 8);
+    out.reserve(kHeaderBytes + kValueCount * 8);
     out.append(kMagic, sizeof(kMagic));
     putLE(out, static_cast<uint32_t>(kVersion), 4);
     putLE(out, static_cast<uint64_t>(stamp), 8);
@@ -277,11 +275,9 @@ bool loadComparisonFileBytes(const std::string& bytes, int64_t stamp)
         return false;
     if (static_cast<int64_t>(getLE(bytes, 12, 8)) != stamp)
         return false;
-    dimAll();
-    if (bytes.size() != kHeaderBytes + valueCount() * 8) {
-        dimAll();
+    if (bytes.size() != kHeaderBytes + kValueCount * 8)
         return false;
-    }
+    dimAll();
     size_t at = kHeaderBytes;
     auto next = [&]() {
         int64_t v = static_cast<int64_t>(getLE(bytes, at, 8));

@@ -140,7 +140,10 @@ TEST_F(ComparisonSums, FileBytesRefuseAnotherMagicOrStamp)
 {
     ASSERT_EQ(populateComparisonsFrom(dir_.str(), index_, readSimStatsBlock, false), 2);
     std::string bytes = comparisonFileBytes(77);
+    EXPECT_EQ(bytes.size(), 20u + 8u * (20 * 13 * (286 + 208 + 51) + 13 * (286 + 208 + 51) + 286 + 208 + 51));
     EXPECT_FALSE(loadComparisonFileBytes(bytes, 78));
+    EXPECT_FALSE(loadComparisonFileBytes(bytes.substr(0, bytes.size() - 1), 77));
+    EXPECT_EQ(gCmpBat.get(3, 6, 1), bat0(1, 1)); // a refused file leaves the sums as they were
     std::string other = bytes;
     other[7] = '2';
     EXPECT_FALSE(loadComparisonFileBytes(other, 77));
