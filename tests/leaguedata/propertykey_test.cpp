@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "kit/msgbox.h"
+#include "leaguedata/propertykey.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "platform/sqltext.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+
+namespace {
+
+class ServerPropertyKey : public ::testing::Test {
+protected:
+    void start(const hlxtest::LeagueServerEnv& env, const std::string& leagueName = "Classic League")
+    {
+        env_ = env;
+        haveEnv_ = true;
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+        dbPoolInit();
+        dbPoolReserveHot();
+        ctx_.alias = hlxtest::uniqueName("lg'");
+        ctx_.userId = 700000 + std::stol(hlxtest::uniqueName("").substr(1)) % 100000;
+        ctx_.userName = "owner";
+        ctx_.dataFolder = dir_.str();
+        leagueName_ = leagueName;
+    }
+    void addRow(long userid, int tm, const std::string& pass, const std::string& name)
+    {
+        hlxtest::adminExec(env_, "INSERT INTO `hlx8`.`property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+                                     std::to_string(userid) + "," + sqlQuote(leagueName_) + "," + sqlQuote(ctx_.alias) +
+                                     "," + std::to_string(tm) + "," + sqlQuote(pass) + "," + sqlQuote(name) + ")");
+    }
+    void TearDown() override
+    {
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        if (haveEnv_) {
+            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`property` WHERE `alias` = " + sqlQuote(ctx_.alias));
+            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`monitor` WHERE `userid` = " + std::to_string(ctx_.userId));
+        }
+    }
+
+    hlxtest::LeagueServerEnv env_;
+    bool haveEnv_ = false;
+    hlxtest::TempDir dir_;
+    PropertyKeyContext ctx_;
+    std::string leagueName_;
+};
+
+TEST_F(ServerPropertyKey, OwnedTeamGivesPasswordNumberTrimmedNameAndHostedFlag)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    addRow(ctx_.userId, 7, "s3cr,et", "  Gotham, Knights  ");
+    addRow(0, 2, "free", "Unowned");
+    EXPECT_EQ(getPropertyKey(ctx_), "s3cr,et|7|Gotham, Knights|0");
+}
+
+TEST_F(ServerPropertyKey, OwnerWithoutRowGetsKeyThatNamesNoOwner)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    addRow(0, 2, "free", "Unowned");
+    EXPECT_EQ(getPropertyKey(ctx_), "|||0");
+    EXPECT_EQ(SQL_ErrorCount(), 0);
+}
+
+TEST_F(ServerPropertyKey, CustomOnceInTheLeagueNameMarksACustomLeague)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env, "My Custom League");
+    addRow(ctx_.userId, 3, "p", "Team");
+    EXPECT_EQ(getPropertyKey(ctx_), "p|3|Team|1");
+    hlxtest::adminExec(env, "UPDATE `hlx8`.`property` SET `lg` = 'Custom Custom' WHERE `alias` = " + sqlQuote(ctx_.alias));
+    EXPECT_EQ(getPropertyKey(ctx_), "p|3|Team|0");
+}
+
+TEST_F(ServerPropertyKey, CustomIndexComesFirstOnceTheOwnersTeamIsKnown)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env, "Custom Draft");
+    addRow(ctx_.userId, 1, "serverpw", "Server Name");
+    dir_.write("Leagues/" + ctx_.alias + "/Archive/custom_index.cus", "Alpha:1:pwA|Beta:2:pwB\r\nsecond line\r\n");
+    ctx_.myTeam = 0;
+    EXPECT_EQ(getPropertyKey(ctx_), "serverpw|1|Server Name|1");
+    ctx_.myTeam = 2;
+    EXPECT_EQ(getPropertyKey(ctx_), "pwB|2|Beta|1");
+    ctx_.myTeam = 5; // beyond the last entry: an empty entry
+    EXPECT_EQ(getPropertyKey(ctx_), "|5||1");
+}
+
+TEST_F(ServerPropertyKey, AdministratorTakesIndexEntryOfTheWorkbenchTeamOrTeamOne)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    dir_.write("Leagues/" + ctx_.alias + "/Archive/custom_index.cus", "Alpha:1:pwA|Beta:2:pwB\r\n");
+    ctx_.adminMode = true;
+    ctx_.workbenchTeam = 0;
+    EXPECT_EQ(getPropertyKey(ctx_), "pwA|1|Alpha|0");
+    ctx_.workbenchTeam = 2;
+    EXPECT_EQ(getPropertyKey(ctx_), "pwB|2|Beta|0");
+}
+
+TEST_F(ServerPropertyKey, AdministratorWithoutOwnRowGetsLowestUnownedFranchise)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    addRow(0, 9, "p9", "Nine");
+    addRow(0, 4, "p4", "Four");
+    addRow(12345, 1, "p1", "Owned");
+    ctx_.adminMode = true;
+    EXPECT_EQ(getPropertyKey(ctx_), "p4|4|Four|0");
+    addRow(ctx_.userId, 6, "mine", "Mine");
+    EXPECT_EQ(getPropertyKey(ctx_), "mine|6|Mine|0");
+}
+
+TEST_F(ServerPropertyKey, AliasFromOutsideCannotLeaveTheDataFolder)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    addRow(ctx_.userId, 3, "pw", "Team");
+    hlxtest::TempDir other;
+    other.write("Archive/custom_index.cus", "Evil:1:stolen\r\n");
+    ctx_.alias = "../../" + other.path().filename().string();
+    ctx_.myTeam = 1;
+    EXPECT_EQ(getPropertyKey(ctx_).find("stolen"), std::string::npos);
+}
+
+TEST_F(ServerPropertyKey, OwnerQueryFailureIsRecordedForTheLeagueOffice)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    // an account that may write `monitor` but not read `property`
+    hlxtest::OwnerAccount limited{hlxtest::uniqueName("lim"), "pw" + hlxtest::uniqueName("")};
+    hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
+    hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
+    hlxtest::adminExec(env, "GRANT INSERT ON `hlx8`.`monitor` TO '" + limited.user + "'@'%'");
+    dbPoolClose();
+    hlxtest::pointServerLinkAt(env, limited);
+    dbPoolInit();
+    dbPoolReserveHot();
+    EXPECT_EQ(getPropertyKey(ctx_), "");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT CONCAT(`username`, '/', `event`, '/', COALESCE(`data`, 'NULL')) FROM "
+                                        "`hlx8`.`monitor` WHERE `userid` = " + std::to_string(ctx_.userId)),
+              "owner/FAILED to access property keys on databse error for " + ctx_.alias + "/NULL");
+    EXPECT_TRUE(kit::test::recordedBoxes().empty());
+    hlxtest::adminExec(env, "DROP USER '" + limited.user + "'@'%'");
+}
+
+TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    start(env);
+    hlxtest::OwnerAccount limited{hlxtest::uniqueName("lim"), "pw" + hlxtest::uniqueName("")};
+    hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
+    hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
+    hlxtest::adminExec(env, "GRANT INSERT ON `hlx8`.`monitor` TO '" + limited.user + "'@'%'");
+    dbPoolClose();
+    hlxtest::pointServerLinkAt(env, limited);
+    dbPoolInit();
+    dbPoolReserveHot();
+    ctx_.adminMode = true;
+    kit::test::scriptAnswer("OK");
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(getPropertyKey(ctx_), "");
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text.rfind("Property Key Error: ", 0), 0u) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("1142"), std::string::npos) << boxes[0].text;
+    hlxtest::adminExec(env, "DROP USER '" + limited.user + "'@'%'");
+}
+
+} // namespace
