@@ -1,10 +1,11 @@
 #include "kit/msgbox.h"
 
+#include "kit/detail/core.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 
 #include <cstdio>
 #include <deque>
@@ -21,16 +22,7 @@ test::UnscriptedHandler gUnscripted = nullptr;
 
 QString toScreen(const std::string& s)
 {
-    // Windows-1252 bytes to Unicode; the 0x80-0x9F block maps to its own characters.
-    static const char16_t k80[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    QString out;
-    out.reserve(static_cast<qsizetype>(s.size()));
-    for (unsigned char c : s)
-        out.append(QChar(c >= 0x80 && c < 0xA0 ? k80[c - 0x80] : char16_t(c)));
-    return out;
+    return detail::toQt(s);
 }
 
 std::vector<std::string> splitButtons(const std::string& buttons)
@@ -51,9 +43,11 @@ std::vector<std::string> splitButtons(const std::string& buttons)
     return out;
 }
 
-std::string showOnScreen(const std::string& title, const std::string& text, const std::string& buttons)
+std::string showOnScreen(const std::string& parentForm, const std::string& title, const std::string& text,
+                         const std::string& buttons)
 {
-    QMessageBox box;
+    detail::Form* owner = parentForm.empty() ? nullptr : detail::findForm(parentForm);
+    QMessageBox box(owner && !owner->closing ? owner->window.data() : nullptr);
     box.setWindowTitle(toScreen(title));
     box.setText(toScreen(msgBoxShownText(text)));
     if (text.find("{!}") != std::string::npos)
@@ -75,6 +69,11 @@ std::string showOnScreen(const std::string& title, const std::string& text, cons
 }
 
 } // namespace
+
+std::string msgBoxPlain(const std::string& title, const std::string& text, const std::string& buttons)
+{
+    return msgBox("", title, text, buttons);
+}
 
 std::string msgBoxShownText(const std::string& text)
 {
@@ -112,13 +111,8 @@ std::string msgBox(const std::string& parentForm, const std::string& title, cons
             return rec.answer;
         }
     }
-    if (QThread::currentThread() != qApp->thread()) {
-        std::string answer;
-        QMetaObject::invokeMethod(
-            qApp, [&] { answer = showOnScreen(title, text, buttons); }, Qt::BlockingQueuedConnection);
-        return answer;
-    }
-    return showOnScreen(title, text, buttons);
+    // from a worker thread the box waits its turn behind the thread's other kit calls
+    return detail::readOnGui<std::string>([&] { return showOnScreen(parentForm, title, text, buttons); });
 }
 
 namespace test {

@@ -11,8 +11,11 @@
 
 namespace kit {
 
+// The extended box: owned by the named form (empty: none).
 std::string msgBox(const std::string& parentForm, const std::string& title, const std::string& text,
                    const std::string& buttons = "");
+// The plain box: no parent window.
+std::string msgBoxPlain(const std::string& title, const std::string& text, const std::string& buttons = "");
 
 // The text with the kit's markers removed, as it is shown.
 std::string msgBoxShownText(const std::string& text);

@@ -1,14 +1,41 @@
 // hlxctl: the developer's and the tests' handle on the client (screenshots,
 // imports, checks) without a display.
 #include <cstdio>
+#include <cstring>
+
+#include "verbs.h"
+
+namespace {
+
+struct Verb {
+    const char* name;
+    const char* usage;
+    int (*run)(int argc, char** argv); // argv[0] is the verb
+};
+
+const Verb kVerbs[] = {
+    {"screenshot", "screenshot FORM OUT.png", screenshotVerb},
+};
+
+void usage()
+{
+    std::fprintf(stderr, "usage: hlxctl VERB ...\n");
+    for (const auto& v : kVerbs)
+        std::fprintf(stderr, "  hlxctl %s\n", v.usage);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    (void)argv;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: hlxctl VERB ...\n");
+        usage();
         return 2;
     }
-    std::fprintf(stderr, "hlxctl: unknown verb\n");
+    for (const auto& v : kVerbs)
+        if (std::strcmp(argv[1], v.name) == 0)
+            return v.run(argc - 1, argv + 1);
+    std::fprintf(stderr, "hlxctl: unknown verb \"%s\"\n", argv[1]);
+    usage();
     return 2;
 }

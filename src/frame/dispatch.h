@@ -1,0 +1,48 @@
+#pragma once
+// Window dispatch: the program's design and events callbacks route every
+// request of the GUI kit to the window it concerns, by the window's name.
+//
+// The routing table maps each window name to its design and events routines.
+// Names are compared exactly (same length, same characters, case distinct):
+// every window is created under the name of its row. Each window module adds
+// its row once at start-up with registerWindow, before the first form opens;
+// the table then stays fixed for the life of the program.
+#include <string>
+#include <vector>
+
+// 1 while tooltips are switched off in the settings ([DISTOOLTIPSTATE]
+// "Disabled"); set by start-up and the settings window, read on every event.
+extern int gTooltipsOff;
+
+using WindowDesign = void (*)();
+using WindowEvents = void (*)(int& cid, int& cmsg, int& cval, int& cancel);
+// The window's display routine (parent form name); tools use it to open a
+// window on their own (hlxctl screenshot).
+using WindowDisplay = void (*)(const std::string& parent);
+
+struct WindowRoute {
+    std::string name;
+    WindowDesign design = nullptr;
+    WindowEvents events = nullptr;
+    WindowDisplay display = nullptr;
+};
+
+// Adds a window's row. False (and nothing changes) when the name is empty,
+// a routine is missing or the name has a row already.
+bool registerWindow(const std::string& name, WindowDesign design, WindowEvents events,
+                    WindowDisplay display = nullptr);
+// The row of exactly this name, or nullptr.
+const WindowRoute* findWindowRoute(const std::string& name);
+std::vector<std::string> windowRouteNames(); // sorted
+
+// The kit's common-dialog pseudo-windows ("{OPENDLG}", "{MSGBOX}" ...): their
+// events reach the events callback and are accepted without effect.
+bool isPseudoWindow(const std::string& name);
+
+// The kit's design callback: builds the named window (nothing for a name outside the table).
+void EZ_DesignWindow(const std::string& name);
+// The kit's events callback: the tooltip switch first, then the window's events routine.
+void EZ_Events(std::string& name, int& cid, int& cmsg, int& cval, int& cancel);
+// Swallows tooltip requests (event 8) while tooltips are off, emptying the
+// kit's tooltip text; result 1 when swallowed, else 0 and nothing touched.
+int tooltipFilter(std::string& name, int& cid, int& cmsg, int& cval, int& cancel);

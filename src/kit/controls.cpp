@@ -1,0 +1,685 @@
+// Controls by number: widgets of each kind, their events, and the calls on them.
+#include "kit/controls.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolTip>
+
+#include "kit/detail/core.h"
+#include "kit/units.h"
+
+namespace kit {
+namespace detail {
+namespace {
+
+std::vector<std::string> splitItems(const std::string& text)
+{
+    std::vector<std::string> out;
+    if (text.empty())
+        return out;
+    size_t start = 0;
+    for (;;) {
+        size_t bar = text.find('|', start);
+        out.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            return out;
+        start = bar + 1;
+    }
+}
+
+// Tooltip requests and mouse moves of a control, seen before the widget.
+class ControlWatcher : public QObject {
+public:
+    ControlWatcher(std::string form, int id, QObject* parent) : QObject(parent), form_(std::move(form)), id_(id) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip) {
+            Form* f = findForm(form_);
+            Control* c = f ? findControl(*f, id_) : nullptr;
+            if (!c || !c->hasTooltip)
+                return false;
+            std::string text = tooltipRequest(*f, *c);
+            auto* he = static_cast<QHelpEvent*>(e);
+            if (text.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(he->globalPos(), toQt(text), static_cast<QWidget*>(watched));
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove && switchMode(EventSwitch::MouseMove) != 0) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            QPoint p = me->position().toPoint();
+            deliver(form_, id_, EvMouseMove, (p.y() << 16) | (p.x() & 0xFFFF), 0);
+        }
+        return false;
+    }
+
+private:
+    std::string form_;
+    int id_;
+};
+
+} // namespace
+
+QWidget* makeControlWidget(Form& form, Control& control, const std::string& text)
+{
+    QWidget* parent = form.window;
+    const std::string name = form.name;
+    const int id = control.id;
+    auto fire = [name, id](int event, int value) {
+        if (!silent())
+            deliver(name, id, event, value, 0);
+    };
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* w = new QLabel(toQt(text), parent);
+        w->setWordWrap(true);
+        return w;
+    }
+    case ControlKind::Button:
+    case ControlKind::PictureButton: {
+        auto* w = new QPushButton(toQt(text), parent);
+        if (control.kind == ControlKind::PictureButton)
+            w->setFlat(true);
+        QObject::connect(w, &QPushButton::clicked, w, [fire] { fire(EvClick, 0); });
+        return w;
+    }
+    case ControlKind::TextBox: {
+        auto* w = new QLineEdit(toQt(text), parent);
+        QObject::connect(w, &QLineEdit::textEdited, w, [fire] { fire(EvChange, 0); });
+        return w;
+    }
+    case ControlKind::MultiLineText: {
+        auto* w = new QPlainTextEdit(toQt(text), parent);
+        QObject::connect(w, &QPlainTextEdit::textChanged, w, [fire] { fire(EvChange, 0); });
+        return w;
+    }
+    case ControlKind::ComboBox: {
+        auto* w = new QComboBox(parent);
+        for (const auto& item : splitItems(text))
+            w->addItem(toQt(item));
+        QObject::connect(w, &QComboBox::activated, w, [fire](int index) { fire(EvChange, index); });
+        return w;
+    }
+    case ControlKind::ListBox: {
+        auto* w = new QListWidget(parent);
+        for (const auto& item : splitItems(text))
+            w->addItem(toQt(item));
+        QObject::connect(w, &QListWidget::currentRowChanged, w, [fire](int row) { fire(EvChange, row); });
+        QObject::connect(w, &QListWidget::itemDoubleClicked, w,
+                         [fire, w](QListWidgetItem* item) { fire(EvDoubleClick, w->row(item)); });
+        return w;
+    }
+    case ControlKind::CheckBox: {
+        auto* w = new QCheckBox(toQt(text), parent);
+        QObject::connect(w, &QCheckBox::clicked, w, [fire](bool on) { fire(EvClick, on ? 1 : 0); });
+        return w;
+    }
+    case ControlKind::OptionButton: {
+        auto* w = new QRadioButton(toQt(text), parent);
+        QObject::connect(w, &QRadioButton::clicked, w, [fire](bool on) { fire(EvClick, on ? 1 : 0); });
+        return w;
+    }
+    case ControlKind::ProgressBar: {
+        auto* w = new QProgressBar(parent);
+        w->setRange(0, 100);
+        w->setValue(0);
+        w->setTextVisible(false);
+        return w;
+    }
+    case ControlKind::TabStrip: {
+        auto* w = new QTabBar(parent);
+        {
+            Silent quiet;
+            for (const auto& item : splitItems(text))
+                w->addTab(toQt(item));
+        }
+        QObject::connect(w, &QTabBar::currentChanged, w, [fire](int index) { fire(EvChange, index); });
+        return w;
+    }
+    case ControlKind::StatusBar: {
+        auto* w = new QStatusBar(parent);
+        w->setSizeGripEnabled(false);
+        w->showMessage(toQt(text));
+        return w;
+    }
+    case ControlKind::Frame:
+        return new QGroupBox(toQt(text), parent);
+    }
+    return nullptr;
+}
+
+namespace {
+
+void setWidgetText(Control& c, const std::string& text)
+{
+    QWidget* w = c.widget;
+    if (!w)
+        return;
+    Silent quiet;
+    QString t = toQt(text);
+    switch (c.kind) {
+    case ControlKind::Label:
+        static_cast<QLabel*>(w)->setText(t);
+        break;
+    case ControlKind::Button:
+    case ControlKind::PictureButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        static_cast<QAbstractButton*>(w)->setText(t);
+        break;
+    case ControlKind::TextBox:
+        static_cast<QLineEdit*>(w)->setText(t);
+        break;
+    case ControlKind::MultiLineText:
+        static_cast<QPlainTextEdit*>(w)->setPlainText(t);
+        break;
+    case ControlKind::ComboBox: {
+        auto* combo = static_cast<QComboBox*>(w);
+        if (combo->isEditable())
+            combo->setEditText(t);
+        else if (int i = combo->findText(t, Qt::MatchExactly); i >= 0)
+            combo->setCurrentIndex(i);
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = static_cast<QListWidget*>(w);
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text() == t) {
+                list->setCurrentRow(i);
+                break;
+            }
+        break;
+    }
+    case ControlKind::TabStrip: {
+        auto* tabs = static_cast<QTabBar*>(w);
+        if (tabs->currentIndex() >= 0)
+            tabs->setTabText(tabs->currentIndex(), t);
+        break;
+    }
+    case ControlKind::StatusBar:
+        static_cast<QStatusBar*>(w)->showMessage(t);
+        break;
+    case ControlKind::Frame:
+        static_cast<QGroupBox*>(w)->setTitle(t);
+        break;
+    case ControlKind::ProgressBar:
+        break;
+    }
+}
+
+std::string widgetText(const Control& c)
+{
+    QWidget* w = c.widget;
+    if (!w)
+        return {};
+    switch (c.kind) {
+    case ControlKind::Label:
+        return fromQt(static_cast<QLabel*>(w)->text());
+    case ControlKind::Button:
+    case ControlKind::PictureButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        return fromQt(static_cast<QAbstractButton*>(w)->text());
+    case ControlKind::TextBox:
+        return fromQt(static_cast<QLineEdit*>(w)->text());
+    case ControlKind::MultiLineText:
+        return fromQt(static_cast<QPlainTextEdit*>(w)->toPlainText());
+    case ControlKind::ComboBox:
+        return fromQt(static_cast<QComboBox*>(w)->currentText());
+    case ControlKind::ListBox: {
+        auto* item = static_cast<QListWidget*>(w)->currentItem();
+        return item ? fromQt(item->text()) : std::string();
+    }
+    case ControlKind::TabStrip: {
+        auto* tabs = static_cast<QTabBar*>(w);
+        return tabs->currentIndex() >= 0 ? fromQt(tabs->tabText(tabs->currentIndex())) : std::string();
+    }
+    case ControlKind::StatusBar:
+        return fromQt(static_cast<QStatusBar*>(w)->currentMessage());
+    case ControlKind::Frame:
+        return fromQt(static_cast<QGroupBox*>(w)->title());
+    case ControlKind::ProgressBar:
+        return std::to_string(static_cast<QProgressBar*>(w)->value());
+    }
+    return {};
+}
+
+// The widget of (form, id); id 0 is the form's own window.
+QWidget* widgetOf(const std::string& form, int id)
+{
+    Form* f = findForm(form);
+    if (!f || f->closing)
+        return nullptr;
+    if (id == 0)
+        return f->window;
+    Control* c = findControl(*f, id);
+    return c ? c->widget.data() : nullptr;
+}
+
+template <class W>
+W* widgetAs(const std::string& form, int id, ControlKind kind)
+{
+    Control* c = findControl(form, id);
+    return c && c->kind == kind && c->widget ? static_cast<W*>(c->widget.data()) : nullptr;
+}
+
+} // namespace
+} // namespace detail
+
+using namespace detail;
+
+bool controlCreate(const std::string& form, int id, ControlKind kind, const std::string& text, double column,
+                   double row, double width, double height, int layer, const std::string& properties)
+{
+    auto create = [=]() -> bool {
+        bool loading = takeLoadingEvents();
+        Form* f = findForm(form);
+        if (!f || f->closing || id <= 0 || f->controls.count(id))
+            return false;
+        std::string name = f->name;
+        if (loading)
+            deliver(name, id, EvCreating, 0, 0);
+        if ((f = findForm(name)) == nullptr)
+            return false;
+        Control c;
+        c.id = id;
+        c.kind = kind;
+        c.layer = layer;
+        c.properties = properties;
+        auto [it, fresh] = f->controls.emplace(id, std::move(c));
+        if (!fresh)
+            return false;
+        Control& made = it->second;
+        QWidget* w = makeControlWidget(*f, made, text);
+        if (!w) {
+            f->controls.erase(it);
+            return false;
+        }
+        made.widget = w;
+        w->setGeometry(columnsToPixels(column), rowsToPixels(row), columnsToPixels(width), rowsToPixels(height));
+        w->installEventFilter(new ControlWatcher(name, id, w));
+        w->setMouseTracking(true);
+        applyVisibility(*f, made);
+        if (loading)
+            deliver(name, id, EvShown, 0, 0);
+        return true;
+    };
+    if (isGuiThreadNow())
+        return create();
+    enqueue([create] { create(); });
+    return true;
+}
+
+void controlDestroy(const std::string& form, int id)
+{
+    onGui([=] {
+        Form* f = findForm(form);
+        if (!f)
+            return;
+        auto it = f->controls.find(id);
+        if (it == f->controls.end())
+            return;
+        if (QWidget* w = it->second.widget) {
+            w->hide();
+            w->deleteLater();
+        }
+        f->controls.erase(it);
+    });
+}
+
+Place controlPlaceOf(const std::string& form, int id)
+{
+    return readOnGui<Place>([&] {
+        Place p;
+        Control* c = findControl(form, id);
+        if (c && c->widget) {
+            QRect r = c->widget->geometry();
+            p = {pixelsToColumns(r.x()), pixelsToRows(r.y()), pixelsToColumns(r.width()), pixelsToRows(r.height())};
+        }
+        return p;
+    });
+}
+
+void controlPlace(const std::string& form, int id, double column, double row, double width, double height)
+{
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (c && c->widget && c->kind != ControlKind::StatusBar)
+            c->widget->setGeometry(columnsToPixels(column), rowsToPixels(row), columnsToPixels(width),
+                                   rowsToPixels(height));
+    });
+}
+
+bool controlExists(const std::string& form, int id)
+{
+    return readOnGui<bool>([&] { return findControl(form, id) != nullptr; });
+}
+
+std::string controlProperties(const std::string& form, int id)
+{
+    return readOnGui<std::string>([&] {
+        Control* c = findControl(form, id);
+        return c ? c->properties : std::string();
+    });
+}
+
+void setText(const std::string& form, int id, const std::string& text)
+{
+    onGui([=] {
+        if (id == 0) {
+            if (QWidget* w = widgetOf(form, 0))
+                w->setWindowTitle(toQt(text));
+        } else if (Control* c = findControl(form, id)) {
+            setWidgetText(*c, text);
+        }
+    });
+}
+
+std::string controlText(const std::string& form, int id)
+{
+    return readOnGui<std::string>([&]() -> std::string {
+        if (id == 0) {
+            QWidget* w = widgetOf(form, 0);
+            return w ? fromQt(w->windowTitle()) : std::string();
+        }
+        Control* c = findControl(form, id);
+        return c ? widgetText(*c) : std::string();
+    });
+}
+
+void enable(const std::string& form, int id, bool on)
+{
+    onGui([=] {
+        if (QWidget* w = widgetOf(form, id))
+            w->setEnabled(on);
+    });
+}
+
+bool isEnabled(const std::string& form, int id)
+{
+    return readOnGui<bool>([&] {
+        QWidget* w = widgetOf(form, id);
+        return w && w->isEnabled();
+    });
+}
+
+void show(const std::string& form, int id, bool on)
+{
+    onGui([=] {
+        Form* f = findForm(form);
+        if (!f)
+            return;
+        if (id == 0) {
+            if (f->window && !f->closing)
+                f->window->setVisible(on);
+            return;
+        }
+        if (Control* c = findControl(*f, id)) {
+            c->wantVisible = on;
+            applyVisibility(*f, *c);
+        }
+    });
+}
+
+bool isVisible(const std::string& form, int id)
+{
+    return readOnGui<bool>([&] {
+        Form* f = findForm(form);
+        if (!f || f->closing)
+            return false;
+        if (id == 0)
+            return f->window && f->window->isVisible();
+        Control* c = findControl(*f, id);
+        return c && c->wantVisible && layerShown(*f, c->layer);
+    });
+}
+
+void setColors(const std::string& form, int id, int foreground, int background)
+{
+    onGui([=] {
+        QWidget* w = widgetOf(form, id);
+        if (!w)
+            return;
+        QPalette pal = w->palette();
+        if (foreground >= 0) {
+            QColor fg = colorFor(foreground);
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                pal.setColor(role, fg);
+        }
+        if (background >= 0) {
+            QColor bg = colorFor(background);
+            for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                pal.setColor(role, bg);
+            w->setAutoFillBackground(true);
+        }
+        w->setPalette(pal);
+    });
+}
+
+void setFont(const std::string& form, int id, int font)
+{
+    onGui([=] {
+        if (QWidget* w = widgetOf(form, id))
+            w->setFont(fontFor(font));
+    });
+}
+
+void setTooltip(const std::string& form, int id, const std::string& text)
+{
+    onGui([=] {
+        if (Control* c = findControl(form, id)) {
+            c->hasTooltip = true;
+            c->tooltip = text;
+        }
+    });
+}
+
+namespace {
+void relayer(const std::string& form, const std::function<void(Form&)>& change)
+{
+    Form* f = findForm(form);
+    if (!f)
+        return;
+    change(*f);
+    for (auto& [id, c] : f->controls)
+        applyVisibility(*f, c);
+}
+} // namespace
+
+void displayLayer(const std::string& form, int layer)
+{
+    onGui([=] {
+        relayer(form, [layer](Form& f) {
+            f.hiddenLayers.clear();
+            for (auto& [id, c] : f.controls)
+                if (c.layer != 0 && c.layer != layer)
+                    f.hiddenLayers.insert(c.layer);
+        });
+    });
+}
+
+void showLayer(const std::string& form, int layer)
+{
+    onGui([=] { relayer(form, [layer](Form& f) { f.hiddenLayers.erase(layer); }); });
+}
+
+void hideLayer(const std::string& form, int layer)
+{
+    onGui([=] {
+        if (layer != 0)
+            relayer(form, [layer](Form& f) { f.hiddenLayers.insert(layer); });
+    });
+}
+
+bool layerVisible(const std::string& form, int layer)
+{
+    return readOnGui<bool>([&] {
+        Form* f = findForm(form);
+        return f && layerShown(*f, layer);
+    });
+}
+
+void addItem(const std::string& form, int id, const std::string& text)
+{
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget)
+            return;
+        Silent quiet;
+        if (c->kind == ControlKind::ComboBox)
+            static_cast<QComboBox*>(c->widget.data())->addItem(toQt(text));
+        else if (c->kind == ControlKind::ListBox)
+            static_cast<QListWidget*>(c->widget.data())->addItem(toQt(text));
+        else if (c->kind == ControlKind::TabStrip)
+            static_cast<QTabBar*>(c->widget.data())->addTab(toQt(text));
+    });
+}
+
+void clearItems(const std::string& form, int id)
+{
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget)
+            return;
+        Silent quiet;
+        if (c->kind == ControlKind::ComboBox)
+            static_cast<QComboBox*>(c->widget.data())->clear();
+        else if (c->kind == ControlKind::ListBox)
+            static_cast<QListWidget*>(c->widget.data())->clear();
+        else if (c->kind == ControlKind::TabStrip) {
+            auto* tabs = static_cast<QTabBar*>(c->widget.data());
+            while (tabs->count() > 0)
+                tabs->removeTab(tabs->count() - 1);
+        }
+    });
+}
+
+std::vector<std::string> items(const std::string& form, int id)
+{
+    return readOnGui<std::vector<std::string>>([&] {
+        std::vector<std::string> out;
+        Control* c = findControl(form, id);
+        if (!c || !c->widget)
+            return out;
+        if (c->kind == ControlKind::ComboBox) {
+            auto* w = static_cast<QComboBox*>(c->widget.data());
+            for (int i = 0; i < w->count(); ++i)
+                out.push_back(fromQt(w->itemText(i)));
+        } else if (c->kind == ControlKind::ListBox) {
+            auto* w = static_cast<QListWidget*>(c->widget.data());
+            for (int i = 0; i < w->count(); ++i)
+                out.push_back(fromQt(w->item(i)->text()));
+        } else if (c->kind == ControlKind::TabStrip) {
+            auto* w = static_cast<QTabBar*>(c->widget.data());
+            for (int i = 0; i < w->count(); ++i)
+                out.push_back(fromQt(w->tabText(i)));
+        }
+        return out;
+    });
+}
+
+int itemCount(const std::string& form, int id)
+{
+    return static_cast<int>(items(form, id).size());
+}
+
+std::string itemText(const std::string& form, int id, int index)
+{
+    auto all = items(form, id);
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)] : std::string();
+}
+
+void selectItem(const std::string& form, int id, int index)
+{
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget)
+            return;
+        Silent quiet;
+        if (c->kind == ControlKind::ComboBox)
+            static_cast<QComboBox*>(c->widget.data())->setCurrentIndex(index);
+        else if (c->kind == ControlKind::ListBox)
+            static_cast<QListWidget*>(c->widget.data())->setCurrentRow(index);
+        else if (c->kind == ControlKind::TabStrip)
+            static_cast<QTabBar*>(c->widget.data())->setCurrentIndex(index);
+    });
+}
+
+int selectedIndex(const std::string& form, int id)
+{
+    return readOnGui<int>([&] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget)
+            return -1;
+        if (c->kind == ControlKind::ComboBox)
+            return static_cast<QComboBox*>(c->widget.data())->currentIndex();
+        if (c->kind == ControlKind::ListBox)
+            return static_cast<QListWidget*>(c->widget.data())->currentRow();
+        if (c->kind == ControlKind::TabStrip)
+            return static_cast<QTabBar*>(c->widget.data())->currentIndex();
+        return -1;
+    });
+}
+
+void setChecked(const std::string& form, int id, bool on)
+{
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (c && c->widget && (c->kind == ControlKind::CheckBox || c->kind == ControlKind::OptionButton)) {
+            Silent quiet;
+            static_cast<QAbstractButton*>(c->widget.data())->setChecked(on);
+        }
+    });
+}
+
+bool isChecked(const std::string& form, int id)
+{
+    return readOnGui<bool>([&] {
+        Control* c = findControl(form, id);
+        return c && c->widget && (c->kind == ControlKind::CheckBox || c->kind == ControlKind::OptionButton) &&
+               static_cast<QAbstractButton*>(c->widget.data())->isChecked();
+    });
+}
+
+void setProgressRange(const std::string& form, int id, int minimum, int maximum)
+{
+    onGui([=] {
+        if (auto* w = widgetAs<QProgressBar>(form, id, ControlKind::ProgressBar))
+            w->setRange(minimum, maximum);
+    });
+}
+
+void setProgress(const std::string& form, int id, int value)
+{
+    onGui([=] {
+        if (auto* w = widgetAs<QProgressBar>(form, id, ControlKind::ProgressBar))
+            w->setValue(std::clamp(value, w->minimum(), w->maximum()));
+    });
+}
+
+int progress(const std::string& form, int id)
+{
+    return readOnGui<int>([&] {
+        auto* w = widgetAs<QProgressBar>(form, id, ControlKind::ProgressBar);
+        return w ? w->value() : 0;
+    });
+}
+
+} // namespace kit

@@ -1,0 +1,96 @@
+#pragma once
+// Controls of the kit, by number within their form. The form name is found
+// regardless of case; control number 0 stands for the form itself where that
+// makes sense (text = caption, colours, font, enable). Any thread may call:
+// calls from a worker thread are carried out on the GUI thread in the order
+// the thread made them, and reads wait for the GUI thread's answer.
+// Texts are the program's single-byte texts (Windows-1252).
+#include <string>
+#include <vector>
+
+#include "kit/forms.h"
+
+namespace kit {
+
+enum class ControlKind : int {
+    Label = 1,      // static text
+    Button,         // push button: click = event 1
+    PictureButton,  // button showing a picture (flat, no theme); click = event 1
+    TextBox,        // one-line text; typing = event 6
+    MultiLineText,  // several lines, word-wrapped; typing = event 6
+    ComboBox,       // drop-down list; choosing = event 6, value = index
+    ListBox,        // list of items; choosing = event 6, value = index
+    CheckBox,       // click = event 1, value = 1 when now checked, else 0
+    OptionButton,   // one of a group (the option buttons of one form); click = event 1
+    ProgressBar,    // value within a range
+    TabStrip,       // tabs; choosing = event 6, value = index
+    StatusBar,      // one line across the bottom of the form
+    Frame,          // a captioned frame drawn around other controls
+    // Kinds still to come in the kit (list views, canvases, pictures, rich
+    // text, sliders, custom-drawn lists) take the numbers from 100 on.
+};
+
+// Creates the control. For combo and list boxes and tab strips the text holds
+// the initial items separated by "|"; for the others it is the caption. Place
+// and size are in kit units (units.h). Layer 0 is always shown; the other
+// layers are shown and hidden together (displayLayer). The property text is
+// kept for the program (controlProperties). Returns false when the form does
+// not exist or the number is taken (the call from a worker thread returns
+// true once queued).
+bool controlCreate(const std::string& form, int id, ControlKind kind, const std::string& text, double column,
+                   double row, double width, double height, int layer = 0, const std::string& properties = "");
+void controlDestroy(const std::string& form, int id);
+// Place and size within the form, in kit units (zeros for an unknown control).
+Place controlPlaceOf(const std::string& form, int id);
+void controlPlace(const std::string& form, int id, double column, double row, double width, double height);
+bool controlExists(const std::string& form, int id);
+std::string controlProperties(const std::string& form, int id);
+
+// Text: caption, typed text, the chosen item of a list or combo, the current
+// tab, a progress bar's value. Setting the text of a combo or list box chooses
+// the item with that text; an editable combo takes it as typed text.
+void setText(const std::string& form, int id, const std::string& text);
+std::string controlText(const std::string& form, int id);
+
+void enable(const std::string& form, int id, bool on);
+bool isEnabled(const std::string& form, int id);
+// Shows or hides the control itself; it is seen only while its layer is shown too.
+void show(const std::string& form, int id, bool on);
+bool isVisible(const std::string& form, int id);
+
+// Kit colour numbers (fonts.h); -1 leaves that colour as it is.
+void setColors(const std::string& form, int id, int foreground, int background);
+// Kit font number (fonts.h).
+void setFont(const std::string& form, int id, int font);
+
+// A fixed tooltip. A control with a tooltip also sends event 8 before the tip
+// is shown, and the program may change or empty the text (setTooltipText).
+void setTooltip(const std::string& form, int id, const std::string& text);
+
+// Layers: displayLayer shows layer n and hides every other layer but 0;
+// showLayer and hideLayer act on one layer alone.
+void displayLayer(const std::string& form, int layer);
+void showLayer(const std::string& form, int layer);
+void hideLayer(const std::string& form, int layer);
+bool layerVisible(const std::string& form, int layer);
+
+// Items of combo boxes, list boxes and tab strips (index from 0).
+void addItem(const std::string& form, int id, const std::string& text);
+void clearItems(const std::string& form, int id);
+int itemCount(const std::string& form, int id);
+std::string itemText(const std::string& form, int id, int index);
+std::vector<std::string> items(const std::string& form, int id);
+// Chooses the item without sending event 6; -1 chooses none.
+void selectItem(const std::string& form, int id, int index);
+int selectedIndex(const std::string& form, int id);
+
+// Check and option boxes.
+void setChecked(const std::string& form, int id, bool on);
+bool isChecked(const std::string& form, int id);
+
+// Progress bars (range 0 to 100 until set).
+void setProgressRange(const std::string& form, int id, int minimum, int maximum);
+void setProgress(const std::string& form, int id, int value);
+int progress(const std::string& form, int id);
+
+} // namespace kit

@@ -1,0 +1,429 @@
+// The kit's core: the queue that carries calls to the GUI thread, the table of
+// open forms, event delivery, and the program's single-byte texts.
+#include "kit/detail/core.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <thread>
+#include <vector>
+
+#include "kit/threads.h"
+
+namespace kit {
+namespace detail {
+
+// ---------------------------------------------------------------- texts
+
+namespace {
+// Windows-1252 0x80-0x9F; the five unused codes map to themselves.
+constexpr char16_t k1252High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+} // namespace
+
+QString toQt(const std::string& text)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (unsigned char c : text)
+        out.append(QChar(c >= 0x80 && c < 0xA0 ? k1252High[c - 0x80] : char16_t(c)));
+    return out;
+}
+
+std::string fromQt(const QString& text)
+{
+    std::string out;
+    out.reserve(static_cast<size_t>(text.size()));
+    for (QChar qc : text) {
+        char16_t u = qc.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
+            out.push_back(static_cast<char>(u));
+            continue;
+        }
+        char mapped = '?';
+        for (int i = 0; i < 32; ++i)
+            if (k1252High[i] == u) {
+                mapped = static_cast<char>(0x80 + i);
+                break;
+            }
+        out.push_back(mapped);
+    }
+    return out;
+}
+
+bool sameName(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<unsigned char>(y - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- the GUI thread's queue
+//
+// Calls for the GUI thread wait in one first-in first-out list guarded by
+// gQueueMutex, so every thread's calls run in the order it made them. A
+// worker never calls into Qt: it wakes the GUI thread through an eventfd that
+// a socket notifier on the GUI thread watches. The wake-up is written only
+// when the list goes from idle to busy (gWakePending).
+
+namespace {
+std::atomic<std::thread::id> gGuiThread{};
+
+std::mutex gQueueMutex; // guards gQueue, gWakePending, gEventFd
+std::deque<std::function<void()>> gQueue;
+bool gWakePending = false;
+int gEventFd = -1;
+
+QSocketNotifier* gNotifier = nullptr; // GUI thread only
+
+int eventFdLocked()
+{
+    if (gEventFd < 0)
+        gEventFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    return gEventFd;
+}
+
+void wake(int fd)
+{
+    if (fd < 0)
+        return;
+    uint64_t one = 1;
+    ssize_t n;
+    do
+        n = ::write(fd, &one, sizeof one);
+    while (n < 0 && errno == EINTR);
+}
+
+void clearWake()
+{
+    int fd;
+    {
+        std::lock_guard lock(gQueueMutex);
+        fd = gEventFd;
+        gWakePending = false;
+    }
+    if (fd >= 0) {
+        uint64_t count;
+        while (::read(fd, &count, sizeof count) > 0) {
+        }
+    }
+}
+} // namespace
+
+void initialiseOnGuiThread()
+{
+    if (!QCoreApplication::instance())
+        return;
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    gGuiThread.store(std::this_thread::get_id());
+    if (gNotifier)
+        return;
+    int fd;
+    {
+        std::lock_guard lock(gQueueMutex);
+        fd = eventFdLocked();
+    }
+    if (fd < 0)
+        return;
+    gNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(gNotifier, &QSocketNotifier::activated, [] { drainQueue(); });
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { gNotifier = nullptr; });
+    // calls queued before the notifier existed
+    bool waiting;
+    {
+        std::lock_guard lock(gQueueMutex);
+        waiting = !gQueue.empty();
+        if (waiting)
+            gWakePending = true;
+    }
+    if (waiting)
+        wake(fd);
+}
+
+bool guiThreadKnown()
+{
+    return gGuiThread.load() != std::thread::id{};
+}
+
+bool isGuiThreadNow()
+{
+    return gGuiThread.load() == std::this_thread::get_id();
+}
+
+void checkGuiThread(const char* what)
+{
+#ifndef NDEBUG
+    if (!isGuiThreadNow()) {
+        std::fprintf(stderr, "kit: %s touched a window off the GUI thread\n", what);
+        std::abort();
+    }
+#else
+    (void)what;
+#endif
+}
+
+void enqueue(std::function<void()> task)
+{
+    int fd = -1;
+    {
+        std::lock_guard lock(gQueueMutex);
+        gQueue.push_back(std::move(task));
+        if (!gWakePending) {
+            gWakePending = true;
+            fd = eventFdLocked();
+        }
+    }
+    wake(fd);
+}
+
+long drainQueue()
+{
+    checkGuiThread("drainQueue");
+    clearWake();
+    long ran = 0;
+    // One call at a time: a call that lets the kit process its events (doEvents)
+    // runs the following calls in their order before it returns.
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::lock_guard lock(gQueueMutex);
+            if (gQueue.empty())
+                break;
+            task = std::move(gQueue.front());
+            gQueue.pop_front();
+        }
+        task();
+        ++ran;
+    }
+    return ran;
+}
+
+long queuedCalls()
+{
+    std::lock_guard lock(gQueueMutex);
+    return static_cast<long>(gQueue.size());
+}
+
+// The application object calls this on the GUI thread when it is created (or
+// at once when it exists already).
+static void startKitQueue()
+{
+    initialiseOnGuiThread();
+}
+Q_COREAPP_STARTUP_FUNCTION(startKitQueue)
+
+// ---------------------------------------------------------------- forms
+
+namespace {
+std::vector<std::unique_ptr<Form>>& forms()
+{
+    static std::vector<std::unique_ptr<Form>> table; // GUI thread only
+    return table;
+}
+int gSilent = 0;
+std::string gTooltipAnswer;
+} // namespace
+
+std::vector<std::unique_ptr<Form>>& formTable()
+{
+    return forms();
+}
+
+Form* findForm(const std::string& name)
+{
+    checkGuiThread("a form");
+    for (auto& f : forms())
+        if (sameName(f->name, name))
+            return f.get();
+    return nullptr;
+}
+
+Control* findControl(Form& form, int id)
+{
+    auto it = form.controls.find(id);
+    return it == form.controls.end() ? nullptr : &it->second;
+}
+
+Control* findControl(const std::string& form, int id)
+{
+    Form* f = findForm(form);
+    return f ? findControl(*f, id) : nullptr;
+}
+
+Silent::Silent() { ++gSilent; }
+Silent::~Silent() { --gSilent; }
+bool silent() { return gSilent > 0; }
+
+std::string tooltipRequest(Form& form, Control& control)
+{
+    std::string name = form.name;
+    gTooltipAnswer = control.tooltip;
+    deliver(name, control.id, EvTooltip, 0, 0);
+    return gTooltipAnswer;
+}
+
+// ---------------------------------------------------------------- delivery
+
+namespace {
+Callbacks gCallbacks; // GUI thread only
+std::array<int, 6> gSwitches{0, 0, 1, 1, 1, 1};
+bool gLoadingEvents = false;
+} // namespace
+
+int deliver(const std::string& form, int control, int event, int value, int cancel)
+{
+    checkGuiThread("an event");
+    if (!gCallbacks.events)
+        return cancel;
+    std::string name = form;
+    int cid = control, cmsg = event, cval = value, c = cancel;
+    gCallbacks.events(name, cid, cmsg, cval, c);
+    return c;
+}
+
+Callbacks& callbacksRef()
+{
+    return gCallbacks;
+}
+
+bool takeLoadingEvents()
+{
+    bool on = gLoadingEvents;
+    gLoadingEvents = false;
+    return on;
+}
+
+int switchMode(EventSwitch which)
+{
+    int i = static_cast<int>(which);
+    return i >= 1 && i <= 5 ? gSwitches[static_cast<size_t>(i)] : 0;
+}
+
+} // namespace detail
+
+// ---------------------------------------------------------------- events.h
+
+void setCallbacks(const Callbacks& cb)
+{
+    detail::initialiseOnGuiThread();
+    detail::callbacksRef() = cb;
+}
+
+Callbacks callbacks()
+{
+    return detail::callbacksRef();
+}
+
+void post(const std::string& form, int control, int event, int value)
+{
+    detail::enqueue([form, control, event, value] {
+        if (detail::Form* f = detail::findForm(form)) {
+            std::string name = f->name;
+            detail::deliver(name, control, event, value, 0);
+        }
+    });
+}
+
+int send(const std::string& form, int control, int event, int value)
+{
+    return detail::readOnGui<int>([&]() -> int {
+        detail::Form* f = detail::findForm(form);
+        if (!f)
+            return 0;
+        std::string name = f->name;
+        return detail::deliver(name, control, event, value, 0);
+    });
+}
+
+void setTooltipText(const std::string& text)
+{
+    if (detail::isGuiThreadNow())
+        detail::gTooltipAnswer = text;
+}
+
+void setEventSwitch(EventSwitch which, int mode)
+{
+    detail::onGui([which, mode] {
+        int i = static_cast<int>(which);
+        if (i >= 1 && i <= 5)
+            detail::gSwitches[static_cast<size_t>(i)] = mode;
+    });
+}
+
+int eventSwitch(EventSwitch which)
+{
+    return detail::readOnGui<int>([which] { return detail::switchMode(which); });
+}
+
+void allowLoadingEvents(bool on)
+{
+    detail::onGui([on] { detail::gLoadingEvents = on; });
+}
+
+void doEvents()
+{
+    if (!detail::isGuiThreadNow())
+        return;
+    QCoreApplication::processEvents();
+    detail::drainQueue();
+}
+
+// ---------------------------------------------------------------- threads.h
+
+bool onGuiThread()
+{
+    return detail::isGuiThreadNow();
+}
+
+namespace {
+std::array<std::recursive_mutex, kCriticalSections>& sections()
+{
+    static std::array<std::recursive_mutex, kCriticalSections> table;
+    return table;
+}
+bool validSection(int n)
+{
+    return n >= 1 && n <= kCriticalSections;
+}
+} // namespace
+
+void criticalEnter(int number)
+{
+    if (validSection(number))
+        sections()[static_cast<size_t>(number - 1)].lock();
+}
+
+bool criticalTryEnter(int number)
+{
+    return validSection(number) && sections()[static_cast<size_t>(number - 1)].try_lock();
+}
+
+void criticalLeave(int number)
+{
+    if (validSection(number))
+        sections()[static_cast<size_t>(number - 1)].unlock();
+}
+
+} // namespace kit

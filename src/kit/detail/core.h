@@ -1,0 +1,134 @@
+#pragma once
+// Inside the kit (never included by code outside src/kit): forms and controls
+// as Qt widgets, the queue that carries calls to the GUI thread, and the
+// conversion of the program's single-byte texts.
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/controls.h"
+#include "kit/events.h"
+
+class QTimer;
+
+namespace kit::detail {
+
+// ---- texts: Windows-1252 <-> Unicode (characters outside 1252 become "?") ----
+QString toQt(const std::string& text);
+std::string fromQt(const QString& text);
+bool sameName(const std::string& a, const std::string& b); // ASCII case-insensitive
+
+// ---- threads ----
+// Records the calling thread as the GUI thread and starts the queue's wake-up
+// on it. Called once the application object exists (idempotent).
+void initialiseOnGuiThread();
+bool guiThreadKnown();
+// Debug builds stop the program when a widget is touched off the GUI thread.
+void checkGuiThread(const char* what);
+
+// Appends a call to the GUI thread's queue (any thread).
+void enqueue(std::function<void()> task);
+// Runs the queued calls in order (GUI thread). Returns how many ran.
+long drainQueue();
+long queuedCalls();
+
+bool isGuiThreadNow();
+
+// Runs the task now on the GUI thread, else queues it.
+inline void onGui(std::function<void()> task)
+{
+    if (isGuiThreadNow())
+        task();
+    else
+        enqueue(std::move(task));
+}
+
+// Runs the read on the GUI thread and waits for its answer.
+template <class R>
+R readOnGui(const std::function<R()>& read)
+{
+    if (isGuiThreadNow())
+        return read();
+    std::mutex m;
+    std::condition_variable cv;
+    std::optional<R> answer;
+    enqueue([&] {
+        R r = read();
+        std::lock_guard lock(m);
+        answer.emplace(std::move(r));
+        cv.notify_one();
+    });
+    std::unique_lock lock(m);
+    cv.wait(lock, [&] { return answer.has_value(); });
+    return std::move(*answer);
+}
+
+// ---- forms and controls (GUI thread only) ----
+struct Control {
+    int id = 0;
+    ControlKind kind = ControlKind::Label;
+    QPointer<QWidget> widget;
+    int layer = 0;
+    bool wantVisible = true;
+    bool hasTooltip = false;
+    std::string tooltip;
+    std::string properties;
+};
+
+struct Form {
+    std::string name; // as created
+    std::string parent;
+    std::string properties;
+    QPointer<QWidget> window;
+    std::map<int, Control> controls;
+    std::map<int, QTimer*> timers;
+    std::set<int> hiddenLayers;
+    bool closing = false;
+    bool shown = false;
+};
+
+std::vector<std::unique_ptr<Form>>& formTable(); // open forms in order of creation
+Form* findForm(const std::string& name);
+Control* findControl(const std::string& form, int id);
+Control* findControl(Form& form, int id);
+bool layerShown(const Form& form, int layer);
+void applyVisibility(Form& form, Control& control);
+void closeForm(Form& form);
+
+// Delivers an event to the program's events callback; returns the cancel flag.
+int deliver(const std::string& form, int control, int event, int value, int cancel = 0);
+
+Callbacks& callbacksRef();
+bool takeLoadingEvents(); // the loading-events switch, switched off by reading it
+int switchMode(EventSwitch which);
+
+// Kit-made changes (setting a text, choosing an item) run inside this guard
+// so that the widgets' change signals are not taken for the user's.
+struct Silent {
+    Silent();
+    ~Silent();
+};
+bool silent();
+
+// Tooltip request: the fixed text, then event 8, then what the program answered.
+std::string tooltipRequest(Form& form, Control& control);
+
+QFont fontFor(int number);
+QColor colorFor(int number);
+
+// Creates the widget of a control kind (nullptr for a kind the kit lacks).
+// New kinds (list views, canvases, pictures) add their makers here.
+QWidget* makeControlWidget(Form& form, Control& control, const std::string& text);
+
+} // namespace kit::detail

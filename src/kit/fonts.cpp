@@ -1,0 +1,161 @@
+// Kit fonts and colours by number. The tables are shared by all threads under
+// one lock; Qt fonts and colours are made from them on the GUI thread.
+#include "kit/fonts.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
+
+#include <map>
+#include <mutex>
+
+#include "kit/detail/core.h"
+
+namespace kit {
+namespace {
+
+struct FontDef {
+    std::string face;
+    double points = 10;
+    std::string properties;
+};
+
+std::mutex gTableMutex; // guards gFonts and gColors
+std::map<int, FontDef> gFonts;
+std::map<int, std::uint32_t> gColors; // 0x00BBGGRR
+
+constexpr std::uint32_t bgr(int r, int g, int b)
+{
+    return static_cast<std::uint32_t>((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF));
+}
+
+// The kit's sixteen standard colours, numbers 0 to 15.
+constexpr std::uint32_t kStandard[16] = {
+    bgr(0, 0, 0),       bgr(0, 0, 128),     bgr(0, 128, 0),   bgr(0, 128, 128),
+    bgr(128, 0, 0),     bgr(128, 0, 128),   bgr(128, 128, 0), bgr(192, 192, 192),
+    bgr(128, 128, 128), bgr(0, 0, 255),     bgr(0, 255, 0),   bgr(0, 255, 255),
+    bgr(255, 0, 0),     bgr(255, 0, 255),   bgr(255, 255, 0), bgr(255, 255, 255)};
+
+bool lookupColor(int number, std::uint32_t& out)
+{
+    std::lock_guard lock(gTableMutex);
+    auto it = gColors.find(number);
+    if (it != gColors.end()) {
+        out = it->second;
+        return true;
+    }
+    if (number >= 0 && number < 16) {
+        out = kStandard[number];
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void defineFont(int number, const std::string& face, double points, const std::string& properties)
+{
+    std::lock_guard lock(gTableMutex);
+    gFonts[number] = FontDef{face, points, properties};
+}
+
+void freeFont(int number)
+{
+    std::lock_guard lock(gTableMutex);
+    gFonts.erase(number);
+}
+
+bool fontDefined(int number)
+{
+    std::lock_guard lock(gTableMutex);
+    return gFonts.count(number) != 0;
+}
+
+std::string fontFace(int number)
+{
+    std::lock_guard lock(gTableMutex);
+    auto it = gFonts.find(number);
+    return it == gFonts.end() ? std::string() : it->second.face;
+}
+
+double fontPoints(int number)
+{
+    std::lock_guard lock(gTableMutex);
+    auto it = gFonts.find(number);
+    return it == gFonts.end() ? 0.0 : it->second.points;
+}
+
+void defineColor(int number, int red, int green, int blue)
+{
+    std::lock_guard lock(gTableMutex);
+    gColors[number] = bgr(red, green, blue);
+}
+
+void freeColor(int number)
+{
+    std::lock_guard lock(gTableMutex);
+    gColors.erase(number);
+}
+
+bool colorDefined(int number)
+{
+    std::uint32_t v;
+    return lookupColor(number, v);
+}
+
+std::uint32_t colorValue(int number)
+{
+    std::uint32_t v = 0;
+    lookupColor(number, v);
+    return v;
+}
+
+void defineSystemColor(int number, int systemIndex)
+{
+    std::uint32_t value = detail::readOnGui<std::uint32_t>([systemIndex] {
+        QPalette pal = QApplication::palette();
+        QColor c(192, 192, 192);
+        switch (systemIndex) {
+        case 4: c = pal.color(QPalette::Window); break;       // menu
+        case 5: c = pal.color(QPalette::Base); break;         // window
+        case 15: c = pal.color(QPalette::Button); break;      // button face
+        case 24: c = pal.color(QPalette::ToolTipBase); break; // tooltip background
+        default: break;
+        }
+        return bgr(c.red(), c.green(), c.blue());
+    });
+    std::lock_guard lock(gTableMutex);
+    gColors[number] = value;
+}
+
+namespace detail {
+
+QFont fontFor(int number)
+{
+    FontDef def;
+    {
+        std::lock_guard lock(gTableMutex);
+        auto it = gFonts.find(number);
+        if (it == gFonts.end())
+            return QApplication::font();
+        def = it->second;
+    }
+    QFont font(toQt(def.face));
+    font.setPointSizeF(def.points > 0 ? def.points : 10);
+    const std::string& p = def.properties;
+    font.setBold(p.find('B') != std::string::npos);
+    font.setItalic(p.find('I') != std::string::npos);
+    font.setUnderline(p.find('U') != std::string::npos);
+    if (p.find('F') != std::string::npos)
+        font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+QColor colorFor(int number)
+{
+    std::uint32_t v = colorValue(number);
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+} // namespace detail
+} // namespace kit

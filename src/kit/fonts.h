@@ -1,0 +1,36 @@
+#pragma once
+// Kit fonts and colours by number.
+//
+// Fonts: a face, a size in points and the kit's property letters: "B" bold,
+// "I" italic, "U" underlined, "F" fixed pitch; "V" and "L" (and "L+V") ask
+// for the normal look and change nothing here. A face the system lacks is
+// replaced by the font database's nearest match. Font 0 is the kit's base font.
+//
+// Colours: numbers 0 to 15 are the kit's standard colours (0 black, 1 blue,
+// 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8 dark grey,
+// 9 light blue, 10 light green, 11 light cyan, 12 light red, 13 light magenta,
+// 14 yellow, 15 white); the program defines the others. An undefined number
+// reads as black. Colours are exchanged as red, green and blue, or as the
+// program's colour value 0x00BBGGRR.
+#include <cstdint>
+#include <string>
+
+namespace kit {
+
+void defineFont(int number, const std::string& face, double points, const std::string& properties = "");
+void freeFont(int number);
+bool fontDefined(int number);
+std::string fontFace(int number); // the face asked for
+double fontPoints(int number);
+
+void defineColor(int number, int red, int green, int blue);
+void freeColor(int number);
+bool colorDefined(int number);
+// The colour as 0x00BBGGRR.
+std::uint32_t colorValue(int number);
+
+// The system colours the program names by their Windows index: 4 menu,
+// 5 window, 15 button face, 24 tooltip background (others read as grey).
+void defineSystemColor(int number, int systemIndex);
+
+} // namespace kit

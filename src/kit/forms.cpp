@@ -1,0 +1,245 @@
+// Forms: top-level windows known by name.
+#include "kit/forms.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "kit/detail/core.h"
+#include "kit/units.h"
+
+namespace kit {
+namespace detail {
+
+bool gRunLoopActive = false; // set by runApplication while its loop runs
+
+namespace {
+
+// The window of a form. Closing from the window system asks the program first
+// (event 59); sizing keeps status bars across the bottom and, once the form
+// has been shown, tells the program (event 102).
+class FormWindow : public QWidget {
+public:
+    FormWindow(std::string name, QWidget* parent)
+        : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), name_(std::move(name))
+    {
+    }
+    bool unloading = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (unloading) {
+            e->accept();
+            return;
+        }
+        e->ignore();
+        Form* f = findForm(name_);
+        if (!f || f->closing)
+            return;
+        if (deliver(f->name, 0, EvCloseRequest, 0, 0) != 0)
+            return;
+        if ((f = findForm(name_)) != nullptr)
+            closeForm(*f);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        Form* f = findForm(name_);
+        if (!f)
+            return;
+        for (auto& [id, c] : f->controls)
+            if (c.kind == ControlKind::StatusBar && c.widget) {
+                int h = c.widget->sizeHint().height();
+                c.widget->setGeometry(0, height() - h, width(), h);
+            }
+        if (f->shown && !f->closing)
+            deliver(f->name, 0, EvSize, 0, 0);
+    }
+
+private:
+    std::string name_;
+};
+
+} // namespace
+
+bool layerShown(const Form& form, int layer)
+{
+    return layer == 0 || form.hiddenLayers.count(layer) == 0;
+}
+
+void applyVisibility(Form& form, Control& control)
+{
+    if (control.widget)
+        control.widget->setVisible(control.wantVisible && layerShown(form, control.layer));
+}
+
+void closeForm(Form& form)
+{
+    if (form.closing)
+        return;
+    form.closing = true;
+    std::string name = form.name;
+    // child forms go first
+    std::vector<std::string> children;
+    for (auto& f : formTable())
+        if (!f->closing && sameName(f->parent, name))
+            children.push_back(f->name);
+    for (const auto& child : children)
+        if (Form* c = findForm(child))
+            closeForm(*c);
+
+    deliver(name, 0, EvClose, 0, 0);
+
+    auto& table = formTable();
+    for (auto it = table.begin(); it != table.end(); ++it) {
+        if (it->get() != &form)
+            continue;
+        for (auto& [no, timer] : form.timers)
+            timer->stop();
+        if (QWidget* w = form.window) {
+            static_cast<FormWindow*>(w)->unloading = true;
+            w->hide();
+            w->deleteLater();
+        }
+        table.erase(it);
+        break;
+    }
+    deliver(name, 0, EvFreeing, 0, 0);
+    if (table.empty() && gRunLoopActive)
+        QCoreApplication::quit();
+}
+
+} // namespace detail
+
+using namespace detail;
+
+void formCreate(const std::string& name, const std::string& caption, double column, double row, double width,
+                double height, const std::string& properties, const std::string& parent)
+{
+    onGui([=] {
+        bool loading = takeLoadingEvents();
+        if (Form* existing = findForm(name)) {
+            // bring it forward (the offscreen platform has no stacking to change)
+            if (existing->window && !existing->closing && QGuiApplication::platformName() != "offscreen") {
+                existing->window->raise();
+                existing->window->activateWindow();
+            }
+            return;
+        }
+        Form* owner = parent.empty() ? nullptr : findForm(parent);
+        auto form = std::make_unique<Form>();
+        form->name = name;
+        form->parent = parent;
+        form->properties = properties;
+        auto* window = new FormWindow(name, owner && owner->window ? owner->window.data() : nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setWindowTitle(toQt(caption));
+        window->move(columnsToPixels(column), rowsToPixels(row));
+        window->resize(columnsToPixels(width), rowsToPixels(height));
+        form->window = window;
+        formTable().push_back(std::move(form));
+
+        if (loading)
+            deliver(name, 0, EvCreating, 0, 0);
+        if (findForm(name) && callbacksRef().design)
+            callbacksRef().design(name);
+        if (loading && findForm(name))
+            deliver(name, 0, EvStarted, 0, 0);
+        Form* f = findForm(name);
+        if (!f || f->closing)
+            return;
+        f->window->show();
+        f->shown = true;
+        if (loading)
+            deliver(name, 0, EvShown, 0, 0);
+    });
+}
+
+void formClose(const std::string& name)
+{
+    onGui([name] {
+        if (Form* f = findForm(name))
+            closeForm(*f);
+    });
+}
+
+bool formExists(const std::string& name)
+{
+    return readOnGui<bool>([&] {
+        Form* f = findForm(name);
+        return f && !f->closing;
+    });
+}
+
+bool formVisible(const std::string& name)
+{
+    return readOnGui<bool>([&] {
+        Form* f = findForm(name);
+        return f && !f->closing && f->window && f->window->isVisible();
+    });
+}
+
+void formShow(const std::string& name, bool visible)
+{
+    onGui([=] {
+        if (Form* f = findForm(name); f && f->window && !f->closing)
+            f->window->setVisible(visible);
+    });
+}
+
+std::string formProperties(const std::string& name)
+{
+    return readOnGui<std::string>([&] {
+        Form* f = findForm(name);
+        return f ? f->properties : std::string();
+    });
+}
+
+std::string formParent(const std::string& name)
+{
+    return readOnGui<std::string>([&] {
+        Form* f = findForm(name);
+        return f ? f->parent : std::string();
+    });
+}
+
+std::vector<std::string> formNames()
+{
+    return readOnGui<std::vector<std::string>>([] {
+        std::vector<std::string> out;
+        for (auto& f : formTable())
+            if (!f->closing)
+                out.push_back(f->name);
+        return out;
+    });
+}
+
+void formPlace(const std::string& name, double column, double row, double width, double height)
+{
+    onGui([=] {
+        if (Form* f = findForm(name); f && f->window) {
+            f->window->move(columnsToPixels(column), rowsToPixels(row));
+            f->window->resize(columnsToPixels(width), rowsToPixels(height));
+        }
+    });
+}
+
+Place formPlaceOf(const std::string& name)
+{
+    return readOnGui<Place>([&] {
+        Place p;
+        if (Form* f = findForm(name); f && f->window) {
+            p.column = pixelsToColumns(f->window->x());
+            p.row = pixelsToRows(f->window->y());
+            p.width = pixelsToColumns(f->window->width());
+            p.height = pixelsToRows(f->window->height());
+        }
+        return p;
+    });
+}
+
+} // namespace kit

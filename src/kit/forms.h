@@ -1,0 +1,41 @@
+#pragma once
+// Forms of the kit: top-level windows known by name ("FORM1" ... "FORM94").
+// Names given to every call here are found regardless of case ("Form2" and
+// "FORM2" are the same window); events carry the name the form was created
+// under. Any thread may call; calls from a worker thread are carried out on
+// the GUI thread (reads wait for the answer).
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// Creates the form and asks the program's design callback to build it. With
+// loading events allowed (allowLoadingEvents) the form receives 85 before the
+// design, 86 after it and 87 once it is shown. When a form of that name
+// exists already it is brought to the front and nothing else happens.
+// Place and size are in kit units (units.h); the property text is kept for
+// the program (formProperties). The parent, when it names a form, owns the
+// new form: it stays above its parent and is unloaded with it.
+void formCreate(const std::string& name, const std::string& caption, double column, double row, double width,
+                double height, const std::string& properties = "", const std::string& parent = "");
+
+// Unloads the form: its child forms first, then event 0 to the form, its
+// timers stop, and event 88 once it is gone. Nothing happens for an unknown name.
+void formClose(const std::string& name);
+
+bool formExists(const std::string& name);
+bool formVisible(const std::string& name);
+void formShow(const std::string& name, bool visible);
+std::string formProperties(const std::string& name);
+std::string formParent(const std::string& name);
+// The names of the open forms, as created, in the order of creation.
+std::vector<std::string> formNames();
+
+// Place and size of the form in kit units.
+void formPlace(const std::string& name, double column, double row, double width, double height);
+struct Place {
+    double column = 0, row = 0, width = 0, height = 0;
+};
+Place formPlaceOf(const std::string& name);
+
+} // namespace kit

@@ -1,0 +1,266 @@
+// Controls: texts of every kind, user actions and the events they send,
+// kit-made changes that send none, layers, tooltips, colours and fonts.
+#include <gtest/gtest.h>
+
+#include "kit/controls.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/units.h"
+#include "kit_fixture.h"
+
+using namespace kittest;
+using kit::ControlKind;
+
+namespace {
+class KitControls : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        kit::formCreate("FORM50", "Reserves", 0, 0, 80, 40);
+    }
+    void make(int id, ControlKind kind, const std::string& text = "", int layer = 0)
+    {
+        ASSERT_TRUE(kit::controlCreate("FORM50", id, kind, text, 1, 1 + id % 30, 20, 1.5, layer));
+    }
+};
+} // namespace
+
+TEST_F(KitControls, TextRoundTripsForEveryKindThatHoldsText)
+{
+    struct Case {
+        ControlKind kind;
+        std::string created;
+        std::string set;
+        std::string readBack;
+    };
+    const std::vector<Case> cases = {
+        {ControlKind::Label, "TODAY IN HLX", "LEAGUE WIRE", "LEAGUE WIRE"},
+        {ControlKind::Button, "Account", "OVR", "OVR"},
+        {ControlKind::PictureButton, "", "Exit", "Exit"},
+        {ControlKind::TextBox, "", "User Name", "User Name"},
+        {ControlKind::MultiLineText, "Welcome to HLX!", "line 1\nline 2", "line 1\nline 2"},
+        {ControlKind::CheckBox, "Auto", "Automatic offers", "Automatic offers"},
+        {ControlKind::OptionButton, "A", "Home", "Home"},
+        {ControlKind::ComboBox, "Item1|Item2|Item3", "Item3", "Item3"},   // chooses the item
+        {ControlKind::ComboBox, "Item1|Item2", "Missing", "Item1"},       // no such item: unchanged
+        {ControlKind::ListBox, "Alpha|Beta", "Beta", "Beta"},
+        {ControlKind::TabStrip, "Rotation|Roster", "Pitching", "Pitching"}, // renames the current tab
+        {ControlKind::StatusBar, "", "Ready", "Ready"},
+        {ControlKind::Frame, "Account Details", "League", "League"},
+    };
+    int id = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.created + " -> " + c.set);
+        make(++id, c.kind, c.created);
+        kit::setText("FORM50", id, c.set);
+        EXPECT_EQ(kit::controlText("FORM50", id), c.readBack);
+    }
+    EXPECT_TRUE(seenOf(kit::EvChange).empty()) << "kit-made changes must not look like the user's";
+    EXPECT_TRUE(seenOf(kit::EvClick).empty());
+}
+
+TEST_F(KitControls, SingleByteTextsSurviveTheScreen)
+{
+    make(10, ControlKind::Label);
+    // euro sign, e acute, trade mark (0x99, the career-mode mark) and an upper-half letter
+    const std::string text = "\x80 caf\xE9 Ruth\x99 \xDF";
+    kit::setText("FORM50", 10, text);
+    EXPECT_EQ(kit::controlText("FORM50", 10), text);
+}
+
+TEST_F(KitControls, ClicksSendEventOneFromReachableControlsOnly)
+{
+    make(280, ControlKind::PictureButton, "Begin");
+    make(281, ControlKind::Button, "Go");
+    make(282, ControlKind::CheckBox, "Auto");
+    make(283, ControlKind::Button, "Hidden");
+    kit::enable("FORM50", 281, false);
+    kit::show("FORM50", 283, false);
+    EXPECT_TRUE(kit::test::click("FORM50", 280));
+    EXPECT_FALSE(kit::test::click("FORM50", 281));
+    EXPECT_TRUE(kit::test::click("FORM50", 282));
+    EXPECT_TRUE(kit::test::click("FORM50", 282));
+    EXPECT_FALSE(kit::test::click("FORM50", 283));
+    EXPECT_EQ(seenOf(kit::EvClick), (std::vector<Seen>{{"FORM50", 280, 1, 0}, {"FORM50", 282, 1, 1},
+                                                       {"FORM50", 282, 1, 0}}));
+    EXPECT_FALSE(kit::isEnabled("FORM50", 281));
+    EXPECT_FALSE(kit::isVisible("FORM50", 283));
+}
+
+TEST_F(KitControls, ChoosingAnItemSendsSelectionChangeWithTheIndex)
+{
+    make(250, ControlKind::ComboBox, "Item1");
+    make(251, ControlKind::ListBox, "a|b|c");
+    make(252, ControlKind::TabStrip, "One|Two|Three");
+    kit::clearItems("FORM50", 250);
+    for (const char* league : {"Classic", "Modern", "Negro"})
+        kit::addItem("FORM50", 250, league);
+    ASSERT_TRUE(kit::test::chooseItem("FORM50", 250, 2));
+    ASSERT_TRUE(kit::test::chooseItem("FORM50", 251, 1));
+    ASSERT_TRUE(kit::test::chooseItem("FORM50", 252, 2));
+    EXPECT_FALSE(kit::test::chooseItem("FORM50", 251, 9));
+    EXPECT_EQ(seenOf(kit::EvChange), (std::vector<Seen>{{"FORM50", 250, 6, 2}, {"FORM50", 251, 6, 1},
+                                                        {"FORM50", 252, 6, 2}}));
+    EXPECT_EQ(kit::controlText("FORM50", 250), "Negro");
+    EXPECT_EQ(kit::items("FORM50", 250), (std::vector<std::string>{"Classic", "Modern", "Negro"}));
+    EXPECT_EQ(kit::selectedIndex("FORM50", 251), 1);
+    EXPECT_EQ(kit::itemText("FORM50", 252, 1), "Two");
+    EXPECT_EQ(kit::itemCount("FORM50", 252), 3);
+
+    gSeen.clear();
+    kit::selectItem("FORM50", 250, 0);
+    kit::selectItem("FORM50", 251, 2);
+    kit::selectItem("FORM50", 252, 0);
+    EXPECT_TRUE(gSeen.empty());
+    EXPECT_EQ(kit::selectedIndex("FORM50", 252), 0);
+}
+
+TEST_F(KitControls, TypingAppendsTextAndSendsChanges)
+{
+    make(175, ControlKind::TextBox, "Jo");
+    ASSERT_TRUE(kit::test::typeText("FORM50", 175, "e D"));
+    EXPECT_EQ(kit::controlText("FORM50", 175), "Joe D");
+    EXPECT_EQ(seenOf(kit::EvChange).size(), 3u);
+    kit::enable("FORM50", 175, false);
+    EXPECT_FALSE(kit::test::typeText("FORM50", 175, "x"));
+    EXPECT_EQ(kit::controlText("FORM50", 175), "Joe D");
+}
+
+TEST_F(KitControls, DisplayingALayerHidesTheOtherLayersButNotLayerZero)
+{
+    make(100, ControlKind::Label, "league panel", 1);
+    make(130, ControlKind::Label, "account panel", 2);
+    make(245, ControlKind::Label, "always", 0);
+    kit::displayLayer("FORM50", 1);
+    EXPECT_TRUE(kit::isVisible("FORM50", 100));
+    EXPECT_FALSE(kit::isVisible("FORM50", 130));
+    EXPECT_TRUE(kit::isVisible("FORM50", 245));
+    kit::displayLayer("FORM50", 2);
+    EXPECT_FALSE(kit::isVisible("FORM50", 100));
+    EXPECT_TRUE(kit::isVisible("FORM50", 130));
+    kit::hideLayer("FORM50", 2);
+    EXPECT_FALSE(kit::isVisible("FORM50", 130));
+    EXPECT_FALSE(kit::layerVisible("FORM50", 2));
+    kit::showLayer("FORM50", 2);
+    EXPECT_TRUE(kit::isVisible("FORM50", 130));
+    // a control hidden on its own stays hidden when its layer is shown
+    kit::show("FORM50", 130, false);
+    kit::displayLayer("FORM50", 2);
+    EXPECT_FALSE(kit::isVisible("FORM50", 130));
+}
+
+TEST_F(KitControls, TooltipRequestLetsTheProgramChangeTheText)
+{
+    make(250, ControlKind::ComboBox, "Item1");
+    make(251, ControlKind::Label, "no tip");
+    kit::setTooltip("FORM50", 250, "fixed");
+    EXPECT_EQ(kit::test::hoverTooltip("FORM50", 250), "fixed");
+    gReact = [](Seen& s, int&) {
+        if (s.event == kit::EvTooltip && s.control == 250)
+            kit::setTooltipText("Select a League for this Session");
+    };
+    EXPECT_EQ(kit::test::hoverTooltip("FORM50", 250), "Select a League for this Session");
+    EXPECT_EQ(kit::test::hoverTooltip("FORM50", 251), "");
+    EXPECT_EQ(seenOf(kit::EvTooltip).size(), 2u);
+}
+
+TEST_F(KitControls, ProgressStaysWithinItsRange)
+{
+    make(240, ControlKind::ProgressBar);
+    kit::setProgressRange("FORM50", 240, 0, 14);
+    struct Case {
+        int set, expected;
+    };
+    for (Case c : {Case{5, 5}, Case{20, 14}, Case{-3, 0}, Case{14, 14}}) {
+        kit::setProgress("FORM50", 240, c.set);
+        EXPECT_EQ(kit::progress("FORM50", 240), c.expected) << "set " << c.set;
+    }
+    EXPECT_EQ(kit::controlText("FORM50", 240), "14");
+}
+
+TEST_F(KitControls, NumbersAreUniqueWithinAForm)
+{
+    make(300, ControlKind::Label, "first");
+    EXPECT_FALSE(kit::controlCreate("FORM50", 300, ControlKind::Button, "second", 1, 1, 5, 1));
+    EXPECT_FALSE(kit::controlCreate("FORM50", 0, ControlKind::Button, "the form's own number", 1, 1, 5, 1));
+    EXPECT_FALSE(kit::controlCreate("FORM99", 1, ControlKind::Button, "no form", 1, 1, 5, 1));
+    EXPECT_EQ(kit::controlText("FORM50", 300), "first");
+    kit::controlDestroy("FORM50", 300);
+    EXPECT_FALSE(kit::controlExists("FORM50", 300));
+}
+
+TEST_F(KitControls, AControlCreatedWithLoadingEventsGetsThemOnce)
+{
+    kit::allowLoadingEvents(true);
+    make(305, ControlKind::ListBox, "a|b");
+    make(306, ControlKind::ListBox, "c");
+    EXPECT_EQ(gSeen, (std::vector<Seen>{{"FORM50", 305, 85, 0}, {"FORM50", 305, 87, 0}}));
+}
+
+TEST_F(KitControls, StatusBarStaysAcrossTheBottomOfTheForm)
+{
+    make(345, ControlKind::StatusBar, "Ready");
+    kit::formPlace("FORM50", 0, 0, 60, 30);
+    kit::test::waitIdle();
+    kit::Place bar = kit::controlPlaceOf("FORM50", 345);
+    EXPECT_DOUBLE_EQ(bar.column, 0);
+    EXPECT_DOUBLE_EQ(bar.width, 60);
+    EXPECT_DOUBLE_EQ(bar.row + bar.height, 30);
+    EXPECT_GT(bar.height, 0);
+    EXPECT_EQ(kit::controlText("FORM50", 345), "Ready");
+}
+
+TEST_F(KitControls, OptionButtonsOfAFormExcludeEachOther)
+{
+    make(401, ControlKind::OptionButton, "Home");
+    make(402, ControlKind::OptionButton, "Away");
+    kit::setChecked("FORM50", 401, true);
+    ASSERT_TRUE(kit::test::click("FORM50", 402));
+    EXPECT_FALSE(kit::isChecked("FORM50", 401));
+    EXPECT_TRUE(kit::isChecked("FORM50", 402));
+}
+
+TEST(KitColors, StandardNumbersAndDefinedNumbersReadAsBlueGreenRed)
+{
+    struct Case {
+        int number, r, g, b;
+    };
+    for (Case c : {Case{0, 0, 0, 0}, Case{4, 128, 0, 0}, Case{9, 0, 0, 255}, Case{15, 255, 255, 255}})
+        EXPECT_EQ(kit::colorValue(c.number), static_cast<std::uint32_t>(c.b << 16 | c.g << 8 | c.r)) << c.number;
+    kit::defineColor(201, 32, 46, 31);
+    EXPECT_EQ(kit::colorValue(201), 0x1F2E20u);
+    kit::defineColor(600, 212, 218, 222);
+    kit::defineColor(600, 192, 198, 202); // the second definition holds
+    EXPECT_EQ(kit::colorValue(600), static_cast<std::uint32_t>(202 << 16 | 198 << 8 | 192));
+    kit::freeColor(600);
+    EXPECT_FALSE(kit::colorDefined(600));
+    EXPECT_EQ(kit::colorValue(600), 0u);
+    kit::defineSystemColor(35, 24);
+    EXPECT_TRUE(kit::colorDefined(35));
+}
+
+TEST(KitFonts, FontsAreKeptByNumber)
+{
+    kit::defineFont(15, "Calibri", 12, "L");
+    kit::defineFont(17, "Calibri", 13.25, "L");
+    EXPECT_EQ(kit::fontFace(15), "Calibri");
+    EXPECT_DOUBLE_EQ(kit::fontPoints(17), 13.25);
+    kit::freeFont(17);
+    EXPECT_FALSE(kit::fontDefined(17));
+    EXPECT_TRUE(kit::fontDefined(15));
+}
+
+TEST(KitUnits, OneConversionBetweenKitUnitsAndPixels)
+{
+    struct Case {
+        double units;
+        int columnPixels, rowPixels;
+    };
+    for (Case c : {Case{0, 0, 0}, Case{1, 8, 16}, Case{1.125, 9, 18}, Case{156, 1248, 2496}, Case{5.25, 42, 84}}) {
+        EXPECT_EQ(kit::columnsToPixels(c.units), c.columnPixels) << c.units;
+        EXPECT_EQ(kit::rowsToPixels(c.units), c.rowPixels) << c.units;
+        EXPECT_DOUBLE_EQ(kit::pixelsToColumns(c.columnPixels), c.units);
+        EXPECT_DOUBLE_EQ(kit::pixelsToRows(c.rowPixels), c.units);
+    }
+}

@@ -1,0 +1,160 @@
+// Forms: creation order of the loading events and the design request, names
+// found regardless of case, unloading with child forms, the close box.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/units.h"
+#include "kit_fixture.h"
+
+using namespace kittest;
+
+namespace {
+class KitForms : public KitTest {};
+
+std::vector<int> eventsOf(const std::string& form)
+{
+    std::vector<int> out;
+    for (const auto& s : gSeen)
+        if (s.form == form && s.control == 0)
+            out.push_back(s.event);
+    return out;
+}
+} // namespace
+
+TEST_F(KitForms, LoadingEventsSurroundTheDesignRequest)
+{
+    std::vector<std::string> order;
+    gDesign = [&](const std::string& f) {
+        order.push_back("design " + f);
+        kit::controlCreate(f, 100, kit::ControlKind::Label, "made in design", 1, 1, 10, 1);
+    };
+    gReact = [&](Seen& s, int&) {
+        order.push_back(std::to_string(s.event) + (kit::controlExists(s.form, 100) ? " with" : " without") +
+                        (kit::formVisible(s.form) ? " shown" : " hidden"));
+    };
+    kit::allowLoadingEvents(true);
+    kit::formCreate("FORM70", "Caption", 0, 0, 40, 20, "^_CDKM");
+    EXPECT_EQ(order, (std::vector<std::string>{"85 without hidden", "design FORM70", "86 with hidden",
+                                               "87 with shown"}));
+    EXPECT_EQ(kit::controlText("FORM70", 0), "Caption");
+    EXPECT_EQ(kit::formProperties("FORM70"), "^_CDKM");
+}
+
+TEST_F(KitForms, WithoutLoadingEventsOnlyTheDesignRequestArrives)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate("FORM71", "first", 0, 0, 20, 10);   // takes the switch
+    kit::formCreate("FORM72", "second", 0, 0, 20, 10);  // created without it
+    EXPECT_EQ(gDesigned, (std::vector<std::string>{"FORM71", "FORM72"}));
+    EXPECT_EQ(eventsOf("FORM71"), (std::vector<int>{85, 86, 87}));
+    EXPECT_TRUE(eventsOf("FORM72").empty());
+}
+
+TEST_F(KitForms, NamesAreFoundRegardlessOfCaseAndEventsCarryTheCreatedName)
+{
+    kit::formCreate("FORM2", "Main", 0, 0, 40, 20);
+    kit::controlCreate("FORM2", 240, kit::ControlKind::Label, "", 1, 1, 10, 1);
+    EXPECT_TRUE(kit::formExists("Form2"));
+    EXPECT_TRUE(kit::formExists("form2"));
+    kit::setText("Form2", 240, "set through Form2");
+    EXPECT_EQ(kit::controlText("FORM2", 240), "set through Form2");
+    kit::post("form2", 240, kit::EvPosted, 7);
+    kit::test::waitIdle();
+    EXPECT_EQ(seenOf(kit::EvPosted), (std::vector<Seen>{{"FORM2", 240, 410, 7}}));
+}
+
+TEST_F(KitForms, CreatingAnOpenFormAgainBuildsNothingNew)
+{
+    kit::formCreate("FORM19", "Chat / Support", 0, 0, 37, 38);
+    kit::formCreate("Form19", "Chat / Support", 0, 0, 37, 38);
+    EXPECT_EQ(gDesigned.size(), 1u);
+    EXPECT_EQ(kit::formNames(), (std::vector<std::string>{"FORM19"}));
+}
+
+TEST_F(KitForms, UnloadingClosesChildFormsFirstThenFreesTheForm)
+{
+    kit::formCreate("FORM2", "Main", 0, 0, 40, 20);
+    kit::formCreate("FORM23", "", 0, 0, 30, 10, "CK", "Form2");
+    kit::formCreate("FORM11", "", 0, 0, 10, 5);
+    EXPECT_EQ(kit::formParent("FORM23"), "Form2");
+    gSeen.clear();
+    kit::formClose("form2");
+    std::vector<Seen> expected{{"FORM23", 0, 0, 0}, {"FORM23", 0, 88, 0}, {"FORM2", 0, 0, 0}, {"FORM2", 0, 88, 0}};
+    EXPECT_EQ(gSeen, expected);
+    EXPECT_FALSE(kit::formExists("FORM2"));
+    EXPECT_FALSE(kit::formExists("FORM23"));
+    EXPECT_TRUE(kit::formExists("FORM11"));
+}
+
+TEST_F(KitForms, CloseBoxIsRefusedWhenTheProgramSetsCancel)
+{
+    kit::formCreate("FORM4", "Manager", 0, 0, 40, 20);
+    gReact = [](Seen& s, int& cancel) {
+        if (s.event == kit::EvCloseRequest)
+            cancel = 1;
+    };
+    ASSERT_TRUE(kit::test::closeBox("FORM4"));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists("FORM4"));
+    EXPECT_EQ(eventsOf("FORM4"), (std::vector<int>{59}));
+
+    gReact = nullptr;
+    ASSERT_TRUE(kit::test::closeBox("FORM4"));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM4"));
+    EXPECT_EQ(eventsOf("FORM4"), (std::vector<int>{59, 59, 0, 88}));
+}
+
+TEST_F(KitForms, AFormCanUnloadItselfFromItsOwnButton)
+{
+    kit::formCreate("FORM1", "Portal", 0, 0, 40, 20);
+    kit::controlCreate("FORM1", 255, kit::ControlKind::PictureButton, "Exit", 1, 1, 5, 2);
+    gReact = [](Seen& s, int&) {
+        if (s.control == 255 && s.event == kit::EvClick)
+            kit::formClose(s.form);
+    };
+    ASSERT_TRUE(kit::test::click("FORM1", 255));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM1"));
+    EXPECT_FALSE(kit::controlExists("FORM1", 255));
+}
+
+TEST_F(KitForms, PostsToAFormThatIsGoneAreDropped)
+{
+    kit::formCreate("FORM9", "Box", 0, 0, 20, 10);
+    kit::post("FORM9", 0, kit::EvPosted, 1);
+    kit::formClose("FORM9");
+    gSeen.clear();
+    kit::test::waitIdle();
+    EXPECT_TRUE(gSeen.empty());
+}
+
+TEST_F(KitForms, PlaceAndSizeAreInKitUnits)
+{
+    kit::formCreate("FORM16", "Settings", 2, 3, 50.5, 20.25);
+    kit::Place p = kit::formPlaceOf("FORM16");
+    EXPECT_DOUBLE_EQ(p.width, 50.5);
+    EXPECT_DOUBLE_EQ(p.height, 20.25);
+}
+
+TEST_F(KitForms, RenderedPictureHasTheFormsSizeInPixels)
+{
+    kit::formCreate("FORM38", "Abbreviations", 0, 0, 30, 10);
+    kit::controlCreate("FORM38", 10, kit::ControlKind::Label, "NYA New York", 1, 1, 20, 1);
+    std::string path = ::testing::TempDir() + "/kit_form38.png";
+    ASSERT_TRUE(kit::test::renderPng("FORM38", path));
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char head[24] = {};
+    size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    ASSERT_EQ(n, sizeof head);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(head) + 1, 3), "PNG");
+    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    EXPECT_EQ(be32(16), kit::columnsToPixels(30));
+    EXPECT_EQ(be32(20), kit::rowsToPixels(10));
+    EXPECT_FALSE(kit::test::renderPng("FORM99", path));
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The verbs of hlxctl; each takes its own arguments with argv[0] = the verb.
+
+// screenshot FORM OUT.png: opens the window offscreen, lets it finish opening
+// and saves it as a PNG file. Exit code 0 when saved, 1 when the window does
+// not exist or the file cannot be written, 2 on wrong usage.
+int screenshotVerb(int argc, char** argv);
