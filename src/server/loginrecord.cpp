@@ -1,0 +1,167 @@
+#include "server/loginrecord.h"
+
+#include <ctime>
+
+#include "frame/auditlog.h"
+#include "frame/globals.h"
+#include "platform/http.h"
+#include "platform/registry.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "platform/textvalue.h"
+
+namespace {
+
+const char* const kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
+constexpr int kGeolocationTimeoutMs = 8000;
+
+std::string stripLeadingBlanks(const std::string& s)
+{
+    size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b);
+}
+
+// Every non-overlapping occurrence of `from`, left to right, in one pass.
+std::string replaceAll(const std::string& s, const std::string& from, const std::string& to)
+{
+    std::string out;
+    size_t pos = 0;
+    for (;;) {
+        size_t at = s.find(from, pos);
+        if (at == std::string::npos)
+            break;
+        out += s.substr(pos, at - pos) + to;
+        pos = at + from.size();
+    }
+    return out + s.substr(pos);
+}
+
+std::string twoDigits(int v)
+{
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+
+} // namespace
+
+std::string geolocationHost() { return regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "geolocation_host"); }
+
+int geolocationPort()
+{
+    std::string text = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "geolocation_port");
+    int port = text.empty() ? 80 : static_cast<int>(valText(text));
+    return port > 0 && port <= 65535 ? port : 80;
+}
+
+std::string jsonStringField(const std::string& json, const std::string& key)
+{
+    size_t at = json.find("\"" + key + "\"");
+    if (at == std::string::npos)
+        return "";
+    size_t colon = json.find(':', at + key.size() + 2);
+    if (colon == std::string::npos)
+        return "";
+    size_t p = colon + 1;
+    while (p < json.size() && (json[p] == ' ' || json[p] == '\t'))
+        ++p;
+    if (p >= json.size() || json[p] != '"')
+        return "";
+    size_t end = json.find('"', p + 1);
+    if (end == std::string::npos)
+        return "";
+    return json.substr(p + 1, end - p - 1);
+}
+
+std::string getIpLocation()
+{
+    const std::string host = geolocationHost();
+    std::string response;
+    if (!httpExchange(host, geolocationPort(),
+                      {"GET /json HTTP/1.0", "Host: " + host, "Accept: application/json", "Connection: close"},
+                      kGeolocationTimeoutMs, response))
+        return "";
+    std::string body;
+    if (!httpBody(response, body))
+        return "";
+    const std::string ip = jsonStringField(body, "ip");
+    if (ip.empty())
+        return "";
+    std::string city = jsonStringField(body, "city");
+    std::string region = jsonStringField(body, "region");
+    if (city.empty())
+        city = "Undisclosed City";
+    if (region.empty())
+        region = "Undisclosed Region";
+    return city + ": " + region + ": " + ip;
+}
+
+void logLogin()
+{
+    // Administrator mode entered with the pass phrase leaves no trace; any
+    // other phrase held is the local administrator word of a commissioner.
+    if (gAdminMode == 1)
+        return;
+    const bool localAdmin = !gAdminPhrase.empty();
+
+    const std::string location = getIpLocation();
+    std::string line = stripLeadingBlanks(replaceAll(replaceAll(location, ",", ""), "  ", " "));
+    line += " " + gUserEmail;
+    if (localAdmin)
+        line = "(admin) " + line;
+    const std::string namePart =
+        gUserName + " (Build " + regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app") + ") ";
+
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    const std::string month = twoDigits(t.tm_mon + 1), day = twoDigits(t.tm_mday);
+    const std::string hour = twoDigits(t.tm_hour), minute = twoDigits(t.tm_min);
+    const std::string when =
+        month + "-" + day + "-" + std::to_string(t.tm_year + 1900) + " " + hour + ":" + minute + ":" + twoDigits(t.tm_sec);
+
+    // Where the owner is, for the readable line: "City, Region" taken from
+    // the location's "City: Region: address" (no address in this line).
+    std::string via;
+    if (!location.empty()) {
+        size_t first = location.find(": ");
+        size_t second = first == std::string::npos ? std::string::npos : location.find(": ", first + 2);
+        std::string city = stripLeadingBlanks(location.substr(0, first));
+        std::string region = first == std::string::npos
+                                 ? std::string()
+                                 : stripLeadingBlanks(location.substr(first + 2, second == std::string::npos
+                                                                                      ? std::string::npos
+                                                                                      : second - first - 2));
+        via = city + ", " + region;
+    }
+
+    int slot = dbTakeRead();
+    if (slot == 0)
+        return;
+    if (!dbEnsureSlot(slot)) {
+        sqlCloseStmt(gDbConnPool[slot], 1);
+        dbFreeSlot(slot);
+        return;
+    }
+    const int db = gDbConnPool[slot];
+    // The location is outside text: it reaches SQL only as bound parameters.
+    const std::string monitorSql = "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) ";
+    if (!sqlOk(SQL_Statement(db, 1, monitorSql + "VALUES (?,?,'Login',?,?);",
+                             {SqlParam::ofInteger(gUserId), SqlParam::ofText(namePart), SqlParam::ofText(when),
+                              SqlParam::ofText(stripLeadingBlanks(line))})))
+        auditLog(monitorSql, 0);
+    const std::string sentence =
+        namePart + " logged in on " + month + "-" + day + " at " + hour + ":" + minute + " via " + via + ".";
+    if (!sqlOk(SQL_Statement(db, 1, "INSERT INTO `log`(`data`) VALUES (?);", {SqlParam::ofText(sentence)})))
+        auditLog("?", 0);
+    sqlCloseStmt(db, 1);
+    dbFreeSlot(slot);
+}
+
+int loginMonitorThread(int slot)
+{
+    SQL_Thread(1, slot);
+    logLogin();
+    SQL_Thread(0, slot);
+    return 0;
+}

@@ -1,0 +1,209 @@
+// The login record: the geolocation request against a loopback HTTP server,
+// and the `monitor` and `log` rows on the league server.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <thread>
+
+#include "frame/globals.h"
+#include "platform/registry.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/loginrecord.h"
+#include "support/httpserver.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+
+using hlxtest::HttpTestServer;
+
+namespace {
+
+const char* const kKey = "SOFTWARE\\Halcyra Sim Dozidevo";
+
+TEST(JsonStringField, TakesTheFirstStringValueOfTheKey)
+{
+    struct Case {
+        const char* json;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {R"({"ip":"1.2.3.4","city":"Paris"})", "ip", "1.2.3.4"},
+        {R"({"ip" :  	"1.2.3.4"})", "ip", "1.2.3.4"},
+        {R"({"city":"Paris"})", "ip", ""},
+        {R"({"ip":1234})", "ip", ""},
+        {R"({"ip":null})", "ip", ""},
+        {R"({"region":"A","region":"B"})", "region", "A"},
+        {R"({"city":"Say \"hi\""})", "city", "Say \\"},  // escapes are not interpreted
+        {R"({"city":"unterminated)", "city", ""},
+        {"", "ip", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(jsonStringField(c.json, c.key), c.value) << c.json;
+}
+
+class Geolocation : public ::testing::Test {
+protected:
+    void SetUp() override { ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1); }
+    void TearDown() override { ::unsetenv("HLX_REGISTRY_DIR"); }
+    // Points the service settings at a loopback server answering `response`.
+    std::unique_ptr<HttpTestServer> serve(const std::string& response)
+    {
+        auto s = std::make_unique<HttpTestServer>(response);
+        if (s->port() == 0)
+            ADD_FAILURE() << "HTTP test server: " << s->error();
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "geolocation_host", "127.0.0.1");
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "geolocation_port", std::to_string(s->port()));
+        return s;
+    }
+    hlxtest::TempDir tmp_;
+};
+
+TEST_F(Geolocation, CityRegionAndAddressAreJoined)
+{
+    auto server = serve(HttpTestServer::jsonResponse(R"({"ip": "203.0.113.7", "city": "Springfield", "region": "Ohio"})"));
+    EXPECT_EQ(getIpLocation(), "Springfield: Ohio: 203.0.113.7");
+    const std::string req = server->requests();
+    EXPECT_EQ(req.rfind("GET /json HTTP/1.0\n", 0), 0u) << req;
+    EXPECT_NE(req.find("Host: 127.0.0.1\n"), std::string::npos) << req;
+    EXPECT_NE(req.find("Accept: application/json\n"), std::string::npos) << req;
+    EXPECT_NE(req.find("Connection: close\n"), std::string::npos) << req;
+}
+
+TEST_F(Geolocation, MissingFieldsAndBadAnswers)
+{
+    struct Case {
+        std::string response;
+        std::string location;
+    };
+    const Case cases[] = {
+        {HttpTestServer::jsonResponse(R"({"ip":"203.0.113.7","region":"Ohio"})"), "Undisclosed City: Ohio: 203.0.113.7"},
+        {HttpTestServer::jsonResponse(R"({"ip":"203.0.113.7","city":"Lima"})"), "Lima: Undisclosed Region: 203.0.113.7"},
+        {HttpTestServer::jsonResponse(R"({"city":"Lima","region":"Ohio"})"), ""},
+        {HttpTestServer::jsonResponse(R"({"ip":3405803783,"city":"Lima"})"), ""},
+        {HttpTestServer::jsonResponse(R"({"ip":null})"), ""},
+        {"HTTP/1.0 200 OK\r\nContent-Type: application/json\r\n{\"ip\":\"1.1.1.1\"}", ""}, // no header end
+    };
+    for (const Case& c : cases) {
+        auto server = serve(c.response);
+        EXPECT_EQ(getIpLocation(), c.location) << c.response;
+    }
+}
+
+TEST_F(Geolocation, NoHostSettingOrNoServerGivesNoLocation)
+{
+    EXPECT_EQ(getIpLocation(), "");
+    {
+        auto server = serve(HttpTestServer::jsonResponse("{}"));
+    } // the server is gone, its port closed
+    EXPECT_EQ(getIpLocation(), "");
+}
+
+class ServerLoginRecord : public Geolocation {
+protected:
+    void SetUp() override
+    {
+        Geolocation::SetUp();
+        saved_ = {gUserName, gUserEmail, gAdminPhrase};
+        savedId_ = gUserId;
+        savedAdmin_ = gAdminMode;
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        gUserName = hlxtest::uniqueName("owner");
+        gUserEmail = "owner@example.test";
+        gUserId = 4242;
+        gAdminMode = 0;
+        gAdminPhrase.clear();
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "v7_app", "31");
+    }
+    void TearDown() override
+    {
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        gUserName = saved_[0];
+        gUserEmail = saved_[1];
+        gAdminPhrase = saved_[2];
+        gUserId = savedId_;
+        gAdminMode = savedAdmin_;
+        Geolocation::TearDown();
+    }
+    void startPool(const hlxtest::LeagueServerEnv& env)
+    {
+        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+        dbPoolInit();
+    }
+    std::vector<std::vector<std::string>> monitorRows(const hlxtest::LeagueServerEnv& env)
+    {
+        hlxtest::FixtureConnection admin(env);
+        return admin.query("SELECT `userid`,`username`,`event`,`when`,`data` FROM `monitor` WHERE `username` LIKE '" +
+                           gUserName + " %'");
+    }
+    std::vector<std::vector<std::string>> logRows(const hlxtest::LeagueServerEnv& env)
+    {
+        hlxtest::FixtureConnection admin(env);
+        return admin.query("SELECT `data` FROM `log` WHERE `data` LIKE '" + gUserName + " %'");
+    }
+    std::array<std::string, 3> saved_;
+    long savedId_ = 0;
+    int savedAdmin_ = 0;
+};
+
+TEST_F(ServerLoginRecord, WritesTheMonitorRowAndTheLogLineWithQuotesIntact)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    startPool(env);
+    auto server = serve(HttpTestServer::jsonResponse(
+        R"({"ip":"203.0.113.7","city":"O'Fallon,  North","region":"Missouri'); DROP TABLE `log`; --"})"));
+    // the thread as the launcher starts it, on slot 11
+    std::thread t([] { loginMonitorThread(11); });
+    t.join();
+
+    auto rows = monitorRows(env);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "4242");
+    EXPECT_EQ(rows[0][1], gUserName + " (Build 31) ");
+    EXPECT_EQ(rows[0][2], "Login");
+    EXPECT_TRUE(std::regex_match(rows[0][3], std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)"))) << rows[0][3];
+    // commas gone, the double blank made one, the e-mail address appended
+    EXPECT_EQ(rows[0][4], "O'Fallon North: Missouri'); DROP TABLE `log`; --: 203.0.113.7 owner@example.test");
+
+    auto lines = logRows(env);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(std::regex_match(
+        lines[0][0], std::regex(gUserName + R"( \(Build 31\)  logged in on \d\d-\d\d at \d\d:\d\d via O'Fallon,  North, Missouri'\); DROP TABLE `log`; --\.)")))
+        << lines[0][0];
+}
+
+TEST_F(ServerLoginRecord, NoLocationStillWritesTheRows)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    startPool(env);
+    logLogin(); // no geolocation host set
+    auto rows = monitorRows(env);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][4], "owner@example.test");
+    auto lines = logRows(env);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0][0].substr(lines[0][0].size() - 6), " via .");
+}
+
+TEST_F(ServerLoginRecord, AdministratorPassPhraseWritesNothingLocalWordIsMarked)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    startPool(env);
+    gAdminMode = 1;
+    gAdminPhrase = "phrase-of-10";
+    logLogin();
+    EXPECT_TRUE(monitorRows(env).empty());
+    EXPECT_TRUE(logRows(env).empty());
+
+    gAdminMode = 0;
+    gAdminPhrase = "commishwrd";
+    auto server = serve(HttpTestServer::jsonResponse(R"({"ip":"198.51.100.1","city":"Lima","region":"Ohio"})"));
+    logLogin();
+    auto rows = monitorRows(env);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][4], "(admin) Lima: Ohio: 198.51.100.1 owner@example.test");
+}
+
+} // namespace
