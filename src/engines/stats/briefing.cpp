@@ -1,0 +1,114 @@
+#include "engines/stats/briefing.h"
+
+#include <cmath>
+
+#include "engines/stats/calendar.h"
+#include "engines/stats/poolindex.h"
+#include "platform/textvalue.h"
+
+namespace {
+
+std::string trimmed(const std::string& s)
+{
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return {};
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
+
+// The value after "key=" up to a blank, "(" or the end.
+std::string phaseValue(const std::string& phase)
+{
+    size_t eq = phase.find('=');
+    size_t end = phase.find_first_of(" (", eq + 1);
+    return phase.substr(eq + 1, end == std::string::npos ? std::string::npos : end - eq - 1);
+}
+
+std::string hoursMinutes(const std::string& time)
+{
+    std::string t = trimmed(time);
+    size_t first = t.find(':');
+    if (first == std::string::npos)
+        return t;
+    size_t second = t.find(':', first + 1);
+    return t.substr(0, second);
+}
+
+} // namespace
+
+std::string thousandsMaskText(long long value)
+{
+    bool negative = value < 0;
+    unsigned long long v = negative ? 0ull - static_cast<unsigned long long>(value) : value;
+    std::string digits = std::to_string(v);
+    while (digits.size() < 3)
+        digits.insert(digits.begin(), '0');
+    std::string out;
+    int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string nextEventSentence(const std::vector<std::string>& leagueSettings)
+{
+    for (const auto& setting : leagueSettings) {
+        std::string phase = trimmed(indexField(setting, 4));
+        if (!(startsWith(phase, "dates=") || startsWith(phase, "draft=") || startsWith(phase, "transactions=") ||
+              startsWith(phase, "playoffs=")))
+            continue;
+        std::string when = " on " + trimmed(indexField(setting, 2)) + " @ " + hoursMinutes(indexField(setting, 3)) +
+                           " (Pacific Time)";
+        std::string value = phaseValue(phase);
+        std::string text = "NEXT LEAGUE EVENT: ";
+        if (startsWith(phase, "dates="))
+            return text + "Sim event" + when + ": " + value + " regular season dates.";
+        if (startsWith(phase, "draft=")) {
+            size_t dot = value.find('.');
+            std::string iteration = value.substr(0, dot);
+            std::string type = dot == std::string::npos ? std::string() : draftTypeText(textToInt(value.substr(dot + 1)));
+            return text + "Draft iteration " + iteration + " of 3" + when + (type.empty() ? "" : " - " + type) + ".";
+        }
+        if (startsWith(phase, "transactions="))
+            return text + "Transactions event " + value + when + ".";
+        return text + "Playoff round " + value + when + ".";
+    }
+    return "Pre-season: the next league event has not been scheduled yet.";
+}
+
+std::string contractPhaseNotice(const std::string& setting1)
+{
+    static const std::pair<const char*, const char*> kNotices[] = {
+        {"transactions=1", "Contracts can now be signed! You may also waive/drop eligible players."},
+        {"transactions=2", "Contracts can now be signed! You may also waive/drop eligible players."},
+        {"transactions=3",
+         "Contracts must be signed now or you may lose unsigned players! You may also waive/drop eligible players."},
+        {"transactions=0",
+         "You may waive any eligible players in order to make more roster room for the upcoming draft."},
+        {"draft=", "Contracts can be signed only after the final draft iteration is finished."},
+        {"dates=", "When the waiver wire is open, eligible players can be waived."},
+    };
+    for (const auto& [key, notice] : kNotices)
+        if (holdsMarkerOnce(setting1, key))
+            return notice;
+    return {};
+}
+
+std::string eventBriefingTextFor(const BriefingFacts& facts)
+{
+    std::string text = nextEventSentence(facts.leagueSettings);
+    text += "\r\n\r\nOpen roster slots: " + std::to_string(facts.openBattingSlots) + " batting, " +
+            std::to_string(facts.openPitchingSlots) + " pitching.";
+    double sum = std::isfinite(facts.salaryCommitments) ? std::floor(facts.salaryCommitments) : 0.0;
+    text += "\r\nSalary commitments this season: " + thousandsMaskText(static_cast<long long>(sum)) + " units.";
+    std::string notice = contractPhaseNotice(facts.leagueSettings.empty() ? std::string() : facts.leagueSettings[0]);
+    if (!notice.empty())
+        text += "\r\n\r\n" + notice;
+    return text;
+}
