@@ -1,0 +1,148 @@
+// Unpacking zip archives: files and folders written, entries that would
+// leave the target folder refusing the whole archive.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/unzip.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+using hlxtest::TempDir;
+
+namespace {
+
+struct ZipEntry {
+    std::string name;
+    std::string bytes;
+    bool link = false; // stored as a Unix symbolic link (bytes = its target)
+};
+
+// Writes an archive with minizip's zip writer; entries dated 2024-03-05 06:07:08.
+void makeZip(const fs::path& file, const std::vector<ZipEntry>& entries)
+{
+    zipFile zf = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zf, nullptr);
+    for (const ZipEntry& e : entries) {
+        zip_fileinfo fi{};
+        fi.tmz_date = {8, 7, 6, 5, 2, 2024};
+        unsigned long versionMadeBy = 0;
+        if (e.link) {
+            fi.external_fa = static_cast<unsigned long>(S_IFLNK | 0777) << 16;
+            versionMadeBy = 3u << 8; // made on Unix
+        }
+        ASSERT_EQ(zipOpenNewFileInZip4_64(zf, e.name.c_str(), &fi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                          Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                          nullptr, 0, versionMadeBy, 0, 0),
+                  ZIP_OK);
+        if (!e.bytes.empty()) {
+            ASSERT_EQ(zipWriteInFileInZip(zf, e.bytes.data(), static_cast<unsigned>(e.bytes.size())), ZIP_OK);
+        }
+        ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
+}
+
+class Unzip : public ::testing::Test {
+protected:
+    fs::path archive() const { return src_ / "pack.zip"; }
+    std::string target() const { return (dst_ / "Leagues" / "Alpha").string() + "/"; }
+    TempDir src_, dst_;
+};
+
+TEST_F(Unzip, WritesTopLevelAndSubFolderEntries)
+{
+    makeZip(archive(), {{"cluster.orf", "league"}, {"Archive/box1.txt", "box"}, {"Archive/", ""}});
+    EXPECT_EQ(unzipToFolder(archive().string(), target()), 2);
+    EXPECT_EQ(hlxtest::readFile(fs::path(target()) / "cluster.orf"), "league");
+    EXPECT_EQ(hlxtest::readFile(fs::path(target()) / "Archive/box1.txt"), "box");
+    // the same archive again: the same files, the same count
+    EXPECT_EQ(unzipToFolder(archive().string(), target()), 2);
+    EXPECT_EQ(hlxtest::readFile(fs::path(target()) / "cluster.orf"), "league");
+    EXPECT_FALSE(fs::exists(fs::path(target()) / "cluster.orf.unzip-part"));
+}
+
+TEST_F(Unzip, ZeroLengthEntryRemovesTheOldFileAndIsNotCounted)
+{
+    fs::create_directories(target());
+    dst_.write("Leagues/Alpha/old.txt", "previous");
+    makeZip(archive(), {{"old.txt", ""}, {"new.txt", "n"}});
+    EXPECT_EQ(unzipToFolder(archive().string(), target()), 1);
+    EXPECT_FALSE(fs::exists(fs::path(target()) / "old.txt"));
+}
+
+TEST_F(Unzip, FilesCarryTheEntryTime)
+{
+    makeZip(archive(), {{"dated.txt", "d"}});
+    ASSERT_EQ(unzipToFolder(archive().string(), target()), 1);
+    struct stat st{};
+    ASSERT_EQ(::stat((fs::path(target()) / "dated.txt").c_str(), &st), 0);
+    std::tm tm{};
+    localtime_r(&st.st_mtime, &tm);
+    EXPECT_EQ(tm.tm_year + 1900, 2024);
+    EXPECT_EQ(tm.tm_mon, 2);
+    EXPECT_EQ(tm.tm_mday, 5);
+    EXPECT_EQ(tm.tm_hour, 6);
+    EXPECT_EQ(tm.tm_min, 7);
+    EXPECT_EQ(tm.tm_sec, 8);
+}
+
+TEST_F(Unzip, ExistingFileIsReplacedInPlaceWhateverItsCase)
+{
+    dst_.write("Leagues/Alpha/DAT/Db2_Struct.db", "old");
+    makeZip(archive(), {{"dat/db2_struct.db", "new"}});
+    EXPECT_EQ(unzipToFolder(archive().string(), target()), 1);
+    EXPECT_EQ(hlxtest::readFile(fs::path(target()) / "DAT/Db2_Struct.db"), "new");
+    int files = 0;
+    for (auto& e : fs::recursive_directory_iterator(target()))
+        files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(Unzip, AnEntryLeavingTheFolderRefusesTheWholeArchive)
+{
+    const std::vector<std::string> bad = {"../evil.txt",   "a/../../evil.txt", "/etc/evil.txt", "\\evil.txt",
+                                          "C:/evil.txt",   "C:evil.txt",       "..\\evil.txt", "a\\..\\..\\evil.txt",
+                                          "sub/../x.txt",  "./x.txt"};
+    for (const std::string& name : bad) {
+        fs::remove_all(dst_.path());
+        fs::create_directories(dst_.path());
+        makeZip(archive(), {{"good.txt", "g"}, {name, "evil"}});
+        std::string refused;
+        EXPECT_FALSE(zipEntriesSafe(archive().string(), target(), &refused)) << name;
+        EXPECT_EQ(refused, name);
+        EXPECT_EQ(unzipToFolder(archive().string(), target()), 0) << name;
+        EXPECT_FALSE(fs::exists(fs::path(target()) / "good.txt")) << name;
+        EXPECT_FALSE(fs::exists(dst_ / "Leagues" / "evil.txt")) << name;
+        EXPECT_FALSE(fs::exists(dst_ / "evil.txt")) << name;
+    }
+}
+
+TEST_F(Unzip, LinkEntriesAndLinksInTheFolderAreRefused)
+{
+    makeZip(archive(), {{"link", "/etc/passwd", true}});
+    EXPECT_EQ(unzipToFolder(archive().string(), target()), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(target()) / "link")));
+
+    // a link already in the folder does not carry an entry outside it
+    fs::create_directories(target());
+    fs::create_directories(src_ / "outside");
+    fs::create_directory_symlink(src_ / "outside", fs::path(target()) / "out");
+    makeZip(archive(), {{"out/evil.txt", "evil"}});
+    EXPECT_EQ(unzipToFolder(archive().string(), target()), 0);
+    EXPECT_FALSE(fs::exists(src_ / "outside" / "evil.txt"));
+}
+
+TEST_F(Unzip, MissingOrDamagedArchiveWritesNothing)
+{
+    EXPECT_EQ(unzipToFolder((src_ / "absent.zip").string(), target()), 0);
+    src_.write("pack.zip", "this is not a zip archive");
+    EXPECT_EQ(unzipToFolder(archive().string(), target()), 0);
+}
+
+} // namespace
