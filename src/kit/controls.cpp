@@ -82,8 +82,15 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
     QWidget* parent = form.window;
     const std::string name = form.name;
     const int id = control.id;
-    auto fire = [name, id](int event, int value) {
-        if (!silent())
+    // A signal reaches the program only from the control's current widget of
+    // an open form: not while the kit itself changes it, not while the form
+    // unloads, not from a widget left over from an earlier form of that name.
+    auto fire = [name, id](QWidget* from, int event, int value) {
+        if (silent())
+            return;
+        Form* f = findForm(name);
+        Control* c = f && !f->closing ? findControl(*f, id) : nullptr;
+        if (c && c->widget == from)
             deliver(name, id, event, value, 0);
     };
     switch (control.kind) {
@@ -97,43 +104,43 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
         auto* w = new QPushButton(toQt(text), parent);
         if (control.kind == ControlKind::PictureButton)
             w->setFlat(true);
-        QObject::connect(w, &QPushButton::clicked, w, [fire] { fire(EvClick, 0); });
+        QObject::connect(w, &QPushButton::clicked, w, [fire, w] { fire(w, EvClick, 0); });
         return w;
     }
     case ControlKind::TextBox: {
         auto* w = new QLineEdit(toQt(text), parent);
-        QObject::connect(w, &QLineEdit::textEdited, w, [fire] { fire(EvChange, 0); });
+        QObject::connect(w, &QLineEdit::textEdited, w, [fire, w] { fire(w, EvChange, 0); });
         return w;
     }
     case ControlKind::MultiLineText: {
         auto* w = new QPlainTextEdit(toQt(text), parent);
-        QObject::connect(w, &QPlainTextEdit::textChanged, w, [fire] { fire(EvChange, 0); });
+        QObject::connect(w, &QPlainTextEdit::textChanged, w, [fire, w] { fire(w, EvChange, 0); });
         return w;
     }
     case ControlKind::ComboBox: {
         auto* w = new QComboBox(parent);
         for (const auto& item : splitItems(text))
             w->addItem(toQt(item));
-        QObject::connect(w, &QComboBox::activated, w, [fire](int index) { fire(EvChange, index); });
+        QObject::connect(w, &QComboBox::activated, w, [fire, w](int index) { fire(w, EvChange, index); });
         return w;
     }
     case ControlKind::ListBox: {
         auto* w = new QListWidget(parent);
         for (const auto& item : splitItems(text))
             w->addItem(toQt(item));
-        QObject::connect(w, &QListWidget::currentRowChanged, w, [fire](int row) { fire(EvChange, row); });
+        QObject::connect(w, &QListWidget::currentRowChanged, w, [fire, w](int row) { fire(w, EvChange, row); });
         QObject::connect(w, &QListWidget::itemDoubleClicked, w,
-                         [fire, w](QListWidgetItem* item) { fire(EvDoubleClick, w->row(item)); });
+                         [fire, w](QListWidgetItem* item) { fire(w, EvDoubleClick, w->row(item)); });
         return w;
     }
     case ControlKind::CheckBox: {
         auto* w = new QCheckBox(toQt(text), parent);
-        QObject::connect(w, &QCheckBox::clicked, w, [fire](bool on) { fire(EvClick, on ? 1 : 0); });
+        QObject::connect(w, &QCheckBox::clicked, w, [fire, w](bool on) { fire(w, EvClick, on ? 1 : 0); });
         return w;
     }
     case ControlKind::OptionButton: {
         auto* w = new QRadioButton(toQt(text), parent);
-        QObject::connect(w, &QRadioButton::clicked, w, [fire](bool on) { fire(EvClick, on ? 1 : 0); });
+        QObject::connect(w, &QRadioButton::clicked, w, [fire, w](bool on) { fire(w, EvClick, on ? 1 : 0); });
         return w;
     }
     case ControlKind::ProgressBar: {
@@ -150,7 +157,7 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
             for (const auto& item : splitItems(text))
                 w->addTab(toQt(item));
         }
-        QObject::connect(w, &QTabBar::currentChanged, w, [fire](int index) { fire(EvChange, index); });
+        QObject::connect(w, &QTabBar::currentChanged, w, [fire, w](int index) { fire(w, EvChange, index); });
         return w;
     }
     case ControlKind::StatusBar: {

@@ -122,6 +122,21 @@ TEST_F(KitForms, AFormCanUnloadItselfFromItsOwnButton)
     EXPECT_FALSE(kit::controlExists("FORM1", 255));
 }
 
+TEST_F(KitForms, NothingArrivesFromAFormsControlsOnceItUnloads)
+{
+    kit::formCreate("FORM31", "Reports", 0, 0, 40, 20);
+    kit::controlCreate("FORM31", 305, kit::ControlKind::ListBox, "Standings|Schedule|Injuries", 1, 1, 20, 8);
+    kit::controlCreate("FORM31", 310, kit::ControlKind::TabStrip, "One|Two", 1, 10, 20, 1.5);
+    kit::controlCreate("FORM31", 315, kit::ControlKind::MultiLineText, "notes", 1, 12, 20, 4);
+    ASSERT_TRUE(kit::test::chooseItem("FORM31", 305, 2));
+    ASSERT_TRUE(kit::test::chooseItem("FORM31", 310, 1));
+    gSeen.clear();
+    kit::formClose("FORM31");
+    kit::formCreate("FORM31", "Reports again", 0, 0, 40, 20); // same name while the old widgets go away
+    kit::test::waitIdle();
+    EXPECT_EQ(gSeen, (std::vector<Seen>{{"FORM31", 0, 0, 0}, {"FORM31", 0, 88, 0}}));
+}
+
 TEST_F(KitForms, PostsToAFormThatIsGoneAreDropped)
 {
     kit::formCreate("FORM9", "Box", 0, 0, 20, 10);
