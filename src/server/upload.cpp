@@ -1,0 +1,382 @@
+#include "server/upload.h"
+
+#include "frame/auditlog.h"
+#include "frame/errortrap.h"
+#include "frame/globals.h"
+#include "frame/message.h"
+#include "leaguedata/teamfilename.h"
+#include "platform/paths.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "platform/sqltext.h"
+#include "platform/textvalue.h"
+#include "server/blob.h"
+#include "server/sendqueue.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The owner the next pass sends as, copied by the starter on the GUI thread.
+std::mutex gSendOwnerLock; // guards gSendOwner
+LeagueSnapshot gSendOwner;
+
+std::mutex gStageProbeLock; // guards gStageProbe
+std::function<void(const std::string&, const std::string&)> gStageProbe;
+
+std::atomic<bool> gSendAuditPurged{false}; // the purge runs once a program run
+
+void probe(const std::string& stage, const std::string& code)
+{
+    std::function<void(const std::string&, const std::string&)> p;
+    {
+        std::lock_guard<std::mutex> g(gStageProbeLock);
+        p = gStageProbe;
+    }
+    if (p)
+        p(stage, code);
+}
+
+void status(const std::string& text)
+{
+    setStatusLog(text);
+    reportPost("FORM2", kStatusEvent, -1);
+}
+
+std::string atTimeOnDate() { return " at " + localTimeText() + " on " + localDateText() + "."; }
+
+// One queued file of the batch.
+struct SendItem {
+    std::string code;
+    std::string label;
+    std::string fileName; // empty for a letter that names no file
+};
+
+struct Batch {
+    std::string league;
+    const LeagueSnapshot& owner;
+    int& readDb;
+    int& writeDb;
+};
+
+// The row id of the owner's upload row for the code; -1 when the lookup failed.
+long long findUploadRow(const Batch& b, const std::string& code)
+{
+    std::string text;
+    int rc = SQL_ResultSet(b.readDb,
+                           "SELECT `id` FROM `blobs` WHERE `lg` = ? and `username` = ? and `typ` = ? and `tm` = ?;",
+                           text,
+                           {SqlParam::ofText(b.league), SqlParam::ofText(b.owner.userName), SqlParam::ofText(code),
+                            SqlParam::ofInteger(b.owner.team)});
+    if (!sqlOk(rc)) {
+        auditLog("SELECT `id` FROM `blobs`", 1);
+        return -1;
+    }
+    std::vector<std::string> rows;
+    resultToArray(text, rows, true);
+    return rows.size() > 1 ? static_cast<long long>(valText(rows[1])) : 0;
+}
+
+// Stores one file and verifies it; true when the server holds it byte for byte.
+bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt)
+{
+    if (gThreadsHold.load()) {
+        status(b.league + " ALERT! Could not store " + item.label + atTimeOnDate());
+        return false;
+    }
+    const std::string shownPath = b.owner.dataFolder + "Leagues\\" + b.league + "\\" + item.fileName;
+    std::optional<fs::path> local;
+    if (!item.fileName.empty())
+        local = resolveInside(nativePath(b.owner.dataFolder).string(), "Leagues\\" + b.league + "\\" + item.fileName);
+    std::error_code ec;
+    if (!local || !fs::is_regular_file(*local, ec)) {
+        status("[ERROR] - Local file " + shownPath + " not found.");
+        return false;
+    }
+    const std::string path = local->string();
+
+    long long id = findUploadRow(b, item.code);
+    if (id < 0)
+        return false;
+    if (id == 0) {
+        int rc = SQL_Statement(b.writeDb, 1,
+                               "INSERT INTO `blobs`(`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`name2`,"
+                               "`data2`,`created_at`) VALUES (?,?,?,?,'',?,'NULL','NULL','NULL',?);",
+                               {SqlParam::ofText(b.owner.userName), SqlParam::ofInteger(b.owner.team),
+                                SqlParam::ofText(b.league), SqlParam::ofText(item.code), SqlParam::ofText(item.fileName),
+                                SqlParam::ofText(createdAt)});
+        if (!sqlOk(rc)) {
+            auditLog("INSERT INTO `blobs`", 1);
+            return false;
+        }
+        probe("inserted", item.code);
+        sleepMs(100);
+        id = findUploadRow(b, item.code);
+        if (id <= 0) // the row just inserted cannot be found: do not insert again
+            return false;
+    }
+
+    const std::string idText = std::to_string(id);
+    int rc = SQL_Statement(b.writeDb, 1, "UPDATE `blobs` SET `data1` = '', `name1` = ?, `typ` = ? WHERE `id` = ?;",
+                           {SqlParam::ofText(item.fileName), SqlParam::ofText(item.code), SqlParam::ofInteger(id)});
+    if (!sqlOk(rc)) {
+        auditLog("uid=" + idText, 1);
+        return false;
+    }
+    probe("cleared", item.code);
+    sleepMs(250);
+
+    const std::string sizeSql = "SELECT `size1` FROM `blobs` WHERE `id` = " + idText + ";";
+    for (int attempts = 0;;) {
+        if (!blobUpload(b.writeDb, "blobs", "data1", "`id` = ?", path, 0, 0, {SqlParam::ofInteger(id)})) {
+            auditLog("WHERE `id` = " + idText + ";" + " FILE=" + shownPath, 1);
+            return false;
+        }
+        probe("stored", item.code);
+        sleepMs(50);
+        ++attempts;
+
+        std::string text;
+        if (!sqlOk(SQL_ResultSet(b.readDb, sizeSql, text))) {
+            auditLog("Cannot verify file sizes.", 1);
+            return false;
+        }
+        const std::string serverSize = resultFieldTrim(cleanField(text));
+        if (serverSize == std::to_string(FileSize64(path))) {
+            probe("verified", item.code);
+            status(b.league + " " + item.label + " recorded and verified" + atTimeOnDate());
+            ftpSendQueueFor(b.league, std::string(), "delete", item.code);
+            if (item.code == "B")
+                reportText("FORM46", kBallotResultControl,
+                           "Award Ballot sent. When your ballot is counted we'll put 20 free units in your account "
+                           "just for voting. Thanks!");
+            return true;
+        }
+        if (attempts <= 3) {
+            sleepMs(50);
+            continue;
+        }
+        auditLog(sizeSql, 1);
+        const std::string failed = item.label + " FAILED to record after all attempts" + atTimeOnDate();
+        status(b.league + " " + failed);
+        if (item.code == "B")
+            reportText("FORM46", kBallotResultControl, failed);
+        return false;
+    }
+}
+
+int sendBatch(const Batch& b)
+{
+    const LeagueSnapshot& owner = b.owner;
+    bool failed = false;
+    auto finish = [&](bool ok) {
+        // the audit row of the batch goes up even when the link dropped meanwhile
+        dbReopenPrivate(b.writeDb, kConnWrite, kUploadWriteConnection);
+        sendAuditWriteAs(b.writeDb, owner.userName, owner.packetId, b.league, owner.team, "", "",
+                         ok ? "SUCCESS" : "FAIL", "SEND_BATCH",
+                         ok ? "Send completed successfully." : "One or more files failed to store or verify.");
+        return ok ? kSendDone : kSendFailed;
+    };
+
+    if (!dbOpenPrivate(b.readDb, kConnRead, kUploadReadConnection) ||
+        !dbOpenPrivate(b.writeDb, kConnWrite, kUploadWriteConnection))
+        return finish(false);
+    const std::string createdAt = sqlNowText();
+
+    if (!owner.custom) {
+        const std::string sql = "SELECT `stamp` FROM `stamps` WHERE `league` = ? and `username` = 'commish';";
+        std::string text;
+        if (!sqlOk(SQL_ResultSet(b.readDb, sql, text, {SqlParam::ofText(b.league)}))) {
+            auditLog(sql + " - 2", 1);
+            setPendingSend(true, b.league);
+            return finish(false);
+        }
+        const std::string stamp = resultFieldTrim(cleanField(text));
+        if (valText(stamp) > valText(owner.packetId)) {
+            status("ALERT! Cannot store data when new sim results are available! You should get latest sim results.");
+            setPendingSend(false, std::string());
+            ftpSendQueueFor(b.league, std::string(), "delete", "C");
+            ftpSendQueueFor(b.league, std::string(), "delete", "D");
+            return kSendNewerResults;
+        }
+    }
+
+    if (owner.custom)
+        sendQueueOverwrite(b.league, "C|");
+    std::string queue = ftpSendQueueFor(b.league, std::string(), "get", std::string());
+    while (!queue.empty() && queue.back() == '|')
+        queue.pop_back();
+
+    std::vector<SendItem> items;
+    const std::string teamName =
+        owner.team >= 0 && owner.team < static_cast<int>(owner.teamNames.size()) ? owner.teamNames[owner.team] : "";
+    if (!queue.empty())
+        for (const std::string& code : splitList(queue, '|')) {
+            if (code.empty() || code == "Z") // Z only marks outdated results: never uploaded
+                continue;
+            SendItem item;
+            item.code = code;
+            const SendQueueCode* c = findSendQueueCode(code);
+            item.label = std::string(c ? c->label : "") + " for " + teamName;
+            if (c)
+                item.fileName = team8(owner.teamName) + c->extension;
+            items.push_back(item);
+        }
+    if (items.empty()) {
+        status("There are no files to send");
+        setPendingSend(false, std::string());
+        return kSendNothing;
+    }
+
+    for (const SendItem& item : items)
+        if (!sendItem(b, item, createdAt)) {
+            failed = true;
+            setPendingSend(true, b.league);
+        }
+    return finish(!failed);
+}
+
+} // namespace
+
+void setSendStageProbe(std::function<void(const std::string& stage, const std::string& code)> p)
+{
+    std::lock_guard<std::mutex> g(gStageProbeLock);
+    gStageProbe = std::move(p);
+}
+
+int64_t FileSize64(const std::string& file)
+{
+    return trapErrors<int64_t>("FileSize64", 0, [&]() -> int64_t {
+        std::error_code ec;
+        const fs::path p = nativePath(file);
+        if (!fs::is_regular_file(p, ec))
+            raiseError(kErrFileNotFound);
+        auto n = fs::file_size(p, ec);
+        if (ec)
+            raiseError(kErrPathFileAccess);
+        return static_cast<int64_t>(n);
+    });
+}
+
+void sendAuditWriteAs(int connection, const std::string& userName, const std::string& packetId,
+                      const std::string& league, int team, const std::string& code, const std::string& fileName,
+                      const std::string& result, const std::string& stage, const std::string& detail)
+{
+    if (connection == 0)
+        return;
+    if (!gSendAuditPurged.exchange(true))
+        SQL_Statement(connection, 1,
+                      "DELETE FROM `send_audit` WHERE (`result`='SUCCESS' AND `created_at`<DATE_SUB(NOW(),INTERVAL 30 "
+                      "DAY)) OR (`result`<>'SUCCESS' AND `created_at`<DATE_SUB(NOW(),INTERVAL 180 DAY));");
+    SQL_Statement(connection, 1,
+                  "INSERT INTO `send_audit`(`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,"
+                  "`detail`) VALUES (?,?,?,?,?,?,?,?,?);",
+                  {SqlParam::ofText(userName), SqlParam::ofText(league), SqlParam::ofInteger(team),
+                   SqlParam::ofText(packetId), SqlParam::ofText(code), SqlParam::ofText(fileName),
+                   SqlParam::ofText(result), SqlParam::ofText(stage), SqlParam::ofText(detail)});
+}
+
+void sendAuditWrite(int connection, const std::string& league, int team, const std::string& code,
+                    const std::string& fileName, const std::string& result, const std::string& stage,
+                    const std::string& detail)
+{
+    LeagueSnapshot s = takeLeagueSnapshot();
+    sendAuditWriteAs(connection, s.userName, s.packetId, league, team, code, fileName, result, stage, detail);
+}
+
+int sendRoutine(const std::string& league, const LeagueSnapshot& owner)
+{
+    setRoutineName("MySQL_SendRoutine");
+    if (league.empty())
+        return kSendNoLeague;
+    int readDb = 0;
+    int writeDb = 0;
+    int result = kSendFailed;
+    try {
+        result = sendBatch(Batch{league, owner, readDb, writeDb});
+    } catch (...) {
+        reportTrappedError(currentErrorNumber(), "MySQL_SendRoutine");
+        setPendingSend(true, league);
+        result = kSendFailed;
+    }
+    dbClosePrivate(readDb);
+    dbClosePrivate(writeDb);
+    return result;
+}
+
+int MySQL_SendRoutine(const std::string& league, const std::string& teamName, int team)
+{
+    LeagueSnapshot owner = takeLeagueSnapshot();
+    owner.teamName = teamName;
+    owner.team = team;
+    return sendRoutine(league, owner);
+}
+
+bool startSendChangesThread()
+{
+    if (gAdminMode == 1)
+        return false;
+    if (gSendChangesThread.isActive())
+        return false;
+    {
+        std::lock_guard<std::mutex> g(gSendOwnerLock);
+        gSendOwner = takeLeagueSnapshot();
+    }
+    return gSendChangesThread.start(sendChangesThread, 1);
+}
+
+int sendChangesThread(int)
+{
+    SQL_Thread(1, kUploadThreadSlot);
+    if (!gThreadsHold.load()) {
+        LeagueSnapshot owner;
+        {
+            std::lock_guard<std::mutex> g(gSendOwnerLock);
+            owner = gSendOwner;
+        }
+        const std::string league = pendingSendLeague();
+        reportHide("FORM2", kSendLampControl);
+        int rc = sendRoutine(league, owner);
+        if (rc == kSendDone) {
+            reportLamp("FORM2", kSendLampControl, -1, 2, true);
+            sleepMs(1500);
+        } else if (rc == kSendNothing) {
+            // nothing waited: no lamp and no question
+        } else if (rc == kSendNewerResults || rc == kSendNoLeague) {
+            reportAsk("FORM2", "Alert",
+                      rc == kSendNewerResults
+                          ? "Your changes were not recorded because new sim results are available in the " + league +
+                                " league. Changes must be made from the most recent result set.{!}"
+                          : "Your changes were not recorded due to a NULL league name. Wait for a successful send "
+                            "message before changing leagues.{!}",
+                      "OK");
+            reportLamp("FORM2", kSendLampControl, -1, 12, true);
+        } else {
+            reportLamp("FORM2", kSendLampControl, -1, 12, true);
+            const bool kitError = SQL_ErrorCount() > 0;
+            const std::string question =
+                kitError ? withoutSecrets(SQL_ErrorFuncName() + " returned " + SQL_ErrorText() +
+                                          " and changes were not recorded! Try again?{!}")
+                         : "Alert! Changes not recorded! Try again?{!}";
+            SQL_ErrorClearAll();
+            if (reportAsk("FORM2", "Alert", question, "YN") == "Yes") {
+                if (kitError)
+                    setChangesPending(true);
+            } else {
+                setPendingSend(false, std::string());
+            }
+        }
+    }
+    SQL_Thread(0, kUploadThreadSlot);
+    return 0;
+}
