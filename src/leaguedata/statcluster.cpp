@@ -1,6 +1,9 @@
 #include "leaguedata/statcluster.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -30,24 +33,32 @@ using ElementOf = std::remove_cvref_t<decltype(std::declval<const A&>().value(st
 // Appends lines in print form and joined form. Whole numbers are formatted
 // here directly (the same bytes as printForm and joinedForm, without building
 // a text per value); single values with a fraction go through printFormSingle.
+// The text grows in large steps and is written through a cursor, so the
+// ~950,000 lines of a full league cost no allocation each.
 class ClusterWriter {
 public:
     explicit ClusterWriter(std::string& out) : out_(out) {}
+    ~ClusterWriter() { finish(); }
 
     bool stop(long long) const { return false; }
 
+    void finish() { out_.resize(used_); }
+
     void whole(long long v, bool trailingBlank)
     {
-        char buf[32];
-        char* p = buf;
+        char* p = room(32);
         *p++ = v < 0 ? '-' : ' ';
         unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        p = std::to_chars(p, buf + sizeof buf, u).ptr;
+        if (u < 10) {
+            *p++ = static_cast<char>('0' + u);
+        } else {
+            p = std::to_chars(p, p + 24, u).ptr;
+        }
         if (trailingBlank)
             *p++ = ' ';
         *p++ = '\r';
         *p++ = '\n';
-        out_.append(buf, static_cast<size_t>(p - buf));
+        used_ = static_cast<size_t>(p - out_.data());
     }
 
     void single(float v)
@@ -57,8 +68,7 @@ public:
             whole(static_cast<long long>(v), true);
             return;
         }
-        out_ += printFormSingle(v);
-        out_ += "\r\n";
+        text(printFormSingle(v));
     }
 
     template <class A, class... I>
@@ -89,19 +99,31 @@ public:
     {
         constexpr int last = sizeof...(I) + 1;
         const long hi = a.ubound(last);
-        const auto* row = &a.get(idx..., 0L);
+        const auto* row = &a.get(idx..., 0L); // the last index runs fastest in storage
         for (long k = 0; k <= hi; ++k)
             whole(static_cast<long long>(row[k]), false);
     }
 
-    void text(const std::string& s)
+    void text(std::string_view s)
     {
-        out_ += s;
-        out_ += "\r\n";
+        char* p = room(s.size() + 2);
+        std::memcpy(p, s.data(), s.size());
+        p += s.size();
+        *p++ = '\r';
+        *p++ = '\n';
+        used_ = static_cast<size_t>(p - out_.data());
     }
 
 private:
+    char* room(size_t n)
+    {
+        if (used_ + n > out_.size())
+            out_.resize(std::max(out_.size() * 2, used_ + n + (1u << 20)));
+        return out_.data() + used_;
+    }
+
     std::string& out_;
+    size_t used_ = 0;
 };
 
 // ---- Reading -----------------------------------------------------------------
@@ -156,19 +178,19 @@ public:
                 return false;
             raiseError(kErrInputPastEnd);
         }
+        // lines are short: a plain scan beats a call per line
         const char* base = bytes_.data() + pos_;
-        size_t left = bytes_.size() - pos_;
-        const void* cr = std::memchr(base, '\r', left);
-        if (!cr) {
-            ln = std::string_view(base, left);
-            pos_ = bytes_.size();
-        } else {
-            size_t len = static_cast<size_t>(static_cast<const char*>(cr) - base);
-            ln = std::string_view(base, len);
-            pos_ += len + 1;
-            if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
-                ++pos_;
+        const char* end = bytes_.data() + bytes_.size();
+        const char* p = base;
+        while (p < end && *p != '\r')
+            ++p;
+        ln = std::string_view(base, static_cast<size_t>(p - base));
+        if (p < end) {
+            ++p;
+            if (p < end && *p == '\n')
+                ++p;
         }
+        pos_ = static_cast<size_t>(p - bytes_.data());
         return true;
     }
 
@@ -177,12 +199,13 @@ public:
     {
         long long w;
         if (plainWhole(ln, w)) {
+            // at most nine digits: exact, and within 32 bits
             if constexpr (std::is_same_v<T, float>)
                 return static_cast<float>(static_cast<double>(w));
             else if constexpr (std::is_same_v<T, int16_t>)
-                return toInt16(static_cast<double>(w));
+                return (w >= INT16_MIN && w <= INT16_MAX) ? static_cast<int16_t>(w) : toInt16(static_cast<double>(w));
             else
-                return toInt32(static_cast<double>(w));
+                return static_cast<int32_t>(w);
         }
         double v = numberOfLine(ln);
         if constexpr (std::is_same_v<T, float>)
@@ -385,15 +408,17 @@ long long statClusterLineCount(long long teams, long long brLimit, long long prL
 std::string statClusterBytes(const LeagueData& d)
 {
     std::string out;
-    long long lines = statClusterLineCount(std::max(0, d.gNumTeams), std::max(-1, std::min(d.brLimit, 21)),
-                                           std::max(-1, std::min(d.prLimit, 17)));
-    out.reserve(static_cast<size_t>(std::min<long long>(lines, 2'000'000)) * 6);
-    ClusterWriter w(out);
-    w.whole(d.gNumTeams, true);
-    w.whole(d.brLimit, true);
-    w.whole(d.prLimit, true);
-    for (long t = 1; t <= d.gNumTeams; ++t)
-        clusterTeamBlocks(w, d, t);
+    long long lines = statClusterLineCount(std::clamp(d.gNumTeams, 0, kMaxTeams), std::clamp(d.brLimit, -1, 21),
+                                           std::clamp(d.prLimit, -1, 17));
+    out.resize(static_cast<size_t>(lines) * 6);
+    {
+        ClusterWriter w(out);
+        w.whole(d.gNumTeams, true);
+        w.whole(d.brLimit, true);
+        w.whole(d.prLimit, true);
+        for (long t = 1; t <= d.gNumTeams; ++t)
+            clusterTeamBlocks(w, d, t);
+    }
     return out;
 }
 

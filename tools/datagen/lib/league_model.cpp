@@ -52,8 +52,9 @@ std::string playerName(Draw& r, int careerPercent)
     return n;
 }
 
-// A single with an exact binary fraction (quarters), so that its print form
-// reads back to the same value.
+// A single with an exact binary fraction (quarters) and at most 7 significant
+// digits (integer part below 100000), so that its print form reads back to the
+// same value.
 float quarters(Draw& r, int lo, int hi) { return static_cast<float>(r.in(lo * 4, hi * 4)) / 4.0f; }
 
 int16_t stat16(Draw& r, int hi) { return static_cast<int16_t>(r.in(0, hi)); }
@@ -100,8 +101,9 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gPitcherContract.set(t, 4, s, r.in(1, 8));
             d.gPitcherContract.set(t, 5, s, r.chance(10) ? r.in(1, 30) : 0);
             d.gPitcherSalaryBase.set(t, s, r.in(50, 9000) * 100);
-            d.gPitcherSalary.set(t, s, quarters(r, 0, 400000));
-            d.gPitcherPool.set(t, s, r.in(1, 5));
+            d.gPitcherSalary.set(t, s, quarters(r, 0, 99999));
+            // an occupied slot holds a pool the readers keep; an open one may hold any
+            d.gPitcherPool.set(t, s, open ? r.in(0, 5) : r.in(1, 4));
             d.gPitcherEra.set(t, s, r.in(1, 19));
             d.gPitcherNumber.set(t, s, r.in(10000, 99999));
             d.gPitcherDbId.set(t, s, r.in(1, 125681));
@@ -129,8 +131,8 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gBatterContract.set(t, 4, s, r.in(1, 8));
             d.gBatterContract.set(t, 5, s, r.chance(10) ? r.in(1, 30) : 0);
             d.gBatterSalaryBase.set(t, s, r.in(50, 9000) * 100);
-            d.gBatterSalary.set(t, s, quarters(r, 0, 400000));
-            d.gBatterPool.set(t, s, r.in(6, 13));
+            d.gBatterSalary.set(t, s, quarters(r, 0, 99999));
+            d.gBatterPool.set(t, s, open ? r.in(5, 13) : r.in(6, 12));
             d.gBatterEra.set(t, s, r.in(1, 19));
             d.gBatterNumber.set(t, s, r.in(10000, 99999));
             d.gBatterDbId.set(t, s, r.in(1, 125681));

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frame/globals.h"
+#include "kit/msgbox.h"
+#include "league_model.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/statcluster.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(LeagueModel, SameSeedGivesTheSameLeague)
+{
+    LeagueData a, b, c;
+    fillLeagueModel(a, LeagueModelOptions{4, 21, 17, 99, 1});
+    fillLeagueModel(b, LeagueModelOptions{4, 21, 17, 99, 1});
+    fillLeagueModel(c, LeagueModelOptions{4, 21, 17, 100, 1});
+    EXPECT_EQ(statClusterBytes(a), statClusterBytes(b));
+    EXPECT_NE(statClusterBytes(a), statClusterBytes(c));
+}
+
+TEST(LeagueModel, ValuesStayWithinWhatTheLeagueHolds)
+{
+    LeagueData d;
+    fillLeagueModel(d, LeagueModelOptions{24, 21, 17, 5, 3});
+    EXPECT_EQ(d.gNumTeams, 24);
+    EXPECT_EQ(d.gMyTeamName, d.gTeamName.get(3));
+    int open = 0, career = 0;
+    for (int t = 1; t <= 24; ++t) {
+        for (int s = 0; s <= 21; ++s) {
+            const std::string& name = d.gBatterName.get(t, s);
+            open += name == kOpenSlotName;
+            career += isCareerName(name);
+            if (name != kOpenSlotName) {
+                EXPECT_GE(d.gBatterPool.get(t, s), 6);
+                EXPECT_LE(d.gBatterPool.get(t, s), 12);
+            }
+            EXPECT_GE(d.gBatterEra.get(t, s), 1);
+            EXPECT_LE(d.gBatterEra.get(t, s), 19);
+            EXPECT_LE(d.gBatterContract.get(t, 1, s), d.gBatterContract.get(t, 0, s));
+            EXPECT_EQ(name.find(','), std::string::npos);
+            EXPECT_EQ(d.gBatterBats.get(t, s).find(','), std::string::npos);
+        }
+        for (int s = 0; s <= 17; ++s) {
+            if (d.gPitcherName.get(t, s) != kOpenSlotName) {
+                EXPECT_GE(d.gPitcherPool.get(t, s), 1);
+                EXPECT_LE(d.gPitcherPool.get(t, s), 4);
+            }
+            EXPECT_GE(d.gPitcherFat.get(t, s), 6.0f);
+            EXPECT_LE(d.gPitcherFat.get(t, s), 13.0f);
+        }
+        // the texts read as fields hold no comma and start with no quote
+        for (const std::string& f : {d.gTeamName.get(t), d.gTeamOwnership.get(t), d.gTeamDraftSeed.get(t)}) {
+            EXPECT_EQ(f.find(','), std::string::npos) << f;
+            EXPECT_NE(f.rfind('"', 0), 0u) << f;
+        }
+    }
+    EXPECT_GT(open, 0);
+    EXPECT_GT(career, 0);
+}
+
+TEST(LeagueModel, FullSizeClusterWritesReadsAndWritesByteIdentical)
+{
+    hlxtest::TempDir tmp;
+    nb_data_loc = tmp.str();
+    gLeagueDir = "Leagues\\Full\\";
+    fs::create_directories(tmp / "Leagues" / "Full");
+    const fs::path cluster = tmp / "Leagues" / "Full" / "REMNANT.ORF";
+    const fs::path backup = tmp / "Leagues" / "Full" / "REMNANT_BUF.ORF";
+
+    LeagueData d;
+    fillLeagueModel(d, LeagueModelOptions{24, 21, 17, 2024, 1});
+    writeStatCluster(d);
+    std::string first = hlxtest::readFile(cluster);
+    long lines = 0;
+    for (char c : first)
+        lines += c == '\n';
+    EXPECT_EQ(lines, 953163);
+    EXPECT_EQ(hlxtest::readFile(backup), first);
+
+    LeagueData again;
+    readStatCluster(again);
+    writeStatCluster(again);
+    EXPECT_EQ(hlxtest::readFile(cluster), first);
+    EXPECT_EQ(hlxtest::readFile(backup), first);
+    EXPECT_EQ(again.gBatterStats.raw(), d.gBatterStats.raw());
+    EXPECT_EQ(again.gPitcherSalary.raw(), d.gPitcherSalary.raw());
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    nb_data_loc.clear();
+    gLeagueDir.clear();
+}
+
+} // namespace
