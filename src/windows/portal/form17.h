@@ -1,0 +1,49 @@
+#pragma once
+// The required-update window FORM17: lists the modules whose build is older
+// than the one the league server publishes, and on INSTALL UPDATES fetches
+// each module's archive ("v7_dat.zip" ...) from the update server by FTP,
+// unpacks it into the folder the module owns and records the module's new
+// build and its "_done" flag in the key store. Downloaded code is never run:
+// an outdated main engine needs a new program version, which the window tells
+// the owner.
+#include <array>
+#include <string>
+#include <vector>
+
+void FORM17_Display(const std::string& parent);
+void FORM17_Design();
+void FORM17_Events(int& cid, int& cmsg, int& cval, int& cancel);
+void Form17_FormEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void Form17_ListEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void Form17_InstallUpdates(int& cid, int& cmsg, int& cval, int& cancel);
+void Form17_ModuleListFill();
+
+// Adds FORM17 to the window dispatch table (start-up).
+void registerForm17();
+
+// The module table: key, description, the text shown while it installs.
+struct UpdateModule {
+    const char* key;
+    const char* description;
+    const char* installing;
+};
+extern const UpdateModule updateModule[7]; // 1..6
+
+// The update server's account (row gFtpServerIndex of the table), from the
+// key store's machine hive under the program's key: "update_ftp_host",
+// "update_ftp_user", "update_ftp_password", "update_ftp_folder".
+struct UpdateServerAccount {
+    std::string host, user, password, folder;
+};
+UpdateServerAccount updateServerAccount();
+
+// The folder a module's archive unpacks into, as a native path: the data
+// folder's "dat\" for the data files and the player photos, the program
+// folder's "xgr\", "log\" and "skn\" for graphics, logos and skins; "" for
+// the main engine, which is never unpacked here.
+std::string moduleFolder(int module);
+
+// The rows of the module list as the window keeps them: Module, Description,
+// Current Build, New Build, Status.
+using Form17Row = std::array<std::string, 5>;
+std::vector<Form17Row> form17Rows();

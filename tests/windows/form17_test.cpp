@@ -1,0 +1,282 @@
+// The required-update window: the list of outdated modules, and INSTALL
+// UPDATES fetching module archives from a loopback FTP server, unpacking them
+// and recording the new builds in the key store.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <zip.h>
+
+#include <chrono>
+#include <thread>
+#include <filesystem>
+
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "leaguedata/playerdb_files.h"
+#include "platform/ftp.h"
+#include "platform/registry.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/buildcheck.h"
+#include "support/ftpserver.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+#include "windows/portal/form17.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kKey = "SOFTWARE\\Halcyra Sim Dozidevo";
+
+void makeZip(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    zipFile zf = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zf, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_fileinfo fi{};
+        fi.tmz_date = {0, 0, 12, 1, 0, 2025};
+        ASSERT_EQ(zipOpenNewFileInZip(zf, name.c_str(), &fi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                      Z_DEFAULT_COMPRESSION),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zf, bytes.data(), static_cast<unsigned>(bytes.size())), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
+}
+
+class RequiredUpdate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
+        saved_ = {nb_data_loc, nb_prog_loc};
+        nb_data_loc = tmp_.str() + "data/";
+        nb_prog_loc = tmp_.str() + "prog/";
+        fs::create_directories(tmp_ / "data/dat");
+        fs::create_directories(tmp_ / "ftp/hlx/modules");
+        registerForm17();
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        savedPort_ = gFtpPort;
+        gRestartForUpdate = 0;
+        gSoftwareUpToDate = 1;
+        user_ = "upd" + std::to_string(::getpid());
+        password_ = "pw" + std::to_string(::getpid() * 3 + 1);
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_host", "127.0.0.1");
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_user", user_);
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_password", password_);
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_folder", "/hlx/modules");
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::setCallbacks({});
+        gFtpPort = savedPort_;
+        gFtpWindowHooks = {};
+        closeReferenceDatabases();
+        nb_data_loc = saved_[0];
+        nb_prog_loc = saved_[1];
+        ::unsetenv("HLX_REGISTRY_DIR");
+    }
+    void installed(const std::vector<std::string>& builds)
+    {
+        for (int k = 1; k <= 6; ++k)
+            regWriteString(HKEY_LOCAL_MACHINE, kKey, kModuleKeys[k], builds[static_cast<size_t>(k - 1)]);
+        versionInfo = readVersionInfo();
+    }
+    std::unique_ptr<hlxtest::FtpTestServer> serve()
+    {
+        auto s = std::make_unique<hlxtest::FtpTestServer>((tmp_ / "ftp").string(), user_, password_);
+        if (s->port() == 0)
+            ADD_FAILURE() << s->error();
+        gFtpPort = s->port();
+        return s;
+    }
+    void open()
+    {
+        FORM17_Display("Form1");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists("FORM17"));
+    }
+    // Clicks INSTALL UPDATES; true when the window closed by itself, false
+    // when the run stopped (the button is enabled again).
+    bool install()
+    {
+        kit::test::click("FORM17", 140);
+        for (int i = 0; i < 1000 && kit::formExists("FORM17") && !kit::isEnabled("FORM17", 140); ++i) {
+            kit::test::waitIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return !kit::formExists("FORM17");
+    }
+    std::string reg(const std::string& name) { return regReadString(HKEY_LOCAL_MACHINE, kKey, name); }
+
+    hlxtest::TempDir tmp_;
+    std::array<std::string, 2> saved_;
+    int savedPort_ = 21;
+    std::string user_, password_;
+};
+
+TEST_F(RequiredUpdate, ListsOnlyStrictlyNewerModules)
+{
+    installed({"5", "3", "7", "", "9", "14"});
+    gServerVersions = "v7_dat=6:v7_pho=3:v7_xgr=6:v7_log=1:v7_skn=9:v7_app=15";
+    open();
+    auto rows = form17Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (Form17Row{"v7_dat", "Data Files", "5", "6", "Required"}));
+    EXPECT_EQ(rows[1], (Form17Row{"v7_log", "Logo Collection", "0", "1", "Required"}));
+    EXPECT_EQ(rows[2], (Form17Row{"v7_app", "Main Engine", "14", "15", "Required"}));
+    EXPECT_EQ(kit::itemCount("FORM17", 105), 3);
+    EXPECT_EQ(kit::itemText("FORM17", 105, 0).substr(0, 10), " v7_dat   ");
+    EXPECT_EQ(kit::controlText("FORM17", 130), "Current Build: 5:3:7:0:9:14");
+    EXPECT_EQ(kit::controlText("FORM17", 135), "Required updates are ready to install.");
+    EXPECT_EQ(kit::controlText("FORM17", 140), "INSTALL UPDATES");
+}
+
+TEST_F(RequiredUpdate, InstallFetchesUnpacksAndRecordsTheBuild)
+{
+    installed({"5", "3", "7", "2", "9", "14"});
+    gServerVersions = "v7_dat=6:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14";
+    // the five value files are open, as the launcher keeps them
+    for (const char* f : {"db1_struct.db", "db2_struct.db", "db3_struct.db", "simpit1.db", "simpit2.db", "simbat1.db"})
+        tmp_.write(std::string("data/dat/") + f, std::string(16, '\0'));
+    ASSERT_EQ(openReferenceDatabases(), 0);
+    const std::string db2(4096, '\x2');
+    makeZip(tmp_ / "ftp/hlx/modules/v7_dat.zip", {{"db2_struct.db", db2}, {"climate.csv", "a,b\r\n"}});
+    auto server = serve();
+    open();
+    EXPECT_TRUE(install());
+
+    EXPECT_EQ(reg("v7_dat"), "6");
+    EXPECT_EQ(reg("v7_dat_done"), "1");
+    EXPECT_EQ(hlxtest::readFile(tmp_ / "data/dat/db2_struct.db"), db2);
+    EXPECT_EQ(hlxtest::readFile(tmp_ / "data/dat/climate.csv"), "a,b\r\n");
+    EXPECT_FALSE(fs::exists(tmp_ / "data/v7_dat.zip")); // the archive is removed after its install
+    EXPECT_EQ(versionInfo, "6:3:7:2:9:14");
+    EXPECT_EQ(gSoftwareUpToDate, 0);
+    EXPECT_EQ(gRestartForUpdate, 0);
+    // the value files are open again, on the new file
+    EXPECT_TRUE(gDb2File.isOpen());
+    EXPECT_EQ(gDb2File.size(), 4096);
+    EXPECT_TRUE(gSim3File.isOpen());
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_FALSE(moduleOutdated(versionInfo, gServerVersions, k)) << k;
+}
+
+TEST_F(RequiredUpdate, ArchiveWithAParentEntryInstallsNothing)
+{
+    installed({"5", "3", "7", "2", "9", "14"});
+    gServerVersions = "v7_dat=6:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14";
+    makeZip(tmp_ / "ftp/hlx/modules/v7_dat.zip", {{"db2_struct.db", "new"}, {"../escaped.txt", "evil"}});
+    auto server = serve();
+    open();
+    EXPECT_FALSE(install());
+    EXPECT_EQ(form17Rows()[0][4], "Failed");
+    EXPECT_EQ(kit::controlText("FORM17", 135), "The v7_dat update did not complete correctly.");
+    EXPECT_TRUE(kit::isEnabled("FORM17", 140));
+    EXPECT_EQ(reg("v7_dat"), "5");
+    EXPECT_NE(reg("v7_dat_done"), "1");
+    EXPECT_FALSE(fs::exists(tmp_ / "data/dat/db2_struct.db"));
+    EXPECT_FALSE(fs::exists(tmp_ / "data/escaped.txt"));
+    EXPECT_EQ(gSoftwareUpToDate, 1);
+}
+
+TEST_F(RequiredUpdate, CutOffDownloadInstallsNothing)
+{
+    installed({"5", "3", "7", "2", "9", "14"});
+    gServerVersions = "v7_dat=5:v7_pho=4:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14";
+    std::string photos(300000, '\0');
+    unsigned x = 7;
+    for (char& c : photos) // bytes that do not compress, so the archive is larger than the cut
+        c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    makeZip(tmp_ / "ftp/hlx/modules/v7_pho.zip", {{"player_photos.db", photos}});
+    hlxtest::FtpServerOptions o;
+    o.cutAfter = 1000;
+    hlxtest::FtpTestServer server((tmp_ / "ftp").string(), user_, password_, o);
+    ASSERT_NE(server.port(), 0) << server.error();
+    gFtpPort = server.port();
+    open();
+    EXPECT_FALSE(install());
+    EXPECT_EQ(form17Rows()[0][4], "Download Failed");
+    EXPECT_EQ(kit::controlText("FORM17", 135), "Couldn't download v7_pho.zip. Try again later.");
+    EXPECT_FALSE(fs::exists(tmp_ / "data/v7_pho.zip"));
+    EXPECT_EQ(reg("v7_pho"), "3");
+}
+
+TEST_F(RequiredUpdate, NoUpdateFolderStopsWithCouldNotConnect)
+{
+    installed({"5", "3", "7", "2", "9", "14"});
+    gServerVersions = "v7_dat=5:v7_pho=3:v7_xgr=8:v7_log=2:v7_skn=9:v7_app=14";
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_folder", "/no/such/folder");
+    auto server = serve();
+    open();
+    EXPECT_FALSE(install());
+    EXPECT_EQ(form17Rows()[0][4], "Download Failed");
+    EXPECT_EQ(kit::controlText("FORM17", 135), "Couldn't connect to the software update folder. Try again later.");
+    EXPECT_TRUE(kit::isEnabled("FORM17", 140));
+
+    // a new click after the folder is set right installs the module
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_folder", "/hlx/modules");
+    makeZip(tmp_ / "ftp/hlx/modules/v7_xgr.zip", {{"ai_stadium_1.jpg", "jpg"}});
+    EXPECT_TRUE(install());
+    EXPECT_EQ(hlxtest::readFile(tmp_ / "prog/xgr/ai_stadium_1.jpg"), "jpg");
+    EXPECT_EQ(reg("v7_xgr"), "8");
+}
+
+TEST_F(RequiredUpdate, OutdatedMainEngineAsksForANewVersionAndRunsNothing)
+{
+    installed({"5", "3", "7", "2", "9", "14"});
+    gServerVersions = "v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=15";
+    open();
+    ASSERT_EQ(form17Rows().size(), 1u);
+    kit::test::scriptAnswer("OK");
+    EXPECT_TRUE(install());
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("A new version of HLX must be installed"), std::string::npos);
+    EXPECT_EQ(gRestartForUpdate, 1);
+    EXPECT_EQ(gSoftwareUpToDate, 1);
+    EXPECT_FALSE(fs::exists(tmp_ / "data/v7_app.zip"));
+    EXPECT_EQ(reg("v7_app"), "14");
+}
+
+class ServerRequiredUpdate : public RequiredUpdate {};
+
+TEST_F(ServerRequiredUpdate, NextBuildCheckFindsNothingOutdated)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    SQL_Init(20, 3);
+    hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+    dbPoolInit();
+    installed({"5", "3", "7", "2", "9", "14"});
+    hlxtest::adminExec(env, "REPLACE INTO `version` (`major_version`,`version`) VALUES "
+                            "(2027,'v7_dat=7:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14')");
+    makeZip(tmp_ / "ftp/hlx/modules/v7_dat.zip", {{"simpit1.db", std::string(64, 's')}});
+    auto server = serve();
+    // the build check opens the window and waits for it; the owner presses
+    // INSTALL UPDATES once it is there
+    std::thread owner([] {
+        for (int i = 0; i < 2000 && !kit::formExists("FORM17"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        kit::post("FORM17", 140, kit::EvClick, 0);
+    });
+    buildCheck("FORM1", 120);
+    owner.join();
+    EXPECT_FALSE(kit::formExists("FORM17"));
+    EXPECT_EQ(reg("v7_dat"), "7");
+    EXPECT_EQ(gSoftwareUpToDate, 0);
+    // the next check finds nothing outdated and opens nothing
+    gSoftwareUpToDate = 1;
+    buildCheck("FORM1", 120);
+    EXPECT_EQ(gSoftwareUpToDate, 0);
+    EXPECT_EQ(versionInfo, "7:3:7:2:9:14");
+    dbPoolClose();
+}
+
+} // namespace
