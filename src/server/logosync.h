@@ -1,0 +1,43 @@
+#pragma once
+// The logo sync thread: brings the newest logo of every team of the loaded
+// league from the server's table `logos` into the league's Archive folder,
+// where the logo lookup finds it. One pass per start; a logo is fetched only
+// when the server's copy differs from the one recorded locally, checked for
+// its size, and swapped in so that a failed run leaves the old logo in place.
+// Every failure goes to the diagnostics log only.
+#include <string>
+
+#include "server/threads.h"
+
+// The thread's handle: a start is refused while a pass still runs.
+extern ServerThread gLogoSyncThread;
+
+// What one pass works on, copied when it starts.
+struct LogoSyncJob {
+    std::string alias;         // the league alias
+    std::string archiveFolder; // the league's Archive folder as a program path text, ending in "\"
+    int teams = 0;             // teams of the league
+};
+
+// Thread body (argument ignored): binds SQL kit thread slot 8, makes one pass
+// over the loaded league, releases the slot; returns 0.
+int logoSyncThread(int argument);
+
+// One pass over the league copied by the last startLogoSync; `slot` is not
+// otherwise used. Returns 0.
+int MyLogoUpdateThread(int slot);
+
+// The loaded league as a job (gLeagueAlias, its Archive folder, gNumTeams).
+LogoSyncJob loadedLeagueLogoJob();
+
+// One pass over the job's league on its own connection (database number 13).
+void logoSyncPass(const LogoSyncJob& job);
+
+// Copies the loaded league (on the calling thread) and starts the thread
+// unless a pass still runs; true when started.
+bool startLogoSync();
+
+// True when a logo file name from the server may be used as a file of the
+// Archive folder: not empty, not "." or "..", no "\", "/", ":" or "|", no
+// control character.
+bool logoFileNameSafe(const std::string& name);
