@@ -1,6 +1,9 @@
 #include "server/threads.h"
 
 #include "frame/globals.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
 
 #include <chrono>
@@ -16,7 +19,7 @@ namespace {
 
 // The reports of the server threads; replaced by the windows layer or a test.
 std::mutex gReportsLock; // guards gReports
-ServerThreadReports gReports;
+ServerThreadReports gReports = kitThreadReports();
 
 std::mutex gStatusLogLock; // guards gStatusLog
 std::string gStatusLog;
@@ -36,6 +39,29 @@ std::string twoDigits(int v)
 }
 
 } // namespace
+
+ServerThreadReports kitThreadReports()
+{
+    ServerThreadReports r;
+    r.postEvent = [](const std::string& form, int number, int value) {
+        kit::post(form, number, kit::EvPosted, value);
+    };
+    r.setText = [](const std::string& form, int control, const std::string& text) {
+        kit::setText(form, control, text);
+    };
+    r.setColors = [](const std::string& form, int control, int foreground, int background) {
+        kit::setColors(form, control, foreground, background);
+    };
+    r.show = [](const std::string& form, int control, bool visible) { kit::show(form, control, visible); };
+    r.controlExists = [](const std::string& form, int control) { return kit::controlExists(form, control); };
+    r.ask = [](const std::string& form, const std::string& title, const std::string& text,
+               const std::string& buttons) {
+        return kit::msgBox(form, title, text, buttons == "YN" ? "Yes|No" : buttons == "OK" ? "" : buttons);
+    };
+    return r;
+}
+
+void useKitThreadReports() { setServerThreadReports(kitThreadReports()); }
 
 void setServerThreadReports(ServerThreadReports reports)
 {

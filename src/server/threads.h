@@ -8,9 +8,8 @@
 // upload and the trade scan do nothing.
 //
 // Threads never touch a window. They reach the windows only through the
-// reports below, which the windows layer points at the kit's posts and kit
-// calls (the kit carries each call to the GUI thread); until it does, every
-// report is dropped and questions take their first button.
+// reports below, which go to the kit's posts and kit calls (the kit carries
+// each call to the GUI thread, and a worker's read waits for its answer).
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -48,9 +47,17 @@ struct ServerThreadReports {
     std::function<std::string(const std::string& key)> leagueSetting;
 };
 
-// Replaces the reports (set once by the windows layer at start-up, or by a
-// test); the threads read them under gReportsLock.
+// The kit's reports: event N of a form is posted as the kit's posted event
+// (410) to control N of the form with the value; questions are kit message
+// boxes. leagueSetting stays empty until the settings store is given.
+ServerThreadReports kitThreadReports();
+
+// Replaces the reports (the settings store's reader at start-up; a test
+// records them); the threads read them under gReportsLock. A report left
+// empty is dropped, and a question left empty takes its first button.
 void setServerThreadReports(ServerThreadReports reports);
+// Back to kitThreadReports().
+void useKitThreadReports();
 ServerThreadReports serverThreadReports();
 
 // Each report through the current reports (nothing happens when unset).

@@ -59,7 +59,7 @@ public:
         };
         setServerThreadReports(r);
     }
-    ~RecordedReports() { setServerThreadReports({}); }
+    ~RecordedReports() { useKitThreadReports(); }
     RecordedReports(const RecordedReports&) = delete;
     RecordedReports& operator=(const RecordedReports&) = delete;
 

@@ -256,6 +256,20 @@ TEST_F(ServerUpload, HoldFlagStoresNothing)
     EXPECT_TRUE(blobRows(env).empty());
 }
 
+TEST_F(ServerUpload, BallotResultIsShownInTheBallotWindow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::RecordedReports reports;
+    writeLeagueFile("Bay City.bal", "ballot\r\n");
+    queue("B|");
+    EXPECT_EQ(send(), kSendDone);
+    EXPECT_EQ(reports.texts(), std::vector<std::string>{"FORM46/190=Award Ballot sent. When your ballot is counted "
+                                                        "we'll put 20 free units in your account just for voting. "
+                                                        "Thanks!"});
+    EXPECT_EQ(blobRows(env)["B"][0], "Bay City.bal");
+}
+
 TEST_F(ServerUpload, EmptyLeagueNameIsRefused)
 {
     EXPECT_EQ(MySQL_SendRoutine("", "Bay City Admirals", 3), kSendNoLeague);

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include "frame/globals.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/testdriver.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/sqlkit.h"
+#include "server/tradescan.h"
+#include "support/sqlfixture_server.h"
+#include "upload_reports.h"
+
+#include <future>
+
+namespace {
+
+constexpr int kOwner = 5;
+
+class ServerTradeScan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        gAdminMode = 0;
+        alias_ = hlxtest::uniqueName("tr");
+        gLeagueAlias = alias_;
+        gLeague.gMyTeam = kOwner;
+        gLeague.gPacketId = "2026.45";
+        gLeague.gCustomLeague = 0;
+        gThreadsHold = false;
+        clearTradeScanAlert();
+    }
+    void TearDown() override
+    {
+        gThreadsHold = false;
+        gTradeScanThread.waitForEnd({});
+        SQL_ErrorClearAll();
+        clearTradeScanAlert();
+    }
+    void connect(const hlxtest::LeagueServerEnv& env)
+    {
+        const auto& account = hlxtest::sharedOwnerAccount(env);
+        hlxtest::pointServerLinkAt(env, account);
+        gUserName = account.user;
+    }
+    // Adds an offer and returns its id.
+    std::string offer(hlxtest::FixtureConnection& admin, int to, int from, int updated, const std::string& tradeStr)
+    {
+        admin.exec("INSERT INTO `trades8`(`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES ('" + alias_ +
+                   "'," + std::to_string(to) + "," + std::to_string(from) + "," + std::to_string(updated) + ",'" +
+                   tradeStr + "')");
+        return admin.scalar("SELECT LAST_INSERT_ID()");
+    }
+    std::string updatedOf(hlxtest::FixtureConnection& admin, const std::string& id)
+    {
+        return admin.scalar("SELECT `updated` FROM `trades8` WHERE `id`=" + id);
+    }
+    static std::vector<std::string> listed()
+    {
+        TradeScanState s = tradeScanState();
+        std::vector<std::string> out;
+        for (long i = 0; i <= kTradeOfferUpper; ++i)
+            if (!s.gTradeOfferText.value(i).empty())
+                out.push_back(std::to_string(s.gTradeOfferId.value(i)) + ":" + s.gTradeOfferText.value(i));
+        return out;
+    }
+    static std::string notices(const std::string& result) { return result.substr(0, result.find('^')); }
+
+    std::string alias_;
+};
+
+TEST_F(ServerTradeScan, NewOffersToTheOwnerAreListedMarkedSeenAndAnnouncedOnce)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::FixtureConnection admin(env);
+    const std::string a = offer(admin, kOwner, 2, 2, "T1,p1,{SE}");
+    const std::string b = offer(admin, kOwner, 7, 2, "T2,p2,{SE}");
+    const std::string own = offer(admin, 9, kOwner, 2, "T3,p3,{SE}");
+    const std::string others = offer(admin, 1, 2, 2, "T4,p4,{SE}");
+
+    std::string result = TradeScanner(2, "1 - Yes");
+
+    EXPECT_EQ(notices(result), "You received a new trade offer in the " + alias_ + " league.|\r\n");
+    EXPECT_EQ(listed(), (std::vector<std::string>{a + ":T1,p1,{SE}", b + ":T2,p2,{SE}", own + ":T3,p3,{SE}"}));
+    EXPECT_EQ(updatedOf(admin, a), "0");
+    EXPECT_EQ(updatedOf(admin, b), "0");
+    EXPECT_EQ(updatedOf(admin, own), "2"); // the owner's own offer waits for its recipient
+    EXPECT_EQ(updatedOf(admin, others), "2");
+    TradeScanState s = tradeScanState();
+    EXPECT_TRUE(s.gTradeScanFound);
+    EXPECT_FALSE(s.gTradeScanChanged);
+    EXPECT_EQ(s.gTradeScanText, alias_);
+    EXPECT_NE(result.find("^Last Trade Scan Completed at "), std::string::npos) << result;
+
+    // announced once: the next scan lists the same offers without a notice
+    std::string again = TradeScanner(2, "1 - Yes");
+    EXPECT_EQ(notices(again), "");
+    EXPECT_EQ(listed().size(), 3u);
+}
+
+struct StatusCase {
+    bool toOwner;      // the offer is to the owner (else from the owner)
+    int updated;
+    const char* tradeStr;
+    bool markedSeen;
+};
+
+class ServerTradeScanStatus : public ServerTradeScan, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(ServerTradeScanStatus, StatusChangesAreAnnouncedOnlyWhenTheOwnerMustLearnThem)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::FixtureConnection admin(env);
+    const StatusCase& c = GetParam();
+    const std::string id = c.toOwner ? offer(admin, kOwner, 3, c.updated, c.tradeStr)
+                                     : offer(admin, 3, kOwner, c.updated, c.tradeStr);
+
+    std::string result = TradeScanner(2, "1 - Yes");
+
+    EXPECT_EQ(listed(), std::vector<std::string>{id + ":" + c.tradeStr});
+    EXPECT_EQ(updatedOf(admin, id), c.markedSeen ? "0" : std::to_string(c.updated));
+    EXPECT_EQ(notices(result),
+              c.markedSeen && c.updated == 1
+                  ? "The trade status changed for an existing offer in the " + alias_ + " league.|\r\n"
+                  : std::string());
+    EXPECT_EQ(tradeScanState().gTradeScanChanged, c.markedSeen && c.updated == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, ServerTradeScanStatus,
+    ::testing::Values(StatusCase{false, 1, "T,p,{SE}{AC}", true}, StatusCase{true, 1, "T,p,{SE}{WI}", true},
+                      StatusCase{true, 1, "T,p,{SE}{RE}", false}, StatusCase{true, 1, "T,p,{WI}{SE}{WI}", false},
+                      StatusCase{true, 0, "T,p,{SE}", false}, StatusCase{false, 0, "T,p,{SE}", false}));
+
+struct AutoOffersCase {
+    const char* autoOffers;
+    bool listed;
+};
+
+class ServerTradeScanAutoOffers : public ServerTradeScan, public ::testing::WithParamInterface<AutoOffersCase> {};
+
+TEST_P(ServerTradeScanAutoOffers, LeagueOwnedOffersFollowTheLeagueSetting)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::FixtureConnection admin(env);
+    const std::string id = offer(admin, kOwner, 11, 2, "League Owned,p,{SE}");
+
+    std::string result = TradeScanner(2, GetParam().autoOffers);
+
+    EXPECT_EQ(listed().size(), GetParam().listed ? 1u : 0u);
+    EXPECT_EQ(updatedOf(admin, id), GetParam().listed ? "0" : "2");
+    EXPECT_EQ(notices(result).empty(), !GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ServerTradeScanAutoOffers,
+                         ::testing::Values(AutoOffersCase{"0 - No", false}, AutoOffersCase{"1 - Yes", true},
+                                           AutoOffersCase{"No No", true}));
+
+TEST_F(ServerTradeScan, NewerResultsAreNotedAndOffersStillListed)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::FixtureConnection admin(env);
+    admin.exec("INSERT INTO `stamps`(`username`,`stamp`,`league`) VALUES ('commish','2026.46','" + alias_ + "')");
+    offer(admin, kOwner, 2, 0, "T,p,{SE}");
+    std::string result = TradeScanner(2, "1 - Yes");
+    EXPECT_NE(result.find("^ " + alias_ +
+                          ": Your league data is older than the commissioner's current results. Trade offers are "
+                          "still displayed, but an outdated offer may be refused. Last Trade Scan Completed at "),
+              std::string::npos)
+        << result;
+    EXPECT_EQ(listed().size(), 1u);
+}
+
+TEST_F(ServerTradeScan, OffersPastTheArraysAreLeftForALaterScan)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::FixtureConnection admin(env);
+    std::string values;
+    for (int i = 0; i < 63; ++i)
+        values += std::string(i ? "," : "") + "('" + alias_ + "'," + std::to_string(kOwner) + ",2,2,'T" +
+                  std::to_string(i) + ",p,{SE}')";
+    admin.exec("INSERT INTO `trades8`(`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES " + values);
+
+    TradeScanner(2, "1 - Yes");
+
+    auto l = listed();
+    ASSERT_EQ(l.size(), 61u);
+    EXPECT_NE(l.back().find(":T60,p,{SE}"), std::string::npos) << l.back();
+    EXPECT_EQ(admin.scalar("SELECT COUNT(*) FROM `trades8` WHERE `league`='" + alias_ + "' AND `updated`=2"), "2");
+}
+
+TEST_F(ServerTradeScan, ThreadIsNotStartedTwiceWhileOneRuns)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::RecordedReports recorded;
+    recorded.controlExists("FORM4", kTradeListControl);
+    recorded.autoOffers("0 - No");
+    hlxtest::FixtureConnection admin(env);
+    offer(admin, kOwner, 2, 2, "T,p,{SE}");
+    offer(admin, kOwner, 11, 2, "League Owned,p,{SE}");
+
+    // the first pass stops at its first report until the test lets it go on
+    ServerThreadReports gated = serverThreadReports();
+    std::promise<void> release;
+    std::shared_future<void> go = release.get_future().share();
+    auto recordPost = gated.postEvent;
+    gated.postEvent = [recordPost, go](const std::string& form, int number, int value) {
+        recordPost(form, number, value);
+        if (form == "FORM2" && number == kTradeScanEvent && value == 0)
+            go.wait();
+    };
+    setServerThreadReports(gated);
+
+    ASSERT_TRUE(startTradeScanThread());
+    EXPECT_TRUE(gTradeScanThread.isActive());
+    EXPECT_FALSE(startTradeScanThread());
+    release.set_value();
+    gTradeScanThread.waitForEnd({});
+
+    auto posts = recorded.posts();
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_EQ(posts[0].value, 0);
+    EXPECT_EQ(posts[1].form, "FORM4");
+    EXPECT_EQ(posts[1].number, kTradeListControl);
+    EXPECT_EQ(posts[2].form, "FORM2");
+    EXPECT_EQ(posts[2].number, kTradeScanEvent);
+    EXPECT_EQ(posts[2].value, 1);
+    EXPECT_EQ(listed().size(), 1u); // [AUTOOFFERS] "0 - No" from the league settings
+    EXPECT_EQ(notices(tradeScanState().gTradeScanResult),
+              "You received a new trade offer in the " + alias_ + " league.|\r\n");
+
+    // a finished pass does not block the next start
+    ASSERT_TRUE(startTradeScanThread());
+    gTradeScanThread.waitForEnd({});
+    EXPECT_EQ(recorded.posts().back().value, 2);
+}
+
+TEST_F(ServerTradeScan, ThreadSkipsTheScanWhileHeld)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::RecordedReports recorded;
+    hlxtest::FixtureConnection admin(env);
+    const std::string id = offer(admin, kOwner, 2, 2, "T,p,{SE}");
+    gThreadsHold = true;
+    ASSERT_TRUE(startTradeScanThread());
+    gTradeScanThread.waitForEnd({});
+    auto posts = recorded.posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].value, 0);
+    EXPECT_EQ(updatedOf(admin, id), "2");
+}
+
+struct KitEvent {
+    std::string form;
+    int control;
+    int event;
+    int value;
+};
+std::vector<KitEvent> gKitEvents; // filled on the GUI thread only
+
+void recordKitEvent(std::string& form, int& control, int& event, int& value, int&)
+{
+    gKitEvents.push_back({form, control, event, value});
+}
+
+TEST_F(ServerTradeScan, ThreadReportsThroughKitPosts)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    useKitThreadReports();
+    const kit::Callbacks before = kit::callbacks();
+    kit::setCallbacks({nullptr, nullptr, recordKitEvent});
+    gKitEvents.clear();
+    kit::formCreate("FORM2", "Main", 0, 0, 40, 20);
+    kit::formCreate("FORM4", "Manager", 0, 0, 40, 20);
+    ASSERT_TRUE(kit::controlCreate("FORM4", kTradeListControl, kit::ControlKind::ListBox, "", 1, 1, 20, 5));
+    hlxtest::FixtureConnection admin(env);
+    offer(admin, kOwner, 2, 2, "T,p,{SE}");
+
+    ASSERT_TRUE(startTradeScanThread());
+    gTradeScanThread.waitForEnd(kit::doEvents); // the scan asks the GUI thread whether the list exists
+    kit::test::waitIdle();
+
+    std::vector<std::string> posted;
+    for (const auto& e : gKitEvents)
+        if (e.event == kit::EvPosted)
+            posted.push_back(e.form + "/" + std::to_string(e.control) + "=" + std::to_string(e.value));
+    EXPECT_EQ(posted, (std::vector<std::string>{"FORM2/100=0", "FORM4/1830=0", "FORM2/100=1"}));
+    kit::test::closeAllForms();
+    kit::setCallbacks(before);
+}
+
+} // namespace
