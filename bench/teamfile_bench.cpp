@@ -1,0 +1,98 @@
+// The owner's team file of a full-size league (24 teams, 22 batter and 18
+// pitcher slots, a five-man rotation: 5,325 lines): the bytes alone, and the
+// whole write (file and archive copy, each flushed and renamed) and read
+// (without a stat cluster beside it) through the team file access.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "frame/globals.h"
+#include "league_model.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/teamaccess.h"
+#include "leaguedata/teamfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBuilds = "5:3:7:2:9:14";
+
+struct FullTeam {
+    fs::path root;
+    LeagueData league;
+
+    FullTeam()
+    {
+        std::string tmpl = (fs::temp_directory_path() / "hlxbench-team-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data()))
+            std::abort();
+        root = tmpl;
+        fs::create_directories(root / "Leagues" / "Bench" / "Archive");
+        nb_data_loc = root.string() + "/";
+        gLeagueDir = "Leagues\\Bench\\";
+        gLeagueAlias = "Bench";
+        createLeagueArrays(league);
+        LeagueModelOptions opt;
+        opt.myTeam = 7;
+        fillLeagueModel(league, opt);
+        league.gMyTeam = 7;
+        league.gMyTeamName = "Bay City Admirals";
+        league.gRotationSize.set(7, 5);
+    }
+    ~FullTeam()
+    {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+FullTeam& fullTeam()
+{
+    static FullTeam t;
+    return t;
+}
+
+void BM_TeamFileBytes(benchmark::State& state)
+{
+    FullTeam& t = fullTeam();
+    const std::string header = teamFileVersionHeader(kBuilds);
+    for (auto _ : state) {
+        std::string bytes = teamFileBytes(t.league, header);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_TeamFileBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_TeamFileParse(benchmark::State& state)
+{
+    FullTeam& t = fullTeam();
+    const std::string bytes = teamFileBytes(t.league, teamFileVersionHeader(kBuilds));
+    LeagueData back = t.league;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parseTeamFile(bytes, back));
+}
+BENCHMARK(BM_TeamFileParse)->Unit(benchmark::kMicrosecond);
+
+void BM_TeamFileWrite(benchmark::State& state)
+{
+    FullTeam& t = fullTeam();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeTeamDH(1, "", t.league, kBuilds));
+}
+BENCHMARK(BM_TeamFileWrite)->Unit(benchmark::kMillisecond);
+
+void BM_TeamFileRead(benchmark::State& state)
+{
+    FullTeam& t = fullTeam();
+    writeTeamDH(1, "", t.league, kBuilds);
+    LeagueData back = t.league;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readTeamDH(1, back, {}));
+}
+BENCHMARK(BM_TeamFileRead)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,362 @@
+#include "leaguedata/teamfile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <type_traits>
+
+#include "leaguedata/teamfile_layout.h"
+#include "platform/runtime_error.h"
+#include "platform/textvalue.h"
+
+using teamfile_detail::teamFileBody;
+
+namespace {
+
+template <class A, class... I>
+using ElementOf = std::remove_cvref_t<decltype(std::declval<const A&>().value(std::declval<I>()...))>;
+
+// ---- Writing -----------------------------------------------------------------
+
+class TeamWriter {
+public:
+    TeamWriter(TextWriter& out, TeamFileTrace& trace) : out_(out), trace_(trace) {}
+
+    void section(int n)
+    {
+        trace_.section = n;
+        trace_.sectionLine = 0;
+    }
+
+    template <class T>
+    void num(const T& v)
+    {
+        at();
+        put(v);
+    }
+    template <class A, class... I>
+    void num(const A& a, I... idx)
+    {
+        at(idx...);
+        put(a.get(idx...));
+    }
+    template <class T>
+    void size(const T& v)
+    {
+        num(v);
+    }
+    template <class A, class... I>
+    void size(const A& a, I... idx)
+    {
+        num(a, idx...);
+    }
+    void field(const std::string& s) { text(s); }
+    template <class A, class... I>
+    void field(const A& a, I... idx)
+    {
+        at(idx...);
+        out_.line(a.get(idx...));
+    }
+    void line(const std::string& s) { text(s); }
+    template <class A, class... I>
+    void line(const A& a, I... idx)
+    {
+        field(a, idx...);
+    }
+    void blank() { text(""); }
+    void reserved()
+    {
+        at();
+        put(int16_t{0});
+    }
+
+    void text(std::string_view s)
+    {
+        at();
+        out_.line(s);
+    }
+
+private:
+    template <class... I>
+    void at(I... idx)
+    {
+        ++trace_.line;
+        ++trace_.sectionLine;
+        const long ix[] = {static_cast<long>(idx)..., 0L, 0L, 0L, 0L};
+        for (int i = 0; i < 4; ++i)
+            trace_.index[i] = ix[i];
+    }
+    template <class T>
+    void put(T v)
+    {
+        if constexpr (std::is_same_v<T, float>)
+            out_.single(v);
+        else
+            out_.number(static_cast<long long>(v));
+    }
+
+    TextWriter& out_;
+    TeamFileTrace& trace_;
+};
+
+// ---- Reading -----------------------------------------------------------------
+
+class TeamReader {
+public:
+    explicit TeamReader(TextReader& in) : in_(in) {}
+
+    void section(int) {}
+
+    template <class T>
+    void num(T& v)
+    {
+        v = read<T>();
+    }
+    template <class A, class... I>
+    void num(A& a, I... idx)
+    {
+        using T = ElementOf<A, I...>;
+        T v = read<T>();
+        a.set(idx..., v);
+    }
+    template <class T>
+    void size(T& v)
+    {
+        num(v);
+    }
+    template <class A, class... I>
+    void size(A& a, I... idx)
+    {
+        num(a, idx...);
+    }
+    void field(std::string& s) { s = in_.readField(); }
+    template <class A, class... I>
+    void field(A& a, I... idx)
+    {
+        std::string v = in_.readField();
+        a.ref(idx...) = std::move(v);
+    }
+    void line(std::string& s) { s = in_.readLine(); }
+    template <class A, class... I>
+    void line(A& a, I... idx)
+    {
+        std::string v = in_.readLine();
+        a.ref(idx...) = std::move(v);
+    }
+    void blank() { in_.readLine(); }
+    void reserved() { in_.readLine(); }
+
+private:
+    template <class T>
+    T read()
+    {
+        if constexpr (std::is_same_v<T, float>)
+            return in_.readSingle();
+        else if constexpr (std::is_same_v<T, int16_t>)
+            return in_.readInt16();
+        else
+            return in_.readInt32();
+    }
+
+    TextReader& in_;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+// ---- Version header ---------------------------------------------------------------
+
+int colonFieldCount(std::string_view text) { return countMarker(text, ":") + 1; }
+
+std::string teamFileVersionHeader(const std::string& versionInfo)
+{
+    if (colonFieldCount(versionInfo) != 6)
+        return {};
+    // the text up to the fifth colon holds the first five fields
+    size_t at = 0;
+    for (int k = 0; k < 5; ++k)
+        at = versionInfo.find(':', at) + 1;
+    return versionInfo.substr(0, at) + std::to_string(kTeamFileBuild);
+}
+
+int lineupWidthOf(const std::string& header)
+{
+    size_t at = 0;
+    for (int k = 0; k < 5; ++k) {
+        at = header.find(':', at);
+        if (at == std::string::npos)
+            return 8;
+        ++at;
+    }
+    return valText(std::string_view(header).substr(at)) >= 4 ? 9 : 8;
+}
+
+// ---- Writer preparation -------------------------------------------------------------
+
+std::string normalisedCustomSlotText(std::string text)
+{
+    for (size_t at = text.find('['); at != std::string::npos && at > 0; at = text.find('[')) {
+        // "[" beyond the first character means at least two characters
+        text = text.substr(1, text.size() - 2);
+    }
+    return text;
+}
+
+void normaliseCustomSlotTexts(LeagueData& d)
+{
+    for (long s = 0; s <= d.brLimit; ++s)
+        d.gCustomBatterSlot.set(s, normalisedCustomSlotText(d.gCustomBatterSlot.get(s)));
+    for (long s = 0; s <= d.prLimit; ++s)
+        d.gCustomPitcherSlot.set(s, normalisedCustomSlotText(d.gCustomPitcherSlot.get(s)));
+}
+
+std::string slotTagFor(int enabled, int condition, int stealFrequency)
+{
+    if (enabled != 1)
+        return "N";
+    std::string tag = "Y";
+    if (condition >= 1 && condition <= 4)
+        tag += "/" + std::to_string(condition) + "/";
+    char digits[16];
+    if (stealFrequency < 0)
+        std::snprintf(digits, sizeof digits, "-%03d", -stealFrequency);
+    else
+        std::snprintf(digits, sizeof digits, "%03d", stealFrequency);
+    tag += digits;
+    std::string out;
+    for (char c : tag)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+void rebuildSlotTags(LeagueData& d)
+{
+    for (long s = 0; s <= d.brLimit; ++s)
+        d.gSlotTag.set(s, slotTagFor(d.gRosterSubEnabled.get(s), d.gRosterSubCondition.get(s),
+                                     d.gRosterStealFrequency.get(s)));
+}
+
+// ---- Writing ------------------------------------------------------------------------
+
+const char* teamFileStage(int section)
+{
+    if (section <= 16)
+        return "Writing header";
+    if (section <= 51)
+        return "Writing team info";
+    return "Writing stats";
+}
+
+std::string teamFileBytes(const LeagueData& d, const std::string& header, TeamFileTrace* trace)
+{
+    TeamFileTrace local;
+    TeamFileTrace& tr = trace ? *trace : local;
+    tr = TeamFileTrace{};
+    TextWriter out;
+    TeamWriter w(out, tr);
+    w.section(1);
+    w.field(d.gPacketId);
+    w.section(2);
+    w.field(d.gSimDate);
+    w.section(3);
+    w.num(d.gTodayIndex);
+    w.section(4);
+    w.line(header);
+    teamFileBody(w, d, static_cast<long>(d.gMyTeam), lineupWidthOf(header));
+    w.section(69);
+    w.text(kIntegrityTag);
+    return out.take();
+}
+
+long long teamFileLineCount(int n, int brLimit, int prLimit, int teams, int rotationDepth)
+{
+    return 968LL + 34LL * n + 98LL * (brLimit + 1) + 73LL * (prLimit + 1) + 24LL * teams +
+           (rotationDepth > 0 ? rotationDepth : 0);
+}
+
+// ---- Reading ------------------------------------------------------------------------
+
+TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d)
+{
+    TextReader in{std::string(bytes)};
+    TeamReader r(in);
+    r.field(d.gPacketId);
+    r.field(d.gSimDate);
+    r.num(d.gTodayIndex);
+    std::string header = in.readLine();
+    if (colonFieldCount(header) != 6)
+        return TeamFileRead::BadVersionHeader;
+    d.gVersionHeader = header;
+
+    const int n = lineupWidthOf(header);
+    if (n == 8) {
+        // rows of an older build hold eight pairs: the ninth is left empty
+        for (long p = 0; p <= 12; ++p) {
+            d.gLineupPlanSlot.set(p, 9L, -1);
+            d.gLineupPlanPos.set(p, 9L, 0);
+        }
+        for (long c = 1; c <= 4; ++c) {
+            d.gLineupSlot.set(c, 9L, -1);
+            d.gLineupPos.set(c, 9L, 0);
+        }
+    }
+    teamFileBody(r, d, static_cast<long>(d.gMyTeam), n);
+    in.readLine(); // the integrity tag, not tested here
+    while (!in.atEnd())
+        in.readLine();
+    postProcessTeamRead(d);
+    return TeamFileRead::Read;
+}
+
+SlotTagValues slotTagValues(std::string_view tag)
+{
+    SlotTagValues v;
+    v.enabled = !tag.empty() && tag[0] == 'Y' ? 1 : 0;
+    // the condition stands between two slashes ("Y/2/050"); a tag without
+    // them ("Y020") carries none, whatever its third character
+    if (tag.size() >= 4 && tag[1] == '/' && tag[3] == '/' && tag[2] >= '1' && tag[2] <= '4')
+        v.condition = tag[2] - '0';
+    std::string_view last3 = tag.size() > 3 ? tag.substr(tag.size() - 3) : tag;
+    if (!last3.empty() && isDigit(last3[0]))
+        v.stealFrequency = toInt32(valText(last3));
+    return v;
+}
+
+void postProcessTeamRead(LeagueData& d)
+{
+    const long me = d.gMyTeam;
+    for (long s = 0; s <= d.brLimit; ++s) {
+        const std::string& name = d.gBatterName.get(me, s);
+        if (name != kOpenSlotName) {
+            int32_t& pool = d.gBatterPool.ref(me, s);
+            if (pool < 6 || pool > 12)
+                pool = 12;
+        }
+    }
+    for (long s = 0; s <= d.prLimit; ++s) {
+        const std::string& name = d.gPitcherName.get(me, s);
+        if (name != kOpenSlotName) {
+            int32_t& pool = d.gPitcherPool.ref(me, s);
+            if (pool < 1 || pool > 4)
+                pool = 4;
+            d.gRosterPitcherStartOk.set(s, d.gRosterPitcherTable.get(s, 5L));
+        }
+    }
+    for (long s = 0; s <= d.brLimit; ++s)
+        d.gBatterMark.set(me, s, isCareerName(d.gBatterName.get(me, s)) ? "C" : "");
+    for (long s = 0; s <= d.prLimit; ++s)
+        d.gPitcherMark.set(me, s, isCareerName(d.gPitcherName.get(me, s)) ? "C" : "");
+
+    d.gRosterStealFrequency.dim(kBatterSlotBound);
+    d.gRosterSubEnabled.dim(kBatterSlotBound);
+    d.gRosterSubCondition.dim(kBatterSlotBound);
+    for (long s = 0; s <= d.brLimit; ++s) {
+        SlotTagValues v = slotTagValues(d.gSlotTag.get(s));
+        d.gRosterSubEnabled.set(s, static_cast<int16_t>(v.enabled));
+        d.gRosterSubCondition.set(s, static_cast<int16_t>(v.condition));
+        d.gRosterStealFrequency.set(s, toInt16(v.stealFrequency));
+    }
+    if (d.gSuppAccount < 0)
+        d.gSuppAccount = 0;
+}
