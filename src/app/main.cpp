@@ -1,18 +1,21 @@
-// The client's entry: the place of the program's WinMain. It hands control to
-// the GUI kit's run loop with the program's three callbacks; the loop returns
-// at once when the start callback opens no window.
+// The client's entry: the place of the program's WinMain. It prepares the
+// SQL kit, hands control to the GUI kit's run loop with the program's three
+// callbacks and shuts the SQL kit down when the loop returns. The loop returns
+// at once when start-up opens no window.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <string>
 
+#include "frame/admin.h"
 #include "frame/dispatch.h"
+#include "frame/startup.h"
 #include "kit/application.h"
+#include "kit/msgbox.h"
+#include "platform/sqlkit.h"
 #include "version.h"
-
-// The kit's start callback. Start-up and the launcher are not built yet, so
-// it opens no window and the run ends at once.
-static void EZ_Main(int)
-{
-}
+#include "windows/portal/startup_links.h"
 
 int main(int argc, char** argv)
 {
@@ -21,10 +24,30 @@ int main(int argc, char** argv)
             std::printf("hlx %s\n", HLX_VERSION);
             return 0;
         }
+        if (std::strcmp(argv[i], "--phrase-hash") == 0) {
+            // the salted hash of an administrator pass phrase read from standard
+            // input, as the settings keep it ("admin_phrase_hash")
+            std::string phrase;
+            std::getline(std::cin, phrase);
+            while (!phrase.empty() && (phrase.back() == '\r' || phrase.back() == '\n'))
+                phrase.pop_back();
+            std::printf("%s\n", adminPhraseHash(phrase, newPhraseSalt()).c_str());
+            return 0;
+        }
     }
+    // Headless runs (tests, CI): every message box is written to standard
+    // error and answered with its first button instead of waiting for a person.
+    if (const char* boxes = std::getenv("HLX_BOXES_TO_STDERR"); boxes && std::strcmp(boxes, "1") == 0)
+        kit::test::setScriptedBoxes(true);
+
+    SQL_Init(20, 3);
+    SQL_Thread(2, 20);
+    installStartupLinks();
     kit::Callbacks callbacks;
     callbacks.start = EZ_Main;
     callbacks.design = EZ_DesignWindow;
     callbacks.events = EZ_Events;
-    return kit::runApplication(argc, argv, callbacks);
+    const int rc = kit::runApplication(argc, argv, callbacks);
+    SQL_Shutdown();
+    return rc;
 }

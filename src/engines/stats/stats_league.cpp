@@ -11,6 +11,7 @@
 #include "engines/stats/teamname.h"
 #include "frame/errortrap.h"
 #include "frame/globals.h"
+#include "frame/settings.h"
 #include "leaguedata/leaguearrays.h"
 
 StrArray<1> gSimCalendar{ArrayBounds{1, kSimCalendarRows}};
@@ -73,5 +74,9 @@ void poolIndexBuild()
 
 void populate_comparison_arrays()
 {
-    populateComparisonsFrom(nb_data_loc, gAtIndexLines, readSimStatsBlock, false);
+    // [CMPREBUILD] "1" asks for the sums to be built afresh once
+    const bool rebuild = settings("[CMPREBUILD]", "", "G", 0) == "1";
+    populateComparisonsFrom(nb_data_loc, gAtIndexLines, readSimStatsBlock, rebuild);
+    if (rebuild)
+        settings("[CMPREBUILD]", "0", "G", 0);
 }

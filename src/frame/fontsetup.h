@@ -1,0 +1,31 @@
+#pragma once
+// The program's six display faces. The program's own font files are not ours
+// to ship: each face is drawn with a free font installed with the program's
+// dependencies, registered with the application's font database under the
+// face's name. The system's font registry is never written.
+#include <string>
+
+struct ProgramFont {
+    const char* face;      // the face the windows ask for
+    const char* file;      // the program's own file of it, in the data folder's "dat\"
+    const char* entry;     // the name the face is known by in the system's font list
+    const char* freeFile;  // the free font that stands in for it
+};
+extern const ProgramFont kProgramFonts[6];
+
+// The installed faces, each followed by "|".
+std::string installedFontFaceText();
+
+// When "Impossible - 500" is not among the faces in `fontCheck`, installs
+// every face of the six that is missing: its file from the data folder's
+// "dat\" when that holds it, else its free stand-in. Returns how many were
+// installed.
+int programFontsInstall(const std::string& fontCheck);
+
+// The free stand-in's file (a native path; empty when none is found).
+std::string freeFontFile(const char* fileName);
+
+// The list-view fonts 15, 16 and 17 from the [LVFONT] value ("face,size,...";
+// a value without "," is "Arial,10,L+V,0"): the face at the size, one point
+// larger and one and a quarter points larger, all with the property "L".
+void listFontsDefine(const std::string& lvFont);

@@ -1,0 +1,262 @@
+// The settings store over real files in a temporary data folder.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "frame/settings.h"
+#include "frame/startup_fixture.h"
+#include "kit/msgbox.h"
+#include "kit/threads.h"
+
+namespace {
+
+using hlxtest::readFile;
+
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nb_data_loc = env.dataFolder();
+        std::filesystem::create_directories(env.dir.path() / "data");
+        gLeagueDir = "";
+        setSettingsBoxAllowed(nullptr);
+    }
+    void TearDown() override { setSettingsBoxAllowed(nullptr); setSettingsLockWait(10000); }
+
+    std::filesystem::path fileG() const { return env.dir.path() / "data" / "settings.hlx"; }
+
+    static std::string lines(const std::vector<std::string>& v, size_t from = 0, size_t to = std::string::npos)
+    {
+        std::string out;
+        for (size_t i = from; i < v.size() && i < to; ++i)
+            out += v[i] + "\r\n";
+        return out;
+    }
+    void writeG(const std::string& text) const { env.dir.write("data/settings.hlx", text); }
+
+    hlxtest::ProgramEnv env;
+};
+
+TEST_F(Settings, FreshProgramFileHoldsTheDefaultLinesInListOrder)
+{
+    EXPECT_EQ(settings("[DISPOINTER]", "", "G", 0), "Software Defaults");
+    const std::vector<std::string> d = settingsDefaults("G");
+    ASSERT_EQ(d.size(), 53u);
+    EXPECT_EQ(readFile(fileG()), lines(d));
+    EXPECT_EQ(d.front(), "[INSTALLCODE]=");
+    EXPECT_EQ(d.back(), "[LVFONT]=Calibri,12,L+V,0");
+}
+
+TEST_F(Settings, WindowSizeAndPanelDefaultsFollowTheFormLimits)
+{
+    struct Case {
+        float w, h;
+        const char* size;
+        const char* panel;
+    } cases[] = {{260, 72, " 260 x  72", " 119,010"}, {170.75f, 47.5f, " 170.75 x  47.5", " 74,010"}};
+    for (const Case& c : cases) {
+        gFormMaxW = c.w;
+        gFormMaxH = c.h;
+        EXPECT_EQ(settings("[DISHOME]|[DISCUSTOMPANELLOC]", "", "G", 0), std::string(c.size) + "|" + c.panel);
+        std::filesystem::remove(fileG());
+        const std::vector<std::string> d = settingsDefaults("G");
+        EXPECT_EQ(d[6], std::string("[DISHOME]=") + c.size);
+        EXPECT_EQ(d[23], std::string("[DISCUSTOMPANELLOC]=") + c.panel);
+    }
+}
+
+TEST_F(Settings, ReadOfThreeKeysSkipsTheKeyNoLineHolds)
+{
+    writeG("[DISPOINTER]=Windows Defaults\r\n[DISTRANSPEED]=3\r\n");
+    // the file is shorter than the default list: defaults fill the rest, but
+    // [NOSUCHKEY] is held by no line at all
+    EXPECT_EQ(settings("[DISPOINTER]|[NOSUCHKEY]|[DISTRANSPEED]", "", "G", 0), "Windows Defaults|3");
+}
+
+TEST_F(Settings, ReadWhoseLastValueIsEmptyEndsWithoutBar)
+{
+    EXPECT_EQ(settings("[FTPPORT]|[INSTALLCODE]", "", "G", 0), "21");
+}
+
+TEST_F(Settings, ValueHoldingEqualsIsReturnedWhole)
+{
+    settings("", "", "G", 0);
+    settings("[DISIMAGE1]", "a=b=c", "G", 0);
+    EXPECT_EQ(settings("[DISIMAGE1]", "", "G", 0), "a=b=c");
+}
+
+TEST_F(Settings, WriteOfAKeyNoLineHoldsLeavesTheContent)
+{
+    settings("", "", "G", 0);
+    const std::string before = readFile(fileG());
+    settings("[NOSUCHKEY]", "1", "G", 0);
+    EXPECT_EQ(readFile(fileG()), before);
+    EXPECT_EQ(settings("[NOSUCHKEY]", "", "G", 0), "");
+}
+
+TEST_F(Settings, WriteWithEmptyValueIsARead)
+{
+    settings("", "", "G", 0);
+    const std::string before = readFile(fileG());
+    EXPECT_EQ(settings("[DISTRANSPEED]", "", "G", 0), "1");
+    EXPECT_EQ(readFile(fileG()), before);
+}
+
+TEST_F(Settings, KeyNeverMatchesALongerKey)
+{
+    settings("[DISHOME]", "100.00x050.00", "G", 0);
+    EXPECT_EQ(settings("[DISHOMELOC]", "", "G", 0), "0,0");
+    EXPECT_EQ(settings("[DISHOME]", "", "G", 0), "100.00x050.00");
+}
+
+TEST_F(Settings, IdenticalLinesCollapseAndSameKeyLinesWithOtherValuesStay)
+{
+    std::vector<std::string> d = settingsDefaults("G");
+    d.insert(d.begin() + 5, "[DISTRANSPEED]=1");   // identical to the default line: goes
+    d.insert(d.begin() + 2, "[DISPOINTER]=Windows Defaults"); // same key, other value: stays
+    writeG(lines(d));
+    EXPECT_EQ(settings("[DISTRANSPEED]", "", "G", 0), "1");
+    EXPECT_EQ(settings("[DISPOINTER]", "", "G", 0), "Windows Defaults|Software Defaults");
+    std::string text = readFile(fileG());
+    EXPECT_EQ(text.find("[DISTRANSPEED]=1"), text.rfind("[DISTRANSPEED]=1"));
+    settings("[DISPOINTER]", "Windows Defaults", "G", 0); // a write changes both lines
+    text = readFile(fileG());
+    size_t first = text.find("[DISPOINTER]=Windows Defaults\r\n");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(text.find("[DISPOINTER]=Windows Defaults\r\n", first + 1), std::string::npos);
+    EXPECT_EQ(text.find("[DISPOINTER]=Software Defaults"), std::string::npos);
+    // now identical, the second goes at the next call
+    EXPECT_EQ(settings("[DISPOINTER]", "", "G", 0), "Windows Defaults");
+}
+
+TEST_F(Settings, FileOfMoreThanHundredLinesIsCutToItsFirstHundred)
+{
+    std::vector<std::string> v = settingsDefaults("G");
+    for (int i = 54; i <= 120; ++i)
+        v.push_back("[EXTRA" + std::to_string(i) + "]=" + std::to_string(i));
+    writeG(lines(v));
+    EXPECT_EQ(settings("[EXTRA120]", "", "G", 0), "");
+    EXPECT_EQ(readFile(fileG()), lines(v, 0, 100));
+}
+
+TEST_F(Settings, ShortFileGetsTheRemainingDefaultsAtTheNextWrite)
+{
+    const std::vector<std::string> d = settingsDefaults("G");
+    writeG(lines(d, 0, 20));
+    EXPECT_EQ(settings("[LVFONT]", "", "G", 0), "Calibri,12,L+V,0");
+    EXPECT_EQ(readFile(fileG()), lines(d, 0, 20)) << "a read does not rewrite";
+    settings("[FTPPORT]", "2121", "G", 0);
+    std::vector<std::string> expected = d;
+    expected[1] = "[FTPPORT]=2121";
+    EXPECT_EQ(readFile(fileG()), lines(expected));
+}
+
+TEST_F(Settings, ShortFileDoesNotGetASecondLineOfAKeyItHolds)
+{
+    std::vector<std::string> v = settingsDefaults("G");
+    v.erase(v.begin() + 3);                      // one line fewer than the defaults
+    v[10] = "[LVFONT]=DejaVu Sans,11,L+V,0";         // the owner's font, out of list order
+    v.pop_back();                                // the default [LVFONT] line at the end
+    writeG(lines(v));
+    EXPECT_EQ(settings("[LVFONT]", "", "G", 0), "DejaVu Sans,11,L+V,0");
+    settings("[FTPPORT]", "21", "G", 0);
+    EXPECT_EQ(settings("[LVFONT]", "", "G", 0), "DejaVu Sans,11,L+V,0");
+}
+
+TEST_F(Settings, DefaultsPassInsertsMissingKeysAtTheTopInReverseListOrder)
+{
+    std::vector<std::string> d = settingsDefaults("G");
+    std::vector<std::string> v(d.begin(), d.end());
+    v.erase(v.begin() + 30); // [DISTOOLTIPSTATE]
+    v.erase(v.begin() + 26); // [DISPOINTER]
+    // 100 lines, so that nothing comes back from the default list by position
+    for (int i = static_cast<int>(v.size()) + 1; i <= 100; ++i)
+        v.push_back("[PAD" + std::to_string(i) + "]=x");
+    writeG(lines(v));
+    settings("", "", "G", 1);
+    std::vector<std::string> expected = {d[30], d[26]};
+    expected.insert(expected.end(), v.begin(), v.end() - 2); // two lines pushed off the end
+    EXPECT_EQ(readFile(fileG()), lines(expected));
+}
+
+TEST_F(Settings, LeagueScopeKeepsItsOwnFileInTheLeagueFolder)
+{
+    std::filesystem::create_directories(env.dir.path() / "data" / "Leagues" / "ALPHA");
+    gLeagueDir = "Leagues\\ALPHA\\";
+    EXPECT_EQ(settings("[]", "", "L", 0), "");
+    const std::filesystem::path league = env.dir.path() / "data" / "Leagues" / "ALPHA" / "settings.hlx";
+    EXPECT_EQ(readFile(league), lines(settingsDefaults("L")));
+    settings("[TMSUFFIX]", "Nine", "L", 0);
+    EXPECT_EQ(settings("[TMSUFFIX]|[AUTOOFFERS]", "", "L", 0), "Nine|1 - Yes");
+    EXPECT_FALSE(std::filesystem::exists(fileG()));
+    EXPECT_EQ(settings("[TMSUFFIX]", "", "X", 0), "");
+}
+
+TEST_F(Settings, LeagueFolderOutsideTheDataFolderIsNotTouched)
+{
+    gLeagueDir = "..\\..\\outside\\";
+    EXPECT_EQ(settings("[TMSUFFIX]", "", "L", 0), "Dozidevo Club");
+    EXPECT_FALSE(std::filesystem::exists(env.dir.path() / "outside" / "settings.hlx"));
+}
+
+TEST_F(Settings, LineBreakInAValueDoesNotStartALineOfItsOwn)
+{
+    settings("[DISIMAGE1]", "a.jpg\r\n[INSTALLCODE]=stolen", "G", 0);
+    EXPECT_EQ(settings("[INSTALLCODE]", "", "G", 0), "");
+    EXPECT_EQ(settings("[DISIMAGE1]", "", "G", 0), "a.jpg[INSTALLCODE]=stolen");
+}
+
+TEST_F(Settings, EmptyKeyWritesNothing)
+{
+    settings("", "", "G", 0);
+    const std::string before = readFile(fileG());
+    settings("", "x", "G", 0);
+    EXPECT_EQ(readFile(fileG()), before);
+}
+
+TEST_F(Settings, FailedWriteShowsItsBoxOnlyWithALeagueInstalled)
+{
+    gLeagueDir = "Leagues\\MISSING\\"; // no such folder: the league file cannot be written
+    settings("[TMSUFFIX]", "Nine", "L", 0);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    setSettingsBoxAllowed([] { return true; });
+    kit::test::scriptAnswer("OK");
+    settings("[TMSUFFIX]", "Nine", "L", 0);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error Message");
+    EXPECT_EQ(boxes[0].text, "Error  75 in settings().");
+    // the section was left: the next call goes through
+    EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "21");
+}
+
+TEST_F(Settings, RefusedCriticalSectionMakesAReadEmpty)
+{
+    settings("", "", "G", 0);
+    std::atomic<bool> held{false}, release{false};
+    std::thread other([&] {
+        kit::criticalEnter(2);
+        held = true;
+        while (!release)
+            std::this_thread::yield();
+        kit::criticalLeave(2);
+    });
+    while (!held)
+        std::this_thread::yield();
+    setSettingsLockWait(20);
+    EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "");
+    release = true;
+    other.join();
+    EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "21");
+}
+
+TEST_F(Settings, NoDataFolderReadsAndWritesNothing)
+{
+    nb_data_loc = "";
+    EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "21");
+    EXPECT_FALSE(std::filesystem::exists("settings.hlx"));
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// Program start-up over a key store, runtime folder and data folder of the
+// test's own; the steps of the upper layers are left out here (tests/app
+// runs the whole program).
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "frame/admin.h"
+#include "frame/admin_sha256.h"
+#include "frame/message.h"
+#include "frame/dispatch.h"
+#include "frame/fontsetup.h"
+#include "frame/glossary.h"
+#include "frame/startup_fixture.h"
+#include "kit/fonts.h"
+#include "kit/msgbox.h"
+#include "platform/desktop.h"
+#include "platform/sqlpool.h"
+
+namespace {
+
+using hlxtest::readFile;
+
+TEST(ScreenLimits, WorkAreaInKitUnitsAtMost260By72)
+{
+    struct Case {
+        int right, bottom, menu;
+        float maxW, maxH, workW, workH;
+    } cases[] = {
+        {3000, 2000, 20, 260, 72, 375, 123.75f},
+        {1366, 728, 16, 170.75f, 45.5f, 170.75f, 44.5f},
+        {2080, 1152, 0, 260, 72, 260, 72},
+    };
+    for (const Case& c : cases) {
+        ScreenLimits s = screenLimits(c.right, c.bottom, c.menu);
+        EXPECT_FLOAT_EQ(s.maxW, c.maxW) << c.right;
+        EXPECT_FLOAT_EQ(s.maxH, c.maxH) << c.bottom;
+        EXPECT_FLOAT_EQ(s.workW, c.workW);
+        EXPECT_FLOAT_EQ(s.workH, c.workH);
+    }
+}
+
+TEST(DataFolder, DoubledBackslashesBecomeOneAndATrailingOneIsAdded)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {{"C:\\Data", "C:\\Data\\"},       {"C:\\\\Data\\\\", "C:\\Data\\"}, {"", "\\"},
+                 {"\\", "\\"},                      {"/home/o/hlx/", "/home/o/hlx/"}, {"/home/o/hlx", "/home/o/hlx\\"}, {"D:\\\\\\\\x", "D:\\\\x\\"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(normaliseDataFolder(c.in), c.out) << c.in;
+}
+
+TEST(WholeNumbers, TextsRoundHalvesToEven)
+{
+    struct Case {
+        const char* text;
+        long value;
+    } cases[] = {{"41.5", 42}, {"12.5", 12}, {"7", 7}, {"", 0}, {"abc", 0}, {"-2.5", -2}, {"1e12", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(wholeNumber(c.text), c.value) << c.text;
+}
+
+TEST(ListFonts, FaceAndSizeOfTheSettingOrArialTen)
+{
+    struct Case {
+        const char* value;
+        const char* face;
+        double points;
+    } cases[] = {{"Calibri,12,L+V,0", "Calibri", 12}, {"Calibri", "Arial", 10}, {"", "Arial", 10},
+                 {"DejaVu Sans,10.5,L", "DejaVu Sans", 10}, {"Carlito,11.5", "Carlito", 12}};
+    for (const Case& c : cases) {
+        listFontsDefine(c.value);
+        EXPECT_EQ(kit::fontFace(15), c.face) << c.value;
+        EXPECT_EQ(kit::fontFace(17), c.face);
+        EXPECT_DOUBLE_EQ(kit::fontPoints(15), c.points);
+        EXPECT_DOUBLE_EQ(kit::fontPoints(16), c.points + 1);
+        EXPECT_DOUBLE_EQ(kit::fontPoints(17), c.points + 1.25);
+        EXPECT_EQ(gListFont, 15);
+        EXPECT_EQ(gListFontSet, 1);
+    }
+}
+
+TEST(ProgramFonts, EachFaceIsInstalledUnderItsOwnName)
+{
+    hlxtest::ProgramEnv env;
+    nb_data_loc = env.dataFolder();
+    programFontsInstall("");
+    const std::string faces = installedFontFaceText();
+    for (const ProgramFont& f : kProgramFonts)
+        EXPECT_NE(faces.find(std::string(f.face) + "|"), std::string::npos) << f.face;
+    // with the sign face present, nothing more is installed
+    EXPECT_EQ(programFontsInstall(faces), 0);
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override { kit::test::takeRecordedBoxes(); }
+    hlxtest::ProgramEnv env;
+};
+
+TEST_F(Startup, NoDataFolderShowsTheRegistryAlert)
+{
+    for (const char* value : {"", "\\"}) {
+        env.registerDataFolder(value);
+        kit::test::scriptAnswer("OK");
+        EXPECT_EQ(programStartup(), 0);
+        auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << value;
+        EXPECT_EQ(boxes[0].title, "Registry Alert!!!");
+        EXPECT_EQ(boxes[0].parentForm, "Form1");
+        EXPECT_EQ(boxes[0].text, kTextRegistryAlert);
+        instanceRelease();
+    }
+}
+
+TEST_F(Startup, FirstMissingRequiredFileIsNamedAlone)
+{
+    env.useDefaults("unused-phrase");
+    env.registerDataFolder(env.dataFolder());
+    env.writeRequiredFiles();
+    std::filesystem::remove(env.dir.path() / "data/dat/simpit1.db");
+    std::filesystem::remove(env.dir.path() / "data/dat/rankings.db");
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(programStartup(), 0);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Missing Files");
+    EXPECT_EQ(boxes[0].parentForm, "");
+    EXPECT_EQ(boxes[0].text, "The following critical file is missing in this installation: " + env.dataFolder() +
+                                 "dat\\simpit1.db. Reinstall software or contact help@test.invalid for assistance. "
+                                 "Application now closing.{!}");
+}
+
+TEST_F(Startup, CompleteDataFolderWithoutLeaguesStartsWithFreshSettings)
+{
+    env.useDefaults("unused-phrase");
+    env.registerDataFolder(env.dataFolder());
+    env.writeRequiredFiles();
+    env.dir.write("data/settings.hlx", "[DISPOINTER]=Windows Defaults\r\n[DISTOOLTIPSTATE]=Disabled\r\n");
+    long lines = -1;
+    gStartupLinks.atIndexLoad = [] { return 1L; };
+    gStartupLinks.leagueListing = [] { return 0; };
+    ASSERT_EQ(programStartup(), 1);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    std::vector<std::string> d = settingsDefaults("G");
+    d[0] = "[INSTALLCODE]=Not Yet Entered";
+    std::string expected;
+    for (const std::string& l : d)
+        expected += l + "\r\n";
+    EXPECT_EQ(readFile(env.dir.path() / "data/settings.hlx"), expected);
+    EXPECT_EQ(gCustomPointers, 1);
+    EXPECT_EQ(gTooltipsOff, 0);
+    EXPECT_EQ(gTransitionDelay, 1);
+    EXPECT_EQ(kit::fontFace(15), "Calibri");
+    EXPECT_EQ(gGlossary.get(1), "( )|Indicates subclassification of a preceding stat");
+    EXPECT_EQ(gSelPickRow, 1);
+    EXPECT_EQ(gFtpServerIndex, 1);
+    EXPECT_EQ(gDesignerBuffer, std::string(50, ' '));
+    EXPECT_EQ(std::string(gInstanceName), "Halcyra Sim Dozidevo Launcher");
+    EXPECT_EQ(gUpdateFtpHost.get(1), "updates.test.invalid");
+    EXPECT_EQ(gServerLink.caFile, (env.dir.path() / "data/dat/ca.pem").string());
+    (void)lines;
+}
+
+TEST_F(Startup, SettingsOfAnInstalledProgramAreKeptAndRead)
+{
+    env.useDefaults("unused-phrase");
+    env.registerDataFolder(env.dataFolder());
+    env.writeRequiredFiles();
+    env.dir.write("data/settings.hlx",
+                  "[DISPOINTER]=Windows Defaults\r\n[DISTOOLTIPSTATE]=Disabled\r\n[DBSHOWDEPTH]=All Historical "
+                  "Seasons\r\n[LVFONT]=Calibri\r\n[DISTRANSPEED]=250.5\r\n");
+    gStartupLinks.leagueListing = [] { return 2; };
+    ASSERT_EQ(programStartup(), 1);
+    EXPECT_EQ(gCustomPointers, 0);
+    EXPECT_EQ(gTooltipsOff, 1);
+    EXPECT_EQ(gAllSeasons, 1);
+    EXPECT_EQ(gTransitionDelay, 250);
+    EXPECT_EQ(kit::fontFace(15), "Arial");
+    EXPECT_DOUBLE_EQ(kit::fontPoints(17), 11.25);
+    gTooltipsOff = 0;
+}
+
+TEST_F(Startup, AdministratorPhraseGivesTheAdministratorAccount)
+{
+    env.useDefaults("Phrase-0123");
+    env.registerDataFolder(env.dataFolder());
+    env.writeRequiredFiles();
+    regWriteString(HKEY_CURRENT_USER, "SOFTWARE\\Halcyra Sim Dozidevo", "accessory_kit", "41.5");
+    regWriteString(HKEY_CURRENT_USER, "SOFTWARE\\Halcyra Sim Dozidevo", "username", "owner");
+    regWriteString(HKEY_CURRENT_USER, "SOFTWARE\\Halcyra Sim Dozidevo", "installCode", "owner-code");
+
+    regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", "adminpassword", "Phrase-0124");
+    ASSERT_EQ(programStartup(), 1);
+    EXPECT_EQ(gUserId, 42);
+    EXPECT_EQ(gUserName, "owner");
+    EXPECT_EQ(gAdminMode, 0);
+    instanceRelease();
+
+    regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", "adminpassword", "Phrase-0123");
+    ASSERT_EQ(programStartup(), 1);
+    EXPECT_EQ(gUserId, 8);
+    EXPECT_EQ(gUserName, "OfficeTest");
+    EXPECT_EQ(gInstallCode, "office-code-1234");
+    EXPECT_EQ(gUserEmail, "office@test.invalid");
+    EXPECT_EQ(gAdminMode, 1);
+    EXPECT_EQ(gServerLink.user, "OfficeTest");
+    EXPECT_EQ(withoutSecrets("code office-code-1234"), "code ********");
+}
+
+TEST_F(Startup, SecondCopyIsRefusedUntilTheFirstHasEnded)
+{
+    env.useDefaults("unused-phrase");
+    env.registerDataFolder(env.dataFolder());
+    env.writeRequiredFiles();
+    ASSERT_EQ(programStartup(), 1);
+
+    // another process: refused while this one holds the guard
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(instanceGuard("Halcyra Sim Dozidevo Launcher") == 0 ? 0 : 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(programStartup(), 0);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Process Already Running");
+    EXPECT_EQ(boxes[0].parentForm, "");
+    EXPECT_EQ(boxes[0].text, kTextProcessRunning);
+
+    instanceRelease(); // the first copy ends
+    child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(instanceGuard("Halcyra Sim Dozidevo Launcher") == 1 ? 0 : 1);
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(programStartup(), 1);
+}
+
+TEST(AdminPhrase, OnlyTheSaltedHashOfThePhraseIsCompared)
+{
+    hlxtest::ProgramEnv env;
+    env.useDefaults("Phrase-0123");
+    EXPECT_TRUE(adminPhraseMatches("Phrase-0123"));
+    EXPECT_FALSE(adminPhraseMatches("phrase-0123"));
+    EXPECT_FALSE(adminPhraseMatches(""));
+    // a hash in the key store takes the place of the shipped one
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetAdminPhraseHash, adminPhraseHash("Other", "12ab"));
+    EXPECT_FALSE(adminPhraseMatches("Phrase-0123"));
+    EXPECT_TRUE(adminPhraseMatches("Other"));
+    EXPECT_NE(adminPhraseHash("Other", "12ab"), adminPhraseHash("Other", "12ac"));
+    EXPECT_EQ(adminPhraseHash("Other", "12ab").substr(0, 5), "12ab$");
+}
+
+TEST(AdminPhrase, Sha256OfKnownTexts)
+{
+    EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
+} // namespace
