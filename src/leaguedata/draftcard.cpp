@@ -1,9 +1,7 @@
 #include "leaguedata/draftcard.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "frame/globals.h"
 #include "frame/message.h"
@@ -59,31 +57,6 @@ void readCard(TextReader& in, Card& c)
         std::string b = in.readLine();
         c.extraB.set(i, std::move(b));
     }
-}
-
-// The whole file; a failure raises its run-time error (53 when it is missing).
-std::string readWholeFile(const fs::path& file)
-{
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw std::system_error(errno, std::generic_category());
-    std::string out;
-    char buf[1 << 14];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            int e = errno;
-            ::close(fd);
-            throw std::system_error(e, std::generic_category());
-        }
-        if (n == 0)
-            break;
-        out.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return out;
 }
 
 } // namespace
@@ -156,7 +129,7 @@ bool installDraftCardFromResults(LeagueData& d)
 {
     std::string results;
     try {
-        results = readWholeFile(leagueFolderFile(kDraftResultsName));
+        results = readLeagueFileBytes(leagueFolderFile(kDraftResultsName));
     } catch (...) {
         return false;
     }
@@ -171,7 +144,7 @@ DraftCardLoad loadDraftCard(LeagueData& d)
     fs::path file;
     try {
         file = draftCardPath(d);
-        parseDraftCard(readWholeFile(file), d);
+        parseDraftCard(readLeagueFileBytes(file), d);
         return DraftCardLoad::Loaded;
     } catch (...) {
     }

@@ -34,7 +34,6 @@ std::atomic<VersionInfoSource> gVersionInfoSource{nullptr};
 
 [[noreturn]] void raiseErrno(int e) { throw std::system_error(e, std::generic_category()); }
 
-// The whole file; a failure raises its run-time error (53 when it is missing).
 std::string readWholeFile(const fs::path& file)
 {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -150,6 +149,8 @@ std::string currentVersionInfo()
 // ---- Paths -----------------------------------------------------------------------
 
 fs::path leagueFolderFile(const std::string& name) { return inLeagueFolder(name); }
+
+std::string readLeagueFileBytes(const fs::path& file) { return readWholeFile(file); }
 
 std::string teamFilePathText(const LeagueData& d) { return nb_data_loc + gLeagueDir + team8(d.gMyTeamName) + ".orf"; }
 

@@ -57,6 +57,9 @@ std::filesystem::path teamArchivePath(const LeagueData& d);
 // A file of the league folder by its name ("Archive\x.orf" names one in a
 // folder of it); run-time error 75 as above.
 std::filesystem::path leagueFolderFile(const std::string& name);
+// The whole content of a league file; a failure raises its run-time error
+// (53 when the file is missing).
+std::string readLeagueFileBytes(const std::filesystem::path& file);
 // The team file path as the program writes it, for messages.
 std::string teamFilePathText(const LeagueData& d);
 
