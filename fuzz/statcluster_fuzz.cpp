@@ -37,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::string out = statClusterBytes(d);
             // counts within the bounds give exactly the cluster's line count
             if (d.gNumTeams >= 0 && d.brLimit >= 0 && d.brLimit <= 21 && d.prLimit >= 0 && d.prLimit <= 17) {
+                // (a line ends at CR; a text read from a line may hold an LF)
                 long long lines = 0;
                 for (char c : out)
-                    lines += c == '\n';
+                    lines += c == '\r';
                 if (lines != expected)
                     __builtin_trap();
             }

@@ -401,8 +401,14 @@ std::string leagueFolderText() { return nb_data_loc + gLeagueDir; }
 
 long long statClusterLineCount(long long teams, long long brLimit, long long prLimit)
 {
-    long long P = prLimit + 1, B = brLimit + 1;
-    return 3 + teams * (822 * P + 958 * B + 3843);
+    // wide enough for any counts a header can hold; the result saturates
+    __int128 P = static_cast<__int128>(prLimit) + 1, B = static_cast<__int128>(brLimit) + 1;
+    __int128 n = 3 + static_cast<__int128>(teams) * (822 * P + 958 * B + 3843);
+    if (n > LLONG_MAX)
+        return LLONG_MAX;
+    if (n < LLONG_MIN)
+        return LLONG_MIN;
+    return static_cast<long long>(n);
 }
 
 std::string statClusterBytes(const LeagueData& d)

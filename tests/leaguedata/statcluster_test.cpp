@@ -9,6 +9,7 @@
 #include "leaguedata/statcluster.h"
 #include "leaguedata/statcluster_fixture.h"
 #include "platform/runtime_error.h"
+#include "platform/textvalue.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -530,6 +531,90 @@ TEST_F(StatClusterFiles, WriteIntoAMissingFolderShowsMessage)
     EXPECT_NE(boxes[0].text.find(" while writing remnant file."), std::string::npos);
     EXPECT_EQ(boxes[0].text.rfind("Error ", 0), 0u);
     EXPECT_FALSE(fs::exists(tmp / "Leagues" / "Nowhere"));
+}
+
+} // namespace
+
+namespace {
+
+// The writer formats whole numbers itself and the reader reads plain whole
+// numbers itself; both must give exactly what the text-value rules give.
+TEST(StatCluster, NumberLinesFollowTheTextValueRules)
+{
+    const float singles[] = {0.0f,     -0.0f,     1.0f,      -1.0f,     9999999.0f, -9999999.0f, 10000000.0f,
+                             12345678.0f, 0.5f,   1e-8f,     -2.5f,     3.4e38f,    1234567.5f,  0.1f};
+    for (float v : singles) {
+        LeagueData d;
+        d.gNumTeams = 1;
+        d.gPitcherFat.set(1, 0, v);
+        EXPECT_EQ(lineAt(statClusterBytes(d), 3 + 3), printFormSingle(v)) << v;
+    }
+    const int32_t wholes[] = {0, 5, -3, 9, 10, -10, 2147483647, -2147483647 - 1};
+    for (int32_t v : wholes) {
+        LeagueData d;
+        d.gNumTeams = 1;
+        d.gPitcherRealPlay.set(1, 0, v);
+        EXPECT_EQ(lineAt(statClusterBytes(d), 3 + 1), printForm(v)) << v;
+    }
+    const int16_t joined[] = {0, 7, -7, 32767, -32768};
+    for (int16_t v : joined) {
+        LeagueData d;
+        d.gNumTeams = 1;
+        d.gPitcherStats2.set(0, 1, 0, 0, v);
+        EXPECT_EQ(lineAt(statClusterBytes(d), 3 + 4) + "\r\n", joinedForm(v)) << v;
+    }
+}
+
+TEST(StatCluster, NumberReadingFollowsTheTextValueRules)
+{
+    const char* lines[] = {" 12 ",       "-3 ",        "007",          "123456789",  "1234567890", "-2147483648",
+                           "2147483648", "-",          "+5",           "5.",         "5e2",        " 5 junk",
+                           "5,6",        "\t-8",       "- 4",          "32767",      "32768",      "-32769",
+                           "",           "abc",        " 1.5E+01 ",    "2.5",        "-0"};
+    for (const char* text : lines) {
+        LeagueData d;
+        d.gNumTeams = 1;
+        std::string bytes = statClusterBytes(d);
+        // line 4 real play (int32), line 6 fatigue (single), line 7 the first
+        // joined pitching value (int16)
+        std::string edited;
+        size_t at = 0;
+        for (long i = 0; at < bytes.size(); ++i) {
+            size_t end = bytes.find("\r\n", at);
+            std::string ln = bytes.substr(at, end - at);
+            if (i == 4 || i == 6 || i == 7)
+                ln = text;
+            edited += ln + "\r\n";
+            at = end + 2;
+        }
+        double v = numberOfLine(text);
+        int expect32 = 0, expect16 = 0;
+        int error32 = 0, error16 = 0;
+        try {
+            expect32 = toInt32(v);
+        } catch (const RunTimeError& e) {
+            error32 = e.number;
+        }
+        try {
+            expect16 = toInt16(v);
+        } catch (const RunTimeError& e) {
+            error16 = e.number;
+        }
+        LeagueData back;
+        try {
+            parseStatCluster(edited, back, ClusterReadMode::Strict);
+            EXPECT_EQ(error32 + error16, 0) << text;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number, error32 ? error32 : error16) << text;
+        }
+        if (!error32) {
+            EXPECT_EQ(back.gPitcherRealPlay.get(1, 0), expect32) << text;
+            EXPECT_EQ(back.gPitcherFat.get(1, 0), static_cast<float>(v)) << text;
+        }
+        if (!error32 && !error16) {
+            EXPECT_EQ(back.gPitcherStats2.get(0, 1, 0, 0), expect16) << text;
+        }
+    }
 }
 
 } // namespace
