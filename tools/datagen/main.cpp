@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datafolder.h"
+#include "packet.h"
 
 namespace {
 
@@ -70,6 +71,81 @@ int datafolderVerb(const Args& args)
     return 0;
 }
 
+int packetVerb(const Args& args)
+{
+    datagen::PacketOptions o;
+    std::string folder;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::string {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "datagen packet: %s needs a value\n", what);
+                std::exit(2);
+            }
+            return args[++i];
+        };
+        auto number = [&](const char* what) { return std::atoi(value(what).c_str()); };
+        if (a == "--teams")
+            o.teams = number("--teams");
+        else if (a == "--brlimit")
+            o.brLimit = number("--brlimit");
+        else if (a == "--prlimit")
+            o.prLimit = number("--prlimit");
+        else if (a == "--rotation")
+            o.rotation = number("--rotation");
+        else if (a == "--my-team")
+            o.myTeam = number("--my-team");
+        else if (a == "--seed")
+            o.seed = std::strtoull(value("--seed").c_str(), nullptr, 10);
+        else if (a == "--alias")
+            o.alias = value("--alias");
+        else if (a == "--fault") {
+            const std::string f = value("--fault");
+            if (f == "wrong-tag")
+                o.fault = datagen::PacketFault::WrongTag;
+            else if (f == "truncated")
+                o.fault = datagen::PacketFault::Truncated;
+            else if (f == "zip-slip")
+                o.fault = datagen::PacketFault::ZipSlip;
+            else if (f == "too-many-teams")
+                o.fault = datagen::PacketFault::TooManyTeams;
+            else {
+                std::fprintf(stderr, "datagen packet: --fault is wrong-tag, truncated, zip-slip or too-many-teams\n");
+                return 2;
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "datagen packet: unknown option %s\n", a.c_str());
+            return 2;
+        } else if (folder.empty()) {
+            folder = a;
+        } else {
+            std::fprintf(stderr, "datagen packet: one folder only\n");
+            return 2;
+        }
+    }
+    if (folder.empty()) {
+        std::fprintf(stderr, "datagen packet: no folder given\n");
+        return 2;
+    }
+    if (o.teams < 1 || o.teams > kMaxTeams || o.brLimit < 0 || o.brLimit > kBatterSlotBound || o.prLimit < 0 ||
+        o.prLimit > kPitcherSlotBound || o.rotation < 0 || o.rotation > 11) {
+        std::fprintf(stderr, "datagen packet: teams 1..24, brlimit 0..21, prlimit 0..17, rotation 0..11\n");
+        return 2;
+    }
+    datagen::GeneratedPacket g;
+    std::string error;
+    if (!datagen::writePacket(folder, o, &g, &error)) {
+        std::fprintf(stderr, "datagen packet: %s\n", error.c_str());
+        return 1;
+    }
+    long long lines = 0;
+    for (char c : g.cluster)
+        lines += c == '\n';
+    std::printf("packet %s/%s: %d teams, cluster %lld lines, owner team %d password %s\n", folder.c_str(),
+                g.fileName.c_str(), o.teams, lines, o.myTeam, g.ownerPassword.c_str());
+    return 0;
+}
+
 struct Verb {
     const char* name;
     const char* usage;
@@ -78,6 +154,10 @@ struct Verb {
 
 const Verb kVerbs[] = {
     {"datafolder", "datafolder DIR [--size small|full] [--seed N] [--ca FILE] [--no-photos]", datafolderVerb},
+    {"packet",
+     "packet DIR [--teams T] [--brlimit B] [--prlimit P] [--rotation R] [--my-team N] [--seed N] [--alias A] "
+     "[--fault wrong-tag|truncated|zip-slip|too-many-teams]",
+     packetVerb},
 };
 
 void usage()

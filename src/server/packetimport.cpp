@@ -1,0 +1,597 @@
+#include "server/packetimport.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "frame/globals.h"
+#include "kit/threads.h"
+#include "leaguedata/propertykey.h"
+#include "leaguedata/statcluster.h"
+#include "leaguedata/teamaccess.h"
+#include "leaguedata/teamfile.h"
+#include "leaguedata/teamfilename.h"
+#include "platform/atomic_write.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/runtime_error.h"
+#include "platform/textvalue.h"
+#include "platform/unzip.h"
+#include "server/buildcheck.h"
+#include "server/customindex.h"
+#include "server/leaguecluster.h"
+#include "server/replayarchive.h"
+#include "server/sendqueue.h"
+#include "server/threads.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kLineBreak = "\r\n";
+
+void appendStatus(const std::string& text) { setStatusLog(statusLog() + text); }
+
+std::vector<std::string> splitOn(const std::string& text, char sep)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        size_t at = text.find(sep, from);
+        if (at == std::string::npos) {
+            out.push_back(text.substr(from));
+            return out;
+        }
+        out.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+}
+
+std::string fieldOf(const std::string& text, size_t n, char sep)
+{
+    auto f = splitOn(text, sep);
+    return n >= 1 && n <= f.size() ? f[n - 1] : std::string();
+}
+
+bool sameTextNoCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    std::string out;
+    size_t pos = 0;
+    for (;;) {
+        size_t at = text.find(from, pos);
+        if (at == std::string::npos) {
+            out.append(text, pos, std::string::npos);
+            return out;
+        }
+        out.append(text, pos, at - pos);
+        out += to;
+        pos = at + from.size();
+    }
+}
+
+fs::path leagueFolderPath()
+{
+    auto folder = resolveInside(nativePath(nb_data_loc).string(), gLeagueDir);
+    if (!folder)
+        raiseError(kErrPathFileAccess);
+    return *folder;
+}
+
+// The first packet of the folder ("*.zip", any letter case, in name order).
+std::optional<fs::path> firstPacket(const fs::path& folder, std::vector<fs::path>* all = nullptr)
+{
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 4 && sameNameNoCase(name.substr(name.size() - 4), ".zip") &&
+            it->is_regular_file(ec))
+            found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end());
+    if (all)
+        *all = found;
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+int readWhole(const fs::path& file, std::string& out)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return kErrFileNotFound;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return kErrDeviceIo;
+    return 0;
+}
+
+// A folder beside the league folder into which the packet is unpacked first;
+// its members reach the league folder only when the packet is accepted.
+class StagingFolder {
+public:
+    explicit StagingFolder(const fs::path& leagueFolder)
+        : path_(leagueFolder.parent_path() / ("~" + leagueFolder.filename().string() + ".import"))
+    {
+        clear();
+    }
+    ~StagingFolder() { clear(); }
+    const fs::path& path() const { return path_; }
+
+private:
+    void clear()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    fs::path path_;
+};
+
+// The files the import writes, kept until the packet is accepted.
+struct StagedWrites {
+    std::map<fs::path, std::string> teamFiles; // team files and their archive copies
+    std::optional<std::string> customIndex;
+};
+
+// The team file of the team d describes now (d.gMyTeam, d.gMyTeamName), as
+// writeTeam would write it, staged. False when the writer refuses or fails.
+bool stageTeamFile(LeagueData& d, int tagFlag, StagedWrites& out)
+{
+    const std::string header = teamFileVersionHeader(versionInfo);
+    if (header.empty())
+        return false;
+    try {
+        normaliseCustomSlotTexts(d);
+        if (tagFlag != 1)
+            rebuildSlotTags(d);
+        std::string bytes = teamFileBytes(d, header);
+        out.teamFiles[teamFilePath(d)] = bytes;
+        out.teamFiles[teamArchivePath(d)] = std::move(bytes);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void normalisePools(LeagueData& d, long t)
+{
+    for (long s = 0; s <= d.brLimit; ++s) {
+        if (d.gBatterName.get(t, s) == kOpenSlotName)
+            continue;
+        int32_t& pool = d.gBatterPool.ref(t, s);
+        if (pool < 6 || pool > 12)
+            pool = 12;
+    }
+    for (long s = 0; s <= d.prLimit; ++s) {
+        if (d.gPitcherName.get(t, s) == kOpenSlotName)
+            continue;
+        int32_t& pool = d.gPitcherPool.ref(t, s);
+        if (pool < 1 || pool > 4)
+            pool = 4;
+    }
+}
+
+// Steps every team's block gets after it was read.
+void deriveTeamArrays(LeagueData& d, long t)
+{
+    d.gTeamOwnership.ref(t) = d.gOwnerContact;
+    d.gFranchiseProfile.ref(t) = d.gSpecialRights;
+    d.gTeamPerformanceUnits.ref(t) = d.gFinOwnerBonus;
+    d.gTeamGateUnits.ref(t) = d.gFinGateReceipts;
+    for (long s = 0; s <= d.brLimit; ++s) {
+        const int32_t grid = d.gRosterBatterGrid.get(s, 0);
+        d.gBatterBats.ref(t, s) = grid < 0 ? "L" : (grid > 0 ? "R" : "B");
+        d.gBatterName.ref(t, s) = cleanedPlayerName(d.gBatterName.get(t, s));
+    }
+    for (long s = 0; s <= d.prLimit; ++s) {
+        d.gPitcherThrows.ref(t, s) = d.gRosterPitcherTable.get(s, 0) < 0 ? "L" : "R";
+        d.gPitcherName.ref(t, s) = cleanedPlayerName(d.gPitcherName.get(t, s));
+    }
+    normalisePools(d, t);
+    for (int day = 1; day <= kScheduleDays; ++day)
+        d.gScheduleText.ref(t, day) = d.gScheduleDayText.get(day);
+}
+
+// Moves every staged member (but the league cluster) into the league
+// folder, each replacing the file of its name whatever its letter case.
+void commitMembers(const fs::path& staging, const fs::path& folder)
+{
+    std::error_code ec;
+    if (!fs::is_directory(staging, ec))
+        return;
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && !it->is_symlink(ec))
+            files.push_back(it->path());
+    for (const fs::path& file : files) {
+        const fs::path rel = fs::relative(file, staging, ec);
+        if (ec)
+            raiseError(kErrPathFileAccess);
+        if (rel == kLeagueClusterName || sameNameNoCase(rel.string(), kLeagueClusterName))
+            continue;
+        std::string text;
+        for (const auto& part : rel)
+            text += (text.empty() ? "" : "\\") + part.string();
+        auto target = resolveInside(folder.string(), text);
+        if (!target)
+            raiseError(kErrPathFileAccess);
+        fs::create_directories(target->parent_path(), ec);
+        fs::rename(file, *target, ec);
+        if (ec)
+            raiseError(kErrPathFileAccess);
+    }
+}
+
+void writeOrRaise(const fs::path& file, const std::string& bytes)
+{
+    errno = 0;
+    if (!atomicWrite(file, bytes))
+        raiseError(errno == ENOSPC ? kErrDiskFull : kErrPathFileAccess);
+}
+
+void removeQuietly(const fs::path& file)
+{
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
+struct ImportRun {
+    const PacketImportSetup& setup;
+    LeagueData& live;
+
+    void refresh() const
+    {
+        if (setup.refresh)
+            setup.refresh();
+    }
+    void progress(int value) const
+    {
+        if (setup.progress)
+            setup.progress(value);
+    }
+    std::string key() const { return setup.propertyKey ? setup.propertyKey() : std::string(); }
+    int readOwnerTeam(LeagueData& d) const
+    {
+        return readTeamDH(0, d, [this] { return key(); });
+    }
+
+    int run();
+};
+
+int ImportRun::run()
+{
+    const fs::path folder = leagueFolderPath();
+    StagingFolder staging(folder);
+
+    // 1. Unpack the packet beside the league folder.
+    std::vector<fs::path> packets;
+    std::optional<fs::path> packet = firstPacket(folder, &packets);
+    bool unpacked = false;
+    if (packet) {
+        if (unzipToFolder(packet->string(), staging.path().string()) == 0) {
+            for (const fs::path& p : packets)
+                removeQuietly(p);
+            packet.reset();
+        } else {
+            unpacked = true;
+            appendStatus(std::string("Processing files ... ") + kLineBreak);
+            refresh();
+        }
+    }
+
+    // 2. The league cluster: the packet's, or one an earlier import left.
+    fs::path cluster = resolvePath(staging.path().string(), kLeagueClusterName);
+    std::error_code ec;
+    if (!unpacked || !fs::is_regular_file(cluster, ec))
+        cluster = resolvePath(folder.string(), kLeagueClusterName);
+    if (!fs::is_regular_file(cluster, ec)) {
+        // A packet without a cluster only brings files: they take effect and
+        // the owner's team file is read back.
+        if (unpacked) {
+            commitMembers(staging.path(), folder);
+            removeQuietly(*packet);
+        }
+        const int read = readOwnerTeam(live);
+        if (read != kTeamRead)
+            return read;
+        gWorkbenchTeam = live.gMyTeam;
+        appendStatus(live.gTeamName.value(live.gMyTeam) + " loaded.\r");
+        progress(40);
+        refresh();
+        return kImportNoCluster;
+    }
+
+    // 3. The owner from the property key.
+    const std::string propertyKey = key();
+    const bool custom = fieldOf(propertyKey, 4, '|') == "1";
+    const std::string ownerPassword = fieldOf(propertyKey, 1, '|');
+    if (ownerPassword.empty())
+        return kImportNoPassword;
+    const bool registryAdmin = setup.registryAdmin;
+
+    // 4. Read the cluster into a staged copy of the arrays.
+    LeagueData staged = live;
+    if (custom)
+        staged.gCustomLeague = 1;
+    StagedWrites writes;
+    int workbenchTeam = gWorkbenchTeam;
+    try {
+        std::string bytes;
+        if (int err = readWhole(cluster, bytes))
+            raiseError(err);
+        LeagueClusterReader reader(bytes);
+        reader.readHeader(staged);
+        if (versionInfoCheck(staged.gVersionHeader) != 1)
+            return kImportNeedsBuild;
+        progress(55);
+        refresh();
+        reader.readLeague(staged);
+
+        staged.gMyTeam = 0;
+        CustomIndexText index;
+        const bool everyTeam = staged.gCustomLeague == 1 || registryAdmin;
+        for (long t = 1; t <= staged.gNumTeams; ++t) {
+            const std::string password = reader.readTeamBlock(staged, t);
+            // the owner's team: its file is written from this block
+            if (sameTextNoCase(password, ownerPassword) || registryAdmin) {
+                staged.gMyTeamName = withoutFranchisePrefix(staged.gMyTeamName);
+                staged.gMyTeam = static_cast<int32_t>(t);
+                workbenchTeam = static_cast<int32_t>(t);
+                normalisePools(staged, t);
+                if (stageTeamFile(staged, everyTeam ? 1 : 0, writes)) {
+                    if (staged.gCustomLeague == 1)
+                        appendStatus(staged.gTeamName.value(staged.gMyTeam) + ". " +
+                                     (staged.gMyTeam == staged.gNumTeams ? kLineBreak : ""));
+                    else
+                        appendStatus(staged.gTeamName.value(staged.gMyTeam) + " updated. " + kLineBreak);
+                } else {
+                    appendStatus(std::string("Error writing team file to disk.") + kLineBreak);
+                }
+                refresh();
+            }
+            // every team's file in a custom league or for the administrator
+            if (everyTeam) {
+                const int32_t keptTeam = staged.gMyTeam;
+                const std::string keptName = staged.gMyTeamName;
+                staged.gMyTeam = static_cast<int32_t>(t);
+                staged.gMyTeamName = withoutFranchisePrefix(staged.gMyTeamName);
+                index.add(staged.gMyTeamName, static_cast<int>(t), password);
+                stageTeamFile(staged, 1, writes);
+                staged.gMyTeam = keptTeam;
+                staged.gMyTeamName = keptName;
+                if (t == staged.gNumTeams)
+                    writes.customIndex = index.text();
+            }
+            deriveTeamArrays(staged, t);
+        }
+
+        // 5. The integrity tag decides whether anything takes effect.
+        const std::string tag = reader.readLine();
+        if (tag != kIntegrityTag) {
+            appendStatus(std::string("Security tag mismatch - packet may be corrupt.") + kLineBreak);
+            refresh();
+            return kImportTagMismatch;
+        }
+        refresh();
+
+        // 6. Accepted: the members, the team files and the custom index.
+        if (unpacked)
+            commitMembers(staging.path(), folder);
+        {
+            kit::CriticalGuard held(kTeamWriteSection);
+            for (const auto& [file, content] : writes.teamFiles) {
+                fs::create_directories(file.parent_path(), ec);
+                writeOrRaise(file, content);
+            }
+        }
+        if (writes.customIndex) {
+            const fs::path file = customIndexPath(nb_data_loc, gLeagueDir);
+            fs::create_directories(file.parent_path(), ec);
+            writeOrRaise(file, *writes.customIndex);
+        }
+
+        // 7. The send queue: pending uploads are dropped, the outdated-set
+        // marker survives.
+        const std::string queue = ftpSendQueueFor(gLeagueAlias, leaguePhaseText(), "get", "");
+        sendQueueOverwrite(gLeagueAlias, queue.find('Z') != std::string::npos ? "Z|" : "");
+
+        // 8. The expected starters are rebuilt by the scouting engine.
+        staged.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
+        progress(65);
+        refresh();
+
+        // 9. The league stat cluster and its backup.
+        appendStatus(std::string("Preparing stats ...") + kLineBreak);
+        refresh();
+        progress(75);
+        const std::string statBytes = statClusterBytes(staged);
+        writeOrRaise(resolvePath(folder.string(), kStatClusterName), statBytes);
+        writeOrRaise(resolvePath(folder.string(), kStatClusterBackupName), statBytes);
+        progress(90);
+        removeQuietly(cluster);
+        if (packet)
+            removeQuietly(*packet);
+        live = std::move(staged);
+        gWorkbenchTeam = workbenchTeam;
+    } catch (...) {
+        const int number = currentErrorNumber();
+        setStatusLog("Error " + numText(number) + " occurred while processing packet " + staged.gPacketId + " for " +
+                     gLeagueAlias + ".");
+        refresh();
+        return kImportError;
+    }
+
+    // 10. The owner's team, read back from its file.
+    if (live.gMyTeam == 0)
+        return kImportNoOwner;
+    const int keyTeam = static_cast<int>(valText(fieldOf(propertyKey, 2, '|')));
+    if (setup.adminPhrase) {
+        live.gMyTeam = 1;
+        gWorkbenchTeam = 0;
+    } else if (keyTeam >= 1 && keyTeam <= live.gNumTeams) {
+        live.gMyTeam = keyTeam;
+        gWorkbenchTeam = keyTeam;
+    }
+    if (readOwnerTeam(live) == kTeamRead)
+        gWorkbenchTeam = live.gMyTeam;
+
+    // 11. The owner's games of the session into the replay archive.
+    const std::string archiveFlag = fieldOf(live.gLeagueInfo.value(23), 2, ':');
+    const std::string archiveSetting = setup.leagueSetting ? setup.leagueSetting("[ARCHREPLAY]") : std::string();
+    const bool lowerInId =
+        std::any_of(live.gPacketId.begin(), live.gPacketId.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (archiveFlag == "N" && holdsMarkerOnce(archiveSetting, "Yes") && !lowerInId) {
+        const std::string team = live.gTeamName.value(live.gMyTeam);
+        makeArchive(gLeagueDir, nb_data_loc + gLeagueDir + "Last_GameSession_Replays.txt", 2, team, 1);
+        appendStatus(team + " game replays archived." + kLineBreak);
+        refresh();
+    }
+    appendStatus("Result set " + live.gPacketId + " processed." + kLineBreak);
+    progress(95);
+    refresh();
+    return kImportDone;
+}
+
+// Set by the windows layer: the progress bar, the main window's enabled
+// state and the launcher's new-results text.
+struct ImportWindowHooks {
+    std::function<void(int)> progress;
+    std::function<void(bool)> enableMain;
+    std::function<std::string()> newResultsText;
+    std::function<void(const std::string&)> setNewResultsText;
+};
+std::mutex gImportHooksLock; // guards gImportHooks
+ImportWindowHooks gImportHooks;
+
+} // namespace
+
+std::string cleanedPlayerName(const std::string& name)
+{
+    std::string out;
+    out.reserve(name.size());
+    for (char c : name)
+        if (c != '[' && c != ']')
+            out += c;
+    while (!out.empty() && out.back() == '\'')
+        out.pop_back();
+    return out;
+}
+
+std::string newResultsWithout(const std::string& text, const std::string& alias)
+{
+    std::string s = alias.empty() ? text : replaceAll(text, alias, "");
+    s = replaceAll(s, ";;", ";");
+    s = replaceAll(s, "; ;", ";");
+    auto stripEnd = [&] {
+        for (bool again = true; again;) {
+            again = false;
+            if (s.size() >= 2 && s.compare(s.size() - 2, 2, "; ") == 0) {
+                s.resize(s.size() - 2);
+                again = true;
+            } else if (!s.empty() && s.back() == ';') {
+                s.pop_back();
+                again = true;
+            }
+        }
+    };
+    auto stripStart = [&] {
+        for (bool again = true; again;) {
+            again = false;
+            if (s.compare(0, 2, "; ") == 0) {
+                s.erase(0, 2);
+                again = true;
+            } else if (!s.empty() && s.front() == ';') {
+                s.erase(0, 1);
+                again = true;
+            }
+        }
+    };
+    stripEnd();
+    stripStart();
+    return s;
+}
+
+int versionInfoCheck(const std::string& buildList)
+{
+    int result = 1;
+    try {
+        versionInfo = readVersionInfo();
+        for (int k = 1; k <= kModuleCount; ++k) {
+            if (serverBuild(buildList, k) > installedBuild(versionInfo, k))
+                return 0;
+        }
+    } catch (...) {
+    }
+    return result;
+}
+
+int importPacket(const PacketImportSetup& setup, LeagueData& d)
+{
+    if (setup.enableMain)
+        setup.enableMain(false);
+    int result = kImportError;
+    try {
+        ImportRun run{setup, d};
+        result = run.run();
+    } catch (...) {
+        setStatusLog("Error " + numText(currentErrorNumber()) + " occurred while processing packet " + d.gPacketId +
+                     " for " + gLeagueAlias + ".");
+        if (setup.refresh)
+            setup.refresh();
+        result = kImportError;
+    }
+    if (setup.enableMain)
+        setup.enableMain(true);
+    return result;
+}
+
+void setPacketImportWindowHooks(std::function<void(int)> progress, std::function<void(bool)> enableMain,
+                                std::function<std::string()> newResultsText,
+                                std::function<void(const std::string&)> setNewResultsText)
+{
+    std::lock_guard<std::mutex> lock(gImportHooksLock);
+    gImportHooks = {std::move(progress), std::move(enableMain), std::move(newResultsText),
+                    std::move(setNewResultsText)};
+}
+
+int processPacket(const std::string& window, int event)
+{
+    ImportWindowHooks hooks;
+    {
+        std::lock_guard<std::mutex> lock(gImportHooksLock);
+        hooks = gImportHooks;
+    }
+    PacketImportSetup setup;
+    setup.propertyKey = [] { return getPropertyKey(); };
+    // The registry administrator: the machine's adminpassword holds the pass
+    // phrase this session was started with.
+    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "adminpassword");
+    setup.registryAdmin = gAdminMode == 1 && !stored.empty() && stored == gAdminPhrase;
+    setup.adminPhrase = gAdminMode == 1 || !gAdminPhrase.empty();
+    setup.leagueSetting = [](const std::string& key) { return reportLeagueSetting(key); };
+    setup.refresh = [window, event] { reportPost(window, event, -1); };
+    setup.progress = hooks.progress;
+    setup.enableMain = hooks.enableMain;
+    const int result = importPacket(setup, gLeague);
+    if (result == kImportDone && hooks.newResultsText && hooks.setNewResultsText)
+        hooks.setNewResultsText(newResultsWithout(hooks.newResultsText(), gLeagueAlias));
+    return result;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The result packet import. A packet is a zip archive of league files that
+// the result getter or the league installer saved in the league folder; the
+// import unpacks it, reads its league cluster "cluster.orf" team by team,
+// checks the module builds and the integrity tag, and only then puts the
+// packet into effect: the members replace their files in the league folder,
+// the owner's team file (every team's in a custom league or for the registry
+// administrator) and the custom index are written, the send queue is reset,
+// the league stat cluster is written and the league arrays take the imported
+// league. Everything is read into a staged copy of the arrays and into a
+// staging folder first, so a packet that fails (wrong tag, cut short, a newer
+// build needed, no league password) changes no file of the league folder and
+// leaves the loaded league in the arrays; the packet stays in the folder and
+// the next load meets it again.
+#include <functional>
+#include <string>
+
+#include "leaguedata/leaguearrays.h"
+
+// Results of processPacket.
+inline constexpr int kImportNoCluster = 0;    // no cluster: the owner's team file was read back
+inline constexpr int kImportDone = 1;
+inline constexpr int kImportTagMismatch = 5;  // the last line is not the integrity tag
+inline constexpr int kImportNoOwner = 6;      // no team block was the owner's
+inline constexpr int kImportNeedsBuild = 8;   // the packet needs a newer module build
+inline constexpr int kImportError = 9;        // a run-time error while reading or writing
+inline constexpr int kImportNoPassword = 10;  // the property key has no league password
+
+// The events and controls the import reports through.
+inline constexpr const char* kImportMainForm = "FORM2";
+inline constexpr int kImportProgressControl = 105; // progress bar of FORM2, 1..100
+
+// What the import needs of the program around it, besides the league's
+// folder and alias (nb_data_loc, gLeagueDir, gLeagueAlias). processPacket()
+// fills it from the program; tests fill it themselves.
+struct PacketImportSetup {
+    // The league property key (password|team|name|custom).
+    std::function<std::string()> propertyKey;
+    // The registry administrator: the registry value adminpassword holds the
+    // administrator pass phrase.
+    bool registryAdmin = false;
+    // The program runs with the pass phrase or the local administrator word.
+    bool adminPhrase = false;
+    // The league's settings value of a key ("[ARCHREPLAY]").
+    std::function<std::string(const std::string&)> leagueSetting;
+    // After each step: the caller's refresh event.
+    std::function<void()> refresh;
+    // The progress bar.
+    std::function<void(int)> progress;
+    // The main window disabled during the import and enabled after.
+    std::function<void(bool)> enableMain;
+};
+
+// Imports the packet of the league folder into d (the program's arrays);
+// returns the import result. The status lines go to gStatusLog.
+int importPacket(const PacketImportSetup& setup, LeagueData& d);
+
+// processPacket(window, event): the import of the current league into the
+// program's arrays; after each step it posts `event` with value -1 to
+// `window` (the loader passes FORM2 and 270).
+int processPacket(const std::string& window, int event);
+
+// The windows layer's part of processPacket: the progress bar (control 105
+// of FORM2), the main window's enabled state during the import, and the
+// launcher's new-results text (control 105 of FORM1), from which a league
+// whose packet was imported is taken out. Until set, these are left alone.
+void setPacketImportWindowHooks(std::function<void(int)> progress, std::function<void(bool)> enableMain,
+                                std::function<std::string()> newResultsText,
+                                std::function<void(const std::string&)> setNewResultsText);
+
+// 1 when every installed module build (the registry values v7_dat ..
+// v7_app, "0" when missing) is at least the build the list needs: six
+// ":"-items "module=build" in module order, compared by position. Rebuilds
+// versionInfo from the registry first.
+int versionInfoCheck(const std::string& buildList);
+
+// The launcher's new-results text without the league: the alias taken out,
+// ";;" and then "; ;" made ";", and ";" and "; " stripped from its end and
+// then from its start.
+std::string newResultsWithout(const std::string& text, const std::string& alias);
+
+// The player-name cleaning of the import: every "[" and "]" removed, then
+// the trailing apostrophes.
+std::string cleanedPlayerName(const std::string& name);

@@ -1,0 +1,310 @@
+#include "packet.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "league_model.h"
+#include "leaguedata/teamfile.h"
+#include "server/leaguecluster.h"
+#include "server/leaguecluster_layout.h"
+
+namespace datagen {
+
+namespace {
+
+class Draw {
+public:
+    explicit Draw(uint64_t seed) : s_(seed * 0x2545F4914F6CDD1DULL + 0x9E3779B97F4A7C15ULL) {}
+    uint64_t next()
+    {
+        uint64_t z = (s_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int in(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint64_t>(hi - lo + 1)); }
+
+private:
+    uint64_t s_;
+};
+
+const char* const kWords[] = {"Y", "N", "Left", "Right", "Bunt", "Hold", "Steal", "Auto", "Deep", "Normal"};
+
+std::string word(Draw& r) { return kWords[r.in(0, 9)]; }
+
+// Fills the arrays without a team index (and the team's own rotation) with
+// the values of one team's block: the layout visits every value of the
+// block, and this sink draws the ones that belong to the owner's arrays; the
+// league-wide and per-team arrays keep the generated league's values.
+class OwnerFiller {
+public:
+    OwnerFiller(LeagueData& d, Draw& r) : d_(d), r_(r) {}
+
+    void num(int32_t& v) { v = r_.in(0, 90); }
+    void num(int16_t& v) { v = static_cast<int16_t>(r_.in(0, 9)); }
+    void num(float& v) { v = static_cast<float>(r_.in(0, 40000)) / 4.0f; }
+    template <class A, class... I>
+    void num(A& a, I... idx)
+    {
+        if (!owned(a))
+            return;
+        using T = std::remove_cvref_t<decltype(a.ref(idx...))>;
+        T& v = a.ref(idx...);
+        if (static_cast<const void*>(&a) == &d_.gRotationSize)
+            v = static_cast<T>(rotation);
+        else if constexpr (std::is_same_v<T, float>)
+            v = static_cast<float>(r_.in(0, 4000)) / 4.0f;
+        else
+            v = static_cast<T>(r_.in(-5, 40)); // a sign for the batting side and throwing hand
+    }
+    void field(std::string& s) { s = word(r_); }
+    template <class A, class... I>
+    void field(A& a, I... idx)
+    {
+        if (owned(a))
+            a.ref(idx...) = word(r_);
+    }
+    void line(std::string& s) { s = word(r_) + "," + std::to_string(r_.in(0, 999)) + "," + word(r_); }
+    template <class A, class... I>
+    void line(A& a, I... idx)
+    {
+        if (owned(a))
+            line(a.ref(idx...));
+    }
+    void reserved() {}
+    template <class A, class S>
+    void copyText(A&, const S&, long, long)
+    {
+    }
+
+    int rotation = 5;
+
+private:
+    template <class A>
+    bool owned(const A& a) const
+    {
+        const auto* lo = reinterpret_cast<const char*>(static_cast<const OwnerArrays*>(&d_));
+        const auto* p = reinterpret_cast<const char*>(&a);
+        return p >= lo && p < lo + sizeof(OwnerArrays);
+    }
+    LeagueData& d_;
+    Draw& r_;
+};
+
+struct NoCheck {
+    void operator()() const {}
+};
+
+std::string replaysFor(const LeagueData& d, Draw& r)
+{
+    std::string out;
+    int game = 100 + r.in(0, 50);
+    for (int g = 0; g < std::max(2, d.gNumTeams / 2); ++g, ++game) {
+        const int home = 1 + (g * 2) % d.gNumTeams;
+        const int away = 1 + (g * 2 + 1) % d.gNumTeams;
+        // the header names the visitor and the home team; field 14 the date
+        out += std::to_string(game) + "," + d.gTeamName.get(away) + "^" + d.gTeamName.get(home);
+        for (int f = 3; f <= 13; ++f)
+            out += "," + std::to_string(r.in(0, 9));
+        out += ",2027-05-" + std::to_string(10 + r.in(0, 9)) + ",END\r\n";
+        for (int row = 0; row < 4; ++row)
+            out += std::to_string(game) + "," + std::to_string(row + 1) + ",Single to left," + std::to_string(r.in(0, 3)) +
+                   "\r\n";
+    }
+    return out;
+}
+
+} // namespace
+
+GeneratedPacket generatePacket(const PacketOptions& o)
+{
+    GeneratedPacket g;
+    LeagueData& d = g.league;
+    LeagueModelOptions mo;
+    mo.teams = o.teams;
+    mo.brLimit = o.brLimit;
+    mo.prLimit = o.prLimit;
+    mo.seed = o.seed;
+    mo.myTeam = o.myTeam;
+    fillLeagueModel(d, mo);
+    Draw r(o.seed);
+
+    // header and league block
+    const int season = 2027, day = r.in(1, 180);
+    d.gPacketId = std::to_string(season) + "." + std::to_string(day);
+    d.gSimDate = std::to_string(day) + ":" + std::to_string(season);
+    d.gVersionHeader = o.buildList;
+    d.gCareerMode = 0;
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j)
+            d.gLeagueStructure.set(i, j, static_cast<int16_t>(r.in(0, 120)));
+    d.gLeagueStructure.set(7, 0, static_cast<int16_t>(std::max(1, o.teams / 6)));
+    for (int dr = 1; dr <= 3; ++dr)
+        for (int rd = 1; rd <= 4; ++rd)
+            for (int t = 1; t <= o.teams; ++t) {
+                d.gDraftPickTable.set(dr, rd, t, 1, t);
+                d.gDraftPickTable.set(dr, rd, t, 2, r.in(1, o.teams));
+            }
+    for (int i = 1; i <= 40; ++i) {
+        d.gLeagueInfo.set(i, "Info " + std::to_string(i) + ":" + std::to_string(r.in(0, 99)));
+        d.gCalendarEvent.set(i, "Event," + std::to_string(i) + ",May " + std::to_string(r.in(1, 31)));
+        d.gLeagueSetting.set(i, "Setting," + std::to_string(i));
+    }
+    d.gLeagueInfo.set(23, std::string("Replays:") + (o.archiveReplays ? "N" : "Y") + ":0");
+    d.gLeagueSetting.set(1, "1,2,3,transactions=0,5");
+    d.gLgInfo1 = "Founded,1901";
+    d.gLgDuration = 0;
+    d.gDraftEra = "Standard";
+    d.gUseSupplementalDraft = "Y";
+    d.gActiveRosterLimit = "25";
+    d.gDesignatedHitter = "Y";
+    d.gExtraPlayerAccess = "N";
+    d.gReserveRoster = "Traditional";
+    d.gDraftPickTrading = "Y";
+    d.gLgSchedule = "Standard 162";
+    d.gLgInfo2 = "2";
+    d.gLgConfigVote = "N";
+    d.gReserveRange = "1901-1960";
+    d.gRegularRange = "1901-2029";
+    d.gSeasonBoundary = "0";
+    d.gSequentialEras = "";
+    d.gLgTeamCities = "Bay City,1|Port Ellis,1";
+    d.gLgInfo3 = "3";
+    d.gReserveAlias = "Reserves";
+    for (int day2 = 1; day2 <= kScheduleDays; ++day2)
+        d.gDayDate.set(day2, "2027-" + std::to_string(4 + day2 / 31) + "-" + std::to_string(1 + day2 % 30));
+
+    LeagueClusterWriter w;
+    w.writeHeader(d);
+    w.writeLeague(d);
+
+    // the team blocks; the owner's block's values stay in the expected arrays
+    OwnerArrays ownerBlock;
+    std::string ownerName, ownerContact, ownerRights;
+    g.passwords.assign(static_cast<size_t>(o.teams) + 1, std::string());
+    OwnerFiller filler(d, r);
+    filler.rotation = std::clamp(o.rotation, 0, 11);
+    for (int t = 1; t <= o.teams; ++t) {
+        std::string password;
+        leaguecluster_detail::clusterTeamBlock(filler, d, t, password, NoCheck{});
+        password = "Pw" + std::to_string(1000 + r.in(0, 8999)) + "x" + std::to_string(t);
+        g.passwords[static_cast<size_t>(t)] = password;
+        // what the import derives from the block is the generated league's
+        d.gMyTeamName = d.gTeamName.get(t);
+        d.gOwnerContact = d.gTeamOwnership.get(t);
+        d.gSpecialRights = d.gFranchiseProfile.get(t);
+        d.gFinOwnerBonus = d.gTeamPerformanceUnits.get(t);
+        d.gFinGateReceipts = d.gTeamGateUnits.get(t);
+        for (int day2 = 1; day2 <= kScheduleDays; ++day2)
+            d.gScheduleDayText.set(day2, d.gScheduleText.get(t, day2));
+        for (int s = 0; s <= o.brLimit; ++s) {
+            d.gCustomBatterSlot.set(s, d.gBatterName.get(t, s));
+            d.gSlotTag.set(s, "N");
+            const int32_t grid = d.gRosterBatterGrid.get(s, 0);
+            d.gBatterBats.set(t, s, std::string(grid < 0 ? "L" : (grid > 0 ? "R" : "B")));
+        }
+        for (int s = 0; s <= o.prLimit; ++s) {
+            d.gCustomPitcherSlot.set(s, d.gPitcherName.get(t, s));
+            d.gPitcherThrows.set(t, s, std::string(d.gRosterPitcherTable.get(s, 0) < 0 ? "L" : "R"));
+        }
+        for (int i = 1; i <= d.gRotationSize.get(t); ++i)
+            d.gRotation.set(t, i, static_cast<int16_t>(r.in(0, o.prLimit)));
+        w.writeTeamBlock(d, t, password);
+        if (t == d.gMyTeam) {
+            ownerBlock = static_cast<const OwnerArrays&>(d);
+            ownerName = d.gMyTeamName;
+            ownerContact = d.gOwnerContact;
+            ownerRights = d.gSpecialRights;
+        }
+    }
+    w.writeLine(o.fault == PacketFault::WrongTag ? std::string("HLX8-TAG-WRONG") : std::string(kIntegrityTag));
+    g.cluster = w.take();
+    if (o.myTeam >= 1 && o.myTeam <= o.teams) {
+        // the rotations carry a team index: every team's stays
+        auto rotation = d.gRotation;
+        auto size = d.gRotationSize, next = d.gRotationNext, mode = d.gRotationMode;
+        static_cast<OwnerArrays&>(d) = ownerBlock;
+        d.gRotation = rotation;
+        d.gRotationSize = size;
+        d.gRotationNext = next;
+        d.gRotationMode = mode;
+        d.gMyTeamName = ownerName;
+        d.gOwnerContact = ownerContact;
+        d.gSpecialRights = ownerRights;
+        g.ownerPassword = g.passwords[static_cast<size_t>(o.myTeam)];
+    }
+    d.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
+
+    if (o.fault == PacketFault::Truncated) {
+        size_t cut = g.cluster.size() / 2;
+        cut = g.cluster.find("\r\n", cut);
+        g.cluster.resize(cut == std::string::npos ? g.cluster.size() / 2 : cut + 2);
+    } else if (o.fault == PacketFault::TooManyTeams) {
+        // header row 5 holds gNumTeams on the cluster's seventh line
+        size_t at = 0;
+        for (int i = 0; i < 6; ++i)
+            at = g.cluster.find("\r\n", at) + 2;
+        size_t end = g.cluster.find("\r\n", at);
+        g.cluster.replace(at, end - at, " 25 ");
+    }
+
+    // the other members
+    g.members.push_back({"cluster.orf", g.cluster});
+    std::string box = "Game,Visitor,Home,Runs,Hits,Errors\r\n";
+    for (int i = 1; i <= std::max(2, o.teams / 2); ++i)
+        box += std::to_string(i) + "," + d.gTeamName.get(1 + (i * 2 - 1) % o.teams) + "," +
+               d.gTeamName.get(1 + (i * 2 - 2) % o.teams) + "," + std::to_string(r.in(0, 12)) + "\r\n";
+    g.members.push_back({"Boxscore.csv", box});
+    g.members.push_back({"DraftRes.dra", "1,1," + d.gBatterName.get(1, 0) + ",1\r\n"});
+    g.members.push_back({"Draftresult.txt", "Round 1: " + d.gBatterName.get(1, 0) + "\r\n"});
+    g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, r)});
+    g.members.push_back({"League_News.txt", "The season rolls on.\r\n"});
+    if (o.fault == PacketFault::ZipSlip)
+        g.members.push_back({"../escaped.txt", "outside\r\n"});
+    g.fileName = std::to_string(season) + "_" + std::to_string(day) + "_" + o.alias + ".zip";
+    return g;
+}
+
+bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& members, std::string* error)
+{
+    zipFile zf = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
+    if (!zf) {
+        if (error)
+            *error = "cannot create " + file.string();
+        return false;
+    }
+    bool ok = true;
+    for (const auto& [name, bytes] : members) {
+        zip_fileinfo fi{};
+        fi.tmz_date = {0, 30, 12, 15, 4, 2027};
+        ok = zipOpenNewFileInZip64(zf, name.c_str(), &fi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, bytes.size() > 0xFFFFFFFFu) == ZIP_OK &&
+             (bytes.empty() ||
+              zipWriteInFileInZip(zf, bytes.data(), static_cast<unsigned>(bytes.size())) == ZIP_OK) &&
+             zipCloseFileInZip(zf) == ZIP_OK;
+        if (!ok)
+            break;
+    }
+    if (zipClose(zf, nullptr) != ZIP_OK)
+        ok = false;
+    if (!ok && error)
+        *error = "cannot write " + file.string();
+    return ok;
+}
+
+bool writePacket(const std::filesystem::path& folder, const PacketOptions& options, GeneratedPacket* out,
+                 std::string* error)
+{
+    auto g = std::make_unique<GeneratedPacket>(generatePacket(options));
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!writeZipArchive(folder / g->fileName, g->members, error))
+        return false;
+    if (out)
+        *out = std::move(*g);
+    return true;
+}
+
+} // namespace datagen

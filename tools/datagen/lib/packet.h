@@ -1,0 +1,63 @@
+#pragma once
+// Result packets as the league server makes them: a zip archive named
+// "<season>_<day>_<alias>.zip" holding the league cluster "cluster.orf" of a
+// generated league, the box score list "Boxscore.csv", the draft results
+// "DraftRes.dra" and "Draftresult.txt", the session's replays
+// "Last_GameSession_Replays.txt" and the league news. The same options give
+// the same packet. Faulty variants serve the tests of the import.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "leaguedata/leaguearrays.h"
+
+namespace datagen {
+
+enum class PacketFault {
+    None,
+    WrongTag,      // the cluster's last line is not the integrity tag
+    Truncated,     // the cluster stops halfway
+    ZipSlip,       // one member is named "../" + a file outside the league folder
+    TooManyTeams,  // the header says 25 teams
+};
+
+struct PacketOptions {
+    int teams = 24;
+    int brLimit = 21;
+    int prLimit = 17;
+    int rotation = 5;      // every team's rotation size, 3..11
+    uint64_t seed = 1;
+    int myTeam = 1;        // the team whose block carries the owner's password
+    std::string alias = "Alpha";
+    // The build list of header row 4 (six "module=build" items).
+    std::string buildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
+    bool archiveReplays = true; // entry 23 of gLeagueInfo allows archiving
+    PacketFault fault = PacketFault::None;
+};
+
+using PacketMembers = std::vector<std::pair<std::string, std::string>>; // name, bytes
+
+struct GeneratedPacket {
+    // The league arrays an import of the packet leaves: every team's values,
+    // and in the arrays without a team index the owner's (myTeam) block.
+    LeagueData league;
+    std::vector<std::string> passwords; // the league password of each team, index 1..teams
+    std::string ownerPassword;          // passwords[myTeam]
+    std::string cluster;                // the bytes of cluster.orf
+    std::string fileName;               // the packet's file name
+    PacketMembers members;              // in archive order, cluster.orf first
+};
+
+// The packet for the options (nothing is written).
+GeneratedPacket generatePacket(const PacketOptions& options);
+
+// Writes a zip archive of the members; false with a reason on failure.
+bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& members, std::string* error);
+
+// Generates the packet and saves it in the folder under its file name.
+bool writePacket(const std::filesystem::path& folder, const PacketOptions& options, GeneratedPacket* out,
+                 std::string* error);
+
+} // namespace datagen
