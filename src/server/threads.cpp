@@ -1,6 +1,7 @@
 #include "server/threads.h"
 
 #include "frame/globals.h"
+#include "frame/settings.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/msgbox.h"
@@ -58,6 +59,7 @@ ServerThreadReports kitThreadReports()
                const std::string& buttons) {
         return kit::msgBox(form, title, text, buttons == "YN" ? "Yes|No" : buttons == "OK" ? "" : buttons);
     };
+    r.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };
     return r;
 }
 

@@ -49,11 +49,11 @@ struct ServerThreadReports {
 
 // The kit's reports: event N of a form is posted as the kit's posted event
 // (410) to control N of the form with the value; questions are kit message
-// boxes. leagueSetting stays empty until the settings store is given.
+// boxes; league settings come from the settings store (scope "L").
 ServerThreadReports kitThreadReports();
 
-// Replaces the reports (the settings store's reader at start-up; a test
-// records them); the threads read them under gReportsLock. A report left
+// Replaces the reports (a test records them); the threads read them under
+// gReportsLock. A report left
 // empty is dropped, and a question left empty takes its first button.
 void setServerThreadReports(ServerThreadReports reports);
 // Back to kitThreadReports().

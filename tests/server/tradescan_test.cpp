@@ -9,6 +9,7 @@
 #include "platform/sqlkit.h"
 #include "server/tradescan.h"
 #include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
 #include "upload_reports.h"
 
 #include <future>
@@ -283,8 +284,14 @@ TEST_F(ServerTradeScan, ThreadReportsThroughKitPosts)
     kit::formCreate("FORM2", "Main", 0, 0, 40, 20);
     kit::formCreate("FORM4", "Manager", 0, 0, 40, 20);
     ASSERT_TRUE(kit::controlCreate("FORM4", kTradeListControl, kit::ControlKind::ListBox, "", 1, 1, 20, 5));
+    // the league's own settings file says league-owned offers are not wanted
+    hlxtest::TempDir data;
+    nb_data_loc = data.str();
+    gLeagueDir = "Leagues\\" + alias_ + "\\";
+    data.write("Leagues/" + alias_ + "/settings.hlx", "[AUTOOFFERS]=0 - No\r\n");
     hlxtest::FixtureConnection admin(env);
-    offer(admin, kOwner, 2, 2, "T,p,{SE}");
+    const std::string wanted = offer(admin, kOwner, 2, 2, "T,p,{SE}");
+    offer(admin, kOwner, 11, 2, "League Owned,p,{SE}");
 
     ASSERT_TRUE(startTradeScanThread());
     gTradeScanThread.waitForEnd(kit::doEvents); // the scan asks the GUI thread whether the list exists
@@ -295,6 +302,8 @@ TEST_F(ServerTradeScan, ThreadReportsThroughKitPosts)
         if (e.event == kit::EvPosted)
             posted.push_back(e.form + "/" + std::to_string(e.control) + "=" + std::to_string(e.value));
     EXPECT_EQ(posted, (std::vector<std::string>{"FORM2/100=0", "FORM4/1830=0", "FORM2/100=1"}));
+    EXPECT_EQ(listed(), std::vector<std::string>{wanted + ":T,p,{SE}"});
+    gLeagueDir.clear();
     kit::test::closeAllForms();
     kit::setCallbacks(before);
 }
