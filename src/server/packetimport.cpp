@@ -91,7 +91,10 @@ fs::path leagueFolderPath()
     auto folder = resolveInside(nativePath(nb_data_loc).string(), gLeagueDir);
     if (!folder)
         raiseError(kErrPathFileAccess);
-    return *folder;
+    fs::path p = *folder;
+    if (p.filename().empty())
+        p = p.parent_path(); // the folder text ends in "\"
+    return p;
 }
 
 // The first packet of the folder ("*.zip", any letter case, in name order).

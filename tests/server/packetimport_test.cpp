@@ -7,6 +7,8 @@
 #include "server/leaguecluster.h"
 #include "server/sendqueue.h"
 
+#include <fstream>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -128,6 +130,22 @@ INSTANTIATE_TEST_SUITE_P(ImportFaults, PacketImportFault,
                                            FaultCase{datagen::PacketFault::Truncated, kImportError},
                                            FaultCase{datagen::PacketFault::TooManyTeams, kImportError},
                                            FaultCase{datagen::PacketFault::ZipSlip, kImportNoCluster}));
+
+TEST_F(PacketImport, MembersReplaceTheirFilesWhateverTheLetterCase)
+{
+    std::ofstream(folder() / "BOXSCORE.CSV") << "old";
+    datagen::PacketOptions o;
+    o.teams = 2;
+    const auto& g = savePacket(o);
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    EXPECT_EQ(hlxtest::readFile(folder() / "BOXSCORE.CSV"), g.members[1].second);
+    EXPECT_FALSE(fs::exists(folder() / "Boxscore.csv") && !fs::equivalent(folder() / "Boxscore.csv", folder() / "BOXSCORE.CSV"));
+    // nothing is left beside the league folder
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(folder().parent_path()))
+        entries += e.path() != folder();
+    EXPECT_EQ(entries, 0);
+}
 
 TEST_F(PacketImport, TruncatedClusterReportsTheInputError)
 {
