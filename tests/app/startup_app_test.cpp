@@ -1,0 +1,178 @@
+// The whole program at start-up: the client run as its own process, and the
+// start-up sequence with every layer joined in this process.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engines/stats/atindex_lines.h"
+#include "engines/stats/poolindex.h"
+#include "frame/startup_fixture.h"
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "server/leaguelisting.h"
+#include "windows/portal/form1_minimal.h"
+#include "windows/portal/startup_links.h"
+
+extern char** environ;
+
+namespace {
+
+const char* const kIndex = "Adams,Al,05,R/R,R/R,1,10,01:03\r\nBaker,Bo,07,L/L,L/L,2,11,07:12\r\n";
+
+// Runs the client with the test's environment to its end; its output.
+std::string runToEnd(int& exitCode)
+{
+    std::string out;
+    FILE* p = ::popen((std::string("QT_QPA_PLATFORM=offscreen HLX_BOXES_TO_STDERR=1 ") + HLX_EXE + " 2>&1").c_str(), "r");
+    if (!p)
+        return out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    int status = ::pclose(p);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+pid_t startClient()
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("HLX_BOXES_TO_STDERR", "1", 1);
+    char* argv[] = {const_cast<char*>(HLX_EXE), nullptr};
+    pid_t pid = -1;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid, HLX_EXE, &fa, nullptr, argv, environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    ::unsetenv("HLX_BOXES_TO_STDERR");
+    return pid;
+}
+
+// Waits (at most half a minute) until some process holds the lock file.
+bool lockTakenByOther(const std::filesystem::path& file, pid_t child)
+{
+    for (int i = 0; i < 1500; ++i) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return false; // it ended instead
+        int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) {
+            const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            ::close(fd);
+            if (held)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+void endClient(pid_t pid)
+{
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+TEST(ClientProgram, WithoutDataFolderShowsTheRegistryAlertAndEnds)
+{
+    hlxtest::ProgramEnv env;
+    int rc = -1;
+    const std::string out = runToEnd(rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_NE(out.find("Registry Alert!!!: A data directory for this application is missing"), std::string::npos)
+        << out;
+}
+
+TEST(ClientProgram, SecondCopyIsRefusedWhileTheFirstRuns)
+{
+    hlxtest::ProgramEnv env;
+    env.registerDataFolder(env.dataFolder());
+    env.writeRequiredFiles(kIndex);
+    const std::filesystem::path lock = instanceLockFile("Halcyra Sim Dozidevo Launcher");
+
+    pid_t first = startClient();
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(lockTakenByOther(lock, first));
+    int rc = -1;
+    const std::string out = runToEnd(rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_NE(out.find("Process Already Running: A copy of this software is already running."), std::string::npos)
+        << out;
+    endClient(first);
+
+    pid_t next = startClient();
+    ASSERT_GT(next, 0);
+    EXPECT_TRUE(lockTakenByOther(lock, next)) << "a new copy starts once the first has ended";
+    endClient(next);
+}
+
+TEST(StartupWired, CompleteDataFolderOpensTheLauncher)
+{
+    hlxtest::ProgramEnv env;
+    env.registerDataFolder(env.dataFolder());
+    env.writeRequiredFiles(kIndex);
+    std::filesystem::create_directories(env.dir.path() / "data" / "Leagues");
+    installStartupLinks();
+    EZ_Main(0);
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    ASSERT_TRUE(kit::formExists("FORM1"));
+    EXPECT_EQ(kit::controlText("FORM1", 0), kForm1Caption);
+    EXPECT_EQ(gAtIndexLines.ubound(), 1);
+    EXPECT_EQ(gPoolIndexReady, 1);
+    EXPECT_EQ(gPitcherPoolById.get(1), 1);
+    EXPECT_EQ(gBatterPoolById.get(2), 7);
+    EXPECT_EQ(gLeagueCount, 0);
+    EXPECT_NE(gFontCheck.find('|'), std::string::npos);
+    EXPECT_NE(fontFaceList(-1).find("Impossible - 500|"), std::string::npos);
+    std::ifstream in(env.dir.path() / "data" / "settings.hlx");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "[INSTALLCODE]=Not Yet Entered\r");
+    kit::test::closeAllForms();
+}
+
+// The shipped passwords live in the defaults file (and the key store) only.
+TEST(ShippedSecrets, AppearInNoSourceFileAndNotInTheProgram)
+{
+    std::ifstream in(std::filesystem::path(HLX_SOURCE_DIR) / "assets/defaults/hlx-defaults.ini");
+    ASSERT_TRUE(in);
+    std::vector<std::string> secrets;
+    std::string line;
+    while (std::getline(in, line))
+        for (const char* name : {"admin_install_code=", "update_ftp_password=", "admin_phrase_hash="})
+            if (line.rfind(name, 0) == 0)
+                secrets.push_back(line.substr(line.find('=') + 1));
+    ASSERT_EQ(secrets.size(), 3u);
+    auto holds = [&](const std::filesystem::path& file) {
+        std::ifstream f(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        for (const std::string& s : secrets)
+            if (bytes.find(s) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(holds(HLX_EXE));
+    for (const char* folder : {"src", "tools", "tests", "scripts"})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(HLX_SOURCE_DIR) / folder))
+            if (e.is_regular_file())
+                EXPECT_FALSE(holds(e.path())) << e.path();
+}
+
+} // namespace
