@@ -618,3 +618,20 @@ TEST(StatCluster, NumberReadingFollowsTheTextValueRules)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StatClusterFiles, ClusterStoredInAnotherCaseIsFound)
+{
+    LeagueData d;
+    fillClusterElements(d, 1, 1, 1);
+    std::string bytes = statClusterBytes(d);
+    fs::remove_all(tmp / "Leagues");
+    tmp.write("leagues/DEADBALL/remnant.orf", bytes);
+    LeagueData back;
+    readStatCluster(back);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    EXPECT_EQ(statClusterBytes(back), bytes);
+}
+
+} // namespace

@@ -63,6 +63,45 @@ TEST(LeagueModel, ValuesStayWithinWhatTheLeagueHolds)
     EXPECT_GT(career, 0);
 }
 
+TEST(LeagueModel, OwnerSettingsAgreeWithEachOther)
+{
+    LeagueData d;
+    fillLeagueModel(d, LeagueModelOptions{12, 21, 17, 8, 2});
+    for (int s = 0; s <= 21; ++s) {
+        const std::string& tag = d.gSlotTag.get(s);
+        if (d.gRosterSubEnabled.get(s) == 1) {
+            // "Y" + "/c/" + three-digit steal frequency
+            ASSERT_EQ(tag.size(), 7u) << tag;
+            EXPECT_EQ(tag[0], 'Y');
+            EXPECT_EQ(tag[2] - '0', d.gRosterSubCondition.get(s));
+            EXPECT_EQ(std::stoi(tag.substr(4)), d.gRosterStealFrequency.get(s));
+        } else {
+            EXPECT_EQ(tag, "N");
+        }
+        EXPECT_EQ(d.gRosterStealFrequency.get(s) % 5, 0);
+        std::string digits;
+        for (int pos = 2; pos <= 9; ++pos)
+            if (d.gBatterPosPermit.get(s, pos) == 1)
+                digits += static_cast<char>('0' + pos);
+        EXPECT_EQ(d.gBatterSubText.get(s), digits);
+    }
+    for (int s = 0; s <= 17; ++s)
+        EXPECT_EQ(d.gRosterPitcherStartOk.get(s), d.gRosterPitcherTable.get(s, 5));
+    for (int t = 1; t <= 12; ++t) {
+        EXPECT_GE(d.gRotationSize.get(t), 3);
+        EXPECT_LE(d.gRotationSize.get(t), 11);
+        for (int i = 1; i <= d.gRotationSize.get(t); ++i)
+            EXPECT_LE(d.gRotation.get(t, i), 17);
+    }
+    for (int plan = 0; plan <= 12; ++plan)
+        for (int o = 1; o <= 9; ++o) {
+            EXPECT_LE(d.gLineupPlanSlot.get(plan, o), 21);
+            EXPECT_GE(d.gLineupPlanSlot.get(plan, o), 0);
+        }
+    EXPECT_EQ(d.gLeagueSetting.get(1).find(",,"), std::string::npos);
+    EXPECT_GE(d.gSuppAccount, 0.0f);
+}
+
 TEST(LeagueModel, FullSizeClusterWritesReadsAndWritesByteIdentical)
 {
     hlxtest::TempDir tmp;

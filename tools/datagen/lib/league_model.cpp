@@ -1,6 +1,7 @@
 #include "league_model.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <string>
 
@@ -58,6 +59,201 @@ std::string playerName(Draw& r, int careerPercent)
 float quarters(Draw& r, int lo, int hi) { return static_cast<float>(r.in(lo * 4, hi * 4)) / 4.0f; }
 
 int16_t stat16(Draw& r, int hi) { return static_cast<int16_t>(r.in(0, hi)); }
+
+const char* yesNo(Draw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
+
+// The league block and the owner's own settings, as the team file carries
+// them: rules, calendar, roster settings, rotation, lineups, finances.
+void fillLeagueBlockAndOwner(LeagueData& d, Draw& r)
+{
+    const int T = d.gNumTeams, B = d.brLimit, P = d.prLimit;
+    d.gCareerMode = 0;
+    d.gCustomLeague = 0;
+    d.gVersionHeader = "8:8:8:8:8:4";
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j)
+            d.gLeagueStructure.set(i, j, static_cast<int16_t>(r.in(0, 100)));
+    d.gLeagueStructure.set(7, 0, int16_t(T > 12 ? 4 : 2));
+    d.gLeagueStructure.set(4, 9, int16_t(r.in(3, 7)));
+    for (int i = 1; i <= 40; ++i) {
+        d.gLeagueInfo.set(i, "Info " + std::to_string(i) + ":" + yesNo(r, 50));
+        d.gCalendarEvent.set(i, r.chance(40) ? std::string() : "Day " + std::to_string(r.in(1, 211)) + ", trade deadline");
+        d.gLeagueSetting.set(i, "Setting " + std::to_string(i));
+    }
+    d.gLeagueSetting.set(1, std::string("Deadball,") + std::to_string(T) + ",1," +
+                                r.pick(std::array<const char*, 4>{"transactions=2", "draft=1", "playoffs=1", "dates"}));
+    for (int dr = 1; dr <= 3; ++dr)
+        for (int round = 1; round <= 4; ++round)
+            for (int t = 1; t <= std::min(T, kMaxTeams); ++t) {
+                d.gDraftPickTable.set(dr, round, t, 1, t);
+                d.gDraftPickTable.set(dr, round, t, 2, r.chance(10) ? r.in(1, T) : t);
+            }
+    d.gLgDuration = r.in(0, 10);
+    d.gDraftEra = "Standard";
+    d.gUseSupplementalDraft = yesNo(r, 50);
+    d.gActiveRosterLimit = "25";
+    d.gDesignatedHitter = yesNo(r, 50);
+    d.gExtraPlayerAccess = yesNo(r, 30);
+    d.gReserveRoster = "Traditional";
+    d.gDraftPickTrading = yesNo(r, 70);
+    d.gLgSchedule = "Balanced 154";
+    d.gLgConfigVote = yesNo(r, 50);
+    d.gReserveRange = "1901-1919";
+    d.gRegularRange = "1901-1929";
+    d.gSeasonBoundary = "0";
+    d.gSequentialEras = "";
+    d.gReserveAlias = "Reserves";
+    for (int day = 1; day <= 211; ++day) {
+        d.gDayDate.set(day, "1905-" + std::to_string(4 + (day - 1) / 31) + "-" + std::to_string(1 + (day - 1) % 31));
+        d.gScheduleDayText.set(day, r.chance(20) ? std::string() : "Home," + std::to_string(r.in(1, T)) + "," +
+                                                                     std::to_string(r.in(1, 2)));
+    }
+    d.gSimAlert.set(1, "Pitcher fatigue alert");
+
+    // roster settings of the owner's slots
+    for (int s = 0; s <= B; ++s) {
+        d.gRosterBatterActive.set(s, r.chance(90) ? 1 : 0);
+        d.gRosterBatterStart.set(s, r.chance(80) ? 0 : 1);
+        std::string positions;
+        for (int pos = 2; pos <= 9; ++pos) {
+            int ok = r.chance(30) ? 1 : 0;
+            d.gBatterPosPermit.set(s, pos, ok);
+            if (ok)
+                positions += static_cast<char>('0' + pos);
+        }
+        d.gBatterSubText.set(s, positions);
+        bool sub = r.chance(20);
+        int16_t condition = sub ? static_cast<int16_t>(r.in(1, 4)) : 0;
+        int16_t steal = static_cast<int16_t>(5 * r.in(0, 20));
+        d.gRosterSubEnabled.set(s, int16_t(sub ? 1 : 0));
+        d.gRosterSubCondition.set(s, condition);
+        d.gRosterStealFrequency.set(s, steal);
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "Y/%d/%03d", condition, steal);
+        d.gSlotTag.set(s, sub ? std::string(tag) : std::string("N"));
+        d.gRosterSubPlayer.set(s, sub ? r.in(0, B) : -1);
+        d.gRosterSubPosition.set(s, sub ? r.in(2, 9) : 0);
+        d.gRosterSubInning.set(s, sub ? r.in(6, 9) : 0);
+        d.gRosterDoubleSwitch.set(s, std::string(yesNo(r, 20)));
+        d.gRosterHitRunBat.set(s, std::string(yesNo(r, 50)));
+        d.gRosterHitRunLead.set(s, std::string(yesNo(r, 50)));
+        d.gRosterPhVsLhp.set(s, std::string(yesNo(r, 50)));
+        d.gRosterPhVsRhp.set(s, std::string(yesNo(r, 50)));
+        d.gRosterStealLead.set(s, static_cast<int16_t>(r.in(0, 6)));
+        d.gRosterStealDeficit.set(s, static_cast<int16_t>(r.in(0, 6)));
+        d.gRosterStealStop.set(s, static_cast<int16_t>(r.in(0, 3)));
+        d.gRosterPhPriority.set(s, r.in(0, 2));
+        d.gRosterBaseAggression.set(s, r.in(0, 4));
+        d.gRosterSacBunt.set(s, r.in(0, 1));
+        d.gRosterPlatoon.set(s, r.chance(10) ? 1 : 0);
+        d.gRosterPlatoonPartner.set(s, r.in(0, B));
+        d.gRosterPlatoonSituation.set(s, r.in(1, 4));
+        d.gRosterPlatoonPosition.set(s, r.in(2, 9));
+        d.gRosterBatterExtra.set(s, r.in(0, 9));
+        for (int k = 0; k <= 3; ++k)
+            d.gRosterBatterTable.set(s, k, r.in(0, 9));
+        for (int k = 0; k <= 20; ++k)
+            d.gRosterBatterGrid.set(s, k, r.in(0, 9));
+        d.gCustomBatterSlot.set(s, "[" + std::to_string(s) + "]");
+    }
+    for (int s = 0; s <= P; ++s) {
+        d.gRosterPitcherActive.set(s, r.chance(90) ? 1 : 0);
+        d.gRosterPitcherRole.set(s, r.in(0, 2));
+        for (int k = 0; k <= 16; ++k)
+            d.gRosterPitcherTable.set(s, k, r.in(0, 9));
+        d.gRosterPitcherTable.set(s, 5, r.in(0, 1));
+        d.gRosterPitcherStartOk.set(s, d.gRosterPitcherTable.get(s, 5));
+        d.gRosterSpHook.set(s, r.in(0, 4));
+        d.gRosterRpHook.set(s, r.in(0, 4));
+        d.gRosterReliefStrength.set(s, 6);
+        d.gRosterReliefOrder.set(s, r.in(0, 5));
+        d.gRosterTroubleHook.set(s, r.in(0, 4));
+        d.gRosterMinBfpSp.set(s, r.chance(50) ? 0 : r.in(9, 35));
+        d.gRosterMaxBfpSp.set(s, r.chance(50) ? 0 : r.in(18, 53));
+        d.gRosterMinBfpRp.set(s, r.chance(50) ? 0 : r.in(1, 18));
+        d.gRosterMaxBfpRp.set(s, r.chance(50) ? 0 : r.in(2, 38));
+        d.gRosterPhInning.set(s, r.chance(50) ? 0 : r.in(4, 9));
+        d.gRosterMaxEr.set(s, r.chance(50) ? 0 : r.in(4, 7));
+        d.gRosterNoSwing.set(s, r.in(0, 1));
+        d.gCustomPitcherSlot.set(s, "[" + std::to_string(s) + "]");
+    }
+
+    // staff and rotation of every team (the team file carries the owner's)
+    for (int t = 1; t <= std::min(T, kMaxTeams); ++t) {
+        int depth = r.in(4, 5);
+        d.gRotationSize.set(t, depth);
+        d.gRotationNext.set(t, r.in(1, depth));
+        d.gRotationMode.set(t, 1);
+        for (int i = 1; i <= depth; ++i)
+            d.gRotation.set(t, i, static_cast<int16_t>(std::min(i - 1, std::max(P, 0))));
+    }
+    d.gCloserSlot = static_cast<int16_t>(std::min(P, 17));
+    d.gSetUpSlot = static_cast<int16_t>(std::max(P - 1, 0));
+    d.gMopUpSlot = 18;
+    for (int i = 1; i <= 40; ++i)
+        d.gBullpenSetting.set(i, static_cast<int16_t>(r.in(0, 9)));
+    d.gPitchTendency1 = r.in(0, 9);
+    d.gPitchSetting2 = r.in(0, 9);
+    d.gPitchTendency3 = static_cast<int16_t>(r.in(0, 9));
+    d.gPitchTendency4 = static_cast<int16_t>(r.in(0, 9));
+
+    // lineups: nine distinct slots with positions 2..9 and the designated hitter
+    d.gLineupPlanMode = static_cast<int16_t>(r.in(0, 4));
+    for (int plan = 0; plan <= 12; ++plan)
+        for (int o = 1; o <= 9; ++o) {
+            d.gLineupPlanSlot.set(plan, o, std::min(o - 1, std::max(B, 0)));
+            d.gLineupPlanPos.set(plan, o, o == 1 ? 10 : o);
+        }
+    for (int c = 1; c <= 4; ++c)
+        for (int o = 1; o <= 9; ++o) {
+            d.gLineupSlot.set(c, o, std::min(o - 1, std::max(B, 0)));
+            d.gLineupPos.set(c, o, o == 1 ? 10 : o);
+        }
+    for (int i = 0; i <= 8; ++i)
+        d.gStrategyText.set(i, std::to_string(r.in(0, 9)));
+    d.gConcedeTieInning = r.in(7, 9);
+
+    // contracts, waivers, reserves and rights
+    for (int i = 1; i <= 12; ++i)
+        d.gWaiverMaxByPool.set(i, r.in(0, 2));
+    for (int i = 1; i <= 5; ++i)
+        d.gWaiverSelection.set(i, std::to_string(r.in(10000, 99999)) + "," + r.pick(kLast));
+    for (int i = 1; i <= 3; ++i) {
+        d.gOtfContract.set(i, std::to_string(r.in(1, 30)) + "," + r.pick(kLast) + "," + std::to_string(r.in(1, 125681)));
+        d.gOtfOffer.set(i, std::to_string(r.in(100, 5000)));
+    }
+    d.gBuyoutsLeft = r.in(0, 3);
+    d.gRenegotiationsLeft = r.in(0, 3);
+    d.gRandomizeRequests = std::to_string(r.in(0, 3)) + "|0|3";
+    d.gSpecialRights = "";
+    d.gNameChangeRights = r.in(0, 1);
+    d.gParkChangeRights = r.in(0, 1);
+    d.gParkSeasons = r.in(0, 12);
+    d.gTrainerStatus = r.in(0, 2);
+    d.gTicketPrice = r.in(0, 9);
+    d.gPriceChangesLeft = r.in(0, 3);
+    d.gOwnerContact = "owner@example.org|1";
+
+    // finances, in whole units; singles with exact quarters
+    d.gFinGateReceipts = quarters(r, 0, 90000);
+    for (int32_t* v : {&d.gFinConcessions, &d.gFinNewParkCredits, &d.gFinOwnerBonus, &d.gFinPlayoffRevenue,
+                       &d.gFinTradeReceipts, &d.gFinCommissionerComp, &d.gFinOwnerDraw, &d.gFinTransferIn,
+                       &d.gFinOpeningBalance, &d.gFinReleasedSalaries, &d.gFinPerfBonus, &d.gFinReserveBonus,
+                       &d.gFinDraftBids, &d.gFinWaiverFees, &d.gFinTradeExpense, &d.gFinParkPermit,
+                       &d.gFinTransferOut, &d.gFinBuyoutCost})
+        *v = r.in(0, 500000);
+    d.gSuppAccount = quarters(r, 0, 90000);
+    d.gSuppInterest = 0.25f;
+    d.gSuppDeposit = static_cast<int16_t>(r.in(0, 100));
+    d.gSuppWithdraw = 0;
+    d.gLoanRights = r.in(0, 1);
+    d.gLoanPrincipal = r.in(0, 100000);
+    d.gLoanCashIn = r.in(0, 100000);
+    d.gLoanPayment = quarters(r, 0, 20000);
+    for (int m = 1; m <= 7; ++m)
+        for (int k = 1; k <= 6; ++k)
+            d.gMonthFinance.set(m, k, quarters(r, 0, 90000));
+}
 
 } // namespace
 
@@ -236,4 +432,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
         for (int i = 1; i <= 10; ++i)
             d.gDefinitionVote.set(t, i, r.in(0, 2));
     }
+
+    Draw owner(opt.seed ^ 0x5EA5011ULL);
+    fillLeagueBlockAndOwner(d, owner);
 }
