@@ -1,0 +1,37 @@
+#pragma once
+// The chat window FORM19 ("Chat / Support"): the Lobby, Support, Private and
+// Attachments tabs over the chat engine's panes, the message box with its
+// counter, the recipient list, the attachment controls, the depth list and
+// the poll lamp. The window starts the engine's thread when it opens and
+// stops it when it closes; it writes new messages into `chat` (every value
+// bound), uploads an attachment into the new row alone, and opens the
+// attachment viewer FORM20 for a chosen attachment item.
+#include <functional>
+#include <string>
+
+void FORM19_Display(const std::string& parent);
+void FORM19_Design();
+void FORM19_Events(int& cid, int& cmsg, int& cval, int& cancel);
+void Form19_Load(int& cid, int& cmsg, int& cval, int& cancel);
+void Form19_Send(int& cid, int& cmsg, int& cval, int& cancel);
+void Form19_MessageBox(int& cid, int& cmsg, int& cval, int& cancel);
+void Form19_AttachmentOpen(int& cid, int& cmsg, int& cval, int& cancel);
+void Form19_AttachFile(int& cid, int& cmsg, int& cval, int& cancel);
+void Form19_Recipient(int& cid, int& cmsg, int& cval, int& cancel);
+void Form19_TabChange(int& cid, int& cmsg, int& cval, int& cancel);
+void Form19_DepthChange(int& cid, int& cmsg, int& cval, int& cancel);
+
+// The attachment item opened last ("00149:photo.jpg").
+extern std::string gChatAttachment;
+
+// The text of the balloon for an engine event (1000, 1001, 1002), "" for
+// another value; the window keeps the last one shown.
+std::string chatBalloonText(int value);
+extern std::string gChatLastBalloon;
+
+// Picks the file to attach: a native path, "" when none was chosen. The kit
+// offers no file dialog yet, so the program installs the picker it has.
+extern std::function<std::string()> gForm19PickFile;
+
+// The pause after a sent or refused message, in milliseconds (1000).
+extern int gForm19StatusPauseMs;

@@ -1,0 +1,19 @@
+#pragma once
+// The private message window FORM1M ("Private Message"): the league office's
+// one message for the account (`member`.`message`). Closing it with "Don't
+// show this message again" ticked marks the message read ("R") on the server.
+#include <string>
+
+void FORM1M_Display(const std::string& parent);
+void FORM1M_Design();
+void FORM1M_Events(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1M_Close(int& cid, int& cmsg, int& cval, int& cancel);
+
+// The message as the window shows it: line breaks as CR LF, trailing blanks
+// and then trailing line breaks removed.
+std::string privateMessageText(const std::string& stored);
+
+// The launcher's step: when the registry value firstrun is 3 or more and the
+// account has an unread message, shows it over the launcher. True when the
+// window was opened.
+bool privateMessageShow(long userId);

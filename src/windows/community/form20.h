@@ -1,0 +1,47 @@
+#pragma once
+// The attachment viewer FORM20 ("Image Viewer"): shows the file of the chat
+// attachment item gChatAttachment. The file is downloaded from its `chat` row
+// into a private folder of this process (mode 0700) under a name the program
+// makes itself, never under the name another owner gave it. A document is
+// handed to the desktop's opener only when its last extension is ".pdf",
+// ".docx" or ".csv" and its bytes are not a program; a picture (".jpg",
+// ".jpeg", ".png", ".bmp", ".gif" whose bytes are that kind of picture) is
+// shown in a window fitted to it; anything else is neither opened nor kept.
+#include <functional>
+#include <string>
+
+void FORM20_Display(const std::string& parent);
+void FORM20_Design();
+void FORM20_Events(int& cid, int& cmsg, int& cval, int& cancel);
+void Form20_Load(int& cid, int& cmsg, int& cval, int& cancel);
+
+enum class AttachmentKind { Refused, Document, Picture };
+// The kind that a file name asks for, from its last extension alone.
+AttachmentKind attachmentKindOfName(const std::string& filename);
+// The kind of a downloaded file: the name's kind when the bytes agree with
+// it (a picture's signature; a document that is not a program), else Refused.
+AttachmentKind attachmentKindOfFile(const std::string& filename, const std::string& nativeFile);
+
+// The natural size in pixels of a PNG, JPEG, BMP or GIF file; 0 by 0 when it
+// cannot be read.
+void imageFileSize(const std::string& nativeFile, int& width, int& height);
+
+// The window size in kit units for a picture of w by h kit units inside the
+// viewing box: 110 across (a picture under 110 by 34 keeps its own size),
+// then shrunk in proportion until it fits the box.
+void form20FitSize(double w, double h, double boxW, double boxH, double& width, double& height);
+
+// The private folder of downloaded attachments (made on first use), and the
+// local copy of the item shown last ("" when none).
+std::string chatAttachmentFolder();
+extern std::string gChatAttachmentFile;
+// Deletes the local copy of the item shown last (failures ignored).
+void form20DiscardDownload();
+
+// Hands a document to the desktop's opener (xdg-open, no shell). Tests
+// replace it.
+extern std::function<void(const std::string& nativeFile)> gChatDocumentOpener;
+
+// The viewing box (kit units): the largest form size.
+extern double gForm20BoxW;
+extern double gForm20BoxH;

@@ -1,0 +1,13 @@
+#include "windows/registry_community.h"
+
+#include "frame/dispatch.h"
+#include "windows/community/form19.h"
+#include "windows/community/form1m.h"
+#include "windows/community/form20.h"
+
+void registerCommunityWindows()
+{
+    registerWindow("FORM19", FORM19_Design, FORM19_Events, FORM19_Display);
+    registerWindow("FORM20", FORM20_Design, FORM20_Events, FORM20_Display);
+    registerWindow("FORM1M", FORM1M_Design, FORM1M_Events, FORM1M_Display);
+}
