@@ -1,0 +1,99 @@
+// The unzip-and-import path over random packets. Each input is saved as the
+// packet of a league folder and imported: the first byte chooses whether the
+// rest is the zip archive itself or the league cluster inside a well-formed
+// archive. Whatever happens, nothing may be written outside the data folder,
+// and a packet that is not accepted leaves the league's stat cluster as it was.
+#include <zip.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "frame/globals.h"
+#include "kit/msgbox.h"
+#include "leaguedata/leaguearrays.h"
+#include "server/packetimport.h"
+#include "server/threads.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path gRoot;
+
+void quietBox(const kit::test::RecordedBox&) {}
+
+void setUp()
+{
+    char tmpl[] = "/tmp/hlx_packetfuzz_XXXXXX";
+    gRoot = ::mkdtemp(tmpl);
+    ::setenv("HLX_REGISTRY_DIR", (gRoot / "reg").c_str(), 1);
+    nb_data_loc = (gRoot / "data").string() + "/";
+    gLeagueAlias = "Fuzz";
+    gLeagueDir = "Leagues\\Fuzz\\";
+    kit::test::setScriptedBoxes(true);
+    kit::test::setUnscriptedHandler(quietBox);
+}
+
+void writeFile(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void zipWithCluster(const fs::path& p, const std::string& cluster)
+{
+    zipFile zf = zipOpen64(p.c_str(), APPEND_STATUS_CREATE);
+    if (!zf)
+        return;
+    zip_fileinfo fi{};
+    if (zipOpenNewFileInZip(zf, "cluster.orf", &fi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 1) == ZIP_OK) {
+        if (!cluster.empty())
+            zipWriteInFileInZip(zf, cluster.data(), static_cast<unsigned>(cluster.size()));
+        zipCloseFileInZip(zf);
+    }
+    zipClose(zf, nullptr);
+}
+
+std::string readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (gRoot.empty())
+        setUp();
+    if (size == 0)
+        return 0;
+    const fs::path folder = gRoot / "data" / "Leagues" / "Fuzz";
+    fs::remove_all(gRoot / "data");
+    fs::create_directories(folder);
+    writeFile(folder / "REMNANT.ORF", "before");
+    const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] & 1)
+        writeFile(folder / "1_1_Fuzz.zip", rest);
+    else
+        zipWithCluster(folder / "1_1_Fuzz.zip", rest);
+
+    PacketImportSetup s;
+    s.propertyKey = [] { return std::string("pw|1|Fuzz Team|0"); };
+    const int result = importPacket(s, gLeague);
+    if (result != kImportDone && result != kImportNoOwner && readAll(folder / "REMNANT.ORF") != "before")
+        __builtin_trap();
+    // nothing beside the data folder and the registry
+    for (auto& e : fs::directory_iterator(gRoot))
+        if (e.path().filename() != "data" && e.path().filename() != "reg")
+            __builtin_trap();
+    for (auto& e : fs::directory_iterator(gRoot / "data"))
+        if (e.path().filename() != "Leagues")
+            __builtin_trap();
+    return 0;
+}
