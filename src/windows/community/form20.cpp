@@ -138,7 +138,7 @@ void showFile()
             break;
         case AttachmentKind::Picture: {
             int pw = 0, ph = 0;
-            imageFileSize(local, pw, ph);
+            attachmentPictureSize(local, pw, ph);
             if (pw > 0 && ph > 0) {
                 double w = 0, h = 0;
                 form20FitSize(kit::pixelsToColumns(pw), kit::pixelsToRows(ph), gForm20BoxW, gForm20BoxH, w, h);
@@ -194,7 +194,7 @@ AttachmentKind attachmentKindOfFile(const std::string& filename, const std::stri
     return AttachmentKind::Refused;
 }
 
-void imageFileSize(const std::string& nativeFile, int& width, int& height)
+void attachmentPictureSize(const std::string& nativeFile, int& width, int& height)
 {
     width = height = 0;
     std::ifstream in(nativeFile, std::ios::binary);

@@ -24,7 +24,7 @@ AttachmentKind attachmentKindOfFile(const std::string& filename, const std::stri
 
 // The natural size in pixels of a PNG, JPEG, BMP or GIF file; 0 by 0 when it
 // cannot be read.
-void imageFileSize(const std::string& nativeFile, int& width, int& height);
+void attachmentPictureSize(const std::string& nativeFile, int& width, int& height);
 
 // The window size in kit units for a picture of w by h kit units inside the
 // viewing box: 110 across (a picture under 110 by 34 keeps its own size),

@@ -105,12 +105,12 @@ TEST(ImageFileSize, ReadsTheSizeOfEachPictureKind)
     for (const Case& c : cases) {
         const fs::path f = tmp.write("p.bin", c.bytes);
         int w = -1, h = -1;
-        imageFileSize(f.string(), w, h);
+        attachmentPictureSize(f.string(), w, h);
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(h, c.h);
     }
     int w = -1, h = -1;
-    imageFileSize((tmp / "missing.png").string(), w, h);
+    attachmentPictureSize((tmp / "missing.png").string(), w, h);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 0);
 }
