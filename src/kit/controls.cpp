@@ -18,8 +18,12 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolTip>
+#include <QTreeView>
+#include <QHeaderView>
+#include <QApplication>
 
 #include "kit/detail/core.h"
+#include "kit/detail/widgets.h"
 #include "kit/units.h"
 
 namespace kit {
@@ -101,9 +105,7 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
     }
     case ControlKind::Button:
     case ControlKind::PictureButton: {
-        auto* w = new QPushButton(toQt(text), parent);
-        if (control.kind == ControlKind::PictureButton)
-            w->setFlat(true);
+        QPushButton* w = makeButton(form, control, text);
         QObject::connect(w, &QPushButton::clicked, w, [fire, w] { fire(w, EvClick, 0); });
         return w;
     }
@@ -168,6 +170,14 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
     }
     case ControlKind::Frame:
         return new QGroupBox(toQt(text), parent);
+    case ControlKind::ListView:
+        return makeListView(form, control, text);
+    case ControlKind::Canvas:
+        return makeCanvas(form, control);
+    case ControlKind::Picture:
+        return makePicture(form, control);
+    case ControlKind::RichText:
+        return makeRichText(form, control, text);
     }
     return nullptr;
 }
@@ -228,6 +238,12 @@ void setWidgetText(Control& c, const std::string& text)
         break;
     case ControlKind::ProgressBar:
         break;
+    case ControlKind::ListView:
+    case ControlKind::Canvas:
+    case ControlKind::Picture:
+    case ControlKind::RichText:
+        setExtraKindText(c, text);
+        break;
     }
 }
 
@@ -264,6 +280,14 @@ std::string widgetText(const Control& c)
         return fromQt(static_cast<QGroupBox*>(w)->title());
     case ControlKind::ProgressBar:
         return std::to_string(static_cast<QProgressBar*>(w)->value());
+    case ControlKind::ListView:
+    case ControlKind::Canvas:
+    case ControlKind::Picture:
+    case ControlKind::RichText: {
+        std::string out;
+        extraKindText(const_cast<Control&>(c), out);
+        return out;
+    }
     }
     return {};
 }
@@ -301,20 +325,29 @@ bool controlCreate(const std::string& form, int id, ControlKind kind, const std:
         if (!f || f->closing || id <= 0 || f->controls.count(id))
             return false;
         std::string name = f->name;
-        if (loading)
+        std::string madeText = text, madeProperties = properties;
+        if (loading) {
+            // the program may change the creation text and add properties while it is created
+            LoadTexts& lt = loadTexts();
+            LoadTexts saved = lt;
+            lt = LoadTexts{true, text, properties};
             deliver(name, id, EvCreating, 0, 0);
+            madeText = lt.text;
+            madeProperties = lt.properties;
+            lt = saved;
+        }
         if ((f = findForm(name)) == nullptr)
             return false;
         Control c;
         c.id = id;
         c.kind = kind;
         c.layer = layer;
-        c.properties = properties;
+        c.properties = madeProperties;
         auto [it, fresh] = f->controls.emplace(id, std::move(c));
         if (!fresh)
             return false;
         Control& made = it->second;
-        QWidget* w = makeControlWidget(*f, made, text);
+        QWidget* w = makeControlWidget(*f, made, madeText);
         if (!w) {
             f->controls.erase(it);
             return false;
@@ -464,6 +497,12 @@ void setColors(const std::string& form, int id, int foreground, int background)
         QWidget* w = widgetOf(form, id);
         if (!w)
             return;
+        if (Control* c = id ? findControl(form, id) : nullptr) {
+            if (foreground >= 0)
+                c->foreground = foreground;
+            if (background >= 0)
+                c->background = background;
+        }
         QPalette pal = w->palette();
         if (foreground >= 0) {
             QColor fg = colorFor(foreground);
@@ -477,14 +516,20 @@ void setColors(const std::string& form, int id, int foreground, int background)
             w->setAutoFillBackground(true);
         }
         w->setPalette(pal);
+        // a list's colours are its rows' colours: the header keeps its own
+        if (auto* tree = qobject_cast<QTreeView*>(w))
+            tree->header()->setPalette(QApplication::palette());
     });
 }
 
 void setFont(const std::string& form, int id, int font)
 {
     onGui([=] {
-        if (QWidget* w = widgetOf(form, id))
+        if (QWidget* w = widgetOf(form, id)) {
             w->setFont(fontFor(font));
+            if (Control* c = id ? findControl(form, id) : nullptr)
+                c->font = font;
+        }
     });
 }
 

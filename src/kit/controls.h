@@ -26,8 +26,11 @@ enum class ControlKind : int {
     TabStrip,       // tabs; choosing = event 6, value = index
     StatusBar,      // one line across the bottom of the form
     Frame,          // a captioned frame drawn around other controls
-    // Kinds still to come in the kit (list views, canvases, pictures, rich
-    // text, sliders, custom-drawn lists) take the numbers from 100 on.
+    // Kinds from 100 on.
+    ListView = 100, // report-mode list over the kit's own rows (listview.h)
+    Canvas,         // a surface the program draws on (canvas.h)
+    Picture,        // shows a kit picture scaled to the control (canvas.h: setPicture)
+    RichText,       // read-only formatted text with links; a link click = event 70 (richtext.h)
 };
 
 // Creates the control. For combo and list boxes and tab strips the text holds

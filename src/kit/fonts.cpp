@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFontMetrics>
 #include <QPalette>
 
 #include <map>
@@ -83,6 +84,13 @@ double fontPoints(int number)
     std::lock_guard lock(gTableMutex);
     auto it = gFonts.find(number);
     return it == gFonts.end() ? 0.0 : it->second.points;
+}
+
+void textSize(const std::string& text, int font, int& width, int& height)
+{
+    QFontMetrics fm(detail::fontFor(font));
+    width = fm.horizontalAdvance(detail::toQt(text));
+    height = fm.height();
 }
 
 void defineColor(int number, int red, int green, int blue)

@@ -22,6 +22,8 @@ void freeFont(int number);
 bool fontDefined(int number);
 std::string fontFace(int number); // the face asked for
 double fontPoints(int number);
+// The size of a text drawn in the font, in pixels (one line).
+void textSize(const std::string& text, int font, int& width, int& height);
 
 void defineColor(int number, int red, int green, int blue);
 void freeColor(int number);

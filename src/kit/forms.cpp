@@ -243,3 +243,36 @@ Place formPlaceOf(const std::string& name)
 }
 
 } // namespace kit
+
+namespace kit {
+
+bool formMinimised(const std::string& name)
+{
+    return detail::readOnGui<bool>([&] {
+        detail::Form* f = detail::findForm(name);
+        return f && f->window && (f->window->windowState() & Qt::WindowMinimized);
+    });
+}
+
+void formMinimise(const std::string& name, bool on)
+{
+    detail::onGui([=] {
+        detail::Form* f = detail::findForm(name);
+        if (f && f->window)
+            f->window->setWindowState(on ? (f->window->windowState() | Qt::WindowMinimized)
+                                         : (f->window->windowState() & ~Qt::WindowMinimized));
+    });
+}
+
+void formSetMinMax(const std::string& name, double minWidth, double minHeight, double maxWidth, double maxHeight)
+{
+    detail::onGui([=] {
+        detail::Form* f = detail::findForm(name);
+        if (!f || !f->window)
+            return;
+        f->window->setMinimumSize(columnsToPixels(minWidth), rowsToPixels(minHeight));
+        f->window->setMaximumSize(columnsToPixels(maxWidth), rowsToPixels(maxHeight));
+    });
+}
+
+} // namespace kit

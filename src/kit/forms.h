@@ -37,5 +37,10 @@ struct Place {
     double column = 0, row = 0, width = 0, height = 0;
 };
 Place formPlaceOf(const std::string& name);
+// Whether the form is minimised (shown as an icon only).
+bool formMinimised(const std::string& name);
+void formMinimise(const std::string& name, bool on);
+// The smallest and largest size the user may give the form, in kit units.
+void formSetMinMax(const std::string& name, double minWidth, double minHeight, double maxWidth, double maxHeight);
 
 } // namespace kit

@@ -15,6 +15,7 @@ struct Verb {
 
 const Verb kVerbs[] = {
     {"screenshot", "screenshot FORM OUT.png", screenshotVerb},
+    {"artgen", "artgen DIR", artgenVerb},
 };
 
 void usage()

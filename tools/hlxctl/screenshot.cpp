@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/dispatch.h"
+#include "frame/globals.h"
 #include "kit/application.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
@@ -38,6 +39,11 @@ int screenshotVerb(int argc, char** argv)
     kit::test::setUnscriptedHandler(reportBox);
     kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
 
+    if (form == "KITSAMPLER") {
+        registerKitSampler();
+        if (nb_prog_loc.empty())
+            nb_prog_loc = std::string(HLX_ASSETS_DIR) + "/";
+    }
     const WindowRoute* route = findWindowRoute(form);
     if (!route || !route->display) {
         std::fprintf(stderr, "hlxctl: no window named \"%s\" can be opened\n", form.c_str());

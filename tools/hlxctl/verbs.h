@@ -5,3 +5,10 @@
 // and saves it as a PNG file. Exit code 0 when saved, 1 when the window does
 // not exist or the file cannot be written, 2 on wrong usage.
 int screenshotVerb(int argc, char** argv);
+
+// Registers the kit sampler window "KITSAMPLER" (one control of each kind);
+// its pictures come from the program folder (nb_prog_loc).
+void registerKitSampler();
+
+// artgen DIR: draws the program's own pictures into DIR (skn\, xgr\, log\).
+int artgenVerb(int argc, char** argv);

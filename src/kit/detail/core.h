@@ -84,6 +84,11 @@ struct Control {
     bool hasTooltip = false;
     std::string tooltip;
     std::string properties;
+    int font = 0;             // kit font number set with setFont
+    int foreground = -1;      // kit colour numbers set with setColors (-1: never set)
+    int background = -1;
+    bool ownerDrawn = false;  // painted by the program on event 300
+    int customNumber = 0;     // registered custom control number, 0 for none
 };
 
 struct Form {

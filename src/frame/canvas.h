@@ -1,0 +1,27 @@
+#pragma once
+// The shared looks of canvases: framed, simple and themed panels, caption
+// strips, the main window's note strip, and the rounded and chamfered shapes
+// of the themed frames, all in the skin's colours (gClassicSkin).
+#include <string>
+
+#include "kit/draw.h"
+
+extern std::string gMonogramPicture; // the kit picture of skn\monogram.png
+
+void framedPanel(const std::string& form, int canvas, const std::string& picture);
+void simplePanel(const std::string& form, int canvas);
+void themedPanel(const std::string& form, int canvas, int style, int skinOverride);
+void captionBar(const std::string& form, int canvas, const std::string& text, const std::string& alignment);
+// The main window's note strip ("Form2" canvas 285); customLeague and
+// leagueSeasons come from the loaded league (gCustomLeague, gLgDuration).
+void form2NoteBar(std::string text, const std::string& alignment, int customLeague, int leagueSeasons);
+void loadMonogram();
+
+void drawThemedCaption(kit::Surface& s, int width, int height, const std::string& text);
+void drawThemedFrame(kit::Surface& s, int width, int height);
+void solidRoundRect(kit::Surface& s, int left, int top, int right, int bottom, int radius, kit::Colour colour);
+void chamferOutline(kit::Surface& s, int left, int top, int right, int bottom, int cut, int pen, kit::Colour colour);
+void solidChamferRect(kit::Surface& s, int left, int top, int right, int bottom, int cut, kit::Colour colour);
+void chamferCapsOutline(kit::Surface& s, int left, int top, int right, int bottom, int cut, int pen, kit::Colour colour);
+// Each channel round(c1 x p / 100 + c2 x (100 - p) / 100), p clamped to 0..100.
+kit::Colour colourBlend(kit::Colour c1, kit::Colour c2, int percent);

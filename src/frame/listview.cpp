@@ -1,0 +1,385 @@
+// List-view helpers: sort keys, alignments, themed headers, height fitting
+// and the owner-drawn rows.
+#include "frame/listview.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "frame/skins.h"
+#include "kit/controls.h"
+#include "kit/fonts.h"
+#include "kit/listview.h"
+#include "kit/ownerdraw.h"
+#include "kit/units.h"
+
+I32Array<2> gHeaderAlign{200, 200};
+
+namespace {
+
+std::string trimmed(const std::string& s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return {};
+    size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+std::string upper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool totalsIn(const std::vector<std::string>& cells, int lastLabelColumn)
+{
+    for (int c = 0; c <= lastLabelColumn && c < static_cast<int>(cells.size()); ++c) {
+        std::string t = upper(trimmed(cellShownText(cells[static_cast<size_t>(c)])));
+        if (t == "TOTAL" || t == "TOTALS")
+            return true;
+    }
+    return false;
+}
+
+int alignOf(int slot, int column)
+{
+    if (slot < 0 || slot > 200 || column < 0 || column > 200)
+        return 0;
+    return gHeaderAlign.value(slot, column);
+}
+
+} // namespace
+
+std::string sortKeyText(double value)
+{
+    const double shifted = value + 1000000000.0;
+    char buf[64];
+    if (shifted >= 0 && shifted < 9000000000.0) {
+        // millionths as one whole number: ten integer digits, ".", six decimals
+        long long scaled = std::llround(shifted * 1000000.0);
+        buf[17] = '\0';
+        for (int i = 16; i >= 0; --i) {
+            if (i == 10) {
+                buf[i] = '.';
+                continue;
+            }
+            buf[i] = static_cast<char>('0' + scaled % 10);
+            scaled /= 10;
+        }
+        return std::string(buf, 17);
+    }
+    std::snprintf(buf, sizeof buf, "%017.6f", shifted);
+    return buf;
+}
+
+std::string cellShownText(const std::string& cell)
+{
+    size_t m = cell.find(kSortKeyMarker);
+    if (m == std::string::npos)
+        return cell;
+    size_t second = cell.find(kSortKeyMarker, m + 1);
+    return cell.substr(m + 1, second == std::string::npos ? std::string::npos : second - m - 1);
+}
+
+int cellNumericValue(const std::string& cell, double& value)
+{
+    // one pass over the shown part without building texts: report lists run
+    // this over every cell of lists as long as the player database
+    value = 0;
+    std::string_view t(cell);
+    if (size_t m = t.find(kSortKeyMarker); m != std::string_view::npos) {
+        t = t.substr(m + 1);
+        if (size_t second = t.find(kSortKeyMarker); second != std::string_view::npos)
+            t = t.substr(0, second);
+    }
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    if (t.empty())
+        return 0;
+    bool negative = false;
+    if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
+        t = t.substr(1, t.size() - 2);
+        negative = true;
+    }
+    // the characters left once ",", "$", "%" and blanks are removed
+    char rest[64];
+    size_t n = 0;
+    bool digit = false;
+    for (char c : t) {
+        if (c == ',' || c == '$' || c == '%' || c == ' ')
+            continue;
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '.' && c != '+' && c != '-')
+            return 0;
+        if (n + 1 >= sizeof rest)
+            return 0; // longer than any number a list shows
+        rest[n++] = c;
+    }
+    if (n == 0 || !digit)
+        return 0;
+    // the leading number the text reads as: one sign, digits, one decimal point
+    char num[64];
+    size_t k = 0, i = 0;
+    while (i < n && (rest[i] == '+' || rest[i] == '-')) {
+        if (k == 0)
+            num[k++] = rest[i];
+        ++i;
+    }
+    bool point = false;
+    for (; i < n; ++i) {
+        char c = rest[i];
+        if (c >= '0' && c <= '9')
+            num[k++] = c;
+        else if (c == '.' && !point) {
+            point = true;
+            num[k++] = c;
+        } else
+            break;
+    }
+    num[k] = '\0';
+    // up to 15 digits the value is the whole number of the digits over a power
+    // of ten, both exact, so one division rounds it as reading the text would
+    double v;
+    {
+        long long mantissa = 0;
+        int digits = 0, decimals = 0;
+        bool afterPoint = false, exact = true;
+        for (size_t d = 0; d < k; ++d) {
+            char c = num[d];
+            if (c == '.') {
+                afterPoint = true;
+            } else if (c >= '0' && c <= '9') {
+                if (++digits > 15) {
+                    exact = false;
+                    break;
+                }
+                mantissa = mantissa * 10 + (c - '0');
+                decimals += afterPoint ? 1 : 0;
+            }
+        }
+        static const double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        if (exact) {
+            v = static_cast<double>(mantissa) / kTens[decimals];
+            if (num[0] == '-')
+                v = -v;
+        } else {
+            v = std::strtod(num, nullptr);
+        }
+    }
+    value = negative ? -v : v;
+    return 1;
+}
+
+int isTotalRow(const std::string& form, int control, int row, int lastLabelColumn)
+{
+    return totalsIn(kit::lvRow(form, control, row), lastLabelColumn) ? 1 : 0;
+}
+
+void listViewNumericSortKeys(const std::string& form, int control, int firstRow, int lastRow, int firstColumn,
+                             int lastColumn, int lastLabelColumn)
+{
+    firstRow = std::max(0, firstRow);
+    firstColumn = std::max(0, firstColumn);
+    if (lastRow < firstRow || lastColumn < firstColumn)
+        return;
+    kit::lvForEachRow(form, control, firstRow, lastRow, [&](int, std::vector<std::string>& cells) {
+        if (totalsIn(cells, lastLabelColumn))
+            return;
+        for (int c = firstColumn; c <= lastColumn && c < static_cast<int>(cells.size()); ++c) {
+            std::string& cell = cells[static_cast<size_t>(c)];
+            double v;
+            if (cellNumericValue(cell, v)) {
+                std::string keyed;
+                keyed.reserve(18 + cell.size());
+                keyed += sortKeyText(v);
+                keyed.push_back(kSortKeyMarker);
+                keyed += cell;
+                cell.swap(keyed);
+            }
+        }
+    });
+}
+
+void setColumnAlignment(int slot, const std::string& columnSpec)
+{
+    if (slot < 0 || slot > 200)
+        return;
+    size_t start = 0;
+    int i = 0;
+    for (;;) {
+        size_t bar = columnSpec.find('|', start);
+        std::string field = columnSpec.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (i > 200)
+            break;
+        int a = field.find("{C}") != std::string::npos ? 1 : field.find("{R}") != std::string::npos ? 2 : 0;
+        gHeaderAlign.store(slot, i, a);
+        ++i;
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+}
+
+bool reportHeaderSlot(int slot)
+{
+    // ball-park statistics 118, injuries 116, news 119, matchups 120, records by
+    // inning 124, finances 123, contracts 121, achievements 122, team lists 130-135,
+    // player lists 136-145
+    return slot == 116 || (slot >= 118 && slot <= 124) || (slot >= 130 && slot <= 145);
+}
+
+HeaderColourSet headerColourSet(int slot)
+{
+    auto in = [slot](int a, int b) { return slot >= a && slot <= b; };
+    if (slot == 190 || slot == 191 || in(195, 198))
+        return {kit::rgb(46, 49, 52), kit::rgb(232, 235, 238), kit::rgb(72, 76, 80), "Segoe UI"};
+    if (in(20, 23) || in(70, 82) || in(90, 92) || slot == 152 || slot == 153 || slot == 165 || slot == 167)
+        return {kit::rgb(18, 24, 29), kit::rgb(232, 238, 242), kit::rgb(45, 58, 68), "Segoe UI"};
+    if (in(100, 103) || in(156, 160) || slot == 166 || slot == 168)
+        return {kit::rgb(88, 98, 104), kit::rgb(245, 248, 250), kit::rgb(150, 160, 165), "Segoe UI"};
+    if (in(110, 124) || in(130, 150)) {
+        if (reportHeaderSlot(slot))
+            return {kit::rgb(196, 217, 207), kit::rgb(38, 68, 53), kit::rgb(208, 198, 205), "Segoe UI"};
+        return {kit::rgb(196, 207, 217), kit::rgb(38, 53, 68), kit::rgb(208, 205, 198), "Segoe UI"};
+    }
+    if (gClassicSkin != 0)
+        return {kit::rgb(72, 45, 28), kit::rgb(245, 222, 179), kit::rgb(145, 105, 62), "Georgia"};
+    return {kit::rgb(42, 45, 50), kit::rgb(245, 245, 245), kit::rgb(88, 92, 98), "Segoe UI"};
+}
+
+kit::Colour headerBackColour(int slot)
+{
+    if (slot >= 70 && slot <= 82)
+        return kit::rgb(18, 26, 32);
+    return gClassicSkin != 0 ? kit::rgb(72, 45, 28) : kit::rgb(42, 45, 50);
+}
+
+void listViewHeaderSubclass(const std::string& form, int control, int slot)
+{
+    if (slot < 1 || slot > 200 || !kit::controlExists(form, control))
+        return;
+    HeaderColourSet set = headerColourSet(slot);
+    kit::HeaderLook look;
+    look.fill = set.fill;
+    look.text = set.text;
+    look.divider = set.divider;
+    look.back = headerBackColour(slot);
+    look.face = set.face;
+    look.pixelHeight = 13;
+    look.bold = true;
+    for (int c = 0; c <= 200; ++c)
+        look.aligns.push_back(gHeaderAlign.value(slot, c));
+    kit::lvSetHeaderLook(form, control, look);
+}
+
+void listViewHeaderRedraw(const std::string& form, int control)
+{
+    kit::lvRepaintHeader(form, control);
+}
+
+void listViewFitHeight(const std::string& form, int control, bool horizontalScroll)
+{
+    int rows = kit::lvRowCount(form, control);
+    if (rows <= 0)
+        return;
+    int rowHeight = kit::lvRowHeight(form, control);
+    if (rowHeight <= 0)
+        return;
+    const int kScrollBar = 17; // the system's horizontal scroll bar height
+    int height = rowHeight * rows + kit::lvHeaderHeight(form, control) + (horizontalScroll ? kScrollBar : 0) + 2;
+    kit::Place p = kit::controlPlaceOf(form, control);
+    kit::controlPlace(form, control, p.column, p.row, p.width, kit::pixelsToRows(height));
+}
+
+void drawListItem(const std::string& form, int control, int, int font, int mode, int alternate)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || item->item < 0)
+        return;
+    kit::Surface& s = *item->surface;
+    s.save();
+    const bool classic = gClassicSkin != 0;
+    int border, fill, line = -1, text;
+    if (item->selected) {
+        border = classic ? 0 : 704;
+        fill = classic ? 720 : 743;
+        line = classic ? 703 : 742;
+        text = classic ? 0 : 704;
+    } else {
+        border = classic ? 700 : 711;
+        fill = classic ? (alternate == 1 ? 702 : 701) : (alternate == 1 ? 741 : 740);
+        text = classic ? 700 : 711;
+    }
+    s.solid(0, 0, item->width, item->height, kit::colorValue(border), kit::colorValue(fill));
+    if (line >= 0)
+        s.outline(1, 1, item->width - 1, item->height - 1, kit::colorValue(line));
+    std::string t = kit::lvCell(form, control, item->item, 0);
+    if (mode > 1) {
+        int32_t n = 0;
+        unsigned char b[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < 4 && i < t.size(); ++i)
+            b[i] = static_cast<unsigned char>(t[i]);
+        std::memcpy(&n, b, 4);
+        t = (n >= 0 ? " " : "") + std::to_string(n);
+    }
+    kit::TextBox box;
+    box.align = kit::Align::Left;
+    s.text(4, 0, 4 + item->width - 6, item->height, t, kit::colorValue(text), font, box);
+    s.restore();
+}
+
+int reportRowHeight(int font, double scale)
+{
+    int w = 0, h = 0;
+    kit::textSize("XXX", font, w, h);
+    return static_cast<int>(std::floor(scale * h));
+}
+
+void reportRowDraw(const std::string& form, int control, int slot, int font)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || item->item < 0)
+        return;
+    kit::Surface& s = *item->surface;
+    const int row = item->item, W = item->width, H = item->height;
+    s.save();
+    std::vector<std::string> cells = kit::lvRow(form, control, row);
+    std::string label = cells.size() > 1 ? upper(trimmed(cellShownText(cells[1]))) : std::string();
+    const bool total = label == "TOTAL" || label == "TOTALS";
+    int fg, bg;
+    if (total) {
+        fg = 537;
+        bg = 536;
+    } else if (item->selected) {
+        fg = 535;
+        bg = 534;
+    } else {
+        fg = 533;
+        bg = row % 2 == 0 ? 530 : 531;
+    }
+    s.fill(0, 0, W, H, kit::colorValue(bg));
+    if (row > 0 && row % 5 == 4)
+        s.line(0, H - 1, W, H - 1, kit::colorValue(540));
+    std::vector<int> order = kit::lvColumnOrder(form, control);
+    int x = 0;
+    for (size_t p = 0; p < order.size(); ++p) {
+        int c = order[p];
+        int w = kit::lvColumnWidth(form, control, static_cast<int>(p));
+        std::string t = c < static_cast<int>(cells.size()) ? cellShownText(cells[static_cast<size_t>(c)]) : std::string();
+        kit::TextBox box;
+        int a = alignOf(slot, c);
+        box.align = a == 2 ? kit::Align::Right : a == 1 ? kit::Align::Centre : kit::Align::Left;
+        int right = a == 2 ? x + w - 1 - 5 : x + w;
+        s.text(x, 0, right, H, t, kit::colorValue(fg), font, box);
+        x += w;
+    }
+    s.restore();
+}

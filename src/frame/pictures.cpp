@@ -1,0 +1,260 @@
+// Pictures: sizes, fitting, canvas drawing and photo tiles.
+#include "frame/pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "frame/globals.h"
+#include "kit/canvas.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+#include "platform/paths.h"
+
+int gSizeToCanvasBusy = 0;
+
+namespace {
+
+std::string native(const std::string& file)
+{
+    return nativePath(file).string();
+}
+
+std::string trim(const std::string& s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string upper(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return s;
+}
+
+int roundHalfEven(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
+
+} // namespace
+
+bool pictureFileExists(const std::string& file)
+{
+    if (trim(file).empty())
+        return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(nativePath(file), ec);
+}
+
+PictureFit fitPictureBox(int picWidth, int picHeight, int boxWidth, int boxHeight, bool enlarge, int margin)
+{
+    PictureFit fit;
+    if (boxWidth <= 0 || boxHeight <= 0 || picWidth <= 0 || picHeight <= 0)
+        return fit;
+    if (margin < 0)
+        margin = 0;
+    int innerW = boxWidth - 2 * margin, innerH = boxHeight - 2 * margin;
+    if (innerW <= 0 || innerH <= 0)
+        return fit;
+    int w = picWidth, h = picHeight;
+    if (picWidth > innerW || picHeight > innerH || enlarge) {
+        double scale = std::min(static_cast<double>(innerH) / picHeight, static_cast<double>(innerW) / picWidth);
+        if (!enlarge)
+            scale = std::min(scale, 1.0);
+        w = std::max(1, roundHalfEven(picWidth * scale));
+        h = std::max(1, roundHalfEven(picHeight * scale));
+    }
+    fit.ok = true;
+    fit.width = w;
+    fit.height = h;
+    fit.x = (boxWidth - w) / 2;
+    fit.y = (boxHeight - h) / 2;
+    return fit;
+}
+
+void pictureFileSize(const std::string& file, int& width, int& height)
+{
+    width = height = 0;
+    if (!pictureFileExists(file) || !kit::imageFileSize(native(file), width, height))
+        width = height = 0;
+}
+
+std::string loadPictureFile(const std::string& file, int width, int height, bool highQuality)
+{
+    return kit::pictureLoad(native(file), width, height, highQuality);
+}
+
+int drawImageToPicture(const std::string& picture, const std::string& file, int x, int y, int width, int height)
+{
+    if (trim(file).empty() || !pictureFileExists(file))
+        return 1;
+    if (!kit::pictureExists(picture))
+        return 4;
+    if (width < 1 || height < 1)
+        return 5;
+    std::string loaded = kit::pictureLoad(native(file), width, height, true);
+    if (loaded.empty())
+        return 3;
+    int w = 0, h = 0;
+    kit::imageFileSize(native(file), w, h);
+    if (w <= 0 || h <= 0) {
+        kit::pictureFree(loaded);
+        return 3;
+    }
+    bool drawn = false;
+    kit::pictureDraw(picture, [&](kit::Surface& s) { drawn = s.picture(loaded, x, y, width, height); });
+    kit::pictureFree(loaded);
+    return drawn ? 0 : 5;
+}
+
+std::string fitPictureFile(const std::string& file, int boxWidth, int boxHeight, kit::Colour background, bool enlarge,
+                           int margin)
+{
+    if (trim(file).empty() || !pictureFileExists(file) || boxWidth <= 0 || boxHeight <= 0)
+        return {};
+    int pw = 0, ph = 0;
+    pictureFileSize(file, pw, ph);
+    PictureFit fit = fitPictureBox(pw, ph, boxWidth, boxHeight, enlarge, margin);
+    if (!fit.ok)
+        return {};
+    std::uint32_t* pixels = nullptr;
+    std::string pic = kit::pictureCreate(boxWidth, boxHeight, &pixels);
+    if (pic.empty() || !pixels) {
+        if (!pic.empty())
+            kit::pictureFree(pic);
+        return {};
+    }
+    // the Windows colour value rearranged into the pixel order (red in bits 16-23)
+    const std::uint32_t px = 0xFF000000u | static_cast<std::uint32_t>(kit::redOf(background)) << 16 |
+                             static_cast<std::uint32_t>(kit::greenOf(background)) << 8 |
+                             static_cast<std::uint32_t>(kit::blueOf(background));
+    std::fill(pixels, pixels + static_cast<size_t>(boxWidth) * static_cast<size_t>(boxHeight), px);
+    if (drawImageToPicture(pic, file, fit.x, fit.y, fit.width, fit.height) != 0) {
+        kit::pictureFree(pic);
+        return {};
+    }
+    return pic;
+}
+
+int HLX_DrawPNGToCanvas(const std::string& form, int canvas, const std::string& file, kit::Colour background,
+                        bool enlarge, int margin, bool keep)
+{
+    int w = 0, h = 0;
+    kit::canvasSize(form, canvas, w, h);
+    if (w <= 0 || h <= 0 || !pictureFileExists(file))
+        return 0;
+    std::string pic = fitPictureFile(file, w, h, background, enlarge, margin);
+    if (pic.empty())
+        return 0;
+    if (!keep)
+        kit::canvasClear(form, canvas);
+    // the drawing frees the picture (it may run later when called from a worker)
+    kit::canvasDraw(form, canvas, [pic, w, h](kit::Surface& s) {
+        s.picture(pic, 0, 0, w, h);
+        kit::pictureFree(pic);
+    }, "HLX_DrawPNGToCanvas_" + form + std::to_string(canvas));
+    return 1;
+}
+
+int drawPictureFit(const std::string& form, int canvas, const std::string& file)
+{
+    int cw = 0, ch = 0;
+    kit::canvasSize(form, canvas, cw, ch);
+    if (!pictureFileExists(file) || cw < 1 || ch < 1)
+        return 0;
+    std::string pic = loadPictureFile(file, 0, 0, true);
+    if (pic.empty())
+        return 0;
+    int pw = 0, ph = 0;
+    kit::pictureSize(pic, pw, ph);
+    int result = 0;
+    if (pw > 0 && ph > 0) {
+        double scale = std::min(static_cast<double>(ch) / ph, static_cast<double>(cw) / pw);
+        int w = std::max(1, roundHalfEven(pw * scale)), h = std::max(1, roundHalfEven(ph * scale));
+        kit::canvasClear(form, canvas);
+        kit::canvasDraw(form, canvas, [pic, cw, ch, w, h](kit::Surface& s) {
+            s.picture(pic, (cw - w) / 2, (ch - h) / 2, w, h);
+            kit::pictureFree(pic);
+        }, form + "_" + std::to_string(canvas));
+        return 1;
+    }
+    kit::pictureFree(pic);
+    return result;
+}
+
+int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, int mode, const std::string& caption,
+                  const std::string& tail)
+{
+    if (gSizeToCanvasBusy)
+        return 0;
+    gSizeToCanvasBusy = -1;
+    int cw = 0, ch = 0;
+    kit::canvasSize(form, canvas, cw, ch);
+    if (pictureFileExists(file) && cw > 0 && ch > 0) {
+        std::string pic = loadPictureFile(file, cw, ch, true);
+        int pw = cw, ph = ch;
+        kit::pictureSize(pic, pw, ph);
+        const int x = (cw - pw) / 2, y = (ch - ph) / 2;
+        const bool bracket = upper(form) == "FORM9" && canvas == 195;
+        kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
+            if (mode == 1)
+                s.pictureKeyed(pic, x, y, pw, ph, -1);
+            else
+                s.picture(pic, x, y, pw, ph);
+            if (!bracket)
+                return;
+            // the park's name and year in a bracket at the picture's bottom left
+            const int b = y + ph;
+            s.line(x + 10, b - 62, x + 10, b - 12, kit::rgb(180, 135, 55), 2);
+            s.line(x + 10, b - 12, x + 220, b - 12, kit::rgb(180, 135, 55), 2);
+            std::string name = caption.size() > 4 ? caption.substr(0, caption.size() - 4) : std::string();
+            std::string year = caption.size() >= 4 ? caption.substr(caption.size() - 4) : caption;
+            s.textAt(x + 20, b - 54, name, kit::rgb(255, 220, 120), 0);
+            s.textAt(x + 20, b - 34, year + tail, kit::rgb(245, 235, 205), 91);
+        }, "sizeToCanvas_" + form);
+        kit::canvasDraw(form, canvas, [pic](kit::Surface&) { kit::pictureFree(pic); });
+    } else {
+        kit::canvasClear(form, canvas);
+    }
+    gSizeToCanvasBusy = 0;
+    return 0;
+}
+
+void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string&)
+{
+    sizeToCanvas_(form, control, file, 0, "", "");
+}
+
+void parchmentBackground(const std::string& form, int control)
+{
+    sizeToCanvas_(form, control, nb_prog_loc + "skn\\parchmentBg_m.jpg", 0, "", "");
+}
+
+void addPhotoTile(const std::string& photoFile, const std::string& noPhotoFile, int imageList,
+                  const std::string& iconFile)
+{
+    std::uint32_t* pixels = nullptr;
+    std::string tile = kit::pictureCreate(135, 135, &pixels);
+    if (tile.empty() || !pixels) {
+        if (!tile.empty())
+            kit::pictureFree(tile);
+        return;
+    }
+    std::fill(pixels, pixels + 135 * 135, 0xFF000000u);
+    const std::string file = pictureFileExists(photoFile) ? photoFile : noPhotoFile;
+    kit::pictureDraw(tile, [](kit::Surface& s) { s.fill(22, 1, 112, 133, kit::rgb(82, 138, 170)); });
+    if (pictureFileExists(file))
+        drawImageToPicture(tile, file, 24, 3, 86, 128);
+    if (!iconFile.empty() && pictureFileExists(iconFile)) {
+        std::string icon = loadPictureFile(iconFile, 24, 24, true);
+        kit::pictureDraw(tile, [&](kit::Surface& s) { s.picture(icon, 2, 2, 24, 24); });
+        kit::pictureFree(icon);
+    }
+    kit::imageListAdd(imageList, tile, kit::rgb(0, 0, 0));
+    kit::pictureFree(tile);
+}

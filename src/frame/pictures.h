@@ -1,0 +1,52 @@
+#pragma once
+// The picture layer between files and the kit: natural sizes, pictures loaded
+// at a size, pictures fitted into a box, canvases drawn with a picture, and
+// the photo tiles of list-view image lists. Files are program path texts
+// ("\" separators, resolved case-insensitively by the path layer).
+#include <string>
+
+#include "kit/draw.h"
+
+extern int gSizeToCanvasBusy; // -1 while sizeToCanvas_ draws, else 0
+
+// Where a picture of picW x picH goes in a box: the fit arithmetic of every
+// fitting routine. The margin counts as 0 when negative; the inner box is the
+// box less twice the margin and must stay above 0. A picture larger than the
+// inner box (or any picture when enlarging is allowed) is scaled by the
+// smaller ratio, capped at 1 without enlarging; sizes round, at least 1. It is
+// centred with halves rounded down.
+struct PictureFit {
+    bool ok = false;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+PictureFit fitPictureBox(int picWidth, int picHeight, int boxWidth, int boxHeight, bool enlarge, int margin);
+
+// Natural size of a PNG/JPG/BMP file; 0 x 0 when it cannot be read.
+void pictureFileSize(const std::string& file, int& width, int& height);
+// A new kit picture of the file at width x height (its own size where 0 or less).
+std::string loadPictureFile(const std::string& file, int width, int height, bool highQuality);
+// Draws the file scaled into the rectangle of a picture: 0 success, 1 name
+// empty or file missing, 3 not loaded, 4 no picture, 5 size below 1.
+int drawImageToPicture(const std::string& picture, const std::string& file, int x, int y, int width, int height);
+// A box-sized picture of the background colour (a Windows colour value) with
+// the file fitted and centred; "" on any failure.
+std::string fitPictureFile(const std::string& file, int boxWidth, int boxHeight, kit::Colour background,
+                           bool enlarge, int margin);
+
+// Canvas drawing (1 when drawn, else 0).
+int HLX_DrawPNGToCanvas(const std::string& form, int canvas, const std::string& file, kit::Colour background,
+                        bool enlarge, int margin, bool keep);
+int drawPictureFit(const std::string& form, int canvas, const std::string& file);
+int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, int mode, const std::string& caption,
+                  const std::string& tail);
+void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string& ignored);
+void parchmentBackground(const std::string& form, int control);
+
+// Adds a 135 x 135 photo tile to an image list: black, a 2-pixel frame in
+// RGB(82,138,170) around the photo area (24, 3, 86 x 128), the photo file (or
+// the no-photo picture when it is missing) and the icon at (2, 2), 24 x 24.
+void addPhotoTile(const std::string& photoFile, const std::string& noPhotoFile, int imageList,
+                  const std::string& iconFile);
+
+// Whether a program path names an existing file.
+bool pictureFileExists(const std::string& file);

@@ -1,0 +1,193 @@
+// Window places, pressed picture buttons and rich-text links.
+#include "frame/places.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include "frame/skins.h"
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/richtext.h"
+#include "kit/units.h"
+
+namespace {
+
+std::mutex gLimitsMutex; // guards gLimits
+PlaceLimits gLimits;
+LinkOpener gOpener = nullptr;
+
+double numberOf(const std::string& text)
+{
+    // a stored value that is not a number reads as 0
+    const char* s = text.c_str();
+    while (*s == ' ')
+        ++s;
+    char* end = nullptr;
+    double v = std::strtod(s, &end);
+    return end == s ? 0.0 : v;
+}
+
+bool blank(const std::string& s)
+{
+    return s.find_first_not_of(' ') == std::string::npos;
+}
+
+} // namespace
+
+void setPlaceLimits(const PlaceLimits& limits)
+{
+    std::lock_guard lock(gLimitsMutex);
+    gLimits = limits;
+}
+
+PlaceLimits placeLimits()
+{
+    std::lock_guard lock(gLimitsMutex);
+    return gLimits;
+}
+
+FormPlace clampFormPlace(FormPlace p, double maxWidth, double maxHeight, const PlaceLimits& l)
+{
+    p.width = std::min(std::max(p.width, l.minWidth), maxWidth);
+    p.height = std::min(std::max(p.height, l.minHeight), maxHeight);
+    if (p.x < 0)
+        p.x = 0;
+    if (p.y < 0)
+        p.y = 0;
+    if (p.x + p.width > l.workWidth)
+        p.x = l.workWidth - p.width;
+    if (p.y + p.height > l.workHeight)
+        p.y = l.workHeight - p.height;
+    if (p.x < 0)
+        p.x = 0;
+    if (p.y < 0)
+        p.y = 0;
+    return p;
+}
+
+std::string placeNumberText(double value)
+{
+    char buf[48];
+    if (value < 0)
+        std::snprintf(buf, sizeof buf, "-%06.2f", -value);
+    else
+        std::snprintf(buf, sizeof buf, "%06.2f", value);
+    return buf;
+}
+
+void formSizeSave(const std::string& form, const std::string& sizeKey, const std::string& placeKey, double maxWidth,
+                  double maxHeight)
+{
+    if (!kit::formExists(form) || kit::formMinimised(form))
+        return;
+    kit::Place k = kit::formPlaceOf(form);
+    FormPlace p = clampFormPlace({k.column, k.row, k.width, k.height}, maxWidth, maxHeight, placeLimits());
+    uiSettingWrite(sizeKey, placeNumberText(p.width) + "x" + placeNumberText(p.height), "G");
+    uiSettingWrite(placeKey, placeNumberText(p.x) + "," + placeNumberText(p.y), "G");
+}
+
+void formSizeRestore(const std::string& form, const std::string& sizeKey, const std::string& placeKey,
+                     double maxWidth, double maxHeight)
+{
+    const PlaceLimits l = placeLimits();
+    FormPlace p{0, 0, l.minWidth, l.minHeight};
+    std::string size = uiSettingRead(sizeKey, "G");
+    if (!blank(size)) {
+        size_t x = size.find('x');
+        p.width = numberOf(size.substr(0, x));
+        p.height = x == std::string::npos ? 0 : numberOf(size.substr(x + 1));
+    }
+    kit::formSetMinMax(form, l.minWidth, l.minHeight, maxWidth, maxHeight);
+    std::string place = uiSettingRead(placeKey, "G");
+    if (!blank(place) && place != "0,0") {
+        size_t comma = place.find(',');
+        p.x = numberOf(place.substr(0, comma));
+        p.y = comma == std::string::npos ? 0 : numberOf(place.substr(comma + 1));
+        p = clampFormPlace(p, maxWidth, maxHeight, l);
+        kit::formPlace(form, p.x, p.y, p.width, p.height);
+    } else {
+        p = clampFormPlace({0, 0, p.width, p.height}, maxWidth, maxHeight, l);
+        // no stored place: the form keeps its own place and takes the size
+        kit::Place now = kit::formPlaceOf(form);
+        kit::formPlace(form, now.column, now.row, p.width, p.height);
+    }
+}
+
+void pictureButtonPress(const std::string& form, int button, int event, int& left, int& top, int& saved, int& down)
+{
+    if (!kit::controlExists(form, button))
+        return;
+    auto moveTo = [&](int x, int y) {
+        kit::Place p = kit::controlPlaceOf(form, button);
+        kit::controlPlace(form, button, kit::pixelsToColumns(x), kit::pixelsToRows(y), p.width, p.height);
+    };
+    switch (event) {
+    case 122: {
+        if (down)
+            return;
+        down = -1;
+        kit::Place p = kit::controlPlaceOf(form, button);
+        left = kit::columnsToPixels(p.column);
+        top = kit::rowsToPixels(p.row);
+        saved = -1;
+        moveTo(left + 1, top + 1);
+        return;
+    }
+    case 90:
+        if (down && saved)
+            moveTo(left + 1, top + 1);
+        return;
+    case 89:
+        if (saved)
+            moveTo(left, top);
+        return;
+    case 123:
+        down = 0;
+        if (saved)
+            moveTo(left, top);
+        return;
+    default:
+        return;
+    }
+}
+
+void setLinkOpener(LinkOpener opener)
+{
+    gOpener = opener;
+}
+
+void richTextLinkEvent(int value, int& cancel)
+{
+    if (value == 1) {
+        std::string link = kit::richTextLink();
+        if (gOpener)
+            gOpener(link);
+        else
+            kit::openExternal(link);
+    } else if (value == 2) {
+        cancel = 1;
+    }
+}
+
+std::string shortPersonName(const std::string& name)
+{
+    std::string n = name;
+    std::replace(n.begin(), n.end(), '-', ' ');
+    if (!n.empty() && n.size() <= 14)
+        return n;
+    if (n.empty())
+        return n;
+    long blanks = std::count(n.begin(), n.end(), ' ');
+    if (blanks == 0)
+        return n.substr(0, 12);
+    size_t b1 = n.find(' ');
+    if (blanks == 1)
+        return n.substr(0, 1) + " " + n.substr(b1 + 1);
+    if (blanks == 2) {
+        size_t b2 = n.find(' ', b1 + 1);
+        return n.substr(0, 1) + " " + n.substr(b1 + 1, 1) + " " + n.substr(b2 + 1);
+    }
+    return {};
+}

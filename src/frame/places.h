@@ -1,0 +1,42 @@
+#pragma once
+// Window places: resizable windows reopen at the size and place where the
+// owner left them, clamped to the work area; picture buttons that look
+// pressed while held; links of rich-text panes.
+#include <string>
+
+// The limits of window places, in kit units: the smallest form (158 x 47)
+// and the work area. Start-up sets them from the screen.
+struct PlaceLimits {
+    double minWidth = 158, minHeight = 47;
+    double workWidth = 260, workHeight = 72;
+};
+void setPlaceLimits(const PlaceLimits& limits);
+PlaceLimits placeLimits();
+
+struct FormPlace {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+// Width and height between the minimum and the maximum; the place moved into
+// the work area, never below 0.
+FormPlace clampFormPlace(FormPlace p, double maxWidth, double maxHeight, const PlaceLimits& limits);
+// "120.50x060.00" and "010.00,005.25": at least three integer digits and two decimals.
+std::string placeNumberText(double value);
+
+void formSizeSave(const std::string& form, const std::string& sizeKey, const std::string& placeKey, double maxWidth,
+                  double maxHeight);
+void formSizeRestore(const std::string& form, const std::string& sizeKey, const std::string& placeKey,
+                     double maxWidth, double maxHeight);
+
+// The pressed look of a picture button: events 122 (pressed), 90 (pointer
+// back), 89 (pointer left) and 123 (released) move the button by one pixel.
+// left/top are pixels in the form; saved and down are -1 true, 0 false.
+void pictureButtonPress(const std::string& form, int button, int event, int& left, int& top, int& saved, int& down);
+
+// A rich-text link notification: kind 1 opens the link, kind 2 sets cancel to 1.
+void richTextLinkEvent(int value, int& cancel);
+// The opener of links (the system's browser by default; tests record instead).
+using LinkOpener = bool (*)(const std::string& link);
+void setLinkOpener(LinkOpener opener);
+
+// A shortened person name (at most 14 characters): see the implementation.
+std::string shortPersonName(const std::string& name);

@@ -1,0 +1,470 @@
+// Canvases with their buffers and sprites, picture controls, owner-drawn
+// buttons and the owner-draw exchange.
+#include "kit/canvas.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+
+#include <map>
+
+#include "kit/detail/core.h"
+#include "kit/detail/surface.h"
+#include "kit/detail/widgets.h"
+#include "kit/pictures.h"
+
+namespace kit {
+namespace detail {
+namespace {
+
+QImage screenImage(int w, int h, const QColor& fill)
+{
+    QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    img.fill(fill);
+    return img;
+}
+
+struct Sprite {
+    QImage image;
+    QPoint at;
+    bool shown = true;
+};
+
+// A canvas: the front buffer is what the screen shows; with double buffering
+// the program draws on the back buffer until it flips.
+class CanvasWidget : public QWidget {
+public:
+    explicit CanvasWidget(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        front_ = screenImage(1, 1, Qt::white);
+    }
+
+    QColor background() const { return palette().color(QPalette::Window); }
+
+    void ensureSize()
+    {
+        QSize s(std::max(1, width()), std::max(1, height()));
+        for (QImage* img : {&front_, &back_}) {
+            if (img->isNull() || img->size() == s)
+                continue;
+            QImage grown = screenImage(s.width(), s.height(), background());
+            QPainter p(&grown);
+            p.drawImage(0, 0, *img);
+            *img = grown;
+        }
+    }
+
+    QImage& target()
+    {
+        ensureSize();
+        return doubleBuffer_ ? back_ : front_;
+    }
+
+    void clear()
+    {
+        ensureSize();
+        target().fill(background());
+        if (!doubleBuffer_)
+            update();
+    }
+
+    void setDoubleBuffer(bool on)
+    {
+        ensureSize();
+        doubleBuffer_ = on;
+        if (on && back_.isNull())
+            back_ = front_.copy();
+    }
+
+    void flip()
+    {
+        if (!doubleBuffer_)
+            return;
+        front_ = back_.copy();
+        update();
+    }
+
+    // What the screen shows: the front buffer with the sprites over it.
+    QImage composed()
+    {
+        ensureSize();
+        QImage out = front_.copy();
+        QPainter p(&out);
+        for (auto& [n, s] : sprites)
+            if (s.shown)
+                p.drawImage(s.at, s.image);
+        return out;
+    }
+
+    std::map<int, Sprite> sprites;
+    bool doubleBuffer_ = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        ensureSize();
+        p.drawImage(0, 0, front_);
+        for (auto& [n, s] : sprites)
+            if (s.shown)
+                p.drawImage(s.at, s.image);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        ensureSize();
+    }
+
+private:
+    QImage front_, back_;
+};
+
+// Shows a picture scaled to the control.
+class PictureWidget : public QWidget {
+public:
+    explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
+    QImage image;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (image.isNull())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), image);
+    }
+};
+
+const OwnerDrawItem* gOwnerDraw = nullptr;  // GUI thread only: the item being drawn
+const OwnerMeasure* gMeasure = nullptr;
+int gMeasureAnswer = -1;
+
+// Buttons: the kit's push buttons; owner-drawn ones ask the program to paint
+// them, picture buttons show their picture.
+class KitButton : public QPushButton {
+public:
+    KitButton(std::string form, int id, const QString& text, QWidget* parent)
+        : QPushButton(text, parent), form_(std::move(form)), id_(id)
+    {
+        setAttribute(Qt::WA_Hover);
+    }
+    QImage picture;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        Control* c = findControl(form_, id_);
+        if (c && c->ownerDrawn) {
+            QImage img = screenImage(width(), height(), palette().color(QPalette::Button));
+            {
+                QPainter p(&img);
+                p.setRenderHint(QPainter::TextAntialiasing);
+                PainterSurface surface(p, width(), height(), &img);
+                OwnerDrawItem item;
+                item.surface = &surface;
+                item.item = 0;
+                item.width = width();
+                item.height = height();
+                item.selected = isDown();
+                item.disabled = !isEnabled();
+                item.grayed = !isEnabled();
+                item.checked = isChecked();
+                item.focus = hasFocus();
+                item.isDefault = isDefault();
+                item.hot = underMouse();
+                deliverOwnerDraw(form_, id_, item);
+            }
+            QPainter(this).drawImage(0, 0, img);
+            return;
+        }
+        if (!picture.isNull()) {
+            QPainter p(this);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), picture);
+            if (!text().isEmpty()) {
+                p.setPen(palette().color(QPalette::ButtonText));
+                p.drawText(rect(), Qt::AlignCenter, text());
+            }
+            return;
+        }
+        QPushButton::paintEvent(e);
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
+            update();
+        return QPushButton::event(e);
+    }
+
+private:
+    std::string form_;
+    int id_;
+};
+
+CanvasWidget* canvasOf(const std::string& form, int id)
+{
+    Control* c = findControl(form, id);
+    return c && c->kind == ControlKind::Canvas && c->widget ? static_cast<CanvasWidget*>(c->widget.data()) : nullptr;
+}
+
+} // namespace
+
+QWidget* makeCanvas(Form& form, Control&)
+{
+    auto* w = new CanvasWidget(form.window);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    w->setPalette(pal);
+    return w;
+}
+
+QWidget* makePicture(Form& form, Control&)
+{
+    return new PictureWidget(form.window);
+}
+
+QPushButton* makeButton(Form& form, Control& control, const std::string& text)
+{
+    auto* w = new KitButton(form.name, control.id, toQt(text), form.window);
+    if (control.kind == ControlKind::PictureButton)
+        w->setFlat(true);
+    return w;
+}
+
+void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item)
+{
+    const OwnerDrawItem* saved = gOwnerDraw;
+    gOwnerDraw = &item;
+    deliver(form, id, EvOwnerDraw, item.item, 0);
+    gOwnerDraw = saved;
+}
+
+int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure)
+{
+    const OwnerMeasure* saved = gMeasure;
+    int savedAnswer = gMeasureAnswer;
+    gMeasure = &measure;
+    gMeasureAnswer = -1;
+    deliver(form, id, EvMeasureItem, measure.item, 0);
+    int answer = gMeasureAnswer > 0 ? gMeasureAnswer : measure.height;
+    gMeasure = saved;
+    gMeasureAnswer = savedAnswer;
+    return answer;
+}
+
+} // namespace detail
+
+using namespace detail;
+
+void canvasDraw(const std::string& form, int id, const std::function<void(Surface&)>& draw, const std::string&)
+{
+    onGui([=] {
+        CanvasWidget* w = canvasOf(form, id);
+        if (!w)
+            return;
+        QImage& img = w->target();
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            PainterSurface surface(p, img.width(), img.height(), &img);
+            draw(surface);
+        }
+        if (!w->doubleBuffer_)
+            w->update();
+    });
+}
+
+void canvasClear(const std::string& form, int id)
+{
+    onGui([=] {
+        if (CanvasWidget* w = canvasOf(form, id))
+            w->clear();
+    });
+}
+
+bool canvasSize(const std::string& form, int id, int& width, int& height)
+{
+    QSize s = readOnGui<QSize>([&] {
+        CanvasWidget* w = canvasOf(form, id);
+        return w ? w->size() : QSize(0, 0);
+    });
+    width = s.width();
+    height = s.height();
+    return width > 0 && height > 0;
+}
+
+void canvasDoubleBuffer(const std::string& form, int id, bool on)
+{
+    onGui([=] {
+        if (CanvasWidget* w = canvasOf(form, id))
+            w->setDoubleBuffer(on);
+    });
+}
+
+void canvasFlip(const std::string& form, int id)
+{
+    onGui([=] {
+        if (CanvasWidget* w = canvasOf(form, id))
+            w->flip();
+    });
+}
+
+Colour canvasPixel(const std::string& form, int id, int x, int y)
+{
+    return readOnGui<Colour>([&]() -> Colour {
+        CanvasWidget* w = canvasOf(form, id);
+        if (!w)
+            return 0;
+        QImage shown = w->composed();
+        return shown.valid(x, y) ? fromQColour(shown.pixelColor(x, y)) : 0;
+    });
+}
+
+bool canvasSave(const std::string& form, int id, const std::string& file)
+{
+    return readOnGui<bool>([&] {
+        CanvasWidget* w = canvasOf(form, id);
+        return w && w->composed().save(QString::fromLocal8Bit(file.c_str()), "PNG");
+    });
+}
+
+void spriteCreate(const std::string& form, int id, int sprite, const std::string& picture, int x, int y,
+                  long transparent)
+{
+    auto img = pictureImage(picture);
+    if (!img)
+        return;
+    QImage copy = transparent >= 0 ? keyedImage(*img, transparent) : *img;
+    onGui([=] {
+        if (CanvasWidget* w = canvasOf(form, id)) {
+            w->sprites[sprite] = Sprite{copy, QPoint(x, y), true};
+            w->update();
+        }
+    });
+}
+
+void spriteMove(const std::string& form, int id, int sprite, int x, int y)
+{
+    onGui([=] {
+        CanvasWidget* w = canvasOf(form, id);
+        if (!w)
+            return;
+        auto it = w->sprites.find(sprite);
+        if (it != w->sprites.end()) {
+            it->second.at = QPoint(x, y);
+            w->update();
+        }
+    });
+}
+
+void spriteShow(const std::string& form, int id, int sprite, bool on)
+{
+    onGui([=] {
+        CanvasWidget* w = canvasOf(form, id);
+        if (!w)
+            return;
+        auto it = w->sprites.find(sprite);
+        if (it != w->sprites.end()) {
+            it->second.shown = on;
+            w->update();
+        }
+    });
+}
+
+void spriteFree(const std::string& form, int id, int sprite)
+{
+    onGui([=] {
+        if (CanvasWidget* w = canvasOf(form, id)) {
+            w->sprites.erase(sprite);
+            w->update();
+        }
+    });
+}
+
+bool spriteExists(const std::string& form, int id, int sprite)
+{
+    return readOnGui<bool>([&] {
+        CanvasWidget* w = canvasOf(form, id);
+        return w && w->sprites.count(sprite) != 0;
+    });
+}
+
+void setPicture(const std::string& form, int id, const std::string& picture)
+{
+    std::optional<QImage> img = picture.empty() ? std::optional<QImage>(QImage()) : pictureImage(picture);
+    if (!img)
+        return;
+    QImage copy = *img;
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget)
+            return;
+        if (c->kind == ControlKind::Picture)
+            static_cast<PictureWidget*>(c->widget.data())->image = copy;
+        else if (c->kind == ControlKind::PictureButton || c->kind == ControlKind::Button)
+            static_cast<KitButton*>(c->widget.data())->picture = copy;
+        else
+            return;
+        c->widget->update();
+    });
+}
+
+void setOwnerDrawn(const std::string& form, int id, bool on)
+{
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (c && (c->kind == ControlKind::Button || c->kind == ControlKind::PictureButton)) {
+            c->ownerDrawn = on;
+            if (c->widget)
+                c->widget->update();
+        }
+    });
+}
+
+const OwnerDrawItem* ownerDrawItem()
+{
+    return isGuiThreadNow() ? gOwnerDraw : nullptr;
+}
+
+const OwnerMeasure* ownerMeasure()
+{
+    return isGuiThreadNow() ? gMeasure : nullptr;
+}
+
+void ownerMeasureAnswer(int height)
+{
+    if (isGuiThreadNow() && gMeasure)
+        gMeasureAnswer = height;
+}
+
+int controlFont(const std::string& form, int id)
+{
+    return readOnGui<int>([&] {
+        Control* c = findControl(form, id);
+        return c ? c->font : 0;
+    });
+}
+
+int controlForeground(const std::string& form, int id)
+{
+    return readOnGui<int>([&] {
+        Control* c = findControl(form, id);
+        return c ? c->foreground : -1;
+    });
+}
+
+int controlBackground(const std::string& form, int id)
+{
+    return readOnGui<int>([&] {
+        Control* c = findControl(form, id);
+        return c ? c->background : -1;
+    });
+}
+
+} // namespace kit

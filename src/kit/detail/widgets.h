@@ -1,0 +1,37 @@
+#pragma once
+// Inside the kit: the widgets of the control kinds from 100 on and the
+// owner-drawn button, made by makeControlWidget.
+#include <QPushButton>
+#include <QWidget>
+
+#include <string>
+
+#include "kit/detail/core.h"
+#include "kit/ownerdraw.h"
+
+namespace kit::detail {
+
+QWidget* makeListView(Form& form, Control& control, const std::string& text);
+QWidget* makeCanvas(Form& form, Control& control);
+QWidget* makePicture(Form& form, Control& control);
+QWidget* makeRichText(Form& form, Control& control, const std::string& text);
+QPushButton* makeButton(Form& form, Control& control, const std::string& text);
+
+// Delivers the owner-draw event with the item described (GUI thread).
+void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item);
+// Delivers the measure event and returns the answered height (or the proposed one).
+int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure);
+
+// Texts of the kinds from 100 on (lists: the selected row's first cell).
+bool extraKindText(Control& c, std::string& out);
+bool setExtraKindText(Control& c, const std::string& text);
+
+// The loading texts of the control being created (setLoadText during event 85).
+struct LoadTexts {
+    bool active = false;
+    std::string text;
+    std::string properties;
+};
+LoadTexts& loadTexts();
+
+} // namespace kit::detail

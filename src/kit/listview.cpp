@@ -1,0 +1,1010 @@
+// List views in report mode: the kit's row table, its Qt model, the view that
+// paints rows (the program's owner-drawn rows included) and the header that
+// paints itself in the program's colours.
+#include "kit/listview.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
+#include <QTreeView>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "kit/detail/core.h"
+#include "kit/detail/surface.h"
+#include "kit/detail/widgets.h"
+#include "kit/fonts.h"
+#include "kit/units.h"
+
+namespace kit {
+
+std::vector<ColumnSpec> parseColumnSpec(const std::string& spec)
+{
+    std::vector<ColumnSpec> out;
+    if (spec.empty())
+        return out;
+    size_t start = 0;
+    for (;;) {
+        size_t bar = spec.find('|', start);
+        std::string field = spec.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        ColumnSpec col;
+        if (field.find("{C}") != std::string::npos)
+            col.align = 1;
+        else if (field.find("{R}") != std::string::npos)
+            col.align = 2;
+        size_t brace = field.find('{');
+        col.title = field.substr(0, brace);
+        if (col.title == " ")
+            col.title.clear();
+        // the first brace group that holds a number is the width
+        for (size_t b = brace; b != std::string::npos; b = field.find('{', b + 1)) {
+            size_t e = field.find('}', b);
+            if (e == std::string::npos)
+                break;
+            std::string inner = field.substr(b + 1, e - b - 1);
+            if (!inner.empty() && inner.find_first_not_of("0123456789.") == std::string::npos) {
+                col.width = std::stod(inner);
+                break;
+            }
+        }
+        out.push_back(col);
+        if (bar == std::string::npos)
+            return out;
+        start = bar + 1;
+    }
+}
+
+namespace detail {
+namespace {
+
+struct Row {
+    std::vector<std::string> cells;
+    long foreground = -1, background = -1;
+    std::vector<int> images; // by column, -1 none
+};
+
+// Case-blind byte order, the kit's text order.
+inline int textOrder(const std::string& a, const std::string& b)
+{
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<unsigned char>(y + 32);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+struct CustomDef {
+    std::string className;
+    ControlKind base = ControlKind::ListView;
+    std::string properties;
+    CustomDrawCallback callback = nullptr;
+};
+std::mutex gCustomMutex; // guards gCustom
+std::map<int, CustomDef> gCustom;
+int gPendingCustom = 0; // GUI thread: the custom number of the list being made
+
+struct CustomItemLook {
+    bool set = false;
+    int font = 0;
+    Colour text = 0, background = 0;
+};
+CustomItemLook* gCustomLook = nullptr; // GUI thread: the item being asked about (event 316)
+
+class ListModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::beginRemoveRows;
+    using QAbstractTableModel::beginResetModel;
+    using QAbstractTableModel::endRemoveRows;
+    using QAbstractTableModel::endResetModel;
+    std::vector<ColumnSpec> columns;
+    std::vector<Row> rows;
+    bool frozen = false;
+    long evenBg = -1, oddBg = -1;
+    int imageList = -1;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(columns.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        size_t r = static_cast<size_t>(index.row()), c = static_cast<size_t>(index.column());
+        if (r >= rows.size())
+            return {};
+        const Row& row = rows[r];
+        switch (role) {
+        case Qt::DisplayRole:
+            return c < row.cells.size() ? toQt(row.cells[c]) : QString();
+        case Qt::TextAlignmentRole: {
+            int a = c < columns.size() ? columns[c].align : 0;
+            return QVariant::fromValue(Qt::AlignVCenter | (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft));
+        }
+        case Qt::ForegroundRole:
+            if (row.foreground >= 0)
+                return qcolour(static_cast<Colour>(row.foreground));
+            return {};
+        case Qt::BackgroundRole:
+            if (row.background >= 0)
+                return qcolour(static_cast<Colour>(row.background));
+            if (evenBg >= 0 && oddBg >= 0)
+                return qcolour(static_cast<Colour>(r % 2 == 0 ? evenBg : oddBg));
+            return {};
+        case Qt::DecorationRole:
+            if (imageList >= 0 && c < row.images.size() && row.images[c] >= 0)
+                if (auto img = imageListImage(imageList, row.images[c]))
+                    return *img;
+            return {};
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns.size()))
+            return {};
+        if (role == Qt::DisplayRole)
+            return toQt(columns[static_cast<size_t>(section)].title);
+        if (role == Qt::TextAlignmentRole) {
+            int a = columns[static_cast<size_t>(section)].align;
+            return QVariant::fromValue(Qt::AlignVCenter | (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft));
+        }
+        return {};
+    }
+
+    void freeze()
+    {
+        if (frozen)
+            return;
+        beginResetModel();
+        frozen = true;
+    }
+    void thaw()
+    {
+        if (!frozen)
+            return;
+        frozen = false;
+        endResetModel();
+    }
+    void resetAll()
+    {
+        if (frozen)
+            return;
+        beginResetModel();
+        endResetModel();
+    }
+    void rowChanged(int r)
+    {
+        if (!frozen && r >= 0 && r < rowCount() && columnCount() > 0)
+            emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+    }
+    void appendRow(Row row)
+    {
+        if (frozen) {
+            rows.push_back(std::move(row));
+            return;
+        }
+        int n = rowCount();
+        beginInsertRows({}, n, n);
+        rows.push_back(std::move(row));
+        endInsertRows();
+    }
+    void setColumns(std::vector<ColumnSpec> cols)
+    {
+        if (!frozen)
+            beginResetModel();
+        columns = std::move(cols);
+        if (!frozen)
+            endResetModel();
+    }
+};
+
+class ListHeader : public QHeaderView {
+public:
+    explicit ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        setSectionsClickable(true);
+        setSectionsMovable(false);
+        setHighlightSections(false);
+        setStretchLastSection(false);
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    std::optional<HeaderLook> look;
+
+    QFont lookFont() const
+    {
+        QFont f(toQt(look->face));
+        f.setPixelSize(std::max(6, look->pixelHeight));
+        f.setBold(look->bold);
+        return f;
+    }
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        if (look)
+            s.setHeight(QFontMetrics(lookFont()).height() + 10);
+        return s;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (look) {
+            QPainter p(viewport());
+            p.fillRect(viewport()->rect(), qcolour(look->back));
+        }
+        QHeaderView::paintEvent(e);
+    }
+    void paintSection(QPainter* p, const QRect& rect, int logical) const override
+    {
+        if (!look) {
+            QHeaderView::paintSection(p, rect, logical);
+            return;
+        }
+        p->save();
+        p->fillRect(rect, qcolour(look->fill));
+        p->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), qcolour(look->divider));
+        int a = logical >= 0 && logical < static_cast<int>(look->aligns.size()) ? look->aligns[static_cast<size_t>(logical)] : 0;
+        QRect tr = a == 1 ? rect.adjusted(2, 0, -2, 0) : a == 2 ? rect.adjusted(2, 0, -6, 0) : rect.adjusted(6, 0, -2, 0);
+        QFont f = lookFont();
+        p->setFont(f);
+        p->setPen(qcolour(look->text));
+        QString title = model() ? model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+        title = QFontMetrics(f).elidedText(title, Qt::ElideRight, std::max(0, tr.width()));
+        p->drawText(tr, Qt::TextSingleLine | Qt::AlignVCenter |
+                            (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft), title);
+        p->restore();
+    }
+};
+
+class ListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int rowHeight = 0;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(o, i);
+        if (rowHeight > 0)
+            s.setHeight(rowHeight);
+        return s;
+    }
+};
+
+class ListView : public QTreeView {
+public:
+    ListView(std::string form, int id, QWidget* parent) : QTreeView(parent), form_(std::move(form)), id_(id)
+    {
+        model_ = new ListModel;
+        model_->setParent(this);
+        header_ = new ListHeader(this);
+        setHeader(header_);
+        delegate_ = new ListDelegate(this);
+        setItemDelegate(delegate_);
+        setModel(model_);
+        setRootIsDecorated(false);
+        setItemsExpandable(false);
+        setUniformRowHeights(true);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setAllColumnsShowFocus(true);
+        setTextElideMode(Qt::ElideRight);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        QObject::connect(header_, &QHeaderView::sectionClicked, this, [this](int logical) {
+            if (!silent())
+                deliverIfCurrent(EvChange, logical);
+        });
+        QObject::connect(this, &QTreeView::clicked, this, [this](const QModelIndex& i) {
+            clickedColumn = i.column();
+            deliverIfCurrent(EvListClick, i.row());
+        });
+        QObject::connect(this, &QTreeView::doubleClicked, this,
+                         [this](const QModelIndex& i) { deliverIfCurrent(EvDoubleClick, i.row()); });
+    }
+
+    ListModel* model_;
+    ListHeader* header_;
+    ListDelegate* delegate_;
+    bool ownerDraw = false;
+    bool customDraw = false;
+    int clickedColumn = -1;
+    int pendingSelect = -2; // a selection asked for while redrawing was off
+
+    void applyColumns(const std::string& spec)
+    {
+        model_->setColumns(parseColumnSpec(spec));
+        applyWidths();
+    }
+    void applyWidths()
+    {
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            double w = model_->columns[static_cast<size_t>(c)].width;
+            header_->resizeSection(c, w >= 0 ? columnsToPixels(w) : columnsToPixels(8));
+        }
+    }
+    void measureRows()
+    {
+        if (!ownerDraw)
+            return;
+        OwnerMeasure m;
+        m.item = 0;
+        m.width = header_->length();
+        m.height = fontMetrics().height() + 4;
+        setRowHeight(deliverMeasure(form_, id_, m));
+    }
+    void setRowHeight(int px)
+    {
+        delegate_->rowHeight = px;
+        // uniform rows: the view takes the height from the first row again
+        model_->resetAll();
+    }
+    int rowHeightNow() const
+    {
+        if (delegate_->rowHeight > 0)
+            return delegate_->rowHeight;
+        return std::max(fontMetrics().height() + 4, 16);
+    }
+    int headerHeightNow() const { return header_->isHidden() ? 0 : header_->sizeHint().height(); }
+
+    void deliverIfCurrent(int event, int value)
+    {
+        if (silent())
+            return;
+        Form* f = findForm(form_);
+        Control* c = f && !f->closing ? findControl(*f, id_) : nullptr;
+        if (c && c->widget == this)
+            deliver(form_, id_, event, value, 0);
+    }
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!ownerDraw && !customDraw) {
+            QTreeView::drawRow(painter, option, index);
+            return;
+        }
+        const int row = index.row();
+        const QRect r = option.rect;
+        const bool selected = selectionModel() && selectionModel()->isRowSelected(row, QModelIndex());
+        if (customDraw) {
+            paintCustomRow(painter, r, row, selected);
+            return;
+        }
+        painter->save();
+        painter->translate(r.topLeft());
+        painter->setClipRect(QRect(0, 0, std::max(r.width(), header_->length()), r.height()));
+        int w = std::max(header_->length(), viewport()->width());
+        PainterSurface surface(*painter, w, r.height());
+        OwnerDrawItem item;
+        item.surface = &surface;
+        item.item = row;
+        item.width = w;
+        item.height = r.height();
+        item.selected = selected;
+        item.focus = hasFocus() && currentIndex().row() == row;
+        item.disabled = !isEnabled();
+        item.grayed = !isEnabled();
+        deliverOwnerDraw(form_, id_, item);
+        painter->restore();
+    }
+
+    void paintCustomRow(QPainter* painter, const QRect& r, int row, bool selected) const
+    {
+        Control* c = findControl(form_, id_);
+        CustomDef def;
+        {
+            std::lock_guard lock(gCustomMutex);
+            auto it = c ? gCustom.find(c->customNumber) : gCustom.end();
+            if (it != gCustom.end())
+                def = it->second;
+        }
+        CustomItemLook look;
+        look.font = c ? c->font : 0;
+        look.text = fromQColour(palette().color(QPalette::Text));
+        look.background = fromQColour(palette().color(QPalette::Base));
+        if (def.callback) {
+            CustomItemLook* saved = gCustomLook;
+            gCustomLook = &look;
+            std::string form = form_;
+            int control = id_, event = EvCustomDrawItem, value = row, result = 0;
+            def.callback(form, control, event, value, result);
+            gCustomLook = saved;
+        }
+        painter->save();
+        QColor bg = selected ? palette().color(QPalette::Highlight) : qcolour(look.background);
+        QColor fg = selected ? palette().color(QPalette::HighlightedText) : qcolour(look.text);
+        painter->fillRect(QRect(r.left(), r.top(), std::max(r.width(), header_->length()), r.height()), bg);
+        painter->setFont(fontFor(look.font));
+        painter->setPen(fg);
+        int x = r.left() - horizontalScrollBar()->value();
+        for (int p = 0; p < model_->columnCount(); ++p) {
+            int col = header_->logicalIndex(p);
+            int w = header_->sectionSize(col);
+            QRect cell(x + 4, r.top(), w - 8, r.height());
+            int a = model_->columns[static_cast<size_t>(col)].align;
+            QString t = model_->data(model_->index(row, col), Qt::DisplayRole).toString();
+            t = painter->fontMetrics().elidedText(t, Qt::ElideRight, std::max(0, cell.width()));
+            painter->drawText(cell, Qt::TextSingleLine | Qt::AlignVCenter |
+                                        (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft), t);
+            x += w;
+        }
+        painter->restore();
+    }
+
+private:
+    std::string form_;
+    int id_;
+};
+
+ListView* listOf(const std::string& form, int id)
+{
+    Control* c = findControl(form, id);
+    return c && c->kind == ControlKind::ListView && c->widget ? static_cast<ListView*>(c->widget.data()) : nullptr;
+}
+
+// Runs on the GUI thread (queued from a worker).
+void onList(const std::string& form, int id, std::function<void(ListView&)> act)
+{
+    onGui([=] {
+        if (ListView* v = listOf(form, id))
+            act(*v);
+    });
+}
+
+template <class R>
+R readList(const std::string& form, int id, R none, const std::function<R(ListView&)>& read)
+{
+    return readOnGui<R>([&] {
+        ListView* v = listOf(form, id);
+        return v ? read(*v) : none;
+    });
+}
+
+LoadTexts gLoadTexts;
+
+} // namespace
+
+LoadTexts& loadTexts()
+{
+    return gLoadTexts;
+}
+
+QWidget* makeListView(Form& form, Control& control, const std::string& text)
+{
+    auto* v = new ListView(form.name, control.id, form.window);
+    control.customNumber = gPendingCustom;
+    gPendingCustom = 0;
+    {
+        Silent quiet;
+        v->applyColumns(text);
+    }
+    if (control.customNumber) {
+        CustomDef def;
+        {
+            std::lock_guard lock(gCustomMutex);
+            auto it = gCustom.find(control.customNumber);
+            if (it != gCustom.end())
+                def = it->second;
+        }
+        if (def.callback) {
+            std::string name = form.name;
+            int id = control.id, event = EvCustomDrawAsk, value = 0, result = 0;
+            def.callback(name, id, event, value, result);
+            v->customDraw = result != 0;
+        }
+    }
+    return v;
+}
+
+bool extraKindText(Control& c, std::string& out)
+{
+    if (c.kind == ControlKind::RichText && c.widget) {
+        out = fromQt(static_cast<QTextEdit*>(c.widget.data())->toPlainText());
+        return true;
+    }
+    if (c.kind != ControlKind::ListView || !c.widget)
+        return false;
+    auto* v = static_cast<ListView*>(c.widget.data());
+    int r = v->currentIndex().isValid() ? v->currentIndex().row() : -1;
+    out = r >= 0 && r < static_cast<int>(v->model_->rows.size()) && !v->model_->rows[static_cast<size_t>(r)].cells.empty()
+              ? v->model_->rows[static_cast<size_t>(r)].cells[0]
+              : std::string();
+    return true;
+}
+
+} // namespace detail
+
+using namespace detail;
+
+void lvSetColumns(const std::string& form, int id, const std::string& spec)
+{
+    onList(form, id, [spec](ListView& v) { v.applyColumns(spec); });
+}
+
+int lvColumnCount(const std::string& form, int id)
+{
+    return readList<int>(form, id, 0, [](ListView& v) { return v.model_->columnCount(); });
+}
+
+int lvColumnWidth(const std::string& form, int id, int position)
+{
+    return readList<int>(form, id, 0, [position](ListView& v) {
+        if (position < 0 || position >= v.model_->columnCount())
+            return 0;
+        return v.header_->sectionSize(v.header_->logicalIndex(position));
+    });
+}
+
+void lvSetColumnWidth(const std::string& form, int id, int column, int pixels)
+{
+    onList(form, id, [=](ListView& v) {
+        if (column >= 0 && column < v.model_->columnCount())
+            v.header_->resizeSection(column, std::max(0, pixels));
+    });
+}
+
+std::vector<int> lvColumnOrder(const std::string& form, int id)
+{
+    return readList<std::vector<int>>(form, id, {}, [](ListView& v) {
+        std::vector<int> order;
+        for (int p = 0; p < v.model_->columnCount(); ++p)
+            order.push_back(v.header_->logicalIndex(p));
+        return order;
+    });
+}
+
+std::string lvColumnTitle(const std::string& form, int id, int column)
+{
+    return readList<std::string>(form, id, {}, [column](ListView& v) {
+        return column >= 0 && column < v.model_->columnCount() ? v.model_->columns[static_cast<size_t>(column)].title
+                                                               : std::string();
+    });
+}
+
+void lvSetColumnTitle(const std::string& form, int id, int column, const std::string& title)
+{
+    onList(form, id, [=](ListView& v) {
+        if (column < 0 || column >= v.model_->columnCount())
+            return;
+        v.model_->columns[static_cast<size_t>(column)].title = title;
+        emit v.model_->headerDataChanged(Qt::Horizontal, column, column);
+    });
+}
+
+void lvClear(const std::string& form, int id)
+{
+    onList(form, id, [](ListView& v) {
+        if (v.model_->frozen) {
+            v.model_->rows.clear();
+        } else {
+            v.model_->beginResetModel();
+            v.model_->rows.clear();
+            v.model_->endResetModel();
+        }
+    });
+}
+
+void lvReserve(const std::string& form, int id, int rows)
+{
+    onList(form, id, [rows](ListView& v) {
+        if (rows > 0)
+            v.model_->rows.reserve(static_cast<size_t>(rows));
+    });
+}
+
+int lvAddRow(const std::string& form, int id, const std::vector<std::string>& cells)
+{
+    if (isGuiThreadNow()) {
+        ListView* v = listOf(form, id);
+        if (!v)
+            return -1;
+        v->model_->appendRow(Row{cells, -1, -1, {}});
+        return static_cast<int>(v->model_->rows.size()) - 1;
+    }
+    onList(form, id, [cells](ListView& v) { v.model_->appendRow(Row{cells, -1, -1, {}}); });
+    return 0;
+}
+
+void lvSetRows(const std::string& form, int id, std::vector<std::vector<std::string>> rows)
+{
+    auto shared = std::make_shared<std::vector<std::vector<std::string>>>(std::move(rows));
+    onList(form, id, [shared](ListView& v) {
+        bool frozen = v.model_->frozen;
+        if (!frozen)
+            v.model_->beginResetModel();
+        auto& out = v.model_->rows;
+        out.clear();
+        out.reserve(shared->size());
+        for (auto& cells : *shared)
+            out.push_back(Row{std::move(cells), -1, -1, {}});
+        shared->clear();
+        if (!frozen)
+            v.model_->endResetModel();
+    });
+}
+
+void lvDeleteRow(const std::string& form, int id, int row)
+{
+    onList(form, id, [row](ListView& v) {
+        if (row < 0 || row >= static_cast<int>(v.model_->rows.size()))
+            return;
+        if (!v.model_->frozen)
+            v.model_->beginRemoveRows({}, row, row);
+        v.model_->rows.erase(v.model_->rows.begin() + row);
+        if (!v.model_->frozen)
+            v.model_->endRemoveRows();
+    });
+}
+
+int lvRowCount(const std::string& form, int id)
+{
+    return readList<int>(form, id, 0, [](ListView& v) { return static_cast<int>(v.model_->rows.size()); });
+}
+
+std::string lvCell(const std::string& form, int id, int row, int column)
+{
+    return readList<std::string>(form, id, {}, [=](ListView& v) -> std::string {
+        if (row < 0 || column < 0 || row >= static_cast<int>(v.model_->rows.size()))
+            return {};
+        const auto& cells = v.model_->rows[static_cast<size_t>(row)].cells;
+        return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : std::string();
+    });
+}
+
+void lvSetCell(const std::string& form, int id, int row, int column, const std::string& text)
+{
+    onList(form, id, [=](ListView& v) {
+        if (row < 0 || column < 0 || row >= static_cast<int>(v.model_->rows.size()))
+            return;
+        auto& cells = v.model_->rows[static_cast<size_t>(row)].cells;
+        if (column >= static_cast<int>(cells.size()))
+            cells.resize(static_cast<size_t>(column) + 1);
+        cells[static_cast<size_t>(column)] = text;
+        v.model_->rowChanged(row);
+    });
+}
+
+std::vector<std::string> lvRow(const std::string& form, int id, int row)
+{
+    return readList<std::vector<std::string>>(form, id, {}, [row](ListView& v) {
+        return row >= 0 && row < static_cast<int>(v.model_->rows.size()) ? v.model_->rows[static_cast<size_t>(row)].cells
+                                                                          : std::vector<std::string>();
+    });
+}
+
+void lvForEachRow(const std::string& form, int id, int firstRow, int lastRow,
+                  const std::function<void(int, std::vector<std::string>&)>& visit)
+{
+    auto act = [=](ListView& v) {
+        auto& rows = v.model_->rows;
+        int first = std::max(0, firstRow);
+        int last = std::min(lastRow, static_cast<int>(rows.size()) - 1);
+        for (int r = first; r <= last; ++r)
+            visit(r, rows[static_cast<size_t>(r)].cells);
+        if (!v.model_->frozen && last >= first && v.model_->columnCount() > 0)
+            emit v.model_->dataChanged(v.model_->index(first, 0), v.model_->index(last, v.model_->columnCount() - 1));
+    };
+    if (isGuiThreadNow()) {
+        if (ListView* v = listOf(form, id))
+            act(*v);
+        return;
+    }
+    readOnGui<bool>([&] {
+        if (ListView* v = listOf(form, id))
+            act(*v);
+        return true;
+    });
+}
+
+void lvSort(const std::string& form, int id, int column, bool descending)
+{
+    onList(form, id, [=](ListView& v) {
+        if (column < 0)
+            return;
+        auto& rows = v.model_->rows;
+        const size_t c = static_cast<size_t>(column);
+        static const std::string kEmpty;
+        auto cell = [c](const Row& r) -> const std::string& { return c < r.cells.size() ? r.cells[c] : kEmpty; };
+        int selected = v.currentIndex().isValid() ? v.currentIndex().row() : -1;
+        const Row* selectedRow = selected >= 0 && selected < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(selected)] : nullptr;
+        // sort by the first 24 bytes of each cell, folded and packed into
+        // three numbers (compared as the texts would be), the whole texts only
+        // where those are equal and one of them is longer
+        struct Entry {
+            std::uint64_t a, b, c;
+            std::uint32_t length;
+            int row;
+        };
+        auto pack = [](const std::string& t, size_t from) {
+            std::uint64_t v = 0;
+            for (size_t i = from; i < from + 8; ++i) {
+                unsigned char ch = i < t.size() ? static_cast<unsigned char>(t[i]) : 0;
+                if (ch >= 'A' && ch <= 'Z')
+                    ch = static_cast<unsigned char>(ch + 32);
+                v = v << 8 | ch;
+            }
+            return v;
+        };
+        std::vector<Entry> order(rows.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            const std::string& t = cell(rows[i]);
+            order[i] = Entry{pack(t, 0), pack(t, 8), pack(t, 16), static_cast<std::uint32_t>(t.size()),
+                             static_cast<int>(i)};
+        }
+        std::stable_sort(order.begin(), order.end(), [&](const Entry& x, const Entry& y) {
+            int o;
+            if (x.a != y.a)
+                o = x.a < y.a ? -1 : 1;
+            else if (x.b != y.b)
+                o = x.b < y.b ? -1 : 1;
+            else if (x.c != y.c)
+                o = x.c < y.c ? -1 : 1;
+            else if (x.length <= 24 && y.length <= 24)
+                o = x.length == y.length ? 0 : (x.length < y.length ? -1 : 1);
+            else
+                o = textOrder(cell(rows[static_cast<size_t>(x.row)]), cell(rows[static_cast<size_t>(y.row)]));
+            return descending ? o > 0 : o < 0;
+        });
+        int newSelected = -1;
+        std::vector<Row> sorted;
+        sorted.reserve(rows.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (selectedRow == &rows[static_cast<size_t>(order[i].row)])
+                newSelected = static_cast<int>(i);
+            sorted.push_back(std::move(rows[static_cast<size_t>(order[i].row)]));
+        }
+        if (!v.model_->frozen)
+            emit v.model_->layoutAboutToBeChanged();
+        rows = std::move(sorted);
+        if (!v.model_->frozen) {
+            emit v.model_->layoutChanged();
+            Silent quiet;
+            if (newSelected >= 0)
+                v.setCurrentIndex(v.model_->index(newSelected, 0));
+        }
+    });
+}
+
+void lvSetRedraw(const std::string& form, int id, bool on)
+{
+    onList(form, id, [on](ListView& v) {
+        if (on) {
+            v.model_->thaw();
+            v.setUpdatesEnabled(true);
+            if (v.pendingSelect != -2) {
+                Silent quiet;
+                int r = v.pendingSelect;
+                v.pendingSelect = -2;
+                if (r >= 0 && r < v.model_->rowCount())
+                    v.setCurrentIndex(v.model_->index(r, 0));
+                else
+                    v.clearSelection();
+            }
+            v.viewport()->update();
+        } else {
+            v.model_->freeze();
+            v.setUpdatesEnabled(false);
+        }
+    });
+}
+
+void lvSelectRow(const std::string& form, int id, int row)
+{
+    onList(form, id, [row](ListView& v) {
+        if (v.model_->frozen) {
+            v.pendingSelect = row;
+            return;
+        }
+        Silent quiet;
+        if (row >= 0 && row < v.model_->rowCount()) {
+            v.setCurrentIndex(v.model_->index(row, 0));
+        } else {
+            v.clearSelection();
+            v.setCurrentIndex(QModelIndex());
+        }
+    });
+}
+
+int lvSelectedRow(const std::string& form, int id)
+{
+    return readList<int>(form, id, -1, [](ListView& v) {
+        if (v.model_->frozen)
+            return v.pendingSelect >= 0 ? v.pendingSelect : -1;
+        auto rows = v.selectionModel() ? v.selectionModel()->selectedRows() : QModelIndexList();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    });
+}
+
+void lvEnsureVisible(const std::string& form, int id, int row)
+{
+    onList(form, id, [row](ListView& v) {
+        if (!v.model_->frozen && row >= 0 && row < v.model_->rowCount())
+            v.scrollTo(v.model_->index(row, 0));
+    });
+}
+
+int lvClickedColumn(const std::string& form, int id)
+{
+    return readList<int>(form, id, -1, [](ListView& v) { return v.clickedColumn; });
+}
+
+void lvSetRowColors(const std::string& form, int id, int row, long foreground, long background)
+{
+    onList(form, id, [=](ListView& v) {
+        if (row < 0 || row >= static_cast<int>(v.model_->rows.size()))
+            return;
+        Row& r = v.model_->rows[static_cast<size_t>(row)];
+        r.foreground = foreground;
+        r.background = background;
+        v.model_->rowChanged(row);
+    });
+}
+
+void lvSetAlternate(const std::string& form, int id, long even, long odd)
+{
+    onList(form, id, [=](ListView& v) {
+        v.model_->evenBg = even;
+        v.model_->oddBg = odd;
+        v.viewport()->update();
+    });
+}
+
+void lvSetGridLines(const std::string& form, int id, bool on)
+{
+    onList(form, id, [on](ListView& v) {
+        v.setStyleSheet(on ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+                           : "");
+    });
+}
+
+void lvSetOwnerDraw(const std::string& form, int id, bool on)
+{
+    onList(form, id, [on](ListView& v) {
+        v.ownerDraw = on;
+        if (on)
+            v.measureRows();
+        v.viewport()->update();
+    });
+}
+
+void lvSetRowHeight(const std::string& form, int id, int pixels)
+{
+    onList(form, id, [pixels](ListView& v) { v.setRowHeight(std::max(1, pixels)); });
+}
+
+int lvRowHeight(const std::string& form, int id)
+{
+    return readList<int>(form, id, 0, [](ListView& v) { return v.rowHeightNow(); });
+}
+
+int lvHeaderHeight(const std::string& form, int id)
+{
+    return readList<int>(form, id, 0, [](ListView& v) { return v.headerHeightNow(); });
+}
+
+void lvSetHeaderVisible(const std::string& form, int id, bool on)
+{
+    onList(form, id, [on](ListView& v) { v.setHeaderHidden(!on); });
+}
+
+void lvSetHeaderLook(const std::string& form, int id, const HeaderLook& look)
+{
+    onList(form, id, [look](ListView& v) {
+        v.header_->look = look;
+        v.header_->setFixedHeight(v.header_->sizeHint().height());
+        v.header_->viewport()->update();
+    });
+}
+
+void lvClearHeaderLook(const std::string& form, int id)
+{
+    onList(form, id, [](ListView& v) {
+        v.header_->look.reset();
+        v.header_->setMinimumHeight(0);
+        v.header_->setMaximumHeight(QWIDGETSIZE_MAX);
+        v.header_->viewport()->update();
+    });
+}
+
+void lvRepaintHeader(const std::string& form, int id)
+{
+    onList(form, id, [](ListView& v) { v.header_->viewport()->repaint(); });
+}
+
+void lvSetImageList(const std::string& form, int id, int imageList)
+{
+    onList(form, id, [imageList](ListView& v) {
+        v.model_->imageList = imageList;
+        v.viewport()->update();
+    });
+}
+
+void lvSetCellImage(const std::string& form, int id, int row, int column, int image)
+{
+    onList(form, id, [=](ListView& v) {
+        if (row < 0 || column < 0 || row >= static_cast<int>(v.model_->rows.size()))
+            return;
+        auto& images = v.model_->rows[static_cast<size_t>(row)].images;
+        if (column >= static_cast<int>(images.size()))
+            images.resize(static_cast<size_t>(column) + 1, -1);
+        images[static_cast<size_t>(column)] = image;
+        v.model_->rowChanged(row);
+    });
+}
+
+Colour lvPixel(const std::string& form, int id, int x, int y)
+{
+    return readList<Colour>(form, id, 0, [=](ListView& v) -> Colour {
+        QImage shot = v.grab().toImage();
+        return shot.valid(x, y) ? fromQColour(shot.pixelColor(x, y)) : 0;
+    });
+}
+
+void setLoadText(const std::string& kind, const std::string& text)
+{
+    if (!isGuiThreadNow())
+        return;
+    LoadTexts& lt = loadTexts();
+    if (!lt.active)
+        return;
+    if (kind == "T" || kind == "t")
+        lt.text = text;
+    else if (kind == "P" || kind == "p")
+        lt.properties += text;
+}
+
+void registerCustomControl(int number, const std::string& className, ControlKind base, const std::string& properties,
+                           CustomDrawCallback callback)
+{
+    std::lock_guard lock(gCustomMutex);
+    gCustom[number] = CustomDef{className, base, properties, callback};
+}
+
+bool customControlCreate(const std::string& form, int id, int number, const std::string& text, double column,
+                         double row, double width, double height, int layer)
+{
+    CustomDef def;
+    {
+        std::lock_guard lock(gCustomMutex);
+        auto it = gCustom.find(number);
+        if (it == gCustom.end())
+            return false;
+        def = it->second;
+    }
+    if (def.base != ControlKind::ListView)
+        return false;
+    return readOnGui<bool>([&] {
+        gPendingCustom = number;
+        bool made = controlCreate(form, id, ControlKind::ListView, text, column, row, width, height, layer,
+                                  def.properties);
+        gPendingCustom = 0;
+        return made;
+    });
+}
+
+void customDrawSetItem(int font, Colour text, Colour background)
+{
+    if (!isGuiThreadNow() || !gCustomLook)
+        return;
+    gCustomLook->set = true;
+    gCustomLook->font = font;
+    gCustomLook->text = text;
+    gCustomLook->background = background;
+}
+
+} // namespace kit

@@ -1,0 +1,115 @@
+#pragma once
+// List views in report mode: rows of text cells under a header of titled
+// columns. The rows live in the kit's own table, not one widget item per
+// cell, so a list of a hundred thousand rows fills and sorts quickly.
+//
+// Columns come from a column specification: fields separated by "|", each a
+// title, the width in kit columns in braces and an alignment mark "{L}",
+// "{C}" or "{R}" ("Pitcher{15}{L}|ip{5}{C}"). A field without a mark is
+// left-aligned; an empty field is an untitled gap column. The specification
+// is the list's creation text, or set with lvSetColumns (and, during the
+// list's loading event 85, with setLoadText("T", ...)).
+//
+// Events of a list view: 6 a click on a column title (value = the column;
+// the kit does not sort by itself), 900 a click on a row (value = the row;
+// lvClickedColumn gives the column), 2 a double click (value = the row),
+// 300 and 310 when the rows are owner-drawn (ownerdraw.h).
+//
+// Any thread may call; reads wait for the GUI thread.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kit/draw.h"
+
+namespace kit {
+
+inline constexpr int EvListClick = 900;
+
+struct ColumnSpec {
+    std::string title;
+    double width = -1; // kit columns; -1 when the field gives none
+    int align = 0;     // 0 left, 1 centred ("{C}"), 2 right ("{R}")
+};
+std::vector<ColumnSpec> parseColumnSpec(const std::string& spec);
+
+void lvSetColumns(const std::string& form, int id, const std::string& spec);
+int lvColumnCount(const std::string& form, int id);
+// Pixel width of the column at display position p.
+int lvColumnWidth(const std::string& form, int id, int position);
+void lvSetColumnWidth(const std::string& form, int id, int column, int pixels);
+// The columns in display order (column indexes).
+std::vector<int> lvColumnOrder(const std::string& form, int id);
+std::string lvColumnTitle(const std::string& form, int id, int column);
+void lvSetColumnTitle(const std::string& form, int id, int column, const std::string& title);
+
+// Rows. Cells past a row's end read as "".
+void lvClear(const std::string& form, int id);
+void lvReserve(const std::string& form, int id, int rows);
+// Appends a row (cells by column); returns its index (-1 when no such list).
+int lvAddRow(const std::string& form, int id, const std::vector<std::string>& cells);
+// Replaces every row at once (the fast way to fill a large list).
+void lvSetRows(const std::string& form, int id, std::vector<std::vector<std::string>> rows);
+void lvDeleteRow(const std::string& form, int id, int row);
+int lvRowCount(const std::string& form, int id);
+std::string lvCell(const std::string& form, int id, int row, int column);
+void lvSetCell(const std::string& form, int id, int row, int column, const std::string& text);
+std::vector<std::string> lvRow(const std::string& form, int id, int row);
+// Visits rows first..last (clamped to the rows there are) with their cells,
+// which the visitor may change: one kit call for a pass over a large list.
+void lvForEachRow(const std::string& form, int id, int firstRow, int lastRow,
+                  const std::function<void(int row, std::vector<std::string>& cells)>& visit);
+
+// Sorts the rows by one column's texts in the kit's text order (byte order
+// with the letters compared without case; equal texts keep their order).
+void lvSort(const std::string& form, int id, int column, bool descending);
+
+// Redrawing: while off, changes are collected and the list repaints once
+// when it is switched on again.
+void lvSetRedraw(const std::string& form, int id, bool on);
+
+void lvSelectRow(const std::string& form, int id, int row); // -1: none
+int lvSelectedRow(const std::string& form, int id);
+void lvEnsureVisible(const std::string& form, int id, int row);
+// The column of the last row click (event 900), -1 before any.
+int lvClickedColumn(const std::string& form, int id);
+
+// Looks. Per-row colours (colour values; -1 keeps the list's own).
+void lvSetRowColors(const std::string& form, int id, int row, long foreground, long background);
+// Alternating row backgrounds (both colour values) or off (-1).
+void lvSetAlternate(const std::string& form, int id, long even, long odd);
+void lvSetGridLines(const std::string& form, int id, bool on);
+// Rows drawn by the program on event 300; their height is asked with event 310.
+void lvSetOwnerDraw(const std::string& form, int id, bool on);
+void lvSetRowHeight(const std::string& form, int id, int pixels);
+int lvRowHeight(const std::string& form, int id);
+int lvHeaderHeight(const std::string& form, int id);
+void lvSetHeaderVisible(const std::string& form, int id, bool on);
+
+// The header painted in the program's colours: every title cell filled,
+// a one-pixel divider at its right edge, the title in the text colour and
+// font, aligned by the column's code (0 left, 1 centred, 2 right) with the
+// margins given; the area right of the last column in the back colour.
+struct HeaderLook {
+    Colour fill = 0, text = 0, divider = 0, back = 0;
+    std::string face = "Segoe UI";
+    int pixelHeight = 13; // character height
+    bool bold = true;
+    std::vector<int> aligns; // by column
+};
+void lvSetHeaderLook(const std::string& form, int id, const HeaderLook& look);
+void lvClearHeaderLook(const std::string& form, int id);
+void lvRepaintHeader(const std::string& form, int id);
+
+// Images of cells from an image list (pictures.h); -1 for none.
+void lvSetImageList(const std::string& form, int id, int imageList);
+void lvSetCellImage(const std::string& form, int id, int row, int column, int image);
+
+// The list's rendering for tests: the colour of one pixel of its window.
+Colour lvPixel(const std::string& form, int id, int x, int y);
+
+// During the loading event (85) of a control: replaces the creation text
+// ("T") or appends to the property text ("P") the control is made with.
+void setLoadText(const std::string& kind, const std::string& text);
+
+} // namespace kit

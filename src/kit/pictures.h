@@ -1,0 +1,56 @@
+#pragma once
+// Kit pictures: images known by a name (text). A routine that makes a picture
+// hands its name to the caller, who frees it with pictureFree; an empty name
+// means that there is no picture. Pictures are read from PNG, JPG and BMP
+// files (or from bytes) through the window system's image readers. Any
+// thread may make, draw into and free pictures: the table has its own lock.
+//
+// 32-bit pictures (pictureCreate) have a pixel buffer the program may write:
+// one 32-bit word a pixel, rows top to bottom, red in bits 16-23, green in
+// bits 8-15, blue in bits 0-7 (the top byte is ignored).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "kit/draw.h"
+
+namespace kit {
+
+// The natural size of a picture file; false (0 x 0) when it cannot be read.
+bool imageFileSize(const std::string& file, int& width, int& height);
+
+// A new picture holding the file drawn at width x height (the file's own
+// width or height where the argument is 0 or less), smooth scaling when
+// highQuality is set. A file that cannot be read gives a blank (white)
+// picture of the requested size, or "" when no size can be known.
+std::string pictureLoad(const std::string& file, int width = 0, int height = 0, bool highQuality = true);
+// A picture from the bytes of a PNG, JPG or BMP file; "" when unreadable.
+std::string pictureFromBytes(const std::string& bytes);
+// A new 32-bit picture, every pixel black; pixels (when given) receives the
+// buffer, valid until the picture is freed. "" for a size below 1.
+std::string pictureCreate(int width, int height, std::uint32_t** pixels = nullptr);
+// The pixel buffer of a 32-bit picture (nullptr for other pictures).
+std::uint32_t* picturePixels(const std::string& name);
+
+void pictureFree(const std::string& name);
+bool pictureExists(const std::string& name);
+bool pictureSize(const std::string& name, int& width, int& height);
+// Draws into the picture (on the calling thread). False for an unknown picture.
+bool pictureDraw(const std::string& name, const std::function<void(Surface&)>& draw);
+// The colour of one pixel (0 outside or for an unknown picture).
+Colour picturePixel(const std::string& name, int x, int y);
+// Saves as PNG (or JPG/BMP by the file's extension).
+bool pictureSave(const std::string& name, const std::string& file);
+// The number of pictures alive (for tests of who frees what).
+int pictureCount();
+
+// Image lists: numbered lists of equal-sized images that list views show in
+// their cells. Adding a picture copies it, scaled to the list's size, with
+// one colour made transparent (transparent < 0: none).
+void imageListCreate(int number, int width, int height);
+void imageListFree(int number);
+// The index of the added image, or -1.
+int imageListAdd(int number, const std::string& picture, long transparent = -1);
+int imageListCount(int number);
+
+} // namespace kit

@@ -1,0 +1,196 @@
+// List-view helpers: sort keys, the numeric test, totals, alignments, the
+// themed header colours by slot (rendered and probed), height fitting.
+#include <gtest/gtest.h>
+
+#include "frame/listview.h"
+#include "frame/skins.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/testdriver.h"
+
+namespace {
+
+class ListHelpers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::setCallbacks({});
+        kit::formCreate("FORM31", "Reports", 0, 0, 100, 40);
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        applySkin(false);
+    }
+    void makeList(int id, const std::string& spec)
+    {
+        ASSERT_TRUE(kit::controlCreate("FORM31", id, kit::ControlKind::ListView, spec, 1, 1, 60, 20));
+    }
+};
+
+} // namespace
+
+TEST(SortKey, FixedWidthKeysOrderAsNumbers)
+{
+    EXPECT_EQ(sortKeyText(12.5), "1000000012.500000");
+    EXPECT_EQ(sortKeyText(-12.5), "0999999987.500000");
+    EXPECT_EQ(sortKeyText(0), "1000000000.000000");
+    EXPECT_LT(sortKeyText(-12.5), sortKeyText(0));
+    EXPECT_LT(sortKeyText(999), sortKeyText(1000));
+    EXPECT_EQ(sortKeyText(-999999999.5).size(), 17u);
+    EXPECT_EQ(sortKeyText(8999999999.0).size(), 17u);
+}
+
+TEST(SortKey, NumericTestReadsTheShownText)
+{
+    struct Case {
+        std::string cell;
+        int numeric;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"(1,234.50)", 1, -1234.5}, {"$12%", 1, 12},   {"3-2", 1, 3},    {"12-5", 1, 12},  {"1.2.3", 1, 1.2},
+        {"N/A", 0, 0},              {"-", 0, 0},       {"", 0, 0},       {"   ", 0, 0},    {"1,000", 1, 1000},
+        {" .300", 1, 0.3},          {"-4.5", 1, -4.5}, {"(12)", 1, -12}, {"45%", 1, 45},   {"abc", 0, 0},
+        {std::string("1000000001.000000\x01") + " 7", 1, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        double v = -99;
+        EXPECT_EQ(cellNumericValue(c.cell, v), c.numeric);
+        EXPECT_DOUBLE_EQ(v, c.value);
+    }
+}
+
+TEST(SortKey, ColumnAlignmentFromSpecification)
+{
+    setColumnAlignment(17, "Pitcher{15}{L}|ip{5}{C}|era{5}{R}|both{4}{C}{R}||x");
+    EXPECT_EQ(gHeaderAlign.value(17, 0), 0);
+    EXPECT_EQ(gHeaderAlign.value(17, 1), 1);
+    EXPECT_EQ(gHeaderAlign.value(17, 2), 2);
+    EXPECT_EQ(gHeaderAlign.value(17, 3), 1); // centred wins
+    EXPECT_EQ(gHeaderAlign.value(17, 4), 0);
+    EXPECT_EQ(gHeaderAlign.value(17, 5), 0);
+}
+
+TEST_F(ListHelpers, NumericColumnSortsByValueBothWays)
+{
+    makeList(150, "#{3}{L}|PARK{21}{L}|G{6}{R}");
+    const std::vector<std::string> values = {"999", "1,000", "12.5", "-3", "(7)", "100"};
+    for (size_t i = 0; i < values.size(); ++i)
+        kit::lvAddRow("FORM31", 150, {std::to_string(i + 1), "Park " + std::to_string(i), values[i]});
+    kit::lvAddRow("FORM31", 150, {"", " Totals ", "5000"});
+    listViewNumericSortKeys("FORM31", 150, 0, kit::lvRowCount("FORM31", 150) - 1, 2, 2, 1);
+    // the total row keeps its text
+    EXPECT_EQ(kit::lvCell("FORM31", 150, 6, 2), "5000");
+
+    auto shownColumn = [] {
+        std::vector<std::string> out;
+        for (int r = 0; r < kit::lvRowCount("FORM31", 150); ++r)
+            out.push_back(cellShownText(kit::lvCell("FORM31", 150, r, 2)));
+        return out;
+    };
+    kit::lvSort("FORM31", 150, 2, false);
+    // "5000" has no key and sorts as text after the keys
+    EXPECT_EQ(shownColumn(), (std::vector<std::string>{"(7)", "-3", "12.5", "100", "999", "1,000", "5000"}));
+    kit::lvSort("FORM31", 150, 2, true);
+    EXPECT_EQ(shownColumn(), (std::vector<std::string>{"5000", "1,000", "999", "100", "12.5", "-3", "(7)"}));
+}
+
+TEST_F(ListHelpers, SecondKeyPassPutsASecondKeyInFront)
+{
+    makeList(151, "A{5}{L}|B{5}{L}|C{5}{R}");
+    kit::lvAddRow("FORM31", 151, {"x", "y", "42"});
+    listViewNumericSortKeys("FORM31", 151, 0, 0, 2, 2, 1);
+    listViewNumericSortKeys("FORM31", 151, 0, 0, 2, 2, 1);
+    std::string cell = kit::lvCell("FORM31", 151, 0, 2);
+    EXPECT_EQ(cell, sortKeyText(42) + "\x01" + sortKeyText(42) + "\x01" + "42");
+    EXPECT_EQ(cellShownText(cell), sortKeyText(42)); // the shown part stops at the second marker
+}
+
+TEST_F(ListHelpers, TotalRowAnyCaseWithBlanksIsFound)
+{
+    makeList(152, "A{5}{L}|B{5}{L}|C{5}{R}");
+    kit::lvAddRow("FORM31", 152, {"  totals ", "", "3"});
+    kit::lvAddRow("FORM31", 152, {"Sub", "Total", "4"});
+    kit::lvAddRow("FORM31", 152, {"Sub", "Totally", "5"});
+    EXPECT_EQ(isTotalRow("FORM31", 152, 0, 1), 1);
+    EXPECT_EQ(isTotalRow("FORM31", 152, 1, 1), 1);
+    EXPECT_EQ(isTotalRow("FORM31", 152, 1, 0), 0);
+    EXPECT_EQ(isTotalRow("FORM31", 152, 2, 1), 0);
+}
+
+TEST(HeaderColours, EachSlotGroupHasItsColours)
+{
+    struct Case {
+        int slot;
+        bool classic;
+        kit::Colour fill, text, divider;
+    };
+    const std::vector<Case> cases = {
+        {190, false, kit::rgb(46, 49, 52), kit::rgb(232, 235, 238), kit::rgb(72, 76, 80)},
+        {75, false, kit::rgb(18, 24, 29), kit::rgb(232, 238, 242), kit::rgb(45, 58, 68)},
+        {158, true, kit::rgb(88, 98, 104), kit::rgb(245, 248, 250), kit::rgb(150, 160, 165)},
+        {112, false, kit::rgb(196, 207, 217), kit::rgb(38, 53, 68), kit::rgb(208, 205, 198)},
+        {147, false, kit::rgb(196, 207, 217), kit::rgb(38, 53, 68), kit::rgb(208, 205, 198)},
+        // the statistical reports' own lists
+        {118, false, kit::rgb(196, 217, 207), kit::rgb(38, 68, 53), kit::rgb(208, 198, 205)},
+        {136, false, kit::rgb(196, 217, 207), kit::rgb(38, 68, 53), kit::rgb(208, 198, 205)},
+        {5, true, kit::rgb(72, 45, 28), kit::rgb(245, 222, 179), kit::rgb(145, 105, 62)},
+        {5, false, kit::rgb(42, 45, 50), kit::rgb(245, 245, 245), kit::rgb(88, 92, 98)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        applySkin(c.classic);
+        HeaderColourSet set = headerColourSet(c.slot);
+        EXPECT_EQ(set.fill, c.fill);
+        EXPECT_EQ(set.text, c.text);
+        EXPECT_EQ(set.divider, c.divider);
+    }
+    applySkin(false);
+    EXPECT_EQ(headerBackColour(75), kit::rgb(18, 26, 32));
+    EXPECT_EQ(headerBackColour(5), kit::rgb(42, 45, 50));
+}
+
+TEST_F(ListHelpers, ThemedHeaderIsPaintedInTheSlotColours)
+{
+    struct Case {
+        int slot;
+        kit::Colour fill, divider;
+    };
+    const std::vector<Case> cases = {
+        {20, kit::rgb(18, 24, 29), kit::rgb(45, 58, 68)},
+        {112, kit::rgb(196, 207, 217), kit::rgb(208, 205, 198)},
+        {118, kit::rgb(196, 217, 207), kit::rgb(208, 198, 205)},
+        {60, kit::rgb(42, 45, 50), kit::rgb(88, 92, 98)},
+    };
+    int id = 160;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        ++id;
+        const std::string spec = "A{6}{L}|B{6}{C}";
+        makeList(id, spec);
+        setColumnAlignment(c.slot, spec);
+        listViewHeaderSubclass("FORM31", id, c.slot);
+        listViewHeaderRedraw("FORM31", id);
+        kit::test::waitIdle();
+        // column A is 48 pixels wide: its fill at x 20 (row 3), the divider at x 47
+        EXPECT_EQ(kit::lvPixel("FORM31", id, 20 + 1, 3 + 1), c.fill);
+        EXPECT_EQ(kit::lvPixel("FORM31", id, 47 + 1, 3 + 1), c.divider);
+    }
+}
+
+TEST_F(ListHelpers, FitHeightCoversRowsHeaderAndScrollBar)
+{
+    makeList(170, "A{6}{L}|B{6}{C}");
+    kit::lvSetRowHeight("FORM31", 170, 20);
+    for (int i = 0; i < 5; ++i)
+        kit::lvAddRow("FORM31", 170, {"a", "b"});
+    listViewFitHeight("FORM31", 170, true);
+    kit::test::waitIdle();
+    int header = kit::lvHeaderHeight("FORM31", 170);
+    EXPECT_EQ(kit::controlPlaceOf("FORM31", 170).height * 16, 5 * 20 + header + 17 + 2);
+}

@@ -1,0 +1,36 @@
+// Palette, settings colours and the owner-drawn button's shades.
+#include <gtest/gtest.h>
+
+#include "frame/palette.h"
+#include "kit/fonts.h"
+
+TEST(Palette, SecondDefinitionOf600Holds)
+{
+    definePalette();
+    EXPECT_EQ(kit::colorValue(600), kit::rgb(192, 198, 202));
+    EXPECT_EQ(kit::colorValue(526), kit::rgb(35, 48, 58));
+    EXPECT_EQ(kit::colorValue(784), kit::rgb(28, 36, 42));
+}
+
+TEST(Palette, SettingColourTextIsBlueGreenRed)
+{
+    EXPECT_EQ(colourFromSettingText("&HF4FBFF"), kit::rgb(255, 251, 244));
+    EXPECT_EQ(colourFromSettingText("&H0000FF"), kit::rgb(255, 0, 0));
+    EXPECT_EQ(colourFromSettingText("&H12"), kit::rgb(0, 0, 0x12)); // missing pairs read 0
+    EXPECT_EQ(colourFromSettingText(""), kit::rgb(0, 0, 0));
+}
+
+TEST(OwnerButton, ShadesAndBands)
+{
+    const kit::Colour face = kit::rgb(70, 116, 172);
+    EXPECT_EQ(ownerButtonShade(face, false, false, false).base, kit::rgb(135, 158, 186));
+    EXPECT_EQ(ownerButtonShade(face, true, false, false).base, kit::rgb(162, 185, 213));
+    EXPECT_EQ(ownerButtonShade(face, false, true, false).base, kit::rgb(150, 173, 201));
+    ButtonShade d = ownerButtonShade(face, false, false, true);
+    EXPECT_EQ(d.base, kit::rgb(85, 108, 136));
+    EXPECT_EQ(d.disabledText, kit::colourMean(kit::rgb(150, 173, 201), kit::rgb(85, 108, 136)));
+    EXPECT_EQ(ownerButtonBand(22), 6); // 5.5 to even
+    EXPECT_EQ(ownerButtonBand(18), 4); // 4.5 to even
+    EXPECT_EQ(ownerButtonBand(26), 6); // 6.5 to even
+    EXPECT_EQ(ownerButtonBand(23), 6);
+}

@@ -1,0 +1,100 @@
+// Pictures: the fit arithmetic and fitted pictures probed pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "frame/pictures.h"
+#include "kit/pictures.h"
+#include "support/tempdir.h"
+
+namespace {
+
+std::string writePng(const hlxtest::TempDir& dir, const std::string& name, int w, int h, QColor colour)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colour);
+    std::string path = (dir / name).string();
+    img.save(QString::fromStdString(path), "PNG");
+    return path;
+}
+
+} // namespace
+
+TEST(PictureFit, BoxArithmetic)
+{
+    struct Case {
+        int pw, ph, bw, bh;
+        bool enlarge;
+        int margin;
+        bool ok;
+        int x, y, w, h;
+    };
+    const std::vector<Case> cases = {
+        {400, 200, 100, 100, false, 10, true, 10, 30, 80, 40},
+        {400, 200, 100, 100, false, -5, true, 0, 25, 100, 50}, // a negative margin counts as 0
+        {50, 50, 100, 100, false, 0, true, 25, 25, 50, 50},
+        {50, 50, 100, 100, true, 0, true, 0, 0, 100, 100},
+        {50, 50, 20, 20, false, 10, false, 0, 0, 0, 0}, // no inner area
+        {0, 50, 100, 100, false, 0, false, 0, 0, 0, 0},
+        {200, 100, 120, 60, false, 8, true, 16, 8, 88, 44}, // the height ratio 0.44 is the smaller
+        {3, 1000, 100, 100, false, 0, true, 49, 0, 1, 100}, // at least one pixel wide (0.3 rounds to 0)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pw << "x" << c.ph << " in " << c.bw << "x" << c.bh << " m" << c.margin);
+        PictureFit f = fitPictureBox(c.pw, c.ph, c.bw, c.bh, c.enlarge, c.margin);
+        EXPECT_EQ(f.ok, c.ok);
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(f.x, c.x);
+        EXPECT_EQ(f.y, c.y);
+        EXPECT_EQ(f.width, c.w);
+        EXPECT_EQ(f.height, c.h);
+    }
+}
+
+TEST(PictureFit, FittedPictureSitsOnItsBackground)
+{
+    hlxtest::TempDir dir;
+    std::string file = writePng(dir, "wide.png", 400, 200, QColor(200, 30, 40));
+    int before = kit::pictureCount();
+    std::string pic = fitPictureFile(file, 100, 100, kit::rgb(10, 120, 220), false, 10);
+    ASSERT_FALSE(pic.empty());
+    int w = 0, h = 0;
+    kit::pictureSize(pic, w, h);
+    EXPECT_EQ(w, 100);
+    EXPECT_EQ(h, 100);
+    const kit::Colour bg = kit::rgb(10, 120, 220), red = kit::rgb(200, 30, 40);
+    // the picture covers (10,30)-(89,69)
+    EXPECT_EQ(kit::picturePixel(pic, 9, 50), bg);
+    EXPECT_EQ(kit::picturePixel(pic, 11, 50), red);
+    EXPECT_EQ(kit::picturePixel(pic, 88, 50), red);
+    EXPECT_EQ(kit::picturePixel(pic, 91, 50), bg);
+    EXPECT_EQ(kit::picturePixel(pic, 50, 28), bg);
+    EXPECT_EQ(kit::picturePixel(pic, 50, 31), red);
+    EXPECT_EQ(kit::picturePixel(pic, 50, 68), red);
+    EXPECT_EQ(kit::picturePixel(pic, 50, 71), bg);
+    kit::pictureFree(pic);
+    EXPECT_EQ(kit::pictureCount(), before) << "every scratch picture is freed";
+}
+
+TEST(PictureFit, NoPictureForMissingFileOrNoInnerArea)
+{
+    hlxtest::TempDir dir;
+    std::string file = writePng(dir, "sq.png", 50, 50, Qt::green);
+    EXPECT_EQ(fitPictureFile(file, 20, 20, 0, false, 10), "");
+    EXPECT_EQ(fitPictureFile((dir / "missing.png").string(), 100, 100, 0, false, 0), "");
+    EXPECT_EQ(fitPictureFile("  ", 100, 100, 0, false, 0), "");
+    EXPECT_EQ(fitPictureFile(file, 0, 100, 0, false, 0), "");
+}
+
+TEST(PictureFit, WritablePixelBufferShowsInThePicture)
+{
+    std::uint32_t* px = nullptr;
+    std::string pic = kit::pictureCreate(4, 3, &px);
+    ASSERT_NE(px, nullptr);
+    px[1 * 4 + 2] = 0x00102030u; // red 0x10, green 0x20, blue 0x30
+    EXPECT_EQ(kit::picturePixel(pic, 2, 1), kit::rgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(kit::picturePixel(pic, 0, 0), kit::rgb(0, 0, 0));
+    kit::pictureFree(pic);
+}

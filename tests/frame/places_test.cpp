@@ -1,0 +1,137 @@
+// Window places clamped to the work area, stored and restored through the
+// settings; the skin threshold.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "frame/places.h"
+#include "frame/skins.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/testdriver.h"
+
+namespace {
+
+std::map<std::string, std::string> gStore;
+std::string fakeSettings(const std::string& keys, const std::string& value, const std::string&, int)
+{
+    if (value.empty())
+        return gStore.count(keys) ? gStore[keys] : std::string();
+    gStore[keys] = value;
+    return {};
+}
+
+class Places : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gStore.clear();
+        setUiSettings(fakeSettings);
+        setPlaceLimits({158, 47, 240, 60});
+        kit::setCallbacks({});
+    }
+    void TearDown() override
+    {
+        setUiSettings(nullptr);
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
+};
+
+} // namespace
+
+TEST(PlaceClamp, IntoTheWorkArea)
+{
+    PlaceLimits l{158, 47, 240, 60};
+    struct Case {
+        FormPlace in;
+        double maxW, maxH;
+        FormPlace out;
+    };
+    const std::vector<Case> cases = {
+        {{10, 5, 170, 50}, 300, 100, {10, 5, 170, 50}},
+        {{-20, -3, 170, 50}, 300, 100, {0, 0, 170, 50}},
+        {{200, 30, 170, 50}, 300, 100, {70, 10, 170, 50}},   // pushed left and up
+        {{5, 5, 400, 50}, 200, 100, {5, 5, 200, 50}},        // cut to the maximum width
+        {{5, 5, 100, 10}, 300, 100, {5, 5, 158, 47}},        // raised to the minimum
+        {{500, 500, 300, 80}, 300, 100, {0, 0, 300, 80}},    // larger than the area: never below 0
+    };
+    for (const auto& c : cases) {
+        FormPlace p = clampFormPlace(c.in, c.maxW, c.maxH, l);
+        EXPECT_DOUBLE_EQ(p.x, c.out.x);
+        EXPECT_DOUBLE_EQ(p.y, c.out.y);
+        EXPECT_DOUBLE_EQ(p.width, c.out.width);
+        EXPECT_DOUBLE_EQ(p.height, c.out.height);
+    }
+    EXPECT_EQ(placeNumberText(120.5), "120.50");
+    EXPECT_EQ(placeNumberText(5.25), "005.25");
+}
+
+TEST_F(Places, StoredPlaceOffTheScreenComesBackOnIt)
+{
+    gStore["[DISHOME]"] = "170.00x050.00";
+    gStore["[DISHOMELOC]"] = "900.00,-40.00";
+    kit::formCreate("FORM2", "Home", 0, 0, 100, 30);
+    formSizeRestore("FORM2", "[DISHOME]", "[DISHOMELOC]", 230, 58);
+    kit::Place p = kit::formPlaceOf("FORM2");
+    EXPECT_DOUBLE_EQ(p.width, 170);
+    EXPECT_DOUBLE_EQ(p.height, 50);
+    EXPECT_DOUBLE_EQ(p.column, 70);
+    EXPECT_DOUBLE_EQ(p.row, 0);
+}
+
+TEST_F(Places, SaveStoresClampedSizeAndPlaceInTheMask)
+{
+    kit::formCreate("FORM2", "Home", 100, 20, 170, 50);
+    formSizeSave("FORM2", "[DISHOME]", "[DISHOMELOC]", 230, 58);
+    EXPECT_EQ(gStore["[DISHOME]"], "170.00x050.00");
+    EXPECT_EQ(gStore["[DISHOMELOC]"], "070.00,010.00");
+}
+
+TEST_F(Places, MinimisedFormKeepsItsStoredPlace)
+{
+    gStore["[DISHOMELOC]"] = "010.00,010.00";
+    kit::formCreate("FORM2", "Home", 30, 5, 170, 50);
+    kit::formMinimise("FORM2", true);
+    formSizeSave("FORM2", "[DISHOME]", "[DISHOMELOC]", 230, 58);
+    EXPECT_EQ(gStore["[DISHOMELOC]"], "010.00,010.00");
+}
+
+TEST_F(Places, ZeroPlaceMeansNoStoredPlace)
+{
+    gStore["[DISHOME]"] = "999.00x999.00";
+    gStore["[DISHOMELOC]"] = "0,0";
+    kit::formCreate("FORM2", "Home", 12, 3, 100, 30);
+    formSizeRestore("FORM2", "[DISHOME]", "[DISHOMELOC]", 200, 55);
+    kit::Place p = kit::formPlaceOf("FORM2");
+    EXPECT_DOUBLE_EQ(p.column, 12); // stays where it was
+    EXPECT_DOUBLE_EQ(p.width, 200);
+    EXPECT_DOUBLE_EQ(p.height, 55);
+}
+
+TEST(Skin, ThresholdIsMeanYear1919)
+{
+    std::vector<int> years(13, 1919);
+    years[0] = 1919 + (24947 - 13 * 1919); // sum 24,947
+    EXPECT_TRUE(classicSkinForYears(years));
+    std::vector<int> modern(13, 1920); // sum 24,960
+    EXPECT_FALSE(classicSkinForYears(modern));
+    std::vector<int> almost(13, 1919);
+    almost[0] += 12; // sum 24,959: mean 1919 rounded toward zero
+    EXPECT_TRUE(classicSkinForYears(almost));
+    applySkin(true);
+    EXPECT_EQ(gClassicSkin, -1);
+    EXPECT_EQ(gListColors, (std::array<int, 6>{700, 701, 702, 15, 743, 703}));
+    applySkin(false);
+    EXPECT_EQ(gClassicSkin, 0);
+    EXPECT_EQ(gListColors, (std::array<int, 6>{711, 740, 741, 15, 743, 742}));
+}
+
+TEST(ShortName, Shortens)
+{
+    EXPECT_EQ(shortPersonName("Ty Cobb"), "Ty Cobb");
+    EXPECT_EQ(shortPersonName("Christopher Mathewson"), "C Mathewson");
+    EXPECT_EQ(shortPersonName("Pete Alexander Grover"), "P A Grover");
+    EXPECT_EQ(shortPersonName("Supercalifragilistic"), "Supercalifra");
+    EXPECT_EQ(shortPersonName("A B C D E F G H I"), "");
+}

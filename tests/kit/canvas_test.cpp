@@ -1,0 +1,110 @@
+// Kit canvases: drawing stays in the buffer, double buffering shows nothing
+// until the flip, sprites float over the drawing, pictures keyed and tinted,
+// owner-drawn buttons painted by the program.
+#include <gtest/gtest.h>
+
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/ownerdraw.h"
+#include "kit/pictures.h"
+#include "kit_fixture.h"
+
+using namespace kittest;
+
+namespace {
+class KitCanvas : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        kit::formCreate("FORM91", "Replay", 0, 0, 40, 20);
+        ASSERT_TRUE(kit::controlCreate("FORM91", 500, kit::ControlKind::Canvas, "", 1, 1, 10, 5)); // 80 x 80
+    }
+};
+const kit::Colour kRed = kit::rgb(220, 0, 0), kBlue = kit::rgb(0, 0, 220), kWhite = kit::rgb(255, 255, 255);
+} // namespace
+
+TEST_F(KitCanvas, DrawingStaysAndClearGivesTheBackground)
+{
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::canvasSize("FORM91", 500, w, h));
+    EXPECT_EQ(w, 80);
+    EXPECT_EQ(h, 80);
+    kit::canvasDraw("FORM91", 500, [](kit::Surface& s) { s.fill(10, 10, 20, 20, kRed); });
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 10, 10), kRed);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 19, 19), kRed);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 20, 20), kWhite); // right and bottom are outside
+    kit::canvasClear("FORM91", 500);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 15, 15), kWhite);
+}
+
+TEST_F(KitCanvas, DoubleBufferShowsTheDrawingOnlyAfterTheFlip)
+{
+    kit::canvasDoubleBuffer("FORM91", 500, true);
+    kit::canvasDraw("FORM91", 500, [](kit::Surface& s) { s.fill(0, 0, 80, 80, kBlue); });
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 40, 40), kWhite);
+    kit::canvasFlip("FORM91", 500);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 40, 40), kBlue);
+}
+
+TEST_F(KitCanvas, SpritesFloatOverTheDrawingAndMove)
+{
+    kit::canvasDraw("FORM91", 500, [](kit::Surface& s) { s.fill(0, 0, 80, 80, kBlue); });
+    std::string pic = kit::pictureCreate(10, 10);
+    kit::pictureDraw(pic, [](kit::Surface& s) {
+        s.fill(0, 0, 10, 10, kit::rgb(255, 0, 255)); // the key colour
+        s.fill(3, 3, 7, 7, kRed);
+    });
+    kit::spriteCreate("FORM91", 500, 1, pic, 0, 0, kit::rgb(255, 0, 255));
+    kit::pictureFree(pic);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 4, 4), kRed);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 1, 1), kBlue); // keyed out
+    kit::spriteMove("FORM91", 500, 1, 40, 40);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 4, 4), kBlue); // the drawing under it is intact
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 44, 44), kRed);
+    kit::spriteShow("FORM91", 500, 1, false);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 44, 44), kBlue);
+    kit::spriteFree("FORM91", 500, 1);
+    EXPECT_FALSE(kit::spriteExists("FORM91", 500, 1));
+}
+
+TEST_F(KitCanvas, TextPatternsAndStateSaveRestore)
+{
+    kit::canvasDraw("FORM91", 500, [](kit::Surface& s) {
+        EXPECT_TRUE(s.pattern("{{BIG_ARROWUP}}", 0, 0, 40, 40, kRed, kWhite));
+        EXPECT_FALSE(s.pattern("NO_SUCH", 0, 0, 40, 40, kRed, kWhite));
+        s.save();
+        s.translate(40, 40);
+        s.clip(0, 0, 10, 10);
+        s.fill(0, 0, 40, 40, kBlue); // clipped to 10 x 10 at (40,40)
+        s.restore();
+        int w = 0, h = 0;
+        s.textSize("XXX", 0, w, h);
+        EXPECT_GT(w, 0);
+        EXPECT_GT(h, 0);
+    });
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 20, 20), kRed); // the arrow's middle
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 45, 45), kBlue);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 55, 55), kWhite);
+}
+
+TEST_F(KitCanvas, OwnerDrawnButtonIsPaintedByTheProgram)
+{
+    ASSERT_TRUE(kit::controlCreate("FORM91", 510, kit::ControlKind::Button, "Play", 15, 1, 10, 2));
+    int drawn = 0;
+    gReact = [&](Seen& s, int&) {
+        if (s.event == kit::EvOwnerDraw && s.control == 510) {
+            const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->width, 80);
+            EXPECT_EQ(item->height, 32);
+            ++drawn;
+        }
+    };
+    kit::setOwnerDrawn("FORM91", 510, true);
+    kit::test::waitIdle();
+    // rendering the form paints the button through the program
+    ASSERT_TRUE(kit::test::renderPng("FORM91", ::testing::TempDir() + "/owner_button.png"));
+    EXPECT_GT(drawn, 0);
+}

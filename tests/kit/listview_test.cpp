@@ -1,0 +1,160 @@
+// Kit list views: columns from the specification, rows, text-order sorting,
+// header clicks, row clicks, owner-drawn rows with their measured height,
+// redrawing switched off during a fill, and the custom-drawn list bar.
+#include <gtest/gtest.h>
+
+#include "kit/controls.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/ownerdraw.h"
+#include "kit_fixture.h"
+
+using namespace kittest;
+
+namespace {
+class KitList : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        kit::formCreate("FORM33", "Players", 0, 0, 90, 40);
+    }
+    void make(int id, const std::string& spec)
+    {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, kit::ControlKind::ListView, spec, 1, 1, 70, 20));
+    }
+};
+} // namespace
+
+TEST(ColumnSpec, FieldsTitlesWidthsAndMarks)
+{
+    auto cols = kit::parseColumnSpec("#{3}{L}|PARK{21}{L}|YR{6}{C}||ERA{6}{R}| ");
+    ASSERT_EQ(cols.size(), 6u);
+    EXPECT_EQ(cols[0].title, "#");
+    EXPECT_DOUBLE_EQ(cols[1].width, 21);
+    EXPECT_EQ(cols[2].align, 1);
+    EXPECT_EQ(cols[3].title, "");
+    EXPECT_DOUBLE_EQ(cols[3].width, -1);
+    EXPECT_EQ(cols[4].align, 2);
+    EXPECT_EQ(cols[5].title, "");
+    EXPECT_TRUE(kit::parseColumnSpec("").empty());
+}
+
+TEST_F(KitList, RowsCellsAndTextOrderSort)
+{
+    make(100, "Name{15}{L}|Team{5}{C}");
+    EXPECT_EQ(kit::lvColumnCount("FORM33", 100), 2);
+    EXPECT_EQ(kit::lvColumnWidth("FORM33", 100, 0), 120);
+    for (const char* n : {"ruth", "Cobb", "aaron", "Mays", "cobb"})
+        kit::lvAddRow("FORM33", 100, {n, "X"});
+    kit::lvSetCell("FORM33", 100, 0, 1, "NYY");
+    EXPECT_EQ(kit::lvCell("FORM33", 100, 0, 1), "NYY");
+    EXPECT_EQ(kit::lvCell("FORM33", 100, 0, 7), "");
+    EXPECT_EQ(kit::lvCell("FORM33", 100, 99, 0), "");
+    kit::lvSort("FORM33", 100, 0, false);
+    std::vector<std::string> names;
+    for (int r = 0; r < kit::lvRowCount("FORM33", 100); ++r)
+        names.push_back(kit::lvCell("FORM33", 100, r, 0));
+    // letters without case, equal texts in their old order
+    EXPECT_EQ(names, (std::vector<std::string>{"aaron", "Cobb", "cobb", "Mays", "ruth"}));
+    kit::lvSort("FORM33", 100, 0, true);
+    EXPECT_EQ(kit::lvCell("FORM33", 100, 0, 0), "ruth");
+    EXPECT_EQ(kit::lvCell("FORM33", 100, 4, 0), "aaron");
+}
+
+TEST_F(KitList, SortKeepsTheSelectedRowSelected)
+{
+    make(101, "N{5}{L}");
+    for (const char* n : {"c", "a", "b"})
+        kit::lvAddRow("FORM33", 101, {n});
+    kit::lvSelectRow("FORM33", 101, 0); // "c"
+    kit::lvSort("FORM33", 101, 0, false);
+    EXPECT_EQ(kit::lvSelectedRow("FORM33", 101), 2);
+}
+
+TEST_F(KitList, CreationTextComesFromTheLoadingEvent)
+{
+    gReact = [](Seen& s, int&) {
+        if (s.event == kit::EvCreating && s.control == 105) {
+            kit::setLoadText("T", "Player{20}{L}|AVG{6}{R}");
+            kit::setLoadText("P", "IA");
+        }
+    };
+    kit::allowLoadingEvents(true);
+    make(105, "placeholder{3}{L}");
+    EXPECT_EQ(kit::lvColumnCount("FORM33", 105), 2);
+    EXPECT_EQ(kit::lvColumnTitle("FORM33", 105, 1), "AVG");
+    EXPECT_EQ(kit::controlProperties("FORM33", 105), "IA");
+}
+
+TEST_F(KitList, OwnerDrawnRowsAreMeasuredAndPaintedByTheProgram)
+{
+    make(110, "A{6}{L}|B{6}{L}");
+    for (int i = 0; i < 3; ++i)
+        kit::lvAddRow("FORM33", 110, {"r" + std::to_string(i), "x"});
+    std::vector<int> painted;
+    gReact = [&](Seen& s, int&) {
+        if (s.event == kit::EvMeasureItem)
+            kit::ownerMeasureAnswer(25);
+        if (s.event == kit::EvOwnerDraw) {
+            const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+            ASSERT_NE(item, nullptr);
+            painted.push_back(item->item);
+            item->surface->fill(0, 0, item->width, item->height,
+                                item->item == 1 ? kit::rgb(200, 0, 0) : kit::rgb(0, 0, 200));
+        }
+    };
+    kit::lvSetOwnerDraw("FORM33", 110, true);
+    EXPECT_EQ(kit::lvRowHeight("FORM33", 110), 25);
+    int header = kit::lvHeaderHeight("FORM33", 110);
+    // the frame of the list is one pixel; row 1 lies 25 pixels below row 0
+    EXPECT_EQ(kit::lvPixel("FORM33", 110, 10, 1 + header + 25 + 12), kit::rgb(200, 0, 0));
+    EXPECT_EQ(kit::lvPixel("FORM33", 110, 10, 1 + header + 12), kit::rgb(0, 0, 200));
+    EXPECT_NE(std::find(painted.begin(), painted.end(), 2), painted.end());
+    EXPECT_EQ(kit::ownerDrawItem(), nullptr) << "outside the event there is no item";
+}
+
+TEST_F(KitList, RedrawOffCollectsRowsAndKeepsTheSelectionForLater)
+{
+    make(120, "A{6}{L}");
+    kit::lvSetRedraw("FORM33", 120, false);
+    for (int i = 0; i < 1000; ++i)
+        kit::lvAddRow("FORM33", 120, {std::to_string(i)});
+    kit::lvSelectRow("FORM33", 120, 7);
+    EXPECT_EQ(kit::lvRowCount("FORM33", 120), 1000);
+    kit::lvSetRedraw("FORM33", 120, true);
+    EXPECT_EQ(kit::lvSelectedRow("FORM33", 120), 7);
+    EXPECT_TRUE(seenOf(kit::EvChange).empty()) << "kit-made selections send nothing";
+}
+
+namespace {
+void barCallback(std::string& form, int& control, int& event, int& value, int& result)
+{
+    if (event == kit::EvCustomDrawAsk)
+        result = 1;
+    if (event == kit::EvCustomDrawItem)
+        kit::customDrawSetItem(kit::controlFont(form, control), 0,
+                               value % 2 ? kit::colorValue(kit::controlForeground(form, control))
+                                         : kit::colorValue(kit::controlBackground(form, control)));
+}
+} // namespace
+
+TEST_F(KitList, CustomDrawnListAlternatesItsColours)
+{
+    kit::registerCustomControl(7, "TESTBAR", kit::ControlKind::ListView, "-!", barCallback);
+    ASSERT_TRUE(kit::customControlCreate("FORM33", 130, 7, "Module{20}{L}", 1, 1, 30, 10));
+    kit::defineColor(901, 10, 200, 10);
+    kit::defineColor(902, 250, 250, 200);
+    kit::setColors("FORM33", 130, 901, 902);
+    for (int i = 0; i < 5; ++i)
+        kit::lvAddRow("FORM33", 130, {"m"});
+    kit::lvSetRowHeight("FORM33", 130, 20);
+    int header = kit::lvHeaderHeight("FORM33", 130);
+    auto rowColour = [&](int row) { return kit::lvPixel("FORM33", 130, 150, 1 + header + row * 20 + 10); };
+    EXPECT_EQ(rowColour(0), kit::rgb(250, 250, 200));
+    EXPECT_EQ(rowColour(1), kit::rgb(10, 200, 10));
+    EXPECT_EQ(rowColour(2), kit::rgb(250, 250, 200));
+    EXPECT_EQ(rowColour(3), kit::rgb(10, 200, 10));
+    EXPECT_EQ(rowColour(4), kit::rgb(250, 250, 200));
+}

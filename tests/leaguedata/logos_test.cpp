@@ -1,0 +1,121 @@
+// Team logos and badges: accent colours, historical logos by season, league
+// and city, and badges rendered offscreen and probed.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "frame/globals.h"
+#include "frame/palette.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/testdriver.h"
+#include "leaguedata/logos.h"
+#include "support/tempdir.h"
+
+namespace {
+
+void writePng(const std::filesystem::path& path, int w, int h, QColor c)
+{
+    std::filesystem::create_directories(path.parent_path());
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    ASSERT_TRUE(img.save(QString::fromStdString(path.string()), "PNG"));
+}
+
+PlayerLogoFacts gFacts;
+PlayerLogoFacts fakeReader(int32_t) { return gFacts; }
+
+class Logos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedProg = nb_prog_loc;
+        nb_prog_loc = dir.str();
+        gFacts = {};
+        setPlayerLogoReader(fakeReader);
+        definePalette();
+        defineBadgeFont();
+    }
+    void TearDown() override
+    {
+        setPlayerLogoReader(nullptr);
+        nb_prog_loc = savedProg;
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
+    hlxtest::TempDir dir;
+    std::string savedProg;
+};
+
+} // namespace
+
+TEST(LogoAccent, TableColoursAndTheDefault)
+{
+    EXPECT_EQ(logoAccentColor("C:\\hlx\\log\\al\\00-09-1903.png"), kit::rgb(196, 202, 202));
+    EXPECT_EQ(gLogoAccent, kit::rgb(196, 202, 202));
+    EXPECT_EQ(logoAccentColor("log\\al\\al.PNG"), kit::rgb(196, 202, 202)); // any case
+    EXPECT_EQ(logoAccentColor("NL.png"), kit::rgb(180, 191, 196));          // the last entry
+    EXPECT_EQ(logoAccentColor("01-37-1985.png"), kit::rgb(238, 226, 192));
+    EXPECT_EQ(logoAccentColor("unknown.png"), kit::rgb(35, 48, 58));
+    EXPECT_EQ(logoAccentColor(""), kit::rgb(35, 48, 58));
+    EXPECT_EQ(logoFileNameOf("  St. Louis Brown's_ #1 "), "St.-Louis-Browns-1.png");
+}
+
+TEST_F(Logos, HistoricalLogoByLatestSeasonNotAfterTheKey)
+{
+    writePng(dir / "log/al/00-09-1903.png", 20, 10, Qt::red);
+    writePng(dir / "log/al/00-09-1918.png", 20, 10, Qt::red);
+    writePng(dir / "log/al/00-09-1910-BR1.png", 20, 10, Qt::red);
+    writePng(dir / "log/al/AL.png", 20, 10, Qt::red);
+    int flag = 7;
+    EXPECT_EQ(historicalLogoFile(0, "1915,AL,09", &flag), nb_prog_loc + "log\\al\\00-09-1903.png");
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(historicalLogoFile(0, "1925,0,9"), nb_prog_loc + "log\\al\\00-09-1918.png");
+    EXPECT_EQ(historicalLogoFile(0, "1902,AL,09", &flag), nb_prog_loc + "log\\al\\AL.png");
+    EXPECT_EQ(flag, -1);
+    // a player with the suffix finds only suffixed files
+    gFacts = {true, 0, 1915, 9, "br1", ""};
+    EXPECT_EQ(historicalLogoFile(55, "1915,AL,09"), nb_prog_loc + "log\\al\\00-09-1910-BR1.png");
+    gFacts = {true, 0, 1909, 9, "", ""};
+    EXPECT_EQ(historicalLogoFile(55, ""), nb_prog_loc + "log\\al\\00-09-1903.png");
+    EXPECT_EQ(historicalLogoFile(0, "1870,AL,09"), "");
+    EXPECT_EQ(historicalLogoFile(0, ""), "");
+}
+
+TEST_F(Logos, BadgeWithoutLogoShowsInitialsOnColour526)
+{
+    kit::setCallbacks({});
+    kit::formCreate("FORM21", "Team", 0, 0, 40, 20);
+    ASSERT_TRUE(kit::controlCreate("FORM21", 200, kit::ControlKind::Canvas, "", 1, 1, 25, 6.25)); // 200 x 100
+    drawLogoBadge("FORM21", 200, "", "The Kansas City Monarchs");
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::canvasPixel("FORM21", 200, 0, 50), kit::colorValue(721));
+    EXPECT_EQ(kit::canvasPixel("FORM21", 200, 1, 50), kit::colorValue(704));
+    EXPECT_EQ(kit::canvasPixel("FORM21", 200, 6, 6), kit::colorValue(526));
+    // the initials "KCM" in colour 704 somewhere across the middle
+    int lettering = 0;
+    for (int x = 20; x < 180; ++x)
+        if (kit::canvasPixel("FORM21", 200, x, 50) == kit::colorValue(704))
+            ++lettering;
+    EXPECT_GT(lettering, 5);
+}
+
+TEST_F(Logos, FittedLogoSitsOnItsAccentColour)
+{
+    writePng(dir / "log/al/00-09-1903.png", 200, 100, QColor(20, 40, 160));
+    kit::setCallbacks({});
+    kit::formCreate("FORM21", "Team", 0, 0, 40, 20);
+    ASSERT_TRUE(kit::controlCreate("FORM21", 201, kit::ControlKind::Canvas, "", 1, 1, 25, 6.25)); // 200 x 100
+    drawLogoBadge("FORM21", 201, nb_prog_loc + "log\\al\\00-09-1903.png", "New York");
+    kit::test::waitIdle();
+    // margin 8 + 4 = 12: the logo fits 176 x 76 at 12 pixels from the top
+    const kit::Colour accent = kit::rgb(196, 202, 202);
+    EXPECT_EQ(kit::canvasPixel("FORM21", 201, 100, 6), accent);
+    EXPECT_EQ(kit::canvasPixel("FORM21", 201, 100, 50), kit::rgb(20, 40, 160));
+    EXPECT_EQ(kit::canvasPixel("FORM21", 201, 100, 94), accent);
+    EXPECT_EQ(kit::canvasPixel("FORM21", 201, 0, 0), kit::colorValue(721));
+}
