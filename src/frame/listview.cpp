@@ -36,13 +36,33 @@ std::string upper(std::string s)
     return s;
 }
 
+// Whether the shown part of a cell, trimmed and in any case, reads TOTAL or TOTALS.
+bool readsTotal(const std::string& cell)
+{
+    std::string_view t(cell);
+    if (size_t m = t.find(kSortKeyMarker); m != std::string_view::npos) {
+        t = t.substr(m + 1);
+        if (size_t second = t.find(kSortKeyMarker); second != std::string_view::npos)
+            t = t.substr(0, second);
+    }
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    if (t.size() != 5 && t.size() != 6)
+        return false;
+    static const char kWord[] = "TOTALS";
+    for (size_t i = 0; i < t.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(t[i])) != kWord[i])
+            return false;
+    return true;
+}
+
 bool totalsIn(const std::vector<std::string>& cells, int lastLabelColumn)
 {
-    for (int c = 0; c <= lastLabelColumn && c < static_cast<int>(cells.size()); ++c) {
-        std::string t = upper(trimmed(cellShownText(cells[static_cast<size_t>(c)])));
-        if (t == "TOTAL" || t == "TOTALS")
+    for (int c = 0; c <= lastLabelColumn && c < static_cast<int>(cells.size()); ++c)
+        if (readsTotal(cells[static_cast<size_t>(c)]))
             return true;
-    }
     return false;
 }
 

@@ -515,10 +515,18 @@ void setColors(const std::string& form, int id, int foreground, int background)
                 pal.setColor(role, bg);
             w->setAutoFillBackground(true);
         }
-        w->setPalette(pal);
-        // a list's colours are its rows' colours: the header keeps its own
-        if (auto* tree = qobject_cast<QTreeView*>(w))
+        if (auto* tree = qobject_cast<QTreeView*>(w)) {
+            // a list's colours are its rows' colours: the header keeps its own
+            QPalette rows = tree->palette();
+            if (foreground >= 0)
+                rows.setColor(QPalette::Text, colorFor(foreground));
+            if (background >= 0)
+                rows.setColor(QPalette::Base, colorFor(background));
+            tree->setPalette(rows);
             tree->header()->setPalette(QApplication::palette());
+            return;
+        }
+        w->setPalette(pal);
     });
 }
 
