@@ -205,6 +205,12 @@ TEST_F(ServerSqlStatements, DeadlockVictimIsRunOnceMoreAndSucceeds)
         return r.size() > 1 ? r[1] : std::string();
     };
     const std::string countBefore = comUpdate();
+    std::string idText;
+    SQL_ResultSet(gDbConnPool[kHotWriteSlot], "SELECT CONNECTION_ID()", idText);
+    std::vector<std::string> idRows;
+    resultToArray(idText, idRows, true);
+    ASSERT_GT(idRows.size(), 1u);
+    const std::string builderConnection = std::to_string(std::stol(idRows[1]));
 
     // the other party: a heavy transaction holding rows 2..40
     hlxtest::FixtureConnection other(env);
@@ -219,8 +225,9 @@ TEST_F(ServerSqlStatements, DeadlockVictimIsRunOnceMoreAndSucceeds)
     hlxtest::FixtureConnection watcher(env);
     bool waiting = false;
     for (int i = 0; i < 1000 && !waiting; ++i) {
-        waiting = watcher.scalar("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT'") ==
-                  "1";
+        // only the builder's own connection counts: other tests share the server
+        waiting = watcher.scalar("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
+                                 "AND trx_mysql_thread_id = " + builderConnection) == "1";
         if (!waiting)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
