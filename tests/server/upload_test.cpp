@@ -318,8 +318,9 @@ TEST_P(ServerUploadKilledLink, LosesNothingAndLeavesOneRow)
     auto audit = auditRows(env);
     ASSERT_FALSE(audit.empty());
     EXPECT_EQ(audit.back()[0], "SUCCESS");
-    if (c.firstResult == kSendFailed)
+    if (c.firstResult == kSendFailed) {
         EXPECT_EQ(audit.front()[0], "FAIL");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ServerUploadKilledLink,
