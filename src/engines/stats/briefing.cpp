@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engines/rules/roster.h"
 #include "engines/stats/calendar.h"
+#include "frame/errortrap.h"
+#include "leaguedata/leaguearrays.h"
 #include "engines/stats/poolindex.h"
 #include "platform/textvalue.h"
 
@@ -111,4 +114,21 @@ std::string eventBriefingTextFor(const BriefingFacts& facts)
     if (!notice.empty())
         text += "\r\n\r\n" + notice;
     return text;
+}
+
+BriefingFacts briefingFactsOf(const LeagueData& d)
+{
+    BriefingFacts facts;
+    for (int i = 1; i <= 40; ++i)
+        facts.leagueSettings.push_back(d.gLeagueSetting.value(i));
+    facts.openBattingSlots = openRosterSlotsOf(d, d.gMyTeam, "B");
+    facts.openPitchingSlots = openRosterSlotsOf(d, d.gMyTeam, "P");
+    facts.salaryCommitments = salaryCommitmentsOf(d, d.gMyTeam);
+    return facts;
+}
+
+std::string eventBriefingText()
+{
+    return trapErrors("eventBriefingText", std::string(),
+                      [] { return eventBriefingTextFor(briefingFactsOf(gLeague)); });
 }

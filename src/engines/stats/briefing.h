@@ -26,6 +26,16 @@ struct BriefingFacts {
 
 std::string eventBriefingTextFor(const BriefingFacts& facts);
 
+// The facts of the loaded league's owner: the league settings, the open
+// batter and pitcher slots and the season's salary commitments of gMyTeam.
+struct LeagueData;
+BriefingFacts briefingFactsOf(const LeagueData& d);
+
+// eventBriefingText(): the briefing of the loaded league (gLeague); a
+// run-time error while gathering the facts is reported (" in
+// eventBriefingText().") and gives "".
+std::string eventBriefingText();
+
 // The first line alone (the event sentence).
 std::string nextEventSentence(const std::vector<std::string>& leagueSettings);
 
