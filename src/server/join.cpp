@@ -1,0 +1,539 @@
+#include "server/join.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "frame/auditlog.h"
+#include "frame/random.h"
+#include "leaguedata/teamnames.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "platform/sqltext.h"
+#include "platform/textvalue.h"
+#include "server/sqlstatements.h"
+
+std::string gRequestPassCode;
+std::string gJoinInstallStr;
+std::string gRequestLeague;
+int gRequestState = 0;
+std::string gAccountLeagues;
+
+long gProfileTeamNo = 0;
+std::string gProfileLeague;
+std::string gProfileTeamName;
+std::string gProfileDivision;
+
+const char* const kJoinRefusedCharacters = ".,:_-?<>*&^%$#@!~(){}[];/\\+='`";
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string replaceAll(const std::string& s, const std::string& from, const std::string& to)
+{
+    std::string out;
+    size_t pos = 0;
+    for (size_t at; (at = s.find(from, pos)) != std::string::npos; pos = at + from.size())
+        out += s.substr(pos, at - pos) + to;
+    return out + s.substr(pos);
+}
+
+// Field n (from 1) of a delimited text, "" past the end.
+std::string field(const std::string& text, int n, char sep)
+{
+    std::vector<std::string> parts = splitList(text, sep);
+    return n >= 1 && static_cast<size_t>(n) <= parts.size() ? parts[static_cast<size_t>(n) - 1] : std::string();
+}
+
+std::string wholeText(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f", v);
+    return b;
+}
+
+// Runs a SELECT on the slot and reads `columns` columns of every row.
+bool selectRows(int slot, const std::string& sql, const SqlParams& params, int columns,
+                std::vector<std::vector<std::string>>& rows)
+{
+    rows.clear();
+    if (slot <= 0)
+        return false;
+    const int db = gDbConnPool[slot];
+    if (!sqlOk(SQL_Statement(db, 1, sql, params)))
+        return false;
+    while (SQL_FetchResult(db, 1) == kSqlSuccess) {
+        std::vector<std::string> row;
+        for (int c = 1; c <= columns; ++c)
+            row.push_back(SQL_ResultColumnText(db, 1, c));
+        rows.push_back(std::move(row));
+    }
+    sqlCloseStmt(db, 1);
+    return true;
+}
+
+// A write on the slot, run once more through the retry rule when it fails.
+bool writeWithRetry(int slot, const std::string& sql, const SqlParams& params, const std::string& context)
+{
+    if (slot <= 0)
+        return false;
+    const int db = gDbConnPool[slot];
+    const int code = SQL_Statement(db, 1, sql, params);
+    bool done = sqlOk(code) || sqlRetry(slot, 1, code, sql, context, false, params);
+    sqlCloseStmt(db, 1);
+    return done;
+}
+
+} // namespace
+
+// ---- Checks -------------------------------------------------------------------------
+
+std::string joinTrim(const std::string& text)
+{
+    size_t b = text.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return "";
+    size_t e = text.find_last_not_of(' ');
+    return text.substr(b, e - b + 1);
+}
+
+bool joinNameChanged(const std::string& typedName, const std::string& adoptedTeam)
+{
+    return joinTrim(typedName) != joinTrim(adoptedTeam);
+}
+
+bool joinEmailValid(const std::string& email, const std::string& verification)
+{
+    return !email.empty() && countMarker(email, "@") == 1 && contains(email, ".") && email == verification;
+}
+
+bool joinTeamNameValid(const std::string& typedName)
+{
+    if (typedName.size() < 4 || typedName.size() > 22)
+        return false;
+    return typedName.find_first_of(kJoinRefusedCharacters) == std::string::npos;
+}
+
+bool joinPrefixInName(const std::string& prefixLabel, const std::string& typedName)
+{
+    return !prefixLabel.empty() && contains(lower(typedName), lower(prefixLabel));
+}
+
+bool joinLeagueChoice(const std::string& publicText, const std::string& privateText, std::string& league)
+{
+    if (!contains(publicText, "Please") && countMarker(privateText, "Please") == 1) {
+        league = publicText;
+        return true;
+    }
+    if (!contains(privateText, "Please") && countMarker(publicText, "Please") == 1) {
+        league = privateText;
+        return true;
+    }
+    return false;
+}
+
+std::string joinFranchiseLeague(const std::string& publicText, const std::string& privateText)
+{
+    return countMarker(publicText, "Please Select") == 1 ? privateText : publicText;
+}
+
+std::string joinOfficialName(const std::string& prefixLabel, const std::string& typedName)
+{
+    std::string joined = prefixLabel + " " + typedName;
+    std::string single;
+    for (char c : joined)
+        if (!(c == ' ' && !single.empty() && single.back() == ' '))
+            single += c;
+    return teamNameProperCase(joinTrim(single));
+}
+
+std::string joinVerifyText(const std::string& officialName)
+{
+    return "Please VERIFY your official team name.\r\n\r\n"
+           "HLX naming conventions may have adjusted the capitalization of the team name you entered.\r\n"
+           "If the name shown below is acceptable, click YES. Otherwise, click NO and try another team name.\r\n\r\n" +
+           officialName;
+}
+
+std::string requestToken()
+{
+    std::string token;
+    for (int i = 0; i < 20; ++i)
+        token += static_cast<char>('0' + static_cast<int>(mwcRandomBetween(0, 9)));
+    return token;
+}
+
+std::string joinTheName(const std::string& teamName) { return "The " + replaceAll(teamName, "The ", ""); }
+
+// ---- Earlier request ----------------------------------------------------------------
+
+JoinHandover parseJoinHandover(const std::string& installStr)
+{
+    JoinHandover h;
+    h.failed = contains(installStr, "FAIL");
+    h.pass = field(installStr, 1, '|') == "PASS";
+    if (h.failed)
+        h.failure = field(installStr, 2, '|');
+    else
+        h.installCode = field(installStr, 2, '|');
+    h.alias = field(installStr, 3, '|');
+    return h;
+}
+
+std::string joinHandoverKept(const std::string& installStr)
+{
+    std::vector<std::string> parts = splitList(installStr, '|');
+    if (parts.size() < 2 || parts[0] != "PASS")
+        return installStr;
+    parts[1] = parts[1].empty() ? "" : "*";
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i)
+        out += (i ? "|" : "") + parts[i];
+    return out;
+}
+
+EarlierRequest decideEarlierRequest(const EarlierRequestRow& row, bool adminMode, const std::string& installCode,
+                                    const std::vector<std::string>& installed)
+{
+    if (row.token.empty() || adminMode)
+        return EarlierRequest::FileNew;
+    const JoinHandover h = parseJoinHandover(row.installStr);
+    if (row.action == "Pending" || row.action == "Processing" || row.action == "Problem")
+        return h.failed ? EarlierRequest::AskCancelFailed : EarlierRequest::RefuseOpen;
+    if (row.action == "Completed") {
+        if (!h.pass || h.failed || h.installCode != installCode || h.alias.empty())
+            return EarlierRequest::RefuseVerification;
+        for (const std::string& league : installed)
+            if (league == h.alias)
+                return EarlierRequest::CleanupThenFile;
+        return EarlierRequest::ResumeCompleted;
+    }
+    return EarlierRequest::RefuseStatus;
+}
+
+// ---- Poll ---------------------------------------------------------------------------
+
+JoinPollView joinPollView(const JoinStatusRow& row)
+{
+    JoinPollView v;
+    if (row.action == "Completed") {
+        v.status = "Completed";
+        v.lastMessage = joinTheName(joinTrim(row.teamName)) + " are now franchised in the " + row.league +
+                        " league. This window will close on its own and local setup of your league and team "
+                        "will begin shortly. Please wait . . .";
+        v.outcome = PollOutcome::Completed;
+    } else if (row.action == "Problem") {
+        v.status = "Problem";
+        v.lastMessage = row.message;
+        v.outcome = PollOutcome::Problem;
+    } else if (row.action == "Processing") {
+        v.status = "Processing";
+        v.lastMessage = row.message;
+    } else {
+        v.status = "Waiting for processing ... ";
+        v.lastMessage = "Patiently waiting for a response from the server ... ";
+    }
+    return v;
+}
+
+std::string joinPollDots(int& counter)
+{
+    counter += 10;
+    std::string dots(static_cast<size_t>(counter / 10), '.');
+    if (counter >= 400)
+        counter = 0;
+    return dots;
+}
+
+// ---- Lists --------------------------------------------------------------------------
+
+InstalledCounts countInstalledLeagues(const std::vector<std::string>& installed,
+                                      const std::vector<std::string>& hostedNames,
+                                      const std::vector<std::string>& publicNames,
+                                      const std::function<bool(const std::string&)>& isCustom)
+{
+    InstalledCounts counts;
+    std::vector<std::string> hosted = hostedNames;
+    counts.publicNames = publicNames;
+    for (const std::string& league : installed) {
+        if (league.empty())
+            continue;
+        bool found = false;
+        for (auto it = hosted.begin(); it != hosted.end();) {
+            if (*it == league) {
+                found = true;
+                it = hosted.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (found)
+            ++counts.live;
+        else if (!(isCustom && isCustom(league)))
+            ++counts.defunct;
+        std::erase(counts.publicNames, league);
+    }
+    std::erase(counts.publicNames, std::string());
+    return counts;
+}
+
+std::string aiLevelWord(const std::string& aiLevel)
+{
+    const std::string t = joinTrim(aiLevel);
+    if (t == "0")
+        return "Traditional";
+    if (t == "1")
+        return "Competitive";
+    if (t == "2")
+        return "Ambitious";
+    if (t == "3")
+        return "Expert";
+    return "Unknown";
+}
+
+// ---- Profile texts ----------------------------------------------------------------
+
+long joinWonLostGames(const std::string& wonLost)
+{
+    const size_t dash = wonLost.find('-');
+    const double wins = valText(wonLost.substr(0, dash));
+    const double losses = dash == std::string::npos ? 0 : valText(wonLost.substr(dash + 1));
+    return static_cast<long>(wins + losses);
+}
+
+bool profileBrandNew(const std::string& pedigree)
+{
+    return joinWonLostGames(field(pedigree, 1, '|')) + joinWonLostGames(field(pedigree, 2, '|')) == 0;
+}
+
+std::string profilePerformanceText(const std::string& pedigree)
+{
+    std::string text = "Current Season Won-Loss: " + field(pedigree, 1, '|') + "|" + "Recent History Won-Loss: ";
+    for (int n = 2; n <= 8; ++n)
+        text += field(pedigree, n, '|') + (n < 8 ? "|" : "");
+    return text;
+}
+
+std::string profileIncentiveText(const std::string& pedigree, const std::string& teamName)
+{
+    const double incentive = valText(field(pedigree, 9, '|'));
+    if (incentive < 1)
+        return "";
+    return joinTheName(teamName) + " include a " + wholeText(incentive) +
+           "-unit adoption incentive to help a new owner rebuild the franchise.";
+}
+
+FeaturedPlayer parseFeaturedPlayer(const std::string& entry)
+{
+    FeaturedPlayer p;
+    p.rank = field(entry, 1, ':');
+    p.seasonsLeft = field(entry, 2, ':');
+    p.season = field(entry, 3, ':');
+    p.playerId = static_cast<long>(valText(field(entry, 4, ':')));
+    p.photoId = static_cast<long>(valText(field(entry, 5, ':')));
+    return p;
+}
+
+std::string givenNameFirst(const std::string& storedName)
+{
+    const size_t comma = storedName.find(',');
+    if (comma == std::string::npos)
+        return joinTrim(storedName);
+    return joinTrim(joinTrim(storedName.substr(comma + 1)) + " " + joinTrim(storedName.substr(0, comma)));
+}
+
+std::string featuredCaption(const FeaturedPlayer& p, const std::string& storedName, const std::string& poolCode)
+{
+    const size_t firstDigit = p.rank.find_first_not_of('0');
+    const std::string rank = firstDigit == std::string::npos ? std::string() : p.rank.substr(firstDigit);
+    return givenNameFirst(storedName) + "|HLX Pool: " + poolCode + "|Pool Rank: " + rank + "|Season: " + p.season +
+           "|Seasons Left: " + p.seasonsLeft;
+}
+
+ProfilePark parseProfilePark(const std::string& park)
+{
+    ProfilePark p;
+    p.name = field(park, 1, ',');
+    p.season = field(park, 2, ',');
+    p.seasonNo = static_cast<long>(valText(p.season));
+    p.leagueIndex = static_cast<long>(valText(field(park, 3, ',')));
+    p.cityIndex = static_cast<long>(valText(field(park, 4, ',')));
+    p.record = static_cast<long>(valText(field(park, 5, ',')));
+    return p;
+}
+
+std::string profileOverviewText(const std::string& league, const std::string& division, const std::string& teamName,
+                                const std::string& cityAndState, const ProfilePark& park)
+{
+    return "Hosted League: " + league + "|" + "Competing Within: " + division + "|" + "Franchise Name: " + teamName +
+           "|" + "Current Location: " + cityAndState + "|" + "Home Ballpark: " + park.name + ", " + park.season;
+}
+
+// ---- Statements ---------------------------------------------------------------------
+
+bool joinReadHostedNames(int slot, std::vector<std::string>& all, std::vector<std::string>& publicNames)
+{
+    all.clear();
+    publicNames.clear();
+    std::vector<std::vector<std::string>> rows;
+    if (!selectRows(slot, "SELECT `lgnm` FROM `league` WHERE 1;", {}, 1, rows))
+        return false;
+    for (auto& r : rows)
+        all.push_back(r[0]);
+    if (!selectRows(slot, "SELECT `lgnm` FROM `league` WHERE `is_private`=0 ORDER BY `lgnm`;", {}, 1, rows))
+        return false;
+    for (auto& r : rows)
+        publicNames.push_back(r[0]);
+    return true;
+}
+
+bool joinReadFranchises(int slot, const std::string& league, std::vector<FranchiseRow>& out)
+{
+    out.clear();
+    std::vector<std::vector<std::string>> rows;
+    if (!selectRows(slot,
+                    "SELECT `lg`,`tmlong`,`loc`,`park`,`prefix`,`suffix`,`tm` FROM `property` "
+                    "WHERE `lg` = ? AND `userid` = 0 ORDER BY `id`;",
+                    {SqlParam::ofText(league)}, 7, rows))
+        return false;
+    for (auto& r : rows)
+        out.push_back({r[0], r[1], r[2], r[3], r[4], r[5], static_cast<long>(valText(r[6]))});
+    return true;
+}
+
+bool joinReadCharters(int slot, std::vector<CharterRow>& out)
+{
+    out.clear();
+    std::vector<std::vector<std::string>> rows;
+    if (!selectRows(slot,
+                    "SELECT `lgnm`,`ai_level`,`status`,`days`,`draft`,`aux`,`sched`,"
+                    "`p_ros`,`b_ros`,`sd`,`tdp`,`dh`,`car`,`divs`,`tms` FROM `league` WHERE `is_private`=0;",
+                    {}, 15, rows))
+        return false;
+    for (auto& r : rows) {
+        r[1] = aiLevelWord(r[1]);
+        out.push_back({std::move(r)});
+    }
+    return true;
+}
+
+int joinAliasIsCustom(const std::string& alias)
+{
+    int status = 0;
+    const std::string lg = cleanField(MySQL_SelectValue("lg", "property", "alias", alias, status));
+    if (status < 0) {
+        auditLog("SELECT Error in joinAliasIsCustom().", 0);
+        return 0;
+    }
+    return countMarker(lg, "Custom") == 1 ? 1 : 0;
+}
+
+bool joinReadLatestRequest(int slot, long userId, EarlierRequestRow& row)
+{
+    row = {};
+    std::vector<std::vector<std::string>> rows;
+    if (!selectRows(slot,
+                    "SELECT `Password`,`Action`,`installStr` FROM `join` WHERE `userid` = ? "
+                    "ORDER BY `id` DESC LIMIT 1;",
+                    {SqlParam::ofInteger(userId)}, 3, rows))
+        return false;
+    if (!rows.empty())
+        row = {rows[0][0], rows[0][1], rows[0][2]};
+    return true;
+}
+
+bool joinDeleteByToken(int slot, const std::string& token)
+{
+    return writeWithRetry(slot, "DELETE FROM `join` WHERE `Password` = ?;", {SqlParam::ofText(token)},
+                          "Join DELETE");
+}
+
+bool joinDeleteCompleted(int slot, long userId, const std::string& alias)
+{
+    return writeWithRetry(slot, "DELETE FROM `join` WHERE `userid` = ? AND `League` = ?;",
+                          {SqlParam::ofInteger(userId), SqlParam::ofText(alias)}, "Completed Join Cleanup");
+}
+
+bool joinInsertRequest(int slot, const NewJoinRequest& r)
+{
+    return writeWithRetry(slot,
+                          "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,"
+                          "`Action`,`Message`,`DATE`,`Adoption`,`installStr`) "
+                          "VALUES (?,?,?,?,?,?,'Pending','Waiting for response from server...',NULL,?,'');",
+                          {SqlParam::ofInteger(r.userId), SqlParam::ofText(r.username), SqlParam::ofText(r.token),
+                           SqlParam::ofText(r.email), SqlParam::ofText(r.league), SqlParam::ofText(joinTrim(r.teamName)),
+                           SqlParam::ofText(r.adoption)},
+                          "Join INSERT");
+}
+
+bool joinReadStatus(int slot, const std::string& token, JoinStatusRow& row, bool& found)
+{
+    row = {};
+    found = false;
+    std::vector<std::vector<std::string>> rows;
+    if (!selectRows(slot,
+                    "SELECT `username`,`Action`,`League`,`TeamName`,`installStr`,`Message` FROM `join` "
+                    "WHERE `Password` = ?;",
+                    {SqlParam::ofText(token)}, 6, rows))
+        return false;
+    if (rows.empty())
+        return true;
+    found = true;
+    auto& r = rows[0];
+    row = {r[0], r[1], r[2], r[3], r[4], r[5]};
+    return true;
+}
+
+int joinUnlockLookup(int slot, const std::string& code, std::string& leagueName)
+{
+    leagueName.clear();
+    std::vector<std::vector<std::string>> rows;
+    if (!selectRows(slot,
+                    "SELECT `lgnm` FROM `league` WHERE `is_private`=1 AND BINARY `unlock_code` = BINARY ? LIMIT 1;",
+                    {SqlParam::ofText(code)}, 1, rows))
+        return -1;
+    if (rows.empty())
+        return 0;
+    leagueName = joinTrim(cleanField(rows[0][0]));
+    return leagueName.empty() ? 0 : 1;
+}
+
+bool joinReadOrphan(int slot, const std::string& league, long teamNo, OrphanRow& row)
+{
+    row = {};
+    std::vector<std::vector<std::string>> rows;
+    if (!selectRows(slot,
+                    "SELECT `batters`,`pitchers`,`park`,`pedigree` FROM `orphans` WHERE `lg` = ? AND `tm` = ? "
+                    "LIMIT 1;",
+                    {SqlParam::ofText(league), SqlParam::ofText(std::to_string(teamNo))}, 4, rows))
+        return false;
+    if (!rows.empty())
+        row = {rows[0][0], rows[0][1], rows[0][2], rows[0][3]};
+    return true;
+}
+
+std::string monitorWhenText()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    char b[40];
+    std::snprintf(b, sizeof b, "%02d-%02d-%04d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900, t.tm_hour,
+                  t.tm_min, t.tm_sec);
+    return b;
+}
+
+int joinRecordInstall(long userId, const std::string& userName, const std::string& alias)
+{
+    return MySQL_InsertInto("monitor", "userid|username|event|when|data",
+                            SqlValueArgs{sqlData(std::to_string(userId)), sqlData(userName),
+                                         sqlData(alias + " installed."), sqlData(monitorWhenText()), sqlData("")});
+}

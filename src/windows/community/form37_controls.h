@@ -1,0 +1,20 @@
+#pragma once
+// The controls of the available franchise profile FORM37, named once.
+enum class Form37 : int {
+    Exit = 100,
+    Support = 105,          // league-supported / brand-new text
+    IdentityHeading = 110,
+    PedigreeHeading = 115,
+    BattersHeading = 120,
+    Performance = 125,      // won-loss text
+    Overview = 130,         // overview text
+    PitchersHeading = 135,
+    ParkPicture = 140,
+    FirstPhoto = 145,       // photos of player slots 1-8: 145, 150, ... 180
+    ParkNarrative = 185,
+    FirstCaption = 190,     // captions of player slots 1-8: 190, 195, ... 225
+    Title = 230,
+    Banner = 235,
+    ParkHeading = 240,
+    Incentive = 245,
+};
