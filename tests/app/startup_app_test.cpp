@@ -23,7 +23,7 @@
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
 #include "server/leaguelisting.h"
-#include "windows/portal/form1_minimal.h"
+#include "windows/portal/form1.h"
 #include "windows/portal/startup_links.h"
 
 extern char** environ;
@@ -169,10 +169,13 @@ TEST(ShippedSecrets, AppearInNoSourceFileAndNotInTheProgram)
         return false;
     };
     EXPECT_FALSE(holds(HLX_EXE));
-    for (const char* folder : {"src", "tools", "tests", "scripts"})
-        for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(HLX_SOURCE_DIR) / folder))
-            if (e.is_regular_file())
+    for (const char* folder : {"src", "tools", "tests", "scripts"}) {
+        for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(HLX_SOURCE_DIR) / folder)) {
+            if (e.is_regular_file()) {
                 EXPECT_FALSE(holds(e.path())) << e.path();
+            }
+        }
+    }
 }
 
 } // namespace
