@@ -1,0 +1,49 @@
+#pragma once
+// The result getter: when the owner asks for new results, a worker thread
+// takes the league's newest result packet from the server (asking first when
+// the same set was taken before, or when a championship and a rollover set
+// both wait), saves it in the league folder, records the set taken in the
+// server table `stamps`, hands over to the league loader and then makes the
+// open windows refill through posted events. Its screen work goes through
+// ResultRoadWindows (server/leagueloader.h); the league arrays change only in
+// the loader's one call on the GUI thread.
+#include <atomic>
+#include <string>
+
+#include "server/threads.h"
+
+// Private connection numbers of the download and of the stamp, and the SQL
+// kit thread slot of the thread.
+inline constexpr int kPacketConnection = 11;
+inline constexpr int kStampReadConnection = 17;
+inline constexpr int kStampWriteConnection = 18;
+inline constexpr int kResultGetterSlot = 3;
+
+// packetReceiver results.
+inline constexpr int kPacketNone = 0;    // no packet in the league folder after the call
+inline constexpr int kPacketPresent = 2; // a packet file of the league is in its folder
+
+// Box texts of the questions.
+inline constexpr const char* kOverwriteTitle = "Overwrite Warning!";
+inline constexpr const char* kTwoSetsTitle = "Season Rollover or Championship Results?";
+
+extern ServerThread gGetResultsThread;
+// The dashboard's run state (2 stops the dashboard's rotator); 1 after new results.
+extern std::atomic<int> gDashboardState;
+
+// Thread body (argument unused); returns 0.
+int getResultsThread(int argument);
+// The main window's get-results event: starts the thread unless a run is
+// still active. True when started.
+bool startGetResultsThread();
+
+// Downloads the packet of `alias` into the league folder (nb_data_loc +
+// gLeagueDir). mode "routine" asks the owner where the Part of the main window
+// would, "install" never asks and never touches the send queue. loadedId and
+// the two integers are not used. Returns kPacketPresent or kPacketNone.
+int packetReceiver(const std::string& loadedId, const std::string& mode, const std::string& alias, int unused1,
+                   int unused2);
+
+// Records the set name as the account's stamp of the league (not in
+// administrator mode, not for a custom league).
+void updateStamp(const std::string& alias, const std::string& setName);

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frame/admin.h"
+#include "leaguedata/teamfilename.h"
+#include "resultgetter_fixture.h"
+#include "server/leagueloader.h"
+#include "server/packetimport.h"
+#include "server/sendqueue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using hlxtest::RecordingWindows;
+
+TEST(LeagueLoader, ImportFailuresHaveTheirBoxTexts)
+{
+    EXPECT_EQ(importFailureText(kImportTagMismatch, ""), "Error = Packet file ended unexpectedly. ");
+    EXPECT_EQ(importFailureText(kImportNoOwner, ""), "Couldn't verify an internal ID Code. ");
+    EXPECT_EQ(importFailureText(kImportNeedsBuild, ""), "A software update is required. ");
+    EXPECT_EQ(importFailureText(kImportError, "Error 62 occurred."),
+              "A fatal error occured while reading the packet. Error 62 occurred.");
+    EXPECT_EQ(importFailureText(kImportDone, "x"), "");
+    EXPECT_EQ(importFailureText(7, "x"), "");
+}
+
+TEST(LeagueLoader, TeamColoursAreBlueGreenRedPairs)
+{
+    struct Case {
+        const char* text;
+        int red, green, blue;
+    } cases[] = {{"&H5A3E25", 0x25, 0x3E, 0x5A}, {"&H9A8663", 0x63, 0x86, 0x9A}, {"&HD8D2CD", 0xCD, 0xD2, 0xD8},
+                 {"&H12", 0, 0, 0x12},          {"", 0, 0, 0}};
+    for (const Case& c : cases) {
+        const TeamColour t = teamColourOf(102, c.text);
+        EXPECT_EQ(t.red, c.red) << c.text;
+        EXPECT_EQ(t.green, c.green) << c.text;
+        EXPECT_EQ(t.blue, c.blue) << c.text;
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    datagen::PacketFault fault;
+    const char* buildList; // "" keeps the generator's
+    int result;
+    const char* textStart;
+};
+
+class ServerLeagueLoaderFailure : public hlxtest::ResultRoadFixture,
+                                  public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ServerLeagueLoaderFailure, ShowsItsBoxReturnsToTheLauncherAndWritesNoLeagueFile)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    RecordingWindows windows;
+    const FailureCase c = GetParam();
+    datagen::PacketOptions o;
+    o.teams = 4;
+    o.myTeam = 2;
+    o.fault = c.fault;
+    if (*c.buildList)
+        o.buildList = c.buildList;
+    const auto packet = makePacket(o);
+    std::string error;
+    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+
+    EXPECT_EQ(loadTeam(), c.result);
+
+    ASSERT_EQ(windows.boxes.size(), 1u);
+    const hlxtest::RecordedBox& box = windows.boxes[0];
+    EXPECT_EQ(box.form, "FORM2");
+    EXPECT_EQ(box.title, "Packet Processing Result");
+    EXPECT_EQ(box.text.rfind(c.textStart, 0), 0u) << box.text;
+    const std::string tail = closeDownText() + "{!}";
+    EXPECT_EQ(box.text.substr(box.text.size() - tail.size()), tail);
+    EXPECT_NE(closeDownText().find("please contact us at " + programSetting(kSetSupportEmail) + "."), std::string::npos);
+    EXPECT_EQ(windows.launcherReturns, 1);
+    EXPECT_TRUE(windows.enabled["FORM2/250"]);
+    // nothing of the packet took effect: arrays and league files as before
+    EXPECT_TRUE(gLeague.gPacketId.empty());
+    EXPECT_EQ(gLeague.gNumTeams, 0);
+    EXPECT_FALSE(fs::exists(folder() / (team8(packet.league.gTeamName.get(2)) + ".orf")));
+    EXPECT_FALSE(fs::exists(folder() / "REMNANT.ORF"));
+    EXPECT_FALSE(fs::exists(folder() / "Archive"));
+    EXPECT_TRUE(windows.guiCalls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ServerLeagueLoaderFailure,
+    ::testing::Values(
+        FailureCase{"tag", datagen::PacketFault::WrongTag, "", kImportTagMismatch,
+                    "Error = Packet file ended unexpectedly. "},
+        FailureCase{"cut", datagen::PacketFault::Truncated, "", kImportError,
+                    "A fatal error occured while reading the packet. Error "},
+        FailureCase{"build", datagen::PacketFault::None, "v7_dat=5:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1",
+                    kImportNeedsBuild, "A software update is required. "}),
+    [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+class ServerLeagueLoader : public hlxtest::ResultRoadFixture {};
+
+TEST_F(ServerLeagueLoader, NoOwnerBlockSaysTheIdCodeCannotBeVerified)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    RecordingWindows windows;
+    datagen::PacketOptions o;
+    o.teams = 4;
+    o.myTeam = 2;
+    const auto packet = makePacket(o);
+    adminExec(env, "UPDATE `hlx8`.`property` SET `pass` = 'NOT-A-TEAM' WHERE `alias` = '" + alias_ + "'");
+    std::string error;
+    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+    EXPECT_EQ(loadTeam(), kImportNoOwner);
+    ASSERT_EQ(windows.boxes.size(), 1u);
+    EXPECT_EQ(windows.boxes[0].text.rfind("Couldn't verify an internal ID Code. ", 0), 0u);
+    EXPECT_EQ(windows.launcherReturns, 1);
+    EXPECT_TRUE(gLeague.gPacketId.empty());
+}
+
+TEST_F(ServerLeagueLoader, EmptyLeaguePasswordCannotVerifyOwnership)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    RecordingWindows windows;
+    datagen::PacketOptions o;
+    o.teams = 4;
+    const auto packet = makePacket(o);
+    adminExec(env, "UPDATE `hlx8`.`property` SET `pass` = '' WHERE `alias` = '" + alias_ + "'");
+    std::string error;
+    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+    EXPECT_EQ(loadTeam(), kImportNoPassword);
+    ASSERT_EQ(windows.boxes.size(), 1u);
+    EXPECT_EQ(windows.boxes[0].form, "FORM2");
+    EXPECT_EQ(windows.boxes[0].title, "Can't Verify Ownership");
+    EXPECT_EQ(windows.boxes[0].text.rfind("HLX could not verify your ownership of a team in this league.", 0), 0u);
+    EXPECT_EQ(windows.launcherReturns, 0);
+    EXPECT_TRUE(windows.posts.empty() || !windows.posted("FORM2/110=-1"));
+    // the packet stays for the next load
+    EXPECT_TRUE(fs::exists(folder() / "cluster.orf") || fs::exists(folder() / packet.fileName));
+}
+
+TEST_F(ServerLeagueLoader, ReleasedFranchiseSaysTheReleaseIsComplete)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    RecordingWindows windows;
+    datagen::PacketOptions o;
+    o.teams = 4;
+    const auto packet = makePacket(o);
+    adminExec(env, "UPDATE `hlx8`.`property` SET `pass` = '', `lg` = '" + alias_ + "', `remove_userid` = " +
+                       std::to_string(gUserId) + " WHERE `alias` = '" + alias_ + "'");
+    std::string error;
+    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+    EXPECT_EQ(loadTeam(), kImportNoPassword);
+    ASSERT_EQ(windows.boxes.size(), 1u);
+    EXPECT_EQ(windows.boxes[0].title, "League Release Completed");
+    EXPECT_EQ(windows.boxes[0].text, "Your release request for " + alias_ +
+                                         " has been processed. Your franchise has been returned to league control "
+                                         "and this league will now be removed from this computer.{i}");
+}
+
+struct QueueCase {
+    const char* queue;
+    bool pendingAfter;
+};
+
+class ServerLeagueLoaderQueue : public hlxtest::ResultRoadFixture, public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(ServerLeagueLoaderQueue, PendingUploadsFollowTheQueueOfTheLoadedLeague)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    RecordingWindows windows;
+    datagen::PacketOptions o;
+    o.teams = 4;
+    o.myTeam = 1;
+    const auto packet = makePacket(o);
+    std::string error;
+    ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
+    ASSERT_EQ(loadTeam(), kImportDone);
+    // a later load without a packet reads the team file back and keeps the queue
+    sendQueueOverwrite(alias_, GetParam().queue);
+    setPendingSend(!GetParam().pendingAfter, GetParam().pendingAfter ? "" : "other");
+    EXPECT_EQ(loadTeam(), kImportNoCluster);
+    EXPECT_EQ(changesPending(), GetParam().pendingAfter);
+    EXPECT_EQ(pendingSendLeague(), GetParam().pendingAfter ? alias_ : std::string());
+    EXPECT_EQ(gLeague.gPacketId, packet.league.gPacketId);
+    EXPECT_EQ(windows.texts["FORM2/260"], "Loaded Packet = " + packet.league.gPacketId);
+    EXPECT_EQ(windows.texts["FORM23/145"].rfind(" Today's Birthdays: ", 0), 0u);
+    EXPECT_TRUE(windows.posted("FORM23/0=101"));
+    EXPECT_TRUE(windows.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Queues, ServerLeagueLoaderQueue,
+                         ::testing::Values(QueueCase{"C|", true}, QueueCase{"Z|", false}, QueueCase{"", false},
+                                           QueueCase{"C|Z|", false}));
+
+} // namespace
