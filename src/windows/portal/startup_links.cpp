@@ -13,7 +13,8 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/desktop.h"
 #include "server/leaguelisting.h"
-#include "windows/portal/form1_minimal.h"
+#include "windows/portal/form1.h"
+#include "windows/registry_all.h"
 
 namespace {
 
@@ -41,5 +42,5 @@ void installStartupLinks()
     gFontFaceQuery = fontFaceAt;
     setSettingsBoxAllowed([] { return !lgIndex.value(1).empty(); });
     setAuditCountDisplay([](const std::string& digits) { kit::setText("FORM2", 235, digits); });
-    registerForm1();
+    registerAllWindows();
 }

@@ -1,0 +1,478 @@
+#include "windows/portal/launcher.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "engines/stats/anchors.h"
+#include "engines/stats/comparisons.h"
+#include "frame/admin.h"
+#include "frame/canvas.h"
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/language.h"
+#include "frame/message.h"
+#include "frame/pictures.h"
+#include "frame/startup.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/richtext.h"
+#include "kit/timers.h"
+#include "leaguedata/playerdb_files.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/sqlpool.h"
+#include "server/buildcheck.h"
+#include "server/chat.h"
+#include "server/loginrecord.h"
+#include "server/logosync.h"
+#include "server/sqlstatements.h"
+#include "windows/community/form1m.h"
+#include "windows/portal/form1_controls.h"
+#include "windows/portal/portal.h"
+
+int gLauncherAccess = 0;
+std::string gLauncherGreeting;
+std::string gLeagueListError;
+int gTradeScanMode = 0;
+ServerThread gLoginMonitorThread;
+int gFontGeorgia = 0;
+int gFontSegoe = 0;
+int gLauncherThreadWaitMs = 2000;
+std::string gLauncherThreadsLeft;
+
+std::function<void()> gLauncherEndProcess = [] {
+    std::fflush(nullptr);
+    std::_Exit(0);
+};
+
+namespace {
+
+constexpr const char* kForm = "FORM1";
+constexpr int kTrue = -1;
+constexpr int kKeepAliveTimer = 3;
+
+constexpr const char* kTextDriverMissing =
+    "We've detected that the ODBC driver required to communicate with the Halcyra Dozidevo database is missing or "
+    "not properly installed. "
+    "You should reinstall the version bundled with this software. You will need to restart HLX after installation. "
+    "Please contact us for "
+    "assistance if problems persist. Install the ODBC driver now?{S}";
+
+constexpr const char* kTextMaxSessions =
+    "This account already has the maximum number of sessions open.\r\n\r\n"
+    "Close HLX on another computer or wait about 2 minutes before restarting the software.{i}";
+
+constexpr const char* kTextUnableToConnect =
+    "Halcyra Dozidevo is unable to connect to its online services. "
+    "The service may be temporarily unavailable, or there may be a problem with your Internet connection.\r\n\r\n"
+    "An active connection is required to use the software. Please check your Internet connection and try again in "
+    "a few minutes.{!}";
+
+// ---- The thread list ----------------------------------------------------------------
+
+struct ThreadEntry {
+    int position;
+    std::string handle;
+    std::function<bool()> running;
+    bool wait;
+};
+
+std::mutex gThreadListLock;
+std::vector<ThreadEntry>& threadList()
+{
+    static std::vector<ThreadEntry>* list = new std::vector<ThreadEntry>{
+        {1, "gGetResultsThread", [] { return gGetResultsThread.isActive(); }, true},
+        {3, "gLogoSyncThread", [] { return gLogoSyncThread.isActive(); }, true},
+        {4, "gTradeScanThread", [] { return gTradeScanThread.isActive(); }, true},
+        {8, "gSendChangesThread", [] { return gSendChangesThread.isActive(); }, true},
+        {11, "gLoginMonitorThread", [] { return gLoginMonitorThread.isActive(); }, true},
+    };
+    return *list;
+}
+
+// Waits at most gLauncherThreadWaitMs for running() to turn false, letting
+// the kit work meanwhile (a thread may wait for the GUI thread's answer).
+bool waitBounded(const std::function<bool()>& running)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLauncherThreadWaitMs);
+    while (running()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        kit::doEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+void openWindow(const std::string& name, const std::string& parent)
+{
+    if (const WindowRoute* route = findWindowRoute(name); route && route->display)
+        route->display(parent);
+}
+
+void setButtons()
+{
+    for (Form1 b : {Form1::OpenMainWindow, Form1::Join, Form1::Install, Form1::Designer, Form1::Uninstall})
+        kit::enable(kForm, id(b), gLauncherAccess != 0);
+}
+
+// The common end of every posted event.
+void postedEnd()
+{
+    setButtons();
+    const std::string developer = programSetting("developer_user");
+    if (developer.empty() || gUserName != developer) {
+        if (kit::formExists("FORM2")) {
+            kit::show("FORM2", 235, false);
+            kit::show("FORM2", 220, false);
+        }
+    }
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to)
+{
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+// ---- The opening steps --------------------------------------------------------------
+
+void step86()
+{
+    kit::post(kForm, 0, kit::EvPosted, 1);
+    portalRotatorStart();
+    kit::formShow(kForm, true);
+    if (!gUserName.empty()) {
+        openWindow("FORM19", "");
+        openWindow("FORM19", "");
+    } else {
+        gChatReady.store(kTrue);
+    }
+}
+
+// Session limit and connection check; false when the launcher has been unloaded.
+bool sessionCheck()
+{
+    if (gUserName.empty())
+        return true;
+    const int slot = dbTakeRead();
+    if (slot > 0 && dbEnsureSlot(slot)) {
+        const int db = gDbConnPool[static_cast<size_t>(slot)];
+        const int sessions = dbSessionCount(db);
+        sqlCloseStmt(db, 1);
+        dbFreeSlot(slot);
+        if (sessionLimitExceeded(sessions)) {
+            kit::msgBox(kForm, "Maximum Connections Reached", kTextMaxSessions, "OK");
+            gLauncherAccess = 0;
+            kit::formClose(kForm);
+            return false;
+        }
+        return true;
+    }
+    if (slot > 0) {
+        sqlCloseStmt(gDbConnPool[static_cast<size_t>(slot)], 1);
+        dbFreeSlot(slot);
+    }
+    kit::msgBox(kForm, "Unable to Connect", kTextUnableToConnect, "OK");
+    gLauncherAccess = 0;
+    kit::formClose(kForm);
+    return false;
+}
+
+void step87()
+{
+    // 1. the database driver
+    if (!odbcDriverInstalled()) {
+        const std::string answer = kit::msgBox(kForm, "ODBC DRIVER", kTextDriverMissing, "Yes|No");
+        if (answer == "Yes") {
+            const std::string installer =
+                nativePath(nb_prog_loc + "odbc\\mysql-connector-odbc-8.0.37-win32.msi").string();
+            kit::openExternal(installer);
+            kit::formClose(kForm);
+            return;
+        }
+    }
+    // 2. the pool with its two hot slots
+    dbPoolInit();
+    dbPoolReserveHot();
+    // 3. the session limit
+    if (!sessionCheck())
+        return;
+    // The login record borrows a pool slot, so it starts once the pool is
+    // filled and the account has been let in.
+    if (!gUserName.empty())
+        gLoginMonitorThread.start(loginMonitorThread, 11);
+    // 4. the welcome picture
+    sizeToCanvas_(kForm, id(Form1::PictureCanvas), launcherPictureFile("skn\\welcome-2027.jpg", "welcome-2027.png"),
+                  0, "", "");
+    // 5. the graph anchors
+    if (LoadAnchorsCSV() == 0)
+        kit::msgBox(kForm, "Load Failure",
+                    "LoadAnchorsCSV() did not return a successful load. Database Drill-Down Graphs may not display "
+                    "correctly.",
+                    "OK");
+    // 6.-7. a fixed size
+    const kit::Place p = kit::formPlaceOf(kForm);
+    kit::formSetMinMax(kForm, p.width, p.height, p.width, p.height);
+    // 8. the administrator override
+    kit::enable(kForm, id(Form1::AdminOverride), gAdminMode == 1);
+    // 9. heading colours
+    kit::setColors(kForm, id(Form1::SelectorHeading), 749, -1);
+    kit::setColors(kForm, id(Form1::ManagementHeading), 749, -1);
+    // 10.-11. the panels and the header
+    themedPanel(kForm, id(Form1::LeftPanel), 0, -1);
+    themedPanel(kForm, id(Form1::LowerPanel), 0, -1);
+    sizeToCanvas_(kForm, id(Form1::HeaderCanvas),
+                  launcherPictureFile("Graphics\\hlx_header_black.bmp", "hlx_header_black.png"), 0, "", "");
+}
+
+void loadingStage1()
+{
+    // 1. the six player databases
+    if (const int err = openReferenceDatabases(); err != 0) {
+        showMessage("Error  " + std::to_string(err) + " trying to open player data structure - Critical Error! ", 0);
+        return;
+    }
+    // 2. comparison data
+    populate_comparison_arrays();
+    // 3. buttons off, progress reset
+    gLauncherAccess = 0;
+    kit::setProgressRange(kForm, id(Form1::Progress), 0, 100);
+    kit::setProgress(kForm, id(Form1::Progress), 0);
+    // 4. the build check
+    const std::string check = buildCheck(kForm, id(Form1::BuildStatus));
+    if (!kit::formExists(kForm))
+        return;
+    const std::string status = check.substr(0, check.find('|'));
+    if (versionInfo.empty())
+        versionInfo = readVersionInfo(); // the installed builds are known without the server
+    std::string build = "Current Build: " + versionInfo + ".";
+    if (!status.empty())
+        build += " " + status;
+    kit::setText(kForm, id(Form1::BuildStatus), build);
+    // 5. a new program version is needed: the launcher closes, nothing is run
+    if (gRestartForUpdate == 1) {
+        kit::send(kForm, id(Form1::Exit), kit::EvClick, 1);
+        kit::doEvents();
+        return;
+    }
+    // 6. first run
+    const std::string firstRun = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun");
+    if (std::atof(firstRun.c_str()) <= 0) {
+        regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun", "1");
+        kit::setText(kForm, id(Form1::WireHeading), "Welcome to Halcyra Sim Dozidevo!");
+    }
+    // 7. no update pending: the account's panel and the buttons
+    if (gSoftwareUpToDate != 1) {
+        kit::setProgressRange(kForm, id(Form1::Progress), 0, 100);
+        kit::setProgress(kForm, id(Form1::Progress), 0);
+        if (!gUserName.empty())
+            privateMessageShow(gUserId);
+        kit::send(kForm, id(Form1::LeagueSelector), kit::EvShown, 0);
+        kit::setText(kForm, id(Form1::UserName), gUserName);
+        gLauncherAccess = kTrue;
+    }
+    // 8. the greeting, once a run
+    if (gLauncherGreeting.empty()) {
+        int found = 0;
+        std::string today = MySQL_SelectValue("on_tap", "today8", "host", "SYSTEM", found);
+        today = replaceAll(today, "|", "\r\n");
+        today.erase(std::remove(today.begin(), today.end(), '"'), today.end());
+        gLauncherGreeting = setLanguage("Form1", "Text4") + today;
+        kit::setText(kForm, id(Form1::StatusText), gLauncherGreeting);
+    }
+    // 9. the league list could not be checked
+    if (!gLeagueListError.empty()) {
+        kit::setText(kForm, id(Form1::StatusText), gLeagueListError);
+        kit::setColors(kForm, id(Form1::StatusText), 18, 752);
+    }
+}
+
+// ---- Shut-down ----------------------------------------------------------------------
+
+void shutDown()
+{
+    kit::setText(kForm, id(Form1::StatusText), "Shutting down ...");
+    kit::doEvents();
+    for (const char* w : {"Form30", "Form36A", "Form37", "Form36", "Form20"})
+        kit::formClose(w);
+    gDashboardState.store(2);
+
+    // Every worker thread gets a short while to end before the pool closes
+    // under it; one that does not end is left to end with the process.
+    std::vector<ThreadEntry> list;
+    {
+        std::lock_guard<std::mutex> g(gThreadListLock);
+        list = threadList();
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const ThreadEntry& a, const ThreadEntry& b) { return a.position < b.position; });
+    std::string left;
+    bool chatClosed = false;
+    auto closeChat = [&] {
+        if (chatClosed)
+            return;
+        chatClosed = true;
+        kit::formClose("Form19");
+        chatThreadStop();
+        if (!waitBounded([] { return chatThreadActive(); }))
+            left += "chat poller ";
+    };
+    for (const ThreadEntry& e : list) {
+        if (e.position > 10)
+            closeChat();
+        if (e.wait && !waitBounded(e.running))
+            left += e.handle + " ";
+    }
+    closeChat();
+    if (left.empty())
+        chatThreadJoinAll();
+
+    portalRotatorPause();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!portalRotatorStop(gLauncherThreadWaitMs))
+        left += "gPortalThread ";
+
+    closeReferenceDatabases();
+    gLauncherThreadsLeft = left;
+    if (left.empty()) {
+        joinServerThreads();
+        gLoginMonitorThread.join();
+        gLogoSyncThread.join();
+        gGetResultsThread.join();
+        dbPoolClose();
+    }
+    for (int* font : {&gFontGeorgia, &gFontSegoe}) {
+        if (*font != 0)
+            kit::freeFont(*font);
+        *font = 0;
+    }
+    if (!left.empty() && gLauncherEndProcess)
+        gLauncherEndProcess();
+}
+
+} // namespace
+
+bool sessionLimitExceeded(int sessions) { return sessions > kMaxAccountSessions; }
+
+void launcherThreadRegister(int position, const std::string& handle, std::function<bool()> running, bool wait)
+{
+    std::lock_guard<std::mutex> g(gThreadListLock);
+    auto& list = threadList();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const ThreadEntry& e) { return e.handle == handle; }),
+               list.end());
+    list.push_back({position, handle, std::move(running), wait});
+}
+
+void launcherThreadUnregister(const std::string& handle)
+{
+    std::lock_guard<std::mutex> g(gThreadListLock);
+    auto& list = threadList();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const ThreadEntry& e) { return e.handle == handle; }),
+               list.end());
+}
+
+void launcherCleanLeftovers()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path data = nativePath(nb_data_loc);
+    fs::remove(data / "v7_app.exe", ec);
+    for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() >= 4) {
+            std::string ext = name.substr(name.size() - 4);
+            for (char& c : ext)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            std::error_code rm;
+            if (ext == ".mov" && it->is_regular_file(rm))
+                fs::remove(it->path(), rm);
+        }
+    }
+    fs::create_directories(nativePath(nb_data_loc + "portal\\"), ec);
+}
+
+std::string launcherPictureFile(const std::string& programRelative, const std::string& ours)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!nb_prog_loc.empty()) {
+        const fs::path own = nativePath(nb_prog_loc + programRelative);
+        if (fs::is_regular_file(own, ec))
+            return own.string();
+        const fs::path drawn = nativePath(nb_prog_loc + "launcher\\" + ours);
+        if (fs::is_regular_file(drawn, ec))
+            return drawn.string();
+    }
+    fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    for (int up = 0; up < 6 && !dir.empty(); ++up) {
+        for (const char* rel : {"launcher", "assets/launcher"}) {
+            const fs::path p = dir / rel / ours;
+            if (fs::is_regular_file(p, ec))
+                return p.string();
+        }
+        if (dir == dir.parent_path())
+            break;
+        dir = dir.parent_path();
+    }
+#ifdef HLX_SOURCE_ASSETS
+    const fs::path p = fs::path(HLX_SOURCE_ASSETS) / "launcher" / ours;
+    if (fs::is_regular_file(p, ec))
+        return p.string();
+#endif
+    return "";
+}
+
+void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cancel;
+    if (cid != 0)
+        return;
+    switch (cmsg) {
+    case kit::EvCreating: launcherCleanLeftovers(); break;
+    case kit::EvStarted: step86(); break;
+    case kit::EvShown: step87(); break;
+    case kit::EvPosted:
+        if (cval == 1)
+            loadingStage1();
+        else if (cval == 99)
+            gLauncherAccess = 0;
+        if (kit::formExists(kForm))
+            postedEnd();
+        break;
+    case kit::EvClose: shutDown(); break;
+    default: break;
+    }
+}
+
+void FORM1_KeepAliveTimer(const std::string& formName, int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cid;
+    (void)cval;
+    (void)cancel;
+    switch (cmsg) {
+    case kit::EvStarted: kit::timerStart(formName, kKeepAliveTimer, 10000); break;
+    case kit::EvClose: kit::timerStop(formName, kKeepAliveTimer); break;
+    case kit::EvTimer:
+        dbKeepAlive();
+        for (int slot = 1; slot <= kPoolSlots; ++slot)
+            if (gDbConnBusy[static_cast<size_t>(slot)] == 0)
+                dbEnsureSlot(slot);
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The launcher's form events: the opening steps (85 being created, 86
+// created, 87 first shown), the loading stage it posts to itself, the
+// keep-alive timer of the pooled server connections and the program's
+// shut-down when the launcher closes.
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "server/resultgetter.h"
+#include "server/threads.h"
+
+// TRUE (-1) while the five action buttons (280 to 300) may be used.
+extern int gLauncherAccess;
+// The greeting of the status text: the league office's "Text4" and the day's message; built once a run.
+extern std::string gLauncherGreeting;
+// The text shown when the installed-league list could not be checked against the server.
+extern std::string gLeagueListError;
+// The position (from 1) of the session league in lgIndex; the trade scanner scans that league.
+extern int gTradeScanMode;
+// The login-record thread started by the opening step.
+extern ServerThread gLoginMonitorThread;
+
+// The launcher's two display fonts (the headings' faces), freed at shut-down.
+extern int gFontGeorgia;
+extern int gFontSegoe;
+
+// Form events of the launcher (control 0); every other control number is ignored.
+void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel);
+// The keep-alive timer, kit timer 3: started on 86, stopped on 0, one pass a tick.
+void FORM1_KeepAliveTimer(const std::string& formName, int& cid, int& cmsg, int& cval, int& cancel);
+
+// The session limit: more than this many open sessions of the account refuse the start.
+inline constexpr int kMaxAccountSessions = 14;
+// True when a count of open sessions (the launcher's own connections
+// included) refuses the start.
+bool sessionLimitExceeded(int sessions);
+
+// ---- Shut-down and the worker threads -------------------------------------------------
+
+// The worker threads the shut-down waits for, in their order (1 result getter,
+// 2 replay autoplay, 3 logo sync, 4 trade scanner, 5 and 6 the override fades,
+// 7 scoreboard, 8 sender, 9 historical teams download, 10 score rotator, then
+// the chat window is unloaded, 11 login record). A window that owns one of
+// them registers it; running() tells whether the thread still runs. A thread
+// with wait false (the replay autoplay, which never ends by itself) is never
+// waited for.
+void launcherThreadRegister(int position, const std::string& handle, std::function<bool()> running,
+                            bool wait = true);
+void launcherThreadUnregister(const std::string& handle);
+
+// How long the shut-down waits for each thread before it gives it up
+// (milliseconds; the kit keeps working meanwhile).
+extern int gLauncherThreadWaitMs;
+
+// When a thread is still running after its wait, the pool is left open under
+// it and the process ends at once at the end of the shut-down (threads end
+// with the process). Tests replace this; the default flushes the standard
+// streams and ends the process with code 0.
+extern std::function<void()> gLauncherEndProcess;
+
+// The handles still running after the last shut-down's waits ("" when none).
+extern std::string gLauncherThreadsLeft;
+
+// Deletes the leftover files of the data folder (v7_app.exe, every *.mov) and
+// creates its "portal" folder; failures are ignored.
+void launcherCleanLeftovers();
+
+// The program's own picture for a file the program folder holds
+// ("Graphics\button_begin.bmp"): the program folder's file when it is there, else our
+// drawing of it ("launcher\" + ours) in the program folder, beside the program
+// or in the source tree's "assets/launcher/". "" when none is found.
+std::string launcherPictureFile(const std::string& programRelative, const std::string& ours);

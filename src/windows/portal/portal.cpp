@@ -1,0 +1,396 @@
+#include "windows/portal/portal.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "frame/admin.h"
+#include "frame/auditlog.h"
+#include "frame/globals.h"
+#include "frame/pictures.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/pictures.h"
+#include "kit/threads.h"
+#include "platform/https.h"
+#include "platform/paths.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+
+std::vector<std::string> gPortalImages{""};
+std::vector<std::string> gPortalCaptions{""};
+int gPortalCount = 0;
+std::atomic<bool> gPortalRun{false};
+
+const char* const kPortalBannerSql = "SELECT image_file, caption "
+                                     "FROM hlx8.portal "
+                                     "WHERE active = 1 "
+                                     "AND (start_date IS NULL OR start_date <= CURDATE()) "
+                                     "AND (end_date IS NULL OR end_date >= CURDATE()) "
+                                     "ORDER BY "
+                                     "CASE portal_type "
+                                     "WHEN 'PROMO' THEN 1 "
+                                     "WHEN 'NOTICE' THEN 2 "
+                                     "WHEN 'TOURNAMENT' THEN 3 "
+                                     "WHEN 'MONTHLY' THEN 4 "
+                                     "WHEN 'LEAGUE' THEN 5 "
+                                     "ELSE 99 END, "
+                                     "display_order ASC, portal_id ASC";
+
+namespace {
+
+constexpr const char* kLauncher = "FORM1";
+constexpr int kBannerCanvas = 325;
+constexpr int kBannerCaption = 315;
+constexpr int kBannerDatabase = 19;
+
+std::string trimBlanks(const std::string& s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return "";
+    size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The banner thread and its hold. The thread holds itself at its next wait
+// step once gPortalRun turns FALSE, so it never stops while it draws,
+// downloads or holds its connection.
+struct BannerThread {
+    std::mutex lock;
+    std::condition_variable wake;
+    std::thread thread;
+    bool exists = false; // the thread has been made and has not ended
+    bool held = false;
+    std::atomic<bool> stop{false};
+    std::atomic<int> shown{0};
+};
+BannerThread& banner()
+{
+    static BannerThread* b = new BannerThread; // lives to the end of the process
+    return *b;
+}
+
+// Waits while the rotation is held; false when the thread is to end.
+bool holdWhilePaused()
+{
+    BannerThread& b = banner();
+    std::unique_lock<std::mutex> g(b.lock);
+    if (!gPortalRun.load() && !b.stop.load()) {
+        b.held = true;
+        b.wake.wait(g, [&] { return gPortalRun.load() || b.stop.load(); });
+        b.held = false;
+    }
+    return !b.stop.load();
+}
+
+// One 100 ms wait step; false when the thread is to end.
+bool waitStep()
+{
+    if (!holdWhilePaused())
+        return false;
+    BannerThread& b = banner();
+    std::unique_lock<std::mutex> g(b.lock);
+    b.wake.wait_for(g, std::chrono::milliseconds(100), [&] { return b.stop.load(); });
+    return !b.stop.load();
+}
+
+std::atomic<bool> gPortalDrawBusy{false};
+
+// Set on the banner thread: its downloads stop when the thread is told to end.
+thread_local bool tOnBannerThread = false;
+
+bool portalErrorIsLostLink(const std::string& lowered)
+{
+    for (const char* mark : {"lost connection", "server has gone away", "08s01", "communications link failure"})
+        if (lowered.find(mark) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int Portal_LoadBannerList()
+{
+    gPortalImages.assign(1, "");
+    gPortalCaptions.assign(1, "");
+    gPortalCount = 0;
+
+    int db = 0;
+    if (!dbOpenPrivate(db, kConnRead, kBannerDatabase))
+        return 0;
+
+    bool ok = true;
+    if (!sqlOk(SQL_Statement(db, 1, "DO 1;"))) {
+        const std::string err = lower(SQL_ErrorPeekAll());
+        if (portalErrorIsLostLink(err)) {
+            SQL_ErrorClearAll();
+            if (!dbReopenPrivate(db, kConnRead, kBannerDatabase)) {
+                auditLog("Could not re-open read handle in Portal_LoadBannerList(). err=" + err, 0);
+                ok = false;
+            } else if (!sqlOk(SQL_Statement(db, 1, "DO 1;"))) {
+                auditLog("Retry failed in Portal_LoadBannerList(). err=" + lower(SQL_ErrorPeekAll()), 0);
+                ok = false;
+            }
+        } else {
+            auditLog("SQL failed in Portal_LoadBannerList() (non-reconnect). err=" + err, 0);
+            ok = false;
+        }
+    }
+    if (ok) {
+        const std::string sql = kPortalBannerSql;
+        if (!sqlOk(SQL_Statement(db, 1, sql))) {
+            auditLog("SELECT FROM portal failed. err=" + SQL_ErrorPeekAll() + " sql=" + sql, 0);
+        } else {
+            while (sqlOk(SQL_FetchResult(db, 1))) {
+                const std::string image = trimBlanks(SQL_ResultColumnText(db, 1, 1));
+                const std::string caption = trimBlanks(SQL_ResultColumnText(db, 1, 2));
+                if (image.empty())
+                    continue;
+                gPortalImages.push_back(image);
+                gPortalCaptions.push_back(caption);
+                ++gPortalCount;
+            }
+            sqlCloseStmt(db, 1);
+        }
+    }
+    dbClosePrivate(db);
+    return gPortalCount;
+}
+
+// ---- The thread -------------------------------------------------------------------
+
+void portalRotator()
+{
+    const int n = Portal_LoadBannerList();
+    if (n == 0)
+        return;
+    for (;;) {
+        for (int i = 1; i <= n; ++i) {
+            if (!holdWhilePaused())
+                return;
+            const std::string path = getPortalImage(gPortalImages[static_cast<size_t>(i)]);
+            if (!path.empty()) {
+                if (portalCanvasShow(path))
+                    banner().shown.fetch_add(1);
+                const std::string caption = trimBlanks(gPortalCaptions[static_cast<size_t>(i)]);
+                // the caption follows the picture on the GUI thread, and only while the rotation runs
+                kit::canvasDraw(kLauncher, kBannerCanvas, [caption](kit::Surface&) {
+                    if (gPortalRun.load())
+                        kit::setText(kLauncher, kBannerCaption, caption);
+                }, "PortalRotatorCaption");
+            }
+            for (int w = 0; w < 50; ++w)
+                if (!waitStep())
+                    return;
+        }
+    }
+}
+
+int portalThread(int)
+{
+    tOnBannerThread = true;
+    portalRotator();
+    BannerThread& b = banner();
+    std::lock_guard<std::mutex> g(b.lock);
+    b.exists = false;
+    b.wake.notify_all();
+    return 0;
+}
+
+void portalRotatorStart()
+{
+    if (gPortalRun.load())
+        return;
+    BannerThread& b = banner();
+    std::unique_lock<std::mutex> g(b.lock);
+    if (b.exists) {
+        gPortalRun.store(true);
+        b.wake.notify_all();
+        return;
+    }
+    gPortalRun.store(true);
+    b.stop.store(false);
+    b.shown.store(0);
+    if (b.thread.joinable()) {
+        g.unlock();
+        b.thread.join();
+        g.lock();
+    }
+    b.exists = true;
+    b.thread = std::thread([] { portalThread(1); });
+}
+
+void portalRotatorPause()
+{
+    if (!gPortalRun.load())
+        return;
+    BannerThread& b = banner();
+    std::lock_guard<std::mutex> g(b.lock);
+    if (!b.exists)
+        return; // the thread has ended: the run flag stays as it is
+    gPortalRun.store(false);
+}
+
+bool portalThreadExists()
+{
+    BannerThread& b = banner();
+    std::lock_guard<std::mutex> g(b.lock);
+    return b.exists;
+}
+
+bool portalThreadHeld()
+{
+    BannerThread& b = banner();
+    std::lock_guard<std::mutex> g(b.lock);
+    return b.exists && b.held;
+}
+
+int portalBannersShown() { return banner().shown.load(); }
+
+bool portalRotatorStop(int waitMs)
+{
+    BannerThread& b = banner();
+    {
+        std::lock_guard<std::mutex> g(b.lock);
+        b.stop.store(true);
+        b.wake.notify_all();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> g(b.lock);
+            if (!b.exists)
+                break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false; // left running: it ends with the process
+        // the thread may wait for the GUI thread (a kit read): let the kit answer
+        kit::doEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (b.thread.joinable())
+        b.thread.join();
+    return true;
+}
+
+// ---- Pictures -----------------------------------------------------------------------
+
+bool portalFileNameSafe(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (unsigned char c : name)
+        if (c < 32 || c == 127 || c == '\\' || c == '/' || c == ':')
+            return false;
+    return true;
+}
+
+std::string portalBaseUrl()
+{
+    std::string url = programSetting("portal_base_url");
+    if (url.empty())
+        url = "https://www.halcyrasim.com/portal/";
+    if (url.back() != '/')
+        url += '/';
+    return url;
+}
+
+int urlDownloadFile(const std::string& url, const std::string& path)
+{
+    // the address and the path as the fixed buffers of the download call hold them
+    const std::string address = url.substr(0, 2047);
+    const std::string file = path.substr(0, 1023);
+    HttpsDownloadOptions options;
+    options.caFile = programSetting("portal_ca_file");
+    if (tOnBannerThread)
+        options.abort = &banner().stop;
+    const HttpsDownloadResult r = httpsDownloadFile(address, nativePath(file).string(), options);
+    std::error_code ec;
+    return r.ok && std::filesystem::is_regular_file(nativePath(file), ec) ? -1 : 0;
+}
+
+std::string getPortalImage(const std::string& rawName)
+{
+    const std::string name = trimBlanks(rawName);
+    if (name.empty())
+        return "";
+    // a name from the server stays a file of the portal folder
+    if (!portalFileNameSafe(name)) {
+        auditLog("Portal image name refused: " + name, 1);
+        return "";
+    }
+    const std::string folder = nb_data_loc + "portal\\";
+    const std::string path = folder + name;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(nativePath(folder), ec))
+        std::filesystem::create_directories(nativePath(folder), ec);
+    if (!std::filesystem::is_regular_file(nativePath(path), ec)) {
+        std::string encoded;
+        for (char c : name)
+            encoded += c == ' ' ? std::string("%20") : std::string(1, c);
+        const std::string url = portalBaseUrl() + encoded;
+        if (!urlDownloadFile(url, path)) {
+            auditLog("Portal image download failed: " + url, 0);
+            return "";
+        }
+    }
+    return std::filesystem::is_regular_file(nativePath(path), ec) ? path : std::string();
+}
+
+int portalCanvasShow(const std::string& path)
+{
+    if (!path.empty() && kit::formExists(kLauncher))
+        return portalCanvasDraw(path);
+    return 0;
+}
+
+int portalCanvasDraw(const std::string& path)
+{
+    bool expected = false;
+    if (!gPortalDrawBusy.compare_exchange_strong(expected, true))
+        return 0;
+    int result = 0;
+    if (!path.empty()) {
+        // a drawing made on the banner thread lands on the GUI thread later: it
+        // is dropped there when the rotation has been held meanwhile, so that a
+        // league picture drawn after the hold stays
+        const bool fromBannerThread = !kit::onGuiThread();
+        auto stillWanted = [fromBannerThread] { return !fromBannerThread || gPortalRun.load(); };
+        std::error_code ec;
+        int w = 0, h = 0;
+        kit::canvasSize(kLauncher, kBannerCanvas, w, h);
+        const std::string picture = std::filesystem::is_regular_file(nativePath(path), ec) && w > 0 && h > 0
+                                        ? loadPictureFile(path, w, h, true)
+                                        : std::string();
+        if (!picture.empty()) {
+            kit::canvasDraw(kLauncher, kBannerCanvas, [picture, stillWanted, w, h](kit::Surface& s) {
+                if (stillWanted())
+                    s.picture(picture, 0, 0, w, h);
+                kit::pictureFree(picture);
+            }, "PortalRotatorCanvas");
+            result = 1;
+        } else {
+            kit::canvasDraw(kLauncher, kBannerCanvas, [stillWanted](kit::Surface& s) {
+                if (stillWanted())
+                    s.fill(0, 0, s.width(), s.height(), kit::rgb(255, 255, 255));
+            }, "PortalRotatorCanvas");
+        }
+    }
+    gPortalDrawBusy.store(false);
+    return result;
+}

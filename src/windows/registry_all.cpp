@@ -1,0 +1,16 @@
+#include "windows/registry_all.h"
+
+#include "windows/portal/form1.h"
+#include "windows/portal/form11.h"
+#include "windows/portal/form17.h"
+#include "windows/registry_community.h"
+#include "windows/registry_join.h"
+
+void registerAllWindows()
+{
+    registerForm1();
+    registerForm11();
+    registerForm17();
+    registerCommunityWindows();
+    registerJoinWindows();
+}
