@@ -1,0 +1,177 @@
+#include "windows/portal/almanac.h"
+
+#include "frame/glossary.h"
+#include "frame/listview.h"
+#include "frame/tables.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/listview.h"
+#include "kit/pictures.h"
+#include "windows/portal/charter.h"
+#include "windows/portal/form23_controls.h"
+
+namespace {
+
+const char* const kForm = "FORM23";
+constexpr int kSymbolSlot = 92;
+constexpr int kGlossarySlot = 91;
+constexpr int kStatusImages = 1;
+constexpr int kGlossaryMax = 400;
+
+const char* const kSymbolColumns = "Abbrev{10}|Explanation{60}{L}|Alternate Explanation{60}{L}|{400}{L}";
+const char* const kGlossaryColumns = "Symbol{8}{L}|Decode{60}{L}|{400}{L}";
+
+const char* const kExplanations[58] = {
+    "Player's current pace of play (RPL) is within range",
+    "Player's pace of play (RPL) is within the caution zone",
+    "Player is on pace to exceed Real Play (RPL) or has already done so!",
+    "Player is currently 'Inactive' and therefore not allowed to play",
+    "Player is 'Active' and able to play",
+    "Player is injured",
+    "Player can be waived if the waiver wire is open",
+    "Player has been released on waivers",
+    "Player has been traded to another team",
+    "Player is unsigned and awaiting a contract",
+    "Click this image to link to the player database",
+    "Player is a new addition to the team's Reserve Roster",
+    "Player can be dragged leftward",
+    "",
+    "Player was tagged during a draft research session",
+    "Game falls within range of the next sim game event",
+    "Game falls outside the range of the next sim game event",
+    "Either marks a player on your team or denotes the season you currently have for a player",
+    "Click to set up a draft contingency",
+    "Click to bid on a player (applies only in a bid-type draft event)",
+    "Trade offer sent to the target owner",
+    "Trade offer received by the target owner",
+    "Trade offer accepted",
+    "Trade offer refused",
+    "Trade offer withdrawn",
+    "", "", "", "", "", "", "", "", "", "", // 25 to 34
+    "Indicates Contract Type 1",
+    "Indicates Contract Type 2",
+    "Indicates Contract Type 3",
+    "Indicates Contract Type 4 (Waivers)",
+    "Indicates Contract Type 5 (Reserve - Short Term)",
+    "Indicates Contract Type 6 (Reserve - Long Term)",
+    "Indicates Computer Draftee",
+    "Player can be dragged rightward",
+    "A private league is locked",
+    "Player is currently on the draft card",
+    "",
+    "Team moved up in the standings as a result of last game",
+    "Team moved down in the standings as a result of last game",
+    "Scout opponent's hitters",
+    "Scout opponent's starting pitcher",
+    "",
+    "Indicates reigning league champ",
+    "", "", "",
+    "Help",
+    "Stadium Model Available",
+    "Stadium Model Not Available",
+};
+
+std::vector<std::string> splitAt(const std::string& text, char sep)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            return out;
+        start = at + 1;
+    }
+}
+
+} // namespace
+
+std::string symbolExplanation(int picture)
+{
+    return picture >= 0 && picture < 58 ? kExplanations[picture] : "";
+}
+
+std::vector<GlossaryRow> glossaryRows()
+{
+    std::vector<GlossaryRow> rows;
+    for (int i = 1; i <= kGlossaryMax; ++i) {
+        const std::string entry = gGlossary.value(i);
+        if (entry.empty())
+            break;
+        const size_t bar = entry.find('|');
+        GlossaryRow row;
+        row.abbreviation = entry.substr(0, bar);
+        row.senses = splitAt(bar == std::string::npos ? std::string() : entry.substr(bar + 1), ':');
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void symbolsFill()
+{
+    const int list = static_cast<int>(Form23::SymbolList);
+    kit::lvSetRedraw(kForm, list, false);
+    kit::lvClear(kForm, list);
+    kit::lvReserve(kForm, list, 99);
+    for (int j = 0; j < 58; ++j) {
+        if (symbolExplanation(j).empty())
+            continue;
+        const int row = kit::lvAddRow(kForm, list, {"    -", symbolExplanation(j), "", ""});
+        kit::lvSetCellImage(kForm, list, row, 0, j);
+    }
+    kit::lvSetRedraw(kForm, list, true);
+}
+
+void glossaryFill()
+{
+    const int list = static_cast<int>(Form23::GlossaryList);
+    kit::lvSetRedraw(kForm, list, false);
+    kit::lvClear(kForm, list);
+    kit::lvReserve(kForm, list, kGlossaryMax);
+    for (const GlossaryRow& g : glossaryRows()) {
+        // only the first sense shows under "Decode": the filler empties column 2 again
+        std::vector<std::string> cells{g.abbreviation, g.senses.empty() ? std::string() : g.senses[0], ""};
+        kit::lvAddRow(kForm, list, cells);
+    }
+    kit::lvSetRedraw(kForm, list, true);
+}
+
+void symbolsEvents(int& cid, int& cmsg, int&, int&)
+{
+    switch (cmsg) {
+    case kit::EvCreating:
+        kit::setLoadText("P", "IA");
+        kit::setLoadText("T", kSymbolColumns);
+        setColumnAlignment(kSymbolSlot, kSymbolColumns);
+        break;
+    case kit::EvShown:
+        if (kit::imageListCount(kStatusImages) > 0)
+            kit::lvSetImageList(kForm, cid, kStatusImages);
+        kit::setColors(kForm, cid, 600, 617);
+        listViewHeaderSubclass(kForm, cid, kSymbolSlot);
+        listViewHeaderRedraw(kForm, cid);
+        break;
+    case kit::EvMeasureItem: listRowMeasure(kForm, cid); break;
+    case kit::EvOwnerDraw: listRowDraw(kForm, cid, kSymbolSlot); break;
+    default: break;
+    }
+}
+
+void glossaryEvents(int& cid, int& cmsg, int&, int&)
+{
+    switch (cmsg) {
+    case kit::EvCreating:
+        kit::setLoadText("P", "C");
+        kit::setLoadText("T", kGlossaryColumns);
+        setColumnAlignment(kGlossarySlot, kGlossaryColumns);
+        break;
+    case kit::EvShown:
+        kit::setColors(kForm, cid, 600, 617);
+        listViewHeaderSubclass(kForm, cid, kGlossarySlot);
+        listViewHeaderRedraw(kForm, cid);
+        break;
+    case kit::EvMeasureItem: listRowMeasure(kForm, cid); break;
+    case kit::EvOwnerDraw: listRowDraw(kForm, cid, kGlossarySlot); break;
+    default: break;
+    }
+}

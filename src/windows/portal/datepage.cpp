@@ -1,0 +1,94 @@
+#include "windows/portal/datepage.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engines/stats/calendar.h"
+#include "engines/stats/statmath.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "server/postprocess.h"
+#include "windows/portal/form23_controls.h"
+
+namespace {
+
+const char* const kForm = "FORM23";
+constexpr int kPositions = 40;
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to)
+{
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+int computerYear()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+} // namespace
+
+CalendarWindow calendarWindowFor(int todayRow, int position, int yearDays)
+{
+    CalendarWindow w;
+    w.first = todayRow + position;
+    w.last = w.first + 7;
+    if (yearDays == 365) {
+        w.first = std::min(w.first, 390);
+        w.last = std::min(w.last, 396);
+    } else if (yearDays == 366) {
+        w.first = std::min(w.first, 391);
+        w.last = std::min(w.last, 397);
+    }
+    return w;
+}
+
+std::string datePageRowText(const std::string& row)
+{
+    std::string s = replaceAll(row, "PST", "PST|");
+    s = replaceAll(s, "(", "|(");
+    // every "||" made "|" until none is left, so a second rewrite finds nothing to change
+    for (size_t at = s.find("||"); at != std::string::npos; at = s.find("||"))
+        s.erase(at, 1);
+    return s;
+}
+
+std::string calendarField(const std::string& row, int i)
+{
+    size_t start = 0;
+    for (int k = 1; k < i; ++k) {
+        size_t at = row.find('^', start);
+        if (at == std::string::npos)
+            return {};
+        start = at + 1;
+    }
+    size_t end = row.find('^', start);
+    return row.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+void calendarWindowMove(int&, int& cmsg, int& cval, int&)
+{
+    if (cmsg == kit::EvChange) {
+        const CalendarWindow w =
+            calendarWindowFor(gCalTodayRow, std::clamp(cval, 0, kPositions), daysInYear(computerYear()));
+        gCalFirstRow = w.first;
+        gCalLastRow = w.last;
+        kit::post("FORM12", 0, kit::EvPosted, -1);
+    } else if (cmsg == kit::EvTooltip) {
+        kit::setTooltipText(calendarField(gSimCalendar.value(gCalFirstRow), 2));
+    }
+}
+
+void calendarBarReset()
+{
+    const int bar = static_cast<int>(Form23::CalendarBar);
+    kit::clearItems(kForm, bar);
+    kit::addItem(kForm, bar, "Today");
+    for (int p = 1; p <= kPositions; ++p)
+        kit::addItem(kForm, bar, "Today + " + std::to_string(p) + (p == 1 ? " day" : " days"));
+    kit::selectItem(kForm, bar, 0);
+}

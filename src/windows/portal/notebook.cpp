@@ -1,0 +1,177 @@
+#include "windows/portal/notebook.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "frame/globals.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/msgbox.h"
+#include "platform/atomic_write.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/textvalue.h"
+#include "windows/portal/form23_controls.h"
+
+namespace {
+
+const char* const kForm = "FORM23";
+const char* const kKey = "Software\\Halcyra Sim Dozidevo";
+const char* const kValue = "notebookInfo";
+constexpr int kNotebookFont = 791;
+
+int id(Form23 c) { return static_cast<int>(c); }
+
+std::string fieldOf(const std::string& text, char sep, int i)
+{
+    size_t start = 0;
+    for (int k = 1; k < i; ++k) {
+        size_t at = text.find(sep, start);
+        if (at == std::string::npos)
+            return {};
+        start = at + 1;
+    }
+    size_t end = text.find(sep, start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The program's number-to-text form: a leading blank for a number that is not negative.
+std::string numberText(double v)
+{
+    std::string t = printFormDouble(v);
+    if (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
+
+void applyFont(const NotebookFont& f)
+{
+    const int notebook = id(Form23::Notebook);
+    kit::setColors(kForm, notebook, static_cast<int>(f.colour), 752);
+    kit::defineFont(kNotebookFont, f.name, f.size, f.style);
+    kit::setFont(kForm, notebook, kNotebookFont);
+}
+
+} // namespace
+
+std::string notebookFile() { return nb_data_loc + "my_notebook.rtf"; }
+
+std::string notebookRead()
+{
+    std::ifstream in(nativePath(notebookFile()), std::ios::binary);
+    if (!in)
+        return {};
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool notebookWrite(const std::string& text) { return atomicWrite(nativePath(notebookFile()), text); }
+
+NotebookFont notebookFontRead()
+{
+    NotebookFont f;
+    const std::string info = regReadString(HKEY_CURRENT_USER, kKey, kValue);
+    if (info.empty())
+        return f;
+    f.name = fieldOf(info, '|', 1);
+    f.size = valText(fieldOf(info, '|', 2));
+    f.style = fieldOf(info, '|', 3);
+    f.colour = static_cast<long>(valText(fieldOf(info, '|', 4)));
+    return f;
+}
+
+void notebookFontWrite(const NotebookFont& f)
+{
+    regWriteString(HKEY_CURRENT_USER, kKey, kValue,
+                   f.name + "|" + numberText(f.size) + "|" + f.style + "|" + numberText(static_cast<double>(f.colour)));
+}
+
+std::string notebookFontText(const NotebookFont& f)
+{
+    return f.name + " [" + f.style + "]," + numberText(f.size) + " pt";
+}
+
+NotebookCut notebookCutText(const std::string& text, long start, long end)
+{
+    const long length = static_cast<long>(text.size());
+    end = std::clamp(end, 0L, length);
+    start = std::clamp(start, 0L, end);
+    return {text.substr(start, end - start), text.substr(0, start) + text.substr(end)};
+}
+
+std::string notebookPasteText(const std::string& text, long start, long end, const std::string& clip)
+{
+    const long length = static_cast<long>(text.size());
+    end = std::clamp(end, 0L, length);
+    start = std::clamp(start, 0L, end);
+    return text.substr(0, start) + clip + text.substr(end);
+}
+
+void notebookSetText(int, const std::string& text) { kit::setText(kForm, id(Form23::Notebook), text); }
+
+void notebookLoad()
+{
+    const std::filesystem::path file = nativePath(notebookFile());
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        std::ofstream(file, std::ios::binary).flush(); // an absent notebook starts as an empty file
+    notebookSetText(0, notebookRead());
+    const NotebookFont f = notebookFontRead();
+    applyFont(f);
+    kit::setText(kForm, id(Form23::NotebookFontText), notebookFontText(f));
+}
+
+bool notebookSave()
+{
+    if (notebookWrite(kit::controlText(kForm, id(Form23::Notebook))))
+        return true;
+    kit::msgBox(kForm, "Desk Notes", "Your notebook could not be saved to " + notebookFile() + ".{!}", "{OK}");
+    return false;
+}
+
+void notebookSaveClick(int&, int& cmsg, int&, int&)
+{
+    if (cmsg == kit::EvTooltip)
+        kit::setTooltipText("Save notebook");
+    else if (cmsg == kit::EvClick)
+        notebookSave();
+}
+
+void notebookErase(int&, int& cmsg, int&, int&)
+{
+    if (cmsg == kit::EvTooltip) {
+        kit::setTooltipText("Erase all Text!");
+        return;
+    }
+    if (cmsg != kit::EvClick)
+        return;
+    if (kit::msgBox(kForm, "Confirm Erase", "Are you sure you want to erase everything in your notebook?", "Yes|No") !=
+        "Yes")
+        return;
+    notebookSetText(0, "");
+    std::error_code ec;
+    std::filesystem::remove(nativePath(notebookFile()), ec);
+}
+
+void notebookCut(int&, int& cmsg, int&, int&)
+{
+    if (cmsg == kit::EvTooltip)
+        kit::setTooltipText("Cut Text");
+}
+
+void notebookPaste(int&, int& cmsg, int&, int&)
+{
+    if (cmsg == kit::EvTooltip)
+        kit::setTooltipText("Paste Text from Clipboard");
+}
+
+void notebookChooseFont(int&, int& cmsg, int&, int&)
+{
+    if (cmsg == kit::EvTooltip)
+        kit::setTooltipText("Select Font");
+}
+
+void notebookEvents(int&, int&, int&, int&) {}
