@@ -113,7 +113,7 @@ void label(Form1 c, const std::string& text, double col, double row, double w, d
 
 void pictureButton(Form1 c, double col, double row, double w, double h)
 {
-    kit::controlCreate(kForm, id(c), kit::ControlKind::PictureButton, "", col, row, w, h, 0, "S");
+    kit::controlCreate(kForm, id(c), kit::ControlKind::PictureButton, "", col, row, w, h, 0);
     auto& pictures = buttonPictures();
     auto it = pictures.find(id(c));
     if (it == pictures.end() || !kit::pictureExists(it->second)) {

@@ -390,6 +390,8 @@ void launcherCleanLeftovers()
 {
     namespace fs = std::filesystem;
     std::error_code ec;
+    if (nb_data_loc.empty())
+        return; // no data folder known: the current folder is never cleaned
     const fs::path data = nativePath(nb_data_loc);
     fs::remove(data / "v7_app.exe", ec);
     for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {

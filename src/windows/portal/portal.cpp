@@ -327,7 +327,7 @@ int urlDownloadFile(const std::string& url, const std::string& path)
 std::string getPortalImage(const std::string& rawName)
 {
     const std::string name = trimBlanks(rawName);
-    if (name.empty())
+    if (name.empty() || nb_data_loc.empty())
         return "";
     // a name from the server stays a file of the portal folder
     if (!portalFileNameSafe(name)) {

@@ -225,6 +225,23 @@ TEST_F(LauncherWindow, LeftoversAreDeletedAndThePortalFolderMade)
     EXPECT_TRUE(fs::is_directory(data / "portal"));
 }
 
+TEST_F(LauncherWindow, WithoutADataFolderNothingInTheCurrentFolderIsDeleted)
+{
+    const fs::path here = fs::current_path();
+    fs::create_directories(tmp_.path() / "cwd");
+    fs::current_path(tmp_.path() / "cwd");
+    std::ofstream("intro.mov") << "x";
+    std::ofstream("v7_app.exe") << "x";
+    nb_data_loc.clear();
+    launcherCleanLeftovers();
+    EXPECT_EQ(getPortalImage("a.png"), "");
+    const bool movKept = fs::exists("intro.mov"), exeKept = fs::exists("v7_app.exe"), noPortal = !fs::exists("portal");
+    fs::current_path(here);
+    EXPECT_TRUE(movKept);
+    EXPECT_TRUE(exeKept);
+    EXPECT_TRUE(noPortal);
+}
+
 TEST_F(LauncherWindow, LeagueListErrorReplacesTheGreetingEveryTime)
 {
     gLeagueListError = "Hosted league availability could not be refreshed. Please restart HLX and try again.";
