@@ -4,6 +4,7 @@
 #include "windows/portal/form11.h"
 #include "windows/portal/form17.h"
 #include "windows/registry_community.h"
+#include "windows/registry_dashboard.h"
 #include "windows/registry_join.h"
 
 void registerAllWindows()
@@ -13,4 +14,5 @@ void registerAllWindows()
     registerForm17();
     registerCommunityWindows();
     registerJoinWindows();
+    registerDashboardWindows();
 }
