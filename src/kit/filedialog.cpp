@@ -1,0 +1,104 @@
+// The file-open dialog of the kit over Qt's file dialog.
+#include "kit/filedialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include <deque>
+#include <mutex>
+
+#include "kit/detail/core.h"
+#include "kit/msgbox.h"
+
+namespace kit {
+namespace {
+
+std::mutex gDialogMutex; // guards the two lists below
+std::deque<std::string> gAnswers;
+std::vector<test::RecordedFileDialog> gRecorded;
+
+std::vector<std::string> splitBars(const std::string& text)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t bar = text.find('|', start);
+        out.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    return out;
+}
+
+std::string showOnScreen(const std::string& ownerForm, const std::string& title, const std::string& filter,
+                         const std::string& startFolder)
+{
+    detail::Form* owner = ownerForm.empty() ? nullptr : detail::findForm(ownerForm);
+    QStringList filters;
+    for (const std::string& f : fileDialogFilters(filter))
+        filters << detail::toQt(f);
+    const QString chosen =
+        QFileDialog::getOpenFileName(owner && !owner->closing ? owner->window.data() : nullptr, detail::toQt(title),
+                                     detail::toQt(startFolder), filters.join(QStringLiteral(";;")));
+    // the path goes back as the bytes the file system uses
+    return chosen.isEmpty() ? std::string() : std::string(chosen.toLocal8Bit().constData());
+}
+
+} // namespace
+
+std::vector<std::string> fileDialogFilters(const std::string& filter)
+{
+    std::vector<std::string> out;
+    const std::vector<std::string> parts = splitBars(filter);
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string masks = parts[i + 1];
+        for (char& c : masks)
+            if (c == ';')
+                c = ' ';
+        out.push_back(parts[i] + " (" + masks + ")");
+    }
+    return out;
+}
+
+std::string fileOpenDialog(const std::string& ownerForm, const std::string& title, const std::string& filter,
+                           const std::string& startFolder)
+{
+    if (test::scriptedBoxes()) {
+        std::lock_guard lock(gDialogMutex);
+        std::string answer;
+        if (!gAnswers.empty()) {
+            answer = gAnswers.front();
+            gAnswers.pop_front();
+        }
+        gRecorded.push_back({ownerForm, title, filter, answer});
+        return answer;
+    }
+    return detail::readOnGui<std::string>([&] { return showOnScreen(ownerForm, title, filter, startFolder); });
+}
+
+namespace test {
+
+void scriptFileDialog(const std::string& answer)
+{
+    std::lock_guard lock(gDialogMutex);
+    gAnswers.push_back(answer);
+}
+
+std::vector<RecordedFileDialog> takeRecordedFileDialogs()
+{
+    std::lock_guard lock(gDialogMutex);
+    std::vector<RecordedFileDialog> out;
+    out.swap(gRecorded);
+    return out;
+}
+
+void clearScriptedFileDialogs()
+{
+    std::lock_guard lock(gDialogMutex);
+    gAnswers.clear();
+    gRecorded.clear();
+}
+
+} // namespace test
+} // namespace kit

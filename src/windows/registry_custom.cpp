@@ -1,0 +1,11 @@
+#include "windows/registry_custom.h"
+
+#include "frame/dispatch.h"
+#include "windows/community/form21.h"
+#include "windows/community/form21a.h"
+
+void registerCustomizationWindows()
+{
+    registerWindow("FORM21", FORM21_Design, FORM21_Events, FORM21_Display);
+    registerWindow("FORM21A", FORM21A_Design, FORM21A_Events, FORM21A_Display);
+}
