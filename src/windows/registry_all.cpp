@@ -4,6 +4,7 @@
 #include "windows/portal/form11.h"
 #include "windows/portal/form17.h"
 #include "windows/registry_community.h"
+#include "windows/registry_custom.h"
 #include "windows/registry_dashboard.h"
 #include "windows/registry_join.h"
 
@@ -15,4 +16,5 @@ void registerAllWindows()
     registerCommunityWindows();
     registerJoinWindows();
     registerDashboardWindows();
+    registerCustomizationWindows();
 }
