@@ -1,0 +1,104 @@
+#pragma once
+// Installing a hosted league on this computer: the check of the account
+// stored here against the league server, the league folder with its
+// sub-folders, the download and import of the league's current packet, the
+// record of an installed custom league, and the installed-league index
+// rebuilt from the data folder's "Leagues\" when the installer closes.
+//
+// League aliases come from the server and name folders: an alias becomes a
+// folder only when it is one safe, non-empty name (leagueFolderNameSafe), and
+// every value from the account or the server reaches SQL as a bound parameter.
+#include <functional>
+#include <string>
+#include <vector>
+
+// ---- League folders ------------------------------------------------------------
+
+// True when the alias can name a league folder inside "Leagues\": not empty
+// nor only blanks, not "." or "..", no "\", "/", ":" or other character a file
+// name may not hold (control characters, < > " | ? *), and no trailing blank
+// or dot (the folder would come out under another name).
+bool leagueFolderNameSafe(const std::string& alias);
+
+// "Leagues\" + alias + "\" (the program's gLeagueDir text).
+std::string leagueDirText(const std::string& alias);
+
+// The league folder as the program writes it: data folder + "Leagues\" + alias.
+std::string leagueFolderText(const std::string& alias);
+
+// True when the league's folder exists as a folder (false for an unsafe alias).
+bool leagueFolderPresent(const std::string& alias);
+
+// Makes the league folder afresh: whatever tree was there is deleted, the
+// data folder's "Leagues" folder made when missing, the league folder made
+// (a file of that name is deleted first when it stands in the way) and its
+// sub-folders "Archive", "Printables" and "Lineups" made (their failures are
+// ignored). True when the league folder exists afterwards. An unsafe alias
+// makes nothing.
+bool makeLeagueFolder(const std::string& alias);
+
+// Deletes the league folder with everything in it (the failure paths of an
+// install); nothing for an unsafe alias. 0 when deleted, -100 otherwise.
+int removeLeagueFolder(const std::string& alias);
+
+// ---- The account check -----------------------------------------------------------
+
+struct InstallAccountCheck {
+    bool connected = false;           // a usable read connection was had
+    bool matched = false;             // the install code found its `member` row, or administrator mode
+    std::vector<std::string> aliases; // the account's league aliases, in the server's order
+};
+
+// The aliases of `property` rows of the user id, and the `member` row whose
+// install code is the stored one (compared exactly: the server compares
+// without regard to letter case). A failed alias query runs the retry rule
+// with the context "Calling `property` in Form13_Button5" and, when the rule
+// recovered the link, once more. A missing connection is logged with the label
+// "Validating in Form13_Button5".
+InstallAccountCheck installAccountCheck(long userId, const std::string& installCode, bool adminMode);
+
+// The list the installer keeps: the aliases joined by "|".
+std::string accountLeaguesText(const std::vector<std::string>& aliases);
+
+// ---- Download and import -------------------------------------------------------------
+
+// The two steps an install runs once the folder is made. download: 2 when the
+// league's current packet is in the league folder afterwards (gLeagueDir is
+// set to the league before the call). import: the import's result (1
+// imported), reporting its progress to the given window and control.
+struct LeagueInstallSteps {
+    std::function<int(const std::string& alias)> download;
+    std::function<int(const std::string& window, int control)> import;
+};
+// The program's steps: the packet download in its "install" mode and the
+// packet import.
+LeagueInstallSteps programInstallSteps();
+void setLeagueInstallSteps(LeagueInstallSteps steps);
+void useProgramInstallSteps();
+LeagueInstallSteps leagueInstallSteps();
+
+// ---- The custom-league record -------------------------------------------------------------
+
+// The owner's location as the record keeps it: every "," removed, each pair of
+// blanks made one (one pass, left to right) and the leading blanks removed.
+std::string installLocationText(const std::string& location);
+
+// Writes the `monitor` row of an installed custom league on a write
+// connection of the pool: the user id, the user name, 'Custom League
+// Installed', the local date and time "MM-DD-YYYY HH:MM:SS" and the location.
+// True when the row was written.
+bool recordCustomLeagueInstall(long userId, const std::string& userName, const std::string& location);
+
+// The owner's location for the record; the program's is the geolocation
+// lookup. Replaceable for tests.
+void setInstallLocationSource(std::function<std::string()> source);
+std::string installLocation();
+
+// ---- The installed-league index -----------------------------------------------------------------
+
+// Rebuilds lgIndex and gLeagueCount from at most the first 100 entries of the
+// data folder's "Leagues" listing (an entry already in the index, a name
+// holding "." and "Reservoir" skipped). When more than one league is listed
+// the sample league "Sample" is deleted, and when that worked the index is
+// made again. Returns gLeagueCount.
+int installedLeaguesRebuild();

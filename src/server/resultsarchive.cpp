@@ -1,0 +1,295 @@
+#include "server/resultsarchive.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "frame/auditlog.h"
+#include "frame/globals.h"
+#include "leaguedata/boxscorelist.h"
+#include "platform/paths.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "platform/sqltext.h"
+#include "platform/textvalue.h"
+#include "server/blob.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The fields of one result-set row: quoted texts with inner quotes doubled,
+// separated by ",".
+std::vector<std::string> rowFields(const std::string& row)
+{
+    std::vector<std::string> out;
+    std::string value;
+    bool quoted = false;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const char c = row[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
+                value += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                value += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            out.push_back(resultFieldTrim(value));
+            value.clear();
+        } else {
+            value += c;
+        }
+    }
+    out.push_back(resultFieldTrim(value));
+    return out;
+}
+
+std::string folderOfLeague() { return nb_data_loc + gLeagueDir; }
+
+bool fileExists(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+// The two numbers after "Box_" in the name before its first ".".
+std::pair<long, long> boxFields(const std::string& fileName)
+{
+    long parts[2] = {0, 0};
+    const std::string stem = fileName.substr(0, fileName.find('.'));
+    const size_t box = stem.find("Box_");
+    if (box != std::string::npos) {
+        std::string rest = stem.substr(box + 4);
+        for (int i = 0; i < 2; ++i) {
+            const size_t cut = rest.find('_');
+            parts[i] = static_cast<long>(valText(rest.substr(0, cut)));
+            if (cut == std::string::npos)
+                break;
+            rest.erase(0, cut + 1);
+        }
+    }
+    return {parts[0], parts[1]};
+}
+
+bool endsWithCsv(const std::string& name)
+{
+    return name.size() > 4 && sameNameNoCase(std::string_view(name).substr(name.size() - 4), ".csv");
+}
+
+} // namespace
+
+bool archiveRows(const std::string& alias, std::vector<ArchiveRow>& rows)
+{
+    rows.clear();
+    const int slot = dbTakeRead();
+    if (slot <= 0)
+        return false;
+    const std::string sql = "SELECT `packet_name`,`box_name` FROM `archive8` WHERE `league` = ?;";
+    std::string text;
+    const int rc = dbResultSet(slot, sql, text, {SqlParam::ofText(alias)});
+    dbFreeSlot(slot);
+    if (!rc) {
+        auditLog("FORM28: " + sql, 0);
+        return false;
+    }
+    std::vector<std::string> lines;
+    resultToArray(text, lines, false);
+    for (size_t i = 1; i < lines.size() && rows.size() < static_cast<size_t>(kArchiveListRows); ++i) {
+        std::vector<std::string> f = rowFields(lines[i]);
+        ArchiveRow row{f.empty() ? std::string() : f[0], f.size() > 1 ? f[1] : std::string()};
+        if (row.packetName.empty())
+            break;
+        rows.push_back(std::move(row));
+    }
+    return true;
+}
+
+std::string archiveItemText(const ArchiveRow& row) { return row.packetName + " --> " + row.boxName; }
+
+ArchiveRow archiveItemSplit(const std::string& item)
+{
+    ArchiveRow row;
+    const size_t arrow = item.find("-->");
+    if (arrow == std::string::npos)
+        return row;
+    std::string packet = item.substr(0, arrow);
+    while (!packet.empty() && packet.back() == ' ')
+        packet.pop_back();
+    std::string box = item.substr(arrow + 3);
+    const size_t b = box.find_first_not_of(' ');
+    row.packetName = packet;
+    row.boxName = b == std::string::npos ? std::string() : box.substr(b);
+    return row;
+}
+
+bool archiveFileNameSafe(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (unsigned char c : name) {
+        if (c < 32 || c == 127)
+            return false;
+        switch (c) {
+        case '\\': case '/': case ':': case '<': case '>': case '"': case '|': case '?': case '*':
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+std::string packetStampText(const std::string& packetName)
+{
+    std::vector<std::string> f = splitList(packetName, '_');
+    return f[0] + "." + (f.size() > 1 ? f[1] : std::string());
+}
+
+double packetStamp(const std::string& packetName)
+{
+    std::string text = packetStampText(packetName);
+    if (text.size() >= 4 && sameNameNoCase(std::string_view(text).substr(text.size() - 4), ".csv"))
+        text.erase(text.size() - 4);
+    return valText(text);
+}
+
+bool archivePacketDownload(const std::string& alias, const std::string& packetName)
+{
+    if (!archiveFileNameSafe(packetName))
+        return false;
+    const std::string target = folderOfLeague() + packetName;
+    // a file of the packet's name from an earlier download is never imported
+    // in place of this one
+    std::error_code ec;
+    fs::remove(nativePath(target), ec);
+    const int slot = dbTakeRead();
+    if (slot <= 0)
+        return false;
+    const bool ok = blobDownload(gDbConnPool[slot],
+                                 "SELECT `packet_blob` FROM `archive8` WHERE `league` = ? AND `packet_name` = ? LIMIT 1;",
+                                 1, target, 1, {SqlParam::ofText(alias), SqlParam::ofText(packetName)});
+    SQL_ErrorClearAll();
+    dbFreeSlot(slot);
+    return ok && fileExists(nativePath(target));
+}
+
+bool archiveBoxesDownload(const std::string& alias, const std::string& boxName)
+{
+    if (!archiveFileNameSafe(boxName))
+        return false;
+    const std::string target = folderOfLeague() + "Archive\\" + boxName;
+    // the set arrives beside its file and replaces it only when complete, so a
+    // failed download leaves a set already in the archive as it was
+    const std::string part = target + ".download";
+    const int slot = dbTakeRead();
+    if (slot <= 0)
+        return fileExists(nativePath(target));
+    const bool ok = blobDownload(gDbConnPool[slot],
+                                 "SELECT `box_blob` FROM `archive8` WHERE `league` = ? AND `box_name` = ? LIMIT 1;", 1,
+                                 part, 1, {SqlParam::ofText(alias), SqlParam::ofText(boxName)});
+    SQL_ErrorClearAll();
+    dbFreeSlot(slot);
+    std::error_code ec;
+    if (ok)
+        fs::rename(nativePath(part), nativePath(target), ec);
+    fs::remove(nativePath(part), ec);
+    return fileExists(nativePath(target));
+}
+
+bool commissionerStamp(const std::string& alias, double& stamp)
+{
+    stamp = 0;
+    const int slot = dbTakeRead();
+    if (slot <= 0)
+        return false;
+    std::string text;
+    const int rc = dbResultSet(slot, "SELECT `stamp` FROM `stamps` WHERE `league` = ? and `username` = 'commish';",
+                               text, {SqlParam::ofText(alias)});
+    dbFreeSlot(slot);
+    if (!rc) {
+        SQL_ErrorClearAll();
+        return false;
+    }
+    std::string value = cleanField(text);
+    while (!value.empty() && value.back() == ' ')
+        value.pop_back();
+    if (value.empty())
+        return false;
+    stamp = valText(value);
+    return true;
+}
+
+std::string boxArchiveKey(const std::string& fileName)
+{
+    const auto [a, b] = boxFields(fileName);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "Box_%03ld%03ld.csv", a, b);
+    return buf;
+}
+
+bool boxArchiveNewer(const std::string& a, const std::string& b)
+{
+    const auto fa = boxFields(a);
+    const auto fb = boxFields(b);
+    if (fa != fb)
+        return fa > fb;
+    return boxArchiveKey(a) > boxArchiveKey(b);
+}
+
+int boxArchiveRebuild()
+{
+    gBoxArchiveFiles.dim(ArrayBounds{0, kBoxArchiveScan});
+    gBoxArchiveDir = folderOfLeague() + "ARCHIVE\\";
+    const fs::path folder = nativePath(gBoxArchiveDir);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!endsWithCsv(name))
+            continue;
+        std::error_code fe;
+        if (!it->is_regular_file(fe))
+            continue;
+        names.push_back(name);
+        if (names.size() > static_cast<size_t>(kBoxArchiveScan))
+            break;
+    }
+    std::stable_sort(names.begin(), names.end(), boxArchiveNewer);
+    // the newest 184 stay; the rest are deleted, the first that is already
+    // gone ends the pruning
+    for (size_t i = kBoxArchiveKeep; i < names.size(); ++i) {
+        const fs::path file = folder / names[i];
+        if (!fileExists(file))
+            break;
+        std::error_code de;
+        fs::remove(file, de);
+    }
+    gBoxArchiveFiles.dim(ArrayBounds{0, kBoxArchiveKeep});
+    int kept = 0;
+    for (size_t i = 0; i < names.size() && i < static_cast<size_t>(kBoxArchiveKeep); ++i) {
+        gBoxArchiveFiles.set(static_cast<long>(i), names[i]);
+        ++kept;
+    }
+    return kept;
+}
+
+std::string boxArchiveListText()
+{
+    std::string out;
+    for (long i = 0; i < kBoxArchiveKeep; ++i) {
+        const std::string name = gBoxArchiveFiles.value(i);
+        if (name.empty())
+            break;
+        if (!out.empty())
+            out += "|";
+        out += name;
+    }
+    return out;
+}

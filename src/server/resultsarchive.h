@@ -1,0 +1,76 @@
+#pragma once
+// The league's archive of earlier result sets on the league server (table
+// `archive8`: one row a published set, with its result packet and its box
+// score set) and the local box score archive of the league folder
+// ("Archive\*.csv", the newest 184 kept).
+//
+// Packet and box score set names come from the server and name files: they
+// become files only as safe single names inside their folder, the rows are
+// found by league and name, and a download that fails leaves no file behind,
+// so a stale local file of that name is never taken for the download.
+#include <string>
+#include <vector>
+
+inline constexpr int kArchiveListRows = 200;  // the most rows the window lists
+inline constexpr int kBoxArchiveKeep = 184;   // box score sets kept in the league's archive
+inline constexpr int kBoxArchiveScan = 3000;  // the most archive files read for the index
+
+struct ArchiveRow {
+    std::string packetName;
+    std::string boxName;
+};
+
+// The league's `archive8` rows in the server's order, at most 200, ending at
+// the first row with an empty packet name. False when the query failed (it
+// is logged as "FORM28: " + the SQL text); rows then stays empty.
+bool archiveRows(const std::string& alias, std::vector<ArchiveRow>& rows);
+
+// The list item of a row: packet name + " --> " + box score set name.
+std::string archiveItemText(const ArchiveRow& row);
+// The item split at its first "-->": the packet name (trailing blanks removed)
+// and the box score set name (leading blanks removed); both empty for an
+// item without "-->".
+ArchiveRow archiveItemSplit(const std::string& item);
+
+// True when the name can be a file inside its folder: not empty, not "." or
+// "..", no "\", "/", ":" or other character a file name may not hold.
+bool archiveFileNameSafe(const std::string& name);
+
+// The packet stamp: the name's first "_"-field, ".", its second field, a
+// trailing ".csv" removed, read as the longest leading number (25_113_x.zip
+// gives 25.113); 0 when none.
+double packetStamp(const std::string& packetName);
+// The loaded-packet text of the main window: first field + "." + second field.
+std::string packetStampText(const std::string& packetName);
+
+// Downloads the packet of the league's row of that name into the league
+// folder (data folder + gLeagueDir) as a file of that name. A file of that
+// name already there is deleted first. True when the download wrote it.
+bool archivePacketDownload(const std::string& alias, const std::string& packetName);
+
+// Downloads the box score set of the league's row of that name into the
+// league's "Archive" folder. True when the file is there afterwards.
+bool archiveBoxesDownload(const std::string& alias, const std::string& boxName);
+
+// The commissioner's stamp of the league (`stamps` row of 'commish'); false
+// when the query failed or found no row.
+bool commissionerStamp(const std::string& alias, double& stamp);
+
+// Sort key of a local archive file: "Box_" + the two "_"-separated numbers
+// after "Box_" in the name before its first ".", each with at least three
+// digits, + ".csv" ("Box_7_12.csv" -> "Box_007012.csv"); fields 0 and 0 for a
+// name without "Box_".
+std::string boxArchiveKey(const std::string& fileName);
+
+// Newer first: the first field, then the second, as numbers (the keys' order
+// while both fields have at most three digits, and the true order beyond).
+bool boxArchiveNewer(const std::string& a, const std::string& b);
+
+// Rebuilds gBoxArchiveFiles and gBoxArchiveDir from the league folder's
+// "Archive\*.csv" (data folder + gLeagueDir): at most 3000 names, newest
+// first; the files from entry 184 on are deleted and the list kept at entries
+// 0 to 184. Returns the number of names kept.
+int boxArchiveRebuild();
+
+// The names gBoxArchiveFiles(0) .. (183) up to the first empty one, joined with "|".
+std::string boxArchiveListText();

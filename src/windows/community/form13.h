@@ -1,0 +1,34 @@
+#pragma once
+// The league installer FORM13: validates the account stored here against the
+// league server, lists the leagues the account holds a franchise in, and
+// installs one (or every missing one: Restore All) by making its league
+// folder, downloading its current packet and importing it. A league already
+// installed is never overwritten: the owner is offered the uninstall window.
+//
+// Other windows drive it by posts: control 140 validates the account (the
+// window posts it to itself at opening), control 135 with a list index
+// installs that entry, or gRequestLeague when a join or a custom-league build
+// set it. Installs run one after another, each with its own league: an
+// install asked for while another runs waits for it.
+#include <string>
+
+// 1 once the main window has been shown in this run (the main window owns and
+// sets it): Exit then closes the main window too, else it returns to the launcher.
+extern int gForm2Open;
+
+void FORM13_Display(const std::string& parent);
+void FORM13_Design();
+void FORM13_Events(int& cid, int& cmsg, int& cval, int& cancel);
+
+void Form13_Load(int& cid, int& cmsg, int& cval, int& cancel);
+void Form13_Button5(int& cid, int& cmsg, int& cval, int& cancel);
+void Form13_InstallLeague(int& cid, int& cmsg, int& cval, int& cancel);
+void Form13_RestoreAll(int& cid, int& cmsg, int& cval, int& cancel);
+
+// The window state value: 0 after opening, 1 after a validated account, 2
+// after an install that imported its packet.
+int form13State();
+
+// The join completion's calls on the installer (form36_handover.h) made to
+// open, drive, close and tell this window.
+void form13WireJoinHandover();

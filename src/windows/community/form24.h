@@ -1,0 +1,19 @@
+#pragma once
+// The window FORM24 "Uninstall / Request Release". Left: removes an installed
+// league from this computer (its folder under "Leagues\", the account's join
+// requests for it and its registry values). Right: asks the league server to
+// take the owner's franchise back by marking the owner's `property` row.
+// A window that sets gReleasedLeague (server/leagueuninstall.h) before opening
+// this one gets that league uninstalled at once, with the release mark cleared.
+#include <string>
+
+void FORM24_Display(const std::string& parent);
+void FORM24_Design();
+void FORM24_Events(int& cid, int& cmsg, int& cval, int& cancel);
+
+void Form24_Load(int& cid, int& cmsg, int& cval, int& cancel);
+void Form24_Release(int& cid, int& cmsg, int& cval, int& cancel);
+void Form24_Uninstall(int& cid, int& cmsg, int& cval, int& cancel);
+
+// The window state value: 1 once the loaded league (gLeagueAlias) was uninstalled here.
+int form24State();

@@ -1,0 +1,14 @@
+#include "windows/registry_install.h"
+
+#include "frame/dispatch.h"
+#include "windows/community/form13.h"
+#include "windows/community/form24.h"
+#include "windows/community/form28.h"
+
+void registerInstallWindows()
+{
+    registerWindow("FORM13", FORM13_Design, FORM13_Events, FORM13_Display);
+    registerWindow("FORM24", FORM24_Design, FORM24_Events, FORM24_Display);
+    registerWindow("FORM28", FORM28_Design, FORM28_Events, FORM28_Display);
+    form13WireJoinHandover();
+}
