@@ -6,6 +6,7 @@
 #include "windows/registry_community.h"
 #include "windows/registry_custom.h"
 #include "windows/registry_dashboard.h"
+#include "windows/registry_install.h"
 #include "windows/registry_join.h"
 
 void registerAllWindows()
@@ -17,4 +18,5 @@ void registerAllWindows()
     registerJoinWindows();
     registerDashboardWindows();
     registerCustomizationWindows();
+    registerInstallWindows();
 }
