@@ -1,5 +1,6 @@
 // Program start-up: the kit's start callback and the start-up sequence.
 #include "frame/startup.h"
+#include "frame/statusimages.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -283,10 +284,12 @@ int programStartup()
     listFontsDefine(field(s, 6));
     gTransitionDelay = static_cast<int>(wholeNumber(field(s, 9)));
 
-    // 20.-21. pictures and pointers: the kit takes them by their table
-    // (tables.h) once it loads pictures; the pointer events are switched on
+    // 20. image list 1: the status pictures of the list views
+    statusImagesBuild();
+    // 21. notify and cursor events on; the program's pointers 13 to 20
     kit::setEventSwitch(kit::EventSwitch::Notify, 1);
     kit::setEventSwitch(kit::EventSwitch::Cursor, 1);
+    programCursorsLoad();
 
     // 23. fonts of the windows
     kit::defineFont(11, "Verdana", 10, "B");
