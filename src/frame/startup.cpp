@@ -1,5 +1,8 @@
 // Program start-up: the kit's start callback and the start-up sequence.
 #include "frame/startup.h"
+#include "frame/palette.h"
+#include "frame/places.h"
+#include "frame/skins.h"
 #include "frame/statusimages.h"
 
 #include <cmath>
@@ -218,6 +221,13 @@ int programStartup()
     std::srand(static_cast<unsigned>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec));
     mwcRandom(1);
 
+    // 2. the badge font, the palette and the list bar; the display helpers
+    // read and write their settings through the settings store
+    defineBadgeFont();
+    definePalette();
+    listBarRegister(1);
+    setUiSettings(&settings);
+
     // 3. work buffers
     gDesignerBuffer.assign(50, ' ');
     gDbConnPool.fill(0);
@@ -234,6 +244,7 @@ int programStartup()
 
     // 5.-8. screen, identity, administrator mode, data folder
     screenLimitsSet();
+    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
     identityRead();
     adminModeApply();
     nb_data_loc = normaliseDataFolder(nb_data_loc);
