@@ -1,0 +1,62 @@
+#pragma once
+// The main window's timer (kit timer 3 of FORM2) and its two administrator
+// buttons. Every tick raises the trade alerts the scanner left, starts the
+// upload when the open league's queue holds files, logs the SQL kit's pending
+// errors, starts a trade scan every 300 ticks and, after 288 such scans,
+// asks the owner to restart the program.
+#include <functional>
+#include <string>
+
+// Ticks since the last periodic trade scan; starts at 0 in each run.
+extern int gTradeScanTicks;
+// Periodic trade scans started by the timer in this run; never reset.
+extern int gTradeScanCount;
+// The kit has no tray icon: the last balloon text the main window asked for
+// ("title/B/text//caption{icon}").
+extern std::string gForm2TrayNote;
+
+inline constexpr int kForm2TimerNormalMs = 10000; // from the window's shown event
+inline constexpr int kForm2TimerFastMs = 3000;    // after a league switch, the manager controls, the trade negotiator
+inline constexpr int kTradeScanEveryTicks = 300;
+inline constexpr int kRunTimeCapScans = 288;
+
+inline constexpr const char* kShutdownTitle = "Shutdown Warning!!";
+inline constexpr const char* kShutdownText =
+    "We're sorry, but the maximum consecutive run-time for this application has been reached. Please restart.";
+inline constexpr const char* kTradeAlertTitle = "Trade Alert!";
+
+// The timer routine: control 3 of the form. CMsg 86 starts the timer (10.0
+// seconds), 0 stops it, 7 is one tick.
+void Form1_Timer(const std::string& formName, int& cid, int& cmsg, int& cval, int& cancel);
+// The same as the main window's handler of control 3 (and of its shown and closing events).
+void form2TimerEvents(int& cid, int& cmsg, int& cval, int& cancel);
+// Restarts timer 3 of the main window with 3.0 seconds.
+void form2TimerRestartFast();
+
+// ---- Administrator buttons ----------------------------------------------------------------
+
+// Control 220 "ADM": a click asks for the administrator phrase.
+void Form2_AdminPrompt(int& cid, int& cmsg, int& cval, int& cancel);
+// Control 235 "SQL": a click opens the diagnostics log.
+void Form2_OpenAudit(int& cid, int& cmsg, int& cval, int& cancel);
+
+inline constexpr const char* kAdminPromptTitle = " Admin Status";
+inline constexpr const char* kAdminPromptText = "Enter the admin password granted by the HLX Commissioner in order to "
+                                                "become a commissioner of your league): ";
+inline constexpr const char* kAdminPasswordTitle = "Admin Password";
+
+// The input box of the administrator prompt: prompt, title, default; the
+// answer ("" when cancelled). The kit has no input box: start-up or a test
+// installs one; while none is installed the launcher's (gForm1InputBox) is used.
+extern std::function<std::string(const std::string& prompt, const std::string& title, const std::string& initial)>
+    gForm2InputBox;
+
+// The local administrator phrase, which widens only what the team combo
+// allows: compared as a salted hash with the machine setting
+// "local_admin_phrase_hash" (the shipped phrase's hash when the setting is empty).
+inline constexpr const char* kSetLocalAdminPhraseHash = "local_admin_phrase_hash";
+bool localAdminPhraseMatches(const std::string& phrase);
+
+// Opens the diagnostics log (a native path); tests record instead. The
+// default opens it with the desktop's viewer.
+void setAuditOpener(std::function<bool(const std::string& nativePath)> opener);

@@ -1,0 +1,511 @@
+#include "windows/portal/leagueswitch.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engines/stats/leaguewire.h"
+#include "frame/auditlog.h"
+#include "frame/canvas.h"
+#include "frame/globals.h"
+#include "frame/startup.h"
+#include "frame/texthelpers.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/timers.h"
+#include "leaguedata/boxscorelist.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/logos.h"
+#include "leaguedata/propertykey.h"
+#include "leaguedata/teamaccess.h"
+#include "leaguedata/teamnames.h"
+#include "platform/registry.h"
+#include "platform/sqltext.h"
+#include "platform/textvalue.h"
+#include "server/customindex.h"
+#include "server/leagueloader.h"
+#include "server/leaguelisting.h"
+#include "server/logosync.h"
+#include "server/resultgetter.h"
+#include "server/sendqueue.h"
+#include "server/threads.h"
+#include "server/tradescan.h"
+#include "server/upload.h"
+#include "windows/portal/form2_timer.h"
+#include "windows/portal/launcher.h"
+
+int gLeagueSwitching = 0;
+int gTeamSwitchBusy = 0;
+
+namespace {
+
+constexpr int kTrue = -1;
+const char* const kForm = "FORM2";
+
+// Controls of the main window and its neighbours that the switches use.
+constexpr int kTimer = 3;
+constexpr int kTradeText = 100;
+constexpr int kCloseSession = 110;
+constexpr int kSendLamp = 215;
+constexpr int kBulb = 230;
+constexpr int kBadge = 245;
+constexpr int kLeagueCombo = 250;
+constexpr int kTeamCombo = 255;
+constexpr int kLoadedResults = 260;
+constexpr int kTeamWire = 265;
+constexpr int kStatusText = 270;
+constexpr int kLauncherSelector = 250; // FORM1
+constexpr int kLauncherStatus = 115;   // FORM1
+constexpr int kDashboardCalendar = 320;
+constexpr int kDashboardManagersDesk = 335;
+constexpr int kDashboardUniverse = 350;
+
+// The windows that show league data: they close before the league or team changes.
+const char* const kLeagueWindows[] = {"FORM31", "FORM91", "FORM9",  "FORM21", "FORM41",
+                                      "FORM42", "FORM46", "FORM48", "FORM8",  "FORM4"};
+const char* const kTeamWindows[] = {"FORM91", "FORM9", "FORM31", "FORM4", "FORM41", "FORM42", "FORM46", "FORM48", "FORM8"};
+
+struct SwitchReset {
+    std::string owner;
+    std::function<void()> reset;
+    bool teamSwitch;
+};
+std::vector<SwitchReset>& switchResets()
+{
+    static std::vector<SwitchReset> resets;
+    return resets;
+}
+
+void pump(int passes)
+{
+    for (int i = 0; i < passes; ++i)
+        kit::doEvents();
+}
+
+// Waits for one server thread, letting the kit work every 5 ms, then releases it.
+void waitForThread(ServerThread& thread)
+{
+    while (thread.isActive()) {
+        kit::doEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    thread.join();
+}
+
+std::string ownerTeamName()
+{
+    const int team = gLeague.gMyTeam;
+    return team >= 1 && team <= gLeague.gNumTeams ? gLeague.gTeamName.value(team) : std::string();
+}
+
+void drawBadge()
+{
+    if (kit::controlExists(kForm, kBadge))
+        drawLogoBadge(kForm, kBadge, teamLogoFile(gLeague.gMyTeam), ownerTeamName());
+}
+
+void teamWireFill() { kit::setText(kForm, kTeamWire, teamWireText()); }
+
+// Runs one reset step; a run-time error goes to the diagnostics log and the switch goes on.
+void resetStep(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+        auditLog("Form2_ComboBox1_Events().", 0);
+    }
+}
+
+void timerRestartFast() { kit::timerStart(kForm, kTimer, kForm2TimerFastMs); }
+
+// ---- The held codes ----------------------------------------------------------------------
+
+std::string heldValueName(const std::string& alias) { return kHeldQueuePrefix + alias; }
+
+// "team=codes" entries of the held value.
+std::vector<std::pair<int, std::string>> heldEntries(const std::string& alias)
+{
+    std::vector<std::pair<int, std::string>> out;
+    const std::string text = regReadString(HKEY_CURRENT_USER, kSendQueueKey, heldValueName(alias));
+    for (const std::string& entry : splitList(text, ';')) {
+        const size_t eq = entry.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const int team = static_cast<int>(valText(entry.substr(0, eq)));
+        if (team >= 1)
+            out.emplace_back(team, entry.substr(eq + 1));
+    }
+    return out;
+}
+
+void writeHeldEntries(const std::string& alias, const std::vector<std::pair<int, std::string>>& entries)
+{
+    std::string text;
+    for (const auto& [team, codes] : entries)
+        if (!codes.empty())
+            text += (text.empty() ? "" : ";") + std::to_string(team) + "=" + codes;
+    regWriteString(HKEY_CURRENT_USER, kSendQueueKey, heldValueName(alias), text);
+}
+
+// The codes of a queue text in order, each once.
+std::vector<std::string> queueCodes(const std::string& queue)
+{
+    std::vector<std::string> codes;
+    for (const std::string& c : splitList(queue, '|')) {
+        if (c.empty())
+            continue;
+        bool seen = false;
+        for (const std::string& k : codes)
+            seen = seen || k == c;
+        if (!seen)
+            codes.push_back(c);
+    }
+    return codes;
+}
+
+bool queueHoldsFiles(const std::string& queue)
+{
+    for (const std::string& c : queueCodes(queue))
+        if (c != "Z")
+            return true;
+    return false;
+}
+
+} // namespace
+
+// ---- Texts ------------------------------------------------------------------------------------
+
+std::string checkpointText()
+{
+    return std::string("To ensure the integrity of your team changes the Manager Controls window must be closed "
+                       "using its own Exit button. If you are unable to ") +
+           "pass the diagnostic checker, please seek help by contacting us.";
+}
+
+std::string leagueNotLoadedText()
+{
+    return "The league / team you requested did not load successfully. Try to reinstall it by selecting the "
+           "'Restore' button. Then restart the software and try your action again.";
+}
+
+// ---- Resets ------------------------------------------------------------------------------------
+
+void addLeagueSwitchReset(const std::string& owner, std::function<void()> reset, bool teamSwitch)
+{
+    for (SwitchReset& r : switchResets())
+        if (r.owner == owner) {
+            r.reset = std::move(reset);
+            r.teamSwitch = teamSwitch;
+            return;
+        }
+    switchResets().push_back({owner, std::move(reset), teamSwitch});
+}
+
+void resetSelectionState()
+{
+    gSelPitcherSlot = 0;
+    gSelBatterSlot = 0;
+    gSelPickRow = 1;
+    gDraftListMode = 1;
+    gLineupPlanDay = 0;
+    setChangesPending(false);
+}
+
+void leagueSwitchResetArrays()
+{
+    resetStep([] { recreateForLeagueSwitch(gLeague); });
+    resetStep([] { gBoxArchiveFiles.dim(ArrayBounds{0, 3000}); });
+    resetStep([] { resetSelectionState(); });
+    for (const SwitchReset& r : switchResets())
+        if (r.reset)
+            resetStep(r.reset);
+}
+
+// ---- Waits ---------------------------------------------------------------------------------------
+
+void waitForServerThreads()
+{
+    waitForThread(gTradeScanThread);
+    waitForThread(gSendChangesThread);
+    waitForThread(gGetResultsThread);
+    waitForThread(gLogoSyncThread);
+}
+
+bool waitForRunningSend(const std::string& status)
+{
+    if (!gSendChangesThread.isActive())
+        return false;
+    kit::setText(kForm, kStatusText, status);
+    waitForThread(gSendChangesThread);
+    return true;
+}
+
+// ---- League switch ---------------------------------------------------------------------------------
+
+void leagueSwitchEvents(int&, int& cmsg, int& cval, int&)
+{
+    if (cmsg != kit::EvChange && cmsg != kit::EvPosted)
+        return;
+    leagueSwitch(kit::controlText(kForm, kLeagueCombo), cval);
+}
+
+LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
+{
+    if (gLeagueSwitching == kTrue)
+        return LeagueSwitchResult::Ignored;
+    if (kit::controlExists("FORM1", kLauncherSelector))
+        kit::selectItem("FORM1", kLauncherSelector, index);
+
+    const bool nothingToSwitch = alias.empty() || lgIndex.value(1).empty() || index + 1 == gTradeScanMode;
+    if (!nothingToSwitch && kit::formVisible("FORM4")) {
+        kit::msgBox("FORM4", kCheckpointTitle, checkpointText(), "OK");
+        return LeagueSwitchResult::Refused;
+    }
+
+    auto finish = [](LeagueSwitchResult result) {
+        gThreadsHold = false;
+        gLeagueSwitching = 0;
+        timerRestartFast();
+        return result;
+    };
+    if (nothingToSwitch) {
+        gLeagueSwitching = kTrue;
+        return finish(LeagueSwitchResult::SameLeague);
+    }
+
+    gLeagueSwitching = kTrue;
+    kit::timerStop(kForm, kTimer);
+    // An upload under way finishes for the league it was started for: the hold
+    // would make it leave the rest of its queue unsent.
+    waitForRunningSend(kSendWaitLeagueText);
+    gThreadsHold = true;
+    pump(5);
+    waitForServerThreads();
+
+    for (const char* form : kLeagueWindows)
+        kit::formClose(form);
+
+    gLeagueDir = "Leagues\\" + alias + "\\";
+    gLeagueAlias = alias;
+    gTradeScanMode = index + 1;
+    gLeague.gSpecialRights.clear();
+    gLeague.gMyTeam = 0;
+    gWorkbenchTeam = 0;
+    pump(1);
+
+    leagueSwitchResetArrays();
+    // what waits to be sent belongs to the league just left; the load reads the new league's queue
+    setPendingSend(false, std::string());
+
+    const int loaded = loadTeam();
+    if (loaded > 1) {
+        kit::post(kForm, kCloseSession, kit::EvPosted, -1);
+        kit::setText("FORM1", kLauncherStatus, leagueNotLoadedText());
+        kit::formMinimise("FORM1", false);
+        kit::formShow("FORM1", true);
+        gForm2TrayNote = "Halcyra Sim Dozidevo/B/There was a critical error loading the " + alias +
+                         " league.//Halcyra Sim Dozidevo{i}";
+        return finish(LeagueSwitchResult::NotLoaded);
+    }
+
+    chooseSkin();
+    kit::post("FORM40", 0, kit::EvPosted, 0);
+    if (gLeague.gCustomLeague == 1) {
+        kit::post("FORM23", kDashboardUniverse, kit::EvPosted, 0);
+        kit::enable("FORM23", kDashboardManagersDesk, false);
+    } else {
+        kit::post("FORM23", kDashboardCalendar, kit::EvPosted, 0);
+        kit::enable("FORM23", kDashboardManagersDesk, true);
+    }
+    kit::setText(kForm, kTradeText, "Scanning " + alias + " League for trades at 5 minute intervals.");
+    kit::show(kForm, kSendLamp, false);
+
+    kit::post("FORM23", 0, kit::EvPosted, -1);
+    pump(5);
+    kit::post(kForm, kBulb, kit::EvPosted, 100);
+    gDashboardState = 2;
+    kit::post("FORM12", 0, kit::EvPosted, -1);
+    pump(5);
+
+    kit::post(kForm, kTeamCombo, kit::EvPosted, gLeague.gMyTeam - 1);
+    kit::setText(kForm, kLoadedResults, "Loaded Packet = " + gLeague.gPacketId);
+    form2NoteBar("Watch for trade status messages here.", "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
+    drawBadge();
+    if (!gLogoSyncThread.isActive())
+        startLogoSync();
+    teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
+    teamWireFill();
+    kit::setText(kForm, kStatusText, alias + " loaded.");
+    return finish(LeagueSwitchResult::Loaded);
+}
+
+// ---- Team switch ----------------------------------------------------------------------------------
+
+bool teamLockedToOwner()
+{
+    return gLeague.gCustomLeague == 1 && gLeague.gLeagueStructure.value(5, 7) == 1 && gAdminMode != 1;
+}
+
+bool teamChoiceAllowed()
+{
+    return gLeague.gCustomLeague == 1 || gAdminMode == 1 || localAdminPhraseMatches(gAdminPhrase);
+}
+
+void teamSwitchEvents(int&, int& cmsg, int& cval, int&)
+{
+    if (cmsg != kit::EvChange)
+        return;
+    teamSwitch(cval);
+}
+
+TeamSwitchResult teamSwitch(int index)
+{
+    if (gTeamSwitchBusy == kTrue)
+        return TeamSwitchResult::Ignored;
+    const int teams = gLeague.gNumTeams;
+    if (teamLockedToOwner()) {
+        gTeamSwitchBusy = kTrue;
+        if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= teams)
+            kit::selectItem(kForm, kTeamCombo, 0);
+        kit::enable(kForm, kTeamCombo, false);
+        gTeamSwitchBusy = 0;
+        return TeamSwitchResult::Locked;
+    }
+    if (!teamChoiceAllowed() || index < 0 || index > teams - 1)
+        return TeamSwitchResult::Ignored;
+
+    gTeamSwitchBusy = kTrue;
+    kit::show(kForm, kSendLamp, false);
+    std::string index_text;
+    try {
+        std::ifstream in(customIndexPath(nb_data_loc, gLeagueDir), std::ios::binary);
+        index_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (...) {
+        index_text.clear(); // a league folder outside the data folder has no index to read
+    }
+    while (!index_text.empty() && (index_text.back() == '\r' || index_text.back() == '\n'))
+        index_text.pop_back();
+    if (index_text.empty() || index + 1 == gLeague.gMyTeam) {
+        gTeamSwitchBusy = 0;
+        return TeamSwitchResult::Unchanged;
+    }
+
+    kit::enable(kForm, kTeamCombo, false);
+    kit::enable(kForm, 0, false);
+
+    // The owner's changes go up for the team they were made for before another
+    // team is managed; what could not be sent stays aside for that team.
+    const std::string alias = gLeagueAlias;
+    const int leftTeam = gLeague.gMyTeam;
+    if (changesPending() && gAdminMode != 1 && !gSendChangesThread.isActive() &&
+        pendingSendLeague() == alias)
+        startSendChangesThread();
+    waitForRunningSend(kSendWaitTeamText);
+    if (leftTeam >= 1)
+        holdSendQueueForTeam(alias, leftTeam);
+
+    for (const char* form : kTeamWindows)
+        kit::formClose(form);
+
+    gLeague.gMyTeam = index + 1;
+    gLeague.gMyTeamName = getDelimitedField(getDelimitedField(index_text, gLeague.gMyTeam, "|"), 1, ":");
+    gWorkbenchTeam = gLeague.gMyTeam;
+    drawBadge();
+
+    gLeague.gSimAlert.dim(ArrayBounds{1, 20});
+    resetSelectionState();
+    for (const SwitchReset& r : switchResets())
+        if (r.teamSwitch && r.reset)
+            resetStep(r.reset);
+
+    readTeam(1);
+    chooseSkin();
+    teamWireFill();
+    kit::post("FORM23", 0, kit::EvPosted, -1);
+
+    restoreSendQueueForTeam(alias, gLeague.gMyTeam);
+    // pending as the loader decides it: files queued, and the loaded results not outdated
+    const std::string queue = ftpSendQueueFor(alias, std::string(), "get", std::string());
+    if (queueHoldsFiles(queue) && queue.find('Z') == std::string::npos)
+        setPendingSend(true, alias);
+    else
+        setPendingSend(false, std::string());
+
+    kit::enable(kForm, kTeamCombo, true);
+    loadParkPictures(
+        static_cast<int>(valText(getDelimitedField(gLeague.gTeamPark.value(gLeague.gMyTeam), 5, ","))));
+    kit::enable(kForm, 0, true);
+    gTeamSwitchBusy = 0;
+    return TeamSwitchResult::Switched;
+}
+
+// ---- The held codes ------------------------------------------------------------------------------------
+
+std::string heldSendQueue(const std::string& alias, int team)
+{
+    for (const auto& [t, codes] : heldEntries(alias))
+        if (t == team)
+            return codes;
+    return std::string();
+}
+
+void holdSendQueueForTeam(const std::string& alias, int team)
+{
+    const std::string queue = ftpSendQueueFor(alias, std::string(), "get", std::string());
+    if (!queueHoldsFiles(queue))
+        return;
+    auto entries = heldEntries(alias);
+    std::string* mine = nullptr;
+    for (auto& e : entries)
+        if (e.first == team)
+            mine = &e.second;
+    if (!mine) {
+        entries.emplace_back(team, std::string());
+        mine = &entries.back().second;
+    }
+    std::string live;
+    for (const std::string& code : queueCodes(queue)) {
+        if (code == "Z") {
+            live += "Z|";
+            continue;
+        }
+        bool held = false;
+        for (const std::string& k : queueCodes(*mine))
+            held = held || k == code;
+        if (!held)
+            *mine += code + "|";
+    }
+    // the team's codes are kept aside before they leave the queue
+    writeHeldEntries(alias, entries);
+    sendQueueOverwrite(alias, live);
+}
+
+bool restoreSendQueueForTeam(const std::string& alias, int team)
+{
+    auto entries = heldEntries(alias);
+    std::string codes;
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (it->first == team) {
+            codes = it->second;
+            entries.erase(it);
+            break;
+        }
+    std::string queue = ftpSendQueueFor(alias, std::string(), "get", std::string());
+    if (!codes.empty()) {
+        for (const std::string& code : queueCodes(codes)) {
+            bool queued = false;
+            for (const std::string& k : queueCodes(queue))
+                queued = queued || k == code;
+            if (!queued)
+                queue += code + "|";
+        }
+        sendQueueOverwrite(alias, queue);
+        writeHeldEntries(alias, entries);
+    }
+    return !codes.empty();
+}

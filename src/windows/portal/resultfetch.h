@@ -1,0 +1,27 @@
+#pragma once
+// The main window's result fetch: whether the open league has newer results
+// on the server (the packet bulb and the cursor of "Get Sim Results"), and the
+// start of the result getter from the button or a posted event.
+#include <string>
+
+// True when `alias` is one whole item of the list of leagues with newer
+// results (aliases joined with "; ", as the launcher's check and the
+// custom-league status check write it). Blanks around an item do not count;
+// a league whose alias only occurs inside another item ("Deadball" in
+// "Deadball Classic") is not listed. "None" and "" list no league.
+bool newResultsListed(const std::string& list, const std::string& alias);
+
+// The bulb's test for the open league: gNewResultLeagues against gLeagueAlias.
+bool newResultsBulbLit();
+
+// The bulb's picture resource for the open league: "$BULBON" or "$BULBOFF".
+std::string newResultsBulbResource();
+
+// Starts the result getter (argument 0) unless it is still running or a
+// league switch is under way; true when started.
+bool resultFetchStart();
+
+// The kit cursor of the "Get Sim Results" button on a cursor request while
+// the program's own cursors are in use: 15 when the open league has newer
+// results, 19 otherwise.
+int resultFetchCursor();

@@ -1,0 +1,142 @@
+#pragma once
+// Stand-in windows for the main window's switches and timer: a FORM2 with the
+// controls they touch, a launcher FORM1 with its status text, league selector
+// and exit button, and (on request) a manager controls FORM4 and a dashboard
+// FORM23. Every posted event that reaches them is recorded as
+// "FORM/control=value". The registry lives in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/globals.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "kit/timers.h"
+#include "leaguedata/leaguearrays.h"
+#include "server/leagueloader.h"
+#include "server/sendqueue.h"
+#include "server/threads.h"
+#include "support/tempdir.h"
+
+namespace hlxtest {
+
+struct StandInWindows {
+    static std::vector<std::string>& posts()
+    {
+        static std::vector<std::string> p;
+        return p;
+    }
+    // Called for every posted event before it is recorded (a test's hook).
+    static std::function<void(const std::string& form, int control, int value)>& onPost()
+    {
+        static std::function<void(const std::string&, int, int)> f;
+        return f;
+    }
+
+    static void design(const std::string& form)
+    {
+        using kit::ControlKind;
+        auto make = [&](int id, ControlKind kind) { kit::controlCreate(form, id, kind, "", 1, 1, 10, 1); };
+        if (form == "FORM2") {
+            make(100, ControlKind::MultiLineText);
+            make(110, ControlKind::Button);
+            make(215, ControlKind::Label);
+            make(220, ControlKind::Button);
+            make(230, ControlKind::Picture);
+            make(235, ControlKind::Button);
+            make(245, ControlKind::Canvas);
+            make(250, ControlKind::ComboBox);
+            make(255, ControlKind::ComboBox);
+            make(260, ControlKind::Label);
+            make(265, ControlKind::MultiLineText);
+            make(270, ControlKind::MultiLineText);
+            make(285, ControlKind::Canvas);
+        } else if (form == "FORM1") {
+            make(115, ControlKind::Label);
+            make(250, ControlKind::ComboBox);
+            make(255, ControlKind::Button);
+        } else if (form == "FORM23") {
+            make(320, ControlKind::Button);
+            make(335, ControlKind::Button);
+            make(350, ControlKind::Button);
+        }
+    }
+    static void events(std::string& form, int& cid, int& cmsg, int& cval, int&)
+    {
+        if (form == "FORM2" && cid == kResultRoadGuiControl && cmsg == kit::EvPosted) {
+            runPendingGuiCall();
+            return;
+        }
+        if (cmsg != kit::EvPosted)
+            return;
+        std::string name = form;
+        std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+        if (onPost())
+            onPost()(name, cid, cval);
+        posts().push_back(name + "/" + std::to_string(cid) + "=" + std::to_string(cval));
+    }
+};
+
+class SwitchWindowsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
+        nb_data_loc = (tmp_.path() / "data").string() + "/";
+        createLeagueArrays(gLeague);
+        gAdminMode = 0;
+        gAdminPhrase.clear();
+        gThreadsHold = false;
+        setPendingSend(false, "");
+        setStatusLog("");
+        StandInWindows::posts().clear();
+        StandInWindows::onPost() = nullptr;
+        kit::setCallbacks({nullptr, StandInWindows::design, StandInWindows::events});
+        kit::formCreate("FORM1", "launcher", 0, 0, 60, 20);
+        kit::formCreate("FORM2", "main", 0, 0, 60, 20);
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        kit::setCallbacks({});
+        StandInWindows::onPost() = nullptr;
+        gThreadsHold = false;
+        gAdminMode = 0;
+        gAdminPhrase.clear();
+        setPendingSend(false, "");
+        ::unsetenv("HLX_REGISTRY_DIR");
+        nb_data_loc.clear();
+        gLeagueAlias.clear();
+        gLeagueDir.clear();
+        createLeagueArrays(gLeague);
+    }
+
+    // Posted events delivered so far.
+    static std::vector<std::string> deliveredPosts()
+    {
+        kit::test::waitIdle();
+        return StandInWindows::posts();
+    }
+    static void clearPosts()
+    {
+        kit::test::waitIdle();
+        StandInWindows::posts().clear();
+    }
+    static bool wasPosted(const std::string& p)
+    {
+        const auto v = deliveredPosts();
+        return std::find(v.begin(), v.end(), p) != v.end();
+    }
+
+    TempDir tmp_;
+};
+
+} // namespace hlxtest

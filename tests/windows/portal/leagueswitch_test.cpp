@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "frame/startup.h"
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/timers.h"
+#include "leaguedata/boxscorelist.h"
+#include "leagueswitch_fixture.h"
+#include "platform/registry.h"
+#include "server/leaguelisting.h"
+#include "server/sendqueue.h"
+#include "windows/portal/launcher.h"
+#include "windows/portal/leagueswitch.h"
+
+namespace {
+
+using hlxtest::SwitchWindowsFixture;
+
+class LeagueSwitch : public SwitchWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        SwitchWindowsFixture::SetUp();
+        lgIndex.dim(ArrayBounds{1, 100});
+        lgIndex.set(1, std::string("Alpha"));
+        lgIndex.set(2, std::string("Beta"));
+        gLeagueCount = 2;
+        gLeagueAlias = "Alpha";
+        gLeagueDir = "Leagues\\Alpha\\";
+        gTradeScanMode = 1;
+        kit::addItem("FORM1", 250, "Alpha");
+        kit::addItem("FORM1", 250, "Beta");
+        kit::selectItem("FORM1", 250, 0);
+    }
+    void TearDown() override
+    {
+        lgIndex.dim(ArrayBounds{1, 100});
+        gLeagueCount = 0;
+        gTradeScanMode = 0;
+        SwitchWindowsFixture::TearDown();
+    }
+};
+
+TEST_F(LeagueSwitch, ChoosingTheOpenLeagueOnlyRestartsTheTimer)
+{
+    EXPECT_EQ(leagueSwitch("Alpha", 0), LeagueSwitchResult::SameLeague);
+    EXPECT_TRUE(kit::timerRunning("FORM2", 3));
+    EXPECT_EQ(gLeagueAlias, "Alpha");
+    EXPECT_EQ(gLeagueSwitching, 0);
+    EXPECT_FALSE(gThreadsHold.load());
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(LeagueSwitch, ManagerControlsOpenRefuseEverySwitch)
+{
+    kit::formCreate("FORM4", "manager controls", 0, 0, 30, 10);
+    kit::timerStart("FORM2", 3, 10000);
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(leagueSwitch("Beta", 1), LeagueSwitchResult::Refused);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].parentForm, "FORM4");
+    EXPECT_EQ(boxes[0].title, "Quality Control Checkpoint");
+    EXPECT_EQ(boxes[0].text, "To ensure the integrity of your team changes the Manager Controls window must be closed "
+                             "using its own Exit button. If you are unable to pass the diagnostic checker, please seek "
+                             "help by contacting us.");
+    EXPECT_EQ(boxes[0].buttons, "OK");
+    // nothing changed but the launcher's shown item
+    EXPECT_EQ(gLeagueAlias, "Alpha");
+    EXPECT_EQ(gTradeScanMode, 1);
+    EXPECT_EQ(gLeagueSwitching, 0);
+    EXPECT_FALSE(gThreadsHold.load());
+    EXPECT_TRUE(kit::timerRunning("FORM2", 3));
+    EXPECT_TRUE(kit::formExists("FORM4"));
+    EXPECT_EQ(kit::selectedIndex("FORM1", 250), 1);
+}
+
+TEST_F(LeagueSwitch, ASecondChangeDuringASwitchIsIgnored)
+{
+    gLeagueSwitching = -1;
+    EXPECT_EQ(leagueSwitch("Beta", 1), LeagueSwitchResult::Ignored);
+    EXPECT_EQ(gLeagueAlias, "Alpha");
+    gLeagueSwitching = 0;
+}
+
+TEST_F(LeagueSwitch, ArraysAndSelectionsStartEmptyWithTheirNewBounds)
+{
+    gLeague.gBatterMark.dim(ArrayBounds{0, 3}, ArrayBounds{0, 3});
+    gLeague.gBatterMark.set(1, 1, std::string("*"));
+    gLeague.gSimAlert.dim(ArrayBounds{1, 3});
+    gLeague.gSimAlert.set(1, std::string("alert"));
+    gLeague.gDraftCardPick.dim(ArrayBounds{1, 40});
+    gLeague.gDraftCardPick.set(7, std::string("12"));
+    gBoxArchiveFiles.dim(ArrayBounds{0, 184});
+    gBoxArchiveFiles.set(0, std::string("Box_001_002.csv"));
+    gSelPitcherSlot = 4;
+    gSelBatterSlot = 7;
+    gSelPickRow = 9;
+    gDraftListMode = 3;
+    gLineupPlanDay = 2;
+    setPendingSend(true, "Alpha");
+    int windowReset = 0;
+    addLeagueSwitchReset("test window", [&] { ++windowReset; });
+
+    leagueSwitchResetArrays();
+
+    struct Bounds {
+        const char* name;
+        long lower1, upper1, lower2, upper2;
+        long l1, u1, l2, u2;
+    } twoD[] = {
+        {"gBatterMark", 0, 24, 0, 21, gLeague.gBatterMark.lbound(1), gLeague.gBatterMark.ubound(1),
+         gLeague.gBatterMark.lbound(2), gLeague.gBatterMark.ubound(2)},
+        {"gPitcherMark", 0, 24, 0, 17, gLeague.gPitcherMark.lbound(1), gLeague.gPitcherMark.ubound(1),
+         gLeague.gPitcherMark.lbound(2), gLeague.gPitcherMark.ubound(2)},
+        {"gScoutStarter", 0, 24, 0, 17, gLeague.gScoutStarter.lbound(1), gLeague.gScoutStarter.ubound(1),
+         gLeague.gScoutStarter.lbound(2), gLeague.gScoutStarter.ubound(2)},
+    };
+    for (const Bounds& b : twoD) {
+        EXPECT_EQ(b.l1, b.lower1) << b.name;
+        EXPECT_EQ(b.u1, b.upper1) << b.name;
+        EXPECT_EQ(b.l2, b.lower2) << b.name;
+        EXPECT_EQ(b.u2, b.upper2) << b.name;
+    }
+    struct OneD {
+        const char* name;
+        long lower, upper, l, u;
+    } oneD[] = {
+        {"gDraftCardExtraA", 1, 20, gLeague.gDraftCardExtraA.lbound(), gLeague.gDraftCardExtraA.ubound()},
+        {"gDraftCardPick", 1, 40, gLeague.gDraftCardPick.lbound(), gLeague.gDraftCardPick.ubound()},
+        {"gDraftCardPickNo", 1, 40, gLeague.gDraftCardPickNo.lbound(), gLeague.gDraftCardPickNo.ubound()},
+        {"gDraftCardOption", 1, 20, gLeague.gDraftCardOption.lbound(), gLeague.gDraftCardOption.ubound()},
+        {"gDraftPoolLimit", 1, 12, gLeague.gDraftPoolLimit.lbound(), gLeague.gDraftPoolLimit.ubound()},
+        {"gWaiverSelection", 1, 36, gLeague.gWaiverSelection.lbound(), gLeague.gWaiverSelection.ubound()},
+        {"gWaiverMaxByPool", 1, 12, gLeague.gWaiverMaxByPool.lbound(), gLeague.gWaiverMaxByPool.ubound()},
+        {"gSimAlert", 1, 20, gLeague.gSimAlert.lbound(), gLeague.gSimAlert.ubound()},
+        {"gBoxArchiveFiles", 0, 3000, gBoxArchiveFiles.lbound(), gBoxArchiveFiles.ubound()},
+    };
+    for (const OneD& b : oneD) {
+        EXPECT_EQ(b.l, b.lower) << b.name;
+        EXPECT_EQ(b.u, b.upper) << b.name;
+    }
+    EXPECT_EQ(gLeague.gBatterMark.get(1, 1), "");
+    EXPECT_EQ(gLeague.gSimAlert.get(1), "");
+    EXPECT_EQ(gLeague.gDraftCardPick.get(7), "");
+    EXPECT_EQ(gBoxArchiveFiles.get(0), "");
+    EXPECT_EQ(gSelPitcherSlot, 0);
+    EXPECT_EQ(gSelBatterSlot, 0);
+    EXPECT_EQ(gSelPickRow, 1);
+    EXPECT_EQ(gDraftListMode, 1);
+    EXPECT_EQ(gLineupPlanDay, 0);
+    EXPECT_FALSE(changesPending());
+    EXPECT_EQ(windowReset, 1);
+    addLeagueSwitchReset("test window", nullptr);
+}
+
+// ---- Team switch -------------------------------------------------------------------------
+
+class TeamSwitch : public SwitchWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        SwitchWindowsFixture::SetUp();
+        gLeagueAlias = "Custom_Gamma";
+        gLeagueDir = "Leagues\\Custom_Gamma\\";
+        gLeague.gNumTeams = 3;
+        gLeague.gMyTeam = 2;
+        gLeague.gMyTeamName = "Bay City Admirals";
+        gLeague.gCustomLeague = 1;
+        for (int t = 1; t <= 3; ++t)
+            kit::addItem("FORM2", 255, "Team " + std::to_string(t));
+        kit::selectItem("FORM2", 255, 1);
+        kit::enable("FORM2", 255, true);
+    }
+    void writeCustomIndex(const std::string& text)
+    {
+        tmp_.write("data/Leagues/Custom_Gamma/Archive/custom_index.cus", text);
+    }
+};
+
+TEST_F(TeamSwitch, LockedTeamOnlyReselectsTheOwnersItem)
+{
+    gLeague.gLeagueStructure.set(5, 7, 1);
+    writeCustomIndex("North:1:a|Bay City Admirals:2:b|South:3:c");
+    EXPECT_EQ(teamSwitch(2), TeamSwitchResult::Locked);
+    EXPECT_EQ(gLeague.gMyTeam, 2);
+    EXPECT_EQ(kit::selectedIndex("FORM2", 255), 0);
+    EXPECT_FALSE(kit::isEnabled("FORM2", 255));
+}
+
+TEST_F(TeamSwitch, ChangesNothingOutsideCustomLeaguesAndAdministratorMode)
+{
+    gLeague.gCustomLeague = 0;
+    writeCustomIndex("North:1:a|Bay City Admirals:2:b|South:3:c");
+    EXPECT_EQ(teamSwitch(0), TeamSwitchResult::Ignored);
+    EXPECT_EQ(gLeague.gMyTeam, 2);
+    EXPECT_EQ(gLeague.gMyTeamName, "Bay City Admirals");
+}
+
+TEST_F(TeamSwitch, TheManagedTeamAgainOrNoCustomIndexChangesNothing)
+{
+    EXPECT_EQ(teamSwitch(0), TeamSwitchResult::Unchanged); // no index file
+    writeCustomIndex("");
+    EXPECT_EQ(teamSwitch(0), TeamSwitchResult::Unchanged); // an empty one
+    writeCustomIndex("North:1:a|Bay City Admirals:2:b|South:3:c");
+    EXPECT_EQ(teamSwitch(1), TeamSwitchResult::Unchanged); // the managed team
+    EXPECT_EQ(teamSwitch(3), TeamSwitchResult::Ignored);   // no such team
+    EXPECT_EQ(gLeague.gMyTeam, 2);
+    EXPECT_EQ(gTeamSwitchBusy, 0);
+    EXPECT_TRUE(kit::isEnabled("FORM2", 0));
+}
+
+TEST_F(TeamSwitch, QueuedCodesStayWithTheTeamTheyWereMadeFor)
+{
+    sendQueueOverwrite("Custom_Gamma", "C|Z|D|");
+    holdSendQueueForTeam("Custom_Gamma", 2);
+    EXPECT_EQ(ftpSendQueueFor("Custom_Gamma", "", "get", ""), "Z|");
+    EXPECT_EQ(heldSendQueue("Custom_Gamma", 2), "C|D|");
+
+    // another team's changes are kept apart
+    sendQueueOverwrite("Custom_Gamma", "Z|C|");
+    holdSendQueueForTeam("Custom_Gamma", 3);
+    EXPECT_EQ(heldSendQueue("Custom_Gamma", 3), "C|");
+    EXPECT_EQ(heldSendQueue("Custom_Gamma", 2), "C|D|");
+
+    EXPECT_FALSE(restoreSendQueueForTeam("Custom_Gamma", 1));
+    EXPECT_EQ(ftpSendQueueFor("Custom_Gamma", "", "get", ""), "Z|");
+    EXPECT_TRUE(restoreSendQueueForTeam("Custom_Gamma", 2));
+    EXPECT_EQ(ftpSendQueueFor("Custom_Gamma", "", "get", ""), "Z|C|D|");
+    EXPECT_EQ(heldSendQueue("Custom_Gamma", 2), "");
+    EXPECT_EQ(heldSendQueue("Custom_Gamma", 3), "C|");
+    // other leagues keep their own
+    EXPECT_EQ(heldSendQueue("Other", 3), "");
+}
+
+} // namespace

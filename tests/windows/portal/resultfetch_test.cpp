@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "frame/globals.h"
+#include "server/buildcheck.h"
+#include "server/resultgetter.h"
+#include "windows/portal/leagueswitch.h"
+#include "windows/portal/resultfetch.h"
+
+namespace {
+
+struct ListedCase {
+    const char* list;
+    const char* alias;
+    bool listed;
+};
+
+TEST(NewResultsListed, ComparesWholeLeagueNamesOnly)
+{
+    const ListedCase cases[] = {
+        {"Deadball Classic", "Deadball", false},
+        {"Deadball Classic; Majors", "Deadball", false},
+        {"Deadball; Deadball Classic", "Deadball", true},
+        {"Deadball Classic; Deadball", "Deadball", true},
+        {"Deadball Classic; Deadball", "Deadball Classic", true},
+        {"Alpha; Beta", "Beta", true},
+        {" Alpha ;Beta ", "Alpha", true},
+        {"AlphaBeta", "Alpha", false},
+        {"Alpha; Beta", "Gamma", false},
+        {"None", "Deadball", false},
+        {"", "Deadball", false},
+        {"Alpha; Beta", "", false},
+    };
+    for (const ListedCase& c : cases)
+        EXPECT_EQ(newResultsListed(c.list, c.alias), c.listed) << "\"" << c.list << "\" / \"" << c.alias << "\"";
+}
+
+class ResultFetch : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        gNewResultLeagues.clear();
+        gLeagueAlias.clear();
+        gLeagueSwitching = 0;
+        release_ = true;
+        gGetResultsThread.join();
+    }
+    static int heldGetter(int)
+    {
+        while (!release_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 7;
+    }
+    static inline std::atomic<bool> release_{true};
+};
+
+TEST_F(ResultFetch, BulbAndCursorFollowTheOpenLeagueOnly)
+{
+    gLeagueAlias = "Deadball";
+    gNewResultLeagues = "Deadball Classic";
+    EXPECT_FALSE(newResultsBulbLit());
+    EXPECT_EQ(newResultsBulbResource(), "$BULBOFF");
+    EXPECT_EQ(resultFetchCursor(), 19);
+
+    gNewResultLeagues = "Deadball Classic; Deadball";
+    EXPECT_TRUE(newResultsBulbLit());
+    EXPECT_EQ(newResultsBulbResource(), "$BULBON");
+    EXPECT_EQ(resultFetchCursor(), 15);
+}
+
+TEST_F(ResultFetch, SecondStartWhileTheGetterRunsDoesNothing)
+{
+    release_ = false;
+    ASSERT_TRUE(gGetResultsThread.start(heldGetter, 0));
+    EXPECT_FALSE(resultFetchStart());
+    release_ = true;
+    gGetResultsThread.join();
+    EXPECT_EQ(gGetResultsThread.exitCode(), 7); // the running pass was the only one
+}
+
+TEST_F(ResultFetch, NoGetterStartsWhileALeagueSwitchRuns)
+{
+    gLeagueSwitching = -1;
+    EXPECT_FALSE(resultFetchStart());
+    EXPECT_FALSE(gGetResultsThread.isActive());
+}
+
+} // namespace
+
+// ---- Against the league server -------------------------------------------------------
+
+#include <unistd.h>
+
+#include "platform/registry.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/leaguelisting.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+
+namespace {
+
+class ServerResultFetch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
+        nb_data_loc = tmp_.str() + "data/";
+        gUserId = 200000 + static_cast<long>(::getpid() % 100000);
+    }
+    void TearDown() override
+    {
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        if (haveEnv_)
+            for (const std::string& a : aliases_) {
+                hlxtest::adminExec(env_, "DELETE FROM `stamps` WHERE `league` = '" + a + "'");
+                hlxtest::adminExec(env_, "DELETE FROM `property` WHERE `alias` = '" + a + "'");
+            }
+        lgIndex.dim(ArrayBounds{1, 100});
+        gLeagueCount = 0;
+        gNewResultLeagues.clear();
+        gLeagueAlias.clear();
+        nb_data_loc.clear();
+        gUserId = 0;
+        ::unsetenv("HLX_REGISTRY_DIR");
+    }
+    // An installed league whose owner's team file holds `loaded`, and the commissioner's newest set.
+    void league(const std::string& alias, const std::string& loaded, const std::string& newest)
+    {
+        aliases_.push_back(alias);
+        tmp_.write("data/Leagues/" + alias + "/Rivertow.orf", loaded + "\r\n12\r\n");
+        hlxtest::adminExec(env_, "INSERT INTO `property` (`userid`,`alias`,`tmname`) VALUES (" +
+                                     std::to_string(gUserId) + ",'" + alias + "','Rivertown Rafts')");
+        hlxtest::adminExec(env_, "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('commish','" + newest +
+                                     "','" + alias + "')");
+    }
+
+    hlxtest::TempDir tmp_;
+    hlxtest::LeagueServerEnv env_;
+    bool haveEnv_ = false;
+    std::vector<std::string> aliases_;
+};
+
+TEST_F(ServerResultFetch, NewerSetLightsTheBulbOfItsOwnLeagueOnly)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    env_ = env;
+    haveEnv_ = true;
+    SQL_Init(20, 3);
+    SQL_ErrorClearAll();
+    hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+    dbPoolInit();
+    const std::string deadball = hlxtest::uniqueName("Deadball");
+    const std::string classic = deadball + " Classic";
+    league(deadball, "2026.40", "2026.40");  // up to date
+    league(classic, "2026.40", "2026.41");   // newer results on the server
+    leagueListing();
+    ASSERT_EQ(reportNewPackets(), classic);
+
+    gLeagueAlias = deadball;
+    EXPECT_FALSE(newResultsBulbLit());
+    EXPECT_EQ(resultFetchCursor(), 19);
+    gLeagueAlias = classic;
+    EXPECT_TRUE(newResultsBulbLit());
+    EXPECT_EQ(resultFetchCursor(), 15);
+
+    // once the plain league has newer results too, its own bulb lights
+    hlxtest::adminExec(env, "UPDATE `stamps` SET `stamp` = '2026.42' WHERE `league` = '" + deadball + "'");
+    reportNewPackets();
+    gLeagueAlias = deadball;
+    EXPECT_TRUE(newResultsBulbLit());
+}
+
+} // namespace
