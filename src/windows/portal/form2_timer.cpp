@@ -24,6 +24,20 @@ int gTradeScanCount = 0;
 std::string gForm2TrayNote;
 
 namespace {
+std::vector<std::string> gTrayNotes; // the last ten balloons, oldest first
+} // namespace
+
+void form2TrayBalloon(const std::string& note)
+{
+    gForm2TrayNote = note;
+    gTrayNotes.push_back(note);
+    if (gTrayNotes.size() > 10)
+        gTrayNotes.erase(gTrayNotes.begin());
+}
+
+std::vector<std::string> form2TrayNotes() { return gTrayNotes; }
+
+namespace {
 
 const char* const kForm = "FORM2";
 constexpr int kTimer = 3;
@@ -67,13 +81,13 @@ void tradeAlerts()
     if (scan.gTradeScanChanged) {
         kit::setText(kForm, kTradeText, updated);
         form2NoteBar(updated, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
-        gForm2TrayNote = trayNote(updated);
+        form2TrayBalloon(trayNote(updated));
         restoreManagerControls();
     }
     if (scan.gTradeScanFound) {
         kit::setText(kForm, kTradeText,
                      updated + " Details can be viewed in the Trade Negotiator inside Manager Suite.");
-        gForm2TrayNote = trayNote("ALERT! You have one or more new trade offer(s) in the " + league + " league.");
+        form2TrayBalloon(trayNote("ALERT! You have one or more new trade offer(s) in the " + league + " league."));
         kit::msgBox(alertForm, kTradeAlertTitle,
                     "You have one or more new trade offers in this league. Details can be viewed in the Trade "
                     "Negotiator window inside the Manager Suite.{!}",

@@ -6,14 +6,18 @@
 // asks the owner to restart the program.
 #include <functional>
 #include <string>
+#include <vector>
 
 // Ticks since the last periodic trade scan; starts at 0 in each run.
 extern int gTradeScanTicks;
 // Periodic trade scans started by the timer in this run; never reset.
 extern int gTradeScanCount;
-// The kit has no tray icon: the last balloon text the main window asked for
-// ("title/B/text//caption{icon}").
+// The kit has no tray icon: the balloon texts the main window asked for
+// ("title/B/text//caption{icon}"), the last one in gForm2TrayNote and the
+// last ten, oldest first, in form2TrayNotes().
 extern std::string gForm2TrayNote;
+void form2TrayBalloon(const std::string& note);
+std::vector<std::string> form2TrayNotes();
 
 inline constexpr int kForm2TimerNormalMs = 10000; // from the window's shown event
 inline constexpr int kForm2TimerFastMs = 3000;    // after a league switch, the manager controls, the trade negotiator

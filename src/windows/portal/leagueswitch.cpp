@@ -308,8 +308,8 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
         kit::setText("FORM1", kLauncherStatus, leagueNotLoadedText());
         kit::formMinimise("FORM1", false);
         kit::formShow("FORM1", true);
-        gForm2TrayNote = "Halcyra Sim Dozidevo/B/There was a critical error loading the " + alias +
-                         " league.//Halcyra Sim Dozidevo{i}";
+        form2TrayBalloon("Halcyra Sim Dozidevo/B/There was a critical error loading the " + alias +
+                         " league.//Halcyra Sim Dozidevo{i}");
         return finish(LeagueSwitchResult::NotLoaded);
     }
 

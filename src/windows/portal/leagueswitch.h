@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "kit/draw.h"
+
 // TRUE (-1) while the league switch runs; a second change meanwhile is ignored.
 extern int gLeagueSwitching;
 // TRUE (-1) while the team switch runs; events arriving meanwhile are ignored.
@@ -89,3 +91,27 @@ std::string heldSendQueue(const std::string& alias, int team);
 void holdSendQueueForTeam(const std::string& alias, int team);
 // Puts the team's codes back into the league's queue; true when any came back.
 bool restoreSendQueueForTeam(const std::string& alias, int team);
+
+// ---- The selectors' look ------------------------------------------------------------------
+// Both combos are owner-drawn alike: an item is 1.4 times the height of "XXX"
+// in the item font, rounded; it is filled with kit colour 15 when selected
+// (text in colour 0) and 102 otherwise (text in colour 32), framed in colour
+// 7, its text centred. The closed league combo shows the combo's text, the
+// closed team combo its selected item's text (nothing when none is selected).
+
+// The height of one item in the font, in pixels.
+int selectorItemHeight(int font);
+// Paints one item on the surface of the given size.
+struct SelectorItem {
+    std::string text;
+    bool selected = false;
+};
+void selectorItemPaint(kit::Surface& surface, int width, int height, const SelectorItem& item, int font);
+
+// Event 310 of combo 250 and 255: answers the kit with the item height.
+void Form2_LeagueItemMeasure(int cval, int font);
+void Form2_TeamItemMeasure(int cval, int font);
+// Event 300 of combo 250 and 255: paints the item the kit asks for (CVal the
+// item, below 0 the closed combo).
+void Form2_LeagueItemDraw(const std::string& form, int control, int cval, int font);
+void Form2_TeamItemDraw(const std::string& form, int control, int cval, int font);

@@ -362,3 +362,84 @@ TEST_F(SwitchWindowsFixture, AuditButtonOpensTheDiagnosticsLogOfTheDataFolder)
 }
 
 } // namespace
+
+// ---- Trade alerts from a scan of the league server ----------------------------------------
+
+#include "support/sqlfixture_server.h"
+#include "platform/sqlkit.h"
+
+namespace {
+
+class ServerForm2TimerAlerts : public Form2Timer {
+protected:
+    void SetUp() override
+    {
+        Form2Timer::SetUp();
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        gLeagueAlias = hlxtest::uniqueName("ta");
+        gLeague.gMyTeam = 5;
+        gLeague.gPacketId = "2026.45";
+        clearTradeScanAlert();
+    }
+    void TearDown() override
+    {
+        if (haveEnv_)
+            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`trades8` WHERE `league` = '" + gLeagueAlias + "'");
+        clearTradeScanAlert();
+        SQL_ErrorClearAll();
+        Form2Timer::TearDown();
+    }
+    void offer(int to, int from, int updated, const std::string& tradeStr)
+    {
+        hlxtest::adminExec(env_, "INSERT INTO `hlx8`.`trades8`(`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) "
+                                 "VALUES ('" + gLeagueAlias + "'," + std::to_string(to) + "," + std::to_string(from) +
+                                     "," + std::to_string(updated) + ",'" + tradeStr + "')");
+    }
+    hlxtest::LeagueServerEnv env_;
+    bool haveEnv_ = false;
+};
+
+TEST_F(ServerForm2TimerAlerts, NewAndChangedOffersRaiseBothAlertsInOneTick)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    env_ = env;
+    haveEnv_ = true;
+    const auto& account = hlxtest::sharedOwnerAccount(env);
+    hlxtest::pointServerLinkAt(env, account);
+    gUserName = account.user;
+    offer(5, 2, 2, "T1,p1,{SE}");     // a new offer to the owner
+    offer(5, 3, 1, "T2,p2,{SE}{WI}"); // an offer whose status changed
+    TradeScanner(2, "1 - Yes");
+    ASSERT_TRUE(tradeScanState().gTradeScanFound);
+    ASSERT_TRUE(tradeScanState().gTradeScanChanged);
+    const std::string league = gLeagueAlias;
+
+    kit::test::scriptAnswer("OK");
+    tick();
+
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].parentForm, "FORM2"); // the manager controls are not open
+    EXPECT_EQ(boxes[0].title, "Trade Alert!");
+    EXPECT_EQ(boxes[0].text, "You have one or more new trade offers in this league. Details can be viewed in the "
+                             "Trade Negotiator window inside the Manager Suite.{!}");
+    const auto notes = form2TrayNotes();
+    ASSERT_GE(notes.size(), 2u);
+    EXPECT_EQ(notes[notes.size() - 2], "Halcyra Sim Dozidevo/B/ALERT! You have one or more updated trade offers in the " +
+                                           league + " league.//Halcyra Sim Dozidevo{!}");
+    EXPECT_EQ(notes[notes.size() - 1], "Halcyra Sim Dozidevo/B/ALERT! You have one or more new trade offer(s) in the " +
+                                           league + " league.//Halcyra Sim Dozidevo{!}");
+    EXPECT_EQ(kit::controlText("FORM2", 100), "ALERT! You have one or more updated trade offers in the " + league +
+                                                  " league. Details can be viewed in the Trade Negotiator inside "
+                                                  "Manager Suite.");
+    EXPECT_FALSE(tradeScanState().gTradeScanFound);
+    EXPECT_FALSE(tradeScanState().gTradeScanChanged);
+
+    // the next tick raises nothing
+    tick();
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    EXPECT_EQ(form2TrayNotes(), notes);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "frame/startup.h"
@@ -234,6 +235,67 @@ TEST_F(TeamSwitch, QueuedCodesStayWithTheTeamTheyWereMadeFor)
     EXPECT_EQ(heldSendQueue("Custom_Gamma", 3), "C|");
     // other leagues keep their own
     EXPECT_EQ(heldSendQueue("Other", 3), "");
+}
+
+} // namespace
+
+// ---- The selectors' look -------------------------------------------------------------------
+
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+
+namespace {
+
+TEST(SelectorItems, HeightIsOnePointFourTimesTheHeightOfThreeCapitals)
+{
+    kit::defineFont(871, "DejaVu Sans", 9, "N");
+    kit::defineFont(872, "DejaVu Sans", 18, "N");
+    for (int font : {871, 872}) {
+        int w = 0, h = 0;
+        kit::textSize("XXX", font, w, h);
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(selectorItemHeight(font), static_cast<int>(std::lround(1.4 * h))) << font;
+    }
+    EXPECT_GT(selectorItemHeight(872), selectorItemHeight(871));
+    kit::freeFont(871);
+    kit::freeFont(872);
+}
+
+TEST(SelectorItems, SelectedAndPlainItemsTakeTheirOwnColours)
+{
+    const struct {
+        int number, r, g, b;
+    } colours[] = {{0, 0, 0, 0}, {7, 90, 90, 90}, {15, 250, 250, 250}, {32, 240, 240, 200}, {102, 20, 40, 120}};
+    std::vector<std::pair<int, std::uint32_t>> before; // other tests keep the palette they had
+    for (const auto& c : colours) {
+        before.emplace_back(c.number, kit::colorValue(c.number));
+        kit::defineColor(c.number, c.r, c.g, c.b);
+    }
+    struct Case {
+        bool selected;
+        int fill;
+    } cases[] = {{true, 15}, {false, 102}};
+    for (const Case& c : cases) {
+        const std::string pic = kit::pictureCreate(120, 24);
+        const std::string blank = kit::pictureCreate(120, 24);
+        kit::pictureDraw(pic, [&](kit::Surface& s) { selectorItemPaint(s, 120, 24, {"Deadball", c.selected}, 0); });
+        kit::pictureDraw(blank, [&](kit::Surface& s) { selectorItemPaint(s, 120, 24, {"", c.selected}, 0); });
+        EXPECT_EQ(kit::picturePixel(pic, 0, 0), kit::colorValue(7)) << c.selected;     // the frame
+        EXPECT_EQ(kit::picturePixel(pic, 119, 23), kit::colorValue(7)) << c.selected;
+        EXPECT_EQ(kit::picturePixel(pic, 4, 12), kit::colorValue(c.fill)) << c.selected; // the fill
+        EXPECT_EQ(kit::picturePixel(blank, 60, 12), kit::colorValue(c.fill)) << c.selected;
+        // the text sits in the middle, not at the edges
+        int differing = 0;
+        for (int x = 0; x < 120; ++x)
+            differing += kit::picturePixel(pic, x, 12) != kit::picturePixel(blank, x, 12);
+        EXPECT_GT(differing, 0) << c.selected;
+        for (int x : {2, 117})
+            EXPECT_EQ(kit::picturePixel(pic, x, 12), kit::picturePixel(blank, x, 12)) << c.selected;
+        kit::pictureFree(pic);
+        kit::pictureFree(blank);
+    }
+    for (const auto& [number, value] : before)
+        kit::defineColor(number, value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
 } // namespace
