@@ -75,26 +75,36 @@ int alignOf(int slot, int column)
 
 } // namespace
 
-std::string sortKeyText(double value)
+namespace {
+
+// Writes the key of a value (sortKeyText) into out, which holds at least 64
+// characters; returns its length (17 for every value in the fixed-width range).
+size_t writeSortKey(double value, char* out)
 {
     const double shifted = value + 1000000000.0;
-    char buf[64];
     if (shifted >= 0 && shifted < 9000000000.0) {
         // millionths as one whole number: ten integer digits, ".", six decimals
         long long scaled = std::llround(shifted * 1000000.0);
-        buf[17] = '\0';
         for (int i = 16; i >= 0; --i) {
             if (i == 10) {
-                buf[i] = '.';
+                out[i] = '.';
                 continue;
             }
-            buf[i] = static_cast<char>('0' + scaled % 10);
+            out[i] = static_cast<char>('0' + scaled % 10);
             scaled /= 10;
         }
-        return std::string(buf, 17);
+        return 17;
     }
-    std::snprintf(buf, sizeof buf, "%017.6f", shifted);
-    return buf;
+    const int n = std::snprintf(out, 64, "%017.6f", shifted);
+    return n < 0 ? 0 : std::min<size_t>(static_cast<size_t>(n), 63);
+}
+
+} // namespace
+
+std::string sortKeyText(double value)
+{
+    char buf[64];
+    return std::string(buf, writeSortKey(value, buf));
 }
 
 std::string cellShownText(const std::string& cell)
@@ -217,10 +227,13 @@ void listViewNumericSortKeys(const std::string& form, int control, int firstRow,
             std::string& cell = cells[static_cast<size_t>(c)];
             double v;
             if (cellNumericValue(cell, v)) {
+                // key, marker and text built in one allocation
+                char key[64];
+                const size_t n = writeSortKey(v, key);
+                key[n] = kSortKeyMarker;
                 std::string keyed;
-                keyed.reserve(18 + cell.size());
-                keyed += sortKeyText(v);
-                keyed.push_back(kSortKeyMarker);
+                keyed.reserve(n + 1 + cell.size());
+                keyed.append(key, n + 1);
                 keyed += cell;
                 cell.swap(keyed);
             }

@@ -69,6 +69,28 @@ struct Row {
     std::vector<int> images; // by column, -1 none
 };
 
+// Empties a row table. After a sort the rows stand in an order unrelated to
+// where their texts lie in memory; freeing a large table row by row would
+// then jump about the heap for every text, so its rows are freed in the order
+// of their cells' storage.
+void freeRows(std::vector<Row>& rows)
+{
+    if (rows.size() >= 1024) {
+        std::vector<std::pair<const void*, Row*>> order;
+        order.reserve(rows.size());
+        for (Row& r : rows)
+            order.emplace_back(r.cells.data(), &r);
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            return std::less<const void*>()(a.first, b.first);
+        });
+        for (auto& [at, row] : order) {
+            (void)at;
+            std::vector<std::string>().swap(row->cells);
+        }
+    }
+    rows.clear();
+}
+
 // Case-blind byte order, the kit's text order.
 inline int textOrder(const std::string& a, const std::string& b)
 {
@@ -590,10 +612,10 @@ void lvClear(const std::string& form, int id)
 {
     onList(form, id, [](ListView& v) {
         if (v.model_->frozen) {
-            v.model_->rows.clear();
+            freeRows(v.model_->rows);
         } else {
             v.model_->beginResetModel();
-            v.model_->rows.clear();
+            freeRows(v.model_->rows);
             v.model_->endResetModel();
         }
     });
@@ -628,7 +650,7 @@ void lvSetRows(const std::string& form, int id, std::vector<std::vector<std::str
         if (!frozen)
             v.model_->beginResetModel();
         auto& out = v.model_->rows;
-        out.clear();
+        freeRows(out);
         out.reserve(shared->size());
         for (auto& cells : *shared)
             out.push_back(Row{std::move(cells), -1, -1, {}});

@@ -185,7 +185,12 @@ int readTeam(int keyFlag)
     return readTeamDH(keyFlag, gLeague, [] { return getPropertyKey(); });
 }
 
-int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey)
+namespace {
+
+// readTeamDH with its stat-cluster step given: readStatCluster(d), or the
+// arrays that step would leave taken from where they were read before.
+template <class StatClusterStep>
+int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey, StatClusterStep statClusterStep)
 {
     kit::criticalEnter(kTeamReadSection);
     SectionHeld held{kTeamReadSection};
@@ -211,7 +216,7 @@ int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey)
             }
         }
 
-        readStatCluster(d);
+        statClusterStep(d);
 
         std::string bytes = readWholeFile(file);
         // the file is read into a copy that replaces the arrays only when it
@@ -227,6 +232,26 @@ int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey)
         reportReadFailure(currentErrorNumber(), d);
         return kTeamNotRead;
     }
+}
+
+} // namespace
+
+int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey)
+{
+    return readTeamWith(keyFlag, d, propertyKey, [](LeagueData& m) { readStatCluster(m); });
+}
+
+int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
+                               LeagueData&& statClusterRead)
+{
+    return readTeamWith(keyFlag, d, propertyKey, [&statClusterRead](LeagueData& m) {
+        // the owner as the key step just set it; the cluster holds none of it
+        statClusterRead.gMyTeam = m.gMyTeam;
+        statClusterRead.gMyTeamName = m.gMyTeamName;
+        statClusterRead.gCustomLeague = m.gCustomLeague;
+        // assigned, not moved, as readStatCluster does: the arrays keep their storage
+        m = statClusterRead;
+    });
 }
 
 // ---- Writing ---------------------------------------------------------------------

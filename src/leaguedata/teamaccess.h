@@ -48,6 +48,16 @@ using PropertyKeySource = std::function<std::string()>;
 int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey);
 bool writeTeamDH(int skip, const std::string& path, LeagueData& d, const std::string& versionInfo);
 
+// readTeamDH right after the league stat cluster was written from bytes the
+// caller holds, without reading REMNANT.ORF again: statClusterRead is what
+// readStatCluster would make of d, that is a copy of d (but for gMyTeam,
+// gMyTeamName and gCustomLeague, which the key step sets and the cluster does
+// not hold) after recreateForStatClusterRead with those bytes read over it by
+// parseStatCluster in strict mode without a failure. It takes d's place
+// where readTeamDH reads the cluster; everything else is readTeamDH's.
+int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
+                               LeagueData&& statClusterRead);
+
 // The team file and its archive copy in the league folder (nb_data_loc +
 // gLeagueDir), named after team8 of the model's gMyTeamName. A league folder
 // or name that would lead outside the data folder or the league folder raises

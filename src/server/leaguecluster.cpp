@@ -80,6 +80,44 @@ std::string_view LeagueClusterReader::next()
 template <class T>
 T LeagueClusterReader::number()
 {
+    // Nearly every line is a whole number in plain print form: it is read
+    // and its line ended in one pass, with the result plainWhole would give.
+    // Any other line goes the general way below.
+    {
+        const char* p = bytes_.data() + pos_;
+        const char* end = bytes_.data() + bytes_.size();
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+        bool neg = false;
+        if (p < end && *p == '-') {
+            neg = true;
+            ++p;
+        }
+        const char* first = p;
+        long long v = 0;
+        while (p < end && *p >= '0' && *p <= '9' && p - first < 9) {
+            v = v * 10 + (*p - '0');
+            ++p;
+        }
+        if (p != first && (p == end || *p == '\r' || *p == ' ' || *p == ',' || *p == '\t')) {
+            while (p < end && *p != '\r')
+                ++p;
+            if (p < end) {
+                ++p;
+                if (p < end && *p == '\n')
+                    ++p;
+            }
+            pos_ = static_cast<size_t>(p - bytes_.data());
+            ++lines_;
+            const long long w = neg ? -v : v;
+            if constexpr (std::is_same_v<T, float>)
+                return static_cast<float>(static_cast<double>(w));
+            else if constexpr (std::is_same_v<T, int16_t>)
+                return (w >= INT16_MIN && w <= INT16_MAX) ? static_cast<int16_t>(w) : toInt16(static_cast<double>(w));
+            else
+                return static_cast<int32_t>(w);
+        }
+    }
     std::string_view ln = next();
     long long w;
     if (plainWhole(ln, w)) {

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "frame/globals.h"
@@ -16,7 +21,6 @@
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfilename.h"
-#include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
@@ -25,6 +29,7 @@
 #include "server/buildcheck.h"
 #include "server/customindex.h"
 #include "server/leaguecluster.h"
+#include "server/packetimport_files.h"
 #include "server/replayarchive.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
@@ -116,16 +121,52 @@ std::optional<fs::path> firstPacket(const fs::path& folder, std::vector<fs::path
     return found.front();
 }
 
-int readWhole(const fs::path& file, std::string& out)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return kErrFileNotFound;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return kErrDeviceIo;
-    return 0;
-}
+// A file's whole content, read in one go into storage that is not cleared
+// first (the league cluster runs to several megabytes).
+class WholeFile {
+public:
+    // 0 or the run-time error of the failure.
+    int read(const fs::path& file)
+    {
+        size_ = 0;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return kErrFileNotFound;
+        struct stat st;
+        if (::fstat(fd, &st) != 0) {
+            ::close(fd);
+            return kErrDeviceIo;
+        }
+        size_t room = static_cast<size_t>(st.st_size) + 1; // one more: the end is seen in the same pass
+        data_ = std::make_unique_for_overwrite<char[]>(room);
+        for (;;) {
+            if (size_ == room) { // the file grew: read on to its end
+                auto more = std::make_unique_for_overwrite<char[]>(room * 2);
+                std::memcpy(more.get(), data_.get(), size_);
+                data_ = std::move(more);
+                room *= 2;
+            }
+            const ssize_t n = ::read(fd, data_.get() + size_, room - size_);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ::close(fd);
+                size_ = 0;
+                return kErrDeviceIo;
+            }
+            if (n == 0)
+                break;
+            size_ += static_cast<size_t>(n);
+        }
+        ::close(fd);
+        return 0;
+    }
+    std::string_view bytes() const { return {data_.get(), size_}; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+};
 
 // A folder beside the league folder into which the packet is unpacked first;
 // its members reach the league folder only when the packet is accepted.
@@ -243,11 +284,13 @@ void commitMembers(const fs::path& staging, const fs::path& folder)
     }
 }
 
-void writeOrRaise(const fs::path& file, const std::string& bytes)
+[[noreturn]] void raiseWriteError() { raiseError(errno == ENOSPC || errno == EDQUOT ? kErrDiskFull : kErrPathFileAccess); }
+
+void addOrRaise(LeagueFileBatch& batch, const fs::path& file, std::string_view bytes)
 {
     errno = 0;
-    if (!atomicWrite(file, bytes))
-        raiseError(errno == ENOSPC ? kErrDiskFull : kErrPathFileAccess);
+    if (!batch.add(file, bytes))
+        raiseWriteError();
 }
 
 void removeQuietly(const fs::path& file)
@@ -336,11 +379,18 @@ int ImportRun::run()
         staged.gCustomLeague = 1;
     StagedWrites writes;
     int workbenchTeam = gWorkbenchTeam;
+    // The stat cluster the import writes, and the arrays as the read-back of
+    // the owner's team will find them with that cluster read over them
+    // (declared before the read that fills them, which may still run when an
+    // error leaves this function).
+    std::string statBytes;
+    LeagueData statClusterRead;
+    std::future<bool> statClusterReadDone;
     try {
-        std::string bytes;
-        if (int err = readWhole(cluster, bytes))
+        WholeFile clusterFile;
+        if (int err = clusterFile.read(cluster))
             raiseError(err);
-        LeagueClusterReader reader(bytes);
+        LeagueClusterReader reader(clusterFile.bytes());
         reader.readHeader(staged);
         if (versionInfoCheck(staged.gVersionHeader) != 1)
             return kImportNeedsBuild;
@@ -395,39 +445,59 @@ int ImportRun::run()
         }
         refresh();
 
-        // 6. Accepted: the members, the team files and the custom index.
+        // 6. Accepted: the members take effect.
         if (unpacked)
             commitMembers(staging.path(), folder);
-        {
-            kit::CriticalGuard held(kTeamWriteSection);
-            for (const auto& [file, content] : writes.teamFiles) {
-                fs::create_directories(file.parent_path(), ec);
-                writeOrRaise(file, content);
-            }
-        }
-        if (writes.customIndex) {
-            const fs::path file = customIndexPath(nb_data_loc, gLeagueDir);
-            fs::create_directories(file.parent_path(), ec);
-            writeOrRaise(file, *writes.customIndex);
-        }
 
-        // 7. The send queue: pending uploads are dropped, the outdated-set
-        // marker survives.
-        const std::string queue = ftpSendQueueFor(gLeagueAlias, leaguePhaseText(), "get", "");
-        sendQueueOverwrite(gLeagueAlias, queue.find('Z') != std::string::npos ? "Z|" : "");
-
-        // 8. The expected starters are rebuilt by the scouting engine.
+        // 7. The expected starters are rebuilt by the scouting engine.
         staged.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
         progress(65);
         refresh();
 
-        // 9. The league stat cluster and its backup.
+        // 8. The league stat cluster. The owner's team is read back below
+        // with exactly these bytes as its stat cluster, so they are read into
+        // a copy of the arrays now, beside the writes, instead of from the
+        // file once it is written.
         appendStatus(std::string("Preparing stats ...") + kLineBreak);
         refresh();
         progress(75);
-        const std::string statBytes = statClusterBytes(staged);
-        writeOrRaise(resolvePath(folder.string(), kStatClusterName), statBytes);
-        writeOrRaise(resolvePath(folder.string(), kStatClusterBackupName), statBytes);
+        statBytes = statClusterBytes(staged);
+        statClusterRead = staged;
+        recreateForStatClusterRead(statClusterRead);
+        statClusterReadDone = std::async(std::launch::async, [&statBytes, &statClusterRead] {
+            try {
+                parseStatCluster(statBytes, statClusterRead, ClusterReadMode::Strict);
+                return true;
+            } catch (...) {
+                return false; // the read-back reads the file and reports
+            }
+        });
+
+        // 9. The team files, the custom index, the stat cluster and its
+        // backup take effect together, each replaced whole.
+        {
+            LeagueFileBatch files;
+            for (const auto& [file, content] : writes.teamFiles) {
+                fs::create_directories(file.parent_path(), ec);
+                addOrRaise(files, file, content);
+            }
+            if (writes.customIndex) {
+                const fs::path file = customIndexPath(nb_data_loc, gLeagueDir);
+                fs::create_directories(file.parent_path(), ec);
+                addOrRaise(files, file, *writes.customIndex);
+            }
+            addOrRaise(files, resolvePath(folder.string(), kStatClusterName), statBytes);
+            addOrRaise(files, resolvePath(folder.string(), kStatClusterBackupName), statBytes);
+            kit::CriticalGuard held(kTeamWriteSection);
+            errno = 0;
+            if (!files.commit())
+                raiseWriteError();
+        }
+
+        // 10. The send queue: pending uploads are dropped, the outdated-set
+        // marker survives.
+        const std::string queue = ftpSendQueueFor(gLeagueAlias, leaguePhaseText(), "get", "");
+        sendQueueOverwrite(gLeagueAlias, queue.find('Z') != std::string::npos ? "Z|" : "");
         progress(90);
         removeQuietly(cluster);
         if (packet)
@@ -442,7 +512,7 @@ int ImportRun::run()
         return kImportError;
     }
 
-    // 10. The owner's team, read back from its file.
+    // 11. The owner's team, read back from its file.
     if (live.gMyTeam == 0)
         return kImportNoOwner;
     const int keyTeam = static_cast<int>(valText(fieldOf(propertyKey, 2, '|')));
@@ -453,10 +523,14 @@ int ImportRun::run()
         live.gMyTeam = keyTeam;
         gWorkbenchTeam = keyTeam;
     }
-    if (readOwnerTeam(live) == kTeamRead)
+    const bool statClusterHeld = statClusterReadDone.valid() && statClusterReadDone.get();
+    const int reread = statClusterHeld
+                           ? readTeamDHAfterStatCluster(0, live, [this] { return key(); }, std::move(statClusterRead))
+                           : readOwnerTeam(live);
+    if (reread == kTeamRead)
         gWorkbenchTeam = live.gMyTeam;
 
-    // 11. The owner's games of the session into the replay archive.
+    // 12. The owner's games of the session into the replay archive.
     const std::string archiveFlag = fieldOf(live.gLeagueInfo.value(23), 2, ':');
     const std::string archiveSetting = setup.leagueSetting ? setup.leagueSetting("[ARCHREPLAY]") : std::string();
     const bool lowerInId =

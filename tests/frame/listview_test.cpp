@@ -111,6 +111,25 @@ TEST_F(ListHelpers, SecondKeyPassPutsASecondKeyInFront)
     EXPECT_EQ(cellShownText(cell), sortKeyText(42)); // the shown part stops at the second marker
 }
 
+TEST_F(ListHelpers, KeyedCellIsTheKeyTheMarkerAndTheTextForEveryValue)
+{
+    // values inside the fixed-width range and beyond it on both sides
+    const std::vector<std::string> cells = {"12.5", "(7)", ".300", "0", "8,999,999,999",
+                                            "9,500,000,000", "-999,999,999.5", "-1,500,000,000", "$1,234%"};
+    makeList(153, "A{5}{L}|B{5}{L}|C{5}{R}");
+    for (const auto& c : cells)
+        kit::lvAddRow("FORM31", 153, {"x", "y", c});
+    listViewNumericSortKeys("FORM31", 153, 0, static_cast<int>(cells.size()) - 1, 2, 2, 1);
+    for (size_t r = 0; r < cells.size(); ++r) {
+        SCOPED_TRACE(cells[r]);
+        double v = 0;
+        ASSERT_EQ(cellNumericValue(cells[r], v), 1);
+        EXPECT_EQ(kit::lvCell("FORM31", 153, static_cast<int>(r), 2), sortKeyText(v) + "\x01" + cells[r]);
+    }
+    EXPECT_EQ(sortKeyText(8500000000.0), "9500000000.000000");
+    EXPECT_EQ(sortKeyText(-1500000000.0), "-500000000.000000");
+}
+
 TEST_F(ListHelpers, TotalRowAnyCaseWithBlanksIsFound)
 {
     makeList(152, "A{5}{L}|B{5}{L}|C{5}{R}");

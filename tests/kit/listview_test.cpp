@@ -63,6 +63,34 @@ TEST_F(KitList, RowsCellsAndTextOrderSort)
     EXPECT_EQ(kit::lvCell("FORM33", 100, 4, 0), "aaron");
 }
 
+TEST_F(KitList, LargeSortedListIsReplacedAndClearedWhole)
+{
+    make(102, "N{8}{L}|V{20}{R}");
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.push_back({"row " + std::to_string(i), std::to_string((i * 7919) % 5000) + " points and a long tail"});
+    kit::lvSetRows("FORM33", 102, rows);
+    kit::lvSort("FORM33", 102, 1, false);
+    EXPECT_EQ(kit::lvCell("FORM33", 102, 0, 1), "0 points and a long tail");
+
+    // a new fill replaces every row of the sorted list
+    std::vector<std::vector<std::string>> next;
+    for (int i = 0; i < 3000; ++i)
+        next.push_back({"next " + std::to_string(i)});
+    kit::lvSetRows("FORM33", 102, next);
+    ASSERT_EQ(kit::lvRowCount("FORM33", 102), 3000);
+    EXPECT_EQ(kit::lvCell("FORM33", 102, 0, 0), "next 0");
+    EXPECT_EQ(kit::lvCell("FORM33", 102, 2999, 0), "next 2999");
+    EXPECT_EQ(kit::lvCell("FORM33", 102, 0, 1), "");
+
+    kit::lvSort("FORM33", 102, 0, true);
+    kit::lvClear("FORM33", 102);
+    EXPECT_EQ(kit::lvRowCount("FORM33", 102), 0);
+    EXPECT_EQ(kit::lvCell("FORM33", 102, 0, 0), "");
+    EXPECT_EQ(kit::lvAddRow("FORM33", 102, {"only"}), 0);
+    EXPECT_EQ(kit::lvCell("FORM33", 102, 0, 0), "only");
+}
+
 TEST_F(KitList, SortKeepsTheSelectedRowSelected)
 {
     make(101, "N{5}{L}");

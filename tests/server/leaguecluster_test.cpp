@@ -3,6 +3,7 @@
 
 #include "../../tools/datagen/lib/packet.h"
 #include "platform/runtime_error.h"
+#include "platform/textvalue.h"
 #include "server/leaguecluster.h"
 
 namespace {
@@ -114,6 +115,53 @@ TEST(LeagueCluster, RotationSizePastItsBoundIsRefused)
         ADD_FAILURE();
     } catch (const RunTimeError& err) {
         EXPECT_EQ(err.number, kErrSubscript);
+    }
+}
+
+// A number line read by the cluster reader gives what the general number
+// reader makes of the whole line, in each kind, and the reader goes on with
+// the line after it.
+TEST(LeagueCluster, NumberLinesReadAsTheGeneralReaderReadsThem)
+{
+    const char* lines[] = {" 12 ",       "-3",         " 12",        "\t7,8",     "  -0 ",       "12abc",
+                           "12 abc",     "1234567890", "999999999",  "-999999999", "3.5",         " 2.5E+3 ",
+                           "70000",      "-40000",     "12\n34",     "",           "-",           "  ",
+                           "1,5",        "0012",       "1e2",        "\t-45\t"};
+    for (const char* text : lines) {
+        SCOPED_TRACE(text);
+        const std::string line = text;
+        const double general = numberOfLine(line);
+        const std::string bytes = line + "\r\n 77 \r\n";
+        {
+            LeagueClusterReader r(bytes);
+            int32_t v = -1;
+            r.num(v);
+            EXPECT_EQ(v, toInt32(general));
+            EXPECT_EQ(r.linesRead(), 1);
+            EXPECT_EQ(r.readLine(), " 77 ");
+        }
+        if (general >= -32768.5 && general < 32767.5) {
+            LeagueClusterReader r(bytes);
+            int16_t v = -1;
+            r.num(v);
+            EXPECT_EQ(v, toInt16(general));
+            EXPECT_EQ(r.readLine(), " 77 ");
+        }
+        {
+            LeagueClusterReader r(bytes);
+            float v = -1;
+            r.num(v);
+            EXPECT_EQ(v, static_cast<float>(general));
+            EXPECT_EQ(r.readLine(), " 77 ");
+        }
+        if (!line.empty()) {
+            // the last line of a cluster without its line end
+            LeagueClusterReader r(line);
+            int32_t v = -1;
+            r.num(v);
+            EXPECT_EQ(v, toInt32(general));
+            EXPECT_THROW(r.readLine(), RunTimeError);
+        }
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include "leaguedata/statcluster.h"
 #include "leaguedata/teamaccess.h"
+#include "server/buildcheck.h"
 #include "server/leaguecluster.h"
 #include "server/sendqueue.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -72,6 +74,34 @@ TEST_F(PacketImport, FullLeagueImportsAndTheArraysEqualTheGeneratedLeague)
     EXPECT_EQ(gLeague.gRotation.raw(), g.league.gRotation.raw());
     EXPECT_EQ(gLeague.gRotationSize.raw(), g.league.gRotationSize.raw());
     EXPECT_NE(statusLog().find("Result set " + g.league.gPacketId + " processed."), std::string::npos);
+}
+
+TEST_F(PacketImport, OwnerReadBackEqualsAReadOfTheFilesWritten)
+{
+    datagen::PacketOptions o;
+    o.teams = 6;
+    o.myTeam = 4;
+    savePacket(o);
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+
+    // the owner's team read again from REMNANT.ORF and the team file changes nothing
+    LeagueData fresh = gLeague;
+    ASSERT_EQ(readTeamDH(0, fresh, [this] { return key_; }), kTeamRead);
+    EXPECT_EQ(fresh.gMyTeam, gLeague.gMyTeam);
+    EXPECT_EQ(fresh.gMyTeamName, gLeague.gMyTeamName);
+    EXPECT_EQ(statClusterBytes(fresh), statClusterBytes(gLeague));
+    EXPECT_EQ(leagueBytes(fresh), leagueBytes(gLeague));
+    const std::string header = teamFileVersionHeader(versionInfo);
+    ASSERT_FALSE(header.empty());
+    EXPECT_EQ(teamFileBytes(fresh, header), teamFileBytes(gLeague, header));
+    // what the stat cluster's read adds: career marks, names re-created for the league's slots only
+    const auto& marks = gLeague.gBatterMark.raw();
+    EXPECT_NE(std::count(marks.begin(), marks.end(), "C"), 0);
+    EXPECT_EQ(fresh.gBatterMark.raw(), gLeague.gBatterMark.raw());
+    EXPECT_EQ(fresh.gPitcherMark.raw(), gLeague.gPitcherMark.raw());
+    EXPECT_EQ(fresh.gBatterName.raw(), gLeague.gBatterName.raw());
+    EXPECT_EQ(fresh.gPitcherName.raw(), gLeague.gPitcherName.raw());
+    EXPECT_EQ(fresh.gScoutStarter.raw(), gLeague.gScoutStarter.raw());
 }
 
 TEST_F(PacketImport, WrongLastLineChangesNoFileAndKeepsTheLoadedLeague)
