@@ -60,6 +60,21 @@ public:
         T& slot = a.ref(idx...); // beyond the bounds: error 9 before the line is taken
         slot = number<T>();
     }
+    template <class A, class... I>
+    void numRow(A& a, long lo, long hi, I... idx)
+    {
+        if (hi < lo)
+            return;
+        if (!a.inBounds(idx..., lo) || !a.inBounds(idx..., hi)) {
+            for (long k = lo; k <= hi; ++k) // element by element: error 9 where the bounds end
+                num(a, idx..., k);
+            return;
+        }
+        using T = std::remove_cvref_t<decltype(a.ref(idx..., lo))>;
+        T* row = &a.ref(idx..., lo); // the last index runs fastest in storage
+        for (long k = 0; k <= hi - lo; ++k)
+            row[k] = number<T>();
+    }
     void field(std::string& s);
     template <class A, class... I>
     void field(A& a, I... idx)

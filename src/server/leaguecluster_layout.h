@@ -4,6 +4,8 @@
 // two can never fall out of step. Io is told for every line which value it
 // holds and how it is kept:
 //   io.num(a, i...)     a number in print form (the array's element kind)
+//   io.numRow(a, lo, hi, i...)  optional: the numbers a(i..., lo) ..
+//                       a(i..., hi), a line each, as io.num would take them
 //   io.num(x)           a scalar number (int16, int32 or single)
 //   io.field(a, i...)   a text read back as one input field (also a scalar)
 //   io.line(a, i...)    a text read back as the whole line (also a scalar)
@@ -15,6 +17,19 @@
 #include <string>
 
 namespace leaguecluster_detail {
+
+// A run of numbers along the last index; a line sink without a numRow of
+// its own is given them one by one.
+template <class Io, class A, class... I>
+void numRow(Io& io, A& a, long lo, long hi, I... idx)
+{
+    if constexpr (requires { io.numRow(a, lo, hi, idx...); }) {
+        io.numRow(a, lo, hi, idx...);
+    } else {
+        for (long k = lo; k <= hi; ++k)
+            io.num(a, idx..., k);
+    }
+}
 
 // Header rows 1 to 4: result-set id, sim date, today, module build list.
 template <class Io, class D>
@@ -115,11 +130,9 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     }
     // 7, 8
     for (long s = 0; s <= B; ++s)
-        for (int k = 0; k <= 20; ++k)
-            io.num(d.gRosterBatterGrid, s, k);
+        numRow(io, d.gRosterBatterGrid, 0, 20, s);
     for (long s = 0; s <= P; ++s)
-        for (int k = 0; k <= 16; ++k)
-            io.num(d.gRosterPitcherTable, s, k);
+        numRow(io, d.gRosterPitcherTable, 0, 16, s);
     // 9
     for (long s = 0; s <= B; ++s) {
         io.field(d.gSlotTag, s);
@@ -266,37 +279,28 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     // 37, 38, 39: player statistics, period outer
     for (int p = 0; p <= 2; ++p)
         for (long s = 0; s <= P; ++s)
-            for (int k = 0; k <= 50; ++k)
-                io.num(d.gPitcherStats2, p, t, s, k);
+            numRow(io, d.gPitcherStats2, 0, 50, p, t, s);
     for (int p = 0; p <= 2; ++p)
         for (long s = 0; s <= P; ++s)
-            for (int k = 0; k <= 207; ++k)
-                io.num(d.gPitcherStats1, p, t, s, k);
+            numRow(io, d.gPitcherStats1, 0, 207, p, t, s);
     for (int p = 0; p <= 2; ++p)
         for (long s = 0; s <= B + 1; ++s)
-            for (int k = 0; k <= 285; ++k)
-                io.num(d.gBatterStats, p, t, s, k);
+            numRow(io, d.gBatterStats, 0, 285, p, t, s);
     // 40 .. 44: team statistics
     for (int p = 0; p <= 2; ++p)
-        for (int k = 0; k <= 285; ++k)
-            io.num(d.gTeamBatting, p, t, k);
+        numRow(io, d.gTeamBatting, 0, 285, p, t);
     for (int p = 0; p <= 2; ++p)
-        for (int k = 0; k <= 207; ++k)
-            io.num(d.gTeamPitching1, p, t, k);
+        numRow(io, d.gTeamPitching1, 0, 207, p, t);
     for (int p = 0; p <= 2; ++p)
-        for (int k = 0; k <= 50; ++k)
-            io.num(d.gTeamPitching2, p, t, k);
+        numRow(io, d.gTeamPitching2, 0, 50, p, t);
     for (int p = 0; p <= 2; ++p)
-        for (int k = 1; k <= 50; ++k)
-            io.num(d.gTeamRecord, p, t, k);
+        numRow(io, d.gTeamRecord, 1, 50, p, t);
     for (int p = 0; p <= 2; ++p)
-        for (int k = 0; k <= 40; ++k)
-            io.num(d.gTeamDiagnostics, p, t, k);
+        numRow(io, d.gTeamDiagnostics, 0, 40, p, t);
     // 45: monthly statistics to brLimit + 1
     for (long s = 0; s <= B + 1; ++s)
         for (int m = 0; m <= 6; ++m)
-            for (int k = 0; k <= 7; ++k)
-                io.num(d.gMonthStats, t, s, m, k);
+            numRow(io, d.gMonthStats, 0, 7, t, s, m);
     // 46: by order position and by fielding position, interleaved
     for (int i = 1; i <= 10; ++i)
         for (int k = 0; k <= 9; ++k) {
