@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datafolder.h"
+#include "demo.h"
 #include "packet.h"
 
 namespace {
@@ -146,6 +147,73 @@ int packetVerb(const Args& args)
     return 0;
 }
 
+int demoVerb(const Args& args)
+{
+    datagen::DemoOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::string {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "datagen demo: %s needs a value\n", what);
+                std::exit(2);
+            }
+            return args[++i];
+        };
+        if (a == "--size") {
+            const std::string v = value("--size");
+            if (v == "small")
+                o.size = datagen::DataFolderSize::Small;
+            else if (v == "full")
+                o.size = datagen::DataFolderSize::Full;
+            else {
+                std::fprintf(stderr, "datagen demo: --size is small or full\n");
+                return 2;
+            }
+        } else if (a == "--seed") {
+            o.seed = std::strtoull(value("--seed").c_str(), nullptr, 10);
+        } else if (a == "--alias") {
+            o.alias = value("--alias");
+        } else if (a == "--user") {
+            o.user = value("--user");
+        } else if (a == "--userid") {
+            o.userId = std::atol(value("--userid").c_str());
+        } else if (a == "--my-team") {
+            o.myTeam = std::atoi(value("--my-team").c_str());
+        } else if (a == "--day") {
+            o.day = std::atoi(value("--day").c_str());
+        } else if (a == "--no-photos") {
+            o.photos = false;
+        } else if (a == "--no-server-wide-rows") {
+            o.serverWideRows = false;
+        } else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "datagen demo: unknown option %s\n", a.c_str());
+            return 2;
+        } else if (o.folder.empty()) {
+            o.folder = a;
+        } else {
+            std::fprintf(stderr, "datagen demo: one folder only\n");
+            return 2;
+        }
+    }
+    if (o.folder.empty()) {
+        std::fprintf(stderr, "datagen demo: no folder given\n");
+        return 2;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    datagen::DemoSummary s;
+    std::string error;
+    if (!datagen::generateDemo(o, &s, &error)) {
+        std::fprintf(stderr, "datagen demo: %s\n", error.c_str());
+        return 1;
+    }
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("demo %s: league %s, 24 teams, owner %s (team %d, %s), results %s loaded, %s on the server; "
+                "%d players; %.1f s\n",
+                o.folder.c_str(), o.alias.c_str(), o.user.c_str(), o.myTeam, s.teamName.c_str(), s.currentSet.c_str(),
+                s.newerSet.c_str(), s.dataFolder.players, secs);
+    return 0;
+}
+
 struct Verb {
     const char* name;
     const char* usage;
@@ -158,6 +226,10 @@ const Verb kVerbs[] = {
      "packet DIR [--teams T] [--brlimit B] [--prlimit P] [--rotation R] [--my-team N] [--seed N] [--alias A] "
      "[--fault wrong-tag|truncated|zip-slip|too-many-teams]",
      packetVerb},
+    {"demo",
+     "demo DIR [--size small|full] [--seed N] [--alias A] [--user NAME] [--userid N] [--my-team N] [--day D] "
+     "[--no-photos] [--no-server-wide-rows]",
+     demoVerb},
 };
 
 void usage()

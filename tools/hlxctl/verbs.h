@@ -12,3 +12,23 @@ void registerKitSampler();
 
 // artgen DIR: draws the program's own pictures into DIR (skn\, xgr\, log\).
 int artgenVerb(int argc, char** argv);
+
+// import PACKET --league ALIAS: puts the packet into the installed league's
+// folder and imports it as the league loader would, signed in with the key
+// store's account. Prints the import result code; exit code 0 for results 0
+// and 1, 1 for any other, 2 on wrong usage.
+int importVerb(int argc, char** argv);
+
+// check-team FILE [--team N]: reads a team file as the owner's team N (1 by
+// default) and checks it: read to its end without a run-time error, ended by
+// the integrity tag, as many lines as its counts make, and written back byte
+// for byte. Prints OK or FAIL with the reason; exit code 0, 1 or 2 (usage).
+int checkTeamVerb(int argc, char** argv);
+
+// account DATA_FOLDER --server-env ENV --account FILE --password-file FILE
+// [--program DIR] [--builds LIST]: points the key store (HLX_REGISTRY_DIR) at
+// an owner's account on a league server: the data folder, the account
+// ("name=value" lines of username, userid, email), its password (read from the
+// file, never printed), the server's place from its env file and the
+// installed module builds.
+int accountVerb(int argc, char** argv);

@@ -1,0 +1,308 @@
+// The client end to end on the demo league: the demo made by `datagen demo`,
+// its rows loaded into the local league server by `tools/league-server/load`,
+// the key store pointed at the demo owner by `hlxctl account`; then the
+// program's own start-up opens the launcher, the league is loaded, the result
+// getter takes the newer results from the server, a team name request goes
+// up through the send queue, and the launcher shuts the program down. The
+// real program is also run as its own process until it has signed in.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/startup.h"
+#include "frame/startup_fixture.h"
+#include "kit/application.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/teamfilename.h"
+#include "platform/atomic_write.h"
+#include "platform/paths.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/leagueloader.h"
+#include "server/resultgetter.h"
+#include "server/sendqueue.h"
+#include "server/threads.h"
+#include "server/upload.h"
+#include "support/leagueserver.h"
+#include "windows/portal/form1_controls.h"
+#include "windows/portal/launcher.h"
+#include "windows/portal/startup_links.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDatagen = std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen";
+const std::string kHlxctl = std::string(HLX_BINARY_DIR) + "/tools/hlxctl/hlxctl";
+const std::string kLoad = std::string(HLX_SOURCE_DIR) + "/tools/league-server/load";
+
+// Runs a command line to its end; its output (stdout and stderr) and exit code.
+int run(const std::string& command, std::string* output = nullptr)
+{
+    std::string out;
+    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    if (!p)
+        return -1;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    const int status = ::pclose(p);
+    if (output)
+        *output = out;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string shellWord(const std::string& s) { return "'" + s + "'"; }
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Pumps the kit until the condition holds; false after `seconds`.
+bool pumpUntil(const std::function<bool()>& done, int seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        kit::test::waitIdle();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return done();
+}
+
+// What the boxes shown so far said, for a failure's message.
+std::string boxesShown()
+{
+    std::string out;
+    for (const auto& box : kit::test::takeRecordedBoxes())
+        out += "\n  box \"" + box.title + "\": " + box.text;
+    return out;
+}
+
+// One demo league of the test's own on the shared league server: its own
+// alias and owner account, no server-wide rows, everything removed afterwards.
+class DemoOnServer {
+public:
+    explicit DemoOnServer(const hlxtest::LeagueServerEnv& env) : env_(env)
+    {
+        const std::string n = std::to_string(::getpid());
+        alias = "E2e" + n;
+        user = "e2e_owner_" + n;
+        userId = 700000 + ::getpid() % 200000;
+    }
+    ~DemoOnServer()
+    {
+        if (!made_)
+            return;
+        try {
+            hlxtest::FixtureConnection admin(env_);
+            for (const char* sql : {"DELETE FROM `property` WHERE `alias` = '%A'", "DELETE FROM `stamps` WHERE `league` = '%A'",
+                                    "DELETE FROM `blobs` WHERE `lg` = '%A'", "DELETE FROM `league` WHERE `lgnm` = '%A'",
+                                    "DELETE FROM `orphans` WHERE `lg` = '%A'", "DELETE FROM `sim_daily` WHERE `league` = '%A'",
+                                    "DELETE FROM `banners` WHERE `lgflag` = '%A'", "DELETE FROM `member` WHERE `username` = '%U'",
+                                    "DELETE FROM `send_audit` WHERE `league` = '%A'", "DELETE FROM `monitor` WHERE `userid` = %I",
+                                    "DELETE FROM `log` WHERE `data` LIKE '%U %'", "DROP USER IF EXISTS '%U'@'%'"}) {
+                std::string s = sql;
+                for (size_t at; (at = s.find("%A")) != std::string::npos;)
+                    s.replace(at, 2, alias);
+                for (size_t at; (at = s.find("%U")) != std::string::npos;)
+                    s.replace(at, 2, user);
+                for (size_t at; (at = s.find("%I")) != std::string::npos;)
+                    s.replace(at, 2, std::to_string(userId));
+                admin.exec(s);
+            }
+        } catch (...) {
+        }
+        std::error_code ec;
+        fs::remove(fs::path(env_.serverDir) / "accounts" / user, ec);
+    }
+
+    // Makes the demo in `folder`, loads it and writes the key store of the
+    // environment (HLX_REGISTRY_DIR); "" or what went wrong.
+    std::string make(const fs::path& folder)
+    {
+        made_ = true;
+        std::string out;
+        if (run(shellWord(kDatagen) + " demo " + shellWord(folder.string()) + " --size small --no-photos --alias " + alias +
+                    " --user " + user + " --userid " + std::to_string(userId) + " --no-server-wide-rows",
+                &out) != 0)
+            return "datagen demo: " + out;
+        if (run(shellWord(kLoad) + " " + shellWord(env_.serverDir) + " " + shellWord((folder / "demo.sql").string()) +
+                    " --account " + user,
+                &out) != 0)
+            return "load: " + out;
+        std::error_code ec;
+        fs::copy_file(env_.caFile, folder / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing, ec);
+        // builds far ahead of anything a version row of another test may publish
+        if (run(shellWord(kHlxctl) + " account " + shellWord((folder / "data").string()) + " --server-env " +
+                    shellWord(env_.serverDir + "/env") + " --account " + shellWord((folder / "demo-account").string()) +
+                    " --password-file " + shellWord(env_.serverDir + "/accounts/" + user) + " --program " +
+                    shellWord(std::string(HLX_SOURCE_DIR) + "/assets") + " --builds 9999:9999:9999:9999:9999:9999",
+                &out) != 0)
+            return "hlxctl account: " + out;
+        return "";
+    }
+
+    std::string scalar(const std::string& sql)
+    {
+        hlxtest::FixtureConnection admin(env_);
+        return admin.scalar(sql);
+    }
+
+    std::string alias, user;
+    long userId = 0;
+
+private:
+    hlxtest::LeagueServerEnv env_;
+    bool made_ = false;
+};
+
+TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::ProgramEnv program;
+    DemoOnServer demo(env);
+    const fs::path folder = program.dir.path() / "demo";
+    ASSERT_EQ(demo.make(folder), "");
+
+    // start-up as the program's entry runs it: the SQL kit, the links, the
+    // kit's callbacks, the start callback; the launcher opens and finishes its loading stage
+    SQL_Init(20, 3);
+    SQL_Thread(2, 20);
+    installStartupLinks();
+    kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+    gLauncherEndProcess = [] {}; // the test process goes on after the shut-down
+    EZ_Main(0);
+    ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
+    ASSERT_TRUE(pumpUntil([] { return gLauncherAccess != 0; }, 60)) << "the launcher's loading stage did not finish: build \""
+        << kit::controlText("FORM1", id(Form1::BuildStatus)) << "\", status \""
+        << kit::controlText("FORM1", id(Form1::StatusText)) << "\", launcher open " << kit::formExists("FORM1")
+        << boxesShown();
+    EXPECT_NE(kit::controlText("FORM1", id(Form1::LeagueSelector)).find(demo.alias), std::string::npos)
+        << "the demo league is selectable: " << kit::controlText("FORM1", id(Form1::LeagueSelector));
+
+    // the chosen league is opened: its waiting packet is imported and loaded
+    gLeagueAlias = demo.alias;
+    gLeagueDir = "Leagues\\" + demo.alias + "\\";
+    ASSERT_EQ(loadTeam(), 1) << statusLog();
+    kit::test::waitIdle();
+    EXPECT_EQ(gLeague.gPacketId, "2027.96");
+    EXPECT_EQ(gLeague.gNumTeams, 24);
+    EXPECT_EQ(gLeague.gMyTeam, 1);
+    const std::string teamName = gLeague.gMyTeamName;
+    ASSERT_FALSE(teamName.empty());
+
+    // the result getter takes the newer set from the server and loads it
+    ASSERT_TRUE(startGetResultsThread());
+    ASSERT_TRUE(pumpUntil([] { return !gGetResultsThread.isActive(); }, 60)) << "the result getter did not end";
+    kit::test::waitIdle();
+    EXPECT_EQ(gLeague.gPacketId, "2027.97") << statusLog();
+    EXPECT_EQ(demo.scalar("SELECT `stamp` FROM `stamps` WHERE `league` = '" + demo.alias + "' AND `username` = '" +
+                          demo.user + "'"),
+              "2027.97");
+    const fs::path league = folder / "data" / "Leagues" / demo.alias;
+    for (const auto& e : fs::directory_iterator(league))
+        EXPECT_NE(e.path().extension(), ".zip") << "an imported packet stays behind: " << e.path();
+
+    // a team name request: its file is written and queued under N as the
+    // customization window queues it, and the sender uploads it
+    const fs::path request = league / (team8(teamName) + ".nam");
+    ASSERT_TRUE(atomicWrite(request, "Bay City Mariners\r\n"));
+    EXPECT_EQ(ftpSendQueue("add", "N"), "N|");
+    setPendingSend(true, gLeagueAlias);
+    ASSERT_TRUE(startSendChangesThread());
+    ASSERT_TRUE(pumpUntil([] { return !gSendChangesThread.isActive(); }, 60)) << "the sender did not end";
+    EXPECT_EQ(gSendChangesThread.exitCode(), 0);
+    EXPECT_EQ(ftpSendQueue("get", ""), "") << "the queue is empty once the file is up";
+    EXPECT_EQ(demo.scalar("SELECT `data1` FROM `blobs` WHERE `lg` = '" + demo.alias + "' AND `typ` = 'N' AND `username` = '" +
+                          demo.user + "'"),
+              "Bay City Mariners\r\n");
+    EXPECT_EQ(demo.scalar("SELECT COUNT(*) FROM `send_audit` WHERE `league` = '" + demo.alias +
+                          "' AND `stage` = 'SEND_BATCH' AND `result` = 'SUCCESS'"),
+              "1");
+
+    // shut-down from the launcher's exit: every thread ends and the launcher closes
+    ASSERT_TRUE(kit::test::click("FORM1", id(Form1::Exit)));
+    ASSERT_TRUE(pumpUntil([] { return !kit::formExists("FORM1"); }, 60)) << "the launcher did not close";
+    EXPECT_EQ(gLauncherThreadsLeft, "");
+    EXPECT_FALSE(gGetResultsThread.isActive());
+    EXPECT_FALSE(gSendChangesThread.isActive());
+
+    // the owner's team file of the new set reads back whole
+    std::string out;
+    EXPECT_EQ(run(shellWord(kHlxctl) + " check-team " + shellWord((league / (team8(teamName) + ".orf")).string()), &out), 0)
+        << out;
+    EXPECT_NE(out.find("result set 2027.97"), std::string::npos) << out;
+    for (const auto& box : kit::test::takeRecordedBoxes())
+        ADD_FAILURE() << "unexpected box \"" << box.title << "\": " << box.text;
+    kit::test::closeAllForms();
+    kit::setCallbacks({});
+    dbPoolClose();
+    SQL_Shutdown();
+}
+
+// The program itself, as its own process, offscreen: it starts on the demo
+// key store, opens the launcher, connects and records the owner's login.
+TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::ProgramEnv program;
+    DemoOnServer demo(env);
+    const fs::path folder = program.dir.path() / "demo";
+    ASSERT_EQ(demo.make(folder), "");
+
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("HLX_BOXES_TO_STDERR", "1", 1);
+    const std::string log = (program.dir.path() / "hlx.log").string();
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    char* argv[] = {const_cast<char*>(HLX_EXE), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, HLX_EXE, &fa, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    ::unsetenv("HLX_BOXES_TO_STDERR");
+
+    // the login record names the account with its build: "name (Build n) "
+    const std::string loginSql = "SELECT COUNT(*) FROM `monitor` WHERE `userid` = " + std::to_string(demo.userId) +
+                                 " AND `username` LIKE '" + demo.user + " (Build %' AND `event` = 'Login'";
+    bool signedIn = false, ended = false;
+    int status = 0;
+    for (int i = 0; i < 600 && !signedIn && !ended; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ended = ::waitpid(pid, &status, WNOHANG) == pid;
+        signedIn = demo.scalar(loginSql) != "0";
+    }
+    if (!ended) {
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(signedIn) << "no login recorded; the program's output:\n" << readFile(log);
+    EXPECT_FALSE(ended) << "the program ended by itself:\n" << readFile(log);
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+// The demo league generator: its two result sets, the members of a sim day,
+// the server's rows and the folder it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "demo.h"
+#include "engines/stats/newsflash.h"
+#include "leaguedata/boxscorelist.h"
+#include "server/leaguecluster.h"
+#include "server/packetdownload.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+datagen::DemoOptions smallDemo()
+{
+    datagen::DemoOptions o;
+    o.size = datagen::DataFolderSize::Small;
+    o.photos = false;
+    o.alias = "Testing";
+    return o;
+}
+
+const std::string& member(const datagen::GeneratedPacket& p, const std::string& name)
+{
+    static const std::string none;
+    for (const auto& [n, bytes] : p.members)
+        if (n == name)
+            return bytes;
+    return none;
+}
+
+std::string firstLines(const std::string& text, int n)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    for (int i = 0; i < n && std::getline(in, line); ++i)
+        out += line + "\n";
+    return out;
+}
+
+TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
+{
+    const auto o = smallDemo();
+    auto a = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
+    auto b = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 97));
+    EXPECT_EQ(a->fileName, "2027_96_Testing.zip");
+    EXPECT_EQ(b->fileName, "2027_97_Testing.zip");
+    EXPECT_EQ(packetSetName(a->fileName), "2027.96");
+    EXPECT_EQ(packetSetName(b->fileName), "2027.97");
+    // header rows 1 and 2 of the cluster carry the set and the sim date
+    EXPECT_EQ(firstLines(a->cluster, 2), "2027.96\r\n96:2027\r\n");
+    EXPECT_EQ(firstLines(b->cluster, 2), "2027.97\r\n97:2027\r\n");
+    EXPECT_EQ(member(*a, "cluster.orf"), a->cluster);
+    // the same league: teams and franchise passwords
+    EXPECT_EQ(a->passwords, b->passwords);
+    for (int t = 1; t <= 24; ++t)
+        EXPECT_EQ(a->league.gTeamName.get(t), b->league.gTeamName.get(t));
+    // the cluster reads back with the set it names
+    auto d = std::make_unique<LeagueData>();
+    createLeagueArrays(*d);
+    LeagueClusterReader r(b->cluster);
+    r.readHeader(*d);
+    EXPECT_EQ(d->gPacketId, "2027.97");
+}
+
+TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
+{
+    auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(smallDemo(), 96));
+    const std::string& box = member(*p, "Boxscore.csv");
+    const BoxScoreParse parsed = parseBoxScoreList(box);
+    ASSERT_FALSE(parsed.failed);
+    EXPECT_EQ(parsed.games, 12) << "every one of the 24 teams plays once";
+    for (int g = 0; g < parsed.games; ++g) {
+        const std::string gameLine = parsed.list.line(g, 1);
+        EXPECT_EQ(std::count(gameLine.begin(), gameLine.end(), '@'), 1) << gameLine;
+        // line 3 and 4: each side's innings add up to its runs, and no game is tied
+        int runs[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) {
+            std::istringstream in(parsed.list.line(g, 3 + side));
+            std::string f;
+            std::vector<int> v;
+            std::getline(in, f, ',');
+            while (std::getline(in, f, ','))
+                v.push_back(std::stoi(f));
+            ASSERT_EQ(v.size(), 12u) << parsed.list.line(g, 3 + side);
+            int sum = 0;
+            for (int i = 0; i < 9; ++i)
+                sum += v[static_cast<size_t>(i)];
+            EXPECT_EQ(sum, v[9]);
+            EXPECT_GE(v[10], v[9]) << "at least one hit a run";
+            runs[side] = v[9];
+        }
+        EXPECT_NE(runs[0], runs[1]);
+    }
+}
+
+TEST(DemoPacket, NewsBelongsToItsOwnResultSet)
+{
+    auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(smallDemo(), 96));
+    const std::string& news = member(*p, "League_News.txt");
+    const std::string team = p->league.gTeamName.get(1);
+    const LeagueNews own = parseLeagueNews(news, "2027.96", team);
+    EXPECT_GE(own.newsFlash.size(), 6u);
+    EXPECT_EQ(own.tips.size(), 2u);
+    EXPECT_FALSE(own.tickerList3.empty()) << "a posting names the owner's team";
+    const LeagueNews other = parseLeagueNews(news, "2027.95", team);
+    EXPECT_TRUE(other.newsFlash.empty());
+}
+
+TEST(DemoSql, LiteralsKeepQuotesBackslashesAndLineEndsInside)
+{
+    const struct {
+        std::string text, literal;
+    } cases[] = {
+        {"", "''"},
+        {"plain", "'plain'"},
+        {"O'Brien", "'O\\'Brien'"},
+        {"a\\b", "'a\\\\b'"},
+        {"x'; DROP TABLE `member`; --", "'x\\'; DROP TABLE `member`; --'"},
+        {std::string("nul\0byte", 8), "'nul\\0byte'"},
+        {"two\r\nlines", "'two\\r\\nlines'"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(datagen::sqlLiteral(c.text), c.literal) << c.text;
+    EXPECT_EQ(datagen::sqlHexLiteral(""), "''");
+    EXPECT_EQ(datagen::sqlHexLiteral(std::string("\x00\x1f\xff", 3)), "0x001FFF");
+}
+
+TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
+{
+    auto o = smallDemo();
+    o.myTeam = 5;
+    o.serverWideRows = false;
+    auto cur = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day));
+    auto next = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day + 1));
+    const std::string sql = datagen::demoServerSql(o, *cur, *next, "ZIP");
+    const std::string ownerRow = "(5001,1,'Testing League','Testing',5,'" + cur->passwords[5] + "','" +
+                                 cur->league.gTeamName.get(5) + "'";
+    EXPECT_NE(sql.find(ownerRow), std::string::npos) << ownerRow;
+    EXPECT_NE(sql.find("('commish','2027.97','Testing'),('demo_owner','2027.96','Testing')"), std::string::npos);
+    EXPECT_NE(sql.find("'Z','0','2027_97_Testing.zip',0x5A4950"), std::string::npos);
+    EXPECT_EQ(sql.find("`version`"), std::string::npos) << "no server-wide rows were asked for";
+    EXPECT_EQ(sql.find("`portal`"), std::string::npos);
+    // a text of the server is UTF-8: no byte of the single-byte career mark
+    for (unsigned char c : sql)
+        EXPECT_LT(c, 0x80);
+    o.serverWideRows = true;
+    const std::string all = datagen::demoServerSql(o, *cur, *next, "ZIP");
+    EXPECT_NE(all.find("REPLACE INTO `version` (`major_version`,`version`) VALUES (2027,"), std::string::npos);
+}
+
+TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
+{
+    hlxtest::TempDir tmp;
+    auto o = smallDemo();
+    o.folder = tmp.path() / "demo";
+    datagen::DemoSummary s;
+    std::string error;
+    ASSERT_TRUE(datagen::generateDemo(o, &s, &error)) << error;
+    EXPECT_EQ(s.currentSet, "2027.96");
+    EXPECT_EQ(s.newerSet, "2027.97");
+    ASSERT_EQ(s.teamNames.size(), 25u);
+    const fs::path data = o.folder / "data";
+    for (const char* f : {"dat/db1_struct.db", "dat/AT_INDEX.DB", "dat/ca.pem", "dat/graph_anchors.csv",
+                          "portal/demo_welcome.png", "Leagues/Testing/2027_96_Testing.zip"})
+        EXPECT_TRUE(fs::is_regular_file(data / f)) << f;
+    EXPECT_TRUE(fs::is_regular_file(o.folder / "packets" / "2027_97_Testing.zip"));
+    EXPECT_FALSE(fs::exists(data / "Leagues" / "Testing" / "2027_97_Testing.zip")) << "the newer set waits on the server";
+    std::ifstream account(o.folder / "demo-account");
+    std::string text((std::istreambuf_iterator<char>(account)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "username=demo_owner\nuserid=5001\nemail=demo.owner@example.invalid\nalias=Testing\nteam=1\n");
+    // a second run over the same folder leaves one packet in the league folder
+    ASSERT_TRUE(datagen::generateDemo(o, &s, &error)) << error;
+    int zips = 0;
+    for (const auto& e : fs::directory_iterator(data / "Leagues" / "Testing"))
+        zips += e.path().extension() == ".zip";
+    EXPECT_EQ(zips, 1);
+}
+
+TEST(DemoFolder, RefusesAnAliasThatIsNotOneFolderName)
+{
+    hlxtest::TempDir tmp;
+    for (const char* alias : {"", "..", "a/b", "a\\b", "with space", "x.y"}) {
+        auto o = smallDemo();
+        o.folder = tmp.path() / "demo";
+        o.alias = alias;
+        std::string error;
+        EXPECT_FALSE(datagen::generateDemo(o, nullptr, &error)) << alias;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace

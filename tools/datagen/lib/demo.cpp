@@ -1,0 +1,606 @@
+#include "demo.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "leaguedata/teamfile.h"
+
+namespace datagen {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small deterministic draw of the demo's own (game scores, chat, news).
+class DemoDraw {
+public:
+    explicit DemoDraw(uint64_t seed) : s_(seed * 0xD1B54A32D192ED03ULL + 0x8CB92BA72F3D8DD7ULL) {}
+    uint64_t next()
+    {
+        uint64_t z = (s_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int in(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint64_t>(hi - lo + 1)); }
+
+private:
+    uint64_t s_;
+};
+
+// Fictional owners of some of the other franchises (none is a database user).
+struct OtherOwner {
+    const char* name;
+    long id;
+};
+constexpr std::array<OtherOwner, 6> kOtherOwners = {{{"skipper_lou", 5002},
+                                                      {"brickyard_bea", 5003},
+                                                      {"old_timer_gus", 5004},
+                                                      {"deadball_dot", 5005},
+                                                      {"knuckler_ned", 5006},
+                                                      {"bullpen_ivy", 5007}}};
+
+constexpr std::array<const char*, 4> kDivisions = {"North", "South", "East", "West"};
+
+// The calendar date of a sim day as the generated league's day table writes it.
+std::string dayDate(int day)
+{
+    return std::to_string(kDemoSeason) + "-" + std::to_string(4 + day / 31) + "-" + std::to_string(1 + day % 30);
+}
+
+std::string setId(int day) { return std::to_string(kDemoSeason) + "." + std::to_string(day); }
+
+std::string packetName(int day, const std::string& alias)
+{
+    return std::to_string(kDemoSeason) + "_" + std::to_string(day) + "_" + alias + ".zip";
+}
+
+// The team's city: the name without its last word.
+std::string cityOf(const std::string& team)
+{
+    const size_t sp = team.rfind(' ');
+    return sp == std::string::npos ? team : team.substr(0, sp);
+}
+std::string nickOf(const std::string& team)
+{
+    const size_t sp = team.rfind(' ');
+    return sp == std::string::npos ? team : team.substr(sp + 1);
+}
+
+// Replaces the first `count` lines of the cluster (CR LF ended) with `lines`.
+void replaceLeadingLines(std::string& cluster, const std::vector<std::string>& lines)
+{
+    size_t at = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t end = cluster.find("\r\n", at);
+        if (end == std::string::npos)
+            return;
+        cluster.replace(at, end - at, lines[i]);
+        at += lines[i].size() + 2;
+    }
+}
+
+// A player's name without the career-mode mark (the server keeps UTF-8 text).
+std::string plainName(std::string name)
+{
+    while (!name.empty() && static_cast<unsigned char>(name.back()) >= 0x80)
+        name.pop_back();
+    return name;
+}
+
+struct Game {
+    int visitor = 0, home = 0;
+    std::array<int, 9> vLine{}, hLine{};
+    int vRuns = 0, hRuns = 0, vHits = 0, hHits = 0, vErrors = 0, hErrors = 0;
+};
+
+// The day's games: every team plays once, pairs drawn from the day.
+std::vector<Game> gamesOfDay(const LeagueData& d, DemoDraw& r)
+{
+    std::vector<int> order;
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        order.push_back(t);
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<size_t>(r.in(0, static_cast<int>(i) - 1))]);
+    std::vector<Game> games;
+    for (size_t i = 0; i + 1 < order.size(); i += 2) {
+        Game g;
+        g.visitor = order[i];
+        g.home = order[i + 1];
+        for (int inning = 0; inning < 9; ++inning) {
+            g.vLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
+            g.hLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
+        }
+        for (int v : g.vLine)
+            g.vRuns += v;
+        for (int v : g.hLine)
+            g.hRuns += v;
+        if (g.vRuns == g.hRuns)
+            g.hLine[8] += 1, g.hRuns += 1; // the home side walks it off: no ties
+        g.vHits = g.vRuns + r.in(2, 8);
+        g.hHits = g.hRuns + r.in(2, 8);
+        g.vErrors = r.in(0, 2);
+        g.hErrors = r.in(0, 2);
+        games.push_back(g);
+    }
+    return games;
+}
+
+// The box score list of the day: a game line holding one "@", the line score,
+// then each side's batting lines, each section closed by eight commas.
+std::string boxScores(const LeagueData& d, const std::vector<Game>& games, int day, DemoDraw& r)
+{
+    std::string out;
+    int n = 0;
+    for (const Game& g : games) {
+        ++n;
+        const std::string visitor = d.gTeamName.get(g.visitor), home = d.gTeamName.get(g.home);
+        out += "G" + std::to_string(day * 100 + n) + "," + visitor + " @ " + home + "," + dayDate(day) + "\r\n";
+        out += "Team,1,2,3,4,5,6,7,8,9,R,H,E\r\n";
+        auto lineScore = [&](const std::string& team, const std::array<int, 9>& line, int runs, int hits, int errors) {
+            out += team;
+            for (int v : line)
+                out += "," + std::to_string(v);
+            out += "," + std::to_string(runs) + "," + std::to_string(hits) + "," + std::to_string(errors) + "\r\n";
+        };
+        lineScore(visitor, g.vLine, g.vRuns, g.vHits, g.vErrors);
+        lineScore(home, g.hLine, g.hRuns, g.hHits, g.hErrors);
+        out += ",,,,,,,,\r\n";
+        for (int side = 0; side < 2; ++side) {
+            const int team = side == 0 ? g.visitor : g.home;
+            int hitsLeft = side == 0 ? g.vHits : g.hHits;
+            int runsLeft = side == 0 ? g.vRuns : g.hRuns;
+            out += d.gTeamName.get(team) + ",AB,R,H,RBI\r\n";
+            int shown = 0;
+            for (int s = 0; s <= d.brLimit && shown < 9; ++s) {
+                const std::string name = d.gBatterName.get(team, s);
+                if (name.empty() || name == kOpenSlotName)
+                    continue;
+                ++shown;
+                const int h = shown == 9 ? hitsLeft : std::min(hitsLeft, r.in(0, 2));
+                const int runs = shown == 9 ? runsLeft : std::min(runsLeft, r.in(0, 1));
+                hitsLeft -= h;
+                runsLeft -= runs;
+                out += name + "," + std::to_string(r.in(3, 5) + (h > 3 ? h - 3 : 0)) + "," + std::to_string(runs) +
+                       "," + std::to_string(h) + "," + std::to_string(std::min(h, r.in(0, 2))) + "\r\n";
+            }
+            out += ",,,,,,,,\r\n";
+        }
+    }
+    return out;
+}
+
+// The news of the day: postings keyed by the result set, a tip and birthdays.
+std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int day, DemoDraw& r)
+{
+    const std::string set = setId(day);
+    std::string out;
+    int n = 0;
+    auto post = [&](const char* code, const std::string& text) {
+        out += std::string(code) + set + "-" + std::to_string(++n) + ": " + text + "\r\n";
+    };
+    for (size_t i = 0; i < games.size() && i < 4; ++i) {
+        const Game& g = games[i];
+        const bool homeWon = g.hRuns > g.vRuns;
+        const std::string winner = d.gTeamName.get(homeWon ? g.home : g.visitor);
+        const std::string loser = d.gTeamName.get(homeWon ? g.visitor : g.home);
+        post("PER", winner + " beat the " + nickOf(loser) + " " + std::to_string(std::max(g.hRuns, g.vRuns)) + "-" +
+                        std::to_string(std::min(g.hRuns, g.vRuns)) + ".");
+    }
+    const int a = r.in(1, d.gNumTeams), b = 1 + a % d.gNumTeams;
+    post("TRA", d.gTeamName.get(a) + " and " + d.gTeamName.get(b) + " completed a trade: " +
+                    d.gPitcherName.get(a, 3) + " for " + d.gBatterName.get(b, 4) + ".");
+    post("INJ", d.gBatterName.get(r.in(1, d.gNumTeams), 2) + " will miss " + std::to_string(r.in(3, 15)) +
+                    " days with a sore hamstring.");
+    post("CON", d.gTeamName.get(d.gMyTeam) + " signed " + d.gPitcherName.get(d.gMyTeam, 5) + " to a " +
+                    std::to_string(r.in(2, 4)) + "-season contract.");
+    post("WAI", d.gTeamName.get(r.in(1, d.gNumTeams)) + " claimed " + d.gBatterName.get(r.in(1, d.gNumTeams), 7) +
+                    " off waivers.");
+    out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
+    out += "TIP: The Manager's Desk shows the briefing of the coming sim event.\r\n";
+    const int month = 4 + day / 31;
+    out += "BDY: " + std::to_string(month) + "/" + std::to_string(1 + day % 30) + "|" +
+           d.gBatterName.get(d.gMyTeam, 1) + "\r\n";
+    return out;
+}
+
+// The session's replays: a header row naming visitor and home, then rows of play.
+std::string replaysOfDay(const LeagueData& d, const std::vector<Game>& games, int day)
+{
+    static const char* const kPlays[] = {"Single to left", "Fly out to center", "Strikeout swinging",
+                                         "Ground out to short", "Double to right-center", "Walk"};
+    std::string out;
+    int n = 0;
+    for (const Game& g : games) {
+        const int game = day * 100 + (++n);
+        out += std::to_string(game) + "," + d.gTeamName.get(g.visitor) + "^" + d.gTeamName.get(g.home);
+        for (int f = 3; f <= 13; ++f)
+            out += "," + std::to_string((game + f) % 10);
+        out += "," + dayDate(day) + ",END\r\n";
+        for (int row = 0; row < 6; ++row)
+            out += std::to_string(game) + "," + std::to_string(row + 1) + "," + kPlays[(game + row) % 6] + "," +
+                   std::to_string(row % 4) + "\r\n";
+    }
+    return out;
+}
+
+bool writeBytes(const fs::path& file, const std::string& bytes, std::string* error)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        if (error)
+            *error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+bool readBytes(const fs::path& file, std::string& bytes)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+struct Banner {
+    const char* file;
+    const char* caption;
+    const char* type;
+    const char* title;
+    const char* line;
+    QColor from, to;
+};
+
+const Banner kBanners[] = {
+    {"demo_welcome.png", "Welcome to the demo league", "PROMO", "Welcome, Owner",
+     "Your franchise is waiting: open the main window", QColor(22, 52, 84), QColor(70, 116, 172)},
+    {"demo_notice.png", "Sims run every morning", "NOTICE", "Daily Sim Events",
+     "Results arrive each morning; set your lineups tonight", QColor(73, 95, 65), QColor(143, 163, 120)},
+    {"demo_tournament.png", "The spring invitational opens soon", "TOURNAMENT", "Spring Invitational",
+     "Sixteen owners, one trophy", QColor(117, 0, 0), QColor(190, 90, 60)},
+};
+
+// The launcher's banner pictures, as they would have been fetched already.
+bool drawBanners(const fs::path& folder, std::string* error)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    for (const Banner& b : kBanners) {
+        QImage img(640, 220, QImage::Format_RGB32);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, 640, 220);
+        g.setColorAt(0, b.from);
+        g.setColorAt(1, b.to);
+        p.fillRect(img.rect(), g);
+        p.setPen(QColor(240, 236, 220));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(8, 8, 623, 203);
+        QFont big("DejaVu Serif", 30, QFont::Bold);
+        p.setFont(big);
+        p.drawText(QRect(20, 40, 600, 70), Qt::AlignCenter, QString::fromLatin1(b.title));
+        QFont small("DejaVu Sans", 14);
+        p.setFont(small);
+        p.drawText(QRect(20, 120, 600, 50), Qt::AlignCenter, QString::fromLatin1(b.line));
+        p.end();
+        if (!img.save(QString::fromStdString((folder / b.file).string()), "PNG")) {
+            if (error)
+                *error = "cannot write " + (folder / b.file).string();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The comparison profiles' floors and ceilings ("dat\\graph_anchors.csv") by
+// profile, era, pool, metric and position, when the data folder lacks them:
+// league-wide ranges of each metric, a little wider in the early eras.
+bool writeGraphAnchors(const fs::path& file, std::string* error)
+{
+    std::error_code ec;
+    if (fs::exists(file, ec))
+        return true;
+    struct Range {
+        int profile, metric;
+        double lo, hi;
+    };
+    static const Range kRanges[] = {
+        {0, 0, 1.80, 6.50}, {0, 1, 0.200, 0.310}, {0, 2, 0.005, 0.040}, {0, 3, 0.050, 0.140}, {0, 4, 0.080, 0.280},
+        {1, 0, 0.200, 0.340}, {1, 1, 0.270, 0.420}, {1, 2, 0.300, 0.600}, {1, 3, 0.000, 0.070}, {1, 4, 0.040, 0.160},
+        {1, 5, 0.060, 0.300}, {2, 0, 0.600, 1.000}, {2, 1, 0.300, 0.950}, {2, 2, 0.940, 0.995}, {3, 0, 0.080, 0.220},
+        {3, 1, 0.100, 0.260}, {3, 2, 0.100, 0.300}, {3, 3, 0.000, 0.080},
+    };
+    std::string out = "profile,era,pool,metric,position,min,max,count\r\n";
+    char line[96];
+    for (int era = 0; era < 20; ++era)
+        for (int pool = 0; pool <= 12; ++pool)
+            for (const Range& r : kRanges) {
+                const int positions = r.profile == 2 ? 6 : 1;
+                const double widen = era < 4 ? 1.15 : 1.0;
+                for (int pos = 0; pos < positions; ++pos) {
+                    std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%.4f,%.4f,%d\r\n", r.profile, era, pool,
+                                  r.metric, pos, r.lo / widen, r.hi * widen, 200 + 37 * era + 11 * pool);
+                    out += line;
+                }
+            }
+    return writeBytes(file, out, error);
+}
+
+} // namespace
+
+std::string sqlLiteral(const std::string& text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        switch (c) {
+        case '\'': out += "\\'"; break;
+        case '\\': out += "\\\\"; break;
+        case '\0': out += "\\0"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\x1a': out += "\\Z"; break;
+        default: out += c;
+        }
+    }
+    return out + "'";
+}
+
+std::string sqlHexLiteral(const std::string& bytes)
+{
+    if (bytes.empty())
+        return "''";
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out = "0x";
+    out.reserve(2 + bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+    return out;
+}
+
+GeneratedPacket demoPacket(const DemoOptions& o, int day)
+{
+    PacketOptions po;
+    po.teams = 24;
+    po.seed = o.seed;
+    po.myTeam = o.myTeam;
+    po.alias = o.alias;
+    po.rotation = 5;
+    po.buildList = kDemoBuildList;
+    GeneratedPacket g = generatePacket(po);
+    LeagueData& d = g.league;
+
+    // the set of the day: header rows 1 and 2 of the cluster are the result-set id and the sim date
+    d.gPacketId = setId(day);
+    d.gSimDate = std::to_string(day) + ":" + std::to_string(kDemoSeason);
+    replaceLeadingLines(g.cluster, {d.gPacketId, d.gSimDate});
+    g.fileName = packetName(day, o.alias);
+
+    DemoDraw r(o.seed * 1000 + static_cast<uint64_t>(day));
+    const std::vector<Game> games = gamesOfDay(d, r);
+    for (auto& [name, bytes] : g.members) {
+        if (name == "cluster.orf")
+            bytes = g.cluster;
+        else if (name == "Boxscore.csv")
+            bytes = boxScores(d, games, day, r);
+        else if (name == "Last_GameSession_Replays.txt")
+            bytes = replaysOfDay(d, games, day);
+        else if (name == "League_News.txt")
+            bytes = newsOfDay(d, games, day, r);
+    }
+    return g;
+}
+
+std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, const GeneratedPacket& newer,
+                          const std::string& newerZipBytes)
+{
+    const LeagueData& d = current.league;
+    const std::string alias = sqlLiteral(o.alias);
+    const std::string leagueName = sqlLiteral(o.alias + " League");
+    std::ostringstream s;
+    s << "-- The demo league " << o.alias << ": every player, team and owner is fictional.\n";
+    s << "SET NAMES utf8mb4;\n";
+
+    // the owner's account
+    s << "DELETE FROM `member` WHERE `userid` = " << o.userId << " OR `username` = " << sqlLiteral(o.user) << ";\n";
+    s << "INSERT INTO `member` (`userid`,`username`,`email`,`install_code`,`message`) VALUES (" << o.userId << ","
+      << sqlLiteral(o.user) << "," << sqlLiteral(o.email) << ",'',"
+      << sqlLiteral("Welcome to the " + o.alias + " League! Your franchise, the " + d.gTeamName.get(o.myTeam) +
+                    ", is ready for you.")
+      << ");\n";
+
+    // the league and its charter
+    s << "DELETE FROM `league` WHERE `lgnm` = " << alias << ";\n";
+    s << "INSERT INTO `league` (`lgnm`,`ai_level`,`status`,`days`,`draft`,`aux`,`sched`,`p_ros`,`b_ros`,`sd`,`tdp`,"
+         "`dh`,`car`,`divs`,`tms`,`is_private`,`unlock_code`) VALUES ("
+      << alias << ",'1','Season in progress','Daily','Standard','Traditional','Standard 162','"
+      << d.prLimit + 1 << "','" << d.brLimit + 1 << "','Y','Day 120','Y','N','4','" << d.gNumTeams << "',0,'');\n";
+
+    // the franchises: the owner's, a few other owners' and the league's own
+    s << "DELETE FROM `property` WHERE `alias` = " << alias << ";\n";
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string team = d.gTeamName.get(t);
+        long owner = 0;
+        if (t == o.myTeam)
+            owner = o.userId;
+        else if (t % 3 == 0 && static_cast<size_t>(t / 3 - 1) < kOtherOwners.size())
+            owner = kOtherOwners[static_cast<size_t>(t / 3 - 1)].id;
+        std::string park = d.gTeamPark.get(t);
+        park = park.substr(0, park.find(','));
+        s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`loc`,`park`,"
+             "`prefix`,`suffix`) VALUES ("
+          << owner << ",1," << leagueName << "," << alias << "," << t << ","
+          << sqlLiteral(current.passwords[static_cast<size_t>(t)]) << "," << sqlLiteral(team) << ","
+          << sqlLiteral(team + " (" + park + ")") << "," << sqlLiteral(kDivisions[static_cast<size_t>((t - 1) % 4)])
+          << "," << sqlLiteral(park) << "," << sqlLiteral(cityOf(team)) << "," << sqlLiteral(nickOf(team)) << ");\n";
+    }
+    s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const bool owned = t == o.myTeam || (t % 3 == 0 && static_cast<size_t>(t / 3 - 1) < kOtherOwners.size());
+        if (owned)
+            continue;
+        s << "INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES (" << alias << "," << t
+          << "," << sqlLiteral(plainName(d.gBatterName.get(t, 0)) + "^" + plainName(d.gBatterName.get(t, 1))) << ","
+          << sqlLiteral(plainName(d.gPitcherName.get(t, 0)) + "^" + plainName(d.gPitcherName.get(t, 1))) << ","
+          << sqlLiteral(cityOf(d.gTeamName.get(t)) + " Park") << ","
+          << sqlLiteral(std::to_string(d.gFranchiseRecentWins.get(t)) + "-" +
+                        std::to_string(d.gFranchiseRecentLosses.get(t)) + " last season")
+          << ");\n";
+    }
+
+    // result stamps: the league's newest set, and the one the owner has
+    s << "DELETE FROM `stamps` WHERE `league` = " << alias << ";\n";
+    s << "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('commish'," << sqlLiteral(newer.league.gPacketId)
+      << "," << alias << "),(" << sqlLiteral(o.user) << "," << sqlLiteral(current.league.gPacketId) << "," << alias
+      << ");\n";
+
+    // the newer result packet the server offers
+    s << "DELETE FROM `blobs` WHERE `lg` = " << alias << ";\n";
+    s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
+      << alias << ",'Z','0'," << sqlLiteral(newer.fileName) << "," << sqlHexLiteral(newerZipBytes) << ",NOW());\n";
+
+    // the champion banner of last season
+    s << "REPLACE INTO `banners` (`lgflag`,`txt`) VALUES (" << alias << ","
+      << sqlLiteral(std::to_string(kDemoSeason - 1) + " Champions:" + d.gTeamName.get(1 + (o.myTeam + 4) % d.gNumTeams))
+      << ");\n";
+
+    // the league wire of the last day
+    s << "DELETE FROM `sim_daily` WHERE `league` = " << alias << ";\n";
+    for (int t = 0; t <= 3; ++t) {
+        const std::string item = t == 0 ? "The " + o.alias + " League completed sim day " +
+                                              std::to_string(o.day) + "."
+                                        : d.gTeamName.get(t) + " are " + std::to_string(d.gFranchiseRecentWins.get(t)) +
+                                              " wins into their best run in years.";
+        s << "INSERT INTO `sim_daily` (`league`,`team`,`stamp`,`item`) VALUES (" << alias << "," << t
+          << ",NOW() - INTERVAL " << (t + 1) << " HOUR," << sqlLiteral(item) << ");\n";
+    }
+
+    // the lobby: the other owners talking
+    s << "DELETE FROM `chat` WHERE `from_userid` BETWEEN " << kOtherOwners.front().id << " AND "
+      << kOtherOwners.back().id << ";\n";
+    const char* const kLines[] = {"Anyone else think the morning sims come too early?",
+                                  "My bullpen blew another one. Looking for a closer, offers welcome.",
+                                  "Welcome to the new owners of the ",
+                                  "Trade deadline is day 120, get your offers in.",
+                                  "That box score last night was something else.",
+                                  "Draft card is in. Good luck everyone."};
+    for (size_t i = 0; i < kOtherOwners.size(); ++i) {
+        std::string text = kLines[i];
+        if (i == 2)
+            text += o.alias + " League!";
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
+                      kDemoSeason, 8 + static_cast<int>(i), 5 * static_cast<int>(i));
+        s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
+          << sqlLiteral(kOtherOwners[i].name) << "," << kOtherOwners[i].id << ",''," << sqlLiteral(stamp) << ","
+          << sqlLiteral(text) << ",'');\n";
+    }
+
+    if (o.serverWideRows) {
+        s << "REPLACE INTO `version` (`major_version`,`version`) VALUES (" << kDemoMajorVersion << ","
+          << sqlLiteral(kDemoBuildList) << ");\n";
+        s << "REPLACE INTO `today8` (`host`,`on_tap`) VALUES ('SYSTEM',"
+          << sqlLiteral("Sims run every morning|Trade deadline on day 120") << ");\n";
+        s << "DELETE FROM `portal` WHERE `image_file` LIKE 'demo\\_%';\n";
+        int order = 0;
+        for (const Banner& b : kBanners)
+            s << "INSERT INTO `portal` (`image_file`,`caption`,`active`,`start_date`,`end_date`,`portal_type`,"
+                 "`display_order`) VALUES ("
+              << sqlLiteral(b.file) << "," << sqlLiteral(b.caption) << ",1,NULL,NULL," << sqlLiteral(b.type) << ","
+              << ++order << ");\n";
+    }
+    return s.str();
+}
+
+bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error)
+{
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (o.folder.empty())
+        return fail("no folder given");
+    if (o.alias.empty() || o.alias.find_first_of(".\\/: ") != std::string::npos)
+        return fail("the alias is one plain folder name without '.'");
+    if (o.myTeam < 1 || o.myTeam > 24)
+        return fail("the owner's team is 1..24");
+    if (o.day < 1 || o.day >= kScheduleDays)
+        return fail("the sim day is 1..210");
+
+    std::error_code ec;
+    const fs::path data = o.folder / "data";
+    const fs::path league = data / "Leagues" / o.alias;
+    const fs::path packets = o.folder / "packets";
+    fs::create_directories(league, ec);
+    fs::create_directories(packets, ec);
+    if (ec)
+        return fail("cannot make " + league.string() + ": " + ec.message());
+
+    DataFolderOptions df;
+    df.folder = data;
+    df.size = o.size;
+    df.seed = o.seed;
+    df.photos = o.photos;
+    DemoSummary local;
+    DemoSummary& sum = summary ? *summary : local;
+    if (!generateDataFolder(df, &sum.dataFolder, error))
+        return false;
+    if (!writeGraphAnchors(data / "dat" / "graph_anchors.csv", error))
+        return false;
+    if (!drawBanners(data / "portal", error))
+        return false;
+
+    auto current = std::make_unique<GeneratedPacket>(demoPacket(o, o.day));
+    auto newer = std::make_unique<GeneratedPacket>(demoPacket(o, o.day + 1));
+    if (!writeZipArchive(packets / current->fileName, current->members, error) ||
+        !writeZipArchive(packets / newer->fileName, newer->members, error))
+        return false;
+    // the league as installed: its current packet waits in the league folder
+    for (const auto& e : fs::directory_iterator(league, ec))
+        if (e.path().extension() == ".zip")
+            fs::remove(e.path(), ec);
+    fs::copy_file(packets / current->fileName, league / current->fileName, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        return fail("cannot copy the packet into " + league.string() + ": " + ec.message());
+
+    std::string newerZip;
+    if (!readBytes(packets / newer->fileName, newerZip))
+        return fail("cannot read " + (packets / newer->fileName).string());
+    if (!writeBytes(o.folder / "demo.sql", demoServerSql(o, *current, *newer, newerZip), error))
+        return false;
+    std::ostringstream account;
+    account << "username=" << o.user << "\nuserid=" << o.userId << "\nemail=" << o.email << "\nalias=" << o.alias
+            << "\nteam=" << o.myTeam << "\n";
+    if (!writeBytes(o.folder / "demo-account", account.str(), error))
+        return false;
+
+    sum.currentSet = current->league.gPacketId;
+    sum.newerSet = newer->league.gPacketId;
+    sum.currentPacket = current->fileName;
+    sum.newerPacket = newer->fileName;
+    sum.teamName = current->league.gTeamName.get(o.myTeam);
+    sum.teamPassword = current->ownerPassword;
+    sum.teamNames.assign(1, std::string());
+    for (int t = 1; t <= current->league.gNumTeams; ++t)
+        sum.teamNames.push_back(current->league.gTeamName.get(t));
+    return true;
+}
+
+} // namespace datagen

@@ -1,0 +1,84 @@
+#pragma once
+// The demo league: everything a person needs to see the client working on a
+// league in full, made from one seed.
+//
+// generateDemo writes into one folder:
+//   data/                 a data folder (the full player database by default)
+//   data/Leagues/<alias>/ the demo league as the league installer leaves it:
+//                         its current result packet, imported when the league
+//                         is first opened
+//   data/portal/          the launcher's banner pictures (already fetched)
+//   packets/              the current packet and the next one, which the
+//                         league server offers as newer results
+//   demo.sql              the league server's rows: the owner's account, the
+//                         league and its 24 franchises, result stamps, the
+//                         newer packet, portal banners, the champion banner,
+//                         chat, the league wire and the published builds
+//   demo-account          the owner's account ("name=value" lines; no password:
+//                         the load makes the database user and its password)
+//
+// Every player, team, city and owner is fictional.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datafolder.h"
+#include "packet.h"
+
+namespace datagen {
+
+struct DemoOptions {
+    std::filesystem::path folder;
+    DataFolderSize size = DataFolderSize::Full;
+    bool photos = true;
+    uint64_t seed = 2027;
+    std::string alias = "Heritage";  // league folder name and server key
+    std::string user = "demo_owner"; // the owner's account (database user)
+    long userId = 5001;
+    std::string email = "demo.owner@example.invalid";
+    int myTeam = 1;
+    int day = 96;                    // sim day of the current result set; the newer one is day + 1
+    // Rows that are the whole server's rather than the league's (published
+    // builds, portal banners, the day's message). A test that shares the
+    // server with other tests leaves them out.
+    bool serverWideRows = true;
+};
+
+struct DemoSummary {
+    DataFolderSummary dataFolder;
+    std::string currentSet;     // "2027.96"
+    std::string newerSet;       // "2027.97"
+    std::string currentPacket;  // file name of the current packet
+    std::string newerPacket;
+    std::string teamName;       // the owner's team
+    std::string teamPassword;   // the owner's franchise password (league rows only)
+    std::vector<std::string> teamNames; // 1..24 (index 0 empty)
+};
+
+// The season year of every demo set.
+inline constexpr int kDemoSeason = 2027;
+// The module builds the demo publishes and the demo's key store records.
+inline constexpr const char* kDemoBuildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
+// The major version under which the league server publishes builds.
+inline constexpr int kDemoMajorVersion = 2027;
+
+// The demo packet of a sim day: the generated league of the seed with its
+// result-set id, sim date and file name set to that day, and members of the
+// day (box scores in the box score list's layout, replays, news).
+GeneratedPacket demoPacket(const DemoOptions& options, int day);
+
+// The league server's rows for the demo (statements separated by ";\n").
+// `newer` is the packet the server offers; `current` the one the owner has.
+std::string demoServerSql(const DemoOptions& options, const GeneratedPacket& current, const GeneratedPacket& newer,
+                          const std::string& newerZipBytes);
+
+// An SQL text literal: quoted, with quotes, backslashes and control bytes escaped.
+std::string sqlLiteral(const std::string& text);
+// An SQL hexadecimal literal of bytes (0x... or '' when empty).
+std::string sqlHexLiteral(const std::string& bytes);
+
+// Writes the whole demo; false with a reason in *error when it cannot.
+bool generateDemo(const DemoOptions& options, DemoSummary* summary, std::string* error);
+
+} // namespace datagen

@@ -1,0 +1,73 @@
+// hlxctl import PACKET --league ALIAS
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "frame/globals.h"
+#include "kit/testdriver.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/paths.h"
+#include "server/packetdownload.h"
+#include "server/packetimport.h"
+#include "server/threads.h"
+#include "session.h"
+#include "verbs.h"
+
+int importVerb(int argc, char** argv)
+{
+    std::string packet, alias;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--league" && i + 1 < argc)
+            alias = argv[++i];
+        else if (!a.empty() && a[0] != '-' && packet.empty())
+            packet = a;
+        else {
+            packet.clear();
+            break;
+        }
+    }
+    if (packet.empty() || alias.empty()) {
+        std::fprintf(stderr, "usage: hlxctl import PACKET --league ALIAS\n");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_regular_file(packet, ec)) {
+        std::fprintf(stderr, "hlxctl import: no packet file %s\n", packet.c_str());
+        return 2;
+    }
+    // the packet keeps its name in the league folder: one plain ".zip" name
+    const auto name = safePacketFileName(fs::path(packet).filename().string());
+    if (!name) {
+        std::fprintf(stderr, "hlxctl import: %s is not a packet name (NAME.zip)\n", packet.c_str());
+        return 2;
+    }
+    std::string why;
+    if (!openKeyStoreSession(&why) || !selectLeague(alias, &why)) {
+        std::fprintf(stderr, "hlxctl import: %s\n", why.c_str());
+        return 1;
+    }
+    if (!connectSession(&why)) {
+        std::fprintf(stderr, "hlxctl import: %s\n", why.c_str());
+        closeSession();
+        return 1;
+    }
+    const fs::path folder = nativePath(nb_data_loc + gLeagueDir);
+    if (fs::absolute(packet, ec) != fs::absolute(folder / *name, ec))
+        fs::copy_file(packet, folder / *name, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::fprintf(stderr, "hlxctl import: cannot copy the packet into %s: %s\n", folder.c_str(),
+                     ec.message().c_str());
+        closeSession();
+        return 1;
+    }
+    const int result = processPacket(kImportMainForm, 270);
+    kit::test::waitIdle();
+    std::printf("%d\n", result);
+    const std::string status = statusLog();
+    if (!status.empty())
+        std::fprintf(stderr, "%s\n", status.c_str());
+    closeSession();
+    return result == kImportDone || result == kImportNoCluster ? 0 : 1;
+}

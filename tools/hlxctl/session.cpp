@@ -1,0 +1,142 @@
+#include "session.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <stdlib.h>
+
+#include "engines/stats/atindex_lines.h"
+#include "engines/stats/poolindex.h"
+#include "frame/admin.h"
+#include "frame/dispatch.h"
+#include "frame/glossary.h"
+#include "frame/globals.h"
+#include "frame/instance.h"
+#include "frame/settings.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "kit/application.h"
+#include "kit/msgbox.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/leaguelisting.h"
+#include "windows/portal/startup_links.h"
+
+namespace {
+
+bool gPoolOpen = false;
+bool gStartedUp = false;
+
+void reportBox(const kit::test::RecordedBox& box)
+{
+    std::fprintf(stderr, "hlxctl: message box \"%s\": %s (answered \"%s\")\n", box.title.c_str(),
+                 kit::msgBoxShownText(box.text).c_str(), box.answer.c_str());
+}
+
+} // namespace
+
+void ensureHeadlessKit()
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int qtArgc = 1;
+    static char qtName[] = "hlxctl";
+    static char* qtArgv[] = {qtName, nullptr};
+    kit::ensureApplication(qtArgc, qtArgv, true);
+    kit::test::setScriptedBoxes(true);
+    kit::test::setUnscriptedHandler(reportBox);
+    kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+}
+
+bool openKeyStoreSession(std::string* why)
+{
+    ensureHeadlessKit();
+    const std::string data = regReadString(HKEY_CURRENT_USER, "SOFTWARE\\Halcyra Sim Dozidevo\\nb_data_loc", "");
+    if (data.empty()) {
+        if (why)
+            *why = "the key store (" + registryFolder().string() + ") names no data folder";
+        return false;
+    }
+    // hlxctl may run beside the program: its single-instance lock lives in a
+    // runtime folder of its own
+    static std::string runtime;
+    if (runtime.empty()) {
+        char folder[] = "/tmp/hlxctl-XXXXXX";
+        if (::mkdtemp(folder))
+            runtime = folder;
+        if (!runtime.empty()) {
+            ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            std::atexit([] {
+                instanceRelease();
+                std::error_code ec;
+                std::filesystem::remove_all(runtime, ec);
+            });
+        }
+    }
+    // the program's start callback without the launcher: folders, account and
+    // server link from the key store, fonts, colours, tables, settings, the
+    // required files and the player index, every window registered
+    if (gStartedUp)
+        return true;
+    installStartupLinks();
+    // start-up calls the launcher's display only when every step passed
+    gStartupLinks.openLauncher = [](const std::string&) { gStartedUp = true; };
+    EZ_Main(0);
+    if (!gStartedUp) {
+        if (why)
+            *why = "start-up stopped (its box is shown above)";
+        return false;
+    }
+    gServerLink.connectTimeoutSeconds = 10;
+    return true;
+}
+
+bool connectSession(std::string* why)
+{
+    SQL_Init(20, 3);
+    SQL_Thread(2, 20);
+    SQL_ErrorClearAll();
+    dbPoolInit();
+    dbPoolReserveHot();
+    gPoolOpen = true;
+    bool hot = false;
+    const int slot = dbBorrowRead(2000, hot);
+    if (slot <= 0) {
+        if (why)
+            *why = "cannot reach the league server at " + gServerLink.host + ":" + std::to_string(gServerLink.port) +
+                   " as " + gServerLink.user + ": " + SQL_ErrorQuickAll();
+        return false;
+    }
+    dbReturnRead(slot, hot);
+    return true;
+}
+
+bool selectLeague(const std::string& alias, std::string* why)
+{
+    const auto folder = resolveInside(nativePath(nb_data_loc).string(), "Leagues\\" + alias);
+    std::error_code ec;
+    if (alias.empty() || alias.find_first_of("\\/.") != std::string::npos || !folder ||
+        !std::filesystem::is_directory(*folder, ec)) {
+        if (why)
+            *why = "no league \"" + alias + "\" is installed in " + nb_data_loc + "Leagues";
+        return false;
+    }
+    gLeagueAlias = alias;
+    gLeagueDir = "Leagues\\" + alias + "\\";
+    for (long i = 1; i <= gLeagueCount; ++i)
+        if (lgIndex.value(i) == alias)
+            settings("", "", "L", 1);
+    return true;
+}
+
+void closeSession()
+{
+    if (gPoolOpen) {
+        dbPoolClose();
+        gPoolOpen = false;
+    }
+}
