@@ -1,0 +1,34 @@
+#pragma once
+// What the main window's opening, shown and closing routines do outside the
+// window itself: the league load, the launcher's status and restore, the
+// release check, the first-run mark and the loader's drawing calls.
+#include <string>
+
+// Installs the main window's part of the result road (the owner's badge, the
+// league banner and the league selector items) over the kit's defaults.
+void form2InstallResultRoad();
+
+// Loads the open league (gLeagueAlias); the loader's result (1 or less: loaded).
+int form2LoadLeague();
+
+// After a successful load: the dashboard, skin, abbreviations, the team wire
+// and the owner's badge; returns the owner's logo file.
+std::string form2LeagueLoaded();
+
+// True when the load result is 99 or 10 and the server names the owner in the
+// league's `remove_userid`: the owner's release of the league was processed.
+bool form2ReleaseProcessed(int loadResult);
+// True when the alias is one of the installed leagues (lgIndex 1..gLeagueCount,
+// every "\" of an entry removed before the comparison).
+bool form2LeagueInstalled(const std::string& alias);
+// Hands the released league to the uninstall window and opens it under the launcher.
+void form2OpenUninstall(const std::string& alias);
+
+// The launcher: its status text (control 115), and brought back.
+void form2LauncherStatus(const std::string& text);
+void form2RestoreLauncher();
+// The launcher's banner rotation resumes (the main window closed).
+void form2ResumeLauncherBanners();
+
+// HKEY_LOCAL_MACHINE "SOFTWARE\Halcyra Sim Dozidevo" value firstrun: "1" becomes "2".
+void form2FirstRunShown();

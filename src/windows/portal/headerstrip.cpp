@@ -1,0 +1,89 @@
+#include "windows/portal/headerstrip.h"
+
+#include "frame/canvas.h"
+#include "frame/globals.h"
+#include "frame/pictures.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/fonts.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/logos.h"
+#include "windows/portal/form2.h"
+#include "windows/portal/form2_controls.h"
+
+namespace {
+
+const char* const kForm = "FORM2";
+int id(Form2 c) { return static_cast<int>(c); }
+
+// The banner drawn when the header picture is not installed: a dark band with
+// a gold rule, the product's name and the league's name.
+void drawOwnBanner(kit::Surface& s, const std::string& leagueName, bool strip)
+{
+    const int w = s.width(), h = s.height();
+    if (strip) {
+        s.gradient(0, 0, w, h, kit::rgb(45, 58, 68), kit::rgb(18, 24, 29));
+        s.line(0, h - 1, w, h - 1, kit::rgb(196, 158, 82));
+        return;
+    }
+    s.gradient(0, 0, w, h, kit::rgb(14, 22, 30), kit::rgb(34, 50, 64));
+    for (int x = -h; x < w; x += 22)
+        s.line(x, h, x + h, 0, kit::rgb(30, 44, 56));
+    s.fill(0, h - 3, w, h, kit::rgb(198, 168, 82));
+    const int title = 797;
+    const int sub = 796;
+    kit::defineFont(title, "Georgia", 26, "B");
+    kit::defineFont(sub, "Segoe UI", 11, "B");
+    kit::TextBox left;
+    left.align = kit::Align::Left;
+    s.text(24, 6, w - 24, h * 2 / 3, "HALCYRA SIM DOZIDEVO", kit::rgb(245, 231, 190), title, left);
+    s.text(26, h * 2 / 3 - 8, w - 24, h - 6, "THE ONLINE LEAGUE OF DOZIDEVO HISTORY", kit::rgb(150, 170, 186), sub,
+           left);
+    if (!leagueName.empty()) {
+        kit::TextBox right;
+        right.align = kit::Align::Right;
+        s.text(0, 6, w - 28, h - 6, leagueName, kit::rgb(198, 168, 82), title, right);
+    }
+    kit::freeFont(title);
+    kit::freeFont(sub);
+}
+
+} // namespace
+
+std::string form2HeaderPicture() { return nb_prog_loc + "Graphics\\hlx_header_black.bmp"; }
+std::string form2StripPicture() { return nb_prog_loc + "skn\\tb_strip.png"; }
+
+std::string form2BannerLeagueName(const std::string& alias)
+{
+    std::string name = alias;
+    for (size_t at = name.find("Custom_"); at != std::string::npos; at = name.find("Custom_"))
+        name.erase(at, 7);
+    for (char& c : name)
+        if (c == '_')
+            c = ' ';
+    return name;
+}
+
+void form2CanvasPicture(int canvas, const std::string& file, const std::string& leagueName)
+{
+    if (pictureFileExists(file)) {
+        sizeToCanvas_(kForm, canvas, file, 0, "", "");
+        return;
+    }
+    const bool strip = canvas == id(Form2::ToolbarStrip);
+    kit::canvasDraw(kForm, canvas, [leagueName, strip](kit::Surface& s) { drawOwnBanner(s, leagueName, strip); },
+                    "form2CanvasPicture");
+}
+
+void form2HeaderStrip(const std::string& logoFile)
+{
+    form2CanvasPicture(id(Form2::HeaderBanner), form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));
+    form2CanvasPicture(id(Form2::ToolbarStrip), form2StripPicture(), "");
+    std::string teamName;
+    if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= gLeague.gNumTeams)
+        teamName = gLeague.gTeamName.get(gLeague.gMyTeam);
+    drawLogoBadge(kForm, id(Form2::Badge), logoFile, teamName);
+    kit::canvasClear("FORM23", 130);
+    themedPanel(kForm, id(Form2::LeftPanel), 0, -1);
+    form2NoteBar(kForm2NoteText, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
+}

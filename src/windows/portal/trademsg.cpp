@@ -1,0 +1,87 @@
+#include "windows/portal/trademsg.h"
+
+#include <cstdio>
+
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/timers.h"
+
+int gTradePopupCountdown = -1;
+
+namespace {
+
+constexpr int kPopupFont = 68; // "Arial" 9 points
+constexpr kit::Colour kBackground = kit::rgb(240, 248, 255);
+constexpr kit::Colour kGreen = kit::rgb(0, 100, 0);
+
+bool gBorderOn = false;
+std::string gShownLine;
+
+std::string twoDigits(int n)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n < 0 ? 0 : n);
+    return buf;
+}
+
+void paint()
+{
+    const std::string line = gShownLine;
+    const bool border = gBorderOn;
+    kit::canvasDraw(kTradePopupForm, kTradePopupControl, [line, border](kit::Surface& s) {
+        const int w = s.width(), h = s.height();
+        s.fill(0, 0, w, h, kBackground);
+        if (border)
+            s.outline(0, 0, w, h, kit::rgb(0, 0, 0), 1);
+        s.textAt(10, 25, "A trade message has arrived for you.", kit::rgb(0, 0, 0), kPopupFont);
+        s.textAt(30, 50, line, kGreen, kPopupFont);
+    });
+}
+
+} // namespace
+
+std::string tradePopupFirstLine(int countdown) { return "Closing in . . . " + twoDigits(countdown) + "     "; }
+std::string tradePopupTickLine(int countdown) { return "Closing in: " + twoDigits(countdown) + "    "; }
+std::string tradePopupShownLine() { return kit::formExists(kTradePopupForm) ? gShownLine : std::string(); }
+
+void tradeMessagePopup()
+{
+    const std::string parent = kit::formExists("FORM2") ? "FORM2" : "";
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kTradePopupForm, "Halcyra Sim Dozidevo", 60, 20, 32, 6, "C", parent);
+}
+
+void tradeMessagePopupDesign()
+{
+    kit::defineFont(kPopupFont, "Arial", 9, "");
+    kit::controlCreate(kTradePopupForm, kTradePopupControl, kit::ControlKind::Canvas, "", 0, 0, 32, 6);
+}
+
+void tradeMessagePopupProc(int& cid, int& cmsg, int&, int&)
+{
+    if (cid == 0 && cmsg == kit::EvStarted) {
+        kit::timerStart(kTradePopupForm, kTradePopupTimer, 500);
+        gTradePopupCountdown = 8;
+        gBorderOn = false;
+        gShownLine = tradePopupFirstLine(gTradePopupCountdown);
+        paint();
+        return;
+    }
+    if (cid == 0 && cmsg == kit::EvFreeing) {
+        kit::freeFont(kPopupFont);
+        return;
+    }
+    if (cid != kTradePopupTimer || cmsg != kit::EvTimer)
+        return;
+    gShownLine = tradePopupTickLine(gTradePopupCountdown);
+    gBorderOn = !gBorderOn;
+    paint();
+    --gTradePopupCountdown;
+    if (gTradePopupCountdown < 0) {
+        kit::timerStop(kTradePopupForm, kTradePopupTimer);
+        kit::formClose(kTradePopupForm);
+    }
+}

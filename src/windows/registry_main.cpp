@@ -1,0 +1,14 @@
+#include "windows/registry_main.h"
+
+#include "frame/dispatch.h"
+#include "windows/portal/form16.h"
+#include "windows/portal/form2.h"
+#include "windows/portal/trademsg.h"
+
+void registerMainWindows()
+{
+    registerWindow("FORM2", FORM2_Design, FORM2_Events, FORM2_Display);
+    registerWindow("FORM16", FORM16_Design, FORM16_Events, FORM16_Display);
+    registerWindow(kTradePopupForm, tradeMessagePopupDesign, tradeMessagePopupProc,
+                   [](const std::string&) { tradeMessagePopup(); });
+}
