@@ -2,17 +2,21 @@
 // the server's rows and the folder it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "demo.h"
+#include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "leaguedata/boxscorelist.h"
 #include "server/leaguecluster.h"
 #include "server/packetdownload.h"
 #include "support/tempdir.h"
+#include "windows/portal/rotator.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +72,18 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
     LeagueClusterReader r(b->cluster);
     r.readHeader(*d);
     EXPECT_EQ(d->gPacketId, "2027.97");
+    // the league block carries sim events the calendar reads, one a day
+    r.readLeague(*d);
+    int events = 0;
+    for (int i = 1; i <= 40; ++i) {
+        EXPECT_EQ(d->gCalendarEvent.get(i), b->league.gCalendarEvent.get(i));
+        const auto e = parseCalendarEvent(d->gCalendarEvent.get(i));
+        events += e.has_value();
+        if (e) {
+            EXPECT_EQ(e->minutes, 7 * 60);
+        }
+    }
+    EXPECT_EQ(events, 40);
 }
 
 TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
@@ -80,24 +96,37 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
     for (int g = 0; g < parsed.games; ++g) {
         const std::string gameLine = parsed.list.line(g, 1);
         EXPECT_EQ(std::count(gameLine.begin(), gameLine.end(), '@'), 1) << gameLine;
-        // line 3 and 4: each side's innings add up to its runs, and no game is tied
+        const std::string visitor = gameLine.substr(0, gameLine.find(" @ "));
+        const std::string home = gameLine.substr(gameLine.find(" @ ") + 3, gameLine.find(" - ") - gameLine.find(" @ ") - 3);
+        // the visitor's batting lines, then from section 1 the home side's
+        EXPECT_EQ(parsed.list.line(g, 2).substr(0, visitor.size() + 1), visitor + ",");
+        EXPECT_EQ(parsed.list.line(g, parsed.list.section(g, 1)).substr(0, home.size() + 1), home + ",");
+        // from section 2 the line scores: the innings add up to the runs, the
+        // hits are at least the runs, and no game is tied
         int runs[2] = {0, 0};
         for (int side = 0; side < 2; ++side) {
-            std::istringstream in(parsed.list.line(g, 3 + side));
-            std::string f;
-            std::vector<int> v;
-            std::getline(in, f, ',');
-            while (std::getline(in, f, ','))
-                v.push_back(std::stoi(f));
-            ASSERT_EQ(v.size(), 12u) << parsed.list.line(g, 3 + side);
-            int sum = 0;
-            for (int i = 0; i < 9; ++i)
-                sum += v[static_cast<size_t>(i)];
-            EXPECT_EQ(sum, v[9]);
-            EXPECT_GE(v[10], v[9]) << "at least one hit a run";
-            runs[side] = v[9];
+            const std::string line = parsed.list.line(g, parsed.list.section(g, 2) + side);
+            const size_t comma = line.find(','), bar = line.find('|');
+            ASSERT_NE(bar, std::string::npos) << line;
+            EXPECT_EQ(line.substr(0, comma), side == 0 ? visitor : home);
+            std::istringstream innings(line.substr(comma + 1, bar - comma - 1));
+            int sum = 0, v = 0, count = 0;
+            while (innings >> v) {
+                sum += v;
+                ++count;
+            }
+            EXPECT_EQ(count, 9) << line;
+            int r = -1, h = -1, e = -1;
+            ASSERT_EQ(std::sscanf(line.c_str() + bar + 1, "%d-%d-%d", &r, &h, &e), 3) << line;
+            EXPECT_EQ(sum, r) << line;
+            EXPECT_GE(h, r) << line;
+            runs[side] = r;
         }
         EXPECT_NE(runs[0], runs[1]);
+        // the dashboard's latest scores take every game
+        const ScoreGame shown = scoreGameOf(parsed.list, g);
+        EXPECT_TRUE(scoreGameQualifies(shown, 1, "")) << shown.title;
+        EXPECT_EQ(scoreRuns(shown.visitorRhe), runs[0]);
     }
 }
 

@@ -1,5 +1,8 @@
 // hlxctl screenshot FORM OUT.png [--league ALIAS]
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <vector>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -32,16 +35,46 @@ void settle(int limitMs)
     kit::test::waitIdle();
 }
 
+// Opens one window, lets it finish opening and saves it; 0 when saved.
+int shoot(const std::string& form, const std::string& out, int settleMs)
+{
+    const WindowRoute* route = findWindowRoute(form);
+    if (!route || !route->display) {
+        std::fprintf(stderr, "hlxctl: no window named \"%s\" can be opened\n", form.c_str());
+        return 1;
+    }
+    route->display("");
+    settle(settleMs);
+    if (!kit::formExists(form)) {
+        std::fprintf(stderr, "hlxctl: window \"%s\" did not open\n", form.c_str());
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        return 1;
+    }
+    const bool saved = kit::test::renderPng(form, out);
+    kit::test::closeAllForms();
+    kit::test::waitIdle();
+    if (!saved) {
+        std::fprintf(stderr, "hlxctl: cannot write \"%s\"\n", out.c_str());
+        return 1;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
+
 } // namespace
 
 int screenshotVerb(int argc, char** argv)
 {
     std::string form, out, league;
+    bool all = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--league" && i + 1 < argc)
             league = argv[++i];
-        else if (!a.empty() && a[0] != '-' && form.empty())
+        else if (a == "--all")
+            all = true;
+        else if (!a.empty() && a[0] != '-' && form.empty() && !all)
             form = a;
         else if (!a.empty() && a[0] != '-' && out.empty())
             out = a;
@@ -50,8 +83,9 @@ int screenshotVerb(int argc, char** argv)
             break;
         }
     }
-    if (form.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS]\n");
+    if (out.empty() || (form.empty() && !all)) {
+        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS]\n"
+                             "       hlxctl screenshot --all DIR [--league ALIAS]\n");
         return 2;
     }
 
@@ -62,52 +96,62 @@ int screenshotVerb(int argc, char** argv)
     const bool session = openKeyStoreSession(&why);
     if (!session)
         installStartupLinks(); // the windows are known all the same
+    bool leagueLoaded = false;
     if (!league.empty()) {
         if (!session || !connectSession(&why) || !selectLeague(league, &why)) {
             std::fprintf(stderr, "hlxctl: %s\n", why.c_str());
             closeSession();
             return 1;
         }
-        // the launcher and the main window load the league themselves
-        if (form != "FORM1" && form != "FORM2") {
-            const int loaded = loadTeam();
-            kit::test::waitIdle();
-            if (loaded != 0 && loaded != 1) {
-                std::fprintf(stderr, "hlxctl: the league %s did not load (result %d)\n", league.c_str(), loaded);
-                closeSession();
-                return 1;
-            }
+    }
+    // the launcher and the main window load the league themselves; every
+    // other window is shown over the loaded league
+    auto loadLeague = [&]() -> bool {
+        if (league.empty() || leagueLoaded)
+            return true;
+        const int loaded = loadTeam();
+        kit::test::waitIdle();
+        if (loaded != 0 && loaded != 1) {
+            std::fprintf(stderr, "hlxctl: the league %s did not load (result %d)\n", league.c_str(), loaded);
+            return false;
         }
-    }
+        leagueLoaded = true;
+        return true;
+    };
 
-    if (form == "KITSAMPLER") {
-        registerKitSampler();
-        if (nb_prog_loc.empty())
-            nb_prog_loc = std::string(HLX_ASSETS_DIR) + "/";
-    }
     if (nb_prog_loc.empty())
         nb_prog_loc = std::string(HLX_ASSETS_DIR) + "/";
-    const WindowRoute* route = findWindowRoute(form);
-    if (!route || !route->display) {
-        std::fprintf(stderr, "hlxctl: no window named \"%s\" can be opened\n", form.c_str());
-        closeSession();
-        return 1;
+    const int settleMs = league.empty() ? 500 : 8000;
+    int rc = 0;
+    if (all) {
+        std::error_code ec;
+        std::filesystem::create_directories(out, ec);
+        std::vector<std::string> names = windowRouteNames();
+        // the main window last: it takes the league over from what the others read
+        std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n != "FORM2"; });
+        int shot = 0;
+        for (const std::string& name : names) {
+            const WindowRoute* route = findWindowRoute(name);
+            if (!route || !route->display || isPseudoWindow(name))
+                continue;
+            if (name != "FORM1" && name != "FORM2" && !loadLeague()) {
+                rc = 1;
+                break;
+            }
+            if (shoot(name, (std::filesystem::path(out) / (name + ".png")).string(), settleMs) == 0)
+                ++shot;
+            else
+                rc = 1;
+        }
+        std::fprintf(stderr, "hlxctl: %d windows saved in %s\n", shot, out.c_str());
+    } else {
+        if (form == "KITSAMPLER")
+            registerKitSampler();
+        if (form != "FORM1" && form != "FORM2" && form != "KITSAMPLER" && !loadLeague())
+            rc = 1;
+        else
+            rc = shoot(form, out, settleMs);
     }
-    route->display("");
-    settle(league.empty() ? 500 : 8000);
-    if (!kit::formExists(form)) {
-        std::fprintf(stderr, "hlxctl: window \"%s\" did not open\n", form.c_str());
-        closeSession();
-        return 1;
-    }
-    bool saved = kit::test::renderPng(form, out);
-    kit::test::closeAllForms();
-    kit::test::waitIdle();
     closeSession();
-    if (!saved) {
-        std::fprintf(stderr, "hlxctl: cannot write \"%s\"\n", out.c_str());
-        return 1;
-    }
-    std::printf("%s\n", out.c_str());
-    return 0;
+    return rc;
 }

@@ -23,7 +23,13 @@
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "server/chat.h"
 #include "server/leaguelisting.h"
+#include "server/logosync.h"
+#include "server/resultgetter.h"
+#include "server/threads.h"
+#include "windows/portal/launcher.h"
+#include "windows/portal/portal.h"
 #include "windows/portal/startup_links.h"
 
 namespace {
@@ -135,6 +141,14 @@ bool selectLeague(const std::string& alias, std::string* why)
 
 void closeSession()
 {
+    // the worker threads the windows started end before the pool closes
+    chatThreadStop();
+    chatThreadJoinAll();
+    portalRotatorStop(5000);
+    joinServerThreads();
+    gLoginMonitorThread.join();
+    gLogoSyncThread.join();
+    gGetResultsThread.join();
     if (gPoolOpen) {
         dbPoolClose();
         gPoolOpen = false;

@@ -1,9 +1,13 @@
 #pragma once
 // The verbs of hlxctl; each takes its own arguments with argv[0] = the verb.
 
-// screenshot FORM OUT.png: opens the window offscreen, lets it finish opening
-// and saves it as a PNG file. Exit code 0 when saved, 1 when the window does
-// not exist or the file cannot be written, 2 on wrong usage.
+// screenshot FORM OUT.png [--league ALIAS]: opens the window offscreen, lets it
+// finish opening and saves it as a PNG file; screenshot --all DIR does so for
+// every registered window (DIR/FORMn.png). With a key store that names a data
+// folder the program starts up as it would (without the launcher); with
+// --league the league is loaded first (the launcher and the main window load
+// it themselves). Exit code 0 when saved, 1 when a window does not exist, does
+// not open or cannot be written, 2 on wrong usage.
 int screenshotVerb(int argc, char** argv);
 
 // Registers the kit sampler window "KITSAMPLER" (one control of each kind);

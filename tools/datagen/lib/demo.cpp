@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -100,6 +101,37 @@ std::string plainName(std::string name)
     return name;
 }
 
+// The league's sim events from the day the demo is made on: one a morning at
+// 7:00 Pacific time for 40 days, every tenth a transactions event. Texts
+// "n,date,time,phase", as the league's calendar reads them.
+std::vector<std::string> simEventTexts(int day)
+{
+    std::vector<std::string> out;
+    const std::time_t now = std::time(nullptr);
+    for (int i = 1; i <= 40; ++i) {
+        const std::time_t at = now + static_cast<std::time_t>(i - 1) * 86400;
+        std::tm t{};
+        localtime_r(&at, &t);
+        char date[40];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+        const std::string phase = i % 10 == 0 ? "transactions=" + std::to_string(i / 10)
+                                              : "dates=" + std::to_string(day + i);
+        out.push_back(std::to_string(i) + "," + date + ",07:00," + phase);
+    }
+    return out;
+}
+
+// Replaces every line of the cluster that equals a key of `lines` once.
+void replaceWholeLines(std::string& cluster, const std::vector<std::pair<std::string, std::string>>& lines)
+{
+    for (const auto& [from, to] : lines) {
+        const std::string needle = "\r\n" + from + "\r\n";
+        const size_t at = cluster.find(needle);
+        if (at != std::string::npos)
+            cluster.replace(at + 2, from.size(), to);
+    }
+}
+
 struct Game {
     int visitor = 0, home = 0;
     std::array<int, 9> vLine{}, hLine{};
@@ -138,26 +170,20 @@ std::vector<Game> gamesOfDay(const LeagueData& d, DemoDraw& r)
     return games;
 }
 
-// The box score list of the day: a game line holding one "@", the line score,
-// then each side's batting lines, each section closed by eight commas.
+// The box score list of the day, one game after another: the game line
+// ("Visitor @ Home - date", the game's one "@"), the visitor's batting lines,
+// the home side's, then the line score of each side ("innings|R-H-E"), every
+// section closed by eight commas.
 std::string boxScores(const LeagueData& d, const std::vector<Game>& games, int day, DemoDraw& r)
 {
+    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    const std::string date =
+        std::string(kMonths[(3 + day / 31) % 12]) + " " + std::to_string(1 + day % 30) + " " + std::to_string(kDemoSeason);
     std::string out;
-    int n = 0;
     for (const Game& g : games) {
-        ++n;
         const std::string visitor = d.gTeamName.get(g.visitor), home = d.gTeamName.get(g.home);
-        out += "G" + std::to_string(day * 100 + n) + "," + visitor + " @ " + home + "," + dayDate(day) + "\r\n";
-        out += "Team,1,2,3,4,5,6,7,8,9,R,H,E\r\n";
-        auto lineScore = [&](const std::string& team, const std::array<int, 9>& line, int runs, int hits, int errors) {
-            out += team;
-            for (int v : line)
-                out += "," + std::to_string(v);
-            out += "," + std::to_string(runs) + "," + std::to_string(hits) + "," + std::to_string(errors) + "\r\n";
-        };
-        lineScore(visitor, g.vLine, g.vRuns, g.vHits, g.vErrors);
-        lineScore(home, g.hLine, g.hRuns, g.hHits, g.hErrors);
-        out += ",,,,,,,,\r\n";
+        out += visitor + " @ " + home + " - " + date + "\r\n";
         for (int side = 0; side < 2; ++side) {
             const int team = side == 0 ? g.visitor : g.home;
             int hitsLeft = side == 0 ? g.vHits : g.hHits;
@@ -178,6 +204,15 @@ std::string boxScores(const LeagueData& d, const std::vector<Game>& games, int d
             }
             out += ",,,,,,,,\r\n";
         }
+        auto lineScore = [&](const std::string& team, const std::array<int, 9>& line, int runs, int hits, int errors) {
+            out += team + ",";
+            for (size_t i = 0; i < line.size(); ++i)
+                out += (i ? " " : "") + std::to_string(line[i]);
+            out += "|" + std::to_string(runs) + "-" + std::to_string(hits) + "-" + std::to_string(errors) + "\r\n";
+        };
+        lineScore(visitor, g.vLine, g.vRuns, g.vHits, g.vErrors);
+        lineScore(home, g.hLine, g.hRuns, g.hHits, g.hErrors);
+        out += ",,,,,,,,\r\n";
     }
     return out;
 }
@@ -210,9 +245,15 @@ std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int d
                     " off waivers.");
     out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
     out += "TIP: The Manager's Desk shows the briefing of the coming sim event.\r\n";
-    const int month = 4 + day / 31;
-    out += "BDY: " + std::to_string(month) + "/" + std::to_string(1 + day % 30) + "|" +
-           d.gBatterName.get(d.gMyTeam, 1) + "\r\n";
+    // a birthday of one of the league's players on every day of the year
+    int n2 = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int mday = 1; mday <= 31; ++mday, ++n2) {
+            const int team = 1 + n2 % d.gNumTeams;
+            const std::string name = plainName(d.gBatterName.get(team, (n2 / d.gNumTeams) % (d.brLimit + 1)));
+            if (!name.empty() && name != kOpenSlotName)
+                out += "BDY: " + std::to_string(month) + "/" + std::to_string(mday) + "|" + name + "\r\n";
+        }
     return out;
 }
 
@@ -390,6 +431,14 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     d.gPacketId = setId(day);
     d.gSimDate = std::to_string(day) + ":" + std::to_string(kDemoSeason);
     replaceLeadingLines(g.cluster, {d.gPacketId, d.gSimDate});
+    // the league's calendar events of the league block become real sim events
+    std::vector<std::pair<std::string, std::string>> events;
+    const std::vector<std::string> texts = simEventTexts(day);
+    for (int i = 1; i <= 40; ++i) {
+        events.push_back({d.gCalendarEvent.get(i), texts[static_cast<size_t>(i - 1)]});
+        d.gCalendarEvent.set(i, texts[static_cast<size_t>(i - 1)]);
+    }
+    replaceWholeLines(g.cluster, events);
     g.fileName = packetName(day, o.alias);
 
     DemoDraw r(o.seed * 1000 + static_cast<uint64_t>(day));
