@@ -8,6 +8,7 @@
 #include "windows/registry_dashboard.h"
 #include "windows/registry_install.h"
 #include "windows/registry_join.h"
+#include "windows/registry_main.h"
 
 void registerAllWindows()
 {
@@ -19,4 +20,5 @@ void registerAllWindows()
     registerDashboardWindows();
     registerCustomizationWindows();
     registerInstallWindows();
+    registerMainWindows();
 }

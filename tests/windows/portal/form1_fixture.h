@@ -24,6 +24,7 @@
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
 #include "leaguedata/playerdb_files.h"
+#include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/buildcheck.h"
@@ -58,6 +59,9 @@ protected:
             std::ofstream(tmp_.path() / "data" / "dat" / f);
         std::ofstream(tmp_.path() / "data" / "dat" / "graph_anchors.csv")
             << "profile,era,pool,metric,position,min,max,count\n0,1,0,0,0,2.5,5.5,10\n";
+        // installed builds above any the league server may publish: no required update
+        for (int k = 1; k <= kModuleCount; ++k)
+            regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, kModuleKeys[k], "999999");
         gServerLink.host = "127.0.0.1";
         gServerLink.port = 1; // nothing listens there
         gServerLink.user.clear();
