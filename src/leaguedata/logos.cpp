@@ -250,8 +250,10 @@ std::string teamLogoFile(int team)
     if (team < 1 || team > d.gNumTeams)
         return {};
     std::string name = d.gTeamName.value(team);
-    std::string archiveLogo = nb_data_loc + gLeagueDir + "Archive\\" + logoFileNameOf(name);
-    std::replace(archiveLogo.begin(), archiveLogo.end(), ' ', '-');
+    // blanks become "-" in the logo's file name only, never in the folders above it
+    std::string logoName = logoFileNameOf(name);
+    std::replace(logoName.begin(), logoName.end(), ' ', '-');
+    std::string archiveLogo = nb_data_loc + gLeagueDir + "Archive\\" + logoName;
     if (exists(archiveLogo))
         return archiveLogo;
 

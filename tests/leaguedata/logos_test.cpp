@@ -2,6 +2,8 @@
 // and city, and badges rendered offscreen and probed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QColor>
 #include <QImage>
 
@@ -13,6 +15,7 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/testdriver.h"
+#include "leaguedata/leaguearrays.h"
 #include "leaguedata/logos.h"
 #include "support/tempdir.h"
 
@@ -118,4 +121,28 @@ TEST_F(Logos, FittedLogoSitsOnItsAccentColour)
     EXPECT_EQ(kit::canvasPixel("FORM21", 201, 100, 50), kit::rgb(20, 40, 160));
     EXPECT_EQ(kit::canvasPixel("FORM21", 201, 100, 94), accent);
     EXPECT_EQ(kit::canvasPixel("FORM21", 201, 0, 0), kit::colorValue(721));
+}
+
+TEST_F(Logos, OwnersLogoIsFoundUnderADataFolderWithBlanksInItsPath)
+{
+    hlxtest::TempDir tmp;
+    const std::string savedData = nb_data_loc, savedDir = gLeagueDir;
+    const int savedTeams = gLeague.gNumTeams;
+    const std::string savedName = gLeague.gTeamName.value(1);
+    nb_data_loc = (tmp / "My League Data").string() + "/";
+    gLeagueDir = "Leagues\\Deadball\\";
+    gLeague.gNumTeams = 1;
+    gLeague.gTeamName.set(1, std::string("St Louis Browns"));
+    std::string file = logoFileNameOf("St Louis Browns");
+    std::replace(file.begin(), file.end(), ' ', '-');
+    writePng(tmp / "My League Data" / "Leagues" / "Deadball" / "Archive" / file, 8, 8, QColor(10, 20, 30));
+
+    std::string found = teamLogoFile(1);
+    EXPECT_NE(found.find("My League Data"), std::string::npos) << found;
+    EXPECT_NE(found.find(file), std::string::npos) << found;
+
+    nb_data_loc = savedData;
+    gLeagueDir = savedDir;
+    gLeague.gNumTeams = savedTeams;
+    gLeague.gTeamName.set(1, savedName);
 }
