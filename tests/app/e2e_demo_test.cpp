@@ -142,11 +142,14 @@ public:
 
     // Makes the demo in `folder`, loads it and writes the key store of the
     // environment (HLX_REGISTRY_DIR); "" or what went wrong.
-    std::string make(const fs::path& folder)
+    // A full demo holds every player the league's rosters name; a small one
+    // serves a test that reads no player.
+    std::string make(const fs::path& folder, bool full = true)
     {
         made_ = true;
         std::string out;
-        if (run(shellWord(kDatagen) + " demo " + shellWord(folder.string()) + " --size small --no-photos --alias " + alias +
+        if (run(shellWord(kDatagen) + " demo " + shellWord(folder.string()) + (full ? "" : " --size small") +
+                    " --no-photos --assets " + shellWord(std::string(HLX_SOURCE_DIR) + "/assets") + " --alias " + alias +
                     " --user " + user + " --userid " + std::to_string(userId) + " --no-server-wide-rows",
                 &out) != 0)
             return "datagen demo: " + out;
@@ -160,7 +163,7 @@ public:
         if (run(shellWord(kHlxctl) + " account " + shellWord((folder / "data").string()) + " --server-env " +
                     shellWord(env_.serverDir + "/env") + " --account " + shellWord((folder / "demo-account").string()) +
                     " --password-file " + shellWord(env_.serverDir + "/accounts/" + user) + " --program " +
-                    shellWord(std::string(HLX_SOURCE_DIR) + "/assets") + " --builds 9999:9999:9999:9999:9999:9999",
+                    shellWord((folder / "program").string()) + " --builds 9999:9999:9999:9999:9999:9999",
                 &out) != 0)
             return "hlxctl account: " + out;
         return "";
@@ -204,11 +207,21 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     EXPECT_NE(kit::controlText("FORM1", id(Form1::LeagueSelector)).find(demo.alias), std::string::npos)
         << "the demo league is selectable: " << kit::controlText("FORM1", id(Form1::LeagueSelector));
 
-    // the chosen league is opened: its waiting packet is imported and loaded
-    gLeagueAlias = demo.alias;
-    gLeagueDir = "Leagues\\" + demo.alias + "\\";
-    ASSERT_EQ(loadTeam(), 1) << statusLog();
-    kit::test::waitIdle();
+    // Begin Session: the main window opens on the chosen league and loads it,
+    // importing the packet that waits in its folder
+    const bool mainWindow = findWindowRoute("FORM2") != nullptr;
+    if (mainWindow) {
+        ASSERT_TRUE(kit::test::click("FORM1", id(Form1::OpenMainWindow)));
+        ASSERT_TRUE(pumpUntil([] { return kit::formExists("FORM2") && gLeague.gPacketId == "2027.96"; }, 60))
+            << "the main window did not open on the league: " << statusLog() << boxesShown();
+    } else {
+        // without the main window its opening step is the loader's call
+        gLeagueAlias = demo.alias;
+        gLeagueDir = "Leagues\\" + demo.alias + "\\";
+        ASSERT_EQ(loadTeam(), 1) << statusLog();
+        kit::test::waitIdle();
+    }
+    EXPECT_EQ(gLeagueAlias, demo.alias);
     EXPECT_EQ(gLeague.gPacketId, "2027.96");
     EXPECT_EQ(gLeague.gNumTeams, 24);
     EXPECT_EQ(gLeague.gMyTeam, 1);
@@ -216,10 +229,12 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     ASSERT_FALSE(teamName.empty());
 
     // the result getter takes the newer set from the server and loads it
-    ASSERT_TRUE(startGetResultsThread());
-    ASSERT_TRUE(pumpUntil([] { return !gGetResultsThread.isActive(); }, 60)) << "the result getter did not end";
-    kit::test::waitIdle();
-    EXPECT_EQ(gLeague.gPacketId, "2027.97") << statusLog();
+    if (mainWindow)
+        ASSERT_TRUE(kit::test::click("FORM2", 240)) << "the main window's result fetch";
+    else
+        ASSERT_TRUE(startGetResultsThread());
+    ASSERT_TRUE(pumpUntil([] { return gLeague.gPacketId == "2027.97" && !gGetResultsThread.isActive(); }, 60))
+        << "the newer results were not loaded: " << statusLog() << boxesShown();
     EXPECT_EQ(demo.scalar("SELECT `stamp` FROM `stamps` WHERE `league` = '" + demo.alias + "' AND `username` = '" +
                           demo.user + "'"),
               "2027.97");
@@ -227,19 +242,45 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     for (const auto& e : fs::directory_iterator(league))
         EXPECT_NE(e.path().extension(), ".zip") << "an imported packet stays behind: " << e.path();
 
-    // a team name request: its file is written and queued under N as the
-    // customization window queues it, and the sender uploads it
+    // a team name request in the customization window: its file is written
+    // and queued under N, and the sender uploads it
     const fs::path request = league / (team8(teamName) + ".nam");
-    ASSERT_TRUE(atomicWrite(request, "Bay City Mariners\r\n"));
-    EXPECT_EQ(ftpSendQueue("add", "N"), "N|");
-    setPendingSend(true, gLeagueAlias);
-    ASSERT_TRUE(startSendChangesThread());
-    ASSERT_TRUE(pumpUntil([] { return !gSendChangesThread.isActive(); }, 60)) << "the sender did not end";
-    EXPECT_EQ(gSendChangesThread.exitCode(), 0);
-    EXPECT_EQ(ftpSendQueue("get", ""), "") << "the queue is empty once the file is up";
+    const std::string newName = "Bay City Mariners";
+    if (findWindowRoute("FORM21") && gLeague.gNameChangeRights >= 1) {
+        findWindowRoute("FORM21")->display("FORM2");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists("FORM21"));
+        ASSERT_TRUE(kit::test::chooseItem("FORM21", 230, 1)); // the Name tab
+        EXPECT_EQ(kit::controlText("FORM21", 165), teamName);
+        kit::setText("FORM21", 185, "");
+        ASSERT_TRUE(kit::test::typeText("FORM21", 185, newName));
+        kit::test::scriptAnswer("Name Change Request");
+        ASSERT_TRUE(kit::test::click("FORM21", 155)); // Apply
+        kit::test::waitIdle();
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Name Change Request");
+        EXPECT_EQ(readFile(request), newName + "\r\n") << "the request names the city and the new name";
+    } else {
+        // the window's own steps: the request file, then the queue
+        ASSERT_TRUE(atomicWrite(request, newName + "\r\n"));
+        EXPECT_EQ(ftpSendQueue("add", "N"), "N|");
+        setPendingSend(true, gLeagueAlias);
+    }
+    if (!mainWindow) {
+        ASSERT_TRUE(startSendChangesThread()); // the main window's timer starts it on its own
+    }
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return !gSendChangesThread.isActive() && ftpSendQueueFor(demo.alias, "", "get", "").empty() &&
+                   !changesPending();
+        },
+        90))
+        << "the request was not sent: queue \"" << ftpSendQueueFor(demo.alias, "", "get", "") << "\" "
+        << statusLog() << boxesShown();
     EXPECT_EQ(demo.scalar("SELECT `data1` FROM `blobs` WHERE `lg` = '" + demo.alias + "' AND `typ` = 'N' AND `username` = '" +
                           demo.user + "'"),
-              "Bay City Mariners\r\n");
+              newName + "\r\n");
     EXPECT_EQ(demo.scalar("SELECT COUNT(*) FROM `send_audit` WHERE `league` = '" + demo.alias +
                           "' AND `stage` = 'SEND_BATCH' AND `result` = 'SUCCESS'"),
               "1");
@@ -272,7 +313,7 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
     hlxtest::ProgramEnv program;
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
-    ASSERT_EQ(demo.make(folder), "");
+    ASSERT_EQ(demo.make(folder, false), "");
 
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("HLX_BOXES_TO_STDERR", "1", 1);

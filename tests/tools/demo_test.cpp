@@ -190,6 +190,8 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     hlxtest::TempDir tmp;
     auto o = smallDemo();
     o.folder = tmp.path() / "demo";
+    tmp.write("assets/skn/own.png", "picture");
+    o.assets = tmp.path() / "assets";
     datagen::DemoSummary s;
     std::string error;
     ASSERT_TRUE(datagen::generateDemo(o, &s, &error)) << error;
@@ -201,6 +203,10 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
                           "portal/demo_welcome.png", "Leagues/Testing/2027_96_Testing.zip"})
         EXPECT_TRUE(fs::is_regular_file(data / f)) << f;
     EXPECT_TRUE(fs::is_regular_file(o.folder / "packets" / "2027_97_Testing.zip"));
+    // the program folder: the program's own pictures and every class-level badge
+    EXPECT_TRUE(fs::is_regular_file(o.folder / "program" / "skn" / "own.png"));
+    for (const char* badge : datagen::kClassLevelPictures)
+        EXPECT_GT(fs::file_size(o.folder / "program" / "Graphics" / badge), 1000u) << badge;
     EXPECT_FALSE(fs::exists(data / "Leagues" / "Testing" / "2027_97_Testing.zip")) << "the newer set waits on the server";
     std::ifstream account(o.folder / "demo-account");
     std::string text((std::istreambuf_iterator<char>(account)), std::istreambuf_iterator<char>());

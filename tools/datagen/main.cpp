@@ -183,6 +183,8 @@ int demoVerb(const Args& args)
             o.day = std::atoi(value("--day").c_str());
         } else if (a == "--no-photos") {
             o.photos = false;
+        } else if (a == "--assets") {
+            o.assets = value("--assets");
         } else if (a == "--no-server-wide-rows") {
             o.serverWideRows = false;
         } else if (!a.empty() && a[0] == '-') {
@@ -228,7 +230,7 @@ const Verb kVerbs[] = {
      packetVerb},
     {"demo",
      "demo DIR [--size small|full] [--seed N] [--alias A] [--user NAME] [--userid N] [--my-team N] [--day D] "
-     "[--no-photos] [--no-server-wide-rows]",
+     "[--no-photos] [--no-server-wide-rows] [--assets DIR]",
      demoVerb},
 };
 

@@ -127,8 +127,11 @@ int screenshotVerb(int argc, char** argv)
         std::error_code ec;
         std::filesystem::create_directories(out, ec);
         std::vector<std::string> names = windowRouteNames();
-        // the main window last: it takes the league over from what the others read
-        std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n != "FORM2"; });
+        // the main window and the launcher last: closing them closes the
+        // league and (the launcher) the player databases and the pool
+        std::stable_partition(names.begin(), names.end(),
+                              [](const std::string& n) { return n != "FORM2" && n != "FORM1"; });
+        std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n != "FORM1"; });
         int shot = 0;
         for (const std::string& name : names) {
             const WindowRoute* route = findWindowRoute(name);

@@ -6,7 +6,9 @@
 
 #include <stdlib.h>
 
+#include "engines/stats/anchors.h"
 #include "engines/stats/atindex_lines.h"
+#include "engines/stats/comparisons.h"
 #include "engines/stats/poolindex.h"
 #include "frame/admin.h"
 #include "frame/dispatch.h"
@@ -19,6 +21,7 @@
 #include "kit/application.h"
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb_files.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
@@ -98,6 +101,15 @@ bool openKeyStoreSession(std::string* why)
         return false;
     }
     gServerLink.connectTimeoutSeconds = 10;
+    // what the launcher's loading stage opens for every other window: the
+    // player databases, the comparison data and the graph anchors
+    if (const int err = openReferenceDatabases(); err != 0) {
+        if (why)
+            *why = "the player databases of " + nb_data_loc + "dat cannot be opened (error " + std::to_string(err) + ")";
+        return false;
+    }
+    populate_comparison_arrays();
+    LoadAnchorsCSV();
     return true;
 }
 
@@ -149,6 +161,7 @@ void closeSession()
     gLoginMonitorThread.join();
     gLogoSyncThread.join();
     gGetResultsThread.join();
+    closeReferenceDatabases();
     if (gPoolOpen) {
         dbPoolClose();
         gPoolOpen = false;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
 #include <QString>
 
 #include <algorithm>
@@ -382,7 +383,55 @@ bool writeGraphAnchors(const fs::path& file, std::string* error)
     return writeBytes(file, out, error);
 }
 
+// A program folder: the program's own pictures and the class-level badges.
+bool writeProgramFolder(const fs::path& assets, const fs::path& program, std::string* error)
+{
+    std::error_code ec;
+    fs::create_directories(program / "Graphics", ec);
+    fs::copy(assets, program, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    if (ec) {
+        if (error)
+            *error = "cannot copy " + assets.string() + " into " + program.string() + ": " + ec.message();
+        return false;
+    }
+    static const QColor kLevelColours[] = {QColor(120, 120, 120), QColor(120, 120, 120), QColor(86, 130, 70),
+                                           QColor(60, 110, 150),  QColor(40, 70, 140),  QColor(150, 110, 30),
+                                           QColor(170, 40, 40),   QColor(110, 60, 140), QColor(200, 90, 20),
+                                           QColor(190, 160, 60)};
+    for (size_t i = 0; i < std::size(kClassLevelPictures); ++i) {
+        const fs::path file = program / "Graphics" / kClassLevelPictures[i];
+        if (fs::exists(file, ec))
+            continue;
+        std::string title = kClassLevelPictures[i];
+        title = title.substr(2, title.size() - 6); // "CLALLSTAR.BMP" -> "ALLSTAR"
+        QImage img(140, 96, QImage::Format_RGB32);
+        img.fill(QColor(28, 32, 38));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(kLevelColours[i]);
+        p.setPen(QPen(QColor(212, 175, 55), 3));
+        p.drawEllipse(QPoint(70, 40), 30, 30);
+        p.setPen(QColor(240, 236, 220));
+        p.setFont(QFont("DejaVu Sans", 18, QFont::Bold));
+        p.drawText(QRect(40, 10, 60, 60), Qt::AlignCenter, QString::number(static_cast<int>(i)));
+        p.setFont(QFont("DejaVu Sans", 9, QFont::Bold));
+        p.drawText(QRect(0, 74, 140, 20), Qt::AlignCenter, QString::fromLatin1(title.c_str()));
+        p.end();
+        if (!img.save(QString::fromStdString(file.string()), "BMP")) {
+            if (error)
+                *error = "cannot write " + file.string();
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+const char* const kClassLevelPictures[10] = {"CLBEGINNER.BMP",    "CLLITTLELEAGUER.BMP", "CLMINORLEAGUER.BMP",
+                                             "CLMAJORLEAGUER.BMP", "CLALLSTAR.BMP",      "CLHALLOFFAME.BMP",
+                                             "CLLEGEND.BMP",      "CLPHENOM.BMP",       "CLULTIMATE.BMP",
+                                             "CLGRANDMASTER.BMP"};
 
 std::string sqlLiteral(const std::string& text)
 {
@@ -614,6 +663,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     if (!writeGraphAnchors(data / "dat" / "graph_anchors.csv", error))
         return false;
     if (!drawBanners(data / "portal", error))
+        return false;
+    if (!o.assets.empty() && !writeProgramFolder(o.assets, o.folder / "program", error))
         return false;
 
     auto current = std::make_unique<GeneratedPacket>(demoPacket(o, o.day));

@@ -14,6 +14,9 @@
 //                         league and its 24 franchises, result stamps, the
 //                         newer packet, portal banners, the champion banner,
 //                         chat, the league wire and the published builds
+//   program/              with DemoOptions::assets, a program folder: a copy of
+//                         the program's own pictures and the class-level
+//                         badges of the Manager's Desk ("Graphics\CL*.BMP")
 //   demo-account          the owner's account ("name=value" lines; no password:
 //                         the load makes the database user and its password)
 //
@@ -43,7 +46,13 @@ struct DemoOptions {
     // builds, portal banners, the day's message). A test that shares the
     // server with other tests leaves them out.
     bool serverWideRows = true;
+    // The program's own pictures (the source tree's "assets"): copied into
+    // program/ with the badges drawn beside them; empty for no program folder.
+    std::filesystem::path assets;
 };
+
+// The class-level badges of the Manager's Desk, by file name.
+extern const char* const kClassLevelPictures[10];
 
 struct DemoSummary {
     DataFolderSummary dataFolder;
