@@ -62,8 +62,15 @@ int importVerb(int argc, char** argv)
         closeSession();
         return 1;
     }
-    const int result = processPacket(kImportMainForm, 270);
-    kit::test::waitIdle();
+    // packets that already wait in the folder are older: the import takes the
+    // folder's packets in name order, as the loader does, until this one is in
+    int result = kImportNoCluster;
+    for (int pass = 0; pass < 100; ++pass) {
+        result = processPacket(kImportMainForm, 270);
+        kit::test::waitIdle();
+        if (!fs::exists(folder / *name, ec) || (result != kImportDone && result != kImportNoCluster))
+            break;
+    }
     std::printf("%d\n", result);
     const std::string status = statusLog();
     if (!status.empty())

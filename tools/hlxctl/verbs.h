@@ -19,7 +19,8 @@ int artgenVerb(int argc, char** argv);
 
 // import PACKET --league ALIAS: puts the packet into the installed league's
 // folder and imports it as the league loader would, signed in with the key
-// store's account. Prints the import result code; exit code 0 for results 0
+// store's account (older packets that wait in the folder go in first, in name
+// order; a failure stops there). Prints the import result code; exit code 0 for results 0
 // and 1, 1 for any other, 2 on wrong usage.
 int importVerb(int argc, char** argv);
 

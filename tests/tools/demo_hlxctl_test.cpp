@@ -1,0 +1,160 @@
+// hlxctl on a demo league of the local league server: import prints the
+// import result of a packet, check-team tells a sound team file from a
+// damaged one.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "support/leagueserver.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDatagen = std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen";
+const std::string kHlxctl = std::string(HLX_BINARY_DIR) + "/tools/hlxctl/hlxctl";
+const std::string kLoad = std::string(HLX_SOURCE_DIR) + "/tools/league-server/load";
+
+std::string word(const std::string& s) { return "'" + s + "'"; }
+
+// Runs a command line with the key store of `registry`; stdout in *out, stderr dropped.
+int run(const std::string& registry, const std::string& command, std::string* out = nullptr)
+{
+    const std::string line = "HLX_REGISTRY_DIR=" + word(registry) + " QT_QPA_PLATFORM=offscreen " + command + " 2>/dev/null";
+    FILE* p = ::popen(line.c_str(), "r");
+    if (!p)
+        return -1;
+    std::string text;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p))
+        text += buf;
+    const int status = ::pclose(p);
+    if (out)
+        *out = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ServerDemoTools : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (!env_)
+            return;
+        try {
+            hlxtest::FixtureConnection admin(*env_);
+            for (const std::string& sql :
+                 {"DELETE FROM `property` WHERE `alias` = '" + alias_ + "'",
+                  "DELETE FROM `stamps` WHERE `league` = '" + alias_ + "'",
+                  "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'", "DELETE FROM `league` WHERE `lgnm` = '" + alias_ + "'",
+                  "DELETE FROM `orphans` WHERE `lg` = '" + alias_ + "'",
+                  "DELETE FROM `sim_daily` WHERE `league` = '" + alias_ + "'",
+                  "DELETE FROM `banners` WHERE `lgflag` = '" + alias_ + "'",
+                  "DELETE FROM `member` WHERE `username` = '" + user_ + "'", "DROP USER IF EXISTS '" + user_ + "'@'%'"})
+                admin.exec(sql);
+        } catch (...) {
+        }
+        std::error_code ec;
+        fs::remove(fs::path(env_->serverDir) / "accounts" / user_, ec);
+    }
+
+    // A small demo of the test's own, loaded, with the key store pointed at it.
+    void makeDemo(const hlxtest::LeagueServerEnv& env)
+    {
+        env_ = env;
+        const std::string n = std::to_string(::getpid());
+        alias_ = "Tools" + n;
+        user_ = "tools_owner_" + n;
+        demo_ = tmp_.path() / "demo";
+        registry_ = (tmp_.path() / "registry").string();
+        ASSERT_EQ(run(registry_, word(kDatagen) + " demo " + word(demo_.string()) +
+                                     " --size small --no-photos --no-server-wide-rows --alias " + alias_ + " --user " +
+                                     user_ + " --userid " + std::to_string(800000 + ::getpid() % 100000)),
+                  0);
+        ASSERT_EQ(run(registry_, word(kLoad) + " " + word(env.serverDir) + " " + word((demo_ / "demo.sql").string()) +
+                                     " --account " + user_),
+                  0);
+        fs::copy_file(env.caFile, demo_ / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing);
+        ASSERT_EQ(run(registry_, word(kHlxctl) + " account " + word((demo_ / "data").string()) + " --server-env " +
+                                     word(env.serverDir + "/env") + " --account " + word((demo_ / "demo-account").string()) +
+                                     " --password-file " + word(env.serverDir + "/accounts/" + user_) +
+                                     " --builds 9999:9999:9999:9999:9999:9999"),
+                  0);
+    }
+
+    fs::path league() const { return demo_ / "data" / "Leagues" / alias_; }
+
+    hlxtest::TempDir tmp_;
+    std::optional<hlxtest::LeagueServerEnv> env_;
+    std::string alias_, user_, registry_;
+    fs::path demo_;
+};
+
+TEST_F(ServerDemoTools, ImportPrintsTheResultAndCheckTeamJudgesTheTeamFile)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+
+    // the newer set of the demo imports (result 1) and leaves no packet behind
+    std::string out;
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " import " + word((demo_ / "packets" / ("2027_97_" + alias_ + ".zip")).string()) +
+                                 " --league " + alias_,
+                  &out),
+              0);
+    EXPECT_EQ(out, "1\n");
+    const fs::path team = league() / "Bay City.orf";
+    ASSERT_TRUE(fs::is_regular_file(team));
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " check-team " + word(team.string()), &out), 0) << out;
+    EXPECT_NE(out.find(": OK: team 1 \"Bay City Admirals\", result set 2027.97, 24 teams"), std::string::npos) << out;
+
+    // a packet whose cluster does not end with the integrity tag is refused (5)
+    ASSERT_EQ(run(registry_, word(kDatagen) + " packet " + word((tmp_.path() / "bad").string()) +
+                                 " --fault wrong-tag --alias " + alias_),
+              0);
+    fs::path bad;
+    for (const auto& e : fs::directory_iterator(tmp_.path() / "bad"))
+        bad = e.path();
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " import " + word(bad.string()) + " --league " + alias_, &out), 1);
+    EXPECT_EQ(out, "5\n");
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " check-team " + word(team.string()), &out), 0)
+        << "the refused packet left the team file alone: " << out;
+
+    // damaged copies of the team file: cut short, without its tag, a word where a number belongs
+    std::ifstream in(team, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t lastLine = bytes.rfind('\n', bytes.size() - 2) + 1;
+    const size_t line100 = [&] {
+        size_t at = 0;
+        for (int i = 0; i < 99; ++i)
+            at = bytes.find('\n', at) + 1;
+        return at;
+    }();
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut.orf", bytes.substr(0, bytes.size() / 2), "the file is cut short"},
+        {"notag.orf", bytes.substr(0, lastLine), "the file is cut short"},
+        {"word.orf", bytes.substr(0, line100) + "abc" + bytes.substr(bytes.find('\r', line100)), ""},
+        {"extra.orf", bytes + "0\r\n", "the last line is not the integrity tag"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = tmp_.path() / c.name;
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        EXPECT_EQ(run(registry_, word(kHlxctl) + " check-team " + word(file.string()), &out), 1) << c.name;
+        EXPECT_NE(out.find(std::string(": FAIL: ") + c.reason), std::string::npos) << c.name << ": " << out;
+    }
+}
+
+} // namespace
