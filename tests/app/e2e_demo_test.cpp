@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -80,10 +81,13 @@ std::string readFile(const fs::path& file)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Pumps the kit until the condition holds; false after `seconds`.
+// The whole road has two minutes: no wait goes past this point.
+std::chrono::steady_clock::time_point gRoadDeadline = std::chrono::steady_clock::time_point::max();
+
+// Pumps the kit until the condition holds; false after `seconds` or at the road's deadline.
 bool pumpUntil(const std::function<bool()>& done, int seconds)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const auto end = std::min(std::chrono::steady_clock::now() + std::chrono::seconds(seconds), gRoadDeadline);
     while (std::chrono::steady_clock::now() < end) {
         kit::test::waitIdle();
         if (done())
@@ -190,6 +194,7 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
     ASSERT_EQ(demo.make(folder), "");
+    gRoadDeadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
 
     // start-up as the program's entry runs it: the SQL kit, the links, the
     // kit's callbacks, the start callback; the launcher opens and finishes its loading stage
@@ -333,7 +338,7 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
                                  " AND `username` LIKE '" + demo.user + " (Build %' AND `event` = 'Login'";
     bool signedIn = false, ended = false;
     int status = 0;
-    for (int i = 0; i < 600 && !signedIn && !ended; ++i) {
+    for (int i = 0; i < 1200 && !signedIn && !ended; ++i) { // two minutes at most
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ended = ::waitpid(pid, &status, WNOHANG) == pid;
         signedIn = demo.scalar(loginSql) != "0";

@@ -177,12 +177,14 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     EXPECT_NE(sql.find("'Z','0','2027_97_Testing.zip',0x5A4950"), std::string::npos);
     EXPECT_EQ(sql.find("`version`"), std::string::npos) << "no server-wide rows were asked for";
     EXPECT_EQ(sql.find("`portal`"), std::string::npos);
+    EXPECT_EQ(sql.find("`chat`"), std::string::npos) << "the lobby is every league's";
     // a text of the server is UTF-8: no byte of the single-byte career mark
     for (unsigned char c : sql)
         EXPECT_LT(c, 0x80);
     o.serverWideRows = true;
     const std::string all = datagen::demoServerSql(o, *cur, *next, "ZIP");
     EXPECT_NE(all.find("REPLACE INTO `version` (`major_version`,`version`) VALUES (2027,"), std::string::npos);
+    EXPECT_NE(all.find("INSERT INTO `chat`"), std::string::npos);
 }
 
 TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)

@@ -589,28 +589,27 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
           << ",NOW() - INTERVAL " << (t + 1) << " HOUR," << sqlLiteral(item) << ");\n";
     }
 
-    // the lobby: the other owners talking
-    s << "DELETE FROM `chat` WHERE `from_userid` BETWEEN " << kOtherOwners.front().id << " AND "
-      << kOtherOwners.back().id << ";\n";
-    const char* const kLines[] = {"Anyone else think the morning sims come too early?",
-                                  "My bullpen blew another one. Looking for a closer, offers welcome.",
-                                  "Welcome to the new owners of the ",
-                                  "Trade deadline is day 120, get your offers in.",
-                                  "That box score last night was something else.",
-                                  "Draft card is in. Good luck everyone."};
-    for (size_t i = 0; i < kOtherOwners.size(); ++i) {
-        std::string text = kLines[i];
-        if (i == 2)
-            text += o.alias + " League!";
-        char stamp[32];
-        std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
-                      kDemoSeason, 8 + static_cast<int>(i), 5 * static_cast<int>(i));
-        s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
-          << sqlLiteral(kOtherOwners[i].name) << "," << kOtherOwners[i].id << ",''," << sqlLiteral(stamp) << ","
-          << sqlLiteral(text) << ",'');\n";
-    }
-
     if (o.serverWideRows) {
+        // the lobby: the other owners talking
+        s << "DELETE FROM `chat` WHERE `from_userid` BETWEEN " << kOtherOwners.front().id << " AND "
+          << kOtherOwners.back().id << ";\n";
+        const char* const kLines[] = {"Anyone else think the morning sims come too early?",
+                                      "My bullpen blew another one. Looking for a closer, offers welcome.",
+                                      "Welcome to the new owners of the ",
+                                      "Trade deadline is day 120, get your offers in.",
+                                      "That box score last night was something else.",
+                                      "Draft card is in. Good luck everyone."};
+        for (size_t i = 0; i < kOtherOwners.size(); ++i) {
+            std::string text = kLines[i];
+            if (i == 2)
+                text += o.alias + " League!";
+            char stamp[32];
+            std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
+                          kDemoSeason, 8 + static_cast<int>(i), 5 * static_cast<int>(i));
+            s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
+              << sqlLiteral(kOtherOwners[i].name) << "," << kOtherOwners[i].id << ",''," << sqlLiteral(stamp) << ","
+              << sqlLiteral(text) << ",'');\n";
+        }
         s << "REPLACE INTO `version` (`major_version`,`version`) VALUES (" << kDemoMajorVersion << ","
           << sqlLiteral(kDemoBuildList) << ");\n";
         s << "REPLACE INTO `today8` (`host`,`on_tap`) VALUES ('SYSTEM',"

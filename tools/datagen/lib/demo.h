@@ -12,8 +12,9 @@
 //                         league server offers as newer results
 //   demo.sql              the league server's rows: the owner's account, the
 //                         league and its 24 franchises, result stamps, the
-//                         newer packet, portal banners, the champion banner,
-//                         chat, the league wire and the published builds
+//                         newer packet, the champion banner, the league wire,
+//                         and (server-wide) portal banners, lobby chat, the
+//                         day's message and the published builds
 //   program/              with DemoOptions::assets, a program folder: a copy of
 //                         the program's own pictures and the class-level
 //                         badges of the Manager's Desk ("Graphics\CL*.BMP")
@@ -43,7 +44,7 @@ struct DemoOptions {
     int myTeam = 1;
     int day = 96;                    // sim day of the current result set; the newer one is day + 1
     // Rows that are the whole server's rather than the league's (published
-    // builds, portal banners, the day's message). A test that shares the
+    // builds, portal banners, the day's message, lobby chat). A test that shares the
     // server with other tests leaves them out.
     bool serverWideRows = true;
     // The program's own pictures (the source tree's "assets"): copied into
