@@ -119,7 +119,8 @@ void FORM16_Design()
         if (const std::string t = getDelimitedField(kForm16Tabs, k, "|"); !t.empty())
             kit::addItem(kForm, id(Form16::Tabs), t);
     kit::setFont(kForm, id(Form16::Tabs), kWindowFont);
-    kit::setColors(kForm, id(Form16::Tabs), 32, 40);
+    // The kit draws the tab items itself: white text on the grey of the tab background.
+    kit::setColors(kForm, id(Form16::Tabs), 603, 40);
 
     // Email.
     label(Form16::UserName, "Username: ", 4, 7.5, 60, 1);

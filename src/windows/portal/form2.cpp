@@ -26,6 +26,8 @@
 #include "server/tradescan.h"
 #include "windows/portal/form2_controls.h"
 #include "windows/portal/form2_session.h"
+#include "windows/portal/form2_timer.h"
+#include "windows/portal/leagueswitch.h"
 #include "windows/portal/headerstrip.h"
 #include "windows/portal/ticker.h"
 
@@ -40,8 +42,6 @@ const char* const kForm = "FORM2";
 constexpr int kTrue = -1;
 constexpr int kMainFont = 60;     // "Segoe UI" 9 points, the window's own controls
 constexpr int kCaptionFont = 65;  // the group captions of the left column
-
-Form2Extensions gExtensions;
 
 int id(Form2 c) { return static_cast<int>(c); }
 
@@ -139,6 +139,7 @@ void openingRoutine(int& cancel)
     form2CanvasPicture(id(Form2::ToolbarStrip), form2StripPicture(), "");
     form2NoteBar(kForm2NoteText, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
     themedPanel(kForm, id(Form2::LeftPanel), 0, -1);
+    form2ClientBackdrop();
     kit::show(kForm, id(Form2::SendLamp), false);
 
     const int result = form2LoadLeague();
@@ -186,8 +187,6 @@ void closingRoutine()
 }
 
 } // namespace
-
-void setForm2Extensions(Form2Extensions extensions) { gExtensions = std::move(extensions); }
 
 void FORM2_Display(const std::string& parent)
 {
@@ -265,15 +264,13 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     switch (static_cast<Form2>(cid)) {
     case Form2::Form:
         FORM2_Start(cid, cmsg, cval, cancel);
-        if ((cmsg == kit::EvShown || cmsg == kit::EvClose) && gExtensions.timer) {
+        if (cmsg == kit::EvShown || cmsg == kit::EvClose) {
+            // the timer starts when the window is shown and stops when it closes
             int timer = id(Form2::Timer);
-            gExtensions.timer(timer, cmsg, cval, cancel);
+            form2TimerEvents(timer, cmsg, cval, cancel);
         }
         break;
-    case Form2::Timer:
-        if (gExtensions.timer)
-            gExtensions.timer(cid, cmsg, cval, cancel);
-        break;
+    case Form2::Timer: form2TimerEvents(cid, cmsg, cval, cancel); break;
     case Form2::TradeText: Form2_TradeStatus(cid, cmsg, cval, cancel); break;
     case Form2::CloseSession: Form2_CloseSession(cid, cmsg, cval, cancel); break;
     case Form2::Videos: Form2_Videos(cid, cmsg, cval, cancel); break;
@@ -281,13 +278,14 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case Form2::Guide: Form2_Guide(cid, cmsg, cval, cancel); break;
     case Form2::Settings: Form2_Settings(cid, cmsg, cval, cancel); break;
     case Form2::Chat: Form2_Chat(cid, cmsg, cval, cancel); break;
+    case Form2::TeamLogo: Form2_TeamLogo(cid, cmsg, cval, cancel); break;
     case Form2::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;
     case Form2::Admin:
         if (cmsg == kit::EvOwnerDraw) {
             std::string form = kForm;
             drawOwnerButton(form, cid, cval, 24, 15, kMainFont);
-        } else if (gExtensions.adminPrompt) {
-            gExtensions.adminPrompt(cid, cmsg, cval, cancel);
+        } else {
+            Form2_AdminPrompt(cid, cmsg, cval, cancel);
         }
         break;
     case Form2::Archive: Form2_Archive(cid, cmsg, cval, cancel); break;
@@ -296,8 +294,8 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvOwnerDraw) {
             std::string form = kForm;
             drawOwnerButton(form, cid, cval, 16, 15, kMainFont);
-        } else if (gExtensions.openAudit) {
-            gExtensions.openAudit(cid, cmsg, cval, cancel);
+        } else {
+            Form2_OpenAudit(cid, cmsg, cval, cancel);
         }
         break;
     case Form2::GetResults:
@@ -308,16 +306,22 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case Form2::LeagueCombo:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText(form2Tooltip(cid));
-        if ((cmsg == kit::EvChange || cmsg == kit::EvPosted) && gExtensions.leagueCombo)
-            gExtensions.leagueCombo(cid, cmsg, cval, cancel);
+        if (cmsg == kit::EvMeasureItem)
+            Form2_LeagueItemMeasure(cval, kMainFont);
+        else if (cmsg == kit::EvOwnerDraw)
+            Form2_LeagueItemDraw(kForm, cid, cval, kMainFont);
         else
-            Form2_ComboBox1_Events(cid, cmsg, cval, cancel);
+            leagueSwitchEvents(cid, cmsg, cval, cancel);
         break;
     case Form2::TeamCombo:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText(form2Tooltip(cid));
-        if (cmsg == kit::EvChange && gExtensions.teamSwitch)
-            gExtensions.teamSwitch(cid, cmsg, cval, cancel);
+        if (cmsg == kit::EvMeasureItem)
+            Form2_TeamItemMeasure(cval, kMainFont);
+        else if (cmsg == kit::EvOwnerDraw)
+            Form2_TeamItemDraw(kForm, cid, cval, kMainFont);
+        else if (cmsg == kit::EvChange)
+            teamSwitchEvents(cid, cmsg, cval, cancel);
         else
             Form2_TeamCombo_Events(cid, cmsg, cval, cancel);
         break;
@@ -358,6 +362,7 @@ void FORM2_Start(int& cid, int& cmsg, int&, int& cancel)
         if (gForm2Opening == kTrue)
             break;
         form2Layout();
+        form2ClientBackdrop();
         // The kit reports the end of a sizing only as this event: redraw now.
         gForm2HeaderPending = 0;
         form2HeaderStrip(gMyLogoFile);

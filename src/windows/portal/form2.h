@@ -36,10 +36,9 @@ void Form2_ExitToPortal(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_StatusText(int& cid, int& cmsg, int& cval, int& cancel);
 // Control 260 (owner draw): "Loaded Results = " and the loaded result-set id.
 void Form2_LoadedResultsDraw(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 255: a posted or started event fills the team combo.
+// Control 255: a posted or started event fills the team combo (a change
+// switches the team, leagueswitch.h).
 void Form2_TeamCombo_Events(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 250: the league combo.
-void Form2_ComboBox1_Events(int& cid, int& cmsg, int& cval, int& cancel);
 // Control 230: the packet bulb, lit while the open league has newer results on the server.
 void Form2_PacketBulb(int& cid, int& cmsg, int& cval, int& cancel);
 // Control 240: starts the result getter.
@@ -60,6 +59,7 @@ void Form2_Website(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Guide(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Settings(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Chat(int& cid, int& cmsg, int& cval, int& cancel);
+void Form2_TeamLogo(int& cid, int& cmsg, int& cval, int& cancel);
 // True when the toolbar offers the button (its window exists in this build).
 bool form2ToolbarOffers(int control);
 // The tooltip of a control of the window ("" for none).
@@ -78,18 +78,6 @@ std::string form2LinkAddress(int control);
 // The opener of web addresses (the system's browser; tests record instead).
 void setForm2LinkOpener(std::function<bool(const std::string&)> opener);
 
-// What the main window hands to handlers that the league switch and the
-// window's timer add later (timer 3, the league change, the team change, the
-// administrator box and the diagnostics-log button). A handler left empty
-// takes no action.
-struct Form2Extensions {
-    std::function<void(int& cid, int& cmsg, int& cval, int& cancel)> timer;       // control 3
-    std::function<void(int& cid, int& cmsg, int& cval, int& cancel)> leagueCombo; // control 250, change
-    std::function<void(int& cid, int& cmsg, int& cval, int& cancel)> teamSwitch;  // control 255, change
-    std::function<void(int& cid, int& cmsg, int& cval, int& cancel)> adminPrompt; // control 220
-    std::function<void(int& cid, int& cmsg, int& cval, int& cancel)> openAudit;   // control 235
-};
-void setForm2Extensions(Form2Extensions extensions);
 
 // The texts of the window's failure paths.
 inline constexpr const char* kForm2Caption = "Halcyra Simulation Dozidevo 2027";

@@ -13,10 +13,12 @@
 #include "kit/pictures.h"
 #include "leaguedata/leaguearrays.h"
 #include "server/buildcheck.h"
+#include "windows/community/form28.h"
 #include "server/resultgetter.h"
 #include "server/tradescan.h"
 #include "windows/portal/form2.h"
 #include "windows/portal/form2_controls.h"
+#include "windows/portal/leagueswitch.h"
 
 namespace {
 
@@ -72,11 +74,6 @@ size_t occurrences(const std::string& text, const std::string& what)
     return n;
 }
 
-bool teamLocked()
-{
-    return gLeague.gCustomLeague == 1 && gLeague.gLeagueStructure.get(5, 7) == 1 && gAdminMode != 1;
-}
-
 void teamComboFill()
 {
     if (gTeamComboBusy == kTrue)
@@ -85,7 +82,7 @@ void teamComboFill()
     const int combo = id(Form2::TeamCombo);
     kit::clearItems(kForm, combo);
     const int teams = gLeague.gNumTeams;
-    if (teamLocked()) {
+    if (teamLockedToOwner()) {
         if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= teams) {
             kit::addItem(kForm, combo, gLeague.gTeamName.get(gLeague.gMyTeam));
             kit::selectItem(kForm, combo, 0);
@@ -96,7 +93,7 @@ void teamComboFill()
             kit::addItem(kForm, combo, gLeague.gTeamName.get(t));
         if (teams >= 1)
             kit::selectItem(kForm, combo, std::clamp(gLeague.gMyTeam, 1, teams) - 1);
-        kit::enable(kForm, combo, gLeague.gCustomLeague == 1 || gAdminMode == 1);
+        kit::enable(kForm, combo, teamChoiceAllowed());
     }
     gTeamComboBusy = 0;
 }
@@ -113,8 +110,6 @@ void Form2_TeamCombo_Events(int& cid, int& cmsg, int& cval, int& cancel)
     (void)cval;
     (void)cancel;
 }
-
-void Form2_ComboBox1_Events(int&, int&, int&, int&) {}
 
 void Form2_PacketBulb(int&, int& cmsg, int&, int&)
 {
@@ -150,6 +145,8 @@ void Form2_Archive(int& cid, int& cmsg, int& cval, int&)
     if (cmsg == kit::EvOwnerDraw) {
         std::string form = kForm;
         drawOwnerButton(form, cid, cval, 41, 15, 60);
+    } else if (cmsg == kit::EvClick) {
+        FORM28_Display("Form2");
     }
 }
 

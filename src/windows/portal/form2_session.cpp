@@ -15,6 +15,10 @@
 #include "server/sqlstatements.h"
 #include "windows/portal/form2.h"
 #include "windows/portal/form2_controls.h"
+#include "windows/portal/form23.h"
+#include "windows/portal/portal.h"
+#include "windows/community/form24.h"
+#include "server/leagueuninstall.h"
 
 namespace {
 
@@ -61,6 +65,7 @@ int form2LoadLeague() { return loadTeam(); }
 
 std::string form2LeagueLoaded()
 {
+    FORM23_Display("Form2", 0, 0);
     chooseSkin();
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
     kit::setText(kForm, id(Form2::TeamWire), teamWireText());
@@ -94,7 +99,11 @@ bool form2LeagueInstalled(const std::string& alias)
     return false;
 }
 
-void form2OpenUninstall(const std::string&) {}
+void form2OpenUninstall(const std::string& alias)
+{
+    gReleasedLeague = alias;
+    FORM24_Display("Form1");
+}
 
 void form2LauncherStatus(const std::string& text) { kit::setText("FORM1", 115, text); }
 
@@ -106,7 +115,7 @@ void form2RestoreLauncher()
     kit::formShow("FORM1", true);
 }
 
-void form2ResumeLauncherBanners() {}
+void form2ResumeLauncherBanners() { portalRotatorStart(); }
 
 void form2FirstRunShown()
 {

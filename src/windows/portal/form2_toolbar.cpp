@@ -16,6 +16,7 @@
 #include "kit/richtext.h"
 #include "server/chat.h"
 #include "windows/community/form19.h"
+#include "windows/community/form21.h"
 #include "windows/portal/form16.h"
 #include "windows/portal/form2.h"
 #include "windows/portal/form2_controls.h"
@@ -159,6 +160,8 @@ bool form2ToolbarOffers(int control)
     case Form2::Website:
     case Form2::Guide:
     case Form2::Settings:
+    case Form2::TeamLogo:
+    case Form2::Archive:
     case Form2::Chat: return true;
     default: return false;
     }
@@ -272,6 +275,13 @@ void Form2_Settings(int& cid, int& cmsg, int&, int&)
     form2ToolbarPress(cid, cmsg);
     if (cmsg == kit::EvClick)
         FORM16_Display("Form2");
+}
+
+void Form2_TeamLogo(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        FORM21_Display("Form2");
 }
 
 void Form2_Chat(int& cid, int& cmsg, int&, int&)

@@ -75,6 +75,20 @@ void form2CanvasPicture(int canvas, const std::string& file, const std::string& 
                     "form2CanvasPicture");
 }
 
+void form2ClientBackdrop()
+{
+    kit::canvasDraw(kForm, id(Form2::ClientArea), [](kit::Surface& s) {
+        const int w = s.width(), h = s.height();
+        s.gradient(0, 0, w, h, kit::rgb(30, 43, 54), kit::rgb(20, 29, 37));
+        const int font = 794;
+        kit::defineFont(font, "Georgia", 30, "B");
+        kit::TextBox box;
+        box.align = kit::Align::Centre;
+        s.text(0, 0, w, h, "HALCYRA SIM DOZIDEVO", kit::rgb(38, 54, 67), font, box);
+        kit::freeFont(font);
+    }, "form2ClientBackdrop");
+}
+
 void form2HeaderStrip(const std::string& logoFile)
 {
     form2CanvasPicture(id(Form2::HeaderBanner), form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));

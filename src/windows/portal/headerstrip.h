@@ -24,3 +24,6 @@ void form2CanvasPicture(int canvas, const std::string& file, const std::string& 
 // The league's name as the banner shows it: the alias with every "Custom_"
 // removed and "_" shown as a blank.
 std::string form2BannerLeagueName(const std::string& alias);
+
+// The client area's backdrop behind the child windows (FORM2 canvas 25).
+void form2ClientBackdrop();

@@ -179,6 +179,8 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTool
         {Form2::Settings, true, "Fine-tune application preferences, display options, and simulation settings"},
         {Form2::Videos, true, "HLX Videos - Tutorials, Tips and Sim Experiences"},
         {Form2::Website, true, "Connect to our Official Website"},
+        {Form2::TeamLogo, true, "Customize your team"},
+        {Form2::Archive, true, "Sim Results Archive"},
         {Form2::Manager, false, ""},
         {Form2::Replays, false, ""},
     };
