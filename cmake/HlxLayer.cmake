@@ -28,6 +28,12 @@ function(hlx_test_folder name)
   endif()
   add_executable(test_${name} ${_src})
   target_link_libraries(test_${name} PRIVATE hlx_testsupport ${T_DEPS})
+  # Tests of the league server share one database: they run one at a time
+  # (the lock), while every other test runs in parallel.
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       TEST_FILTER "-Server*"
                        PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       TEST_FILTER "Server*"
+                       PROPERTIES TIMEOUT 600 RESOURCE_LOCK league_server)
 endfunction()
