@@ -207,8 +207,9 @@ TEST_F(TeamCustomization, OnlyPngFilesWithinTheLimitsAreTaken)
             EXPECT_EQ(boxes[0].text, "Only PNG files may be imported.{!}");
             EXPECT_EQ(boxes[0].buttons, "{OK}");
         }
-        if (std::string(c.title) == "File Size Check")
+        if (std::string(c.title) == "File Size Check") {
             EXPECT_TRUE(contains(boxes[0].text, "too large")) << boxes[0].text;
+        }
     }
     EXPECT_EQ(fs::directory_iterator(archive()) == fs::directory_iterator(), true);
 }

@@ -93,8 +93,9 @@ TEST_F(LauncherWindow, RebuildKeepsTheChosenLeagueOrFallsBack)
         kit::test::waitIdle();
         const std::string want = c.expected.empty() ? kit::itemText("FORM1", sel, 0) : c.expected;
         EXPECT_EQ(kit::controlText("FORM1", sel), want) << c.what;
-        if (c.expected.empty())
+        if (c.expected.empty()) {
             EXPECT_EQ(kit::selectedIndex("FORM1", sel), 0) << c.what;
+        }
     }
 }
 

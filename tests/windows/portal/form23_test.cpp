@@ -321,7 +321,7 @@ TEST_F(Dashboard, RotatorEndsWhenTheDashboardCloses)
 
 TEST_F(Dashboard, NotebookIsReadBackUnchangedAndEraseAsksFirst)
 {
-    const std::string notes = std::string("Trade the closer\r\nCall up \x93Doc\x94 ") + '\0' + "x";
+    const std::string notes = std::string("Trade the closer\r\nCall up \x93" "Doc\x94 ") + '\0' + "x";
     std::ofstream(data_ / "my_notebook.rtf", std::ios::binary) << notes;
     open();
     EXPECT_EQ(kit::controlText("FORM23", id(Form23::NotebookFontText)), "Arial [BV], 11 pt");
@@ -353,8 +353,9 @@ TEST(Notebook, FailedSaveKeepsTheOldNotesAndIsReported)
     fs::permissions(tmp.path(), fs::perms::owner_read | fs::perms::owner_exec);
     const bool writable = notebookWrite("second notes");
     fs::permissions(tmp.path(), fs::perms::owner_all);
-    if (!writable)
+    if (!writable) {
         EXPECT_EQ(notebookRead(), "first notes");
+    }
     nb_data_loc = (tmp.path() / "missing").string() + "/";
     EXPECT_FALSE(notebookWrite("lost"));
     nb_data_loc = saved;
