@@ -40,8 +40,8 @@ TEST_F(KitTest, EveryControlKindRendersIntoTheKeptScreenshot)
     };
     for (const auto& m : made)
         ASSERT_TRUE(kit::controlCreate("FORM94", m.id, m.kind, m.text, m.col, m.row, m.w, m.h)) << m.id;
-    kit::lvAddRow("FORM94", 100, {"Ruth", "54"});
-    kit::lvAddRow("FORM94", 100, {"Gehrig", "47"});
+    kit::lvAddRow("FORM94", 100, {"Marsh", "54"});
+    kit::lvAddRow("FORM94", 100, {"Quill", "47"});
     kit::canvasDraw("FORM94", 101, [](kit::Surface& s) {
         s.gradient(0, 0, s.width(), s.height(), kit::rgb(47, 105, 162), kit::rgb(18, 26, 32));
         s.pattern("STAR", 40, 20, 90, 70, kit::rgb(230, 190, 40), kit::rgb(30, 60, 90));
@@ -66,5 +66,5 @@ TEST_F(KitTest, EveryControlKindRendersIntoTheKeptScreenshot)
     EXPECT_EQ(QColor(shot.pixel(50, 260)), QColor(200, 60, 40));
     // the canvas shows its drawing at (328, 128)
     EXPECT_EQ(QColor(shot.pixel(328 + 2, 128)), QColor(47, 105, 162)); // the gradient's first row
-    EXPECT_EQ(kit::lvCell("FORM94", 100, 1, 0), "Gehrig");
+    EXPECT_EQ(kit::lvCell("FORM94", 100, 1, 0), "Quill");
 }

@@ -38,10 +38,10 @@ enum Sampler : int {
 void fillReport()
 {
     const std::vector<std::vector<std::string>> rows = {
-        {"1", " Ruth, Babe", "RF", "152", ".378", "54", "1.382"},  {"2", " Gehrig, Lou", "1B", "155", ".373", "47", "1.240"},
-        {"3", " Lazzeri, Tony", "2B", "153", ".309", "18", ".866"}, {"4", " Combs, Earle", "CF", "152", ".356", "6", ".925"},
-        {"5", " Meusel, Bob", "LF", "135", ".337", "8", ".903"},    {"6", " Koenig, Mark", "SS", "123", ".285", "3", ".702"},
-        {"7", " Dugan, Joe", "3B", "112", ".269", "2", ".647"},    {"", "TOTAL", "", "155", ".307", "158", ".872"},
+        {"1", " Marsh, Abel", "RF", "152", ".378", "54", "1.382"},  {"2", " Quill, Otto", "1B", "155", ".373", "47", "1.240"},
+        {"3", " Farrow, Ned", "2B", "153", ".309", "18", ".866"}, {"4", " Tolliver, Amos", "CF", "152", ".356", "6", ".925"},
+        {"5", " Prentiss, Cal", "LF", "135", ".337", "8", ".903"},    {"6", " Dunmore, Lew", "SS", "123", ".285", "3", ".702"},
+        {"7", " Hatch, Wiley", "3B", "112", ".269", "2", ".647"},    {"", "TOTAL", "", "155", ".307", "158", ".872"},
     };
     kit::lvSetRedraw(kForm, Report, false);
     kit::lvClear(kForm, Report);
@@ -112,7 +112,7 @@ void KITSAMPLER_Design()
     kit::controlCreate(kForm, Tabs, K::TabStrip, "Batting|Pitching|Defense", 1, 7, 50, 1.75);
     kit::allowLoadingEvents(true);
     kit::controlCreate(kForm, Report, K::ListView, kReportSpec, 1, 8.75, 50, 12);
-    kit::controlCreate(kForm, Teams, K::ListBox, "New York Yankees|Chicago Cubs|Boston Red Sox|Kansas City Monarchs",
+    kit::controlCreate(kForm, Teams, K::ListBox, "Harbor City Mariners|Lakeport Foxes|Granite Falls Miners|Kansas City Monarchs",
                        76, 2.5, 22, 2.5);
     kit::controlCreate(kForm, Box, K::Frame, "Notes", 52, 7, 46, 6);
     kit::controlCreate(kForm, Notes, K::MultiLineText, "Rotation set for the next sim.\nClosers rested.", 53, 8.25,
