@@ -6,8 +6,10 @@
 #include "frame/globals.h"
 #include "frame/palette.h"
 #include "frame/pictures.h"
+#include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/cursors.h"
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
@@ -19,6 +21,7 @@
 #include "windows/portal/form2.h"
 #include "windows/portal/form2_controls.h"
 #include "windows/portal/leagueswitch.h"
+#include "windows/portal/resultfetch.h"
 
 namespace {
 
@@ -56,22 +59,6 @@ std::string bulbPicture(const std::string& resource, bool lit)
     const std::string file = nb_prog_loc + "Graphics\\" + resource + ".bmp";
     std::string pic = pictureFileExists(file) ? loadPictureFile(file, 0, 0, true) : std::string();
     return pic.empty() ? drawBulb(lit) : pic;
-}
-
-std::string withoutBlanks(std::string text)
-{
-    std::erase(text, ' ');
-    return text;
-}
-
-size_t occurrences(const std::string& text, const std::string& what)
-{
-    if (what.empty())
-        return 0;
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
 }
 
 void teamComboFill()
@@ -123,15 +110,20 @@ void Form2_PacketBulb(int&, int& cmsg, int&, int&)
     }
     if (cmsg != kit::EvShown && cmsg != kit::EvPosted)
         return;
-    const std::string list = withoutBlanks(gNewResultLeagues);
-    const std::string alias = withoutBlanks(gLeagueAlias);
-    kit::setPicture(kForm, id(Form2::Bulb), occurrences(list, alias) == 1 ? gBulbOn : gBulbOff);
+    kit::setPicture(kForm, id(Form2::Bulb), newResultsBulbLit() ? gBulbOn : gBulbOff);
 }
 
-void Form2_GetResults(int&, int& cmsg, int&, int&)
+void Form2_GetResults(int&, int& cmsg, int&, int& cancel)
 {
     if (cmsg == kit::EvClick || cmsg == kit::EvPosted) {
-        startGetResultsThread();
+        resultFetchStart();
+        return;
+    }
+    if (cmsg == kit::EvCursor) {
+        if (gCustomPointers == 1) {
+            kit::setCursor(kForm, id(Form2::GetResults), resultFetchCursor());
+            cancel = 1;
+        }
         return;
     }
     if (cmsg == kit::EvOwnerDraw) {

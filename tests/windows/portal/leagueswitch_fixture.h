@@ -43,7 +43,13 @@ struct StandInWindows {
     static void design(const std::string& form)
     {
         using kit::ControlKind;
-        auto make = [&](int id, ControlKind kind) { kit::controlCreate(form, id, kind, "", 1, 1, 10, 1); };
+        double row = 0;
+        auto make = [&](int id, ControlKind kind) {
+            // one row each, the bulb a little larger, so that nothing overlaps
+            const double height = id == 230 ? 3 : 1;
+            kit::controlCreate(form, id, kind, "", 1, row + 0.5, id == 230 ? 4 : 20, height);
+            row += height + 0.5;
+        };
         if (form == "FORM2") {
             make(100, ControlKind::MultiLineText);
             make(110, ControlKind::Button);
@@ -51,6 +57,7 @@ struct StandInWindows {
             make(220, ControlKind::Button);
             make(230, ControlKind::Picture);
             make(235, ControlKind::Button);
+            make(240, ControlKind::Button);
             make(245, ControlKind::Canvas);
             make(250, ControlKind::ComboBox);
             make(255, ControlKind::ComboBox);
@@ -100,7 +107,7 @@ protected:
         StandInWindows::onPost() = nullptr;
         kit::setCallbacks({nullptr, StandInWindows::design, StandInWindows::events});
         kit::formCreate("FORM1", "launcher", 0, 0, 60, 20);
-        kit::formCreate("FORM2", "main", 0, 0, 60, 20);
+        kit::formCreate("FORM2", "main", 0, 0, 60, 40);
     }
     void TearDown() override
     {

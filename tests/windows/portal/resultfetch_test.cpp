@@ -176,3 +176,86 @@ TEST_F(ServerResultFetch, NewerSetLightsTheBulbOfItsOwnLeagueOnly)
 }
 
 } // namespace
+
+// ---- The main window's bulb and button -----------------------------------------------------
+
+#include "frame/startup.h"
+#include "kit/events.h"
+#include "kit/pictures.h"
+#include "kit/testdriver.h"
+#include "leagueswitch_fixture.h"
+#include "windows/portal/form2.h"
+
+namespace {
+
+class MainWindowResultFetch : public hlxtest::SwitchWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        SwitchWindowsFixture::SetUp();
+        savedProg_ = nb_prog_loc;
+        nb_prog_loc = tmp_.str() + "prog/"; // no bulb pictures: the window draws its own
+    }
+    void TearDown() override
+    {
+        gNewResultLeagues.clear();
+        gLeagueSwitching = 0;
+        gGetResultsThread.join();
+        nb_prog_loc = savedProg_;
+        SwitchWindowsFixture::TearDown();
+    }
+    // Yellow pixels of the main window as it is drawn: only a lit bulb has them.
+    int litPixels()
+    {
+        const std::string png = (tmp_.path() / "form2.png").string();
+        EXPECT_TRUE(kit::test::renderPng("FORM2", png));
+        const std::string pic = kit::pictureLoad(png);
+        int w = 0, h = 0, lit = 0;
+        kit::pictureSize(pic, w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const kit::Colour c = kit::picturePixel(pic, x, y);
+                const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+                lit += r > 200 && g > 150 && b < 120;
+            }
+        kit::pictureFree(pic);
+        return lit;
+    }
+    void bulbEvent(int cmsg)
+    {
+        int cid = 230, cval = -1, cancel = 0;
+        Form2_PacketBulb(cid, cmsg, cval, cancel);
+    }
+    std::string savedProg_;
+};
+
+TEST_F(MainWindowResultFetch, BulbStaysDarkForALeagueNamedInsideAnothersName)
+{
+    gLeagueAlias = "Deadball";
+    gNewResultLeagues = "Deadball Classic";
+    bulbEvent(kit::EvShown);
+    EXPECT_EQ(litPixels(), 0);
+
+    gNewResultLeagues = "Deadball Classic; Deadball";
+    bulbEvent(kit::EvPosted);
+    EXPECT_GT(litPixels(), 0);
+
+    gNewResultLeagues = "None";
+    bulbEvent(kit::EvPosted);
+    EXPECT_EQ(litPixels(), 0);
+}
+
+int markedPass(int) { return 53; }
+
+TEST_F(MainWindowResultFetch, GetSimResultsStartsNothingWhileTheLeagueSwitches)
+{
+    ASSERT_TRUE(gGetResultsThread.start(markedPass, 0));
+    gGetResultsThread.join();
+    gLeagueSwitching = -1;
+    int cid = 240, cmsg = kit::EvClick, cval = 0, cancel = 0;
+    Form2_GetResults(cid, cmsg, cval, cancel);
+    gGetResultsThread.join();
+    EXPECT_EQ(gGetResultsThread.exitCode(), 53); // no getter ran after the marked pass
+}
+
+} // namespace
