@@ -57,7 +57,7 @@ extern std::function<std::string(const std::string& prompt, const std::string& t
 
 // The local administrator phrase, which widens only what the team combo
 // allows: compared as a salted hash with the machine setting
-// "local_admin_phrase_hash" (the shipped phrase's hash when the setting is empty).
+// "local_admin_phrase_hash" (the key store's, else the shipped defaults file's).
 inline constexpr const char* kSetLocalAdminPhraseHash = "local_admin_phrase_hash";
 bool localAdminPhraseMatches(const std::string& phrase);
 

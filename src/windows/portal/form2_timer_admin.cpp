@@ -25,11 +25,6 @@ constexpr int kAuditButton = 235;
 constexpr int kTeamCombo = 255;
 constexpr int kLauncherExit = 255; // FORM1
 
-// The hash of the shipped local administrator phrase, used while the machine
-// setting holds none.
-const char* const kShippedLocalPhraseHash =
-    "3c9e51d07a2b84f6$d2b2f4cea1aeaa67cf69965c822b4927032781688465b4d7af35cbbc1bd1b6b0";
-
 std::function<bool(const std::string&)> gAuditOpener;
 
 std::string askPhrase()
@@ -52,9 +47,8 @@ bool localAdminPhraseMatches(const std::string& phrase)
 {
     if (phrase.empty())
         return false;
-    std::string stored = programSetting(kSetLocalAdminPhraseHash);
-    if (stored.empty())
-        stored = kShippedLocalPhraseHash;
+    // the key store's hash, else the shipped defaults file's; with neither no phrase matches
+    const std::string stored = programSetting(kSetLocalAdminPhraseHash);
     const size_t dollar = stored.find('$');
     if (dollar == std::string::npos || dollar == 0)
         return false;

@@ -330,17 +330,21 @@ TEST_F(Form2AdminPrompt, AcceptedPhrasesAskForARestart)
     }
 }
 
-TEST(LocalAdminPhrase, ShippedHashIsUsedWhileTheSettingIsEmpty)
+TEST(LocalAdminPhrase, DefaultsFileHashIsUsedWhileTheKeyStoreHoldsNone)
 {
     hlxtest::TempDir tmp;
     ::setenv("HLX_REGISTRY_DIR", (tmp.path() / "reg").c_str(), 1);
     ::setenv("HLX_DEFAULTS_FILE", (tmp.path() / "none.ini").c_str(), 1);
     reloadProgramDefaults();
-    EXPECT_TRUE(localAdminPhraseMatches("quiverhawk"));
-    EXPECT_FALSE(localAdminPhraseMatches("quiverhaw"));
+    EXPECT_FALSE(localAdminPhraseMatches("ledgerlark")) << "a phrase matched with no hash set anywhere";
+    tmp.write("defaults.ini", std::string(kSetLocalAdminPhraseHash) + "=" + adminPhraseHash("ledgerlark", "1a2b3c4d") + "\n");
+    ::setenv("HLX_DEFAULTS_FILE", (tmp.path() / "defaults.ini").c_str(), 1);
+    reloadProgramDefaults();
+    EXPECT_TRUE(localAdminPhraseMatches("ledgerlark"));
+    EXPECT_FALSE(localAdminPhraseMatches("ledgerlar"));
     EXPECT_FALSE(localAdminPhraseMatches(""));
     regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetLocalAdminPhraseHash, adminPhraseHash("other", "0a0b0c0d"));
-    EXPECT_FALSE(localAdminPhraseMatches("quiverhawk"));
+    EXPECT_FALSE(localAdminPhraseMatches("ledgerlark"));
     EXPECT_TRUE(localAdminPhraseMatches("other"));
     ::unsetenv("HLX_DEFAULTS_FILE");
     ::unsetenv("HLX_REGISTRY_DIR");
