@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,15 +24,20 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "frame/settings.h"
 #include "frame/startup.h"
 #include "frame/startup_fixture.h"
 #include "kit/application.h"
 #include "kit/controls.h"
+#include "kit/filedialog.h"
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
+#include "engines/stats/calendar.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/teamaccess.h"
+#include "platform/registry.h"
 #include "leaguedata/teamfilename.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
@@ -43,6 +49,7 @@
 #include "server/threads.h"
 #include "server/upload.h"
 #include "support/leagueserver.h"
+#include "windows/community/form19.h"
 #include "windows/portal/form1_controls.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/startup_links.h"
@@ -246,6 +253,27 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     const fs::path league = folder / "data" / "Leagues" / demo.alias;
     for (const auto& e : fs::directory_iterator(league))
         EXPECT_NE(e.path().extension(), ".zip") << "an imported packet stays behind: " << e.path();
+    // the post-processing of the new set: printable reports, the calendar of
+    // the league's sim events (one this morning), today's birthdays from the news
+    EXPECT_TRUE(fs::is_regular_file(league / "Printables" / "Franchise_1_2027.97.txt")) << "the owner's own report";
+    EXPECT_TRUE(fs::is_regular_file(league / "Printables" / "Standings_2027.97.txt")) << [&] {
+        std::string names;
+        for (const auto& e : fs::recursive_directory_iterator(league))
+            names += " " + e.path().lexically_relative(league).string();
+        return names + " [PRINTABLES]=" + settings("[PRINTABLES]", "", "L", 0) + " info24=" + gLeague.gLeagueInfo.get(24);
+    }();
+    {
+        const std::time_t now = std::time(nullptr);
+        std::tm today{};
+        localtime_r(&now, &today);
+        const int row = dayOfYear(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
+        EXPECT_NE(gSimCalendar.value(row).find("Regular Season"), std::string::npos) << gSimCalendar.value(row);
+    }
+    EXPECT_NE(gTodaysBirthdays, "None");
+    EXPECT_FALSE(gTodaysBirthdays.empty());
+
+    // the owner's team file is written back with the installed builds
+    EXPECT_EQ(writeTeam(0, ""), 1) << boxesShown();
 
     // a team name request in the customization window: its file is written
     // and queued under N, and the sender uploads it
@@ -349,6 +377,27 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
     }
     EXPECT_TRUE(signedIn) << "no login recorded; the program's output:\n" << readFile(log);
     EXPECT_FALSE(ended) << "the program ended by itself:\n" << readFile(log);
+}
+
+// The chat window's attachment is picked through the kit's file dialog that
+// start-up hands it.
+TEST(StartupLinks, ChatAttachmentIsPickedInTheKitFileDialog)
+{
+    installStartupLinks();
+    ASSERT_TRUE(gForm19PickFile);
+    kit::test::scriptFileDialog("/tmp/box.csv");
+    EXPECT_EQ(gForm19PickFile(), "/tmp/box.csv");
+    const auto dialogs = kit::test::takeRecordedFileDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].ownerForm, "FORM19");
+    EXPECT_EQ(dialogs[0].title, "Attach .jpg/.png/.bmp/.gif/.pdf/.docx/.csv");
+    EXPECT_EQ(dialogs[0].filter, ".jpg files|*.jpg|.png files|*.png|.bmp files|*.bmp|.gif files|*.gif|.pdf files|*.pdf|"
+                                 ".csv files|*.csv|Word files|*.docx");
+    // team files are written under the installed builds of the key store
+    hlxtest::ProgramEnv program;
+    for (const char* k : {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"})
+        regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", k, "3");
+    EXPECT_EQ(currentVersionInfo(), "3:3:3:3:3:3");
 }
 
 } // namespace

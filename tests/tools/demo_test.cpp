@@ -84,6 +84,7 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
         }
     }
     EXPECT_EQ(events, 40);
+    EXPECT_EQ(d->gLeagueInfo.get(24), "Printables:Y:0") << "the league writes printable reports";
 }
 
 TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
@@ -202,7 +203,7 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     ASSERT_EQ(s.teamNames.size(), 25u);
     const fs::path data = o.folder / "data";
     for (const char* f : {"dat/db1_struct.db", "dat/AT_INDEX.DB", "dat/ca.pem", "dat/graph_anchors.csv",
-                          "portal/demo_welcome.png", "Leagues/Testing/2027_96_Testing.zip"})
+                          "portal/demo_welcome.png", "Leagues/Testing/2027_96_Testing.zip", "Leagues/Testing/settings.hlx"})
         EXPECT_TRUE(fs::is_regular_file(data / f)) << f;
     EXPECT_TRUE(fs::is_regular_file(o.folder / "packets" / "2027_97_Testing.zip"));
     // the program folder: the program's own pictures and every class-level badge

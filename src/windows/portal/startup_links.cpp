@@ -3,16 +3,22 @@
 
 #include <vector>
 
+#include "engines/reports/printables.h"
 #include "engines/stats/atindex_lines.h"
 #include "engines/stats/poolindex.h"
 #include "frame/auditlog.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
+#include "kit/filedialog.h"
 #include "leaguedata/historical.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/teamaccess.h"
 #include "platform/desktop.h"
+#include "server/buildcheck.h"
 #include "server/leaguelisting.h"
+#include "server/packetimport.h"
+#include "windows/community/form19.h"
 #include "windows/portal/form1.h"
 #include "windows/registry_all.h"
 
@@ -42,5 +48,20 @@ void installStartupLinks()
     gFontFaceQuery = fontFaceAt;
     setSettingsBoxAllowed([] { return !lgIndex.value(1).empty(); });
     setAuditCountDisplay([](const std::string& digits) { kit::setText("FORM2", 235, digits); });
+    // the result road's post-processing: calendar, news and printable reports
+    installResultRoadServices();
+    // team file writes carry the installed module builds of the key store
+    setVersionInfoSource(readVersionInfo);
+    // the packet import's progress bar and main window, and the launcher's new-results text
+    setPacketImportWindowHooks([](int value) { kit::setProgress("FORM2", 105, value); },
+                               [](bool on) { kit::enable("FORM2", 0, on); },
+                               [] { return kit::controlText("FORM1", 105); },
+                               [](const std::string& text) { kit::setText("FORM1", 105, text); });
+    // the chat window's attachment: the kit's file-open dialog
+    gForm19PickFile = [] {
+        return kit::fileOpenDialog("FORM19", "Attach .jpg/.png/.bmp/.gif/.pdf/.docx/.csv",
+                                   ".jpg files|*.jpg|.png files|*.png|.bmp files|*.bmp|.gif files|*.gif|.pdf files|*.pdf|"
+                                   ".csv files|*.csv|Word files|*.docx");
+    };
     registerAllWindows();
 }

@@ -480,13 +480,16 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     d.gPacketId = setId(day);
     d.gSimDate = std::to_string(day) + ":" + std::to_string(kDemoSeason);
     replaceLeadingLines(g.cluster, {d.gPacketId, d.gSimDate});
-    // the league's calendar events of the league block become real sim events
+    // the league's calendar events of the league block become real sim events,
     std::vector<std::pair<std::string, std::string>> events;
     const std::vector<std::string> texts = simEventTexts(day);
     for (int i = 1; i <= 40; ++i) {
         events.push_back({d.gCalendarEvent.get(i), texts[static_cast<size_t>(i - 1)]});
         d.gCalendarEvent.set(i, texts[static_cast<size_t>(i - 1)]);
     }
+    // the league writes printable reports with every set
+    events.push_back({d.gLeagueInfo.get(24), "Printables:Y:0"});
+    d.gLeagueInfo.set(24, "Printables:Y:0");
     replaceWholeLines(g.cluster, events);
     g.fileName = packetName(day, o.alias);
 
@@ -678,6 +681,11 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     fs::copy_file(packets / current->fileName, league / current->fileName, fs::copy_options::overwrite_existing, ec);
     if (ec)
         return fail("cannot copy the packet into " + league.string() + ": " + ec.message());
+
+    // the owner's league settings: printable reports of the owner's team with every set
+    if (!fs::exists(league / "settings.hlx", ec) &&
+        !writeBytes(league / "settings.hlx", "[PRINTABLES]=1 - Yes (My Reports Only)\r\n", error))
+        return false;
 
     std::string newerZip;
     if (!readBytes(packets / newer->fileName, newerZip))
