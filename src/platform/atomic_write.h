@@ -3,8 +3,10 @@
 // temporary file in the same folder, are flushed to disk and then renamed over
 // the old file, so a crash or a full disk leaves the old file whole.
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 // Writes the bytes as the whole new content of the file. The file keeps the
 // permissions of the file it replaces (a new file gets 0644 less the umask).
@@ -14,3 +16,42 @@ bool atomicWrite(const std::filesystem::path& file, std::string_view bytes);
 
 // The same with the permissions given (0600 for a file only its owner reads).
 bool atomicWrite(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
+
+// The deferred-flush form, for several files put into effect together. Each
+// file is written whole to a temporary file beside it as soon as it is added,
+// and its disk write is started then, so that the files go to the disk
+// together while the caller goes on; commit() waits until they are all on the
+// disk, renames every temporary file over its file in the order added and
+// makes the renames durable with one flush of each folder (instead of one
+// flush per file). A file's bytes therefore replace the old ones in one step,
+// a crash leaves each file old or new and whole, and a failure before the
+// renames (a full disk, a folder that cannot be written) leaves every file as
+// it was.
+class AtomicWriteBatch {
+public:
+    AtomicWriteBatch() = default;
+    AtomicWriteBatch(const AtomicWriteBatch&) = delete;
+    AtomicWriteBatch& operator=(const AtomicWriteBatch&) = delete;
+    // Temporary files not committed are removed.
+    ~AtomicWriteBatch();
+
+    // Writes the bytes to a temporary file beside `file` (its folder must
+    // exist); the file keeps the permissions of the file it replaces (a new
+    // file gets 0644 less the umask). Returns false with errno set when the
+    // temporary file cannot be written.
+    bool add(const std::filesystem::path& file, std::string_view bytes);
+
+    // Puts every file added into effect. Returns false with errno set when a
+    // file cannot be flushed (nothing is renamed then) or a rename fails (the
+    // files renamed before it stay in effect).
+    bool commit();
+
+private:
+    struct Pending {
+        std::filesystem::path file;
+        std::string temporary;
+        int fd = -1;
+    };
+    void discard();
+    std::vector<Pending> pending_;
+};
