@@ -128,34 +128,6 @@ private:
 
 // ---- Reading -----------------------------------------------------------------
 
-// Whole numbers in plain print form (" 12 ", "-3", " 12") make up nearly every
-// line of the cluster. This reads them directly and gives every other line to
-// the general number reader, with the same result either way.
-bool plainWhole(std::string_view ln, long long& out)
-{
-    size_t i = 0;
-    const size_t n = ln.size();
-    while (i < n && (ln[i] == ' ' || ln[i] == '\t'))
-        ++i;
-    bool neg = false;
-    if (i < n && ln[i] == '-') {
-        neg = true;
-        ++i;
-    }
-    size_t first = i;
-    long long v = 0;
-    while (i < n && ln[i] >= '0' && ln[i] <= '9' && i - first < 9) {
-        v = v * 10 + (ln[i] - '0');
-        ++i;
-    }
-    if (i == first)
-        return false;
-    if (i < n && ln[i] != ' ' && ln[i] != ',' && ln[i] != '\t')
-        return false; // a point, an exponent or a tenth digit: the general reader
-    out = neg ? -v : v;
-    return true;
-}
-
 class ClusterReader {
 public:
     ClusterReader(std::string_view bytes, ClusterReadMode mode)
@@ -178,19 +150,7 @@ public:
                 return false;
             raiseError(kErrInputPastEnd);
         }
-        // lines are short: a plain scan beats a call per line
-        const char* base = bytes_.data() + pos_;
-        const char* end = bytes_.data() + bytes_.size();
-        const char* p = base;
-        while (p < end && *p != '\r')
-            ++p;
-        ln = std::string_view(base, static_cast<size_t>(p - base));
-        if (p < end) {
-            ++p;
-            if (p < end && *p == '\n')
-                ++p;
-        }
-        pos_ = static_cast<size_t>(p - bytes_.data());
+        ln = takeLine(bytes_, pos_);
         return true;
     }
 

@@ -111,6 +111,56 @@ private:
     long line_ = 0;
 };
 
+// The line that starts at pos in bytes (pos below bytes.size()), with pos
+// moved past it: the line ends at CR, a following LF belongs to the ending, a
+// last line without ending is still a line. Lines are short: a plain scan
+// beats a call per line.
+inline std::string_view takeLine(std::string_view bytes, size_t& pos)
+{
+    const char* base = bytes.data() + pos;
+    const char* end = bytes.data() + bytes.size();
+    const char* p = base;
+    while (p < end && *p != '\r')
+        ++p;
+    std::string_view ln(base, static_cast<size_t>(p - base));
+    if (p < end) {
+        ++p;
+        if (p < end && *p == '\n')
+            ++p;
+    }
+    pos = static_cast<size_t>(p - bytes.data());
+    return ln;
+}
+
+// A whole number in plain print form (" 12 ", "-3", " 12"), which makes up
+// nearly every line of the league clusters, read directly. False for anything
+// else (a point, an exponent, ten or more digits): such a line goes to the
+// general number reader, with the same result either way.
+inline bool plainWhole(std::string_view ln, long long& out)
+{
+    size_t i = 0;
+    const size_t n = ln.size();
+    while (i < n && (ln[i] == ' ' || ln[i] == '\t'))
+        ++i;
+    bool neg = false;
+    if (i < n && ln[i] == '-') {
+        neg = true;
+        ++i;
+    }
+    const size_t first = i;
+    long long v = 0;
+    while (i < n && ln[i] >= '0' && ln[i] <= '9' && i - first < 9) {
+        v = v * 10 + (ln[i] - '0');
+        ++i;
+    }
+    if (i == first)
+        return false;
+    if (i < n && ln[i] != ' ' && ln[i] != ',' && ln[i] != '\t')
+        return false;
+    out = neg ? -v : v;
+    return true;
+}
+
 // The field and number rules of TextReader applied to one line's text.
 std::string fieldOfLine(std::string_view line);
 double numberOfLine(std::string_view line);

@@ -11,34 +11,6 @@ using namespace leaguecluster_detail;
 
 namespace {
 
-// A whole number in plain print form (" 12 ", "-3", " 12") read directly;
-// anything else (a point, an exponent, ten or more digits) goes to the
-// general number reader, with the same result either way.
-bool plainWhole(std::string_view ln, long long& out)
-{
-    size_t i = 0;
-    const size_t n = ln.size();
-    while (i < n && (ln[i] == ' ' || ln[i] == '\t'))
-        ++i;
-    bool neg = false;
-    if (i < n && ln[i] == '-') {
-        neg = true;
-        ++i;
-    }
-    const size_t first = i;
-    long long v = 0;
-    while (i < n && ln[i] >= '0' && ln[i] <= '9' && i - first < 9) {
-        v = v * 10 + (ln[i] - '0');
-        ++i;
-    }
-    if (i == first)
-        return false;
-    if (i < n && ln[i] != ' ' && ln[i] != ',' && ln[i] != '\t')
-        return false;
-    out = neg ? -v : v;
-    return true;
-}
-
 struct NoCheck {
     void operator()() const {}
 };
@@ -61,18 +33,7 @@ std::string_view LeagueClusterReader::next()
 {
     if (pos_ >= bytes_.size())
         raiseError(kErrInputPastEnd);
-    const char* base = bytes_.data() + pos_;
-    const char* end = bytes_.data() + bytes_.size();
-    const char* p = base;
-    while (p < end && *p != '\r')
-        ++p;
-    std::string_view ln(base, static_cast<size_t>(p - base));
-    if (p < end) {
-        ++p;
-        if (p < end && *p == '\n')
-            ++p;
-    }
-    pos_ = static_cast<size_t>(p - bytes_.data());
+    std::string_view ln = takeLine(bytes_, pos_);
     ++lines_;
     return ln;
 }
