@@ -6,22 +6,6 @@
 
 namespace {
 
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 void replaceAll(std::string& s, const std::string& what, const std::string& with)
 {
     if (what.empty())
@@ -34,15 +18,6 @@ void replaceAll(std::string& s, const std::string& what, const std::string& with
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string stripCrLfEnds(const std::string& s)
-{
-    size_t b = s.find_first_not_of("\r\n");
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of("\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 std::string twoDigits(const std::string& part) { return part.size() == 1 ? "0" + part : part; }
 
@@ -136,12 +111,12 @@ bool isSignedDecimal(const std::string& text)
 
 std::string sqlValue(const std::string& value)
 {
-    std::string v = trimBlanks(value);
+    std::string v = sqlTrim(value);
     if (v.empty())
         return "''";
-    if (upper(v) == "NULL")
+    if (sqlUpper(v) == "NULL")
         return "NULL";
-    if (v.size() >= 4 && upper(v.substr(0, 4)) == "SQL:")
+    if (v.size() >= 4 && sqlUpper(v.substr(0, 4)) == "SQL:")
         return v.substr(4);
     if (isSignedInteger(v) || isSignedDecimal(v))
         return v;
@@ -209,7 +184,7 @@ std::string sqlAssignList(const std::string& names, const std::string& values)
 bool resultToArray(const std::string& result, std::vector<std::string>& rows, bool csv)
 {
     rows.clear();
-    std::string text = stripCrLfEnds(result);
+    std::string text = sqlStripCrLf(result);
     if (text.empty())
         return true;
     rows.emplace_back(); // rows count from 1
@@ -320,7 +295,7 @@ std::string textPrintable(const std::string& text)
 
 std::string sqlDateTimeText(const std::string& date, const std::string& time)
 {
-    std::string d = trimBlanks(date);
+    std::string d = sqlTrim(date);
     replaceAll(d, "/", "-");
     std::string year, month, day;
     if (d.size() == 10 && d[4] == '-' && d[7] == '-') {
@@ -334,7 +309,7 @@ std::string sqlDateTimeText(const std::string& date, const std::string& time)
     } else {
         return {};
     }
-    std::vector<std::string> t = splitList(trimBlanks(time), ':');
+    std::vector<std::string> t = splitList(sqlTrim(time), ':');
     std::string hms[3] = {"00", "00", "00"};
     for (size_t i = 0; i < 3 && i < t.size(); ++i)
         if (!t[i].empty())
@@ -358,7 +333,7 @@ std::string longDateText(const std::string& date)
 {
     static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                           "July",    "August",   "September", "October", "November", "December"};
-    std::string d = trimBlanks(date);
+    std::string d = sqlTrim(date);
     replaceAll(d, "/", "-");
     std::vector<std::string> parts = splitList(d, '-');
     if (parts.size() != 3)
@@ -383,4 +358,31 @@ std::string longDateText(const std::string& date)
     if (m < 1 || m > 12 || dd < 1 || dd > 31 || year.size() <= 3)
         return {};
     return std::string(kMonths[m - 1]) + " " + std::to_string(dd) + ", " + year;
+}
+
+// ---- Small text helpers ---------------------------------------------------------
+
+std::string sqlTrim(const std::string& s)
+{
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    size_t e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+std::string sqlUpper(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string sqlStripCrLf(const std::string& s)
+{
+    size_t b = s.find_first_not_of("\r\n");
+    if (b == std::string::npos)
+        return {};
+    size_t e = s.find_last_not_of("\r\n");
+    return s.substr(b, e - b + 1);
 }

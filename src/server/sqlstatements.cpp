@@ -16,22 +16,6 @@ namespace {
 
 constexpr int kWaitMs = 250;
 
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool containsAny(const std::string& text, std::initializer_list<const char*> marks)
 {
     for (const char* m : marks)
@@ -40,24 +24,15 @@ bool containsAny(const std::string& text, std::initializer_list<const char*> mar
     return false;
 }
 
-std::string stripCrLfEnds(const std::string& s)
-{
-    size_t b = s.find_first_not_of("\r\n");
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of("\r\n");
-    return s.substr(b, e - b + 1);
-}
-
 // The SQL for one value, binding what is not a keyword or a number.
 std::string renderValue(const SqlValueArg& v, SqlParams& params)
 {
     if (v.raw)
         return v.text;
-    std::string t = trimBlanks(v.text);
+    std::string t = sqlTrim(v.text);
     if (t.empty())
         return "''";
-    if (upper(t) == "NULL")
+    if (sqlUpper(t) == "NULL")
         return "NULL";
     // only signs, digits, one point and an exponent: safe to write as it is
     if (isSignedInteger(t) || isSignedDecimal(t))
@@ -69,10 +44,10 @@ std::string renderValue(const SqlValueArg& v, SqlParams& params)
 std::string tail(const std::string& where, const std::string& orderBy, int limit)
 {
     std::string sql;
-    std::string w = trimBlanks(where);
+    std::string w = sqlTrim(where);
     if (!w.empty())
         sql += " WHERE " + w;
-    if (!trimBlanks(orderBy).empty())
+    if (!sqlTrim(orderBy).empty())
         sql += " ORDER BY " + orderBy;
     if (limit > 0)
         sql += " LIMIT " + std::to_string(limit);
@@ -128,7 +103,7 @@ std::string selectFirstRow(const std::string& sql, const SqlParams& params, int&
     std::string text;
     std::string out;
     if (dbResultSet(slot, sql, text, params)) {
-        text = stripCrLfEnds(text);
+        text = sqlStripCrLf(text);
         if (!text.empty()) {
             // one row was asked for; a text value with a line break inside
             // arrives escaped, so the first line is the row
@@ -229,7 +204,7 @@ int MySQL_UpdateSetWhere(const std::string& table, const std::string& columns, c
         auditLog("MySQL_UpdateSetWhere: col/value count mismatch", 1);
         return 0;
     }
-    if (trimBlanks(where).empty() && !allowEmptyWhere) {
+    if (sqlTrim(where).empty() && !allowEmptyWhere) {
         auditLog("MySQL_UpdateSetWhere blocked empty WHERE on " + table, 1);
         return 0;
     }
@@ -260,7 +235,7 @@ int MySQL_Update(const std::string& column, const std::string& table, const std:
 long long MySQL_DeleteWhereRows(const std::string& table, const std::string& where, int limit,
                                 const std::string& orderBy, bool allowEmptyWhere, const SqlParams& whereParams)
 {
-    if (trimBlanks(where).empty() && !allowEmptyWhere) {
+    if (sqlTrim(where).empty() && !allowEmptyWhere) {
         auditLog("MySQL_DeleteWhereRows blocked empty WHERE on " + table, 1);
         return -1;
     }
@@ -268,7 +243,7 @@ long long MySQL_DeleteWhereRows(const std::string& table, const std::string& whe
     long long rows = 0;
     int r = runWrite("MySQL_DeleteWhereRows", sql, whereParams, false, [&](int number) {
         if (SQL_Statement(number, 1, "SELECT ROW_COUNT()") == kSqlSuccess && SQL_FetchResult(number, 1) == kSqlSuccess) {
-            std::string v = stripCrLfEnds(SQL_ResultColumnText(number, 1, 1));
+            std::string v = sqlStripCrLf(SQL_ResultColumnText(number, 1, 1));
             rows = isSignedInteger(v) ? std::stoll(v) : 0;
         } else {
             SQL_ErrorClearAll();
@@ -323,7 +298,7 @@ int sqlRetry(int slot, int statement, int code, const std::string& sql, const st
         return 0;
     const int number = gDbConnPool[slot];
     const std::string diag = SQL_ErrorPeekAll();
-    const std::string text = upper(diag);
+    const std::string text = sqlUpper(diag);
     // Over TLS a dropped link reports the TLS layer's 2026 as well.
     if (containsAny(text, {"08S01", " 2013", " 2006", "CR_SERVER_LOST", "CR_SERVER_GONE", " 2026 "})) {
         SQL_ErrorClearAll();
@@ -364,7 +339,7 @@ long MySQL_NextAvailableLgId()
     std::string text;
     long id = 0;
     if (dbResultSet(slot, sql, text)) {
-        std::string v = trimBlanks(cleanField(text));
+        std::string v = sqlTrim(cleanField(text));
         if (isAllDigits(v) && v.size() < 11 && std::stoll(v) > 0)
             id = static_cast<long>(std::stoll(v));
     } else {
@@ -390,7 +365,7 @@ int Property_Insert(long userid, long lgid, const std::string& lg, const std::st
                      SqlParam::ofText(lg),
                      SqlParam::ofText(textPrintable(alias)),
                      SqlParam::ofInteger(tm),
-                     SqlParam::ofText(trimBlanks(textPrintable(pass))),
+                     SqlParam::ofText(sqlTrim(textPrintable(pass))),
                      SqlParam::ofText(name),
                      SqlParam::ofText(textPrintable(tmlong)),
                      SqlParam::ofText(textPrintable(loc)),
