@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "frame/globals.h"
+#include "frame/texthelpers.h"
 #include "kit/canvas.h"
 #include "kit/fonts.h"
 #include "kit/pictures.h"
@@ -20,22 +21,6 @@ std::string native(const std::string& file)
     return nativePath(file).string();
 }
 
-std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return s;
-}
-
 int roundHalfEven(double v)
 {
     return static_cast<int>(std::nearbyint(v));
@@ -45,7 +30,7 @@ int roundHalfEven(double v)
 
 bool pictureFileExists(const std::string& file)
 {
-    if (trim(file).empty())
+    if (textTrim(file).empty())
         return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(nativePath(file), ec);
@@ -91,7 +76,7 @@ std::string loadPictureFile(const std::string& file, int width, int height, bool
 
 int drawImageToPicture(const std::string& picture, const std::string& file, int x, int y, int width, int height)
 {
-    if (trim(file).empty() || !pictureFileExists(file))
+    if (textTrim(file).empty() || !pictureFileExists(file))
         return 1;
     if (!kit::pictureExists(picture))
         return 4;
@@ -115,7 +100,7 @@ int drawImageToPicture(const std::string& picture, const std::string& file, int 
 std::string fitPictureFile(const std::string& file, int boxWidth, int boxHeight, kit::Colour background, bool enlarge,
                            int margin)
 {
-    if (trim(file).empty() || !pictureFileExists(file) || boxWidth <= 0 || boxHeight <= 0)
+    if (textTrim(file).empty() || !pictureFileExists(file) || boxWidth <= 0 || boxHeight <= 0)
         return {};
     int pw = 0, ph = 0;
     pictureFileSize(file, pw, ph);
@@ -200,7 +185,7 @@ int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, 
         int pw = cw, ph = ch;
         kit::pictureSize(pic, pw, ph);
         const int x = (cw - pw) / 2, y = (ch - ph) / 2;
-        const bool bracket = upper(form) == "FORM9" && canvas == 195;
+        const bool bracket = textUpper(form) == "FORM9" && canvas == 195;
         kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
             if (mode == 1)
                 s.pictureKeyed(pic, x, y, pw, ph, -1);

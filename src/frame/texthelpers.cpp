@@ -81,3 +81,19 @@ void deleteDelimitedField(std::string& text, int n, const std::string& delimiter
     f.erase(f.begin() + (n - 1));
     text = rebuild(f, delimiter);
 }
+
+std::string textTrim(const std::string& s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string textUpper(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return s;
+}

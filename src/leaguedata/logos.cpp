@@ -10,6 +10,7 @@
 #include "frame/globals.h"
 #include "frame/pictures.h"
 #include "frame/skins.h"
+#include "frame/texthelpers.h"
 #include "kit/canvas.h"
 #include "kit/fonts.h"
 #include "kit/pictures.h"
@@ -85,22 +86,6 @@ PlayerLogoFacts readFromDatabase(int32_t id)
 
 PlayerLogoReader gReader = readFromDatabase;
 
-std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return s;
-}
-
 std::vector<std::string> split(const std::string& s, char sep)
 {
     std::vector<std::string> out;
@@ -116,7 +101,7 @@ std::vector<std::string> split(const std::string& s, char sep)
 
 long leadingNumber(const std::string& s)
 {
-    std::string t = trim(s);
+    std::string t = textTrim(s);
     char* end = nullptr;
     long v = std::strtol(t.c_str(), &end, 10);
     return end == t.c_str() ? 0 : v;
@@ -154,7 +139,7 @@ std::string historicalLeagueCode(int league)
 std::string logoFileNameOf(const std::string& teamName)
 {
     std::string out;
-    for (char c : trim(teamName)) {
+    for (char c : textTrim(teamName)) {
         if (c == ' ')
             out.push_back('-');
         else if (std::string("`'^%$#@!*<>+=_").find(c) == std::string::npos)
@@ -171,10 +156,10 @@ std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLo
     PlayerLogoFacts facts;
     if (id > 0)
         facts = playerLogoFacts(id);
-    if (!trim(key).empty()) {
+    if (!textTrim(key).empty()) {
         std::vector<std::string> f = split(key, ',');
         season = leadingNumber(f[0]);
-        std::string code = f.size() > 1 ? upper(trim(f[1])) : std::string();
+        std::string code = f.size() > 1 ? textUpper(textTrim(f[1])) : std::string();
         league = -1;
         for (int i = 0; i < 14; ++i)
             if (code == kLeagueCodes[i])
@@ -204,7 +189,7 @@ std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLo
             const std::string prefix = twoDigits(league) + "-" + twoDigits(city) + "-";
             std::string suffix;
             if (id > 0) {
-                std::string s = upper(trim(facts.suffix));
+                std::string s = textUpper(textTrim(facts.suffix));
                 if (s == "BR1" || s == "BR2" || s == "SL1" || s == "SL2")
                     suffix = s;
             }
@@ -214,13 +199,13 @@ std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLo
             std::string best;
             for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
                 std::string name = entry.path().filename().string();
-                if (name.size() < 10 || upper(name.substr(0, prefix.size())) != upper(prefix))
+                if (name.size() < 10 || textUpper(name.substr(0, prefix.size())) != textUpper(prefix))
                     continue;
                 long year = leadingNumber(name.substr(6, 4));
                 if (year <= 1870 || year > season)
                     continue;
                 std::string expect = prefix + name.substr(6, 4) + (suffix.empty() ? "" : "-" + suffix) + ".png";
-                if (upper(name) != upper(expect))
+                if (textUpper(name) != textUpper(expect))
                     continue;
                 if (year > bestYear) {
                     bestYear = year;
@@ -232,7 +217,7 @@ std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLo
         }
     } else {
         folder = nb_prog_loc + "log\\ngl\\";
-        std::string team = trim(facts.teamCode);
+        std::string team = textTrim(facts.teamCode);
         if (id > 0 && !team.empty() && exists(folder + team + ".png"))
             return folder + team + ".png";
     }
@@ -262,9 +247,9 @@ std::string teamLogoFile(int team)
         std::vector<std::string> f = split(entry, '-');
         return n < f.size() ? f[n] : std::string();
     };
-    if (!cities.empty() && !trim(field(cities[0], 3)).empty() && static_cast<size_t>(team) <= cities.size()) {
+    if (!cities.empty() && !textTrim(field(cities[0], 3)).empty() && static_cast<size_t>(team) <= cities.size()) {
         const std::string& own = cities[static_cast<size_t>(team) - 1];
-        if (!trim(field(own, 3)).empty()) {
+        if (!textTrim(field(own, 3)).empty()) {
             long league = leadingNumber(field(own, 0)), city = leadingNumber(field(own, 1));
             long season = gLeagueAlias == "Deadball Classic" ? 1903 : leadingNumber(d.gSeasonBoundary);
             int32_t id = d.gBatterDbId.value(team, 0);
@@ -292,7 +277,7 @@ std::string teamLogoFile(int team)
             std::vector<std::string> f = split(entry, ':');
             if (f.size() < 2 || leadingNumber(f[1]) != team)
                 continue;
-            std::string label = trim(f[0]);
+            std::string label = textTrim(f[0]);
             long year = label.size() >= 4 ? leadingNumber(label.substr(0, 4)) : 0;
             if (label.size() < 4 || year < 1871 || year > 2025)
                 break;
@@ -302,9 +287,9 @@ std::string teamLogoFile(int team)
             PlayerLogoFacts cf = playerLogoFacts(c);
             std::string path;
             if (cf.league >= 7 && cf.league <= 13) {
-                if (!trim(cf.teamCode).empty()) {
-                    std::string franchise = negroLeagueTeamLookup(3, trim(cf.teamCode), cf.league, cf.season);
-                    if (!trim(franchise).empty() && franchise != "0" && name.rfind(franchise, 0) == 0)
+                if (!textTrim(cf.teamCode).empty()) {
+                    std::string franchise = negroLeagueTeamLookup(3, textTrim(cf.teamCode), cf.league, cf.season);
+                    if (!textTrim(franchise).empty() && franchise != "0" && name.rfind(franchise, 0) == 0)
                         path = historicalLogoFile(c, "");
                 }
             } else if (cf.league >= 0 && cf.league <= 6 && dId >= 1) {
@@ -329,8 +314,8 @@ kit::Colour logoAccentColor(const std::string& logoPath)
     if (logoPath.empty())
         return gLogoAccent;
     size_t slash = logoPath.find_last_of("\\/");
-    std::string key = upper(slash == std::string::npos ? logoPath : logoPath.substr(slash + 1));
-    std::string table = upper(kAccentTable);
+    std::string key = textUpper(slash == std::string::npos ? logoPath : logoPath.substr(slash + 1));
+    std::string table = textUpper(kAccentTable);
     size_t at = table.find("|" + key + "=");
     if (at == std::string::npos)
         return gLogoAccent;
@@ -341,7 +326,7 @@ kit::Colour logoAccentColor(const std::string& logoPath)
         return gLogoAccent;
     long v[3];
     for (int i = 0; i < 3; ++i) {
-        v[i] = std::lround(std::strtod(trim(rgb[static_cast<size_t>(i)]).c_str(), nullptr));
+        v[i] = std::lround(std::strtod(textTrim(rgb[static_cast<size_t>(i)]).c_str(), nullptr));
         if (v[i] < 0 || v[i] > 255)
             return gLogoAccent;
     }
@@ -367,7 +352,7 @@ void drawLogoBadge(const std::string& form, int canvas, const std::string& logoP
     const int a = static_cast<int>(std::floor(0.04 * w)), b = static_cast<int>(std::floor(0.08 * h));
     if (fitted.empty() && exists(templateFile))
         tmpl = loadPictureFile(templateFile, w - 2 * a, h - 2 * b, true);
-    const std::string initials = teamInitials(trim(teamName));
+    const std::string initials = teamInitials(textTrim(teamName));
     kit::canvasClear(form, canvas);
     kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
         if (!fitted.empty()) {
