@@ -17,48 +17,81 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+// The value after option args[i] (i moves onto it); a missing value ends the
+// program with status 2.
+std::string optionValue(const char* verb, const Args& args, size_t& i, const char* what)
+{
+    if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "datagen %s: %s needs a value\n", verb, what);
+        std::exit(2);
+    }
+    return args[++i];
+}
+
+// An argument no option took: the verb's one folder. False, with the
+// message printed, for an unknown option or a second folder.
+template <class Folder>
+bool takeFolder(const char* verb, const std::string& a, Folder& folder)
+{
+    if (!a.empty() && a[0] == '-') {
+        std::fprintf(stderr, "datagen %s: unknown option %s\n", verb, a.c_str());
+        return false;
+    }
+    if (!folder.empty()) {
+        std::fprintf(stderr, "datagen %s: one folder only\n", verb);
+        return false;
+    }
+    folder = a;
+    return true;
+}
+
+// False, with the message printed, when no folder was given.
+template <class Folder>
+bool haveFolder(const char* verb, const Folder& folder)
+{
+    if (folder.empty()) {
+        std::fprintf(stderr, "datagen %s: no folder given\n", verb);
+        return false;
+    }
+    return true;
+}
+
+// The value of --size; false, with the message printed, for another text.
+bool sizeOption(const char* verb, const std::string& v, datagen::DataFolderSize& size)
+{
+    if (v == "small")
+        size = datagen::DataFolderSize::Small;
+    else if (v == "full")
+        size = datagen::DataFolderSize::Full;
+    else {
+        std::fprintf(stderr, "datagen %s: --size is small or full\n", verb);
+        return false;
+    }
+    return true;
+}
+
 int datafolderVerb(const Args& args)
 {
+    static constexpr char kVerb[] = "datafolder";
     datagen::DataFolderOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> std::string {
-            if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "datagen datafolder: %s needs a value\n", what);
-                std::exit(2);
-            }
-            return args[++i];
-        };
+        auto value = [&](const char* what) { return optionValue(kVerb, args, i, what); };
         if (a == "--size") {
-            const std::string v = value("--size");
-            if (v == "small")
-                o.size = datagen::DataFolderSize::Small;
-            else if (v == "full")
-                o.size = datagen::DataFolderSize::Full;
-            else {
-                std::fprintf(stderr, "datagen datafolder: --size is small or full\n");
+            if (!sizeOption(kVerb, value("--size"), o.size))
                 return 2;
-            }
         } else if (a == "--seed") {
             o.seed = std::strtoull(value("--seed").c_str(), nullptr, 10);
         } else if (a == "--ca") {
             o.caFile = value("--ca");
         } else if (a == "--no-photos") {
             o.photos = false;
-        } else if (!a.empty() && a[0] == '-') {
-            std::fprintf(stderr, "datagen datafolder: unknown option %s\n", a.c_str());
-            return 2;
-        } else if (o.folder.empty()) {
-            o.folder = a;
-        } else {
-            std::fprintf(stderr, "datagen datafolder: one folder only\n");
+        } else if (!takeFolder(kVerb, a, o.folder)) {
             return 2;
         }
     }
-    if (o.folder.empty()) {
-        std::fprintf(stderr, "datagen datafolder: no folder given\n");
+    if (!haveFolder(kVerb, o.folder))
         return 2;
-    }
     const auto t0 = std::chrono::steady_clock::now();
     datagen::DataFolderSummary s;
     std::string error;
@@ -74,17 +107,12 @@ int datafolderVerb(const Args& args)
 
 int packetVerb(const Args& args)
 {
+    static constexpr char kVerb[] = "packet";
     datagen::PacketOptions o;
     std::string folder;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> std::string {
-            if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "datagen packet: %s needs a value\n", what);
-                std::exit(2);
-            }
-            return args[++i];
-        };
+        auto value = [&](const char* what) { return optionValue(kVerb, args, i, what); };
         auto number = [&](const char* what) { return std::atoi(value(what).c_str()); };
         if (a == "--teams")
             o.teams = number("--teams");
@@ -114,20 +142,12 @@ int packetVerb(const Args& args)
                 std::fprintf(stderr, "datagen packet: --fault is wrong-tag, truncated, zip-slip or too-many-teams\n");
                 return 2;
             }
-        } else if (!a.empty() && a[0] == '-') {
-            std::fprintf(stderr, "datagen packet: unknown option %s\n", a.c_str());
-            return 2;
-        } else if (folder.empty()) {
-            folder = a;
-        } else {
-            std::fprintf(stderr, "datagen packet: one folder only\n");
+        } else if (!takeFolder(kVerb, a, folder)) {
             return 2;
         }
     }
-    if (folder.empty()) {
-        std::fprintf(stderr, "datagen packet: no folder given\n");
+    if (!haveFolder(kVerb, folder))
         return 2;
-    }
     if (o.teams < 1 || o.teams > kMaxTeams || o.brLimit < 0 || o.brLimit > kBatterSlotBound || o.prLimit < 0 ||
         o.prLimit > kPitcherSlotBound || o.rotation < 0 || o.rotation > 11) {
         std::fprintf(stderr, "datagen packet: teams 1..24, brlimit 0..21, prlimit 0..17, rotation 0..11\n");
@@ -149,26 +169,14 @@ int packetVerb(const Args& args)
 
 int demoVerb(const Args& args)
 {
+    static constexpr char kVerb[] = "demo";
     datagen::DemoOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> std::string {
-            if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "datagen demo: %s needs a value\n", what);
-                std::exit(2);
-            }
-            return args[++i];
-        };
+        auto value = [&](const char* what) { return optionValue(kVerb, args, i, what); };
         if (a == "--size") {
-            const std::string v = value("--size");
-            if (v == "small")
-                o.size = datagen::DataFolderSize::Small;
-            else if (v == "full")
-                o.size = datagen::DataFolderSize::Full;
-            else {
-                std::fprintf(stderr, "datagen demo: --size is small or full\n");
+            if (!sizeOption(kVerb, value("--size"), o.size))
                 return 2;
-            }
         } else if (a == "--seed") {
             o.seed = std::strtoull(value("--seed").c_str(), nullptr, 10);
         } else if (a == "--alias") {
@@ -187,20 +195,12 @@ int demoVerb(const Args& args)
             o.assets = value("--assets");
         } else if (a == "--no-server-wide-rows") {
             o.serverWideRows = false;
-        } else if (!a.empty() && a[0] == '-') {
-            std::fprintf(stderr, "datagen demo: unknown option %s\n", a.c_str());
-            return 2;
-        } else if (o.folder.empty()) {
-            o.folder = a;
-        } else {
-            std::fprintf(stderr, "datagen demo: one folder only\n");
+        } else if (!takeFolder(kVerb, a, o.folder)) {
             return 2;
         }
     }
-    if (o.folder.empty()) {
-        std::fprintf(stderr, "datagen demo: no folder given\n");
+    if (!haveFolder(kVerb, o.folder))
         return 2;
-    }
     const auto t0 = std::chrono::steady_clock::now();
     datagen::DemoSummary s;
     std::string error;
