@@ -14,17 +14,12 @@ protected:
     {
         env_ = env;
         haveEnv_ = true;
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        dbPoolInit();
-        dbPoolReserveHot();
+        hlxtest::openPoolAsSharedOwner(env);
         form_ = hlxtest::uniqueName("Form");
     }
     void TearDown() override
     {
-        dbPoolClose();
-        SQL_ErrorClearAll();
+        hlxtest::closePool();
         if (haveEnv_)
             hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`language` WHERE `form` = " + sqlQuote(form_));
     }

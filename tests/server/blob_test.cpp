@@ -20,11 +20,7 @@ protected:
     {
         env_ = env;
         haveEnv_ = true;
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        dbPoolInit();
-        dbPoolReserveHot();
+        hlxtest::openPoolAsSharedOwner(env);
         league_ = hlxtest::uniqueName("blg");
         hlxtest::adminExec(env, "INSERT INTO `hlx8`.`blobs` (`lg`, `typ`, `name1`) VALUES ('" + league_ + "', 'C', 'x')");
         id_ = std::stoll(hlxtest::adminScalar(env, "SELECT `id` FROM `hlx8`.`blobs` WHERE `lg` = '" + league_ + "'"));
@@ -33,8 +29,7 @@ protected:
     {
         int n = 11;
         dbClosePrivate(n);
-        dbPoolClose();
-        SQL_ErrorClearAll();
+        hlxtest::closePool();
         if (haveEnv_ && !league_.empty())
             hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`blobs` WHERE `lg` = '" + league_ + "'");
     }

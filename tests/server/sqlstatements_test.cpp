@@ -17,11 +17,7 @@ protected:
     {
         env_ = env;
         haveEnv_ = true;
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        dbPoolInit();
-        dbPoolReserveHot();
+        hlxtest::openPoolAsSharedOwner(env);
         table_ = hlxtest::uniqueName("sqltest_");
         hlxtest::adminExec(env, "CREATE TABLE `hlx8`.`" + table_ +
                                     "` (`id` INT PRIMARY KEY, `name` VARCHAR(64) NULL, `v` INT NOT NULL DEFAULT 0, "
@@ -29,8 +25,7 @@ protected:
     }
     void TearDown() override
     {
-        dbPoolClose();
-        SQL_ErrorClearAll();
+        hlxtest::closePool();
         if (haveEnv_ && !table_.empty())
             hlxtest::adminExec(env_, "DROP TABLE IF EXISTS `hlx8`.`" + table_ + "`");
     }

@@ -31,6 +31,21 @@ void pointServerLinkAt(const LeagueServerEnv& env, const OwnerAccount& account)
     gServerLink.connectTimeoutSeconds = 10;
 }
 
+void openPoolAsSharedOwner(const LeagueServerEnv& env)
+{
+    SQL_Init(20, 3);
+    SQL_ErrorClearAll();
+    pointServerLinkAt(env, sharedOwnerAccount(env));
+    dbPoolInit();
+    dbPoolReserveHot();
+}
+
+void closePool()
+{
+    dbPoolClose();
+    SQL_ErrorClearAll();
+}
+
 long long connectionIdOf(int number)
 {
     if (SQL_Statement(number, 2, "SELECT CONNECTION_ID()") != kSqlSuccess || SQL_FetchResult(number, 2) != kSqlSuccess)

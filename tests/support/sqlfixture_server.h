@@ -20,6 +20,13 @@ const OwnerAccount& sharedOwnerAccount(const LeagueServerEnv& env);
 // from the env file, signing in as `account`.
 void pointServerLinkAt(const LeagueServerEnv& env, const OwnerAccount& account);
 
+// Starts the SQL kit afresh (errors cleared) and opens the client's
+// connection pool on the server as the shared owner account, its hot
+// connection reserved: the start of a test over the pool.
+void openPoolAsSharedOwner(const LeagueServerEnv& env);
+// Closes the pool and clears the kit's errors: the end of such a test.
+void closePool();
+
 // The connection id (CONNECTION_ID()) of an open kit connection, 0 on failure.
 long long connectionIdOf(int number);
 
