@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "leaguedata/teamfile.h"
+#include "rng.h"
 
 namespace datagen {
 
@@ -26,20 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A small deterministic draw of the demo's own (game scores, chat, news).
-class DemoDraw {
+class DemoDraw : public SplitDraw {
 public:
-    explicit DemoDraw(uint64_t seed) : s_(seed * 0xD1B54A32D192ED03ULL + 0x8CB92BA72F3D8DD7ULL) {}
-    uint64_t next()
-    {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int in(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint64_t>(hi - lo + 1)); }
-
-private:
-    uint64_t s_;
+    explicit DemoDraw(uint64_t seed) : SplitDraw(seed, 0xD1B54A32D192ED03ULL, 0x8CB92BA72F3D8DD7ULL) {}
 };
 
 // Fictional owners of some of the other franchises (none is a database user).

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "league_model.h"
+#include "rng.h"
 #include "leaguedata/teamfile.h"
 #include "server/leaguecluster.h"
 #include "server/leaguecluster_layout.h"
@@ -14,20 +15,9 @@ namespace datagen {
 
 namespace {
 
-class Draw {
+class Draw : public SplitDraw {
 public:
-    explicit Draw(uint64_t seed) : s_(seed * 0x2545F4914F6CDD1DULL + 0x9E3779B97F4A7C15ULL) {}
-    uint64_t next()
-    {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int in(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint64_t>(hi - lo + 1)); }
-
-private:
-    uint64_t s_;
+    explicit Draw(uint64_t seed) : SplitDraw(seed, 0x2545F4914F6CDD1DULL, 0x9E3779B97F4A7C15ULL) {}
 };
 
 const char* const kWords[] = {"Y", "N", "Left", "Right", "Bunt", "Hold", "Steal", "Auto", "Deep", "Normal"};

@@ -63,4 +63,23 @@ private:
     uint64_t s_[4];
 };
 
+// A small splitmix draw of the packet and demo generators: the state starts
+// at seed * mul + add, so each generator draws its own sequence from a seed.
+class SplitDraw {
+public:
+    SplitDraw(uint64_t seed, uint64_t mul, uint64_t add) : s_(seed * mul + add) {}
+    uint64_t next()
+    {
+        uint64_t z = (s_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // lo to hi inclusive
+    int in(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint64_t>(hi - lo + 1)); }
+
+private:
+    uint64_t s_;
+};
+
 } // namespace datagen
