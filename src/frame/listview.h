@@ -32,7 +32,7 @@ int isTotalRow(const std::string& form, int control, int row, int lastLabelColum
 void listViewNumericSortKeys(const std::string& form, int control, int firstRow, int lastRow, int firstColumn,
                              int lastColumn, int lastLabelColumn);
 
-// Records the alignment of each field of the column specification for the slot.
+// Records the alignment of each field of the column layout for the slot.
 void setColumnAlignment(int slot, const std::string& columnSpec);
 
 // Header colours of a list slot.

@@ -3,10 +3,10 @@
 // columns. The rows live in the kit's own table, not one widget item per
 // cell, so a list of a hundred thousand rows fills and sorts quickly.
 //
-// Columns come from a column specification: fields separated by "|", each a
+// Columns come from a column layout: fields separated by "|", each a
 // title, the width in kit columns in braces and an alignment mark "{L}",
 // "{C}" or "{R}" ("Pitcher{15}{L}|ip{5}{C}"). A field without a mark is
-// left-aligned; an empty field is an untitled gap column. The specification
+// left-aligned; an empty field is an untitled gap column. The layout
 // is the list's creation text, or set with lvSetColumns (and, during the
 // list's loading event 85, with setLoadText("T", ...)).
 //

@@ -1,4 +1,4 @@
-// Kit list views: columns from the specification, rows, text-order sorting,
+// Kit list views: columns from their layout text, rows, text-order sorting,
 // header clicks, row clicks, owner-drawn rows with their measured height,
 // redrawing switched off during a fill, and the custom-drawn list bar.
 #include <gtest/gtest.h>
