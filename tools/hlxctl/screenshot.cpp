@@ -7,9 +7,13 @@
 #include <string>
 #include <thread>
 
+#include <QImage>
+#include <QPainter>
+
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "kit/application.h"
+#include "kit/units.h"
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
@@ -27,12 +31,41 @@ void settle(int limitMs)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     int quiet = 0;
-    while (std::chrono::steady_clock::now() < end && quiet < 10) {
+    // windows that animate (the dashboard's score slides) get a couple of seconds of their timers
+    const auto least = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::min(limitMs, 2500));
+    while (std::chrono::steady_clock::now() < end && (quiet < 10 || std::chrono::steady_clock::now() < least)) {
         kit::test::waitIdle();
         quiet = kit::test::pendingCalls() == 0 ? quiet + 1 : 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     kit::test::waitIdle();
+}
+
+// Forms owned by the window and shown over it (the dashboard's date page)
+// are their own windows: they are drawn into the picture where they stand.
+bool overlayChildForms(const std::string& form, const std::string& out)
+{
+    QImage shot(QString::fromLocal8Bit(out.c_str()));
+    if (shot.isNull())
+        return false;
+    const kit::Place me = kit::formPlaceOf(form);
+    bool drawn = false;
+    QPainter painter(&shot);
+    for (const std::string& child : kit::formNames()) {
+        if (kit::formParent(child) != form || !kit::formVisible(child))
+            continue;
+        const std::filesystem::path part = std::filesystem::path(out).replace_extension(".part.png");
+        if (!kit::test::renderPng(child, part.string()))
+            continue;
+        const kit::Place at = kit::formPlaceOf(child);
+        painter.drawImage(kit::columnsToPixels(at.column - me.column), kit::rowsToPixels(at.row - me.row),
+                          QImage(QString::fromStdString(part.string())));
+        std::error_code ec;
+        std::filesystem::remove(part, ec);
+        drawn = true;
+    }
+    painter.end();
+    return !drawn || shot.save(QString::fromLocal8Bit(out.c_str()), "PNG");
 }
 
 // Opens one window, lets it finish opening and saves it; 0 when saved.
@@ -51,7 +84,7 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         kit::test::waitIdle();
         return 1;
     }
-    const bool saved = kit::test::renderPng(form, out);
+    const bool saved = kit::test::renderPng(form, out) && overlayChildForms(form, out);
     kit::test::closeAllForms();
     kit::test::waitIdle();
     if (!saved) {
