@@ -15,6 +15,7 @@
 // closing integrity tag are the caller's. D is LeagueData for the reader and
 // const LeagueData for the writer; me is the owner's team, n the batting-order
 // positions of a lineup row (9, or 8 in files of an older build).
+#include "leaguedata/owner_blocks_layout.h"
 #include <cstdint>
 
 namespace teamfile_detail {
@@ -138,35 +139,10 @@ void teamFileBody(Io& io, D& d, long me, int n)
     for (long i = 0; i <= 8; ++i)
         io.field(d.gStrategyText, i);
     io.section(28);
-    io.num(d.gCloserSlot);
-    io.num(d.gMopUpSlot);
-    io.num(d.gSetUpSlot);
-    io.num(d.gPitchSetting2);
-    io.num(d.gPitchTendency1);
-    io.num(d.gPitchTendency4);
+    ownerBullpenLines(io, d);
 
     io.section(29);
-    io.num(d.gFinOpeningBalance);
-    io.num(d.gFinOwnerDraw);
-    io.num(d.gSuppAccount);
-    io.num(d.gSuppInterest);
-    io.num(d.gTeamInfo1);
-    io.num(d.gParkSeasons);
-    io.num(d.gFinNewParkCredits);
-    io.num(d.gFinGateReceipts);
-    io.num(d.gFinConcessions);
-    io.num(d.gFinTradeReceipts);
-    io.num(d.gFinOwnerBonus);
-    io.num(d.gTeamInfo2);
-    io.num(d.gFinParkPermit);
-    io.num(d.gFinTradeExpense);
-    io.num(d.gFinReleasedSalaries);
-    io.num(d.gFinWaiverFees);
-    io.num(d.gFinTransferIn);
-    io.num(d.gFinTransferOut);
-    io.num(d.gTeamInfo3);
-    io.num(d.gTeamInfo4);
-    io.num(d.gTeamInfo5);
+    ownerFinanceLines(io, d);
 
     io.section(30);
     for (long s = 0; s <= B(); ++s) {

@@ -14,6 +14,7 @@
 //
 // The cluster is the header, the league block, one team block for each team
 // 1..gNumTeams in order, and the integrity tag on the last line.
+#include "leaguedata/owner_blocks_layout.h"
 #include <string>
 
 namespace leaguecluster_detail {
@@ -157,34 +158,9 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     // 11, 12
     for (int i = 0; i <= 8; ++i)
         io.field(d.gStrategyText, i);
-    io.num(d.gCloserSlot);
-    io.num(d.gMopUpSlot);
-    io.num(d.gSetUpSlot);
-    io.num(d.gPitchSetting2);
-    io.num(d.gPitchTendency1);
-    io.num(d.gPitchTendency4);
+    ownerBullpenLines(io, d);
     // 13: finances
-    io.num(d.gFinOpeningBalance);
-    io.num(d.gFinOwnerDraw);
-    io.num(d.gSuppAccount);
-    io.num(d.gSuppInterest);
-    io.num(d.gTeamInfo1);
-    io.num(d.gParkSeasons);
-    io.num(d.gFinNewParkCredits);
-    io.num(d.gFinGateReceipts);
-    io.num(d.gFinConcessions);
-    io.num(d.gFinTradeReceipts);
-    io.num(d.gFinOwnerBonus);
-    io.num(d.gTeamInfo2);
-    io.num(d.gFinParkPermit);
-    io.num(d.gFinTradeExpense);
-    io.num(d.gFinReleasedSalaries);
-    io.num(d.gFinWaiverFees);
-    io.num(d.gFinTransferIn);
-    io.num(d.gFinTransferOut);
-    io.num(d.gTeamInfo3);
-    io.num(d.gTeamInfo4);
-    io.num(d.gTeamInfo5);
+    ownerFinanceLines(io, d);
     // 14
     io.num(d.gTeamAttendance, t);
     // 15, 16
