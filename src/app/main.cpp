@@ -25,13 +25,18 @@ int main(int argc, char** argv)
             return 0;
         }
         if (std::strcmp(argv[i], "--phrase-hash") == 0) {
-            // the salted hash of an administrator pass phrase read from standard
-            // input, as the settings keep it ("admin_phrase_hash")
+            // the hash of an administrator pass phrase read from standard input,
+            // as the settings keep it ("admin_phrase_hash")
             std::string phrase;
             std::getline(std::cin, phrase);
             while (!phrase.empty() && (phrase.back() == '\r' || phrase.back() == '\n'))
                 phrase.pop_back();
-            std::printf("%s\n", adminPhraseHash(phrase, newPhraseSalt()).c_str());
+            const std::string hash = adminPhraseHash(phrase);
+            if (hash.empty()) {
+                std::fprintf(stderr, "hlx: the hash could not be made\n");
+                return 1;
+            }
+            std::printf("%s\n", hash.c_str());
             return 0;
         }
     }

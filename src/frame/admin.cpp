@@ -3,12 +3,12 @@
 
 #include <unistd.h>
 
+#include <sodium.h>
+
 #include <fstream>
 #include <mutex>
-#include <random>
 #include <unordered_map>
 
-#include "frame/admin_sha256.h"
 #include "frame/globals.h"
 #include "frame/message.h"
 #include "platform/paths.h"
@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int kHashRounds = 10000;
+constexpr int kLegacyRounds = 10000;
+constexpr const char* kArgon2idPrefix = "$argon2id$";
+constexpr const char* kKeptPhraseValue = "adminpassword";
 constexpr const char* kDefaultsName = "hlx-defaults.ini";
 
 std::mutex gDefaultsMutex; // guards the three below
@@ -81,6 +83,36 @@ void readDefaultsLocked()
     }
 }
 
+std::string sha256Hex(const std::string& bytes)
+{
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    char hex[crypto_hash_sha256_BYTES * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+    return hex;
+}
+
+// Equal texts, every byte compared: the time taken says nothing of where they differ.
+bool sameText(const std::string& a, const std::string& b)
+{
+    return !a.empty() && a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The hash form of earlier versions: salt "$" digest, the digest 10000 SHA-256
+// rounds, each over the hexadecimal digest before it (none the first time),
+// the salt and the phrase.
+bool legacyMatches(const std::string& phrase, const std::string& stored)
+{
+    const size_t dollar = stored.find('$');
+    if (dollar == std::string::npos || dollar == 0 || stored.size() - dollar - 1 != crypto_hash_sha256_BYTES * 2)
+        return false;
+    const std::string salt = stored.substr(0, dollar);
+    std::string digest = sha256Hex(salt + phrase);
+    for (int i = 1; i < kLegacyRounds; ++i)
+        digest = sha256Hex(digest + salt + phrase);
+    return sameText(salt + "$" + digest, stored);
+}
+
 } // namespace
 
 std::string programSetting(const std::string& name)
@@ -109,46 +141,91 @@ void reloadProgramDefaults()
     gDefaultsPath.clear();
 }
 
-std::string adminPhraseHash(const std::string& phrase, const std::string& salt)
+std::string adminPhraseHash(const std::string& phrase)
 {
-    std::string digest = sha256Hex(salt + phrase);
-    for (int i = 1; i < kHashRounds; ++i)
-        digest = sha256Hex(digest + salt + phrase);
-    return salt + "$" + digest;
+    if (sodium_init() < 0)
+        return {};
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, phrase.data(), phrase.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return {};
+    return out;
 }
 
-std::string newPhraseSalt()
+bool phraseHashIsCurrent(const std::string& stored) { return stored.rfind(kArgon2idPrefix, 0) == 0; }
+
+bool phraseMatchesHash(const std::string& phrase, const std::string& stored)
 {
-    std::random_device rd;
-    static const char* hex = "0123456789abcdef";
-    std::string salt;
-    for (int i = 0; i < 16; ++i)
-        salt.push_back(hex[rd() & 15]);
-    return salt;
+    if (phrase.empty() || stored.empty() || sodium_init() < 0)
+        return false;
+    if (phraseHashIsCurrent(stored))
+        return stored.size() < crypto_pwhash_STRBYTES &&
+               crypto_pwhash_str_verify(stored.c_str(), phrase.data(), phrase.size()) == 0;
+    return legacyMatches(phrase, stored);
 }
 
-bool adminPhraseMatches(const std::string& phrase)
+bool phraseMatchesSetting(const char* settingName, const std::string& phrase)
 {
-    if (phrase.empty())
+    const std::string stored = programSetting(settingName);
+    if (!phraseMatchesHash(phrase, stored))
         return false;
-    const std::string stored = programSetting(kSetAdminPhraseHash);
-    size_t dollar = stored.find('$');
-    if (dollar == std::string::npos || dollar == 0 || dollar + 1 >= stored.size())
-        return false;
-    const std::string mine = adminPhraseHash(phrase, stored.substr(0, dollar));
-    // compare every byte, so the time taken says nothing of where they differ
-    if (mine.size() != stored.size())
-        return false;
-    unsigned char diff = 0;
-    for (size_t i = 0; i < mine.size(); ++i)
-        diff |= static_cast<unsigned char>(mine[i] ^ stored[i]);
-    return diff == 0;
+    if (!phraseHashIsCurrent(stored)) {
+        // a hash of the earlier form: the key store gets the current one in its place
+        const std::string current = adminPhraseHash(phrase);
+        if (!current.empty())
+            regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, settingName, current);
+    }
+    return true;
+}
+
+bool adminPhraseMatches(const std::string& phrase) { return phraseMatchesSetting(kSetAdminPhraseHash, phrase); }
+
+bool localAdminPhraseMatches(const std::string& phrase)
+{
+    return phraseMatchesSetting(kSetLocalAdminPhraseHash, phrase);
+}
+
+AdminEntry adminEntryOf(const std::string& kept)
+{
+    if (kept.empty())
+        return AdminEntry::None;
+    if (sameText(kept, programSetting(kSetAdminPhraseHash)))
+        return AdminEntry::Full;
+    if (sameText(kept, programSetting(kSetLocalAdminPhraseHash)))
+        return AdminEntry::Local;
+    return AdminEntry::None;
+}
+
+AdminEntry adminPhraseKeep(const std::string& phrase)
+{
+    registerSecret(phrase); // never shown in a log line
+    AdminEntry entry = AdminEntry::None;
+    if (localAdminPhraseMatches(phrase))
+        entry = AdminEntry::Local;
+    else if (adminPhraseMatches(phrase))
+        entry = AdminEntry::Full;
+    // read after the check, which may have replaced a hash of the earlier form
+    const std::string kept = entry == AdminEntry::Full    ? programSetting(kSetAdminPhraseHash)
+                             : entry == AdminEntry::Local ? programSetting(kSetLocalAdminPhraseHash)
+                                                          : std::string();
+    gAdminPhrase = kept;
+    registerSecret(kept);
+    if (kept.empty())
+        regDeleteValue(HKEY_LOCAL_MACHINE, kProgramKey, kKeptPhraseValue);
+    else
+        regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kKeptPhraseValue, kept);
+    return entry;
 }
 
 int adminModeApply()
 {
     gAdminMode = 0;
-    if (!adminPhraseMatches(gAdminPhrase))
+    if (gAdminPhrase.empty())
+        return 0;
+    AdminEntry entry = adminEntryOf(gAdminPhrase);
+    if (entry == AdminEntry::None) // a phrase that an earlier version kept in clear
+        entry = adminPhraseKeep(gAdminPhrase);
+    if (entry != AdminEntry::Full)
         return 0;
     gInstallCode = programSetting(kSetAdminInstallCode);
     gUserName = programSetting(kSetAdminUser);

@@ -40,16 +40,53 @@ std::filesystem::path programDefaultsFile();
 // Forgets the defaults file read so far (the next lookup reads it again).
 void reloadProgramDefaults();
 
-// The salted hash of a pass phrase as the settings keep it: the salt, "$" and
-// the hexadecimal digest of many SHA-256 rounds over salt and phrase.
-std::string adminPhraseHash(const std::string& phrase, const std::string& salt);
-// A fresh random salt of 16 hexadecimal digits.
-std::string newPhraseSalt();
-// True when the phrase is not empty and its salted hash equals the stored
-// one (kSetAdminPhraseHash). The phrase itself is never stored or compared in clear.
-bool adminPhraseMatches(const std::string& phrase);
+// Value name of the local administrator word's hash (the word a league
+// commissioner may enter in the main window), in the same form as the pass
+// phrase's.
+inline constexpr const char* kSetLocalAdminPhraseHash = "local_admin_phrase_hash";
 
-// Administrator mode: when gAdminPhrase matches, the account identity becomes
-// the administrator account's (name, install code, e-mail, user id 8) and
-// gAdminMode 1; otherwise gAdminMode 0 and the identity stays. Returns gAdminMode.
+// The hash of a pass phrase as the settings keep it: libsodium's Argon2id text
+// ("$argon2id$v=19$m=...,t=...,p=...$salt$digest") with a fresh random salt;
+// the empty text when the hash could not be made (memory). Slow on purpose:
+// made only when a phrase is set or checked, never at start-up.
+std::string adminPhraseHash(const std::string& phrase);
+
+// True when the phrase is not empty and matches the stored hash: the Argon2id
+// text above, or the form that earlier versions stored (16 hexadecimal digits
+// of salt, "$" and the hexadecimal digest of 10000 SHA-256 rounds over the
+// salt and the phrase). Nothing else matches.
+bool phraseMatchesHash(const std::string& phrase, const std::string& stored);
+// True when the stored hash is in the Argon2id form.
+bool phraseHashIsCurrent(const std::string& stored);
+
+// Checks a typed phrase against the setting `settingName` (a hash in either
+// form). A match against a hash of the earlier form puts the Argon2id hash of
+// the phrase into the key store in its place, so the next check uses it.
+bool phraseMatchesSetting(const char* settingName, const std::string& phrase);
+// The administrator pass phrase (kSetAdminPhraseHash) and the local
+// administrator word (kSetLocalAdminPhraseHash). The phrase itself is never
+// stored or compared in clear.
+bool adminPhraseMatches(const std::string& phrase);
+bool localAdminPhraseMatches(const std::string& phrase);
+
+// What this installation keeps of an accepted phrase (the key store's
+// "adminpassword", and gAdminPhrase): never the phrase, only the hash it was
+// accepted by, the value of kSetAdminPhraseHash or kSetLocalAdminPhraseHash.
+enum class AdminEntry { None, Local, Full };
+// Which phrase a kept value stands for; None for the empty text, for a value
+// that is neither setting's hash, and when that setting is empty. A plain
+// comparison: no hash is computed.
+AdminEntry adminEntryOf(const std::string& kept);
+// Keeps what a typed phrase earned: the hash of the phrase it matched (in
+// gAdminPhrase and the key store's "adminpassword"); nothing at all (the value
+// removed, gAdminPhrase empty) for a phrase that matched neither. Returns
+// which one it matched.
+AdminEntry adminPhraseKeep(const std::string& phrase);
+
+// Administrator mode: when gAdminPhrase holds the administrator pass phrase's
+// hash, the account identity becomes the administrator account's (name, install
+// code, e-mail, user id 8) and gAdminMode 1; otherwise gAdminMode 0 and the
+// identity stays. A value that earlier versions kept in clear is checked once
+// as a typed phrase and replaced by what adminPhraseKeep keeps for it.
+// Returns gAdminMode.
 int adminModeApply();

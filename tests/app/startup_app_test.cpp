@@ -148,23 +148,33 @@ TEST(StartupWired, CompleteDataFolderOpensTheLauncher)
     kit::test::closeAllForms();
 }
 
-// The shipped passwords live in the defaults file (and the key store) only.
-TEST(ShippedSecrets, AppearInNoSourceFileAndNotInTheProgram)
+// The shipped defaults file holds no password (the administrator account's and
+// the update server's come from the key store alone), and the phrase hashes it
+// holds appear in no other file of the project nor in the program.
+TEST(ShippedSecrets, NoPasswordInTheDefaultsFileAndItsHashesNowhereElse)
 {
     std::ifstream in(std::filesystem::path(HLX_SOURCE_DIR) / "assets/defaults/hlx-defaults.ini");
     ASSERT_TRUE(in);
     std::vector<std::string> secrets;
     std::string line;
-    while (std::getline(in, line))
-        for (const char* name : {"admin_install_code=", "update_ftp_password=", "admin_phrase_hash="})
-            if (line.rfind(name, 0) == 0)
-                secrets.push_back(line.substr(line.find('=') + 1));
-    ASSERT_EQ(secrets.size(), 3u);
+    int values = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line.find('=') == std::string::npos)
+            continue;
+        ++values;
+        const std::string name = line.substr(0, line.find('=')), value = line.substr(line.find('=') + 1);
+        if (name.find("password") != std::string::npos || name.find("install_code") != std::string::npos)
+            EXPECT_EQ(value, "") << name;
+        if (name == "admin_phrase_hash" || name == "local_admin_phrase_hash")
+            secrets.push_back(value);
+    }
+    EXPECT_GE(values, 8);
+    ASSERT_EQ(secrets.size(), 2u);
     auto holds = [&](const std::filesystem::path& file) {
         std::ifstream f(file, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         for (const std::string& s : secrets)
-            if (bytes.find(s) != std::string::npos)
+            if (!s.empty() && bytes.find(s) != std::string::npos)
                 return true;
         return false;
     };
@@ -176,6 +186,33 @@ TEST(ShippedSecrets, AppearInNoSourceFileAndNotInTheProgram)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// `hlx --phrase-hash` prints the current form of a phrase read from standard
+// input, which matches that phrase alone.
+TEST(PhraseHashOption, PrintsTheArgon2idHashOfTheTypedPhrase)
+{
+    hlxtest::TempDir tmp;
+    const std::string input = tmp.write("phrase.txt", "lark-0815\r\n").string();
+    FILE* p = ::popen((std::string(HLX_EXE) + " --phrase-hash < '" + input + "'").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    const int status = ::pclose(p);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    ASSERT_FALSE(out.empty());
+    ASSERT_EQ(out.back(), '\n');
+    out.pop_back();
+    EXPECT_EQ(out.rfind("$argon2id$", 0), 0u) << out;
+    EXPECT_TRUE(phraseMatchesHash("lark-0815", out));
+    EXPECT_FALSE(phraseMatchesHash("lark-0815\r", out));
+    EXPECT_FALSE(phraseMatchesHash("lark-0816", out));
 }
 
 } // namespace

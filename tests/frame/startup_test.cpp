@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "frame/admin.h"
-#include "frame/admin_sha256.h"
 #include "frame/message.h"
 #include "frame/dispatch.h"
 #include "frame/fontsetup.h"
@@ -246,27 +245,153 @@ TEST_F(Startup, SecondCopyIsRefusedUntilTheFirstHasEnded)
     EXPECT_EQ(programStartup(), 1);
 }
 
-TEST(AdminPhrase, OnlyTheSaltedHashOfThePhraseIsCompared)
+// "Phrase-0123" in both stored forms: the Argon2id text of libsodium, and the
+// salted form of earlier versions (salt "00ff00ff00ff00ff", 10000 SHA-256
+// rounds), both made outside this program.
+const char* const kPhrase = "Phrase-0123";
+const char* const kCurrentHash =
+    "$argon2id$v=19$m=65536,t=2,p=1$8JgajTxlJ2xor94zEdshag$cHJdnzlD85uB+i4+yc63OFiymljb4KMGtUJnbRQtpDI";
+const char* const kEarlierHash = "00ff00ff00ff00ff$277680852daa126a7ba8320b13c8509b2d33548a5e43967737d8138aa3f98049";
+
+std::string keptPhrase() { return regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword"); }
+std::string keyStoreHash() { return regReadString(HKEY_LOCAL_MACHINE, kProgramKey, kSetAdminPhraseHash); }
+
+TEST(AdminPhrase, BothStoredFormsVerifyOnlyTheirPhrase)
 {
-    hlxtest::ProgramEnv env;
-    env.useDefaults("Phrase-0123");
-    EXPECT_TRUE(adminPhraseMatches("Phrase-0123"));
-    EXPECT_FALSE(adminPhraseMatches("phrase-0123"));
-    EXPECT_FALSE(adminPhraseMatches(""));
-    // a hash in the key store takes the place of the shipped one
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetAdminPhraseHash, adminPhraseHash("Other", "12ab"));
-    EXPECT_FALSE(adminPhraseMatches("Phrase-0123"));
-    EXPECT_TRUE(adminPhraseMatches("Other"));
-    EXPECT_NE(adminPhraseHash("Other", "12ab"), adminPhraseHash("Other", "12ac"));
-    EXPECT_EQ(adminPhraseHash("Other", "12ab").substr(0, 5), "12ab$");
+    std::string otherDigest = kEarlierHash;
+    otherDigest.back() = otherDigest.back() == '9' ? '8' : '9';
+    struct Case {
+        std::string stored, phrase;
+        bool matches;
+    } cases[] = {
+        {kCurrentHash, kPhrase, true},
+        {kCurrentHash, "phrase-0123", false},
+        {kCurrentHash, "", false},
+        {kEarlierHash, kPhrase, true},
+        {kEarlierHash, "Phrase-01234", false},
+        {kEarlierHash, "", false},
+        {otherDigest, kPhrase, false},
+        {std::string(kEarlierHash).substr(0, 60), kPhrase, false},
+        {"00ff00ff00ff00ff$", kPhrase, false},
+        {"", kPhrase, false},
+        {kPhrase, kPhrase, false},
+        {"$argon2id$v=19$m=65536,t=2,p=1$8JgajTxlJ2xor94zEdshag$", kPhrase, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(phraseMatchesHash(c.phrase, c.stored), c.matches) << c.stored << " / " << c.phrase;
 }
 
-TEST(AdminPhrase, Sha256OfKnownTexts)
+TEST(AdminPhrase, NewHashesAreArgon2idWithAFreshSalt)
 {
-    EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    const std::string a = adminPhraseHash(kPhrase), b = adminPhraseHash(kPhrase);
+    EXPECT_EQ(a.rfind("$argon2id$", 0), 0u) << a;
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.find(kPhrase), std::string::npos);
+    EXPECT_TRUE(phraseMatchesHash(kPhrase, a));
+    EXPECT_TRUE(phraseMatchesHash(kPhrase, b));
+    EXPECT_FALSE(phraseMatchesHash("Phrase-0124", a));
+}
+
+// A hash of the earlier form, in the shipped defaults file or in the key
+// store, still lets its phrase in; the first match puts the Argon2id form into
+// the key store, and a wrong phrase changes nothing.
+TEST(AdminPhrase, AnEarlierHashStillMatchesAndIsReplacedByTheCurrentForm)
+{
+    for (bool inKeyStore : {false, true}) {
+        SCOPED_TRACE(inKeyStore ? "key store" : "defaults file");
+        hlxtest::ProgramEnv env;
+        env.useDefaultsWithHash(inKeyStore ? "" : kEarlierHash);
+        if (inKeyStore)
+            regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetAdminPhraseHash, kEarlierHash);
+
+        EXPECT_FALSE(adminPhraseMatches("phrase-0123"));
+        EXPECT_EQ(keyStoreHash(), inKeyStore ? kEarlierHash : "");
+        EXPECT_TRUE(adminPhraseMatches(kPhrase));
+        const std::string now = keyStoreHash();
+        EXPECT_EQ(now.rfind("$argon2id$", 0), 0u) << now;
+        EXPECT_TRUE(phraseMatchesHash(kPhrase, now));
+        EXPECT_EQ(programSetting(kSetAdminPhraseHash), now);
+        // the current form is kept as it is
+        EXPECT_TRUE(adminPhraseMatches(kPhrase));
+        EXPECT_EQ(keyStoreHash(), now);
+        EXPECT_FALSE(adminPhraseMatches("Other"));
+    }
+}
+
+// What an accepted phrase leaves in the key store: the hash it matched, never
+// the phrase; a wrong phrase leaves nothing, not even what an earlier right
+// one left.
+TEST(AdminPhrase, OnlyTheHashOfARightPhraseIsKept)
+{
+    hlxtest::ProgramEnv env;
+    env.useDefaultsWithHash(kCurrentHash);
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetLocalAdminPhraseHash, adminPhraseHash("ledgerlark"));
+    struct Case {
+        std::string typed;
+        AdminEntry entry;
+        std::string kept;
+    } cases[] = {
+        {kPhrase, AdminEntry::Full, kCurrentHash},
+        {"wrong words", AdminEntry::None, ""},
+        {"ledgerlark", AdminEntry::Local, programSetting(kSetLocalAdminPhraseHash)},
+        {kCurrentHash, AdminEntry::None, ""}, // the hash itself is no phrase
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(adminPhraseKeep(c.typed), c.entry) << c.typed;
+        EXPECT_EQ(keptPhrase(), c.kept) << c.typed;
+        EXPECT_EQ(gAdminPhrase, c.kept) << c.typed;
+        EXPECT_EQ(adminEntryOf(keptPhrase()), c.entry) << c.typed;
+        EXPECT_EQ(readFile(registryFile(HKEY_LOCAL_MACHINE)).find(c.typed), std::string::npos) << c.typed;
+    }
+    EXPECT_EQ(adminEntryOf(""), AdminEntry::None);
+    EXPECT_EQ(adminEntryOf(kPhrase), AdminEntry::None);
+}
+
+// Start-up decides on the kept hash alone; a phrase that an earlier version
+// kept in clear still gives its mode once and is replaced by its hash, a wrong
+// one is removed.
+TEST(AdminPhrase, AKeptPhraseFromBeforeStillWorksAtStartUp)
+{
+    struct Case {
+        const char* kept;
+        int mode;
+        bool keptAfter;
+    } cases[] = {
+        {"Phrase-0123", 1, true},
+        {"Phrase-0124", 0, false},
+        {"", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        hlxtest::ProgramEnv env;
+        env.useDefaultsWithHash(kEarlierHash);
+        env.registerDataFolder(env.dataFolder());
+        env.writeRequiredFiles();
+        regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword", c.kept);
+        ASSERT_EQ(programStartup(), 1);
+        EXPECT_EQ(gAdminMode, c.mode);
+        EXPECT_EQ(gUserId, c.mode == 1 ? 8 : 0);
+        const std::string kept = keptPhrase();
+        if (*c.kept)
+            EXPECT_EQ(readFile(registryFile(HKEY_LOCAL_MACHINE)).find(c.kept), std::string::npos);
+        if (!c.keptAfter) {
+            EXPECT_EQ(kept, "");
+            instanceRelease();
+            continue;
+        }
+        EXPECT_EQ(kept, keyStoreHash());
+        EXPECT_EQ(kept.rfind("$argon2id$", 0), 0u) << kept;
+        EXPECT_EQ(gAdminPhrase, kept);
+        instanceRelease();
+        // the next start needs no phrase
+        gAdminMode = 0;
+        gUserId = 0;
+        ASSERT_EQ(programStartup(), 1);
+        EXPECT_EQ(gAdminMode, 1);
+        EXPECT_EQ(gUserName, "OfficeTest");
+        EXPECT_EQ(keptPhrase(), kept);
+        instanceRelease();
+    }
 }
 
 } // namespace

@@ -10,9 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "frame/admin.h"
+#include "platform/registry.h"
 #include "support/leagueserver.h"
 #include "support/tempdir.h"
 
@@ -97,6 +100,45 @@ protected:
     std::string alias_, user_, registry_;
     fs::path demo_;
 };
+
+// The passwords that no tracked file holds reach the program through the key
+// store: `hlxctl account` copies this server's administrator and update
+// passwords there (readable by its owner only), and the settings read them.
+TEST_F(ServerDemoTools, AccountPutsTheServersPasswordsIntoTheKeyStore)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+    std::map<std::string, std::string> values;
+    std::ifstream in(env.serverDir + "/env");
+    for (std::string line; std::getline(in, line);)
+        if (const size_t eq = line.find('='); eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    ASSERT_GE(values["HLX_OFFICE_INSTALL_CODE"].size(), 16u);
+    ASSERT_GE(values["HLX_UPDATE_FTP_PASSWORD"].size(), 16u);
+
+    const char* before = std::getenv("HLX_REGISTRY_DIR");
+    const std::string saved = before ? before : "";
+    ::setenv("HLX_REGISTRY_DIR", registry_.c_str(), 1);
+    reloadProgramDefaults();
+    EXPECT_EQ(programSetting(kSetAdminInstallCode), values["HLX_OFFICE_INSTALL_CODE"]);
+    EXPECT_EQ(programSetting(kSetUpdatePassword), values["HLX_UPDATE_FTP_PASSWORD"]);
+    const fs::path file = registryFile(HKEY_LOCAL_MACHINE);
+    if (before)
+        ::setenv("HLX_REGISTRY_DIR", saved.c_str(), 1);
+    else
+        ::unsetenv("HLX_REGISTRY_DIR");
+    reloadProgramDefaults();
+    ASSERT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+
+    // the administrator account signs in with it
+    EXPECT_EQ(hlxtest::tryConnect(hlxtest::connectionText(env, values["HLX_OFFICE_USER"],
+                                                           values["HLX_OFFICE_INSTALL_CODE"], env.caFile)),
+              "");
+    EXPECT_NE(hlxtest::tryConnect(hlxtest::connectionText(env, values["HLX_OFFICE_USER"], "wrong", env.caFile)), "");
+}
 
 TEST_F(ServerDemoTools, ImportPrintsTheResultAndCheckTeamJudgesTheTeamFile)
 {

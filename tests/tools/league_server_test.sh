@@ -22,7 +22,17 @@ for d in a b; do
   got=$(mariadb -h127.0.0.1 -P"$HLX_DB_PORT" -u"$HLX_DB_ADMIN_USER" -p"$HLX_DB_ADMIN_PASSWORD" \
         --ssl-ca="$HLX_DB_CA" --ssl-verify-server-cert -N -e "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema='hlx8'" )
   [ "$got" -gt 0 ] || { echo "server $d has no league tables"; exit 1; }
+  # the program's administrator account, with a password of this instance kept in env alone
+  [ "$(stat -c %a "$work/$d/env")" = 600 ] || { echo "server $d: env is readable by others"; exit 1; }
+  . <(grep -E '^HLX_(OFFICE_USER|OFFICE_INSTALL_CODE|UPDATE_FTP_PASSWORD)=' "$work/$d/env")
+  [ ${#HLX_OFFICE_INSTALL_CODE} -ge 16 ] && [ ${#HLX_UPDATE_FTP_PASSWORD} -ge 16 ] ||
+    { echo "server $d: no administrator or update password in env"; exit 1; }
+  got=$(mariadb -h127.0.0.1 -P"$HLX_DB_PORT" -u"$HLX_OFFICE_USER" -p"$HLX_OFFICE_INSTALL_CODE" \
+        --ssl-ca="$HLX_DB_CA" --ssl-verify-server-cert -N -e "SELECT COUNT(*) FROM hlx8.member" )
+  [ -n "$got" ] || { echo "server $d: the administrator account does not sign in"; exit 1; }
 done
+[ "$(grep '^HLX_OFFICE_INSTALL_CODE=' "$work/a/env")" != "$(grep '^HLX_OFFICE_INSTALL_CODE=' "$work/b/env")" ] ||
+  { echo "two servers share one administrator password"; exit 1; }
 
 "$here/tools/league-server/stop" "$work/a"
 "$here/tools/league-server/stop" "$work/b"

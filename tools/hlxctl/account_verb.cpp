@@ -100,6 +100,12 @@ int accountVerb(int argc, char** argv)
         regWriteString(HKEY_LOCAL_MACHINE, key, kSetServerDatabase, env["HLX_DB_NAME"]);
     if (!env["HLX_DB_DRIVER"].empty())
         regWriteString(HKEY_LOCAL_MACHINE, key, kSetServerDriver, env["HLX_DB_DRIVER"]);
+    // the administrator account's and the update server's passwords of this
+    // server, which no tracked file holds
+    if (!env["HLX_OFFICE_INSTALL_CODE"].empty())
+        regWriteString(HKEY_LOCAL_MACHINE, key, kSetAdminInstallCode, env["HLX_OFFICE_INSTALL_CODE"]);
+    if (!env["HLX_UPDATE_FTP_PASSWORD"].empty())
+        regWriteString(HKEY_LOCAL_MACHINE, key, kSetUpdatePassword, env["HLX_UPDATE_FTP_PASSWORD"]);
     // the installed module builds, one a module in the order of the build list
     const char* const modules[] = {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"};
     size_t at = 0;

@@ -34,6 +34,7 @@ int checkTeamVerb(int argc, char** argv);
 // [--program DIR] [--builds LIST]: points the key store (HLX_REGISTRY_DIR) at
 // an owner's account on a league server: the data folder, the account
 // ("name=value" lines of username, userid, email), its password (read from the
-// file, never printed), the server's place from its env file and the
-// installed module builds.
+// file, never printed), the server's place from its env file, the
+// administrator account's and the update server's passwords when the env file
+// holds them, and the installed module builds.
 int accountVerb(int argc, char** argv);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/admin.h" // the administrator phrases: adminPhraseMatches, localAdminPhraseMatches
+
 // Ticks since the last periodic trade scan; starts at 0 in each run.
 extern int gTradeScanTicks;
 // Periodic trade scans started by the timer in this run; never reset.
@@ -54,12 +56,6 @@ inline constexpr const char* kAdminPasswordTitle = "Admin Password";
 // installs one; while none is installed the launcher's (gForm1InputBox) is used.
 extern std::function<std::string(const std::string& prompt, const std::string& title, const std::string& initial)>
     gForm2InputBox;
-
-// The local administrator phrase, which widens only what the team combo
-// allows: compared as a salted hash with the machine setting
-// "local_admin_phrase_hash" (the key store's, else the shipped defaults file's).
-inline constexpr const char* kSetLocalAdminPhraseHash = "local_admin_phrase_hash";
-bool localAdminPhraseMatches(const std::string& phrase);
 
 // Opens the diagnostics log (a native path); tests record instead. The
 // default opens it with the desktop's viewer.

@@ -33,33 +33,7 @@ std::string askPhrase()
     return box ? box(kAdminPromptText, kAdminPromptTitle, "") : std::string();
 }
 
-// The phrase becomes this installation's administrator phrase (read again at the next start).
-void storePhrase(const std::string& phrase)
-{
-    registerSecret(phrase); // never shown in a log line
-    gAdminPhrase = phrase;
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword", phrase);
-}
-
 } // namespace
-
-bool localAdminPhraseMatches(const std::string& phrase)
-{
-    if (phrase.empty())
-        return false;
-    // the key store's hash, else the shipped defaults file's; with neither no phrase matches
-    const std::string stored = programSetting(kSetLocalAdminPhraseHash);
-    const size_t dollar = stored.find('$');
-    if (dollar == std::string::npos || dollar == 0)
-        return false;
-    const std::string mine = adminPhraseHash(phrase, stored.substr(0, dollar));
-    if (mine.size() != stored.size())
-        return false;
-    unsigned diff = 0; // every byte compared: the time taken says nothing of where they differ
-    for (size_t i = 0; i < mine.size(); ++i)
-        diff |= static_cast<unsigned char>(mine[i] ^ stored[i]);
-    return diff == 0;
-}
 
 void setAuditOpener(std::function<bool(const std::string& nativePath)> opener) { gAuditOpener = std::move(opener); }
 
@@ -70,10 +44,10 @@ void Form2_AdminPrompt(int&, int& cmsg, int&, int&)
     const std::string answer = askPhrase();
     if (answer.empty())
         return;
-    const bool local = localAdminPhraseMatches(answer);
-    const bool full = !local && adminPhraseMatches(answer);
-    storePhrase(answer);
-    if (local || full) {
+    // a phrase that matches is kept only as its hash, a wrong one not at all
+    const AdminEntry entry = adminPhraseKeep(answer);
+    const bool full = entry == AdminEntry::Full;
+    if (entry != AdminEntry::None) {
         kit::show(kForm, kAuditButton, full);
         kit::show(kForm, kAdminButton, true);
         kit::enable(kForm, kTeamCombo, true);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/stats/leaguewire.h"
+#include "frame/admin.h"
 #include "frame/auditlog.h"
 #include "frame/canvas.h"
 #include "frame/globals.h"
@@ -353,7 +354,7 @@ bool teamLockedToOwner()
 
 bool teamChoiceAllowed()
 {
-    return gLeague.gCustomLeague == 1 || gAdminMode == 1 || localAdminPhraseMatches(gAdminPhrase);
+    return gLeague.gCustomLeague == 1 || gAdminMode == 1 || adminEntryOf(gAdminPhrase) == AdminEntry::Local;
 }
 
 void teamSwitchEvents(int&, int& cmsg, int& cval, int&)

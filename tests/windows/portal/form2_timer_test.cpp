@@ -12,6 +12,7 @@
 #include "kit/timers.h"
 #include "leagueswitch_fixture.h"
 #include "platform/registry.h"
+#include "support/tempdir.h"
 #include "server/resultgetter.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
@@ -247,10 +248,12 @@ protected:
             asked_.push_back(title + "|" + prompt + "|" + initial);
             return answer_;
         };
+        // hashes in the form of earlier versions (made outside this program):
+        // a right phrase still matches them and puts the current form in their place
         regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetLocalAdminPhraseHash,
-                       adminPhraseHash("local words", "00112233aabbccdd"));
+                       "00112233aabbccdd$a0ac687717e57d7c3180631daa10b23fc978e53b59ba562663f521a76015d1ec");
         regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetAdminPhraseHash,
-                       adminPhraseHash("full words", "ffeeddcc00112233"));
+                       "ffeeddcc00112233$a3552181039784424d4171acde0db95c9aec9c271a7662938bfd66455e2c17dc");
         kit::show("FORM2", 220, true);
         kit::show("FORM2", 235, true);
     }
@@ -267,6 +270,10 @@ protected:
     static std::string storedPhrase()
     {
         return regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
+    }
+    static bool keyStoreHolds(const std::string& text)
+    {
+        return hlxtest::readFile(registryFile(HKEY_LOCAL_MACHINE)).find(text) != std::string::npos;
     }
 
     std::string answer_;
@@ -286,8 +293,10 @@ TEST_F(Form2AdminPrompt, AsksWithItsOwnTitleAndPrompt)
     EXPECT_TRUE(kit::isVisible("FORM2", 235));
 }
 
-TEST_F(Form2AdminPrompt, InvalidPhraseIsStoredAsTypedAndSwitchesTheAdministratorControlsOff)
+TEST_F(Form2AdminPrompt, InvalidPhraseIsNotKeptAndSwitchesTheAdministratorControlsOff)
 {
+    // what an earlier right phrase left goes as well
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword", programSetting(kSetAdminPhraseHash));
     answer_ = "not a phrase";
     kit::test::scriptAnswer("OK");
     click();
@@ -295,9 +304,10 @@ TEST_F(Form2AdminPrompt, InvalidPhraseIsStoredAsTypedAndSwitchesTheAdministrator
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Admin Password");
     EXPECT_EQ(boxes[0].text, "You entered an invalid Password.{!}");
-    EXPECT_EQ(storedPhrase(), "not a phrase");
-    EXPECT_EQ(gAdminPhrase, "not a phrase");
-    EXPECT_FALSE(adminPhraseMatches(storedPhrase())); // administrator mode stays off at the next start
+    EXPECT_EQ(storedPhrase(), "");
+    EXPECT_EQ(gAdminPhrase, "");
+    EXPECT_FALSE(keyStoreHolds("not a phrase"));
+    EXPECT_EQ(adminEntryOf(storedPhrase()), AdminEntry::None); // administrator mode stays off at the next start
     EXPECT_FALSE(kit::isVisible("FORM2", 235));
     EXPECT_FALSE(kit::isVisible("FORM2", 220));
     EXPECT_FALSE(kit::isEnabled("FORM2", 255));
@@ -310,7 +320,10 @@ TEST_F(Form2AdminPrompt, AcceptedPhrasesAskForARestart)
     struct Case {
         const char* phrase;
         bool auditShown;
-    } cases[] = {{"local words", false}, {"full words", true}};
+        const char* setting;
+        AdminEntry entry;
+    } cases[] = {{"local words", false, kSetLocalAdminPhraseHash, AdminEntry::Local},
+                 {"full words", true, kSetAdminPhraseHash, AdminEntry::Full}};
     for (const Case& c : cases) {
         clearPosts();
         answer_ = c.phrase;
@@ -321,7 +334,14 @@ TEST_F(Form2AdminPrompt, AcceptedPhrasesAskForARestart)
         ASSERT_EQ(boxes.size(), 1u) << c.phrase;
         EXPECT_EQ(boxes[0].title, "Admin Password");
         EXPECT_EQ(boxes[0].text, "You must now Exit and Restart this software{!}");
-        EXPECT_EQ(storedPhrase(), c.phrase);
+        // only the hash the phrase matched is kept, in its current form
+        const std::string hash = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, c.setting);
+        EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u) << hash;
+        EXPECT_TRUE(phraseMatchesHash(c.phrase, hash));
+        EXPECT_EQ(storedPhrase(), hash);
+        EXPECT_EQ(gAdminPhrase, hash);
+        EXPECT_EQ(adminEntryOf(storedPhrase()), c.entry);
+        EXPECT_FALSE(keyStoreHolds(c.phrase));
         EXPECT_EQ(kit::isVisible("FORM2", 235), c.auditShown) << c.phrase;
         EXPECT_TRUE(kit::isVisible("FORM2", 220));
         EXPECT_TRUE(kit::isEnabled("FORM2", 255));
@@ -337,13 +357,14 @@ TEST(LocalAdminPhrase, DefaultsFileHashIsUsedWhileTheKeyStoreHoldsNone)
     ::setenv("HLX_DEFAULTS_FILE", (tmp.path() / "none.ini").c_str(), 1);
     reloadProgramDefaults();
     EXPECT_FALSE(localAdminPhraseMatches("ledgerlark")) << "a phrase matched with no hash set anywhere";
-    tmp.write("defaults.ini", std::string(kSetLocalAdminPhraseHash) + "=" + adminPhraseHash("ledgerlark", "1a2b3c4d") + "\n");
+    tmp.write("defaults.ini", std::string(kSetLocalAdminPhraseHash) + "=" +
+                                  "1a2b3c4d5e6f7081$d5937800c87d99a9271fe7b992437756cf952617a864e6b4a34319a2e25fb56c\n");
     ::setenv("HLX_DEFAULTS_FILE", (tmp.path() / "defaults.ini").c_str(), 1);
     reloadProgramDefaults();
     EXPECT_TRUE(localAdminPhraseMatches("ledgerlark"));
     EXPECT_FALSE(localAdminPhraseMatches("ledgerlar"));
     EXPECT_FALSE(localAdminPhraseMatches(""));
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetLocalAdminPhraseHash, adminPhraseHash("other", "0a0b0c0d"));
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetLocalAdminPhraseHash, adminPhraseHash("other"));
     EXPECT_FALSE(localAdminPhraseMatches("ledgerlark"));
     EXPECT_TRUE(localAdminPhraseMatches("other"));
     ::unsetenv("HLX_DEFAULTS_FILE");
