@@ -1,10 +1,11 @@
 #include "server/join.h"
 
+#include <sodium.h>
+
 #include <cstdio>
 #include <ctime>
 
 #include "frame/auditlog.h"
-#include "frame/random.h"
 #include "leaguedata/teamnames.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -165,9 +166,18 @@ std::string joinVerifyText(const std::string& officialName)
 
 std::string requestToken()
 {
+    // the system's secure random source through libsodium (its random bytes
+    // need no sodium_init); a byte of 250 or more is drawn again, so that
+    // every digit is as likely as any other
     std::string token;
-    for (int i = 0; i < 20; ++i)
-        token += static_cast<char>('0' + static_cast<int>(mwcRandomBetween(0, 9)));
+    unsigned char bytes[32];
+    while (token.size() < 20) {
+        randombytes_buf(bytes, sizeof bytes);
+        for (unsigned char b : bytes)
+            if (b < 250 && token.size() < 20)
+                token += static_cast<char>('0' + b % 10);
+    }
+    sodium_memzero(bytes, sizeof bytes);
     return token;
 }
 

@@ -61,8 +61,8 @@ std::string joinOfficialName(const std::string& prefixLabel, const std::string& 
 // The confirmation text of the official name (lines joined by CR LF).
 std::string joinVerifyText(const std::string& officialName);
 
-// A fresh request token: twenty digits, each drawn alone from the program's
-// generator, so leading zeros occur.
+// A fresh request token: twenty digits, each drawn alone from the system's
+// secure random source (never the game's generator), so leading zeros occur.
 std::string requestToken();
 
 // "The " + the name with every "The " taken out: "The Keystones" stays,

@@ -372,8 +372,9 @@ TEST(AdminPhrase, AKeptPhraseFromBeforeStillWorksAtStartUp)
         EXPECT_EQ(gAdminMode, c.mode);
         EXPECT_EQ(gUserId, c.mode == 1 ? 8 : 0);
         const std::string kept = keptPhrase();
-        if (*c.kept)
+        if (*c.kept) {
             EXPECT_EQ(readFile(registryFile(HKEY_LOCAL_MACHINE)).find(c.kept), std::string::npos);
+        }
         if (!c.keptAfter) {
             EXPECT_EQ(kept, "");
             instanceRelease();

@@ -4,6 +4,7 @@
 // statements against the local league server with its join host.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -127,6 +128,23 @@ TEST(RequestToken, TwentyDigitsWithLeadingZerosAndDistinct)
     }
     EXPECT_TRUE(leadingZero);
     EXPECT_EQ(seen.size(), 300u);
+}
+
+// A token is a secret: the game's generator, which a seed repeats, has no part in it.
+TEST(RequestToken, TheGamesGeneratorHasNoPartInIt)
+{
+    std::set<std::string> seen;
+    std::array<int, 10> digits{};
+    for (int i = 0; i < 50; ++i) {
+        mwcRandom(-2024);
+        const std::string t = requestToken();
+        seen.insert(t);
+        for (char c : t)
+            ++digits[c - '0'];
+    }
+    EXPECT_EQ(seen.size(), 50u);
+    for (int d = 0; d < 10; ++d) // 1000 digits: each about 100 times
+        EXPECT_GT(digits[d], 40) << d;
 }
 
 TEST(EarlierRequest, DecisionTable)

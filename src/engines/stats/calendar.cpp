@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <string_view>
 
 #include "engines/stats/statmath.h"
@@ -143,15 +144,12 @@ std::string cleanField4(std::string s)
     return out;
 }
 
-// Days since 1970-01-01 of a Gregorian date.
-long daysFromCivil(int y, int m, int d)
+// The calendar day of a Gregorian date; a day past the month's end counts on
+// into the next month.
+std::chrono::sys_days dayOf(int y, int m, int d)
 {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+    using namespace std::chrono;
+    return sys_days{year{y} / month{static_cast<unsigned>(m)} / 1} + days{d - 1};
 }
 
 std::string dateText(int y, int m, int d)
@@ -170,25 +168,24 @@ std::string monthName(int month)
 
 bool validDate(int year, int month, int day)
 {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+    using namespace std::chrono;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
         return false;
-    int last = kDays[month - 1] + (month == 2 && daysInYear(year) == 366 ? 1 : 0);
-    return day <= last;
+    return year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                          std::chrono::day{static_cast<unsigned>(day)}}
+        .ok();
 }
 
 std::string weekdayName(int year, int month, int day)
 {
-    long days = daysFromCivil(year, month, day);
-    long w = (days % 7 + 7 + 4) % 7; // 1970-01-01 was a Thursday
-    return kWeekdays[w];
+    return kWeekdays[std::chrono::weekday{dayOf(year, month, day)}.c_encoding()];
 }
 
 int dayOfYear(int year, int month, int day)
 {
     if (!validDate(year, month, day))
         return 0;
-    return static_cast<int>(daysFromCivil(year, month, day) - daysFromCivil(year, 1, 1)) + 1;
+    return static_cast<int>((dayOf(year, month, day) - dayOf(year, 1, 1)).count()) + 1;
 }
 
 std::optional<CalendarEvent> parseCalendarEvent(const std::string& text)
@@ -321,12 +318,10 @@ std::vector<std::string> buildSimCalendar(int year, const std::vector<std::strin
     for (int r = 1; r <= n + 31 && r <= kSimCalendarRows; ++r) {
         int y = year, m = 1, d = r - n;
         if (r <= n) {
-            long days = daysFromCivil(year, 1, 1) + (r - 1);
-            // Back from days to month and day within the year.
-            m = 1;
-            while (m < 12 && daysFromCivil(year, m + 1, 1) <= days)
-                ++m;
-            d = static_cast<int>(days - daysFromCivil(year, m, 1)) + 1;
+            // back from the day's number within the year to its month and day
+            const std::chrono::year_month_day date{dayOf(year, 1, r)};
+            m = static_cast<int>(static_cast<unsigned>(date.month()));
+            d = static_cast<int>(static_cast<unsigned>(date.day()));
         } else {
             y = year + 1;
         }

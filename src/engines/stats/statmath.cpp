@@ -1,12 +1,9 @@
 #include "engines/stats/statmath.h"
 
+#include <chrono>
 #include <cmath>
 
-int daysInYear(int year)
-{
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return leap ? 366 : 365;
-}
+int daysInYear(int year) { return std::chrono::year{year}.is_leap() ? 366 : 365; }
 
 float safeRatio(float a, float b)
 {

@@ -165,3 +165,52 @@ TEST(SimCalendar, WithoutRebuildOnlyTheRowIsComputed)
     EXPECT_EQ(makeCalendarOn(table, {"1,2025-06-25,19:05,dates=7"}, 2025, 1, 3, 0), 3);
     EXPECT_TRUE(table.empty());
 }
+
+// Edge dates of the Gregorian calendar: leap days, year ends, the ends of the
+// range of years.
+TEST(CalendarDates, EdgeDatesTable)
+{
+    struct Case {
+        int y, m, d;
+        bool valid;
+        const char* weekday; // of a valid date
+        int dayOfYear;
+    } cases[] = {
+        {2024, 2, 29, true, "Thursday", 60},  {2024, 3, 1, true, "Friday", 61},
+        {2024, 12, 31, true, "Tuesday", 366}, {2025, 1, 1, true, "Wednesday", 1},
+        {2000, 2, 29, true, "Tuesday", 60},   {2023, 12, 31, true, "Sunday", 365},
+        {1970, 1, 1, true, "Thursday", 1},    {1969, 12, 31, true, "Wednesday", 365},
+        {1, 1, 1, true, "Monday", 1},         {9999, 12, 31, true, "Friday", 365},
+        {2100, 2, 28, true, "Sunday", 59},    {1900, 2, 29, false, "", 0},
+        {2100, 2, 29, false, "", 0},          {2023, 2, 29, false, "", 0},
+        {2025, 4, 31, false, "", 0},          {2025, 1, 32, false, "", 0},
+        {2025, 1, 0, false, "", 0},           {2025, 0, 10, false, "", 0},
+        {2025, 13, 1, false, "", 0},          {0, 1, 1, false, "", 0},
+        {10000, 1, 1, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.y) + "-" + std::to_string(c.m) + "-" + std::to_string(c.d));
+        EXPECT_EQ(validDate(c.y, c.m, c.d), c.valid);
+        EXPECT_EQ(dayOfYear(c.y, c.m, c.d), c.dayOfYear);
+        if (c.valid) {
+            EXPECT_EQ(weekdayName(c.y, c.m, c.d), c.weekday);
+        }
+    }
+}
+
+// The rows around the leap day and the year's end name their own dates.
+TEST(SimCalendar, RowsAroundTheLeapDayAndTheYearEnd)
+{
+    struct Case {
+        int year, row;
+        const char* text;
+    } cases[] = {
+        {2024, 59, "Wednesday^February 28, 2024^^"}, {2024, 60, "Thursday^February 29, 2024^^"},
+        {2024, 61, "Friday^March 1, 2024^^"},        {2025, 59, "Friday^February 28, 2025^^"},
+        {2025, 60, "Saturday^March 1, 2025^^"},      {2100, 60, "Monday^March 1, 2100^^"},
+        {2000, 60, "Tuesday^February 29, 2000^^"},   {2000, 366, "Sunday^December 31, 2000^^"},
+        {2000, 367, "Monday^January 1, 2001^^"},     {2023, 1, "Sunday^January 1, 2023^^"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(buildSimCalendar(c.year, {})[static_cast<size_t>(c.row)], c.text) << c.year << " row " << c.row;
+}
