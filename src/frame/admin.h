@@ -1,7 +1,6 @@
 #pragma once
 // The program's own machine-wide settings: the administrator pass phrase (as
-// a salted hash only), the administrator account, the update server's
-// account, the support address and where the league server is. Each value is
+// its hash only), the administrator account, the update server's account, the support address and where the league server is. Each value is
 // looked up in the machine hive of the key store (HKEY_LOCAL_MACHINE
 // "SOFTWARE\Halcyra Sim Dozidevo", value of the same name) and, when the store
 // lacks it, in the defaults file that ships with the program
