@@ -1,9 +1,9 @@
 #pragma once
 // The program's own machine-wide settings: the administrator pass phrase (as
-// its hash only), the administrator account, the update server's account, the support address and where the league server is. Each value is
-// looked up in the machine hive of the key store (HKEY_LOCAL_MACHINE
-// "SOFTWARE\Halcyra Sim Dozidevo", value of the same name) and, when the store
-// lacks it, in the defaults file that ships with the program
+// its hash only), the administrator account, the update server's account,
+// the support address and where the league server is. Each value is looked
+// up in the machine hive of the key store (HKEY_LOCAL_MACHINE "SOFTWARE\Halcyra
+// Sim Dozidevo", value of the same name) and, when the store lacks it, in the defaults file that ships with the program
 // ("hlx-defaults.ini": one "name=value" a line, "#" starts a comment line).
 //
 // The defaults file is found, in this order, at $HLX_DEFAULTS_FILE, in the
