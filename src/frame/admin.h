@@ -3,8 +3,9 @@
 // its hash only), the administrator account, the update server's account,
 // the support address and where the league server is. Each value is looked
 // up in the machine hive of the key store (HKEY_LOCAL_MACHINE "SOFTWARE\Halcyra
-// Sim Dozidevo", value of the same name) and, when the store lacks it, in the defaults file that ships with the program
-// ("hlx-defaults.ini": one "name=value" a line, "#" starts a comment line).
+// Sim Dozidevo", value of the same name) and, when the store lacks it, in the
+// defaults file that ships with the program ("hlx-defaults.ini": one
+// "name=value" a line, "#" starts a comment line).
 //
 // The defaults file is found, in this order, at $HLX_DEFAULTS_FILE, in the
 // program folder's "defaults\", beside the executable ("defaults/") or in the
