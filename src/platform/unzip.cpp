@@ -202,8 +202,12 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
         bytes += got;
         totalLeft -= got;
     }
-    // a damaged entry fails its CRC check here (once it was read to its end)
+    // a damaged entry fails its CRC check here (once it was read to its end);
+    // one that ends before its declared size is damaged as well (minizip
+    // checks the CRC only of an entry read to the size its header declares)
     if (unzCloseCurrentFile(zf) != UNZ_OK && fault == UnzipFault::None)
+        fault = UnzipFault::DamagedEntry;
+    if (fault == UnzipFault::None && bytes != e.info.uncompressed_size)
         fault = UnzipFault::DamagedEntry;
     if (fd >= 0 && ::close(fd) != 0 && fault == UnzipFault::None)
         fault = writeFault(errno);

@@ -7,10 +7,16 @@
 #include "server/buildcheck.h"
 #include "server/leaguecluster.h"
 #include "platform/unzip.h"
+#include "support/zipbytes.h"
 #include "server/sendqueue.h"
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -156,36 +162,6 @@ std::string zipBytes(const datagen::PacketMembers& members)
     return hlxtest::readFile(tmp.path() / "p.zip");
 }
 
-uint32_t le32(const std::string& b, size_t at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-    return v;
-}
-void putLe32(std::string& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-// The archive with the stored CRC of one entry changed, in its local header
-// and in the central directory alike: the data inflates, the check fails.
-std::string withWrongCrc(std::string zip, const std::string& entry)
-{
-    for (size_t at = zip.find("PK\x01\x02"); at != std::string::npos; at = zip.find("PK\x01\x02", at + 4)) {
-        const size_t nameLength = static_cast<unsigned char>(zip[at + 28]) | static_cast<unsigned char>(zip[at + 29]) << 8;
-        if (zip.compare(at + 46, nameLength, entry) != 0)
-            continue;
-        const uint32_t crc = le32(zip, at + 16) ^ 0x5A5A5A5Au;
-        putLe32(zip, at + 16, crc);
-        putLe32(zip, le32(zip, at + 42) + 14, crc);
-        return zip;
-    }
-    ADD_FAILURE() << "no entry " << entry;
-    return zip;
-}
-
 // Members of a generated packet with a league file of its own put first, so
 // that a bad packet that took effect in part would leave that file behind.
 datagen::PacketMembers withOwnNews(datagen::PacketMembers members)
@@ -235,7 +211,7 @@ const std::string& badPacket(Bad bad)
         auto members = membersOf(datagen::PacketFault::None);
         // the cluster last: every other member is unpacked before the check fails
         std::rotate(members.begin(), members.begin() + 2, members.end());
-        bytes = withWrongCrc(zipBytes(members), "cluster.orf");
+        bytes = hlxtest::zipWithWrongCrc(zipBytes(members), "cluster.orf");
         break;
     }
     case Bad::EmptyCluster: {
@@ -260,6 +236,8 @@ struct BadCase {
     int result;
     const char* reason; // as the status line gives it
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class PacketImportBad : public PacketImportFixture, public ::testing::WithParamInterface<BadCase> {
 protected:
@@ -345,6 +323,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ClusterCutShort", Bad::ClusterCutShort, kImportError, "its league cluster cannot be read (error 62)"},
         BadCase{"TooManyTeams", Bad::TooManyTeams, kImportError, "its league cluster cannot be read (error 9)"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PacketImport, DiskFillingWhileUnpackingKeepsThePacketWaitingAndChangesNothing)
+{
+    // the data folder on a small disk of its own
+    const fs::path disk = tmp_.path() / "disk";
+    fs::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4m,mode=0700") != 0)
+        GTEST_SKIP() << "a small tmpfs cannot be mounted on this machine: " << std::strerror(errno);
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    useDataFolder(disk / "data");
+    savePacket(smallLeague(1));
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    const std::string loaded = statClusterBytes(gLeague);
+
+    // a full league's packet fits on the disk, its league cluster does not
+    datagen::PacketOptions full;
+    full.seed = 3;
+    const auto& g = savePacket(full);
+    struct statvfs room {};
+    ASSERT_EQ(::statvfs(disk.c_str(), &room), 0);
+    ASSERT_LT(static_cast<uint64_t>(room.f_bavail) * room.f_frsize, g.cluster.size());
+    const auto before = snapshot();
+
+    setStatusLog("");
+    EXPECT_EQ(runImport(), kImportError);
+    EXPECT_EQ(statusLog(), "Error  61 occurred while processing packet " + g.fileName + " for Alpha.\r\nPacket " +
+                               g.fileName +
+                               " not imported: the disk filled while it was unpacked. It stays in the league folder "
+                               "for the next load.\r\n");
+    EXPECT_EQ(changedFiles(before, snapshot()), std::vector<std::string>{});
+    EXPECT_TRUE(lastRefusedPackets().empty());
+    EXPECT_EQ(statClusterBytes(gLeague), loaded);
+    // the staging folder is gone and its room given back
+    std::vector<std::string> beside;
+    for (auto& e : fs::directory_iterator(disk / "data" / "Leagues"))
+        beside.push_back(e.path().filename().string());
+    EXPECT_EQ(beside, std::vector<std::string>{"Alpha"});
+    struct statvfs after {};
+    ASSERT_EQ(::statvfs(disk.c_str(), &after), 0);
+    EXPECT_EQ(after.f_bavail, room.f_bavail);
+}
 
 TEST_F(PacketImport, MembersReplaceTheirFilesWhateverTheLetterCase)
 {
