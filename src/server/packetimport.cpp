@@ -307,9 +307,21 @@ std::vector<RefusedPacket> gRefused;
 
 std::string megabytes(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
-// Why unpacking refused the packet, as the status line says it.
-std::string unzipReason(const UnzipReport& r)
+// An entry's name as a status line shows it: control characters as "?" and
+// at most 120 characters (the name comes from the packet).
+std::string shownName(const std::string& name)
 {
+    std::string out;
+    for (unsigned char c : name.substr(0, 120))
+        out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+    return name.size() > 120 ? out + "..." : out;
+}
+
+// Why unpacking refused the packet, as the status line says it.
+std::string unzipReason(const UnzipReport& rawReport)
+{
+    UnzipReport r = rawReport;
+    r.entry = shownName(r.entry);
     switch (r.fault) {
     case UnzipFault::CannotOpen:
         return "it is not a readable zip archive";
@@ -431,9 +443,10 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
 {
     StagingFolder staging(folder);
     const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string());
-    if (unpacked.fault == UnzipFault::DiskFull) {
+    if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed) {
         // not the packet's fault: it waits for the next load
-        reportError(kErrDiskFull, packet.filename().string());
+        reportError(unpacked.fault == UnzipFault::DiskFull ? kErrDiskFull : kErrPathFileAccess,
+                    packet.filename().string());
         appendStatus(kLineBreak + std::string("Packet ") + packet.filename().string() + " not imported: " +
                      unzipReason(unpacked) + ". It stays in the league folder for the next load." + kLineBreak);
         refresh();
