@@ -2,8 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unzip.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -131,19 +136,124 @@ void setEntryTime(const fs::path& file, const tm_unz& t)
     ::utimensat(AT_FDCWD, file.c_str(), times, 0);
 }
 
-} // namespace
-
-bool zipEntriesSafe(const std::string& archive, const std::string& folder, std::string* refused)
+// Writes the whole buffer to the descriptor; false with errno set.
+bool writeAll(int fd, const char* data, size_t size)
 {
-    unzFile zf = unzOpen64(archive.c_str());
-    if (!zf)
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+UnzipFault writeFault(int err) { return err == ENOSPC || err == EDQUOT ? UnzipFault::DiskFull : UnzipFault::WriteFailed; }
+
+// Inflates the current entry into its target: written beside it and renamed
+// over it only when whole, counted against the limits as the bytes come out
+// of the inflater. `totalLeft` is what the archive limit still allows and is
+// lowered by the bytes written; `bytes` gets the entry's size. An entry that
+// holds no bytes removes the old file and writes nothing.
+UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std::uint64_t entryLimit,
+                        std::uint64_t& totalLeft, std::uint64_t& bytes)
+{
+    std::error_code ec;
+    bytes = 0;
+    fs::remove(target, ec);
+    fs::create_directories(target.parent_path(), ec);
+    if (unzOpenCurrentFile(zf) != UNZ_OK)
+        return UnzipFault::DamagedEntry;
+    const fs::path part = target.string() + ".unzip-part";
+    int fd = -1;
+    UnzipFault fault = UnzipFault::None;
+    std::vector<char> buf(65536);
+    for (;;) {
+        const int n = unzReadCurrentFile(zf, buf.data(), static_cast<unsigned>(buf.size()));
+        if (n < 0) {
+            fault = UnzipFault::DamagedEntry;
+            break;
+        }
+        if (n == 0)
+            break;
+        const auto got = static_cast<std::uint64_t>(n);
+        if (got > entryLimit - bytes) {
+            fault = UnzipFault::EntryTooLarge;
+            break;
+        }
+        if (got > totalLeft) {
+            fault = UnzipFault::ArchiveTooLarge;
+            break;
+        }
+        if (fd < 0) {
+            fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                fault = writeFault(errno);
+                break;
+            }
+        }
+        if (!writeAll(fd, buf.data(), static_cast<size_t>(n))) {
+            fault = writeFault(errno);
+            break;
+        }
+        bytes += got;
+        totalLeft -= got;
+    }
+    // a damaged entry fails its CRC check here (once it was read to its end);
+    // one that ends before its declared size is damaged as well (minizip
+    // checks the CRC only of an entry read to the size its header declares)
+    if (unzCloseCurrentFile(zf) != UNZ_OK && fault == UnzipFault::None)
+        fault = UnzipFault::DamagedEntry;
+    if (fault == UnzipFault::None && bytes != e.info.uncompressed_size)
+        fault = UnzipFault::DamagedEntry;
+    if (fd >= 0 && ::close(fd) != 0 && fault == UnzipFault::None)
+        fault = writeFault(errno);
+    if (fault != UnzipFault::None || bytes == 0) {
+        fs::remove(part, ec);
+        return fault;
+    }
+    if (::rename(part.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        fs::remove(part, ec);
+        return writeFault(err);
+    }
+    setEntryTime(target, e.info.tmu_date);
+    return UnzipFault::None;
+}
+
+// False when the archive has no entry to walk (its directory is empty, or
+// unreadable: then with the fault set).
+bool holdsEntries(unzFile zf, UnzipReport& report)
+{
+    unz_global_info64 info{};
+    if (unzGetGlobalInfo64(zf, &info) != UNZ_OK) {
+        report.fault = UnzipFault::CannotOpen;
         return false;
-    bool safe = true;
-    for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
+    }
+    return info.number_entry > 0;
+}
+
+// The name check of every entry, and their number against the limit.
+UnzipReport checkEntries(unzFile zf, const fs::path& folder, long entryLimit)
+{
+    UnzipReport report;
+    if (!holdsEntries(zf, report))
+        return report;
+    long entries = 0;
+    int rc = unzGoToFirstFile(zf);
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
         Entry e;
         if (!currentEntry(zf, e)) {
-            safe = false;
-            break;
+            report.fault = UnzipFault::CannotOpen;
+            return report;
+        }
+        if (++entries > entryLimit) {
+            report.fault = UnzipFault::TooManyEntries;
+            report.entry = e.name;
+            return report;
         }
         bool ok = !isLinkEntry(e.info);
         if (ok && isFolderEntry(e.name))
@@ -151,14 +261,46 @@ bool zipEntriesSafe(const std::string& archive, const std::string& folder, std::
         else if (ok)
             ok = entryTarget(folder, e.name).has_value();
         if (!ok) {
-            if (refused)
-                *refused = e.name;
-            safe = false;
-            break;
+            report.fault = UnzipFault::UnsafeEntry;
+            report.entry = e.name;
+            return report;
         }
     }
+    // the walk ends with "no more entries"; anything else is a broken directory
+    if (rc != UNZ_END_OF_LIST_OF_FILE)
+        report.fault = UnzipFault::CannotOpen;
+    return report;
+}
+
+// True for an archive of no entries at all: only its end record, which
+// minizip does not open.
+bool emptyArchive(const std::string& archive)
+{
+    std::FILE* f = std::fopen(archive.c_str(), "rb");
+    if (!f)
+        return false;
+    unsigned char record[23];
+    const size_t n = std::fread(record, 1, sizeof record, f);
+    std::fclose(f);
+    // signature, disk numbers, entries on this disk and in all, directory size and place, comment length
+    return n == 22 && std::memcmp(record, "PK\x05\x06", 4) == 0 &&
+           std::all_of(record + 4, record + 22, [](unsigned char b) { return b == 0; });
+}
+
+constexpr UnzipLimits kNoLimits{UINT64_MAX, UINT64_MAX, LONG_MAX};
+
+} // namespace
+
+bool zipEntriesSafe(const std::string& archive, const std::string& folder, std::string* refused)
+{
+    unzFile zf = unzOpen64(archive.c_str());
+    if (!zf)
+        return false;
+    const UnzipReport r = checkEntries(zf, folder, kNoLimits.entries);
     unzClose(zf);
-    return safe;
+    if (r.fault == UnzipFault::UnsafeEntry && refused)
+        *refused = r.entry;
+    return r.whole();
 }
 
 int unzipToFolder(const std::string& archive, const std::string& folder)
@@ -171,6 +313,7 @@ int unzipToFolder(const std::string& archive, const std::string& folder)
     if (!zf)
         return 0;
     int written = 0;
+    std::uint64_t totalLeft = kNoLimits.totalBytes;
     for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
         Entry e;
         if (!currentEntry(zf, e) || isFolderEntry(e.name))
@@ -178,54 +321,56 @@ int unzipToFolder(const std::string& archive, const std::string& folder)
         auto target = entryTarget(folder, e.name);
         if (!target)
             continue;
-        fs::remove(*target, ec);
-        fs::create_directories(target->parent_path(), ec);
-        if (unzOpenCurrentFile(zf) != UNZ_OK)
-            continue;
-        // Written beside the target and renamed over it only when whole.
-        const fs::path part = target->string() + ".unzip-part";
-        std::FILE* out = nullptr;
-        long long total = 0;
-        bool ok = true;
-        char buf[65536];
-        for (;;) {
-            int n = unzReadCurrentFile(zf, buf, sizeof buf);
-            if (n < 0) {
-                ok = false;
-                break;
-            }
-            if (n == 0)
-                break;
-            if (!out) {
-                out = std::fopen(part.c_str(), "wb");
-                if (!out) {
-                    ok = false;
-                    break;
-                }
-            }
-            if (std::fwrite(buf, 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
-                ok = false;
-                break;
-            }
-            total += n;
-        }
-        // a damaged entry fails its CRC check here
-        if (unzCloseCurrentFile(zf) != UNZ_OK)
-            ok = false;
-        if (out && std::fclose(out) != 0)
-            ok = false;
-        if (!ok || total == 0) {
-            fs::remove(part, ec);
-            continue;
-        }
-        fs::rename(part, *target, ec);
-        if (ec) {
-            fs::remove(part, ec);
-            continue;
-        }
-        setEntryTime(*target, e.info.tmu_date);
-        ++written;
+        // an entry that cannot be read or written is skipped
+        std::uint64_t bytes = 0;
+        if (inflateEntry(zf, e, *target, kNoLimits.entryBytes, totalLeft, bytes) == UnzipFault::None && bytes > 0)
+            ++written;
     }
     unzClose(zf);
     return written;
+}
+
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    unzFile zf = unzOpen64(archive.c_str());
+    if (!zf) {
+        UnzipReport r;
+        if (!emptyArchive(archive))
+            r.fault = UnzipFault::CannotOpen;
+        return r;
+    }
+    UnzipReport report = checkEntries(zf, folder, limits.entries);
+    std::uint64_t totalLeft = limits.totalBytes;
+    int rc = report.whole() && holdsEntries(zf, report) ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE;
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
+        Entry e;
+        if (!currentEntry(zf, e)) {
+            report.fault = UnzipFault::CannotOpen;
+            break;
+        }
+        if (isFolderEntry(e.name))
+            continue;
+        auto target = entryTarget(folder, e.name);
+        if (!target) {
+            report.fault = UnzipFault::UnsafeEntry;
+            report.entry = e.name;
+            break;
+        }
+        std::uint64_t bytes = 0;
+        report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes);
+        if (!report.whole()) {
+            report.entry = e.name;
+            break;
+        }
+        if (bytes == 0)
+            report.emptyEntries.push_back(e.name);
+        else
+            ++report.written;
+    }
+    if (report.whole() && rc != UNZ_END_OF_LIST_OF_FILE)
+        report.fault = UnzipFault::CannotOpen;
+    unzClose(zf);
+    return report;
 }

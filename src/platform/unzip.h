@@ -4,7 +4,9 @@
 // written: an entry whose name is absolute, carries a drive letter, holds a
 // ".." component, is a link, or would land outside the target folder (also
 // through a link already in the folder) makes the whole archive refused.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Unpacks every file entry of the archive into the folder (both native
 // paths; the folder is created when missing). Folder levels of an entry are
@@ -18,3 +20,52 @@ int unzipToFolder(const std::string& archive, const std::string& folder);
 // True when every entry of the archive may be unpacked into the folder;
 // otherwise false with the first refused entry's name in `refused`.
 bool zipEntriesSafe(const std::string& archive, const std::string& folder, std::string* refused = nullptr);
+
+// Size limits of a result packet. The largest real member is the league
+// cluster of a full league (24 teams of 22 batters and 18 pitchers): about
+// 6.2 MB, some 1.02 million lines; the other members (box scores, replays,
+// news, pictures) are far smaller. One entry may hold ten times the full
+// cluster and the whole packet twenty times, which leaves room for long
+// replay files and pictures while a hostile archive cannot fill the disk or
+// the memory of the import (a packet of a few megabytes can inflate to
+// gigabytes). The limits are checked on the bytes as they are inflated: the
+// sizes an archive declares in its headers are not trusted.
+inline constexpr std::uint64_t kPacketEntryByteLimit = 64ull << 20;
+inline constexpr std::uint64_t kPacketByteLimit = 128ull << 20;
+inline constexpr long kPacketEntryCountLimit = 4096;
+
+struct UnzipLimits {
+    std::uint64_t entryBytes = kPacketEntryByteLimit; // inflated bytes of one entry
+    std::uint64_t totalBytes = kPacketByteLimit;      // inflated bytes of all entries together
+    long entries = kPacketEntryCountLimit;            // entries of the archive, folders included
+};
+
+// Why an archive was not unpacked whole.
+enum class UnzipFault {
+    None,
+    CannotOpen,      // missing, not a zip archive, or cut short
+    UnsafeEntry,     // an entry's name leaves the folder or is a link
+    TooManyEntries,  // more entries than the limit
+    EntryTooLarge,   // an entry inflates to more than the entry limit
+    ArchiveTooLarge, // the entries together inflate to more than the archive limit
+    DamagedEntry,    // an entry cannot be inflated or fails its CRC check
+    DiskFull,        // the disk (or the quota) filled while writing
+    WriteFailed,     // any other failure to write a file
+};
+
+struct UnzipReport {
+    UnzipFault fault = UnzipFault::None;
+    std::string entry;                     // the entry at fault, as the archive names it
+    int written = 0;                       // files written
+    std::vector<std::string> emptyEntries; // file entries that held no bytes (nothing written for them)
+    bool whole() const { return fault == UnzipFault::None; }
+};
+
+// Unpacks every file entry of the archive into the folder, as unzipToFolder
+// does, but all or nothing: the names are checked first, the limits while
+// inflating, and the first entry that cannot be read or written whole ends
+// the unpacking with its fault reported. Files written before the fault stay
+// where they are, so the caller unpacks into a folder of its own and discards
+// it when the report is not whole. An entry that holds no bytes writes
+// nothing (an old file of its name is removed) and is listed.
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits = {});

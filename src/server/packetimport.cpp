@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfilename.h"
+#include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
@@ -102,8 +104,8 @@ fs::path leagueFolderPath()
     return p;
 }
 
-// The first packet of the folder ("*.zip", any letter case, in name order).
-std::optional<fs::path> firstPacket(const fs::path& folder, std::vector<fs::path>* all = nullptr)
+// The packets of the folder ("*.zip", any letter case), in name order.
+std::vector<fs::path> waitingPackets(const fs::path& folder)
 {
     std::vector<fs::path> found;
     std::error_code ec;
@@ -114,11 +116,7 @@ std::optional<fs::path> firstPacket(const fs::path& folder, std::vector<fs::path
             found.push_back(it->path());
     }
     std::sort(found.begin(), found.end());
-    if (all)
-        *all = found;
-    if (found.empty())
-        return std::nullopt;
-    return found.front();
+    return found;
 }
 
 // A file's whole content, read in one go into storage that is not cleared
@@ -299,9 +297,84 @@ void removeQuietly(const fs::path& file)
     fs::remove(file, ec);
 }
 
+// ---- Refused packets ------------------------------------------------------------------
+
+// The folder of the league folder where refused packets are kept.
+const char* const kRejectedFolder = "rejected";
+
+std::mutex gRefusedLock; // guards gRefused
+std::vector<RefusedPacket> gRefused;
+
+std::string megabytes(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+
+// An entry's name as a status line shows it: control characters as "?" and
+// at most 120 characters (the name comes from the packet).
+std::string shownName(const std::string& name)
+{
+    std::string out;
+    for (unsigned char c : name.substr(0, 120))
+        out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
+    return name.size() > 120 ? out + "..." : out;
+}
+
+// Why unpacking refused the packet, as the status line says it.
+std::string unzipReason(const UnzipReport& rawReport)
+{
+    UnzipReport r = rawReport;
+    r.entry = shownName(r.entry);
+    switch (r.fault) {
+    case UnzipFault::CannotOpen:
+        return "it is not a readable zip archive";
+    case UnzipFault::UnsafeEntry:
+        return "its entry " + r.entry + " would be written outside the league folder";
+    case UnzipFault::TooManyEntries:
+        return "it holds more than " + std::to_string(kPacketEntryCountLimit) + " entries";
+    case UnzipFault::EntryTooLarge:
+        return "its entry " + r.entry + " unpacks to more than " + megabytes(kPacketEntryByteLimit);
+    case UnzipFault::ArchiveTooLarge:
+        return "its entries unpack to more than " + megabytes(kPacketByteLimit);
+    case UnzipFault::DamagedEntry:
+        return "its entry " + r.entry + " is damaged";
+    case UnzipFault::DiskFull:
+        return "the disk filled while it was unpacked";
+    case UnzipFault::WriteFailed:
+        return "its entry " + r.entry + " could not be written";
+    case UnzipFault::None:
+        break;
+    }
+    return std::string();
+}
+
+// A free name for the packet in the folder of refused packets: its own, or
+// with "-2", "-3" ... before ".zip" when a packet of that name was refused
+// before.
+std::optional<fs::path> keptName(const fs::path& rejected, const std::string& name)
+{
+    std::error_code ec;
+    const std::string stem = name.substr(0, name.size() - 4), ext = name.substr(name.size() - 4);
+    for (int n = 1; n <= 999; ++n) {
+        const fs::path candidate = rejected / (n == 1 ? name : stem + "-" + std::to_string(n) + ext);
+        if (!fs::exists(fs::symlink_status(candidate, ec)) &&
+            !fs::exists(fs::symlink_status(candidate.string() + ".reason.txt", ec)))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+// What became of one packet.
+struct PacketOutcome {
+    enum Kind {
+        Finished, // applied, or an outcome that ends the import (the packet is gone or stays)
+        Refused,  // refused and set aside: the next packet may follow
+    } kind;
+    int result;
+};
+
 struct ImportRun {
     const PacketImportSetup& setup;
     LeagueData& live;
+    fs::path folder;
+    std::string logAtPacketStart; // the status log when the current packet was taken up
 
     void refresh() const
     {
@@ -318,51 +391,147 @@ struct ImportRun {
     {
         return readTeamDH(0, d, [this] { return key(); });
     }
+    // The run-time error line, in place of what the current packet appended.
+    void reportError(int number, const std::string& packetId) const
+    {
+        setStatusLog(logAtPacketStart + "Error " + numText(number) + " occurred while processing packet " + packetId +
+                     " for " + gLeagueAlias + ".");
+    }
 
     int run();
+    PacketOutcome importPacketFile(const fs::path& packet);
+    PacketOutcome importCluster(const StagingFolder* staging, const fs::path* packet);
+    PacketOutcome refuse(const fs::path& packet, const std::string& reason, int result);
 };
+
+// The packet goes into the folder of refused packets with a note of the
+// reason beside it; the status log names it and the reason. Nothing of it
+// took effect.
+PacketOutcome ImportRun::refuse(const fs::path& packet, const std::string& reason, int result)
+{
+    const std::string name = packet.filename().string();
+    std::string line = "Packet " + name + " refused: " + reason + ".";
+    std::error_code ec;
+    const fs::path rejected = resolvePath(folder.string(), kRejectedFolder);
+    fs::create_directories(rejected, ec);
+    const std::optional<fs::path> kept = keptName(rejected, name);
+    bool moved = false;
+    if (kept) {
+        fs::rename(packet, *kept, ec);
+        moved = !ec;
+    }
+    if (moved) {
+        line += " It was moved to " + std::string(kRejectedFolder) + "\\" + kept->filename().string() + ".";
+        atomicWrite(kept->string() + ".reason.txt", line + kLineBreak);
+    } else {
+        line += " It could not be moved to " + std::string(kRejectedFolder) + " and stays in the league folder.";
+    }
+    appendStatus(line + kLineBreak);
+    refresh();
+    {
+        std::lock_guard<std::mutex> g(gRefusedLock);
+        gRefused.push_back({name, reason, moved ? kept->filename().string() : std::string()});
+    }
+    return {PacketOutcome::Refused, result};
+}
+
+// Unpacks the packet whole into a staging folder beside the league folder
+// and imports it from there. A packet that cannot be unpacked whole within
+// the size limits, that holds no file or whose league cluster is empty is
+// refused before anything of it takes effect.
+PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
+{
+    StagingFolder staging(folder);
+    const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string());
+    if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed) {
+        // not the packet's fault: it waits for the next load
+        reportError(unpacked.fault == UnzipFault::DiskFull ? kErrDiskFull : kErrPathFileAccess,
+                    packet.filename().string());
+        appendStatus(kLineBreak + std::string("Packet ") + packet.filename().string() + " not imported: " +
+                     unzipReason(unpacked) + ". It stays in the league folder for the next load." + kLineBreak);
+        refresh();
+        return {PacketOutcome::Finished, kImportError};
+    }
+    if (!unpacked.whole())
+        return refuse(packet, unzipReason(unpacked), kImportError);
+    if (unpacked.written == 0)
+        return refuse(packet, "it holds no files", kImportError);
+    for (const std::string& empty : unpacked.emptyEntries)
+        if (sameNameNoCase(empty, kLeagueClusterName))
+            return refuse(packet, std::string("its league cluster ") + kLeagueClusterName + " is empty", kImportError);
+    appendStatus(std::string("Processing files ... ") + kLineBreak);
+    refresh();
+    return importCluster(&staging, &packet);
+}
 
 int ImportRun::run()
 {
-    const fs::path folder = leagueFolderPath();
-    StagingFolder staging(folder);
-
-    // 1. Unpack the packet beside the league folder.
-    std::vector<fs::path> packets;
-    std::optional<fs::path> packet = firstPacket(folder, &packets);
-    bool unpacked = false;
-    if (packet) {
-        if (unzipToFolder(packet->string(), staging.path().string()) == 0) {
-            for (const fs::path& p : packets)
-                removeQuietly(p);
-            packet.reset();
-        } else {
-            unpacked = true;
-            appendStatus(std::string("Processing files ... ") + kLineBreak);
-            refresh();
-        }
+    folder = leagueFolderPath();
+    {
+        std::lock_guard<std::mutex> g(gRefusedLock);
+        gRefused.clear();
     }
+    // Packets one at a time, in name order: a refused packet is set aside
+    // and the next one is taken up; the first one that is applied (or that
+    // stops the import) ends the run.
+    std::optional<int> refusal;
+    for (const fs::path& packet : waitingPackets(folder)) {
+        std::error_code ec;
+        if (!fs::is_regular_file(packet, ec))
+            continue;
+        logAtPacketStart = statusLog();
+        const PacketOutcome outcome = importPacketFile(packet);
+        if (outcome.kind == PacketOutcome::Finished)
+            return outcome.result;
+        refusal = outcome.result;
+    }
+    // Every packet refused: the owner learns it, and the league stays as it was.
+    if (refusal)
+        return *refusal;
+    logAtPacketStart = statusLog();
+    return importCluster(nullptr, nullptr).result;
+}
+
+// Imports the league cluster of the staged packet or, without a packet (or
+// when the packet has none), the one an earlier import left in the league
+// folder; without any cluster the packet's files take effect and the
+// owner's team file is read back. Reading and checking come first and write
+// nothing; a packet whose cluster cannot be read or fails the integrity tag
+// is refused. Only then are the packet's files, the team files, the custom
+// index and the stat cluster put into effect.
+PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet)
+{
+    using Outcome = PacketOutcome;
+    const auto finished = [](int result) { return Outcome{Outcome::Finished, result}; };
 
     // 2. The league cluster: the packet's, or one an earlier import left.
-    fs::path cluster = resolvePath(staging.path().string(), kLeagueClusterName);
     std::error_code ec;
-    if (!unpacked || !fs::is_regular_file(cluster, ec))
+    fs::path cluster;
+    if (staging)
+        cluster = resolvePath(staging->path().string(), kLeagueClusterName);
+    if (!staging || !fs::is_regular_file(cluster, ec))
         cluster = resolvePath(folder.string(), kLeagueClusterName);
     if (!fs::is_regular_file(cluster, ec)) {
         // A packet without a cluster only brings files: they take effect and
         // the owner's team file is read back.
-        if (unpacked) {
-            commitMembers(staging.path(), folder);
+        if (staging && packet) {
+            try {
+                commitMembers(staging->path(), folder);
+            } catch (...) {
+                reportError(currentErrorNumber(), packet->filename().string());
+                refresh();
+                return finished(kImportError);
+            }
             removeQuietly(*packet);
         }
         const int read = readOwnerTeam(live);
         if (read != kTeamRead)
-            return read;
+            return finished(read);
         gWorkbenchTeam = live.gMyTeam;
         appendStatus(live.gTeamName.value(live.gMyTeam) + " loaded.\r");
         progress(40);
         refresh();
-        return kImportNoCluster;
+        return finished(kImportNoCluster);
     }
 
     // 3. The owner from the property key.
@@ -370,7 +539,7 @@ int ImportRun::run()
     const bool custom = fieldOf(propertyKey, 4, '|') == "1";
     const std::string ownerPassword = fieldOf(propertyKey, 1, '|');
     if (ownerPassword.empty())
-        return kImportNoPassword;
+        return finished(kImportNoPassword);
     const bool registryAdmin = setup.registryAdmin;
 
     // 4. Read the cluster into a staged copy of the arrays.
@@ -379,13 +548,7 @@ int ImportRun::run()
         staged.gCustomLeague = 1;
     StagedWrites writes;
     int workbenchTeam = gWorkbenchTeam;
-    // The stat cluster the import writes, and the arrays as the read-back of
-    // the owner's team will find them with that cluster read over them
-    // (declared before the read that fills them, which may still run when an
-    // error leaves this function).
-    std::string statBytes;
-    LeagueData statClusterRead;
-    std::future<bool> statClusterReadDone;
+    std::string teamLines; // the owner's team lines, reported once the packet is accepted
     try {
         WholeFile clusterFile;
         if (int err = clusterFile.read(cluster))
@@ -393,7 +556,7 @@ int ImportRun::run()
         LeagueClusterReader reader(clusterFile.bytes());
         reader.readHeader(staged);
         if (versionInfoCheck(staged.gVersionHeader) != 1)
-            return kImportNeedsBuild;
+            return finished(kImportNeedsBuild);
         progress(55);
         refresh();
         reader.readLeague(staged);
@@ -411,14 +574,13 @@ int ImportRun::run()
                 normalisePools(staged, t);
                 if (stageTeamFile(staged, everyTeam ? 1 : 0, writes)) {
                     if (staged.gCustomLeague == 1)
-                        appendStatus(staged.gTeamName.value(staged.gMyTeam) + ". " +
-                                     (staged.gMyTeam == staged.gNumTeams ? kLineBreak : ""));
+                        teamLines += staged.gTeamName.value(staged.gMyTeam) + ". " +
+                                     (staged.gMyTeam == staged.gNumTeams ? kLineBreak : "");
                     else
-                        appendStatus(staged.gTeamName.value(staged.gMyTeam) + " updated. " + kLineBreak);
+                        teamLines += staged.gTeamName.value(staged.gMyTeam) + " updated. " + kLineBreak;
                 } else {
-                    appendStatus(std::string("Error writing team file to disk.") + kLineBreak);
+                    teamLines += std::string("Error writing team file to disk.") + kLineBreak;
                 }
-                refresh();
             }
             // every team's file in a custom league or for the administrator
             if (everyTeam) {
@@ -441,20 +603,38 @@ int ImportRun::run()
         if (tag != kIntegrityTag) {
             appendStatus(std::string("Security tag mismatch - packet may be corrupt.") + kLineBreak);
             refresh();
-            return kImportTagMismatch;
+            if (packet)
+                return refuse(*packet, "security tag mismatch", kImportTagMismatch);
+            return finished(kImportTagMismatch);
         }
+    } catch (...) {
+        const int number = currentErrorNumber();
+        reportError(number, staged.gPacketId);
         refresh();
+        if (packet) {
+            appendStatus(kLineBreak);
+            return refuse(*packet, "its league cluster cannot be read (error" + numText(number) + ")", kImportError);
+        }
+        return finished(kImportError);
+    }
+    // Accepted: the owner's team lines are true now.
+    appendStatus(teamLines);
+    refresh();
 
-        // 6. Accepted: the members take effect.
-        if (unpacked)
-            commitMembers(staging.path(), folder);
-
-        // 7. The expected starters are rebuilt by the scouting engine.
+    // The stat cluster the import writes, and the arrays as the read-back of
+    // the owner's team will find them with that cluster read over them
+    // (declared before the read that fills them, which may still run when an
+    // error leaves this function).
+    std::string statBytes;
+    LeagueData statClusterRead;
+    std::future<bool> statClusterReadDone;
+    try {
+        // 6. The expected starters are rebuilt by the scouting engine.
         staged.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
         progress(65);
         refresh();
 
-        // 8. The league stat cluster. The owner's team is read back below
+        // 7. The league stat cluster. The owner's team is read back below
         // with exactly these bytes as its stat cluster, so they are read into
         // a copy of the arrays now, beside the writes, instead of from the
         // file once it is written.
@@ -473,8 +653,10 @@ int ImportRun::run()
             }
         });
 
-        // 9. The team files, the custom index, the stat cluster and its
-        // backup take effect together, each replaced whole.
+        // 8. The team files, the custom index, the stat cluster and its
+        // backup are written beside their files first: a disk that fills
+        // there leaves every league file as it was. Then the packet's members
+        // (renames within the same disk) and those files take effect.
         {
             LeagueFileBatch files;
             for (const auto& [file, content] : writes.teamFiles) {
@@ -488,13 +670,15 @@ int ImportRun::run()
             }
             addOrRaise(files, resolvePath(folder.string(), kStatClusterName), statBytes);
             addOrRaise(files, resolvePath(folder.string(), kStatClusterBackupName), statBytes);
+            if (staging)
+                commitMembers(staging->path(), folder);
             kit::CriticalGuard held(kTeamWriteSection);
             errno = 0;
             if (!files.commit())
                 raiseWriteError();
         }
 
-        // 10. The send queue: pending uploads are dropped, the outdated-set
+        // 9. The send queue: pending uploads are dropped, the outdated-set
         // marker survives.
         const std::string queue = ftpSendQueueFor(gLeagueAlias, leaguePhaseText(), "get", "");
         sendQueueOverwrite(gLeagueAlias, queue.find('Z') != std::string::npos ? "Z|" : "");
@@ -505,16 +689,15 @@ int ImportRun::run()
         live = std::move(staged);
         gWorkbenchTeam = workbenchTeam;
     } catch (...) {
-        const int number = currentErrorNumber();
-        setStatusLog("Error " + numText(number) + " occurred while processing packet " + staged.gPacketId + " for " +
-                     gLeagueAlias + ".");
+        // a failure to write: the packet stays for the next load
+        reportError(currentErrorNumber(), staged.gPacketId);
         refresh();
-        return kImportError;
+        return finished(kImportError);
     }
 
-    // 11. The owner's team, read back from its file.
+    // 10. The owner's team, read back from its file.
     if (live.gMyTeam == 0)
-        return kImportNoOwner;
+        return finished(kImportNoOwner);
     const int keyTeam = static_cast<int>(valText(fieldOf(propertyKey, 2, '|')));
     if (setup.adminPhrase) {
         live.gMyTeam = 1;
@@ -530,7 +713,7 @@ int ImportRun::run()
     if (reread == kTeamRead)
         gWorkbenchTeam = live.gMyTeam;
 
-    // 12. The owner's games of the session into the replay archive.
+    // 11. The owner's games of the session into the replay archive.
     const std::string archiveFlag = fieldOf(live.gLeagueInfo.value(23), 2, ':');
     const std::string archiveSetting = setup.leagueSetting ? setup.leagueSetting("[ARCHREPLAY]") : std::string();
     const bool lowerInId =
@@ -544,7 +727,7 @@ int ImportRun::run()
     appendStatus("Result set " + live.gPacketId + " processed." + kLineBreak);
     progress(95);
     refresh();
-    return kImportDone;
+    return finished(kImportDone);
 }
 
 // Set by the windows layer: the progress bar, the main window's enabled
@@ -626,7 +809,7 @@ int importPacket(const PacketImportSetup& setup, LeagueData& d)
         setup.enableMain(false);
     int result = kImportError;
     try {
-        ImportRun run{setup, d};
+        ImportRun run{setup, d, {}, {}};
         result = run.run();
     } catch (...) {
         setStatusLog("Error " + numText(currentErrorNumber()) + " occurred while processing packet " + d.gPacketId +
@@ -638,6 +821,12 @@ int importPacket(const PacketImportSetup& setup, LeagueData& d)
     if (setup.enableMain)
         setup.enableMain(true);
     return result;
+}
+
+std::vector<RefusedPacket> lastRefusedPackets()
+{
+    std::lock_guard<std::mutex> g(gRefusedLock);
+    return gRefused;
 }
 
 void setPacketImportWindowHooks(std::function<void(int)> progress, std::function<void(bool)> enableMain,

@@ -8,22 +8,31 @@
 // administrator) and the custom index are written, the send queue is reset,
 // the league stat cluster is written and the league arrays take the imported
 // league. Everything is read into a staged copy of the arrays and into a
-// staging folder first, so a packet that fails (wrong tag, cut short, a newer
-// build needed, no league password) changes no file of the league folder and
-// leaves the loaded league in the arrays; the packet stays in the folder and
-// the next load meets it again.
+// staging folder first, so a packet that fails changes no file of the league
+// folder and leaves the loaded league in the arrays.
+//
+// Packets are taken one at a time in name order. A packet that is itself
+// bad (not a whole zip archive, an entry leaving the folder, over the size
+// limits of platform/unzip.h, a damaged or empty league cluster, a cluster
+// that cannot be read, a wrong integrity tag) is refused: it is moved into
+// the folder "rejected" of the league folder with a note of the reason
+// beside it, the status log says which packet and why, and the next waiting
+// packet is taken up. A packet that fails for a reason of this computer (a
+// full disk, a newer build needed, no league password) stays in the folder
+// and the next load meets it again.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "leaguedata/leaguearrays.h"
 
 // Results of processPacket.
 inline constexpr int kImportNoCluster = 0;    // no cluster: the owner's team file was read back
 inline constexpr int kImportDone = 1;
-inline constexpr int kImportTagMismatch = 5;  // the last line is not the integrity tag
+inline constexpr int kImportTagMismatch = 5;  // the last line is not the integrity tag (the packet refused)
 inline constexpr int kImportNoOwner = 6;      // no team block was the owner's
 inline constexpr int kImportNeedsBuild = 8;   // the packet needs a newer module build
-inline constexpr int kImportError = 9;        // a run-time error while reading or writing
+inline constexpr int kImportError = 9;        // a run-time error while reading or writing, or the packet refused
 inline constexpr int kImportNoPassword = 10;  // the property key has no league password
 
 // The events and controls the import reports through.
@@ -50,6 +59,17 @@ struct PacketImportSetup {
     // The main window disabled during the import and enabled after.
     std::function<void(bool)> enableMain;
 };
+
+// A packet the import refused.
+struct RefusedPacket {
+    std::string fileName; // its name in the league folder
+    std::string reason;   // as the status log gives it
+    std::string keptAs;   // its name in the folder "rejected"; empty when it could not be moved there
+};
+
+// The packets the latest import refused, in the order met (cleared when an
+// import starts).
+std::vector<RefusedPacket> lastRefusedPackets();
 
 // Imports the packet of the league folder into d (the program's arrays);
 // returns the import result. The status lines go to gStatusLog.

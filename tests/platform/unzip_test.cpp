@@ -5,15 +5,24 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 
 #include "platform/unzip.h"
 #include "support/tempdir.h"
+#include "support/zipbytes.h"
 
 namespace fs = std::filesystem;
 using hlxtest::TempDir;
+
+void PrintTo(UnzipFault f, std::ostream* os)
+{
+    static const char* const names[] = {"None",          "CannotOpen",      "UnsafeEntry",  "TooManyEntries", "EntryTooLarge",
+                                        "ArchiveTooLarge", "DamagedEntry", "DiskFull",       "WriteFailed"};
+    *os << names[static_cast<int>(f)];
+}
 
 namespace {
 
@@ -143,6 +152,118 @@ TEST_F(Unzip, MissingOrDamagedArchiveWritesNothing)
     EXPECT_EQ(unzipToFolder((src_ / "absent.zip").string(), target()), 0);
     src_.write("pack.zip", "this is not a zip archive");
     EXPECT_EQ(unzipToFolder(archive().string(), target()), 0);
+}
+
+
+// ---- Unpacking whole, within limits -------------------------------------------------------
+
+std::string bytesOf(const fs::path& file) { return hlxtest::readFile(file); }
+
+// Files below a folder, part files included, by their path in it.
+std::vector<std::string> filesIn(const fs::path& folder)
+{
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file())
+            out.push_back(fs::relative(it->path(), folder).string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(Unzip, WholeArchiveIsReportedWithItsEmptyEntries)
+{
+    makeZip(archive(), {{"cluster.orf", std::string(1000, 'c')}, {"Archive/box1.txt", "box"}, {"none.txt", ""}, {"Archive/", ""}});
+    const UnzipReport r = unzipWhole(archive().string(), target(), UnzipLimits{1000, 1003, 4});
+    EXPECT_TRUE(r.whole());
+    EXPECT_EQ(r.written, 2);
+    EXPECT_EQ(r.emptyEntries, std::vector<std::string>{"none.txt"});
+    EXPECT_EQ(filesIn(target()), (std::vector<std::string>{"Archive/box1.txt", "cluster.orf"}));
+}
+
+TEST_F(Unzip, EmptyArchiveIsWholeAndWritesNothing)
+{
+    makeZip(archive(), {});
+    const UnzipReport r = unzipWhole(archive().string(), target());
+    EXPECT_TRUE(r.whole());
+    EXPECT_EQ(r.written, 0);
+}
+
+struct WholeCase {
+    const char* name;
+    std::vector<ZipEntry> entries;
+    UnzipLimits limits;
+    std::string (*damage)(std::string zip); // nothing: the archive as made
+    UnzipFault fault;
+    const char* entry;             // the entry at fault
+    std::vector<std::string> left; // files in the folder after the fault
+};
+
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
+
+class UnzipWhole : public Unzip, public ::testing::WithParamInterface<WholeCase> {};
+
+TEST_P(UnzipWhole, StopsAtTheFirstFaultWithinTheLimits)
+{
+    makeZip(archive(), GetParam().entries);
+    if (GetParam().damage)
+        src_.write("pack.zip", GetParam().damage(bytesOf(archive())));
+    const UnzipReport r = unzipWhole(archive().string(), target(), GetParam().limits);
+    EXPECT_EQ(r.fault, GetParam().fault);
+    EXPECT_EQ(r.entry, GetParam().entry);
+    // nothing over a limit, no damaged entry and no part file reaches the folder
+    EXPECT_EQ(filesIn(target()), GetParam().left);
+}
+
+const UnzipLimits kSmall{1000, 1500, 3};
+
+INSTANTIATE_TEST_SUITE_P(
+    UnzipFaults, UnzipWhole,
+    ::testing::Values(
+        WholeCase{"EntryAtTheLimit", {{"a.txt", std::string(1000, 'a')}}, kSmall, nullptr, UnzipFault::None, "", {"a.txt"}},
+        WholeCase{"EntryOverTheLimit",
+                  {{"a.txt", "a"}, {"big.dat", std::string(1001, '\0')}},
+                  kSmall, nullptr, UnzipFault::EntryTooLarge, "big.dat", {"a.txt"}},
+        WholeCase{"EntriesTogetherOverTheLimit",
+                  {{"a.txt", std::string(800, 'a')}, {"b.txt", std::string(800, 'b')}},
+                  kSmall, nullptr, UnzipFault::ArchiveTooLarge, "b.txt", {"a.txt"}},
+        WholeCase{"TooManyEntries",
+                  {{"a.txt", "a"}, {"b/", ""}, {"c.txt", "c"}, {"d.txt", "d"}},
+                  kSmall, nullptr, UnzipFault::TooManyEntries, "d.txt", {}},
+        WholeCase{"WrongCrc",
+                  {{"a.txt", "a"}, {"cluster.orf", std::string(900, 'c')}},
+                  kSmall, [](std::string z) { return hlxtest::zipWithWrongCrc(std::move(z), "cluster.orf"); },
+                  UnzipFault::DamagedEntry, "cluster.orf", {"a.txt"}},
+        // the header says less than the entry holds: the inflater stops there and the check fails
+        WholeCase{"DeclaredSizeTooSmall",
+                  {{"cluster.orf", std::string(900, 'c')}},
+                  kSmall, [](std::string z) { return hlxtest::zipWithDeclaredSize(std::move(z), "cluster.orf", 10); },
+                  UnzipFault::DamagedEntry, "cluster.orf", {}},
+        // the header says more than the entry holds (and more than the limit): what inflates is
+        // within the limit but the entry ends short
+        WholeCase{"DeclaredSizeTooLarge",
+                  {{"cluster.orf", std::string(900, 'c')}},
+                  kSmall, [](std::string z) { return hlxtest::zipWithDeclaredSize(std::move(z), "cluster.orf", 5000000); },
+                  UnzipFault::DamagedEntry, "cluster.orf", {}},
+        WholeCase{"EntryLeavingTheFolder",
+                  {{"a.txt", "a"}, {"../evil.txt", "e"}},
+                  kSmall, nullptr, UnzipFault::UnsafeEntry, "../evil.txt", {}},
+        WholeCase{"NotAZipArchive", {{"a.txt", "a"}}, kSmall,
+                  [](std::string z) { return z.substr(0, z.size() / 2); }, UnzipFault::CannotOpen, "", {}}),
+    [](const ::testing::TestParamInfo<WholeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Unzip, DiskFillingWhileWritingIsReportedAsSuch)
+{
+    // /dev/full takes no byte: the entry's part file is written there through a link
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this machine";
+    makeZip(archive(), {{"a.txt", "a"}});
+    fs::create_directories(target());
+    fs::create_symlink("/dev/full", fs::path(target()) / "a.txt.unzip-part");
+    const UnzipReport r = unzipWhole(archive().string(), target());
+    EXPECT_EQ(r.fault, UnzipFault::DiskFull);
+    EXPECT_EQ(r.entry, "a.txt");
+    EXPECT_FALSE(fs::exists(fs::path(target()) / "a.txt"));
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #pragma once
 // A league folder under a temporary data folder, the registry in the same
 // temporary folder, installed module builds 1, and packets from the
-// generator saved into the folder.
+// generator saved into the folder. A test may switch to a second data folder
+// of its own (useDataFolder) to compare two leagues.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../../tools/datagen/lib/packet.h"
 #include "frame/globals.h"
@@ -22,11 +25,17 @@ protected:
     void SetUp() override
     {
         ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
-        nb_data_loc = (tmp_.path() / "data").string() + "/";
         gLeagueAlias = "Alpha";
         gLeagueDir = "Leagues\\Alpha\\";
-        std::filesystem::create_directories(folder());
+        useDataFolder(tmp_.path() / "data");
         setBuilds("1");
+    }
+    // Makes `data` the data folder (with an empty league folder) and starts
+    // from empty league arrays and an empty status log.
+    static void useDataFolder(const std::filesystem::path& data)
+    {
+        nb_data_loc = data.string() + "/";
+        std::filesystem::create_directories(data / "Leagues" / "Alpha");
         createLeagueArrays(gLeague);
         setStatusLog("");
     }
@@ -44,7 +53,8 @@ protected:
         for (const char* k : {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"})
             regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", k, build);
     }
-    std::filesystem::path folder() const { return tmp_.path() / "data" / "Leagues" / "Alpha"; }
+    static std::filesystem::path dataFolder() { return std::filesystem::path(nb_data_loc).parent_path(); }
+    static std::filesystem::path folder() { return dataFolder() / "Leagues" / "Alpha"; }
 
     // Saves the packet in the league folder and sets the owner's key.
     const datagen::GeneratedPacket& savePacket(const datagen::PacketOptions& o)
@@ -65,13 +75,29 @@ protected:
         s.leagueSetting = [this](const std::string& k) { return k == "[ARCHREPLAY]" ? archiveSetting_ : std::string(); };
         return importPacket(s, gLeague);
     }
-    // Every file below the data folder with its bytes.
-    std::map<std::string, std::string> snapshot() const
+    // Every file below the data folder with its bytes, by its path in the data folder.
+    static std::map<std::string, std::string> snapshot()
     {
         std::map<std::string, std::string> out;
-        for (auto& e : std::filesystem::recursive_directory_iterator(tmp_.path() / "data"))
+        for (auto& e : std::filesystem::recursive_directory_iterator(dataFolder()))
             if (e.is_regular_file())
-                out[std::filesystem::relative(e.path(), tmp_.path()).string()] = hlxtest::readFile(e.path());
+                out[std::filesystem::relative(e.path(), dataFolder()).string()] = hlxtest::readFile(e.path());
+        return out;
+    }
+    // The paths that differ between two snapshots (added, removed or changed), in order.
+    static std::vector<std::string> changedFiles(const std::map<std::string, std::string>& before,
+                                                 const std::map<std::string, std::string>& after)
+    {
+        std::vector<std::string> out;
+        for (const auto& [path, bytes] : before) {
+            auto it = after.find(path);
+            if (it == after.end() || it->second != bytes)
+                out.push_back(path);
+        }
+        for (const auto& [path, bytes] : after)
+            if (!before.count(path))
+                out.push_back(path);
+        std::sort(out.begin(), out.end());
         return out;
     }
 

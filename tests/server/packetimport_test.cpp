@@ -6,10 +6,19 @@
 #include "leaguedata/teamaccess.h"
 #include "server/buildcheck.h"
 #include "server/leaguecluster.h"
+#include "platform/unzip.h"
+#include "support/zipbytes.h"
 #include "server/sendqueue.h"
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -114,52 +123,250 @@ TEST_F(PacketImport, WrongLastLineChangesNoFileAndKeepsTheLoadedLeague)
 
     o.seed = 2;
     o.fault = datagen::PacketFault::WrongTag;
-    savePacket(o);
+    const auto& bad = savePacket(o);
     const auto before = snapshot();
     setStatusLog("");
     EXPECT_EQ(runImport(), kImportTagMismatch);
-    EXPECT_NE(statusLog().find("Security tag mismatch - packet may be corrupt."), std::string::npos);
-    EXPECT_EQ(snapshot(), before);
+    // the owner's team is not reported updated: nothing of the packet took effect
+    EXPECT_EQ(statusLog(), "Processing files ... \r\nSecurity tag mismatch - packet may be corrupt.\r\nPacket " +
+                               bad.fileName + " refused: security tag mismatch. It was moved to rejected\\" +
+                               bad.fileName + ".\r\n");
+    const std::string kept = "Leagues/Alpha/rejected/" + bad.fileName;
+    EXPECT_EQ(changedFiles(before, snapshot()),
+              (std::vector<std::string>{"Leagues/Alpha/" + bad.fileName, kept, kept + ".reason.txt"}));
     EXPECT_EQ(statClusterBytes(gLeague), loaded);
 }
 
-struct FaultCase {
-    datagen::PacketFault fault;
-    int result;
-};
+// ---- Bad packets ------------------------------------------------------------------------
 
-class PacketImportFault : public PacketImportFixture, public ::testing::WithParamInterface<FaultCase> {};
+// The packet of the loaded league, the good packet that follows it, and a
+// bad packet named so that it is taken up before the good one.
+const char* const kBadName = "2026_1_Alpha.zip";
 
-TEST_P(PacketImportFault, FaultyPacketWritesNothingInsideOrOutside)
+datagen::PacketOptions smallLeague(uint64_t seed, datagen::PacketFault fault = datagen::PacketFault::None)
 {
     datagen::PacketOptions o;
     o.teams = 4;
     o.brLimit = 10;
     o.prLimit = 8;
-    savePacket(o);
+    o.seed = seed;
+    o.fault = fault;
+    return o;
+}
+
+std::string zipBytes(const datagen::PacketMembers& members)
+{
+    hlxtest::TempDir tmp;
+    std::string error;
+    EXPECT_TRUE(datagen::writeZipArchive(tmp.path() / "p.zip", members, &error)) << error;
+    return hlxtest::readFile(tmp.path() / "p.zip");
+}
+
+// Members of a generated packet with a league file of its own put first, so
+// that a bad packet that took effect in part would leave that file behind.
+datagen::PacketMembers withOwnNews(datagen::PacketMembers members)
+{
+    members.insert(members.begin(), {"Evening_News.txt", "Only the bad packet brings this.\r\n"});
+    return members;
+}
+
+datagen::PacketMembers membersOf(datagen::PacketFault fault) { return withOwnNews(datagen::generatePacket(smallLeague(9, fault)).members); }
+
+enum class Bad { WrongTag, OutsideFolder, TruncatedZip, EmptyZip, OversizedEntry, GarbageZip, BadCrc, EmptyCluster, ClusterCutShort, TooManyTeams };
+
+// The bytes of each bad packet, made once per test binary.
+const std::string& badPacket(Bad bad)
+{
+    static std::map<Bad, std::string> made;
+    auto it = made.find(bad);
+    if (it != made.end())
+        return it->second;
+    std::string bytes;
+    switch (bad) {
+    case Bad::WrongTag:
+        bytes = zipBytes(membersOf(datagen::PacketFault::WrongTag));
+        break;
+    case Bad::OutsideFolder:
+        bytes = zipBytes(membersOf(datagen::PacketFault::ZipSlip));
+        break;
+    case Bad::TruncatedZip: {
+        const std::string whole = zipBytes(membersOf(datagen::PacketFault::None));
+        bytes = whole.substr(0, whole.size() / 2);
+        break;
+    }
+    case Bad::EmptyZip:
+        bytes = zipBytes({});
+        break;
+    case Bad::OversizedEntry: {
+        auto members = membersOf(datagen::PacketFault::None);
+        // one byte over the limit, of a kind that packs small
+        members.push_back({"Park_Photos.dat", std::string(kPacketEntryByteLimit + 1, '\0')});
+        bytes = zipBytes(members);
+        break;
+    }
+    case Bad::GarbageZip:
+        bytes = std::string("PK\x03\x04", 4) + std::string(3000, 'x');
+        break;
+    case Bad::BadCrc: {
+        auto members = membersOf(datagen::PacketFault::None);
+        // the cluster last: every other member is unpacked before the check fails
+        std::rotate(members.begin(), members.begin() + 2, members.end());
+        bytes = hlxtest::zipWithWrongCrc(zipBytes(members), "cluster.orf");
+        break;
+    }
+    case Bad::EmptyCluster: {
+        auto members = membersOf(datagen::PacketFault::None);
+        members[1].second.clear();
+        bytes = zipBytes(members);
+        break;
+    }
+    case Bad::ClusterCutShort:
+        bytes = zipBytes(membersOf(datagen::PacketFault::Truncated));
+        break;
+    case Bad::TooManyTeams:
+        bytes = zipBytes(membersOf(datagen::PacketFault::TooManyTeams));
+        break;
+    }
+    return made.emplace(bad, std::move(bytes)).first->second;
+}
+
+struct BadCase {
+    const char* name;
+    Bad bad;
+    int result;
+    const char* reason; // as the status line gives it
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+class PacketImportBad : public PacketImportFixture, public ::testing::WithParamInterface<BadCase> {
+protected:
+    void writeBad() const { std::ofstream(folder() / kBadName, std::ios::binary) << badPacket(GetParam().bad); }
+    static std::string refusal(const std::string& keptAs)
+    {
+        return std::string("Packet ") + kBadName + " refused: " + GetParam().reason + ". It was moved to rejected\\" +
+               keptAs + ".\r\n";
+    }
+};
+
+TEST_P(PacketImportBad, IsSetAsideWithItsReasonAndChangesNothing)
+{
+    const std::string& bad = badPacket(GetParam().bad);
+    ASSERT_FALSE(bad.empty());
+
+    // What the good packet alone makes of the loaded league, in a data folder of its own.
+    const datagen::PacketOptions base = smallLeague(1), good = smallLeague(2);
+    useDataFolder(tmp_.path() / "reference");
+    savePacket(base);
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    const auto& g = savePacket(good);
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    const auto reference = snapshot();
+    const std::string goodStats = statClusterBytes(gLeague);
+    const std::string goodName = g.fileName, goodId = g.league.gPacketId;
+    ASSERT_LT(std::string(kBadName), goodName);
+
+    useDataFolder(tmp_.path() / "data");
+    savePacket(base);
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    const std::string loaded = statClusterBytes(gLeague);
+    const auto before = snapshot();
+
+    // Alone: refused, kept aside with its reason, the league as it was.
+    writeBad();
+    setStatusLog("");
+    EXPECT_EQ(runImport(), GetParam().result) << statusLog();
+    const std::string log = statusLog();
+    EXPECT_NE(log.find(refusal(kBadName)), std::string::npos) << log;
+    EXPECT_EQ(log.substr(log.size() - refusal(kBadName).size()), refusal(kBadName)) << "nothing follows the refusal";
+    for (const char* success : {" updated.", " loaded.", " processed.", "Preparing stats"})
+        EXPECT_EQ(log.find(success), std::string::npos) << success << " in " << log;
+    const std::string kept = std::string("Leagues/Alpha/rejected/") + kBadName;
+    EXPECT_EQ(changedFiles(before, snapshot()), (std::vector<std::string>{kept, kept + ".reason.txt"}));
+    EXPECT_TRUE(hlxtest::readFile(tmp_.path() / "data" / kept) == bad) << "the packet is kept as it came";
+    EXPECT_EQ(hlxtest::readFile(tmp_.path() / "data" / (kept + ".reason.txt")), refusal(kBadName));
+    EXPECT_EQ(statClusterBytes(gLeague), loaded);
+    EXPECT_FALSE(fs::exists(tmp_.path() / "data" / "Leagues" / "escaped.txt"));
+    const auto refused = lastRefusedPackets();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].fileName, kBadName);
+    EXPECT_EQ(refused[0].reason, GetParam().reason);
+
+    // Beside a good packet: the bad one set aside again, the good one applied
+    // as if it had come alone.
+    writeBad();
+    savePacket(good);
+    setStatusLog("");
+    EXPECT_EQ(runImport(), kImportDone) << statusLog();
+    EXPECT_NE(statusLog().find(refusal("2026_1_Alpha-2.zip")), std::string::npos) << statusLog();
+    EXPECT_NE(statusLog().find("Result set " + goodId + " processed."), std::string::npos) << statusLog();
+    auto after = snapshot();
+    for (auto it = after.begin(); it != after.end();)
+        it = it->first.rfind("Leagues/Alpha/rejected/", 0) == 0 ? after.erase(it) : std::next(it);
+    EXPECT_EQ(changedFiles(reference, after), std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(folder() / "rejected" / "2026_1_Alpha-2.zip"));
+    EXPECT_EQ(statClusterBytes(gLeague), goodStats);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportBadPackets, PacketImportBad,
+    ::testing::Values(
+        BadCase{"WrongTag", Bad::WrongTag, kImportTagMismatch, "security tag mismatch"},
+        BadCase{"EntryOutsideTheFolder", Bad::OutsideFolder, kImportError,
+                "its entry ../escaped.txt would be written outside the league folder"},
+        BadCase{"TruncatedZip", Bad::TruncatedZip, kImportError, "it is not a readable zip archive"},
+        BadCase{"EmptyZip", Bad::EmptyZip, kImportError, "it holds no files"},
+        BadCase{"OversizedEntry", Bad::OversizedEntry, kImportError, "its entry Park_Photos.dat unpacks to more than 64 MB"},
+        BadCase{"GarbageZip", Bad::GarbageZip, kImportError, "it is not a readable zip archive"},
+        BadCase{"BadCrc", Bad::BadCrc, kImportError, "its entry cluster.orf is damaged"},
+        BadCase{"ZeroByteCluster", Bad::EmptyCluster, kImportError, "its league cluster cluster.orf is empty"},
+        BadCase{"ClusterCutShort", Bad::ClusterCutShort, kImportError, "its league cluster cannot be read (error 62)"},
+        BadCase{"TooManyTeams", Bad::TooManyTeams, kImportError, "its league cluster cannot be read (error 9)"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PacketImport, DiskFillingWhileUnpackingKeepsThePacketWaitingAndChangesNothing)
+{
+    // the data folder on a small disk of its own
+    const fs::path disk = tmp_.path() / "disk";
+    fs::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4m,mode=0700") != 0)
+        GTEST_SKIP() << "a small tmpfs cannot be mounted on this machine: " << std::strerror(errno);
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    useDataFolder(disk / "data");
+    savePacket(smallLeague(1));
     ASSERT_EQ(runImport(), kImportDone) << statusLog();
     const std::string loaded = statClusterBytes(gLeague);
 
-    o.seed = 9;
-    o.fault = GetParam().fault;
-    const auto& bad = savePacket(o);
-    auto before = snapshot();
-    EXPECT_EQ(runImport(), GetParam().result) << statusLog();
-    auto after = snapshot();
-    if (GetParam().fault == datagen::PacketFault::ZipSlip) {
-        // a refused packet is deleted and the owner's team file read back
-        before.erase((fs::path("data") / "Leagues" / "Alpha" / bad.fileName).string());
-        EXPECT_FALSE(fs::exists(tmp_.path() / "data" / "Leagues" / "escaped.txt"));
-    }
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(statClusterBytes(gLeague), loaded);
-}
+    // a full league's packet fits on the disk, its league cluster does not
+    datagen::PacketOptions full;
+    full.seed = 3;
+    const auto& g = savePacket(full);
+    struct statvfs room {};
+    ASSERT_EQ(::statvfs(disk.c_str(), &room), 0);
+    ASSERT_LT(static_cast<uint64_t>(room.f_bavail) * room.f_frsize, g.cluster.size());
+    const auto before = snapshot();
 
-INSTANTIATE_TEST_SUITE_P(ImportFaults, PacketImportFault,
-                         ::testing::Values(FaultCase{datagen::PacketFault::WrongTag, kImportTagMismatch},
-                                           FaultCase{datagen::PacketFault::Truncated, kImportError},
-                                           FaultCase{datagen::PacketFault::TooManyTeams, kImportError},
-                                           FaultCase{datagen::PacketFault::ZipSlip, kImportNoCluster}));
+    setStatusLog("");
+    EXPECT_EQ(runImport(), kImportError);
+    EXPECT_EQ(statusLog(), "Error  61 occurred while processing packet " + g.fileName + " for Alpha.\r\nPacket " +
+                               g.fileName +
+                               " not imported: the disk filled while it was unpacked. It stays in the league folder "
+                               "for the next load.\r\n");
+    EXPECT_EQ(changedFiles(before, snapshot()), std::vector<std::string>{});
+    EXPECT_TRUE(lastRefusedPackets().empty());
+    EXPECT_EQ(statClusterBytes(gLeague), loaded);
+    // the staging folder is gone and its room given back
+    std::vector<std::string> beside;
+    for (auto& e : fs::directory_iterator(disk / "data" / "Leagues"))
+        beside.push_back(e.path().filename().string());
+    EXPECT_EQ(beside, std::vector<std::string>{"Alpha"});
+    struct statvfs after {};
+    ASSERT_EQ(::statvfs(disk.c_str(), &after), 0);
+    EXPECT_EQ(after.f_bavail, room.f_bavail);
+}
 
 TEST_F(PacketImport, MembersReplaceTheirFilesWhateverTheLetterCase)
 {
@@ -184,7 +391,9 @@ TEST_F(PacketImport, TruncatedClusterReportsTheInputError)
     o.fault = datagen::PacketFault::Truncated;
     const auto& g = savePacket(o);
     EXPECT_EQ(runImport(), kImportError);
-    EXPECT_EQ(statusLog(), "Error  62 occurred while processing packet " + g.league.gPacketId + " for Alpha.");
+    EXPECT_EQ(statusLog(), "Error  62 occurred while processing packet " + g.league.gPacketId + " for Alpha.\r\nPacket " +
+                               g.fileName + " refused: its league cluster cannot be read (error 62). It was moved to "
+                               "rejected\\" + g.fileName + ".\r\n");
 }
 
 struct QueueCase {

@@ -170,6 +170,16 @@ TEST_F(ServerDemoTools, ImportPrintsTheResultAndCheckTeamJudgesTheTeamFile)
     EXPECT_EQ(out, "5\n");
     EXPECT_EQ(run(registry_, word(kHlxctl) + " check-team " + word(team.string()), &out), 0)
         << "the refused packet left the team file alone: " << out;
+    EXPECT_TRUE(fs::exists(league() / "rejected" / bad.filename())) << "the refused packet is kept aside";
+
+    // a packet that is no zip archive is refused as well (9), not taken for "nothing to import"
+    const fs::path garbage = tmp_.path() / "garbage" / ("2027_98_" + alias_ + ".zip");
+    fs::create_directories(garbage.parent_path());
+    std::ofstream(garbage, std::ios::binary) << "this is not a zip archive";
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " import " + word(garbage.string()) + " --league " + alias_, &out), 1);
+    EXPECT_EQ(out, "9\n");
+    EXPECT_TRUE(fs::exists(league() / "rejected" / garbage.filename()));
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " check-team " + word(team.string()), &out), 0) << out;
 
     // damaged copies of the team file: cut short, without its tag, a word where a number belongs
     std::ifstream in(team, std::ios::binary);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <optional>
 
 #include "frame/globals.h"
 #include "kit/testdriver.h"
@@ -63,11 +64,16 @@ int importVerb(int argc, char** argv)
         return 1;
     }
     // packets that already wait in the folder are older: the import takes the
-    // folder's packets in name order, as the loader does, until this one is in
+    // folder's packets in name order, as the loader does, until this one is
+    // in or refused
     int result = kImportNoCluster;
-    for (int pass = 0; pass < 100; ++pass) {
+    std::optional<RefusedPacket> refusedOwn;
+    for (int pass = 0; pass < 100 && !refusedOwn; ++pass) {
         result = processPacket(kImportMainForm, 270);
         kit::test::waitIdle();
+        for (const RefusedPacket& r : lastRefusedPackets())
+            if (r.fileName == *name)
+                refusedOwn = r;
         if (!fs::exists(folder / *name, ec) || (result != kImportDone && result != kImportNoCluster))
             break;
     }
@@ -76,5 +82,9 @@ int importVerb(int argc, char** argv)
     if (!status.empty())
         std::fprintf(stderr, "%s\n", status.c_str());
     closeSession();
+    if (refusedOwn) {
+        std::fprintf(stderr, "hlxctl import: %s refused: %s\n", name->c_str(), refusedOwn->reason.c_str());
+        return 1;
+    }
     return result == kImportDone || result == kImportNoCluster ? 0 : 1;
 }
