@@ -143,7 +143,13 @@ std::string dbConnectionText()
            ";PWD=" + optionValue(s.password) + ";" +
            // TLS is required and the server's certificate must chain to the
            // shipped CA file and name the host
-           "CHARSET=utf8mb4;SSLVERIFY=1;FORCETLS=1;" + "SSLCA=" + optionValue(s.caFile) + ";";
+           "CHARSET=utf8mb4;SSLVERIFY=1;FORCETLS=1;" + "SSLCA=" + optionValue(s.caFile) + ";" +
+           // a server that takes the connection but does not answer ends the
+           // sign-in after the connect time-out and a statement after the read
+           // or write time-out; it never holds the caller
+           (s.connectTimeoutSeconds > 0 ? "CONN_TIMEOUT=" + std::to_string(s.connectTimeoutSeconds) + ";" : "") +
+           (s.readTimeoutSeconds > 0 ? "READ_TIMEOUT=" + std::to_string(s.readTimeoutSeconds) + ";" : "") +
+           (s.writeTimeoutSeconds > 0 ? "WRITE_TIMEOUT=" + std::to_string(s.writeTimeoutSeconds) + ";" : "");
 }
 
 void dbPoolInit()
@@ -210,6 +216,11 @@ int dbEnsureSlot(int slot)
     if (wasOpen) {
         if (dbPing(number))
             return 1;
+        if (sqlLinkTimedOut()) {
+            // a stalled server: opening again now would wait as long once more
+            SQL_CloseDatabase(number);
+            return 0;
+        }
         // the link is gone: its ping error is no failure of the caller's
         sqlClearError();
         SQL_CloseDatabase(number);
@@ -341,6 +352,10 @@ int dbResultSet(int slot, const std::string& sql, std::string& result, const Sql
     if (!validSlot(slot))
         return 0;
     int r = SQL_ResultSet(numberOfSlot(slot), sql, result, params);
+    if (!sqlOk(r) && sqlLinkTimedOut()) {
+        dbDropSlot(slot);
+        return 0;
+    }
     if (!sqlOk(r) && sqlLostLink() && dbReopenSlot(slot))
         r = SQL_ResultSet(numberOfSlot(slot), sql, result, params);
     return sqlOk(r) ? kTrue : 0;
@@ -382,6 +397,23 @@ int sqlLostLink()
         }
     }
     return 0;
+}
+
+int sqlLinkTimedOut()
+{
+    // "Connection timed out (110)" from the socket under the TLS layer; a
+    // lock wait's "timeout exceeded" is no stalled link
+    const std::string text = upper(SQL_ErrorPeekAll());
+    return text.find("TIMED OUT") != std::string::npos ? kTrue : 0;
+}
+
+void dbDropSlot(int slot)
+{
+    if (!validSlot(slot))
+        return;
+    const int number = numberOfSlot(slot);
+    if (SQL_DatabaseIsOpen(number))
+        SQL_CloseDatabase(number);
 }
 
 void sqlClearError() { SQL_ErrorClearAll(); }
