@@ -1,6 +1,7 @@
 #include "platform/sqlpool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <memory>
@@ -25,6 +26,34 @@ std::mutex gHotHandleLock; // guards creating and closing the two handles
 // Take and free look at and change the busy array under this lock, so two
 // threads never take the same slot.
 std::mutex gPoolTableLock;
+
+// After the server let a sign-in or a statement run into its time-out, new
+// connections are refused at once until this moment (steady-clock
+// milliseconds): a stalled server then costs the program one time-out, not
+// one for every slot that start-up, a window or a worker goes on to open.
+std::atomic<long long> gLinkDownUntilMs{0};
+
+long long steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void markLinkStalled()
+{
+    const int hold = std::max(1, gServerLink.connectTimeoutSeconds);
+    gLinkDownUntilMs.store(steadyMs() + 1000LL * hold);
+}
+
+bool linkHeldDown(int number)
+{
+    if (steadyMs() >= gLinkDownUntilMs.load())
+        return false;
+    SQL_ErrorAdd("dbOpen", number,
+                 "08S01 2013 Lost connection: the league server did not answer within its time-out");
+    return true;
+}
 
 bool gKeepAliveBusy = false;
 std::mutex gKeepAliveLock;
@@ -154,6 +183,7 @@ std::string dbConnectionText()
 
 void dbPoolInit()
 {
+    gLinkDownUntilMs.store(0);
     static const int kinds[kPoolSlots + 1] = {0, kConnRead, kConnRead, kConnRead, kConnWrite, kConnWrite,
                                               kConnBlobRead, kConnSpare};
     std::lock_guard<std::mutex> g(gPoolTableLock);
@@ -186,11 +216,19 @@ int dbOpen(int& number, int kind)
 {
     if (SQL_DatabaseIsOpen(number))
         return 1;
+    if (linkHeldDown(number))
+        return 0;
     if (!sqlOk(SQL_OpenDatabase1(number)))
         return 0;
     SQL_SetDatabaseAttrib(number, kSqlAttrLoginTimeout, gServerLink.connectTimeoutSeconds);
-    if (!sqlOk(SQL_OpenDatabase2(number, dbConnectionText())))
+    const long long started = steadyMs();
+    if (!sqlOk(SQL_OpenDatabase2(number, dbConnectionText()))) {
+        // a refusal comes at once; a server that took the whole time-out is stalled
+        if (gServerLink.connectTimeoutSeconds > 0 &&
+            steadyMs() - started >= 1000LL * gServerLink.connectTimeoutSeconds - 250)
+            markLinkStalled();
         return 0;
+    }
     SQL_Statement(number, 0, "SET time_zone = '+00:00'");
     if (kind != kConnWrite && kind != kConnBlobWrite && kind != kConnAdmin && kind != kConnJobs)
         SQL_Statement(number, 0, "SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
@@ -404,7 +442,10 @@ int sqlLinkTimedOut()
     // "Connection timed out (110)" from the socket under the TLS layer; a
     // lock wait's "timeout exceeded" is no stalled link
     const std::string text = upper(SQL_ErrorPeekAll());
-    return text.find("TIMED OUT") != std::string::npos ? kTrue : 0;
+    if (text.find("TIMED OUT") == std::string::npos)
+        return 0;
+    markLinkStalled();
+    return kTrue;
 }
 
 void dbDropSlot(int slot)

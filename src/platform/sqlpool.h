@@ -91,6 +91,11 @@ int sqlLostLink();
 // within the read or write time-out (a stalled link). The error stays
 // pending. Such a link is dropped, not re-opened at once: a re-open of a
 // stalled server would wait out the time-out once more.
+//
+// A stalled link, or a sign-in that ran into the connect time-out, holds new
+// connections off for the connect time-out: dbOpen then fails at once with a
+// lost-link error ("08S01 2013 Lost connection: ..."), so that a stalled
+// server costs one time-out and not one per slot. dbPoolInit starts afresh.
 int sqlLinkTimedOut();
 // Closes the slot's connection after a stalled link, so that the next take
 // or keep-alive pass opens a fresh one.

@@ -114,6 +114,16 @@ TEST_F(ServerStalledLink, OpeningAConnectionEndsWithinTheTimeOut)
     EXPECT_EQ(a.result, 0) << "a stopped server cannot have signed us in";
     EXPECT_FALSE(a.errors.empty());
     EXPECT_FALSE(SQL_DatabaseIsOpen(12));
+    // the server answers again, but for the connect time-out after the stall
+    // the pool refuses new connections at once, as a lost link
+    int number = 13;
+    EXPECT_EQ(dbOpen(number, kConnRead), 0);
+    EXPECT_NE(SQL_ErrorPeekAll().find("08S01 2013 Lost connection"), std::string::npos) << SQL_ErrorPeekAll();
+    EXPECT_TRUE(sqlLostLink());
+    // a fresh pool tries again
+    dbPoolInit();
+    EXPECT_EQ(dbOpen(number, kConnRead), 1) << SQL_ErrorPeekAll();
+    SQL_CloseDatabase(number);
 }
 
 TEST_F(ServerStalledLink, StatementOnAnOpenConnectionEndsInALostLink)
@@ -140,6 +150,9 @@ TEST_F(ServerStalledLink, StatementOnAnOpenConnectionEndsInALostLink)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // a fresh pool each time: the stall before held new connections off
+        dbPoolInit();
+        dbPoolReserveHot();
         ASSERT_EQ(dbEnsureSlot(kHotReadSlot), 1) << SQL_ErrorPeekAll();
         ASSERT_EQ(dbEnsureSlot(kHotWriteSlot), 1) << SQL_ErrorPeekAll();
         Answer a = whileStalled(c.call);
@@ -151,8 +164,10 @@ TEST_F(ServerStalledLink, StatementOnAnOpenConnectionEndsInALostLink)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         EXPECT_NE(upper.find("TIMED OUT"), std::string::npos) << a.errors;
     }
-    // the server answers again: the pool opens afresh and works
+    // the server answers again: a fresh pool opens and works
     std::string rows;
+    dbPoolInit();
+    dbPoolReserveHot();
     ASSERT_EQ(dbEnsureSlot(kHotReadSlot), 1) << SQL_ErrorPeekAll();
     EXPECT_TRUE(dbResultSet(kHotReadSlot, "SELECT 7", rows)) << SQL_ErrorPeekAll();
     EXPECT_EQ(rows, "7\r\n");
