@@ -3,7 +3,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace hlxtest {
@@ -70,6 +73,32 @@ void PrivateLeagueServer::resume()
 {
     if (const int pid = serverPid(); pid > 0)
         ::kill(pid, SIGCONT);
+}
+
+bool PrivateLeagueServer::answersWhileStalled(const std::function<void()>& call, std::chrono::milliseconds bound)
+{
+    if (!stall())
+        return false;
+    std::mutex lock;
+    std::condition_variable cv;
+    bool done = false;
+    bool expired = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> g(lock);
+        if (!cv.wait_for(g, bound, [&] { return done; })) {
+            expired = true;
+            resume();
+        }
+    });
+    call();
+    {
+        std::lock_guard<std::mutex> g(lock);
+        done = true;
+    }
+    cv.notify_all();
+    watchdog.join();
+    resume();
+    return !expired;
 }
 
 } // namespace hlxtest

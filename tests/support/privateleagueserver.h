@@ -2,6 +2,8 @@
 // A league server of one test binary alone, for tests that must stop the
 // server's process (a server that takes connections but no longer answers).
 // The shared server of HLX_LEAGUE_ENV is never touched.
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "support/leagueserver.h"
@@ -28,6 +30,13 @@ public:
     bool stall();
     // Lets it run again (SIGCONT); harmless when it runs.
     void resume();
+
+    // Stops the server, runs `call` on the calling thread (the GUI thread of
+    // a window test) and lets the server run again. A watchdog lets the
+    // server go when `call` has not returned within `bound`, so that the
+    // call ends; the result then is false (and also when the server could not
+    // be stopped).
+    bool answersWhileStalled(const std::function<void()>& call, std::chrono::milliseconds bound);
 
 private:
     int serverPid() const;
