@@ -55,6 +55,29 @@ bool linkHeldDown(int number)
     return true;
 }
 
+// True when one of the errors the thread got after the first `before` ones
+// tells of a read or write that timed out (errors older than the statement
+// that just failed are not its cause).
+bool timedOutSince(int before)
+{
+    const std::string all = SQL_ErrorPeekAll();
+    size_t at = 0;
+    for (int i = 0; i < before && at != std::string::npos; ++i) {
+        at = all.find("\r\n", at);
+        if (at != std::string::npos)
+            at += 2;
+    }
+    if (at == std::string::npos)
+        return false;
+    std::string recent = all.substr(at);
+    for (char& c : recent)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (recent.find("TIMED OUT") == std::string::npos)
+        return false;
+    markLinkStalled();
+    return true;
+}
+
 bool gKeepAliveBusy = false;
 std::mutex gKeepAliveLock;
 
@@ -252,9 +275,10 @@ int dbEnsureSlot(int slot)
     int number = numberOfSlot(slot);
     bool wasOpen = SQL_DatabaseIsOpen(number);
     if (wasOpen) {
+        const int before = SQL_ErrorCount();
         if (dbPing(number))
             return 1;
-        if (sqlLinkTimedOut()) {
+        if (timedOutSince(before)) {
             // a stalled server: opening again now would wait as long once more
             SQL_CloseDatabase(number);
             return 0;
@@ -389,8 +413,9 @@ int dbResultSet(int slot, const std::string& sql, std::string& result, const Sql
     result.clear();
     if (!validSlot(slot))
         return 0;
+    const int before = SQL_ErrorCount();
     int r = SQL_ResultSet(numberOfSlot(slot), sql, result, params);
-    if (!sqlOk(r) && sqlLinkTimedOut()) {
+    if (!sqlOk(r) && timedOutSince(before)) {
         dbDropSlot(slot);
         return 0;
     }
