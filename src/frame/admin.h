@@ -27,6 +27,11 @@ inline constexpr const char* kSetServerDriver = "server_driver";
 inline constexpr const char* kSetServerHost = "server_host";
 inline constexpr const char* kSetServerPort = "server_port";
 inline constexpr const char* kSetServerDatabase = "server_database";
+// Seconds the league server has to answer: the sign-in, and every read and
+// write of a statement once connected (a stalled server ends in a lost link).
+inline constexpr const char* kSetServerConnectTimeout = "server_connect_timeout";
+inline constexpr const char* kSetServerReadTimeout = "server_read_timeout";
+inline constexpr const char* kSetServerWriteTimeout = "server_write_timeout";
 
 // The program's registry key (both hives).
 inline constexpr const char* kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";

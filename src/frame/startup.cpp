@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "frame/admin.h"
 #include "frame/dispatch.h"
@@ -25,6 +26,7 @@
 #include "kit/fonts.h"
 #include "kit/msgbox.h"
 #include "kit/units.h"
+#include "platform/atomic_write.h"
 #include "platform/desktop.h"
 #include "platform/ftp.h"
 #include "platform/paths.h"
@@ -89,6 +91,17 @@ void serverLinkFill()
     }
     if (std::string v = programSetting(kSetServerDatabase); !v.empty())
         gServerLink.database = v;
+    // time-outs in whole seconds, 1 to an hour; anything else keeps the default
+    const std::pair<const char*, int*> timeouts[] = {{kSetServerConnectTimeout, &gServerLink.connectTimeoutSeconds},
+                                                     {kSetServerReadTimeout, &gServerLink.readTimeoutSeconds},
+                                                     {kSetServerWriteTimeout, &gServerLink.writeTimeoutSeconds}};
+    for (const auto& [name, seconds] : timeouts) {
+        const std::string v = programSetting(name);
+        char* end = nullptr;
+        const long n = std::strtol(v.c_str(), &end, 10);
+        if (!v.empty() && end && *end == '\0' && n >= 1 && n <= 3600)
+            *seconds = static_cast<int>(n);
+    }
 }
 
 // Row 1 of the update-server table. The update window reads the account from
@@ -259,6 +272,10 @@ int programStartup()
         kit::msgBox("Form1", "Registry Alert!!!", kTextRegistryAlert, "OK");
         return 0;
     }
+
+    // temporary files that a write cut short by a crash left in the league
+    // folders; this is the only running copy, so none of them is in use
+    removeLeftoverTemporaries(nativePath(nb_data_loc + "Leagues"));
 
     // 11.-13. global arrays, program-wide tables, selection state
     if (gStartupLinks.allocateGlobalArrays)

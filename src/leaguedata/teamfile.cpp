@@ -100,9 +100,45 @@ private:
 
 // ---- Reading -----------------------------------------------------------------
 
+// A number line as the writer prints it: blanks around an optional sign,
+// digits with at most one point, and an optional exponent; nothing else.
+bool isPrintedNumber(std::string_view line)
+{
+    size_t i = 0;
+    const size_t n = line.size();
+    auto digit = [&](size_t k) { return k < n && line[k] >= '0' && line[k] <= '9'; };
+    while (i < n && line[i] == ' ')
+        ++i;
+    if (i < n && (line[i] == '-' || line[i] == '+'))
+        ++i;
+    bool digits = false, point = false;
+    for (; i < n; ++i) {
+        if (digit(i))
+            digits = true;
+        else if (line[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!digits)
+        return false;
+    if (i < n && (line[i] == 'E' || line[i] == 'e' || line[i] == 'D' || line[i] == 'd')) {
+        ++i;
+        if (i < n && (line[i] == '-' || line[i] == '+'))
+            ++i;
+        if (!digit(i))
+            return false;
+        while (digit(i))
+            ++i;
+    }
+    while (i < n && line[i] == ' ')
+        ++i;
+    return i == n;
+}
+
 class TeamReader {
 public:
-    explicit TeamReader(TextReader& in) : in_(in) {}
+    TeamReader(TextReader& in, std::string* problem) : in_(in), problem_(problem) {}
 
     void section(int) {}
 
@@ -145,19 +181,33 @@ public:
     void blank() { in_.readLine(); }
     void reserved() { in_.readLine(); }
 
+    // The file is damaged: run-time error 62, as for a file cut short.
+    [[noreturn]] void damaged(const std::string& what)
+    {
+        if (problem_)
+            *problem_ = what;
+        raiseError(kErrInputPastEnd);
+    }
+
 private:
     template <class T>
     T read()
     {
+        // a damaged value is refused, never read as part of a number
+        const std::string ln = in_.readLine();
+        if (!isPrintedNumber(ln))
+            damaged("line " + std::to_string(in_.lineNumber()) + " is not a number");
+        const double v = numberOfLine(ln);
         if constexpr (std::is_same_v<T, float>)
-            return in_.readSingle();
+            return static_cast<float>(v);
         else if constexpr (std::is_same_v<T, int16_t>)
-            return in_.readInt16();
+            return toInt16(v);
         else
-            return in_.readInt32();
+            return toInt32(v);
     }
 
     TextReader& in_;
+    std::string* problem_;
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -277,10 +327,10 @@ long long teamFileLineCount(int n, int brLimit, int prLimit, int teams, int rota
 
 // ---- Reading ------------------------------------------------------------------------
 
-TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d)
+namespace {
+
+TeamFileRead readTeamFileLines(TextReader& in, TeamReader& r, LeagueData& d)
 {
-    TextReader in{std::string(bytes)};
-    TeamReader r(in);
     r.field(d.gPacketId);
     r.field(d.gSimDate);
     r.num(d.gTodayIndex);
@@ -302,11 +352,37 @@ TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d)
         }
     }
     teamFileBody(r, d, static_cast<long>(d.gMyTeam), n);
-    in.readLine(); // the integrity tag, not tested here
-    while (!in.atEnd())
-        in.readLine();
+    // the tag closes the file exactly where the counts read say it ends: a
+    // line lost, added or split anywhere shows here
+    if (in.readLine() != kIntegrityTag)
+        r.damaged("line " + std::to_string(in.lineNumber()) + " is not the integrity tag");
+    if (!in.atEnd())
+        r.damaged("the last line is not the integrity tag");
+    const long long expected =
+        teamFileLineCount(n, d.brLimit, d.prLimit, d.gNumTeams, d.gRotationSize.get(d.gMyTeam));
+    if (in.lineNumber() != expected)
+        r.damaged("the file has " + std::to_string(in.lineNumber()) + " lines where its counts make " +
+                  std::to_string(expected));
     postProcessTeamRead(d);
     return TeamFileRead::Read;
+}
+
+} // namespace
+
+TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d, std::string* problem)
+{
+    if (problem)
+        problem->clear();
+    TextReader in{std::string(bytes)};
+    TeamReader r(in, problem);
+    try {
+        return readTeamFileLines(in, r, d);
+    } catch (const RunTimeError& e) {
+        if (problem && problem->empty())
+            *problem = e.number == kErrInputPastEnd ? "the file is cut short"
+                                                     : "run-time error " + std::to_string(e.number) + " while reading";
+        throw;
+    }
 }
 
 SlotTagValues slotTagValues(std::string_view tag)

@@ -83,12 +83,17 @@ enum class TeamFileRead {
 
 // Reads a team file's bytes into d for the owner's team d.gMyTeam: sections 1
 // to 68 (a file of an older build has 8-wide lineup rows, and position 9 of
-// each row then holds slot -1, position 0), the integrity tag untested, any
-// lines after it dropped; then the owner's team is post-processed
-// (postProcessTeamRead). Raises run-time error 62 for a file cut short, 9 for a
-// count beyond the arrays' bounds, 6 for a number too large for its element;
-// what was read before stays in d.
-TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d);
+// each row then holds slot -1, position 0), then the integrity tag; then the
+// owner's team is post-processed (postProcessTeamRead). The program and the
+// team-file check read through this one routine.
+//
+// A damaged file is refused, never read with its fields shifted: every number
+// line must be a number, the integrity tag must stand on the line where the
+// counts read say the file ends, and no line may follow it. Such a file, like
+// one cut short, raises run-time error 62; 9 is raised for a count beyond the
+// arrays' bounds, 6 for a number too large for its element. What was read
+// before stays in d. problem, when given, receives what was found wrong.
+TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d, std::string* problem = nullptr);
 
 // After a read, for the owner's team: pools of occupied slots brought into
 // range (batters outside 6..12 become 12, pitchers outside 1..4 become 4, with

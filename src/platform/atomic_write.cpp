@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <fcntl.h>
+#include <fstream>
+#include <sys/file.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,7 +47,44 @@ int openTemporary(const fs::path& file, std::string& name)
     base += file.filename().string();
     base += ".tmp.XXXXXX";
     name = (folderOf(file) / base).string();
-    return ::mkostemp(name.data(), O_CLOEXEC);
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    // held until the descriptor closes (or the process dies), so that the
+    // start-up clean-up never takes a file being written for a leftover
+    if (fd >= 0)
+        ::flock(fd, LOCK_EX | LOCK_NB);
+    return fd;
+}
+
+// When this process started, in seconds since the epoch (0 when unknown).
+long long processStartSeconds()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // the fields after the command name (which may hold blanks) start at ")"
+    const size_t close = all.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::string field;
+    size_t at = close + 2;
+    // field 3 is the first after ")"; the start time is field 22
+    for (int n = 3; n <= 22; ++n) {
+        const size_t blank = all.find(' ', at);
+        field = all.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+        if (blank == std::string::npos)
+            break;
+        at = blank + 1;
+    }
+    const long long ticks = std::atoll(field.c_str());
+    long long boot = 0;
+    std::ifstream st("/proc/stat");
+    for (std::string key; st >> key;) {
+        if (key == "btime") {
+            st >> boot;
+            break;
+        }
+    }
+    const long hz = ::sysconf(_SC_CLK_TCK);
+    return boot > 0 && hz > 0 ? boot + ticks / hz : 0;
 }
 
 // Makes the renames in a folder durable.
@@ -111,6 +151,46 @@ bool atomicWrite(const fs::path& file, std::string_view bytes)
 bool atomicWrite(const fs::path& file, std::string_view bytes, mode_t mode)
 {
     return writeReplacing(file, bytes, mode);
+}
+
+bool isAtomicWriteTemporary(const std::string& name)
+{
+    // "." + at least one character + ".tmp." + six letters or digits
+    constexpr size_t kTail = 5 + 6;
+    if (name.size() < 2 + kTail || name[0] != '.' || name.compare(name.size() - kTail, 5, ".tmp.") != 0)
+        return false;
+    for (size_t i = name.size() - 6; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+int removeLeftoverTemporaries(const fs::path& folder)
+{
+    const long long started = processStartSeconds();
+    if (started <= 0)
+        return 0;
+    int removed = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (!isAtomicWriteTemporary(path.filename().string()))
+            continue;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime >= started)
+            continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        // a writer still alive holds its lock
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 AtomicWriteBatch::~AtomicWriteBatch() { discard(); }

@@ -17,6 +17,16 @@ bool atomicWrite(const std::filesystem::path& file, std::string_view bytes);
 // The same with the permissions given (0600 for a file only its owner reads).
 bool atomicWrite(const std::filesystem::path& file, std::string_view bytes, mode_t mode);
 
+// True for the name of a temporary file these writes make: "." + the file's
+// name + ".tmp." + six letters or digits.
+bool isAtomicWriteTemporary(const std::string& name);
+
+// Removes the temporary files of writes that a crash or a kill cut short from
+// the folder and every folder under it: files named as above, older than
+// this process, that no living writer holds (a writer holds a lock on its
+// temporary file until it is renamed). Returns how many were removed.
+int removeLeftoverTemporaries(const std::filesystem::path& folder);
+
 // The deferred-flush form, for several files put into effect together. Each
 // file is written whole to a temporary file beside it as soon as it is added,
 // and its disk write is started then, so that the files go to the disk

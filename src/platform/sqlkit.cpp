@@ -845,6 +845,11 @@ std::string SQL_ErrorQuickAll()
 
 void SQL_ErrorClearAll() { tErrors.clear(); }
 
+void SQL_ErrorAdd(const std::string& funcName, int db, const std::string& text)
+{
+    tErrors.push_back({funcName, db, -1, 0, text});
+}
+
 // ---- Driver -----------------------------------------------------------------------
 
 int odbcDriverInstalled(const std::string& driverName)

@@ -123,6 +123,9 @@ std::string SQL_ErrorQuickAll();
 // The same text without taking the errors off the list.
 std::string SQL_ErrorPeekAll();
 void SQL_ErrorClearAll();
+// Adds an error of the calling thread that arose above the driver (the pool's
+// own refusals), with the text given ("SQLSTATE native message").
+void SQL_ErrorAdd(const std::string& funcName, int db, const std::string& text);
 
 // ---- Driver -----------------------------------------------------------------
 

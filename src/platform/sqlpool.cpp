@@ -1,6 +1,7 @@
 #include "platform/sqlpool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <memory>
@@ -25,6 +26,57 @@ std::mutex gHotHandleLock; // guards creating and closing the two handles
 // Take and free look at and change the busy array under this lock, so two
 // threads never take the same slot.
 std::mutex gPoolTableLock;
+
+// After the server let a sign-in or a statement run into its time-out, new
+// connections are refused at once until this moment (steady-clock
+// milliseconds): a stalled server then costs the program one time-out, not
+// one for every slot that start-up, a window or a worker goes on to open.
+std::atomic<long long> gLinkDownUntilMs{0};
+
+long long steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void markLinkStalled()
+{
+    const int hold = std::max(1, gServerLink.connectTimeoutSeconds);
+    gLinkDownUntilMs.store(steadyMs() + 1000LL * hold);
+}
+
+bool linkHeldDown(int number)
+{
+    if (steadyMs() >= gLinkDownUntilMs.load())
+        return false;
+    SQL_ErrorAdd("dbOpen", number,
+                 "08S01 2013 Lost connection: the league server did not answer within its time-out");
+    return true;
+}
+
+// True when one of the errors the thread got after the first `before` ones
+// tells of a read or write that timed out (errors older than the statement
+// that just failed are not its cause).
+bool timedOutSince(int before)
+{
+    const std::string all = SQL_ErrorPeekAll();
+    size_t at = 0;
+    for (int i = 0; i < before && at != std::string::npos; ++i) {
+        at = all.find("\r\n", at);
+        if (at != std::string::npos)
+            at += 2;
+    }
+    if (at == std::string::npos)
+        return false;
+    std::string recent = all.substr(at);
+    for (char& c : recent)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (recent.find("TIMED OUT") == std::string::npos)
+        return false;
+    markLinkStalled();
+    return true;
+}
 
 bool gKeepAliveBusy = false;
 std::mutex gKeepAliveLock;
@@ -143,11 +195,18 @@ std::string dbConnectionText()
            ";PWD=" + optionValue(s.password) + ";" +
            // TLS is required and the server's certificate must chain to the
            // shipped CA file and name the host
-           "CHARSET=utf8mb4;SSLVERIFY=1;FORCETLS=1;" + "SSLCA=" + optionValue(s.caFile) + ";";
+           "CHARSET=utf8mb4;SSLVERIFY=1;FORCETLS=1;" + "SSLCA=" + optionValue(s.caFile) + ";" +
+           // a server that takes the connection but does not answer ends the
+           // sign-in after the connect time-out and a statement after the read
+           // or write time-out; it never holds the caller
+           (s.connectTimeoutSeconds > 0 ? "CONN_TIMEOUT=" + std::to_string(s.connectTimeoutSeconds) + ";" : "") +
+           (s.readTimeoutSeconds > 0 ? "READ_TIMEOUT=" + std::to_string(s.readTimeoutSeconds) + ";" : "") +
+           (s.writeTimeoutSeconds > 0 ? "WRITE_TIMEOUT=" + std::to_string(s.writeTimeoutSeconds) + ";" : "");
 }
 
 void dbPoolInit()
 {
+    gLinkDownUntilMs.store(0);
     static const int kinds[kPoolSlots + 1] = {0, kConnRead, kConnRead, kConnRead, kConnWrite, kConnWrite,
                                               kConnBlobRead, kConnSpare};
     std::lock_guard<std::mutex> g(gPoolTableLock);
@@ -180,11 +239,19 @@ int dbOpen(int& number, int kind)
 {
     if (SQL_DatabaseIsOpen(number))
         return 1;
+    if (linkHeldDown(number))
+        return 0;
     if (!sqlOk(SQL_OpenDatabase1(number)))
         return 0;
     SQL_SetDatabaseAttrib(number, kSqlAttrLoginTimeout, gServerLink.connectTimeoutSeconds);
-    if (!sqlOk(SQL_OpenDatabase2(number, dbConnectionText())))
+    const long long started = steadyMs();
+    if (!sqlOk(SQL_OpenDatabase2(number, dbConnectionText()))) {
+        // a refusal comes at once; a server that took the whole time-out is stalled
+        if (gServerLink.connectTimeoutSeconds > 0 &&
+            steadyMs() - started >= 1000LL * gServerLink.connectTimeoutSeconds - 250)
+            markLinkStalled();
         return 0;
+    }
     SQL_Statement(number, 0, "SET time_zone = '+00:00'");
     if (kind != kConnWrite && kind != kConnBlobWrite && kind != kConnAdmin && kind != kConnJobs)
         SQL_Statement(number, 0, "SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
@@ -208,8 +275,14 @@ int dbEnsureSlot(int slot)
     int number = numberOfSlot(slot);
     bool wasOpen = SQL_DatabaseIsOpen(number);
     if (wasOpen) {
+        const int before = SQL_ErrorCount();
         if (dbPing(number))
             return 1;
+        if (timedOutSince(before)) {
+            // a stalled server: opening again now would wait as long once more
+            SQL_CloseDatabase(number);
+            return 0;
+        }
         // the link is gone: its ping error is no failure of the caller's
         sqlClearError();
         SQL_CloseDatabase(number);
@@ -340,7 +413,12 @@ int dbResultSet(int slot, const std::string& sql, std::string& result, const Sql
     result.clear();
     if (!validSlot(slot))
         return 0;
+    const int before = SQL_ErrorCount();
     int r = SQL_ResultSet(numberOfSlot(slot), sql, result, params);
+    if (!sqlOk(r) && timedOutSince(before)) {
+        dbDropSlot(slot);
+        return 0;
+    }
     if (!sqlOk(r) && sqlLostLink() && dbReopenSlot(slot))
         r = SQL_ResultSet(numberOfSlot(slot), sql, result, params);
     return sqlOk(r) ? kTrue : 0;
@@ -382,6 +460,26 @@ int sqlLostLink()
         }
     }
     return 0;
+}
+
+int sqlLinkTimedOut()
+{
+    // "Connection timed out (110)" from the socket under the TLS layer; a
+    // lock wait's "timeout exceeded" is no stalled link
+    const std::string text = upper(SQL_ErrorPeekAll());
+    if (text.find("TIMED OUT") == std::string::npos)
+        return 0;
+    markLinkStalled();
+    return kTrue;
+}
+
+void dbDropSlot(int slot)
+{
+    if (!validSlot(slot))
+        return;
+    const int number = numberOfSlot(slot);
+    if (SQL_DatabaseIsOpen(number))
+        SQL_CloseDatabase(number);
 }
 
 void sqlClearError() { SQL_ErrorClearAll(); }

@@ -21,7 +21,12 @@ struct ServerLinkSettings {
     std::string user;                        // the account (gUserName)
     std::string password;                    // the account's install code (gInstallCode)
     std::string caFile;                      // native path of the data folder's dat\ca.pem
-    int connectTimeoutSeconds = 60;
+    int connectTimeoutSeconds = 60;          // the sign-in, TCP connect and TLS handshake
+    // A server that takes the connection but stops answering: every read of
+    // an answer and every write of a request gives up after these (0: never),
+    // and the statement fails with a timed-out link instead of waiting on.
+    int readTimeoutSeconds = 30;
+    int writeTimeoutSeconds = 30;
 };
 extern ServerLinkSettings gServerLink;
 
@@ -82,6 +87,19 @@ void sqlCloseStmt(int number, int statement);
 // then taken off the list (the caller re-opens), any other stays pending for
 // the retry rule and the log.
 int sqlLostLink();
+// True when the pending error text tells that the server did not answer
+// within the read or write time-out (a stalled link). The error stays
+// pending. Such a link is dropped, not re-opened at once: a re-open of a
+// stalled server would wait out the time-out once more.
+//
+// A stalled link, or a sign-in that ran into the connect time-out, holds new
+// connections off for the connect time-out: dbOpen then fails at once with a
+// lost-link error ("08S01 2013 Lost connection: ..."), so that a stalled
+// server costs one time-out and not one per slot. dbPoolInit starts afresh.
+int sqlLinkTimedOut();
+// Closes the slot's connection after a stalled link, so that the next take
+// or keep-alive pass opens a fresh one.
+void dbDropSlot(int slot);
 void sqlClearError();
 int dbKeepAlivePing(int number);
 void dbKeepAliveSlot(int slot);

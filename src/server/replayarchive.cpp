@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "frame/errortrap.h"
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
@@ -74,25 +76,26 @@ void copyWholeFile(const std::string& leagueFolder, const std::string& replayFil
     std::ifstream in(nativePath(replayFile), std::ios::binary);
     if (!in)
         return;
-    std::string first;
-    nextRow(in, first);
-    auto target = archiveFile(leagueFolder, "Archived_for_Replay_" + fieldOf(first, 14) + ".txt");
-    if (!target)
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
         return;
-    in.clear();
-    in.seekg(0);
-    std::ofstream out(*target, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return;
-    out << in.rdbuf();
+    std::istringstream first(bytes);
+    std::string row;
+    nextRow(first, row);
+    auto target = archiveFile(leagueFolder, "Archived_for_Replay_" + fieldOf(row, 14) + ".txt");
+    if (target)
+        atomicWrite(*target, bytes);
 }
 
+// The archive is put together in memory and replaces the old file in one
+// step: a failure, or a kill in the middle, leaves the old archive whole.
 void copyOwnGames(const std::string& leagueFolder, const std::string& replayFile, const std::string& key)
 {
     std::ifstream in(nativePath(replayFile), std::ios::binary);
     if (!in)
         return; // a missing replay file ends the call silently
-    std::ofstream out;
+    std::string out;
+    std::string firstHeader;
     long running = 0;
     bool copying = false;
     double game = 0;
@@ -100,34 +103,26 @@ void copyOwnGames(const std::string& leagueFolder, const std::string& replayFile
     auto selectedHeader = [&](const std::string& r) {
         return holdsMarkerOnce(r, "^") && holdsMarkerOnce(r, key);
     };
-    auto startGame = [&](const std::string& r) -> bool {
-        game = valText(fieldOf(r, 1));
-        if (!out.is_open()) {
-            auto target = archiveFile(leagueFolder, "Archive_" + archiveLeagueName(leagueFolder) + "_" +
-                                                        fieldOf(r, 14) + "_Replays.txt");
-            if (!target)
-                return false;
-            out.open(*target, std::ios::binary | std::ios::trunc);
-            if (!out)
-                return false;
-        }
-        ++running;
-        out << withFirstField(r, running) << "\r\n";
-        copying = true;
-        return static_cast<bool>(out);
-    };
     while (nextRow(in, row)) {
         if (selectedHeader(row)) {
-            if (!startGame(row))
-                return;
+            game = valText(fieldOf(row, 1));
+            if (running == 0)
+                firstHeader = row;
+            ++running;
+            out += withFirstField(row, running) + "\r\n";
+            copying = true;
         } else if (copying && valText(fieldOf(row, 1)) == game) {
-            out << withFirstField(row, running) << "\r\n";
-            if (!out)
-                return;
+            out += withFirstField(row, running) + "\r\n";
         } else {
             copying = false;
         }
     }
+    if (in.bad() || running == 0)
+        return;
+    auto target = archiveFile(leagueFolder, "Archive_" + archiveLeagueName(leagueFolder) + "_" +
+                                                fieldOf(firstHeader, 14) + "_Replays.txt");
+    if (target)
+        atomicWrite(*target, out);
 }
 
 } // namespace

@@ -14,8 +14,9 @@
 // is replaced); type 1 copies the whole file as "Archive\Archived_for_Replay_"
 // + field 14 of its first line + ".txt"; any other type copies nothing. The
 // league folder is relative to the data folder (gLeagueDir); the replay file
-// is a full path. A failure while reading or writing ends the copy silently;
-// what was written stays. Returns an empty text.
+// is a full path. The archive file is replaced whole, in one step, or not at
+// all: a failure while reading or writing ends the copy silently and leaves
+// the old file as it was. Returns an empty text.
 std::string makeArchive(const std::string& leagueFolder, const std::string& replayFile, int type,
                         const std::string& key, int flag);
 

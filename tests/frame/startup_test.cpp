@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "frame/admin.h"
 #include "frame/message.h"
@@ -17,6 +20,7 @@
 #include "kit/fonts.h"
 #include "kit/msgbox.h"
 #include "platform/desktop.h"
+#include "platform/registry.h"
 #include "platform/sqlpool.h"
 
 namespace {
@@ -182,6 +186,57 @@ TEST_F(Startup, SettingsOfAnInstalledProgramAreKeptAndRead)
     EXPECT_EQ(kit::fontFace(15), "Arial");
     EXPECT_DOUBLE_EQ(kit::fontPoints(17), 11.25);
     gTooltipsOff = 0;
+}
+
+TEST_F(Startup, LeftoversOfCutWritesAreRemovedFromTheLeagueFolders)
+{
+    env.useDefaults("unused-phrase");
+    env.registerDataFolder(env.dataFolder());
+    env.writeRequiredFiles();
+    const auto leftover = env.dir.write("data/Leagues/Deadball/.REMNANT.ORF.tmp.Ab12Cd", std::string(4096, 'x'));
+    const auto archived = env.dir.write("data/Leagues/Deadball/Archive/.Bay City.orf.tmp.q1W2e3", "x");
+    const auto cluster = env.dir.write("data/Leagues/Deadball/REMNANT.ORF", "the cluster\r\n");
+    // written by a run of the program that ended before this one began
+    const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    for (const auto& p : {leftover, archived, cluster})
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), hourAgo, 0), 0);
+    gStartupLinks.leagueListing = [] { return 1; };
+    ASSERT_EQ(programStartup(), 1);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_FALSE(std::filesystem::exists(archived));
+    EXPECT_EQ(readFile(cluster), "the cluster\r\n");
+}
+
+TEST_F(Startup, ServerTimeOutsComeFromTheSettings)
+{
+    const ServerLinkSettings saved = gServerLink;
+    const ServerLinkSettings defaults;
+    env.useDefaults("unused-phrase");
+    env.registerDataFolder(env.dataFolder());
+    env.writeRequiredFiles();
+    gStartupLinks.leagueListing = [] { return 1; };
+    const struct {
+        const char* value;
+        int connect, read, write; // what the link takes from that value
+    } cases[] = {
+        {"12", 12, 12, 12},
+        {"0", defaults.connectTimeoutSeconds, defaults.readTimeoutSeconds, defaults.writeTimeoutSeconds},
+        {"5s", defaults.connectTimeoutSeconds, defaults.readTimeoutSeconds, defaults.writeTimeoutSeconds},
+        {"3601", defaults.connectTimeoutSeconds, defaults.readTimeoutSeconds, defaults.writeTimeoutSeconds},
+    };
+    for (const auto& c : cases) {
+        gServerLink = ServerLinkSettings{};
+        for (const char* name : {kSetServerConnectTimeout, kSetServerReadTimeout, kSetServerWriteTimeout})
+            regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, name, c.value);
+        ASSERT_EQ(programStartup(), 1);
+        instanceRelease();
+        EXPECT_EQ(gServerLink.connectTimeoutSeconds, c.connect) << c.value;
+        EXPECT_EQ(gServerLink.readTimeoutSeconds, c.read) << c.value;
+        EXPECT_EQ(gServerLink.writeTimeoutSeconds, c.write) << c.value;
+    }
+    EXPECT_GT(defaults.readTimeoutSeconds, 0) << "a read time-out is on by default";
+    EXPECT_GT(defaults.writeTimeoutSeconds, 0) << "a write time-out is on by default";
+    gServerLink = saved;
 }
 
 TEST_F(Startup, AdministratorPhraseGivesTheAdministratorAccount)

@@ -191,6 +191,40 @@ TEST_F(TeamAccess, CutShortFileFailsAndLeavesTheArraysAsTheyWere)
     EXPECT_TRUE(teamFileBytes(back, kHeader) == before) << "a half-read file never reaches the arrays";
 }
 
+TEST_F(TeamAccess, DamagedFileIsReportedAsAFileProblemAndNeverRead)
+{
+    writeStatCluster(d);
+    ASSERT_TRUE(writeTeamDH(0, "", d, kBuilds));
+    LeagueData back;
+    ASSERT_EQ(readTeamDH(0, back, key(kKey)), kTeamRead);
+    const std::string before = teamFileBytes(back, kHeader);
+
+    LeagueData other;
+    fillTeamElements(other, TeamShape{4, 6, 5, 2, 3}, 99);
+    const std::string otherBytes = teamFileBytes(other, kHeader);
+    const size_t lastLine = otherBytes.rfind("\r\n", otherBytes.size() - 3) + 2;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"bad tag", otherBytes.substr(0, lastLine) + "HLX8-TAG-CLOSX\r\n"},
+        {"line after the tag", otherBytes + "0\r\n"},
+        {"line lost before the tag", otherBytes.substr(0, otherBytes.rfind("\r\n", lastLine - 3) + 2) +
+                                         otherBytes.substr(lastLine)},
+    };
+    for (const auto& c : cases) {
+        lf.tmp.write("Leagues/Deadball/Bay City.orf", c.bytes);
+        kit::test::scriptAnswer("OK");
+        kit::test::scriptAnswer("OK");
+        EXPECT_EQ(readTeamDH(0, back, key(kKey)), kTeamNotRead) << c.name;
+        auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 2u) << c.name;
+        EXPECT_EQ(boxes[0].text, "Error  62 in readTeamDH() for Bay City Admirals in Deadball") << c.name;
+        EXPECT_EQ(boxes[1].text.rfind("The software has encountered a problem with the Bay City.orf", 0), 0u);
+        EXPECT_TRUE(teamFileBytes(back, kHeader) == before) << c.name << ": a damaged file never reaches the arrays";
+    }
+}
+
 TEST_F(TeamAccess, BadVersionHeaderIsReported)
 {
     lf.tmp.write("Leagues/Deadball/Bay City.orf", teamFileBytes(d, "5:3:7:2:9"));

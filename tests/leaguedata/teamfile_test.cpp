@@ -300,18 +300,64 @@ TEST(TeamFile, CutShortRaisesInputPastEnd)
     }
 }
 
-TEST(TeamFile, AnyTagAndLinesAfterItAreAccepted)
+// The bytes with line `line` (from 1) replaced by `text`; "" with `remove`
+// drops the line, a text with CR LF in it adds lines.
+std::string withLine(const std::string& bytes, long line, const std::string& text, bool remove = false)
+{
+    size_t at = 0;
+    for (long i = 1; i < line; ++i)
+        at = bytes.find("\r\n", at) + 2;
+    const size_t end = bytes.find("\r\n", at) + 2;
+    return bytes.substr(0, at) + (remove ? "" : text + "\r\n") + bytes.substr(end);
+}
+
+TEST(TeamFile, DamagedFilesAreRefusedNeverReadShifted)
 {
     LeagueData d;
     fillTeamElements(d, TeamShape{4, 6, 5, 2, 3});
-    std::string bytes = teamFileBytes(d, kHeader);
-    std::string otherTag = bytes.substr(0, bytes.size() - 16) + "SOMETHING ELSE\r\n";
-    std::string extra = bytes + "one more\r\nand another\r\n";
-    for (const std::string& b : {otherTag, extra}) {
+    const std::string bytes = teamFileBytes(d, kHeader);
+    const long last = countLines(bytes);
+    // line 12 holds a number of the league block, the line before the tag one of the owner's
+    ASSERT_NE(lineNo(bytes, 12).find_first_of("0123456789"), std::string::npos);
+    std::string flipped = lineNo(bytes, 12);
+    flipped[flipped.find_first_of("0123456789")] ^= 0x40;
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        {"empty", "", "the file is cut short"},
+        {"truncated", bytes.substr(0, bytes.size() / 3), "the file is cut short"},
+        {"tag line lost", withLine(bytes, last, "", true), "the file is cut short"},
+        // a shift shows at the first text where a number belongs, or at the tag
+        {"line lost inside", withLine(bytes, 200, "", true), ""},
+        {"extra line inside", withLine(bytes, 200, lineNo(bytes, 200) + "\r\n" + lineNo(bytes, 200)), ""},
+        {"extra line after the tag", bytes + "0\r\n", "the last line is not the integrity tag"},
+        {"blank line after the tag", bytes + "\r\n", "the last line is not the integrity tag"},
+        {"bad tag", withLine(bytes, last, "HLX8-TAG-CLOSX"), "is not the integrity tag"},
+        {"other tag", withLine(bytes, last, "SOMETHING ELSE"), "is not the integrity tag"},
+        {"flipped byte in a value", withLine(bytes, 12, flipped), "line 12 is not a number"},
+        {"word for a number", withLine(bytes, 12, "abc"), "line 12 is not a number"},
+        {"two numbers on a line", withLine(bytes, 12, " 1 2 "), "line 12 is not a number"},
+    };
+    for (const auto& c : cases) {
         LeagueData back = readerStart(d);
-        ASSERT_EQ(parseTeamFile(b, back), TeamFileRead::Read);
-        EXPECT_EQ(teamFileBytes(back, kHeader), bytes);
+        std::string problem;
+        try {
+            parseTeamFile(c.bytes, back, &problem);
+            ADD_FAILURE() << c.name << ": read as sound";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number, kErrInputPastEnd) << c.name;
+        }
+        EXPECT_FALSE(problem.empty()) << c.name;
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
     }
+    // the sound file beside them still reads
+    LeagueData back = readerStart(d);
+    std::string problem = "unchanged";
+    ASSERT_EQ(parseTeamFile(bytes, back, &problem), TeamFileRead::Read);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(teamFileBytes(back, kHeader), bytes);
 }
 
 TEST(TeamFile, NegativeSupplementalBalanceReadsAsZero)

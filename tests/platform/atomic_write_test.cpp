@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
@@ -103,6 +105,82 @@ TEST(AtomicWrite, KillAtAnyMomentLeavesOneWholeVersion)
     ::waitpid(pid, &status, 0);
     std::string now = hlxtest::readFile(f);
     EXPECT_TRUE(now == a || now == b) << "file of " << now.size() << " bytes is neither version";
+}
+
+// A write cut short by the kernel leaves its temporary file, as a kill -9 does.
+fs::path leftoverOfKilledWrite(const fs::path& file)
+{
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        struct rlimit lim = {64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        std::signal(SIGXFSZ, SIG_DFL);
+        atomicWrite(file, std::string(1 << 20, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    for (const auto& e : fs::directory_iterator(file.parent_path()))
+        if (isAtomicWriteTemporary(e.path().filename().string()))
+            return e.path();
+    return {};
+}
+
+// Sets a file's times an hour back, before this test process started.
+void makeOld(const fs::path& p)
+{
+    const struct timespec t[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, p.c_str(), t, AT_SYMLINK_NOFOLLOW);
+}
+
+TEST(AtomicWrite, TemporaryNamesAreKnown)
+{
+    const struct {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".REMNANT.ORF.tmp.Ab12Cd", true}, {".t.tmp.abcdef", true},     {"REMNANT.ORF.tmp.Ab12Cd", false},
+        {".REMNANT.ORF.tmp.Ab12", false},  {".REMNANT.ORF.tmp.Ab-2Cd", false}, {"..tmp.abcdef", false},
+        {".REMNANT.ORF", false},           {".tmp.abcdef", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isAtomicWriteTemporary(c.name), c.temporary) << c.name;
+}
+
+TEST(AtomicWrite, LeftoversOfKilledWritesAreRemovedAndNothingElse)
+{
+    hlxtest::TempDir tmp;
+    fs::path remnant = tmp.write("Leagues/L1/REMNANT.ORF", "old cluster\r\n");
+    fs::path archived = tmp.write("Leagues/L1/Archive/box.csv", "old box\r\n");
+    const fs::path killed = leftoverOfKilledWrite(remnant);
+    ASSERT_FALSE(killed.empty()) << "the killed write left no temporary file";
+    const fs::path killedInArchive = leftoverOfKilledWrite(archived);
+    ASSERT_FALSE(killedInArchive.empty());
+    const fs::path fresh = tmp.write("Leagues/L1/.team.orf.tmp.Zx81qq", "made after this process started");
+    const fs::path noDot = tmp.write("Leagues/L1/team.orf.tmp.abcdef", "not ours");
+    // a write still in progress in a living writer (this process) holds its file
+    AtomicWriteBatch inProgress;
+    ASSERT_TRUE(inProgress.add(tmp / "Leagues/L1/team.orf", "new team"));
+    fs::path held;
+    for (const auto& e : fs::directory_iterator(tmp / "Leagues/L1"))
+        if (e.path() != killed && e.path() != fresh && isAtomicWriteTemporary(e.path().filename().string()))
+            held = e.path();
+    ASSERT_FALSE(held.empty());
+    for (const fs::path& p : {killed, killedInArchive, noDot, held, remnant})
+        makeOld(p);
+
+    EXPECT_EQ(removeLeftoverTemporaries(tmp / "Leagues"), 2);
+
+    const struct {
+        fs::path file;
+        bool kept;
+    } expected[] = {{killed, false}, {killedInArchive, false}, {fresh, true},
+                    {noDot, true},   {held, true},             {remnant, true}};
+    for (const auto& e : expected)
+        EXPECT_EQ(fs::exists(e.file), e.kept) << e.file;
+    EXPECT_EQ(hlxtest::readFile(remnant), "old cluster\r\n");
+    ASSERT_TRUE(inProgress.commit());
+    EXPECT_EQ(hlxtest::readFile(tmp / "Leagues/L1/team.orf"), "new team");
 }
 
 } // namespace

@@ -98,4 +98,20 @@ TEST(ReplayArchiveNames, SafeComponentAndLeagueName)
     EXPECT_EQ(archiveLeagueName("Leagues\\My League\\"), "My_League");
 }
 
+TEST_F(ReplayArchive, ArchiveIsReplacedWholeNeverRewrittenInPlace)
+{
+    auto file = replays({header(3, "Bay City Admirals", "Granton Monarchs", "May14"), play(3, "a")});
+    const fs::path target = tmp_ / "Leagues/My League/Archive/Archive_My_League_May14_Replays.txt";
+    tmp_.write("Leagues/My League/Archive/Archive_My_League_May14_Replays.txt", "the earlier archive\r\n");
+    // a second name for the old file: a rewrite in place would change what it shows
+    const fs::path earlier = tmp_ / "earlier.txt";
+    fs::create_hard_link(target, earlier);
+    makeArchive("Leagues\\My League\\", file.string(), 2, "Bay City Admirals", 1);
+    EXPECT_EQ(archived("May14"), header(1, "Bay City Admirals", "Granton Monarchs", "May14") + "\r\n" +
+                                     play(1, "a") + "\r\n");
+    EXPECT_EQ(hlxtest::readFile(earlier), "the earlier archive\r\n");
+    for (const auto& e : fs::directory_iterator(target.parent_path()))
+        EXPECT_EQ(e.path(), target) << "left behind: " << e.path();
+}
+
 } // namespace

@@ -38,8 +38,15 @@ std::optional<LeagueServerEnv> leagueServerEnv()
     const char* path = std::getenv("HLX_LEAGUE_ENV");
     if (!path || !*path)
         return std::nullopt;
+    return leagueServerEnvFromFile(path);
+}
+
+std::optional<LeagueServerEnv> leagueServerEnvFromFile(const std::string& path)
+{
     LeagueServerEnv env;
     std::ifstream in(path);
+    if (!in)
+        return std::nullopt;
     std::string line;
     while (std::getline(in, line)) {
         auto eq = line.find('=');

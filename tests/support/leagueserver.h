@@ -23,6 +23,8 @@ struct LeagueServerEnv {
 
 // The env file named by HLX_LEAGUE_ENV, or nothing when the variable is unset.
 std::optional<LeagueServerEnv> leagueServerEnv();
+// The env file that tools/league-server/start wrote at `path`.
+std::optional<LeagueServerEnv> leagueServerEnvFromFile(const std::string& path);
 
 // An ODBC connection text for the league database over TLS, verifying the
 // server's certificate against caFile.

@@ -20,16 +20,6 @@ long long linesOf(const std::string& bytes)
     return n;
 }
 
-// The last line of the bytes without its line end.
-std::string lastLine(const std::string& bytes)
-{
-    std::string s = bytes;
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r'))
-        s.pop_back();
-    const size_t nl = s.rfind('\n');
-    return nl == std::string::npos ? s : s.substr(nl + 1);
-}
-
 } // namespace
 
 int checkTeamVerb(int argc, char** argv)
@@ -61,16 +51,15 @@ int checkTeamVerb(int argc, char** argv)
     auto d = std::make_unique<LeagueData>();
     createLeagueArrays(*d);
     d->gMyTeam = team;
+    // the program's own reader: it refuses what the program refuses
     std::string problem;
     try {
-        if (parseTeamFile(bytes, *d) == TeamFileRead::BadVersionHeader)
+        if (parseTeamFile(bytes, *d, &problem) == TeamFileRead::BadVersionHeader)
             problem = "line 4 is not a version header of six builds";
     } catch (...) {
-        const int e = currentErrorNumber();
-        problem = e == 62 ? "the file is cut short" : "run-time error " + std::to_string(e) + " while reading";
+        if (problem.empty())
+            problem = "run-time error " + std::to_string(currentErrorNumber()) + " while reading";
     }
-    if (problem.empty() && lastLine(bytes) != kIntegrityTag)
-        problem = "the last line is not the integrity tag";
     std::string header;
     if (problem.empty()) {
         // line 4, the version header, as the file holds it
@@ -82,11 +71,6 @@ int checkTeamVerb(int argc, char** argv)
             if (!header.empty() && header.back() == '\r')
                 header.pop_back();
         }
-        const long long expected =
-            teamFileLineCount(lineupWidthOf(header), d->brLimit, d->prLimit, d->gNumTeams, d->gRotationSize.get(team));
-        if (expected != linesOf(bytes))
-            problem = "the file has " + std::to_string(linesOf(bytes)) + " lines where its counts make " +
-                      std::to_string(expected);
     }
     if (problem.empty()) {
         // a sound file reads back into the same bytes

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -100,7 +101,8 @@ bool openKeyStoreSession(std::string* why)
             *why = "start-up stopped (its box is shown above)";
         return false;
     }
-    gServerLink.connectTimeoutSeconds = 10;
+    // a tool gives up sooner than the program, unless the settings say sooner still
+    gServerLink.connectTimeoutSeconds = std::min(gServerLink.connectTimeoutSeconds, 10);
     // what the launcher's loading stage opens for every other window: the
     // player databases, the comparison data and the graph anchors
     if (const int err = openReferenceDatabases(); err != 0) {

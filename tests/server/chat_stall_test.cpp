@@ -1,0 +1,94 @@
+// The chat poller against a league server that takes connections but no
+// longer answers (its process stopped): the poll ends, as a failed poll,
+// within the configured time-out.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "frame/globals.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/chat.h"
+#include "support/privateleagueserver.h"
+#include "support/tempdir.h"
+
+namespace {
+
+constexpr int kTimeoutSeconds = 2;
+
+class ServerStalledChat : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (std::getenv("HLX_LEAGUE_ENV"))
+            server_ = new hlxtest::PrivateLeagueServer();
+    }
+    static void TearDownTestSuite()
+    {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!server_)
+            GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
+        ASSERT_TRUE(server_->ok()) << server_->why();
+        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
+        savedLink_ = gServerLink;
+        const hlxtest::LeagueServerEnv& env = server_->env();
+        gServerLink.driver = env.driver;
+        gServerLink.host = env.host;
+        gServerLink.port = env.port;
+        gServerLink.database = env.database;
+        gServerLink.caFile = env.caFile;
+        gServerLink.user = env.adminUser;
+        gServerLink.password = env.adminPassword;
+        gServerLink.connectTimeoutSeconds = kTimeoutSeconds;
+        gServerLink.readTimeoutSeconds = kTimeoutSeconds;
+        gServerLink.writeTimeoutSeconds = kTimeoutSeconds;
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        dbPoolInit();
+        chatResetState();
+        ChatReports quiet;
+        quiet.setText = [](int, const std::string&) {};
+        quiet.setColors = [](int, int, int) {};
+        quiet.addAttachment = [](const std::string&) {};
+        quiet.clearAttachments = [] {};
+        quiet.selectTab = [](int) {};
+        quiet.post = [](int) {};
+        setChatReports(quiet);
+    }
+    void TearDown() override
+    {
+        if (server_)
+            server_->resume();
+        useKitChatReports();
+        chatResetState();
+        SQL_ErrorClearAll();
+        SQL_Shutdown();
+        gServerLink = savedLink_;
+        ::unsetenv("HLX_REGISTRY_DIR");
+    }
+    static hlxtest::PrivateLeagueServer* server_;
+    hlxtest::TempDir tmp_;
+    ServerLinkSettings savedLink_;
+};
+
+hlxtest::PrivateLeagueServer* ServerStalledChat::server_ = nullptr;
+
+TEST_F(ServerStalledChat, PollEndsWithinTheTimeOut)
+{
+    const std::string me = server_->env().adminUser;
+    EXPECT_NE(liveChat(5, 0, me), 0) << "a poll of the running server: " << SQL_ErrorPeekAll();
+    SQL_ErrorClearAll();
+    int result = -7;
+    const bool answered = server_->answersWhileStalled([&] { result = liveChat(5, 0, me); },
+                                                       std::chrono::seconds(kTimeoutSeconds + 3));
+    EXPECT_TRUE(answered) << "the poll did not end within the time-out of a stalled server";
+    EXPECT_EQ(result, 0) << "a poll that reached no server is a failed poll";
+    EXPECT_EQ(gChatBusy.load(), 0);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// A league server of one test binary alone, for tests that must stop the
+// server's process (a server that takes connections but no longer answers).
+// The shared server of HLX_LEAGUE_ENV is never touched.
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "support/leagueserver.h"
+
+namespace hlxtest {
+
+class PrivateLeagueServer {
+public:
+    // Starts the server in a fresh folder (tools/league-server/start); ok()
+    // says whether it came up, why() why not.
+    PrivateLeagueServer();
+    // Lets the process run again, stops the server and removes its folder.
+    ~PrivateLeagueServer();
+    PrivateLeagueServer(const PrivateLeagueServer&) = delete;
+    PrivateLeagueServer& operator=(const PrivateLeagueServer&) = delete;
+
+    bool ok() const { return ok_; }
+    const std::string& why() const { return why_; }
+    const LeagueServerEnv& env() const { return env_; }
+
+    // Stops the server's process (SIGSTOP): connections stay open and new
+    // ones are taken by the kernel, but nothing answers. False when the
+    // process cannot be signalled.
+    bool stall();
+    // Lets it run again (SIGCONT); harmless when it runs.
+    void resume();
+
+    // Stops the server, runs `call` on the calling thread (the GUI thread of
+    // a window test) and lets the server run again. A watchdog lets the
+    // server go when `call` has not returned within `bound`, so that the
+    // call ends; the result then is false (and also when the server could not
+    // be stopped).
+    bool answersWhileStalled(const std::function<void()>& call, std::chrono::milliseconds bound);
+
+private:
+    int serverPid() const;
+    std::string folder_;
+    LeagueServerEnv env_;
+    bool ok_ = false;
+    std::string why_;
+};
+
+} // namespace hlxtest
