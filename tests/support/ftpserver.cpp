@@ -1,5 +1,7 @@
 #include "support/ftpserver.h"
 
+#include "support/wait.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 extern char** environ;
 
@@ -73,23 +74,27 @@ LoopbackServer::LoopbackServer(const std::string& script, const std::vector<std:
     pid_ = pid;
     stdinFd_ = pipeFds[1];
 
-    // Bounded wait for the port file: 20 s at most.
-    for (int i = 0; i < 400; ++i) {
-        std::ifstream in(portFile_);
-        int port = 0;
-        if (in >> port && port > 0) {
-            port_ = port;
-            return;
-        }
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            error_ = script + " ended before it listened";
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The server writes the port file (whole, by a rename) once it listens.
+    bool ended = false;
+    const bool listening = waitFor(
+        [&] {
+            std::ifstream in(portFile_);
+            int port = 0;
+            if (in >> port && port > 0) {
+                port_ = port;
+                return true;
+            }
+            int status = 0;
+            ended = ::waitpid(pid_, &status, WNOHANG) == pid_;
+            return ended;
+        },
+        std::chrono::seconds(20), Pump::None);
+    if (ended) {
+        pid_ = -1;
+        error_ = script + " ended before it listened";
+    } else if (!listening) {
+        error_ = script + " did not listen within 20 s";
     }
-    error_ = script + " did not listen within 20 s";
 }
 
 LoopbackServer::~LoopbackServer()
