@@ -101,7 +101,9 @@ TEST_F(PortalPictures, OnlySecureAddressesAreFetched)
 
 // The banner list, the league picture of the selector and the rotation,
 // against the league server (one test, as they share the table `portal`).
-TEST_F(PortalPictures, ServerBannerOrderFiltersAndRotation)
+using ServerPortalPictures = PortalPictures;
+
+TEST_F(ServerPortalPictures, BannerOrderFiltersAndRotation)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::OwnerAccount account{hlxtest::uniqueName("pb"), "pw" + hlxtest::uniqueName("q")};
