@@ -9,6 +9,7 @@
 #include "frame/startup_fixture.h"
 #include "kit/msgbox.h"
 #include "kit/threads.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -265,14 +266,16 @@ TEST_F(Settings, RefusedCriticalSectionMakesAReadEmpty)
     std::thread other([&] {
         kit::criticalEnter(2);
         held = true;
-        while (!release)
-            std::this_thread::yield();
+        hlxtest::waitFor([&] { return release.load(); }, std::chrono::seconds(20), hlxtest::Pump::None,
+                         std::chrono::milliseconds(1));
         kit::criticalLeave(2);
     });
-    while (!held)
-        std::this_thread::yield();
+    EXPECT_TRUE(hlxtest::waitFor([&] { return held.load(); }, std::chrono::seconds(20), hlxtest::Pump::None,
+                                 std::chrono::milliseconds(1)));
     setSettingsLockWait(20);
+    const long refusedBefore = kit::criticalRefusals(2);
     EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "");
+    EXPECT_GT(kit::criticalRefusals(2), refusedBefore) << "the read never met the held section";
     release = true;
     other.join();
     EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "21");
