@@ -11,9 +11,11 @@
 // the process's own and renamed into place as a whole.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +80,31 @@ inline std::string manifestOf(const fs::path& folder)
     return out;
 }
 
+// Removes what processes that have ended left in the cache folder (their
+// temporary results and own folders, named with their process id), and the
+// results of other generator inputs when `keep` is given.
+inline void sweep(const fs::path& root, const std::string& keep = "")
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(root, ec)) {
+        const std::string name = e.path().filename().string();
+        bool gone = false;
+        // "datafolder-KEY.PID.tmp", "datafolder-KEY.PID.old" and "run-PID-XXXXXX"
+        const size_t dot = name.find('.');
+        const std::string pidText = name.rfind("run-", 0) == 0 ? name.substr(4, name.find('-', 4) - 4)
+                                    : dot == std::string::npos ? std::string()
+                                                               : name.substr(dot + 1, name.find('.', dot + 1) - dot - 1);
+        if (!pidText.empty() && pidText.find_first_not_of("0123456789") == std::string::npos) {
+            const long pid = std::stol(pidText);
+            gone = pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        } else if (!keep.empty() && name.rfind("datafolder-", 0) == 0 && name != keep) {
+            gone = true;
+        }
+        if (gone)
+            fs::remove_all(e.path(), ec);
+    }
+}
+
 inline bool intact(const fs::path& result)
 {
     std::error_code ec;
@@ -102,6 +129,7 @@ inline fs::path result(const datagen::DataFolderOptions& options, std::string* e
         return {};
     }
     std::ofstream(fs::path(mine) / "manifest", std::ios::binary) << manifestOf(o.folder);
+    sweep(root, result.filename().string());
     if (fs::exists(result) && !intact(result)) {
         // a damaged result goes first (processes linking from it keep their links)
         const std::string old = result.string() + "." + std::to_string(::getpid()) + ".old";
@@ -138,7 +166,9 @@ inline std::string cachedDataFolder(const datagen::DataFolderOptions& options)
         }
     };
     static Own own;
-    std::string tmpl = (fs::path(HLX_BINARY_DIR) / "test-cache" / "run-XXXXXX").string();
+    datafolder_cache::sweep(fs::path(HLX_BINARY_DIR) / "test-cache");
+    std::string tmpl =
+        (fs::path(HLX_BINARY_DIR) / "test-cache" / ("run-" + std::to_string(::getpid()) + "-XXXXXX")).string();
     fs::create_directories(fs::path(tmpl).parent_path());
     if (!::mkdtemp(tmpl.data())) {
         ADD_FAILURE() << "cannot make a folder in " << fs::path(tmpl).parent_path();
