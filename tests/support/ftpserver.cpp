@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 extern char** environ;
 
@@ -18,15 +20,27 @@ namespace hlxtest {
 
 std::string pythonWith(const std::string& module)
 {
+    // asked once per module and process
+    static std::mutex lock;
+    static std::map<std::string, std::string> found;
+    std::lock_guard guard(lock);
+    if (auto it = found.find(module); it != found.end())
+        return it->second;
+    std::string python;
+    if (module.empty()) // any interpreter: no need to start one to ask
+        return found[module] = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
     // The distribution's interpreter first: its packages (pyftpdlib) are
     // where the dependency installer puts them.
     for (const char* candidate : {"/usr/bin/python3", "python3"}) {
         std::string cmd = std::string(candidate) + " -c \"import sys" +
                           (module.empty() ? std::string() : ", " + module) + "\" >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == 0)
-            return candidate;
+        if (std::system(cmd.c_str()) == 0) {
+            python = candidate;
+            break;
+        }
     }
-    return "";
+    found[module] = python;
+    return python;
 }
 
 LoopbackServer::LoopbackServer(const std::string& script, const std::vector<std::string>& args,
