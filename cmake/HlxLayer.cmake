@@ -28,12 +28,21 @@ function(hlx_test_folder name)
   endif()
   add_executable(test_${name} ${_src})
   target_link_libraries(test_${name} PRIVATE hlx_testsupport ${T_DEPS})
+  # Every test case becomes a CTest test named "Suite.Test" (parameterised:
+  # "Instantiation/Suite.Test/ParameterName"), labelled with its folder.
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       NO_PRETTY_VALUES NO_PRETTY_TYPES
+                       TEST_LIST test_${name}_cases
+                       PROPERTIES TIMEOUT 600 LABELS "${name}")
   # Tests of the league server share one database: they run one at a time
-  # (the lock), while every other test runs in parallel.
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       TEST_FILTER "-Server*"
-                       PROPERTIES TIMEOUT 600)
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       TEST_FILTER "Server*"
-                       PROPERTIES TIMEOUT 600 RESOURCE_LOCK league_server)
+  # (the lock) and carry the label league_server, while every other test runs
+  # in parallel. The choice is made on the suite's own name, whatever
+  # instantiation prefix or parameter suffix the test name has; it runs after
+  # the discovery above, on the list that discovery made.
+  set(_marks "${CMAKE_CURRENT_BINARY_DIR}/test_${name}_server_marks.cmake")
+  file(GENERATE OUTPUT "${_marks}" CONTENT
+"include(\"${PROJECT_SOURCE_DIR}/cmake/HlxServerTests.cmake\")
+hlx_mark_server_tests(\"${name}\" \"\${test_${name}_cases}\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_marks}")
 endfunction()

@@ -15,6 +15,9 @@ inline constexpr int kCriticalSections = 64; // numbers 1 to 64
 
 void criticalEnter(int number);
 bool criticalTryEnter(int number); // true when entered
+// How often criticalTryEnter found section n held by another thread, since
+// the start of the program.
+long criticalRefusals(int number);
 void criticalLeave(int number);
 
 // Holds critical section n for the life of the guard.

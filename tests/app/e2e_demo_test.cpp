@@ -53,6 +53,8 @@
 #include "windows/portal/form1_controls.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/startup_links.h"
+#include "support/tempdir.h"
+#include "support/wait.h"
 
 extern char** environ;
 
@@ -82,11 +84,7 @@ int run(const std::string& command, std::string* output = nullptr)
 
 std::string shellWord(const std::string& s) { return "'" + s + "'"; }
 
-std::string readFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using hlxtest::readFile;
 
 // The whole road has two minutes: no wait goes past this point.
 std::chrono::steady_clock::time_point gRoadDeadline = std::chrono::steady_clock::time_point::max();
@@ -94,14 +92,10 @@ std::chrono::steady_clock::time_point gRoadDeadline = std::chrono::steady_clock:
 // Pumps the kit until the condition holds; false after `seconds` or at the road's deadline.
 bool pumpUntil(const std::function<bool()>& done, int seconds)
 {
-    const auto end = std::min(std::chrono::steady_clock::now() + std::chrono::seconds(seconds), gRoadDeadline);
-    while (std::chrono::steady_clock::now() < end) {
-        kit::test::waitIdle();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return done();
+    using std::chrono::milliseconds;
+    const auto now = std::chrono::steady_clock::now();
+    const auto left = std::chrono::duration_cast<milliseconds>(std::min(now + std::chrono::seconds(seconds), gRoadDeadline) - now);
+    return hlxtest::waitFor(done, std::max(left, milliseconds(0)), hlxtest::Pump::Events, milliseconds(20));
 }
 
 // What the boxes shown so far said, for a failure's message.
@@ -366,11 +360,13 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
                                  " AND `username` LIKE '" + demo.user + " (Build %' AND `event` = 'Login'";
     bool signedIn = false, ended = false;
     int status = 0;
-    for (int i = 0; i < 1200 && !signedIn && !ended; ++i) { // two minutes at most
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ended = ::waitpid(pid, &status, WNOHANG) == pid;
-        signedIn = demo.scalar(loginSql) != "0";
-    }
+    hlxtest::waitFor(
+        [&] {
+            ended = ::waitpid(pid, &status, WNOHANG) == pid;
+            signedIn = demo.scalar(loginSql) != "0";
+            return signedIn || ended;
+        },
+        std::chrono::minutes(2), hlxtest::Pump::None, std::chrono::milliseconds(100));
     if (!ended) {
         ::kill(pid, SIGTERM);
         ::waitpid(pid, &status, 0);

@@ -25,6 +25,8 @@
 #include "server/leaguelisting.h"
 #include "windows/portal/form1.h"
 #include "windows/portal/startup_links.h"
+#include "support/tempdir.h"
+#include "support/wait.h"
 
 extern char** environ;
 
@@ -66,20 +68,20 @@ pid_t startClient()
 // Waits (at most half a minute) until some process holds the lock file.
 bool lockTakenByOther(const std::filesystem::path& file, pid_t child)
 {
-    for (int i = 0; i < 1500; ++i) {
-        int status = 0;
-        if (::waitpid(child, &status, WNOHANG) == child)
-            return false; // it ended instead
-        int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd >= 0) {
-            const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-            ::close(fd);
-            if (held)
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    bool ended = false, held = false;
+    hlxtest::waitFor(
+        [&] {
+            int status = 0;
+            ended = ::waitpid(child, &status, WNOHANG) == child; // it ended instead
+            int fd = ended ? -1 : ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd >= 0) {
+                held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+                ::close(fd);
+            }
+            return ended || held;
+        },
+        std::chrono::seconds(30), hlxtest::Pump::None, std::chrono::milliseconds(20));
+    return held;
 }
 
 void endClient(pid_t pid)
@@ -171,8 +173,7 @@ TEST(ShippedSecrets, NoPasswordInTheDefaultsFileAndItsHashesNowhereElse)
     EXPECT_GE(values, 8);
     ASSERT_EQ(secrets.size(), 2u);
     auto holds = [&](const std::filesystem::path& file) {
-        std::ifstream f(file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string bytes = hlxtest::readFile(file);
         for (const std::string& s : secrets)
             if (!s.empty() && bytes.find(s) != std::string::npos)
                 return true;

@@ -9,10 +9,37 @@
 #include "frame/startup_fixture.h"
 #include "kit/msgbox.h"
 #include "kit/threads.h"
+#include "support/wait.h"
 
 namespace {
 
 using hlxtest::readFile;
+
+// The default lines of the two files as the program ships them, in list
+// order; the window sizes and the panel place are those of the form limits
+// 260 x 72 that the fixture sets, the update host the shipped defaults file's.
+const std::vector<std::string> kProgramDefaults = {
+    "[INSTALLCODE]=", "[FTPPORT]=21", "[FTPTIMEOUT]=5000", "[FTPDOMAIN]=ftp.halcyrasim.com",
+    "[FTPCONNECTION]=Generic Access", "[FTPUSER]=Generic", "[DISHOME]= 260 x  72", "[DISHOMELOC]=0,0",
+    "[DISPARKS]= 260 x  72", "[DISPARKSLOC]=0,0", "[DISMANAGER]= 260 x  72", "[DISMANAGERLOC]=0,0",
+    "[DISREPORTS]= 260 x  72", "[DISREPORTSLOC]=0,0", "[DISDATABASE]= 260 x  72", "[DISDATABASELOC]=0,0",
+    "[DISBOX]= 260 x  72", "[DISBOXLOC]=0,0", "[DISSCOREBOARD]=25,45", "[DISSCOREBOARDAUTO]=Disabled",
+    "[DISSCOREBOARDLOC]=23,10", "[DISREPLAY]= 260 x  72", "[DISREPLAYLOC]=0,0", "[DISCUSTOMPANELLOC]= 119,010",
+    "[DISHOMETAB]=Upcoming Events", "[DISHOMEROTATOR]=Fade", "[DISPOINTER]=Software Defaults",
+    "[DISIMAGE1]=ai_stadium_1.jpg", "[CUSTOMIMAGE1]=(None)", "[DISTOOLBARSTATE]=Disabled",
+    "[DISTOOLTIPSTATE]=Enabled", "[DISTRANSITION]=Yes", "[DISTRANSPEED]=1", "[TSCAN]=5 minutes",
+    "[DBSHOWDEPTH]=Qualifying Seasons Only", "[DISTEST]=Testing", "[LVROWBG1]=&HF4FBFF", "[LVROWBG2]=&HFFF4F4",
+    "[LVROWFG1]=&H000000", "[LVROWFG2]=&H000000", "[LVROWHLFG]=&H803E02", "[LVROWHLBG]=&HE2E2E2",
+    "[LVBORDER]=&HDEE1E4", "[LVBORDERSTYLE]=Single", "[LVEMPH1BG]=&HF1E8E4", "[LVEMPH1FG]=&H000000",
+    "[LVEMPH2BG]=&HD9FFFF", "[LVEMPH2FG]=&H000000", "[LVEMPH3BG]=&HDFDFFF", "[LVEMPH3FG]=&H000000",
+    "[LVEMPH4BG]=&HE8F9EB", "[LVEMPH4FG]=&H000000", "[LVFONT]=Calibri,12,L+V,0"};
+
+const std::vector<std::string> kLeagueDefaults = {
+    "[TMBGCOL1]=&H5A3E25", "[TMBGCOL2]=&H6D614B", "[TMTRACK1]=&H9A8663", "[TMTRACK2]=&HD8D2CD",
+    "[ARCHREPLAY]=0 - No", "[AUTOOFFERS]=1 - Yes", "[ROTATORCONTENT]=My Games Only", "[THEMES]=Default",
+    "[PRINTABLES]=0 - No", "[HEADER]=hlx_header_black.bmp", "[LOCCUSTOMIMAGE1]=(None)",
+    "[TMFONT]=Impossible - 500", "[TMFONTSIZE]=22", "[TMSUFFIX]=Dozidevo Club", "[TMCASE]=Upper",
+    "[THEMEVERSION]=1.0"};
 
 class Settings : public ::testing::Test {
 protected:
@@ -42,11 +69,11 @@ protected:
 TEST_F(Settings, FreshProgramFileHoldsTheDefaultLinesInListOrder)
 {
     EXPECT_EQ(settings("[DISPOINTER]", "", "G", 0), "Software Defaults");
-    const std::vector<std::string> d = settingsDefaults("G");
-    ASSERT_EQ(d.size(), 53u);
-    EXPECT_EQ(readFile(fileG()), lines(d));
-    EXPECT_EQ(d.front(), "[INSTALLCODE]=");
-    EXPECT_EQ(d.back(), "[LVFONT]=Calibri,12,L+V,0");
+    ASSERT_EQ(kProgramDefaults.size(), 53u);
+    EXPECT_EQ(settingsDefaults("G"), kProgramDefaults);
+    EXPECT_EQ(readFile(fileG()), lines(kProgramDefaults));
+    ASSERT_EQ(kLeagueDefaults.size(), 16u);
+    EXPECT_EQ(settingsDefaults("L"), kLeagueDefaults);
 }
 
 TEST_F(Settings, WindowSizeAndPanelDefaultsFollowTheFormLimits)
@@ -113,7 +140,7 @@ TEST_F(Settings, KeyNeverMatchesALongerKey)
 
 TEST_F(Settings, IdenticalLinesCollapseAndSameKeyLinesWithOtherValuesStay)
 {
-    std::vector<std::string> d = settingsDefaults("G");
+    std::vector<std::string> d = kProgramDefaults;
     d.insert(d.begin() + 5, "[DISTRANSPEED]=1");   // identical to the default line: goes
     d.insert(d.begin() + 2, "[DISPOINTER]=Windows Defaults"); // same key, other value: stays
     writeG(lines(d));
@@ -133,7 +160,7 @@ TEST_F(Settings, IdenticalLinesCollapseAndSameKeyLinesWithOtherValuesStay)
 
 TEST_F(Settings, FileOfMoreThanHundredLinesIsCutToItsFirstHundred)
 {
-    std::vector<std::string> v = settingsDefaults("G");
+    std::vector<std::string> v = kProgramDefaults;
     for (int i = 54; i <= 120; ++i)
         v.push_back("[EXTRA" + std::to_string(i) + "]=" + std::to_string(i));
     writeG(lines(v));
@@ -143,7 +170,7 @@ TEST_F(Settings, FileOfMoreThanHundredLinesIsCutToItsFirstHundred)
 
 TEST_F(Settings, ShortFileGetsTheRemainingDefaultsAtTheNextWrite)
 {
-    const std::vector<std::string> d = settingsDefaults("G");
+    const std::vector<std::string>& d = kProgramDefaults;
     writeG(lines(d, 0, 20));
     EXPECT_EQ(settings("[LVFONT]", "", "G", 0), "Calibri,12,L+V,0");
     EXPECT_EQ(readFile(fileG()), lines(d, 0, 20)) << "a read does not rewrite";
@@ -155,7 +182,7 @@ TEST_F(Settings, ShortFileGetsTheRemainingDefaultsAtTheNextWrite)
 
 TEST_F(Settings, ShortFileDoesNotGetASecondLineOfAKeyItHolds)
 {
-    std::vector<std::string> v = settingsDefaults("G");
+    std::vector<std::string> v = kProgramDefaults;
     v.erase(v.begin() + 3);                      // one line fewer than the defaults
     v[10] = "[LVFONT]=DejaVu Sans,11,L+V,0";         // the owner's font, out of list order
     v.pop_back();                                // the default [LVFONT] line at the end
@@ -167,7 +194,7 @@ TEST_F(Settings, ShortFileDoesNotGetASecondLineOfAKeyItHolds)
 
 TEST_F(Settings, DefaultsPassInsertsMissingKeysAtTheTopInReverseListOrder)
 {
-    std::vector<std::string> d = settingsDefaults("G");
+    std::vector<std::string> d = kProgramDefaults;
     std::vector<std::string> v(d.begin(), d.end());
     v.erase(v.begin() + 30); // [DISTOOLTIPSTATE]
     v.erase(v.begin() + 26); // [DISPOINTER]
@@ -187,7 +214,7 @@ TEST_F(Settings, LeagueScopeKeepsItsOwnFileInTheLeagueFolder)
     gLeagueDir = "Leagues\\ALPHA\\";
     EXPECT_EQ(settings("[]", "", "L", 0), "");
     const std::filesystem::path league = env.dir.path() / "data" / "Leagues" / "ALPHA" / "settings.hlx";
-    EXPECT_EQ(readFile(league), lines(settingsDefaults("L")));
+    EXPECT_EQ(readFile(league), lines(kLeagueDefaults));
     settings("[TMSUFFIX]", "Nine", "L", 0);
     EXPECT_EQ(settings("[TMSUFFIX]|[AUTOOFFERS]", "", "L", 0), "Nine|1 - Yes");
     EXPECT_FALSE(std::filesystem::exists(fileG()));
@@ -239,14 +266,16 @@ TEST_F(Settings, RefusedCriticalSectionMakesAReadEmpty)
     std::thread other([&] {
         kit::criticalEnter(2);
         held = true;
-        while (!release)
-            std::this_thread::yield();
+        hlxtest::waitFor([&] { return release.load(); }, std::chrono::seconds(20), hlxtest::Pump::None,
+                         std::chrono::milliseconds(1));
         kit::criticalLeave(2);
     });
-    while (!held)
-        std::this_thread::yield();
+    EXPECT_TRUE(hlxtest::waitFor([&] { return held.load(); }, std::chrono::seconds(20), hlxtest::Pump::None,
+                                 std::chrono::milliseconds(1)));
     setSettingsLockWait(20);
+    const long refusedBefore = kit::criticalRefusals(2);
     EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "");
+    EXPECT_GT(kit::criticalRefusals(2), refusedBefore) << "the read never met the held section";
     release = true;
     other.join();
     EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "21");

@@ -10,6 +10,7 @@
 #include "kit/forms.h"
 #include "kit/threads.h"
 #include "kit_fixture.h"
+#include "support/wait.h"
 
 using namespace kittest;
 
@@ -31,11 +32,13 @@ protected:
 };
 
 // Pumps the GUI thread until every worker has finished, then until the queue is idle.
-void pumpUntil(const std::atomic<int>& finished, int workers)
+// Pumps the GUI thread until every worker has finished (false on the bound).
+bool pumpUntil(const std::atomic<int>& finished, int workers)
 {
-    while (finished.load() < workers)
-        kit::doEvents();
+    const bool done = hlxtest::waitFor([&] { return finished.load() >= workers; }, std::chrono::seconds(120),
+                                       hlxtest::Pump::Events, std::chrono::milliseconds(1));
     kit::test::waitIdle();
+    return done;
 }
 
 } // namespace
@@ -60,7 +63,7 @@ TEST_F(KitThreads, EveryPostedEventArrivesOnTheGuiThreadInOrderPerThread)
                 kit::post("Form94", w + 1, kit::EvPosted, i);
             finished.fetch_add(1);
         });
-    pumpUntil(finished, kWorkers);
+    EXPECT_TRUE(pumpUntil(finished, kWorkers)) << "the workers did not finish";
     for (auto& t : workers)
         t.join();
     kit::test::waitIdle();
@@ -99,7 +102,7 @@ TEST_F(KitThreads, CallsOfOneWorkerRunInTheOrderItMadeThem)
             kit::post("FORM94", 200 + w, kit::EvPosted, 0);
             finished.fetch_add(1);
         });
-    pumpUntil(finished, kWorkers);
+    EXPECT_TRUE(pumpUntil(finished, kWorkers)) << "the workers did not finish";
     for (auto& t : workers)
         t.join();
     kit::test::waitIdle();
@@ -121,7 +124,7 @@ TEST_F(KitThreads, AReadFromAWorkerWaitsForTheGuiThreadsAnswer)
         existsForWorker = kit::formExists("FORM94");
         finished.fetch_add(1);
     });
-    pumpUntil(finished, 1);
+    EXPECT_TRUE(pumpUntil(finished, 1)) << "the workers did not finish";
     worker.join();
     EXPECT_EQ(seenByWorker, "typed by worker");
     EXPECT_TRUE(existsForWorker);
@@ -139,7 +142,7 @@ TEST_F(KitThreads, SendFromAWorkerReturnsTheProgramsCancelFlag)
         answer = kit::send("FORM94", 255, kit::EvClick, 1);
         finished.fetch_add(1);
     });
-    pumpUntil(finished, 1);
+    EXPECT_TRUE(pumpUntil(finished, 1)) << "the workers did not finish";
     worker.join();
     EXPECT_EQ(answer, 7);
 }

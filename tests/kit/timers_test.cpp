@@ -7,6 +7,7 @@
 #include "kit/forms.h"
 #include "kit/timers.h"
 #include "kit_fixture.h"
+#include "support/wait.h"
 
 using namespace kittest;
 
@@ -18,12 +19,7 @@ class KitTimers : public KitTest {};
 template <class Cond>
 bool pumpUntil(Cond cond)
 {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!cond() && std::chrono::steady_clock::now() < limit) {
-        kit::doEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return cond();
+    return hlxtest::waitFor(cond, std::chrono::seconds(20), hlxtest::Pump::Events, std::chrono::milliseconds(1));
 }
 } // namespace
 

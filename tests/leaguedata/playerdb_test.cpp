@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -249,17 +251,29 @@ TEST_F(PlayerDb, CareerGetFailureShowsItsBoxOnTheLauncher)
 TEST_F(PlayerDb, CareerGetWaitsForAnotherOpenerInsteadOfFailing)
 {
     dir_.write("dat/career.db", valueFile(8 * 10, {{8, 321}}));
-    // Another opener holds career.db without sharing for a moment.
+    // Another opener holds career.db without sharing until the reader has
+    // been refused once: the reader's open, refused lock and close of the
+    // file are seen as the file's first close.
     const auto path = (dir_ / "dat/career.db").string();
     int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    std::thread release([fd] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, path.c_str(), IN_CLOSE_NOWRITE), 0);
+    std::atomic<bool> refusedOnce{false};
+    std::thread release([&] {
+        pollfd p{watch, POLLIN, 0};
+        if (::poll(&p, 1, 20000) == 1) { // the bound only keeps a broken reader from hanging the suite
+            alignas(inotify_event) char events[4096];
+            refusedOnce = ::read(watch, events, sizeof events) > 0;
+        }
         ::close(fd);
     });
     EXPECT_EQ(careerGet(1, 2, 1), 321);
     release.join();
+    ::close(watch);
+    EXPECT_TRUE(refusedOnce) << "the reader never met the other opener's lock";
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 

@@ -21,6 +21,7 @@
 #include "leaguedata/teamfile_fixture.h"
 #include "leaguedata/teamaccess_fixture.h"
 #include "support/tempdir.h"
+#include "support/wait.h"
 
 namespace fs = std::filesystem;
 using hlxtest::fillTeamElements;
@@ -278,12 +279,17 @@ TEST_F(TeamAccess, WriteTeamWithoutInstalledBuildsIsRefused)
 
 TEST_F(TeamAccess, WriteWaitsWhileSectionFiveIsHeld)
 {
-    std::atomic<bool> released{false};
+    // The holder keeps the section until the writer has been refused it
+    // once, and the file must not appear before then.
+    std::atomic<bool> released{false}, writtenWhileHeld{false}, refused{false};
     std::promise<void> entered;
+    const long refusalsBefore = kit::criticalRefusals(kTeamWriteSection);
     std::thread holder([&] {
         kit::criticalEnter(kTeamWriteSection);
         entered.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        refused = hlxtest::waitFor([&] { return kit::criticalRefusals(kTeamWriteSection) > refusalsBefore; },
+                                   std::chrono::seconds(20), hlxtest::Pump::None);
+        writtenWhileHeld = fs::exists(teamFile());
         released = true;
         kit::criticalLeave(kTeamWriteSection);
     });
@@ -291,6 +297,8 @@ TEST_F(TeamAccess, WriteWaitsWhileSectionFiveIsHeld)
     bool written = writeTeamDH(0, "", d, kBuilds);
     bool releasedBeforeWrite = released.load();
     holder.join();
+    EXPECT_TRUE(refused) << "the writer never met the held section";
+    EXPECT_FALSE(writtenWhileHeld);
     EXPECT_TRUE(written);
     EXPECT_TRUE(releasedBeforeWrite);
     EXPECT_TRUE(fs::exists(teamFile()));

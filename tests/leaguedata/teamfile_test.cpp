@@ -7,6 +7,7 @@
 #include "leaguedata/teamfile_fixture.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
+#include "support/casename.h"
 
 using hlxtest::countLines;
 using hlxtest::fillTeamElements;
@@ -70,7 +71,11 @@ TEST_P(TeamFileShapes, LineCountFollowsSlotsTeamsAndRotation)
 INSTANTIATE_TEST_SUITE_P(Shapes, TeamFileShapes,
                          ::testing::Values(TeamShape{24, 21, 17, 3, 5}, TeamShape{2, 5, 4, 1, 3},
                                            TeamShape{12, 21, 17, 12, 11}, TeamShape{24, 21, 17, 24, 0},
-                                           TeamShape{1, 0, 0, 1, 4}));
+                                           TeamShape{1, 0, 0, 1, 4}),
+                         hlxtest::casesNamedBy([](const TeamShape& s) {
+                             return "teams" + std::to_string(s.teams) + "_br" + std::to_string(s.brLimit) + "_pr" +
+                                    std::to_string(s.prLimit) + "_rotation" + std::to_string(s.rotation);
+                         }));
 
 // Where single elements land, counted from the line table (T teams, R
 // rotation depth, B batter and P pitcher slots).

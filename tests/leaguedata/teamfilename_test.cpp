@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "leaguedata/teamfilename.h"
+#include "support/casename.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"FR ", ""},
                       // one pass from the left: what a removal joins is not searched again
                       NameCase{"FFR R Oaks", "FR Oaks"},
-                      NameCase{"Sao \xe3 FR Paulo", "Sao \xe3 Pa"}));
+                      NameCase{"Sao \xe3 FR Paulo", "Sao \xe3 Pa"}),
+    hlxtest::casesNamedBy([](const NameCase& c) { return std::string(c.teamName); }));
 
 TEST(TeamFileNameRule, CleaningTheNameFirstGivesTheSameFileName)
 {

@@ -9,26 +9,20 @@
 #include <sstream>
 
 #include "platform/https.h"
-#include "platform/https_testserver.h"
+#include "support/httpsserver.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using hlxtest::readFile;
 
 class HttpsDownload : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        server_ = std::make_unique<hlxtest::HttpsTestServer>(tmp_.path() / "www", tmp_.path() / "tls");
+        server_ = std::make_unique<hlxtest::HttpsTestServer>(tmp_.path() / "www");
         ASSERT_TRUE(server_->error().empty()) << server_->error();
         fs::create_directories(tmp_.path() / "out");
     }
@@ -64,7 +58,7 @@ TEST_F(HttpsDownload, FileArrivesByteIdentical)
     HttpsDownloadResult r = httpsDownloadFile(server_->url("banner.png"), target.string(), trusted());
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.status, 200);
-    EXPECT_EQ(readAll(target), bytes);
+    EXPECT_EQ(readFile(target), bytes);
     EXPECT_EQ(filesInOut(), 1u);
 }
 
@@ -102,7 +96,7 @@ TEST_F(HttpsDownload, FailedFetchKeepsTheOldFile)
     HttpsDownloadResult r = httpsDownloadFile(server_->url("none.png"), target.string(), trusted());
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 404);
-    EXPECT_EQ(readAll(target), "old");
+    EXPECT_EQ(readFile(target), "old");
 }
 
 TEST_F(HttpsDownload, RaisedAbortFlagStopsTheTransfer)

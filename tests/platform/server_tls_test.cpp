@@ -7,6 +7,7 @@
 
 #include "support/leagueserver.h"
 #include "support/tempdir.h"
+#include "support/httpsserver.h"
 
 TEST(ServerTls, ConnectsOverTlsWithTheLeagueCa)
 {
@@ -21,13 +22,10 @@ TEST(ServerTls, ConnectsOverTlsWithTheLeagueCa)
 TEST(ServerTls, RefusesAServerNotSignedByTheCa)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    hlxtest::TempDir tmp;
-    // a CA of its own, which did not sign the league server's certificate
-    std::string ca = (tmp / "other-ca.pem").string();
-    std::string key = (tmp / "other-key.pem").string();
-    std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=other -keyout " + key +
-                      " -out " + ca + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    // the tests' own self-signed certificate: a CA that did not sign the league server's certificate
+    const hlxtest::TestCertificate& other = hlxtest::testCertificate();
+    ASSERT_EQ(other.error, "");
+    const std::string ca = other.cert.string();
     std::string why = hlxtest::tryConnect(hlxtest::connectionText(env, env.adminUser, env.adminPassword, ca));
     EXPECT_NE(why.find("certificate"), std::string::npos) << "a foreign server certificate was not refused: " << why;
 }

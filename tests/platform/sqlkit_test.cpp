@@ -5,6 +5,7 @@
 #include "platform/sqltext.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
+#include "support/httpsserver.h"
 
 #include <cstdlib>
 #include <thread>
@@ -144,12 +145,10 @@ TEST_F(ServerSqlKit, ServerCertificateOfAnotherAuthorityIsRefused)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-    hlxtest::TempDir dir;
-    const std::string ca = (dir / "ca.pem").string();
-    const std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj '/CN=foreign CA' -keyout '" +
-                            (dir / "key.pem").string() + "' -out '" + ca + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    gServerLink.caFile = ca;
+    // the tests' own self-signed certificate: an authority that did not sign the server's
+    const hlxtest::TestCertificate& foreign = hlxtest::testCertificate();
+    ASSERT_EQ(foreign.error, "");
+    gServerLink.caFile = foreign.cert.string();
     ASSERT_EQ(SQL_Init(20, 3), 0);
     int n = kDb;
     EXPECT_EQ(dbOpen(n, kConnRead), 0);

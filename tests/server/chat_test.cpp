@@ -16,6 +16,7 @@
 #include "server/chat.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
+#include "support/wait.h"
 
 namespace fs = std::filesystem;
 
@@ -494,8 +495,8 @@ TEST_F(ServerChat, StoppingThePollerAtAnyMomentEndsIt)
     // a fresh poller still loads the chat
     chatResetState();
     ASSERT_TRUE(chatThreadStart());
-    for (int i = 0; i < 500 && chatState().general.find("hello") == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(hlxtest::waitFor([] { return chatState().general.find("hello") != std::string::npos; },
+                                 std::chrono::seconds(10), hlxtest::Pump::None));
     chatThreadStop();
     chatThreadJoinAll();
     EXPECT_NE(chatState().general.find("hello"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
 #include "server/leaguecluster.h"
+#include "support/casename.h"
 
 namespace {
 
@@ -41,7 +42,11 @@ TEST_P(LeagueClusterCount, GeneratedClusterHasTheLinesOfItsCounts)
 INSTANTIATE_TEST_SUITE_P(ClusterCounts, LeagueClusterCount,
                          ::testing::Values(CountCase{1, 0, 0, 3, 6770}, CountCase{2, 0, 0, 11, 270 + 48 + 2 * 6473 + 22},
                                            CountCase{24, 21, 17, 5, 270 + 576 + 24 * (4601 + 22374 + 15390) + 120},
-                                           CountCase{3, 10, 8, 0, 270 + 72 + 3 * (4601 + 11187 + 7695)}));
+                                           CountCase{3, 10, 8, 0, 270 + 72 + 3 * (4601 + 11187 + 7695)}),
+                         hlxtest::casesNamedBy([](const CountCase& c) {
+                             return "teams" + std::to_string(c.teams) + "_br" + std::to_string(c.brLimit) + "_pr" +
+                                    std::to_string(c.prLimit) + "_rotation" + std::to_string(c.rotation);
+                         }));
 
 TEST(LeagueCluster, ReadBackGivesTheBlocksAsWritten)
 {

@@ -8,6 +8,7 @@
 #include "server/leagueloader.h"
 #include "server/packetimport.h"
 #include "server/sendqueue.h"
+#include "support/casename.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ TEST_P(ServerLeagueLoaderQueue, PendingUploadsFollowTheQueueOfTheLoadedLeague)
 
 INSTANTIATE_TEST_SUITE_P(Queues, ServerLeagueLoaderQueue,
                          ::testing::Values(QueueCase{"C|", true}, QueueCase{"Z|", false}, QueueCase{"", false},
-                                           QueueCase{"C|Z|", false}));
+                                           QueueCase{"C|Z|", false}),
+                         hlxtest::casesNamedBy([](const QueueCase& c) { return std::string("queue_") + c.queue; }));
 
 } // namespace

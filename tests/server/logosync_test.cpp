@@ -13,6 +13,7 @@
 #include "server/logosync.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
+#include "support/bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -30,18 +31,6 @@ TEST(LogoFileName, OnlyASingleSafeComponentPasses)
                           {"..", false},          {"", false},               {std::string("a\nb.png"), false}};
     for (const Case& c : cases)
         EXPECT_EQ(logoFileNameSafe(c.name), c.safe) << c.name;
-}
-
-// A hex literal of the bytes, for the administrator's fixture statements.
-std::string hexOf(const std::string& bytes)
-{
-    static const char* d = "0123456789ABCDEF";
-    std::string h = "0x";
-    for (unsigned char c : bytes) {
-        h += d[c >> 4];
-        h += d[c & 15];
-    }
-    return h;
 }
 
 class ServerLogoSync : public ::testing::Test {
@@ -65,15 +54,16 @@ protected:
     void upload(int team, const std::string& name, const std::string& bytes)
     {
         hlxtest::adminExec(*env_, "INSERT INTO `logos` (`league`,`team`,`name`,`file`) VALUES ('" + alias_ + "'," +
-                                      std::to_string(team) + ",'" + name + "'," + hexOf(bytes) + ")");
+                                      std::to_string(team) + ",'" + name + "'," + hlxtest::sqlBytes(bytes) + ")");
     }
     fs::path archive() const { return tmp_ / "Leagues" / alias_ / "Archive"; }
-    void pass()
+    void pass() { pass(job_); }
+    void pass(const LogoSyncJob& job)
     {
         // as the thread runs it: its own SQL kit thread slot, one pass
-        std::thread t([this] {
+        std::thread t([&job] {
             SQL_Thread(1, 8);
-            logoSyncPass(job_);
+            logoSyncPass(job);
             SQL_Thread(0, 8);
         });
         t.join();
@@ -158,9 +148,21 @@ TEST_F(ServerLogoSync, UnsafeNamesAndOtherFilesAreRefused)
 
 TEST_F(ServerLogoSync, NoLeagueOrNoTeamsDoesNothing)
 {
-    LogoSyncJob empty;
-    logoSyncPass(empty); // returns at once, before any connection
-    EXPECT_TRUE(archiveNames().empty());
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    point(env);
+    upload(1, "bears.png", std::string(40, 'b'));
+    LogoSyncJob noLeague = job_;
+    noLeague.alias.clear();
+    LogoSyncJob noTeams = job_;
+    noTeams.teams = 0;
+    for (const auto& [what, job] : {std::pair{"no league", noLeague}, std::pair{"no teams", noTeams}}) {
+        pass(job);
+        EXPECT_TRUE(archiveNames().empty()) << what;
+    }
+    // the same league with its teams does fetch the logo
+    pass();
+    const auto names = archiveNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "bears.png"), names.end());
 }
 
 } // namespace

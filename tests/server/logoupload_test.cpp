@@ -10,6 +10,7 @@
 #include "server/logoupload.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
+#include "support/bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -109,17 +110,6 @@ protected:
     hlxtest::TempDir tmp_;
 };
 
-std::string hexOf(const std::string& bytes)
-{
-    static const char* d = "0123456789ABCDEF";
-    std::string h;
-    for (unsigned char c : bytes) {
-        h += d[c >> 4];
-        h += d[c & 15];
-    }
-    return h;
-}
-
 TEST_F(ServerLogoUpload, StoresOneRowWithTheBytesAndLeavesOtherTeams)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -137,10 +127,10 @@ TEST_F(ServerLogoUpload, StoresOneRowWithTheBytesAndLeavesOtherTeams)
     const auto team3 = rows(admin, 3);
     ASSERT_EQ(team3.size(), 1u);
     EXPECT_EQ(team3[0][0], "St.-Louis-Browns.png");
-    EXPECT_EQ(team3[0][2], hexOf(second));
+    EXPECT_EQ(team3[0][2], hlxtest::hexOf(second));
     const auto team4 = rows(admin, 4);
     ASSERT_EQ(team4.size(), 1u);
-    EXPECT_EQ(team4[0][2], hexOf(first));
+    EXPECT_EQ(team4[0][2], hlxtest::hexOf(first));
     EXPECT_EQ(gDbConnBusy[kSpareSlot] + gDbConnBusy[2] + gDbConnBusy[3] + gDbConnBusy[5] + gDbConnBusy[6], 0)
         << "the slot is freed again";
 }
@@ -159,7 +149,7 @@ TEST_F(ServerLogoUpload, AFailedInsertKeepsTheOldLogoRow)
     const auto team2 = rows(admin, 2);
     ASSERT_EQ(team2.size(), 1u) << "the delete was rolled back with the insert";
     EXPECT_EQ(team2[0][0], "Kept.png");
-    EXPECT_EQ(team2[0][2], hexOf(old));
+    EXPECT_EQ(team2[0][2], hlxtest::hexOf(old));
 }
 
 TEST_F(ServerLogoUpload, RefusedFilesSendNothing)

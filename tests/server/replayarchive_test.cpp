@@ -55,8 +55,13 @@ TEST_F(ReplayArchive, OwnGamesAreCopiedAndNumberedInOrder)
 TEST_F(ReplayArchive, NoGameOfTheOwnerCreatesNoFile)
 {
     auto file = replays({header(13, "Port Ellis Pilots", "Riverside Grays", "May10"), play(13, "c")});
-    makeArchive("Leagues\\My League\\", file.string(), 2, "Bay City Admirals", 1);
-    EXPECT_FALSE(fs::exists(tmp_ / "Leagues/My League/Archive/Archive_My_League_May10_Replays.txt"));
+    EXPECT_EQ(makeArchive("Leagues\\My League\\", file.string(), 2, "Bay City Admirals", 1), "");
+    const fs::path archiveFolder = tmp_ / "Leagues/My League/Archive";
+    EXPECT_TRUE(!fs::exists(archiveFolder) || fs::is_empty(archiveFolder));
+    // the same file for the owner of one of its teams is archived
+    EXPECT_EQ(makeArchive("Leagues\\My League\\", file.string(), 2, "Riverside Grays", 1), "");
+    EXPECT_EQ(archived("May10"), header(1, "Port Ellis Pilots", "Riverside Grays", "May10") + "\r\n" +
+                                     play(1, "c") + "\r\n");
 }
 
 TEST_F(ReplayArchive, KeyTwiceInAHeaderDoesNotSelectTheGame)

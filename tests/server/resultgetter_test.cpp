@@ -13,6 +13,7 @@
 #include "server/packetimport.h"
 #include "server/resultgetter.h"
 #include "server/sendqueue.h"
+#include "support/casename.h"
 
 namespace {
 
@@ -188,7 +189,8 @@ TEST_P(ServerResultGetterTwoSets, OwnerChoosesBetweenRolloverAndChampionship)
 
 INSTANTIATE_TEST_SUITE_P(Answers, ServerResultGetterTwoSets,
                          ::testing::Values(TwoSetsCase{"Champs", 1, true}, TwoSetsCase{"Rollover", 2, false},
-                                           TwoSetsCase{"Cancel", 0, false}));
+                                           TwoSetsCase{"Cancel", 0, false}),
+                         hlxtest::casesNamedBy([](const TwoSetsCase& c) { return std::string(c.answer); }));
 
 TEST_F(ServerResultGetter, DownloadKilledHalfWayLeavesNoPacketAndTheNextRunSucceeds)
 {

@@ -13,6 +13,7 @@
 #include "server/resultsarchive.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
+#include "support/bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -176,17 +177,6 @@ TEST_F(BoxArchive, EmptyArchiveListsNothing)
 
 // ---- Against the league server -------------------------------------------------------
 
-std::string hexOf(const std::string& bytes)
-{
-    static const char* d = "0123456789ABCDEF";
-    std::string h = "0x";
-    for (unsigned char c : bytes) {
-        h += d[c >> 4];
-        h += d[c & 15];
-    }
-    return bytes.empty() ? "''" : h;
-}
-
 class ServerResultsArchive : public BoxArchive {
 protected:
     void SetUp() override
@@ -214,8 +204,8 @@ protected:
              const std::string& packetBytes, const std::string& boxBytes)
     {
         hlxtest::adminExec(*env_, "INSERT INTO `archive8` (`league`,`packet_name`,`box_name`,`packet_blob`,`box_blob`) "
-                                  "VALUES ('" + league + "','" + packet + "','" + box + "'," + hexOf(packetBytes) +
-                                      "," + hexOf(boxBytes) + ")");
+                                  "VALUES ('" + league + "','" + packet + "','" + box + "'," + hlxtest::sqlBytes(packetBytes) +
+                                      "," + hlxtest::sqlBytes(boxBytes) + ")");
     }
     fs::path league() const { return tmp_ / "Leagues" / "Alpha"; }
 

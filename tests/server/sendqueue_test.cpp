@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "server/sendqueue.h"
 #include "support/tempdir.h"
+#include "support/casename.h"
 
 #include <cstdlib>
 #include <thread>
@@ -73,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"dates", "L", "C|", "C|L|", "C|L|"}, AddCase{"dates", "P", "", "P|", "P|"},
                       AddCase{"dates", "E", "", "E|", "E|"}, AddCase{"dates", "N", "", "N|", "N|"},
                       AddCase{"transactions=2", "Z", "C|", "C|Z|", "C|Z|"}, AddCase{"draft=1", "X", "C|", "", "C|"},
-                      AddCase{"draft=1", "", "C|", "", "C|"}));
+                      AddCase{"draft=1", "", "C|", "", "C|"}),
+    hlxtest::casesNamedBy([](const AddCase& c) {
+        return std::string(c.phase) + "_add_" + (*c.code ? c.code : "nothing") + "_to_" + c.before;
+    }));
 
 struct DeleteCase {
     const char* before;
@@ -94,7 +98,10 @@ TEST_P(SendQueueDelete, RemovesTheCodeAndTidiesTheSeparators)
 INSTANTIATE_TEST_SUITE_P(Queues, SendQueueDelete,
                          ::testing::Values(DeleteCase{"C|D|", "C", "D|"}, DeleteCase{"D|", "D", ""},
                                            DeleteCase{"C|D|B|", "D", "C|B|"}, DeleteCase{"C|D|", "L", "C|D|"},
-                                           DeleteCase{"Z|C|", "Z", "C|"}, DeleteCase{"", "C", ""}));
+                                           DeleteCase{"Z|C|", "Z", "C|"}, DeleteCase{"", "C", ""}),
+                         hlxtest::casesNamedBy([](const DeleteCase& c) {
+                             return std::string("delete_") + c.code + "_from_" + c.before;
+                         }));
 
 TEST_F(SendQueue, DeletingTheLastCodeClearsThePendingSend)
 {

@@ -5,6 +5,7 @@
 #include "platform/sqltext.h"
 #include "server/sqlstatements.h"
 #include "support/sqlfixture_server.h"
+#include "support/wait.h"
 
 #include <chrono>
 #include <thread>
@@ -218,14 +219,13 @@ TEST_F(ServerSqlStatements, DeadlockVictimIsRunOnceMoreAndSucceeds)
         result = MySQL_UpdateSetWhere(table_, "v", "7", "`id` IN (1, 2)", 0, "`id`", false);
     });
     hlxtest::FixtureConnection watcher(env);
-    bool waiting = false;
-    for (int i = 0; i < 1000 && !waiting; ++i) {
-        // only the builder's own connection counts: other tests share the server
-        waiting = watcher.scalar("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
-                                 "AND trx_mysql_thread_id = " + builderConnection) == "1";
-        if (!waiting)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const bool waiting = hlxtest::waitFor(
+        [&] {
+            // only the builder's own connection counts: other tests share the server
+            return watcher.scalar("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
+                                  "AND trx_mysql_thread_id = " + builderConnection) == "1";
+        },
+        std::chrono::seconds(10), hlxtest::Pump::None);
     ASSERT_TRUE(waiting) << "the builder's statement never waited for the row lock";
     // crossing the locks: the lighter transaction (the builder's) is chosen as the victim
     other.exec("UPDATE " + t() + " SET `v` = `v` + 100 WHERE `id` = 1");

@@ -11,7 +11,9 @@
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "upload_reports.h"
+#include "support/casename.h"
 
+#include <cstring>
 #include <future>
 
 namespace {
@@ -135,7 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
     Offers, ServerTradeScanStatus,
     ::testing::Values(StatusCase{false, 1, "T,p,{SE}{AC}", true}, StatusCase{true, 1, "T,p,{SE}{WI}", true},
                       StatusCase{true, 1, "T,p,{SE}{RE}", false}, StatusCase{true, 1, "T,p,{WI}{SE}{WI}", false},
-                      StatusCase{true, 0, "T,p,{SE}", false}, StatusCase{false, 0, "T,p,{SE}", false}));
+                      StatusCase{true, 0, "T,p,{SE}", false}, StatusCase{false, 0, "T,p,{SE}", false}),
+    hlxtest::casesNamedBy([](const StatusCase& c) {
+        // "T,p,{SE}{AC}" gives "SE_AC"
+        std::string statuses;
+        for (const char* p = std::strchr(c.tradeStr, '{'); p && *p; ++p)
+            if (*p != '{')
+                statuses += *p == '}' ? (p[1] ? "_" : "") : std::string(1, *p);
+        return std::string(c.toOwner ? "toOwner" : "fromOwner") + "_updated" + std::to_string(c.updated) + "_" +
+               statuses;
+    }));
 
 struct AutoOffersCase {
     const char* autoOffers;
@@ -160,7 +171,13 @@ TEST_P(ServerTradeScanAutoOffers, LeagueOwnedOffersFollowTheLeagueSetting)
 
 INSTANTIATE_TEST_SUITE_P(Settings, ServerTradeScanAutoOffers,
                          ::testing::Values(AutoOffersCase{"0 - No", false}, AutoOffersCase{"1 - Yes", true},
-                                           AutoOffersCase{"No No", true}));
+                                           AutoOffersCase{"No No", true}),
+                         hlxtest::casesNamedBy([](const AutoOffersCase& c) {
+                             std::string name = c.autoOffers; // "0 - No" gives "0_No"
+                             if (size_t dash = name.find(" - "); dash != std::string::npos)
+                                 name.replace(dash, 3, "_");
+                             return name;
+                         }));
 
 TEST_F(ServerTradeScan, NewerResultsAreNotedAndOffersStillListed)
 {

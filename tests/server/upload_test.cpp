@@ -10,6 +10,7 @@
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "upload_reports.h"
+#include "support/casename.h"
 
 #include <cstdlib>
 #include <map>
@@ -212,7 +213,8 @@ TEST_P(ServerUploadNothing, QueueWithoutFilesIsNothingToSendNotAFailure)
     EXPECT_TRUE(auditRows(env).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Queues, ServerUploadNothing, ::testing::Values("", "Z|", "|"));
+INSTANTIATE_TEST_SUITE_P(Queues, ServerUploadNothing, ::testing::Values("", "Z|", "|"),
+                         hlxtest::casesNamedBy([](const char* queue) { return std::string("queue_") + queue; }));
 
 TEST_F(ServerUpload, CustomLeagueSendsOnlyTheTeamFile)
 {
@@ -326,7 +328,10 @@ TEST_P(ServerUploadKilledLink, LosesNothingAndLeavesOneRow)
 INSTANTIATE_TEST_SUITE_P(Stages, ServerUploadKilledLink,
                          ::testing::Values(KillCase{"inserted", false, kSendFailed},
                                            KillCase{"cleared", false, kSendDone},
-                                           KillCase{"stored", true, kSendFailed}));
+                                           KillCase{"stored", true, kSendFailed}),
+                         hlxtest::casesNamedBy([](const KillCase& c) {
+                             return std::string(c.stage) + (c.killRead ? "_bothLinks" : "");
+                         }));
 
 // ---- The thread ------------------------------------------------------------------
 
@@ -383,7 +388,8 @@ TEST_P(ServerUploadRetry, FailedSendAsksWhetherToTryAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ServerUploadRetry,
-                         ::testing::Values(RetryCase{"Yes", true}, RetryCase{"No", false}));
+                         ::testing::Values(RetryCase{"Yes", true}, RetryCase{"No", false}),
+                         hlxtest::casesNamedBy([](const RetryCase& c) { return std::string(c.answer); }));
 
 TEST_F(ServerUpload, ThreadWithNewerResultsTellsTheOwner)
 {

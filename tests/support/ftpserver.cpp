@@ -1,5 +1,7 @@
 #include "support/ftpserver.h"
 
+#include "support/wait.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,7 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <map>
+#include <mutex>
 
 extern char** environ;
 
@@ -17,15 +20,27 @@ namespace hlxtest {
 
 std::string pythonWith(const std::string& module)
 {
+    // asked once per module and process
+    static std::mutex lock;
+    static std::map<std::string, std::string> found;
+    std::lock_guard guard(lock);
+    if (auto it = found.find(module); it != found.end())
+        return it->second;
+    std::string python;
+    if (module.empty()) // any interpreter: no need to start one to ask
+        return found[module] = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
     // The distribution's interpreter first: its packages (pyftpdlib) are
     // where the dependency installer puts them.
     for (const char* candidate : {"/usr/bin/python3", "python3"}) {
         std::string cmd = std::string(candidate) + " -c \"import sys" +
                           (module.empty() ? std::string() : ", " + module) + "\" >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == 0)
-            return candidate;
+        if (std::system(cmd.c_str()) == 0) {
+            python = candidate;
+            break;
+        }
     }
-    return "";
+    found[module] = python;
+    return python;
 }
 
 LoopbackServer::LoopbackServer(const std::string& script, const std::vector<std::string>& args,
@@ -73,23 +88,27 @@ LoopbackServer::LoopbackServer(const std::string& script, const std::vector<std:
     pid_ = pid;
     stdinFd_ = pipeFds[1];
 
-    // Bounded wait for the port file: 20 s at most.
-    for (int i = 0; i < 400; ++i) {
-        std::ifstream in(portFile_);
-        int port = 0;
-        if (in >> port && port > 0) {
-            port_ = port;
-            return;
-        }
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            error_ = script + " ended before it listened";
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The server writes the port file (whole, by a rename) once it listens.
+    bool ended = false;
+    const bool listening = waitFor(
+        [&] {
+            std::ifstream in(portFile_);
+            int port = 0;
+            if (in >> port && port > 0) {
+                port_ = port;
+                return true;
+            }
+            int status = 0;
+            ended = ::waitpid(pid_, &status, WNOHANG) == pid_;
+            return ended;
+        },
+        std::chrono::seconds(20), Pump::None);
+    if (ended) {
+        pid_ = -1;
+        error_ = script + " ended before it listened";
+    } else if (!listening) {
+        error_ = script + " did not listen within 20 s";
     }
-    error_ = script + " did not listen within 20 s";
 }
 
 LoopbackServer::~LoopbackServer()

@@ -182,8 +182,7 @@ TEST_F(ServerDemoTools, ImportPrintsTheResultAndCheckTeamJudgesTheTeamFile)
     EXPECT_EQ(run(registry_, word(kHlxctl) + " check-team " + word(team.string()), &out), 0) << out;
 
     // damaged copies of the team file: cut short, without its tag, a word where a number belongs
-    std::ifstream in(team, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = hlxtest::readFile(team);
     const size_t lastLine = bytes.rfind('\n', bytes.size() - 2) + 1;
     const size_t line100 = [&] {
         size_t at = 0;

@@ -211,9 +211,7 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     for (const char* badge : datagen::kClassLevelPictures)
         EXPECT_GT(fs::file_size(o.folder / "program" / "Graphics" / badge), 1000u) << badge;
     EXPECT_FALSE(fs::exists(data / "Leagues" / "Testing" / "2027_97_Testing.zip")) << "the newer set waits on the server";
-    std::ifstream account(o.folder / "demo-account");
-    std::string text((std::istreambuf_iterator<char>(account)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "username=demo_owner\nuserid=5001\nemail=demo.owner@example.invalid\nalias=Testing\nteam=1\n");
+    EXPECT_EQ(hlxtest::readFile(o.folder / "demo-account"), "username=demo_owner\nuserid=5001\nemail=demo.owner@example.invalid\nalias=Testing\nteam=1\n");
     // a second run over the same folder leaves one packet in the league folder
     ASSERT_TRUE(datagen::generateDemo(o, &s, &error)) << error;
     int zips = 0;

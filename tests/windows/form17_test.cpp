@@ -27,6 +27,7 @@
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/portal/form17.h"
+#include "support/wait.h"
 
 namespace fs = std::filesystem;
 
@@ -108,10 +109,8 @@ protected:
     bool install()
     {
         kit::test::click("FORM17", 140);
-        for (int i = 0; i < 1000 && kit::formExists("FORM17") && !kit::isEnabled("FORM17", 140); ++i) {
-            kit::test::waitIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        EXPECT_TRUE(hlxtest::waitFor([] { return !kit::formExists("FORM17") || kit::isEnabled("FORM17", 140); }))
+            << "the run neither closed the window nor stopped";
         return !kit::formExists("FORM17");
     }
     std::string reg(const std::string& name) { return regReadString(HKEY_LOCAL_MACHINE, kKey, name); }
@@ -261,13 +260,15 @@ TEST_F(ServerRequiredUpdate, NextBuildCheckFindsNothingOutdated)
     auto server = serve();
     // the build check opens the window and waits for it; the owner presses
     // INSTALL UPDATES once it is there
-    std::thread owner([] {
-        for (int i = 0; i < 2000 && !kit::formExists("FORM17"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::atomic<bool> windowSeen{false};
+    std::thread owner([&windowSeen] {
+        windowSeen = hlxtest::waitFor([] { return kit::formExists("FORM17"); }, std::chrono::seconds(10),
+                                      hlxtest::Pump::None);
         kit::post("FORM17", 140, kit::EvClick, 0);
     });
     buildCheck("FORM1", 120);
     owner.join();
+    EXPECT_TRUE(windowSeen) << "the build check never opened the update window";
     EXPECT_FALSE(kit::formExists("FORM17"));
     EXPECT_EQ(reg("v7_dat"), "7");
     EXPECT_EQ(gSoftwareUpToDate, 0);

@@ -37,6 +37,8 @@
 #include "support/tempdir.h"
 #include "windows/community/form36_handover.h"
 #include "windows/registry_install.h"
+#include "support/wait.h"
+#include "support/bytes.h"
 
 namespace hlxtest {
 
@@ -176,7 +178,7 @@ protected:
         if (!withPacket)
             return;
         adminExec(*env_, "INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES ('" + alias + "','Z','0','" +
-                             packet_.fileName + "'," + hexOf(zipBytes(packet_)) + ")");
+                             packet_.fileName + "'," + sqlBytes(zipBytes(packet_)) + ")");
     }
 
     std::string zipBytes(const datagen::GeneratedPacket& p)
@@ -199,17 +201,6 @@ protected:
         return out;
     }
 
-    static std::string hexOf(const std::string& bytes)
-    {
-        static const char* d = "0123456789ABCDEF";
-        std::string h = "0x";
-        for (unsigned char c : bytes) {
-            h += d[c >> 4];
-            h += d[c & 15];
-        }
-        return bytes.empty() ? "''" : h;
-    }
-
     std::filesystem::path leagues() const { return tmp_ / "data" / "Leagues"; }
 
     // The launcher and the main window as bare forms with the controls the
@@ -230,18 +221,6 @@ protected:
     {
         const auto& s = seenEvents();
         return std::find(s.begin(), s.end(), e) != s.end();
-    }
-
-    // Lets the kit work until `done` holds (at most about twenty seconds).
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 2000; ++i) {
-            kit::test::waitIdle();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
     }
 
     TempDir tmp_;

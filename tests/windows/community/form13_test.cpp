@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using hlxtest::waitFor;
+
 using hlxtest::SeenEvent;
 
 constexpr int kStatus = static_cast<int>(Form13::Status);
@@ -24,7 +26,9 @@ protected:
     {
         standIns();
         FORM13_Display("Form1");
-        waitFor([] { return form13State() != 0 || kit::controlText("FORM13", kStatus) != "Validating account settings ..."; });
+        ASSERT_TRUE(waitFor([] {
+            return form13State() != 0 || kit::controlText("FORM13", kStatus) != "Validating account settings ...";
+        })) << "the installer never finished validating the account";
         kit::test::waitIdle();
     }
     std::string status() const { return kit::controlText("FORM13", kStatus); }
@@ -162,7 +166,7 @@ TEST_F(ServerForm13, ChoosingFromTheListInstallsAtOnce)
     open();
     ASSERT_EQ(kit::itemCount("FORM13", kList), 2);
     kit::test::chooseItem("FORM13", kList, indexOf(second));
-    waitFor([&] { return form13State() == 2; });
+    ASSERT_TRUE(waitFor([&] { return form13State() == 2; })) << "the install never completed";
     EXPECT_TRUE(installed(second));
     EXPECT_FALSE(fs::exists(leagues() / first));
 }
@@ -182,7 +186,8 @@ TEST_F(ServerForm13, RestoreAllInstallsTheMissingLeaguesAndAsksOnceAboutTheOther
     ASSERT_EQ(kit::itemCount("FORM13", kList), 3);
     kit::test::scriptAnswer("No");
     kit::test::click("FORM13", static_cast<int>(Form13::RestoreAll));
-    waitFor([&] { return kit::isEnabled("FORM13", static_cast<int>(Form13::Exit)); });
+    ASSERT_TRUE(waitFor([&] { return kit::isEnabled("FORM13", static_cast<int>(Form13::Exit)); }))
+        << "the restore never gave the window back";
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find(b), std::string::npos);
@@ -225,11 +230,11 @@ TEST_F(ServerForm13, JoinHandOverOpensValidatesInstallsAndCloses)
     standIns();
     gRequestLeague = alias;
     ASSERT_TRUE(leagueInstallRequested(alias));
-    waitFor([] { return gRequestState == 1; });
+    ASSERT_TRUE(waitFor([] { return gRequestState == 1; }));
     ASSERT_TRUE(kit::formExists("FORM13"));
     EXPECT_EQ(gAccountLeagues, alias);
     ASSERT_TRUE(leagueInstallContinue(alias));
-    waitFor([] { return gRequestState == 2; });
+    ASSERT_TRUE(waitFor([] { return gRequestState == 2; }));
     EXPECT_TRUE(installed(alias));
     EXPECT_EQ(gLeagueAlias, alias);
     EXPECT_EQ(gRequestLeague, alias); // the completion still reads it for its note

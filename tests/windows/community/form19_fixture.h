@@ -18,6 +18,7 @@
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/registry_community.h"
+#include "support/wait.h"
 
 namespace hlxtest {
 
@@ -74,17 +75,6 @@ protected:
         dbPoolInit();
         gUserName = a_.user;
         gUserId = aId_;
-    }
-    // Lets the kit work until `done` holds (at most about ten seconds).
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 1000; ++i) {
-            kit::test::waitIdle();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
     }
 
     TempDir tmp_;

@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using hlxtest::waitFor;
+
 const char* const kForm = "FORM19";
 
 class ServerChatWindow : public hlxtest::CommunityWindows {

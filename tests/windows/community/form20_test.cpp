@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using hlxtest::waitFor;
+
 std::string be32(unsigned v)
 {
     return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),

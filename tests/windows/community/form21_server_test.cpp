@@ -6,6 +6,7 @@
 #include "form21_fixture.h"
 #include "kit/controls.h"
 #include "support/sqlfixture_server.h"
+#include "support/bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -24,17 +25,6 @@ protected:
                            "' AND `team`=2 ORDER BY `id`");
     }
 };
-
-std::string hexOf(const std::string& bytes)
-{
-    static const char* d = "0123456789ABCDEF";
-    std::string h;
-    for (unsigned char c : bytes) {
-        h += d[c >> 4];
-        h += d[c & 15];
-    }
-    return h;
-}
 
 TEST_F(ServerTeamCustomization, ConfirmedLogoIsTheTeamsOneRowAndRefusedFilesSendNothing)
 {
@@ -55,7 +45,7 @@ TEST_F(ServerTeamCustomization, ConfirmedLogoIsTheTeamsOneRowAndRefusedFilesSend
     auto stored = rows(admin);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0][1], "New-York-Giants.png");
-    EXPECT_EQ(stored[0][2], hexOf(hlxtest::readFile(logo)));
+    EXPECT_EQ(stored[0][2], hlxtest::hexOf(hlxtest::readFile(logo)));
     EXPECT_EQ(hlxtest::readFile(archive() / "New-York-Giants.png"), hlxtest::readFile(logo));
 
     // a JPEG named .png and a PNG of 50 MB are refused before anything is copied or sent

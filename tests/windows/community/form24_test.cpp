@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using hlxtest::waitFor;
+
 constexpr int kList = static_cast<int>(Form24::Leagues);
 constexpr int kNote = static_cast<int>(Form24::UninstallNote);
 constexpr int kUninstall = static_cast<int>(Form24::Uninstall);
@@ -134,8 +136,7 @@ TEST_F(ServerForm24, ReleasedLeagueIsUninstalledAtOnceAndItsMarkCleared)
                                 a + "'," + std::to_string(gUserId) + ")");
     gReleasedLeague = a;
     open();
-    waitFor([&] { return !fs::exists(leagues() / a); });
-    EXPECT_FALSE(fs::exists(leagues() / a));
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(leagues() / a); })) << "the released league was never removed";
     EXPECT_TRUE(fs::exists(leagues() / b));
     EXPECT_EQ(gReleasedLeague, "");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `remove_userid` FROM `property` WHERE `alias` = '" + a + "'"), "0");

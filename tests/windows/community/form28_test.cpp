@@ -39,8 +39,8 @@ protected:
                   const std::string& boxBytes)
     {
         hlxtest::adminExec(*env_, "INSERT INTO `archive8` (`league`,`packet_name`,`box_name`,`packet_blob`,`box_blob`) "
-                                  "VALUES ('" + alias_ + "','" + packetName + "','" + box + "'," + hexOf(packetBytes) +
-                                      "," + hexOf(boxBytes) + ")");
+                                  "VALUES ('" + alias_ + "','" + packetName + "','" + box + "'," + hlxtest::sqlBytes(packetBytes) +
+                                      "," + hlxtest::sqlBytes(boxBytes) + ")");
     }
     void commissioner(const std::string& stamp)
     {

@@ -13,6 +13,7 @@
 #include "kit/testdriver.h"
 #include "kit/timers.h"
 #include "windows/portal/form11.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -49,17 +50,11 @@ TEST_F(LoadingPopup, ShowsItsTextAndTimerAtOnce)
 TEST_F(LoadingPopup, StaysWhileTheCallerWorksAndClosesAfterwards)
 {
     FORM11_Display("");
-    // the caller's slow work: the GUI thread does not process events meanwhile
+    // the caller's slow work, twice the popup's life: the GUI thread does not
+    // process events meanwhile (this is the work being simulated, not a wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(gForm11LifeMs * 2));
     EXPECT_TRUE(kit::formExists("FORM11")) << "closed without the event loop";
-    bool closed = false;
-    for (int i = 0; i < 500 && !closed; ++i) {
-        kit::test::waitIdle();
-        closed = !kit::formExists("FORM11");
-        if (!closed)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(hlxtest::waitFor([] { return !kit::formExists("FORM11"); }));
 }
 
 TEST_F(LoadingPopup, ClosingStopsItsTimer)

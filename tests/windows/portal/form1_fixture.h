@@ -36,6 +36,7 @@
 #include "windows/portal/form1_controls.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/portal.h"
+#include "support/wait.h"
 
 namespace hlxtest {
 
@@ -118,16 +119,6 @@ protected:
     void league(const std::string& name) const
     {
         std::filesystem::create_directories(tmp_.path() / "data" / "Leagues" / name);
-    }
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 1000; ++i) {
-            kit::test::waitIdle();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
     }
     bool actionButtonsEnabled(bool on) const
     {

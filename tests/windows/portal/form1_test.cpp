@@ -14,6 +14,7 @@
 #include "frame/startup.h"
 #include "platform/registry.h"
 #include "windows/portal/form1_fixture.h"
+#include "support/wait.h"
 
 extern char** environ;
 
@@ -375,12 +376,8 @@ TEST(LauncherProcess, ShutDownWithAStuckThreadEndsTheProcess)
     ASSERT_EQ(posix_spawn(&pid, self.c_str(), &fa, nullptr, argv, envp.data()), 0);
     posix_spawn_file_actions_destroy(&fa);
     int status = 0;
-    bool ended = false;
-    for (int i = 0; i < 3000 && !ended; ++i) { // at most a minute
-        ended = ::waitpid(pid, &status, WNOHANG) == pid;
-        if (!ended)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const bool ended = hlxtest::waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; },
+                                        std::chrono::minutes(1), hlxtest::Pump::None, std::chrono::milliseconds(20));
     if (!ended) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);

@@ -271,11 +271,19 @@ TEST_F(Dashboard, CalendarPositionMovesTheDatePageAndItsRowsAreRewrittenOnce)
 TEST_F(Dashboard, EmptyCalendarRowKeepsItsCardsText)
 {
     open();
-    const std::string before = kit::controlText("FORM12", form12EventLabel(3));
+    // a filled row writes its card: row 178 given the event of row 176
+    const std::string own = kit::controlText("FORM12", form12EventLabel(3));
+    const std::string moved = kit::controlText("FORM12", form12EventLabel(1));
+    ASSERT_NE(own, moved);
+    gSimCalendar.set(178, gSimCalendar.value(176));
+    kit::test::postEvent("FORM12", 0, kit::EvPosted, -1);
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::controlText("FORM12", form12EventLabel(3)), moved);
+    // an emptied row leaves the card as it was
     gSimCalendar.set(178, "");
     kit::test::postEvent("FORM12", 0, kit::EvPosted, -1);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText("FORM12", form12EventLabel(3)), before);
+    EXPECT_EQ(kit::controlText("FORM12", form12EventLabel(3)), moved);
 }
 
 TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseEndsIt)

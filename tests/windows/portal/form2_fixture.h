@@ -38,26 +38,24 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "server/logosync.h"
+#include "support/datafolder_cache.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/portal/form2.h"
 #include "windows/registry_main.h"
+#include "support/wait.h"
 
 namespace hlxtest {
 
-// A full data folder (no photos) made once for the test process: the
-// generated packets name players of the whole player database.
+// A full data folder (no photos) for the test process, generated once per
+// build folder: the generated packets name players of the whole player database.
 inline const std::string& sharedDataFolder()
 {
-    static TempDir dir;
     static std::string folder = [] {
         datagen::DataFolderOptions o;
-        o.folder = dir.path() / "data";
         o.size = datagen::DataFolderSize::Full;
         o.photos = false;
-        std::string error;
-        EXPECT_TRUE(datagen::generateDataFolder(o, nullptr, &error)) << error;
-        return dir.str() + "data/";
+        return cachedDataFolder(o);
     }();
     return folder;
 }
@@ -156,18 +154,6 @@ protected:
                                 p.league.gTeamName.get(o.myTeam) + "')");
         leagueListing();
         return p;
-    }
-
-    // Lets the kit work until `done` holds (at most about ten seconds).
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 1000; ++i) {
-            kit::test::waitIdle();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return done();
     }
 
     TempDir tmp_;

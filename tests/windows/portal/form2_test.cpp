@@ -10,6 +10,8 @@
 
 namespace {
 
+using hlxtest::waitFor;
+
 using hlxtest::MainWindowFixture;
 
 int id(Form2 c) { return static_cast<int>(c); }
@@ -108,7 +110,8 @@ protected:
         installPacket(o);
         FORM2_Display("Form1");
         ASSERT_TRUE(waitFor([] { return kit::itemCount(kForm, id(Form2::TeamCombo)) == 6; }));
-        waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); });
+        ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }))
+            << "the trade scan or the logo sync never ended";
     }
 };
 using ServerMainWindowLoaded = LoadedMainWindow;

@@ -18,6 +18,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "windows/portal/form2_timer.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ using hlxtest::SwitchWindowsFixture;
 std::atomic<bool> gRelease{true};
 int heldPass(int)
 {
-    while (!gRelease)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // held until the test lets it go (bounded, so a broken test cannot hang the suite)
+    hlxtest::waitFor([] { return gRelease.load(); }, std::chrono::seconds(60), hlxtest::Pump::None,
+                     std::chrono::milliseconds(1));
     return 41;
 }
 

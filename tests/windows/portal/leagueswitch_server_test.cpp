@@ -34,6 +34,8 @@
 #include "windows/portal/launcher.h"
 #include "windows/portal/form2_timer.h"
 #include "windows/portal/leagueswitch.h"
+#include "support/wait.h"
+#include "support/datafolder_cache.h"
 
 namespace {
 
@@ -42,19 +44,16 @@ namespace fs = std::filesystem;
 const char* const kTeamFileText = "2026.45\r\nBay City Admirals\r\n 3 \r\n";
 const char* const kDraftCardText = " 1 \r\n 17 \r\n 42 \r\nOPEN\r\n";
 
-// A data folder with the reference databases, made once for the test
-// process: the generated leagues name players of the whole player database.
+// A data folder with the reference databases for the test process,
+// generated once per build folder: the generated leagues name players of the
+// whole player database.
 const std::string& referenceDataFolder()
 {
-    static hlxtest::TempDir dir;
     static std::string folder = [] {
         datagen::DataFolderOptions o;
-        o.folder = dir.path() / "data";
         o.size = datagen::DataFolderSize::Full;
         o.photos = false;
-        std::string error;
-        EXPECT_TRUE(datagen::generateDataFolder(o, nullptr, &error)) << error;
-        return dir.str() + "data/";
+        return hlxtest::cachedDataFolder(o);
     }();
     return folder;
 }
@@ -205,8 +204,7 @@ TEST_F(ServerLeagueSwitch, UploadUnderWayFinishesForItsLeagueThenTheChosenLeague
     // The upload stops at its first step until the switch has begun waiting for it.
     std::atomic<bool> switchWaits{false};
     setSendStageProbe([&](const std::string&, const std::string&) {
-        for (int i = 0; i < 2000 && !switchWaits; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        hlxtest::waitFor([&] { return switchWaits.load(); }, std::chrono::seconds(10), hlxtest::Pump::None);
     });
     ASSERT_TRUE(startSendChangesThread());
 

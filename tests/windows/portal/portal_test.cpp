@@ -11,33 +11,30 @@
 #include "kit/canvas.h"
 #include "kit/pictures.h"
 #include "platform/paths.h"
-#include "platform/https_testserver.h"
+#include "support/httpsserver.h"
 #include "platform/registry.h"
 #include "support/leagueserver.h"
 #include "support/sqlfixture_server.h"
 #include "windows/portal/form1_fixture.h"
+#include "support/tempdir.h"
 
 namespace {
+
+using hlxtest::waitFor;
 
 namespace fs = std::filesystem;
 using hlxtest::LauncherWindow;
 
 const char* const kKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
-std::string readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using hlxtest::readFile;
 
 class PortalPictures : public LauncherWindow {
 protected:
     void SetUp() override
     {
         LauncherWindow::SetUp();
-        web_ = std::make_unique<hlxtest::HttpsTestServer>(tmp_.path() / "www", tmp_.path() / "tls");
+        web_ = std::make_unique<hlxtest::HttpsTestServer>(tmp_.path() / "www");
         ASSERT_TRUE(web_->error().empty()) << web_->error();
         fs::create_directories(tmp_.path() / "www" / "portal");
         regWriteString(HKEY_LOCAL_MACHINE, kKey, "portal_base_url", web_->url("portal/"));
@@ -63,12 +60,12 @@ TEST_F(PortalPictures, FetchedOnceThenTheKeptCopyIsUsed)
     const std::string path = getPortalImage("  Spring-Promo.jpg ");
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(fs::path(nativePath(path)), local("Spring-Promo.jpg"));
-    const std::string first = readAll(local("Spring-Promo.jpg"));
-    EXPECT_EQ(first, readAll(tmp_.path() / "www" / "portal" / "Spring-Promo.jpg"));
+    const std::string first = readFile(local("Spring-Promo.jpg"));
+    EXPECT_EQ(first, readFile(tmp_.path() / "www" / "portal" / "Spring-Promo.jpg"));
     // a newer picture of the same name on the server is not fetched again
     servePicture("Spring-Promo.jpg", 200);
     EXPECT_EQ(getPortalImage("Spring-Promo.jpg"), path);
-    EXPECT_EQ(readAll(local("Spring-Promo.jpg")), first);
+    EXPECT_EQ(readFile(local("Spring-Promo.jpg")), first);
 }
 
 TEST_F(PortalPictures, FailedFetchLeavesNothingAndIsTriedAgain)
@@ -104,7 +101,9 @@ TEST_F(PortalPictures, OnlySecureAddressesAreFetched)
 
 // The banner list, the league picture of the selector and the rotation,
 // against the league server (one test, as they share the table `portal`).
-TEST_F(PortalPictures, ServerBannerOrderFiltersAndRotation)
+using ServerPortalPictures = PortalPictures;
+
+TEST_F(ServerPortalPictures, BannerOrderFiltersAndRotation)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::OwnerAccount account{hlxtest::uniqueName("pb"), "pw" + hlxtest::uniqueName("q")};

@@ -9,6 +9,8 @@
 #include "server/resultgetter.h"
 #include "windows/portal/leagueswitch.h"
 #include "windows/portal/resultfetch.h"
+#include "support/tempdir.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -50,8 +52,9 @@ protected:
     }
     static int heldGetter(int)
     {
-        while (!release_)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // held until the test lets it go (bounded, so a broken test cannot hang the suite)
+        hlxtest::waitFor([] { return release_.load(); }, std::chrono::seconds(60), hlxtest::Pump::None,
+                         std::chrono::milliseconds(1));
         return 7;
     }
     static inline std::atomic<bool> release_{true};
@@ -99,7 +102,6 @@ TEST_F(ResultFetch, NoGetterStartsWhileALeagueSwitchRuns)
 #include "platform/sqlpool.h"
 #include "server/leaguelisting.h"
 #include "support/sqlfixture_server.h"
-#include "support/tempdir.h"
 
 namespace {
 

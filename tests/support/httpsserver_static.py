@@ -1,0 +1,46 @@
+"""A loopback HTTPS server for the tests: serves FOLDER over TLS.
+
+Usage: httpsserver_static.py FOLDER CERT KEY PORTFILE
+
+Listens on 127.0.0.1 at a free port, which it writes to PORTFILE (whole, by
+a rename). Ends when its parent closes stdin or on SIGTERM.
+"""
+import functools
+import http.server
+import os
+import signal
+import ssl
+import sys
+import threading
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def main():
+    folder, cert, key, portfile = sys.argv[1:5]
+    handler = functools.partial(Quiet, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    tmp = portfile + ".tmp"
+    with open(tmp, "w") as f:
+        f.write(str(server.server_address[1]))
+    os.replace(tmp, portfile)
+
+    def watch_stdin():
+        try:
+            sys.stdin.read()
+        finally:
+            os.kill(os.getpid(), signal.SIGTERM)
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    signal.signal(signal.SIGTERM, lambda *a: os._exit(0))
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
