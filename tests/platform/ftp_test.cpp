@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <sstream>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "platform/ftp.h"
 #include "support/ftpserver.h"
+#include "support/stallpeer.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -200,6 +202,39 @@ TEST_F(FtpClient, SilentServerEndsLogInAtTheReadTimeout)
     EXPECT_EQ(gFtpLastCode, 0);
     EXPECT_EQ(gFtpLastMessage, "Undetermined Error.   ");
     ::close(s);
+}
+
+TEST_F(FtpClient, HangingDrippingAndEndlessRepliesEndInTheTimeOut)
+{
+    std::string endless = "220-Welcome\r\n";
+    while (endless.size() < 200000)
+        endless += "220-and more of the same welcome\r\n";
+    struct Case {
+        const char* what;
+        std::string opening;
+        int dripMs;
+        const char* failure; // a part of ftpLastFailure()
+    };
+    const Case cases[] = {
+        {"a reply that never ends", "220-Welcome\r\n", 0, "timed out"},
+        {"a reply that drips a byte now and then", "220-Welcome\r\n", 150, "timed out"},
+        {"a reply larger than allowed", endless, 0, "larger than allowed"},
+    };
+    gFtpTimeout = 500;
+    const TransferLimits saved = gFtpLimits;
+    gFtpLimits = TransferLimits{1000, 100, 1, 1 << 20, 3000};
+    for (const Case& c : cases) {
+        hlxtest::StallingPeer peer(c.opening, c.dripMs);
+        ASSERT_NE(peer.port(), 0);
+        gFtpPort = peer.port();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ftpConnect("127.0.0.1", "u", "p"), -1) << c.what;
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_NE(ftpLastFailure().find(c.failure), std::string::npos) << c.what << ": " << ftpLastFailure();
+        EXPECT_LT(took, std::chrono::seconds(3)) << c.what;
+        EXPECT_EQ(peer.accepted(), 1) << c.what;
+    }
+    gFtpLimits = saved;
 }
 
 TEST_F(FtpClient, RefusedPassiveModeFailsTheDownload)
