@@ -24,4 +24,11 @@ bool signUpdateFolder(const std::filesystem::path& folder,
                       const std::vector<std::pair<std::string, std::string>>& files, // name, build
                       const std::string& secretHex);
 
+// The demo's update: a fresh key pair, its public key in
+// "<folder>/update-signing.pub" (for the key store's update_public_key) and
+// its secret key in "<folder>/update-signing.key" (mode 0600, never in the
+// source tree), and "<folder>/update/" with the graphics module at build 2 and
+// the list signed with the new key, for an update server of one's own.
+bool writeDemoUpdate(const std::filesystem::path& folder, std::string* error);
+
 } // namespace datagen
