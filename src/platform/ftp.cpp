@@ -17,6 +17,7 @@
 int gFtpTimeout = 5000;
 int gFtpPort = 21;
 TransferLimits gFtpLimits;
+std::atomic<bool> gFtpAbort{false};
 int gFtpLastCode = 0;
 std::string gFtpLastMessage;
 FtpWindowHooks gFtpWindowHooks;
@@ -173,7 +174,11 @@ struct Progress {
 
 int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
 {
+    if (gFtpAbort.load())
+        return 1;
     auto* p = static_cast<Progress*>(user);
+    if (!p)
+        return 0;
     doEvents();
     const curl_off_t total = p->upload ? ultotal : dltotal;
     const curl_off_t now = p->upload ? ulnow : dlnow;
@@ -275,6 +280,10 @@ void prepare(Session& s, Replies& replies, bool transfer)
     curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
     curl_easy_setopt(c, CURLOPT_DEBUGDATA, &replies);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    // a transfer sets its own progress data; every call stops when gFtpAbort rises
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, nullptr);
     if (s.freshConnection) {
         curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
         s.freshConnection = false;
@@ -293,6 +302,8 @@ CURLcode perform(Session& s, Replies& replies, char* errorBuffer)
         gLastFailure.clear();
     else if (replies.tooLarge)
         gLastFailure = "the server's reply is larger than allowed";
+    else if (code == CURLE_ABORTED_BY_CALLBACK && gFtpAbort.load())
+        gLastFailure = "stopped";
     else
         gLastFailure = transferFailureText(code, errorBuffer, false);
     return code;

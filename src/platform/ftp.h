@@ -20,6 +20,7 @@
 // worker); the window side (progress bar, event pump) is reached through
 // gFtpWindowHooks, which the window installs, so this layer never sees the
 // kit.
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ extern int gFtpTimeout;
 extern int gFtpPort;
 // Bounds of every call (the update window sets them from its settings).
 extern TransferLimits gFtpLimits;
+// While true, every call stops at once (a failure): the window that started a
+// download raises it when it closes, so that the worker ends promptly.
+extern std::atomic<bool> gFtpAbort;
 // The most bytes one reply of the server may hold.
 inline constexpr long kFtpReplyLimit = 64 * 1024;
 

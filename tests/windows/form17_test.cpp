@@ -343,6 +343,24 @@ TEST_F(RequiredUpdate, HangingOrDrippingServerEndsInTheTimeOutWithTheWindowLive)
         EXPECT_EQ(reg("v7_dat"), "5");
         kit::test::closeAllForms();
     }
+
+    // closing the window stops a download that would run much longer
+    gFtpTimeout = 20000;
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_deadline_seconds", "60");
+    hlxtest::StallingPeer peer("220-Welcome\r\n", 0);
+    ASSERT_NE(peer.port(), 0);
+    gFtpPort = peer.port();
+    open();
+    kit::test::click("FORM17", 140);
+    for (int i = 0; i < 400 && peer.accepted() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(peer.accepted(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    kit::formClose("FORM17");
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM17"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(reg("v7_dat"), "5");
 }
 
 TEST_F(RequiredUpdate, OutdatedMainEngineAsksForANewVersionAndRunsNothing)

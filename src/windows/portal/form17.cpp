@@ -401,7 +401,13 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
 {
     if (cid != 0)
         return;
-    if (cmsg == kit::EvShown) {
+    if (cmsg == kit::EvClose && gDownloadThread.isActive()) {
+        // the window goes while a download runs: the worker stops now
+        gFtpAbort = true;
+        gDownloadThread.join();
+        gFtpAbort = false;
+        gFtpWindowHooks = {};
+    } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
         kit::setText(kForm, id(Form17::CurrentBuild), "Current Build: " + versionInfo);
@@ -429,6 +435,7 @@ std::string form17FailureReason() { return gFailureReason; }
 void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
 {
     if (cmsg == kit::EvPosted) { // the download worker has ended
+        gDownloadThread.join(); // its post was its last act
         showReported();
         gFtpWindowHooks = {};
         if (cval == 1) {
@@ -467,6 +474,7 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
         return;
     }
     gFtpLimits = updateTransferLimits();
+    gFtpAbort = false;
     gFtpWindowHooks.doEvents = nullptr;
     gFtpWindowHooks.setProgress = [](const std::string&, int, int position) {
         kit::post(kForm, id(kProgressPosted), kit::EvPosted, position);
