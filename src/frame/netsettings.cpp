@@ -55,6 +55,14 @@ TransferLimits geolocationLimits()
     return l;
 }
 
+TransferLimits portalTransferLimits()
+{
+    TransferLimits l = commonLimits();
+    l.maxBytes = positive("portal_max_bytes", 50LL << 20);
+    l.totalTimeoutMs = static_cast<long>(positive("portal_timeout_ms", 60000));
+    return l;
+}
+
 std::string geolocationUrl()
 {
     const std::string url = trimmed(programSetting("geolocation_url"));

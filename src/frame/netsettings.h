@@ -14,6 +14,8 @@
 //                                    no host and no address: no request
 //   geolocation_max_bytes    65536   the largest answer of the service
 //   geolocation_timeout_ms    8000   the whole request, start to end
+//   portal_max_bytes      52428800   the largest portal picture
+//   portal_timeout_ms        60000   one portal picture, start to end
 //   update_public_key                the public key (64 hexadecimal digits) that
 //                                    update lists are signed with; default the
 //                                    file "update-signing.pub" beside the defaults file
@@ -23,6 +25,7 @@
 
 TransferLimits updateTransferLimits();
 TransferLimits geolocationLimits();
+TransferLimits portalTransferLimits();
 std::string geolocationUrl();
 // The update signing key as 64 hexadecimal digits, "" when none is set.
 std::string updatePublicKey();

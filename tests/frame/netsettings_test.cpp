@@ -48,6 +48,9 @@ TEST_F(NetSettings, DefaultsThenTheDefaultsFileThenTheKeyStore)
     EXPECT_EQ(g.maxBytes, 65536);
     EXPECT_EQ(g.totalTimeoutMs, 8000);
     EXPECT_EQ(g.connectTimeoutMs, 8000); // never longer than the whole request
+    TransferLimits p = portalTransferLimits();
+    EXPECT_EQ(p.maxBytes, 52428800);
+    EXPECT_EQ(p.totalTimeoutMs, 60000);
 
     set("net_connect_timeout_ms", "2500");
     set("net_low_speed_seconds", "7");
