@@ -405,9 +405,13 @@ void ftpQuit(int conn)
         s = std::move(it->second);
         gSessions.erase(it);
     }
+    // QUIT only over a connection still open: never a new log-in to leave
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(s->curl, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK || socket == CURL_SOCKET_BAD) {
+        recordLine("");
+        return;
+    }
     commands(*s, {"QUIT"}, 0);
-    // the server has closed the connection: libcurl must not send QUIT again
-    curl_easy_setopt(s->curl, CURLOPT_FORBID_REUSE, 1L);
 }
 
 int ftpChangeDir(int conn, const std::string& folder)
