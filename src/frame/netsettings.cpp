@@ -46,6 +46,8 @@ TransferLimits updateTransferLimits()
     return l;
 }
 
+std::string updateCaFile() { return trimmed(programSetting("update_ca_file")); }
+
 TransferLimits geolocationLimits()
 {
     TransferLimits l = commonLimits();

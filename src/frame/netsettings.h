@@ -8,6 +8,8 @@
 //   net_connect_timeout_ms   10000   the TCP and TLS connect of any transfer
 //   net_low_speed_bytes        100   a transfer slower than this many bytes a second ...
 //   net_low_speed_seconds       30   ... for this long ends as stalled
+//   update_ca_file                   PEM authorities for an update server that offers
+//                                    TLS (FTPS); "" for the system's
 //   update_max_bytes     536870912   the most one update file may hold
 //   update_deadline_seconds   1800   one update file, start to end
 //   geolocation_url                  default "https://" + geolocation_host + "/json";
@@ -24,6 +26,7 @@
 #include "platform/transfer.h"
 
 TransferLimits updateTransferLimits();
+std::string updateCaFile();
 TransferLimits geolocationLimits();
 TransferLimits portalTransferLimits();
 std::string geolocationUrl();

@@ -18,6 +18,7 @@ int gFtpTimeout = 5000;
 int gFtpPort = 21;
 TransferLimits gFtpLimits;
 std::atomic<bool> gFtpAbort{false};
+std::string gFtpCaFile;
 int gFtpLastCode = 0;
 std::string gFtpLastMessage;
 FtpWindowHooks gFtpWindowHooks;
@@ -266,6 +267,10 @@ void prepare(Session& s, Replies& replies, bool transfer)
     curl_easy_setopt(c, CURLOPT_USERNAME, s.user.c_str());
     curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
     curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!gFtpCaFile.empty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, gFtpCaFile.c_str());
     curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 0L);
     curl_easy_setopt(c, CURLOPT_FTP_SKIP_PASV_IP, 1L);
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));

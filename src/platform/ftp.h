@@ -34,6 +34,10 @@ extern int gFtpTimeout;
 extern int gFtpPort;
 // Bounds of every call (the update window sets them from its settings).
 extern TransferLimits gFtpLimits;
+// PEM file of the authorities an FTPS server's certificate is checked
+// against; "" for the system's. (A server that offers TLS must present a
+// certificate that passes, or the log-in fails.)
+extern std::string gFtpCaFile;
 // While true, every call stops at once (a failure): the window that started a
 // download raises it when it closes, so that the worker ends promptly.
 extern std::atomic<bool> gFtpAbort;

@@ -63,6 +63,10 @@ TEST_F(NetSettings, DefaultsThenTheDefaultsFileThenTheKeyStore)
     EXPECT_EQ(u.maxBytes, 1000);
     EXPECT_EQ(u.totalTimeoutMs, 1800000);
     EXPECT_EQ(geolocationLimits().totalTimeoutMs, 8000);
+
+    EXPECT_EQ(updateCaFile(), "");
+    set("update_ca_file", " /etc/hlx/update-ca.pem ");
+    EXPECT_EQ(updateCaFile(), "/etc/hlx/update-ca.pem");
 }
 
 TEST_F(NetSettings, GeolocationAddressIsHttpsUnlessSetWhole)

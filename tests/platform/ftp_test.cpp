@@ -321,6 +321,21 @@ TEST_F(FtpClient, TextFilesGoInAsciiTypeOtherFilesInBinary)
         EXPECT_EQ(hlxtest::readFile(local_ / name), lines) << name;
 }
 
+TEST_F(FtpClient, AsksForTlsFirstAndGoesOnPlainWhenTheServerOffersNone)
+{
+    FtpServerOptions o;
+    o.commandLog = (local_ / "commands.log").string();
+    auto server = serve(o);
+    int conn = login();
+    ASSERT_GE(conn, 0) << gFtpLastCode << " " << gFtpLastMessage;
+    ftpQuit(conn);
+    const std::string log = hlxtest::readFile(local_ / "commands.log");
+    const size_t auth = log.find("AUTH ");
+    ASSERT_NE(auth, std::string::npos) << log;
+    EXPECT_LT(auth, log.find("USER " + user_)) << log;
+    EXPECT_EQ(log.find(password_), std::string::npos); // the server's log holds PASS alone
+}
+
 TEST(FtpTransferType, ChosenFromTheLastThreeLetters)
 {
     struct Case {

@@ -474,6 +474,7 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
         return;
     }
     gFtpLimits = updateTransferLimits();
+    gFtpCaFile = updateCaFile();
     gFtpAbort = false;
     gFtpWindowHooks.doEvents = nullptr;
     gFtpWindowHooks.setProgress = [](const std::string&, int, int position) {
