@@ -1,15 +1,8 @@
 #include "platform/ftp.h"
-#include "platform/ftp_socket.h"
+
+#include <curl/curl.h>
 
 #include "platform/runtime_error.h"
-
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,123 +10,46 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 
 int gFtpTimeout = 5000;
 int gFtpPort = 21;
-int gFtpDataTimeout = 60000;
+TransferLimits gFtpLimits;
+std::atomic<bool> gFtpAbort{false};
+std::string gFtpCaFile;
 int gFtpLastCode = 0;
 std::string gFtpLastMessage;
 FtpWindowHooks gFtpWindowHooks;
 
-// Opens a TCP connection; -1 (errno set) on failure. The connect itself is
-// bounded by timeoutMs as well.
-int netConnect(const std::string& host, int port, int timeoutMs)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* res = nullptr;
-    std::string service = std::to_string(port);
-    int gai = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &res);
-    if (gai != 0 || !res) {
-        errno = EHOSTUNREACH;
-        return -1;
-    }
-    int fd = -1;
-    int lastErr = ECONNREFUSED;
-    for (addrinfo* ai = res; ai; ai = ai->ai_next) {
-        fd = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC, ai->ai_protocol);
-        if (fd < 0) {
-            lastErr = errno;
-            continue;
-        }
-        int flags = ::fcntl(fd, F_GETFL, 0);
-        ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-        int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
-        if (rc != 0 && errno == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            rc = ::poll(&p, 1, timeoutMs);
-            if (rc == 1) {
-                int soErr = 0;
-                socklen_t len = sizeof soErr;
-                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soErr, &len);
-                rc = soErr == 0 ? 0 : -1;
-                if (soErr)
-                    errno = soErr;
-            } else {
-                if (rc == 0)
-                    errno = ETIMEDOUT;
-                rc = -1;
-            }
-        }
-        if (rc == 0) {
-            ::fcntl(fd, F_SETFL, flags);
-            break;
-        }
-        lastErr = errno;
-        ::close(fd);
-        fd = -1;
-    }
-    ::freeaddrinfo(res);
-    if (fd < 0)
-        errno = lastErr;
-    return fd;
-}
-
-// Receives up to `size` bytes, waiting at most timeoutMs: the count, 0 when
-// the peer closed, -1 on an error or a time-out.
-long netReceive(int fd, char* buf, size_t size, int timeoutMs)
-{
-    pollfd p{fd, POLLIN, 0};
-    int rc;
-    do {
-        rc = ::poll(&p, 1, timeoutMs);
-    } while (rc < 0 && errno == EINTR);
-    if (rc <= 0)
-        return -1;
-    ssize_t n;
-    do {
-        n = ::recv(fd, buf, size, 0);
-    } while (n < 0 && errno == EINTR);
-    return n;
-}
-
-bool netSendAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 namespace {
 
-// One open control connection: its socket, the host it reaches (data
-// connections go to the same host) and the bytes read past the last line.
-struct ControlConnection {
-    int fd = -1;
-    std::string host;
-    std::string pending;
+std::string gLastFailure;
+
+// One log-in: libcurl's handle (which keeps the connection between calls),
+// the account and the current remote folder, always absolute ("/" or "/a/b").
+struct Session {
+    CURL* curl = nullptr;
+    std::string host, user, password;
+    std::string folder = "/";
+    bool freshConnection = false; // the server's transfer type was changed behind libcurl's back
+    ~Session()
+    {
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
 };
 
-std::mutex gConnMutex;
-std::map<int, ControlConnection> gConnections;
+std::mutex gSessionsMutex;
+std::map<int, std::unique_ptr<Session>> gSessions;
+int gNextHandle = 1;
 
-ControlConnection* findConn(int handle)
+Session* findSession(int handle)
 {
-    std::lock_guard lock(gConnMutex);
-    auto it = gConnections.find(handle);
-    return it == gConnections.end() ? nullptr : &it->second;
+    std::lock_guard lock(gSessionsMutex);
+    auto it = gSessions.find(handle);
+    return it == gSessions.end() ? nullptr : it->second.get();
 }
 
 void doEvents()
@@ -184,142 +100,251 @@ void recordLocal(int number, const char* text)
     recordLine(std::string(digits) + text);
 }
 
-bool sendCommand(ControlConnection& c, const std::string& command)
-{
-    std::string line = command + "\r\n";
-    return netSendAll(c.fd, line.data(), line.size());
-}
-
-// One line up to CR LF (without it); a read that times out or a closed
-// connection gives the text read so far, empty in the usual case.
-std::string readLine(ControlConnection& c)
-{
-    for (;;) {
-        size_t lf = c.pending.find('\n');
-        if (lf != std::string::npos) {
-            std::string line = c.pending.substr(0, lf);
-            c.pending.erase(0, lf + 1);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            return line;
-        }
-        char buf[1024];
-        ssize_t n = netReceive(c.fd, buf, sizeof buf, gFtpTimeout);
-        if (n <= 0) {
-            std::string line;
-            line.swap(c.pending);
-            return line;
-        }
-        c.pending.append(buf, static_cast<size_t>(n));
-    }
-}
-
-// A whole reply: a first line whose fourth character is "-" opens a
-// multi-line reply, which ends with the line that begins with the same code
-// followed by a blank. Records and returns the last line read.
-std::string readReply(ControlConnection& c)
-{
-    std::string line = readLine(c);
-    if (line.size() >= 4 && line[3] == '-') {
-        const std::string code = line.substr(0, 3);
-        for (;;) {
-            line = readLine(c);
-            if (line.empty())
-                break; // time-out or closed: the reply never ended
-            if (line.compare(0, 3, code) == 0 && (line.size() == 3 || line[3] == ' '))
-                break;
-        }
-    }
-    recordLine(line);
-    return line;
-}
-
-std::string exchange(ControlConnection& c, const std::string& command)
-{
-    if (!sendCommand(c, command)) {
-        recordLine("");
-        return "";
-    }
-    return readReply(c);
-}
-
-void closeConn(int handle)
-{
-    std::lock_guard lock(gConnMutex);
-    auto it = gConnections.find(handle);
-    if (it == gConnections.end())
-        return;
-    ::close(it->second.fd);
-    gConnections.erase(it);
-}
-
-// PASV, then a data connection to the control connection's host at the port
-// of the 227 reply (the reply's address fields are not used). -1 when the
-// server refuses passive mode or the connection fails.
-int openPassive(ControlConnection& c, const std::string& host)
-{
-    std::string reply = exchange(c, "PASV");
-    if (replyCode(reply) != 227)
-        return -1;
-    size_t open = reply.find('(');
-    size_t close = reply.find(')', open == std::string::npos ? 0 : open);
-    if (open == std::string::npos || close == std::string::npos)
-        return -1;
-    std::vector<long> fields;
-    std::string inner = reply.substr(open + 1, close - open - 1);
-    size_t start = 0;
-    for (;;) {
-        size_t comma = inner.find(',', start);
-        fields.push_back(std::strtol(inner.substr(start, comma - start).c_str(), nullptr, 10));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    if (fields.size() < 6)
-        return -1;
-    long port = fields[4] * 256 + fields[5];
-    if (port <= 0 || port > 65535)
-        return -1;
-    return netConnect(host.empty() ? c.host : host, static_cast<int>(port), gFtpDataTimeout);
-}
-
-void setTypeFor(ControlConnection& c, const std::string& name)
-{
-    exchange(c, ftpIsAsciiName(name) ? "TYPE A" : "TYPE I");
-}
-
-// The size a 150 reply announces: the number after its first "(", -1 when
-// there is none.
-long long announcedSize(const std::string& reply)
-{
-    size_t open = reply.find('(');
-    if (open == std::string::npos)
-        return -1;
-    const char* p = reply.c_str() + open + 1;
-    while (*p == ' ')
-        ++p;
-    if (*p < '0' || *p > '9')
-        return -1;
-    return std::strtoll(p, nullptr, 10);
-}
-
 bool isPositive(int code) { return code >= 200 && code <= 299; }
 
-// Reads a whole data connection into text; false on an error or time-out.
-bool readAllData(int fd, std::string& out)
-{
-    char buf[4096];
-    for (;;) {
-        ssize_t n = netReceive(fd, buf, sizeof buf, gFtpDataTimeout);
-        if (n == 0)
-            return true;
-        if (n < 0)
-            return false;
-        out.append(buf, static_cast<size_t>(n));
+// The server's reply lines of one call, as libcurl hands them over. Only the
+// last line of each reply counts (a line whose fourth character is "-" opens
+// or continues a multi-line reply); a reply larger than kFtpReplyLimit stops
+// the call.
+struct Reply {
+    std::string command; // the verb it answers ("" for the greeting)
+    std::string line;
+};
+struct Replies {
+    std::vector<Reply> finals;
+    std::string command;
+    std::string partial;
+    long replyBytes = 0;
+    bool tooLarge = false;
+    // The last reply to `verb`, or nullptr.
+    const Reply* lastTo(const std::string& verb) const
+    {
+        for (auto it = finals.rbegin(); it != finals.rend(); ++it)
+            if (it->command == verb)
+                return &*it;
+        return nullptr;
     }
+};
+
+size_t onReply(char* data, size_t size, size_t count, void* user)
+{
+    auto* r = static_cast<Replies*>(user);
+    const size_t bytes = size * count;
+    r->replyBytes += static_cast<long>(bytes);
+    if (r->replyBytes > kFtpReplyLimit) {
+        r->tooLarge = true;
+        return 0;
+    }
+    r->partial.append(data, bytes);
+    size_t lf;
+    while ((lf = r->partial.find('\n')) != std::string::npos) {
+        std::string line = r->partial.substr(0, lf);
+        r->partial.erase(0, lf + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() >= 4 && line[3] == '-')
+            continue;
+        if (line.size() >= 3 && replyCode(line) >= 100) {
+            r->finals.push_back({r->command, line});
+            r->replyBytes = 0;
+        }
+    }
+    return bytes;
+}
+
+// Notes the verb of each command libcurl sends, so that each reply is known
+// by the command it answers.
+int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
+{
+    if (type == CURLINFO_HEADER_OUT) {
+        auto* r = static_cast<Replies*>(user);
+        std::string text(data, size);
+        r->command = text.substr(0, text.find_first_of(" \r\n"));
+    }
+    return 0;
+}
+
+// Progress of one transfer: the window's bar and event pump.
+struct Progress {
+    int flag = 0;
+    std::string form;
+    int bar = 0;
+    bool upload = false;
+    int last = -1;
+};
+
+int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
+{
+    if (gFtpAbort.load())
+        return 1;
+    auto* p = static_cast<Progress*>(user);
+    if (!p)
+        return 0;
+    doEvents();
+    const curl_off_t total = p->upload ? ultotal : dltotal;
+    const curl_off_t now = p->upload ? ulnow : dlnow;
+    if (p->flag != 0 && !p->form.empty() && total > 0 && now > 0) {
+        long long pos = std::llround(100.0 * static_cast<double>(now) / static_cast<double>(total));
+        int position = static_cast<int>(std::min<long long>(pos, 100));
+        if (position > p->last) {
+            p->last = position;
+            setProgress(p->form, p->bar, position);
+            doEvents();
+        }
+    }
+    return 0;
+}
+
+// Percent-encodes each folder and name of an absolute remote path for an
+// address; the path's leading "/" becomes "%2F" so that libcurl changes to
+// the folder from the root in one CWD.
+std::string urlPath(CURL* curl, const std::string& path, bool folder)
+{
+    std::string out = "/%2F";
+    size_t start = 1;
+    while (start < path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) {
+            char* escaped = curl_easy_escape(curl, part.c_str(), static_cast<int>(part.size()));
+            if (out.back() != 'F' || out.size() != 4)
+                out += "/";
+            out += escaped ? escaped : "";
+            curl_free(escaped);
+        }
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    if (folder)
+        out += "/";
+    return out;
+}
+
+std::string address(const Session& s, const std::string& path, bool folder)
+{
+    return "ftp://" + s.host + ":" + std::to_string(gFtpPort) + urlPath(s.curl, path, folder);
+}
+
+// `name` taken from `folder`: absolute when it begins with "/", "." and ".."
+// resolved. Always absolute.
+std::string joinPath(const std::string& folder, const std::string& name)
+{
+    std::vector<std::string> parts;
+    auto add = [&parts](const std::string& path) {
+        size_t start = 0;
+        while (start <= path.size()) {
+            size_t slash = path.find('/', start);
+            std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            if (part == "..") {
+                if (!parts.empty())
+                    parts.pop_back();
+            } else if (!part.empty() && part != ".") {
+                parts.push_back(part);
+            }
+            if (slash == std::string::npos)
+                break;
+            start = slash + 1;
+        }
+    };
+    if (name.empty() || name[0] != '/')
+        add(folder);
+    add(name);
+    std::string out;
+    for (const std::string& p : parts)
+        out += "/" + p;
+    return out.empty() ? "/" : out;
+}
+
+// Resets the handle for the next call with what every call shares: the
+// account, passive mode to the control connection's host, FTPS when the server
+// offers it, the bounds, and the reply capture.
+void prepare(Session& s, Replies& replies, bool transfer)
+{
+    CURL* c = s.curl;
+    curl_easy_reset(c);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(c, CURLOPT_USERNAME, s.user.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!gFtpCaFile.empty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, gFtpCaFile.c_str());
+    curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 0L);
+    curl_easy_setopt(c, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    TransferLimits limits = gFtpLimits;
+    const long replyMs = gFtpTimeout > 0 ? gFtpTimeout : 5000;
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, (replyMs + 999) / 1000));
+    if (!transfer) // a call of a few commands: a few reply time-outs at most
+        limits.totalTimeoutMs = std::min(limits.totalTimeoutMs > 0 ? limits.totalTimeoutMs : replyMs * 4, replyMs * 4);
+    applyTransferLimits(c, limits);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onReply);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &replies);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, onDebug);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &replies);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    // a transfer sets its own progress data; every call stops when gFtpAbort rises
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, nullptr);
+    if (s.freshConnection) {
+        curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
+        s.freshConnection = false;
+    }
+}
+
+// Runs the prepared call; records its last reply (or `fallback` when none
+// came) and the failure text.
+CURLcode perform(Session& s, Replies& replies, char* errorBuffer)
+{
+    errorBuffer[0] = 0;
+    curl_easy_setopt(s.curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    const CURLcode code = curl_easy_perform(s.curl);
+    recordLine(replies.finals.empty() ? std::string() : replies.finals.back().line);
+    if (code == CURLE_OK)
+        gLastFailure.clear();
+    else if (replies.tooLarge)
+        gLastFailure = "the server's reply is larger than allowed";
+    else if (code == CURLE_ABORTED_BY_CALLBACK && gFtpAbort.load())
+        gLastFailure = "stopped";
+    else
+        gLastFailure = transferFailureText(code, errorBuffer, false);
+    return code;
+}
+
+// A command alone (DELE, MKD, ...), with no transfer: true when it ran and its
+// reply code is `wanted` (0: any positive or intermediate code).
+bool commands(Session& s, const std::vector<std::string>& list, int wanted)
+{
+    Replies replies;
+    prepare(s, replies, false);
+    curl_slist* quote = nullptr;
+    for (const std::string& command : list)
+        quote = curl_slist_append(quote, command.c_str());
+    curl_easy_setopt(s.curl, CURLOPT_URL, address(s, "/", true).c_str());
+    curl_easy_setopt(s.curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(s.curl, CURLOPT_QUOTE, quote);
+    char err[CURL_ERROR_SIZE];
+    const CURLcode code = perform(s, replies, err);
+    curl_slist_free_all(quote);
+    // the reply to the last command of the list that was sent
+    const std::string verb = list.back().substr(0, list.back().find(' '));
+    const Reply* own = nullptr;
+    for (auto it = list.rbegin(); it != list.rend() && !own; ++it)
+        own = replies.lastTo(it->substr(0, it->find(' ')));
+    if (own)
+        recordLine(own->line);
+    if (!own || replyCode(own->line) >= 400)
+        return false;
+    (void)code;
+    return own == replies.lastTo(verb) && (wanted == 0 || gFtpLastCode == wanted);
 }
 
 } // namespace
+
+std::string ftpLastFailure() { return gLastFailure; }
 
 bool ftpIsAsciiName(const std::string& name)
 {
@@ -335,72 +360,93 @@ bool ftpIsAsciiName(const std::string& name)
 
 int ftpConnect(const std::string& host, const std::string& user, const std::string& password)
 {
-    int fd = netConnect(host, gFtpPort, gFtpTimeout);
-    if (fd < 0) {
-        recordLocal(errno, " Unable to open socket");
+    curlStart();
+    auto s = std::make_unique<Session>();
+    s->curl = curl_easy_init();
+    s->host = host;
+    s->user = user;
+    s->password = password;
+    if (!s->curl || host.empty()) {
+        recordLocal(ENOMEM, " Unable to open socket");
+        gLastFailure = "no host";
         return -1;
     }
-    {
-        std::lock_guard lock(gConnMutex);
-        gConnections[fd] = ControlConnection{fd, host, {}};
-    }
-    ControlConnection& c = *findConn(fd);
-
-    std::string greeting = readReply(c);
-    if (replyCode(greeting) != 220) {
-        closeConn(fd);
+    Replies replies;
+    prepare(*s, replies, false);
+    curl_easy_setopt(s->curl, CURLOPT_URL, ("ftp://" + host + ":" + std::to_string(gFtpPort) + "/").c_str());
+    curl_easy_setopt(s->curl, CURLOPT_NOBODY, 1L);
+    char err[CURL_ERROR_SIZE];
+    const CURLcode code = perform(*s, replies, err);
+    if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
+        (code == CURLE_OPERATION_TIMEDOUT && std::strstr(err, "Connection timed out") != nullptr)) {
+        recordLocal(code == CURLE_COULDNT_RESOLVE_HOST ? EHOSTUNREACH : ECONNREFUSED, " Unable to open socket");
         return -1;
     }
-    std::string reply = exchange(c, "USER " + user);
-    // A server that needs no password answers USER with 230 at once; any
-    // other answer than 331 is the final one.
-    if (replyCode(reply) == 331)
-        reply = exchange(c, "PASS " + password);
-    if (replyCode(reply) == 230)
-        return fd;
-    closeConn(fd);
-    return -1;
+    // The log-in's own answer (libcurl asks for the folder after it).
+    const Reply* login = replies.lastTo("PASS");
+    if (!login)
+        login = replies.lastTo("USER");
+    if (login)
+        recordLine(login->line);
+    if (code != CURLE_OK || gFtpLastCode != 230)
+        return -1;
+    char* entry = nullptr;
+    if (curl_easy_getinfo(s->curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry && *entry)
+        s->folder = joinPath("/", entry);
+    std::lock_guard lock(gSessionsMutex);
+    const int handle = gNextHandle++;
+    gSessions[handle] = std::move(s);
+    return handle;
 }
 
 void ftpQuit(int conn)
 {
-    ControlConnection* c = findConn(conn);
-    if (!c)
+    std::unique_ptr<Session> s;
+    {
+        std::lock_guard lock(gSessionsMutex);
+        auto it = gSessions.find(conn);
+        if (it == gSessions.end())
+            return;
+        s = std::move(it->second);
+        gSessions.erase(it);
+    }
+    // QUIT only over a connection still open: never a new log-in to leave
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(s->curl, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK || socket == CURL_SOCKET_BAD) {
+        recordLine("");
         return;
-    exchange(*c, "QUIT");
-    closeConn(conn);
+    }
+    commands(*s, {"QUIT"}, 0);
 }
 
 int ftpChangeDir(int conn, const std::string& folder)
 {
-    ControlConnection* c = findConn(conn);
-    if (!c) {
+    Session* s = findSession(conn);
+    if (!s) {
         recordLine("");
         return 0;
     }
-    std::string reply = exchange(*c, "CWD " + trimBlanks(folder));
+    const std::string target = joinPath(s->folder, trimBlanks(folder));
+    Replies replies;
+    prepare(*s, replies, false);
+    curl_easy_setopt(s->curl, CURLOPT_URL, address(*s, target, true).c_str());
+    curl_easy_setopt(s->curl, CURLOPT_NOBODY, 1L);
+    char err[CURL_ERROR_SIZE];
+    const CURLcode code = perform(*s, replies, err);
     doEvents();
-    return isPositive(replyCode(reply)) ? 1 : 0;
+    if (code != CURLE_OK || !isPositive(gFtpLastCode))
+        return 0;
+    s->folder = target;
+    return 1;
 }
 
 std::string ftpCurDir(int conn)
 {
-    ControlConnection* c = findConn(conn);
-    if (!c)
-        return "";
-    std::string reply = exchange(*c, "PWD");
-    if (!isPositive(replyCode(reply)))
-        return "";
-    size_t q1 = reply.find('"');
-    if (q1 == std::string::npos)
-        return "";
-    size_t q2 = reply.find('"', q1 + 1);
-    if (q2 == std::string::npos)
-        return "";
-    return reply.substr(q1 + 1, q2 - q1 - 1);
+    Session* s = findSession(conn);
+    return s ? s->folder : std::string();
 }
 
-int ftpGetFile(int conn, int progressFlag, const std::string& host, const std::string& remoteName,
+int ftpGetFile(int conn, int progressFlag, const std::string&, const std::string& remoteName,
                const std::string& localPath, const std::string& progressForm, int progressBar)
 {
     namespace fs = std::filesystem;
@@ -410,169 +456,121 @@ int ftpGetFile(int conn, int progressFlag, const std::string& host, const std::s
     fs::remove(localPath, ec);
     if (fs::exists(fs::symlink_status(localPath, ec))) {
         recordLocal(ec.value(), " Local File Can't be deleted");
+        gLastFailure = "the old local file cannot be deleted";
         return 0;
     }
-    ControlConnection* c = findConn(conn);
-    if (!c) {
+    Session* s = findSession(conn);
+    if (!s) {
         recordLocal(kErrBadFileNumber, " Unable to open socket");
+        gLastFailure = "no connection";
         return 0;
     }
     std::FILE* out = std::fopen(localPath.c_str(), "wb");
     if (!out) {
         recordLocal(errno, " Local File Open Error");
+        gLastFailure = "the local file cannot be written";
         return 0;
     }
-    // Every failure from here on leaves no file behind: a partial download
-    // must never pass for the module it was meant to be.
-    auto fail = [&](int dataFd) {
-        if (dataFd >= 0)
-            ::close(dataFd);
-        std::fclose(out);
-        fs::remove(localPath, ec);
-        return 0;
-    };
 
-    int data = openPassive(*c, host);
-    if (data < 0) {
-        recordLocal(gFtpLastCode, (" " + gFtpLastMessage).c_str());
-        return fail(-1);
-    }
-    doEvents();
-    setTypeFor(*c, remoteName);
-    doEvents();
+    Replies replies;
+    prepare(*s, replies, true);
+    CappedSink sink;
+    sink.file = out;
+    sink.limit = gFtpLimits.maxBytes;
+    Progress progress{progressFlag, progressForm, progressBar, false, 0};
+    curl_easy_setopt(s->curl, CURLOPT_URL, address(*s, joinPath(s->folder, remoteName), false).c_str());
+    curl_easy_setopt(s->curl, CURLOPT_TRANSFERTEXT, ftpIsAsciiName(remoteName) ? 1L : 0L);
+    curl_easy_setopt(s->curl, CURLOPT_WRITEFUNCTION, cappedWrite);
+    curl_easy_setopt(s->curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(s->curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(s->curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(s->curl, CURLOPT_XFERINFODATA, &progress);
+    char err[CURL_ERROR_SIZE];
+    const CURLcode code = perform(*s, replies, err);
+    const bool closed = std::fclose(out) == 0;
 
-    std::string reply = exchange(*c, "RETR " + remoteName);
-    int code = replyCode(reply);
-    if (code != 150 && code != 125)
-        return fail(data);
-    long long size = announcedSize(reply);
-
-    long long received = 0;
-    bool dataOk = true;
-    bool writeOk = true;
-    char buf[4096];
-    for (;;) {
-        doEvents();
-        ssize_t n = netReceive(data, buf, sizeof buf, gFtpDataTimeout);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            dataOk = false; // a receive error or a time-out cut the transfer off
-            break;
-        }
-        if (std::fwrite(buf, 1, static_cast<size_t>(n), out) != static_cast<size_t>(n))
-            writeOk = false;
-        received += n;
-        doEvents();
-        if (progressFlag != 0 && !progressForm.empty() && size > 0) {
-            long long pos = std::llround(100.0 * static_cast<double>(received) / static_cast<double>(size));
-            setProgress(progressForm, progressBar, static_cast<int>(std::min<long long>(pos, 100)));
-            doEvents();
-        }
-    }
-    ::close(data);
-    if (std::fclose(out) != 0)
-        writeOk = false;
-    out = nullptr;
-
-    std::string final = readReply(*c);
-    // In binary type the bytes on the wire are the file; in ASCII type line
-    // ends may grow to CR LF, so the announced size is a lower bound only.
-    bool sizeOk = size < 0 || (ftpIsAsciiName(remoteName) ? received >= size : received == size);
-    bool complete = dataOk && isPositive(replyCode(final)) && sizeOk;
-    if (!writeOk) {
+    if (code == CURLE_OK && closed && !sink.writeFailed)
+        return 1;
+    // Every failure leaves no file behind: a partial download must never pass
+    // for the module it was meant to be.
+    fs::remove(localPath, ec);
+    if (sink.writeFailed || !closed) {
         recordLocal(kErrDeviceIo, " Local File Access Error");
-        fs::remove(localPath, ec);
-        return 0;
+        gLastFailure = "the local file cannot be written";
+    } else if (sink.tooLarge) {
+        gLastFailure = transferFailureText(code, err, true);
+        recordLine("426 " + ftpReplyText(426));
+    } else if (isPositive(gFtpLastCode) || gFtpLastCode == 150 || gFtpLastCode == 125) {
+        // the server confirmed, or never ended, a transfer that did not arrive whole
+        recordLine("426 " + ftpReplyText(426));
     }
-    if (!complete) {
-        if (isPositive(gFtpLastCode))
-            recordLine("426 " + ftpReplyText(426));
-        fs::remove(localPath, ec);
-        return 0;
-    }
-    return 1;
+    return 0;
 }
 
-int ftpPutFile(int conn, const std::string& host, int progressFlag, const std::string& remoteName,
+int ftpPutFile(int conn, const std::string&, int progressFlag, const std::string& remoteName,
                const std::string& localPath, const std::string& progressForm, int progressBar)
 {
+    namespace fs = std::filesystem;
     setProgress(progressForm, progressBar, 0);
-    std::ifstream in(localPath, std::ios::binary);
-    if (!in) {
+    std::FILE* in = std::fopen(localPath.c_str(), "rb");
+    std::error_code ec;
+    if (!in || !fs::is_regular_file(localPath, ec)) {
+        if (in)
+            std::fclose(in);
         recordLine("001 Local File Not Found");
+        gLastFailure = "no local file";
         return 0;
     }
-    in.seekg(0, std::ios::end);
-    long long size = static_cast<long long>(in.tellg());
-    in.seekg(0);
-    ControlConnection* c = findConn(conn);
-    if (!c) {
+    const auto size = static_cast<curl_off_t>(fs::file_size(localPath, ec));
+    Session* s = findSession(conn);
+    if (!s) {
+        std::fclose(in);
         recordLocal(kErrBadFileNumber, " Unable to open socket");
+        gLastFailure = "no connection";
         return 0;
     }
-    int data = openPassive(*c, host);
-    if (data < 0)
-        return 0;
-    doEvents();
-    setTypeFor(*c, localPath);
-    std::string reply = exchange(*c, "STOR " + remoteName);
-    int code = replyCode(reply);
-    if (code != 150 && code != 125) {
-        ::close(data);
-        return 0;
-    }
-    long long sent = 0;
-    bool ok = true;
-    char buf[4096];
-    while (in) {
-        in.read(buf, sizeof buf);
-        std::streamsize n = in.gcount();
-        if (n <= 0)
-            break;
-        if (!netSendAll(data, buf, static_cast<size_t>(n))) {
-            ok = false;
-            break;
-        }
-        sent += n;
-        doEvents();
-        if (progressFlag != 0 && size > 0)
-            setProgress(progressForm, progressBar,
-                        static_cast<int>(std::llround(100.0 * static_cast<double>(sent) / static_cast<double>(size))));
-    }
-    if (in.bad()) {
+    Replies replies;
+    prepare(*s, replies, true);
+    Progress progress{progressFlag, progressForm, progressBar, true, 0};
+    curl_slist* after = curl_slist_append(nullptr, "NOOP");
+    curl_easy_setopt(s->curl, CURLOPT_URL, address(*s, joinPath(s->folder, remoteName), false).c_str());
+    curl_easy_setopt(s->curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(s->curl, CURLOPT_READDATA, in);
+    curl_easy_setopt(s->curl, CURLOPT_INFILESIZE_LARGE, size);
+    curl_easy_setopt(s->curl, CURLOPT_TRANSFERTEXT, ftpIsAsciiName(localPath) ? 1L : 0L);
+    curl_easy_setopt(s->curl, CURLOPT_POSTQUOTE, after);
+    curl_easy_setopt(s->curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(s->curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(s->curl, CURLOPT_XFERINFODATA, &progress);
+    char err[CURL_ERROR_SIZE];
+    const CURLcode code = perform(*s, replies, err);
+    curl_slist_free_all(after);
+    const bool readFailed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (readFailed) {
         recordLocal(kErrDeviceIo, " Local File Access Error");
-        ok = false;
-    }
-    ::close(data);
-    std::string final = readReply(*c);
-    if (!ok || !isPositive(replyCode(final)))
         return 0;
-    exchange(*c, "NOOP");
-    return 1;
+    }
+    return code == CURLE_OK ? 1 : 0;
 }
 
-int ftpGetList(int conn, const std::string& host, std::vector<std::string>& lines)
+int ftpGetList(int conn, const std::string&, std::vector<std::string>& lines)
 {
     lines.clear();
-    ControlConnection* c = findConn(conn);
-    if (!c)
+    Session* s = findSession(conn);
+    if (!s)
         return 0;
-    int data = openPassive(*c, host);
-    if (data < 0)
-        return 0;
-    exchange(*c, "TYPE A");
-    std::string reply = exchange(*c, "LIST");
-    int code = replyCode(reply);
-    if (code != 150 && code != 125) {
-        ::close(data);
-        return 0;
-    }
+    Replies replies;
+    prepare(*s, replies, true);
     std::string text;
-    bool ok = readAllData(data, text);
-    ::close(data);
-    std::string final = readReply(*c);
-    if (!ok || !isPositive(replyCode(final)))
+    CappedSink sink;
+    sink.text = &text;
+    sink.limit = gFtpLimits.maxBytes;
+    curl_easy_setopt(s->curl, CURLOPT_URL, address(*s, s->folder, true).c_str());
+    curl_easy_setopt(s->curl, CURLOPT_WRITEFUNCTION, cappedWrite);
+    curl_easy_setopt(s->curl, CURLOPT_WRITEDATA, &sink);
+    char err[CURL_ERROR_SIZE];
+    if (perform(*s, replies, err) != CURLE_OK)
         return 0;
     size_t start = 0;
     while (start < text.size()) {
@@ -600,6 +598,24 @@ int filteredList(int conn, const std::string& host, std::vector<std::string>& na
             names.push_back(line);
     return static_cast<int>(names.size());
 }
+
+// A command on a remote name, the name taken from the current folder.
+int nameCommand(int conn, const std::string& verb, const std::string& name, int wanted)
+{
+    Session* s = findSession(conn);
+    if (!s)
+        return 0;
+    return commands(*s, {verb + " " + joinPath(s->folder, name)}, wanted) ? 1 : 0;
+}
+
+void setType(int conn, const char* command)
+{
+    Session* s = findSession(conn);
+    if (!s)
+        return;
+    commands(*s, {command}, 0);
+    s->freshConnection = true; // libcurl keeps its own idea of the type on this connection
+}
 } // namespace
 
 int ftpGetFileList(int conn, const std::string& host, std::vector<std::string>& names)
@@ -612,29 +628,22 @@ int ftpGetDirList(int conn, const std::string& host, std::vector<std::string>& n
     return filteredList(conn, host, names, "dD");
 }
 
-namespace {
-int simpleCommand(int conn, const std::string& command, int wanted)
-{
-    ControlConnection* c = findConn(conn);
-    if (!c)
-        return 0;
-    return replyCode(exchange(*c, command)) == wanted ? 1 : 0;
-}
-} // namespace
-
-int ftpDeleteFile(int conn, const std::string& remoteName) { return simpleCommand(conn, "DELE " + remoteName, 250); }
-int FTPMAKEDIR(int conn, const std::string& folder) { return simpleCommand(conn, "MKD " + folder, 257); }
-int FTPREMOVEDIR(int conn, const std::string& folder) { return simpleCommand(conn, "RMD " + folder, 250); }
+int ftpDeleteFile(int conn, const std::string& remoteName) { return nameCommand(conn, "DELE", remoteName, 250); }
+int FTPMAKEDIR(int conn, const std::string& folder) { return nameCommand(conn, "MKD", folder, 257); }
+int FTPREMOVEDIR(int conn, const std::string& folder) { return nameCommand(conn, "RMD", folder, 250); }
 
 int FTPMOVEORRENAME(int conn, const std::string& oldName, const std::string& newName)
 {
-    if (!simpleCommand(conn, "RNFR " + oldName, 350))
+    Session* s = findSession(conn);
+    if (!s)
         return 0;
-    return simpleCommand(conn, "RNTO " + newName, 250);
+    // RNTO follows only when RNFR was answered (libcurl stops at a refusal)
+    const bool ran = commands(*s, {"RNFR " + joinPath(s->folder, oldName), "RNTO " + joinPath(s->folder, newName)}, 0);
+    return ran && gFtpLastCode == 250 ? 1 : 0;
 }
 
-void ftpSetAscii(int conn) { simpleCommand(conn, "TYPE A", 200); }
-void ftpSetBinary(int conn) { simpleCommand(conn, "TYPE I", 200); }
+void ftpSetAscii(int conn) { setType(conn, "TYPE A"); }
+void ftpSetBinary(int conn) { setType(conn, "TYPE I"); }
 
 int FTPRAWLISTFORMATTER(int lineCount, std::vector<std::string>& lines)
 {
@@ -663,7 +672,6 @@ int FTPRAWLISTFORMATTER(int lineCount, std::vector<std::string>& lines)
 
 int FTPGETLASTSTATUSCODE() { return 0; }
 std::string FTPGETLASTSTATUSMSG() { return ""; }
-
 std::string ftpReplyText(int code)
 {
     switch (code) {

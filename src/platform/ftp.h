@@ -1,31 +1,56 @@
 #pragma once
-// A small FTP client (passive mode only) over plain TCP sockets. The required
-// update window uses it to fetch module archives from the update server:
-// ftpConnect, ftpChangeDir, ftpGetFile with a progress bar, ftpQuit.
+// The FTP client of the update window, over libcurl (passive mode only; FTPS
+// when the server offers it, plain FTP otherwise). The required update window
+// uses it to fetch module archives from the update server: ftpConnect,
+// ftpChangeDir, ftpGetFile with a progress bar, ftpQuit.
 //
-// Connections are integer handles; -1 stands for no connection. The client
-// keeps the last reply as program-wide state (gFtpLastCode, gFtpLastMessage),
-// set after every exchange. No routine shows a message.
+// Connections are integer handles; -1 stands for no connection. A handle
+// keeps libcurl's connection to the server (reused from call to call), the
+// account and the current remote folder. The client keeps the last reply as
+// program-wide state (gFtpLastCode, gFtpLastMessage), set after every
+// exchange, and why the last call failed in words (ftpLastFailure). No routine
+// shows a message.
 //
-// The client runs on one thread at a time (the GUI thread in the program);
-// the window side (progress bar, event pump) is reached through
+// Every exchange is bounded: each reply must be complete within gFtpTimeout,
+// and every call by gFtpLimits (connect time-out, low-speed time-out, size
+// limit, overall deadline), so a server that stalls, drips or never ends its
+// reply ends in a failure, never in a hang.
+//
+// One thread at a time may use the client (the update window's download
+// worker); the window side (progress bar, event pump) is reached through
 // gFtpWindowHooks, which the window installs, so this layer never sees the
 // kit.
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
 
-// Read time-out of the control connection in milliseconds, and its port. Set
-// by start-up (5000 and 21); tests point the port at their own server.
+#include "platform/transfer.h"
+
+// Time-out of a reply on the control connection in milliseconds, and the
+// server's port. Set by start-up (5000 and 21); tests point the port at their
+// own server.
 extern int gFtpTimeout;
 extern int gFtpPort;
-// Read time-out of a data connection in milliseconds.
-extern int gFtpDataTimeout;
+// Bounds of every call (the update window sets them from its settings).
+extern TransferLimits gFtpLimits;
+// PEM file of the authorities an FTPS server's certificate is checked
+// against; "" for the system's. (A server that offers TLS must present a
+// certificate that passes, or the log-in fails.)
+extern std::string gFtpCaFile;
+// While true, every call stops at once (a failure): the window that started a
+// download raises it when it closes, so that the worker ends promptly.
+extern std::atomic<bool> gFtpAbort;
+// The most bytes one reply of the server may hold.
+inline constexpr long kFtpReplyLimit = 64 * 1024;
 
 // The last reply: its code (the value of its first three characters, 0 for a
 // read that timed out) and its text after the code, trimmed of blanks.
 extern int gFtpLastCode;
 extern std::string gFtpLastMessage;
+// Why the last call that failed did so ("timed out: ...", "the answer is
+// larger than allowed", ...); "" after a call that succeeded.
+std::string ftpLastFailure();
 
 // What a download needs of the window that shows it.
 struct FtpWindowHooks {
@@ -45,11 +70,13 @@ int ftpChangeDir(int conn, const std::string& folder);
 // PWD: the folder between the first pair of double quotes, or "".
 std::string ftpCurDir(int conn);
 
-// RETR of `remoteName` into `localPath` (a native path) over a passive data
-// connection. When `progressForm` is not empty its bar `progressBar` follows
-// the transfer (when `progressFlag` is not 0 and the server announced the
-// size). 1 only when the whole file arrived and the server confirmed the
-// transfer; on any failure the partial local file is removed and 0 returned.
+// RETR of `remoteName` (relative to the current folder) into `localPath` (a
+// native path) over a passive data connection. When `progressForm` is not
+// empty its bar `progressBar` follows the transfer (when `progressFlag` is
+// not 0 and the server announced the size). 1 only when the whole file
+// arrived and the server confirmed the transfer; on any failure the partial
+// local file is removed and 0 returned. `host` is not used: data connections
+// go to the control connection's host.
 int ftpGetFile(int conn, int progressFlag, const std::string& host, const std::string& remoteName,
                const std::string& localPath, const std::string& progressForm = "", int progressBar = 0);
 // STOR of the local file; 1 when the server confirmed it (then NOOP), else 0.

@@ -1,44 +1,49 @@
 #include "platform/http.h"
 
-#include <unistd.h>
+#include <curl/curl.h>
 
-#include "platform/ftp_socket.h"
-
-bool httpExchange(const std::string& host, int port, const std::vector<std::string>& lines, int timeoutMs,
-                  std::string& response)
+HttpAnswer httpGet(const std::string& url, const HttpGetOptions& options)
 {
-    response.clear();
-    if (host.empty() || port <= 0 || port > 65535)
-        return false;
-    int fd = netConnect(host, port, timeoutMs);
-    if (fd < 0)
-        return false;
-    std::string request;
-    for (const std::string& line : lines)
-        request += line + "\r\n";
-    request += "\r\n";
-    if (!netSendAll(fd, request.data(), request.size())) {
-        ::close(fd);
-        return false;
+    HttpAnswer answer;
+    const bool https = urlHasScheme(url, "https");
+    if (!https && !urlHasScheme(url, "http")) {
+        answer.error = "not an http or https address";
+        return answer;
     }
-    char buf[4096];
-    for (;;) {
-        long n = netReceive(fd, buf, sizeof buf, timeoutMs);
-        if (n <= 0)
-            break; // closed, failed or timed out: what arrived is the answer
-        response.append(buf, static_cast<size_t>(n));
+    curlStart();
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        answer.error = "libcurl could not start";
+        return answer;
     }
-    ::close(fd);
-    return true;
-}
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    std::string body;
+    CappedSink sink;
+    sink.text = &body;
+    sink.limit = options.limits.maxBytes;
+    curl_slist* headers = nullptr;
+    for (const std::string& h : options.headers)
+        headers = curl_slist_append(headers, h.c_str());
 
-bool httpBody(const std::string& response, std::string& body)
-{
-    size_t at = response.find("\r\n\r\n");
-    if (at == std::string::npos) {
-        body.clear();
-        return false;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    applyWebPolicy(curl, https, options.caFile);
+    applyTransferLimits(curl, options.limits);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, cappedWrite);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
+    if (code != CURLE_OK)
+        answer.error = transferFailureText(code, errorBuffer, sink.tooLarge);
+    else if (answer.status < 200 || answer.status > 299)
+        answer.error = "HTTP status " + std::to_string(answer.status);
+    else {
+        answer.ok = true;
+        answer.body = std::move(body);
     }
-    body = response.substr(at + 4);
-    return true;
+    return answer;
 }

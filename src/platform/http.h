@@ -1,17 +1,24 @@
 #pragma once
-// A small client for plain HTTP requests (no TLS): one request a connection,
-// the answer read until the server closes. Used for the IP-geolocation
-// service; HTTPS downloads go through libcurl instead.
+// One HTTP or HTTPS GET over libcurl, its answer kept in memory (the
+// IP-geolocation service's JSON). Bounded like every transfer (transfer.h),
+// redirects and certificates as for every web request (applyWebPolicy).
 #include <string>
 #include <vector>
 
-// Connects to host:port (connect and every read bounded by timeoutMs), sends
-// `lines` each ended by CR LF and then an empty line, and receives until the
-// server closes the connection or a read fails. False (and an empty response)
-// when the connection cannot be made or the request cannot be sent.
-bool httpExchange(const std::string& host, int port, const std::vector<std::string>& lines, int timeoutMs,
-                  std::string& response);
+#include "platform/transfer.h"
 
-// The body of a response: everything after the first CR LF CR LF; false when
-// the response has no such pair.
-bool httpBody(const std::string& response, std::string& body);
+struct HttpGetOptions {
+    std::vector<std::string> headers; // extra request lines, "Name: value"
+    std::string caFile;               // PEM authorities for https; "" = the system's
+    TransferLimits limits{5000, 100, 5, 64 * 1024, 8000};
+};
+
+struct HttpAnswer {
+    bool ok = false;     // a whole answer with a 2xx status arrived
+    long status = 0;     // the HTTP status, 0 when no answer came
+    std::string body;    // the body (only when ok)
+    std::string error;   // why it failed ("" on success)
+};
+
+// Fetches "http://" and "https://" addresses; anything else is refused.
+HttpAnswer httpGet(const std::string& url, const HttpGetOptions& options = {});

@@ -11,6 +11,8 @@ struct HttpsDownloadOptions {
     std::string caFile;      // native path of a PEM file of trusted authorities; "" = the system's
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 60000;
+    long lowSpeedBytes = 100;    // slower than this many bytes a second ...
+    long lowSpeedSeconds = 30;   // ... for this long ends the transfer
     long long maxBytes = 50LL * 1024 * 1024; // a larger answer is refused
     const std::atomic<bool>* abort = nullptr; // when it turns true the transfer stops (a failure)
 };

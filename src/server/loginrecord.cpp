@@ -1,9 +1,13 @@
 #include "server/loginrecord.h"
 
 #include <ctime>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "frame/auditlog.h"
 #include "frame/globals.h"
+#include "frame/netsettings.h"
 #include "platform/http.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
@@ -13,7 +17,6 @@
 namespace {
 
 const char* const kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
-constexpr int kGeolocationTimeoutMs = 8000;
 
 std::string stripLeadingBlanks(const std::string& s)
 {
@@ -45,50 +48,41 @@ std::string twoDigits(int v)
 
 } // namespace
 
-std::string geolocationHost() { return regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "geolocation_host"); }
-
-int geolocationPort()
-{
-    std::string text = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "geolocation_port");
-    int port = text.empty() ? 80 : static_cast<int>(valText(text));
-    return port > 0 && port <= 65535 ? port : 80;
-}
-
 std::string jsonStringField(const std::string& json, const std::string& key)
 {
-    size_t at = json.find("\"" + key + "\"");
-    if (at == std::string::npos)
+    // The first member of a name wins: a later member of the same name at the
+    // object's top level is dropped while parsing.
+    std::set<std::string> seen;
+    auto firstOnly = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1)
+            return seen.insert(parsed.get<std::string>()).second;
+        return true;
+    };
+    const nlohmann::json doc = nlohmann::json::parse(json, firstOnly, false);
+    if (doc.is_discarded() || !doc.is_object())
         return "";
-    size_t colon = json.find(':', at + key.size() + 2);
-    if (colon == std::string::npos)
+    const auto it = doc.find(key);
+    if (it == doc.end() || !it->is_string())
         return "";
-    size_t p = colon + 1;
-    while (p < json.size() && (json[p] == ' ' || json[p] == '\t'))
-        ++p;
-    if (p >= json.size() || json[p] != '"')
-        return "";
-    size_t end = json.find('"', p + 1);
-    if (end == std::string::npos)
-        return "";
-    return json.substr(p + 1, end - p - 1);
+    return it->get<std::string>();
 }
 
 std::string getIpLocation()
 {
-    const std::string host = geolocationHost();
-    std::string response;
-    if (!httpExchange(host, geolocationPort(),
-                      {"GET /json HTTP/1.0", "Host: " + host, "Accept: application/json", "Connection: close"},
-                      kGeolocationTimeoutMs, response))
+    const std::string url = geolocationUrl();
+    if (url.empty())
         return "";
-    std::string body;
-    if (!httpBody(response, body))
+    HttpGetOptions options;
+    options.headers = {"Accept: application/json"};
+    options.limits = geolocationLimits();
+    const HttpAnswer answer = httpGet(url, options);
+    if (!answer.ok)
         return "";
-    const std::string ip = jsonStringField(body, "ip");
+    const std::string ip = jsonStringField(answer.body, "ip");
     if (ip.empty())
         return "";
-    std::string city = jsonStringField(body, "city");
-    std::string region = jsonStringField(body, "region");
+    std::string city = jsonStringField(answer.body, "city");
+    std::string region = jsonStringField(answer.body, "region");
     if (city.empty())
         city = "Undisclosed City";
     if (region.empty())

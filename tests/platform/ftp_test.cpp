@@ -6,11 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
+#include <sstream>
 #include <filesystem>
 #include <random>
 
 #include "platform/ftp.h"
 #include "support/ftpserver.h"
+#include "support/stallpeer.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -108,7 +112,7 @@ TEST_F(FtpClient, PassiveDownloadOfFiveMegabytesReachesFullProgress)
         << gFtpLastCode << " " << gFtpLastMessage;
     ftpQuit(conn);
 
-    EXPECT_EQ(hlxtest::readFile(target), bytes);
+    EXPECT_TRUE(hlxtest::readFile(target) == bytes);
     ASSERT_FALSE(log.positions.empty());
     EXPECT_EQ(log.positions.front(), 0);
     EXPECT_EQ(log.positions.back(), 100);
@@ -200,6 +204,39 @@ TEST_F(FtpClient, SilentServerEndsLogInAtTheReadTimeout)
     ::close(s);
 }
 
+TEST_F(FtpClient, HangingDrippingAndEndlessRepliesEndInTheTimeOut)
+{
+    std::string endless = "220-Welcome\r\n";
+    while (endless.size() < 200000)
+        endless += "220-and more of the same welcome\r\n";
+    struct Case {
+        const char* what;
+        std::string opening;
+        int dripMs;
+        const char* failure; // a part of ftpLastFailure()
+    };
+    const Case cases[] = {
+        {"a reply that never ends", "220-Welcome\r\n", 0, "timed out"},
+        {"a reply that drips a byte now and then", "220-Welcome\r\n", 150, "timed out"},
+        {"a reply larger than allowed", endless, 0, "larger than allowed"},
+    };
+    gFtpTimeout = 500;
+    const TransferLimits saved = gFtpLimits;
+    gFtpLimits = TransferLimits{1000, 100, 1, 1 << 20, 3000};
+    for (const Case& c : cases) {
+        hlxtest::StallingPeer peer(c.opening, c.dripMs);
+        ASSERT_NE(peer.port(), 0);
+        gFtpPort = peer.port();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ftpConnect("127.0.0.1", "u", "p"), -1) << c.what;
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_NE(ftpLastFailure().find(c.failure), std::string::npos) << c.what << ": " << ftpLastFailure();
+        EXPECT_LT(took, std::chrono::seconds(3)) << c.what;
+        EXPECT_EQ(peer.accepted(), 1) << c.what;
+    }
+    gFtpLimits = saved;
+}
+
 TEST_F(FtpClient, RefusedPassiveModeFailsTheDownload)
 {
     root_.write("modules/v7_app.zip", "abc");
@@ -228,8 +265,9 @@ TEST_F(FtpClient, ReplyWithoutSizeStillDownloadsWithoutAdvancingProgress)
     ProgressLog log;
     log.install();
     const fs::path target = local_ / "v7_skn.zip";
-    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "modules/v7_skn.zip", target.string(), "Form17", 110), 1);
-    EXPECT_EQ(hlxtest::readFile(target), bytes);
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "modules/v7_skn.zip", target.string(), "Form17", 110), 1)
+        << gFtpLastCode << " " << gFtpLastMessage << " " << ftpLastFailure();
+    EXPECT_TRUE(hlxtest::readFile(target) == bytes);
     EXPECT_EQ(log.positions, std::vector<int>{0});
     ftpQuit(conn);
 }
@@ -258,17 +296,44 @@ TEST_F(FtpClient, TextFilesGoInAsciiTypeOtherFilesInBinary)
     root_.write("notes.txt", lines);
     root_.write("table.csv", lines);
     root_.write("v7_app.exe", lines);
-    auto server = serve();
+    FtpServerOptions o;
+    o.commandLog = (local_ / "commands.log").string();
+    auto server = serve(o);
     int conn = login();
     ASSERT_GE(conn, 0);
-    ASSERT_EQ(ftpGetFile(conn, 0, "127.0.0.1", "notes.txt", (local_ / "notes.txt").string()), 1);
-    ASSERT_EQ(ftpGetFile(conn, 0, "127.0.0.1", "table.csv", (local_ / "table.csv").string()), 1);
-    ASSERT_EQ(ftpGetFile(conn, 0, "127.0.0.1", "v7_app.exe", (local_ / "v7_app.exe").string()), 1);
+    for (const char* name : {"notes.txt", "table.csv", "v7_app.exe"})
+        ASSERT_EQ(ftpGetFile(conn, 0, "127.0.0.1", name, (local_ / name).string()), 1) << name;
     ftpQuit(conn);
-    // ASCII type puts the network's CR LF line ends on the wire
-    EXPECT_EQ(hlxtest::readFile(local_ / "notes.txt"), "one\r\ntwo\r\nthree\r\n");
-    EXPECT_EQ(hlxtest::readFile(local_ / "table.csv"), lines);
-    EXPECT_EQ(hlxtest::readFile(local_ / "v7_app.exe"), lines);
+    // the transfer type in force at each RETR
+    std::map<std::string, std::string> typeOf;
+    std::string type;
+    std::istringstream log(hlxtest::readFile(local_ / "commands.log"));
+    for (std::string line; std::getline(log, line);) {
+        if (line.rfind("TYPE ", 0) == 0)
+            type = line.substr(5);
+        else if (line.rfind("RETR ", 0) == 0)
+            typeOf[fs::path(line.substr(5)).filename().string()] = type;
+    }
+    EXPECT_EQ(typeOf, (std::map<std::string, std::string>{{"notes.txt", "A"}, {"table.csv", "I"}, {"v7_app.exe", "I"}}));
+    // ASCII type puts the network's CR LF line ends on the wire, and the file
+    // is stored with this system's line ends again; binary type keeps the bytes
+    for (const char* name : {"notes.txt", "table.csv", "v7_app.exe"})
+        EXPECT_EQ(hlxtest::readFile(local_ / name), lines) << name;
+}
+
+TEST_F(FtpClient, AsksForTlsFirstAndGoesOnPlainWhenTheServerOffersNone)
+{
+    FtpServerOptions o;
+    o.commandLog = (local_ / "commands.log").string();
+    auto server = serve(o);
+    int conn = login();
+    ASSERT_GE(conn, 0) << gFtpLastCode << " " << gFtpLastMessage;
+    ftpQuit(conn);
+    const std::string log = hlxtest::readFile(local_ / "commands.log");
+    const size_t auth = log.find("AUTH ");
+    ASSERT_NE(auth, std::string::npos) << log;
+    EXPECT_LT(auth, log.find("USER " + user_)) << log;
+    EXPECT_EQ(log.find(password_), std::string::npos); // the server's log holds PASS alone
 }
 
 TEST(FtpTransferType, ChosenFromTheLastThreeLetters)
@@ -303,7 +368,7 @@ TEST_F(FtpClient, FolderAndFileCommandsAndUpload)
     auto server = serve();
     int conn = login();
     ASSERT_GE(conn, 0);
-    EXPECT_EQ(FTPMAKEDIR(conn, "incoming"), 1);
+    EXPECT_EQ(FTPMAKEDIR(conn, "incoming"), 1) << gFtpLastCode << " " << gFtpLastMessage << " " << ftpLastFailure();
     EXPECT_EQ(FTPMAKEDIR(conn, "incoming"), 0); // exists already
 
     const std::string bytes = randomBytes(123457, 11);

@@ -2,6 +2,7 @@
 // and the `monitor` and `log` rows on the league server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "platform/sqlpool.h"
 #include "server/loginrecord.h"
 #include "support/httpserver.h"
+#include "support/stallpeer.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -34,8 +36,11 @@ TEST(JsonStringField, TakesTheFirstStringValueOfTheKey)
         {R"({"ip":1234})", "ip", ""},
         {R"({"ip":null})", "ip", ""},
         {R"({"region":"A","region":"B"})", "region", "A"},
-        {R"({"city":"Say \"hi\""})", "city", "Say \\"},  // escapes are not interpreted
+        {R"({"city":"Say \"hi\" \u00e0"})", "city", "Say \"hi\" \xc3\xa0"}, // escapes decoded
         {R"({"city":"unterminated)", "city", ""},
+        {R"({"ip":"1.2.3.4",})", "ip", ""},                  // not JSON
+        {R"({"where":{"ip":"1.2.3.4"}})", "ip", ""},          // only the object's own members
+        {R"(["ip","1.2.3.4"])", "ip", ""},
         {"", "ip", ""},
     };
     for (const Case& c : cases)
@@ -52,8 +57,8 @@ protected:
         auto s = std::make_unique<HttpTestServer>(response);
         if (s->port() == 0)
             ADD_FAILURE() << "HTTP test server: " << s->error();
-        regWriteString(HKEY_LOCAL_MACHINE, kKey, "geolocation_host", "127.0.0.1");
-        regWriteString(HKEY_LOCAL_MACHINE, kKey, "geolocation_port", std::to_string(s->port()));
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "geolocation_url",
+                       "http://127.0.0.1:" + std::to_string(s->port()) + "/json");
         return s;
     }
     hlxtest::TempDir tmp_;
@@ -64,10 +69,9 @@ TEST_F(Geolocation, CityRegionAndAddressAreJoined)
     auto server = serve(HttpTestServer::jsonResponse(R"({"ip": "203.0.113.7", "city": "Springfield", "region": "Ohio"})"));
     EXPECT_EQ(getIpLocation(), "Springfield: Ohio: 203.0.113.7");
     const std::string req = server->requests();
-    EXPECT_EQ(req.rfind("GET /json HTTP/1.0\n", 0), 0u) << req;
-    EXPECT_NE(req.find("Host: 127.0.0.1\n"), std::string::npos) << req;
+    EXPECT_EQ(req.rfind("GET /json HTTP/1.1\n", 0), 0u) << req;
+    EXPECT_NE(req.find("Host: 127.0.0.1:" + std::to_string(server->port()) + "\n"), std::string::npos) << req;
     EXPECT_NE(req.find("Accept: application/json\n"), std::string::npos) << req;
-    EXPECT_NE(req.find("Connection: close\n"), std::string::npos) << req;
 }
 
 TEST_F(Geolocation, MissingFieldsAndBadAnswers)
@@ -83,6 +87,7 @@ TEST_F(Geolocation, MissingFieldsAndBadAnswers)
         {HttpTestServer::jsonResponse(R"({"ip":3405803783,"city":"Lima"})"), ""},
         {HttpTestServer::jsonResponse(R"({"ip":null})"), ""},
         {"HTTP/1.0 200 OK\r\nContent-Type: application/json\r\n{\"ip\":\"1.1.1.1\"}", ""}, // no header end
+        {"HTTP/1.0 500 Oops\r\nContent-Length: 16\r\n\r\n{\"ip\":\"1.1.1.1\"}", ""},   // not a success
     };
     for (const Case& c : cases) {
         auto server = serve(c.response);
@@ -97,6 +102,22 @@ TEST_F(Geolocation, NoHostSettingOrNoServerGivesNoLocation)
         auto server = serve(HttpTestServer::jsonResponse("{}"));
     } // the server is gone, its port closed
     EXPECT_EQ(getIpLocation(), "");
+}
+
+TEST_F(Geolocation, SilentOrDrippingServiceGivesNoLocationWithinItsTimeOut)
+{
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "geolocation_timeout_ms", "700");
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "net_low_speed_seconds", "1");
+    for (int dripMs : {0, 200}) {
+        hlxtest::StallingPeer peer(dripMs ? "HTTP/1.0 200 OK\r\nContent-Length: 900\r\n\r\n{" : "", dripMs);
+        ASSERT_NE(peer.port(), 0);
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "geolocation_url",
+                       "http://127.0.0.1:" + std::to_string(peer.port()) + "/json");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(getIpLocation(), "") << dripMs;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << dripMs;
+        EXPECT_EQ(peer.accepted(), 1) << dripMs;
+    }
 }
 
 class ServerLoginRecord : public Geolocation {

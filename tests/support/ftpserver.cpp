@@ -144,6 +144,10 @@ std::vector<std::string> ftpArgs(const std::string& root, const std::string& use
     }
     if (o.refusePasv)
         a.push_back("--refuse-pasv");
+    if (!o.commandLog.empty()) {
+        a.push_back("--command-log");
+        a.push_back(o.commandLog);
+    }
     return a;
 }
 } // namespace

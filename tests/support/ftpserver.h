@@ -33,10 +33,11 @@ private:
 // A loopback FTP server (pyftpdlib) serving `root` to one account.
 struct FtpServerOptions {
     int greetingLines = 1;      // a multi-line 220 greeting when above 1
-    bool announceSize = true;   // the 150 reply of RETR names the size
+    bool announceSize = true;   // the 150 reply of RETR names the size, and SIZE answers
     long cutAfter = -1;         // RETR breaks off after this many bytes (reply 426)
     long shortAfter = -1;       // RETR ends early with a 226 after this many bytes
     bool refusePasv = false;    // PASV answered with 502
+    std::string commandLog;     // a file that gets every command received, one a line
 };
 
 class FtpTestServer : public LoopbackServer {

@@ -4,12 +4,15 @@
 Serves ROOT to one account on 127.0.0.1 at a free port, which it writes to
 PORTFILE once it listens. Options shape its behaviour:
   --greeting-lines N   the 220 greeting spans N lines ("220-" ... "220 ")
-  --announce-size      the 150 (or 125) reply of RETR names the size, "(N bytes)"
+  --announce-size      the 150 (or 125) reply of RETR names the size, "(N bytes)",
+                       and SIZE answers; without it the server tells no size
   --cut-after BYTES    every RETR breaks off after BYTES bytes: the data
                        connection is dropped and the reply is 426
   --short-after BYTES  every RETR ends quietly after BYTES bytes with a 226,
                        as a server that lost part of the file would
   --refuse-pasv        PASV is answered with 502
+  --command-log FILE   every command received is appended to FILE, one a line
+                       (PASS with its argument left out)
 The server ends when its parent closes stdin or on SIGTERM.
 """
 import argparse
@@ -63,6 +66,7 @@ def main():
     ap.add_argument("--cut-after", type=int, default=-1)
     ap.add_argument("--short-after", type=int, default=-1)
     ap.add_argument("--refuse-pasv", action="store_true")
+    ap.add_argument("--command-log", default="")
     args = ap.parse_args()
 
     class Handler(FTPHandler):
@@ -105,6 +109,18 @@ def main():
                 return super().ftp_RETR(file)
             finally:
                 self.fs.open = orig_open
+
+        def pre_process_command(self, line, cmd, arg):
+            if args.command_log:
+                with open(args.command_log, "a") as log:
+                    log.write((cmd if cmd == "PASS" else line) + "\n")
+            return super().pre_process_command(line, cmd, arg)
+
+        def ftp_SIZE(self, path):
+            if not args.announce_size:
+                self.respond("502 SIZE not implemented here.")
+                return
+            return super().ftp_SIZE(path)
 
         def ftp_PASV(self, line):
             if args.refuse_pasv:

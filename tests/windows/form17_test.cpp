@@ -1,14 +1,17 @@
 // The required-update window: the list of outdated modules, and INSTALL
-// UPDATES fetching module archives from a loopback FTP server, unpacking them
-// and recording the new builds in the key store.
+// UPDATES fetching module archives from a loopback FTP server on a worker,
+// checking them against the signed list, unpacking them and recording the new
+// builds in the key store; tampered or unsigned updates and stalled servers.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <zip.h>
 
 #include <chrono>
-#include <thread>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
@@ -25,9 +28,12 @@
 #include "server/buildcheck.h"
 #include "support/ftpserver.h"
 #include "support/sqlfixture_server.h"
+#include "support/stallpeer.h"
 #include "support/tempdir.h"
 #include "windows/portal/form17.h"
+#include "platform/updatelist.h"
 #include "support/wait.h"
+#include "updatesign.h"
 
 namespace fs = std::filesystem;
 
@@ -72,12 +78,17 @@ protected:
         regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_user", user_);
         regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_password", password_);
         regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_folder", "/hlx/modules");
+        keys_ = datagen::newUpdateKeyPair();
+        ASSERT_EQ(keys_.publicHex.size(), 64u);
+        regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_public_key", keys_.publicHex);
+        savedTimeout_ = gFtpTimeout;
     }
     void TearDown() override
     {
         kit::test::closeAllForms();
         kit::setCallbacks({});
         gFtpPort = savedPort_;
+        gFtpTimeout = savedTimeout_;
         gFtpWindowHooks = {};
         closeReferenceDatabases();
         nb_data_loc = saved_[0];
@@ -104,21 +115,35 @@ protected:
         kit::test::waitIdle();
         ASSERT_TRUE(kit::formExists("FORM17"));
     }
-    // Clicks INSTALL UPDATES; true when the window closed by itself, false
-    // when the run stopped (the button is enabled again).
+    // Signs the update folder's list of `files` (name, build) with the key
+    // the program trusts.
+    void publish(const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        ASSERT_TRUE(datagen::signUpdateFolder(tmp_ / "ftp/hlx/modules", files, keys_.secretHex));
+    }
+    // Clicks INSTALL UPDATES and lets the window work until the run ends;
+    // true when the window closed by itself, false when the run stopped (the
+    // button is enabled again). A run that does neither fails the test.
     bool install()
     {
         kit::test::click("FORM17", 140);
-        EXPECT_TRUE(hlxtest::waitFor([] { return !kit::formExists("FORM17") || kit::isEnabled("FORM17", 140); }))
-            << "the run neither closed the window nor stopped";
+        return runEnded();
+    }
+    bool runEnded()
+    {
+        const bool ended =
+            hlxtest::waitFor([] { return !kit::formExists("FORM17") || kit::isEnabled("FORM17", 140); },
+                             std::chrono::seconds(30));
+        EXPECT_TRUE(ended) << "the update run did not end";
         return !kit::formExists("FORM17");
     }
     std::string reg(const std::string& name) { return regReadString(HKEY_LOCAL_MACHINE, kKey, name); }
 
     hlxtest::TempDir tmp_;
     std::array<std::string, 2> saved_;
-    int savedPort_ = 21;
+    int savedPort_ = 21, savedTimeout_ = 5000;
     std::string user_, password_;
+    datagen::UpdateKeyPair keys_;
 };
 
 TEST_F(RequiredUpdate, ListsOnlyStrictlyNewerModules)
@@ -148,6 +173,7 @@ TEST_F(RequiredUpdate, InstallFetchesUnpacksAndRecordsTheBuild)
     ASSERT_EQ(openReferenceDatabases(), 0);
     const std::string db2(4096, '\x2');
     makeZip(tmp_ / "ftp/hlx/modules/v7_dat.zip", {{"db2_struct.db", db2}, {"climate.csv", "a,b\r\n"}});
+    publish({{"v7_dat.zip", "6"}});
     auto server = serve();
     open();
     EXPECT_TRUE(install());
@@ -173,6 +199,7 @@ TEST_F(RequiredUpdate, ArchiveWithAParentEntryInstallsNothing)
     installed({"5", "3", "7", "2", "9", "14"});
     gServerVersions = "v7_dat=6:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14";
     makeZip(tmp_ / "ftp/hlx/modules/v7_dat.zip", {{"db2_struct.db", "new"}, {"../escaped.txt", "evil"}});
+    publish({{"v7_dat.zip", "6"}});
     auto server = serve();
     open();
     EXPECT_FALSE(install());
@@ -195,6 +222,7 @@ TEST_F(RequiredUpdate, CutOffDownloadInstallsNothing)
     for (char& c : photos) // bytes that do not compress, so the archive is larger than the cut
         c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
     makeZip(tmp_ / "ftp/hlx/modules/v7_pho.zip", {{"player_photos.db", photos}});
+    publish({{"v7_pho.zip", "4"}});
     hlxtest::FtpServerOptions o;
     o.cutAfter = 1000;
     hlxtest::FtpTestServer server((tmp_ / "ftp").string(), user_, password_, o);
@@ -223,9 +251,112 @@ TEST_F(RequiredUpdate, NoUpdateFolderStopsWithCouldNotConnect)
     // a new click after the folder is set right installs the module
     regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_folder", "/hlx/modules");
     makeZip(tmp_ / "ftp/hlx/modules/v7_xgr.zip", {{"ai_stadium_1.jpg", "jpg"}});
+    publish({{"v7_xgr.zip", "8"}});
     EXPECT_TRUE(install());
     EXPECT_EQ(hlxtest::readFile(tmp_ / "prog/xgr/ai_stadium_1.jpg"), "jpg");
     EXPECT_EQ(reg("v7_xgr"), "8");
+}
+
+TEST_F(RequiredUpdate, TamperedOrUnsignedUpdateInstallsNothing)
+{
+    const std::string fileCheck = "The update file v7_dat.zip failed its check and was not installed.";
+    const std::string listCheck = "The update could not be verified. Nothing was installed.";
+    const fs::path folder = tmp_ / "ftp/hlx/modules";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil; // after the good archive was published
+        std::string text;
+        const char* reason;
+        bool downloaded; // the archive arrived whole before it was refused
+    };
+    const Case cases[] = {
+        {"archive changed after signing",
+         [&] { makeZip(folder / "v7_dat.zip", {{"db2_struct.db", "evil"}}); }, fileCheck, "differs", true},
+        {"no signature", [&] { fs::remove(folder / kUpdateSignatureName); }, listCheck, "no signed update list", false},
+        {"signed with another key",
+         [&] { ASSERT_TRUE(datagen::signUpdateFolder(folder, {{"v7_dat.zip", "6"}}, datagen::newUpdateKeyPair().secretHex)); },
+         listCheck, "does not match", false},
+        {"list edited after signing",
+         [&] {
+             makeZip(folder / "v7_dat.zip", {{"db2_struct.db", "evil"}});
+             std::ofstream(folder / kUpdateListName, std::ios::binary)
+                 << "v7_dat.zip 6 " << fileSha256((folder / "v7_dat.zip").string()) << "\n";
+         },
+         listCheck, "does not match", false},
+        {"an older build signed",
+         [&] { publish({{"v7_dat.zip", "5"}}); }, fileCheck, "not of the published build", true},
+        {"archive not on the list",
+         [&] { publish({{"v7_pho.zip", "3"}}); }, fileCheck, "not on the signed update list", true},
+    };
+    installed({"5", "3", "7", "2", "9", "14"});
+    gServerVersions = "v7_dat=6:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14";
+    for (const Case& c : cases) {
+        makeZip(folder / "v7_dat.zip", {{"db2_struct.db", "new"}});
+        makeZip(folder / "v7_pho.zip", {{"photo", "p"}});
+        publish({{"v7_dat.zip", "6"}});
+        c.spoil();
+        auto server = serve();
+        open();
+        EXPECT_FALSE(install()) << c.what;
+        EXPECT_EQ(form17Rows()[0][4], "Refused") << c.what;
+        EXPECT_EQ(kit::controlText("FORM17", 135), c.text) << c.what;
+        EXPECT_NE(form17FailureReason().find(c.reason), std::string::npos) << c.what << ": " << form17FailureReason();
+        EXPECT_EQ(reg("v7_dat"), "5") << c.what;
+        EXPECT_NE(reg("v7_dat_done"), "1") << c.what;
+        EXPECT_FALSE(fs::exists(tmp_ / "data/dat/db2_struct.db")) << c.what;
+        EXPECT_FALSE(fs::exists(tmp_ / "data/v7_dat.zip")) << c.what; // the refused file is gone
+        EXPECT_FALSE(fs::exists(tmp_ / ("data/" + std::string(kUpdateListName)))) << c.what;
+        EXPECT_EQ(gSoftwareUpToDate, 1) << c.what;
+        // the worker's progress reached the bar
+        EXPECT_EQ(kit::controlText("FORM17", 110) == "100", c.downloaded) << c.what << kit::controlText("FORM17", 110);
+        kit::test::closeAllForms();
+    }
+}
+
+TEST_F(RequiredUpdate, HangingOrDrippingServerEndsInTheTimeOutWithTheWindowLive)
+{
+    installed({"5", "3", "7", "2", "9", "14"});
+    gServerVersions = "v7_dat=6:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14";
+    gFtpTimeout = 500;
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_deadline_seconds", "2");
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "net_low_speed_seconds", "1");
+    for (int dripMs : {0, 150}) {
+        hlxtest::StallingPeer peer("220-Welcome\r\n", dripMs);
+        ASSERT_NE(peer.port(), 0);
+        gFtpPort = peer.port();
+        open();
+        const auto start = std::chrono::steady_clock::now();
+        kit::test::click("FORM17", 140);
+        // the click returns at once: the window answers while the worker waits
+        EXPECT_FALSE(kit::isEnabled("FORM17", 140)) << dripMs;
+        kit::setText("FORM17", 130, "still live");
+        EXPECT_EQ(kit::controlText("FORM17", 130), "still live") << dripMs;
+        EXPECT_FALSE(runEnded()) << dripMs;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << dripMs;
+        EXPECT_EQ(form17Rows()[0][4], "Download Failed") << dripMs;
+        EXPECT_EQ(kit::controlText("FORM17", 135), "Couldn't connect to the software update folder. Try again later.");
+        EXPECT_NE(form17FailureReason().find("timed out"), std::string::npos) << form17FailureReason();
+        EXPECT_GE(peer.accepted(), 1);
+        EXPECT_EQ(reg("v7_dat"), "5");
+        kit::test::closeAllForms();
+    }
+
+    // closing the window stops a download that would run much longer
+    gFtpTimeout = 20000;
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_deadline_seconds", "60");
+    hlxtest::StallingPeer peer("220-Welcome\r\n", 0);
+    ASSERT_NE(peer.port(), 0);
+    gFtpPort = peer.port();
+    open();
+    kit::test::click("FORM17", 140);
+    ASSERT_TRUE(hlxtest::waitFor([&] { return peer.accepted() != 0; }, std::chrono::seconds(2), hlxtest::Pump::None));
+    ASSERT_EQ(peer.accepted(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    kit::formClose("FORM17");
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM17"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(reg("v7_dat"), "5");
 }
 
 TEST_F(RequiredUpdate, OutdatedMainEngineAsksForANewVersionAndRunsNothing)
@@ -257,6 +388,7 @@ TEST_F(ServerRequiredUpdate, NextBuildCheckFindsNothingOutdated)
     hlxtest::adminExec(env, "REPLACE INTO `version` (`major_version`,`version`) VALUES "
                             "(2027,'v7_dat=7:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14')");
     makeZip(tmp_ / "ftp/hlx/modules/v7_dat.zip", {{"simpit1.db", std::string(64, 's')}});
+    publish({{"v7_dat.zip", "7"}});
     auto server = serve();
     // the build check opens the window and waits for it; the owner presses
     // INSTALL UPDATES once it is there

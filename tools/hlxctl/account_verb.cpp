@@ -43,7 +43,7 @@ std::string withSeparator(std::string folder)
 
 int accountVerb(int argc, char** argv)
 {
-    std::string data, envFile, accountFile, passwordFile, program, builds = "1:1:1:1:1:1";
+    std::string data, envFile, accountFile, passwordFile, program, updateKey, builds = "1:1:1:1:1:1";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -57,6 +57,8 @@ int accountVerb(int argc, char** argv)
             program = value();
         else if (a == "--builds")
             builds = value();
+        else if (a == "--update-key")
+            updateKey = value();
         else if (!a.empty() && a[0] != '-' && data.empty())
             data = a;
         else {
@@ -66,7 +68,7 @@ int accountVerb(int argc, char** argv)
     }
     if (data.empty() || envFile.empty() || accountFile.empty() || passwordFile.empty()) {
         std::fprintf(stderr, "usage: hlxctl account DATA_FOLDER --server-env ENV --account FILE --password-file FILE "
-                             "[--program DIR] [--builds B:B:B:B:B:B]\n");
+                             "[--program DIR] [--builds B:B:B:B:B:B] [--update-key PUBLIC_KEY_FILE]\n");
         return 2;
     }
     std::map<std::string, std::string> env = nameValues(envFile);
@@ -106,6 +108,15 @@ int accountVerb(int argc, char** argv)
         regWriteString(HKEY_LOCAL_MACHINE, key, kSetAdminInstallCode, env["HLX_OFFICE_INSTALL_CODE"]);
     if (!env["HLX_UPDATE_FTP_PASSWORD"].empty())
         regWriteString(HKEY_LOCAL_MACHINE, key, kSetUpdatePassword, env["HLX_UPDATE_FTP_PASSWORD"]);
+    // the public key that the demo's update is signed with
+    if (!updateKey.empty()) {
+        std::ifstream in(updateKey);
+        std::string hex;
+        std::getline(in, hex);
+        while (!hex.empty() && (hex.back() == '\r' || hex.back() == ' '))
+            hex.pop_back();
+        regWriteString(HKEY_LOCAL_MACHINE, key, "update_public_key", hex);
+    }
     // the installed module builds, one a module in the order of the build list
     const char* const modules[] = {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"};
     size_t at = 0;

@@ -17,7 +17,7 @@ const Verb kVerbs[] = {
     {"screenshot", "screenshot FORM OUT.png | --all DIR [--league ALIAS]", screenshotVerb},
     {"import", "import PACKET --league ALIAS", importVerb},
     {"check-team", "check-team FILE [--team N]", checkTeamVerb},
-    {"account", "account DATA_FOLDER --server-env ENV --account FILE --password-file FILE [--program DIR] [--builds LIST]",
+    {"account", "account DATA_FOLDER --server-env ENV --account FILE --password-file FILE [--program DIR] [--builds LIST] [--update-key FILE]",
      accountVerb},
     {"artgen", "artgen DIR", artgenVerb},
 };

@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "frame/netsettings.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
@@ -17,7 +20,9 @@
 #include "platform/registry.h"
 #include "platform/textvalue.h"
 #include "platform/unzip.h"
+#include "platform/updatelist.h"
 #include "server/buildcheck.h"
+#include "server/threads.h"
 #include "windows/portal/form17_controls.h"
 
 namespace fs = std::filesystem;
@@ -127,12 +132,13 @@ void reopenValueFiles()
 // Unpacks the module's archive into its folder and records its new build
 // and completion flag, as the module's installer did. True when the key
 // store then shows the server's build with the flag set.
-bool installModule(int module, const std::string& archive)
+bool installModule(int module, const std::string& archive, const std::string& sha256)
 {
     const std::string key = updateModule[module].key;
     regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done", "0");
     const std::string folder = moduleFolder(module);
-    if (folder.empty() || !zipEntriesSafe(archive, folder))
+    // the archive is still the one that passed the signed list
+    if (folder.empty() || sha256.empty() || fileSha256(archive) != sha256 || !zipEntriesSafe(archive, folder))
         return false;
     if (unzipToFolder(archive, folder) < 1)
         return false;
@@ -144,13 +150,179 @@ bool installModule(int module, const std::string& archive)
            valText(regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key)) >= build;
 }
 
-void installFtpHooks()
+// ---- The download worker ---------------------------------------------------------
+
+// Posted events of the download worker (the kit's posted event, 410, to these
+// controls): a new step text or row status, the progress bar's position, and
+// the end of the download phase (value 1 when every file arrived and passed
+// the signed list).
+constexpr Form17 kStepPosted = Form17::StepDetails;
+constexpr Form17 kProgressPosted = Form17::Progress;
+constexpr Form17 kDonePosted = Form17::Install;
+
+// One module archive to fetch.
+struct UpdateJob {
+    int row = 0;
+    int module = 0;
+    std::string file;      // "v7_dat.zip"
+    double build = 0;      // the server's build, which the signed list must name
+    std::string localPath; // native path in the data folder
+    std::string sha256;    // set by the worker once the file passed the list
+};
+
+// What a run shares between the GUI thread and the worker: the GUI thread
+// fills the first part before the worker starts; the worker writes the
+// second under `lock` and posts; the GUI thread reads it when the post arrives.
+struct UpdateRun {
+    UpdateServerAccount account;
+    std::string publicKey;
+    std::string listPath, signaturePath;
+    std::vector<UpdateJob> jobs;
+
+    std::mutex lock;
+    std::vector<std::pair<int, std::string>> statuses; // row, status; not yet shown
+    std::string step;
+    std::string reason; // why the run stopped, for the diagnostics
+};
+
+std::shared_ptr<UpdateRun> gRun;
+std::string gFailureReason;
+ServerThread gDownloadThread;
+
+void report(UpdateRun& run, int row, const std::string& status, const std::string& step)
 {
-    gFtpWindowHooks.setProgress = [](const std::string& form, int control, int position) {
-        kit::setProgress(form, control, position);
-    };
-    gFtpWindowHooks.doEvents = [] { kit::doEvents(); };
+    {
+        std::lock_guard guard(run.lock);
+        if (row >= 0)
+            run.statuses.emplace_back(row, status);
+        if (!step.empty())
+            run.step = step;
+    }
+    kit::post(kForm, id(kStepPosted), kit::EvPosted, 0);
 }
+
+// Logs in and changes to the update folder; -1 (the connection already
+// closed) when either fails.
+int openUpdateFolder(const UpdateServerAccount& account)
+{
+    int conn = ftpConnect(account.host, account.user, account.password);
+    if (ftpChangeDir(conn, account.folder) != 1) {
+        ftpQuit(conn);
+        return -1;
+    }
+    return conn;
+}
+
+std::string readSmallFile(const std::string& path)
+{
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < static_cast<size_t>(kUpdateListLimit))
+            text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// Fetches the signed list of the update folder and checks it; false (the run
+// stopped and reported) when it cannot be had or does not pass.
+bool fetchSignedList(UpdateRun& run, std::vector<UpdateListEntry>& entries)
+{
+    const int firstRow = run.jobs.front().row;
+    const int conn = openUpdateFolder(run.account);
+    if (conn < 0) {
+        run.reason = ftpLastFailure();
+        report(run, firstRow, "Download Failed", "Couldn't connect to the software update folder. Try again later.");
+        return false;
+    }
+    const TransferLimits limits = gFtpLimits;
+    gFtpLimits.maxBytes = kUpdateListLimit;
+    const bool fetched = ftpGetFile(conn, 0, run.account.host, kUpdateListName, run.listPath) == 1 &&
+                         ftpGetFile(conn, 0, run.account.host, kUpdateSignatureName, run.signaturePath) == 1;
+    gFtpLimits = limits;
+    ftpQuit(conn);
+    const std::string list = readSmallFile(run.listPath), signature = readSmallFile(run.signaturePath);
+    std::error_code ec;
+    fs::remove(run.listPath, ec);
+    fs::remove(run.signaturePath, ec);
+    std::string why = fetched ? std::string() : "no signed update list: " + ftpLastFailure();
+    if (fetched && readSignedUpdateList(list, signature, run.publicKey, entries, why))
+        return true;
+    run.reason = why;
+    report(run, firstRow, "Refused", "The update could not be verified. Nothing was installed.");
+    return false;
+}
+
+// The worker: the signed list, then every archive, each checked against the
+// list. It never touches a window: it reports through posted events.
+int downloadPass(int)
+{
+    std::shared_ptr<UpdateRun> run = gRun;
+    std::vector<UpdateListEntry> entries;
+    bool ok = fetchSignedList(*run, entries);
+    for (size_t i = 0; ok && i < run->jobs.size(); ++i) {
+        UpdateJob& job = run->jobs[i];
+        report(*run, job.row, "Downloading", "Downloading " + job.file + " ...");
+        const int conn = openUpdateFolder(run->account);
+        if (conn < 0) {
+            run->reason = ftpLastFailure();
+            report(*run, job.row, "Download Failed", "Couldn't connect to the software update folder. Try again later.");
+            ok = false;
+            break;
+        }
+        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, kForm, id(Form17::Progress));
+        if (got != 1) {
+            run->reason = ftpLastFailure();
+            ftpQuit(conn);
+            report(*run, job.row, "Download Failed", "Couldn't download " + job.file + ". Try again later.");
+            ok = false;
+            break;
+        }
+        ftpQuit(conn);
+        const UpdateListEntry* entry = findUpdateEntry(entries, job.file);
+        const std::string hash = fileSha256(job.localPath);
+        if (!entry || valText(entry->build) != job.build || hash.empty() || hash != entry->sha256) {
+            run->reason = !entry ? job.file + " is not on the signed update list"
+                                 : (valText(entry->build) != job.build ? job.file + " is not of the published build"
+                                                                       : job.file + " differs from the signed update list");
+            report(*run, job.row, "Refused", "The update file " + job.file + " failed its check and was not installed.");
+            ok = false;
+            break;
+        }
+        job.sha256 = hash;
+        report(*run, job.row, "Downloaded", "");
+    }
+    if (!ok) {
+        // nothing of a run that did not pass stays behind
+        std::error_code ec;
+        for (const UpdateJob& job : run->jobs)
+            fs::remove(job.localPath, ec);
+    }
+    kit::post(kForm, id(kDonePosted), kit::EvPosted, ok ? 1 : 0);
+    return ok ? 1 : 0;
+}
+
+// The GUI thread's side of a worker's post: the statuses and step it reported.
+void showReported()
+{
+    if (!gRun)
+        return;
+    std::vector<std::pair<int, std::string>> statuses;
+    std::string text;
+    {
+        std::lock_guard guard(gRun->lock);
+        statuses.swap(gRun->statuses);
+        text = gRun->step;
+    }
+    for (const auto& [row, status] : statuses)
+        setStatus(row, status);
+    if (!text.empty())
+        step(text);
+}
+
+void installPhase();
 
 } // namespace
 
@@ -210,6 +382,14 @@ void FORM17_Design()
 
 void FORM17_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    if (cmsg == kit::EvPosted && cid == id(kStepPosted)) {
+        showReported();
+        return;
+    }
+    if (cmsg == kit::EvPosted && cid == id(kProgressPosted)) {
+        kit::setProgress(kForm, id(Form17::Progress), cval);
+        return;
+    }
     switch (static_cast<Form17>(cid)) {
     case Form17::ModuleList: Form17_ListEvents(cid, cmsg, cval, cancel); break;
     case Form17::Install: Form17_InstallUpdates(cid, cmsg, cval, cancel); break;
@@ -221,7 +401,13 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
 {
     if (cid != 0)
         return;
-    if (cmsg == kit::EvShown) {
+    if (cmsg == kit::EvClose && gDownloadThread.isActive()) {
+        // the window goes while a download runs: the worker stops now
+        gFtpAbort = true;
+        gDownloadThread.join();
+        gFtpAbort = false;
+        gFtpWindowHooks = {};
+    } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
         kit::setText(kForm, id(Form17::CurrentBuild), "Current Build: " + versionInfo);
@@ -244,16 +430,34 @@ void Form17_ModuleListFill()
     showRows();
 }
 
-void Form17_InstallUpdates(int&, int& cmsg, int&, int&)
+std::string form17FailureReason() { return gFailureReason; }
+
+void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
 {
-    if (cmsg != kit::EvClick)
+    if (cmsg == kit::EvPosted) { // the download worker has ended
+        gDownloadThread.join(); // its post was its last act
+        showReported();
+        gFtpWindowHooks = {};
+        if (cval == 1) {
+            installPhase();
+        } else {
+            gFailureReason = gRun ? gRun->reason : std::string();
+            kit::enable(kForm, id(Form17::Install), true);
+        }
+        return;
+    }
+    if (cmsg != kit::EvClick || gDownloadThread.isActive())
         return;
     kit::enable(kForm, id(Form17::Install), false);
-    installFtpHooks();
-    const UpdateServerAccount account = updateServerAccount();
+    gFailureReason.clear();
 
-    // Download phase: one connection per module. The main engine is not
-    // fetched: it is never installed by the program itself.
+    // Download phase, on a worker: one connection per module. The main
+    // engine is not fetched: it is never installed by the program itself.
+    auto run = std::make_shared<UpdateRun>();
+    run->account = updateServerAccount();
+    run->publicKey = updatePublicKey();
+    run->listPath = dataFile(kUpdateListName);
+    run->signaturePath = dataFile(kUpdateSignatureName);
     int row = -1;
     for (int k = 1; k <= kModuleCount; ++k) {
         if (!outdated(k))
@@ -262,34 +466,43 @@ void Form17_InstallUpdates(int&, int& cmsg, int&, int&)
         if (k == kMainEngine)
             continue;
         const std::string file = std::string(updateModule[k].key) + ".zip";
-        setStatus(row, "Downloading");
-        step("Downloading " + file + " ...");
-        kit::doEvents();
-        int conn = ftpConnect(account.host, account.user, account.password);
-        if (ftpChangeDir(conn, account.folder) != 1) {
-            ftpQuit(conn);
-            setStatus(row, "Download Failed");
-            stopRun("Couldn't connect to the software update folder. Try again later.");
-            return;
-        }
-        if (ftpGetFile(conn, 1, account.host, file, dataFile(file), "Form17", id(Form17::Progress)) != 1) {
-            ftpQuit(conn);
-            setStatus(row, "Download Failed");
-            stopRun("Couldn't download " + file + ". Try again later.");
-            return;
-        }
-        setStatus(row, "Downloaded");
-        ftpQuit(conn);
+        run->jobs.push_back({row, k, file, serverBuild(gServerVersions, k), dataFile(file), ""});
     }
+    gRun = run;
+    if (run->jobs.empty()) {
+        installPhase();
+        return;
+    }
+    gFtpLimits = updateTransferLimits();
+    gFtpCaFile = updateCaFile();
+    gFtpAbort = false;
+    gFtpWindowHooks.doEvents = nullptr;
+    gFtpWindowHooks.setProgress = [](const std::string&, int, int position) {
+        kit::post(kForm, id(kProgressPosted), kit::EvPosted, position);
+    };
+    if (!gDownloadThread.start(downloadPass, 0)) {
+        gFtpWindowHooks = {};
+        stopRun("Couldn't connect to the software update folder. Try again later.");
+    }
+}
 
-    // Install phase: modules 1 to 5.
-    row = -1;
+namespace {
+
+// Install phase: modules 1 to 5, on the GUI thread, from the archives the
+// worker fetched and checked.
+void installPhase()
+{
+    int row = -1;
     for (int k = 1; k < kMainEngine; ++k) {
         if (!outdated(k))
             continue;
         ++row;
         const std::string file = std::string(updateModule[k].key) + ".zip";
         const std::string archive = dataFile(file);
+        std::string sha256;
+        for (const UpdateJob& job : gRun->jobs)
+            if (job.module == k)
+                sha256 = job.sha256;
         if (!fs::exists(archive)) {
             setStatus(row, "Missing File");
             stopRun("Required update file " + file + " is missing.");
@@ -300,7 +513,7 @@ void Form17_InstallUpdates(int&, int& cmsg, int&, int&)
             closeValueFiles();
         setStatus(row, "Installing");
         kit::doEvents();
-        const bool ok = installModule(k, archive);
+        const bool ok = installModule(k, archive, sha256);
         if (k == 1)
             reopenValueFiles();
         if (!ok) {
@@ -335,5 +548,7 @@ void Form17_InstallUpdates(int&, int& cmsg, int&, int&)
     pause(750);
     kit::formClose(kForm);
 }
+
+} // namespace
 
 void registerForm17() { registerWindow("FORM17", FORM17_Design, FORM17_Events, FORM17_Display); }

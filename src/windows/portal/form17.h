@@ -6,6 +6,14 @@
 // build and its "_done" flag in the key store. Downloaded code is never run:
 // an outdated main engine needs a new program version, which the window tells
 // the owner.
+//
+// The download runs on a worker thread that reports through posted events
+// (the window stays live, its progress bar moving). Every archive must be
+// named, with the published build and its SHA-256, on the update folder's
+// signed list (platform/updatelist.h), checked with the update signing key
+// (frame/netsettings.h); a file that is not, or a list whose signature does
+// not match, stops the run before anything is installed. Every transfer is
+// bounded by the network settings.
 #include <array>
 #include <string>
 #include <vector>
@@ -42,6 +50,10 @@ UpdateServerAccount updateServerAccount();
 // folder's "xgr\", "log\" and "skn\" for graphics, logos and skins; "" for
 // the main engine, which is never unpacked here.
 std::string moduleFolder(int module);
+
+// Why the last run stopped before its install phase ("" when it did not):
+// the transfer's failure or the check that refused a file.
+std::string form17FailureReason();
 
 // The rows of the module list as the window keeps them: Module, Description,
 // Current Build, New Build, Status.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "frame/admin.h"
+#include "frame/netsettings.h"
 #include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "frame/pictures.h"
@@ -317,6 +318,12 @@ int urlDownloadFile(const std::string& url, const std::string& path)
     const std::string file = path.substr(0, 1023);
     HttpsDownloadOptions options;
     options.caFile = programSetting("portal_ca_file");
+    const TransferLimits limits = portalTransferLimits();
+    options.connectTimeoutMs = limits.connectTimeoutMs;
+    options.lowSpeedBytes = limits.lowSpeedBytes;
+    options.lowSpeedSeconds = limits.lowSpeedSeconds;
+    options.maxBytes = limits.maxBytes;
+    options.totalTimeoutMs = limits.totalTimeoutMs;
     if (tOnBannerThread)
         options.abort = &banner().stop;
     const HttpsDownloadResult r = httpsDownloadFile(address, nativePath(file).string(), options);

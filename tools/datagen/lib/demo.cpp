@@ -1,4 +1,5 @@
 #include "demo.h"
+#include "updatesign.h"
 
 #include <QColor>
 #include <QFont>
@@ -686,6 +687,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     account << "username=" << o.user << "\nuserid=" << o.userId << "\nemail=" << o.email << "\nalias=" << o.alias
             << "\nteam=" << o.myTeam << "\n";
     if (!writeBytes(o.folder / "demo-account", account.str(), error))
+        return false;
+    if (!writeDemoUpdate(o.folder, error))
         return false;
 
     sum.currentSet = current->league.gPacketId;

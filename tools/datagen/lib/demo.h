@@ -20,6 +20,9 @@
 //                         badges of the Manager's Desk ("Graphics\CL*.BMP")
 //   demo-account          the owner's account ("name=value" lines; no password:
 //                         the load makes the database user and its password)
+//   update/, update-signing.pub, update-signing.key
+//                         a signed update (updatesign.h: writeDemoUpdate) and
+//                         the key pair made for it
 //
 // Every player, team, city and owner is fictional.
 #include <cstdint>
