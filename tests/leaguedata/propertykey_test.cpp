@@ -24,12 +24,13 @@ protected:
         ctx_.alias = hlxtest::uniqueName("lg'");
         ctx_.userId = 700000 + std::stol(hlxtest::uniqueName("").substr(1)) % 100000;
         ctx_.userName = "owner";
+        hlxtest::setOwnerId(env, hlxtest::sharedOwnerAccount(env).user, ctx_.userId);
         ctx_.dataFolder = dir_.str();
         leagueName_ = leagueName;
     }
     void addRow(long userid, int tm, const std::string& pass, const std::string& name)
     {
-        hlxtest::adminExec(env_, "INSERT INTO `hlx8`.`property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+        hlxtest::adminExec(env_, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
                                      std::to_string(userid) + "," + sqlQuote(leagueName_) + "," + sqlQuote(ctx_.alias) +
                                      "," + std::to_string(tm) + "," + sqlQuote(pass) + "," + sqlQuote(name) + ")");
     }
@@ -38,8 +39,8 @@ protected:
         dbPoolClose();
         SQL_ErrorClearAll();
         if (haveEnv_) {
-            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`property` WHERE `alias` = " + sqlQuote(ctx_.alias));
-            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`monitor` WHERE `userid` = " + std::to_string(ctx_.userId));
+            hlxtest::adminExec(env_, "DELETE FROM `property` WHERE `alias` = " + sqlQuote(ctx_.alias));
+            hlxtest::adminExec(env_, "DELETE FROM `monitor` WHERE `userid` = " + std::to_string(ctx_.userId));
         }
     }
 
@@ -74,7 +75,7 @@ TEST_F(ServerPropertyKey, CustomOnceInTheLeagueNameMarksACustomLeague)
     start(env, "My Custom League");
     addRow(ctx_.userId, 3, "p", "Team");
     EXPECT_EQ(getPropertyKey(ctx_), "p|3|Team|1");
-    hlxtest::adminExec(env, "UPDATE `hlx8`.`property` SET `lg` = 'Custom Custom' WHERE `alias` = " + sqlQuote(ctx_.alias));
+    hlxtest::adminExec(env, "UPDATE `property` SET `lg` = 'Custom Custom' WHERE `alias` = " + sqlQuote(ctx_.alias));
     EXPECT_EQ(getPropertyKey(ctx_), "p|3|Team|0");
 }
 
@@ -138,16 +139,20 @@ TEST_F(ServerPropertyKey, OwnerQueryFailureIsRecordedForTheLeagueOffice)
     hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
     hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
     hlxtest::adminExec(env, "GRANT INSERT ON `hlx8`.`monitor` TO '" + limited.user + "'@'%'");
+    // the account stands for the owner of the key
+    hlxtest::adminExec(env, "REPLACE INTO `account` (`name`, `userid`) VALUES ('" + limited.user + "', " +
+                                std::to_string(ctx_.userId) + ")");
     dbPoolClose();
     hlxtest::pointServerLinkAt(env, limited);
     dbPoolInit();
     dbPoolReserveHot();
     EXPECT_EQ(getPropertyKey(ctx_), "");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT CONCAT(`username`, '/', `event`, '/', COALESCE(`data`, 'NULL')) FROM "
-                                        "`hlx8`.`monitor` WHERE `userid` = " + std::to_string(ctx_.userId)),
+                                        "`monitor` WHERE `userid` = " + std::to_string(ctx_.userId)),
               "owner/FAILED to access property keys on databse error for " + ctx_.alias + "/NULL");
     EXPECT_TRUE(kit::test::recordedBoxes().empty());
     hlxtest::adminExec(env, "DROP USER '" + limited.user + "'@'%'");
+    hlxtest::adminExec(env, "DELETE FROM `account` WHERE `name` = '" + limited.user + "'");
 }
 
 TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
@@ -158,6 +163,9 @@ TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
     hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
     hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
     hlxtest::adminExec(env, "GRANT INSERT ON `hlx8`.`monitor` TO '" + limited.user + "'@'%'");
+    // the account stands for the owner of the key
+    hlxtest::adminExec(env, "REPLACE INTO `account` (`name`, `userid`) VALUES ('" + limited.user + "', " +
+                                std::to_string(ctx_.userId) + ")");
     dbPoolClose();
     hlxtest::pointServerLinkAt(env, limited);
     dbPoolInit();
@@ -171,6 +179,7 @@ TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
     EXPECT_EQ(boxes[0].text.rfind("Property Key Error: ", 0), 0u) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find("1142"), std::string::npos) << boxes[0].text;
     hlxtest::adminExec(env, "DROP USER '" + limited.user + "'@'%'");
+    hlxtest::adminExec(env, "DELETE FROM `account` WHERE `name` = '" + limited.user + "'");
 }
 
 } // namespace

@@ -419,9 +419,9 @@ CREATE FUNCTION team_password_ok(a_alias VARCHAR(64), a_typed VARCHAR(128)) RETU
   RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`pass` <> ''
                    AND SHA2(CONCAT(SUBSTRING(p.`pass`, 5, 32), UPPER(a_typed)), 256) = SUBSTRING(p.`pass`, 38))//
 
--- Gives the owner's account `name` (which must exist) the user id `uid` and
--- the rights of an owner on hlx8: reading every view, and writing the views
--- an owner writes, on the columns it writes. An account name is one plain
+-- Gives the owner's account `a_name` (which must exist) the user id `a_uid`
+-- and the rights of an owner on hlx8: reading it (it holds only the views),
+-- and writing the views an owner writes, on the columns it writes. An account name is one plain
 -- word, checked before it becomes part of the GRANT text.
 CREATE PROCEDURE grant_owner(a_name VARCHAR(80), a_uid INT)
 BEGIN
@@ -429,20 +429,14 @@ BEGIN
   DECLARE i INT DEFAULT 1;
   DECLARE n INT;
   DECLARE grants TEXT DEFAULT CONCAT_WS(';',
-    'SELECT ON hlx8.`property`', 'SELECT ON hlx8.`monitor`', 'SELECT ON hlx8.`log`', 'SELECT ON hlx8.`blobs`',
-    'SELECT ON hlx8.`send_audit`', 'SELECT ON hlx8.`stamps`', 'SELECT ON hlx8.`trades8`',
-    'SELECT ON hlx8.`version`', 'SELECT ON hlx8.`logos`', 'SELECT ON hlx8.`language`', 'SELECT ON hlx8.`custom`',
-    'SELECT ON hlx8.`join`', 'SELECT ON hlx8.`host_status`', 'SELECT ON hlx8.`portal`', 'SELECT ON hlx8.`today8`',
-    'SELECT ON hlx8.`member`', 'SELECT ON hlx8.`member_names`', 'SELECT ON hlx8.`league`', 'SELECT ON hlx8.`orphans`', 'SELECT ON hlx8.`chat`',
-    'SELECT ON hlx8.`chat_presence`', 'SELECT ON hlx8.`banners`', 'SELECT ON hlx8.`archive8`',
-    'SELECT ON hlx8.`sim_daily`', 'SELECT ON hlx8.`bios`', 'SELECT ON hlx8.`whoami`',
+    'SELECT ON hlx8.*',
     'UPDATE (`remove_request`, `remove_userid`) ON hlx8.`property`',
     'INSERT ON hlx8.`monitor`', 'INSERT ON hlx8.`log`',
     'INSERT, UPDATE, DELETE ON hlx8.`blobs`', 'INSERT, DELETE ON hlx8.`send_audit`',
     'INSERT, UPDATE, DELETE ON hlx8.`stamps`', 'UPDATE (`updated`) ON hlx8.`trades8`',
     'INSERT, UPDATE, DELETE ON hlx8.`logos`', 'INSERT, UPDATE, DELETE ON hlx8.`custom`',
     'INSERT, DELETE ON hlx8.`join`', 'UPDATE (`email`, `message`) ON hlx8.`member`',
-    'INSERT ON hlx8.`chat`', 'INSERT, DELETE ON hlx8.`chat_presence`',
+    'INSERT, UPDATE (`file`) ON hlx8.`chat`', 'INSERT, DELETE ON hlx8.`chat_presence`',
     'EXECUTE ON FUNCTION hlx8.`team_password_ok`',
     'PROCESS ON *.*');
   IF a_name IS NULL OR a_name NOT REGEXP '^[A-Za-z0-9_]{1,32}$' OR a_uid IS NULL OR a_uid <= 0 THEN
@@ -631,6 +625,15 @@ CREATE TRIGGER chat_bi BEFORE INSERT ON `chat` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`from_userid` <=> owner_id())
       OR NOT (BINARY NEW.`from_username` <=> BINARY owner_name())) THEN
+    CALL refuse('a chat message');
+  END IF;
+END//
+
+-- an attachment goes into the owner's own message row
+CREATE TRIGGER chat_bu BEFORE UPDATE ON `chat` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`from_userid` <=> owner_id())
+      OR NOT (BINARY OLD.`from_username` <=> BINARY owner_name())) THEN
     CALL refuse('a chat message');
   END IF;
 END//

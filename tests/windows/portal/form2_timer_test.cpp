@@ -389,14 +389,14 @@ protected:
     void TearDown() override
     {
         if (haveEnv_)
-            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`trades8` WHERE `league` = '" + gLeagueAlias + "'");
+            hlxtest::adminExec(env_, "DELETE FROM `trades8` WHERE `league` = '" + gLeagueAlias + "'");
         clearTradeScanAlert();
         SQL_ErrorClearAll();
         Form2Timer::TearDown();
     }
     void offer(int to, int from, int updated, const std::string& tradeStr)
     {
-        hlxtest::adminExec(env_, "INSERT INTO `hlx8`.`trades8`(`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) "
+        hlxtest::adminExec(env_, "INSERT INTO `trades8`(`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) "
                                  "VALUES ('" + gLeagueAlias + "'," + std::to_string(to) + "," + std::to_string(from) +
                                      "," + std::to_string(updated) + ",'" + tradeStr + "')");
     }
