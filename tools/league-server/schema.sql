@@ -387,9 +387,12 @@ CREATE FUNCTION owner_name() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4
   NOT DETERMINISTIC READS SQL DATA
   RETURN (SELECT `name` FROM `account` WHERE `name` = session_account() AND `staff` = 0 AND `userid` > 0)//
 
--- 1 when this session's owner holds team `team` of the league `alias`.
+-- 1 when this session's owner holds team `a_team` of the league `a_alias`:
+-- its franchise, or any team of its custom league (a league name holding
+-- "Custom" exactly once).
 CREATE FUNCTION owns_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`tm` = a_team AND p.`userid` = owner_id())//
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id()
+                   AND (p.`tm` = a_team OR CHAR_LENGTH(p.`lg`) - CHAR_LENGTH(REPLACE(p.`lg`, 'Custom', '')) = 6))//
 
 -- Ends the statement: an owner's account wrote a row that is not its own.
 CREATE PROCEDURE refuse(a_what VARCHAR(64))

@@ -26,6 +26,9 @@ protected:
         gUserName = account_.user;
         gUserId = 0;
         gInstallCode = account_.password;
+        // the key store names the owner the account stands for
+        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "accessory_kit",
+                       std::to_string(hlxtest::ownerIdOf(env, account_.user)));
     }
     // Sessions of the account opened elsewhere ("on another computer").
     void otherSessions(const hlxtest::LeagueServerEnv& env, int n)

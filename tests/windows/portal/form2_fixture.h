@@ -139,6 +139,7 @@ protected:
         dbPoolReserveHot();
         gUserName = owner.user;
         gUserId = 600000 + static_cast<long>(::getpid() % 300000);
+        setOwnerId(env, owner.user, gUserId);
     }
 
     // A packet of a generated league waiting in the league folder, and the

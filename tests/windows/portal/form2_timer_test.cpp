@@ -412,6 +412,7 @@ TEST_F(ServerForm2TimerAlerts, NewAndChangedOffersRaiseBothAlertsInOneTick)
     const auto& account = hlxtest::sharedOwnerAccount(env);
     hlxtest::pointServerLinkAt(env, account);
     gUserName = account.user;
+    hlxtest::giveTeam(env, account.user, gLeagueAlias, 5); // offers to team 5 are the owner's
     offer(5, 2, 2, "T1,p1,{SE}");     // a new offer to the owner
     offer(5, 3, 1, "T2,p2,{SE}{WI}"); // an offer whose status changed
     TradeScanner(2, "1 - Yes");

@@ -114,6 +114,7 @@ protected:
         dbPoolReserveHot();
         gUserName = owner.user;
         gUserId = 300000 + static_cast<long>(::getpid() % 200000);
+        hlxtest::setOwnerId(env, owner.user, gUserId);
     }
     fs::path folderOf(const std::string& alias) const { return fs::path(nb_data_loc) / "Leagues" / alias; }
     void writeLeagueFile(const std::string& alias, const std::string& name, const std::string& bytes)
@@ -317,6 +318,8 @@ protected:
         const datagen::GeneratedPacket p = installNewLeague();
         (void)p;
         gLeague.gCustomLeague = 1;
+        // the server knows it as a custom league too: its owner holds every team
+        hlxtest::adminExec(env_, "UPDATE `property` SET `lg` = 'Custom League' WHERE `alias` = '" + newLeague_ + "'");
         setVersionInfoSource([] { return std::string("1:1:1:1:1:1"); });
         std::string index;
         for (int t = 1; t <= gLeague.gNumTeams; ++t)
