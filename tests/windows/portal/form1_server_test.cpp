@@ -161,6 +161,9 @@ TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
                                 std::to_string(baseId) + ",'" + full + "','a,b@example.com','code-9',''),(" +
                                 std::to_string(baseId + 1) + ",'" + incomplete + "','c@example.com','','')");
     signIn(env);
+    // the override is the league office's: its account reads every account's row
+    hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{env.adminUser, env.adminPassword});
+    gUserName = env.adminUser;
     gAdminMode = 1;
     openLauncher();
     ASSERT_TRUE(kit::isEnabled("FORM1", id(Form1::AdminOverride)));

@@ -168,6 +168,7 @@ protected:
         writeLeagueFile(leftLeague_, "Bay City.dra", kDraftCardText);
         hlxtest::adminExec(env_, "INSERT INTO `stamps`(`username`,`stamp`,`league`) VALUES ('commish','2026.45','" +
                                      leftLeague_ + "')");
+        hlxtest::giveTeam(env_, gUserName, leftLeague_, 3); // the owner's franchise there
         createLeagueArrays(gLeague);
         gLeagueAlias = leftLeague_;
         gLeagueDir = "Leagues\\" + leftLeague_ + "\\";
