@@ -76,6 +76,44 @@ TEST_F(ServerLauncher, SessionLimitCountsTheLaunchersOwnConnections)
     }
 }
 
+TEST_F(ServerLauncher, StoredOwnerIdThatIsNotTheAccountsOwnerClosesTheLauncher)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    struct Case {
+        std::string stored; // "" = the account's own id
+        const char* text;   // the start of the box, "" = none
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"1", "The owner id stored on this computer (1) is not the owner of the signed-in account."},
+        {"12ab", "The owner id stored on this computer (\"12ab\") is not a positive whole number."},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        signIn(env);
+        if (!c.stored.empty())
+            regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "accessory_kit", c.stored);
+        if (*c.text)
+            kit::test::scriptAnswer("OK");
+        openLauncher();
+        auto boxes = kit::test::takeRecordedBoxes();
+        if (*c.text) {
+            ASSERT_EQ(boxes.size(), 1u) << c.stored;
+            EXPECT_EQ(boxes[0].title, "Account Check");
+            EXPECT_EQ(boxes[0].text.rfind(c.text, 0), 0u) << boxes[0].text;
+            EXPECT_FALSE(kit::formExists("FORM1")) << c.stored;
+            EXPECT_EQ(gLauncherAccess, 0);
+        } else {
+            EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+            EXPECT_TRUE(kit::formExists("FORM1"));
+            EXPECT_EQ(gUserId, hlxtest::ownerIdOf(env, account_.user));
+        }
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        gLoginMonitorThread.join();
+    }
+}
+
 TEST_F(ServerLauncher, KeepAliveTickReopensDroppedConnectionsAndOpensIdleSlots)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
