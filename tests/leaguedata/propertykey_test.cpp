@@ -51,13 +51,25 @@ protected:
     std::string leagueName_;
 };
 
+// A key from the server: its first field is the salted hash the server keeps
+// of the team's password, which matches that password; the rest as given.
+void expectServerKey(const std::string& key, const std::string& password, const std::string& rest)
+{
+    const size_t bar = key.find('|');
+    ASSERT_NE(bar, std::string::npos) << key;
+    EXPECT_EQ(key.rfind("$s2$", 0), 0u) << key;
+    EXPECT_TRUE(teamPasswordMatches(key.substr(0, bar), password)) << key;
+    EXPECT_FALSE(teamPasswordMatches(key.substr(0, bar), password + "x")) << key;
+    EXPECT_EQ(key.substr(bar + 1), rest);
+}
+
 TEST_F(ServerPropertyKey, OwnedTeamGivesPasswordNumberTrimmedNameAndHostedFlag)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     addRow(ctx_.userId, 7, "s3cr,et", "  Gotham, Knights  ");
     addRow(0, 2, "free", "Unowned");
-    EXPECT_EQ(getPropertyKey(ctx_), "s3cr,et|7|Gotham, Knights|0");
+    expectServerKey(getPropertyKey(ctx_), "s3cr,et", "7|Gotham, Knights|0");
 }
 
 TEST_F(ServerPropertyKey, OwnerWithoutRowGetsKeyThatNamesNoOwner)
@@ -74,9 +86,9 @@ TEST_F(ServerPropertyKey, CustomOnceInTheLeagueNameMarksACustomLeague)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env, "My Custom League");
     addRow(ctx_.userId, 3, "p", "Team");
-    EXPECT_EQ(getPropertyKey(ctx_), "p|3|Team|1");
+    expectServerKey(getPropertyKey(ctx_), "p", "3|Team|1");
     hlxtest::adminExec(env, "UPDATE `property` SET `lg` = 'Custom Custom' WHERE `alias` = " + sqlQuote(ctx_.alias));
-    EXPECT_EQ(getPropertyKey(ctx_), "p|3|Team|0");
+    expectServerKey(getPropertyKey(ctx_), "p", "3|Team|0");
 }
 
 TEST_F(ServerPropertyKey, CustomIndexComesFirstOnceTheOwnersTeamIsKnown)
@@ -86,7 +98,7 @@ TEST_F(ServerPropertyKey, CustomIndexComesFirstOnceTheOwnersTeamIsKnown)
     addRow(ctx_.userId, 1, "serverpw", "Server Name");
     dir_.write("Leagues/" + ctx_.alias + "/Archive/custom_index.cus", "Alpha:1:pwA|Beta:2:pwB\r\nsecond line\r\n");
     ctx_.myTeam = 0;
-    EXPECT_EQ(getPropertyKey(ctx_), "serverpw|1|Server Name|1");
+    expectServerKey(getPropertyKey(ctx_), "serverpw", "1|Server Name|1");
     ctx_.myTeam = 2;
     EXPECT_EQ(getPropertyKey(ctx_), "pwB|2|Beta|1");
     ctx_.myTeam = 5; // beyond the last entry: an empty entry
@@ -113,9 +125,16 @@ TEST_F(ServerPropertyKey, AdministratorWithoutOwnRowGetsLowestUnownedFranchise)
     addRow(0, 4, "p4", "Four");
     addRow(12345, 1, "p1", "Owned");
     ctx_.adminMode = true;
-    EXPECT_EQ(getPropertyKey(ctx_), "p4|4|Four|0");
+    // an owner's account is not told other teams' passwords, even in administrator mode
+    EXPECT_EQ(getPropertyKey(ctx_), "|4|Four|0");
+    // the league office's account is
+    dbPoolClose();
+    hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{env.adminUser, env.adminPassword});
+    dbPoolInit();
+    dbPoolReserveHot();
+    expectServerKey(getPropertyKey(ctx_), "p4", "4|Four|0");
     addRow(ctx_.userId, 6, "mine", "Mine");
-    EXPECT_EQ(getPropertyKey(ctx_), "mine|6|Mine|0");
+    expectServerKey(getPropertyKey(ctx_), "mine", "6|Mine|0");
 }
 
 TEST_F(ServerPropertyKey, AliasFromOutsideCannotLeaveTheDataFolder)
