@@ -134,7 +134,12 @@ TEST_F(ServerOwnerAccess, OwnerReadsItsOwnRowsAndWhatTheLeagueShowsToAll)
         {"SELECT `name` FROM `logos` WHERE `league` = '$L'", "bees.png"},
         {"SELECT team_password_ok('$L', 'alpha-pass'), team_password_ok('$L', 'Bravo-Pass')", "1"},
         {"SELECT team_password_ok('$L', 'Bravo-Pass')", "0"},
+        // B's session (open below) is not in A's process list; A's own is
+        {"SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `USER` = '$B'", "0"},
+        {"SELECT COUNT(*) > 0 FROM information_schema.PROCESSLIST WHERE `USER` = '$A'", "1"},
     };
+    hlxtest::FixtureConnection asB(hlxtest::connectionText(env, b_.user, b_.password, env.caFile));
+    ASSERT_EQ(asB.scalar("SELECT CURRENT_USER() LIKE '" + b_.user + "@%'"), "1");
     for (const Case& c : cases)
         EXPECT_EQ(readAsA(sub(c.sql)), sub(c.expected)) << c.sql;
     // the tables themselves are out of reach

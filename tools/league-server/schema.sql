@@ -425,7 +425,8 @@ CREATE FUNCTION team_password_ok(a_alias VARCHAR(64), a_typed VARCHAR(128)) RETU
 -- Gives the owner's account `a_name` (which must exist) the user id `a_uid`
 -- and the rights of an owner on hlx8: reading it (it holds only the views),
 -- and writing the views an owner writes, on the columns it writes. An account name is one plain
--- word, checked before it becomes part of the GRANT text.
+-- word, checked before it becomes part of the GRANT text. No global right:
+-- the process list shows an account its own sessions, all the client counts.
 CREATE PROCEDURE grant_owner(a_name VARCHAR(80), a_uid INT)
 BEGIN
   DECLARE who VARCHAR(200);
@@ -440,8 +441,7 @@ BEGIN
     'INSERT, UPDATE, DELETE ON hlx8.`logos`', 'INSERT, UPDATE, DELETE ON hlx8.`custom`',
     'INSERT, DELETE ON hlx8.`join`', 'UPDATE (`email`, `message`) ON hlx8.`member`',
     'INSERT, UPDATE (`file`) ON hlx8.`chat`', 'INSERT, DELETE ON hlx8.`chat_presence`',
-    'EXECUTE ON FUNCTION hlx8.`team_password_ok`',
-    'PROCESS ON *.*');
+    'EXECUTE ON FUNCTION hlx8.`team_password_ok`');
   IF a_name IS NULL OR a_name NOT REGEXP '^[A-Za-z0-9_]{1,32}$' OR a_uid IS NULL OR a_uid <= 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'grant_owner: a plain account name and a positive user id';
   END IF;
