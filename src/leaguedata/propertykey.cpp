@@ -1,5 +1,6 @@
 #include "leaguedata/propertykey.h"
 
+#include "frame/admin_sha256.h"
 #include "frame/globals.h"
 #include "frame/message.h"
 #include "leaguedata/leaguearrays.h"
@@ -211,4 +212,25 @@ std::string getPropertyKey()
     c.dataFolder = nb_data_loc;
     c.adminMode = gAdminMode == 1;
     return getPropertyKey(c);
+}
+
+bool teamPasswordMatches(const std::string& keyPassword, const std::string& typed)
+{
+    auto upper = [](std::string t) {
+        for (char& c : t)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        return t;
+    };
+    constexpr size_t kSaltDigits = 32;
+    constexpr size_t kHashDigits = 64;
+    const std::string mark = "$s2$";
+    if (keyPassword.rfind(mark, 0) == 0) {
+        if (keyPassword.size() != mark.size() + kSaltDigits + 1 + kHashDigits ||
+            keyPassword[mark.size() + kSaltDigits] != '$')
+            return false;
+        const std::string salt = keyPassword.substr(mark.size(), kSaltDigits);
+        return sha256Hex(salt + upper(typed)) == keyPassword.substr(mark.size() + kSaltDigits + 1);
+    }
+    return keyPassword.size() == typed.size() && upper(keyPassword) == upper(typed);
 }

@@ -2,7 +2,10 @@
 // The league property key: which franchise of the current league is the
 // owner's. Four fields joined by "|": the team's league password, the team
 // number, the team name, and "1" for a custom league or "0". An empty key, or
-// one whose first field is empty, names no owner.
+// one whose first field is empty, names no owner. The league server keeps a
+// league password as a salted hash ("$s2$" salt "$" SHA-256 of the salt and
+// the password in capitals, lower-case hex) and gives an owner only its own
+// team's; a custom index holds the password itself.
 #include <cstdint>
 #include <string>
 
@@ -23,3 +26,8 @@ struct PropertyKeyContext {
 
 std::string getPropertyKey();
 std::string getPropertyKey(const PropertyKeyContext& context);
+
+// True when `typed` (a password read from a team block of a result packet) is
+// the password of the key's first field: through the hash when the field is
+// one, else the same text without regard to the case of A-Z.
+bool teamPasswordMatches(const std::string& keyPassword, const std::string& typed);

@@ -65,18 +65,6 @@ std::string fieldOf(const std::string& text, size_t n, char sep)
     return n >= 1 && n <= f.size() ? f[n - 1] : std::string();
 }
 
-bool sameTextNoCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 std::string replaceAll(std::string text, const std::string& from, const std::string& to)
 {
     std::string out;
@@ -567,7 +555,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
         for (long t = 1; t <= staged.gNumTeams; ++t) {
             const std::string password = reader.readTeamBlock(staged, t);
             // the owner's team: its file is written from this block
-            if (sameTextNoCase(password, ownerPassword) || registryAdmin) {
+            if (teamPasswordMatches(ownerPassword, password) || registryAdmin) {
                 staged.gMyTeamName = withoutFranchisePrefix(staged.gMyTeamName);
                 staged.gMyTeam = static_cast<int32_t>(t);
                 workbenchTeam = static_cast<int32_t>(t);

@@ -21,7 +21,7 @@ protected:
     {
         hlxtest::closePool();
         if (haveEnv_)
-            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`language` WHERE `form` = " + sqlQuote(form_));
+            hlxtest::adminExec(env_, "DELETE FROM `language` WHERE `form` = " + sqlQuote(form_));
     }
     hlxtest::LeagueServerEnv env_;
     bool haveEnv_ = false;
@@ -32,7 +32,7 @@ TEST_F(ServerLanguage, ControlTextComesWithItsLineBreaks)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
-    hlxtest::adminExec(env, "INSERT INTO `hlx8`.`language` (`form`,`control`,`text`) VALUES (" + sqlQuote(form_) +
+    hlxtest::adminExec(env, "INSERT INTO `language` (`form`,`control`,`text`) VALUES (" + sqlQuote(form_) +
                                 ", 'Text4', CONCAT('Welcome back,', CHAR(13), CHAR(10), 'owner'))");
     EXPECT_EQ(setLanguage(form_, "Text4"), "Welcome back,\r\nowner");
     EXPECT_EQ(gDbConnBusy[2], 0); // the slot went back

@@ -24,12 +24,13 @@ protected:
         ctx_.alias = hlxtest::uniqueName("lg'");
         ctx_.userId = 700000 + std::stol(hlxtest::uniqueName("").substr(1)) % 100000;
         ctx_.userName = "owner";
+        hlxtest::setOwnerId(env, hlxtest::sharedOwnerAccount(env).user, ctx_.userId);
         ctx_.dataFolder = dir_.str();
         leagueName_ = leagueName;
     }
     void addRow(long userid, int tm, const std::string& pass, const std::string& name)
     {
-        hlxtest::adminExec(env_, "INSERT INTO `hlx8`.`property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+        hlxtest::adminExec(env_, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
                                      std::to_string(userid) + "," + sqlQuote(leagueName_) + "," + sqlQuote(ctx_.alias) +
                                      "," + std::to_string(tm) + "," + sqlQuote(pass) + "," + sqlQuote(name) + ")");
     }
@@ -38,8 +39,8 @@ protected:
         dbPoolClose();
         SQL_ErrorClearAll();
         if (haveEnv_) {
-            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`property` WHERE `alias` = " + sqlQuote(ctx_.alias));
-            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`monitor` WHERE `userid` = " + std::to_string(ctx_.userId));
+            hlxtest::adminExec(env_, "DELETE FROM `property` WHERE `alias` = " + sqlQuote(ctx_.alias));
+            hlxtest::adminExec(env_, "DELETE FROM `monitor` WHERE `userid` = " + std::to_string(ctx_.userId));
         }
     }
 
@@ -50,13 +51,25 @@ protected:
     std::string leagueName_;
 };
 
+// A key from the server: its first field is the salted hash the server keeps
+// of the team's password, which matches that password; the rest as given.
+void expectServerKey(const std::string& key, const std::string& password, const std::string& rest)
+{
+    const size_t bar = key.find('|');
+    ASSERT_NE(bar, std::string::npos) << key;
+    EXPECT_EQ(key.rfind("$s2$", 0), 0u) << key;
+    EXPECT_TRUE(teamPasswordMatches(key.substr(0, bar), password)) << key;
+    EXPECT_FALSE(teamPasswordMatches(key.substr(0, bar), password + "x")) << key;
+    EXPECT_EQ(key.substr(bar + 1), rest);
+}
+
 TEST_F(ServerPropertyKey, OwnedTeamGivesPasswordNumberTrimmedNameAndHostedFlag)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
     addRow(ctx_.userId, 7, "s3cr,et", "  Gotham, Knights  ");
     addRow(0, 2, "free", "Unowned");
-    EXPECT_EQ(getPropertyKey(ctx_), "s3cr,et|7|Gotham, Knights|0");
+    expectServerKey(getPropertyKey(ctx_), "s3cr,et", "7|Gotham, Knights|0");
 }
 
 TEST_F(ServerPropertyKey, OwnerWithoutRowGetsKeyThatNamesNoOwner)
@@ -73,9 +86,9 @@ TEST_F(ServerPropertyKey, CustomOnceInTheLeagueNameMarksACustomLeague)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env, "My Custom League");
     addRow(ctx_.userId, 3, "p", "Team");
-    EXPECT_EQ(getPropertyKey(ctx_), "p|3|Team|1");
-    hlxtest::adminExec(env, "UPDATE `hlx8`.`property` SET `lg` = 'Custom Custom' WHERE `alias` = " + sqlQuote(ctx_.alias));
-    EXPECT_EQ(getPropertyKey(ctx_), "p|3|Team|0");
+    expectServerKey(getPropertyKey(ctx_), "p", "3|Team|1");
+    hlxtest::adminExec(env, "UPDATE `property` SET `lg` = 'Custom Custom' WHERE `alias` = " + sqlQuote(ctx_.alias));
+    expectServerKey(getPropertyKey(ctx_), "p", "3|Team|0");
 }
 
 TEST_F(ServerPropertyKey, CustomIndexComesFirstOnceTheOwnersTeamIsKnown)
@@ -85,7 +98,7 @@ TEST_F(ServerPropertyKey, CustomIndexComesFirstOnceTheOwnersTeamIsKnown)
     addRow(ctx_.userId, 1, "serverpw", "Server Name");
     dir_.write("Leagues/" + ctx_.alias + "/Archive/custom_index.cus", "Alpha:1:pwA|Beta:2:pwB\r\nsecond line\r\n");
     ctx_.myTeam = 0;
-    EXPECT_EQ(getPropertyKey(ctx_), "serverpw|1|Server Name|1");
+    expectServerKey(getPropertyKey(ctx_), "serverpw", "1|Server Name|1");
     ctx_.myTeam = 2;
     EXPECT_EQ(getPropertyKey(ctx_), "pwB|2|Beta|1");
     ctx_.myTeam = 5; // beyond the last entry: an empty entry
@@ -112,9 +125,16 @@ TEST_F(ServerPropertyKey, AdministratorWithoutOwnRowGetsLowestUnownedFranchise)
     addRow(0, 4, "p4", "Four");
     addRow(12345, 1, "p1", "Owned");
     ctx_.adminMode = true;
-    EXPECT_EQ(getPropertyKey(ctx_), "p4|4|Four|0");
+    // an owner's account is not told other teams' passwords, even in administrator mode
+    EXPECT_EQ(getPropertyKey(ctx_), "|4|Four|0");
+    // the league office's account is
+    dbPoolClose();
+    hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{env.adminUser, env.adminPassword});
+    dbPoolInit();
+    dbPoolReserveHot();
+    expectServerKey(getPropertyKey(ctx_), "p4", "4|Four|0");
     addRow(ctx_.userId, 6, "mine", "Mine");
-    EXPECT_EQ(getPropertyKey(ctx_), "mine|6|Mine|0");
+    expectServerKey(getPropertyKey(ctx_), "mine", "6|Mine|0");
 }
 
 TEST_F(ServerPropertyKey, AliasFromOutsideCannotLeaveTheDataFolder)
@@ -138,16 +158,20 @@ TEST_F(ServerPropertyKey, OwnerQueryFailureIsRecordedForTheLeagueOffice)
     hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
     hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
     hlxtest::adminExec(env, "GRANT INSERT ON `hlx8`.`monitor` TO '" + limited.user + "'@'%'");
+    // the account stands for the owner of the key
+    hlxtest::adminExec(env, "REPLACE INTO `account` (`name`, `userid`) VALUES ('" + limited.user + "', " +
+                                std::to_string(ctx_.userId) + ")");
     dbPoolClose();
     hlxtest::pointServerLinkAt(env, limited);
     dbPoolInit();
     dbPoolReserveHot();
     EXPECT_EQ(getPropertyKey(ctx_), "");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT CONCAT(`username`, '/', `event`, '/', COALESCE(`data`, 'NULL')) FROM "
-                                        "`hlx8`.`monitor` WHERE `userid` = " + std::to_string(ctx_.userId)),
+                                        "`monitor` WHERE `userid` = " + std::to_string(ctx_.userId)),
               "owner/FAILED to access property keys on databse error for " + ctx_.alias + "/NULL");
     EXPECT_TRUE(kit::test::recordedBoxes().empty());
     hlxtest::adminExec(env, "DROP USER '" + limited.user + "'@'%'");
+    hlxtest::adminExec(env, "DELETE FROM `account` WHERE `name` = '" + limited.user + "'");
 }
 
 TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
@@ -158,6 +182,9 @@ TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
     hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
     hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
     hlxtest::adminExec(env, "GRANT INSERT ON `hlx8`.`monitor` TO '" + limited.user + "'@'%'");
+    // the account stands for the owner of the key
+    hlxtest::adminExec(env, "REPLACE INTO `account` (`name`, `userid`) VALUES ('" + limited.user + "', " +
+                                std::to_string(ctx_.userId) + ")");
     dbPoolClose();
     hlxtest::pointServerLinkAt(env, limited);
     dbPoolInit();
@@ -171,6 +198,7 @@ TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
     EXPECT_EQ(boxes[0].text.rfind("Property Key Error: ", 0), 0u) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find("1142"), std::string::npos) << boxes[0].text;
     hlxtest::adminExec(env, "DROP USER '" + limited.user + "'@'%'");
+    hlxtest::adminExec(env, "DELETE FROM `account` WHERE `name` = '" + limited.user + "'");
 }
 
 } // namespace

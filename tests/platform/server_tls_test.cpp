@@ -13,7 +13,7 @@ TEST(ServerTls, ConnectsOverTlsWithTheLeagueCa)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::FixtureConnection c(env);
-    EXPECT_EQ(c.scalar("SELECT DATABASE()"), "hlx8");
+    EXPECT_EQ(c.scalar("SELECT DATABASE()"), "hlx8_data");
     auto rows = c.query("SHOW SESSION STATUS LIKE 'Ssl_version'");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_NE(rows[0][1], "") << "the session is not encrypted";

@@ -22,16 +22,24 @@ protected:
         haveEnv_ = true;
         hlxtest::openPoolAsSharedOwner(env);
         league_ = hlxtest::uniqueName("blg");
-        hlxtest::adminExec(env, "INSERT INTO `hlx8`.`blobs` (`lg`, `typ`, `name1`) VALUES ('" + league_ + "', 'C', 'x')");
-        id_ = std::stoll(hlxtest::adminScalar(env, "SELECT `id` FROM `hlx8`.`blobs` WHERE `lg` = '" + league_ + "'"));
+        // the owner's upload row of its team 1
+        const hlxtest::OwnerAccount& owner = hlxtest::sharedOwnerAccount(env);
+        hlxtest::adminExec(env, "INSERT INTO `property` (`userid`, `lg`, `alias`, `tm`) VALUES (" +
+                                    std::to_string(hlxtest::ownerIdOf(env, owner.user)) + ", '" + league_ + "', '" +
+                                    league_ + "', 1)");
+        hlxtest::adminExec(env, "INSERT INTO `blobs` (`username`, `tm`, `lg`, `typ`, `name1`) VALUES ('" + owner.user +
+                                    "', 1, '" + league_ + "', 'C', 'x')");
+        id_ = std::stoll(hlxtest::adminScalar(env, "SELECT `id` FROM `blobs` WHERE `lg` = '" + league_ + "'"));
     }
     void TearDown() override
     {
         int n = 11;
         dbClosePrivate(n);
         hlxtest::closePool();
-        if (haveEnv_ && !league_.empty())
-            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`blobs` WHERE `lg` = '" + league_ + "'");
+        if (haveEnv_ && !league_.empty()) {
+            hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + league_ + "'");
+            hlxtest::adminExec(env_, "DELETE FROM `property` WHERE `alias` = '" + league_ + "'");
+        }
     }
     static std::string randomBytes(size_t n)
     {
@@ -60,7 +68,7 @@ TEST_F(ServerBlob, TenMegabytesGoUpAndComeBackByteIdentical)
     ASSERT_TRUE(blobUpload(slot, "blobs", "data1", "`id` = ?", up.string(), 1, 50, {SqlParam::ofInteger(id_)}))
         << SQL_ErrorPeekAll();
     dbFreeSlot(slot);
-    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT LENGTH(`data1`) FROM `hlx8`.`blobs` WHERE `id` = " + std::to_string(id_)),
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT LENGTH(`data1`) FROM `blobs` WHERE `id` = " + std::to_string(id_)),
               std::to_string(bytes.size()));
     // down on a private connection of a worker, as the packet download does
     int number = 0;
@@ -90,7 +98,7 @@ TEST_F(ServerBlob, FailedDownloadLeavesNoPartialFile)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
-    hlxtest::adminExec(env, "UPDATE `hlx8`.`blobs` SET `data1` = REPEAT('x', 100000) WHERE `id` = " + std::to_string(id_));
+    hlxtest::adminExec(env, "UPDATE `blobs` SET `data1` = REPEAT('x', 100000) WHERE `id` = " + std::to_string(id_));
     int slot = dbTakeBlobRead();
     ASSERT_GT(slot, 0);
     // the target's folder does not exist: the bytes arrive but cannot be stored
@@ -113,7 +121,7 @@ TEST_F(ServerBlob, DownloadReopensAPrivateConnectionTheServerDropped)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
-    hlxtest::adminExec(env, "UPDATE `hlx8`.`blobs` SET `data1` = 'packet' WHERE `id` = " + std::to_string(id_));
+    hlxtest::adminExec(env, "UPDATE `blobs` SET `data1` = 'packet' WHERE `id` = " + std::to_string(id_));
     int number = 0;
     ASSERT_TRUE(dbOpenPrivate(number, kConnBlobRead, 11));
     hlxtest::killConnection(env, hlxtest::connectionIdOf(number));
@@ -138,7 +146,7 @@ TEST_F(ServerBlob, UploadWithoutWhereIsRefused)
     start(env);
     const fs::path up = dir_.write("a.orf", "abc");
     EXPECT_FALSE(blobUpload(kHotWriteSlot, "blobs", "data1", " ", up.string(), 0, 1));
-    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT COUNT(*) FROM `hlx8`.`blobs` WHERE `data1` = 'abc'"), "0");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT COUNT(*) FROM `blobs` WHERE `data1` = 'abc'"), "0");
     SQL_ErrorClearAll();
 }
 

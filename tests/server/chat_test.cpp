@@ -209,8 +209,8 @@ protected:
     {
         a_ = {hlxtest::uniqueName("chA"), "pw" + hlxtest::uniqueName("a")};
         b_ = {hlxtest::uniqueName("chB"), "pw" + hlxtest::uniqueName("b")};
-        hlxtest::createOwnerAccount(env, a_.user, a_.password);
-        hlxtest::createOwnerAccount(env, b_.user, b_.password);
+        hlxtest::createOwnerAccount(env, a_.user, a_.password, 77);
+        hlxtest::createOwnerAccount(env, b_.user, b_.password, 78);
         hlxtest::FixtureConnection admin(env);
         admin.exec("DELETE FROM `chat`");
         admin.exec("DELETE FROM `chat_presence`");
@@ -219,6 +219,7 @@ protected:
     {
         hlxtest::pointServerLinkAt(env, who);
         gUserName = who.user;
+        gUserId = hlxtest::ownerIdOf(env, who.user);
         chatResetState();
     }
     static void insert(hlxtest::FixtureConnection& admin, const std::string& from, const std::string& to,
@@ -292,6 +293,12 @@ TEST_F(ServerChat, FirstLoadSortsRowsIntoPanesAndHidesOthersConversations)
     for (const ChatRow& r : rows)
         EXPECT_TRUE(r.fromUsername == me || r.toOwner == me || r.toOwner.empty()) << r.message;
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](auto& x, auto& y) { return x.id < y.id; }));
+    // the server itself keeps the other owners' conversations from this account
+    ASSERT_TRUE(chatVisibleRows(db, 0, me, true, 200, rows));
+    EXPECT_EQ(rows.size(), 5u) << "an owner's account reads only its own conversations";
+    dbClosePrivate(db);
+    hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{env.adminUser, env.adminPassword});
+    ASSERT_TRUE(dbOpenPrivate(db, kConnRead, 12));
     ASSERT_TRUE(chatVisibleRows(db, 0, me, true, 200, rows));
     EXPECT_EQ(rows.size(), 8u) << "the office reads every row";
     dbClosePrivate(db);
@@ -458,9 +465,20 @@ TEST_F(ServerChat, PresenceCountsOwnersOfTheLastFifteenMinutes)
     int db = 0;
     ASSERT_TRUE(dbOpenPrivate(db, kConnRead, 12));
     chatPresenceTouch(db, a_.user);
-    chatPresenceTouch(db, b_.user);
     chatPresenceTouch(db, "   ");
+    chatPresenceTouch(db, b_.user); // refused: b's presence is b's to write
+    EXPECT_EQ(chatOnlineCount(db), 1);
+    dbClosePrivate(db);
+    as(env, b_);
+    ASSERT_TRUE(dbOpenPrivate(db, kConnRead, 12));
+    chatPresenceTouch(db, b_.user);
+    dbClosePrivate(db);
+    hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{env.adminUser, env.adminPassword});
+    ASSERT_TRUE(dbOpenPrivate(db, kConnRead, 12));
     chatPresenceTouch(db, "o'brien");
+    dbClosePrivate(db);
+    as(env, a_);
+    ASSERT_TRUE(dbOpenPrivate(db, kConnRead, 12));
     EXPECT_EQ(chatOnlineCount(db), 3);
     hlxtest::adminExec(env, "UPDATE `chat_presence` SET `last_seen` = NOW() - INTERVAL 20 MINUTE WHERE `username` = '" +
                                 b_.user + "'");

@@ -330,6 +330,14 @@ protected:
         hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
         dbPoolInit();
     }
+    // Signs in as the owner `user` with the user id `userId` (its own account).
+    void startPoolAs(const hlxtest::LeagueServerEnv& env, const std::string& user, long userId)
+    {
+        const hlxtest::OwnerAccount account{user, "pw" + hlxtest::uniqueName("j")};
+        hlxtest::createOwnerAccount(env, account.user, account.password, userId);
+        hlxtest::pointServerLinkAt(env, account);
+        dbPoolInit();
+    }
     static long freshUserId(hlxtest::FixtureConnection& admin)
     {
         return std::atol(admin.scalar("SELECT COALESCE(MAX(`userid`),1000)+1+FLOOR(RAND()*1000) FROM `member`").c_str());
@@ -378,7 +386,7 @@ TEST_F(ServerJoin, RequestFiledPolledAndCompletedByTheJoinHost)
     admin.exec("INSERT INTO `league` (`lgnm`) VALUES ('" + league + "')");
     admin.exec("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmlong`) VALUES (0,'" + league + "','" + league +
                "',3,'Old Name')");
-    startPool(env);
+    startPoolAs(env, user, userId);
     const int w = dbTakeWrite();
     ASSERT_GT(w, 0);
     ASSERT_TRUE(dbEnsureSlot(w));
@@ -428,7 +436,7 @@ TEST_F(ServerJoin, JoinHostRefusesATakenFranchise)
     const std::string user = hlxtest::uniqueName("jt");
     admin.exec("INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES (" + std::to_string(userId) + ",'" +
                user + "','c')");
-    startPool(env);
+    startPoolAs(env, user, userId);
     const int w = dbTakeWrite();
     ASSERT_TRUE(dbEnsureSlot(w));
     NewJoinRequest r{userId, user, requestToken(), "x@y.z", league, "Lions", " Nobody"};
@@ -489,6 +497,7 @@ TEST_F(ServerJoin, InstallationRecordedInMonitorAndCustomLeaguesKnown)
     hlxtest::FixtureConnection admin(env);
     const std::string alias = hlxtest::uniqueName("lgM");
     admin.exec("INSERT INTO `property` (`lg`,`alias`) VALUES ('Custom','" + alias + "')");
+    hlxtest::setOwnerId(env, hlxtest::sharedOwnerAccount(env).user, 9876);
     startPool(env);
     const std::string user = hlxtest::uniqueName("mon");
     joinRecordInstall(9876, user, alias);

@@ -182,8 +182,6 @@ protected:
     void point(const hlxtest::LeagueServerEnv& env)
     {
         env_ = &env;
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        dbPoolInit();
         userId_ = 810000 + (::getpid() % 90000);
         user_ = hlxtest::uniqueName("inst");
         code_ = "Code" + hlxtest::uniqueName("c");
@@ -191,6 +189,10 @@ protected:
         hlxtest::adminExec(env, "DELETE FROM `property` WHERE `userid` = " + std::to_string(userId_));
         hlxtest::adminExec(env, "INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES (" +
                                     std::to_string(userId_) + ",'" + user_ + "','" + code_ + "')");
+        // the owner signs in with its own account, its install code the password
+        hlxtest::createOwnerAccount(env, user_, code_, userId_);
+        hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{user_, code_});
+        dbPoolInit();
     }
     void franchise(const std::string& alias)
     {

@@ -111,7 +111,7 @@ TEST_F(ServerLeagueLoader, NoOwnerBlockSaysTheIdCodeCannotBeVerified)
     o.teams = 4;
     o.myTeam = 2;
     const auto packet = makePacket(o);
-    adminExec(env, "UPDATE `hlx8`.`property` SET `pass` = 'NOT-A-TEAM' WHERE `alias` = '" + alias_ + "'");
+    adminExec(env, "UPDATE `property` SET `pass` = 'NOT-A-TEAM' WHERE `alias` = '" + alias_ + "'");
     std::string error;
     ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
     EXPECT_EQ(loadTeam(), kImportNoOwner);
@@ -129,7 +129,7 @@ TEST_F(ServerLeagueLoader, EmptyLeaguePasswordCannotVerifyOwnership)
     datagen::PacketOptions o;
     o.teams = 4;
     const auto packet = makePacket(o);
-    adminExec(env, "UPDATE `hlx8`.`property` SET `pass` = '' WHERE `alias` = '" + alias_ + "'");
+    adminExec(env, "UPDATE `property` SET `pass` = '' WHERE `alias` = '" + alias_ + "'");
     std::string error;
     ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
     EXPECT_EQ(loadTeam(), kImportNoPassword);
@@ -151,7 +151,7 @@ TEST_F(ServerLeagueLoader, ReleasedFranchiseSaysTheReleaseIsComplete)
     datagen::PacketOptions o;
     o.teams = 4;
     const auto packet = makePacket(o);
-    adminExec(env, "UPDATE `hlx8`.`property` SET `pass` = '', `lg` = '" + alias_ + "', `remove_userid` = " +
+    adminExec(env, "UPDATE `property` SET `pass` = '', `lg` = '" + alias_ + "', `remove_userid` = " +
                        std::to_string(gUserId) + " WHERE `alias` = '" + alias_ + "'");
     std::string error;
     ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;

@@ -104,9 +104,10 @@ protected:
     void point(const hlxtest::LeagueServerEnv& env)
     {
         env_ = &env;
+        userId_ = 820000 + (::getpid() % 90000);
+        hlxtest::setOwnerId(env, hlxtest::sharedOwnerAccount(env).user, userId_);
         hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
         dbPoolInit();
-        userId_ = 820000 + (::getpid() % 90000);
         alias_ = hlxtest::uniqueName("rel");
         hlxtest::adminExec(env, "DELETE FROM `property` WHERE `userid` IN (" + std::to_string(userId_) + "," +
                                     std::to_string(userId_ + 1) + ")");
@@ -166,8 +167,10 @@ TEST_F(ServerRelease, UninstallRowsDeleteTheAccountsJoinsAndClearTheMarkWhenAske
     HLX_REQUIRE_LEAGUE_SERVER(env);
     point(env);
     const std::string user = hlxtest::uniqueName("ju");
-    hlxtest::adminExec(env, "INSERT INTO `join` (`username`,`League`) VALUES ('" + user + "','" + alias_ + "'),('" +
-                                user + "','" + alias_ + "x'),('other" + user + "','" + alias_ + "')");
+    const std::string mine = std::to_string(userId_), other = std::to_string(userId_ + 1);
+    hlxtest::adminExec(env, "INSERT INTO `join` (`userid`,`username`,`League`) VALUES (" + mine + ",'" + user + "','" +
+                                alias_ + "'),(" + mine + ",'" + user + "','" + alias_ + "x'),(" + other + ",'other" +
+                                user + "','" + alias_ + "')");
     franchise(alias_, alias_, 0, 0, userId_);
     uninstallServerRows(alias_, user, userId_, false);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM `join` WHERE `username`='" + user + "' AND `League`='" + alias_ + "'"), "0");

@@ -151,6 +151,7 @@ protected:
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
         hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+        hlxtest::setOwnerId(env, hlxtest::sharedOwnerAccount(env).user, gUserId);
         dbPoolInit();
     }
     std::vector<std::vector<std::string>> monitorRows(const hlxtest::LeagueServerEnv& env)

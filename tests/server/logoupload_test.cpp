@@ -95,6 +95,9 @@ protected:
     {
         hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
         dbPoolInit();
+        // the owner holds the teams whose logos the tests send
+        for (int team : {2, 3, 4})
+            hlxtest::giveTeam(env, hlxtest::sharedOwnerAccount(env).user, alias_, team);
     }
     // The team's rows as "name:bytes-length:hex-of-first-8", in id order.
     std::vector<std::vector<std::string>> rows(hlxtest::FixtureConnection& admin, int team)

@@ -132,9 +132,9 @@ protected:
         dbPoolClose();
         SQL_ErrorClearAll();
         if (haveEnv_) {
-            adminExec(env_, "DELETE FROM `hlx8`.`blobs` WHERE `lg` = '" + alias_ + "'");
-            adminExec(env_, "DELETE FROM `hlx8`.`stamps` WHERE `league` = '" + alias_ + "'");
-            adminExec(env_, "DELETE FROM `hlx8`.`property` WHERE `alias` = '" + alias_ + "'");
+            adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+            adminExec(env_, "DELETE FROM `stamps` WHERE `league` = '" + alias_ + "'");
+            adminExec(env_, "DELETE FROM `property` WHERE `alias` = '" + alias_ + "'");
         }
         ::unsetenv("HLX_REGISTRY_DIR");
         nb_data_loc.clear();
@@ -159,6 +159,7 @@ protected:
         dbPoolReserveHot();
         gUserName = owner.user;
         gUserId = 500000 + static_cast<long>(::getpid() % 400000);
+        setOwnerId(env, owner.user, gUserId);
     }
 
     std::filesystem::path folder() const { return tmp_.path() / "data" / "Leagues" / alias_; }
@@ -170,7 +171,7 @@ protected:
         o.alias = alias_;
         datagen::GeneratedPacket p = datagen::generatePacket(o);
         if (!propertyDone_) {
-            adminExec(env_, "INSERT INTO `hlx8`.`property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+            adminExec(env_, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
                                 std::to_string(gUserId) + ",'Test League','" + alias_ + "'," +
                                 std::to_string(o.myTeam) + ",'" + p.ownerPassword + "','" +
                                 p.league.gTeamName.get(o.myTeam) + "')");
@@ -200,15 +201,15 @@ protected:
     // The league's 'Z' row: set 1 and, when given, the rollover set 2.
     void offer(const datagen::GeneratedPacket& set1, const datagen::GeneratedPacket* set2 = nullptr)
     {
-        adminExec(env_, "DELETE FROM `hlx8`.`blobs` WHERE `lg` = '" + alias_ + "' AND `typ` = 'Z'");
-        std::string sql = "INSERT INTO `hlx8`.`blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`,`name2`,`data2`) VALUES ('" +
+        adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "' AND `typ` = 'Z'");
+        std::string sql = "INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`,`name2`,`data2`) VALUES ('" +
                           alias_ + "','Z','" + (set2 ? "1" : "0") + "','" + set1.fileName + "',X'" + hex(zipOf(set1)) +
                           "'," + (set2 ? "'" + set2->fileName + "',X'" + hex(zipOf(*set2)) + "'" : "NULL,NULL") + ")";
         adminExec(env_, sql);
     }
     std::string stamp()
     {
-        return adminScalar(env_, "SELECT `stamp` FROM `hlx8`.`stamps` WHERE `league` = '" + alias_ +
+        return adminScalar(env_, "SELECT `stamp` FROM `stamps` WHERE `league` = '" + alias_ +
                                      "' AND `username` = '" + gUserName + "'");
     }
     std::vector<std::string> zipsInFolder() const

@@ -114,7 +114,7 @@ TEST_F(ServerResultGetter, SameSetAgainAsksFirstAndCancelDownloadsNothing)
     ASSERT_TRUE(windows.boxes.empty());
     const auto teamFile = folder() / (team8(packet.league.gTeamName.get(2)) + ".orf");
     const std::string before = hlxtest::readFile(teamFile);
-    adminExec(env, "UPDATE `hlx8`.`stamps` SET `stamp` = 'marker' WHERE `league` = '" + alias_ + "'");
+    adminExec(env, "UPDATE `stamps` SET `stamp` = 'marker' WHERE `league` = '" + alias_ + "'");
 
     windows.answers.push_back("Cancel");
     EXPECT_EQ(packetReceiver("", "routine", alias_, 3, 3), kPacketNone);
@@ -161,7 +161,7 @@ TEST_P(ServerResultGetterTwoSets, OwnerChoosesBetweenRolloverAndChampionship)
     ASSERT_NE(set1.league.gPacketId, set2.league.gPacketId);
     offer(set1, &set2);
     if (c.takenSet == 2) // the rollover's own league passwords
-        adminExec(env, "UPDATE `hlx8`.`property` SET `pass` = '" + set2.ownerPassword + "' WHERE `alias` = '" +
+        adminExec(env, "UPDATE `property` SET `pass` = '" + set2.ownerPassword + "' WHERE `alias` = '" +
                            alias_ + "'");
     sendQueueOverwrite(alias_, "C|");
     windows.answers.push_back(c.answer);
@@ -247,7 +247,7 @@ TEST_F(ServerResultGetter, PacketNameThatWouldLeaveTheFolderIsRefused)
     o.teams = 4;
     const auto packet = makePacket(o);
     offer(packet);
-    adminExec(env, "UPDATE `hlx8`.`blobs` SET `name1` = '../../escaped.zip' WHERE `lg` = '" + alias_ + "'");
+    adminExec(env, "UPDATE `blobs` SET `name1` = '../../escaped.zip' WHERE `lg` = '" + alias_ + "'");
     EXPECT_EQ(packetReceiver("", "routine", alias_, 3, 3), kPacketNone);
     EXPECT_FALSE(fs::exists(tmp_.path() / "data" / "escaped.zip"));
     EXPECT_FALSE(fs::exists(tmp_.path() / "escaped.zip"));

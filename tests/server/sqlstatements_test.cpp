@@ -23,6 +23,9 @@ protected:
         hlxtest::adminExec(env, "CREATE TABLE `hlx8`.`" + table_ +
                                     "` (`id` INT PRIMARY KEY, `name` VARCHAR(64) NULL, `v` INT NOT NULL DEFAULT 0, "
                                     "`stamp` VARCHAR(32) NULL) ENGINE=InnoDB");
+        // a table of the test's own, beside the league's views: the owner may write it
+        hlxtest::adminExec(env, "GRANT SELECT, INSERT, UPDATE, DELETE ON `hlx8`.`" + table_ + "` TO '" +
+                                    hlxtest::sharedOwnerAccount(env).user + "'@'%'");
     }
     void TearDown() override
     {
@@ -264,22 +267,27 @@ TEST_F(ServerSqlStatements, NextLeagueNumberIsTheSmallestGap)
     start(env);
     long id = MySQL_NextAvailableLgId();
     EXPECT_GT(id, 0);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM `hlx8`.`property` WHERE `lgid` = " + std::to_string(id)), "0");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM `property` WHERE `lgid` = " + std::to_string(id)), "0");
 }
 
 TEST_F(ServerSqlStatements, HostStatusUpdatesOnlyItsHost)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
+    // a host's status is the league office's to write: sign in as the office
+    hlxtest::closePool();
+    SQL_Init(20, 3);
+    hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{env.adminUser, env.adminPassword});
+    dbPoolInit();
     const std::string host = hlxtest::uniqueName("host'");
-    hlxtest::adminExec(env, "INSERT INTO `hlx8`.`host_status` VALUES (" + sqlQuote(host) + ", 'Idle'), (" +
+    hlxtest::adminExec(env, "INSERT INTO `host_status` VALUES (" + sqlQuote(host) + ", 'Idle'), (" +
                                 sqlQuote(host + "2") + ", 'Idle')");
     EXPECT_EQ(setHostStatus(host, "Busy"), 1);
-    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(`status` ORDER BY `host`) FROM `hlx8`.`host_status` WHERE `host` LIKE " +
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(`status` ORDER BY `host`) FROM `host_status` WHERE `host` LIKE " +
                      sqlQuote(host + "%")),
               "Busy,Idle");
     EXPECT_EQ(setHostStatus("", "Busy"), 0);
-    hlxtest::adminExec(env, "DELETE FROM `hlx8`.`host_status` WHERE `host` LIKE " + sqlQuote(host + "%"));
+    hlxtest::adminExec(env, "DELETE FROM `host_status` WHERE `host` LIKE " + sqlQuote(host + "%"));
 }
 
 } // namespace

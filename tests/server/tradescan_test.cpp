@@ -47,6 +47,8 @@ protected:
         const auto& account = hlxtest::sharedOwnerAccount(env);
         hlxtest::pointServerLinkAt(env, account);
         gUserName = account.user;
+        gUserId = hlxtest::ownerIdOf(env, account.user);
+        hlxtest::giveTeam(env, account.user, alias_, gLeague.gMyTeam);
     }
     // Adds an offer and returns its id.
     std::string offer(hlxtest::FixtureConnection& admin, int to, int from, int updated, const std::string& tradeStr)

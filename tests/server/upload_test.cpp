@@ -55,6 +55,8 @@ protected:
         const auto& account = hlxtest::sharedOwnerAccount(env);
         hlxtest::pointServerLinkAt(env, account);
         gUserName = account.user;
+        gUserId = hlxtest::ownerIdOf(env, account.user);
+        hlxtest::giveTeam(env, account.user, alias_, gLeague.gMyTeam);
     }
     std::filesystem::path writeLeagueFile(const std::string& name, const std::string& bytes)
     {

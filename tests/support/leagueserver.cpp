@@ -60,11 +60,14 @@ std::optional<LeagueServerEnv> leagueServerEnvFromFile(const std::string& path)
         else if (k == "HLX_DB_SOCKET") env.socket = v;
         else if (k == "HLX_DB_CA") env.caFile = v;
         else if (k == "HLX_DB_NAME") env.database = v;
+        else if (k == "HLX_DB_DATA_NAME") env.dataDatabase = v;
         else if (k == "HLX_DB_DRIVER") env.driver = v;
         else if (k == "HLX_DB_ADMIN_USER") env.adminUser = v;
         else if (k == "HLX_DB_ADMIN_PASSWORD") env.adminPassword = v;
         else if (k == "HLX_LEAGUE_SERVER_DIR") env.serverDir = v;
     }
+    if (env.dataDatabase.empty())
+        env.dataDatabase = env.database;
     return env;
 }
 
@@ -77,7 +80,11 @@ std::string connectionText(const LeagueServerEnv& env, const std::string& user, 
 }
 
 FixtureConnection::FixtureConnection(const LeagueServerEnv& env)
-    : FixtureConnection(connectionText(env, env.adminUser, env.adminPassword, env.caFile))
+    : FixtureConnection([&] {
+          LeagueServerEnv tables = env;
+          tables.database = env.dataDatabase;
+          return connectionText(tables, env.adminUser, env.adminPassword, env.caFile);
+      }())
 {
 }
 
@@ -171,15 +178,30 @@ std::string tryConnect(const std::string& text)
     }
 }
 
-void createOwnerAccount(const LeagueServerEnv& env, const std::string& user, const std::string& password)
+void createOwnerAccount(const LeagueServerEnv& env, const std::string& user, const std::string& password,
+                        long userId)
 {
     FixtureConnection admin(env);
     admin.exec("DROP USER IF EXISTS '" + user + "'@'%'");
     admin.exec("CREATE USER '" + user + "'@'%' IDENTIFIED BY '" + password + "'");
-    admin.exec("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE TEMPORARY TABLES, LOCK TABLES ON " + env.database +
-               ".* TO '" + user + "'@'%'");
-    // the client reads its own sessions from the process list
-    admin.exec("GRANT PROCESS ON *.* TO '" + user + "'@'%'");
+    // a number no other account of this run has: the process id and a count
+    static std::atomic<long> n{0};
+    if (userId <= 0)
+        userId = 900000000L + (static_cast<long>(::getpid()) % 100000) * 100 + (++n % 100);
+    setOwnerId(env, user, userId);
+}
+
+void setOwnerId(const LeagueServerEnv& env, const std::string& user, long userId)
+{
+    FixtureConnection admin(env);
+    admin.exec("CALL `" + env.dataDatabase + "`.`grant_owner`('" + user + "', " + std::to_string(userId) + ")");
+}
+
+long ownerIdOf(const LeagueServerEnv& env, const std::string& user)
+{
+    FixtureConnection admin(env);
+    return std::atol(
+        admin.scalar("SELECT `userid` FROM `" + env.dataDatabase + "`.`account` WHERE `name` = '" + user + "'").c_str());
 }
 
 std::string uniqueName(const std::string& prefix)

@@ -14,7 +14,8 @@ struct LeagueServerEnv {
     int port = 0;
     std::string socket;
     std::string caFile;
-    std::string database;
+    std::string database;      // the league as owners see it (views)
+    std::string dataDatabase;  // the league's tables, for the administrator's fixtures
     std::string driver;
     std::string adminUser;
     std::string adminPassword;
@@ -34,8 +35,8 @@ std::string connectionText(const LeagueServerEnv& env, const std::string& user, 
 // A plain ODBC connection used by fixtures (not the client's own SQL layer).
 class FixtureConnection {
 public:
-    // Connects as the administrator account; throws std::runtime_error with the
-    // driver's diagnostics on failure.
+    // Connects as the administrator account, in the league's tables; throws
+    // std::runtime_error with the driver's diagnostics on failure.
     explicit FixtureConnection(const LeagueServerEnv& env);
     FixtureConnection(const std::string& connectionText);
     ~FixtureConnection();
@@ -55,9 +56,15 @@ private:
 // Connects; returns "" on success or the driver's diagnostics.
 std::string tryConnect(const std::string& connectionText);
 
-// Makes a database account for an owner with the rights the client needs on
-// hlx8, dropping an older one of the same name first.
-void createOwnerAccount(const LeagueServerEnv& env, const std::string& user, const std::string& password);
+// Makes a database account for an owner with the rights the league server
+// gives an owner, dropping an older one of the same name first. The account
+// stands for the owner with user id `userId` (0: a number of its own).
+void createOwnerAccount(const LeagueServerEnv& env, const std::string& user, const std::string& password,
+                        long userId = 0);
+// Makes the account stand for the owner with user id `userId` from now on.
+void setOwnerId(const LeagueServerEnv& env, const std::string& user, long userId);
+// The user id the account stands for (0 when none).
+long ownerIdOf(const LeagueServerEnv& env, const std::string& user);
 
 // A name unique to this test process, for accounts and rows ("t" + pid + n).
 std::string uniqueName(const std::string& prefix);

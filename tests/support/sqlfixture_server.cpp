@@ -46,6 +46,19 @@ void closePool()
     SQL_ErrorClearAll();
 }
 
+void giveTeam(const LeagueServerEnv& env, const std::string& account, const std::string& leagueAlias, int team)
+{
+    FixtureConnection admin(env);
+    const std::string owner = std::to_string(ownerIdOf(env, account));
+    std::string quoted;
+    for (char c : leagueAlias)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    const std::string& alias = quoted;
+    admin.exec("DELETE FROM `property` WHERE `alias` = '" + alias + "' AND `tm` = " + std::to_string(team));
+    admin.exec("INSERT INTO `property` (`userid`, `lg`, `alias`, `tm`) VALUES (" + owner + ", '" + alias + "', '" +
+               alias + "', " + std::to_string(team) + ")");
+}
+
 long long connectionIdOf(int number)
 {
     if (SQL_Statement(number, 2, "SELECT CONNECTION_ID()") != kSqlSuccess || SQL_FetchResult(number, 2) != kSqlSuccess)

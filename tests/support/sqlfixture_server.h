@@ -27,6 +27,11 @@ void openPoolAsSharedOwner(const LeagueServerEnv& env);
 // Closes the pool and clears the kit's errors: the end of such a test.
 void closePool();
 
+// Makes the owner that `account` stands for hold team `team` of the league
+// `alias` (its `property` row), as the league server wants before the owner
+// writes that team's rows.
+void giveTeam(const LeagueServerEnv& env, const std::string& account, const std::string& alias, int team);
+
 // The connection id (CONNECTION_ID()) of an open kit connection, 0 on failure.
 long long connectionIdOf(int number);
 

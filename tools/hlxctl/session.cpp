@@ -30,6 +30,7 @@
 #include "server/chat.h"
 #include "server/leaguelisting.h"
 #include "server/logosync.h"
+#include "server/owneridentity.h"
 #include "server/resultgetter.h"
 #include "server/threads.h"
 #include "windows/portal/launcher.h"
@@ -132,6 +133,16 @@ bool connectSession(std::string* why)
         return false;
     }
     dbReturnRead(slot, hot);
+    // the owner the account stands for, as the league server names it
+    const OwnerIdentityCheck check =
+        checkOwnerIdentity(regReadString(HKEY_CURRENT_USER, kProgramKey, "accessory_kit"));
+    if (check.result == OwnerIdentity::Confirmed) {
+        gUserId = check.serverUserId;
+    } else if (check.result != OwnerIdentity::Office) {
+        if (why)
+            *why = check.message;
+        return false;
+    }
     return true;
 }
 

@@ -1,10 +1,15 @@
--- The league database hlx8: every table the client reads or writes.
--- Loaded by tools/league-server/start inside the database hlx8 (after USE hlx8).
+-- The league database: the tables live in hlx8_data, which only the league
+-- office and its hosts reach; owners' accounts reach hlx8, whose views carry
+-- the tables' names and show each owner the league's shared rows and its own,
+-- and whose writes are checked row by row by the tables' triggers.
+-- Loaded by tools/league-server/start (after CREATE DATABASE hlx8; USE hlx8).
 -- Files travel as BLOB columns of up to one 64 MB packet, hence LONGBLOB.
 -- Rows the client inserts with an id of 0 get the next number of the table
 -- (the server runs without NO_AUTO_VALUE_ON_ZERO).
 
 SET NAMES utf8mb4;
+CREATE DATABASE IF NOT EXISTS hlx8_data CHARACTER SET utf8mb4;
+USE hlx8_data;
 
 -- One row per franchise of a hosted league: the owner's account, the league, the team, its league password and
 -- city, and the owner's release request. Read by position (SELECT *), so the leading row key and the columns from
@@ -16,7 +21,7 @@ CREATE TABLE `property` (
   `lg`              VARCHAR(64) NOT NULL DEFAULT '',   -- league name; "Custom..." for a custom league
   `alias`           VARCHAR(64) NOT NULL DEFAULT '',   -- league alias: folder name and server key
   `tm`              INT NOT NULL DEFAULT 0,            -- team number
-  `pass`            VARCHAR(64) NOT NULL DEFAULT '',   -- the team's league password
+  `pass`            VARCHAR(128) NOT NULL DEFAULT '',  -- the team's league password, kept as a salted hash
   `tmname`          VARCHAR(64) NOT NULL DEFAULT '',   -- team name
   `tmlong`          VARCHAR(128) NOT NULL DEFAULT '',  -- team name as the franchise list shows it
   `loc`             VARCHAR(64) NOT NULL DEFAULT '',   -- division
@@ -343,3 +348,398 @@ CREATE TABLE `bios` (
   `bio` MEDIUMTEXT NULL,
   PRIMARY KEY (`pid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- ---------------------------------------------------------------------------
+-- Who is who. A database account is an owner's (with the owner's user id) or
+-- the league office's (staff); an account that is neither reaches only what
+-- the league shows to all. The name is the one the session signed in with.
+CREATE TABLE `account` (
+  `name`   VARCHAR(80) NOT NULL,
+  `userid` INT NOT NULL DEFAULT 0,
+  `staff`  TINYINT NOT NULL DEFAULT 0,
+  PRIMARY KEY (`name`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;
+
+INSERT INTO `account` (`name`, `userid`, `staff`) VALUES ('root', 0, 1), ('hlx_admin', 0, 1);
+
+-- No anonymous accounts: a session's name is always the account it signed in to.
+DELETE FROM mysql.global_priv WHERE `User` = '';
+FLUSH PRIVILEGES;
+
+DELIMITER //
+
+-- The account name of this session (USER() keeps the signed-in name inside
+-- views and triggers, where CURRENT_USER() names their definer).
+CREATE FUNCTION session_account() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN SUBSTRING_INDEX(USER(), '@', 1)//
+
+-- 1 for a league office session.
+CREATE FUNCTION is_staff() RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN EXISTS (SELECT 1 FROM `account` WHERE `name` = session_account() AND `staff` = 1)//
+
+-- The user id of this session's owner; NULL for any other session.
+CREATE FUNCTION owner_id() RETURNS INT NOT DETERMINISTIC READS SQL DATA
+  RETURN (SELECT `userid` FROM `account` WHERE `name` = session_account() AND `staff` = 0 AND `userid` > 0)//
+
+-- The owner's account name; NULL for any other session.
+CREATE FUNCTION owner_name() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN (SELECT `name` FROM `account` WHERE `name` = session_account() AND `staff` = 0 AND `userid` > 0)//
+
+-- 1 when this session's owner holds team `a_team` of the league `a_alias`:
+-- its franchise, or any team of its custom league (a league name holding
+-- "Custom" exactly once).
+CREATE FUNCTION owns_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id()
+                   AND (p.`tm` = a_team OR CHAR_LENGTH(p.`lg`) - CHAR_LENGTH(REPLACE(p.`lg`, 'Custom', '')) = 6))//
+
+-- Ends the statement: an owner's account wrote a row that is not its own.
+CREATE PROCEDURE refuse(a_what VARCHAR(64))
+BEGIN
+  DECLARE msg VARCHAR(255) DEFAULT CONCAT('This account may not write ', a_what, ' that is not its own');
+  SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = msg;
+END//
+
+-- A team's league password as stored: "$s2$" salt "$" SHA-256 of the salt
+-- followed by the password in capitals (the password matches without regard
+-- to case), both in lower-case hex. An empty password stays empty.
+CREATE FUNCTION password_hash(a_pass VARCHAR(128)) RETURNS VARCHAR(128) CHARSET utf8mb4
+  NOT DETERMINISTIC NO SQL
+BEGIN
+  DECLARE salt CHAR(32);
+  IF a_pass IS NULL OR a_pass = '' OR a_pass LIKE '$s2$%' THEN
+    RETURN a_pass;
+  END IF;
+  SET salt = LOWER(HEX(RANDOM_BYTES(16)));
+  RETURN CONCAT('$s2$', salt, '$', SHA2(CONCAT(salt, UPPER(a_pass)), 256));
+END//
+
+-- 1 when `typed` is the league password of this session's owner's team in
+-- the league `alias`.
+CREATE FUNCTION team_password_ok(a_alias VARCHAR(64), a_typed VARCHAR(128)) RETURNS TINYINT
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`pass` <> ''
+                   AND SHA2(CONCAT(SUBSTRING(p.`pass`, 5, 32), UPPER(a_typed)), 256) = SUBSTRING(p.`pass`, 38))//
+
+-- Gives the owner's account `a_name` (which must exist) the user id `a_uid`
+-- and the rights of an owner on hlx8: reading it (it holds only the views),
+-- and writing the views an owner writes, on the columns it writes. An account name is one plain
+-- word, checked before it becomes part of the GRANT text. No global right:
+-- the process list shows an account its own sessions, all the client counts.
+CREATE PROCEDURE grant_owner(a_name VARCHAR(80), a_uid INT)
+BEGIN
+  DECLARE who VARCHAR(200);
+  DECLARE i INT DEFAULT 1;
+  DECLARE n INT;
+  DECLARE grants TEXT DEFAULT CONCAT_WS(';',
+    'SELECT ON hlx8.*',
+    'UPDATE (`remove_request`, `remove_userid`) ON hlx8.`property`',
+    'INSERT ON hlx8.`monitor`', 'INSERT ON hlx8.`log`',
+    'INSERT, UPDATE, DELETE ON hlx8.`blobs`', 'INSERT, DELETE ON hlx8.`send_audit`',
+    'INSERT, UPDATE, DELETE ON hlx8.`stamps`', 'UPDATE (`updated`) ON hlx8.`trades8`',
+    'INSERT, UPDATE, DELETE ON hlx8.`logos`', 'INSERT, UPDATE, DELETE ON hlx8.`custom`',
+    'INSERT, DELETE ON hlx8.`join`', 'UPDATE (`email`, `message`) ON hlx8.`member`',
+    'INSERT, UPDATE (`file`) ON hlx8.`chat`', 'INSERT, DELETE ON hlx8.`chat_presence`',
+    'EXECUTE ON FUNCTION hlx8.`team_password_ok`');
+  IF a_name IS NULL OR a_name NOT REGEXP '^[A-Za-z0-9_]{1,32}$' OR a_uid IS NULL OR a_uid <= 0 THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'grant_owner: a plain account name and a positive user id';
+  END IF;
+  IF EXISTS (SELECT 1 FROM `account` a WHERE a.`name` = a_name AND a.`staff` = 1) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'grant_owner: that account is the league office''s';
+  END IF;
+  REPLACE INTO `account` (`name`, `userid`, `staff`) VALUES (a_name, a_uid, 0);
+  SET who = CONCAT(QUOTE(a_name), '@''%''');
+  SET n = 1 + LENGTH(grants) - LENGTH(REPLACE(grants, ';', ''));
+  WHILE i <= n DO
+    SET @hlx_grant = CONCAT('GRANT ', SUBSTRING_INDEX(SUBSTRING_INDEX(grants, ';', i), ';', -1), ' TO ', who);
+    PREPARE g FROM @hlx_grant;
+    EXECUTE g;
+    DEALLOCATE PREPARE g;
+    SET i = i + 1;
+  END WHILE;
+END//
+
+-- Triggers: an owner's session writes only its own rows; the office and the
+-- hosts write freely. The league password is hashed on its way in, whoever
+-- writes it.
+CREATE TRIGGER property_bi BEFORE INSERT ON `property` FOR EACH ROW
+BEGIN
+  SET NEW.`pass` = password_hash(NEW.`pass`);
+END//
+
+CREATE TRIGGER property_bu BEFORE UPDATE ON `property` FOR EACH ROW
+BEGIN
+  DECLARE me INT DEFAULT owner_id();
+  IF NOT is_staff() THEN
+    IF me IS NULL OR NOT (OLD.`userid` <=> me OR OLD.`remove_userid` <=> me)
+       OR NOT (NEW.`remove_userid` = 0 OR NEW.`remove_userid` <=> me)
+       OR NOT (NEW.`userid` <=> OLD.`userid`) OR NOT (NEW.`pass` <=> OLD.`pass`) THEN
+      CALL refuse('a franchise');
+    END IF;
+  END IF;
+  SET NEW.`pass` = password_hash(NEW.`pass`);
+END//
+
+CREATE TRIGGER monitor_bi BEFORE INSERT ON `monitor` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND NOT (NEW.`userid` <=> owner_id()) THEN
+    CALL refuse('an activity record');
+  END IF;
+END//
+
+CREATE TRIGGER blobs_bi BEFORE INSERT ON `blobs` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())
+      OR NEW.`typ` IN ('Z', 'Y', 'Y1') OR NOT owns_team(NEW.`lg`, NEW.`tm`)) THEN
+    CALL refuse('a file');
+  END IF;
+END//
+
+CREATE TRIGGER blobs_bu BEFORE UPDATE ON `blobs` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())
+      OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`typ` IN ('Z', 'Y', 'Y1')
+      OR NOT owns_team(NEW.`lg`, NEW.`tm`)) THEN
+    CALL refuse('a file');
+  END IF;
+END//
+
+CREATE TRIGGER blobs_bd BEFORE DELETE ON `blobs` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())) THEN
+    CALL refuse('a file');
+  END IF;
+END//
+
+CREATE TRIGGER send_audit_bi BEFORE INSERT ON `send_audit` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
+    CALL refuse('an upload record');
+  END IF;
+END//
+
+CREATE TRIGGER send_audit_bd BEFORE DELETE ON `send_audit` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())) THEN
+    CALL refuse('an upload record');
+  END IF;
+END//
+
+CREATE TRIGGER stamps_bi BEFORE INSERT ON `stamps` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
+    CALL refuse('a result-set stamp');
+  END IF;
+END//
+
+CREATE TRIGGER stamps_bu BEFORE UPDATE ON `stamps` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())
+      OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
+    CALL refuse('a result-set stamp');
+  END IF;
+END//
+
+CREATE TRIGGER stamps_bd BEFORE DELETE ON `stamps` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())) THEN
+    CALL refuse('a result-set stamp');
+  END IF;
+END//
+
+CREATE TRIGGER trades8_bu BEFORE UPDATE ON `trades8` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND NOT (owns_team(OLD.`league`, OLD.`toTeam`) OR owns_team(OLD.`league`, OLD.`fromTeam`)) THEN
+    CALL refuse('a trade offer');
+  END IF;
+END//
+
+CREATE TRIGGER logos_bi BEFORE INSERT ON `logos` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND NOT owns_team(NEW.`league`, NEW.`team`) THEN
+    CALL refuse('a team logo');
+  END IF;
+END//
+
+CREATE TRIGGER logos_bu BEFORE UPDATE ON `logos` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND NOT (owns_team(OLD.`league`, OLD.`team`) AND owns_team(NEW.`league`, NEW.`team`)) THEN
+    CALL refuse('a team logo');
+  END IF;
+END//
+
+CREATE TRIGGER logos_bd BEFORE DELETE ON `logos` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND NOT owns_team(OLD.`league`, OLD.`team`) THEN
+    CALL refuse('a team logo');
+  END IF;
+END//
+
+CREATE TRIGGER custom_bi BEFORE INSERT ON `custom` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id())
+      OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
+    CALL refuse('a custom league request');
+  END IF;
+END//
+
+CREATE TRIGGER custom_bu BEFORE UPDATE ON `custom` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())
+      OR NOT (NEW.`userid` <=> owner_id()) OR NOT (BINARY NEW.`username` <=> BINARY OLD.`username`)) THEN
+    CALL refuse('a custom league request');
+  END IF;
+END//
+
+CREATE TRIGGER custom_bd BEFORE DELETE ON `custom` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
+    CALL refuse('a custom league request');
+  END IF;
+END//
+
+-- A join request an owner files is its own, waits for the host, and carries
+-- no hand-over of its own making.
+CREATE TRIGGER join_bi BEFORE INSERT ON `join` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id())
+      OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`Action` <> 'Pending'
+      OR COALESCE(NEW.`installStr`, '') <> '' OR COALESCE(NEW.`claimed`, '') <> '') THEN
+    CALL refuse('a join request');
+  END IF;
+END//
+
+CREATE TRIGGER join_bd BEFORE DELETE ON `join` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
+    CALL refuse('a join request');
+  END IF;
+END//
+
+CREATE TRIGGER member_bu BEFORE UPDATE ON `member` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())) THEN
+    CALL refuse('an account');
+  END IF;
+END//
+
+CREATE TRIGGER chat_bi BEFORE INSERT ON `chat` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`from_userid` <=> owner_id())
+      OR NOT (BINARY NEW.`from_username` <=> BINARY owner_name())) THEN
+    CALL refuse('a chat message');
+  END IF;
+END//
+
+-- an attachment goes into the owner's own message row
+CREATE TRIGGER chat_bu BEFORE UPDATE ON `chat` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`from_userid` <=> owner_id())
+      OR NOT (BINARY OLD.`from_username` <=> BINARY owner_name())) THEN
+    CALL refuse('a chat message');
+  END IF;
+END//
+
+CREATE TRIGGER chat_presence_bi BEFORE INSERT ON `chat_presence` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
+    CALL refuse('a chat presence');
+  END IF;
+END//
+
+CREATE TRIGGER chat_presence_bd BEFORE DELETE ON `chat_presence` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())) THEN
+    CALL refuse('a chat presence');
+  END IF;
+END//
+
+DELIMITER ;
+
+-- ---------------------------------------------------------------------------
+-- hlx8: the league as an account sees it. Each view has its table's name and
+-- columns; the office sees every row.
+CREATE DATABASE IF NOT EXISTS hlx8 CHARACTER SET utf8mb4;
+USE hlx8;
+
+-- Every franchise; the league password only of the owner's own teams.
+CREATE SQL SECURITY DEFINER VIEW `property` AS
+  SELECT p.`id`, p.`userid`, p.`lgid`, p.`lg`, p.`alias`, p.`tm`,
+         IF(hlx8_data.is_staff() OR p.`userid` = hlx8_data.owner_id(), p.`pass`, '') AS `pass`,
+         p.`tmname`, p.`tmlong`, p.`loc`, p.`park`, p.`prefix`, p.`suffix`, p.`remove_request`, p.`remove_userid`,
+         p.`updated_by_host`, p.`updated_at`
+  FROM hlx8_data.`property` p;
+
+CREATE SQL SECURITY DEFINER VIEW `monitor` AS
+  SELECT * FROM hlx8_data.`monitor` m WHERE hlx8_data.is_staff() OR m.`userid` = hlx8_data.owner_id();
+
+CREATE SQL SECURITY DEFINER VIEW `log` AS
+  SELECT * FROM hlx8_data.`log` l WHERE hlx8_data.is_staff();
+
+-- The league's own files, and the owner's uploads.
+CREATE SQL SECURITY DEFINER VIEW `blobs` AS
+  SELECT * FROM hlx8_data.`blobs` b
+  WHERE hlx8_data.is_staff() OR b.`username` IS NULL OR b.`username` = ''
+     OR BINARY b.`username` = BINARY hlx8_data.owner_name();
+
+CREATE SQL SECURITY DEFINER VIEW `send_audit` AS
+  SELECT * FROM hlx8_data.`send_audit` a
+  WHERE hlx8_data.is_staff() OR BINARY a.`username` = BINARY hlx8_data.owner_name();
+
+-- Each league's newest result set, and the owner's own downloads.
+CREATE SQL SECURITY DEFINER VIEW `stamps` AS
+  SELECT * FROM hlx8_data.`stamps` s
+  WHERE hlx8_data.is_staff() OR s.`username` = 'commish' OR BINARY s.`username` = BINARY hlx8_data.owner_name();
+
+-- Offers to or from one of the owner's teams.
+CREATE SQL SECURITY DEFINER VIEW `trades8` AS
+  SELECT * FROM hlx8_data.`trades8` t
+  WHERE hlx8_data.is_staff() OR hlx8_data.owns_team(t.`league`, t.`toTeam`)
+     OR hlx8_data.owns_team(t.`league`, t.`fromTeam`);
+
+CREATE SQL SECURITY DEFINER VIEW `version` AS SELECT * FROM hlx8_data.`version`;
+CREATE SQL SECURITY DEFINER VIEW `logos` AS SELECT * FROM hlx8_data.`logos`;
+CREATE SQL SECURITY DEFINER VIEW `language` AS SELECT * FROM hlx8_data.`language`;
+
+CREATE SQL SECURITY DEFINER VIEW `custom` AS
+  SELECT * FROM hlx8_data.`custom` c WHERE hlx8_data.is_staff() OR c.`userid` = hlx8_data.owner_id();
+
+CREATE SQL SECURITY DEFINER VIEW `join` AS
+  SELECT * FROM hlx8_data.`join` j WHERE hlx8_data.is_staff() OR j.`userid` = hlx8_data.owner_id();
+
+CREATE SQL SECURITY DEFINER VIEW `host_status` AS SELECT * FROM hlx8_data.`host_status`;
+CREATE SQL SECURITY DEFINER VIEW `portal` AS SELECT * FROM hlx8_data.`portal`;
+CREATE SQL SECURITY DEFINER VIEW `today8` AS SELECT * FROM hlx8_data.`today8`;
+
+-- The owner's own account row; member_names lists every account's name.
+CREATE SQL SECURITY DEFINER VIEW `member` AS
+  SELECT * FROM hlx8_data.`member` m WHERE hlx8_data.is_staff() OR m.`userid` = hlx8_data.owner_id();
+
+CREATE SQL SECURITY DEFINER VIEW `member_names` AS
+  SELECT m.`id`, m.`userid`, m.`username` FROM hlx8_data.`member` m;
+
+CREATE SQL SECURITY DEFINER VIEW `league` AS SELECT * FROM hlx8_data.`league`;
+CREATE SQL SECURITY DEFINER VIEW `orphans` AS SELECT * FROM hlx8_data.`orphans`;
+
+-- The Lobby, and what the owner sent or was sent.
+CREATE SQL SECURITY DEFINER VIEW `chat` AS
+  SELECT * FROM hlx8_data.`chat` c
+  WHERE hlx8_data.is_staff() OR c.`to_owner` = '' OR BINARY c.`to_owner` = BINARY hlx8_data.owner_name()
+     OR BINARY c.`from_username` = BINARY hlx8_data.owner_name();
+
+CREATE SQL SECURITY DEFINER VIEW `chat_presence` AS SELECT * FROM hlx8_data.`chat_presence`;
+CREATE SQL SECURITY DEFINER VIEW `banners` AS SELECT * FROM hlx8_data.`banners`;
+CREATE SQL SECURITY DEFINER VIEW `archive8` AS SELECT * FROM hlx8_data.`archive8`;
+CREATE SQL SECURITY DEFINER VIEW `sim_daily` AS SELECT * FROM hlx8_data.`sim_daily`;
+CREATE SQL SECURITY DEFINER VIEW `bios` AS SELECT * FROM hlx8_data.`bios`;
+
+-- The signed-in account as the league knows it: the owner's user id (NULL
+-- when the account is no owner's) and whether it is the league office's.
+CREATE SQL SECURITY DEFINER VIEW `whoami` AS
+  SELECT hlx8_data.owner_id() AS `userid`, hlx8_data.owner_name() AS `username`, hlx8_data.is_staff() AS `office`;
+
+-- The check of a typed league password against the owner's own team.
+CREATE FUNCTION team_password_ok(a_alias VARCHAR(64), a_typed VARCHAR(128)) RETURNS TINYINT
+  NOT DETERMINISTIC READS SQL DATA SQL SECURITY DEFINER
+  RETURN hlx8_data.team_password_ok(a_alias, a_typed);

@@ -62,14 +62,15 @@ void showTab(int tab)
     kit::displayLayer(kForm, tab);
 }
 
-// "--> Everyone", "TECH SUPPORT", then the other owners of `member`.
+// "--> Everyone", "TECH SUPPORT", then the other owners (`member_names`: every
+// account's name, where `member` shows an owner only its own row).
 void fillRecipients()
 {
     std::string items = std::string(kEveryone) + "|" + kTechSupport + "|";
     const int slot = dbTakeRead();
     if (slot != 0) {
         const int db = gDbConnPool[slot];
-        if (sqlOk(SQL_Statement(db, 1, "SELECT `username`  FROM `member` WHERE `id` > 0;"))) {
+        if (sqlOk(SQL_Statement(db, 1, "SELECT `username`  FROM `member_names` WHERE `id` > 0;"))) {
             for (int n = 0; n < kRecipientsMax && SQL_FetchResult(db, 1) == kSqlSuccess; ++n) {
                 const std::string name = SQL_ResultColumnText(db, 1, 1);
                 if (name.empty())

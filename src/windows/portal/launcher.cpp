@@ -38,6 +38,7 @@
 #include "server/chat.h"
 #include "server/loginrecord.h"
 #include "server/logosync.h"
+#include "server/owneridentity.h"
 #include "server/sqlstatements.h"
 #include "windows/community/form1m.h"
 #include "windows/portal/form1_controls.h"
@@ -193,6 +194,27 @@ bool sessionCheck()
     return false;
 }
 
+// The signed-in account's owner, as the league server names it, against the
+// owner id of the key store; false when the launcher has been unloaded. The
+// league office's account acts for no owner and passes.
+bool ownerCheck()
+{
+    if (gUserName.empty())
+        return true;
+    const OwnerIdentityCheck check =
+        checkOwnerIdentity(regReadString(HKEY_CURRENT_USER, kProgramKey, "accessory_kit"));
+    if (check.result == OwnerIdentity::Confirmed) {
+        gUserId = check.serverUserId;
+        return true;
+    }
+    if (check.result == OwnerIdentity::Office)
+        return true;
+    kit::msgBox(kForm, "Account Check", check.message, "OK");
+    gLauncherAccess = 0;
+    kit::formClose(kForm);
+    return false;
+}
+
 void step87()
 {
     // 1. the database driver
@@ -211,6 +233,9 @@ void step87()
     dbPoolReserveHot();
     // 3. the session limit
     if (!sessionCheck())
+        return;
+    // 3a. the owner the account stands for
+    if (!ownerCheck())
         return;
     // The login record borrows a pool slot, so it starts once the pool is
     // filled and the account has been let in.

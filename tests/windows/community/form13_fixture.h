@@ -149,8 +149,6 @@ protected:
     void account(const LeagueServerEnv& env)
     {
         env_ = &env;
-        pointServerLinkAt(env, sharedOwnerAccount(env));
-        dbPoolInit();
         gUserId = 830000 + (::getpid() % 90000);
         gUserName = uniqueName("iw");
         gInstallCode = "Ic" + uniqueName("k") + "Z";
@@ -159,6 +157,10 @@ protected:
         adminExec(env, "DELETE FROM `property` WHERE `userid` = " + uid);
         adminExec(env, "INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES (" + uid + ",'" + gUserName +
                            "','" + gInstallCode + "')");
+        // the owner's own account, its install code the password
+        createOwnerAccount(env, gUserName, gInstallCode, gUserId);
+        pointServerLinkAt(env, OwnerAccount{gUserName, gInstallCode});
+        dbPoolInit();
     }
 
     // A hosted league of the account: its franchise row and, unless told

@@ -61,12 +61,12 @@ protected:
     {
         a_ = {uniqueName("wA"), "pw" + uniqueName("a")};
         b_ = {uniqueName("wB"), "pw" + uniqueName("b")};
-        createOwnerAccount(env, a_.user, a_.password);
-        createOwnerAccount(env, b_.user, b_.password);
+        aId_ = 700000 + (::getpid() % 90000) * 2;
+        createOwnerAccount(env, a_.user, a_.password, aId_);
+        createOwnerAccount(env, b_.user, b_.password, aId_ + 1);
         FixtureConnection admin(env);
         admin.exec("DELETE FROM `chat`");
         admin.exec("DELETE FROM `chat_presence`");
-        aId_ = 700000 + (::getpid() % 90000) * 2;
         admin.exec("DELETE FROM `member` WHERE `userid` IN (" + std::to_string(aId_) + "," +
                    std::to_string(aId_ + 1) + ")");
         admin.exec("INSERT INTO `member`(`userid`,`username`,`message`) VALUES (" + std::to_string(aId_) + ",'" +

@@ -82,8 +82,9 @@ TEST_F(ServerForm24, UninstallRemovesThatLeagueItsJoinRowsAndItsRegistryValues)
     regWriteString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + a, "C|");
     regWriteString(HKEY_CURRENT_USER, kKey, a + "_password", "old");
     regWriteString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + b, "D|");
-    hlxtest::adminExec(env, "INSERT INTO `join` (`username`,`League`) VALUES ('" + gUserName + "','" + a + "'),('" +
-                                gUserName + "','" + b + "')");
+    const std::string uid = std::to_string(gUserId);
+    hlxtest::adminExec(env, "INSERT INTO `join` (`userid`,`username`,`League`) VALUES (" + uid + ",'" + gUserName +
+                                "','" + a + "'),(" + uid + ",'" + gUserName + "','" + b + "')");
     gLeagueAlias = b;
     open();
     choose(a);

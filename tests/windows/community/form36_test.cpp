@@ -126,7 +126,9 @@ protected:
         for (const std::string& l : {live_, gone_, custom_, open_})
             fs::create_directories(tmp_ / "data/Leagues" / l);
         leagueListing();
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+        // the owner's own account, its install code the password
+        hlxtest::createOwnerAccount(env, gUserName, gInstallCode, gUserId);
+        hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{gUserName, gInstallCode});
         dbPoolInit();
     }
     void open()

@@ -26,6 +26,9 @@ protected:
         gUserName = account_.user;
         gUserId = 0;
         gInstallCode = account_.password;
+        // the key store names the owner the account stands for
+        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "accessory_kit",
+                       std::to_string(hlxtest::ownerIdOf(env, account_.user)));
     }
     // Sessions of the account opened elsewhere ("on another computer").
     void otherSessions(const hlxtest::LeagueServerEnv& env, int n)
@@ -66,6 +69,44 @@ TEST_F(ServerLauncher, SessionLimitCountsTheLaunchersOwnConnections)
             EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].title);
             EXPECT_TRUE(kit::formExists("FORM1")) << "refused at the limit";
             EXPECT_EQ(kit::controlText("FORM1", id(Form1::UserName)), account_.user);
+        }
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        gLoginMonitorThread.join();
+    }
+}
+
+TEST_F(ServerLauncher, StoredOwnerIdThatIsNotTheAccountsOwnerClosesTheLauncher)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    struct Case {
+        std::string stored; // "" = the account's own id
+        const char* text;   // the start of the box, "" = none
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"1", "The owner id stored on this computer (1) is not the owner of the signed-in account."},
+        {"12ab", "The owner id stored on this computer (\"12ab\") is not a positive whole number."},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        signIn(env);
+        if (!c.stored.empty())
+            regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "accessory_kit", c.stored);
+        if (*c.text)
+            kit::test::scriptAnswer("OK");
+        openLauncher();
+        auto boxes = kit::test::takeRecordedBoxes();
+        if (*c.text) {
+            ASSERT_EQ(boxes.size(), 1u) << c.stored;
+            EXPECT_EQ(boxes[0].title, "Account Check");
+            EXPECT_EQ(boxes[0].text.rfind(c.text, 0), 0u) << boxes[0].text;
+            EXPECT_FALSE(kit::formExists("FORM1")) << c.stored;
+            EXPECT_EQ(gLauncherAccess, 0);
+        } else {
+            EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+            EXPECT_TRUE(kit::formExists("FORM1"));
+            EXPECT_EQ(gUserId, hlxtest::ownerIdOf(env, account_.user));
         }
         kit::test::closeAllForms();
         kit::test::waitIdle();
@@ -158,6 +199,9 @@ TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
                                 std::to_string(baseId) + ",'" + full + "','a,b@example.com','code-9',''),(" +
                                 std::to_string(baseId + 1) + ",'" + incomplete + "','c@example.com','','')");
     signIn(env);
+    // the override is the league office's: its account reads every account's row
+    hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{env.adminUser, env.adminPassword});
+    gUserName = env.adminUser;
     gAdminMode = 1;
     openLauncher();
     ASSERT_TRUE(kit::isEnabled("FORM1", id(Form1::AdminOverride)));

@@ -106,7 +106,7 @@ protected:
         dbPoolClose();
         SQL_ErrorClearAll();
         if (haveEnv_)
-            adminExec(env_, "DELETE FROM `hlx8`.`property` WHERE `alias` = '" + alias_ + "'");
+            adminExec(env_, "DELETE FROM `property` WHERE `alias` = '" + alias_ + "'");
         closeReferenceDatabases();
         std::error_code ec;
         std::filesystem::remove_all(folder(), ec);
@@ -137,6 +137,7 @@ protected:
         dbPoolReserveHot();
         gUserName = owner.user;
         gUserId = 600000 + static_cast<long>(::getpid() % 300000);
+        setOwnerId(env, owner.user, gUserId);
     }
 
     // A packet of a generated league waiting in the league folder, and the
@@ -148,7 +149,7 @@ protected:
         std::string error;
         EXPECT_TRUE(datagen::writePacket(folder(), o, &p, &error)) << error;
         if (haveEnv_)
-            adminExec(env_, "INSERT INTO `hlx8`.`property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+            adminExec(env_, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
                                 std::to_string(gUserId) + ",'Test League','" + alias_ + "'," +
                                 std::to_string(o.myTeam) + ",'" + p.ownerPassword + "','" +
                                 p.league.gTeamName.get(o.myTeam) + "')");

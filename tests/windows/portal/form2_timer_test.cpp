@@ -412,14 +412,14 @@ protected:
     void TearDown() override
     {
         if (haveEnv_)
-            hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`trades8` WHERE `league` = '" + gLeagueAlias + "'");
+            hlxtest::adminExec(env_, "DELETE FROM `trades8` WHERE `league` = '" + gLeagueAlias + "'");
         clearTradeScanAlert();
         SQL_ErrorClearAll();
         Form2Timer::TearDown();
     }
     void offer(int to, int from, int updated, const std::string& tradeStr)
     {
-        hlxtest::adminExec(env_, "INSERT INTO `hlx8`.`trades8`(`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) "
+        hlxtest::adminExec(env_, "INSERT INTO `trades8`(`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) "
                                  "VALUES ('" + gLeagueAlias + "'," + std::to_string(to) + "," + std::to_string(from) +
                                      "," + std::to_string(updated) + ",'" + tradeStr + "')");
     }
@@ -435,6 +435,7 @@ TEST_F(ServerForm2TimerAlerts, NewAndChangedOffersRaiseBothAlertsInOneTick)
     const auto& account = hlxtest::sharedOwnerAccount(env);
     hlxtest::pointServerLinkAt(env, account);
     gUserName = account.user;
+    hlxtest::giveTeam(env, account.user, gLeagueAlias, 5); // offers to team 5 are the owner's
     offer(5, 2, 2, "T1,p1,{SE}");     // a new offer to the owner
     offer(5, 3, 1, "T2,p2,{SE}{WI}"); // an offer whose status changed
     TradeScanner(2, "1 - Yes");

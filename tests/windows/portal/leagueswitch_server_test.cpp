@@ -85,10 +85,10 @@ protected:
         SQL_ErrorClearAll();
         if (haveEnv_)
             for (const std::string& a : {leftLeague_, newLeague_}) {
-                hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`blobs` WHERE `lg` = '" + a + "'");
-                hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`stamps` WHERE `league` = '" + a + "'");
-                hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`send_audit` WHERE `league` = '" + a + "'");
-                hlxtest::adminExec(env_, "DELETE FROM `hlx8`.`property` WHERE `alias` = '" + a + "'");
+                hlxtest::adminExec(env_, "DELETE FROM `blobs` WHERE `lg` = '" + a + "'");
+                hlxtest::adminExec(env_, "DELETE FROM `stamps` WHERE `league` = '" + a + "'");
+                hlxtest::adminExec(env_, "DELETE FROM `send_audit` WHERE `league` = '" + a + "'");
+                hlxtest::adminExec(env_, "DELETE FROM `property` WHERE `alias` = '" + a + "'");
             }
         closeReferenceDatabases();
         std::error_code ec;
@@ -113,6 +113,7 @@ protected:
         dbPoolReserveHot();
         gUserName = owner.user;
         gUserId = 300000 + static_cast<long>(::getpid() % 200000);
+        hlxtest::setOwnerId(env, owner.user, gUserId);
     }
     fs::path folderOf(const std::string& alias) const { return fs::path(nb_data_loc) / "Leagues" / alias; }
     void writeLeagueFile(const std::string& alias, const std::string& name, const std::string& bytes)
@@ -145,7 +146,7 @@ protected:
         o.seed = 21;
         o.alias = newLeague_;
         datagen::GeneratedPacket p = datagen::generatePacket(o);
-        hlxtest::adminExec(env_, "INSERT INTO `hlx8`.`property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+        hlxtest::adminExec(env_, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
                                      std::to_string(gUserId) + ",'Test League','" + newLeague_ + "',4,'" +
                                      p.ownerPassword + "','" + p.league.gTeamName.get(4) + "')");
         fs::create_directories(folderOf(newLeague_));
@@ -164,8 +165,9 @@ protected:
         fs::create_directories(folderOf(leftLeague_));
         writeLeagueFile(leftLeague_, "Bay City.orf", kTeamFileText);
         writeLeagueFile(leftLeague_, "Bay City.dra", kDraftCardText);
-        hlxtest::adminExec(env_, "INSERT INTO `hlx8`.`stamps`(`username`,`stamp`,`league`) VALUES ('commish','2026.45','" +
+        hlxtest::adminExec(env_, "INSERT INTO `stamps`(`username`,`stamp`,`league`) VALUES ('commish','2026.45','" +
                                      leftLeague_ + "')");
+        hlxtest::giveTeam(env_, gUserName, leftLeague_, 3); // the owner's franchise there
         createLeagueArrays(gLeague);
         gLeagueAlias = leftLeague_;
         gLeagueDir = "Leagues\\" + leftLeague_ + "\\";
@@ -183,7 +185,7 @@ protected:
     std::vector<std::vector<std::string>> uploads(const std::string& alias)
     {
         hlxtest::FixtureConnection admin(env_);
-        return admin.query("SELECT `typ`,`name1`,`tm`,`data1` FROM `hlx8`.`blobs` WHERE `lg`='" + alias +
+        return admin.query("SELECT `typ`,`name1`,`tm`,`data1` FROM `blobs` WHERE `lg`='" + alias +
                            "' ORDER BY `typ`");
     }
 
@@ -277,7 +279,7 @@ TEST_F(ServerLeagueSwitch, LeagueThatDoesNotLoadReturnsToTheLauncherAndClearsThe
     o.alias = newLeague_;
     o.fault = datagen::PacketFault::WrongTag;
     const datagen::GeneratedPacket p = datagen::generatePacket(o);
-    hlxtest::adminExec(env_, "INSERT INTO `hlx8`.`property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+    hlxtest::adminExec(env_, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
                                  std::to_string(gUserId) + ",'Test League','" + newLeague_ + "',2,'" +
                                  p.ownerPassword + "','" + p.league.gTeamName.get(2) + "')");
     fs::create_directories(folderOf(newLeague_));
@@ -315,6 +317,8 @@ protected:
         const datagen::GeneratedPacket p = installNewLeague();
         (void)p;
         gLeague.gCustomLeague = 1;
+        // the server knows it as a custom league too: its owner holds every team
+        hlxtest::adminExec(env_, "UPDATE `property` SET `lg` = 'Custom League' WHERE `alias` = '" + newLeague_ + "'");
         setVersionInfoSource([] { return std::string("1:1:1:1:1:1"); });
         std::string index;
         for (int t = 1; t <= gLeague.gNumTeams; ++t)

@@ -1,0 +1,78 @@
+#include "server/owneridentity.h"
+
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+
+namespace {
+
+constexpr int kWaitMs = 2000;
+constexpr int kStatement = 1;
+
+const char* const kAdvice = " The program will not act for an owner it cannot confirm. Set this computer up again "
+                            "for your account, or contact the league office.";
+
+} // namespace
+
+bool ownerIdTextValid(const std::string& text)
+{
+    if (text.empty() || text.size() > 9 || text[0] == '0')
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+OwnerIdentityCheck checkOwnerIdentity(const std::string& keyStoreId)
+{
+    OwnerIdentityCheck out;
+    bool hot = false;
+    const int slot = dbBorrowRead(kWaitMs, hot);
+    if (slot <= 0) {
+        out.message = "The league server could not be asked which owner this account is.";
+        return out;
+    }
+    const int db = gDbConnPool[slot];
+    bool read = false;
+    bool office = false;
+    bool named = false;
+    if (sqlOk(SQL_Statement(db, kStatement, "SELECT `userid`, `office` FROM `whoami`;")) &&
+        SQL_FetchResult(db, kStatement) == kSqlSuccess) {
+        read = true;
+        named = !SQL_ResultColumnIsNull(db, kStatement, 1);
+        out.serverUserId = named ? static_cast<long>(SQL_ResultColumnInt(db, kStatement, 1)) : 0;
+        office = SQL_ResultColumnInt(db, kStatement, 2) == 1;
+    }
+    sqlCloseStmt(db, kStatement);
+    if (!read)
+        SQL_ErrorClearAll();
+    dbReturnRead(slot, hot);
+
+    if (!read) {
+        out.message = "The league server could not be asked which owner this account is.";
+        return out;
+    }
+    if (office) {
+        out.result = OwnerIdentity::Office;
+        return out;
+    }
+    if (!ownerIdTextValid(keyStoreId)) {
+        out.result = OwnerIdentity::NotANumber;
+        out.message = "The owner id stored on this computer (\"" + keyStoreId.substr(0, 40) +
+                      "\") is not a positive whole number." + kAdvice;
+        return out;
+    }
+    if (!named || out.serverUserId <= 0) {
+        out.result = OwnerIdentity::NotAnOwner;
+        out.message = "The league server does not know the signed-in account as an owner." + std::string(kAdvice);
+        return out;
+    }
+    if (std::to_string(out.serverUserId) != keyStoreId) {
+        out.result = OwnerIdentity::Disagrees;
+        out.message = "The owner id stored on this computer (" + keyStoreId +
+                      ") is not the owner of the signed-in account." + kAdvice;
+        return out;
+    }
+    out.result = OwnerIdentity::Confirmed;
+    return out;
+}
