@@ -11,6 +11,7 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "platform/digest.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 
@@ -81,15 +82,6 @@ void readDefaultsLocked()
             continue;
         gDefaults[line.substr(0, eq)] = line.substr(eq + 1);
     }
-}
-
-std::string sha256Hex(const std::string& bytes)
-{
-    unsigned char digest[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    char hex[crypto_hash_sha256_BYTES * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
-    return hex;
 }
 
 // Equal texts, every byte compared: the time taken says nothing of where they differ.

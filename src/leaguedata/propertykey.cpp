@@ -1,6 +1,6 @@
 #include "leaguedata/propertykey.h"
 
-#include "frame/admin_sha256.h"
+#include "platform/digest.h"
 #include "frame/globals.h"
 #include "frame/message.h"
 #include "leaguedata/leaguearrays.h"
