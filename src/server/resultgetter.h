@@ -38,8 +38,8 @@ int getResultsThread(int argument);
 bool startGetResultsThread();
 
 // Downloads the packet of `alias` into the league folder (nb_data_loc +
-// gLeagueDir). mode "routine" asks the owner where the Part of the main window
-// would, "install" never asks and never touches the send queue. loadedId and
+// gLeagueDir). mode "routine" asks the owner wherever the main window's own
+// fetch would ask, "install" never asks and never touches the send queue. loadedId and
 // the two integers are not used. Returns kPacketPresent or kPacketNone.
 int packetReceiver(const std::string& loadedId, const std::string& mode, const std::string& alias, int unused1,
                    int unused2);

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "../../tools/datagen/lib/packet.h"
+#include "datagen/lib/packet.h"
 #include "frame/globals.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/registry.h"

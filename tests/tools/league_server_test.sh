@@ -22,6 +22,12 @@ for d in a b; do
   got=$(mariadb -h127.0.0.1 -P"$HLX_DB_PORT" -u"$HLX_DB_ADMIN_USER" -p"$HLX_DB_ADMIN_PASSWORD" \
         --ssl-ca="$HLX_DB_CA" --ssl-verify-server-cert -N -e "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema='hlx8'" )
   [ "$got" -gt 0 ] || { echo "server $d has no league tables"; exit 1; }
+  # host names are never looked up: accounts are by address (or the socket's localhost)
+  resolve=$("$here/tools/league-server/client" "$work/$d" -N -e "SELECT @@skip_name_resolve")
+  [ "$resolve" = 1 ] || { echo "server $d looks host names up"; exit 1; }
+  hosts=$("$here/tools/league-server/client" "$work/$d" -N -e \
+    "SELECT CONCAT(User, '@', Host) FROM mysql.user WHERE Host NOT IN ('localhost', '%', '127.0.0.1', '::1')")
+  [ -z "$hosts" ] || { echo "server $d has accounts by host name: $hosts"; exit 1; }
 done
 
 "$here/tools/league-server/stop" "$work/a"
