@@ -80,3 +80,15 @@ int auditLog(const std::string& procedure, int force)
     }
     return 0;
 }
+
+void auditNote(const std::string& text)
+{
+    if (nb_data_loc.empty() || nb_data_loc == "\\")
+        return; // no data folder known yet: nowhere to write
+    const std::string line = stamp() + " " + withoutSecrets(text) + "\r\n";
+    std::lock_guard lock(gAuditMutex);
+    if (std::FILE* f = std::fopen(nativePath(nb_data_loc + "audit.txt").c_str(), "ab")) {
+        std::fwrite(line.data(), 1, line.size(), f);
+        std::fclose(f);
+    }
+}

@@ -11,6 +11,11 @@
 // Returns 0.
 int auditLog(const std::string& procedure, int force);
 
+// One line in "audit.txt" of the data folder, in every mode: the time and
+// the text (secrets masked); nothing while no data folder is known. For what an owner's support must be able to see
+// later, such as a font drawn with a stand-in.
+void auditNote(const std::string& text);
+
 // Where the number of pending SQL errors is shown: the text of control 235 of
 // FORM2. Start-up sets it (to a call of the kit's setText) once the kit is up;
 // until then the number is not shown.

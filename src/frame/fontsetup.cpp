@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "frame/startup.h"
 #include "kit/fonts.h"
@@ -12,12 +13,18 @@
 #include "platform/textvalue.h"
 
 const ProgramFont kProgramFonts[6] = {
-    {"Allstar Regular", "All Star Resort.ttf", "All Star Regular (TrueType)", "DejaVuSerifCondensed-Bold.ttf"},
-    {"Varsity Regular", "varsity_regular.ttf", "Varsity Regular (TrueType)", "LiberationSerif-Bold.ttf"},
-    {"SUPER CHARGERS", "Super Chargers.ttf", "Super Chargers (TrueType)", "DejaVuSans-BoldOblique.ttf"},
-    {"Impossible - 500", "IMPOS50.ttf", "Impossible - 500 (TrueType)", "DejaVuSansCondensed-Bold.ttf"},
-    {"The Score Normal", "SCORES2.ttf", "The-Score (TrueType)", "DejaVuSansMono-Bold.ttf"},
-    {"ESP_Italic", "esp_ital.ttf", "ESP_Italic (TrueType)", "LiberationSans-BoldItalic.ttf"},
+    {"Allstar Regular", "All Star Resort.ttf", "All Star Regular (TrueType)", "DejaVuSerifCondensed-Bold.ttf",
+     "DejaVuSerif-Bold.ttf|LiberationSerif-Bold.ttf|DejaVuSans-Bold.ttf"},
+    {"Varsity Regular", "varsity_regular.ttf", "Varsity Regular (TrueType)", "LiberationSerif-Bold.ttf",
+     "DejaVuSerif-Bold.ttf|DejaVuSans-Bold.ttf"},
+    {"SUPER CHARGERS", "Super Chargers.ttf", "Super Chargers (TrueType)", "DejaVuSans-BoldOblique.ttf",
+     "LiberationSans-BoldItalic.ttf|DejaVuSans-Bold.ttf|LiberationSans-Bold.ttf"},
+    {"Impossible - 500", "IMPOS50.ttf", "Impossible - 500 (TrueType)", "DejaVuSansCondensed-Bold.ttf",
+     "DejaVuSans-Bold.ttf|LiberationSans-Bold.ttf"},
+    {"The Score Normal", "SCORES2.ttf", "The-Score (TrueType)", "DejaVuSansMono-Bold.ttf",
+     "LiberationMono-Bold.ttf|DejaVuSans-Bold.ttf"},
+    {"ESP_Italic", "esp_ital.ttf", "ESP_Italic (TrueType)", "LiberationSans-BoldItalic.ttf",
+     "DejaVuSans-BoldOblique.ttf|LiberationSans-Bold.ttf|DejaVuSans-Bold.ttf"},
 };
 
 namespace {
@@ -50,7 +57,54 @@ bool installAs(const std::string& face, const std::string& file)
     return true;
 }
 
+// Any family of the font database that is not one of the six faces: the last
+// resort for a face none of whose free fonts is installed.
+std::string anyInstalledFamily()
+{
+    for (const std::string& f : installedFontFaces()) {
+        bool programFace = false;
+        for (const ProgramFont& row : kProgramFonts)
+            programFace = programFace || f == row.face;
+        if (!programFace && !f.empty())
+            return f;
+    }
+    return {};
+}
+
 } // namespace
+
+std::string programFontInstall(const ProgramFont& row)
+{
+    if (faceInstalled(installedFontFaces(), row.face))
+        return {};
+    const std::string own = nativePath(nb_data_loc + "dat\\" + row.file).string();
+    if (installAs(row.face, own))
+        return own;
+    const std::string standIn = freeFontFile(row.freeFile);
+    if (installAs(row.face, standIn))
+        return standIn;
+    // the stand-in is missing: the nearest free font there is
+    std::string nearer = row.nearFiles ? row.nearFiles : "";
+    std::string used;
+    for (size_t start = 0; used.empty() && start <= nearer.size();) {
+        size_t bar = nearer.find('|', start);
+        if (bar == std::string::npos)
+            bar = nearer.size();
+        const std::string name = nearer.substr(start, bar - start);
+        const std::string file = name.empty() ? std::string() : freeFontFile(name.c_str());
+        if (installAs(row.face, file))
+            used = file;
+        start = bar + 1;
+    }
+    if (used.empty()) {
+        used = anyInstalledFamily();
+        if (used.empty())
+            return {};
+        addFontFaceAlias(row.face, used);
+    }
+    auditNote("Font " + std::string(row.face) + ": " + row.freeFile + " is not installed; drawn with " + used);
+    return used;
+}
 
 std::string freeFontFile(const char* fileName)
 {
@@ -81,14 +135,10 @@ int programFontsInstall(const std::string& fontCheck)
     if (fontCheck.find("Impossible - 500") != std::string::npos)
         return 0;
     int installed = 0;
-    for (const ProgramFont& row : kProgramFonts) {
-        if (faceInstalled(installedFontFaces(), row.face))
-            continue;
-        const std::string own = nativePath(nb_data_loc + "dat\\" + row.file).string();
-        if (installAs(row.face, own) || installAs(row.face, freeFontFile(row.freeFile)))
+    for (const ProgramFont& row : kProgramFonts)
+        if (!programFontInstall(row).empty())
             ++installed;
-        // a face that cannot be installed is drawn with the nearest match
-    }
+    // a face that cannot be installed at all is drawn with the font database's nearest match
     return installed;
 }
 

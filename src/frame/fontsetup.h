@@ -3,6 +3,10 @@
 // to ship: each face is drawn with a free font installed with the program's
 // dependencies, registered with the application's font database under the
 // face's name. The system's font registry is never written.
+//
+// A machine without the stand-in still starts: the face is drawn with the
+// nearest free font that is there (the row's nearer files, in order, then any
+// installed family), and the audit log gets one line that says so.
 #include <string>
 
 struct ProgramFont {
@@ -10,16 +14,22 @@ struct ProgramFont {
     const char* file;      // the program's own file of it, in the data folder's "dat\"
     const char* entry;     // the name the face is known by in the system's font list
     const char* freeFile;  // the free font that stands in for it
+    const char* nearFiles; // "|"-separated: the next nearest free fonts, nearest first
 };
 extern const ProgramFont kProgramFonts[6];
+
+// Installs one face when it is missing: its own file, its stand-in, else the
+// nearest installed free font or family (with one audit-log line). Returns what
+// draws it now (a font file or a family), empty when it was there already or
+// nothing could be found at all.
+std::string programFontInstall(const ProgramFont& row);
 
 // The installed faces, each followed by "|".
 std::string installedFontFaceText();
 
 // When "Impossible - 500" is not among the faces in `fontCheck`, installs
-// every face of the six that is missing: its file from the data folder's
-// "dat\" when that holds it, else its free stand-in. Returns how many were
-// installed.
+// every face of the six that is missing (programFontInstall). Returns how
+// many were installed.
 int programFontsInstall(const std::string& fontCheck);
 
 // The free stand-in's file (a native path; empty when none is found).

@@ -104,8 +104,8 @@ void serverLinkFill()
     }
 }
 
-// Row 1 of the update-server table. The update window reads the account from
-// the key store, so a store that lacks a value is given the shipped default.
+// Row 1 of the update-server table, from the program's settings. Nothing is
+// copied into the key store: the update window reads the same settings.
 void updateServerFill()
 {
     gUpdateFtpHost.dim(ArrayBounds{1, 1});
@@ -116,13 +116,6 @@ void updateServerFill()
     gUpdateFtpUser.set(1, programSetting(kSetUpdateUser));
     gUpdateFtpPassword.set(1, programSetting(kSetUpdatePassword));
     registerSecret(gUpdateFtpPassword.get(1));
-    const std::pair<const char*, std::string> values[] = {{kSetUpdateHost, gUpdateFtpHost.get(1)},
-                                                          {kSetUpdateFolder, gUpdateFolder},
-                                                          {kSetUpdateUser, gUpdateFtpUser.get(1)},
-                                                          {kSetUpdatePassword, gUpdateFtpPassword.get(1)}};
-    for (const auto& [name, value] : values)
-        if (!value.empty() && regReadString(HKEY_LOCAL_MACHINE, kProgramKey, name).empty())
-            regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, name, value);
 }
 
 // The value at a 1-based position of a "|"-joined answer.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "frame/tables.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
 #include "platform/textvalue.h"
 
 StrArray<1> gTeamAbbr(ArrayBounds{1, 24});
@@ -201,4 +204,34 @@ std::string teamNameProperCase(const std::string& name)
         out += treatWord(w);
     }
     return out;
+}
+
+std::string slotPositionLabel(int kind, int team, int slot, const LeagueData& league, const SlotLabelReaders& readers)
+{
+    if (kind != 1 && kind != 2)
+        return "";
+    const bool pitcher = kind == 1;
+    const int pool = pitcher ? league.gPitcherPool.value(team, slot) : league.gBatterPool.value(team, slot);
+    if (league.gCustomLeague != 1)
+        return gPoolCode.value(pool);
+    const std::string name = pitcher ? league.gPitcherName.value(team, slot) : league.gBatterName.value(team, slot);
+    const bool careerPlayer = name.find(kCareerMark) != std::string::npos;
+    if (!pitcher) {
+        const int position = careerPlayer
+                                 ? (readers.career ? readers.career(league.gBatterNumber.value(team, slot), 15, 2) : 0)
+                                 : (readers.record ? readers.record(league.gBatterDbId.value(team, slot), 15) : 0);
+        return position < 2 || position > 13 ? "UT" : gPosCode.value(position);
+    }
+    if (careerPlayer)
+        return pool >= 1 && pool <= 4 ? gPoolCode.value(pool) : "P";
+    const int recordPool = readers.record ? readers.record(league.gPitcherDbId.value(team, slot), 508) : 0;
+    // a record that cannot be read (-1) keeps the pitcher's "P"
+    return recordPool > 3 || recordPool < 0 ? "P" : gPoolCode.value(recordPool);
+}
+
+std::string slotPositionLabel(int kind, int team, int slot)
+{
+    static const SlotLabelReaders kDatabases{[](int32_t id, int32_t stat) { return db2Get(id, stat); },
+                                             [](int32_t no, int32_t stat, int valueNo) { return careerGet(no, stat, valueNo); }};
+    return slotPositionLabel(kind, team, slot, gLeague, kDatabases);
 }

@@ -22,8 +22,11 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
+#include "platform/registry.h"
 #include "server/leaguelisting.h"
+#include "windows/community/form36.h"
 #include "windows/portal/form1.h"
+#include "windows/portal/form17.h"
 #include "windows/portal/startup_links.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -148,6 +151,49 @@ TEST(StartupWired, CompleteDataFolderOpensTheLauncher)
     std::getline(in, first);
     EXPECT_EQ(first, "[INSTALLCODE]=Not Yet Entered\r");
     kit::test::closeAllForms();
+}
+
+// The windows read the support address and the update server's account as
+// the program's settings: the key store's value when it has one, else the
+// shipped default; start-up copies none of them (nor the update password)
+// into the key store.
+TEST(ProgramSettings, WindowsReadTheirSettingsThroughTheSettingsModule)
+{
+    struct Case {
+        const char* stored; // what the key store holds for each of the five, "" nothing
+        const char* host;
+        const char* user;
+        const char* password;
+        const char* folder;
+        const char* support;
+    } cases[] = {
+        {"", "updates.test.invalid", "u", "pw-test", "/m", "help@test.invalid"},
+        {"store", "store-update_ftp_host", "store-update_ftp_user", "store-update_ftp_password",
+         "store-update_ftp_folder", "store-support_email"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.stored ? "values in the key store" : "the shipped defaults");
+        hlxtest::ProgramEnv env;
+        env.useDefaults("unused-phrase");
+        env.registerDataFolder(env.dataFolder());
+        env.writeRequiredFiles(kIndex);
+        const char* names[] = {"update_ftp_host", "update_ftp_user", "update_ftp_password", "update_ftp_folder",
+                               "support_email"};
+        if (*c.stored)
+            for (const char* n : names)
+                regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", n, std::string(c.stored) + "-" + n);
+        ASSERT_EQ(programStartup(), 1);
+        const UpdateServerAccount a = updateServerAccount();
+        EXPECT_EQ(a.host, c.host);
+        EXPECT_EQ(a.user, c.user);
+        EXPECT_EQ(a.password, c.password);
+        EXPECT_EQ(a.folder, c.folder);
+        EXPECT_EQ(joinSupportEmail(), c.support);
+        if (!*c.stored)
+            for (const char* n : names)
+                EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", n), "") << n;
+        instanceRelease();
+    }
 }
 
 // The shipped defaults file holds no password (the administrator account's and

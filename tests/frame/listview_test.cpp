@@ -65,7 +65,7 @@ TEST(SortKey, NumericTestReadsTheShownText)
     }
 }
 
-TEST(SortKey, ColumnAlignmentFromSpecification)
+TEST(SortKey, ColumnAlignmentFromTheColumnList)
 {
     setColumnAlignment(17, "Pitcher{15}{L}|ip{5}{C}|era{5}{R}|both{4}{C}{R}||x");
     EXPECT_EQ(gHeaderAlign.value(17, 0), 0);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -97,6 +98,53 @@ TEST(ProgramFonts, EachFaceIsInstalledUnderItsOwnName)
         EXPECT_NE(faces.find(std::string(f.face) + "|"), std::string::npos) << f.face;
     // with the sign face present, nothing more is installed
     EXPECT_EQ(programFontsInstall(faces), 0);
+}
+
+TEST(ProgramFonts, MissingStandInIsDrawnWithTheNearestInstalledFontAndLoggedOnce)
+{
+    hlxtest::ProgramEnv env;
+    nb_data_loc = env.dataFolder();
+    std::filesystem::create_directories(env.dir.path() / "data");
+    struct Case {
+        ProgramFont row;
+        const char* drawnWith; // the end of the file or the family that draws the face; "" none needed
+        bool logged;
+    } cases[] = {
+        // the stand-in is there: no note
+        {{"Fallback Face One", "none1.ttf", "x", "DejaVuSansMono-Bold.ttf", "DejaVuSans-Bold.ttf"},
+         "DejaVuSansMono-Bold.ttf", false},
+        // the stand-in is missing: the first nearer file that is installed
+        {{"Fallback Face Two", "none2.ttf", "x", "NoSuchStandIn-Bold.ttf", "AlsoMissing.ttf|LiberationSerif-Bold.ttf"},
+         "LiberationSerif-Bold.ttf", true},
+        // no free font of the row at all: any installed family
+        {{"Fallback Face Three", "none3.ttf", "x", "NoSuchStandIn-Bold.ttf", "AlsoMissing.ttf"}, "", true},
+    };
+    const std::filesystem::path audit = env.dir.path() / "data" / "audit.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.face);
+        std::filesystem::remove(audit);
+        const std::string used = programFontInstall(c.row);
+        ASSERT_FALSE(used.empty());
+        if (*c.drawnWith)
+            EXPECT_TRUE(used.ends_with(c.drawnWith)) << used;
+        else
+            EXPECT_NE(installedFontFaceText().find(used + "|"), std::string::npos) << "a family of the font database";
+        EXPECT_NE(installedFontFaceText().find(std::string(c.row.face) + "|"), std::string::npos);
+        const std::string log = std::filesystem::exists(audit) ? readFile(audit) : "";
+        if (c.logged) {
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            EXPECT_NE(log.find(std::string("Font ") + c.row.face + ": NoSuchStandIn-Bold.ttf is not installed; drawn with " +
+                               used),
+                      std::string::npos)
+                << log;
+        } else {
+            EXPECT_EQ(log, "");
+        }
+        // installed now: a second call does nothing and logs nothing
+        std::filesystem::remove(audit);
+        EXPECT_EQ(programFontInstall(c.row), "");
+        EXPECT_FALSE(std::filesystem::exists(audit));
+    }
 }
 
 class Startup : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "frame/tables.h"
+#include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamnames.h"
 
 namespace {
@@ -114,4 +116,53 @@ TEST(TeamNames, ProperCase)
         EXPECT_EQ(teamNameProperCase(name), proper) << '"' << name << '"';
 }
 
+TEST(TeamNames, SlotPositionLabel)
+{
+    programTablesFill();
+    struct Case {
+        const char* what;
+        int custom, kind;
+        const char* name; // the slot's player; "\x99" at the end marks a career-mode player
+        int pool;         // the slot's pool
+        int value;        // what his record (batter: stat 15, pitcher: stat 508) or career value 2 of stat 15 holds
+        const char* label;
+    } cases[] = {
+        {"league pitcher: his pool", 0, 1, "Arm", 3, 9, "RP"},
+        {"league batter: his pool", 0, 2, "Bat", 11, 2, "OF"},
+        {"another kind", 0, 3, "Bat", 11, 2, ""},
+        {"custom batter at short", 1, 2, "Bat", 11, 6, "SS"},
+        {"custom batter at position 11", 1, 2, "Bat", 11, 11, "DH"},
+        {"custom batter at position 1", 1, 2, "Bat", 11, 1, "UT"},
+        {"custom batter past 13", 1, 2, "Bat", 11, 14, "UT"},
+        {"custom career batter", 1, 2, "Bat\x99", 11, 3, "1B"},
+        {"custom career pitcher of pool 2", 1, 1, "Arm\x99", 2, 0, "SSP"},
+        {"custom career pitcher of pool 5", 1, 1, "Arm\x99", 5, 0, "P"},
+        {"custom pitcher recorded as 3", 1, 1, "Arm", 1, 3, "RP"},
+        {"custom pitcher recorded as 4", 1, 1, "Arm", 1, 4, "P"},
+        {"custom pitcher recorded as 0", 1, 1, "Arm", 1, 0, ""},
+        {"custom pitcher whose record fails", 1, 1, "Arm", 1, -1, "P"},
+    };
+    for (const Case& c : cases) {
+        LeagueData d;
+        d.gCustomLeague = c.custom;
+        const int team = 4, slot = 7;
+        // the records of other players hold another value: a label taken from them shows
+        d.gBatterName.set(team, slot, std::string(c.name));
+        d.gPitcherName.set(team, slot, std::string(c.name));
+        d.gBatterPool.set(team, slot, c.pool);
+        d.gPitcherPool.set(team, slot, c.pool);
+        d.gBatterDbId.set(team, slot, 5001);
+        d.gPitcherDbId.set(team, slot, 6001);
+        d.gBatterNumber.set(team, slot, 701);
+        const int value = c.value;
+        SlotLabelReaders readers{
+            [value](int32_t id, int32_t stat) {
+                return (id == 5001 && stat == 15) || (id == 6001 && stat == 508) ? value : 12;
+            },
+            [value](int32_t no, int32_t stat, int valueNo) { return no == 701 && stat == 15 && valueNo == 2 ? value : 12; }};
+        EXPECT_EQ(slotPositionLabel(c.kind, team, slot, d, readers), c.label) << c.what;
+    }
+}
+
 } // namespace
+

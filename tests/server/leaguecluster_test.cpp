@@ -1,7 +1,7 @@
 // The league cluster's layout: line counts, read back, bounds of the header.
 #include <gtest/gtest.h>
 
-#include "../../tools/datagen/lib/packet.h"
+#include "datagen/lib/packet.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
 #include "server/leaguecluster.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tools/datagen/lib/packet.h"
+#include "datagen/lib/packet.h"
 #include "frame/globals.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/registry.h"

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "../../tools/datagen/lib/packet.h"
+#include "datagen/lib/packet.h"
 #include "frame/globals.h"
 #include "kit/threads.h"
 #include "leaguedata/leaguearrays.h"

@@ -210,7 +210,7 @@ TEST_F(DatagenFolder, HoldsTheFourteenFilesStartUpChecks)
                              "simbat1.db", "AT_INDEX.DB", "ca.pem", "id_structure.db", "hlxparkconfig.db",
                              "player_photos.db", "player_photos_index.db", "rankings.db", "b_structure.db"})
         EXPECT_TRUE(std::filesystem::is_regular_file(dir_->path() / "dat" / name)) << name;
-    for (const char* name : {"career.db", "no_pic.jpg", "climate.csv", "leaders.db"})
+    for (const char* name : {"career.db", "no_pic.jpg", "climate.csv", "leaders.db", "graph_anchors.csv"})
         EXPECT_TRUE(std::filesystem::is_regular_file(dir_->path() / "dat" / name)) << name;
 }
 

@@ -30,6 +30,12 @@ for d in a b; do
   got=$(mariadb -h127.0.0.1 -P"$HLX_DB_PORT" -u"$HLX_OFFICE_USER" -p"$HLX_OFFICE_INSTALL_CODE" \
         --ssl-ca="$HLX_DB_CA" --ssl-verify-server-cert -N -e "SELECT COUNT(*) FROM hlx8.member" )
   [ -n "$got" ] || { echo "server $d: the administrator account does not sign in"; exit 1; }
+  # host names are never looked up: accounts are by address (or the socket's localhost)
+  resolve=$("$here/tools/league-server/client" "$work/$d" -N -e "SELECT @@skip_name_resolve")
+  [ "$resolve" = 1 ] || { echo "server $d looks host names up"; exit 1; }
+  hosts=$("$here/tools/league-server/client" "$work/$d" -N -e \
+    "SELECT CONCAT(User, '@', Host) FROM mysql.user WHERE Host NOT IN ('localhost', '%', '127.0.0.1', '::1')")
+  [ -z "$hosts" ] || { echo "server $d has accounts by host name: $hosts"; exit 1; }
 done
 [ "$(grep '^HLX_OFFICE_INSTALL_CODE=' "$work/a/env")" != "$(grep '^HLX_OFFICE_INSTALL_CODE=' "$work/b/env")" ] ||
   { echo "two servers share one administrator password"; exit 1; }

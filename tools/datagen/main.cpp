@@ -234,30 +234,37 @@ const Verb kVerbs[] = {
      demoVerb},
 };
 
-void usage()
+void usage(std::FILE* to)
 {
-    std::fprintf(stderr, "usage: datagen VERB ...\n");
+    std::fprintf(to, "usage: datagen VERB ...\n");
     for (const auto& v : kVerbs)
-        std::fprintf(stderr, "  datagen %s\n", v.usage);
+        std::fprintf(to, "  datagen %s\n", v.usage);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Pictures are drawn with Qt's painter without a display.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
     if (argc < 2) {
-        usage();
+        usage(stderr);
         return 2;
     }
     const std::string verb = argv[1];
-    for (const auto& v : kVerbs)
-        if (verb == v.name)
-            return v.run(Args(argv + 2, argv + argc));
+    // asked for: the usage on standard output, and success
+    if (verb == "-h" || verb == "--help") {
+        usage(stdout);
+        return 0;
+    }
+    for (const auto& v : kVerbs) {
+        if (verb != v.name)
+            continue;
+        // Pictures are drawn with Qt's painter without a display.
+        if (!std::getenv("QT_QPA_PLATFORM"))
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        QGuiApplication app(argc, argv);
+        return v.run(Args(argv + 2, argv + argc));
+    }
     std::fprintf(stderr, "datagen: unknown verb %s\n", verb.c_str());
-    usage();
+    usage(stderr);
     return 2;
 }

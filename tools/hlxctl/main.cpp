@@ -22,11 +22,11 @@ const Verb kVerbs[] = {
     {"artgen", "artgen DIR", artgenVerb},
 };
 
-void usage()
+void usage(std::FILE* to)
 {
-    std::fprintf(stderr, "usage: hlxctl VERB ...\n");
+    std::fprintf(to, "usage: hlxctl VERB ...\n");
     for (const auto& v : kVerbs)
-        std::fprintf(stderr, "  hlxctl %s\n", v.usage);
+        std::fprintf(to, "  hlxctl %s\n", v.usage);
 }
 
 } // namespace
@@ -34,13 +34,18 @@ void usage()
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        usage();
+        usage(stderr);
         return 2;
+    }
+    // asked for: the usage on standard output, and success
+    if (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0) {
+        usage(stdout);
+        return 0;
     }
     for (const auto& v : kVerbs)
         if (std::strcmp(argv[1], v.name) == 0)
             return v.run(argc - 1, argv + 1);
     std::fprintf(stderr, "hlxctl: unknown verb \"%s\"\n", argv[1]);
-    usage();
+    usage(stderr);
     return 2;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "frame/admin.h"
 #include "frame/canvas.h"
 #include "frame/globals.h"
 #include "frame/listview.h"
@@ -16,7 +17,6 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
-#include "platform/registry.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "platform/sqlpool.h"
@@ -126,8 +126,7 @@ void setForm36RequestFlag(int flag) { gRequestFlag = flag; }
 
 std::string joinSupportEmail()
 {
-    std::string address = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "support_email");
-    return address.empty() ? "support@halcyrasim.com" : address;
+    return programSetting(kSetSupportEmail);
 }
 
 std::string leaguePictureName(const std::string& league)

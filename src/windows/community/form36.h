@@ -30,8 +30,8 @@ void Form36_JoinCompleted(const std::string& form, int timer, int event);
 int form36RequestFlag();
 void setForm36RequestFlag(int flag);
 
-// The support address quoted when an earlier request failed; a setting
-// ("support_email" of the program's key), with this default.
+// The support address quoted when an earlier request failed: the program's
+// setting "support_email" (frame/admin.h).
 std::string joinSupportEmail();
 
 // The last tray note of the join (the kit has no tray icon; the note is kept

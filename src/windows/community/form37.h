@@ -24,9 +24,9 @@ struct ParkNarrativeInputs {
 };
 ParkNarrativeInputs parkNarrativeInputs(const ParkConfigRecord& record);
 
-// The ballparks subsystem's services: the park model row of a league index,
+// The ballpark module's services: the park model row of a league index,
 // city index and season ("|"-separated, field 2 the picture in "xgr\"), and
-// the park description. Until that subsystem sets them, the park picture and
-// the description keep the window's design.
+// the park description. Until the ballpark module sets them, the park picture
+// and the description keep the window's design.
 extern std::function<std::string(int leagueIndex, int cityIndex, int season)> gParkModelLookup;
 extern std::function<std::string(const ParkNarrativeInputs& park)> gParkShapeNarrative;

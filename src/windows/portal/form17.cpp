@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "frame/admin.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/message.h"
@@ -329,10 +330,10 @@ void installPhase();
 UpdateServerAccount updateServerAccount()
 {
     UpdateServerAccount a;
-    a.host = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "update_ftp_host");
-    a.user = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "update_ftp_user");
-    a.password = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "update_ftp_password");
-    a.folder = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "update_ftp_folder");
+    a.host = programSetting(kSetUpdateHost);
+    a.user = programSetting(kSetUpdateUser);
+    a.password = programSetting(kSetUpdatePassword);
+    a.folder = programSetting(kSetUpdateFolder);
     registerSecret(a.password);
     return a;
 }

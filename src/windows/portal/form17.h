@@ -38,8 +38,8 @@ struct UpdateModule {
 extern const UpdateModule updateModule[7]; // 1..6
 
 // The update server's account (row gFtpServerIndex of the table), from the
-// key store's machine hive under the program's key: "update_ftp_host",
-// "update_ftp_user", "update_ftp_password", "update_ftp_folder".
+// program's settings (frame/admin.h): "update_ftp_host", "update_ftp_user",
+// "update_ftp_password", "update_ftp_folder".
 struct UpdateServerAccount {
     std::string host, user, password, folder;
 };

@@ -22,6 +22,7 @@
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/logos.h"
+#include "leaguedata/programarrays.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamnames.h"
@@ -220,6 +221,7 @@ void resetSelectionState()
 void leagueSwitchResetArrays()
 {
     resetStep([] { recreateForLeagueSwitch(gLeague); });
+    resetStep([] { recreateProgramArraysForLeagueSwitch(); });
     resetStep([] { gBoxArchiveFiles.dim(ArrayBounds{0, 3000}); });
     resetStep([] { resetSelectionState(); });
     for (const SwitchReset& r : switchResets())

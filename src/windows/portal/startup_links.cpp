@@ -5,14 +5,18 @@
 
 #include "engines/reports/printables.h"
 #include "engines/stats/atindex_lines.h"
+#include "engines/stats/calendar.h"
+#include "engines/stats/newsflash.h"
 #include "engines/stats/poolindex.h"
 #include "frame/auditlog.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
 #include "kit/filedialog.h"
+#include "leaguedata/boxscorelist.h"
 #include "leaguedata/historical.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/programarrays.h"
 #include "leaguedata/teamaccess.h"
 #include "platform/desktop.h"
 #include "server/buildcheck.h"
@@ -36,7 +40,15 @@ std::string fontFaceAt(int index)
 
 void installStartupLinks()
 {
-    gStartupLinks.allocateGlobalArrays = [] { createLeagueArrays(gLeague); };
+    gStartupLinks.allocateGlobalArrays = [] {
+        createLeagueArrays(gLeague);
+        createProgramArrays();
+        gBoxArchiveFiles.dim(ArrayBounds{0, 3000});
+        gNewsFlash.dim(ArrayBounds{1, kNewsFlashMax});
+        gSimCalendar.dim(ArrayBounds{1, kSimCalendarRows});
+        gRivalryGroup.dim(ArrayBounds{1, 40});
+        gRivalryRegion.dim(ArrayBounds{1, 40});
+    };
     gStartupLinks.rivalryGroupsFill = rivalryGroupsFill;
     gStartupLinks.leagueListing = [] {
         leagueListing();

@@ -17,7 +17,7 @@
 
 #include <unistd.h>
 
-#include "../../tools/datagen/lib/packet.h"
+#include "datagen/lib/packet.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "kit/controls.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../../tools/datagen/lib/league_model.h"
+#include "datagen/lib/league_model.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/palette.h"

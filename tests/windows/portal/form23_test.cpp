@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../tools/datagen/lib/league_model.h"
+#include "datagen/lib/league_model.h"
 #include "engines/stats/calendar.h"
 #include "frame/dispatch.h"
 #include "frame/glossary.h"

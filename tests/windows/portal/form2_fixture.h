@@ -15,8 +15,8 @@
 #include <functional>
 #include <thread>
 
-#include "../../tools/datagen/lib/datafolder.h"
-#include "../../tools/datagen/lib/packet.h"
+#include "datagen/lib/datafolder.h"
+#include "datagen/lib/packet.h"
 #include "leaguedata/playerdb_files.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"

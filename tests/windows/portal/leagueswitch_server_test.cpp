@@ -11,8 +11,8 @@
 #include <mutex>
 #include <thread>
 
-#include "../../tools/datagen/lib/datafolder.h"
-#include "../../tools/datagen/lib/packet.h"
+#include "datagen/lib/datafolder.h"
+#include "datagen/lib/packet.h"
 #include "leaguedata/playerdb_files.h"
 #include "kit/controls.h"
 #include "kit/events.h"

@@ -9,6 +9,7 @@
 #include "kit/msgbox.h"
 #include "kit/timers.h"
 #include "leaguedata/boxscorelist.h"
+#include "leaguedata/programarrays.h"
 #include "leagueswitch_fixture.h"
 #include "platform/registry.h"
 #include "server/leaguelisting.h"
@@ -97,6 +98,12 @@ TEST_F(LeagueSwitch, ArraysAndSelectionsStartEmptyWithTheirNewBounds)
     gLeague.gDraftCardPick.set(7, std::string("12"));
     gBoxArchiveFiles.dim(ArrayBounds{0, 184});
     gBoxArchiveFiles.set(0, std::string("Box_001_002.csv"));
+    gTradePlayersA.dim(1, 5);
+    gTradePlayersA.set(1, 2, std::string("Adams"));
+    gBallotMvpVotes.dim(ArrayBounds{1, 4});
+    gBallotMvpVotes.set(2, int16_t{7});
+    gReplayGameLabels.dim(10);
+    gReplayGameLabels.set(3, std::string("Game 3"));
     gSelPitcherSlot = 4;
     gSelBatterSlot = 7;
     gSelPickRow = 9;
@@ -119,6 +126,10 @@ TEST_F(LeagueSwitch, ArraysAndSelectionsStartEmptyWithTheirNewBounds)
          gLeague.gPitcherMark.lbound(2), gLeague.gPitcherMark.ubound(2)},
         {"gScoutStarter", 0, 24, 0, 17, gLeague.gScoutStarter.lbound(1), gLeague.gScoutStarter.ubound(1),
          gLeague.gScoutStarter.lbound(2), gLeague.gScoutStarter.ubound(2)},
+        {"gTradePlayersA", 0, 1, 0, 39, gTradePlayersA.lbound(1), gTradePlayersA.ubound(1), gTradePlayersA.lbound(2),
+         gTradePlayersA.ubound(2)},
+        {"gTradePicksB", 0, 1, 0, 24, gTradePicksB.lbound(1), gTradePicksB.ubound(1), gTradePicksB.lbound(2),
+         gTradePicksB.ubound(2)},
     };
     for (const Bounds& b : twoD) {
         EXPECT_EQ(b.l1, b.lower1) << b.name;
@@ -139,6 +150,13 @@ TEST_F(LeagueSwitch, ArraysAndSelectionsStartEmptyWithTheirNewBounds)
         {"gWaiverMaxByPool", 1, 12, gLeague.gWaiverMaxByPool.lbound(), gLeague.gWaiverMaxByPool.ubound()},
         {"gSimAlert", 1, 20, gLeague.gSimAlert.lbound(), gLeague.gSimAlert.ubound()},
         {"gBoxArchiveFiles", 0, 3000, gBoxArchiveFiles.lbound(), gBoxArchiveFiles.ubound()},
+        {"gTradeOfferPlayersB", 1, 5, gTradeOfferPlayersB.lbound(), gTradeOfferPlayersB.ubound()},
+        {"gTradeOfferPicksA", 1, 3, gTradeOfferPicksA.lbound(), gTradeOfferPicksA.ubound()},
+        {"gBallotMvpVotes", 1, 19, gBallotMvpVotes.lbound(), gBallotMvpVotes.ubound()},
+        {"gBallotCyName", 1, 19, gBallotCyName.lbound(), gBallotCyName.ubound()},
+        {"gReplayGameNos", 0, 900, gReplayGameNos.lbound(), gReplayGameNos.ubound()},
+        {"gReplayGameLabels", 0, 900, gReplayGameLabels.lbound(), gReplayGameLabels.ubound()},
+        {"gReplayArchiveFiles", 0, 900, gReplayArchiveFiles.lbound(), gReplayArchiveFiles.ubound()},
     };
     for (const OneD& b : oneD) {
         EXPECT_EQ(b.l, b.lower) << b.name;
@@ -148,6 +166,9 @@ TEST_F(LeagueSwitch, ArraysAndSelectionsStartEmptyWithTheirNewBounds)
     EXPECT_EQ(gLeague.gSimAlert.get(1), "");
     EXPECT_EQ(gLeague.gDraftCardPick.get(7), "");
     EXPECT_EQ(gBoxArchiveFiles.get(0), "");
+    EXPECT_EQ(gTradePlayersA.get(1, 2), "");
+    EXPECT_EQ(gBallotMvpVotes.get(2), 0);
+    EXPECT_EQ(gReplayGameLabels.get(3), "");
     EXPECT_EQ(gSelPitcherSlot, 0);
     EXPECT_EQ(gSelBatterSlot, 0);
     EXPECT_EQ(gSelPickRow, 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <numeric>
@@ -449,6 +450,7 @@ private:
     bool writeClimate();
     bool writeLeaders();
     bool writeCa();
+    bool writeGraphAnchors();
 
     DataFolderOptions opt_;
     Rng rng_;
@@ -1045,6 +1047,39 @@ bool Generator::writeCa()
     return f.good() || fail("cannot write ca.pem");
 }
 
+// The comparison profiles' floors and ceilings ("dat\\graph_anchors.csv",
+// which the launcher loads at every start) by profile, era, pool, metric and
+// position: league-wide ranges of each metric, a little wider in the early eras.
+bool Generator::writeGraphAnchors()
+{
+    struct Range {
+        int profile, metric;
+        double lo, hi;
+    };
+    static const Range kRanges[] = {
+        {0, 0, 1.80, 6.50}, {0, 1, 0.200, 0.310}, {0, 2, 0.005, 0.040}, {0, 3, 0.050, 0.140}, {0, 4, 0.080, 0.280},
+        {1, 0, 0.200, 0.340}, {1, 1, 0.270, 0.420}, {1, 2, 0.300, 0.600}, {1, 3, 0.000, 0.070}, {1, 4, 0.040, 0.160},
+        {1, 5, 0.060, 0.300}, {2, 0, 0.600, 1.000}, {2, 1, 0.300, 0.950}, {2, 2, 0.940, 0.995}, {3, 0, 0.080, 0.220},
+        {3, 1, 0.100, 0.260}, {3, 2, 0.100, 0.300}, {3, 3, 0.000, 0.080},
+    };
+    std::string out = "profile,era,pool,metric,position,min,max,count\r\n";
+    char line[96];
+    for (int era = 0; era < 20; ++era)
+        for (int pool = 0; pool <= 12; ++pool)
+            for (const Range& r : kRanges) {
+                const int positions = r.profile == 2 ? 6 : 1;
+                const double widen = era < 4 ? 1.15 : 1.0;
+                for (int pos = 0; pos < positions; ++pos) {
+                    std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%.4f,%.4f,%d\r\n", r.profile, era, pool,
+                                  r.metric, pos, r.lo / widen, r.hi * widen, 200 + 37 * era + 11 * pool);
+                    out += line;
+                }
+            }
+    std::ofstream f(dat("graph_anchors.csv"), std::ios::binary);
+    f << out;
+    return f.good() || fail("cannot write graph_anchors.csv");
+}
+
 bool Generator::run(DataFolderSummary* summary, std::string* error)
 {
     std::error_code ec;
@@ -1055,7 +1090,7 @@ bool Generator::run(DataFolderSummary* summary, std::string* error)
         makeSeasons();
         ok = writeDb1() && writeValueFiles() && writeSimFiles() && writeRankings() && writeIdStructure() &&
              writeAtIndex() && writePoolEntries() && writePhotos() && writeParks() && writeClimate() &&
-             writeLeaders() && writeCa();
+             writeLeaders() && writeCa() && writeGraphAnchors();
     }
     if (summary) {
         summary->players = static_cast<int32_t>(players_.size());

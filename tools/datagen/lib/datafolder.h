@@ -1,7 +1,8 @@
 #pragma once
-// The data folder generator: every reference database of "dat\" in its record
-// layout, from a seed, with fictional players and statistics that are
-// plausible for their era and pool.
+// The data folder generator: every file of "dat\" that start-up and the
+// windows read (the reference databases in their record layout, the graph
+// anchors, the photos), from a seed, with fictional players and statistics
+// that are plausible for their era and pool.
 //
 // Sizes: small (a few hundred players, for tests) and full (23,543 players
 // with 125,681 player-seasons, every season 1871-2029, every pool).

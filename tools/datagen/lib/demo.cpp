@@ -340,40 +340,6 @@ bool drawBanners(const fs::path& folder, std::string* error)
     return true;
 }
 
-// The comparison profiles' floors and ceilings ("dat\\graph_anchors.csv") by
-// profile, era, pool, metric and position, when the data folder lacks them:
-// league-wide ranges of each metric, a little wider in the early eras.
-bool writeGraphAnchors(const fs::path& file, std::string* error)
-{
-    std::error_code ec;
-    if (fs::exists(file, ec))
-        return true;
-    struct Range {
-        int profile, metric;
-        double lo, hi;
-    };
-    static const Range kRanges[] = {
-        {0, 0, 1.80, 6.50}, {0, 1, 0.200, 0.310}, {0, 2, 0.005, 0.040}, {0, 3, 0.050, 0.140}, {0, 4, 0.080, 0.280},
-        {1, 0, 0.200, 0.340}, {1, 1, 0.270, 0.420}, {1, 2, 0.300, 0.600}, {1, 3, 0.000, 0.070}, {1, 4, 0.040, 0.160},
-        {1, 5, 0.060, 0.300}, {2, 0, 0.600, 1.000}, {2, 1, 0.300, 0.950}, {2, 2, 0.940, 0.995}, {3, 0, 0.080, 0.220},
-        {3, 1, 0.100, 0.260}, {3, 2, 0.100, 0.300}, {3, 3, 0.000, 0.080},
-    };
-    std::string out = "profile,era,pool,metric,position,min,max,count\r\n";
-    char line[96];
-    for (int era = 0; era < 20; ++era)
-        for (int pool = 0; pool <= 12; ++pool)
-            for (const Range& r : kRanges) {
-                const int positions = r.profile == 2 ? 6 : 1;
-                const double widen = era < 4 ? 1.15 : 1.0;
-                for (int pos = 0; pos < positions; ++pos) {
-                    std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%.4f,%.4f,%d\r\n", r.profile, era, pool,
-                                  r.metric, pos, r.lo / widen, r.hi * widen, 200 + 37 * era + 11 * pool);
-                    out += line;
-                }
-            }
-    return writeBytes(file, out, error);
-}
-
 // A program folder: the program's own pictures and the class-level badges.
 bool writeProgramFolder(const fs::path& assets, const fs::path& program, std::string* error)
 {
@@ -652,8 +618,6 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     DemoSummary local;
     DemoSummary& sum = summary ? *summary : local;
     if (!generateDataFolder(df, &sum.dataFolder, error))
-        return false;
-    if (!writeGraphAnchors(data / "dat" / "graph_anchors.csv", error))
         return false;
     if (!drawBanners(data / "portal", error))
         return false;
