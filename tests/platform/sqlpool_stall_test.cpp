@@ -44,19 +44,9 @@ protected:
         if (!server_)
             GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
         ASSERT_TRUE(server_->ok()) << server_->why();
-        const hlxtest::LeagueServerEnv& env = server_->env();
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
-        gServerLink.driver = env.driver;
-        gServerLink.host = env.host;
-        gServerLink.port = env.port;
-        gServerLink.database = env.database;
-        gServerLink.caFile = env.caFile;
-        gServerLink.user = env.adminUser;
-        gServerLink.password = env.adminPassword;
-        gServerLink.connectTimeoutSeconds = kTimeoutSeconds;
-        gServerLink.readTimeoutSeconds = kTimeoutSeconds;
-        gServerLink.writeTimeoutSeconds = kTimeoutSeconds;
+        server_->useAsServerLink(kTimeoutSeconds);
         dbPoolInit();
         dbPoolReserveHot();
         ASSERT_TRUE(SQL_DatabaseIsOpen(gDbConnPool[kHotReadSlot])) << SQL_ErrorPeekAll();

@@ -36,17 +36,7 @@ protected:
         ASSERT_TRUE(server_->ok()) << server_->why();
         ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
         savedLink_ = gServerLink;
-        const hlxtest::LeagueServerEnv& env = server_->env();
-        gServerLink.driver = env.driver;
-        gServerLink.host = env.host;
-        gServerLink.port = env.port;
-        gServerLink.database = env.database;
-        gServerLink.caFile = env.caFile;
-        gServerLink.user = env.adminUser;
-        gServerLink.password = env.adminPassword;
-        gServerLink.connectTimeoutSeconds = kTimeoutSeconds;
-        gServerLink.readTimeoutSeconds = kTimeoutSeconds;
-        gServerLink.writeTimeoutSeconds = kTimeoutSeconds;
+        server_->useAsServerLink(kTimeoutSeconds);
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
         dbPoolInit();

@@ -9,6 +9,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/sqlpool.h"
+
 namespace hlxtest {
 
 namespace {
@@ -99,6 +101,20 @@ bool PrivateLeagueServer::answersWhileStalled(const std::function<void()>& call,
     watchdog.join();
     resume();
     return !expired;
+}
+
+void PrivateLeagueServer::useAsServerLink(int timeoutSeconds) const
+{
+    gServerLink.driver = env_.driver;
+    gServerLink.host = env_.host;
+    gServerLink.port = env_.port;
+    gServerLink.database = env_.database;
+    gServerLink.caFile = env_.caFile;
+    gServerLink.user = env_.adminUser;
+    gServerLink.password = env_.adminPassword;
+    gServerLink.connectTimeoutSeconds = timeoutSeconds;
+    gServerLink.readTimeoutSeconds = timeoutSeconds;
+    gServerLink.writeTimeoutSeconds = timeoutSeconds;
 }
 
 } // namespace hlxtest

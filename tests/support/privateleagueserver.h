@@ -38,6 +38,11 @@ public:
     // be stopped).
     bool answersWhileStalled(const std::function<void()>& call, std::chrono::milliseconds bound);
 
+    // Points the program's server link (gServerLink) at this server, signed
+    // in as its administrator, with `timeoutSeconds` for the connect, read
+    // and write time-outs.
+    void useAsServerLink(int timeoutSeconds) const;
+
 private:
     int serverPid() const;
     std::string folder_;

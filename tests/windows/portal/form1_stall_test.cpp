@@ -42,16 +42,7 @@ TEST_F(ServerStalledLauncher, StartUpSaysItCannotConnectWithinTheTimeOut)
         GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
     ASSERT_TRUE(server_->ok()) << server_->why();
     const hlxtest::LeagueServerEnv& env = server_->env();
-    gServerLink.driver = env.driver;
-    gServerLink.host = env.host;
-    gServerLink.port = env.port;
-    gServerLink.database = env.database;
-    gServerLink.caFile = env.caFile;
-    gServerLink.user = env.adminUser;
-    gServerLink.password = env.adminPassword;
-    gServerLink.connectTimeoutSeconds = kTimeoutSeconds;
-    gServerLink.readTimeoutSeconds = kTimeoutSeconds;
-    gServerLink.writeTimeoutSeconds = kTimeoutSeconds;
+    server_->useAsServerLink(kTimeoutSeconds);
     gUserName = env.adminUser;
     gInstallCode = env.adminPassword;
 
