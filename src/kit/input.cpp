@@ -492,6 +492,11 @@ void setFocus(const std::string& form, int id)
         }
         Control* c = findControl(*f, id);
         if (c && c->widget) {
+            // the focus follows the active window: a form given the focus becomes it
+            if (f->window && !f->window->isActiveWindow()) {
+                f->window->activateWindow();
+                QApplication::processEvents();
+            }
             if (c->widget->focusPolicy() == Qt::NoFocus)
                 c->widget->setFocusPolicy(Qt::StrongFocus);
             c->widget->setFocus(Qt::OtherFocusReason);

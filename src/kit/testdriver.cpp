@@ -304,9 +304,13 @@ bool pressKey(const std::string& form, int control, int key, int modifiers)
     default:
         if (key >= KeyF1 && key < KeyF1 + 24) {
             qtKey = Qt::Key_F1 + (key - KeyF1);
+        } else if (key >= 'A' && key <= 'Z') {
+            // letters by their upper-case code; the text follows the shift key
+            qtKey = key;
+            text = QString(QChar(modifiers & ModShift ? key : key + 32));
         } else {
+            qtKey = key;
             text = QString(QChar(key));
-            qtKey = QChar(key).toUpper().unicode();
         }
     }
     QPointer<QWidget> guard(target);

@@ -41,7 +41,8 @@ bool itemPlace(const std::string& form, int control, int item, int& x, int& y);
 
 // Keys: pressed and released in the control holding the focus of the form
 // (the control given, after focusing it, when not 0). key is a kit key code
-// (input.h) or a character.
+// (input.h): letters by their upper-case code (typing the lower-case letter
+// unless Shift is held), digits and signs by their character.
 bool pressKey(const std::string& form, int control, int key, int modifiers = 0);
 // Moves the focus as Tab (forward) or Shift+Tab would; returns the control focused.
 int tabFocus(const std::string& form, bool forward = true);
