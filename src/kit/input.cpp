@@ -310,7 +310,8 @@ bool controlInputEvent(const std::string& formName, int id, QObject* watched, QE
         }
         if (switchMode(EventSwitch::MouseMove) != 0)
             deliverPointer(name, id, EvMouseMove, packPlace(p.x, p.y), p);
-        return false;
+        // canvases and pictures do nothing else with a move: it goes no further
+        return clickable(*c);
     }
     case QEvent::MouseButtonPress: {
         if (!pointerHere)
