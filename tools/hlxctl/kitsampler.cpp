@@ -123,7 +123,7 @@ void KITSAMPLER_Design()
     kit::setPicture(kForm, Pressed, star);
     kit::pictureFree(star);
     kit::subclassControl(kForm, Pressed, true);
-    kit::controlCreate(kForm, Caption, K::Label, "Team name:", 45, 2.7, 5, 1.25);
+    kit::controlCreate(kForm, Caption, K::Label, "Team:", 45, 2.7, 5, 1.25);
     kit::controlCreate(kForm, Name, K::TextBox, "Kansas City Monarchs", 50, 2.5, 24, 1.5);
     kit::controlCreate(kForm, League, K::ComboBox, "Deadball Classic|Live Ball Era|Modern Times", 1, 5, 22, 1.5);
     kit::controlCreate(kForm, AutoOffers, K::CheckBox, "Automatic offers", 25, 5, 18, 1.5);
