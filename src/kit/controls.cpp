@@ -389,7 +389,7 @@ bool controlCreate(const std::string& form, int id, ControlKind kind, const std:
             view->setMouseTracking(true);
         }
         if (dropsEnabled())
-            pointerTarget(made)->setAcceptDrops(true);
+            takeKitDrops(pointerTarget(made));
         applyVisibility(*f, made);
         if (loading)
             deliver(name, id, EvShown, 0, 0);

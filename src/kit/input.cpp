@@ -152,7 +152,25 @@ void runPointerDrag(const std::string& form, QWidget* from)
         dragCancel();
 }
 
+// Other drops (files from outside) on a control that takes drops only for the
+// kit go on to the form, as before the control took drops.
+bool passOn(QObject* watched, QDropEvent* e)
+{
+
+    if (watched->property("kitDropsOnly").toBool())
+        e->ignore(); // the window system offers it to the control's parents
+    return false;
+}
+
 } // namespace
+
+void takeKitDrops(QWidget* target)
+{
+    if (target && !target->acceptDrops()) {
+        target->setAcceptDrops(true);
+        target->setProperty("kitDropsOnly", true);
+    }
+}
 
 QWidget* pointerTarget(Control& control)
 {
@@ -422,14 +440,14 @@ bool controlInputEvent(const std::string& formName, int id, QObject* watched, QE
     case QEvent::DragMove: {
         auto* de = static_cast<QDropEvent*>(e);
         if (!gDragging || !de->mimeData()->hasFormat(kDragMime))
-            return false;
+            return passOn(watched, de);
         de->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto* de = static_cast<QDropEvent*>(e);
         if (!gDragging || !de->mimeData()->hasFormat(kDragMime))
-            return false;
+            return passOn(watched, de);
         QPoint at = de->position().toPoint();
         if (auto* w = qobject_cast<QWidget*>(watched); w && w != c->widget)
             at = w->mapTo(c->widget.data(), at);
@@ -586,8 +604,8 @@ void dragEnable(const std::string& form, int id, bool on)
         gDropsOn = true;
         for (auto& table : formTable())
             for (auto& [n, c] : table->controls)
-                if (QWidget* t = c.widget ? pointerTarget(c) : nullptr)
-                    t->setAcceptDrops(true);
+                if (c.widget)
+                    takeKitDrops(pointerTarget(c));
     });
 }
 

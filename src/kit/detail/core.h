@@ -165,5 +165,6 @@ void dragCancel();
 bool dragActive();
 // Once a drag source exists, every control takes the kit's drops.
 bool dropsEnabled();
+void takeKitDrops(QWidget* target);
 
 } // namespace kit::detail
