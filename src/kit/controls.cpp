@@ -182,6 +182,7 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
         auto* w = new QSlider(Qt::Horizontal, parent);
         w->setRange(0, 100);
         w->setFocusPolicy(Qt::StrongFocus);
+        w->setValue(toQt(text).toInt()); // the creation text is the starting value
         QObject::connect(w, &QSlider::valueChanged, w, [fire, w](int value) { fire(w, EvChange, value); });
         // letting the slider go ends its movement
         QObject::connect(w, &QSlider::sliderReleased, w, [fire, w] { fire(w, EvMouseEnter, w->value()); });
