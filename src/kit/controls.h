@@ -31,7 +31,7 @@ enum class ControlKind : int {
     Canvas,         // a surface the program draws on (canvas.h)
     Picture,        // shows a kit picture scaled to the control (canvas.h: setPicture)
     RichText,       // read-only formatted text with links; a link click = event 70 (richtext.h)
-    Slider,         // track bar: a value within a range; moving it = event 6 (value), event 90 when let go
+    Slider,         // track bar (text: its starting value); moving it = event 6 (value), event 90 when let go
     Pager,          // hosts a child form as a page and scrolls it (pagerHost)
 };
 
