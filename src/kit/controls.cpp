@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
 #include <QHeaderView>
@@ -63,18 +64,45 @@ protected:
             Control* c = f ? findControl(*f, id_) : nullptr;
             if (!c || !c->hasTooltip)
                 return false;
-            std::string text = tooltipRequest(*f, *c);
             auto* he = static_cast<QHelpEvent*>(e);
-            if (text.empty())
-                QToolTip::hideText();
-            else
-                QToolTip::showText(he->globalPos(), toQt(text), static_cast<QWidget*>(watched), QRect(), f->tipVisible);
+            // the form's delays: a tip shows once the pointer has rested for the
+            // initial delay, at once within the reshow delay after another tip
+            const long long now = kitClockMs();
+            long long wait = 0;
+            if (now - lastTipShown() > f->tipReshow && c->pointerInside)
+                wait = std::max(0LL, c->enteredAt + f->tipInitial - now);
+            QPointer<QWidget> widget = static_cast<QWidget*>(watched);
+            const QPoint at = he->globalPos();
+            if (wait == 0) {
+                showTip(widget, at);
+                return true;
+            }
+            QTimer::singleShot(static_cast<int>(wait), widget, [this, widget, at] {
+                Control* still = findControl(form_, id_);
+                if (still && still->pointerInside)
+                    showTip(widget, at);
+            });
             return true;
         }
         return controlInputEvent(form_, id_, watched, e);
     }
 
 private:
+    void showTip(QWidget* widget, QPoint at)
+    {
+        Form* f = findForm(form_);
+        Control* c = f ? findControl(*f, id_) : nullptr;
+        if (!widget || !c || !c->hasTooltip)
+            return;
+        std::string text = tooltipRequest(*f, *c);
+        if (text.empty()) {
+            QToolTip::hideText();
+            return;
+        }
+        lastTipShown() = kitClockMs();
+        QToolTip::showText(at, toQt(text), widget, QRect(), f->tipVisible);
+    }
+
     std::string form_;
     int id_;
 };

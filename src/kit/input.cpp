@@ -17,6 +17,8 @@
 #include <QTreeView>
 #include <QWheelEvent>
 
+#include <chrono>
+
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
 
@@ -248,6 +250,18 @@ void dragCancel()
     gDrag = DragInfo{};
 }
 
+long long kitClockMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+long long& lastTipShown()
+{
+    static long long shown = -1000000; // GUI thread only
+    return shown;
+}
+
 bool dropsEnabled()
 {
     return gDropsOn;
@@ -383,6 +397,8 @@ bool controlInputEvent(const std::string& formName, int id, QObject* watched, QE
             p.x = ee->position().toPoint().x();
             p.y = ee->position().toPoint().y();
         }
+        c->pointerInside = true;
+        c->enteredAt = kitClockMs();
         if (sendsButtonEvents(*c))
             deliverPointer(name, id, EvMouseEnter, 0, p);
         Form* g = findForm(name);
@@ -391,6 +407,8 @@ bool controlInputEvent(const std::string& formName, int id, QObject* watched, QE
         return false;
     }
     case QEvent::Leave:
+        if (!onViewport)
+            c->pointerInside = false;
         if (!onViewport && sendsButtonEvents(*c))
             deliverPointer(name, id, EvMouseLeave, 0, PointerInfo{});
         return false;

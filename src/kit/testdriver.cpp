@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSlider>
@@ -218,6 +219,17 @@ bool pointerDoubleClick(const std::string& form, int control, int x, int y)
            sendMouse(form, control, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton) &&
            sendMouse(form, control, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton) &&
            sendMouse(form, control, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+}
+
+bool pointerRest(const std::string& form, int control, int x, int y)
+{
+    checkGuiThread("pointerRest");
+    Control* c = reachable(form, control);
+    if (!c)
+        return false;
+    QHelpEvent he(QEvent::ToolTip, QPoint(x, y), c->widget->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::sendEvent(c->widget, &he);
+    return true;
 }
 
 bool wheel(const std::string& form, int control, int x, int y, int turn)

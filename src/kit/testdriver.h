@@ -34,6 +34,10 @@ bool pointerMove(const std::string& form, int control, int x, int y, int buttons
 bool pointerPress(const std::string& form, int control, int x, int y, int button = 1);
 bool pointerRelease(const std::string& form, int control, int x, int y, int button = 1);
 bool pointerDoubleClick(const std::string& form, int control, int x, int y);
+// The pointer rests over the control: the window system's tooltip moment.
+// The tip follows the form's delays (setTooltipDelays): its request (event 8)
+// comes now or once the initial delay since the pointer entered has passed.
+bool pointerRest(const std::string& form, int control, int x = 2, int y = 2);
 // The wheel turned over the control (120 per notch).
 bool wheel(const std::string& form, int control, int x, int y, int turn);
 // The place of an item of a list box or list view (its centre), for pointer calls.

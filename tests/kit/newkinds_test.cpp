@@ -2,6 +2,9 @@
 // replacement, pagers hosting a child form, and tooltip delays.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "kit/controls.h"
 #include "kit/forms.h"
 #include "kit/input.h"
@@ -146,5 +149,33 @@ TEST_F(KitNewKinds, TooltipDelaysAreKeptPerFormAsSixteenBitTimes)
         EXPECT_EQ(d.visible, c.expected.visible);
         EXPECT_EQ(d.reshow, c.expected.reshow);
         EXPECT_EQ(kit::test::hoverTooltip("FORM23", 170), "Select a League");
+    }
+}
+
+TEST_F(KitNewKinds, TipsWaitForTheInitialDelayThenShowAtOnceWithinTheReshowDelay)
+{
+    ASSERT_TRUE(kit::controlCreate("FORM23", 171, ControlKind::Button, "One", 1, 1, 10, 2));
+    ASSERT_TRUE(kit::controlCreate("FORM23", 172, ControlKind::Button, "Two", 12, 1, 10, 2));
+    kit::setTooltip("FORM23", 171, "First");
+    kit::setTooltip("FORM23", 172, "Second");
+    kit::setTooltipDelays("FORM23", 200, 5000, 60000);
+    struct Step {
+        int control;
+        bool atOnce; // the request comes with the rest, not after the initial delay
+    };
+    // the first tip waits for its initial delay; the next one is within the reshow delay
+    for (const Step s : {Step{171, false}, Step{172, true}}) {
+        SCOPED_TRACE(s.control);
+        gSeen.clear();
+        ASSERT_TRUE(kit::test::pointerEnter("FORM23", s.control));
+        ASSERT_TRUE(kit::test::pointerRest("FORM23", s.control));
+        EXPECT_EQ(seenOf(kit::EvTooltip).size(), s.atOnce ? 1u : 0u);
+        // wait for the request itself (bounded, so that a lost tip fails instead of hanging)
+        for (int round = 0; round < 2000 && seenOf(kit::EvTooltip).empty(); ++round) {
+            kit::doEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(seenOf(kit::EvTooltip), (std::vector<Seen>{{"FORM23", s.control, kit::EvTooltip, 0}}));
+        ASSERT_TRUE(kit::test::pointerLeave("FORM23", s.control));
     }
 }

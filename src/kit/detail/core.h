@@ -97,6 +97,8 @@ struct Control {
     bool pressed = false;     // a pointer button went down on it (drag start watch)
     QPoint pressAt;
     int pressItem = -1;
+    bool pointerInside = false; // between the pointer's enter and leave
+    long long enteredAt = 0;    // when it entered (kit clock, ms)
 };
 
 struct Form {
@@ -165,6 +167,10 @@ void dragCancel();
 bool dragActive();
 // Once a drag source exists, every control takes the kit's drops.
 bool dropsEnabled();
+// The kit's clock for tooltip timing (milliseconds, steady).
+long long kitClockMs();
+// A tooltip was shown at this time (for the reshow delay).
+long long& lastTipShown();
 void takeKitDrops(QWidget* target);
 
 } // namespace kit::detail
