@@ -158,14 +158,15 @@ TEST_F(KitNewKinds, TipsWaitForTheInitialDelayThenShowAtOnceWithinTheReshowDelay
     ASSERT_TRUE(kit::controlCreate("FORM23", 172, ControlKind::Button, "Two", 12, 1, 10, 2));
     kit::setTooltip("FORM23", 171, "First");
     kit::setTooltip("FORM23", 172, "Second");
-    kit::setTooltipDelays("FORM23", 200, 5000, 60000);
     struct Step {
         int control;
+        int reshow;
         bool atOnce; // the request comes with the rest, not after the initial delay
     };
     // the first tip waits for its initial delay; the next one is within the reshow delay
-    for (const Step s : {Step{171, false}, Step{172, true}}) {
+    for (const Step s : {Step{171, 0, false}, Step{172, 60000, true}}) {
         SCOPED_TRACE(s.control);
+        kit::setTooltipDelays("FORM23", 200, 5000, s.reshow);
         gSeen.clear();
         ASSERT_TRUE(kit::test::pointerEnter("FORM23", s.control));
         ASSERT_TRUE(kit::test::pointerRest("FORM23", s.control));
