@@ -423,6 +423,9 @@ void setOwnerDrawn(const std::string& form, int id, bool on)
             c->ownerDrawn = on;
             if (c->widget)
                 c->widget->update();
+        } else if (c) {
+            Form* f = findForm(form);
+            setOwnerDrawnItems(*c, f ? f->name : form, on);
         }
     });
 }

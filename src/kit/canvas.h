@@ -43,8 +43,11 @@ bool spriteExists(const std::string& form, int id, int sprite);
 // shown scaled to the control (an empty name removes it).
 void setPicture(const std::string& form, int id, const std::string& picture);
 
-// Owner-drawn buttons: while on, the button is painted by the program on the
-// kit's owner-draw event (300, ownerdraw.h).
+// Owner-drawn controls: while on, buttons and labels are painted by the
+// program on the kit's owner-draw event (300, ownerdraw.h, item 0), combo and
+// list boxes item by item (the item's index; a closed combo box draws its
+// chosen item) with their heights asked through event 310, tab strips tab by
+// tab (the tab's index, selected = the current tab).
 void setOwnerDrawn(const std::string& form, int id, bool on);
 
 } // namespace kit

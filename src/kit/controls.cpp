@@ -15,8 +15,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextCursor>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
 #include <QHeaderView>
@@ -25,6 +30,7 @@
 #include "kit/detail/core.h"
 #include "kit/detail/widgets.h"
 #include "kit/units.h"
+#include "kit/input.h"
 
 namespace kit {
 namespace detail {
@@ -58,23 +64,45 @@ protected:
             Control* c = f ? findControl(*f, id_) : nullptr;
             if (!c || !c->hasTooltip)
                 return false;
-            std::string text = tooltipRequest(*f, *c);
             auto* he = static_cast<QHelpEvent*>(e);
-            if (text.empty())
-                QToolTip::hideText();
-            else
-                QToolTip::showText(he->globalPos(), toQt(text), static_cast<QWidget*>(watched));
+            // the form's delays: a tip shows once the pointer has rested for the
+            // initial delay, at once within the reshow delay after another tip
+            const long long now = kitClockMs();
+            long long wait = 0;
+            if (now - lastTipShown() > f->tipReshow && c->pointerInside)
+                wait = std::max(0LL, c->enteredAt + f->tipInitial - now);
+            QPointer<QWidget> widget = static_cast<QWidget*>(watched);
+            const QPoint at = he->globalPos();
+            if (wait == 0) {
+                showTip(widget, at);
+                return true;
+            }
+            QTimer::singleShot(static_cast<int>(wait), widget, [this, widget, at] {
+                Control* still = findControl(form_, id_);
+                if (still && still->pointerInside)
+                    showTip(widget, at);
+            });
             return true;
         }
-        if (e->type() == QEvent::MouseMove && switchMode(EventSwitch::MouseMove) != 0) {
-            auto* me = static_cast<QMouseEvent*>(e);
-            QPoint p = me->position().toPoint();
-            deliver(form_, id_, EvMouseMove, (p.y() << 16) | (p.x() & 0xFFFF), 0);
-        }
-        return false;
+        return controlInputEvent(form_, id_, watched, e);
     }
 
 private:
+    void showTip(QWidget* widget, QPoint at)
+    {
+        Form* f = findForm(form_);
+        Control* c = f ? findControl(*f, id_) : nullptr;
+        if (!widget || !c || !c->hasTooltip)
+            return;
+        std::string text = tooltipRequest(*f, *c);
+        if (text.empty()) {
+            QToolTip::hideText();
+            return;
+        }
+        lastTipShown() = kitClockMs();
+        QToolTip::showText(at, toQt(text), widget, QRect(), f->tipVisible);
+    }
+
     std::string form_;
     int id_;
 };
@@ -178,6 +206,22 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
         return makePicture(form, control);
     case ControlKind::RichText:
         return makeRichText(form, control, text);
+    case ControlKind::Slider: {
+        auto* w = new QSlider(Qt::Horizontal, parent);
+        w->setRange(0, 100);
+        w->setFocusPolicy(Qt::StrongFocus);
+        w->setValue(toQt(text).toInt()); // the creation text is the starting value
+        QObject::connect(w, &QSlider::valueChanged, w, [fire, w](int value) { fire(w, EvChange, value); });
+        // letting the slider go ends its movement
+        QObject::connect(w, &QSlider::sliderReleased, w, [fire, w] { fire(w, EvMouseEnter, w->value()); });
+        return w;
+    }
+    case ControlKind::Pager: {
+        auto* w = new QScrollArea(parent);
+        w->setFrameShape(QFrame::NoFrame);
+        w->setWidgetResizable(false);
+        return w;
+    }
     }
     return nullptr;
 }
@@ -237,7 +281,16 @@ void setWidgetText(Control& c, const std::string& text)
         static_cast<QGroupBox*>(w)->setTitle(t);
         break;
     case ControlKind::ProgressBar:
+    case ControlKind::Pager:
         break;
+    case ControlKind::Slider:
+    {
+        bool ok = false;
+        int v = t.toInt(&ok);
+        if (ok)
+            static_cast<QSlider*>(w)->setValue(v);
+        break;
+    }
     case ControlKind::ListView:
     case ControlKind::Canvas:
     case ControlKind::Picture:
@@ -280,6 +333,10 @@ std::string widgetText(const Control& c)
         return fromQt(static_cast<QGroupBox*>(w)->title());
     case ControlKind::ProgressBar:
         return std::to_string(static_cast<QProgressBar*>(w)->value());
+    case ControlKind::Slider:
+        return std::to_string(static_cast<QSlider*>(w)->value());
+    case ControlKind::Pager:
+        return {};
     case ControlKind::ListView:
     case ControlKind::Canvas:
     case ControlKind::Picture:
@@ -356,6 +413,12 @@ bool controlCreate(const std::string& form, int id, ControlKind kind, const std:
         w->setGeometry(columnsToPixels(column), rowsToPixels(row), columnsToPixels(width), rowsToPixels(height));
         w->installEventFilter(new ControlWatcher(name, id, w));
         w->setMouseTracking(true);
+        if (QWidget* view = pointerTarget(made); view && view != w) {
+            view->installEventFilter(new ControlWatcher(name, id, w));
+            view->setMouseTracking(true);
+        }
+        if (dropsEnabled())
+            takeKitDrops(pointerTarget(made));
         applyVisibility(*f, made);
         if (loading)
             deliver(name, id, EvShown, 0, 0);
@@ -740,6 +803,173 @@ int progress(const std::string& form, int id)
         auto* w = widgetAs<QProgressBar>(form, id, ControlKind::ProgressBar);
         return w ? w->value() : 0;
     });
+}
+
+} // namespace kit
+
+namespace kit {
+
+using namespace detail;
+
+void setSliderRange(const std::string& form, int id, int minimum, int maximum)
+{
+    onGui([=] {
+        if (auto* w = widgetAs<QSlider>(form, id, ControlKind::Slider)) {
+            Silent quiet;
+            w->setRange(minimum, std::max(minimum, maximum));
+        }
+    });
+}
+
+void setSliderTicks(const std::string& form, int id, int interval)
+{
+    onGui([=] {
+        if (auto* w = widgetAs<QSlider>(form, id, ControlKind::Slider)) {
+            w->setTickInterval(std::max(0, interval));
+            w->setTickPosition(interval > 0 ? QSlider::TicksBelow : QSlider::NoTicks);
+            if (interval > 0)
+                w->setPageStep(interval);
+        }
+    });
+}
+
+void setSliderValue(const std::string& form, int id, int value)
+{
+    onGui([=] {
+        if (auto* w = widgetAs<QSlider>(form, id, ControlKind::Slider)) {
+            Silent quiet;
+            w->setValue(value);
+        }
+    });
+}
+
+int sliderValue(const std::string& form, int id)
+{
+    return readOnGui<int>([&] {
+        auto* w = widgetAs<QSlider>(form, id, ControlKind::Slider);
+        return w ? w->value() : 0;
+    });
+}
+
+int sliderTicks(const std::string& form, int id)
+{
+    return readOnGui<int>([&] {
+        auto* w = widgetAs<QSlider>(form, id, ControlKind::Slider);
+        return w && w->tickPosition() != QSlider::NoTicks ? w->tickInterval() : 0;
+    });
+}
+
+void setTextSelection(const std::string& form, int id, int start, int length)
+{
+    onGui([=] {
+        if (auto* w = widgetAs<QLineEdit>(form, id, ControlKind::TextBox)) {
+            int s = std::clamp(start, 0, static_cast<int>(w->text().size()));
+            w->setSelection(s, std::clamp(length, 0, static_cast<int>(w->text().size()) - s));
+        } else if (auto* t = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText)) {
+            QTextCursor cur = t->textCursor();
+            int size = static_cast<int>(t->toPlainText().size());
+            int s = std::clamp(start, 0, size);
+            cur.setPosition(s);
+            cur.setPosition(std::clamp(s + std::max(0, length), 0, size), QTextCursor::KeepAnchor);
+            t->setTextCursor(cur);
+        }
+    });
+}
+
+void textSelection(const std::string& form, int id, int& start, int& length)
+{
+    auto [s, n] = readOnGui<std::pair<int, int>>([&]() -> std::pair<int, int> {
+        if (auto* w = widgetAs<QLineEdit>(form, id, ControlKind::TextBox))
+            return w->hasSelectedText() ? std::pair<int, int>(w->selectionStart(), w->selectionLength())
+                                        : std::pair<int, int>(w->cursorPosition(), 0);
+        if (auto* t = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText)) {
+            QTextCursor cur = t->textCursor();
+            return {cur.selectionStart(), cur.selectionEnd() - cur.selectionStart()};
+        }
+        return {0, 0};
+    });
+    start = s;
+    length = n;
+}
+
+std::string selectedText(const std::string& form, int id)
+{
+    return readOnGui<std::string>([&]() -> std::string {
+        if (auto* w = widgetAs<QLineEdit>(form, id, ControlKind::TextBox))
+            return fromQt(w->selectedText());
+        if (auto* t = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText)) {
+            QString sel = t->textCursor().selectedText();
+            sel.replace(QChar(0x2029), QChar('\n')); // paragraph separators are line ends
+            return fromQt(sel);
+        }
+        return {};
+    });
+}
+
+void replaceSelection(const std::string& form, int id, const std::string& text)
+{
+    onGui([=] {
+        Silent quiet;
+        if (auto* w = widgetAs<QLineEdit>(form, id, ControlKind::TextBox))
+            w->insert(toQt(text));
+        else if (auto* t = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText))
+            t->insertPlainText(toQt(text));
+    });
+}
+
+bool pagerHost(const std::string& form, int id, const std::string& childForm)
+{
+    auto host = [=]() -> bool {
+        auto* area = widgetAs<QScrollArea>(form, id, ControlKind::Pager);
+        Form* child = findForm(childForm);
+        Form* owner = findForm(form);
+        if (!area || !child || child->closing || !child->window || !owner || child == owner)
+            return false;
+        QWidget* page = child->window;
+        QSize size = page->size();
+        page->setParent(nullptr);
+        page->setWindowFlags(Qt::Widget);
+        child->parent = owner->name; // the page is unloaded with its host
+        area->setWidget(page);       // the previous page (if any) goes with its widget
+        page->resize(size);
+        page->show();
+        area->setProperty("kitPage", toQt(child->name));
+        return true;
+    };
+    if (isGuiThreadNow())
+        return host();
+    enqueue([host] { host(); });
+    return true;
+}
+
+std::string pagerPage(const std::string& form, int id)
+{
+    return readOnGui<std::string>([&]() -> std::string {
+        auto* area = widgetAs<QScrollArea>(form, id, ControlKind::Pager);
+        if (!area || !area->widget())
+            return {};
+        return fromQt(area->property("kitPage").toString());
+    });
+}
+
+void pagerScroll(const std::string& form, int id, int x, int y)
+{
+    onGui([=] {
+        if (auto* area = widgetAs<QScrollArea>(form, id, ControlKind::Pager)) {
+            area->horizontalScrollBar()->setValue(x);
+            area->verticalScrollBar()->setValue(y);
+        }
+    });
+}
+
+void pagerScrollOf(const std::string& form, int id, int& x, int& y)
+{
+    QPoint p = readOnGui<QPoint>([&] {
+        auto* area = widgetAs<QScrollArea>(form, id, ControlKind::Pager);
+        return area ? QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()) : QPoint();
+    });
+    x = p.x();
+    y = p.y();
 }
 
 } // namespace kit

@@ -31,6 +31,8 @@ enum class ControlKind : int {
     Canvas,         // a surface the program draws on (canvas.h)
     Picture,        // shows a kit picture scaled to the control (canvas.h: setPicture)
     RichText,       // read-only formatted text with links; a link click = event 70 (richtext.h)
+    Slider,         // track bar (text: its starting value); moving it = event 6 (value), event 90 when let go
+    Pager,          // hosts a child form as a page and scrolls it (pagerHost)
 };
 
 // Creates the control. For combo and list boxes and tab strips the text holds
@@ -95,5 +97,27 @@ bool isChecked(const std::string& form, int id);
 void setProgressRange(const std::string& form, int id, int minimum, int maximum);
 void setProgress(const std::string& form, int id, int value);
 int progress(const std::string& form, int id);
+
+// Sliders (range 0 to 100 until set). Ticks every interval (0: none).
+void setSliderRange(const std::string& form, int id, int minimum, int maximum);
+void setSliderTicks(const std::string& form, int id, int interval);
+void setSliderValue(const std::string& form, int id, int value); // no event 6
+int sliderValue(const std::string& form, int id);
+int sliderTicks(const std::string& form, int id);
+
+// Text boxes: the selection (start and length in characters), its text, and
+// replacing it (with nothing selected the text goes in at the caret). Kit-made
+// changes send no event 6.
+void setTextSelection(const std::string& form, int id, int start, int length);
+void textSelection(const std::string& form, int id, int& start, int& length);
+std::string selectedText(const std::string& form, int id);
+void replaceSelection(const std::string& form, int id, const std::string& text);
+
+// Pagers: the child form (already created, named as a form) becomes the
+// pager's page; the pager scrolls it when it is larger than the pager.
+bool pagerHost(const std::string& form, int id, const std::string& childForm);
+std::string pagerPage(const std::string& form, int id);
+void pagerScroll(const std::string& form, int id, int x, int y);
+void pagerScrollOf(const std::string& form, int id, int& x, int& y);
 
 } // namespace kit

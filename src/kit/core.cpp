@@ -288,7 +288,8 @@ std::string tooltipRequest(Form& form, Control& control)
 
 namespace {
 Callbacks gCallbacks; // GUI thread only
-std::array<int, 6> gSwitches{0, 0, 1, 1, 1, 1};
+// key events stay off until the program switches them on
+std::array<int, 6> gSwitches{0, 0, 1, 0, 1, 1};
 bool gLoadingEvents = false;
 } // namespace
 

@@ -75,7 +75,9 @@ int send(const std::string& form, int control, int event, int value);
 void setTooltipText(const std::string& text);
 
 // The kit's event switches. Mouse-move events (120) are delivered only while
-// that switch is on; the other switches are kept for the program to read.
+// that switch is on, cursor requests (130) only while the cursor switch is on,
+// key and focus events (input.h) only while the key switch is on (off until
+// set); the other switches are kept for the program to read.
 enum class EventSwitch : int { Command = 1, Notify = 2, Key = 3, MouseMove = 4, Cursor = 5 };
 void setEventSwitch(EventSwitch which, int mode);
 int eventSwitch(EventSwitch which);

@@ -45,7 +45,44 @@ std::string showOnScreen(const std::string& ownerForm, const std::string& title,
     return chosen.isEmpty() ? std::string() : std::string(chosen.toLocal8Bit().constData());
 }
 
+QStringList qtFilters(const std::string& filter)
+{
+    QStringList filters;
+    for (const std::string& f : fileDialogFilters(filter))
+        filters << detail::toQt(f);
+    return filters;
+}
+
+std::string takeScripted(const std::string& ownerForm, const std::string& title, const std::string& filter, bool save)
+{
+    std::lock_guard lock(gDialogMutex);
+    std::string answer;
+    if (!gAnswers.empty()) {
+        answer = gAnswers.front();
+        gAnswers.pop_front();
+    }
+    gRecorded.push_back({ownerForm, title, filter, answer, save});
+    return answer;
+}
+
 } // namespace
+
+std::string fileSaveDialog(const std::string& ownerForm, const std::string& title, const std::string& filter,
+                           const std::string& startFolder, const std::string& suggestedName)
+{
+    if (test::scriptedBoxes())
+        return takeScripted(ownerForm, title, filter, true);
+    return detail::readOnGui<std::string>([&] {
+        detail::Form* owner = ownerForm.empty() ? nullptr : detail::findForm(ownerForm);
+        QString start = detail::toQt(startFolder);
+        if (!suggestedName.empty())
+            start = start.isEmpty() ? detail::toQt(suggestedName) : start + QLatin1Char('/') + detail::toQt(suggestedName);
+        const QString chosen =
+            QFileDialog::getSaveFileName(owner && !owner->closing ? owner->window.data() : nullptr,
+                                         detail::toQt(title), start, qtFilters(filter).join(QStringLiteral(";;")));
+        return chosen.isEmpty() ? std::string() : std::string(chosen.toLocal8Bit().constData());
+    });
+}
 
 std::vector<std::string> fileDialogFilters(const std::string& filter)
 {
@@ -64,16 +101,8 @@ std::vector<std::string> fileDialogFilters(const std::string& filter)
 std::string fileOpenDialog(const std::string& ownerForm, const std::string& title, const std::string& filter,
                            const std::string& startFolder)
 {
-    if (test::scriptedBoxes()) {
-        std::lock_guard lock(gDialogMutex);
-        std::string answer;
-        if (!gAnswers.empty()) {
-            answer = gAnswers.front();
-            gAnswers.pop_front();
-        }
-        gRecorded.push_back({ownerForm, title, filter, answer});
-        return answer;
-    }
+    if (test::scriptedBoxes())
+        return takeScripted(ownerForm, title, filter, false);
     return detail::readOnGui<std::string>([&] { return showOnScreen(ownerForm, title, filter, startFolder); });
 }
 

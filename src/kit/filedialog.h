@@ -18,6 +18,11 @@ namespace kit {
 std::string fileOpenDialog(const std::string& ownerForm, const std::string& title, const std::string& filter,
                            const std::string& startFolder = "");
 
+// The file-save dialog: the same filter and answer; the suggested name is
+// filled in. A chosen file that exists is confirmed by the dialog itself.
+std::string fileSaveDialog(const std::string& ownerForm, const std::string& title, const std::string& filter,
+                           const std::string& startFolder = "", const std::string& suggestedName = "");
+
 // The Qt name filter of a program filter text ("PNG Files (*.png)"), one
 // entry per pair, for tests of the conversion.
 std::vector<std::string> fileDialogFilters(const std::string& filter);
@@ -26,7 +31,7 @@ std::vector<std::string> fileDialogFilters(const std::string& filter);
 
 namespace kit::test {
 
-// The answer of the next file dialog (a native path, or "" for a cancel).
+// The answer of the next file dialog, open or save (a native path, or "" for a cancel).
 void scriptFileDialog(const std::string& answer);
 
 struct RecordedFileDialog {
@@ -34,6 +39,7 @@ struct RecordedFileDialog {
     std::string title;
     std::string filter;
     std::string answer;
+    bool save = false; // a file-save dialog
 };
 // The dialogs shown since the last take, and takes them off the record.
 std::vector<RecordedFileDialog> takeRecordedFileDialogs();

@@ -2,6 +2,8 @@
 #include "kit/forms.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindowStateChangeEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QResizeEvent>
@@ -9,6 +11,7 @@
 #include <QTimer>
 
 #include "kit/detail/core.h"
+#include "kit/input.h"
 #include "kit/units.h"
 
 namespace kit {
@@ -56,12 +59,48 @@ protected:
                 int h = c.widget->sizeHint().height();
                 c.widget->setGeometry(0, height() - h, width(), h);
             }
-        if (f->shown && !f->closing)
-            deliver(f->name, 0, EvSize, 0, 0);
+        if (f->shown && !f->closing) {
+            std::string name = f->name;
+            if (!askingLimits_) {
+                // the program may answer with new limits (formSetMinMax), which size the form again
+                askingLimits_ = true;
+                deliver(name, 0, EvSizeLimits, 0, 0);
+                askingLimits_ = false;
+                if ((f = findForm(name_)) == nullptr || f->closing)
+                    return;
+                if (size() != e->size())
+                    return; // the limits sized it again: that sizing has told the program
+            }
+            deliver(name, 0, EvSizing, (height() << 16) | (width() & 0xFFFF), 0);
+            if ((f = findForm(name_)) != nullptr && !f->closing)
+                deliver(name, 0, EvSize, 0, 0);
+        }
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        if (e->type() != QEvent::WindowStateChange)
+            return;
+        auto* se = static_cast<QWindowStateChangeEvent*>(e);
+        Form* f = findForm(name_);
+        if (f && f->shown && !f->closing && (windowState() & Qt::WindowMaximized) &&
+            !(se->oldState() & Qt::WindowMaximized))
+            deliver(f->name, 0, EvMaximised, 0, 0);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        Form* f = findForm(name_);
+        const int key = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? KeyEnter
+                        : e->key() == Qt::Key_Escape                          ? KeyEscape
+                                                                               : 0;
+        if (f && !f->closing && key != 0 && formKey(*f, key, false))
+            return;
+        QWidget::keyPressEvent(e);
     }
 
 private:
     std::string name_;
+    bool askingLimits_ = false;
 };
 
 } // namespace

@@ -4,12 +4,20 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTreeView>
+#include <QWheelEvent>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTabBar>
 
 #include "kit/detail/core.h"
+#include "kit/input.h"
 
 namespace kit::test {
 
@@ -134,6 +142,278 @@ std::string hoverTooltip(const std::string& form, int control)
     if (!c || !c->hasTooltip)
         return {};
     return tooltipRequest(*f, *c);
+}
+
+namespace {
+Qt::MouseButton qtButton(int button)
+{
+    return button == ButtonRight ? Qt::RightButton : button == ButtonMiddle ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+// Sends a mouse event to the widget that takes the control's pointer events.
+bool sendMouse(const std::string& form, int control, QEvent::Type type, int x, int y, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    Control* c = reachable(form, control);
+    if (!c)
+        return false;
+    QWidget* target = pointerTarget(*c);
+    QPointF at = QPointF(target->mapFrom(c->widget.data(), QPoint(x, y)));
+    QMouseEvent me(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &me);
+    return true;
+}
+} // namespace
+
+bool pointerEnter(const std::string& form, int control, int x, int y)
+{
+    checkGuiThread("pointerEnter");
+    Control* c = reachable(form, control);
+    if (!c)
+        return false;
+    QEnterEvent ee(QPointF(x, y), QPointF(x, y), c->widget->mapToGlobal(QPointF(x, y)));
+    QCoreApplication::sendEvent(c->widget, &ee);
+    return true;
+}
+
+bool pointerLeave(const std::string& form, int control)
+{
+    checkGuiThread("pointerLeave");
+    Control* c = reachable(form, control);
+    if (!c)
+        return false;
+    QEvent le(QEvent::Leave);
+    QCoreApplication::sendEvent(c->widget, &le);
+    return true;
+}
+
+bool pointerMove(const std::string& form, int control, int x, int y, int buttons)
+{
+    checkGuiThread("pointerMove");
+    Qt::MouseButtons held;
+    if (buttons & ButtonLeft)
+        held |= Qt::LeftButton;
+    if (buttons & ButtonRight)
+        held |= Qt::RightButton;
+    if (buttons & ButtonMiddle)
+        held |= Qt::MiddleButton;
+    return sendMouse(form, control, QEvent::MouseMove, x, y, Qt::NoButton, held);
+}
+
+bool pointerPress(const std::string& form, int control, int x, int y, int button)
+{
+    checkGuiThread("pointerPress");
+    return sendMouse(form, control, QEvent::MouseButtonPress, x, y, qtButton(button), qtButton(button));
+}
+
+bool pointerRelease(const std::string& form, int control, int x, int y, int button)
+{
+    checkGuiThread("pointerRelease");
+    return sendMouse(form, control, QEvent::MouseButtonRelease, x, y, qtButton(button), Qt::NoButton);
+}
+
+bool pointerDoubleClick(const std::string& form, int control, int x, int y)
+{
+    checkGuiThread("pointerDoubleClick");
+    return sendMouse(form, control, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton) &&
+           sendMouse(form, control, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton) &&
+           sendMouse(form, control, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton) &&
+           sendMouse(form, control, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton);
+}
+
+bool pointerRest(const std::string& form, int control, int x, int y)
+{
+    checkGuiThread("pointerRest");
+    Control* c = reachable(form, control);
+    if (!c)
+        return false;
+    QHelpEvent he(QEvent::ToolTip, QPoint(x, y), c->widget->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::sendEvent(c->widget, &he);
+    return true;
+}
+
+bool wheel(const std::string& form, int control, int x, int y, int turn)
+{
+    checkGuiThread("wheel");
+    Control* c = reachable(form, control);
+    if (!c)
+        return false;
+    QWidget* target = pointerTarget(*c);
+    QPointF at = QPointF(target->mapFrom(c->widget.data(), QPoint(x, y)));
+    QWheelEvent we(at, target->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &we);
+    return true;
+}
+
+bool itemPlace(const std::string& form, int control, int item, int& x, int& y)
+{
+    checkGuiThread("itemPlace");
+    Control* c = reachable(form, control);
+    if (!c)
+        return false;
+    QRect r;
+    if (auto* list = qobject_cast<QListWidget*>(c->widget.data())) {
+        if (item < 0 || item >= list->count())
+            return false;
+        r = list->visualItemRect(list->item(item));
+        r.moveTopLeft(list->viewport()->mapTo(list, r.topLeft()));
+    } else if (auto* tree = qobject_cast<QTreeView*>(c->widget.data())) {
+        QModelIndex index = tree->model() ? tree->model()->index(item, 0) : QModelIndex();
+        if (!index.isValid())
+            return false;
+        r = tree->visualRect(index);
+        r.moveTopLeft(tree->viewport()->mapTo(tree, r.topLeft()));
+    } else {
+        return false;
+    }
+    x = r.center().x();
+    y = r.center().y();
+    return true;
+}
+
+bool pressKey(const std::string& form, int control, int key, int modifiers)
+{
+    checkGuiThread("pressKey");
+    Form* f = findForm(form);
+    if (!f || f->closing || !f->window)
+        return false;
+    QWidget* target = nullptr;
+    if (control != 0) {
+        Control* c = reachable(form, control);
+        if (!c)
+            return false;
+        if (c->widget->focusPolicy() == Qt::NoFocus)
+            c->widget->setFocusPolicy(Qt::StrongFocus);
+        c->widget->setFocus(Qt::OtherFocusReason);
+        target = c->widget;
+    } else {
+        target = f->window->focusWidget() ? f->window->focusWidget() : f->window.data();
+    }
+    Qt::KeyboardModifiers mods;
+    if (modifiers & ModShift)
+        mods |= Qt::ShiftModifier;
+    if (modifiers & ModControl)
+        mods |= Qt::ControlModifier;
+    if (modifiers & ModAlt)
+        mods |= Qt::AltModifier;
+    int qtKey = key;
+    QString text;
+    switch (key) {
+    case KeyEnter: qtKey = Qt::Key_Return; text = QStringLiteral("\r"); break;
+    case KeyEscape: qtKey = Qt::Key_Escape; text = QString(QChar(27)); break;
+    case KeyTab: qtKey = Qt::Key_Tab; text = QStringLiteral("\t"); break;
+    case KeyBackspace: qtKey = Qt::Key_Backspace; break;
+    case KeyDelete: qtKey = Qt::Key_Delete; break;
+    case KeyLeft: qtKey = Qt::Key_Left; break;
+    case KeyRight: qtKey = Qt::Key_Right; break;
+    case KeyUp: qtKey = Qt::Key_Up; break;
+    case KeyDown: qtKey = Qt::Key_Down; break;
+    case KeyHome: qtKey = Qt::Key_Home; break;
+    case KeyEnd: qtKey = Qt::Key_End; break;
+    case KeyPageUp: qtKey = Qt::Key_PageUp; break;
+    case KeyPageDown: qtKey = Qt::Key_PageDown; break;
+    default:
+        if (key >= KeyF1 && key < KeyF1 + 24) {
+            qtKey = Qt::Key_F1 + (key - KeyF1);
+        } else if (key >= 'A' && key <= 'Z') {
+            // letters by their upper-case code; the text follows the shift key
+            qtKey = key;
+            text = QString(QChar(modifiers & ModShift ? key : key + 32));
+        } else {
+            qtKey = key;
+            text = QString(QChar(key));
+        }
+    }
+    QPointer<QWidget> guard(target);
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QCoreApplication::sendEvent(target, &press);
+    if (guard) {
+        QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+        QCoreApplication::sendEvent(target, &release);
+    }
+    return true;
+}
+
+int tabFocus(const std::string& form, bool forward)
+{
+    checkGuiThread("tabFocus");
+    Form* f = findForm(form);
+    if (!f || f->closing || !f->window)
+        return 0;
+    QWidget* from = f->window->focusWidget();
+    if (!from)
+        return 0;
+    QWidget* next = from;
+    do
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    while (next && next != from &&
+           (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(f->window) || !next->isEnabled() ||
+            next->window() != f->window.data()));
+    if (next)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return kit::focusedControl(form);
+}
+
+bool dragAndDrop(const std::string& form, int control, int item, const std::string& targetForm, int target, int x,
+                 int y)
+{
+    checkGuiThread("dragAndDrop");
+    Control* c = reachable(form, control);
+    if (!c || !dragBegin(form, control, item))
+        return false;
+    if (target != 0 && !reachable(targetForm, target)) {
+        dragCancel();
+        return true;
+    }
+    dragDrop(targetForm, target, QPoint(x, y));
+    return true;
+}
+
+bool dragAndCancel(const std::string& form, int control, int item)
+{
+    checkGuiThread("dragAndCancel");
+    if (!reachable(form, control) || !dragBegin(form, control, item))
+        return false;
+    dragCancel();
+    return true;
+}
+
+bool moveSlider(const std::string& form, int control, int value)
+{
+    checkGuiThread("moveSlider");
+    Control* c = reachable(form, control);
+    if (!c || c->kind != ControlKind::Slider)
+        return false;
+    auto* s = static_cast<QSlider*>(c->widget.data());
+    s->setSliderDown(true);
+    s->setValue(value);
+    s->setSliderDown(false); // the knob is let go
+    return true;
+}
+
+bool sizeForm(const std::string& form, int width, int height)
+{
+    checkGuiThread("sizeForm");
+    Form* f = findForm(form);
+    if (!f || f->closing || !f->window)
+        return false;
+    f->window->resize(width, height);
+    if (!f->window->isVisible()) {
+        QResizeEvent re(QSize(width, height), f->window->size());
+        QCoreApplication::sendEvent(f->window, &re);
+    }
+    return true;
+}
+
+bool maximiseForm(const std::string& form)
+{
+    checkGuiThread("maximiseForm");
+    Form* f = findForm(form);
+    if (!f || f->closing || !f->window)
+        return false;
+    f->window->setWindowState(f->window->windowState() | Qt::WindowMaximized);
+    return true;
 }
 
 void waitIdle()

@@ -26,6 +26,45 @@ bool closeBox(const std::string& form);
 // text that would be shown ("" for none).
 std::string hoverTooltip(const std::string& form, int control);
 
+// The pointer, as the user moves it (places in pixels within the control).
+// False when the control cannot be reached.
+bool pointerEnter(const std::string& form, int control, int x = 1, int y = 1);
+bool pointerLeave(const std::string& form, int control);
+bool pointerMove(const std::string& form, int control, int x, int y, int buttons = 0);
+bool pointerPress(const std::string& form, int control, int x, int y, int button = 1);
+bool pointerRelease(const std::string& form, int control, int x, int y, int button = 1);
+bool pointerDoubleClick(const std::string& form, int control, int x, int y);
+// The pointer rests over the control: the window system's tooltip moment.
+// The tip follows the form's delays (setTooltipDelays): its request (event 8)
+// comes now or once the initial delay since the pointer entered has passed.
+bool pointerRest(const std::string& form, int control, int x = 2, int y = 2);
+// The wheel turned over the control (120 per notch).
+bool wheel(const std::string& form, int control, int x, int y, int turn);
+// The place of an item of a list box or list view (its centre), for pointer calls.
+bool itemPlace(const std::string& form, int control, int item, int& x, int& y);
+
+// Keys: pressed and released in the control holding the focus of the form
+// (the control given, after focusing it, when not 0). key is a kit key code
+// (input.h): letters by their upper-case code (typing the lower-case letter
+// unless Shift is held), digits and signs by their character.
+bool pressKey(const std::string& form, int control, int key, int modifiers = 0);
+// Moves the focus as Tab (forward) or Shift+Tab would; returns the control focused.
+int tabFocus(const std::string& form, bool forward = true);
+
+// Drag and drop through the kit's drag path: the drag starts at the item of
+// the source (list row or item; -1 for canvases and pictures) and ends on
+// the target control at (x, y), or is cancelled there. False when the drag
+// did not start (refused, or nothing to drag).
+bool dragAndDrop(const std::string& form, int control, int item, const std::string& targetForm, int target,
+                 int x, int y);
+bool dragAndCancel(const std::string& form, int control, int item);
+
+// Moves a slider as the user would drag its knob: event 6 with the value, then 90.
+bool moveSlider(const std::string& form, int control, int value);
+// Sizes the form as the user would (events 125 and 102), or maximises it (111).
+bool sizeForm(const std::string& form, int width, int height);
+bool maximiseForm(const std::string& form);
+
 // Processes window-system events and the kit's queue until the queue is empty
 // and nothing is left to do.
 void waitIdle();

@@ -9,6 +9,7 @@
 
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/input.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/pictures.h"
@@ -36,6 +37,7 @@ TEST_F(KitTest, EveryControlKindRendersIntoTheKeptScreenshot)
         {100, K::ListView, "Name{12}{L}|Value{6}{R}", 20, 8, 20, 6},
         {101, K::Canvas, "", 41, 8, 17, 6},                 {102, K::Picture, "", 1, 14, 12, 5},
         {103, K::RichText, "See https://example.org/help", 14, 14, 30, 4},
+        {104, K::Slider, "40", 45, 14, 14, 1.5},            {105, K::Pager, "", 45, 16, 14, 4},
         {12, K::StatusBar, "Status", 0, 0, 0, 0},
     };
     for (const auto& m : made)
@@ -51,6 +53,8 @@ TEST_F(KitTest, EveryControlKindRendersIntoTheKeptScreenshot)
     kit::setPicture("FORM94", 102, pic);
     kit::pictureFree(pic);
     kit::setProgress("FORM94", 10, 60);
+    kit::formCreate("FORM12", "", 0, 0, 30, 10, "", "FORM94");
+    ASSERT_TRUE(kit::pagerHost("FORM94", 105, "FORM12"));
     kit::test::waitIdle();
     for (const auto& m : made)
         EXPECT_TRUE(kit::isVisible("FORM94", m.id)) << m.id;
@@ -67,4 +71,6 @@ TEST_F(KitTest, EveryControlKindRendersIntoTheKeptScreenshot)
     // the canvas shows its drawing at (328, 128)
     EXPECT_EQ(QColor(shot.pixel(328 + 2, 128)), QColor(47, 105, 162)); // the gradient's first row
     EXPECT_EQ(kit::lvCell("FORM94", 100, 1, 0), "Quill");
+    EXPECT_EQ(kit::sliderValue("FORM94", 104), 40) << "a slider starts at its creation text";
+    EXPECT_EQ(kit::pagerPage("FORM94", 105), "FORM12");
 }

@@ -8,6 +8,7 @@
 #include "frame/canvas.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "frame/places.h"
 #include "frame/listview.h"
 #include "frame/palette.h"
 #include "frame/pictures.h"
@@ -17,6 +18,8 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/testdriver.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
@@ -32,7 +35,7 @@ const char* const kReportSpec = "#{3}{L}|Player{17}{L}|Pos{4}{C}|G{4}{R}|AVG{6}{
 enum Sampler : int {
     Title = 10, Caption = 11, OwnerButton = 12, PlainButton = 13, PictureButton = 14, Name = 15, Notes = 16,
     League = 17, Teams = 18, AutoOffers = 19, Home = 20, Away = 21, Progress = 22, Tabs = 23, Status = 24,
-    Box = 25, Report = 30, Panel = 31, Badge = 32, Logo = 33, Park = 34, Links = 35, Modules = 36, Drawing = 37,
+    Box = 25, Level = 26, Pressed = 27, Report = 30, Panel = 31, Badge = 32, Logo = 33, Park = 34, Links = 35, Modules = 36, Drawing = 37,
 };
 
 void fillReport()
@@ -86,6 +89,22 @@ void paintCanvases()
     });
 }
 
+// Owner-drawn combo items and tabs: the chosen one in the accent colour.
+void drawSamplerItem(int cid, int item)
+{
+    const kit::OwnerDrawItem* d = kit::ownerDrawItem();
+    if (!d || !d->surface)
+        return;
+    kit::Surface& s = *d->surface;
+    const bool accent = d->selected || (cid == League && item == kit::selectedIndex(kForm, League));
+    s.gradient(0, 0, d->width, d->height, kit::colorValue(accent ? 604 : 701), kit::colorValue(accent ? 603 : 530),
+               true);
+    kit::TextBox box;
+    box.align = cid == Tabs ? kit::Align::Centre : kit::Align::Left;
+    s.text(6, 0, d->width - 4, d->height, kit::itemText(kForm, cid, item),
+           kit::colorValue(accent ? 700 : 533), 11, box);
+}
+
 void KITSAMPLER_Design()
 {
     using K = kit::ControlKind;
@@ -99,7 +118,12 @@ void KITSAMPLER_Design()
     std::string trash = loadPictureFile(nb_prog_loc + "skn\\trash.png", 0, 0, true);
     kit::setPicture(kForm, PictureButton, trash);
     kit::pictureFree(trash);
-    kit::controlCreate(kForm, Caption, K::Label, "Team name:", 40, 2.7, 10, 1.25);
+    kit::controlCreate(kForm, Pressed, K::PictureButton, "", 39, 2.5, 5, 1.75);
+    std::string star = loadPictureFile(nb_prog_loc + "skn\\trash.png", 0, 0, true);
+    kit::setPicture(kForm, Pressed, star);
+    kit::pictureFree(star);
+    kit::subclassControl(kForm, Pressed, true);
+    kit::controlCreate(kForm, Caption, K::Label, "Team:", 45, 2.7, 5, 1.25);
     kit::controlCreate(kForm, Name, K::TextBox, "Kansas City Monarchs", 50, 2.5, 24, 1.5);
     kit::controlCreate(kForm, League, K::ComboBox, "Deadball Classic|Live Ball Era|Modern Times", 1, 5, 22, 1.5);
     kit::controlCreate(kForm, AutoOffers, K::CheckBox, "Automatic offers", 25, 5, 18, 1.5);
@@ -107,9 +131,15 @@ void KITSAMPLER_Design()
     kit::controlCreate(kForm, Home, K::OptionButton, "Home", 44, 5, 9, 1.5);
     kit::controlCreate(kForm, Away, K::OptionButton, "Away", 54, 5, 9, 1.5);
     kit::setChecked(kForm, Home, true);
-    kit::controlCreate(kForm, Progress, K::ProgressBar, "", 64, 5.25, 34, 1);
+    kit::controlCreate(kForm, Progress, K::ProgressBar, "", 64, 5.25, 16, 1);
+    kit::controlCreate(kForm, Level, K::Slider, "", 81, 5, 17, 1.75);
+    kit::setSliderRange(kForm, Level, 1, 30);
+    kit::setSliderTicks(kForm, Level, 3);
+    kit::setSliderValue(kForm, Level, 18);
     kit::setProgress(kForm, Progress, 62);
+    kit::setOwnerDrawn(kForm, League, true);
     kit::controlCreate(kForm, Tabs, K::TabStrip, "Batting|Pitching|Defense", 1, 7, 50, 1.75);
+    kit::setOwnerDrawn(kForm, Tabs, true);
     kit::allowLoadingEvents(true);
     kit::controlCreate(kForm, Report, K::ListView, kReportSpec, 1, 8.75, 50, 12);
     kit::controlCreate(kForm, Teams, K::ListBox, "Harbor City Mariners|Lakeport Foxes|Granite Falls Miners|Kansas City Monarchs",
@@ -156,11 +186,19 @@ void KITSAMPLER_Events(int& cid, int& cmsg, int& cval, int& cancel)
         } else if (cmsg == kit::EvChange) {
             kit::lvSort(kForm, Report, cval, cval <= 2);
         }
+    } else if ((cid == League || cid == Tabs) && cmsg == kit::EvOwnerDraw) {
+        drawSamplerItem(cid, cval);
+    } else if (cid == Pressed) {
+        static int left = 0, top = 0, saved = 0, down = 0;
+        pictureButtonPress(form, cid, cmsg, left, top, saved, down);
     } else if (cid == OwnerButton && cmsg == kit::EvOwnerDraw) {
         drawOwnerButton(form, cid, cval, 604, 603, 11);
     } else if (cid == 0 && cmsg == kit::EvStarted) {
         fillReport();
         paintCanvases();
+    } else if (cid == 0 && cmsg == kit::EvShown) {
+        // the screenshot shows the picture button held down
+        kit::test::pointerPress(kForm, Pressed, 4, 4);
     }
 }
 

@@ -3,6 +3,7 @@
 // as Qt widgets, the queue that carries calls to the GUI thread, and the
 // conversion of the program's single-byte texts.
 #include <QFont>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,7 @@
 #include "kit/events.h"
 
 class QTimer;
+class QEvent;
 
 namespace kit::detail {
 
@@ -89,6 +91,14 @@ struct Control {
     int background = -1;
     bool ownerDrawn = false;  // painted by the program on event 300
     int customNumber = 0;     // registered custom control number, 0 for none
+    bool subclassed = false;  // sends button, enter/leave and wheel events
+    bool dragEnabled = false; // drags may start from it
+    std::string dragPicture;  // kit picture shown under the pointer while dragging
+    bool pressed = false;     // a pointer button went down on it (drag start watch)
+    QPoint pressAt;
+    int pressItem = -1;
+    bool pointerInside = false; // between the pointer's enter and leave
+    long long enteredAt = 0;    // when it entered (kit clock, ms)
 };
 
 struct Form {
@@ -101,6 +111,10 @@ struct Form {
     std::set<int> hiddenLayers;
     bool closing = false;
     bool shown = false;
+    int defaultButton = 0;    // clicked by Enter
+    int cancelButton = 0;     // clicked by Esc
+    std::vector<int> focusOrder;
+    int tipInitial = 500, tipVisible = 10000, tipReshow = 100; // tooltip delays (ms)
 };
 
 std::vector<std::unique_ptr<Form>>& formTable(); // open forms in order of creation
@@ -135,5 +149,28 @@ QColor colorFor(int number);
 // Creates the widget of a control kind (nullptr for a kind the kit lacks).
 // New kinds (list views, canvases, pictures) add their makers here.
 QWidget* makeControlWidget(Form& form, Control& control, const std::string& text);
+
+// ---- pointer, keyboard and drags (input.cpp) ----
+// Watches a control's widget (and a list's viewport): pointer, key, focus and
+// drop events become kit events. Returns true when the event is eaten.
+bool controlInputEvent(const std::string& form, int id, QObject* watched, QEvent* e);
+// A key pressed in the form: Enter and Esc click its default and cancel buttons.
+bool formKey(Form& form, int key, bool multiLine);
+// The widget that receives a control's pointer events (a list's viewport).
+QWidget* pointerTarget(Control& control);
+// The item under a point of the control (list rows and items; -1 elsewhere).
+int itemAt(Control& control, QPoint at);
+// The kit's drag path, for the pointer and the test driver alike.
+bool dragBegin(const std::string& form, int id, int item);
+void dragDrop(const std::string& form, int id, QPoint at);
+void dragCancel();
+bool dragActive();
+// Once a drag source exists, every control takes the kit's drops.
+bool dropsEnabled();
+// The kit's clock for tooltip timing (milliseconds, steady).
+long long kitClockMs();
+// A tooltip was shown at this time (for the reshow delay).
+long long& lastTipShown();
+void takeKitDrops(QWidget* target);
 
 } // namespace kit::detail

@@ -22,6 +22,9 @@ void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item
 // Delivers the measure event and returns the answered height (or the proposed one).
 int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure);
 
+// Owner-drawn labels, combo and list box items and tab strips (false for other kinds).
+bool setOwnerDrawnItems(Control& c, const std::string& form, bool on);
+
 // Texts of the kinds from 100 on (lists: the selected row's first cell).
 bool extraKindText(Control& c, std::string& out);
 bool setExtraKindText(Control& c, const std::string& text);

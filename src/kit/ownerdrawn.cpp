@@ -1,0 +1,158 @@
+// Owner-drawn labels, combo and list box items and tab strips: the program
+// paints them on the owner-draw event (300) and gives item heights on the
+// measure event (310).
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+
+#include "kit/detail/core.h"
+#include "kit/detail/surface.h"
+#include "kit/detail/widgets.h"
+
+namespace kit::detail {
+namespace {
+
+// Paints one item through the program into the painter's rectangle.
+void paintThrough(const std::string& form, int id, QPainter& onto, const QRect& r, OwnerDrawItem item,
+                  const QColor& background)
+{
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(background);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        PainterSurface surface(p, r.width(), r.height(), &img);
+        item.surface = &surface;
+        item.width = r.width();
+        item.height = r.height();
+        deliverOwnerDraw(form, id, item);
+    }
+    onto.drawImage(r.topLeft(), img);
+}
+
+// The items of owner-drawn combo and list boxes.
+class OwnerItemDelegate : public QStyledItemDelegate {
+public:
+    OwnerItemDelegate(std::string form, int id, QObject* parent)
+        : QStyledItemDelegate(parent), form_(std::move(form)), id_(id)
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        OwnerDrawItem item;
+        item.item = index.row();
+        item.selected = option.state & QStyle::State_Selected;
+        item.disabled = !(option.state & QStyle::State_Enabled);
+        item.grayed = item.disabled;
+        item.focus = option.state & QStyle::State_HasFocus;
+        item.hot = option.state & QStyle::State_MouseOver;
+        paintThrough(form_, id_, *painter, option.rect, item, option.palette.color(QPalette::Base));
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize proposed = QStyledItemDelegate::sizeHint(option, index);
+        OwnerMeasure m;
+        m.item = index.row();
+        m.width = proposed.width();
+        m.height = proposed.height();
+        return QSize(proposed.width(), std::max(1, deliverMeasure(form_, id_, m)));
+    }
+
+private:
+    std::string form_;
+    int id_;
+};
+
+// Paints the face of owner-drawn labels, closed combo boxes and tab strips.
+class OwnerFacePainter : public QObject {
+public:
+    OwnerFacePainter(std::string form, int id, QObject* parent) : QObject(parent), form_(std::move(form)), id_(id) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        Control* c = findControl(form_, id_);
+        if (!c || !c->ownerDrawn || c->widget != watched)
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        QPainter p(w);
+        const QColor back = w->palette().color(QPalette::Window);
+        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            p.fillRect(w->rect(), back);
+            for (int i = 0; i < tabs->count(); ++i) {
+                OwnerDrawItem item;
+                item.item = i;
+                item.selected = i == tabs->currentIndex();
+                item.disabled = !tabs->isTabEnabled(i);
+                item.grayed = item.disabled;
+                paintThrough(form_, id_, p, tabs->tabRect(i), item, back);
+            }
+            return true;
+        }
+        OwnerDrawItem item;
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            item.item = combo->currentIndex();
+            item.focus = combo->hasFocus();
+        } else {
+            item.item = 0;
+        }
+        item.disabled = !w->isEnabled();
+        item.grayed = item.disabled;
+        item.hot = w->underMouse();
+        paintThrough(form_, id_, p, w->rect(), item, back);
+        return true;
+    }
+
+private:
+    std::string form_;
+    int id_;
+};
+
+} // namespace
+
+bool setOwnerDrawnItems(Control& c, const std::string& form, bool on)
+{
+    QWidget* w = c.widget;
+    if (!w)
+        return false;
+    switch (c.kind) {
+    case ControlKind::Label:
+    case ControlKind::TabStrip:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+        break;
+    default:
+        return false;
+    }
+    c.ownerDrawn = on;
+    if (on && !w->property("kitOwnerFace").toBool()) {
+        w->installEventFilter(new OwnerFacePainter(form, c.id, w));
+        w->setProperty("kitOwnerFace", true);
+    }
+    QAbstractItemView* view = nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        view = combo->view();
+    else if (auto* list = qobject_cast<QListWidget*>(w))
+        view = list;
+    if (view) {
+        if (on)
+            view->setItemDelegate(new OwnerItemDelegate(form, c.id, view));
+        else
+            view->setItemDelegate(new QStyledItemDelegate(view));
+        if (auto* list = qobject_cast<QListWidget*>(view))
+            list->doItemsLayout();
+    }
+    w->update();
+    return true;
+}
+
+} // namespace kit::detail

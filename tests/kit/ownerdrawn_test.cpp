@@ -1,0 +1,107 @@
+// Owner-drawn labels, combo and list box items and tab strips: the program
+// paints each item on event 300 and gives list item heights on event 310.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <set>
+
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/ownerdraw.h"
+#include "kit/units.h"
+#include "kit_fixture.h"
+
+using namespace kittest;
+using kit::ControlKind;
+
+namespace {
+const kit::Colour kColours[] = {kit::rgb(200, 0, 0), kit::rgb(0, 160, 0), kit::rgb(0, 0, 200)};
+
+class KitOwnerDrawn : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        kit::formCreate("FORM16", "Settings", 0, 0, 100, 40);
+        ASSERT_TRUE(kit::controlCreate("FORM16", 400, ControlKind::Label, "Header", 1, 1, 20, 2));
+        ASSERT_TRUE(kit::controlCreate("FORM16", 410, ControlKind::ListBox, "A|B|C", 1, 5, 20, 12));
+        ASSERT_TRUE(kit::controlCreate("FORM16", 420, ControlKind::ComboBox, "League 1|League 2", 30, 1, 20, 2));
+        ASSERT_TRUE(kit::controlCreate("FORM16", 430, ControlKind::TabStrip, "General|Colours|Sounds", 30, 5, 45, 2));
+        kit::selectItem("FORM16", 420, 1);
+        kit::selectItem("FORM16", 430, 2);
+        // every item is filled with its own colour; tabs mark the selected one
+        gReact = [this](Seen& s, int&) {
+            if (s.event == kit::EvMeasureItem && s.control == 410)
+                kit::ownerMeasureAnswer(30);
+            if (s.event != kit::EvOwnerDraw)
+                return;
+            const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+            ASSERT_NE(item, nullptr);
+            drawn_[s.control].insert(item->item);
+            if (item->selected)
+                selected_[s.control].insert(item->item);
+            kit::Colour c = kColours[std::clamp(item->item, 0, 2)];
+            item->surface->fill(0, 0, item->width, item->height, c);
+        };
+        for (int id : {400, 410, 420, 430})
+            kit::setOwnerDrawn("FORM16", id, true);
+    }
+    QImage shot()
+    {
+        const auto file = std::filesystem::temp_directory_path() / "hlx_kit_ownerdrawn.png";
+        EXPECT_TRUE(kit::test::renderPng("FORM16", file.string()));
+        QImage img(QString::fromStdString(file.string()));
+        std::filesystem::remove(file);
+        return img;
+    }
+    std::map<int, std::set<int>> drawn_, selected_;
+};
+
+kit::Colour pixelOf(const QImage& img, int x, int y)
+{
+    QColor c = img.pixelColor(x, y);
+    return kit::rgb(c.red(), c.green(), c.blue());
+}
+} // namespace
+
+TEST_F(KitOwnerDrawn, EachKindIsPaintedByTheProgramItemByItem)
+{
+    QImage img = shot();
+    ASSERT_FALSE(img.isNull());
+    struct Case {
+        int control;
+        std::set<int> items;
+        std::set<int> selected;
+        int x, y; // a pixel inside, in form pixels
+        kit::Colour colour;
+    };
+    auto px = [](double columns) { return kit::columnsToPixels(columns); };
+    auto py = [](double rows) { return kit::rowsToPixels(rows); };
+    const std::vector<Case> cases = {
+        {400, {0}, {}, px(1) + 5, py(1) + 5, kColours[0]},
+        {410, {0, 1, 2}, {}, px(1) + 10, py(5) + 50, kColours[1]}, // second 30-pixel row
+        {420, {1}, {}, px(30) + 10, py(1) + 5, kColours[1]},       // the closed combo shows its chosen item
+        {430, {0, 1, 2}, {2}, -1, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(drawn_[c.control], c.items);
+        EXPECT_EQ(selected_[c.control], c.selected);
+        if (c.x >= 0) {
+            EXPECT_EQ(pixelOf(img, c.x, c.y), c.colour);
+        }
+    }
+    EXPECT_FALSE(seenOf(kit::EvMeasureItem).empty()) << "list item heights are asked for";
+}
+
+TEST_F(KitOwnerDrawn, SwitchedOffTheKitPaintsAgain)
+{
+    kit::setOwnerDrawn("FORM16", 400, false);
+    drawn_.clear();
+    shot();
+    EXPECT_EQ(drawn_.count(400), 0u);
+    EXPECT_EQ(drawn_[430], (std::set<int>{0, 1, 2}));
+}
