@@ -5,6 +5,10 @@
 
 #include "engines/rules/tradelist.h"
 #include "leaguedata/programarrays.h"
+#include "server/tradescan.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -170,6 +174,37 @@ TEST(TradeListFill, StartsTheScanAndShowsTheScanningTexts)
     const TradeListBox box = tradeListScanTimeoutBox();
     EXPECT_EQ(box.title, "Problem Getting Data");
     EXPECT_EQ(box.text, "Couldn't access critical trade data at this time. Please try again later.");
+}
+
+namespace {
+std::atomic<bool> gHoldScan{false};
+int heldScan(int)
+{
+    while (gHoldScan.load())
+        std::this_thread::yield();
+    return 0;
+}
+} // namespace
+
+TEST(TradeListFill, NoSecondScanWhileOneRuns)
+{
+    gHoldScan = true;
+    ASSERT_TRUE(gTradeScanThread.start(heldScan, 1));
+    ASSERT_TRUE(tradeListScanRunning());
+    int starts = 0;
+    tradeListFill(kA, kB, [&starts] {
+        ++starts;
+        return true;
+    });
+    EXPECT_EQ(starts, 0);
+    gHoldScan = false;
+    gTradeScanThread.join();
+    EXPECT_FALSE(tradeListScanRunning());
+    tradeListFill(kA, kB, [&starts] {
+        ++starts;
+        return true;
+    });
+    EXPECT_EQ(starts, 1);
 }
 
 TEST(TradeListFill, AfterTheScanTheListsFillTheNegotiatorsArrays)
