@@ -174,8 +174,8 @@ TradeLists tradeListsOf(const LeagueData& d, int teamA, int teamB, const std::ve
                     out.ineligible[side].push_back(p.name);
                     continue;
                 }
-                const std::string label = position ? position(kind == kBatterKey ? kLabelBatter : kLabelPitcher, team, s)
-                                                   : std::string();
+                const int labelKind = kind == kBatterKey ? kLabelBatter : kLabelPitcher;
+                const std::string label = position ? position(labelKind, team, s) : std::string();
                 out.players[side].push_back({p.name + "; " + label + ";" + std::to_string(s),
                                              std::to_string(kind) + ";" + fiveDigits(p.number) + ";" + mark + ";" +
                                                  std::to_string(p.dbId)});
