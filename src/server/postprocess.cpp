@@ -299,8 +299,9 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
     }
 
     // 11. Award contenders once the owner has played.
+    std::function<void()> awardCommit;
     if (d.gMyTeam >= 1 && d.gTeamRecord.value(1, d.gMyTeam, 1) + d.gTeamRecord.value(1, d.gMyTeam, 2) > 0 &&
-        services.awardContenders && services.awardContenders(d))
+        services.awardContenders && services.awardContenders(d, awardCommit))
         markers += kMarkAwardList;
 
     // 12. The owner's draft card from the draft results, and the result text
@@ -348,7 +349,7 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
     const int row = out.calTodayRow;
     const std::vector<std::string> files = out.boxArchiveFiles;
     const std::string dir = out.boxArchiveDir;
-    out.commit = [row, files, dir, calendarCommit] {
+    out.commit = [row, files, dir, calendarCommit, awardCommit] {
         gCalTodayRow = row;
         gCalFirstRow = row;
         gCalLastRow = row + 7;
@@ -358,6 +359,8 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
             gBoxArchiveFiles.set(static_cast<long>(i), files[i]);
         if (calendarCommit)
             calendarCommit();
+        if (awardCommit)
+            awardCommit();
     };
     return out;
 }

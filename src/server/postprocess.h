@@ -55,7 +55,9 @@ struct PostProcessServices {
     // The owner's upcoming schedule entries (gGameCheckList), from today on.
     std::function<std::vector<std::string>(const LeagueData& d)> upcomingGames;
     // Fills the award contenders of the staged league; true when filled.
-    std::function<bool(LeagueData& d)> awardContenders;
+    // `commit` receives what must reach the windows' own arrays (the ballot
+    // names); it runs on the GUI thread with the swap of the arrays.
+    std::function<bool(LeagueData& d, std::function<void()>& commit)> awardContenders;
     // The league printables of the set: team batting, team pitching, team
     // defense and standings, written into the league's "Printables\".
     // `league` is the league folder name in capitals.

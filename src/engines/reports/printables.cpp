@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engines/stats/awards.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "frame/globals.h"
@@ -87,6 +88,16 @@ void installResultRoadServices()
             takeLeagueNews(std::move(*news));
         };
         return out;
+    };
+    s.awardContenders = [](LeagueData& d, std::function<void()>& commit) {
+        auto ballots = std::make_shared<AwardBallots>();
+        try {
+            *ballots = awardContendersFillOn(d);
+        } catch (...) {
+            return false; // a league the arrays cannot hold: no contenders this time
+        }
+        commit = [ballots] { applyAwardBallots(*ballots); };
+        return !ballots->mvp.empty() || !ballots->cy.empty();
     };
     s.leagueReports = [](const std::string&, const std::string& packetId, const LeagueData& d) {
         for (const char* kind : {"TeamBatting", "TeamPitching", "TeamDefense", "Standings"})
