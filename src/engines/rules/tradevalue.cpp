@@ -139,6 +139,11 @@ TradeValueReaders tradeValueReaders()
 {
     TradeValueReaders r;
     r.ranking = [](int32_t number, int pool, int kind) { return rankingsGet(number, pool, kind); };
+    // the season's age is statistic 4 of the player's database record
+    r.age = [](int team, int kind, int slot) {
+        const int32_t id = kind == 1 ? gLeague.gBatterDbId.value(team, slot) : gLeague.gPitcherDbId.value(team, slot);
+        return id > 0 ? db2Get(id, 4) : 0;
+    };
     r.labels = SlotLabelReaders{[](int32_t id, int32_t stat) { return db2Get(id, stat); },
                                 [](int32_t no, int32_t stat, int v) { return careerGet(no, stat, v); }};
     return r;

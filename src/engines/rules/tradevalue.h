@@ -30,7 +30,8 @@ struct TradeValueReaders {
     std::function<int(int team, int kind, int slot)> age;
     SlotLabelReaders labels; // for the position in the summary
 };
-// The program's readers: the rankings database; no age source (A = 1.0).
+// The program's readers: the rankings database, the age from the player's
+// database record (db2Get statistic 4) of the loaded league's slot.
 TradeValueReaders tradeValueReaders();
 
 // The value of the player a slot key names ("kind;number;mark;id", or a slot
