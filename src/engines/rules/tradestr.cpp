@@ -224,11 +224,11 @@ std::string tradeInscribeOf(const LeagueData& d, const TradeDesk& desk, int from
                         const std::string& units) {
         side.teams = std::to_string(from) + "^" + std::to_string(to);
         side.team = std::to_string(team);
+        // a slot key is "kind;number;mark;id": its first three fields count
         for (long i = 1; i <= 5; ++i) {
             std::vector<std::string> key = splitAt(players.get(i), ';');
             if (key.size() < 2 || withoutBlanks(key[1]).empty())
                 continue;
-            const std::string mark = key.size() > 2 ? key[2] : "";
             std::string number = fiveDigits(static_cast<long>(valText(key[1])));
             if (holdsMarkerOnce(players.get(i), "[R]"))
                 number += "R";
@@ -237,7 +237,6 @@ std::string tradeInscribeOf(const LeagueData& d, const TradeDesk& desk, int from
                 appendListed(side.batters, number);
             else if (kind == 2)
                 appendListed(side.pitchers, number);
-            (void)mark;
         }
         for (long i = 1; i <= 3; ++i)
             appendListed(side.picks, withoutBlanks(picks.get(i)));
