@@ -220,6 +220,36 @@ int MySQL_UpdateSetWhere(const std::string& table, const std::string& columns, c
     return runWrite("MySQL_UpdateSetWhere", sql, params) == 1 ? 1 : 0;
 }
 
+long long MySQL_UpdateSetWhereRows(const std::string& table, const std::string& columns, const SqlValueArgs& values,
+                                   const std::string& where, const SqlParams& whereParams, int limit,
+                                   const std::string& context)
+{
+    std::vector<std::string> cols = columns.empty() ? std::vector<std::string>{} : splitList(columns);
+    if (cols.empty() || values.empty() || cols.size() != values.size() || sqlTrim(where).empty()) {
+        auditLog("MySQL_UpdateSetWhereRows refused on " + table, 1);
+        return -1;
+    }
+    SqlParams params;
+    std::string set;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        if (i)
+            set += ",";
+        set += sqlIdent(cols[i]) + " = " + renderValue(values[i], params);
+    }
+    params.insert(params.end(), whereParams.begin(), whereParams.end());
+    const std::string sql = "UPDATE " + sqlIdent(table) + " SET " + set + tail(where, "", limit);
+    long long rows = 0;
+    int r = runWrite(context, sql, params, true, [&](int number) {
+        if (SQL_Statement(number, 1, "SELECT ROW_COUNT()") == kSqlSuccess && SQL_FetchResult(number, 1) == kSqlSuccess) {
+            std::string v = sqlStripCrLf(SQL_ResultColumnText(number, 1, 1));
+            rows = isSignedInteger(v) ? std::stoll(v) : 0;
+        } else {
+            SQL_ErrorClearAll();
+        }
+    });
+    return r == 1 ? std::max(rows, 0LL) : -1;
+}
+
 int MySQL_Update(const std::string& column, const std::string& table, const std::string& value,
                  const std::string& keyColumn, const std::string& keyValue)
 {

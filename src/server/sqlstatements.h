@@ -47,6 +47,12 @@ int MySQL_UpdateSetWhere(const std::string& table, const std::string& columns, c
 int MySQL_UpdateSetWhere(const std::string& table, const std::string& columns, const SqlValueArgs& values,
                          const std::string& where, const SqlParams& whereParams, int limit, const std::string& orderBy,
                          bool allowEmptyWhere);
+// The same with bound WHERE values, returning the rows the UPDATE changed (0
+// when the count cannot be read), -1 refused or failed; `context` names the
+// statement for the retry rule and the failure log.
+long long MySQL_UpdateSetWhereRows(const std::string& table, const std::string& columns, const SqlValueArgs& values,
+                                   const std::string& where, const SqlParams& whereParams, int limit,
+                                   const std::string& context);
 // 1 done, 0 failed or no connection.
 int MySQL_Update(const std::string& column, const std::string& table, const std::string& value,
                  const std::string& keyColumn, const std::string& keyValue);

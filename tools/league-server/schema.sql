@@ -437,7 +437,7 @@ BEGIN
     'UPDATE (`remove_request`, `remove_userid`) ON hlx8.`property`',
     'INSERT ON hlx8.`monitor`', 'INSERT ON hlx8.`log`',
     'INSERT, UPDATE, DELETE ON hlx8.`blobs`', 'INSERT, DELETE ON hlx8.`send_audit`',
-    'INSERT, UPDATE, DELETE ON hlx8.`stamps`', 'UPDATE (`updated`) ON hlx8.`trades8`',
+    'INSERT, UPDATE, DELETE ON hlx8.`stamps`', 'UPDATE (`updated`, `tradeStr`) ON hlx8.`trades8`',
     'INSERT, UPDATE, DELETE ON hlx8.`logos`', 'INSERT, UPDATE, DELETE ON hlx8.`custom`',
     'INSERT, DELETE ON hlx8.`join`', 'UPDATE (`email`, `message`) ON hlx8.`member`',
     'INSERT, UPDATE (`file`) ON hlx8.`chat`', 'INSERT, DELETE ON hlx8.`chat_presence`',
