@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engines/rules/tradedesk.h"
+#include "engines/rules/tradestr.h"
 #include "engines/stats/teamname.h"
 #include "frame/errortrap.h"
 #include "frame/texthelpers.h"
@@ -117,16 +119,12 @@ std::vector<std::string> acceptedOfferPlayers(const std::vector<std::string>& of
 {
     std::vector<std::string> out;
     for (const std::string& offer : offerTexts) {
-        if (occurrences(offer, "{AC}") != 1)
+        TradeRecord record;
+        if (occurrences(offer, "{AC}") != 1 || !tradeRecordParse(offer, record))
             continue;
-        const std::vector<std::string> fields = split(offer, '~');
-        for (size_t f = 2; f <= 3 && f < fields.size(); ++f) {
-            const std::vector<std::string> items = split(withoutBlanks(fields[f]), ',');
+        for (const TradeSide* side : {&record.from, &record.to}) {
             for (int kind : {kBatterKey, kPitcherKey}) {
-                const size_t item = kind == kBatterKey ? 2 : 3;
-                if (item >= items.size())
-                    continue;
-                for (std::string n : split(items[item], ';')) {
+                for (std::string n : split(withoutBlanks(kind == kBatterKey ? side->batters : side->pitchers), ';')) {
                     if (!n.empty() && (n.back() == 'R' || n.back() == 'r'))
                         n.pop_back();
                     if (!n.empty())
@@ -242,7 +240,10 @@ std::vector<TradeControlText> tradeListFillAfterScan(int teamA, int teamB)
         gTradePlayersB.dim(1, kPlayerRows);
         gTradePicksA.dim(1, kPickRows);
         gTradePicksB.dim(1, kPickRows);
+        gTradeDesk.gTradeIneligible.dim(1, kPlayerRows);
         for (int side = 0; side <= 1; ++side) {
+            for (size_t r = 0; r < lists.ineligible[side].size() && r <= kPlayerRows; ++r)
+                gTradeDesk.gTradeIneligible.set(side, static_cast<long>(r), lists.ineligible[side][r]);
             for (size_t r = 0; r < lists.players[side].size() && r <= kPlayerRows; ++r) {
                 gTradePlayersA.set(side, static_cast<long>(r), lists.players[side][r].display);
                 gTradePlayersB.set(side, static_cast<long>(r), lists.players[side][r].key);

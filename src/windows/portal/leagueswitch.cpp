@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/rules/tradedesk.h"
 #include "engines/stats/leaguewire.h"
 #include "frame/admin.h"
 #include "frame/auditlog.h"
@@ -222,6 +223,7 @@ void leagueSwitchResetArrays()
 {
     resetStep([] { recreateForLeagueSwitch(gLeague); });
     resetStep([] { recreateProgramArraysForLeagueSwitch(); });
+    resetStep([] { gTradeDesk.clear(); });
     resetStep([] { gBoxArchiveFiles.dim(ArrayBounds{0, 3000}); });
     resetStep([] { resetSelectionState(); });
     for (const SwitchReset& r : switchResets())

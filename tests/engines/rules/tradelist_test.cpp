@@ -3,6 +3,7 @@
 // the held draft picks, and the scan the fill starts.
 #include <gtest/gtest.h>
 
+#include "engines/rules/tradedesk.h"
 #include "engines/rules/tradelist.h"
 #include "leaguedata/programarrays.h"
 #include "server/tradescan.h"
@@ -224,5 +225,13 @@ TEST(TradeListFill, AfterTheScanTheListsFillTheNegotiatorsArrays)
     EXPECT_EQ(gTradePlayersA.get(1, 5), "");
     EXPECT_EQ(gTradePicksB.get(0, 1), "3-3-3");
     EXPECT_EQ(gTradePicksA.get(1, 0), "NXD; 2nd Rnd,CapitalsAvon Pick");
+    // the names that may not be traded are kept for the negotiator too, as its labels show them
+    for (int side = 0; side <= 1; ++side) {
+        std::string names;
+        for (long r = 0; r <= 39 && !gTradeDesk.gTradeIneligible.get(side, r).empty(); ++r)
+            names += (names.empty() ? "" : ", ") + gTradeDesk.gTradeIneligible.get(side, r);
+        EXPECT_FALSE(names.empty()) << side;
+        EXPECT_EQ(texts[side].text, "NOT ELIGIBLE to Trade:\r" + names) << side;
+    }
     createLeagueArrays(gLeague);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "engines/rules/tradedesk.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
 #include "kit/forms.h"
@@ -104,6 +105,8 @@ TEST_F(LeagueSwitch, ArraysAndSelectionsStartEmptyWithTheirNewBounds)
     gBallotMvpVotes.set(2, int16_t{7});
     gReplayGameLabels.dim(10);
     gReplayGameLabels.set(3, std::string("Game 3"));
+    gTradeDesk.gTradeIneligible.set(1, 2, std::string("Baker"));
+    gTradeDesk.workingOffer = "|{OR-1}|{DS}|";
     gSelPitcherSlot = 4;
     gSelBatterSlot = 7;
     gSelPickRow = 9;
@@ -115,6 +118,8 @@ TEST_F(LeagueSwitch, ArraysAndSelectionsStartEmptyWithTheirNewBounds)
 
     leagueSwitchResetArrays();
 
+    EXPECT_EQ(gTradeDesk.gTradeIneligible.get(1, 2), "");
+    EXPECT_EQ(gTradeDesk.workingOffer, "");
     struct Bounds {
         const char* name;
         long lower1, upper1, lower2, upper2;
