@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engines/rules/upcoming.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "frame/globals.h"
@@ -88,6 +89,7 @@ void installResultRoadServices()
         };
         return out;
     };
+    s.upcomingGames = [](const LeagueData& d) { return upcomingGamesOf(d).rows; };
     s.leagueReports = [](const std::string&, const std::string& packetId, const LeagueData& d) {
         for (const char* kind : {"TeamBatting", "TeamPitching", "TeamDefense", "Standings"})
             writePrintable(d, kind, packetId, 0);
