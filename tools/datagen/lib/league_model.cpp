@@ -505,8 +505,13 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     // the owner's note: the numbers of players of other teams, "|"-joined
     if (T > 1) {
         const int a = d.gMyTeam % T + 1, b = a % T + 1;
-        d.gTeamNote.set(d.gMyTeam, std::to_string(d.gBatterNumber.get(a, 0)) + "|" +
-                                       std::to_string(d.gPitcherNumber.get(b, 0)));
+        int bs = 0, ps = 0;
+        while (bs < B && d.gBatterName.get(a, bs) == kOpenSlotName)
+            ++bs;
+        while (ps < P && d.gPitcherName.get(b, ps) == kOpenSlotName)
+            ++ps;
+        d.gTeamNote.set(d.gMyTeam, std::to_string(d.gBatterNumber.get(a, bs)) + "|" +
+                                       std::to_string(d.gPitcherNumber.get(b, ps)));
     }
 
     Draw owner(opt.seed ^ 0x5EA5011ULL);
