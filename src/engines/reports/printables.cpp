@@ -89,7 +89,15 @@ void installResultRoadServices()
         };
         return out;
     };
-    s.upcomingGames = [](const LeagueData& d) { return upcomingGamesOf(d).rows; };
+    // a league whose rotation or schedule cannot be read has no rows: the
+    // diagnostics then stay as they are
+    s.upcomingGames = [](const LeagueData& d) {
+        try {
+            return upcomingGamesOf(d).rows;
+        } catch (...) {
+            return std::vector<std::string>();
+        }
+    };
     s.leagueReports = [](const std::string&, const std::string& packetId, const LeagueData& d) {
         for (const char* kind : {"TeamBatting", "TeamPitching", "TeamDefense", "Standings"})
             writePrintable(d, kind, packetId, 0);

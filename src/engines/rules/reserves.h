@@ -40,7 +40,7 @@ TransactionsState transactionsStatus();
 struct ReserveSlotText {
     std::string status;
     std::string options;        // lines joined by CR LF
-    bool actionEnabled = false; // the Cancel Action button: a call-up or offer is pending
+    bool actionEnabled = false; // the manager window's button 1145: a call-up or an offer is pending
     std::string text() const { return status + "|" + options; }
 };
 

@@ -182,4 +182,12 @@ TEST_F(PacketDiagnostics, DiagnosticsGoOffOnlyWhenNoGameIsAhead)
         EXPECT_EQ(markers.find(kMarkDiagnosticOff) != std::string::npos, c.off) << c.today << " " << markers;
         EXPECT_EQ(d.gLeagueInfo.get(17), c.off ? "Diagnostics:N" : c.info17) << c.today;
     }
+    // an owner outside the rotation arrays gives no rows, and the
+    // post-processing goes on
+    LeagueData d = g.league;
+    d.gTodayIndex = 186;
+    d.gLeagueInfo.set(17, "Diagnostics:Y");
+    d.gMyTeam = 25;
+    EXPECT_EQ(run(d).find(kMarkDiagnosticOff), std::string::npos);
+    EXPECT_EQ(d.gLeagueInfo.get(17), "Diagnostics:Y");
 }
