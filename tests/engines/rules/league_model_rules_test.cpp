@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "datagen/lib/league_model.h"
+#include "datagen/lib/demo.h"
 #include "datagen/lib/packet.h"
 #include "engines/reports/printables.h"
 #include "engines/rules/counts.h"
@@ -190,4 +191,22 @@ TEST_F(PacketDiagnostics, DiagnosticsGoOffOnlyWhenNoGameIsAhead)
     d.gMyTeam = 25;
     EXPECT_EQ(run(d).find(kMarkDiagnosticOff), std::string::npos);
     EXPECT_EQ(d.gLeagueInfo.get(17), "Diagnostics:Y");
+}
+
+TEST(LeagueModelRules, DemoPhaseIsItsCalendarsNextSimEventAndItsMatchupsHold)
+{
+    datagen::DemoOptions o;
+    const datagen::GeneratedPacket g = datagen::demoPacket(o, o.day);
+    const LeagueData& d = g.league;
+    EXPECT_EQ(d.gLeagueSetting.get(1), d.gCalendarEvent.get(1));
+    EXPECT_NE(d.gLeagueSetting.get(1).find(",dates=" + std::to_string(o.day + 1)), std::string::npos)
+        << d.gLeagueSetting.get(1);
+    EXPECT_NE(g.cluster.find("\r\n" + d.gLeagueSetting.get(1) + "\r\n"), std::string::npos);
+    for (int today : {1, 50, 150, 200}) {
+        LeagueData at = d;
+        at.gTodayIndex = today;
+        const UpcomingGames u = upcomingGamesOf(at);
+        EXPECT_TRUE(u.invalid.empty()) << today << ": " << u.invalid.front();
+        EXPECT_FALSE(u.rows.empty()) << today;
+    }
 }
