@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engines/rules/upcoming.h"
 #include "engines/stats/awards.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
@@ -98,6 +99,15 @@ void installResultRoadServices()
         }
         commit = [ballots] { applyAwardBallots(*ballots); };
         return !ballots->mvp.empty() || !ballots->cy.empty();
+    };
+    // a league whose rotation or schedule cannot be read has no rows: the
+    // diagnostics then stay as they are
+    s.upcomingGames = [](const LeagueData& d) {
+        try {
+            return upcomingGamesOf(d).rows;
+        } catch (...) {
+            return std::vector<std::string>();
+        }
     };
     s.leagueReports = [](const std::string&, const std::string& packetId, const LeagueData& d) {
         for (const char* kind : {"TeamBatting", "TeamPitching", "TeamDefense", "Standings"})

@@ -45,8 +45,11 @@ long salaryOf(const LeagueData& d, int team, int kind, int slot)
     if (kind != kBatter && kind != kPitcher)
         throw RunTimeError(5);
     const double value = kind == kBatter ? d.gBatterSalaryBase.get(team, slot) : d.gPitcherSalaryBase.get(team, slot);
-    const int seasons = contractField(d, kind, team, 0, slot);
-    const int type = contractField(d, kind, team, 2, slot);
+    return salaryForTerms(d, contractField(d, kind, team, 2, slot), contractField(d, kind, team, 0, slot), value);
+}
+
+long salaryForTerms(const LeagueData& d, int type, int seasons, double value)
+{
     double factor = 1.0;
     if (type >= 1 && type <= 3) {
         if (seasons > 1)

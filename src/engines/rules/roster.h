@@ -25,6 +25,8 @@ std::string countOpenRosterSlots(const std::string& kind);
 // premium, both in percent; f = 1 for any other type. An index outside the
 // arrays raises run-time error 9.
 long salaryOf(const LeagueData& d, int team, int kind, int slot);
+// The same salary for a contract of the type and seasons over the value.
+long salaryForTerms(const LeagueData& d, int type, int seasons, double value);
 // getSalary(team, kind, slot) over the loaded league: salaryOf with its
 // run-time errors trapped ("Error  9 in getSalary()." and 0).
 long getSalary(int team, int kind, int slot);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engines/rules/counts.h"
 #include "engines/rules/tradedesk.h"
 #include "engines/rules/tradestr.h"
 #include "engines/stats/teamname.h"
@@ -55,20 +56,6 @@ std::string fiveDigits(int n)
     char buf[32];
     std::snprintf(buf, sizeof buf, "%05d", n);
     return buf;
-}
-
-// "st", "nd", "rd" or "th" after a round number.
-std::string ordinal(int n)
-{
-    const int lastTwo = n % 100;
-    if (lastTwo >= 11 && lastTwo <= 13)
-        return "th";
-    switch (n % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
-    }
 }
 
 bool inList(const std::vector<std::string>& list, const std::string& item)
@@ -189,7 +176,7 @@ TradeLists tradeListsOf(const LeagueData& d, int teamA, int teamB, const std::ve
                     const int original = d.gDraftPickTable.get(draft, round, pick, 1);
                     const std::string rnd = std::to_string(round);
                     out.picks[side].push_back(
-                        {std::string(kDraftCodes[draft]) + "; " + rnd + ordinal(round) + " Rnd," +
+                        {std::string(kDraftCodes[draft]) + "; " + rnd + ordinalSuffix(std::to_string(round)) + " Rnd," +
                              shortTeamNameFor(d.gTeamName.value(original), 12, d.gCareerMode == 1) + " Pick",
                          std::to_string(draft) + "-" + rnd + "-" + std::to_string(original)});
                 }

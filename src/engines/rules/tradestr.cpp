@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engines/rules/counts.h"
 #include "frame/errortrap.h"
 #include "frame/random.h"
 #include "leaguedata/playerdb.h"
@@ -372,24 +373,6 @@ std::string tradePlayerSlotText(int team, const std::string& numberText)
     });
 }
 
-std::string tradeOrdinalSuffix(const std::string& number)
-{
-    // trimmed; "th" for a last 0 or 4..9 or a last two of 11, 12, 13; else
-    // "st", "nd", "rd" for a last 1, 2, 3; "" when it does not end in a digit
-    std::string t = number;
-    while (!t.empty() && t.front() == ' ')
-        t.erase(0, 1);
-    while (!t.empty() && t.back() == ' ')
-        t.pop_back();
-    if (t.empty() || t.back() < '0' || t.back() > '9')
-        return "";
-    const std::string lastTwo = t.size() >= 2 ? t.substr(t.size() - 2) : "";
-    const char last = t.back();
-    if (last == '0' || last >= '4' || lastTwo == "11" || lastTwo == "12" || lastTwo == "13")
-        return "th";
-    return last == '1' ? "st" : last == '2' ? "nd" : "rd";
-}
-
 std::string draftPickTextOf(const LeagueData& d, const std::string& key)
 {
     if (withoutBlanks(key).empty())
@@ -401,7 +384,7 @@ std::string draftPickTextOf(const LeagueData& d, const std::string& key)
         return "";
     const std::string round = parts.size() > 1 ? parts[1] : "";
     const int holder = parts.size() > 2 ? textToInt(parts[2]) : 0;
-    return std::string(kDrafts[draft - 1]) + round + tradeOrdinalSuffix(round) + " Rnd," +
+    return std::string(kDrafts[draft - 1]) + round + ordinalSuffix(round) + " Rnd," +
            d.gTeamName.value(holder).substr(0, 12) + " Pick";
 }
 

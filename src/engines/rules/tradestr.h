@@ -131,6 +131,3 @@ TradeRuleOutcome leagueOwnedTradeRulesOf(const LeagueData& d, const TradeDesk& d
                                          const std::string& partnerUnits, const std::string partnerPicks[3]);
 TradeRuleOutcome leagueOwnedTradeRules(int kind, const std::string& side, const std::string& partnerUnits,
                                        const std::string partnerPicks[3]);
-
-// "st", "nd", "rd" or "th" for a number text (see the comment where built).
-std::string tradeOrdinalSuffix(const std::string& number);

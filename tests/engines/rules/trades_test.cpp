@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "engines/rules/counts.h"
 #include "engines/rules/tradedesk.h"
 #include "engines/rules/tradestr.h"
 #include "engines/rules/tradevalue.h"
@@ -231,7 +232,7 @@ TEST(TradeSlots, DraftPickTexts)
     } suffixes[] = {{"1", "st"}, {"2", "nd"}, {"3", "rd"}, {"4", "th"}, {"11", "th"}, {"12", "th"},
                     {"13", "th"}, {"21", "st"}, {"110", "th"}, {" 22 ", "nd"}, {"x", ""}, {"", ""}};
     for (const Suffix& c : suffixes)
-        EXPECT_EQ(tradeOrdinalSuffix(c.n), c.s) << c.n;
+        EXPECT_EQ(ordinalSuffix(c.n), c.s) << c.n;
 }
 
 TEST(TradeSlots, LeagueOwnedPartnerRules)

@@ -444,6 +444,9 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
         events.push_back({d.gCalendarEvent.get(i), texts[static_cast<size_t>(i - 1)]});
         d.gCalendarEvent.set(i, texts[static_cast<size_t>(i - 1)]);
     }
+    // the league's phase is the calendar's next sim event
+    events.push_back({d.gLeagueSetting.get(1), texts[0]});
+    d.gLeagueSetting.set(1, texts[0]);
     // the league writes printable reports with every set
     events.push_back({d.gLeagueInfo.get(24), "Printables:Y:0"});
     d.gLeagueInfo.set(24, "Printables:Y:0");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,7 +82,7 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r)
         d.gLeagueSetting.set(i, "Setting " + std::to_string(i));
     }
     d.gLeagueSetting.set(1, std::string("Deadball,") + std::to_string(T) + ",1," +
-                                r.pick(std::array<const char*, 4>{"transactions=2", "draft=1", "playoffs=1", "dates"}));
+                                r.pick(std::array<const char*, 4>{"transactions=2", "draft=1", "playoffs=1", "dates=7"}));
     for (int dr = 1; dr <= 3; ++dr)
         for (int round = 1; round <= 4; ++round)
             for (int t = 1; t <= std::min(T, kMaxTeams); ++t) {
@@ -104,7 +105,7 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r)
     d.gSequentialEras = "";
     d.gReserveAlias = "Reserves";
     for (int day = 1; day <= 211; ++day) {
-        d.gDayDate.set(day, "1905-" + std::to_string(4 + (day - 1) / 31) + "-" + std::to_string(1 + (day - 1) % 31));
+        d.gDayDate.set(day, scheduleDayDate(day));
         d.gScheduleDayText.set(day, r.chance(20) ? std::string() : "Home," + std::to_string(r.in(1, T)) + "," +
                                                                      std::to_string(r.in(1, 2)));
     }
@@ -218,9 +219,18 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r)
         d.gWaiverMaxByPool.set(i, r.in(0, 2));
     for (int i = 1; i <= 5; ++i)
         d.gWaiverSelection.set(i, std::to_string(r.in(10000, 99999)) + "," + r.pick(kLast));
+    // reserve entries: days left, name, n, pool, database id, sim id, season
+    // cost | insists ^ the costs of the six short terms ^ the league's message
     for (int i = 1; i <= 3; ++i) {
-        d.gOtfContract.set(i, std::to_string(r.in(1, 30)) + "," + r.pick(kLast) + "," + std::to_string(r.in(1, 125681)));
-        d.gOtfOffer.set(i, std::to_string(r.in(100, 5000)));
+        std::string entry = std::to_string(r.in(1, 30)) + "," + r.pick(kFirst) + " " + r.pick(kLast) + "," +
+                            std::to_string(r.in(1, 99)) + "," + std::to_string(r.in(1, 12)) + "," +
+                            std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(1, 125681)) + "," +
+                            std::to_string(r.in(50, 900)) + "|" + (r.chance(25) ? "1" : "0");
+        for (int term = 1; term <= 6; ++term)
+            entry += "^" + std::to_string(r.chance(50) ? r.in(20, 400) : 0);
+        entry += "^Ready when you are";
+        d.gOtfContract.set(i, entry);
+        d.gOtfOffer.set(i, i == 2 ? "0,2" : "0,0");
     }
     d.gBuyoutsLeft = r.in(0, 3);
     d.gRenegotiationsLeft = r.in(0, 3);
@@ -255,7 +265,77 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r)
             d.gMonthFinance.set(m, k, quarters(r, 0, 90000));
 }
 
+// The season's schedule: on each regular-season day (1 to 183, every seventh
+// day off) the teams meet in pairs, now and then in a double-header. Both
+// teams' entries agree: day, "away@home", the opponent, the box score keys,
+// results, scores and records after each game ("|" between the two games of
+// a double-header, marked "(2)"); games from today on are not played yet
+// (record "0-0", no result or score).
+void fillSchedule(LeagueData& d, uint64_t seed)
+{
+    Draw r(seed ^ 0x5C4ED01EULL);
+    const int T = d.gNumTeams;
+    std::vector<int> wins(static_cast<size_t>(T) + 1, 0), losses(static_cast<size_t>(T) + 1, 0);
+    for (int day = 1; day <= kScheduleDays; ++day) {
+        for (int t = 1; t <= T; ++t)
+            d.gScheduleText.set(t, day, std::string());
+        if (day > 183 || day % 7 == 4 || T < 2)
+            continue;
+        std::vector<int> order;
+        for (int t = 1; t <= T; ++t)
+            order.push_back(t);
+        for (int i = T - 1; i > 0; --i)
+            std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(r.in(0, i))]);
+        int gameNo = 0;
+        for (size_t i = 0; i + 1 < order.size(); i += 2) {
+            const bool swapSides = r.chance(50);
+            const int away = swapSides ? order[i + 1] : order[i], home = swapSides ? order[i] : order[i + 1];
+            const int games = r.chance(4) ? 2 : 1;
+            const bool played = day < d.gTodayIndex;
+            std::string keys, results[2], scores[2], records[2];
+            for (int g = 0; g < games; ++g) {
+                char key[32];
+                std::snprintf(key, sizeof key, "5.%03d.%d", day, ++gameNo);
+                const std::string sep = g ? "|" : "";
+                keys += sep + key;
+                int ra = r.in(0, 11), rh = r.in(0, 11);
+                if (ra == rh)
+                    ++rh;
+                const int side[2] = {away, home};
+                const int runs[2] = {ra, rh};
+                for (int k = 0; k < 2; ++k) {
+                    const int team = side[k];
+                    const bool won = runs[k] > runs[1 - k];
+                    if (played)
+                        ++(won ? wins : losses)[static_cast<size_t>(team)];
+                    results[k] += sep + (played ? (won ? "W" : "L") : "");
+                    scores[k] += sep + (played ? std::to_string(runs[k]) + "-" + std::to_string(runs[1 - k]) : "");
+                    records[k] += sep + (played ? std::to_string(wins[static_cast<size_t>(team)]) + "-" +
+                                                      std::to_string(losses[static_cast<size_t>(team)])
+                                                : "0-0");
+                }
+            }
+            const int side[2] = {away, home};
+            for (int k = 0; k < 2; ++k)
+                d.gScheduleText.set(side[k], day,
+                                    std::to_string(day) + "," + std::to_string(away) + "@" + std::to_string(home) +
+                                        "," + std::to_string(side[1 - k]) + "," + keys + "," + results[k] + "," +
+                                        scores[k] + "," + records[k] + (games == 2 ? ",(2)" : ""));
+        }
+    }
+}
+
 } // namespace
+
+std::string scheduleDayDate(int day)
+{
+    static const char* const months[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct"};
+    static const int firstDays[] = {1, 31, 62, 92, 123, 154, 184};
+    int m = 6;
+    while (m > 0 && day < firstDays[m])
+        --m;
+    return std::string(months[m]) + " " + std::to_string(day - firstDays[m] + 1);
+}
 
 void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
 {
@@ -363,18 +443,6 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
         d.gFranchiseRecentLosses.set(t, r.in(50, 110));
         d.gFranchisePlayoffWins.set(t, r.in(0, 60));
         d.gFranchisePlayoffLosses.set(t, r.in(0, 60));
-        for (int day = 1; day <= 211; ++day) {
-            std::string entry;
-            if (!r.chance(20)) {
-                int opp = T > 1 ? 1 + (t - 1 + r.in(1, T - 1)) % T : 1;
-                int rs = r.in(0, 12), ra = r.in(0, 12);
-                entry = std::string(r.chance(50) ? "@" : "") + kCities[static_cast<size_t>(opp - 1) % kCities.size()] +
-                        "," + std::to_string(rs) + "-" + std::to_string(ra) + "," + (rs > ra ? "W" : "L");
-                if (r.chance(3))
-                    entry += ",(2)";
-            }
-            d.gScheduleText.set(t, day, entry);
-        }
         d.gTeamDraftSeed.set(t, std::to_string(r.in(1, T)));
         for (int n = 1; n <= 10; ++n)
             for (int k = 0; k <= 9; ++k) {
@@ -431,6 +499,19 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
                     d.gHeadToHead.set(t, c, o, k, o <= T && o != t ? r.in(0, c == 1 ? 300 : 19) : 0);
         for (int i = 1; i <= 10; ++i)
             d.gDefinitionVote.set(t, i, r.in(0, 2));
+    }
+
+    fillSchedule(d, opt.seed);
+    // the owner's note: the numbers of players of other teams, "|"-joined
+    if (T > 1) {
+        const int a = d.gMyTeam % T + 1, b = a % T + 1;
+        int bs = 0, ps = 0;
+        while (bs < B && d.gBatterName.get(a, bs) == kOpenSlotName)
+            ++bs;
+        while (ps < P && d.gPitcherName.get(b, ps) == kOpenSlotName)
+            ++ps;
+        d.gTeamNote.set(d.gMyTeam, std::to_string(d.gBatterNumber.get(a, bs)) + "|" +
+                                       std::to_string(d.gPitcherNumber.get(b, ps)));
     }
 
     Draw owner(opt.seed ^ 0x5EA5011ULL);

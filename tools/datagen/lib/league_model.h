@@ -6,6 +6,7 @@
 // what the league files can carry (texts of the field kind hold no comma,
 // fractions are exact in single precision).
 #include <cstdint>
+#include <string>
 
 #include "leaguedata/leaguearrays.h"
 
@@ -20,3 +21,9 @@ struct LeagueModelOptions {
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the
 // arrays must have their start-up bounds.
 void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt);
+
+// The calendar text of a schedule day: the month's short name and the day of
+// the month ("Apr 19"); days 1 to 30 are April, 31 to 61 May, 62 to 91 June,
+// 92 to 122 July, 123 to 153 August, 154 to 183 September and the
+// post-season days after them October.
+std::string scheduleDayDate(int day);

@@ -164,7 +164,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     d.gLgInfo3 = "3";
     d.gReserveAlias = "Reserves";
     for (int day2 = 1; day2 <= kScheduleDays; ++day2)
-        d.gDayDate.set(day2, "2027-" + std::to_string(4 + day2 / 31) + "-" + std::to_string(1 + day2 % 30));
+        d.gDayDate.set(day2, scheduleDayDate(day2));
 
     LeagueClusterWriter w;
     w.writeHeader(d);

@@ -1,0 +1,147 @@
+#include "engines/rules/upcoming.h"
+
+#include <cstdio>
+
+#include "frame/errortrap.h"
+#include "frame/message.h"
+#include "platform/textvalue.h"
+
+StrArray<1> gGameCheckList{20};
+I32Array<1> gGameCheckHost{20};
+StrArray<2> gRotationPreview{20, 2};
+
+namespace {
+
+constexpr int kDaysAhead = 15;
+constexpr size_t kMostRows = 21;
+constexpr int kLastCoveredRow = 14;
+
+std::string field(const std::string& text, int n, char sep = ',')
+{
+    size_t from = 0;
+    for (int i = 1; i < n; ++i) {
+        from = text.find(sep, from);
+        if (from == std::string::npos)
+            return std::string();
+        ++from;
+    }
+    const size_t to = text.find(sep, from);
+    return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+std::string hundredths(const std::string& text, const char* format)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, format, valText(text) / 100.0);
+    return buf;
+}
+
+std::string record(const LeagueData& d, int team)
+{
+    return "(" + std::to_string(d.gTeamRecord.value(1, team, 1)) + "-" + std::to_string(d.gTeamRecord.value(1, team, 2)) +
+           ")";
+}
+
+} // namespace
+
+UpcomingGames upcomingGamesOf(const LeagueData& d)
+{
+    UpcomingGames out;
+    const int me = d.gMyTeam;
+    const int depth = d.gRotationSize.get(me);
+    if (depth < 1)
+        return out;
+    int next = d.gRotationNext.get(me);
+    if (next < 1 || next > depth)
+        next = 1;
+    for (int e = 0; e < kDaysAhead && out.rows.size() < kMostRows; ++e) {
+        const int day = d.gTodayIndex + e;
+        if (day < 1 || day > kScheduleDays)
+            break;
+        const std::string entry = d.gScheduleText.get(me, day);
+        const std::string date = d.gDayDate.get(day);
+        const std::string sides = field(entry, 2);
+        const size_t at = sides.find('@');
+        const int visitor = at == std::string::npos ? 0 : textToInt(sides.substr(0, at));
+        const int home = at == std::string::npos ? 0 : textToInt(sides.substr(at + 1));
+        if (at == std::string::npos || (visitor != me && home != me)) {
+            out.rows.push_back(date + ",,No Game,,No Game,No Game,");
+            out.hosts.push_back(-1);
+            out.days.push_back(day);
+            out.preview.push_back({});
+            continue;
+        }
+        const int opponent = textToInt(field(entry, 3));
+        if (opponent < 1 || opponent > d.gNumTeams || opponent == me || opponent != (visitor == me ? home : visitor)) {
+            out.invalid.push_back("Invalid matchup in rotationNextTwelve(). Day=" + std::to_string(day) +
+                                  ", Opponent=" + std::to_string(opponent) + ", Home=" + std::to_string(home));
+            continue;
+        }
+        const bool doubleHeader = entry.find("(2)") != std::string::npos;
+        const std::string park = d.gTeamPark.get(home);
+        for (int g = 1; g <= (doubleHeader ? 2 : 1) && out.rows.size() < kMostRows; ++g) {
+            const int slot = d.gRotation.get(me, next);
+            char pos[16], fat[16];
+            std::snprintf(pos, sizeof pos, "%3d", next);
+            std::snprintf(fat, sizeof fat, "%04.1f", static_cast<double>(d.gPitcherFat.get(me, slot)));
+            const std::string row = date + (doubleHeader ? " (" + std::to_string(g) + ")" : "") + "," + pos + "," +
+                                    d.gPitcherName.get(me, slot) + "," + d.gPitcherThrows.get(me, slot) + "," +
+                                    field(park, 1) + "|" + hundredths(field(park, 10), "%.2f") + "," +
+                                    hundredths(field(park, 8), "%.2f") + "," + hundredths(field(park, 9), "%.2f") +
+                                    "," + d.gTeamName.get(visitor) + "|" + record(d, visitor) + "|," +
+                                    d.gTeamName.get(home) + "|" + record(d, home) + "|," + fat;
+            const size_t r = out.rows.size();
+            out.rows.push_back(row);
+            out.hosts.push_back(home);
+            out.days.push_back(day);
+            out.preview.push_back({std::to_string(opponent), field(park, 5),
+                                   field(d.gScoutStarter.value(me, static_cast<long>(r) + 1), 3)});
+            next = next >= depth ? 1 : next + 1;
+        }
+    }
+    return out;
+}
+
+int rotationNextTwelve()
+{
+    return trapErrors("rotationNextTwelve", 0, [] {
+        const UpcomingGames u = upcomingGamesOf(gLeague);
+        gGameCheckList.reset();
+        gGameCheckHost.reset();
+        gRotationPreview.reset();
+        for (size_t r = 0; r < u.rows.size(); ++r) {
+            const long i = static_cast<long>(r);
+            gGameCheckList.set(i, u.rows[r]);
+            gGameCheckHost.set(i, u.hosts[r]);
+            for (long k = 0; k <= 2; ++k)
+                gRotationPreview.set(i, k, u.preview[r][static_cast<size_t>(k)]);
+        }
+        for (const std::string& text : u.invalid)
+            showMessage(text, 0);
+        return static_cast<int>(u.rows.size());
+    });
+}
+
+int diagGamesToCheckOf(const LeagueData& d, int mode)
+{
+    if (mode != 2)
+        return 0;
+    if (d.gCustomLeague == 1)
+        return kLastCoveredRow;
+    const std::string phase = d.gLeagueSetting.get(1);
+    const size_t at = phase.find("dates=");
+    if (at == std::string::npos)
+        return 0;
+    const int n = textToInt(phase.substr(at + 6));
+    const UpcomingGames u = upcomingGamesOf(d);
+    int last = 0;
+    for (size_t r = 0; r < u.days.size() && static_cast<int>(r) <= kLastCoveredRow; ++r)
+        if (u.days[r] < d.gTodayIndex + n)
+            last = static_cast<int>(r);
+    return last;
+}
+
+int diagGamesToCheck(int mode)
+{
+    return trapErrors("diagGamesToCheck", 0, [&] { return diagGamesToCheckOf(gLeague, mode); });
+}

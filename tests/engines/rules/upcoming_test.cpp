@@ -1,0 +1,160 @@
+// The owner's upcoming-games rows with the rotation's starters, and how many
+// of them the roster checks cover, over a four-team league made inline.
+#include <gtest/gtest.h>
+
+#include "engines/rules/upcoming.h"
+#include "kit/msgbox.h"
+#include "leaguedata/leaguearrays.h"
+
+namespace {
+
+constexpr int kOwner = 2;
+constexpr int kToday = 10;
+
+// Owner 2: day 10 at team 3, day 11 at home to team 1, a double-header at
+// team 4 on day 12, day 13 off, an entry on day 14 whose opponent is not the
+// other side, nothing after.
+struct ScheduleLeague {
+    LeagueData d;
+    ScheduleLeague()
+    {
+        createLeagueArrays(d);
+        d.gNumTeams = 4;
+        d.gMyTeam = kOwner;
+        d.brLimit = 3;
+        d.prLimit = 4;
+        d.gTodayIndex = kToday;
+        const char* names[] = {"", "Alpha", "Bravo", "Cedar", "Delta"};
+        for (int t = 1; t <= 4; ++t) {
+            d.gTeamName.set(t, names[t]);
+            d.gTeamPark.set(t, std::string(names[t]) + " Field,1920,1,2," + std::to_string(10 + t) +
+                                   ",0,0,10" + std::to_string(t) + ",9" + std::to_string(t) + ",1" +
+                                   std::to_string(t) + "5");
+            d.gTeamRecord.set(1, t, 1, 10 + t);
+            d.gTeamRecord.set(1, t, 2, 20 - t);
+        }
+        for (int day = 1; day <= kScheduleDays; ++day)
+            d.gDayDate.set(day, "Apr " + std::to_string(day));
+        d.gScheduleText.set(kOwner, 10, "10,2@3,3,5.010.1,,,0-0");
+        d.gScheduleText.set(kOwner, 11, "11,2@1,1,5.011.4,,,0-0");
+        d.gScheduleText.set(kOwner, 12, "12,2@4,4,5.012.1|5.012.2,,,0-0|0-0,(2)");
+        d.gScheduleText.set(kOwner, 14, "14,2@3,4,5.014.1,,,0-0");
+        const char* pitchers[] = {"Ames", "Boyd", "Cole", "Dunn", "Eddy"};
+        for (int s = 0; s <= 4; ++s) {
+            d.gPitcherName.set(kOwner, s, pitchers[s]);
+            d.gPitcherThrows.set(kOwner, s, s == 1 ? "L" : "R");
+            d.gPitcherFat.set(kOwner, s, 9.5f + 0.5f * static_cast<float>(s));
+        }
+        d.gRotationSize.set(kOwner, 3);
+        d.gRotationNext.set(kOwner, 3);
+        d.gRotation.set(kOwner, 1, 4);
+        d.gRotation.set(kOwner, 2, 0);
+        d.gRotation.set(kOwner, 3, 2);
+        d.gScoutStarter.set(kOwner, 1, "3,1,Kemp,R");
+        d.gScoutStarter.set(kOwner, 3, "1,2,Lund,L");
+    }
+};
+
+} // namespace
+
+TEST(UpcomingGames, RowsCycleTheRotationThroughGamesDoubleHeadersAndOffDays)
+{
+    ScheduleLeague lg;
+    const UpcomingGames u = upcomingGamesOf(lg.d);
+    std::vector<std::string> expected = {
+        "Apr 10,  3,Cole,R,Cedar Field|1.35,1.03,0.93,Bravo|(12-18)|,Cedar|(13-17)|,10.5",
+        "Apr 11,  1,Eddy,R,Alpha Field|1.15,1.01,0.91,Bravo|(12-18)|,Alpha|(11-19)|,11.5",
+        "Apr 12 (1),  2,Ames,R,Delta Field|1.45,1.04,0.94,Bravo|(12-18)|,Delta|(14-16)|,09.5",
+        "Apr 12 (2),  3,Cole,R,Delta Field|1.45,1.04,0.94,Bravo|(12-18)|,Delta|(14-16)|,10.5",
+        "Apr 13,,No Game,,No Game,No Game,",
+    };
+    for (int day = 15; day <= 24; ++day)
+        expected.push_back("Apr " + std::to_string(day) + ",,No Game,,No Game,No Game,");
+    EXPECT_EQ(u.rows, expected);
+    std::vector<int> hosts = {3, 1, 4, 4, -1};
+    hosts.resize(15, -1);
+    EXPECT_EQ(u.hosts, hosts);
+    ASSERT_GE(u.preview.size(), 5u);
+    EXPECT_EQ(u.preview[0], (std::array<std::string, 3>{"3", "13", "Kemp"}));
+    EXPECT_EQ(u.preview[1], (std::array<std::string, 3>{"1", "11", ""}));
+    EXPECT_EQ(u.preview[2], (std::array<std::string, 3>{"4", "14", "Lund"}));
+    EXPECT_EQ(u.preview[4], (std::array<std::string, 3>{"", "", ""}));
+    EXPECT_EQ(u.invalid, std::vector<std::string>{"Invalid matchup in rotationNextTwelve(). Day=14, Opponent=4, Home=3"});
+}
+
+TEST(UpcomingGames, ImpossibleMatchupsAndRotationEdges)
+{
+    struct Case {
+        const char* entry; // day 10
+        int next, size;
+        size_t rows; // 15 days, one of them a double-header
+        const char* firstRowStart;
+        size_t invalid;
+    } cases[] = {
+        {"10,2@3,2,,,,", 3, 3, 15, "Apr 11,  3,", 1},     // the owner as his own opponent
+        {"10,2@3,9,,,,", 3, 3, 15, "Apr 11,  3,", 1},     // no such team
+        {"10,2@3,0,,,,", 3, 3, 15, "Apr 11,  3,", 1},
+        {"10,1@3,1,,,,", 3, 3, 16, "Apr 10,,No Game", 0}, // another team's game is no game of the owner
+        {"10,2@3,3,,,,", 7, 3, 16, "Apr 10,  1,", 0},     // a next position beyond the depth starts at 1
+        {"10,2@3,3,,,,", 0, 3, 16, "Apr 10,  1,", 0},
+        {"10,2@3,3,,,,", 1, 0, 0, "", 0},                 // no rotation: no rows
+    };
+    for (const Case& c : cases) {
+        ScheduleLeague lg;
+        lg.d.gScheduleText.set(kOwner, 14, "");
+        lg.d.gScheduleText.set(kOwner, 10, c.entry);
+        lg.d.gRotationNext.set(kOwner, c.next);
+        lg.d.gRotationSize.set(kOwner, c.size);
+        const UpcomingGames u = upcomingGamesOf(lg.d);
+        EXPECT_EQ(u.rows.size(), c.rows) << c.entry;
+        if (!u.rows.empty())
+            EXPECT_EQ(u.rows[0].rfind(c.firstRowStart, 0), 0u) << c.entry << ": " << u.rows[0];
+        EXPECT_EQ(u.invalid.size(), c.invalid) << c.entry;
+    }
+    // near the season's end the rows stop at the last schedule day
+    ScheduleLeague late;
+    late.d.gTodayIndex = 205;
+    EXPECT_EQ(upcomingGamesOf(late.d).rows.size(), 7u);
+}
+
+TEST(UpcomingGames, RotationNextTwelveFillsTheArraysAndReportsTheSkippedDay)
+{
+    ScheduleLeague lg;
+    gLeague = lg.d;
+    gGameCheckList.set(20, "stale");
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(rotationNextTwelve(), 15);
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid matchup in rotationNextTwelve(). Day=14, Opponent=4, Home=3");
+    EXPECT_EQ(gGameCheckList.get(3).substr(0, 10), "Apr 12 (2)");
+    EXPECT_EQ(gGameCheckList.get(4), "Apr 13,,No Game,,No Game,No Game,");
+    EXPECT_EQ(gGameCheckList.get(20), "");
+    EXPECT_EQ(gGameCheckHost.get(1), 1);
+    EXPECT_EQ(gGameCheckHost.get(4), -1);
+    EXPECT_EQ(gRotationPreview.get(2, 2), "Lund");
+    gLeague = LeagueData();
+}
+
+TEST(UpcomingGames, RowsTheChecksCover)
+{
+    struct Case {
+        const char* phase;
+        int custom, mode, result;
+    } cases[] = {
+        {"4,2027-05-01,07:00,dates=3", 0, 2, 3},   // days 10 to 12: rows 0 to 3
+        {"4,2027-05-01,07:00,dates=1", 0, 2, 0},
+        {"4,2027-05-01,07:00,dates=5", 0, 2, 4},   // day 14 gave no row
+        {"4,2027-05-01,07:00,dates=6", 0, 2, 5},
+        {"4,2027-05-01,07:00,dates=40", 0, 2, 14}, // at most row 14
+        {"4,2027-05-01,07:00,games=3", 0, 2, 0},
+        {"4,2027-05-01,07:00,games=3", 1, 2, 14},  // a custom league
+        {"4,2027-05-01,07:00,dates=3", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        ScheduleLeague lg;
+        lg.d.gLeagueSetting.set(1, c.phase);
+        lg.d.gCustomLeague = c.custom;
+        EXPECT_EQ(diagGamesToCheckOf(lg.d, c.mode), c.result) << c.phase << " " << c.custom << " " << c.mode;
+    }
+}
