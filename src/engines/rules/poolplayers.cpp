@@ -49,10 +49,13 @@ std::string fieldOf(const std::string& text, int n, char sep)
 
 bool isPlayerPool(int pool) { return (pool >= 1 && pool <= 4) || (pool >= 6 && pool <= 12); }
 
+bool bySetLists(const std::string& draftEra)
+{
+    return holdsMarkerOnce(draftEra, "Random") || holdsMarkerOnce(draftEra, "Sequential");
+}
+
 std::string setListOf(const std::string& draftEra, const std::string& layer)
 {
-    if (!holdsMarkerOnce(draftEra, "Random") && !holdsMarkerOnce(draftEra, "Sequential"))
-        return {};
     const size_t caret = draftEra.find('^');
     if (layer == "reg")
         return draftEra.substr(0, caret);
@@ -142,11 +145,11 @@ bool inDraftLayer(const LeagueData& d, const PoolRecord& r, int era, const std::
 {
     if (layer != "reg" && layer != "sup")
         return false;
-    const std::vector<std::string> codes = codesOf(setListOf(d.gDraftEra, layer));
-    if (codes.empty()) {
+    if (!bySetLists(d.gDraftEra)) {
         if (r.era != era)
             return false;
     } else {
+        const std::vector<std::string> codes = codesOf(setListOf(d.gDraftEra, layer));
         if (std::find(codes.begin(), codes.end(), r.setCode) == codes.end())
             return false;
         const double boundary = valText(d.gSeasonBoundary);

@@ -50,10 +50,11 @@ struct PoolLayerSources {
 // - the layer's set list is, when gDraftEra holds "Random" or "Sequential"
 //   exactly once, its text before the first "^" ("reg") or after it ("sup");
 //   otherwise (a "Standard" draft) it is empty;
-// - with an empty set list the record's era must equal `era`; otherwise its
-//   set code must be one of the list's codes (the list split at any
-//   character that is not a letter or digit) and its first season must not
-//   be after gSeasonBoundary (no limit while the boundary is 0 or empty);
+// - in a "Standard" draft the record's era must equal `era`; in a "Random" or
+//   "Sequential" one its set code must be one of the layer's codes (the list
+//   split at any character that is not a letter or digit; an empty list
+//   offers nobody) and its first season must not be after gSeasonBoundary
+//   (no limit while the boundary is 0 or empty);
 // - in "sup" a ranking pair "a / b" (kind 3 of the record's pool) with a
 //   above 0 and b above 0 keeps the record only when a / b is at least 0.1;
 // - with gReserveRoster "Negro" a player whose historical league index is
