@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <set>
 #include <unordered_set>
+#include <utility>
 
 #include "frame/errortrap.h"
 #include "frame/tables.h"
@@ -193,8 +195,9 @@ PoolPlayerRows poolPlayersOf(const LeagueData& d, const std::vector<PoolRecord>&
     rostered.erase(0);
 
     std::vector<const PoolRecord*> kept;
+    std::set<std::pair<int32_t, int>> seen; // a player listed under several positions of a pool shows once
     for (const PoolRecord& r : records) {
-        if (!isPlayerPool(r.pool) || rostered.count(r.playerNo))
+        if (!isPlayerPool(r.pool) || rostered.count(r.playerNo) || !seen.insert({r.playerNo, r.pool}).second)
             continue;
         const bool inKind = kind.empty() ? r.era <= first : inDraftLayer(d, r, first, kind, src);
         if (inKind)

@@ -82,8 +82,9 @@ struct PoolPlayerRows {
 // The players of pools 1 to 4 and 6 to 12 that are on no roster: of draft
 // layer `kind` ("reg" or "sup", see inDraftLayer) for era `first`, or with an
 // empty kind (special access) of every era up to `first` (19 takes all).
-// Rows sorted by pool, then value (highest first), then name. Any other kind
-// gives no rows.
+// A player listed more than once in a pool (under several positions) shows
+// once. Rows sorted by pool, then value (highest first), then name. Any
+// other kind gives no rows.
 PoolPlayerRows poolPlayersOf(const LeagueData& d, const std::vector<PoolRecord>& records, int first,
                              const std::string& kind, const PoolLayerSources& src);
 

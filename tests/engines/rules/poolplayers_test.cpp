@@ -245,3 +245,44 @@ TEST_F(PoolPlayers, AMissingPoolFileIsReportedWithTheRoutinesName)
     EXPECT_NE(boxes[0].text.find("Error  53 in poolPlayersFill()."), std::string::npos) << boxes[0].text;
     EXPECT_NE(boxes[1].text.find("in reservePoolOptions()."), std::string::npos) << boxes[1].text;
 }
+
+TEST(PoolRecords, FieldsAtTheirOffsetsAndAPlayerOncePerPool)
+{
+    // name 25, era 2, pool 2, number 5, id 6, value 3, 7 unused, first season 4,
+    // position 2, hands 2, set code 4
+    auto rec = [](const char* name, const char* era, const char* pool, const char* no, const char* id,
+                  const char* value, const char* season, const char* pos, const char* hands, const char* set) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%-25s%s%s%s%s%s       %s%s%s%-4s", name, era, pool, no, id, value, season, pos,
+                      hands, set);
+        return std::string(b, 62);
+    };
+    const std::string bytes = rec("Zorn,Abe", "04", "12", "00042", "000777", "310", "1921", "C ", "LR", "S04") +
+                              rec("Zorn,Abe", "04", "12", "00042", "000777", "310", "1921", "1B", "LR", "S04") +
+                              rec("Abel,Cy", "19", "07", "23001", "125000", "099", "2025", "1B", "RL", "X19") +
+                              rec("Bell,Ty", "02", "05", "00007", "000008", "500", "1899", "PS", "RR", "S02") +
+                              "partial";
+    const std::vector<PoolRecord> rs = parsePoolRecords(bytes);
+    ASSERT_EQ(rs.size(), 4u);
+    const PoolRecord& a = rs[0];
+    EXPECT_EQ(a.name, "Zorn,Abe");
+    EXPECT_EQ(a.era, 4);
+    EXPECT_EQ(a.pool, 12);
+    EXPECT_EQ(a.playerNo, 42);
+    EXPECT_EQ(a.dbId, 777);
+    EXPECT_EQ(a.valueBase, 310);
+    EXPECT_EQ(a.firstSeason, 1921);
+    EXPECT_EQ(a.position, "C ");
+    EXPECT_EQ(a.bats, 'L');
+    EXPECT_EQ(a.throws, 'R');
+    EXPECT_EQ(a.setCode, "S04");
+
+    LeagueData d;
+    createLeagueArrays(d);
+    d.gNumTeams = 2;
+    d.brLimit = 3;
+    d.prLimit = 3;
+    const PoolPlayerRows rows = poolPlayersOf(d, rs, 19, "", PoolLayerSources{});
+    EXPECT_EQ(rows.list, (std::vector<std::string>{"07,099,R/L,19,Abel,Cy", "12,310,L/R,04,Zorn,Abe"}));
+    EXPECT_EQ(rows.data, (std::vector<std::string>{"125000,23001", "000777,42"}));
+}
