@@ -46,6 +46,22 @@ const std::array<const char*, 24> kCities = {"Bay City",  "Port Ellis", "Granton
 const std::array<const char*, 12> kNicks = {"Admirals", "Pilots",  "Monarchs", "Grays",   "Clippers", "Rangers",
                                             "Barons",   "Senators", "Stars",   "Colonels", "Foxes",    "Miners"};
 
+// A home park as the league carries it: 1 name, 2 year, 3 historical league
+// index (1 the National League before 1901, else 0 or 1), 4 city index (1 to
+// 67), 5 record number in hlxparkconfig.db (1 to 40, present in every size of
+// generated data folder), 6 and 7 the 2B and 3B factors, 8 and 9 the HR
+// factors to left and to right, 10 the total park factor, all x 100. Its own
+// draw, so the rest of the league stays as it was.
+std::string parkText(const std::string& name, int year, int hrLeft, int hrRight, uint64_t seed, int team)
+{
+    Draw p(seed ^ (0x9A4CULL + static_cast<uint64_t>(team) * 0x10001ULL));
+    const int league = year < 1901 ? 1 : p.in(0, 1);
+    std::string text = name + "," + std::to_string(year) + "," + std::to_string(league);
+    for (int v : {p.in(1, 67), p.in(1, 40), p.in(85, 115), p.in(70, 130), hrLeft, hrRight, p.in(92, 108)})
+        text += "," + std::to_string(v);
+    return text;
+}
+
 std::string playerName(Draw& r, int careerPercent)
 {
     std::string n = std::string(r.pick(kFirst)) + " " + r.pick(kLast);
@@ -76,6 +92,17 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r)
             d.gLeagueStructure.set(i, j, static_cast<int16_t>(r.in(0, 100)));
     d.gLeagueStructure.set(7, 0, int16_t(T > 12 ? 4 : 2));
     d.gLeagueStructure.set(4, 9, int16_t(r.in(3, 7)));
+    // contract terms in percent: per type 1 to 3 the discount for each season
+    // beyond the first (4, 2t - 1) and the one-season premium (4, 2t)
+    // (fixed values: no draw, so the rest of the league stays as it was)
+    for (int type = 1; type <= 3; ++type) {
+        d.gLeagueStructure.set(4, 2 * type - 1, int16_t(6 - type));  // 5, 4, 3
+        d.gLeagueStructure.set(4, 2 * type, int16_t(25 - 5 * type)); // 20, 15, 10
+    }
+    d.gLeagueStructure.set(4, 0, 0);
+    d.gLeagueStructure.set(4, 7, 0);
+    d.gLeagueStructure.set(4, 8, 0);
+    d.gLeagueStructure.set(4, 10, 0);
     for (int i = 1; i <= 40; ++i) {
         d.gLeagueInfo.set(i, "Info " + std::to_string(i) + ":" + yesNo(r, 50));
         d.gCalendarEvent.set(i, r.chance(40) ? std::string() : "Day " + std::to_string(r.in(1, 211)) + ", trade deadline");
@@ -475,9 +502,11 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gTeamExpLosses.set(p, t, stat16(r, 110));
             d.gTeamFieldingExtra.set(p, t, quarters(r, -10, 10));
         }
-        d.gTeamPark.set(t, std::string(kCities[static_cast<size_t>(t - 1) % kCities.size()]) + " Park," +
-                               std::to_string(r.in(1880, 2020)) + "," + std::to_string(r.in(90, 110)) + "," +
-                               std::to_string(r.in(90, 110)));
+        {
+            const int year = r.in(1880, 2020), hrLeft = r.in(90, 110), hrRight = r.in(90, 110);
+            d.gTeamPark.set(t, parkText(std::string(kCities[static_cast<size_t>(t - 1) % kCities.size()]) + " Park",
+                                        year, hrLeft, hrRight, opt.seed, t));
+        }
         d.gTeamOwnership.set(t, std::string("1|") + (r.chance(20) ? "League Owned" : r.pick(kLast)) + "|" +
                                     std::to_string(r.in(1, 30)));
         if (t <= kMaxTeams) {

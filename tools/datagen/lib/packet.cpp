@@ -128,8 +128,11 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     d.gVersionHeader = o.buildList;
     d.gCareerMode = 0;
     for (int i = 0; i <= 10; ++i)
-        for (int j = 0; j <= 10; ++j)
-            d.gLeagueStructure.set(i, j, static_cast<int16_t>(r.in(0, 120)));
+        for (int j = 0; j <= 10; ++j) {
+            const auto v = static_cast<int16_t>(r.in(0, 120));
+            if (i != 4) // row 4, the contract terms, stays as the league model made it
+                d.gLeagueStructure.set(i, j, v);
+        }
     d.gLeagueStructure.set(7, 0, static_cast<int16_t>(std::max(1, o.teams / 6)));
     for (int dr = 1; dr <= 3; ++dr)
         for (int rd = 1; rd <= 4; ++rd)
