@@ -195,6 +195,9 @@ private:
     {
         // a damaged value is refused, never read as part of a number
         const std::string ln = in_.readLine();
+        // a number on the file's last line was cut there: the tag must follow it
+        if (in_.atEnd())
+            damaged("the file is cut short");
         if (!isPrintedNumber(ln))
             damaged("line " + std::to_string(in_.lineNumber()) + " is not a number");
         const double v = numberOfLine(ln);
