@@ -238,8 +238,11 @@ std::string teamLogoFile(int team)
     // blanks become "-" in the logo's file name only, never in the folders above it
     std::string logoName = logoFileNameOf(name);
     std::replace(logoName.begin(), logoName.end(), ' ', '-');
+    // the name comes from the league: it names a file of the archive, never
+    // a path (a name "..\x" would reach the league folder)
+    const bool plainName = logoName.find_first_of(std::string("\\/\0", 3)) == std::string::npos;
     std::string archiveLogo = nb_data_loc + gLeagueDir + "Archive\\" + logoName;
-    if (exists(archiveLogo))
+    if (plainName && exists(archiveLogo))
         return archiveLogo;
 
     std::vector<std::string> cities = split(d.gLgTeamCities, '|');

@@ -89,6 +89,10 @@ std::optional<fs::path> resolveInside(const std::string& base, std::string_view 
 {
     if (text.empty())
         return resolvePath(base, text);
+    // the system ends a name at its first NUL: "data/..\0x" would be checked
+    // as a name below base and opened as the folder above it
+    if (text.find('\0') != std::string_view::npos)
+        return std::nullopt;
     if (text[0] == '/' || text[0] == '\\' || (text.size() >= 2 && text[1] == ':'))
         return std::nullopt;
     int depth = 0;

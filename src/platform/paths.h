@@ -23,7 +23,8 @@ std::filesystem::path nativePath(std::string_view text);
 
 // As resolvePath, for a text that comes from outside the program (a league
 // alias from the server, a name in a packet): refused (nullopt) when it is
-// absolute, carries a drive letter, or a ".." component would leave base.
+// absolute, carries a drive letter, holds a NUL byte, or a ".." component
+// would leave base.
 std::optional<std::filesystem::path> resolveInside(const std::string& base, std::string_view text);
 
 // Case-insensitive comparison of two names as the file system of the program

@@ -146,3 +146,32 @@ TEST_F(Logos, OwnersLogoIsFoundUnderADataFolderWithBlanksInItsPath)
     gLeague.gNumTeams = savedTeams;
     gLeague.gTeamName.set(1, savedName);
 }
+
+// Team names that would lead the archive lookup out of the Archive folder (the
+// first is an input the fuzz target found): a picture there is never taken.
+TEST_F(Logos, TeamNameNeverLeadsOutOfTheArchive)
+{
+    hlxtest::TempDir tmp;
+    const std::string savedData = nb_data_loc, savedDir = gLeagueDir;
+    const int savedTeams = gLeague.gNumTeams;
+    const std::string savedName = gLeague.gTeamName.value(1);
+    nb_data_loc = tmp.str();
+    gLeagueDir = "Leagues\\Deadball\\";
+    gLeague.gNumTeams = 1;
+    writePng(tmp / "Leagues" / "Deadball" / "outside.png", 8, 8, QColor(10, 20, 30));
+    writePng(tmp / "Leagues" / "Deadball" / "Archive" / "inside.png", 8, 8, QColor(10, 20, 30));
+    writePng(tmp / "stray.png", 8, 8, QColor(10, 20, 30));
+
+    for (const std::string& name : {std::string("..\\outside"), std::string("../outside"),
+                                    std::string("..\\..\\..\\stray"), std::string("x/../inside")}) {
+        gLeague.gTeamName.set(1, name);
+        EXPECT_EQ(teamLogoFile(1), "") << name;
+    }
+    gLeague.gTeamName.set(1, std::string("inside"));
+    EXPECT_NE(teamLogoFile(1).find("inside.png"), std::string::npos);
+
+    nb_data_loc = savedData;
+    gLeagueDir = savedDir;
+    gLeague.gNumTeams = savedTeams;
+    gLeague.gTeamName.set(1, savedName);
+}

@@ -1,0 +1,80 @@
+// Random bytes as a league's custom index and its league folder text: naming
+// the index file either fails with run-time error 75 or gives a file inside
+// the data folder, and the logo lookup of a custom league reads any index
+// without a crash, finding only files of the data or the program folder.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "frame/globals.h"
+#include "fuzz_support.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/logos.h"
+#include "platform/paths.h"
+#include "platform/runtime_error.h"
+#include "server/customindex.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+PlayerLogoFacts facts(int32_t id)
+{
+    PlayerLogoFacts f;
+    f.found = true;
+    f.league = id % 14;
+    f.season = 1871 + id % 150;
+    f.city = id % 67;
+    f.teamCode = "T" + std::to_string(id % 7);
+    return f;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const fs::path root = [] {
+        const fs::path& r = fuzzsupport::scratch();
+        nb_data_loc = (r / "data").string() + "/";
+        nb_prog_loc = (r / "prog").string() + "/";
+        gLeagueAlias = "Fuzz";
+        gLeagueDir = "Leagues\\Fuzz\\";
+        fs::create_directories(r / "prog" / "log" / "al");
+        fuzzsupport::writeFile(r / "prog" / "log" / "al" / "AL.png", "x");
+        fuzzsupport::writeFile(r / "prog" / "log" / "al" / "00-05-1901.png", "x");
+        setPlayerLogoReader(facts);
+        gLeague.gNumTeams = 4;
+        gLeague.gCustomLeague = 1;
+        for (long t = 1; t <= 4; ++t) {
+            gLeague.gBatterDbId.set(t, 0L, static_cast<int32_t>(100 + t));
+            gLeague.gPitcherDbId.set(t, 0L, static_cast<int32_t>(100 + t));
+        }
+        return r;
+    }();
+    // input: the league folder text ("\n"-ended), then the index file
+    std::string_view in = fuzzsupport::bytesOf(data, size);
+    size_t nl = in.find('\n');
+    const std::string leagueDir(in.substr(0, nl));
+    in.remove_prefix(nl == std::string_view::npos ? in.size() : nl + 1);
+
+    const fs::path dataFolder = root / "data";
+    try {
+        const fs::path p = fs::weakly_canonical(customIndexPath(nb_data_loc, leagueDir));
+        if (p.string().rfind(dataFolder.string() + "/", 0) != 0)
+            __builtin_trap(); // the index of a league folder lies in the data folder
+    } catch (const RunTimeError& e) {
+        if (e.number != kErrPathFileAccess)
+            __builtin_trap();
+    }
+
+    const fs::path index = customIndexPath(nb_data_loc, gLeagueDir);
+    fuzzsupport::writeFile(index, in);
+    for (int t = 1; t <= 4; ++t) {
+        const std::string found = teamLogoFile(t);
+        if (!found.empty() && fs::weakly_canonical(nativePath(found)).string().rfind(root.string() + "/", 0) != 0)
+            __builtin_trap();
+    }
+    return 0;
+}
