@@ -106,7 +106,7 @@ const Spec kControls[] = {
     {Form23::RotatorPause, K::Button, "{{RRECT}}", 34, 32.75, 3.5, 1.75, 1},
     {Form23::RotatorTitle, K::Label, "Latest Scores", 38, 29.6, 37.75, 1.25, 1},
     {Form23::RotatorPlay, K::Button, "{{SAME_ARROWRT}}", 76.25, 32.75, 3.5, 1.75, 1},
-    {Form23::CalendarBar, K::ComboBox, "", 90, 16.9, 23.5, 1.5, 1},
+    {Form23::CalendarBar, K::Slider, "0", 90, 16.9, 23.5, 1.5, 1},
     {Form23::Rotator, K::Canvas, "", 38, 31, 37.75, 5.75, 1},
     {Form23::Trophy, K::Canvas, "", 96, 4.25, 17.5, 11, 1},
     {Form23::CalendarHeading, K::Label, "CALENDAR OF SIM EVENTS", 0.5, 17.1, 50, 1.25, 1},

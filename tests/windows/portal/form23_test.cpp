@@ -185,7 +185,9 @@ TEST_F(Dashboard, OpensOnTheCalendarPageWithEveryTextFilled)
     EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::SymbolList)), 42);
     EXPECT_GT(kit::lvRowCount("FORM23", id(Form23::GlossaryList)), 0);
     EXPECT_TRUE(kit::isEnabled("FORM23", id(Form23::Vote)));
-    EXPECT_EQ(kit::itemCount("FORM23", id(Form23::CalendarBar)), 41);
+    // the calendar's slider: today to forty days on, a tick a day, at today
+    EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), 0);
+    EXPECT_EQ(kit::sliderTicks("FORM23", id(Form23::CalendarBar)), 1);
     EXPECT_EQ(gPortalPic, "Gold-Coast.jpg");
 }
 
@@ -253,7 +255,7 @@ TEST_F(Dashboard, CalendarPositionMovesTheDatePageAndItsRowsAreRewrittenOnce)
     EXPECT_EQ(form12DateText(0), "Tuesday, June 24, 2025");
     EXPECT_EQ(kit::controlText("FORM12", form12EventLabel(1)), "7:05 PM PST\n  7 Regular Season\nDates on tap in this event");
     const std::string rewritten = gSimCalendar.value(176);
-    ASSERT_TRUE(kit::test::chooseItem("FORM23", id(Form23::CalendarBar), 2));
+    ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), 2));
     kit::test::waitIdle();
     EXPECT_EQ(gCalFirstRow, 177);
     EXPECT_EQ(gCalLastRow, 184);
@@ -266,6 +268,40 @@ TEST_F(Dashboard, CalendarPositionMovesTheDatePageAndItsRowsAreRewrittenOnce)
     EXPECT_EQ(gSimCalendar.value(178), row178);
     EXPECT_EQ(gSimCalendar.value(176), rewritten);
     EXPECT_EQ(kit::test::hoverTooltip("FORM23", id(Form23::CalendarBar)), "June 26, 2025");
+}
+
+// The calendar's slider moves the window from today (row 175) up to forty days
+// on; the knob cannot go past its last position, and every move reaches the date page.
+TEST_F(Dashboard, CalendarSliderMovesTheWindowWithinItsRange)
+{
+    open();
+    ASSERT_TRUE(kit::formExists("FORM12"));
+    const struct {
+        int moveTo;
+        int value; // where the knob stays
+        int first;
+        const char* date;
+    } cases[] = {
+        {40, 40, 215, "Sunday, August 3, 2025"},
+        {60, 40, 215, "Sunday, August 3, 2025"},
+        {1, 1, 176, "Wednesday, June 25, 2025"},
+        {0, 0, 175, "Tuesday, June 24, 2025"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moveTo);
+        ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), c.moveTo));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), c.value);
+        EXPECT_EQ(gCalFirstRow, c.first);
+        EXPECT_EQ(gCalLastRow, c.first + 7);
+        EXPECT_EQ(form12DateText(0), c.date);
+    }
+    // a full refresh puts the knob back at today
+    ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), 5));
+    kit::test::waitIdle();
+    kit::test::postEvent("FORM23", 0, kit::EvPosted, -1);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), 0);
 }
 
 TEST_F(Dashboard, EmptyCalendarRowKeepsItsCardsText)
