@@ -304,6 +304,47 @@ TEST_F(Dashboard, CalendarSliderMovesTheWindowWithinItsRange)
     EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), 0);
 }
 
+// The date page is the page of the pager 125: wider than the pager, it scrolls
+// sideways, and it is seen only with the calendar page.
+TEST_F(Dashboard, DatePageIsThePagersPageAndScrollsSideways)
+{
+    open();
+    ASSERT_TRUE(kit::formExists("FORM12"));
+    EXPECT_EQ(kit::pagerPage("FORM23", id(Form23::DatePager)), "FORM12");
+    EXPECT_TRUE(kit::formIsPage("FORM12"));
+    EXPECT_EQ(kit::formPlaceOf("FORM12").width, 166);
+    struct Case {
+        int x;
+        bool reached; // within the page's sideways scroll range
+    } cases[] = {{60, true}, {0, true}, {100000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        kit::pagerScroll("FORM23", id(Form23::DatePager), c.x, 0);
+        kit::test::waitIdle();
+        int x = -1, y = -1;
+        kit::pagerScrollOf("FORM23", id(Form23::DatePager), x, y);
+        EXPECT_EQ(y, 0);
+        if (c.reached) {
+            EXPECT_EQ(x, c.x);
+        } else {
+            EXPECT_GT(x, 0);
+            EXPECT_LT(x, c.x);
+        }
+    }
+    // the page's cards still answer through the page form
+    EXPECT_EQ(form12DateText(0), "Tuesday, June 24, 2025");
+    struct Page {
+        int layer;
+        bool seen;
+    } pages[] = {{2, false}, {1, true}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.layer);
+        showDashboardPage(p.layer);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::layerVisible("FORM23", 1), p.seen);
+    }
+}
+
 TEST_F(Dashboard, EmptyCalendarRowKeepsItsCardsText)
 {
     open();
