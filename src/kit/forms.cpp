@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -243,6 +244,19 @@ std::string formParent(const std::string& name)
     return readOnGui<std::string>([&] {
         Form* f = findForm(name);
         return f ? f->parent : std::string();
+    });
+}
+
+bool formIsPage(const std::string& name)
+{
+    return readOnGui<bool>([&] {
+        Form* f = findForm(name);
+        if (!f || !f->window)
+            return false;
+        for (QWidget* w = f->window->parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() == f->window)
+                return area->property("kitPage").isValid();
+        return false;
     });
 }
 

@@ -28,6 +28,8 @@ bool formVisible(const std::string& name);
 void formShow(const std::string& name, bool visible);
 std::string formProperties(const std::string& name);
 std::string formParent(const std::string& name);
+// Whether the form is the page of a pager (pagerHost) rather than a window of its own.
+bool formIsPage(const std::string& name);
 // The names of the open forms, as created, in the order of creation.
 std::vector<std::string> formNames();
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <thread>
 
+#include "frame/admin.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/settings.h"
@@ -29,6 +30,7 @@
 #include "frame/startup_fixture.h"
 #include "kit/application.h"
 #include "kit/controls.h"
+#include "kit/dialogs.h"
 #include "kit/filedialog.h"
 #include "kit/events.h"
 #include "kit/forms.h"
@@ -373,6 +375,87 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
     }
     EXPECT_TRUE(signedIn) << "no login recorded; the program's output:\n" << readFile(log);
     EXPECT_FALSE(ended) << "the program ended by itself:\n" << readFile(log);
+}
+
+// Start-up on the demo key store with the office's phrase kept: the launcher
+// opens in administrator mode and its override asks through the kit's input
+// box, which the test driver answers as the user would. A cancel changes
+// nothing; a name the league does not know is refused with the override's box.
+TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::ProgramEnv program;
+    DemoOnServer demo(env);
+    const fs::path folder = program.dir.path() / "demo";
+    ASSERT_EQ(demo.make(folder, false), "");
+    // the office's phrase, kept as start-up finds it; the office acts as the demo's owner
+    const std::string phrase = "office-phrase-" + demo.alias;
+    program.useDefaults(phrase);
+    const char* const program_key = "SOFTWARE\\Halcyra Sim Dozidevo";
+    for (const auto& [setting, value] :
+         {std::pair<const char*, std::string>{kSetAdminUser, regReadString(HKEY_CURRENT_USER, program_key, "username")},
+          {kSetAdminInstallCode, regReadString(HKEY_CURRENT_USER, program_key, "installCode")},
+          {kSetAdminEmail, regReadString(HKEY_CURRENT_USER, program_key, "email")}})
+        regWriteString(HKEY_LOCAL_MACHINE, program_key, setting, value);
+    ASSERT_EQ(adminPhraseKeep(phrase), AdminEntry::Full);
+    gRoadDeadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+
+    SQL_Init(20, 3);
+    SQL_Thread(2, 20);
+    installStartupLinks();
+    kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+    gLauncherEndProcess = [] {};
+    EZ_Main(0);
+    ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open" << boxesShown();
+    ASSERT_TRUE(pumpUntil([] { return gLauncherAccess != 0; }, 60))
+        << "the launcher's loading stage did not finish" << boxesShown();
+    EXPECT_EQ(gAdminMode, 1);
+    EXPECT_EQ(gUserName, demo.user);
+    ASSERT_TRUE(kit::isEnabled("FORM1", id(Form1::AdminOverride))) << "the override is offered";
+    ASSERT_TRUE(kit::test::click("FORM1", id(Form1::AccountToggle)));
+    kit::test::waitIdle();
+    kit::test::clearScriptedDialogs();
+    struct Case {
+        std::string answer;
+        bool cancel;
+        const char* box; // "" none
+    };
+    const Case cases[] = {
+        {demo.user, true, ""},
+        {"nobody-" + demo.user, false, "Username not found. No registry values were changed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer + (c.cancel ? " (cancelled)" : ""));
+        kit::test::scriptInputBox(c.answer, c.cancel);
+        if (*c.box)
+            kit::test::scriptAnswer("OK");
+        ASSERT_TRUE(kit::test::click("FORM1", id(Form1::AdminOverride)));
+        kit::test::waitIdle();
+        const auto asked = kit::test::takeRecordedInputBoxes();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].ownerForm, "FORM1");
+        EXPECT_EQ(asked[0].prompt, "Use as (username):");
+        EXPECT_EQ(asked[0].title, "Override Admin");
+        EXPECT_EQ(asked[0].defaultText, "");
+        EXPECT_FALSE(asked[0].masked);
+        EXPECT_EQ(asked[0].cancelled, c.cancel);
+        const auto boxes = kit::test::takeRecordedBoxes();
+        if (*c.box) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, "Override Admin");
+            EXPECT_EQ(boxes[0].text, c.box);
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+        EXPECT_EQ(gUserName, demo.user);
+        EXPECT_EQ(gAdminMode, 1);
+    }
+    kit::test::clearScriptedAnswers();
+    kit::test::closeAllForms();
+    kit::test::waitIdle();
+    kit::setCallbacks({});
+    dbPoolClose();
+    SQL_Shutdown();
 }
 
 // The chat window's attachment is picked through the kit's file dialog that

@@ -99,6 +99,8 @@ TEST_F(KitNewKinds, PagerHostsAChildFormAndScrollsIt)
     kit::formCreate("FORM12", "", 0, 0, 60, 40, "", "FORM23");
     ASSERT_TRUE(kit::pagerHost("FORM23", 125, "FORM12"));
     EXPECT_EQ(kit::pagerPage("FORM23", 125), "FORM12");
+    EXPECT_TRUE(kit::formIsPage("FORM12"));
+    EXPECT_FALSE(kit::formIsPage("FORM23")) << "a window of its own";
     EXPECT_FALSE(kit::pagerHost("FORM23", 125, "FORM99")) << "no such form";
     struct Case {
         int x, y;

@@ -41,8 +41,9 @@ void settle(int limitMs)
     kit::test::waitIdle();
 }
 
-// Forms owned by the window and shown over it (the dashboard's date page)
-// are their own windows: they are drawn into the picture where they stand.
+// Forms owned by the window and shown over it are their own windows: they are
+// drawn into the picture where they stand. Pages of the window's pagers are
+// already in it.
 bool overlayChildForms(const std::string& form, const std::string& out)
 {
     QImage shot(QString::fromLocal8Bit(out.c_str()));
@@ -52,7 +53,7 @@ bool overlayChildForms(const std::string& form, const std::string& out)
     bool drawn = false;
     QPainter painter(&shot);
     for (const std::string& child : kit::formNames()) {
-        if (kit::formParent(child) != form || !kit::formVisible(child))
+        if (kit::formParent(child) != form || !kit::formVisible(child) || kit::formIsPage(child))
             continue;
         const std::filesystem::path part = std::filesystem::path(out).replace_extension(".part.png");
         if (!kit::test::renderPng(child, part.string()))

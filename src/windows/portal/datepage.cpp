@@ -85,10 +85,9 @@ void calendarWindowMove(int&, int& cmsg, int& cval, int&)
 
 void calendarBarReset()
 {
+    // the bar runs from today (0) to forty days on, a tick a day; the rows stay as they are
     const int bar = static_cast<int>(Form23::CalendarBar);
-    kit::clearItems(kForm, bar);
-    kit::addItem(kForm, bar, "Today");
-    for (int p = 1; p <= kPositions; ++p)
-        kit::addItem(kForm, bar, "Today + " + std::to_string(p) + (p == 1 ? " day" : " days"));
-    kit::selectItem(kForm, bar, 0);
+    kit::setSliderRange(kForm, bar, 0, kPositions);
+    kit::setSliderTicks(kForm, bar, 1);
+    kit::setSliderValue(kForm, bar, 0);
 }

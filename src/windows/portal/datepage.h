@@ -26,5 +26,5 @@ std::string calendarField(const std::string& row, int i);
 // calendarWindowMove: control 120 of FORM23 (change: new position in CVal;
 // tooltip: the date of the first day shown).
 void calendarWindowMove(int& cid, int& cmsg, int& cval, int& cancel);
-// Fills control 120 with positions 0 to 40 and chooses 0 (every full refresh).
+// Gives the slider 120 the positions 0 to 40 and puts it back to 0 (every full refresh).
 void calendarBarReset();

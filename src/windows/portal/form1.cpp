@@ -13,6 +13,7 @@
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
@@ -31,7 +32,6 @@
 #include "windows/portal/portal.h"
 
 int gForm1Cursor = 0;
-std::function<std::string(const std::string&, const std::string&, const std::string&)> gForm1InputBox;
 
 namespace {
 
@@ -479,9 +479,9 @@ void Form1_AccountToggle(int& cid, int& cmsg, int&, int&)
 
 void Form1_AdminOverride(int&, int& cmsg, int&, int&)
 {
-    if (cmsg != kit::EvClick || !gForm1InputBox)
+    if (cmsg != kit::EvClick)
         return;
-    std::string answer = gForm1InputBox("Use as (username):", "Override Admin", "");
+    std::string answer = kit::inputBox(kForm, "Use as (username):", "Override Admin", "");
     if (answer.empty())
         return;
     answer = trimBlanks(answer);

@@ -36,12 +36,6 @@ int form1LeagueIndexRebuild();
 // precision, 20 unavailable; 0 none yet). The kit keeps the program's cursors.
 extern int gForm1Cursor;
 
-// The input box of the administrator override: prompt, title, default; the
-// answer ("" when cancelled). The kit has no input box, so start-up or a test
-// installs one; without it the override asks nothing and does nothing.
-extern std::function<std::string(const std::string& prompt, const std::string& title, const std::string& initial)>
-    gForm1InputBox;
-
 // The products page: the setting "products_site" (the maker's site by default) + "/products".
 std::string form1ProductsAddress();
 

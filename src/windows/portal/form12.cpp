@@ -18,8 +18,8 @@ const char* const kForm = "FORM12";
 constexpr int kCards = 7;
 constexpr int kDateFont = 792;
 constexpr int kEventFont = 793;
-constexpr double kWidth = 113;   // the card strip fits the dashboard's pager
-constexpr double kHeight = 10;
+constexpr double kWidth = 166; // wider than the dashboard's pager, which scrolls it sideways
+constexpr double kHeight = 9;
 
 const Form12 kEventLabels[kCards] = {Form12::Events0, Form12::Events1, Form12::Events2, Form12::Events3,
                                      Form12::Events4, Form12::Events5, Form12::Events6};
@@ -61,10 +61,12 @@ std::string form12DateText(int offset)
     return calendarField(row, 1) + ", " + calendarField(row, 2);
 }
 
-void FORM12_Display(const std::string& parentForm, int)
+void FORM12_Display(const std::string& parentForm, int pager)
 {
     kit::allowLoadingEvents(true);
     kit::formCreate(kForm, "", 0, 0, kWidth, kHeight, "", parentForm);
+    // the page lives in the parent's pager, which scrolls it sideways
+    kit::pagerHost(parentForm, pager, kForm);
 }
 
 void FORM12_Design()

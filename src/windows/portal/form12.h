@@ -1,8 +1,8 @@
 #pragma once
 // The date page FORM12: a strip of seven day cards of the loaded league's
 // sim-event calendar (gSimCalendar rows gCalFirstRow to gCalFirstRow + 6),
-// each a date header and the day's events. The dashboard places it over its
-// pager 125; a posted event (410) to control 0 refills it.
+// each a date header and the day's events. It is the page of the dashboard's
+// pager 125, which scrolls it; a posted event (410) to control 0 refills it.
 #include <string>
 
 void FORM12_Display(const std::string& parentForm, int pager);

@@ -217,6 +217,9 @@ void FORM2_Design()
     label(Form2::LeagueCaption, "LEAGUE", 1.0625, 10.875, 20);
     kit::controlCreate(kForm, id(Form2::LeagueCombo), ControlKind::ComboBox, "", 1.0625, 11.8125, 25.875, 1.5);
     kit::controlCreate(kForm, id(Form2::TeamCombo), ControlKind::ComboBox, "", 1.0625, 13.5625, 25.875, 1.5);
+    // both selectors draw their items themselves (the item painters of the league switch)
+    kit::setOwnerDrawn(kForm, id(Form2::LeagueCombo), true);
+    kit::setOwnerDrawn(kForm, id(Form2::TeamCombo), true);
     label(Form2::FranchiseCaption, "FRANCHISE", 1.0625, 16, 20);
     canvas(Form2::Badge, 1.5, 17, 25, 6.25);
     label(Form2::SimCenterCaption, "SIM CENTER", 1.0625, 24.5, 14);

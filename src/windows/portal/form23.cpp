@@ -93,7 +93,7 @@ using K = kit::ControlKind;
 // Page backgrounds first, so that the page's other controls lie over them;
 // then every control in ascending number order.
 const Spec kBackgrounds[] = {
-    {Form23::DatePager, K::Canvas, "", 0.5, 18.75, 113, 10, 1},
+    {Form23::DatePager, K::Pager, "", 0.5, 18.75, 113, 10, 1},
     {Form23::RotatorBand, K::Canvas, "", 0.5, 29.25, 113, 8.5, 1},
     {Form23::DeskBackground, K::Canvas, "", 0, 3.75, 114, 34.25, 2},
     {Form23::DeskLeftPanel, K::Canvas, "", 1, 4.5, 55, 33, 2},
@@ -106,7 +106,7 @@ const Spec kControls[] = {
     {Form23::RotatorPause, K::Button, "{{RRECT}}", 34, 32.75, 3.5, 1.75, 1},
     {Form23::RotatorTitle, K::Label, "Latest Scores", 38, 29.6, 37.75, 1.25, 1},
     {Form23::RotatorPlay, K::Button, "{{SAME_ARROWRT}}", 76.25, 32.75, 3.5, 1.75, 1},
-    {Form23::CalendarBar, K::ComboBox, "", 90, 16.9, 23.5, 1.5, 1},
+    {Form23::CalendarBar, K::Slider, "0", 90, 16.9, 23.5, 1.5, 1},
     {Form23::Rotator, K::Canvas, "", 38, 31, 37.75, 5.75, 1},
     {Form23::Trophy, K::Canvas, "", 96, 4.25, 17.5, 11, 1},
     {Form23::CalendarHeading, K::Label, "CALENDAR OF SIM EVENTS", 0.5, 17.1, 50, 1.25, 1},
@@ -206,7 +206,9 @@ void drawPageBackgrounds()
         }
     themedPanel(kForm, id(Form23::DeskRightPanel), 0, -1);
     themedPanel(kForm, id(Form23::DeskLeftPanel), 0, -1);
-    for (Form23 c : {Form23::DatePager, Form23::UniversePager}) {
+    // the date page's pager shows the same ground around its page
+    kit::setColors(kForm, id(Form23::DatePager), 15, 102);
+    for (Form23 c : {Form23::UniversePager}) {
         int W = 0, H = 0;
         kit::canvasSize(kForm, id(c), W, H);
         const kit::Colour back = kit::colorValue(102);
@@ -234,17 +236,6 @@ void drawPictures()
         sizeToCanvas_(kForm, id(Form23::PortalPicture), nb_data_loc + "portal\\" + gPortalPic, 0, "", "");
     if (gServices.portalImage && !gServices.portalImage("trophy.jpg").empty())
         sizeToCanvas_(kForm, id(Form23::Trophy), nb_data_loc + "portal\\trophy.jpg", 0, "", "");
-}
-
-// The date page lies over the pager's place while the calendar page shows.
-void placeDatePage()
-{
-    if (!kit::formExists("FORM12"))
-        return;
-    const kit::Place me = kit::formPlaceOf(kForm);
-    const kit::Place pager = kit::controlPlaceOf(kForm, id(Form23::DatePager));
-    kit::formPlace("FORM12", me.column + pager.column, me.row + pager.row, pager.width, pager.height);
-    kit::formShow("FORM12", gPage == 1);
 }
 
 void pageButtonDraw(int control)
@@ -324,7 +315,6 @@ void start()
     drawPageBackgrounds();
     pictureGround(Form23::PortalPicture);
     pictureGround(Form23::Trophy);
-    placeDatePage();
     kit::timerStart(kForm, kRotatorTickTimer, kTickMs);
     kit::timerStart(kForm, kRotatorRestartTimer, kRestartMs);
     kit::post(kForm, 0, kit::EvPosted, 1);
@@ -386,7 +376,6 @@ void showDashboardPage(int layer)
     gPage = layer;
     gDashboardLayer = layer;
     kit::displayLayer(kForm, layer);
-    placeDatePage();
     for (Form23 b : {Form23::PageCalendar, Form23::PageDesk, Form23::PageCharter, Form23::PageAlmanac,
                      Form23::PageUniverse})
         kit::setText(kForm, id(b), kit::controlText(kForm, id(b))); // repaint with the new check state
@@ -443,7 +432,6 @@ void FORM23_Start(int& cid, int& cmsg, int& cval, int& cancel)
         drawPictures();
         drawPageBackgrounds();
         drawBands();
-        placeDatePage();
         break;
     case kit::EvCloseRequest: cancel = 1; break;
     case kit::EvClose:

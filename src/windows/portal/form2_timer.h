@@ -51,12 +51,6 @@ inline constexpr const char* kAdminPromptText = "Enter the admin password grante
                                                 "become a commissioner of your league): ";
 inline constexpr const char* kAdminPasswordTitle = "Admin Password";
 
-// The input box of the administrator prompt: prompt, title, default; the
-// answer ("" when cancelled). The kit has no input box: start-up or a test
-// installs one; while none is installed the launcher's (gForm1InputBox) is used.
-extern std::function<std::string(const std::string& prompt, const std::string& title, const std::string& initial)>
-    gForm2InputBox;
-
 // Opens the diagnostics log (a native path); tests record instead. The
 // default opens it with the desktop's viewer.
 void setAuditOpener(std::function<bool(const std::string& nativePath)> opener);

@@ -6,6 +6,7 @@
 #include "frame/globals.h"
 #include "frame/message.h"
 #include "kit/controls.h"
+#include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/msgbox.h"
 #include "kit/richtext.h"
@@ -13,9 +14,6 @@
 #include "platform/registry.h"
 #include "windows/portal/form1.h"
 #include "windows/portal/form2_timer.h"
-
-std::function<std::string(const std::string& prompt, const std::string& title, const std::string& initial)>
-    gForm2InputBox;
 
 namespace {
 
@@ -29,8 +27,8 @@ std::function<bool(const std::string&)> gAuditOpener;
 
 std::string askPhrase()
 {
-    auto box = gForm2InputBox ? gForm2InputBox : gForm1InputBox;
-    return box ? box(kAdminPromptText, kAdminPromptTitle, "") : std::string();
+    // the phrase is a secret: its characters are not shown as typed
+    return kit::inputBox(kForm, kAdminPromptText, kAdminPromptTitle, "", true);
 }
 
 } // namespace

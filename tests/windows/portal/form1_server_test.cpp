@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/leagueserver.h"
+#include "kit/dialogs.h"
 #include "kit/timers.h"
 #include "support/sqlfixture_server.h"
 #include "windows/portal/form1_fixture.h"
@@ -206,12 +207,7 @@ TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
     openLauncher();
     ASSERT_TRUE(kit::isEnabled("FORM1", id(Form1::AdminOverride)));
     kit::test::click("FORM1", id(Form1::AccountToggle));
-    std::string answer;
-    gForm1InputBox = [&](const std::string& prompt, const std::string& title, const std::string&) {
-        EXPECT_EQ(prompt, "Use as (username):");
-        EXPECT_EQ(title, "Override Admin");
-        return answer;
-    };
+    kit::test::clearScriptedDialogs();
     struct Case {
         std::string answer;
         std::string box; // "" = switched
@@ -222,12 +218,20 @@ TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
         {"  " + full + "  ", ""},
     };
     for (const Case& c : cases) {
-        answer = c.answer;
+        kit::test::scriptInputBox(c.answer);
         const std::string before = gUserName;
         if (!c.box.empty())
             kit::test::scriptAnswer("OK");
         kit::test::click("FORM1", id(Form1::AdminOverride));
         kit::test::waitIdle();
+        const auto asked = kit::test::takeRecordedInputBoxes();
+        ASSERT_EQ(asked.size(), 1u) << c.answer;
+        EXPECT_EQ(asked[0].ownerForm, "FORM1");
+        EXPECT_EQ(asked[0].prompt, "Use as (username):");
+        EXPECT_EQ(asked[0].title, "Override Admin");
+        EXPECT_EQ(asked[0].defaultText, "");
+        EXPECT_FALSE(asked[0].masked);
+        EXPECT_EQ(asked[0].answer, c.answer);
         auto boxes = kit::test::takeRecordedBoxes();
         if (c.box.empty()) {
             EXPECT_TRUE(boxes.empty());
@@ -245,7 +249,6 @@ TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
             EXPECT_EQ(gUserName, before);
         }
     }
-    gForm1InputBox = nullptr;
     hlxtest::adminExec(env, "DELETE FROM `member` WHERE `userid` IN (" + std::to_string(baseId) + "," +
                                 std::to_string(baseId + 1) + ")");
 }

@@ -185,7 +185,9 @@ TEST_F(Dashboard, OpensOnTheCalendarPageWithEveryTextFilled)
     EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::SymbolList)), 42);
     EXPECT_GT(kit::lvRowCount("FORM23", id(Form23::GlossaryList)), 0);
     EXPECT_TRUE(kit::isEnabled("FORM23", id(Form23::Vote)));
-    EXPECT_EQ(kit::itemCount("FORM23", id(Form23::CalendarBar)), 41);
+    // the calendar's slider: today to forty days on, a tick a day, at today
+    EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), 0);
+    EXPECT_EQ(kit::sliderTicks("FORM23", id(Form23::CalendarBar)), 1);
     EXPECT_EQ(gPortalPic, "Gold-Coast.jpg");
 }
 
@@ -253,7 +255,7 @@ TEST_F(Dashboard, CalendarPositionMovesTheDatePageAndItsRowsAreRewrittenOnce)
     EXPECT_EQ(form12DateText(0), "Tuesday, June 24, 2025");
     EXPECT_EQ(kit::controlText("FORM12", form12EventLabel(1)), "7:05 PM PST\n  7 Regular Season\nDates on tap in this event");
     const std::string rewritten = gSimCalendar.value(176);
-    ASSERT_TRUE(kit::test::chooseItem("FORM23", id(Form23::CalendarBar), 2));
+    ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), 2));
     kit::test::waitIdle();
     EXPECT_EQ(gCalFirstRow, 177);
     EXPECT_EQ(gCalLastRow, 184);
@@ -266,6 +268,81 @@ TEST_F(Dashboard, CalendarPositionMovesTheDatePageAndItsRowsAreRewrittenOnce)
     EXPECT_EQ(gSimCalendar.value(178), row178);
     EXPECT_EQ(gSimCalendar.value(176), rewritten);
     EXPECT_EQ(kit::test::hoverTooltip("FORM23", id(Form23::CalendarBar)), "June 26, 2025");
+}
+
+// The calendar's slider moves the window from today (row 175) up to forty days
+// on; the knob cannot go past its last position, and every move reaches the date page.
+TEST_F(Dashboard, CalendarSliderMovesTheWindowWithinItsRange)
+{
+    open();
+    ASSERT_TRUE(kit::formExists("FORM12"));
+    const struct {
+        int moveTo;
+        int value; // where the knob stays
+        int first;
+        const char* date;
+    } cases[] = {
+        {40, 40, 215, "Sunday, August 3, 2025"},
+        {60, 40, 215, "Sunday, August 3, 2025"},
+        {1, 1, 176, "Wednesday, June 25, 2025"},
+        {0, 0, 175, "Tuesday, June 24, 2025"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moveTo);
+        ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), c.moveTo));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), c.value);
+        EXPECT_EQ(gCalFirstRow, c.first);
+        EXPECT_EQ(gCalLastRow, c.first + 7);
+        EXPECT_EQ(form12DateText(0), c.date);
+    }
+    // a full refresh puts the knob back at today
+    ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), 5));
+    kit::test::waitIdle();
+    kit::test::postEvent("FORM23", 0, kit::EvPosted, -1);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), 0);
+}
+
+// The date page is the page of the pager 125: wider than the pager, it scrolls
+// sideways, and it is seen only with the calendar page.
+TEST_F(Dashboard, DatePageIsThePagersPageAndScrollsSideways)
+{
+    open();
+    ASSERT_TRUE(kit::formExists("FORM12"));
+    EXPECT_EQ(kit::pagerPage("FORM23", id(Form23::DatePager)), "FORM12");
+    EXPECT_TRUE(kit::formIsPage("FORM12"));
+    EXPECT_EQ(kit::formPlaceOf("FORM12").width, 166);
+    struct Case {
+        int x;
+        bool reached; // within the page's sideways scroll range
+    } cases[] = {{60, true}, {0, true}, {100000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        kit::pagerScroll("FORM23", id(Form23::DatePager), c.x, 0);
+        kit::test::waitIdle();
+        int x = -1, y = -1;
+        kit::pagerScrollOf("FORM23", id(Form23::DatePager), x, y);
+        EXPECT_EQ(y, 0);
+        if (c.reached) {
+            EXPECT_EQ(x, c.x);
+        } else {
+            EXPECT_GT(x, 0);
+            EXPECT_LT(x, c.x);
+        }
+    }
+    // the page's cards still answer through the page form
+    EXPECT_EQ(form12DateText(0), "Tuesday, June 24, 2025");
+    struct Page {
+        int layer;
+        bool seen;
+    } pages[] = {{2, false}, {1, true}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.layer);
+        showDashboardPage(p.layer);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::layerVisible("FORM23", 1), p.seen);
+    }
 }
 
 TEST_F(Dashboard, EmptyCalendarRowKeepsItsCardsText)

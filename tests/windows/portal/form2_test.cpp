@@ -4,7 +4,10 @@
 #include "windows/portal/form2_fixture.h"
 
 #include "kit/canvas.h"
+#include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/pictures.h"
+#include "kit/units.h"
 #include "server/resultgetter.h"
 #include "windows/portal/form2_controls.h"
 
@@ -195,6 +198,36 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTool
         }
     }
     EXPECT_EQ(kit::test::hoverTooltip(kForm, id(Form2::GetResults)), "Get the latest results!");
+}
+
+// Both selectors are painted by the program: the closed combos show their
+// chosen item in the item colours (fill 102, frame 7) instead of the kit's own look.
+TEST_F(ServerMainWindowLoaded, SelectorsDrawTheirItemsThemselves)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    // the dashboard under the main window misses its class-level pictures here (no
+    // pictures in the test's data folder) and says so each time it paints
+    for (int i = 0; i < 4; ++i)
+        kit::test::scriptAnswer("OK");
+    kit::test::waitIdle();
+    ASSERT_GE(kit::selectedIndex(kForm, id(Form2::TeamCombo)), 0);
+    const auto file = tmp_.path() / "form2.png";
+    ASSERT_TRUE(kit::test::renderPng(kForm, file.string()));
+    const std::string shot = kit::pictureLoad(file.string());
+    ASSERT_FALSE(shot.empty());
+    for (Form2 c : {Form2::LeagueCombo, Form2::TeamCombo}) {
+        SCOPED_TRACE(id(c));
+        const kit::Place p = kit::controlPlaceOf(kForm, id(c));
+        const int x = kit::columnsToPixels(p.column), y = kit::rowsToPixels(p.row);
+        const int w = kit::columnsToPixels(p.width), h = kit::rowsToPixels(p.height);
+        EXPECT_EQ(kit::picturePixel(shot, x, y), kit::colorValue(7)) << "the frame";
+        EXPECT_EQ(kit::picturePixel(shot, x + w - 1, y + h - 1), kit::colorValue(7)) << "the frame";
+        EXPECT_EQ(kit::picturePixel(shot, x + 3, y + h / 2), kit::colorValue(102)) << "the item's fill";
+    }
+    kit::pictureFree(shot);
+    kit::test::clearScriptedAnswers();
+    kit::test::takeRecordedBoxes();
 }
 
 TEST_F(ServerMainWindowLoaded, WebButtonsOpenTheirAddresses)

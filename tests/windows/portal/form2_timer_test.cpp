@@ -7,6 +7,7 @@
 #include "frame/admin.h"
 #include "frame/globals.h"
 #include "kit/controls.h"
+#include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/msgbox.h"
 #include "kit/timers.h"
@@ -246,10 +247,7 @@ protected:
     void SetUp() override
     {
         SwitchWindowsFixture::SetUp();
-        gForm2InputBox = [this](const std::string& prompt, const std::string& title, const std::string& initial) {
-            asked_.push_back(title + "|" + prompt + "|" + initial);
-            return answer_;
-        };
+        kit::test::clearScriptedDialogs();
         // hashes in the form of earlier versions (made outside this program):
         // a right phrase still matches them and puts the current form in their place
         regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetLocalAdminPhraseHash,
@@ -261,13 +259,18 @@ protected:
     }
     void TearDown() override
     {
-        gForm2InputBox = nullptr;
+        kit::test::clearScriptedDialogs();
         SwitchWindowsFixture::TearDown();
     }
+    // The user answers the input box with answer_ (empty: Cancel) and the
+    // asked boxes are kept in asked_ as "title|prompt|default|masked".
     void click()
     {
+        kit::test::scriptInputBox(answer_, answer_.empty());
         int cid = 220, cmsg = kit::EvClick, cval = 0, cancel = 0;
         Form2_AdminPrompt(cid, cmsg, cval, cancel);
+        for (const auto& r : kit::test::takeRecordedInputBoxes())
+            asked_.push_back(r.title + "|" + r.prompt + "|" + r.defaultText + "|" + (r.masked ? "masked" : "shown"));
     }
     static std::string storedPhrase()
     {
@@ -288,7 +291,7 @@ TEST_F(Form2AdminPrompt, AsksWithItsOwnTitleAndPrompt)
     click();
     ASSERT_EQ(asked_.size(), 1u);
     EXPECT_EQ(asked_[0], " Admin Status|Enter the admin password granted by the HLX Commissioner in order to become a "
-                         "commissioner of your league): |");
+                         "commissioner of your league): ||masked");
     // an empty answer changes nothing
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
     EXPECT_EQ(storedPhrase(), "");
