@@ -10,6 +10,7 @@
 #include "frame/pictures.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
+#include "kit/cursors.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
@@ -137,6 +138,8 @@ std::string leaguePictureName(const std::string& league)
 }
 
 bool form36HoverPointer() { return gCustomPointers == 1; }
+
+int form36ComboPointer() { return lgIndex.value(1).empty() ? 17 : 0; }
 
 void FORM36_Display(const std::string& parent)
 {
@@ -327,8 +330,10 @@ void Form36_UnlockButton(int& cid, int& cmsg, int& cval, int& cancel)
         kit::setTooltipText("Click to enter your unlock code");
     else if (cmsg == kit::EvClick)
         FORM26_Display("Form36");
-    else if (cmsg == kit::EvCursor && form36HoverPointer())
+    else if (cmsg == kit::EvCursor && form36HoverPointer()) {
+        kit::setCursor(kForm, cid, 17);
         cancel = 1;
+    }
 }
 
 void Form36_PublicLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
@@ -338,8 +343,10 @@ void Form36_PublicLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
         kit::setTooltipText("Leagues you presently qualify to join.");
     else if (cmsg == kit::EvChange)
         chooseLeague(cval, Form36::PrivateLeagues);
-    else if (cmsg == kit::EvCursor && form36HoverPointer())
+    else if (cmsg == kit::EvCursor && form36HoverPointer()) {
+        kit::setCursor(kForm, cid, form36ComboPointer());
         cancel = 1;
+    }
 }
 
 void Form36_PrivateLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
@@ -349,8 +356,10 @@ void Form36_PrivateLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
         kit::setTooltipText("Leagues you are qualified to join.");
     else if (cmsg == kit::EvChange)
         chooseLeague(cval, Form36::PublicLeagues);
-    else if (cmsg == kit::EvCursor && form36HoverPointer())
+    else if (cmsg == kit::EvCursor && form36HoverPointer()) {
+        kit::setCursor(kForm, cid, form36ComboPointer());
         cancel = 1;
+    }
 }
 
 void Form36_FillFranchises()
