@@ -8,6 +8,7 @@
 #include "frame/globals.h"
 #include "frame/listview.h"
 #include "frame/pictures.h"
+#include "frame/places.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/cursors.h"
@@ -211,8 +212,29 @@ void FORM36_Design()
     kit::canvasClear(kForm, id(Form36::Panel));
 }
 
+namespace {
+// The pressed look of the exit, unlock and join picture buttons, as pictureButtonPress keeps it.
+struct PressState {
+    int left = 0, top = 0, saved = 0, down = 0;
+};
+PressState gExitPress, gUnlockPress, gJoinPress;
+
+void pressLook(int cid, int cmsg)
+{
+    PressState* p = nullptr;
+    switch (static_cast<Form36>(cid)) {
+    case Form36::Exit: p = &gExitPress; break;
+    case Form36::Unlock: p = &gUnlockPress; break;
+    case Form36::Join: p = &gJoinPress; break;
+    default: return;
+    }
+    pictureButtonPress(kForm, cid, cmsg, p->left, p->top, p->saved, p->down);
+}
+} // namespace
+
 void FORM36_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    pressLook(cid, cmsg);
     switch (static_cast<Form36>(cid)) {
     case Form36::CompletionTimer:
         if (cmsg == kit::EvTimer || cmsg == kit::EvPosted)
