@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QTabBar>
 
 #include "kit/detail/core.h"
@@ -164,6 +165,49 @@ bool sendMouse(const std::string& form, int control, QEvent::Type type, int x, i
     return true;
 }
 } // namespace
+
+struct PreparedMoves {
+    std::string form;
+    int control = 0;
+    std::vector<std::unique_ptr<QMouseEvent>> events;
+};
+
+std::shared_ptr<PreparedMoves> prepareMoves(const std::string& form, int control,
+                                            const std::vector<std::pair<int, int>>& places)
+{
+    checkGuiThread("prepareMoves");
+    auto moves = std::make_shared<PreparedMoves>();
+    moves->form = form;
+    moves->control = control;
+    Control* c = reachable(form, control);
+    if (!c)
+        return moves;
+    QWidget* target = pointerTarget(*c);
+    moves->events.reserve(places.size());
+    for (const auto& [x, y] : places) {
+        QPointF at = QPointF(target->mapFrom(c->widget.data(), QPoint(x, y)));
+        moves->events.push_back(std::make_unique<QMouseEvent>(QEvent::MouseMove, at, target->mapToGlobal(at),
+                                                              Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+    }
+    return moves;
+}
+
+int deliverMoves(const PreparedMoves& moves)
+{
+    checkGuiThread("deliverMoves");
+    Control* c = reachable(moves.form, moves.control);
+    if (!c)
+        return 0;
+    QPointer<QWidget> target = pointerTarget(*c);
+    int delivered = 0;
+    for (const auto& e : moves.events) {
+        if (!target) // the program's answer may have closed the form
+            break;
+        controlInputEvent(moves.form, moves.control, target.data(), e.get());
+        ++delivered;
+    }
+    return delivered;
+}
 
 bool pointerEnter(const std::string& form, int control, int x, int y)
 {

@@ -3,7 +3,10 @@
 // and to look at what the windows show. Call on the GUI thread. Reads of a
 // control's text, items, selection, enabled and visible state are the
 // ordinary calls of controls.h and forms.h.
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kit::test {
 
@@ -34,6 +37,18 @@ bool pointerMove(const std::string& form, int control, int x, int y, int buttons
 bool pointerPress(const std::string& form, int control, int x, int y, int button = 1);
 bool pointerRelease(const std::string& form, int control, int x, int y, int button = 1);
 bool pointerDoubleClick(const std::string& form, int control, int x, int y);
+// Mouse moves made ahead of time, as the window system hands them to the kit,
+// then handed straight to the control's pointer filter: the step that turns
+// each into event 120 and delivers it to the program. Timing the delivery
+// thus leaves out the making and routing of the window system's events
+// (pointerMove above goes the whole way through the window system).
+struct PreparedMoves;
+std::shared_ptr<PreparedMoves> prepareMoves(const std::string& form, int control,
+                                            const std::vector<std::pair<int, int>>& places);
+// Delivers the prepared moves in order; returns how many reached the kit's
+// filter (0 when the control is gone or cannot be reached).
+int deliverMoves(const PreparedMoves& moves);
+
 // The pointer rests over the control: the window system's tooltip moment.
 // The tip follows the form's delays (setTooltipDelays): its request (event 8)
 // comes now or once the initial delay since the pointer entered has passed.

@@ -145,6 +145,44 @@ TEST_F(KitPointer, MovesStopWithTheSwitch)
     EXPECT_TRUE(seenOf(kit::EvMouseMove).empty());
 }
 
+TEST_F(KitPointer, PreparedMovesReachTheProgramOneByOneAsThroughTheWindowSystem)
+{
+    struct Case {
+        int control;
+        std::vector<std::pair<int, int>> places;
+    };
+    const Case cases[] = {
+        {100, {{0, 0}, {5, 7}, {5, 7}, {120, 30}}}, // a repeated place is still its own move
+        {282, {{3, 4}, {9, 2}}},                     // a subclassed button
+        {250, {{10, 10}}},                           // a list: the move is taken on its viewport
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        std::vector<Seen> expected;
+        for (const auto& [x, y] : c.places)
+            expected.push_back({kForm, c.control, kit::EvMouseMove, kit::packPlace(x, y)});
+        // the window system's route first, then the prepared moves: the same sequence
+        gSeen.clear();
+        for (const auto& [x, y] : c.places)
+            ASSERT_TRUE(kit::test::pointerMove(kForm, c.control, x, y));
+        EXPECT_EQ(seenOf(kit::EvMouseMove), expected);
+        const auto moves = kit::test::prepareMoves(kForm, c.control, c.places);
+        gSeen.clear();
+        EXPECT_EQ(kit::test::deliverMoves(*moves), static_cast<int>(c.places.size()));
+        EXPECT_EQ(seenOf(kit::EvMouseMove), expected);
+    }
+    // switched off, or for a control that is gone, nothing arrives
+    const auto moves = kit::test::prepareMoves(kForm, 100, {{1, 1}});
+    kit::setEventSwitch(kit::EventSwitch::MouseMove, 0);
+    gSeen.clear();
+    EXPECT_EQ(kit::test::deliverMoves(*moves), 1);
+    EXPECT_TRUE(seenOf(kit::EvMouseMove).empty());
+    kit::setEventSwitch(kit::EventSwitch::MouseMove, 1);
+    kit::controlDestroy(kForm, 100);
+    EXPECT_EQ(kit::test::deliverMoves(*moves), 0);
+    EXPECT_TRUE(seenOf(kit::EvMouseMove).empty());
+}
+
 TEST_F(KitPointer, PressedLookMovesThePictureButtonByOnePixel)
 {
     // the program's pressed look: moved by one pixel while down and over the button

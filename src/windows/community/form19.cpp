@@ -6,10 +6,13 @@
 #include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
+#include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/ownerdraw.h"
 #include "kit/timers.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
@@ -207,6 +210,8 @@ void FORM19_Design()
     kit::controlCreate(kForm, id(Form19::Depth), ControlKind::ComboBox, kDepthItems, 16, 34.75, 8, 1.5);
     kit::controlCreate(kForm, id(Form19::Tabs), ControlKind::TabStrip, "Lobby|Support|Private|Attachments", 0.5,
                        0.25, 36, 1.5);
+    kit::setColors(kForm, id(Form19::Tabs), 32, 40);
+    kit::setOwnerDrawn(kForm, id(Form19::Tabs), true);
     kit::displayLayer(kForm, 1);
 }
 
@@ -413,6 +418,18 @@ void Form19_TabChange(int&, int& cmsg, int& cval, int&)
         kit::displayLayer(kForm, cval);
     } else if (cmsg == kit::EvShown) {
         kit::displayLayer(kForm, 1);
+    } else if (cmsg == kit::EvOwnerDraw) {
+        // each tab in the palette's tab colours with its caption centred
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        if (!item || !item->surface)
+            return;
+        static const char* const kCaptions[] = {"Lobby", "Support", "Private", "Attachments"};
+        kit::Surface& s = *item->surface;
+        s.fill(0, 0, item->width, item->height, kit::colorValue(40));
+        kit::TextBox box;
+        box.align = kit::Align::Centre;
+        if (cval >= 0 && cval < 4)
+            s.text(0, 0, item->width, item->height, kCaptions[cval], kit::colorValue(32), 0, box);
     }
 }
 

@@ -216,6 +216,7 @@ void FORM21_Design()
     make(Form21::Exit, ControlKind::PictureButton, "", 91, 0.5, 8, 4, 0);
     kit::setPicture(kForm, id(Form21::Exit), toolbarPicture("btn64_tb_exit.bmp", "EXIT"));
     make(Form21::Tabs, ControlKind::TabStrip, kTabs, 1, 5, 98, 1.75, 0);
+    kit::setOwnerDrawn(kForm, id(Form21::Tabs), true);
 
     // layer 1: the logo
     make(Form21::LogoLabel, ControlKind::Label, "Team Logo", 2, 7.5, 30, 1, 1);

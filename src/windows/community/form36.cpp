@@ -8,8 +8,10 @@
 #include "frame/globals.h"
 #include "frame/listview.h"
 #include "frame/pictures.h"
+#include "frame/places.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
+#include "kit/cursors.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
@@ -138,6 +140,8 @@ std::string leaguePictureName(const std::string& league)
 
 bool form36HoverPointer() { return gCustomPointers == 1; }
 
+int form36ComboPointer() { return lgIndex.value(1).empty() ? 17 : 0; }
+
 void FORM36_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
@@ -208,8 +212,29 @@ void FORM36_Design()
     kit::canvasClear(kForm, id(Form36::Panel));
 }
 
+namespace {
+// The pressed look of the exit, unlock and join picture buttons, as pictureButtonPress keeps it.
+struct PressState {
+    int left = 0, top = 0, saved = 0, down = 0;
+};
+PressState gExitPress, gUnlockPress, gJoinPress;
+
+void pressLook(int cid, int cmsg)
+{
+    PressState* p = nullptr;
+    switch (static_cast<Form36>(cid)) {
+    case Form36::Exit: p = &gExitPress; break;
+    case Form36::Unlock: p = &gUnlockPress; break;
+    case Form36::Join: p = &gJoinPress; break;
+    default: return;
+    }
+    pictureButtonPress(kForm, cid, cmsg, p->left, p->top, p->saved, p->down);
+}
+} // namespace
+
 void FORM36_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
+    pressLook(cid, cmsg);
     switch (static_cast<Form36>(cid)) {
     case Form36::CompletionTimer:
         if (cmsg == kit::EvTimer || cmsg == kit::EvPosted)
@@ -327,8 +352,10 @@ void Form36_UnlockButton(int& cid, int& cmsg, int& cval, int& cancel)
         kit::setTooltipText("Click to enter your unlock code");
     else if (cmsg == kit::EvClick)
         FORM26_Display("Form36");
-    else if (cmsg == kit::EvCursor && form36HoverPointer())
+    else if (cmsg == kit::EvCursor && form36HoverPointer()) {
+        kit::setCursor(kForm, cid, 17);
         cancel = 1;
+    }
 }
 
 void Form36_PublicLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
@@ -338,8 +365,10 @@ void Form36_PublicLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
         kit::setTooltipText("Leagues you presently qualify to join.");
     else if (cmsg == kit::EvChange)
         chooseLeague(cval, Form36::PrivateLeagues);
-    else if (cmsg == kit::EvCursor && form36HoverPointer())
+    else if (cmsg == kit::EvCursor && form36HoverPointer()) {
+        kit::setCursor(kForm, cid, form36ComboPointer());
         cancel = 1;
+    }
 }
 
 void Form36_PrivateLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
@@ -349,8 +378,10 @@ void Form36_PrivateLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
         kit::setTooltipText("Leagues you are qualified to join.");
     else if (cmsg == kit::EvChange)
         chooseLeague(cval, Form36::PublicLeagues);
-    else if (cmsg == kit::EvCursor && form36HoverPointer())
+    else if (cmsg == kit::EvCursor && form36HoverPointer()) {
+        kit::setCursor(kForm, cid, form36ComboPointer());
         cancel = 1;
+    }
 }
 
 void Form36_FillFranchises()

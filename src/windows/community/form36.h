@@ -54,6 +54,8 @@ std::string joinWindowPicture(const std::string& name);
 // Pointer 17 over a league combo when no league is installed yet, else the
 // kit's own pointer; true when the program's own pointers are on.
 bool form36HoverPointer();
+// The pointer a league combo asks for: 17 while no league is installed, else 0 (the system's arrow).
+int form36ComboPointer();
 
 // A private league unlocked by FORM26: it becomes the one choice of the
 // private combo (enabled), the public combo shows "Please Select...", the

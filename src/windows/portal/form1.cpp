@@ -14,6 +14,7 @@
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/dialogs.h"
+#include "kit/cursors.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
@@ -343,6 +344,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
     case kit::EvCursor:
         if (gCustomPointers == 1) {
             gForm1Cursor = leagueInstalled() ? 15 : 20;
+            kit::setCursor(kForm, cid, gForm1Cursor);
             cancel = 1;
         }
         break;
@@ -356,6 +358,7 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
     if (cmsg == kit::EvCursor) {
         if (gCustomPointers == 1) {
             gForm1Cursor = leagueInstalled() ? 15 : 20;
+            kit::setCursor(kForm, cid, gForm1Cursor);
             cancel = 1;
         }
         return;
@@ -393,8 +396,10 @@ void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
     pressLook(cid, cmsg);
     if (cmsg == kit::EvCursor) {
         if (!leagueInstalled()) {
-            if (gCustomPointers == 1)
+            if (gCustomPointers == 1) {
                 gForm1Cursor = 17;
+                kit::setCursor(kForm, cid, gForm1Cursor);
+            }
             cancel = 1;
         }
         return;
@@ -449,8 +454,9 @@ void Form1_Products(int& cid, int& cmsg, int&, int&)
         kit::openExternal(form1ProductsAddress());
 }
 
-void Form1_Exit(int&, int& cmsg, int&, int&)
+void Form1_Exit(int& cid, int& cmsg, int&, int&)
 {
+    pressLook(cid, cmsg);
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
     if (kit::formExists("FORM2"))

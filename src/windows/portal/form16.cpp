@@ -119,8 +119,9 @@ void FORM16_Design()
         if (const std::string t = getDelimitedField(kForm16Tabs, k, "|"); !t.empty())
             kit::addItem(kForm, id(Form16::Tabs), t);
     kit::setFont(kForm, id(Form16::Tabs), kWindowFont);
-    // The kit draws the tab items itself: white text on the grey of the tab background.
-    kit::setColors(kForm, id(Form16::Tabs), 603, 40);
+    // The strip behind the tabs; the window draws each tab (Form16_TabDraw).
+    kit::setColors(kForm, id(Form16::Tabs), 32, 40);
+    kit::setOwnerDrawn(kForm, id(Form16::Tabs), true);
 
     // Email.
     label(Form16::UserName, "Username: ", 4, 7.5, 60, 1);
@@ -164,6 +165,8 @@ void FORM16_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case Form16::Tabs:
         if (cmsg == kit::EvChange)
             Form16_TabChange(cid, cmsg, cval, cancel);
+        else if (cmsg == kit::EvOwnerDraw)
+            Form16_TabDraw(cid, cmsg, cval, cancel);
         break;
     case Form16::Email: Form16_EmailEvents(cid, cmsg, cval, cancel); break;
     default: Form16_FormEvents(cid, cmsg, cval, cancel); break;
@@ -251,4 +254,29 @@ void Form16_TitleDraw(int&, int&, int&, int&)
 void Form16_TabChange(int&, int&, int& cval, int&)
 {
     kit::displayLayer(kForm, cval + 1);
+}
+
+void Form16_TabDraw(int&, int&, int& cval, int&)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface)
+        return;
+    kit::Surface& s = *item->surface;
+    const int w = item->width, h = item->height;
+    const kit::Colour gold = kit::colorValue(749);
+    s.fill(0, 0, w, h, kit::colorValue(601));
+    if (item->selected) {
+        s.outline(0, 0, w, h, gold);
+        s.line(2, 2, w - 3, 2, gold);
+        s.line(2, h - 3, w - 3, h - 3, gold);
+    } else {
+        s.outline(0, 0, w, h, kit::colorValue(600));
+    }
+    if (item->focus)
+        s.outline(1, 1, w - 1, h - 1, kit::rgb(0, 0, 0));
+    std::string caption = getDelimitedField(kForm16Tabs, cval + 1, "|");
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    s.text(0, 0, w, h, caption, item->selected ? gold : kit::colorValue(603), kit::controlFont(kForm, id(Form16::Tabs)),
+           box);
 }

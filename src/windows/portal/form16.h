@@ -19,6 +19,8 @@ void Form16_PointerChange(int& cid, int& cmsg, int& cval, int& cancel);
 void Form16_ExitButton(int& cid, int& cmsg, int& cval, int& cancel);
 void Form16_TitleDraw(int& cid, int& cmsg, int& cval, int& cancel);
 void Form16_TabChange(int& cid, int& cmsg, int& cval, int& cancel);
+// Paints one tab: the palette's tab face, the chosen tab outlined and lettered in gold.
+void Form16_TabDraw(int& cid, int& cmsg, int& cval, int& cancel);
 
 // The e-mail change request file of the loaded league: the data folder +
 // "Leagues\" + gLeagueAlias + "\" + team8 of gMyTeamName + ".ema", as a

@@ -7,8 +7,11 @@
 #include <system_error>
 
 #include "frame/globals.h"
+#include "frame/places.h"
 #include "kit/controls.h"
+#include "kit/dialogs.h"
 #include "kit/events.h"
+#include "kit/filedialog_exchange.h"
 #include "kit/fonts.h"
 #include "kit/msgbox.h"
 #include "platform/atomic_write.h"
@@ -156,22 +159,90 @@ void notebookErase(int&, int& cmsg, int&, int&)
     std::filesystem::remove(nativePath(notebookFile()), ec);
 }
 
-void notebookCut(int&, int& cmsg, int&, int&)
+namespace {
+
+// The pressed look of the Cut and Paste buttons, as pictureButtonPress keeps it.
+struct PressState {
+    int left = 0, top = 0, saved = 0, down = 0;
+};
+PressState gCutPress, gPastePress;
+
+// The notebook's selection as start S and end E, S not above E.
+void notebookSelection(long& start, long& end)
 {
-    if (cmsg == kit::EvTooltip)
-        kit::setTooltipText("Cut Text");
+    int s = 0, length = 0;
+    kit::textSelection(kForm, id(Form23::Notebook), s, length);
+    start = std::max(0, s);
+    end = start + std::max(0, length);
 }
 
-void notebookPaste(int&, int& cmsg, int&, int&)
+} // namespace
+
+void notebookCut(int& cid, int& cmsg, int&, int&)
 {
-    if (cmsg == kit::EvTooltip)
+    pictureButtonPress(kForm, cid, cmsg, gCutPress.left, gCutPress.top, gCutPress.saved, gCutPress.down);
+    if (cmsg == kit::EvTooltip) {
+        kit::setTooltipText("Cut Text");
+        return;
+    }
+    if (cmsg != kit::EvClick)
+        return;
+    long start = 0, end = 0;
+    notebookSelection(start, end);
+    const NotebookCut cut = notebookCutText(kit::controlText(kForm, id(Form23::Notebook)), start, end);
+    kit::clipboardSetText(cut.clip);
+    notebookSetText(0, cut.rest);
+    kit::setTextSelection(kForm, id(Form23::Notebook), static_cast<int>(start), 0);
+}
+
+void notebookPaste(int& cid, int& cmsg, int&, int&)
+{
+    pictureButtonPress(kForm, cid, cmsg, gPastePress.left, gPastePress.top, gPastePress.saved, gPastePress.down);
+    if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("Paste Text from Clipboard");
+        return;
+    }
+    if (cmsg != kit::EvClick)
+        return;
+    long start = 0, end = 0;
+    notebookSelection(start, end);
+    const std::string clip = kit::clipboardText();
+    notebookSetText(0, notebookPasteText(kit::controlText(kForm, id(Form23::Notebook)), start, end, clip));
+    kit::setTextSelection(kForm, id(Form23::Notebook), static_cast<int>(start + clip.size()), 0);
+}
+
+std::string notebookStyleLetters(bool bold, bool italic)
+{
+    std::string style;
+    if (bold)
+        style += "B";
+    if (italic)
+        style += "I";
+    return style;
 }
 
 void notebookChooseFont(int&, int& cmsg, int&, int&)
 {
-    if (cmsg == kit::EvTooltip)
+    if (cmsg == kit::EvTooltip) {
         kit::setTooltipText("Select Font");
+        return;
+    }
+    if (cmsg != kit::EvClick)
+        return;
+    NotebookFont f = notebookFontRead();
+    kit::FontChoice choice;
+    choice.face = f.name;
+    choice.points = f.size;
+    choice.bold = f.style.find('B') != std::string::npos;
+    choice.italic = f.style.find('I') != std::string::npos;
+    if (!kit::fontDialog(kForm, "Select Font", choice))
+        return;
+    f.name = choice.face;
+    f.size = choice.points;
+    f.style = notebookStyleLetters(choice.bold, choice.italic);
+    applyFont(f);
+    notebookFontWrite(f);
+    kit::setText(kForm, id(Form23::NotebookFontText), f.name + " [" + f.style + "]," + numberText(f.size));
 }
 
 void notebookEvents(int&, int&, int&, int&) {}

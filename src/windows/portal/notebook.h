@@ -38,6 +38,9 @@ NotebookCut notebookCutText(const std::string& text, long start, long end);
 // Paste: the first S characters, the clipboard text, the last L - E characters.
 std::string notebookPasteText(const std::string& text, long start, long end, const std::string& clip);
 
+// The kit font letters of a font dialog's choice: "B" bold, "I" italic.
+std::string notebookStyleLetters(bool bold, bool italic);
+
 // notebookSetText(mode, text): the whole content of control 230.
 void notebookSetText(int mode, const std::string& text);
 // Dashboard start: the text and the font.

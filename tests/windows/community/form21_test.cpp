@@ -10,8 +10,11 @@
 #include "kit/controls.h"
 #include "kit/filedialog_exchange.h"
 #include "kit/forms.h"
+#include "kit/pictures.h"
+#include "kit/units.h"
 #include "leaguedata/teamfilename.h"
 #include "support/tempdir.h"
+#include "windows/pointerlooks.h"
 
 namespace fs = std::filesystem;
 using hlxtest::readFile;
@@ -372,6 +375,46 @@ TEST_F(TeamCustomization, ClosesFromItsExitButton)
     kit::test::click("FORM21", id(Form21::Exit));
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists("FORM21"));
+}
+
+TEST_F(TeamCustomization, ExitButtonLooksPressedWhileHeld)
+{
+    open();
+    EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer("FORM21", id(Form21::Exit)));
+    EXPECT_TRUE(kit::formExists("FORM21")) << "letting go outside the button clicks nothing";
+}
+
+// The first and last pixel column of the tab strip's middle row painted in the
+// chosen tab's colour (-1 when none is).
+std::pair<int, int> chosenTabSpan(const fs::path& dir)
+{
+    const fs::path file = dir / "form21.png";
+    EXPECT_TRUE(kit::test::renderPng("FORM21", file.string()));
+    const std::string pic = kit::pictureLoad(file.string());
+    const kit::Place strip = kit::controlPlaceOf("FORM21", static_cast<int>(Form21::Tabs));
+    const int left = kit::columnsToPixels(strip.column), width = kit::columnsToPixels(strip.width);
+    const int y = kit::rowsToPixels(strip.row) + kit::rowsToPixels(strip.height) / 4;
+    std::pair<int, int> span{-1, -1};
+    for (int x = left; x < left + width; ++x)
+        if (kit::picturePixel(pic, x, y) == kit::rgb(70, 96, 120)) {
+            if (span.first < 0)
+                span.first = x - left;
+            span.second = x - left;
+        }
+    kit::pictureFree(pic);
+    return span;
+}
+
+TEST_F(TeamCustomization, TabsAreDrawnByTheWindowWithTheChosenTabHighlighted)
+{
+    open();
+    const auto logo = chosenTabSpan(tmp_.path());
+    ASSERT_GE(logo.first, 0) << "the chosen tab is painted by the window";
+    showTab(3);
+    kit::test::waitIdle();
+    const auto language = chosenTabSpan(tmp_.path());
+    ASSERT_GE(language.first, 0);
+    EXPECT_GT(language.first, logo.second) << "the highlight moved to the third tab";
 }
 
 } // namespace

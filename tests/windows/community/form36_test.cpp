@@ -26,6 +26,9 @@
 #include "server/leaguelisting.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
+#include "frame/startup.h"
+#include "leaguedata/leaguearrays.h"
+#include "windows/pointerlooks.h"
 #include "windows/community/form36.h"
 #include "windows/community/form36_controls.h"
 #include "windows/community/form36_handover.h"
@@ -183,6 +186,43 @@ TEST_F(ServerJoinWindow, LoadCountsWholeLeaguesAndOffersTheOthers)
             EXPECT_EQ(kit::lvCell("FORM36", c(Form36::Charters), r, 1), " Ambitious");
         }
     EXPECT_TRUE(charterFound);
+}
+
+TEST_F(ServerJoinWindow, PictureButtonsLookPressedAndCombosShowTheProgramsPointer)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::ProgramCursors cursors;
+    ASSERT_TRUE(cursors.loaded());
+    prepare(env);
+    open();
+    kit::enable("FORM36", c(Form36::Join), true);
+    for (Form36 b : {Form36::Exit, Form36::Unlock, Form36::Join}) {
+        SCOPED_TRACE(c(b));
+        EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer("FORM36", c(b)));
+    }
+    EXPECT_TRUE(kit::formExists("FORM36")) << "letting go outside a button clicks nothing";
+
+    struct Case {
+        Form36 control;
+        bool leagueInstalled;
+        int customPointers;
+        int cursor;
+    };
+    const Case cases[] = {
+        {Form36::PublicLeagues, false, 1, 17}, {Form36::PrivateLeagues, false, 1, 17},
+        {Form36::PublicLeagues, true, 1, 0},   {Form36::Unlock, true, 1, 17},
+        {Form36::Unlock, false, 0, 0},         {Form36::PublicLeagues, false, 0, 0},
+    };
+    const std::string first = lgIndex.value(1);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(c(k.control));
+        lgIndex.set(1, k.leagueInstalled ? "Alpha" : "");
+        gCustomPointers = k.customPointers;
+        kit::enable("FORM36", c(k.control), true);
+        EXPECT_EQ(hlxtest::cursorOnEntering("FORM36", c(k.control)), k.cursor);
+    }
+    lgIndex.set(1, first);
+    gCustomPointers = 1;
 }
 
 TEST_F(ServerJoinWindow, FranchiseClicksFollowTheLeagueNameRules)

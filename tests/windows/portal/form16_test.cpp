@@ -12,9 +12,12 @@
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
+#include "kit/fonts.h"
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/pictures.h"
+#include "kit/units.h"
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamaccess.h"
@@ -246,6 +249,65 @@ TEST_F(Settings, NotificationsBoxIsNotStored)
     kit::test::waitIdle();
     // the exit stores the unchanged tooltip choice only: the file is as it was
     EXPECT_EQ(hlxtest::readFile(file), before);
+}
+
+// The tab strip as the window paints it: for each pixel column of the strip's
+// middle row, whether it is the gold of the chosen tab, and how many pixels
+// carry the tab face.
+struct TabRow {
+    int firstGold = -1, lastGold = -1;
+    int face = 0;
+};
+
+TabRow tabRow(const fs::path& dir)
+{
+    const fs::path file = dir / "form16.png";
+    EXPECT_TRUE(kit::test::renderPng(kForm, file.string()));
+    const std::string pic = kit::pictureLoad(file.string());
+    EXPECT_FALSE(pic.empty());
+    const kit::Place strip = kit::controlPlaceOf(kForm, id(Form16::Tabs));
+    const int left = kit::columnsToPixels(strip.column), width = kit::columnsToPixels(strip.width);
+    // a row a quarter down the strip: inside the tabs, clear of the centred captions
+    const int y = kit::rowsToPixels(strip.row) + kit::rowsToPixels(strip.height) / 4;
+    TabRow row;
+    for (int x = left; x < left + width; ++x) {
+        const kit::Colour c = kit::picturePixel(pic, x, y);
+        if (c == kit::colorValue(749)) {
+            if (row.firstGold < 0)
+                row.firstGold = x - left;
+            row.lastGold = x - left;
+        } else if (c == kit::colorValue(601)) {
+            ++row.face;
+        }
+    }
+    kit::pictureFree(pic);
+    return row;
+}
+
+TEST_F(Settings, TabsArePaintedByTheWindowWithTheChosenTabInGold)
+{
+    open();
+    const TabRow first = tabRow(tmp_.path());
+    EXPECT_GT(first.face, 20) << "the tabs are filled with the palette's tab face";
+    ASSERT_GE(first.firstGold, 0) << "the chosen tab has a gold outline";
+
+    struct Case {
+        int tab;
+        int layer;
+    };
+    int lastStart = first.firstGold;
+    for (const Case& c : std::vector<Case>{{1, 2}, {2, 3}}) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(kit::test::chooseItem(kForm, id(Form16::Tabs), c.tab));
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::layerVisible(kForm, c.layer));
+        const TabRow now = tabRow(tmp_.path());
+        ASSERT_GE(now.firstGold, 0);
+        // the gold outline moved right onto the newly chosen tab, and only that tab is gold
+        EXPECT_GT(now.firstGold, lastStart);
+        EXPECT_LT(now.lastGold - now.firstGold, kit::columnsToPixels(106) / 2);
+        lastStart = now.firstGold;
+    }
 }
 
 } // namespace

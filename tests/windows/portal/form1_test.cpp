@@ -13,6 +13,7 @@
 
 #include "frame/startup.h"
 #include "platform/registry.h"
+#include "windows/pointerlooks.h"
 #include "windows/portal/form1_fixture.h"
 #include "support/wait.h"
 
@@ -152,6 +153,41 @@ TEST_F(LauncherWindow, CursorRequestsFollowTheInstalledLeagues)
     // with a league installed the join button leaves the cursor to the kit
     lgIndex.set(1, "Alpha");
     EXPECT_EQ(kit::test::sendEvent("FORM1", id(Form1::Join), kit::EvCursor, 0), 0);
+}
+
+TEST_F(LauncherWindow, PointerEnteringSetsTheProgramsPointer)
+{
+    hlxtest::ProgramCursors cursors;
+    ASSERT_TRUE(cursors.loaded());
+    openLauncher();
+    struct Case {
+        Form1 control;
+        bool withLeague;
+        int customPointers;
+        int cursor;
+    };
+    const Case cases[] = {
+        {Form1::OpenMainWindow, false, 1, 20}, {Form1::LeagueSelector, false, 1, 20}, {Form1::Join, false, 1, 17},
+        {Form1::OpenMainWindow, true, 1, 15},  {Form1::LeagueSelector, true, 1, 15},  {Form1::Join, true, 1, 0},
+        {Form1::OpenMainWindow, true, 0, 0},   {Form1::Join, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(id(c.control));
+        lgIndex.set(1, c.withLeague ? "Alpha" : "");
+        gCustomPointers = c.customPointers;
+        EXPECT_EQ(hlxtest::cursorOnEntering("FORM1", id(c.control)), c.cursor);
+    }
+}
+
+TEST_F(LauncherWindow, PictureButtonsLookPressedWhileHeld)
+{
+    openLauncher();
+    for (Form1 b : {Form1::OpenMainWindow, Form1::Join, Form1::Install, Form1::Designer, Form1::Uninstall,
+                    Form1::Products, Form1::Exit}) {
+        SCOPED_TRACE(id(b));
+        EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer("FORM1", id(b)));
+    }
+    EXPECT_TRUE(kit::formExists("FORM1")) << "letting go outside a button clicks nothing";
 }
 
 TEST_F(LauncherWindow, PostedEventsSetTheFiveButtonsFromTheAccessFlag)

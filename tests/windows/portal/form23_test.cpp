@@ -3,6 +3,7 @@
 // picture of every page for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +16,8 @@
 #include "frame/tables.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/dialogs.h"
+#include "kit/filedialog_exchange.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
@@ -426,6 +429,81 @@ TEST_F(Dashboard, NotebookIsReadBackUnchangedAndEraseAsksFirst)
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].title, "Confirm Erase");
+}
+
+TEST_F(Dashboard, NotebookCutAndPasteActOnTheSelection)
+{
+    open();
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::PageDesk)));
+    struct Case {
+        const char* text;
+        int start, length;
+        Form23 button;
+        const char* clipboardBefore;
+        const char* textAfter;
+        const char* clipboardAfter;
+    };
+    const Case cases[] = {
+        {"abcdef", 0, 3, Form23::NotebookCut, "old", "def", "abc"},        // the first three go, the last three stay
+        {"abcdef", 2, 2, Form23::NotebookCut, "old", "abef", "cd"},
+        {"abcdef", 6, 0, Form23::NotebookCut, "old", "abcdef", ""},        // nothing selected: nothing cut
+        {"def", 3, 0, Form23::NotebookPaste, "abc", "defabc", "abc"},      // no selection: in at the caret
+        {"defabc", 1, 2, Form23::NotebookPaste, "XY", "dXYabc", "XY"},     // a selection is replaced
+        {"line one", 0, 8, Form23::NotebookPaste, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.start) + "+" + std::to_string(c.length));
+        kit::setText("FORM23", id(Form23::Notebook), c.text);
+        kit::setTextSelection("FORM23", id(Form23::Notebook), c.start, c.length);
+        kit::clipboardSetText(c.clipboardBefore);
+        ASSERT_TRUE(kit::test::click("FORM23", id(c.button)));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::controlText("FORM23", id(Form23::Notebook)), c.textAfter);
+        EXPECT_EQ(kit::clipboardText(), c.clipboardAfter);
+    }
+}
+
+TEST_F(Dashboard, NotebookFontButtonUsesTheFontDialogAndStoresTheChoice)
+{
+    hlxtest::TempDir reg;
+    ::setenv("HLX_REGISTRY_DIR", reg.str().c_str(), 1);
+    open();
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::PageDesk)));
+    kit::test::clearScriptedDialogs();
+
+    // a cancel changes nothing
+    kit::test::scriptFontDialog({}, true);
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookFont)));
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::NotebookFontText)), "Arial [BV], 11 pt");
+    EXPECT_EQ(notebookFontRead().name, "Arial");
+
+    struct Case {
+        kit::FontChoice choice;
+        const char* shown;
+        const char* style;
+    };
+    const Case cases[] = {
+        {{"Courier New", 14, true, true}, "Courier New [BI], 14", "BI"},
+        {{"Georgia", 9.5, false, false}, "Georgia [], 9.5", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        kit::test::scriptFontDialog(c.choice);
+        ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookFont)));
+        EXPECT_EQ(kit::controlText("FORM23", id(Form23::NotebookFontText)), c.shown);
+        const NotebookFont stored = notebookFontRead();
+        EXPECT_EQ(stored.name, c.choice.face);
+        EXPECT_DOUBLE_EQ(stored.size, c.choice.points);
+        EXPECT_EQ(stored.style, c.style);
+        EXPECT_EQ(stored.colour, 600) << "the colour is kept";
+    }
+    const auto dialogs = kit::test::takeRecordedFontDialogs();
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_TRUE(dialogs[0].cancelled);
+    EXPECT_EQ(dialogs[0].offered.face, "Arial");
+    EXPECT_TRUE(dialogs[0].offered.bold);
+    EXPECT_EQ(dialogs[2].offered.face, "Courier New") << "the dialog starts from the stored font";
+    ::unsetenv("HLX_REGISTRY_DIR");
 }
 
 TEST(Notebook, FailedSaveKeepsTheOldNotesAndIsReported)

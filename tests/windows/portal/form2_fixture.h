@@ -38,6 +38,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "server/logosync.h"
+#include "windows/portal/portal.h"
 #include "support/datafolder_cache.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
@@ -101,6 +102,8 @@ protected:
         // the threads may wait for the GUI thread: keep the kit working meanwhile
         gTradeScanThread.waitForEnd([] { kit::test::waitIdle(); });
         gLogoSyncThread.waitForEnd([] { kit::test::waitIdle(); });
+        // a return to the launcher starts its banner thread: it ends before the test does
+        EXPECT_TRUE(portalRotatorStop(5000)) << "the launcher's banner thread never ended";
         kit::test::waitIdle();
         kit::setCallbacks({});
         dbPoolClose();

@@ -8,7 +8,10 @@
 #include "kit/forms.h"
 #include "kit/pictures.h"
 #include "kit/units.h"
+#include "frame/startup.h"
+#include "server/buildcheck.h"
 #include "server/resultgetter.h"
+#include "windows/pointerlooks.h"
 #include "windows/portal/form2_controls.h"
 
 namespace {
@@ -118,6 +121,45 @@ protected:
     }
 };
 using ServerMainWindowLoaded = LoadedMainWindow;
+
+TEST_F(ServerMainWindowLoaded, ToolbarButtonsLookPressedAndGetResultsShowsTheBulbsPointer)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::ProgramCursors cursors;
+    ASSERT_TRUE(cursors.loaded());
+    open(env);
+    int pressed = 0;
+    for (Form2 b : {Form2::Exit, Form2::Manager, Form2::Stats, Form2::TeamLogo, Form2::Settings, Form2::Website}) {
+        if (!kit::controlExists(kForm, id(b)))
+            continue; // the toolbar offers only the windows that exist
+        SCOPED_TRACE(id(b));
+        EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer(kForm, id(b)));
+        ++pressed;
+    }
+    EXPECT_GE(pressed, 3);
+    EXPECT_FALSE(kit::formExists("FORM16")) << "letting go outside a button clicks nothing";
+
+    struct Case {
+        const char* newResults;
+        int customPointers;
+        int cursor;
+    };
+    const std::string lit = "Other League;" + alias_;
+    const Case cases[] = {
+        {"None", 1, 19},
+        {lit.c_str(), 1, 15},
+        {lit.c_str(), 0, 0},
+    };
+    const std::string saved = gNewResultLeagues;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newResults);
+        gNewResultLeagues = c.newResults;
+        gCustomPointers = c.customPointers;
+        EXPECT_EQ(hlxtest::cursorOnEntering(kForm, id(Form2::GetResults)), c.cursor);
+    }
+    gNewResultLeagues = saved;
+    gCustomPointers = 1;
+}
 
 TEST_F(ServerMainWindowLoaded, ClickOnTheHiddenCloseButtonDoesNothing)
 {
