@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/sqlpool.h"
+#include "support/wait.h"
 
 namespace hlxtest {
 
@@ -68,7 +69,27 @@ int PrivateLeagueServer::serverPid() const
 bool PrivateLeagueServer::stall()
 {
     const int pid = serverPid();
-    return pid > 0 && ::kill(pid, SIGSTOP) == 0;
+    if (pid <= 0 || ::kill(pid, SIGSTOP) != 0)
+        return false;
+    // the stop reaches the server's threads one by one: a thread still running
+    // could answer one more request, so wait until every one of them stands
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    return waitFor(
+        [&] {
+            std::error_code ec;
+            for (const auto& t : std::filesystem::directory_iterator(tasks, ec)) {
+                std::ifstream in(t.path() / "stat");
+                std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                const size_t close = stat.rfind(')');
+                if (close == std::string::npos || close + 2 >= stat.size())
+                    continue; // the thread ended
+                const char state = stat[close + 2];
+                if (state != 'T' && state != 't')
+                    return false;
+            }
+            return !ec;
+        },
+        std::chrono::seconds(5), Pump::None, std::chrono::milliseconds(1));
 }
 
 void PrivateLeagueServer::resume()
