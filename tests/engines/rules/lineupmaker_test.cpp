@@ -149,3 +149,26 @@ TEST(RecommendLineup, FailuresWriteNothing)
     EXPECT_EQ(lg.d.gLineupPlanMode, 2);
     EXPECT_FALSE(recommendLineupQuestion(lg.d, 3, 16).ask);
 }
+
+TEST(RecommendLineup, DailyRowUsesTheVenueAndTheOpposingHand)
+{
+    MakerLeague lg;
+    // batter 6 against left-handers: 100 AB, 40 H, 10 2B, 15 HR, 20 BB (OBP .500, SLG .950)
+    const int block[] = {100, 40, 10, 0, 15, 20, 0, 0, 0, 0};
+    for (int k = 0; k < 10; ++k)
+        lg.d.gBatterStats.set(1, kTeam, 6, 146 + k, static_cast<int16_t>(block[k]));
+    EXPECT_EQ(recommendLineupApply(lg.d, 3, 2, "Modern", false, "L"), "");
+    std::vector<int> slots, positions;
+    for (int o = 1; o <= 9; ++o) {
+        slots.push_back(lg.d.gLineupPlanSlot.get(2, o));
+        positions.push_back(lg.d.gLineupPlanPos.get(2, o));
+    }
+    // on the road against a left-hander batter 6 has the best OPS (1.088) but
+    // batter 0 the best OBP; batter 6 out-slugs batter 1 and bats 4th
+    EXPECT_EQ(slots, (std::vector<int>{0, 1, 3, 6, 2, 4, 7, 5, -1}));
+    EXPECT_EQ(positions, (std::vector<int>{2, 3, 5, 8, 4, 6, 9, 7, 0}));
+    EXPECT_EQ(lg.d.gLineupPlanMode, 2);
+    // against a right-hander at home he is back to his season line
+    EXPECT_EQ(recommendLineupApply(lg.d, 3, 3, "Modern", true, "R"), "");
+    EXPECT_EQ(lg.d.gLineupPlanSlot.get(3, 4), 1);
+}
