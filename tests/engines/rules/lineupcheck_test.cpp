@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engines/rules/lineupcheck.h"
+#include "engines/rules/upcoming.h"
+#include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
 
 namespace {
@@ -133,4 +135,33 @@ TEST(LineupDiagnostic, DailyPlansAndOtherModes)
         EXPECT_EQ(r.header.find("Sim-Generated") != std::string::npos, c.mode == 2);
         EXPECT_EQ(rowsOf(r), c.rows);
     }
+}
+
+TEST(LineupDiagnostic, LoadedLeagueFillsTheListOnlyForAListControlAndReportsAnError)
+{
+    LineupLeague lg;
+    gLeague = lg.d;
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    for (size_t i = 0; i < lg.games.rows.size(); ++i) {
+        gGameCheckList.set(static_cast<long>(i), lg.games.rows[i]);
+        gGameCheckHost.set(static_cast<long>(i), lg.games.hosts[i]);
+    }
+    const auto listed = lineupDiagnostic("FORM4", 965, 2);
+    EXPECT_EQ(listed.text(), listed.header + "|PASS");
+    EXPECT_EQ(rowsOf(listed), (std::vector<std::string>{"Apr 05/Split H/A/Passed", "Apr 06/----/----",
+                                                        "Apr 07/Split H/A/Passed"}));
+    EXPECT_TRUE(lineupDiagnostic("FORM4", 0, 2).rows.empty());
+
+    gLeague.gMyTeam = 40; // outside the arrays
+    kit::test::scriptAnswer("OK");
+    const auto failed = lineupDiagnostic("FORM4", 0, 0);
+    EXPECT_EQ(failed.text(), failed.header + "Diagnostic could not complete.|FAIL");
+    EXPECT_EQ(failed.box, "Error  9 in lineupDiagnostic().");
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error  9 in lineupDiagnostic().");
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    gLeague = LeagueData();
 }
