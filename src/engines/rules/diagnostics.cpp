@@ -238,9 +238,9 @@ DiagnosticsResult diagnosticsOf(LeagueData& d, int mode, int interactive)
     return resultOf(d, diagnosticsFailure(d, mode, games), interactive);
 }
 
-DiagnosticsResult diagnostics(int mode, int interactive, const std::string& callerForm)
+DiagnosticsResult diagnostics(int mode, int interactive, int caller)
 {
-    (void)callerForm;
+    (void)caller;
     DiagnosticsResult fallback;
     fallback.text = "Diagnostic could not complete.|FAIL";
     return trapErrors("diagnostics", fallback, [&] {

@@ -86,4 +86,5 @@ extern int gDiagFailed;
 // also rebuilds the upcoming rows (rotationNextTwelve). A run-time error shows
 // "Error  n in diagnostics()." and gives "Diagnostic could not complete.|FAIL"
 // (never a pass).
-DiagnosticsResult diagnostics(int mode, int interactive, const std::string& callerForm);
+// The caller argument is not used (the callers pass 0).
+DiagnosticsResult diagnostics(int mode, int interactive, int caller);

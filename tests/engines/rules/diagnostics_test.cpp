@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engines/rules/diagnostics.h"
+#include "engines/rules/upcoming.h"
 #include "leaguedata/leaguearrays.h"
 
 namespace {
@@ -219,4 +220,23 @@ TEST(Diagnostics, InteractiveFailureAsksAndAbortIsDescribedInOrder)
     // a pass asks nothing
     RulesLeague ok;
     EXPECT_FALSE(diagnosticsOf(ok.d, 2, 1).ask);
+}
+
+TEST(Diagnostics, LoadedLeagueRotationCheckNormalisesAndRebuildsTheUpcomingRows)
+{
+    RulesLeague lg;
+    lg.d.gRotationMode.set(kTeam, 4);
+    lg.d.gRotationNext.set(kTeam, 7);
+    lg.d.gRotation.set(kTeam, 5, 9); // the mop-up man starts 5th
+    gLeague = lg.d;
+    gGameCheckList.reset();
+    const auto r = diagnostics(2, 0, 0);
+    EXPECT_EQ(r.text, "Mop-Up Man not allowed in Rotation.|FAIL");
+    EXPECT_FALSE(r.ask);
+    EXPECT_EQ(gLeague.gRotationMode.get(kTeam), 1);
+    EXPECT_EQ(gLeague.gRotationNext.get(kTeam), 1);
+    EXPECT_EQ(gGameCheckList.get(0), "Sep 10,,No Game,,No Game,No Game,");
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    gLeague = LeagueData();
 }
