@@ -1,0 +1,57 @@
+#pragma once
+// The lineup diagnostic: whether the owner's split plans and daily plans can
+// be played, and the upcoming games' plan and status rows of the lineup
+// planner's list.
+//
+// The plan mode gLineupPlanMode is 0 Home-Away (split plans 1 "Home" and 2
+// "Away" of gLineupSlot / gLineupPos), 1 Left-Right (3 "Versus LHP" and 4
+// "Versus RHP"), anything else Sim-Generated (no split plan is tested). A
+// daily plan is row r of gLineupPlanSlot / gLineupPlanPos for upcoming-game
+// row r; it is set when any entry has a slot above 0 or a position above 1.
+//
+// Choices of ours where the rules leave gaps: the designated hitter
+// (position 10) needs no defensive permission; a game row without a daily
+// plan in Sim-Generated mode shows the plan "Sim"; each plan's issue lines
+// come entry by entry (in the order of the checks), then its coverage lines;
+// every line ends in CR LF. A daily plan is tested for every row up to the
+// day count, whether or not the row holds a game.
+#include <string>
+#include <vector>
+
+#include "leaguedata/leaguearrays.h"
+
+struct LineupListRow {
+    std::string date;
+    std::string plan;   // "Daily", "Split H/A", "Split L/R", "Sim" or "----"
+    std::string status; // "Passed", "Failed" or "----"
+};
+
+struct LineupDiagnosticResult {
+    std::string header;
+    std::string issues;             // the issue lines, each ending in CR LF
+    std::vector<LineupListRow> rows; // one per game row 0..days
+    std::string box;                 // the error box's text, empty without an error
+    // header + "|PASS" without issues, else header + issues + "|FAIL"
+    std::string text() const;
+};
+
+// The upcoming-game rows the diagnostic looks at: the rows of the
+// upcoming-games list (the date is the first comma field) and the host of
+// each (-1 without a game).
+struct GameRows {
+    std::vector<std::string> rows;
+    std::vector<int> hosts;
+};
+
+// The diagnostic of league d over the game rows. Days 0 means
+// diagGamesToCheckOf(d, 2); the count is held to 0..14, to the last daily row
+// and to the last game row. Issues found before a run-time error stay in
+// `out`; the error propagates.
+void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, LineupDiagnosticResult& out);
+
+// lineupDiagnostic(form name, list control, days) over the loaded league and
+// the rows of gGameCheckList / gGameCheckHost. The list rows are filled only
+// when a list control is given. A run-time error gives the header, the issues
+// so far and "Diagnostic could not complete.|FAIL", and the box
+// "Error " + number + " in lineupDiagnostic()." (also in `box`).
+LineupDiagnosticResult lineupDiagnostic(const std::string& formName, int listControl, int days);

@@ -1,0 +1,167 @@
+// The lineup diagnostic over a small hand-built roster: split plans, daily
+// plans and the rows of the lineup planner's list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/rules/lineupcheck.h"
+#include "engines/rules/upcoming.h"
+#include "kit/msgbox.h"
+#include "leaguedata/leaguearrays.h"
+
+namespace {
+
+constexpr int kTeam = 2;
+
+struct LineupLeague {
+    LeagueData d;
+    GameRows games;
+    LineupLeague()
+    {
+        createLeagueArrays(d);
+        d.gNumTeams = 4;
+        d.gMyTeam = kTeam;
+        d.brLimit = 10;
+        d.gDesignatedHitter = "N";
+        d.gLineupPlanMode = 0;
+        for (int s = 0; s <= d.brLimit; ++s) {
+            d.gBatterName.set(kTeam, s, "Batter " + std::to_string(s));
+            d.gRosterBatterActive.set(s, 1);
+            d.gBatterContract.set(kTeam, 0, s, 1);
+            d.gRosterBatterStart.set(s, 0);
+            for (int pos = 2; pos <= 9; ++pos)
+                d.gBatterPosPermit.set(s, pos, 1);
+        }
+        // both split plans: order o holds slot o - 1 at position o + 1
+        for (int c = 1; c <= 4; ++c)
+            for (int o = 1; o <= 9; ++o) {
+                d.gLineupSlot.set(c, o, o <= 8 ? o - 1 : -1);
+                d.gLineupPos.set(c, o, o <= 8 ? o + 1 : 0);
+            }
+        for (int r = 0; r <= 15; ++r)
+            for (int o = 1; o <= 9; ++o) {
+                d.gLineupPlanSlot.set(r, o, 0);
+                d.gLineupPlanPos.set(r, o, 0);
+            }
+        games.rows = {"Apr 05,* 1,Pitcher A,R,Park|1.00,1.00,1.00,X|(1-0)|,Y|(0-1)|,00.0",
+                      "Apr 06,,No Game,,No Game,No Game,", "Apr 07,* 2,Pitcher B,L,Park|1.00,1.00,1.00,X|(1-0)|,Y|(0-1)|,01.0"};
+        games.hosts = {3, -1, kTeam};
+    }
+    LineupDiagnosticResult run(int days)
+    {
+        LineupDiagnosticResult r;
+        lineupDiagnosticInto(d, games, days, r);
+        return r;
+    }
+};
+
+const std::string kTail = "The following diagnostic issues must be cleared:\r\n\r\n";
+
+std::vector<std::string> rowsOf(const LineupDiagnosticResult& r)
+{
+    std::vector<std::string> out;
+    for (const auto& row : r.rows)
+        out.push_back(row.date + "/" + row.plan + "/" + row.status);
+    return out;
+}
+
+} // namespace
+
+TEST(LineupDiagnostic, CleanSplitPlansPassWithTheHeaderOnly)
+{
+    LineupLeague lg;
+    const auto r = lg.run(2);
+    EXPECT_EQ(r.text(), r.header + "|PASS");
+    EXPECT_EQ(r.header.rfind("DIAGNOSTIC\r\nAdjacent to the player name", 0), 0u);
+    EXPECT_EQ(r.header.substr(r.header.size() - kTail.size()), kTail);
+    EXPECT_EQ(rowsOf(r), (std::vector<std::string>{"Apr 05/Split H/A/Passed", "Apr 06/----/----",
+                                                   "Apr 07/Split H/A/Passed"}));
+}
+
+TEST(LineupDiagnostic, AwayPlanWithABatterTwiceAnEmptyPositionAndNoCatcherFails)
+{
+    LineupLeague lg;
+    lg.d.gLineupPos.set(2, 1, 0);       // order 1 without a position: nobody catches
+    lg.d.gLineupSlot.set(2, 5, 1);      // Batter 1 bats 2nd and 5th
+    lg.d.gLineupSlot.set(2, 3, 9);      // Batter 9 bats 3rd at 2B without the permission
+    lg.d.gBatterPosPermit.set(9, 4, 0);
+    const auto r = lg.run(1);
+    EXPECT_EQ(r.text(), r.header + "Away: Empty or invalid position in slot #1\r\n"
+                                   "Away: Multiple instances of Batter 1 in slots #2 and #5.\r\n"
+                                   "Away: Batter 9 needs permission to play 2B\r\n"
+                                   "Away: Need defensive coverage at C\r\n|FAIL");
+    EXPECT_EQ(rowsOf(r), (std::vector<std::string>{"Apr 05/Split H/A/Failed", "Apr 06/----/----"}));
+}
+
+TEST(LineupDiagnostic, DailyPlansAndOtherModes)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        const char* dh;
+        bool daily;      // row 2 gets a daily plan with Batter 9 inactive and Batter 10 unsigned
+        std::string issues;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"sim-generated, no plan tested", 2, "N", false, "",
+         {"Apr 05/Sim/Passed", "Apr 06/----/----", "Apr 07/Sim/Passed"}},
+        {"left-right with the designated hitter", 1, "Y", false,
+         "Versus LHP: Empty or invalid player in slot #9\r\nVersus LHP: Empty or invalid position in slot #9\r\n"
+         "Versus LHP: Need a designated hitter.\r\n"
+         "Versus RHP: Empty or invalid player in slot #9\r\nVersus RHP: Empty or invalid position in slot #9\r\n"
+         "Versus RHP: Need a designated hitter.\r\n",
+         {"Apr 05/Split L/R/Failed", "Apr 06/----/----", "Apr 07/Split L/R/Failed"}},
+        {"a daily plan overrides the split plans on its row", 0, "N", true,
+         "Apr 07: Batter 9 is inactive.\r\nApr 07: Batter 10 not under contract.\r\n",
+         {"Apr 05/Split H/A/Passed", "Apr 06/----/----", "Apr 07/Daily/Failed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineupLeague lg;
+        lg.d.gLineupPlanMode = static_cast<int16_t>(c.mode);
+        lg.d.gDesignatedHitter = c.dh;
+        if (c.daily) {
+            for (int o = 1; o <= 8; ++o) {
+                lg.d.gLineupPlanSlot.set(2, o, o + 2);
+                lg.d.gLineupPlanPos.set(2, o, o + 1);
+            }
+            lg.d.gRosterBatterActive.set(9, 0);
+            lg.d.gBatterContract.set(kTeam, 0, 10, 0);
+        }
+        const auto r = lg.run(5); // held to the last game row
+        EXPECT_EQ(r.text(), c.issues.empty() ? r.header + "|PASS" : r.header + c.issues + "|FAIL");
+        EXPECT_EQ(r.header.find("Sim-Generated") != std::string::npos, c.mode == 2);
+        EXPECT_EQ(rowsOf(r), c.rows);
+    }
+}
+
+TEST(LineupDiagnostic, LoadedLeagueFillsTheListOnlyForAListControlAndReportsAnError)
+{
+    LineupLeague lg;
+    gLeague = lg.d;
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    for (size_t i = 0; i < lg.games.rows.size(); ++i) {
+        gGameCheckList.set(static_cast<long>(i), lg.games.rows[i]);
+        gGameCheckHost.set(static_cast<long>(i), lg.games.hosts[i]);
+    }
+    const auto listed = lineupDiagnostic("FORM4", 965, 2);
+    EXPECT_EQ(listed.text(), listed.header + "|PASS");
+    EXPECT_EQ(rowsOf(listed), (std::vector<std::string>{"Apr 05/Split H/A/Passed", "Apr 06/----/----",
+                                                        "Apr 07/Split H/A/Passed"}));
+    EXPECT_TRUE(lineupDiagnostic("FORM4", 0, 2).rows.empty());
+
+    gLeague.gMyTeam = 40; // outside the arrays
+    kit::test::scriptAnswer("OK");
+    const auto failed = lineupDiagnostic("FORM4", 0, 0);
+    EXPECT_EQ(failed.text(), failed.header + "Diagnostic could not complete.|FAIL");
+    EXPECT_EQ(failed.box, "Error  9 in lineupDiagnostic().");
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error  9 in lineupDiagnostic().");
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    gLeague = LeagueData();
+}
