@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <map>
+#include <fstream>
+#include <unordered_map>
+#include <unordered_set>
 #include <numeric>
 #include <utility>
 
@@ -99,6 +101,30 @@ PoolLayerSources playerDatabaseSources()
     src.rankings = [](int32_t simId, int pool, int kind) { return rankingsGet(simId, pool, kind); };
     src.histLeague = [](int32_t dbId) { return db2Get(dbId, 1); };
     return src;
+}
+
+// The records of one pool: the pool number (offset 27) is read before a record
+// is taken apart. A file that cannot be read raises run-time error 53.
+std::vector<PoolRecord> poolRecordsOf(const std::string& path, int pool)
+{
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    if (!f)
+        throw RunTimeError(kErrFileNotFound);
+    std::string bytes(static_cast<size_t>(f.tellg()), '\0');
+    f.seekg(0);
+    f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::string_view all(bytes);
+    const std::string tag = digits(pool, 2);
+    std::string kept;
+    for (size_t at = 0; at + 62 <= all.size(); at += 62) {
+        const std::string_view field = all.substr(at + 27, 2);
+        // the two digits as written, else the number they read as
+        if (field == tag || (!(std::isdigit(static_cast<unsigned char>(field[0])) &&
+                               std::isdigit(static_cast<unsigned char>(field[1]))) &&
+                             static_cast<int>(valText(field)) == pool))
+            kept.append(all.substr(at, 62));
+    }
+    return parsePoolRecords(kept);
 }
 
 } // namespace
@@ -323,12 +349,20 @@ DraftRows draftRowsOf(const LeagueData& d, const std::vector<PoolRecord>& record
         const PoolRecord* rec;
         std::string positions;
     };
+    std::unordered_set<int32_t> rostered;
+    if (s.rosterFlag == 1) {
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            for (int slot = 0; slot <= d.brLimit; ++slot)
+                rostered.insert(d.gBatterNumber.get(t, slot));
+            for (int slot = 0; slot <= d.prLimit; ++slot)
+                rostered.insert(d.gPitcherNumber.get(t, slot));
+        }
+        rostered.erase(0);
+    }
     std::vector<Found> found;
-    std::map<int32_t, size_t> byNumber;
+    std::unordered_map<int32_t, size_t> byNumber;
     for (const PoolRecord& r : records) {
-        if (r.pool != s.pool || !inDraftLayer(d, r, s.era, s.layer, src))
-            continue;
-        if (s.rosterFlag == 1 && onAnyRoster(d, r.playerNo))
+        if (r.pool != s.pool || rostered.count(r.playerNo) || !inDraftLayer(d, r, s.era, s.layer, src))
             continue;
         const std::string pos = trimmed(r.position);
         const auto it = byNumber.find(r.playerNo);
@@ -387,8 +421,8 @@ int draftListFill(const DraftSearch& s)
 {
     size_t count = 0;
     try {
-        const DraftRows rows =
-            draftRowsOf(gLeague, readPoolRecords(dataFilePath("dat\\b_structure.db")), s, playerDatabaseSources());
+        const DraftRows rows = draftRowsOf(gLeague, poolRecordsOf(dataFilePath("dat\\b_structure.db"), s.pool), s,
+                                           playerDatabaseSources());
         count = rows.pool.size();
         const long last = std::max(0L, static_cast<long>(count) - 1);
         gDraftPoolList.dim(ArrayBounds{0, last});
