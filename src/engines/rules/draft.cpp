@@ -103,9 +103,19 @@ PoolLayerSources playerDatabaseSources()
     return src;
 }
 
-// The records of one pool: the pool number (offset 27) is read before a record
-// is taken apart. A file that cannot be read raises run-time error 53.
-std::vector<PoolRecord> poolRecordsOf(const std::string& path, int pool)
+// Whether two digits of a record read as the number.
+bool digitsRead(std::string_view field, const std::string& tag, int number)
+{
+    if (field == tag)
+        return true;
+    const bool plain = std::isdigit(static_cast<unsigned char>(field[0])) && std::isdigit(static_cast<unsigned char>(field[1]));
+    return !plain && static_cast<int>(valText(field)) == number;
+}
+
+// The records of one pool (and of one era unless `era` is below 0): the pool
+// number (offset 27) and era number (25) are read before a record is taken
+// apart. A file that cannot be read raises run-time error 53.
+std::vector<PoolRecord> poolRecordsOf(const std::string& path, int pool, int era)
 {
     std::ifstream f(path, std::ios::binary | std::ios::ate);
     if (!f)
@@ -114,16 +124,12 @@ std::vector<PoolRecord> poolRecordsOf(const std::string& path, int pool)
     f.seekg(0);
     f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     const std::string_view all(bytes);
-    const std::string tag = digits(pool, 2);
+    const std::string poolTag = digits(pool, 2), eraTag = digits(era, 2);
     std::string kept;
-    for (size_t at = 0; at + 62 <= all.size(); at += 62) {
-        const std::string_view field = all.substr(at + 27, 2);
-        // the two digits as written, else the number they read as
-        if (field == tag || (!(std::isdigit(static_cast<unsigned char>(field[0])) &&
-                               std::isdigit(static_cast<unsigned char>(field[1]))) &&
-                             static_cast<int>(valText(field)) == pool))
+    for (size_t at = 0; at + 62 <= all.size(); at += 62)
+        if (digitsRead(all.substr(at + 27, 2), poolTag, pool) &&
+            (era < 0 || digitsRead(all.substr(at + 25, 2), eraTag, era)))
             kept.append(all.substr(at, 62));
-    }
     return parsePoolRecords(kept);
 }
 
@@ -421,7 +427,9 @@ int draftListFill(const DraftSearch& s)
 {
     size_t count = 0;
     try {
-        const DraftRows rows = draftRowsOf(gLeague, poolRecordsOf(dataFilePath("dat\\b_structure.db"), s.pool), s,
+        const DraftRows rows = draftRowsOf(gLeague, poolRecordsOf(dataFilePath("dat\\b_structure.db"), s.pool,
+                                                                       bySetLists(gLeague.gDraftEra) ? -1 : s.era),
+                                           s,
                                            playerDatabaseSources());
         count = rows.pool.size();
         const long last = std::max(0L, static_cast<long>(count) - 1);
