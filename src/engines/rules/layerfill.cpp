@@ -1,0 +1,175 @@
+#include "engines/rules/layerfill.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engines/rules/counts.h"
+#include "engines/rules/roster.h"
+#include "engines/stats/briefing.h"
+#include "engines/stats/calendar.h"
+#include "frame/tables.h"
+#include "platform/textvalue.h"
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+template <typename T>
+const T* findIn(const std::vector<T>& v, int control)
+{
+    for (const T& x : v)
+        if (x.control == control)
+            return &x;
+    return nullptr;
+}
+
+std::string fieldOf(const std::string& text, int n, char sep)
+{
+    size_t start = 0;
+    for (int i = 1; i < n; ++i) {
+        start = text.find(sep, start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    const size_t end = text.find(sep, start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+int roundedValue(const std::string& text) { return static_cast<int>(std::lround(valText(text))); }
+
+} // namespace
+
+const ControlText* findText(const LayerModel& m, int control) { return findIn(m.texts, control); }
+const ControlCombo* findCombo(const LayerModel& m, int control) { return findIn(m.combos, control); }
+const ControlSlider* findSlider(const LayerModel& m, int control) { return findIn(m.sliders, control); }
+const ControlFlag* findCheck(const LayerModel& m, int control) { return findIn(m.checks, control); }
+const ControlFlag* findEnabled(const LayerModel& m, int control) { return findIn(m.enabled, control); }
+
+LayerModel layer3ModelOf(const LeagueData& d)
+{
+    LayerModel m;
+    m.layer = 3;
+    for (int c : {400, 405, 410, 455, 460, 465, 470, 475, 480, 485, 490, 495})
+        m.colours.push_back({c, 101, 114});
+    m.texts.push_back({520, "Active Roster Size:" + numText(activeRosterOf(d, d.gMyTeam))});
+    m.sliders.push_back({405, 11, 24, d.gConcedeTieInning});
+    m.sliders.push_back({400, 0, 9, d.gPitchTendency3});
+    m.sliders.push_back({410, 0, 9, d.gPitchTendency4});
+    m.combos.push_back({445,
+                        {"Computer", "Only for a tie at home (9th)", "Tie at home, insurance (8th/9th)",
+                         "Tie at home, insurance, general strategy"},
+                        d.gPitchSetting2});
+    const int order[9] = {475, 480, 485, 455, 460, 465, 495, 470, 490};
+    for (int i = 0; i < 9; ++i) {
+        const int c = order[i];
+        const int max = (c == 475 || c == 455 || c == 495) ? 18 : 9;
+        m.sliders.push_back({c, 1, max, roundedValue(d.gStrategyText.get(i))});
+    }
+    return m;
+}
+
+LayerModel layer6ModelOf(const LeagueData& d, int selBatter, int selPitcher)
+{
+    LayerModel m;
+    m.layer = 6;
+    ControlCombo batters{1220, {}, selBatter}, pitchers{1250, {}, selPitcher};
+    for (int s = 0; s <= d.brLimit; ++s)
+        if (d.gBatterName.get(d.gMyTeam, s) != "OPEN")
+            batters.items.push_back(d.gBatterName.get(d.gMyTeam, s));
+    for (int s = 0; s <= d.prLimit; ++s)
+        if (d.gPitcherName.get(d.gMyTeam, s) != "OPEN")
+            pitchers.items.push_back(d.gPitcherName.get(d.gMyTeam, s));
+    m.combos.push_back(batters);
+    m.combos.push_back(pitchers);
+
+    std::string abbreviations = std::string("Abbreviations:") + kCrLf + kCrLf;
+    for (const char* line : {"  C   - Contract Type", "  MX  - Max Allowable Seasons", "  SC  - Seasons Contracted",
+                             "  SP  - Full Seasons Played", "  RS  - Remaining Seasons", "  PV  - Player Value",
+                             "  SAL - Salary Level", "  PTD - Paid to Date"})
+        abbreviations += std::string(line) + kCrLf;
+    m.texts.push_back({1235, abbreviations});
+
+    std::string notes = std::string("Notifications:") + kCrLf + kCrLf;
+    if (valText(fieldOf(d.gRandomizeRequests, 3, '|')) > 0)
+        notes += "Randomize request for " + fieldOf(d.gRandomizeRequests, 2, '|') + " awaits action." + kCrLf;
+    notes += contractPhaseNotice(d.gLeagueSetting.get(1));
+    notes += std::string(kCrLf) + kCrLf +
+             "Your current salary commitments (excluding unsigned computer draftees) for this season are running at "
+             "the rate of " +
+             thousandsMaskText(static_cast<long long>(std::floor(salaryCommitmentsOf(d, d.gMyTeam)))) + " units.";
+    m.texts.push_back({1230, notes});
+    return m;
+}
+
+std::string draftLimitLabel(int pool, int limit) { return gPoolCode.value(pool) + " - " + std::to_string(limit); }
+
+LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool regularChecked,
+                         bool supplementalChecked)
+{
+    LayerModel m;
+    m.layer = 8;
+    m.checks.push_back({1680, valText(registryAuto) > 0});
+
+    // the next draft event with a type above 0
+    m.draftLimitsAuto = 1;
+    std::string info = "Details for the next draft will appear here when they become available. Players up for the "
+                       "next draft are revealed after the second round of the playoffs.";
+    const NextDraft next = nextDraftOf(d);
+    if (next.entry > 0 && next.type > 0) {
+        const std::string s = d.gLeagueSetting.get(next.entry);
+        m.draftLimitsAuto = next.iteration;
+        const std::string time = fieldOf(s, 3, ',');
+        const std::string type = draftTypeText(next.type);
+        const size_t comma = type.find(',');
+        const std::string selection = holdsMarkerOnce(d.gDraftEra, "Random")       ? "By Random Player Sets"
+                                      : holdsMarkerOnce(d.gDraftEra, "Sequential") ? "By Rotating Sequence of Years"
+                                                                                   : "By Traditional HLX Eras";
+        info = "Next Draft Date: " + fieldOf(s, 2, ',') + " @ " + fieldOf(time, 1, ':') + ":" + fieldOf(time, 2, ':') +
+               " (Pacific Time)" + kCrLf + "Next Draft Event: Iteration " + std::to_string(next.iteration) + " of 3" +
+               kCrLf + "Draft Depth: " + type.substr(0, comma) + kCrLf + "Drafting Method: " +
+               (comma == std::string::npos ? std::string() : type.substr(comma + 1)) + kCrLf +
+               "Player Selection: " + selection + kCrLf + "Supplemental Pools: " +
+               (d.gUseSupplementalDraft == "Y" ? "Using (Excludes Superstars)" : "Not Using");
+    }
+    m.texts.push_back({1675, info});
+
+    for (int p : {1, 2, 3, 4})
+        m.colours.push_back({draftLimitSlider(p), 101, 112});
+    for (int p = 6; p <= 12; ++p)
+        m.colours.push_back({draftLimitSlider(p), 103, 114});
+    if (!regularChecked && !supplementalChecked)
+        m.checks.push_back({1535, true});
+    const bool supplemental = d.gUseSupplementalDraft == "Y";
+    m.enabled.push_back({1540, supplemental});
+    m.enabled.push_back({1545, supplemental});
+
+    const std::string seedText = fieldOf(draftSeedTextOf(d), 1, '|');
+    ControlCombo units{1545, {}, 0};
+    const int account = static_cast<int>(std::floor(d.gSuppAccount + 0.5));
+    if (account < 0) {
+        units.items.push_back("0");
+    } else {
+        for (int u = 0; u < account && u <= 500; u += 2)
+            units.items.push_back(std::to_string(u));
+        if (account <= 500)
+            units.items.push_back(std::to_string(account));
+    }
+    const auto at = std::find(units.items.begin(), units.items.end(), d.gDraftCardOption.get(1));
+    units.selected = at == units.items.end() ? 0 : static_cast<int>(at - units.items.begin());
+    m.combos.push_back(units);
+
+    m.limits = draftLimitsCheckOf(d, valText(registryAuto) > 0, m.draftLimitsAuto, seedText);
+    m.texts.push_back({1515, fieldOf(m.limits.text, 1, '|')});
+
+    for (int p = 1; p <= 12; ++p) {
+        if (p == 5)
+            continue;
+        const int limit = d.gDraftPoolLimit.get(p);
+        m.sliders.push_back({draftLimitSlider(p), 0, 6, limit});
+        m.texts.push_back({-draftLimitSlider(p), draftLimitLabel(p, limit)});
+    }
+    if (d.gCareerMode == 1)
+        m.enabled.push_back({1510, false});
+    return m;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// What the tabs of the manager-controls window show, as data: each layer
+// model lists the texts, combos, sliders, check boxes, enabled flags and
+// colours of its controls. The window applies a model to its controls.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engines/rules/draft.h"
+#include "leaguedata/leaguearrays.h"
+
+struct ControlText {
+    int control = 0;
+    std::string text;
+};
+struct ControlCombo {
+    int control = 0;
+    std::vector<std::string> items;
+    int selected = -1; // -1 selects nothing
+};
+struct ControlSlider {
+    int control = 0;
+    int min = 0, max = 0, value = 0;
+};
+struct ControlFlag {
+    int control = 0;
+    bool on = false;
+};
+struct ControlColours {
+    int control = 0;
+    int fore = 0, back = 0;
+};
+
+struct LayerModel {
+    int layer = 0;
+    std::vector<ControlText> texts;
+    std::vector<ControlCombo> combos;
+    std::vector<ControlSlider> sliders;
+    std::vector<ControlFlag> checks;
+    std::vector<ControlFlag> enabled;
+    std::vector<ControlColours> colours;
+    int32_t draftLimitsAuto = -1; // layer 8: the iteration for gDraftLimitsAuto
+    DraftLimitsResult limits;     // layer 8: the limit check that ran
+};
+
+// The value of a control in a model (nullptr when the model leaves it).
+const ControlText* findText(const LayerModel& m, int control);
+const ControlCombo* findCombo(const LayerModel& m, int control);
+const ControlSlider* findSlider(const LayerModel& m, int control);
+const ControlFlag* findCheck(const LayerModel& m, int control);
+const ControlFlag* findEnabled(const LayerModel& m, int control);
+
+// Layer 3, batting and defense: sliders 400 to 495 in kit colours 101 on 114;
+// label 520 "Active Roster Size: n"; slider 405 11..24 at gConcedeTieInning,
+// 400 and 410 0..9 at gPitchTendency3 and 4; combo 445 selecting
+// gPitchSetting2; sliders 475, 480, 485, 455, 460, 465, 495, 470, 490 (ranges
+// 1..18 or 1..9) at the rounded values of gStrategyText(0..8).
+LayerModel layer3ModelOf(const LeagueData& d);
+
+// Layer 6, contracts: combos 1220 (batters not "OPEN", item selBatter) and
+// 1250 (pitchers, item selPitcher); text 1235 the abbreviations; text 1230
+// the notifications (a pending randomize request, the phase notice of
+// gLeagueSetting(1), the season's salary commitments in the mask "* ,000").
+// Line breaks are CR LF.
+LayerModel layer6ModelOf(const LeagueData& d, int selBatter, int selPitcher);
+
+// Layer 8, draft planner. Inputs: the registry value draflimits_auto, the
+// states of the "Regular" (1535) and "Supplemental" (1540) boxes. It sets no
+// global: the iteration for gDraftLimitsAuto comes back in the model, and the
+// limit check runs over `d` (limits it raises are written there).
+// Label 1675 the next draft's details; 1535 checked when neither box is; 1540
+// and combo 1545 enabled only with a supplemental draft; text 1515 the seed
+// text, then the limit check's message; combo 1545 the units 0, 2, 4, ...
+// below the account and the account itself (at most 500; "0" alone when the
+// account is negative) selecting gDraftCardOption(1); sliders of pools 1 to 4
+// and 6 to 12 0..6 at their limits (pitcher pools colours 101 on 112, batter
+// pools 103 on 114) with their labels "code - limit"; combo 1510 disabled in a
+// career-mode league. The label of a limit slider c is the text keyed -c.
+LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool regularChecked,
+                         bool supplementalChecked);
+
+// The label of a limit slider: the pool code, " - " and the limit.
+std::string draftLimitLabel(int pool, int limit);

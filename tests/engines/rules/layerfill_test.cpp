@@ -1,0 +1,133 @@
+// The models of the manager-controls tabs for batting and defense, contracts
+// and the draft planner, over small leagues made inline.
+#include <gtest/gtest.h>
+
+#include "engines/rules/layerfill.h"
+#include "frame/tables.h"
+#include "kit/msgbox.h"
+#include "leaguedata/leaguearrays.h"
+
+namespace {
+
+struct SmallLeague {
+    LeagueData d;
+    SmallLeague()
+    {
+        createLeagueArrays(d);
+        programTablesFill();
+        d.gNumTeams = 2;
+        d.gMyTeam = 1;
+        d.brLimit = 3;
+        d.prLimit = 2;
+        d.gDraftEra = "Standard";
+        const char* batters[] = {"Al Ames", "OPEN", "Bo Bell", "Cy Cole"};
+        const char* pitchers[] = {"OPEN", "Di Dunn", "Ed Egan"};
+        for (int s = 0; s <= 3; ++s)
+            d.gBatterName.set(1, s, batters[s]);
+        for (int s = 0; s <= 2; ++s)
+            d.gPitcherName.set(1, s, pitchers[s]);
+    }
+};
+
+} // namespace
+
+TEST(LayerModels, ContractsTabListsPlayersNoticesAndCommitments)
+{
+    SmallLeague l;
+    l.d.gLeagueSetting.set(1, "now,Oct 2,10:00:00,transactions=3");
+    // contract type 4 carries the value as it is: 1200 + 35 units; an unsigned draftee (type 10) does not count
+    l.d.gBatterContract.set(1, 0, 0, 2);
+    l.d.gBatterContract.set(1, 2, 0, 4);
+    l.d.gBatterSalaryBase.set(1, 0, 1200.4f);
+    l.d.gPitcherContract.set(1, 0, 1, 1);
+    l.d.gPitcherContract.set(1, 2, 1, 4);
+    l.d.gPitcherSalaryBase.set(1, 1, 35);
+    l.d.gBatterContract.set(1, 0, 2, 1);
+    l.d.gBatterContract.set(1, 2, 2, 10);
+    l.d.gBatterSalaryBase.set(1, 2, 500);
+    l.d.gRandomizeRequests = "2|Bo Bell|1";
+
+    const LayerModel m = layer6ModelOf(l.d, 1, 0);
+    ASSERT_NE(findCombo(m, 1220), nullptr);
+    EXPECT_EQ(findCombo(m, 1220)->items, (std::vector<std::string>{"Al Ames", "Bo Bell", "Cy Cole"}));
+    EXPECT_EQ(findCombo(m, 1220)->selected, 1);
+    EXPECT_EQ(findCombo(m, 1250)->items, (std::vector<std::string>{"Di Dunn", "Ed Egan"}));
+    ASSERT_NE(findText(m, 1230), nullptr);
+    EXPECT_EQ(findText(m, 1230)->text,
+              "Notifications:\r\n\r\nRandomize request for Bo Bell awaits action.\r\nContracts must be signed now or "
+              "you may lose unsigned players! You may also waive/drop eligible players.\r\n\r\nYour current salary "
+              "commitments (excluding unsigned computer draftees) for this season are running at the rate of 1,235 "
+              "units.");
+    EXPECT_EQ(findText(m, 1235)->text.substr(0, 41), "Abbreviations:\r\n\r\n  C   - Contract Type\r\n");
+}
+
+TEST(LayerModels, BattingTabSlidersFollowTheStrategyTexts)
+{
+    SmallLeague l;
+    l.d.gConcedeTieInning = 13;
+    l.d.gPitchSetting2 = 2;
+    const char* strategy[9] = {"3.6", "2", "9", "18", "1.4", "5", "7.5", "4", "6"};
+    for (int i = 0; i < 9; ++i)
+        l.d.gStrategyText.set(i, strategy[i]);
+    const LayerModel m = layer3ModelOf(l.d);
+    struct Want {
+        int control, min, max, value;
+    };
+    const Want want[] = {{405, 11, 24, 13}, {475, 1, 18, 4}, {480, 1, 9, 2}, {485, 1, 9, 9}, {455, 1, 18, 18},
+                         {460, 1, 9, 1},    {465, 1, 9, 5},  {495, 1, 18, 8}, {470, 1, 9, 4}, {490, 1, 9, 6}};
+    for (const Want& w : want) {
+        const ControlSlider* s = findSlider(m, w.control);
+        ASSERT_NE(s, nullptr) << w.control;
+        EXPECT_EQ(s->min, w.min) << w.control;
+        EXPECT_EQ(s->max, w.max) << w.control;
+        EXPECT_EQ(s->value, w.value) << w.control;
+    }
+    EXPECT_EQ(findCombo(m, 445)->selected, 2);
+    EXPECT_EQ(findText(m, 520)->text, "Active Roster Size: 0");
+}
+
+TEST(LayerModels, DraftTabDetailsUnitsAndAutomaticLimits)
+{
+    SmallLeague l;
+    l.d.gLeagueSetting.set(1, "now,Oct 2,10:00:00,dates=3");
+    l.d.gLeagueSetting.set(2, "next,Oct 20,18:30:00,draft=2.4");
+    l.d.gTeamDraftSeed.set(1, "2");
+    l.d.gSuppAccount = 7.6f;
+    l.d.gDraftCardOption.set(1, "4");
+    for (int p = 1; p <= 12; ++p)
+        l.d.gDraftPoolLimit.set(p, 3);
+    l.d.gDraftPoolLimit.set(6, 0);
+    l.d.gDraftCardPick.set(3, "John Smith,050,10006,1990,R,C,000506,05,06,STD1");
+    l.d.gCareerMode = 1;
+
+    const LayerModel m = layer8ModelOf(l.d, "1", false, false);
+    EXPECT_EQ(m.draftLimitsAuto, 2);
+    EXPECT_TRUE(findCheck(m, 1680)->on);
+    EXPECT_TRUE(findCheck(m, 1535)->on);
+    EXPECT_EQ(findText(m, 1675)->text, "Next Draft Date: Oct 20 @ 18:30 (Pacific Time)\r\nNext Draft Event: Iteration 2 "
+                                       "of 3\r\nDraft Depth: 4 Rounds\r\nDrafting Method: Bid with Seed Order as "
+                                       "Tiebreaker\r\nPlayer Selection: By Traditional HLX Eras\r\nSupplemental Pools: "
+                                       "Not Using");
+    EXPECT_FALSE(findEnabled(m, 1540)->on);
+    EXPECT_FALSE(findEnabled(m, 1545)->on);
+    EXPECT_FALSE(findEnabled(m, 1510)->on);
+    EXPECT_EQ(findCombo(m, 1545)->items, (std::vector<std::string>{"0", "2", "4", "6", "8"}));
+    EXPECT_EQ(findCombo(m, 1545)->selected, 2);
+    // iteration 2 sets the catcher limit to his count on the card
+    EXPECT_EQ(findText(m, 1515)->text,
+              "Pool limit(s) altered automatically.  Uncheck automation box if you need to set your limits lower!\r\n");
+    EXPECT_EQ(l.d.gDraftPoolLimit.get(6), 1);
+    EXPECT_EQ(findSlider(m, 1550)->value, 1);
+    EXPECT_EQ(findText(m, -1550)->text, "C - 1");
+    EXPECT_EQ(findText(m, -1555)->text, "SP - 3");
+    EXPECT_EQ(findSlider(m, 1605)->max, 6);
+
+    SmallLeague quiet;
+    const LayerModel none = layer8ModelOf(quiet.d, "0", true, false);
+    EXPECT_EQ(none.draftLimitsAuto, 1);
+    EXPECT_FALSE(findCheck(none, 1680)->on);
+    EXPECT_EQ(findCheck(none, 1535), nullptr);
+    EXPECT_EQ(findText(none, 1675)->text.substr(0, 40), "Details for the next draft will appear h");
+    EXPECT_EQ(findCombo(none, 1545)->items, (std::vector<std::string>{"0"}));
+    EXPECT_EQ(findEnabled(none, 1510), nullptr);
+}
