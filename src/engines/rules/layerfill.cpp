@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engines/rules/counts.h"
 #include "engines/rules/roster.h"
@@ -171,5 +172,98 @@ LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool re
     }
     if (d.gCareerMode == 1)
         m.enabled.push_back({1510, false});
+    return m;
+}
+
+LayerModel layer1ModelOf(const LeagueData& d, const std::string& rotationDiagnostic)
+{
+    LayerModel m;
+    m.layer = 1;
+    const int mode = d.gRotationMode.get(d.gMyTeam);
+    if (mode == 1) {
+        m.checks.push_back({105, true});
+        m.checks.push_back({110, false});
+    } else if (mode == 4) {
+        m.checks.push_back({105, false});
+        m.checks.push_back({110, true});
+    }
+    m.sliders.push_back({115, 3, 11, d.gRotationSize.get(d.gMyTeam)});
+    std::string help = std::string("To insert a pitcher into your rotation, drag an eligible pitcher leftward to the "
+                                   "Starting Rotation list. To delete from rotation, drag a pitcher into the trash "
+                                   "bin. To change rotation order, drag items upward or downward.") +
+                       kCrLf + kCrLf;
+    if (d.gCustomLeague == 0) {
+        const int octs = countMarker(d.gDayDate.get(d.gTodayIndex), "Oct");
+        if (octs == 1)
+            help += "WARNING!  RP and OEP are ineligible for post-season rotations unless they are in CAR mode!";
+        else if (octs == 0)
+            help += "NOTE: Unless in CAR mode, RP and OEP become ineligible to start in the post-season.";
+    }
+    help += fieldOf(rotationDiagnostic, 1, '|');
+    m.texts.push_back({170, help});
+    return m;
+}
+
+LayerModel layer2ModelOf(const LeagueData& d)
+{
+    LayerModel m;
+    m.layer = 2;
+    m.texts.push_back({325, "Active Roster Size:" + numText(activeRosterOf(d, d.gMyTeam))});
+    struct Role {
+        int slot, title;
+        const char* simText;
+        const char* mark;
+        std::vector<int> controls;
+    };
+    const Role roles[] = {{d.gSetUpSlot, 250, "Set-Up (Sim Controlled)", " (SU)", {245, 255, 265}},
+                          {d.gCloserSlot, 260, "Closer (Sim Controlled)", " (CL)", {280, 285, 290, 295, 275}},
+                          {d.gMopUpSlot, 270, "Mop-Up (Sim Controlled)", " (MU)", {190, 195, 205, 320}}};
+    for (const Role& r : roles) {
+        // a slot outside the pitcher slots (18 is "none") leaves the role to the sim
+        const bool sim = r.slot < 0 || r.slot > 17;
+        m.colours.push_back({r.title, sim ? 16 : 15, -1});
+        m.texts.push_back({r.title, sim ? std::string(r.simText) : d.gPitcherName.get(d.gMyTeam, r.slot) + r.mark});
+        for (int c : r.controls)
+            m.enabled.push_back({c, !sim});
+    }
+    const auto bs = [&](int i) { return static_cast<int>(d.gBullpenSetting.get(i)); };
+    m.sliders.push_back({185, 0, 9, d.gPitchTendency1});
+    m.checks.push_back({240, bs(8) == 1});
+    m.combos.push_back({245, {"Computer", "1 Inning before Closer", "2 Innings before Closer"}, bs(13)});
+    m.combos.push_back({255,
+                        {"Computer", "At least 1 Earned Run", "At least 2 Earned Runs", "At least 3 Earned Runs",
+                         "At least 4 Earned Runs"},
+                        bs(14)});
+    m.checks.push_back({265, bs(15) == 1});
+    ControlCombo outs{280, {"Computer", "1 Out Remaining"}, bs(11)};
+    for (int i = 2; i <= 9; ++i)
+        outs.items.push_back(std::to_string(i) + " Outs Remaining");
+    m.combos.push_back(outs);
+    ControlCombo numbers{285, {"Computer"}, bs(12)};
+    for (int i = 1; i <= 18; ++i)
+        numbers.items.push_back(std::to_string(i));
+    m.combos.push_back(numbers);
+    ControlCombo lead{290, {"No"}, bs(10) <= 0 ? 0 : bs(10) - 3};
+    for (int i = 4; i <= 9; ++i)
+        lead.items.push_back("Yes, if winning by " + std::to_string(i) + " runs or less");
+    m.combos.push_back(lead);
+    m.combos.push_back({295,
+                        {"No, pitches only with a lead", "Yes, if tied or behind by 1 run",
+                         "Yes, if tied or behind by 1-2 runs", "Yes, if tied or behind by 1-3 runs"},
+                        bs(9) <= -1 ? 0 : bs(9)});
+    m.checks.push_back({275, bs(3) == 1});
+    m.combos.push_back({205, {"2nd", "3rd", "4th", "5th", "6th", "7th"}, bs(4) - 1});
+    ControlCombo runs{190, {}, bs(5) - 1};
+    for (int i = 2; i <= 9; ++i)
+        runs.items.push_back(std::to_string(i) + " runs");
+    m.combos.push_back(runs);
+    ControlCombo pct{195, {}, (bs(6) - 200) / 25};
+    for (int v = 200; v <= 675; v += 25) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, ".%03d winning percentage", v);
+        pct.items.push_back(buf);
+    }
+    m.combos.push_back(pct);
+    m.checks.push_back({320, bs(7) == 1});
     return m;
 }

@@ -81,3 +81,20 @@ LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool re
 
 // The label of a limit slider: the pool code, " - " and the limit.
 std::string draftLimitLabel(int pool, int limit);
+
+// Layer 1, rotation: radio 105 checked and 110 unchecked when
+// gRotationMode(gMyTeam) is 1, the reverse when it is 4, neither changed for
+// another value; slider 115 3..11 at gRotationSize(gMyTeam); label 170 the
+// help text, two line breaks, outside custom leagues the postseason warning
+// (today's date text holding "Oct" exactly once) or note (no "Oct"; a text
+// holding it twice shows neither), then the message part (before "|") of the
+// rotation diagnostic the caller ran (diagnostics(2, 0, 0)).
+LayerModel layer1ModelOf(const LeagueData& d, const std::string& rotationDiagnostic);
+
+// Layer 2, pitching roster: label 325 "Active Roster Size: n"; the set-up
+// (250), closer (260) and mop-up (270) titles with their controls enabled
+// when the role's slot is a pitcher slot 0 to 17 (title in kit colour 15, the
+// pitcher's name and " (SU)", " (CL)" or " (MU)"), else disabled with "...
+// (Sim Controlled)" in kit colour 16; slider 185, check boxes 240, 265, 275
+// and 320 and the bullpen combos from gPitchTendency1 and gBullpenSetting.
+LayerModel layer2ModelOf(const LeagueData& d);

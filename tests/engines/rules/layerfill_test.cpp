@@ -131,3 +131,89 @@ TEST(LayerModels, DraftTabDetailsUnitsAndAutomaticLimits)
     EXPECT_EQ(findCombo(none, 1545)->items, (std::vector<std::string>{"0"}));
     EXPECT_EQ(findEnabled(none, 1510), nullptr);
 }
+
+TEST(LayerModels, RotationTabRadiosAndPostseasonNotices)
+{
+    const std::string help = "To insert a pitcher into your rotation, drag an eligible pitcher leftward to the "
+                             "Starting Rotation list. To delete from rotation, drag a pitcher into the trash bin. To "
+                             "change rotation order, drag items upward or downward.\r\n\r\n";
+    const std::string warning = "WARNING!  RP and OEP are ineligible for post-season rotations unless they are in "
+                                "CAR mode!";
+    const std::string note = "NOTE: Unless in CAR mode, RP and OEP become ineligible to start in the post-season.";
+    struct Case {
+        const char* date;
+        int custom;
+        int mode;
+        std::string text;
+        int radio105; // 1 checked, 0 unchecked, -1 left alone
+    };
+    const Case cases[] = {
+        {"Oct 3", 0, 1, help + warning + "Mop-Up Man not allowed in Rotation.", 1},
+        {"Sep 3", 0, 4, help + note + "Mop-Up Man not allowed in Rotation.", 0},
+        {"Oct 30 - Oct 31", 0, 2, help + "Mop-Up Man not allowed in Rotation.", -1},
+        {"Oct 3", 1, 1, help + "Mop-Up Man not allowed in Rotation.", 1},
+    };
+    for (const Case& c : cases) {
+        SmallLeague l;
+        l.d.gTodayIndex = 5;
+        l.d.gDayDate.set(5, c.date);
+        l.d.gCustomLeague = c.custom;
+        l.d.gRotationMode.set(1, c.mode);
+        l.d.gRotationSize.set(1, 5);
+        const LayerModel m = layer1ModelOf(l.d, "Mop-Up Man not allowed in Rotation.|FAIL");
+        EXPECT_EQ(findText(m, 170)->text, c.text) << c.date;
+        EXPECT_EQ(findSlider(m, 115)->value, 5);
+        if (c.radio105 < 0) {
+            EXPECT_EQ(findCheck(m, 105), nullptr);
+            EXPECT_EQ(findCheck(m, 110), nullptr);
+        } else {
+            EXPECT_EQ(findCheck(m, 105)->on, c.radio105 == 1) << c.date;
+            EXPECT_EQ(findCheck(m, 110)->on, c.radio105 == 0) << c.date;
+        }
+    }
+}
+
+TEST(LayerModels, PitchingTabRolesAndBullpenSettings)
+{
+    SmallLeague l;
+    l.d.gSetUpSlot = 1;
+    l.d.gCloserSlot = 18;
+    l.d.gMopUpSlot = 2;
+    l.d.gPitchTendency1 = 7;
+    const std::pair<int, int> settings[] = {{3, 1}, {4, 3}, {5, 4}, {6, 450}, {7, 0}, {8, 1},
+                                            {9, -1}, {10, 6}, {11, 9}, {12, 18}, {13, 2}, {14, 1}, {15, 1}};
+    for (const auto& [i, v] : settings)
+        l.d.gBullpenSetting.set(i, v);
+    const LayerModel m = layer2ModelOf(l.d);
+    EXPECT_EQ(findText(m, 250)->text, "Di Dunn (SU)");
+    EXPECT_EQ(findText(m, 260)->text, "Closer (Sim Controlled)");
+    EXPECT_EQ(findText(m, 270)->text, "Ed Egan (MU)");
+    EXPECT_TRUE(findEnabled(m, 265)->on);
+    EXPECT_FALSE(findEnabled(m, 275)->on);
+    EXPECT_FALSE(findEnabled(m, 290)->on);
+    EXPECT_TRUE(findEnabled(m, 320)->on);
+    struct Want {
+        int control;
+        size_t items;
+        int selected;
+        const char* shown;
+    };
+    const Want want[] = {{245, 3, 2, "2 Innings before Closer"}, {255, 5, 1, "At least 1 Earned Run"},
+                         {280, 10, 9, "9 Outs Remaining"},        {285, 19, 18, "18"},
+                         {290, 7, 3, "Yes, if winning by 6 runs or less"},
+                         {295, 4, 0, "No, pitches only with a lead"}, {205, 6, 2, "4th"},
+                         {190, 8, 3, "5 runs"},                     {195, 20, 10, ".450 winning percentage"}};
+    for (const Want& w : want) {
+        const ControlCombo* c = findCombo(m, w.control);
+        ASSERT_NE(c, nullptr) << w.control;
+        EXPECT_EQ(c->items.size(), w.items) << w.control;
+        ASSERT_GE(c->selected, 0) << w.control;
+        ASSERT_LT(static_cast<size_t>(c->selected), c->items.size()) << w.control;
+        EXPECT_EQ(c->items[static_cast<size_t>(c->selected)], w.shown) << w.control;
+    }
+    EXPECT_EQ(findSlider(m, 185)->value, 7);
+    EXPECT_TRUE(findCheck(m, 240)->on);
+    EXPECT_TRUE(findCheck(m, 275)->on);
+    EXPECT_FALSE(findCheck(m, 320)->on);
+    EXPECT_EQ(findCombo(m, 280)->items[1], "1 Out Remaining");
+}
