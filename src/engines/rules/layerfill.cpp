@@ -267,3 +267,64 @@ LayerModel layer2ModelOf(const LeagueData& d)
     m.checks.push_back({320, bs(7) == 1});
     return m;
 }
+
+LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, const std::string& waiverDiagnosticText)
+{
+    LayerModel m;
+    m.layer = 7;
+    const bool open = fieldOf(d.gLeagueInfo.get(13), 2, ':') == "Y";
+    const bool career = d.gCareerMode == 1;
+    const std::string today =
+        d.gTodayIndex >= 0 && d.gTodayIndex <= d.gDayDate.ubound(1) ? d.gDayDate.get(d.gTodayIndex) : std::string();
+    const auto holds = [&](const char* month) { return today.find(month) != std::string::npos; };
+    std::string picture, label;
+    if (open && sendQueue.find('Z') != std::string::npos) {
+        picture = "unavailable.png", label = "Dormant - outdated results are loaded";
+    } else if (open && (holds("Jul") || holds("Aug"))) {
+        picture = "open.png", label = "OPEN - Closes on this Sim Date: Aug 31";
+    } else if (open) {
+        picture = "open.png", label = "OPEN";
+    } else if (!career && holds("Apr")) {
+        std::string date;
+        const long day = static_cast<long>(valText(fieldOf(d.gSimDate, 3, ':'))) + 25;
+        if (d.gLeagueStructure.get(6, 3) > d.gTodayIndex && day >= 0 && day <= d.gDayDate.ubound(1))
+            date = d.gDayDate.get(day);
+        picture = "closed.png", label = "CLOSED - Opens on this Sim Date: " + date;
+    } else if (!career && holds("Sep")) {
+        picture = "closed.png", label = "CLOSED until next season";
+    } else if (!career) {
+        picture = "closed.png", label = "CLOSED";
+    } else if (d.gReserveRoster == "Off") {
+        picture = "unavailable.png", label = "CLOSED - Custom Sim League";
+    } else {
+        picture = "open.png", label = "OPEN - Custom Sim League with Reserve Roster";
+    }
+    m.texts.push_back({1385, label});
+    m.pictures.push_back({1480, "skn\\" + picture});
+    const bool rights = d.gExtraPlayerAccess != "N" && valText(fieldOf(d.gSpecialRights, 7, ',')) > 0;
+    m.enabled.push_back({1465, open});
+    m.enabled.push_back({1470, open && rights});
+
+    std::string help;
+    if (!d.gWaiverSelection.get(1).empty())
+        help = fieldOf(waiverDiagnosticText, 1, '|') + kCrLf + "Drag players up/down to prioritize selections.";
+    else if (!career)
+        help = std::string("The waiver wire consists of players not taken in the last draft. Waiver pickups are not "
+                           "randomized. The season line shown with a checkmark in the database is the season you "
+                           "get!") +
+               kCrLf + kCrLf +
+               "If you are a new owner in a league that allows special player rights, you will have access for a "
+               "limited time to additional players when the wire is open. Drag players you want to acquire onto "
+               "your selection list. Then specify a maximim number of acquisitions using the trackbars. When several "
+               "teams go after the same player, the team with the worst winning percentage gets him.";
+    else
+        help = "The waiver wire consists of a player set chosen at random when this custom league was created. The "
+               "season line shown with a checkmark in the database is the season you get!";
+    m.texts.push_back({1360, help});
+
+    const std::pair<int, int> bars[] = {{1335, 1}, {1340, 2}, {1345, 3},  {1350, 4},  {1400, 6}, {1410, 7},
+                                        {1420, 8}, {1430, 9}, {1440, 10}, {1450, 11}, {1460, 12}};
+    for (const auto& [control, pool] : bars)
+        m.sliders.push_back({control, 0, 3, d.gWaiverMaxByPool.get(pool)});
+    return m;
+}

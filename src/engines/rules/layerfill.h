@@ -39,6 +39,7 @@ struct LayerModel {
     std::vector<ControlFlag> checks;
     std::vector<ControlFlag> enabled;
     std::vector<ControlColours> colours;
+    std::vector<ControlText> pictures; // canvas and picture file (under the program folder)
     int32_t draftLimitsAuto = -1; // layer 8: the iteration for gDraftLimitsAuto
     DraftLimitsResult limits;     // layer 8: the limit check that ran
 };
@@ -98,3 +99,16 @@ LayerModel layer1ModelOf(const LeagueData& d, const std::string& rotationDiagnos
 // (Sim Controlled)" in kit colour 16; slider 185, check boxes 240, 265, 275
 // and 320 and the bullpen combos from gPitchTendency1 and gBullpenSetting.
 LayerModel layer2ModelOf(const LeagueData& d);
+
+// Layer 7, waiver wire. Inputs: the send queue (ftpSendQueue "get") and the
+// waiver check's result (waiverDiagnostic). The wire is open when field 2 of
+// the ":"-list gLeagueInfo(13) is "Y". Label 1385 and the picture of canvas
+// 1480 by the first state that holds (dormant, open to Aug 31, open, closed
+// until a date in April, closed until next season, closed, the custom
+// league's two states); the opening date is gDayDate(field 3 of gSimDate +
+// 25) while gLeagueStructure(6, 3) is above gTodayIndex, else empty (also for
+// a day outside the date texts). View Players (1465) and Special Access
+// (1470) disabled while the wire is closed, 1470 also without special rights.
+// Text 1360 the check (with a claim in selection slot 1) or the help text;
+// trackbars 1335 ... 1460 0..3 at gWaiverMaxByPool.
+LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, const std::string& waiverDiagnosticText);

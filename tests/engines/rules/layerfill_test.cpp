@@ -217,3 +217,66 @@ TEST(LayerModels, PitchingTabRolesAndBullpenSettings)
     EXPECT_FALSE(findCheck(m, 320)->on);
     EXPECT_EQ(findCombo(m, 280)->items[1], "1 Out Remaining");
 }
+
+TEST(LayerModels, WaiverTabStateLabelPictureAndButtons)
+{
+    struct Case {
+        const char* info13;
+        const char* queue;
+        const char* date;
+        int career;
+        const char* reserve;
+        const char* dayText; // gDayDate(day 4 + 25)
+        int openingIndex;    // gLeagueStructure(6, 3)
+        std::string label;
+        std::string picture;
+        bool view;
+    };
+    const Case cases[] = {
+        {"x:Y", "AZ", "Jul 4", 0, "", "", 0, "Dormant - outdated results are loaded", "skn\\unavailable.png", true},
+        {"x:Y", "", "Aug 2", 0, "", "", 0, "OPEN - Closes on this Sim Date: Aug 31", "skn\\open.png", true},
+        {"x:Y", "", "May 2", 0, "", "", 0, "OPEN", "skn\\open.png", true},
+        {"x:N", "", "Apr 2", 0, "", "May 1", 40, "CLOSED - Opens on this Sim Date: May 1", "skn\\closed.png", false},
+        {"x:N", "", "Apr 2", 0, "", "", 40, "CLOSED - Opens on this Sim Date: ", "skn\\closed.png", false},
+        {"x:N", "", "Apr 2", 0, "", "May 1", 3, "CLOSED - Opens on this Sim Date: ", "skn\\closed.png", false},
+        {"x:N", "", "Sep 9", 0, "", "", 0, "CLOSED until next season", "skn\\closed.png", false},
+        {"x:N", "", "Jun 9", 0, "", "", 0, "CLOSED", "skn\\closed.png", false},
+        {"x:N", "", "Apr 2", 1, "Off", "", 0, "CLOSED - Custom Sim League", "skn\\unavailable.png", false},
+        {"x:N", "", "Apr 2", 1, "On", "", 0, "OPEN - Custom Sim League with Reserve Roster", "skn\\open.png", false},
+    };
+    for (const Case& c : cases) {
+        SmallLeague l;
+        l.d.gLeagueInfo.set(13, c.info13);
+        l.d.gTodayIndex = 10;
+        l.d.gDayDate.set(10, c.date);
+        l.d.gSimDate = "10:2:4";
+        l.d.gDayDate.set(29, c.dayText);
+        l.d.gLeagueStructure.set(6, 3, c.openingIndex);
+        l.d.gCareerMode = c.career;
+        l.d.gReserveRoster = c.reserve;
+        l.d.gExtraPlayerAccess = "Y";
+        l.d.gSpecialRights = "a,b,c,d,e,f,3";
+        const LayerModel m = layer7ModelOf(l.d, c.queue, "|PASS");
+        EXPECT_EQ(findText(m, 1385)->text, c.label) << c.date << " " << c.info13;
+        ASSERT_EQ(m.pictures.size(), 1u);
+        EXPECT_EQ(m.pictures[0].text, c.picture) << c.label;
+        EXPECT_EQ(findEnabled(m, 1465)->on, c.view) << c.label;
+        EXPECT_EQ(findEnabled(m, 1470)->on, c.view) << c.label;
+    }
+
+    SmallLeague l;
+    l.d.gLeagueInfo.set(13, "x:Y");
+    l.d.gExtraPlayerAccess = "N";
+    l.d.gWaiverMaxByPool.set(10, 2);
+    l.d.gWaiverSelection.set(1, "claim");
+    const LayerModel m =
+        layer7ModelOf(l.d, "", "You have not specified maximum acquisitions for SP.\r\n|FAIL");
+    EXPECT_FALSE(findEnabled(m, 1470)->on);
+    EXPECT_EQ(findText(m, 1360)->text,
+              "You have not specified maximum acquisitions for SP.\r\n\r\nDrag players up/down to prioritize selections.");
+    EXPECT_EQ(findSlider(m, 1440)->value, 2);
+    EXPECT_EQ(findSlider(m, 1440)->max, 3);
+    l.d.gWaiverSelection.set(1, "");
+    l.d.gCareerMode = 1;
+    EXPECT_EQ(findText(layer7ModelOf(l.d, "", "|PASS"), 1360)->text.substr(0, 40), "The waiver wire consists of a player set");
+}
