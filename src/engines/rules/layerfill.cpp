@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engines/rules/counts.h"
+#include "engines/rules/reserves.h"
 #include "engines/rules/roster.h"
 #include "engines/stats/briefing.h"
 #include "engines/stats/calendar.h"
@@ -326,5 +327,49 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
                                         {1420, 8}, {1430, 9}, {1440, 10}, {1450, 11}, {1460, 12}};
     for (const auto& [control, pool] : bars)
         m.sliders.push_back({control, 0, 3, d.gWaiverMaxByPool.get(pool)});
+    return m;
+}
+
+LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::function<int(int)>& firstSeasonOf)
+{
+    LayerModel m;
+    m.layer = 5;
+    const bool validRow = selPickRow >= 1 && selPickRow <= 20;
+    const std::string entry = validRow ? d.gOtfContract.get(selPickRow) : std::string();
+    const std::string head = fieldOf(entry, 1, '|');
+    m.pictures.push_back({1140, fieldOf(head, 6, ',')});
+    ControlCombo names{1185, {}, selPickRow - 1};
+    for (int s = 1; s <= 20; ++s) {
+        const std::string e = fieldOf(d.gOtfContract.get(s), 1, '|');
+        if (valText(fieldOf(e, 1, ',')) > 0)
+            names.items.push_back(fieldOf(e, 2, ','));
+    }
+    m.combos.push_back(names);
+    m.focusRow = selPickRow - 1;
+    m.combos.push_back({1205, {}, -1});
+
+    if (transactionsStateOf(d).state != "OPEN") {
+        for (int c : {1145, 1180, 1160, 1165, 1170, 1175})
+            m.enabled.push_back({c, false});
+        return m;
+    }
+    const ReserveSlotText slot = validRow ? reserveSlotTextOf(d, selPickRow, firstSeasonOf) : ReserveSlotText{};
+    m.texts.push_back({1150, slot.status});
+    m.texts.push_back({1190, slot.options});
+    bool makeOffer = false, shortTerm = false, longTerm = false;
+    if (slot.text().find("offer") != std::string::npos) {
+        makeOffer = true;
+    } else {
+        const bool insists = valText(fieldOf(fieldOf(entry, 2, '|'), 1, '^')) > 0;
+        shortTerm = !insists;
+        longTerm = true;
+    }
+    const std::string today =
+        d.gTodayIndex >= 0 && d.gTodayIndex <= d.gDayDate.ubound(1) ? d.gDayDate.get(d.gTodayIndex) : std::string();
+    if (today.find("Sep") != std::string::npos)
+        longTerm = false;
+    m.enabled.push_back({1160, makeOffer});
+    m.enabled.push_back({1165, shortTerm});
+    m.enabled.push_back({1170, longTerm});
     return m;
 }

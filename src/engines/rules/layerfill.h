@@ -3,6 +3,7 @@
 // model lists the texts, combos, sliders, check boxes, enabled flags and
 // colours of its controls. The window applies a model to its controls.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct LayerModel {
     std::vector<ControlFlag> enabled;
     std::vector<ControlColours> colours;
     std::vector<ControlText> pictures; // canvas and picture file (under the program folder)
+    int focusRow = -1;                 // list row given focus and state image 2
     int32_t draftLimitsAuto = -1; // layer 8: the iteration for gDraftLimitsAuto
     DraftLimitsResult limits;     // layer 8: the limit check that ran
 };
@@ -112,3 +114,15 @@ LayerModel layer2ModelOf(const LeagueData& d);
 // Text 1360 the check (with a claim in selection slot 1) or the help text;
 // trackbars 1335 ... 1460 0..3 at gWaiverMaxByPool.
 LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, const std::string& waiverDiagnosticText);
+
+// Layer 5, reserve roster, for the selected slot `selPickRow` (1 to 20):
+// picture of canvas 1140 the slot's sim id (its framed photo); combo 1185 the
+// names of the reserve slots whose days are above 0, item selPickRow - 1;
+// focus on list row selPickRow - 1; combo 1205 emptied. While transactions
+// are not "OPEN" buttons 1145, 1180, 1160, 1165, 1170 and 1175 are disabled.
+// Otherwise texts 1150 and 1190 are the slot's status and options; with
+// "offer" in them Make Offer (1160) is enabled and both Sign buttons (1165,
+// 1170) disabled; else Make Offer is disabled, Sign Short Term disabled when
+// the player insists on a long-term deal and Sign Long Term enabled, both
+// enabled otherwise; Sign Long Term is disabled when today's date holds "Sep".
+LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::function<int(int)>& firstSeasonOf);

@@ -2,6 +2,7 @@
 // and the draft planner, over small leagues made inline.
 #include <gtest/gtest.h>
 
+
 #include "engines/rules/layerfill.h"
 #include "frame/tables.h"
 #include "kit/msgbox.h"
@@ -279,4 +280,48 @@ TEST(LayerModels, WaiverTabStateLabelPictureAndButtons)
     l.d.gWaiverSelection.set(1, "");
     l.d.gCareerMode = 1;
     EXPECT_EQ(findText(layer7ModelOf(l.d, "", "|PASS"), 1360)->text.substr(0, 40), "The waiver wire consists of a player set");
+}
+
+TEST(LayerModels, ReserveTabNamesAndSigningButtons)
+{
+    struct Case {
+        const char* what;
+        const char* reserve;
+        const char* tail;  // after "|": insists ^ costs ^ message
+        const char* offer; // gOtfOffer(2)
+        const char* date;
+        bool makeOffer, shortTerm, longTerm;
+    };
+    const Case cases[] = {
+        {"short and long offered", "On", "0^50^0^0^0^0^0^Fine", "0,0", "May 2", false, true, true},
+        {"insists on long term", "On", "1^0^0^0^0^0^0^Long only", "0,0", "May 2", true, false, false},
+        {"September", "On", "0^50^0^0^0^0^0^Fine", "0,0", "Sep 2", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SmallLeague l;
+        l.d.gReserveRoster = c.reserve;
+        l.d.gLeagueSetting.set(1, "3,2027-05-02,07:00,dates=40");
+        l.d.gTodayIndex = 20;
+        l.d.gDayDate.set(20, c.date);
+        l.d.gOtfContract.set(1, "0,Gone Man,7,3,5000,6000,400|0^0^0^0^0^0^0^");
+        l.d.gOtfContract.set(2, std::string("12,Abe Lincoln,7,3,5001,6001,480|") + c.tail);
+        l.d.gOtfContract.set(5, "3,Cal Hubb,7,1,5002,6002,100|0^0^0^0^0^0^0^");
+        l.d.gOtfOffer.set(2, c.offer);
+        const LayerModel m = layer5ModelOf(l.d, 2, [](int) { return 0; });
+        EXPECT_EQ(findCombo(m, 1185)->items, (std::vector<std::string>{"Abe Lincoln", "Cal Hubb"})) << c.what;
+        EXPECT_EQ(findCombo(m, 1185)->selected, 1);
+        EXPECT_EQ(m.focusRow, 1);
+        EXPECT_EQ(m.pictures.at(0).text, "6001");
+        ASSERT_NE(findText(m, 1150), nullptr) << c.what;
+        EXPECT_EQ(findEnabled(m, 1160)->on, c.makeOffer) << c.what;
+        EXPECT_EQ(findEnabled(m, 1165)->on, c.shortTerm) << c.what;
+        EXPECT_EQ(findEnabled(m, 1170)->on, c.longTerm) << c.what;
+    }
+    SmallLeague closed;
+    closed.d.gReserveRoster = "Off";
+    closed.d.gOtfContract.set(2, "12,Abe Lincoln,7,3,5001,6001,480|0^50^0^0^0^0^0^Fine");
+    const LayerModel m = layer5ModelOf(closed.d, 2, [](int) { return 0; });
+    for (int c : {1145, 1180, 1160, 1165, 1170, 1175})
+        EXPECT_FALSE(findEnabled(m, c)->on) << c;
+    EXPECT_EQ(findText(m, 1150), nullptr);
 }
