@@ -1,7 +1,7 @@
-// The models of the manager-controls tabs for batting and defense, contracts
-// and the draft planner, over small leagues made inline.
+// The models of the manager-controls tabs (rotation, pitching roster, batting
+// and defense, reserve roster, contracts, waiver wire, draft planner), over
+// small leagues made inline.
 #include <gtest/gtest.h>
-
 
 #include "engines/rules/layerfill.h"
 #include "frame/tables.h"
