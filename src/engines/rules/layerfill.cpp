@@ -1,0 +1,375 @@
+#include "engines/rules/layerfill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engines/rules/counts.h"
+#include "engines/rules/reserves.h"
+#include "engines/rules/roster.h"
+#include "engines/stats/briefing.h"
+#include "engines/stats/calendar.h"
+#include "frame/tables.h"
+#include "platform/textvalue.h"
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+template <typename T>
+const T* findIn(const std::vector<T>& v, int control)
+{
+    for (const T& x : v)
+        if (x.control == control)
+            return &x;
+    return nullptr;
+}
+
+std::string fieldOf(const std::string& text, int n, char sep)
+{
+    size_t start = 0;
+    for (int i = 1; i < n; ++i) {
+        start = text.find(sep, start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    const size_t end = text.find(sep, start);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+int roundedValue(const std::string& text) { return static_cast<int>(std::lround(valText(text))); }
+
+} // namespace
+
+const ControlText* findText(const LayerModel& m, int control) { return findIn(m.texts, control); }
+const ControlCombo* findCombo(const LayerModel& m, int control) { return findIn(m.combos, control); }
+const ControlSlider* findSlider(const LayerModel& m, int control) { return findIn(m.sliders, control); }
+const ControlFlag* findCheck(const LayerModel& m, int control) { return findIn(m.checks, control); }
+const ControlFlag* findEnabled(const LayerModel& m, int control) { return findIn(m.enabled, control); }
+
+LayerModel layer3ModelOf(const LeagueData& d)
+{
+    LayerModel m;
+    m.layer = 3;
+    for (int c : {400, 405, 410, 455, 460, 465, 470, 475, 480, 485, 490, 495})
+        m.colours.push_back({c, 101, 114});
+    m.texts.push_back({520, "Active Roster Size:" + numText(activeRosterOf(d, d.gMyTeam))});
+    m.sliders.push_back({405, 11, 24, d.gConcedeTieInning});
+    m.sliders.push_back({400, 0, 9, d.gPitchTendency3});
+    m.sliders.push_back({410, 0, 9, d.gPitchTendency4});
+    m.combos.push_back({445,
+                        {"Computer", "Only for a tie at home (9th)", "Tie at home, insurance (8th/9th)",
+                         "Tie at home, insurance, general strategy"},
+                        d.gPitchSetting2});
+    const int order[9] = {475, 480, 485, 455, 460, 465, 495, 470, 490};
+    for (int i = 0; i < 9; ++i) {
+        const int c = order[i];
+        const int max = (c == 475 || c == 455 || c == 495) ? 18 : 9;
+        m.sliders.push_back({c, 1, max, roundedValue(d.gStrategyText.get(i))});
+    }
+    return m;
+}
+
+LayerModel layer6ModelOf(const LeagueData& d, int selBatter, int selPitcher)
+{
+    LayerModel m;
+    m.layer = 6;
+    ControlCombo batters{1220, {}, selBatter}, pitchers{1250, {}, selPitcher};
+    for (int s = 0; s <= d.brLimit; ++s)
+        if (d.gBatterName.get(d.gMyTeam, s) != "OPEN")
+            batters.items.push_back(d.gBatterName.get(d.gMyTeam, s));
+    for (int s = 0; s <= d.prLimit; ++s)
+        if (d.gPitcherName.get(d.gMyTeam, s) != "OPEN")
+            pitchers.items.push_back(d.gPitcherName.get(d.gMyTeam, s));
+    m.combos.push_back(batters);
+    m.combos.push_back(pitchers);
+
+    std::string abbreviations = std::string("Abbreviations:") + kCrLf + kCrLf;
+    for (const char* line : {"  C   - Contract Type", "  MX  - Max Allowable Seasons", "  SC  - Seasons Contracted",
+                             "  SP  - Full Seasons Played", "  RS  - Remaining Seasons", "  PV  - Player Value",
+                             "  SAL - Salary Level", "  PTD - Paid to Date"})
+        abbreviations += std::string(line) + kCrLf;
+    m.texts.push_back({1235, abbreviations});
+
+    std::string notes = std::string("Notifications:") + kCrLf + kCrLf;
+    if (valText(fieldOf(d.gRandomizeRequests, 3, '|')) > 0)
+        notes += "Randomize request for " + fieldOf(d.gRandomizeRequests, 2, '|') + " awaits action." + kCrLf;
+    notes += contractPhaseNotice(d.gLeagueSetting.get(1));
+    notes += std::string(kCrLf) + kCrLf +
+             "Your current salary commitments (excluding unsigned computer draftees) for this season are running at "
+             "the rate of " +
+             thousandsMaskText(static_cast<long long>(std::floor(salaryCommitmentsOf(d, d.gMyTeam)))) + " units.";
+    m.texts.push_back({1230, notes});
+    return m;
+}
+
+std::string draftLimitLabel(int pool, int limit) { return gPoolCode.value(pool) + " - " + std::to_string(limit); }
+
+LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool regularChecked,
+                         bool supplementalChecked)
+{
+    LayerModel m;
+    m.layer = 8;
+    m.checks.push_back({1680, valText(registryAuto) > 0});
+
+    // the next draft event with a type above 0
+    m.draftLimitsAuto = 1;
+    std::string info = "Details for the next draft will appear here when they become available. Players up for the "
+                       "next draft are revealed after the second round of the playoffs.";
+    const NextDraft next = nextDraftOf(d);
+    if (next.entry > 0 && next.type > 0) {
+        const std::string s = d.gLeagueSetting.get(next.entry);
+        m.draftLimitsAuto = next.iteration;
+        const std::string time = fieldOf(s, 3, ',');
+        const std::string type = draftTypeText(next.type);
+        const size_t comma = type.find(',');
+        const std::string selection = holdsMarkerOnce(d.gDraftEra, "Random")       ? "By Random Player Sets"
+                                      : holdsMarkerOnce(d.gDraftEra, "Sequential") ? "By Rotating Sequence of Years"
+                                                                                   : "By Traditional HLX Eras";
+        info = "Next Draft Date: " + fieldOf(s, 2, ',') + " @ " + fieldOf(time, 1, ':') + ":" + fieldOf(time, 2, ':') +
+               " (Pacific Time)" + kCrLf + "Next Draft Event: Iteration " + std::to_string(next.iteration) + " of 3" +
+               kCrLf + "Draft Depth: " + type.substr(0, comma) + kCrLf + "Drafting Method: " +
+               (comma == std::string::npos ? std::string() : type.substr(comma + 1)) + kCrLf +
+               "Player Selection: " + selection + kCrLf + "Supplemental Pools: " +
+               (d.gUseSupplementalDraft == "Y" ? "Using (Excludes Superstars)" : "Not Using");
+    }
+    m.texts.push_back({1675, info});
+
+    for (int p : {1, 2, 3, 4})
+        m.colours.push_back({draftLimitSlider(p), 101, 112});
+    for (int p = 6; p <= 12; ++p)
+        m.colours.push_back({draftLimitSlider(p), 103, 114});
+    if (!regularChecked && !supplementalChecked)
+        m.checks.push_back({1535, true});
+    const bool supplemental = d.gUseSupplementalDraft == "Y";
+    m.enabled.push_back({1540, supplemental});
+    m.enabled.push_back({1545, supplemental});
+
+    const std::string seedText = fieldOf(draftSeedTextOf(d), 1, '|');
+    ControlCombo units{1545, {}, 0};
+    const int account = static_cast<int>(std::floor(d.gSuppAccount + 0.5));
+    if (account < 0) {
+        units.items.push_back("0");
+    } else {
+        for (int u = 0; u < account && u <= 500; u += 2)
+            units.items.push_back(std::to_string(u));
+        if (account <= 500)
+            units.items.push_back(std::to_string(account));
+    }
+    const auto at = std::find(units.items.begin(), units.items.end(), d.gDraftCardOption.get(1));
+    units.selected = at == units.items.end() ? 0 : static_cast<int>(at - units.items.begin());
+    m.combos.push_back(units);
+
+    m.limits = draftLimitsCheckOf(d, valText(registryAuto) > 0, m.draftLimitsAuto, seedText);
+    m.texts.push_back({1515, fieldOf(m.limits.text, 1, '|')});
+
+    for (int p = 1; p <= 12; ++p) {
+        if (p == 5)
+            continue;
+        const int limit = d.gDraftPoolLimit.get(p);
+        m.sliders.push_back({draftLimitSlider(p), 0, 6, limit});
+        m.texts.push_back({-draftLimitSlider(p), draftLimitLabel(p, limit)});
+    }
+    if (d.gCareerMode == 1)
+        m.enabled.push_back({1510, false});
+    return m;
+}
+
+LayerModel layer1ModelOf(const LeagueData& d, const std::string& rotationDiagnostic)
+{
+    LayerModel m;
+    m.layer = 1;
+    const int mode = d.gRotationMode.get(d.gMyTeam);
+    if (mode == 1) {
+        m.checks.push_back({105, true});
+        m.checks.push_back({110, false});
+    } else if (mode == 4) {
+        m.checks.push_back({105, false});
+        m.checks.push_back({110, true});
+    }
+    m.sliders.push_back({115, 3, 11, d.gRotationSize.get(d.gMyTeam)});
+    std::string help = std::string("To insert a pitcher into your rotation, drag an eligible pitcher leftward to the "
+                                   "Starting Rotation list. To delete from rotation, drag a pitcher into the trash "
+                                   "bin. To change rotation order, drag items upward or downward.") +
+                       kCrLf + kCrLf;
+    if (d.gCustomLeague == 0) {
+        const int octs = countMarker(d.gDayDate.get(d.gTodayIndex), "Oct");
+        if (octs == 1)
+            help += "WARNING!  RP and OEP are ineligible for post-season rotations unless they are in CAR mode!";
+        else if (octs == 0)
+            help += "NOTE: Unless in CAR mode, RP and OEP become ineligible to start in the post-season.";
+    }
+    help += fieldOf(rotationDiagnostic, 1, '|');
+    m.texts.push_back({170, help});
+    return m;
+}
+
+LayerModel layer2ModelOf(const LeagueData& d)
+{
+    LayerModel m;
+    m.layer = 2;
+    m.texts.push_back({325, "Active Roster Size:" + numText(activeRosterOf(d, d.gMyTeam))});
+    struct Role {
+        int slot, title;
+        const char* simText;
+        const char* mark;
+        std::vector<int> controls;
+    };
+    const Role roles[] = {{d.gSetUpSlot, 250, "Set-Up (Sim Controlled)", " (SU)", {245, 255, 265}},
+                          {d.gCloserSlot, 260, "Closer (Sim Controlled)", " (CL)", {280, 285, 290, 295, 275}},
+                          {d.gMopUpSlot, 270, "Mop-Up (Sim Controlled)", " (MU)", {190, 195, 205, 320}}};
+    for (const Role& r : roles) {
+        // a slot outside the pitcher slots (18 is "none") leaves the role to the sim
+        const bool sim = r.slot < 0 || r.slot > 17;
+        m.colours.push_back({r.title, sim ? 16 : 15, -1});
+        m.texts.push_back({r.title, sim ? std::string(r.simText) : d.gPitcherName.get(d.gMyTeam, r.slot) + r.mark});
+        for (int c : r.controls)
+            m.enabled.push_back({c, !sim});
+    }
+    const auto bs = [&](int i) { return static_cast<int>(d.gBullpenSetting.get(i)); };
+    m.sliders.push_back({185, 0, 9, d.gPitchTendency1});
+    m.checks.push_back({240, bs(8) == 1});
+    m.combos.push_back({245, {"Computer", "1 Inning before Closer", "2 Innings before Closer"}, bs(13)});
+    m.combos.push_back({255,
+                        {"Computer", "At least 1 Earned Run", "At least 2 Earned Runs", "At least 3 Earned Runs",
+                         "At least 4 Earned Runs"},
+                        bs(14)});
+    m.checks.push_back({265, bs(15) == 1});
+    ControlCombo outs{280, {"Computer", "1 Out Remaining"}, bs(11)};
+    for (int i = 2; i <= 9; ++i)
+        outs.items.push_back(std::to_string(i) + " Outs Remaining");
+    m.combos.push_back(outs);
+    ControlCombo numbers{285, {"Computer"}, bs(12)};
+    for (int i = 1; i <= 18; ++i)
+        numbers.items.push_back(std::to_string(i));
+    m.combos.push_back(numbers);
+    ControlCombo lead{290, {"No"}, bs(10) <= 0 ? 0 : bs(10) - 3};
+    for (int i = 4; i <= 9; ++i)
+        lead.items.push_back("Yes, if winning by " + std::to_string(i) + " runs or less");
+    m.combos.push_back(lead);
+    m.combos.push_back({295,
+                        {"No, pitches only with a lead", "Yes, if tied or behind by 1 run",
+                         "Yes, if tied or behind by 1-2 runs", "Yes, if tied or behind by 1-3 runs"},
+                        bs(9) <= -1 ? 0 : bs(9)});
+    m.checks.push_back({275, bs(3) == 1});
+    m.combos.push_back({205, {"2nd", "3rd", "4th", "5th", "6th", "7th"}, bs(4) - 1});
+    ControlCombo runs{190, {}, bs(5) - 1};
+    for (int i = 2; i <= 9; ++i)
+        runs.items.push_back(std::to_string(i) + " runs");
+    m.combos.push_back(runs);
+    ControlCombo pct{195, {}, (bs(6) - 200) / 25};
+    for (int v = 200; v <= 675; v += 25) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, ".%03d winning percentage", v);
+        pct.items.push_back(buf);
+    }
+    m.combos.push_back(pct);
+    m.checks.push_back({320, bs(7) == 1});
+    return m;
+}
+
+LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, const std::string& waiverDiagnosticText)
+{
+    LayerModel m;
+    m.layer = 7;
+    const bool open = fieldOf(d.gLeagueInfo.get(13), 2, ':') == "Y";
+    const bool career = d.gCareerMode == 1;
+    const std::string today =
+        d.gTodayIndex >= 0 && d.gTodayIndex <= d.gDayDate.ubound(1) ? d.gDayDate.get(d.gTodayIndex) : std::string();
+    const auto holds = [&](const char* month) { return today.find(month) != std::string::npos; };
+    std::string picture, label;
+    if (open && sendQueue.find('Z') != std::string::npos) {
+        picture = "unavailable.png", label = "Dormant - outdated results are loaded";
+    } else if (open && (holds("Jul") || holds("Aug"))) {
+        picture = "open.png", label = "OPEN - Closes on this Sim Date: Aug 31";
+    } else if (open) {
+        picture = "open.png", label = "OPEN";
+    } else if (!career && holds("Apr")) {
+        std::string date;
+        const long day = static_cast<long>(valText(fieldOf(d.gSimDate, 3, ':'))) + 25;
+        if (d.gLeagueStructure.get(6, 3) > d.gTodayIndex && day >= 0 && day <= d.gDayDate.ubound(1))
+            date = d.gDayDate.get(day);
+        picture = "closed.png", label = "CLOSED - Opens on this Sim Date: " + date;
+    } else if (!career && holds("Sep")) {
+        picture = "closed.png", label = "CLOSED until next season";
+    } else if (!career) {
+        picture = "closed.png", label = "CLOSED";
+    } else if (d.gReserveRoster == "Off") {
+        picture = "unavailable.png", label = "CLOSED - Custom Sim League";
+    } else {
+        picture = "open.png", label = "OPEN - Custom Sim League with Reserve Roster";
+    }
+    m.texts.push_back({1385, label});
+    m.pictures.push_back({1480, "skn\\" + picture});
+    const bool rights = d.gExtraPlayerAccess != "N" && valText(fieldOf(d.gSpecialRights, 7, ',')) > 0;
+    m.enabled.push_back({1465, open});
+    m.enabled.push_back({1470, open && rights});
+
+    std::string help;
+    if (!d.gWaiverSelection.get(1).empty())
+        help = fieldOf(waiverDiagnosticText, 1, '|') + kCrLf + "Drag players up/down to prioritize selections.";
+    else if (!career)
+        help = std::string("The waiver wire consists of players not taken in the last draft. Waiver pickups are not "
+                           "randomized. The season line shown with a checkmark in the database is the season you "
+                           "get!") +
+               kCrLf + kCrLf +
+               "If you are a new owner in a league that allows special player rights, you will have access for a "
+               "limited time to additional players when the wire is open. Drag players you want to acquire onto "
+               "your selection list. Then specify a maximim number of acquisitions using the trackbars. When several "
+               "teams go after the same player, the team with the worst winning percentage gets him.";
+    else
+        help = "The waiver wire consists of a player set chosen at random when this custom league was created. The "
+               "season line shown with a checkmark in the database is the season you get!";
+    m.texts.push_back({1360, help});
+
+    const std::pair<int, int> bars[] = {{1335, 1}, {1340, 2}, {1345, 3},  {1350, 4},  {1400, 6}, {1410, 7},
+                                        {1420, 8}, {1430, 9}, {1440, 10}, {1450, 11}, {1460, 12}};
+    for (const auto& [control, pool] : bars)
+        m.sliders.push_back({control, 0, 3, d.gWaiverMaxByPool.get(pool)});
+    return m;
+}
+
+LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::function<int(int)>& firstSeasonOf)
+{
+    LayerModel m;
+    m.layer = 5;
+    const bool validRow = selPickRow >= 1 && selPickRow <= 20;
+    const std::string entry = validRow ? d.gOtfContract.get(selPickRow) : std::string();
+    const std::string head = fieldOf(entry, 1, '|');
+    m.pictures.push_back({1140, fieldOf(head, 6, ',')});
+    ControlCombo names{1185, {}, selPickRow - 1};
+    for (int s = 1; s <= 20; ++s) {
+        const std::string e = fieldOf(d.gOtfContract.get(s), 1, '|');
+        if (valText(fieldOf(e, 1, ',')) > 0)
+            names.items.push_back(fieldOf(e, 2, ','));
+    }
+    m.combos.push_back(names);
+    m.focusRow = selPickRow - 1;
+    m.combos.push_back({1205, {}, -1});
+
+    if (transactionsStateOf(d).state != "OPEN") {
+        for (int c : {1145, 1180, 1160, 1165, 1170, 1175})
+            m.enabled.push_back({c, false});
+        return m;
+    }
+    const ReserveSlotText slot = validRow ? reserveSlotTextOf(d, selPickRow, firstSeasonOf) : ReserveSlotText{};
+    m.texts.push_back({1150, slot.status});
+    m.texts.push_back({1190, slot.options});
+    bool makeOffer = false, shortTerm = false, longTerm = false;
+    if (slot.text().find("offer") != std::string::npos) {
+        makeOffer = true;
+    } else {
+        const bool insists = valText(fieldOf(fieldOf(entry, 2, '|'), 1, '^')) > 0;
+        shortTerm = !insists;
+        longTerm = true;
+    }
+    const std::string today =
+        d.gTodayIndex >= 0 && d.gTodayIndex <= d.gDayDate.ubound(1) ? d.gDayDate.get(d.gTodayIndex) : std::string();
+    if (today.find("Sep") != std::string::npos)
+        longTerm = false;
+    m.enabled.push_back({1160, makeOffer});
+    m.enabled.push_back({1165, shortTerm});
+    m.enabled.push_back({1170, longTerm});
+    return m;
+}

@@ -1,0 +1,128 @@
+#pragma once
+// What the tabs of the manager-controls window show, as data: each layer
+// model lists the texts, combos, sliders, check boxes, enabled flags and
+// colours of its controls. The window applies a model to its controls.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/rules/draft.h"
+#include "leaguedata/leaguearrays.h"
+
+struct ControlText {
+    int control = 0;
+    std::string text;
+};
+struct ControlCombo {
+    int control = 0;
+    std::vector<std::string> items;
+    int selected = -1; // -1 selects nothing
+};
+struct ControlSlider {
+    int control = 0;
+    int min = 0, max = 0, value = 0;
+};
+struct ControlFlag {
+    int control = 0;
+    bool on = false;
+};
+struct ControlColours {
+    int control = 0;
+    int fore = 0, back = 0;
+};
+
+struct LayerModel {
+    int layer = 0;
+    std::vector<ControlText> texts;
+    std::vector<ControlCombo> combos;
+    std::vector<ControlSlider> sliders;
+    std::vector<ControlFlag> checks;
+    std::vector<ControlFlag> enabled;
+    std::vector<ControlColours> colours;
+    std::vector<ControlText> pictures; // canvas and picture file (under the program folder)
+    int focusRow = -1;                 // list row given focus and state image 2
+    int32_t draftLimitsAuto = -1; // layer 8: the iteration for gDraftLimitsAuto
+    DraftLimitsResult limits;     // layer 8: the limit check that ran
+};
+
+// The value of a control in a model (nullptr when the model leaves it).
+const ControlText* findText(const LayerModel& m, int control);
+const ControlCombo* findCombo(const LayerModel& m, int control);
+const ControlSlider* findSlider(const LayerModel& m, int control);
+const ControlFlag* findCheck(const LayerModel& m, int control);
+const ControlFlag* findEnabled(const LayerModel& m, int control);
+
+// Layer 3, batting and defense: sliders 400 to 495 in kit colours 101 on 114;
+// label 520 "Active Roster Size: n"; slider 405 11..24 at gConcedeTieInning,
+// 400 and 410 0..9 at gPitchTendency3 and 4; combo 445 selecting
+// gPitchSetting2; sliders 475, 480, 485, 455, 460, 465, 495, 470, 490 (ranges
+// 1..18 or 1..9) at the rounded values of gStrategyText(0..8).
+LayerModel layer3ModelOf(const LeagueData& d);
+
+// Layer 6, contracts: combos 1220 (batters not "OPEN", item selBatter) and
+// 1250 (pitchers, item selPitcher); text 1235 the abbreviations; text 1230
+// the notifications (a pending randomize request, the phase notice of
+// gLeagueSetting(1), the season's salary commitments in the mask "* ,000").
+// Line breaks are CR LF.
+LayerModel layer6ModelOf(const LeagueData& d, int selBatter, int selPitcher);
+
+// Layer 8, draft planner. Inputs: the registry value draflimits_auto, the
+// states of the "Regular" (1535) and "Supplemental" (1540) boxes. It sets no
+// global: the iteration for gDraftLimitsAuto comes back in the model, and the
+// limit check runs over `d` (limits it raises are written there).
+// Label 1675 the next draft's details; 1535 checked when neither box is; 1540
+// and combo 1545 enabled only with a supplemental draft; text 1515 the seed
+// text, then the limit check's message; combo 1545 the units 0, 2, 4, ...
+// below the account and the account itself (at most 500; "0" alone when the
+// account is negative) selecting gDraftCardOption(1); sliders of pools 1 to 4
+// and 6 to 12 0..6 at their limits (pitcher pools colours 101 on 112, batter
+// pools 103 on 114) with their labels "code - limit"; combo 1510 disabled in a
+// career-mode league. The label of a limit slider c is the text keyed -c.
+LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool regularChecked,
+                         bool supplementalChecked);
+
+// The label of a limit slider: the pool code, " - " and the limit.
+std::string draftLimitLabel(int pool, int limit);
+
+// Layer 1, rotation: radio 105 checked and 110 unchecked when
+// gRotationMode(gMyTeam) is 1, the reverse when it is 4, neither changed for
+// another value; slider 115 3..11 at gRotationSize(gMyTeam); label 170 the
+// help text, two line breaks, outside custom leagues the postseason warning
+// (today's date text holding "Oct" exactly once) or note (no "Oct"; a text
+// holding it twice shows neither), then the message part (before "|") of the
+// rotation diagnostic the caller ran (diagnostics(2, 0, 0)).
+LayerModel layer1ModelOf(const LeagueData& d, const std::string& rotationDiagnostic);
+
+// Layer 2, pitching roster: label 325 "Active Roster Size: n"; the set-up
+// (250), closer (260) and mop-up (270) titles with their controls enabled
+// when the role's slot is a pitcher slot 0 to 17 (title in kit colour 15, the
+// pitcher's name and " (SU)", " (CL)" or " (MU)"), else disabled with "...
+// (Sim Controlled)" in kit colour 16; slider 185, check boxes 240, 265, 275
+// and 320 and the bullpen combos from gPitchTendency1 and gBullpenSetting.
+LayerModel layer2ModelOf(const LeagueData& d);
+
+// Layer 7, waiver wire. Inputs: the send queue (ftpSendQueue "get") and the
+// waiver check's result (waiverDiagnostic). The wire is open when field 2 of
+// the ":"-list gLeagueInfo(13) is "Y". Label 1385 and the picture of canvas
+// 1480 by the first state that holds (dormant, open to Aug 31, open, closed
+// until a date in April, closed until next season, closed, the custom
+// league's two states); the opening date is gDayDate(field 3 of gSimDate +
+// 25) while gLeagueStructure(6, 3) is above gTodayIndex, else empty (also for
+// a day outside the date texts). View Players (1465) and Special Access
+// (1470) disabled while the wire is closed, 1470 also without special rights.
+// Text 1360 the check (with a claim in selection slot 1) or the help text;
+// trackbars 1335 ... 1460 0..3 at gWaiverMaxByPool.
+LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, const std::string& waiverDiagnosticText);
+
+// Layer 5, reserve roster, for the selected slot `selPickRow` (1 to 20):
+// picture of canvas 1140 the slot's sim id (its framed photo); combo 1185 the
+// names of the reserve slots whose days are above 0, item selPickRow - 1;
+// focus on list row selPickRow - 1; combo 1205 emptied. While transactions
+// are not "OPEN" buttons 1145, 1180, 1160, 1165, 1170 and 1175 are disabled.
+// Otherwise texts 1150 and 1190 are the slot's status and options; with
+// "offer" in them Make Offer (1160) is enabled and both Sign buttons (1165,
+// 1170) disabled; else Make Offer is disabled, Sign Short Term disabled when
+// the player insists on a long-term deal and Sign Long Term enabled, both
+// enabled otherwise; Sign Long Term is disabled when today's date holds "Sep".
+LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::function<int(int)>& firstSeasonOf);

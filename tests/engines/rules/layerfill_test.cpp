@@ -1,0 +1,327 @@
+// The models of the manager-controls tabs (rotation, pitching roster, batting
+// and defense, reserve roster, contracts, waiver wire, draft planner), over
+// small leagues made inline.
+#include <gtest/gtest.h>
+
+#include "engines/rules/layerfill.h"
+#include "frame/tables.h"
+#include "kit/msgbox.h"
+#include "leaguedata/leaguearrays.h"
+
+namespace {
+
+struct SmallLeague {
+    LeagueData d;
+    SmallLeague()
+    {
+        createLeagueArrays(d);
+        programTablesFill();
+        d.gNumTeams = 2;
+        d.gMyTeam = 1;
+        d.brLimit = 3;
+        d.prLimit = 2;
+        d.gDraftEra = "Standard";
+        const char* batters[] = {"Al Ames", "OPEN", "Bo Bell", "Cy Cole"};
+        const char* pitchers[] = {"OPEN", "Di Dunn", "Ed Egan"};
+        for (int s = 0; s <= 3; ++s)
+            d.gBatterName.set(1, s, batters[s]);
+        for (int s = 0; s <= 2; ++s)
+            d.gPitcherName.set(1, s, pitchers[s]);
+    }
+};
+
+} // namespace
+
+TEST(LayerModels, ContractsTabListsPlayersNoticesAndCommitments)
+{
+    SmallLeague l;
+    l.d.gLeagueSetting.set(1, "now,Oct 2,10:00:00,transactions=3");
+    // contract type 4 carries the value as it is: 1200 + 35 units; an unsigned draftee (type 10) does not count
+    l.d.gBatterContract.set(1, 0, 0, 2);
+    l.d.gBatterContract.set(1, 2, 0, 4);
+    l.d.gBatterSalaryBase.set(1, 0, 1200.4f);
+    l.d.gPitcherContract.set(1, 0, 1, 1);
+    l.d.gPitcherContract.set(1, 2, 1, 4);
+    l.d.gPitcherSalaryBase.set(1, 1, 35);
+    l.d.gBatterContract.set(1, 0, 2, 1);
+    l.d.gBatterContract.set(1, 2, 2, 10);
+    l.d.gBatterSalaryBase.set(1, 2, 500);
+    l.d.gRandomizeRequests = "2|Bo Bell|1";
+
+    const LayerModel m = layer6ModelOf(l.d, 1, 0);
+    ASSERT_NE(findCombo(m, 1220), nullptr);
+    EXPECT_EQ(findCombo(m, 1220)->items, (std::vector<std::string>{"Al Ames", "Bo Bell", "Cy Cole"}));
+    EXPECT_EQ(findCombo(m, 1220)->selected, 1);
+    EXPECT_EQ(findCombo(m, 1250)->items, (std::vector<std::string>{"Di Dunn", "Ed Egan"}));
+    ASSERT_NE(findText(m, 1230), nullptr);
+    EXPECT_EQ(findText(m, 1230)->text,
+              "Notifications:\r\n\r\nRandomize request for Bo Bell awaits action.\r\nContracts must be signed now or "
+              "you may lose unsigned players! You may also waive/drop eligible players.\r\n\r\nYour current salary "
+              "commitments (excluding unsigned computer draftees) for this season are running at the rate of 1,235 "
+              "units.");
+    EXPECT_EQ(findText(m, 1235)->text.substr(0, 41), "Abbreviations:\r\n\r\n  C   - Contract Type\r\n");
+}
+
+TEST(LayerModels, BattingTabSlidersFollowTheStrategyTexts)
+{
+    SmallLeague l;
+    l.d.gConcedeTieInning = 13;
+    l.d.gPitchSetting2 = 2;
+    const char* strategy[9] = {"3.6", "2", "9", "18", "1.4", "5", "7.5", "4", "6"};
+    for (int i = 0; i < 9; ++i)
+        l.d.gStrategyText.set(i, strategy[i]);
+    const LayerModel m = layer3ModelOf(l.d);
+    struct Want {
+        int control, min, max, value;
+    };
+    const Want want[] = {{405, 11, 24, 13}, {475, 1, 18, 4}, {480, 1, 9, 2}, {485, 1, 9, 9}, {455, 1, 18, 18},
+                         {460, 1, 9, 1},    {465, 1, 9, 5},  {495, 1, 18, 8}, {470, 1, 9, 4}, {490, 1, 9, 6}};
+    for (const Want& w : want) {
+        const ControlSlider* s = findSlider(m, w.control);
+        ASSERT_NE(s, nullptr) << w.control;
+        EXPECT_EQ(s->min, w.min) << w.control;
+        EXPECT_EQ(s->max, w.max) << w.control;
+        EXPECT_EQ(s->value, w.value) << w.control;
+    }
+    EXPECT_EQ(findCombo(m, 445)->selected, 2);
+    EXPECT_EQ(findText(m, 520)->text, "Active Roster Size: 0");
+}
+
+TEST(LayerModels, DraftTabDetailsUnitsAndAutomaticLimits)
+{
+    SmallLeague l;
+    l.d.gLeagueSetting.set(1, "now,Oct 2,10:00:00,dates=3");
+    l.d.gLeagueSetting.set(2, "next,Oct 20,18:30:00,draft=2.4");
+    l.d.gTeamDraftSeed.set(1, "2");
+    l.d.gSuppAccount = 7.6f;
+    l.d.gDraftCardOption.set(1, "4");
+    for (int p = 1; p <= 12; ++p)
+        l.d.gDraftPoolLimit.set(p, 3);
+    l.d.gDraftPoolLimit.set(6, 0);
+    l.d.gDraftCardPick.set(3, "John Smith,050,10006,1990,R,C,000506,05,06,STD1");
+    l.d.gCareerMode = 1;
+
+    const LayerModel m = layer8ModelOf(l.d, "1", false, false);
+    EXPECT_EQ(m.draftLimitsAuto, 2);
+    EXPECT_TRUE(findCheck(m, 1680)->on);
+    EXPECT_TRUE(findCheck(m, 1535)->on);
+    EXPECT_EQ(findText(m, 1675)->text, "Next Draft Date: Oct 20 @ 18:30 (Pacific Time)\r\nNext Draft Event: Iteration 2 "
+                                       "of 3\r\nDraft Depth: 4 Rounds\r\nDrafting Method: Bid with Seed Order as "
+                                       "Tiebreaker\r\nPlayer Selection: By Traditional HLX Eras\r\nSupplemental Pools: "
+                                       "Not Using");
+    EXPECT_FALSE(findEnabled(m, 1540)->on);
+    EXPECT_FALSE(findEnabled(m, 1545)->on);
+    EXPECT_FALSE(findEnabled(m, 1510)->on);
+    EXPECT_EQ(findCombo(m, 1545)->items, (std::vector<std::string>{"0", "2", "4", "6", "8"}));
+    EXPECT_EQ(findCombo(m, 1545)->selected, 2);
+    // iteration 2 sets the catcher limit to his count on the card
+    EXPECT_EQ(findText(m, 1515)->text,
+              "Pool limit(s) altered automatically.  Uncheck automation box if you need to set your limits lower!\r\n");
+    EXPECT_EQ(l.d.gDraftPoolLimit.get(6), 1);
+    EXPECT_EQ(findSlider(m, 1550)->value, 1);
+    EXPECT_EQ(findText(m, -1550)->text, "C - 1");
+    EXPECT_EQ(findText(m, -1555)->text, "SP - 3");
+    EXPECT_EQ(findSlider(m, 1605)->max, 6);
+
+    SmallLeague quiet;
+    const LayerModel none = layer8ModelOf(quiet.d, "0", true, false);
+    EXPECT_EQ(none.draftLimitsAuto, 1);
+    EXPECT_FALSE(findCheck(none, 1680)->on);
+    EXPECT_EQ(findCheck(none, 1535), nullptr);
+    EXPECT_EQ(findText(none, 1675)->text.substr(0, 40), "Details for the next draft will appear h");
+    EXPECT_EQ(findCombo(none, 1545)->items, (std::vector<std::string>{"0"}));
+    EXPECT_EQ(findEnabled(none, 1510), nullptr);
+}
+
+TEST(LayerModels, RotationTabRadiosAndPostseasonNotices)
+{
+    const std::string help = "To insert a pitcher into your rotation, drag an eligible pitcher leftward to the "
+                             "Starting Rotation list. To delete from rotation, drag a pitcher into the trash bin. To "
+                             "change rotation order, drag items upward or downward.\r\n\r\n";
+    const std::string warning = "WARNING!  RP and OEP are ineligible for post-season rotations unless they are in "
+                                "CAR mode!";
+    const std::string note = "NOTE: Unless in CAR mode, RP and OEP become ineligible to start in the post-season.";
+    struct Case {
+        const char* date;
+        int custom;
+        int mode;
+        std::string text;
+        int radio105; // 1 checked, 0 unchecked, -1 left alone
+    };
+    const Case cases[] = {
+        {"Oct 3", 0, 1, help + warning + "Mop-Up Man not allowed in Rotation.", 1},
+        {"Sep 3", 0, 4, help + note + "Mop-Up Man not allowed in Rotation.", 0},
+        {"Oct 30 - Oct 31", 0, 2, help + "Mop-Up Man not allowed in Rotation.", -1},
+        {"Oct 3", 1, 1, help + "Mop-Up Man not allowed in Rotation.", 1},
+    };
+    for (const Case& c : cases) {
+        SmallLeague l;
+        l.d.gTodayIndex = 5;
+        l.d.gDayDate.set(5, c.date);
+        l.d.gCustomLeague = c.custom;
+        l.d.gRotationMode.set(1, c.mode);
+        l.d.gRotationSize.set(1, 5);
+        const LayerModel m = layer1ModelOf(l.d, "Mop-Up Man not allowed in Rotation.|FAIL");
+        EXPECT_EQ(findText(m, 170)->text, c.text) << c.date;
+        EXPECT_EQ(findSlider(m, 115)->value, 5);
+        if (c.radio105 < 0) {
+            EXPECT_EQ(findCheck(m, 105), nullptr);
+            EXPECT_EQ(findCheck(m, 110), nullptr);
+        } else {
+            EXPECT_EQ(findCheck(m, 105)->on, c.radio105 == 1) << c.date;
+            EXPECT_EQ(findCheck(m, 110)->on, c.radio105 == 0) << c.date;
+        }
+    }
+}
+
+TEST(LayerModels, PitchingTabRolesAndBullpenSettings)
+{
+    SmallLeague l;
+    l.d.gSetUpSlot = 1;
+    l.d.gCloserSlot = 18;
+    l.d.gMopUpSlot = 2;
+    l.d.gPitchTendency1 = 7;
+    const std::pair<int, int> settings[] = {{3, 1}, {4, 3}, {5, 4}, {6, 450}, {7, 0}, {8, 1},
+                                            {9, -1}, {10, 6}, {11, 9}, {12, 18}, {13, 2}, {14, 1}, {15, 1}};
+    for (const auto& [i, v] : settings)
+        l.d.gBullpenSetting.set(i, v);
+    const LayerModel m = layer2ModelOf(l.d);
+    EXPECT_EQ(findText(m, 250)->text, "Di Dunn (SU)");
+    EXPECT_EQ(findText(m, 260)->text, "Closer (Sim Controlled)");
+    EXPECT_EQ(findText(m, 270)->text, "Ed Egan (MU)");
+    EXPECT_TRUE(findEnabled(m, 265)->on);
+    EXPECT_FALSE(findEnabled(m, 275)->on);
+    EXPECT_FALSE(findEnabled(m, 290)->on);
+    EXPECT_TRUE(findEnabled(m, 320)->on);
+    struct Want {
+        int control;
+        size_t items;
+        int selected;
+        const char* shown;
+    };
+    const Want want[] = {{245, 3, 2, "2 Innings before Closer"}, {255, 5, 1, "At least 1 Earned Run"},
+                         {280, 10, 9, "9 Outs Remaining"},        {285, 19, 18, "18"},
+                         {290, 7, 3, "Yes, if winning by 6 runs or less"},
+                         {295, 4, 0, "No, pitches only with a lead"}, {205, 6, 2, "4th"},
+                         {190, 8, 3, "5 runs"},                     {195, 20, 10, ".450 winning percentage"}};
+    for (const Want& w : want) {
+        const ControlCombo* c = findCombo(m, w.control);
+        ASSERT_NE(c, nullptr) << w.control;
+        EXPECT_EQ(c->items.size(), w.items) << w.control;
+        ASSERT_GE(c->selected, 0) << w.control;
+        ASSERT_LT(static_cast<size_t>(c->selected), c->items.size()) << w.control;
+        EXPECT_EQ(c->items[static_cast<size_t>(c->selected)], w.shown) << w.control;
+    }
+    EXPECT_EQ(findSlider(m, 185)->value, 7);
+    EXPECT_TRUE(findCheck(m, 240)->on);
+    EXPECT_TRUE(findCheck(m, 275)->on);
+    EXPECT_FALSE(findCheck(m, 320)->on);
+    EXPECT_EQ(findCombo(m, 280)->items[1], "1 Out Remaining");
+}
+
+TEST(LayerModels, WaiverTabStateLabelPictureAndButtons)
+{
+    struct Case {
+        const char* info13;
+        const char* queue;
+        const char* date;
+        int career;
+        const char* reserve;
+        const char* dayText; // gDayDate(day 4 + 25)
+        int openingIndex;    // gLeagueStructure(6, 3)
+        std::string label;
+        std::string picture;
+        bool view;
+    };
+    const Case cases[] = {
+        {"x:Y", "AZ", "Jul 4", 0, "", "", 0, "Dormant - outdated results are loaded", "skn\\unavailable.png", true},
+        {"x:Y", "", "Aug 2", 0, "", "", 0, "OPEN - Closes on this Sim Date: Aug 31", "skn\\open.png", true},
+        {"x:Y", "", "May 2", 0, "", "", 0, "OPEN", "skn\\open.png", true},
+        {"x:N", "", "Apr 2", 0, "", "May 1", 40, "CLOSED - Opens on this Sim Date: May 1", "skn\\closed.png", false},
+        {"x:N", "", "Apr 2", 0, "", "", 40, "CLOSED - Opens on this Sim Date: ", "skn\\closed.png", false},
+        {"x:N", "", "Apr 2", 0, "", "May 1", 3, "CLOSED - Opens on this Sim Date: ", "skn\\closed.png", false},
+        {"x:N", "", "Sep 9", 0, "", "", 0, "CLOSED until next season", "skn\\closed.png", false},
+        {"x:N", "", "Jun 9", 0, "", "", 0, "CLOSED", "skn\\closed.png", false},
+        {"x:N", "", "Apr 2", 1, "Off", "", 0, "CLOSED - Custom Sim League", "skn\\unavailable.png", false},
+        {"x:N", "", "Apr 2", 1, "On", "", 0, "OPEN - Custom Sim League with Reserve Roster", "skn\\open.png", false},
+    };
+    for (const Case& c : cases) {
+        SmallLeague l;
+        l.d.gLeagueInfo.set(13, c.info13);
+        l.d.gTodayIndex = 10;
+        l.d.gDayDate.set(10, c.date);
+        l.d.gSimDate = "10:2:4";
+        l.d.gDayDate.set(29, c.dayText);
+        l.d.gLeagueStructure.set(6, 3, c.openingIndex);
+        l.d.gCareerMode = c.career;
+        l.d.gReserveRoster = c.reserve;
+        l.d.gExtraPlayerAccess = "Y";
+        l.d.gSpecialRights = "a,b,c,d,e,f,3";
+        const LayerModel m = layer7ModelOf(l.d, c.queue, "|PASS");
+        EXPECT_EQ(findText(m, 1385)->text, c.label) << c.date << " " << c.info13;
+        ASSERT_EQ(m.pictures.size(), 1u);
+        EXPECT_EQ(m.pictures[0].text, c.picture) << c.label;
+        EXPECT_EQ(findEnabled(m, 1465)->on, c.view) << c.label;
+        EXPECT_EQ(findEnabled(m, 1470)->on, c.view) << c.label;
+    }
+
+    SmallLeague l;
+    l.d.gLeagueInfo.set(13, "x:Y");
+    l.d.gExtraPlayerAccess = "N";
+    l.d.gWaiverMaxByPool.set(10, 2);
+    l.d.gWaiverSelection.set(1, "claim");
+    const LayerModel m =
+        layer7ModelOf(l.d, "", "You have not specified maximum acquisitions for SP.\r\n|FAIL");
+    EXPECT_FALSE(findEnabled(m, 1470)->on);
+    EXPECT_EQ(findText(m, 1360)->text,
+              "You have not specified maximum acquisitions for SP.\r\n\r\nDrag players up/down to prioritize selections.");
+    EXPECT_EQ(findSlider(m, 1440)->value, 2);
+    EXPECT_EQ(findSlider(m, 1440)->max, 3);
+    l.d.gWaiverSelection.set(1, "");
+    l.d.gCareerMode = 1;
+    EXPECT_EQ(findText(layer7ModelOf(l.d, "", "|PASS"), 1360)->text.substr(0, 40), "The waiver wire consists of a player set");
+}
+
+TEST(LayerModels, ReserveTabNamesAndSigningButtons)
+{
+    struct Case {
+        const char* what;
+        const char* reserve;
+        const char* tail;  // after "|": insists ^ costs ^ message
+        const char* offer; // gOtfOffer(2)
+        const char* date;
+        bool makeOffer, shortTerm, longTerm;
+    };
+    const Case cases[] = {
+        {"short and long offered", "On", "0^50^0^0^0^0^0^Fine", "0,0", "May 2", false, true, true},
+        {"insists on long term", "On", "1^0^0^0^0^0^0^Long only", "0,0", "May 2", true, false, false},
+        {"September", "On", "0^50^0^0^0^0^0^Fine", "0,0", "Sep 2", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SmallLeague l;
+        l.d.gReserveRoster = c.reserve;
+        l.d.gLeagueSetting.set(1, "3,2027-05-02,07:00,dates=40");
+        l.d.gTodayIndex = 20;
+        l.d.gDayDate.set(20, c.date);
+        l.d.gOtfContract.set(1, "0,Gone Man,7,3,5000,6000,400|0^0^0^0^0^0^0^");
+        l.d.gOtfContract.set(2, std::string("12,Abe Lincoln,7,3,5001,6001,480|") + c.tail);
+        l.d.gOtfContract.set(5, "3,Cal Hubb,7,1,5002,6002,100|0^0^0^0^0^0^0^");
+        l.d.gOtfOffer.set(2, c.offer);
+        const LayerModel m = layer5ModelOf(l.d, 2, [](int) { return 0; });
+        EXPECT_EQ(findCombo(m, 1185)->items, (std::vector<std::string>{"Abe Lincoln", "Cal Hubb"})) << c.what;
+        EXPECT_EQ(findCombo(m, 1185)->selected, 1);
+        EXPECT_EQ(m.focusRow, 1);
+        EXPECT_EQ(m.pictures.at(0).text, "6001");
+        ASSERT_NE(findText(m, 1150), nullptr) << c.what;
+        EXPECT_EQ(findEnabled(m, 1160)->on, c.makeOffer) << c.what;
+        EXPECT_EQ(findEnabled(m, 1165)->on, c.shortTerm) << c.what;
+        EXPECT_EQ(findEnabled(m, 1170)->on, c.longTerm) << c.what;
+    }
+    SmallLeague closed;
+    closed.d.gReserveRoster = "Off";
+    closed.d.gOtfContract.set(2, "12,Abe Lincoln,7,3,5001,6001,480|0^50^0^0^0^0^0^Fine");
+    const LayerModel m = layer5ModelOf(closed.d, 2, [](int) { return 0; });
+    for (int c : {1145, 1180, 1160, 1165, 1170, 1175})
+        EXPECT_FALSE(findEnabled(m, c)->on) << c;
+    EXPECT_EQ(findText(m, 1150), nullptr);
+}
