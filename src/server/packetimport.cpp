@@ -35,6 +35,7 @@
 #include "server/replayarchive.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
+#include "platform/strings.h"
 
 namespace fs = std::filesystem;
 
@@ -44,24 +45,9 @@ const char* const kLineBreak = "\r\n";
 
 void appendStatus(const std::string& text) { setStatusLog(statusLog() + text); }
 
-std::vector<std::string> splitOn(const std::string& text, char sep)
-{
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = text.find(sep, from);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(from));
-            return out;
-        }
-        out.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-}
-
 std::string fieldOf(const std::string& text, size_t n, char sep)
 {
-    auto f = splitOn(text, sep);
+    auto f = splitText(text, sep);
     return n >= 1 && n <= f.size() ? f[n - 1] : std::string();
 }
 

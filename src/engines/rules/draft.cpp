@@ -20,6 +20,7 @@
 #include "leaguedata/programarrays.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
+#include "platform/strings.h"
 
 int32_t gDraftLimitsAuto = 0;
 StrArray<1> gDraftPlanList{ArrayBounds{0, 40}};
@@ -30,19 +31,6 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr int kCardSlots = 32;
 constexpr int kCardEntries = 40;
-
-std::string fieldOf(const std::string& text, int n, char sep)
-{
-    size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        start = text.find(sep, start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const size_t end = text.find(sep, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
 
 std::string trimmed(const std::string& s)
 {
@@ -66,7 +54,7 @@ std::string digits(long v, int width)
     return buf;
 }
 
-int cardPool(const std::string& entry) { return static_cast<int>(valText(fieldOf(entry, 9, ','))); }
+int cardPool(const std::string& entry) { return static_cast<int>(valText(fieldOfText(entry, 9, ','))); }
 
 int poolCount(const LeagueData& d, int pool)
 {
@@ -88,10 +76,10 @@ int accountUnits(const LeagueData& d) { return static_cast<int>(std::floor(d.gSu
 bool inSupplementalLayer(const LeagueData& d, const std::string& entry)
 {
     if (!bySetLists(d.gDraftEra))
-        return valText(fieldOf(entry, 8, ',')) == d.gLeagueStructure.get(10, 9);
+        return valText(fieldOfText(entry, 8, ',')) == d.gLeagueStructure.get(10, 9);
     const size_t caret = d.gDraftEra.find('^');
     const std::string supList = caret == std::string::npos ? std::string() : d.gDraftEra.substr(caret + 1);
-    const std::string code = trimmed(fieldOf(entry, 10, ','));
+    const std::string code = trimmed(fieldOfText(entry, 10, ','));
     return !code.empty() && countMarker(supList, code) == 1;
 }
 
@@ -144,7 +132,7 @@ NextDraft nextDraftOf(const LeagueData& d)
         const std::string s = d.gLeagueSetting.get(i);
         if (!holdsMarkerOnce(s, "draft="))
             continue;
-        const std::string f = fieldOf(s, 4, ',');
+        const std::string f = fieldOfText(s, 4, ',');
         const size_t at = f.find("draft=");
         if (at == std::string::npos)
             return nd;
@@ -186,7 +174,7 @@ bool isBidDraftText(const std::string& typeText) { return lower(typeText).find("
 
 bool draftCardSortByBidsOf(LeagueData& d)
 {
-    if (!isBidDraftText(fieldOf(draftSeedTextOf(d), 2, '|')))
+    if (!isBidDraftText(fieldOfText(draftSeedTextOf(d), 2, '|')))
         return false;
     std::vector<std::pair<std::string, int32_t>> entries;
     for (int i = 1; i <= kCardEntries; ++i) {
@@ -263,8 +251,8 @@ DraftLimitsResult draftLimitsCheckOf(LeagueData& d, bool autoBox, int iteration,
             const int p = cardPool(entry);
             if (p < 1 || p > 12 || d.gDraftPoolLimit.get(p) >= 1)
                 continue;
-            lines += (lines.empty() ? "" : kCrLf) + std::string("  ") + digits(i, 2) + " - " + fieldOf(entry, 6, ',') +
-                     ", " + fieldOf(entry, 1, ',');
+            lines += (lines.empty() ? "" : kCrLf) + std::string("  ") + digits(i, 2) + " - " + fieldOfText(entry, 6, ',') +
+                     ", " + fieldOfText(entry, 1, ',');
         }
         if (!lines.empty()) {
             message = std::string("Current limit settings will not allow you to draft the following players: ") + kCrLf +
@@ -297,7 +285,7 @@ DraftLimitsResult draftLimitsCheckOf(LeagueData& d, bool autoBox, int iteration,
         const double allotted = valText(d.gDraftCardOption.get(1));
         for (int i = 1; i <= kCardSlots; ++i) {
             const std::string entry = d.gDraftCardPick.get(i);
-            if (entry.empty() || !inSupplementalLayer(d, entry) || !(allotted < valText(fieldOf(entry, 2, ','))))
+            if (entry.empty() || !inSupplementalLayer(d, entry) || !(allotted < valText(fieldOfText(entry, 2, ','))))
                 continue;
             notice = "You have selected from the Supplemental Pool but may not have enough Supplemental Units "
                      "allocated to get the player(s) you want. This notification is for your information only. "

@@ -11,6 +11,7 @@
 #include "engines/stats/calendar.h"
 #include "frame/tables.h"
 #include "platform/textvalue.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -23,19 +24,6 @@ const T* findIn(const std::vector<T>& v, int control)
         if (x.control == control)
             return &x;
     return nullptr;
-}
-
-std::string fieldOf(const std::string& text, int n, char sep)
-{
-    size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        start = text.find(sep, start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const size_t end = text.find(sep, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 int roundedValue(const std::string& text) { return static_cast<int>(std::lround(valText(text))); }
@@ -93,8 +81,8 @@ LayerModel layer6ModelOf(const LeagueData& d, int selBatter, int selPitcher)
     m.texts.push_back({1235, abbreviations});
 
     std::string notes = std::string("Notifications:") + kCrLf + kCrLf;
-    if (valText(fieldOf(d.gRandomizeRequests, 3, '|')) > 0)
-        notes += "Randomize request for " + fieldOf(d.gRandomizeRequests, 2, '|') + " awaits action." + kCrLf;
+    if (valText(fieldOfText(d.gRandomizeRequests, 3, '|')) > 0)
+        notes += "Randomize request for " + fieldOfText(d.gRandomizeRequests, 2, '|') + " awaits action." + kCrLf;
     notes += contractPhaseNotice(d.gLeagueSetting.get(1));
     notes += std::string(kCrLf) + kCrLf +
              "Your current salary commitments (excluding unsigned computer draftees) for this season are running at "
@@ -121,13 +109,13 @@ LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool re
     if (next.entry > 0 && next.type > 0) {
         const std::string s = d.gLeagueSetting.get(next.entry);
         m.draftLimitsAuto = next.iteration;
-        const std::string time = fieldOf(s, 3, ',');
+        const std::string time = fieldOfText(s, 3, ',');
         const std::string type = draftTypeText(next.type);
         const size_t comma = type.find(',');
         const std::string selection = holdsMarkerOnce(d.gDraftEra, "Random")       ? "By Random Player Sets"
                                       : holdsMarkerOnce(d.gDraftEra, "Sequential") ? "By Rotating Sequence of Years"
                                                                                    : "By Traditional HLX Eras";
-        info = "Next Draft Date: " + fieldOf(s, 2, ',') + " @ " + fieldOf(time, 1, ':') + ":" + fieldOf(time, 2, ':') +
+        info = "Next Draft Date: " + fieldOfText(s, 2, ',') + " @ " + fieldOfText(time, 1, ':') + ":" + fieldOfText(time, 2, ':') +
                " (Pacific Time)" + kCrLf + "Next Draft Event: Iteration " + std::to_string(next.iteration) + " of 3" +
                kCrLf + "Draft Depth: " + type.substr(0, comma) + kCrLf + "Drafting Method: " +
                (comma == std::string::npos ? std::string() : type.substr(comma + 1)) + kCrLf +
@@ -146,7 +134,7 @@ LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool re
     m.enabled.push_back({1540, supplemental});
     m.enabled.push_back({1545, supplemental});
 
-    const std::string seedText = fieldOf(draftSeedTextOf(d), 1, '|');
+    const std::string seedText = fieldOfText(draftSeedTextOf(d), 1, '|');
     ControlCombo units{1545, {}, 0};
     const int account = static_cast<int>(std::floor(d.gSuppAccount + 0.5));
     if (account < 0) {
@@ -162,7 +150,7 @@ LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool re
     m.combos.push_back(units);
 
     m.limits = draftLimitsCheckOf(d, valText(registryAuto) > 0, m.draftLimitsAuto, seedText);
-    m.texts.push_back({1515, fieldOf(m.limits.text, 1, '|')});
+    m.texts.push_back({1515, fieldOfText(m.limits.text, 1, '|')});
 
     for (int p = 1; p <= 12; ++p) {
         if (p == 5)
@@ -200,7 +188,7 @@ LayerModel layer1ModelOf(const LeagueData& d, const std::string& rotationDiagnos
         else if (octs == 0)
             help += "NOTE: Unless in CAR mode, RP and OEP become ineligible to start in the post-season.";
     }
-    help += fieldOf(rotationDiagnostic, 1, '|');
+    help += fieldOfText(rotationDiagnostic, 1, '|');
     m.texts.push_back({170, help});
     return m;
 }
@@ -273,7 +261,7 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
 {
     LayerModel m;
     m.layer = 7;
-    const bool open = fieldOf(d.gLeagueInfo.get(13), 2, ':') == "Y";
+    const bool open = fieldOfText(d.gLeagueInfo.get(13), 2, ':') == "Y";
     const bool career = d.gCareerMode == 1;
     const std::string today =
         d.gTodayIndex >= 0 && d.gTodayIndex <= d.gDayDate.ubound(1) ? d.gDayDate.get(d.gTodayIndex) : std::string();
@@ -287,7 +275,7 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
         picture = "open.png", label = "OPEN";
     } else if (!career && holds("Apr")) {
         std::string date;
-        const long day = static_cast<long>(valText(fieldOf(d.gSimDate, 3, ':'))) + 25;
+        const long day = static_cast<long>(valText(fieldOfText(d.gSimDate, 3, ':'))) + 25;
         if (d.gLeagueStructure.get(6, 3) > d.gTodayIndex && day >= 0 && day <= d.gDayDate.ubound(1))
             date = d.gDayDate.get(day);
         picture = "closed.png", label = "CLOSED - Opens on this Sim Date: " + date;
@@ -302,13 +290,13 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
     }
     m.texts.push_back({1385, label});
     m.pictures.push_back({1480, "skn\\" + picture});
-    const bool rights = d.gExtraPlayerAccess != "N" && valText(fieldOf(d.gSpecialRights, 7, ',')) > 0;
+    const bool rights = d.gExtraPlayerAccess != "N" && valText(fieldOfText(d.gSpecialRights, 7, ',')) > 0;
     m.enabled.push_back({1465, open});
     m.enabled.push_back({1470, open && rights});
 
     std::string help;
     if (!d.gWaiverSelection.get(1).empty())
-        help = fieldOf(waiverDiagnosticText, 1, '|') + kCrLf + "Drag players up/down to prioritize selections.";
+        help = fieldOfText(waiverDiagnosticText, 1, '|') + kCrLf + "Drag players up/down to prioritize selections.";
     else if (!career)
         help = std::string("The waiver wire consists of players not taken in the last draft. Waiver pickups are not "
                            "randomized. The season line shown with a checkmark in the database is the season you "
@@ -336,13 +324,13 @@ LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::functio
     m.layer = 5;
     const bool validRow = selPickRow >= 1 && selPickRow <= 20;
     const std::string entry = validRow ? d.gOtfContract.get(selPickRow) : std::string();
-    const std::string head = fieldOf(entry, 1, '|');
-    m.pictures.push_back({1140, fieldOf(head, 6, ',')});
+    const std::string head = fieldOfText(entry, 1, '|');
+    m.pictures.push_back({1140, fieldOfText(head, 6, ',')});
     ControlCombo names{1185, {}, selPickRow - 1};
     for (int s = 1; s <= 20; ++s) {
-        const std::string e = fieldOf(d.gOtfContract.get(s), 1, '|');
-        if (valText(fieldOf(e, 1, ',')) > 0)
-            names.items.push_back(fieldOf(e, 2, ','));
+        const std::string e = fieldOfText(d.gOtfContract.get(s), 1, '|');
+        if (valText(fieldOfText(e, 1, ',')) > 0)
+            names.items.push_back(fieldOfText(e, 2, ','));
     }
     m.combos.push_back(names);
     m.focusRow = selPickRow - 1;
@@ -360,7 +348,7 @@ LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::functio
     if (slot.text().find("offer") != std::string::npos) {
         makeOffer = true;
     } else {
-        const bool insists = valText(fieldOf(fieldOf(entry, 2, '|'), 1, '^')) > 0;
+        const bool insists = valText(fieldOfText(fieldOfText(entry, 2, '|'), 1, '^')) > 0;
         shortTerm = !insists;
         longTerm = true;
     }

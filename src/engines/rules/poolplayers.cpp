@@ -16,6 +16,7 @@
 #include "leaguedata/playerdb_files.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
+#include "platform/strings.h"
 
 StrArray<1> gWaiverList{ArrayBounds{0, 0}};
 StrArray<1> gWaiverData{ArrayBounds{0, 0}};
@@ -34,19 +35,6 @@ std::string rtrim(std::string s)
 int numberAt(std::string_view rec, size_t offset, size_t length)
 {
     return static_cast<int>(valText(rec.substr(offset, length)));
-}
-
-std::string fieldOf(const std::string& text, int n, char sep)
-{
-    size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        start = text.find(sep, start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const size_t end = text.find(sep, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 bool isPlayerPool(int pool) { return (pool >= 1 && pool <= 4) || (pool >= 6 && pool <= 12); }
@@ -241,9 +229,9 @@ int poolPlayersFill(int first, const std::string& /*season*/, const std::string&
 
 std::string reservePoolOptionsOf(const LeagueData& d, const std::vector<PoolRecord>& records, int slot)
 {
-    const std::string entry = fieldOf(d.gOtfContract.get(slot), 1, '|');
-    const int current = static_cast<int>(valText(fieldOf(entry, 4, ',')));
-    const int32_t simId = static_cast<int32_t>(valText(fieldOf(entry, 6, ',')));
+    const std::string entry = fieldOfText(d.gOtfContract.get(slot), 1, '|');
+    const int current = static_cast<int>(valText(fieldOfText(entry, 4, ',')));
+    const int32_t simId = static_cast<int32_t>(valText(fieldOfText(entry, 6, ',')));
     std::vector<int> pools;
     for (const PoolRecord& r : records)
         if (r.playerNo == simId && r.pool != current && std::find(pools.begin(), pools.end(), r.pool) == pools.end())

@@ -4,23 +4,9 @@
 #include "frame/tables.h"
 #include "leaguedata/playerdb.h"
 #include "platform/textvalue.h"
+#include "platform/strings.h"
 
 namespace {
-
-
-
-std::vector<std::string> split(const std::string& text, char sep)
-{
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(sep, from);
-        out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos)
-            return out;
-        from = at + 1;
-    }
-}
 
 // Item i (from 1) of the list, "" when there is none.
 std::string item(const std::vector<std::string>& list, size_t i)
@@ -74,9 +60,9 @@ ReserveSlotText reserveSlotTextOf(const LeagueData& d, int slot, const std::func
     ReserveSlotText out;
     const std::string entry = d.gOtfContract.get(slot);
     const size_t bar = entry.find('|');
-    const std::vector<std::string> fields = split(entry.substr(0, bar), ',');
+    const std::vector<std::string> fields = splitText(entry.substr(0, bar), ',');
     const std::vector<std::string> items =
-        bar == std::string::npos ? std::vector<std::string>{} : split(entry.substr(bar + 1), '^');
+        bar == std::string::npos ? std::vector<std::string>{} : splitText(entry.substr(bar + 1), '^');
     if (valText(item(fields, 1)) <= 0)
         return out;
     std::string name = item(fields, 2);
@@ -123,7 +109,7 @@ ReserveSlotText reserveSlotTextOf(const LeagueData& d, int slot, const std::func
         out.options += (i ? "\r\n" : "") + lines[i];
 
     // status
-    const std::vector<std::string> offer = split(d.gOtfOffer.get(slot), ',');
+    const std::vector<std::string> offer = splitText(d.gOtfOffer.get(slot), ',');
     const int first = firstSeasonOf ? firstSeasonOf(textToInt(item(fields, 6))) : 0;
     const bool mustCareer = first > 0 && valText(d.gSeasonBoundary) < first;
     if (item(offer, 1) == "PoolChangeRequested") {

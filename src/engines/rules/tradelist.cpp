@@ -13,6 +13,7 @@
 #include "leaguedata/programarrays.h"
 #include "leaguedata/teamnames.h"
 #include "server/tradescan.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -23,19 +24,6 @@ constexpr int kLabelBatter = 2;
 constexpr int kPlayerRows = 39;
 constexpr int kPickRows = 24;
 constexpr const char* kDraftCodes[] = {"", "NXD", "DAN", "FAR"};
-
-std::vector<std::string> split(const std::string& text, char sep)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t p = text.find(sep, start);
-        out.push_back(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos)
-            return out;
-        start = p + 1;
-    }
-}
 
 int occurrences(const std::string& text, const std::string& what)
 {
@@ -67,7 +55,7 @@ bool inList(const std::vector<std::string>& list, const std::string& item)
 std::vector<std::string> noteNumbers(const LeagueData& d, int team)
 {
     std::vector<std::string> out;
-    for (const std::string& item : split(d.gTeamNote.value(team), '|')) {
+    for (const std::string& item : splitText(d.gTeamNote.value(team), '|')) {
         const std::string n = withoutBlanks(item);
         if (!n.empty())
             out.push_back(std::to_string(std::atoi(n.c_str())));
@@ -111,7 +99,7 @@ std::vector<std::string> acceptedOfferPlayers(const std::vector<std::string>& of
             continue;
         for (const TradeSide* side : {&record.from, &record.to}) {
             for (int kind : {kBatterKey, kPitcherKey}) {
-                for (std::string n : split(withoutBlanks(kind == kBatterKey ? side->batters : side->pitchers), ';')) {
+                for (std::string n : splitText(withoutBlanks(kind == kBatterKey ? side->batters : side->pitchers), ';')) {
                     if (!n.empty() && (n.back() == 'R' || n.back() == 'r'))
                         n.pop_back();
                     if (!n.empty())

@@ -10,23 +10,9 @@
 #include "leaguedata/playerdb.h"
 #include "platform/textvalue.h"
 #include "server/tradescan.h"
+#include "platform/strings.h"
 
 namespace {
-
-std::vector<std::string> splitAt(const std::string& text, char sep)
-{
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = text.find(sep, from);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(from));
-            return out;
-        }
-        out.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-}
 
 std::string withoutBlanks(const std::string& text)
 {
@@ -73,14 +59,14 @@ void offerTeams(const LeagueData& d, const TradeDesk& desk, int& from, int& to)
 {
     TradeRecord r;
     if (tradeRecordParse(desk.workingOffer, r)) {
-        std::vector<std::string> ft = splitAt(r.from.teams, '^');
+        std::vector<std::string> ft = splitText(r.from.teams, '^');
         if (ft.size() == 2) {
             from = textToInt(ft[0]);
             to = textToInt(ft[1]);
             return;
         }
     }
-    std::vector<std::string> ft = splitAt(tradeTeamsOf(desk.workingOffer, d.gNumTeams), '|');
+    std::vector<std::string> ft = splitText(tradeTeamsOf(desk.workingOffer, d.gNumTeams), '|');
     from = textToInt(ft[0]);
     to = ft.size() > 1 ? textToInt(ft[1]) : 0;
     if (from <= 0 || to <= 0) {
@@ -103,7 +89,7 @@ std::string markedList(const std::string& list, const std::string& number)
 {
     if (list.empty())
         return list;
-    std::vector<std::string> items = splitAt(list, ';');
+    std::vector<std::string> items = splitText(list, ';');
     std::string out;
     for (std::string& item : items) {
         if (item == number)
@@ -124,7 +110,7 @@ std::string tradeSideText(const TradeSide& s)
 
 TradeSide tradeSideParse(const std::string& text)
 {
-    std::vector<std::string> items = splitAt(text, ',');
+    std::vector<std::string> items = splitText(text, ',');
     items.resize(std::max<size_t>(items.size(), 6));
     return TradeSide{items[0], items[1], items[2], items[3], items[4], items[5]};
 }
@@ -136,7 +122,7 @@ std::string tradeRecordText(const TradeRecord& r)
 
 bool tradeRecordParse(const std::string& text, TradeRecord& record)
 {
-    std::vector<std::string> fields = splitAt(text, '~');
+    std::vector<std::string> fields = splitText(text, '~');
     if (fields.size() != 4)
         return false;
     record = TradeRecord{fields[0], fields[1], tradeSideParse(fields[2]), tradeSideParse(fields[3])};
@@ -169,7 +155,7 @@ std::string tradeMarkSent(const std::string& text)
 
 std::string tradeTeamsOf(const std::string& offerText, int numTeams)
 {
-    std::vector<std::string> entries = splitAt(offerText, '|');
+    std::vector<std::string> entries = splitText(offerText, '|');
     std::string from, to;
     for (int t = 1; t <= numTeams && t <= static_cast<int>(entries.size()); ++t) {
         if (holdsMarkerOnce(entries[t - 1], "{OR"))
@@ -189,10 +175,10 @@ std::string tradeTeamsOfOffer(int index)
 
 std::string tradeWithStatus(const std::string& offerText, int numTeams, const std::string& code)
 {
-    std::vector<std::string> fields = splitAt(offerText, '~');
+    std::vector<std::string> fields = splitText(offerText, '~');
     if (fields.size() < 2)
         return "";
-    std::vector<std::string> entries = splitAt(fields[1], '|');
+    std::vector<std::string> entries = splitText(fields[1], '|');
     int from = 0, to = 0;
     for (int t = 1; t <= numTeams && t <= static_cast<int>(entries.size()); ++t) {
         if (holdsMarkerOnce(entries[t - 1], "{OR"))
@@ -227,7 +213,7 @@ std::string tradeInscribeOf(const LeagueData& d, const TradeDesk& desk, int from
         side.team = std::to_string(team);
         // a slot key is "kind;number;mark;id": its first three fields count
         for (long i = 1; i <= 5; ++i) {
-            std::vector<std::string> key = splitAt(players.get(i), ';');
+            std::vector<std::string> key = splitText(players.get(i), ';');
             if (key.size() < 2 || withoutBlanks(key[1]).empty())
                 continue;
             std::string number = fiveDigits(static_cast<long>(valText(key[1])));
@@ -255,7 +241,7 @@ std::string tradeInscribeOf(const LeagueData& d, const TradeDesk& desk, int from
         int32_t lo = 65, hi = 90;
         name += static_cast<char>(static_cast<int>(mwcRandom(lo, hi)));
     }
-    std::vector<std::string> contact = splitAt(d.gOwnerContact, '|');
+    std::vector<std::string> contact = splitText(d.gOwnerContact, '|');
     name += "_" + (contact.size() > 1 ? contact[1] : std::string()) + "_" + withoutAll(d.gPacketId, ".");
     std::string id = twoDigits(from) + "_" + twoDigits(to) + "_id";
     for (int i = 0; i < 5; ++i) {
@@ -377,7 +363,7 @@ std::string draftPickTextOf(const LeagueData& d, const std::string& key)
 {
     if (withoutBlanks(key).empty())
         return "";
-    std::vector<std::string> parts = splitAt(withoutBlanks(key), '-');
+    std::vector<std::string> parts = splitText(withoutBlanks(key), '-');
     static const char* const kDrafts[] = {"NXD; ", "DAN; ", "FAR; "};
     const int draft = textToInt(parts[0]);
     if (draft < 1 || draft > 3)

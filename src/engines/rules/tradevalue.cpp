@@ -7,23 +7,9 @@
 #include "frame/errortrap.h"
 #include "leaguedata/playerdb.h"
 #include "platform/textvalue.h"
+#include "platform/strings.h"
 
 namespace {
-
-std::vector<std::string> splitAt(const std::string& text, char sep)
-{
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = text.find(sep, from);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(from));
-            return out;
-        }
-        out.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-}
 
 std::string trimmed(std::string t)
 {
@@ -73,7 +59,7 @@ PlayerFacts factsOf(const LeagueData& d, const TradeValueReaders& readers, const
     PlayerFacts f;
     // a slot text carries the key after "|"
     const std::string key = keyText.find('|') != std::string::npos ? keyText.substr(keyText.find('|') + 1) : keyText;
-    std::vector<std::string> items = splitAt(key, ';');
+    std::vector<std::string> items = splitText(key, ';');
     if (items.size() < 4)
         return f;
     const int kind = textToInt(trimmed(items[0]));
@@ -95,7 +81,7 @@ PlayerFacts factsOf(const LeagueData& d, const TradeValueReaders& readers, const
     const int s = f.slot;
     const int pool = batter ? d.gBatterPool.get(team, s) : d.gPitcherPool.get(team, s);
     const std::string rankText = readers.ranking ? readers.ranking(static_cast<int32_t>(number), pool, 3) : "";
-    std::vector<std::string> rc = splitAt(rankText, '/');
+    std::vector<std::string> rc = splitText(rankText, '/');
     if (rc.size() == 2) {
         f.rank = textToInt(trimmed(rc[0]));
         f.count = textToInt(trimmed(rc[1]));
@@ -163,7 +149,7 @@ int tradePickValueOf(const LeagueData& d, const std::string& key)
 {
     if (countMarker(key, "-") != 2)
         return 0;
-    std::vector<std::string> parts = splitAt(key, '-');
+    std::vector<std::string> parts = splitText(key, '-');
     const int draft = textToInt(trimmed(parts[0]));
     const int round = textToInt(trimmed(parts[1]));
     if (draft < 1 || draft > 3 || round < 1 || round > 4)
