@@ -1,0 +1,295 @@
+// The trade negotiator's value meter and slot panels.
+#include "windows/office/tradepainters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "frame/skins.h"
+#include "kit/canvas.h"
+#include "kit/fonts.h"
+#include "kit/pictures.h"
+#include "leaguedata/photos.h"
+#include "platform/strings.h"
+
+namespace {
+
+// Scratch fonts, made for one painting and freed after it.
+constexpr int kFontTitle = 795;
+constexpr int kFontText = 796;
+constexpr int kFontSmall = 797;
+
+struct ScratchFonts {
+    ScratchFonts()
+    {
+        kit::defineFont(kFontTitle, "Segoe UI", 10.5, "B");
+        kit::defineFont(kFontText, "Segoe UI", 9, "B");
+        kit::defineFont(kFontSmall, "Segoe UI", 8);
+    }
+    ~ScratchFonts()
+    {
+        kit::freeFont(kFontTitle);
+        kit::freeFont(kFontText);
+        kit::freeFont(kFontSmall);
+    }
+};
+
+kit::Colour kc(int number)
+{
+    return kit::colorValue(number);
+}
+
+std::string trimmed(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+std::string upper(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return s;
+}
+
+kit::TextBox centred()
+{
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    box.ellipsis = true;
+    return box;
+}
+
+// The framed panel all slots share: a dark edge, a skin-coloured rim and a
+// light face. Returns the face's text colour.
+kit::Colour slotFrame(kit::Surface& s, int w, int h, bool filled)
+{
+    const bool classic = gClassicSkin != 0;
+    s.fill(0, 0, w, h, kc(classic ? 750 : 756));
+    s.fill(2, 2, w - 2, h - 2, kc(classic ? 720 : 745));
+    s.outline(2, 2, w - 2, h - 2, kc(721));
+    s.fill(4, 4, w - 4, h - 4, filled ? kc(classic ? 701 : 740) : kc(classic ? 702 : 741));
+    s.outline(5, 5, w - 5, h - 5, kc(classic ? 730 : 743));
+    return kc(classic ? 700 : 711);
+}
+
+// A rounded badge with a short text, centred on (cx, cy).
+void badge(kit::Surface& s, int cx, int cy, const std::string& text)
+{
+    const bool classic = gClassicSkin != 0;
+    int tw = 0, th = 0;
+    s.textSize(text, kFontText, tw, th);
+    const int w = std::max(26, tw + 12);
+    const int h = std::max(18, th + 4);
+    s.solid(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h, kc(classic ? 730 : 743), kc(classic ? 748 : 754),
+            kit::Shape::Rounded, 8);
+    s.text(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h, text, kc(701), kFontText, centred());
+}
+
+// A hint in an empty slot: grey, centred.
+void emptyHint(kit::Surface& s, int w, int h, const std::string& text)
+{
+    kit::TextBox box = centred();
+    box.singleLine = false;
+    box.wrap = true;
+    box.ellipsis = false;
+    s.text(8, 6, w - 8, h - 6, text, kit::rgb(128, 128, 128), kFontText, box);
+}
+
+void onCanvas(const std::string& form, int canvas, const std::function<void(kit::Surface&)>& draw)
+{
+    kit::canvasDraw(form, canvas, draw, form + "_" + std::to_string(canvas));
+}
+
+} // namespace
+
+std::string tradeMeterVerdict(int give, int get)
+{
+    const int net = get - give;
+    if (give == 0 && get == 0)
+        return "No assets assessed";
+    if (std::abs(net) <= 5)
+        return "Balanced offer";
+    if (net > 35)
+        return "Strong value for us";
+    if (net > 5)
+        return "Favorable to us";
+    if (net < -35)
+        return "We are overpaying";
+    return "We give more";
+}
+
+void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int get, const std::string& balanceText)
+{
+    if (width < 2 * kMeterMargin + 8 || height < 8)
+        return;
+    ScratchFonts fonts;
+    const bool classic = gClassicSkin != 0;
+    const kit::Colour back = classic ? kit::rgb(36, 22, 12) : kit::rgb(8, 20, 32);
+    const kit::Colour ink = classic ? kit::rgb(245, 231, 190) : kit::rgb(235, 240, 245);
+    const kit::Colour dim = classic ? kit::rgb(196, 176, 132) : kit::rgb(150, 170, 190);
+    const kit::Colour gold = classic ? kit::rgb(172, 124, 55) : kit::rgb(166, 132, 72);
+
+    s.fill(0, 0, width, height, back);
+    s.outline(0, 0, width, height, gold);
+
+    // title and the two sides' values
+    s.text(0, 4, width, 22, "TRADE VALUE", ink, kFontTitle, centred());
+    kit::TextBox left;
+    left.ellipsis = true;
+    kit::TextBox right = left;
+    right.align = kit::Align::Right;
+    s.text(kMeterMargin, 24, width / 2, 42, "We Give: " + std::to_string(give), dim, kFontText, left);
+    s.text(width / 2, 24, width - kMeterMargin, 42, "We Get: " + std::to_string(get), dim, kFontText, right);
+
+    // the bar: red where we overpay, green where we gain
+    const int barLeft = kMeterMargin;
+    const int barRight = width - kMeterMargin; // exclusive
+    const int innerLeft = barLeft + 1;
+    const int innerRight = barRight - 1; // exclusive
+    const int half = (innerRight - innerLeft) / 2;
+    const int centre = innerLeft + half;
+    s.outline(barLeft, kMeterBarTop, barRight, kMeterBarBottom, gold);
+    s.gradient(innerLeft, kMeterBarTop + 1, centre, kMeterBarBottom - 1, kit::rgb(170, 40, 36), kit::rgb(92, 92, 92),
+               false);
+    s.gradient(centre, kMeterBarTop + 1, innerRight, kMeterBarBottom - 1, kit::rgb(92, 92, 92), kit::rgb(40, 150, 60),
+               false);
+    const int band = std::max(6, static_cast<int>(std::lround(half * 0.05)));
+    s.fill(centre - band, kMeterBarTop + 1, centre + band + 1, kMeterBarBottom - 1, kit::rgb(200, 200, 190));
+    // ticks at the quarters
+    for (int q = -2; q <= 2; ++q) {
+        const int x = centre + q * half / 2;
+        s.line(x, kMeterBarBottom, x, kMeterBarBottom + 3, dim);
+    }
+
+    // the needle
+    const int net = get - give;
+    const int shown = std::clamp(net, -100, 100);
+    const int x = centre + shown * half / 100;
+    s.fill(x - 1, kMeterNeedleTop, x + 2, kMeterNeedleBottom, kMeterNeedleColour);
+
+    // the verdict, the net and the balance
+    const std::string verdict = tradeMeterVerdict(give, get);
+    const kit::Colour verdictColour = give == 0 && get == 0 ? dim
+                                      : std::abs(net) <= 5  ? ink
+                                      : net > 0             ? kit::rgb(110, 210, 120)
+                                                            : kit::rgb(235, 110, 100);
+    s.text(kMeterMargin, 78, width - kMeterMargin - 70, 96, verdict, verdictColour, kFontText, left);
+    s.text(width - kMeterMargin - 70, 78, width - kMeterMargin, 96, "Net: " + std::to_string(net), ink, kFontText,
+           right);
+    if (!balanceText.empty())
+        s.text(kMeterMargin, 98, width - kMeterMargin, 116, balanceText, dim, kFontSmall, centred());
+}
+
+void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slotText, const std::string& slotKey)
+{
+    if (w < 24 || h < 24)
+        return;
+    ScratchFonts fonts;
+    const bool filled = !trimmed(slotText).empty();
+    const kit::Colour ink = slotFrame(s, w, h, filled);
+
+    int textLeft = 8;
+    const long number = std::atol(fieldOfText(slotKey, 2, ';').c_str());
+    if (number > 0) {
+        const std::string bytes = playerPhotoBytes(static_cast<int32_t>(number));
+        const std::string photo = bytes.empty() ? std::string() : kit::pictureFromBytes(bytes);
+        const int ph = h - 12;
+        const int pw = ph * 2 / 3; // photos are portraits, 2 : 3
+        s.fill(6, 6, 6 + pw, 6 + ph, kit::rgb(60, 60, 60));
+        if (!photo.empty()) {
+            s.picture(photo, 6, 6, pw, ph);
+            kit::pictureFree(photo);
+        }
+        s.outline(6, 6, 6 + pw, 6 + ph, kc(gClassicSkin != 0 ? 730 : 743));
+        textLeft = 6 + pw + 6;
+    }
+    if (!filled) {
+        emptyHint(s, w, h, "Drag Player Here");
+        return;
+    }
+    const auto semi = slotText.find(';');
+    const std::string name = trimmed(semi != std::string::npos ? slotText.substr(0, semi)
+                                                               : slotText.substr(0, slotText.find(',')));
+    std::string position;
+    if (semi != std::string::npos) {
+        position = slotText.substr(semi + 1);
+        position = position.substr(0, position.find('|'));
+        const auto mark = position.find("[R]");
+        if (mark != std::string::npos)
+            position.erase(mark, 3);
+        position = trimmed(position);
+    }
+    if (position.empty())
+        position = "?";
+
+    int bw = 0, bh = 0;
+    s.textSize(position, kFontText, bw, bh);
+    const int badgeWidth = std::max(26, bw + 12);
+    kit::TextBox box;
+    box.ellipsis = true;
+    s.text(textLeft, 6, w - badgeWidth - 12, h - 6, name, ink, kFontText, box);
+    badge(s, w - 8 - badgeWidth / 2, h / 2, position);
+}
+
+void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotText)
+{
+    if (w < 24 || h < 24)
+        return;
+    ScratchFonts fonts;
+    const std::string text = trimmed(slotText);
+    const kit::Colour ink = slotFrame(s, w, h, !text.empty());
+    if (text.empty()) {
+        emptyHint(s, w, h, "Drag Draft Pick Here");
+        return;
+    }
+    static const char* const kRounds[] = {"1ST", "2ND", "3RD", "4TH"};
+    std::string round;
+    const std::string up = upper(text);
+    for (int r = 0; r < 4; ++r)
+        if (up.find(kRounds[r]) != std::string::npos) {
+            round = "R" + std::to_string(r + 1);
+            break;
+        }
+    const int badgeSpace = round.empty() ? 0 : 40;
+    kit::TextBox box;
+    box.ellipsis = true;
+    s.text(10, 6, w - 10 - badgeSpace, h / 2, "Draft Pick", ink, kFontText, box);
+    s.text(10, h / 2, w - 10 - badgeSpace, h - 6, text, ink, kFontSmall, box);
+    if (!round.empty())
+        badge(s, w - 8 - 16, h / 2, round);
+}
+
+void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& unitsText)
+{
+    if (w < 24 || h < 24)
+        return;
+    ScratchFonts fonts;
+    const std::string units = trimmed(unitsText);
+    const kit::Colour ink = slotFrame(s, w, h, !units.empty());
+    if (units.empty()) {
+        emptyHint(s, w, h, "Enter Financial Units");
+        return;
+    }
+    s.text(8, 6, w - 8, h - 6, "$ " + units + " Units", ink, kFontTitle, centred());
+}
+
+void tradePlayerPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& slotText,
+                          const std::string& slotKey)
+{
+    onCanvas(form, canvas,
+             [=](kit::Surface& s) { drawTradePlayerPanel(s, width, height, slotText, slotKey); });
+}
+
+void tradePickPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& slotText)
+{
+    onCanvas(form, canvas, [=](kit::Surface& s) { drawTradePickPanel(s, width, height, slotText); });
+}
+
+void tradeUnitsPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& unitsText)
+{
+    onCanvas(form, canvas, [=](kit::Surface& s) { drawTradeUnitsPanel(s, width, height, unitsText); });
+}
