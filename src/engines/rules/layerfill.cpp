@@ -361,3 +361,100 @@ LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::functio
     m.enabled.push_back({1170, longTerm});
     return m;
 }
+
+namespace {
+
+int occurrences(const std::string& text, const std::string& part)
+{
+    if (part.empty())
+        return 0;
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+std::string twoDigits(long n)
+{
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02ld", n);
+    return buf;
+}
+
+} // namespace
+
+std::string tradeRulesText(const LeagueData& d)
+{
+    const std::string br = std::string(kCrLf) + kCrLf;
+    std::string t = "TRADE RULES AND INFORMATION: PLEASE READ CAREFULLY" + br +
+                    "Open Batting Roster Slots: " + std::to_string(openRosterSlotsOf(d, d.gMyTeam, "B")) +
+                    "    Open Pitching Roster Slots: " + std::to_string(openRosterSlotsOf(d, d.gMyTeam, "P")) + br;
+    const std::string rules[9] = {
+        "1. Unsigned players cannot be traded in the final transactions event. If you wish to trade newly-drafted "
+        "players in the pre-season, do so earlier! This rule was instituted to prevent accidental removal of "
+        "personnel.",
+        "2. Since you may not hold more than " + twoDigits(static_cast<long>(d.brLimit) + 1) + " batters and " +
+            twoDigits(static_cast<long>(d.prLimit) + 1) +
+            " pitchers on your roster at the same time, be sure you have "
+            "enough space to acquire all incoming players! The league accepts no responsibility for errors of "
+            "judgment in this regard and will "
+            "not return lost players to your roster. If you need to make more roster space, you can remove dead "
+            "weight by checking the box in the 'Manager Controls' window.",
+        "3. Once an offer is accepted it cannot be successfully withdrawn. "
+        "To avoid problems, always scan for the latest activity on your offers before you try to withdraw "
+        "an offer. The Withdraw feature is subject to removal in the future if it causes disputes or other problems.",
+        "4. If multiple trades involving the same player are detected, "
+        "the sim will select one at random and dispose of all others. The acceptable trade etiquette is to wait for "
+        "either "
+        "an acceptance or refusal before offering a player to another team. ",
+        "5. If an offer has been sent but neither refused nor accepted, the trade will be ignored at run time. Only "
+        "accepted offers will transact.",
+        "6. Players traded away from your team become ineligible to return to your roster until the following season.",
+        "7. Players on type 5 or 6 contracts are not eligible for trade.",
+        "8. Depending on the quality and number of your remaining draft picks, you may not be able to trade them "
+        "away. If your eligible draft picks list is empty, this is probably why. This policy "
+        "is designed to protect the future of your franchise and maintain parity.",
+        "9. During the season, trades are transacted AFTER all the games of a given game event are played. "
+        "Therefore, you may "
+        "play departing players during the same event in which you plan to trade them."};
+    for (const std::string& r : rules)
+        t += r + br;
+    return t;
+}
+
+LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetting, const std::string& sendQueue)
+{
+    LayerModel m;
+    m.layer = 9;
+    m.texts.push_back({1775, tradeRulesText(d)});
+    if (occurrences(autoOffersSetting, "Yes") == 1)
+        m.checks.push_back({1790, true});
+    else if (occurrences(autoOffersSetting, "No") == 1)
+        m.checks.push_back({1790, false});
+    std::string bulletin = "Scan for new offers and get the latest status of existing offers by clicking 'Scan for "
+                           "Updated Offers'. To accept or "
+                           "refuse an offer, click an existing offer shown in the table below.";
+    const bool open = fieldOfText(d.gLeagueInfo.get(14), 2, ':') == "Y";
+    std::string picture;
+    bool closed = false;
+    if (open && sendQueue.find('Z') == std::string::npos) {
+        picture = "open.png";
+    } else if (occurrences(sendQueue, "Z") == 1) {
+        picture = "unavailable.png";
+    } else if (occurrences(d.gLgSchedule, "Poison") == 1) {
+        picture = "unavailable.png", closed = true;
+    } else {
+        picture = "closed.png", closed = true;
+    }
+    m.pictures.push_back({1820, "skn\\" + picture});
+    if (closed) {
+        m.enabled.push_back({1780, false});
+        m.enabled.push_back({1765, false});
+        bulletin = "The trade window is closed during the draft and during the sim months of September - October.";
+    }
+    m.texts.push_back({1755, bulletin});
+    const std::string note =
+        d.gMyTeam >= 1 && d.gMyTeam <= d.gTeamNote.ubound(1) ? d.gTeamNote.get(d.gMyTeam) : std::string();
+    m.texts.push_back({1800, playerNamesOf(d, note)});
+    return m;
+}

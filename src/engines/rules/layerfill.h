@@ -126,3 +126,18 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
 // the player insists on a long-term deal and Sign Long Term enabled, both
 // enabled otherwise; Sign Long Term is disabled when today's date holds "Sep".
 LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::function<int(int)>& firstSeasonOf);
+
+// Layer 9, trade offers. Inputs: the league setting [AUTOOFFERS] and the send
+// queue (ftpSendQueue "get"). Text 1775 the trade rules with the open roster
+// slots; check box 1790 checked when the setting holds "Yes" once, unchecked
+// when it holds "No" once (left as it is otherwise); text 1755 the bulletin;
+// the market picture of canvas 1820: open.png while the trade window
+// (field 2 of the ":"-list gLeagueInfo(14) is "Y") is open and the queue holds
+// no "Z", unavailable.png when the queue holds "Z" once, or the schedule name
+// "Poison" once, else closed.png; with the last two the market is closed:
+// buttons 1780 and 1765 disabled and 1755 says so. Text 1800 the names of the
+// players the team may not re-acquire (gTeamNote), or "None".
+LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetting, const std::string& sendQueue);
+
+// The trade rules text of text 1775 (line breaks CR LF).
+std::string tradeRulesText(const LeagueData& d);

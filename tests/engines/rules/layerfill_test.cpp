@@ -325,3 +325,97 @@ TEST(LayerModels, ReserveTabNamesAndSigningButtons)
         EXPECT_FALSE(findEnabled(m, c)->on) << c;
     EXPECT_EQ(findText(m, 1150), nullptr);
 }
+
+TEST(LayerModels, TradeTabMarketStateFollowsWindowQueueAndSchedule)
+{
+    struct Case {
+        const char* info14;
+        const char* queue;
+        const char* schedule;
+        const char* picture;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"x:Y", "", "Regular", "skn\\open.png", false},
+        {"x:Y", "AZ", "Regular", "skn\\unavailable.png", false},     // outdated results, still tradeable
+        {"x:N", "Z", "Poison Pill", "skn\\unavailable.png", false},   // the queue case comes first
+        {"x:Y", "ZZ", "Regular", "skn\\closed.png", true},            // "Z" twice is neither open nor dormant
+        {"x:N", "", "Poison Pill", "skn\\unavailable.png", true},
+        {"x:N", "", "Poison Poison", "skn\\closed.png", true},
+        {"x:N", "", "Regular", "skn\\closed.png", true},
+    };
+    const std::string open = "Scan for new offers and get the latest status of existing offers by clicking 'Scan for "
+                             "Updated Offers'. To accept or refuse an offer, click an existing offer shown in the "
+                             "table below.";
+    const std::string shut =
+        "The trade window is closed during the draft and during the sim months of September - October.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.queue) + "/" + c.schedule);
+        SmallLeague l;
+        l.d.gLeagueInfo.set(14, c.info14);
+        l.d.gLgSchedule = c.schedule;
+        const LayerModel m = layer9ModelOf(l.d, "", c.queue);
+        ASSERT_FALSE(m.pictures.empty());
+        EXPECT_EQ(m.pictures[0].control, 1820);
+        EXPECT_EQ(m.pictures[0].text, c.picture);
+        ASSERT_NE(findText(m, 1755), nullptr);
+        EXPECT_EQ(findText(m, 1755)->text, c.closed ? shut : open);
+        if (c.closed) {
+            ASSERT_NE(findEnabled(m, 1780), nullptr);
+            ASSERT_NE(findEnabled(m, 1765), nullptr);
+            EXPECT_FALSE(findEnabled(m, 1780)->on);
+            EXPECT_FALSE(findEnabled(m, 1765)->on);
+        } else {
+            EXPECT_EQ(findEnabled(m, 1780), nullptr);
+            EXPECT_EQ(findEnabled(m, 1765), nullptr);
+        }
+    }
+}
+
+TEST(LayerModels, TradeTabRulesAutoOffersAndBarredPlayers)
+{
+    struct Case {
+        const char* setting;
+        int check; // -1 left as it is, 0 unchecked, 1 checked
+    };
+    const Case cases[] = {{"1 - Yes", 1}, {"0 - No", 0}, {"", -1}, {"Yes No", 1}, {"Yes Yes", -1}, {"Yes Yes No", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        SmallLeague l;
+        const LayerModel m = layer9ModelOf(l.d, c.setting, "");
+        const ControlFlag* box = findCheck(m, 1790);
+        if (c.check < 0) {
+            EXPECT_EQ(box, nullptr);
+        } else {
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->on, c.check == 1);
+        }
+    }
+
+    SmallLeague l;
+    l.d.gBatterName.set(2, 0, "Zed Zane");
+    l.d.gBatterNumber.set(2, 0, 77);
+    l.d.gPitcherName.set(2, 1, "Yul York");
+    l.d.gPitcherNumber.set(2, 1, 5);
+    l.d.gBatterNumber.set(1, 0, 5); // the own team's players are never listed
+    l.d.gTeamNote.set(1, "5|77");
+    const LayerModel m = layer9ModelOf(l.d, "", "");
+    ASSERT_NE(findText(m, 1800), nullptr);
+    EXPECT_EQ(findText(m, 1800)->text, "Zed Zane, Yul York");
+    l.d.gTeamNote.set(1, "");
+    EXPECT_EQ(findText(layer9ModelOf(l.d, "", ""), 1800)->text, "None");
+
+    // one open batter slot of four and one open pitcher slot of three
+    const std::string rules = findText(m, 1775)->text;
+    EXPECT_EQ(rules.rfind("TRADE RULES AND INFORMATION: PLEASE READ CAREFULLY\r\n\r\nOpen Batting Roster Slots: 1    "
+                          "Open Pitching Roster Slots: 1\r\n\r\n1. Unsigned players cannot be traded",
+                          0),
+              0u);
+    EXPECT_NE(rules.find("2. Since you may not hold more than 04 batters and 03 pitchers on your roster at the same "
+                         "time, be sure you have enough space"),
+              std::string::npos);
+    EXPECT_NE(rules.find("to another team. \r\n\r\n5. If an offer"), std::string::npos);
+    const std::string last = "play departing players during the same event in which you plan to trade them.\r\n\r\n";
+    ASSERT_GE(rules.size(), last.size());
+    EXPECT_EQ(rules.substr(rules.size() - last.size()), last);
+}
