@@ -419,3 +419,228 @@ TEST(LayerModels, TradeTabRulesAutoOffersAndBarredPlayers)
     ASSERT_GE(rules.size(), last.size());
     EXPECT_EQ(rules.substr(rules.size() - last.size()), last);
 }
+
+namespace {
+
+// The owner's batters of the small league, with sides and permissions:
+// slot 0 "Al Ames" R (C, 1B), slot 1 open, slot 2 "Bo Bell" L (none),
+// slot 3 "Cy Cole" S (LF, CF, RF).
+void planLeague(SmallLeague& l)
+{
+    l.d.gBatterBats.set(1, 0, "R");
+    l.d.gBatterBats.set(1, 2, "L");
+    l.d.gBatterBats.set(1, 3, "S");
+    for (int p : {2, 3})
+        l.d.gBatterPosPermit.set(0, p, 1);
+    for (int p : {7, 8, 9})
+        l.d.gBatterPosPermit.set(3, p, 1);
+    l.d.gBatterPosPermit.set(2, 4, 2); // only 1 grants a position
+}
+
+} // namespace
+
+TEST(LayerModels, LineupPlannerModeRadiosHeadersAndSplitColumns)
+{
+    struct Case {
+        int mode;
+        bool c605, c610, c755;
+        const char* headA;
+        const char* headB;
+        int selA, posA, selB, posB; // selected items of combos 565 / 880 and 620 / 920
+    };
+    // situations: 1 (0, 3B) 2 (3, CF) 3 (2, C) 4 (slot 0 and position 0: empty)
+    const Case cases[] = {
+        {0, true, false, false, "At Home", "On the Road", 0, 4, 2, 7}, // slot 3 is item 2 (slot 1 is open)
+        {1, false, true, false, "Versus LHP", "Versus RHP", 1, 1, -1, -1},
+        {2, false, false, true, "N/A", "N/A", -1, -1, -1, -1},
+        {7, false, false, true, "N/A", "N/A", -1, -1, -1, -1},
+    };
+    const std::vector<std::string> batters = {"Ames, R (2,3)", "Bell, L ()", "Cole, S (7,8,9)"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SmallLeague l;
+        planLeague(l);
+        l.d.gLineupPlanMode = static_cast<int16_t>(c.mode);
+        l.d.gLineupSlot.set(1, 1, 0);
+        l.d.gLineupPos.set(1, 1, 5);
+        l.d.gLineupSlot.set(2, 1, 3);
+        l.d.gLineupPos.set(2, 1, 8);
+        l.d.gLineupSlot.set(3, 1, 2);
+        l.d.gLineupPos.set(3, 1, 2);
+        const LayerModel m = layer4ModelOf(l.d, LineupPlannerInputs{});
+        EXPECT_EQ(findCheck(m, 605)->on, c.c605);
+        EXPECT_EQ(findCheck(m, 610)->on, c.c610);
+        EXPECT_EQ(findCheck(m, 755)->on, c.c755);
+        EXPECT_EQ(findText(m, 730)->text, c.headA);
+        EXPECT_EQ(findText(m, 750)->text, c.headB);
+        const bool split = c.mode == 0 || c.mode == 1;
+        ASSERT_NE(findCombo(m, 565), nullptr);
+        EXPECT_EQ(findCombo(m, 565)->items, split ? batters : std::vector<std::string>{});
+        EXPECT_EQ(findCombo(m, 565)->selected, c.selA);
+        EXPECT_EQ(findCombo(m, 880)->selected, c.posA);
+        EXPECT_EQ(findCombo(m, 620)->selected, c.selB);
+        EXPECT_EQ(findCombo(m, 920)->selected, c.posB);
+        // the daily column is filled in every mode
+        EXPECT_EQ(findCombo(m, 800)->items, batters);
+        EXPECT_EQ(findCombo(m, 835)->items,
+                  (std::vector<std::string>{"?", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}));
+    }
+}
+
+TEST(LayerModels, LineupPlannerFlagsDesignatedHitterAndNinthRow)
+{
+    struct Case {
+        const char* start;
+        const char* activate;
+        int rpl; // gBullpenSetting(18)
+        const char* dh;
+        bool c1000, c1005;
+        int c720; // -1 left as it is
+    };
+    const Case cases[] = {
+        {"1", "0", 0, "Y", true, false, 1},
+        {"2", "1", 1, "N", false, true, 0},
+        {"", "", 5, "Y", false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + "/" + c.activate + "/" + c.dh);
+        SmallLeague l;
+        planLeague(l);
+        l.d.gBullpenSetting.set(18, static_cast<int16_t>(c.rpl));
+        l.d.gDesignatedHitter = c.dh;
+        l.d.gLineupPlanSlot.set(0, 9, 3);
+        l.d.gLineupPlanPos.set(0, 9, 10);
+        LineupPlannerInputs in;
+        in.startFlag = c.start;
+        in.activateFlag = c.activate;
+        const LayerModel m = layer4ModelOf(l.d, in);
+        EXPECT_EQ(findCheck(m, 1000)->on, c.c1000);
+        EXPECT_EQ(findCheck(m, 1005)->on, c.c1005);
+        if (c.c720 < 0)
+            EXPECT_EQ(findCheck(m, 720), nullptr);
+        else
+            EXPECT_EQ(findCheck(m, 720)->on, c.c720 == 1);
+        const bool dh = std::string(c.dh) == "Y";
+        EXPECT_EQ(findCombo(m, 835)->items.size(), dh ? 10u : 9u);
+        ASSERT_NE(findCombo(m, 945), nullptr);
+        EXPECT_EQ(findCombo(m, 945)->selected, dh ? 2 : -1);
+        EXPECT_EQ(findCombo(m, 950)->selected, dh ? 9 : -1);
+        EXPECT_EQ(findCombo(m, 950)->items.empty(), !dh);
+        EXPECT_EQ(findEnabled(m, 945) != nullptr, dh);
+    }
+}
+
+TEST(LayerModels, LineupPlannerGamePanelCopyListAndDiagnostic)
+{
+    SmallLeague l;
+    planLeague(l);
+    l.d.gCustomLeague = 1; // the checks cover fourteen rows
+    l.d.gTodayIndex = 205; // rows past season day 211 are not offered for copying
+    l.d.gScoutStarter.set(1, 1, "4,Bears,Joe,Smith,Rested");
+    l.d.gScoutStarter.set(1, 2, "4,Lions,Kim,Kurz,Tired");
+    l.d.gLineupPlanSlot.set(1, 1, 0);
+    l.d.gLineupPlanSlot.set(1, 2, 3);
+    l.d.gLineupPlanPos.set(1, 1, 2);
+    l.d.gLineupPlanSlot.set(2, 1, 0); // position 0: no names shown
+    l.d.gLineupPlanSlot.set(2, 2, 3);
+
+    LineupPlannerInputs in;
+    in.games.rows = {"Sep 20,a,b,c,Fenwood Park|102,98,105", "Sep 21,a,b,c,Lake Park|97,110,101", "Sep 22,No Game"};
+    in.games.hosts = {1, 2, -1};
+    in.parkRow = "x|fenwood.jpg|y";
+    in.diagnosticText = "Lineup Diagnostic: No problems found.|PASS";
+
+    struct Case {
+        int day;
+        const char* ballpark;
+        const char* pitcher;
+        const char* status;
+        const char* opponent;
+        const char* lf;
+        const char* tpf;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, "Fenwood Park", "Joe, Smith", "Rested", "HOME, VS Bears", "LF-HR: 98", "TPF: 102", "SEP 20 Lineup "},
+        {1, "Lake Park", "Kim, Kurz", "Tired", "AWAY, VS Lions", "LF-HR: 110", "TPF: 97", "SEP 21 Lineup "},
+        {2, "NO GAME TODAY", "", "", "", "", "", "SEP 22 - NO GAME TODAY!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        in.planDay = c.day;
+        const LayerModel m = layer4ModelOf(l.d, in);
+        EXPECT_EQ(findText(m, 1110)->text, c.ballpark);
+        EXPECT_EQ(findText(m, 1075)->text, c.pitcher);
+        EXPECT_EQ(findText(m, 1070)->text, c.status);
+        EXPECT_EQ(findText(m, 1095)->text, c.opponent);
+        EXPECT_EQ(findText(m, 1080)->text, c.lf);
+        EXPECT_EQ(findText(m, 1085)->text, c.tpf);
+        EXPECT_EQ(findText(m, 760)->text, c.title);
+        const std::string date = std::string("Sep ") + std::to_string(20 + c.day);
+        EXPECT_EQ(findText(m, 1100)->text, date);
+        EXPECT_EQ(findText(m, 1010)->text, "Copy " + date + " lineup from this day:");
+        EXPECT_EQ(findText(m, 585)->text, "Lineup Diagnostic: No problems found.");
+        const ControlSlider* day = findSlider(m, 725);
+        ASSERT_NE(day, nullptr);
+        EXPECT_EQ(day->max, 14);
+        EXPECT_EQ(day->value, c.day);
+        ASSERT_FALSE(m.pictures.empty());
+        EXPECT_EQ(m.pictures[0].text, "xgr\\fenwood.jpg");
+        const ControlCombo* copy = findCombo(m, 995);
+        ASSERT_NE(copy, nullptr);
+        // days 205..211: seven rows; row 0 holds slot 0 with position 0 twice, which still names Al Ames
+        ASSERT_EQ(copy->items.size(), 7u);
+        EXPECT_EQ(copy->items[1], "Sep 21 Al Ames..Cy Cole");
+        EXPECT_EQ(copy->items[2], "Sep 22");
+        EXPECT_EQ(copy->selected, 0);
+    }
+
+    // a park row with no picture, or with two, shows the park diagram
+    for (const char* row : {"x|none|y", "a.jpg|b.jpg"}) {
+        in.parkRow = row;
+        const LayerModel m = layer4ModelOf(l.d, in);
+        EXPECT_EQ(m.pictures[0].text, "") << row;
+    }
+}
+
+TEST(LayerModels, LineupPlannerParkComesFromHostOrOwnTeam)
+{
+    SmallLeague l;
+    l.d.gTeamPark.set(1, "Own Park,1990,3,12");
+    l.d.gTeamPark.set(2, "Far Park,1975,8,40");
+    GameRows games;
+    games.rows = {"Apr 1,a", "Apr 2,a", "Apr 3,No Game"};
+    games.hosts = {2, 0, 2};
+    struct Case {
+        int day;
+        int year, league, city, n;
+    };
+    const Case cases[] = {{0, 1975, 8, 40, 1}, {1, 1990, 3, 12, 1}, {2, 1990, 3, 12, 1}, {9, 1990, 3, 12, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        const ParkLookup p = lineupPlannerParkOf(l.d, games, c.day);
+        EXPECT_EQ(p.year, c.year);
+        EXPECT_EQ(p.league, c.league);
+        EXPECT_EQ(p.city, c.city);
+        EXPECT_EQ(p.n, c.n);
+    }
+    l.d.gTeamPark.set(2, "Near Park,2001,4,7");
+    const ParkLookup p = lineupPlannerParkOf(l.d, games, 0);
+    EXPECT_EQ(p.year, 2001);
+    EXPECT_EQ(p.n, 0);
+}
+
+TEST(LayerModels, LineupPlannerBatterItemsSkipOpenSlots)
+{
+    SmallLeague l;
+    planLeague(l);
+    l.d.gBatterName.set(1, 0, "Prince"); // a name without a blank is kept whole
+    EXPECT_EQ(lineupBatterItems(l.d), (std::vector<std::string>{"Prince, R (2,3)", "Bell, L ()", "Cole, S (7,8,9)"}));
+    EXPECT_EQ(lineupBatterSlots(l.d), (std::vector<int>{0, 2, 3}));
+    // a plan entry on an open slot selects nothing
+    l.d.gLineupPlanSlot.set(0, 1, 1);
+    l.d.gLineupPlanPos.set(0, 1, 4);
+    const LayerModel m = layer4ModelOf(l.d, LineupPlannerInputs{});
+    EXPECT_EQ(findCombo(m, 800)->selected, -1);
+    EXPECT_EQ(findCombo(m, 835)->selected, 3);
+}
