@@ -6,6 +6,11 @@
 #include <cstdio>
 
 #include "engines/rules/counts.h"
+#include "engines/rules/diagnostics.h"
+#include "engines/rules/waivercheck.h"
+#include "frame/errortrap.h"
+#include "frame/startup.h"
+#include "platform/registry.h"
 #include "engines/rules/upcoming.h"
 #include "engines/rules/reserves.h"
 #include "engines/rules/roster.h"
@@ -652,4 +657,83 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
     m.texts.push_back({1100, date});
     m.texts.push_back({585, fieldOfText(in.diagnosticText, 1, '|')});
     return m;
+}
+
+const char* const kLayerFillRegistryKey = "Software\\Halcyra Sim Dozidevo";
+
+namespace {
+
+std::string registryValue(const char* name) { return regReadString(HKEY_CURRENT_USER, kLayerFillRegistryKey, name); }
+
+GameRows loadedGameRows()
+{
+    GameRows games;
+    for (long i = gGameCheckList.lbound(); i <= gGameCheckList.ubound(); ++i) {
+        const std::string row = gGameCheckList.get(i);
+        if (row.empty())
+            break;
+        games.rows.push_back(row);
+        games.hosts.push_back(gGameCheckHost.get(i));
+    }
+    return games;
+}
+
+LayerModel layerModel(int layer, const LayerFillContext& ctx)
+{
+    switch (layer) {
+    case 1: {
+        LayerModel m = layer1ModelOf(gLeague, std::string());
+        const std::string diag = diagnostics(2, 0, 0).text;
+        for (ControlText& t : m.texts)
+            if (t.control == 170)
+                t.text += fieldOfText(diag, 1, '|');
+        return m;
+    }
+    case 2:
+        return layer2ModelOf(gLeague);
+    case 3:
+        return layer3ModelOf(gLeague);
+    case 4: {
+        LineupPlannerInputs in;
+        in.startFlag = registryValue("lu_start_flag");
+        in.activateFlag = registryValue("lu_activate_flag");
+        in.games = loadedGameRows();
+        in.planDay = gLineupPlanDay;
+        if (ctx.parkRowOf)
+            in.parkRow = ctx.parkRowOf(lineupPlannerParkOf(gLeague, in.games, in.planDay));
+        in.diagnosticText = lineupDiagnostic("FORM4", 965, diagGamesToCheckOf(gLeague, 2)).text();
+        return layer4ModelOf(gLeague, in);
+    }
+    case 5: {
+        const std::function<int(int)> none = [](int) { return 0; };
+        return layer5ModelOf(gLeague, gSelPickRow, ctx.firstSeasonOf ? ctx.firstSeasonOf : none);
+    }
+    case 6:
+        return layer6ModelOf(gLeague, gSelBatterSlot, gSelPitcherSlot);
+    case 7:
+        return layer7ModelOf(gLeague, ctx.sendQueue, waiverDiagnostic(0).text);
+    case 8: {
+        LayerModel m = layer8ModelOf(gLeague, registryValue("draflimits_auto"), ctx.regularChecked,
+                                     ctx.supplementalChecked);
+        if (m.draftLimitsAuto >= 0)
+            gDraftLimitsAuto = m.draftLimitsAuto;
+        return m;
+    }
+    case 9:
+        return layer9ModelOf(gLeague, ctx.autoOffers, ctx.sendQueue);
+    default: {
+        LayerModel m;
+        m.layer = layer;
+        return m;
+    }
+    }
+}
+
+} // namespace
+
+LayerModel Form4_LayerFill(int layer, const LayerFillContext& ctx)
+{
+    LayerModel empty;
+    empty.layer = layer;
+    return trapErrors("Form4_LayerFill", empty, [&] { return layerModel(layer, ctx); });
 }

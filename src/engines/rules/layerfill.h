@@ -186,3 +186,32 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in);
 std::vector<std::string> lineupBatterItems(const LeagueData& d);
 // The batter slot of each item of that list.
 std::vector<int> lineupBatterSlots(const LeagueData& d);
+
+// What the window supplies to the tab fill from the parts above the rules:
+// the send queue (ftpSendQueue "get"; layers 7 and 9), the league setting
+// [AUTOOFFERS] (layer 9), the states of the draft planner's "Regular" and
+// "Supplemental" boxes (layer 8), the park model row of a park (layer 4;
+// parkModelLookup) and the first season of a player id (layer 5).
+struct LayerFillContext {
+    std::string sendQueue;
+    std::string autoOffers;
+    bool regularChecked = false, supplementalChecked = false;
+    std::function<std::string(const ParkLookup&)> parkRowOf;
+    std::function<int(int)> firstSeasonOf;
+};
+
+// The registry key of the owner's preferences (HKEY_CURRENT_USER).
+extern const char* const kLayerFillRegistryKey; // "Software\Halcyra Sim Dozidevo"
+
+// Form4_LayerFill(layer): the model of tab layer 1 to 9 over the loaded
+// league, the selections of the personnel windows (gSelBatterSlot,
+// gSelPitcherSlot, gSelPickRow, gLineupPlanDay) and the registry values
+// lu_start_flag, lu_activate_flag and draflimits_auto. Layer 1 runs
+// diagnostics(2, 0, 0) after reading the rotation mode and size (the radios
+// show them as they were) and ends label 170 with its message; layer 4 runs
+// lineupDiagnostic("FORM4", 965, diagGamesToCheck(2)) over gGameCheckList and
+// gGameCheckHost; layer 7 runs waiverDiagnostic; layer 8 sets
+// gDraftLimitsAuto. Another layer number gives an empty model of that number;
+// a run-time error shows "Error  n in Form4_LayerFill()." and gives the
+// empty model.
+LayerModel Form4_LayerFill(int layer, const LayerFillContext& ctx);

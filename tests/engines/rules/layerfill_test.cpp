@@ -6,7 +6,11 @@
 #include "engines/rules/layerfill.h"
 #include "frame/tables.h"
 #include "kit/msgbox.h"
+#include "engines/rules/upcoming.h"
+#include "frame/startup.h"
 #include "leaguedata/leaguearrays.h"
+#include "platform/registry.h"
+#include "support/tempdir.h"
 
 namespace {
 
@@ -643,4 +647,78 @@ TEST(LayerModels, LineupPlannerBatterItemsSkipOpenSlots)
     const LayerModel m = layer4ModelOf(l.d, LineupPlannerInputs{});
     EXPECT_EQ(findCombo(m, 800)->selected, -1);
     EXPECT_EQ(findCombo(m, 835)->selected, 3);
+}
+
+TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
+{
+    hlxtest::TempDir tmp;
+    ::setenv("HLX_REGISTRY_DIR", (tmp.path() / "reg").c_str(), 1);
+    kit::test::setScriptedBoxes(true);
+    SmallLeague l;
+    planLeague(l);
+    l.d.gLeagueSetting.set(1, "now,Oct 2,10:00:00,transactions=3");
+    gLeague = l.d;
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    gGameCheckList.set(0, "Sep 20,a,b,c,Fenwood Park|102,98,105");
+    gGameCheckHost.set(0, 2);
+    gLineupPlanDay = 0;
+    regWriteString(HKEY_CURRENT_USER, kLayerFillRegistryKey, "lu_activate_flag", "1");
+
+    LayerFillContext ctx;
+    ctx.autoOffers = "1 - Yes";
+    ParkLookup asked;
+    ctx.parkRowOf = [&asked](const ParkLookup& p) {
+        asked = p;
+        return std::string("x|fenwood.jpg");
+    };
+    gLeague.gTeamPark.set(2, "Fenwood,1950,2,5");
+
+    // each layer's model shows a control of its own tab
+    const std::pair<int, int> marks[] = {{1, 170}, {2, 325}, {3, 520}, {4, 585}, {5, 1185},
+                                         {6, 1235}, {7, 1385}, {8, 1675}, {9, 1775}};
+    for (const auto& [layer, control] : marks) {
+        SCOPED_TRACE(layer);
+        const LayerModel m = Form4_LayerFill(layer, ctx);
+        EXPECT_EQ(m.layer, layer);
+        const bool shown = findText(m, control) != nullptr || findCombo(m, control) != nullptr;
+        EXPECT_TRUE(shown);
+    }
+    for (int layer : {0, 10, -1}) {
+        const LayerModel m = Form4_LayerFill(layer, ctx);
+        EXPECT_EQ(m.layer, layer);
+        EXPECT_TRUE(m.texts.empty() && m.combos.empty() && m.checks.empty() && m.pictures.empty());
+    }
+
+    // the lineup planner reads the registry, the shown row and asks for the host's park (the rotation
+    // check of layer 1 rebuilt the upcoming rows)
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    gGameCheckList.set(0, "Sep 20,a,b,c,Fenwood Park|102,98,105");
+    gGameCheckHost.set(0, 2);
+    const LayerModel planner = Form4_LayerFill(4, ctx);
+    EXPECT_FALSE(findCheck(planner, 1000)->on);
+    EXPECT_TRUE(findCheck(planner, 1005)->on);
+    EXPECT_EQ(findText(planner, 1110)->text, "Fenwood Park");
+    EXPECT_EQ(asked.year, 1950);
+    EXPECT_EQ(asked.league, 2);
+    EXPECT_EQ(asked.city, 5);
+    EXPECT_EQ(asked.n, 0);
+    EXPECT_EQ(planner.pictures[0].text, "xgr\\fenwood.jpg");
+    EXPECT_EQ(findText(planner, 585)->text.rfind("DIAGNOSTIC\r\n", 0), 0u);
+
+    // the trade tab takes the automated-offers setting from the window
+    EXPECT_TRUE(findCheck(Form4_LayerFill(9, ctx), 1790)->on);
+
+    // the draft planner sets the iteration of the automatic limits
+    gDraftLimitsAuto = 0;
+    Form4_LayerFill(8, ctx);
+    EXPECT_EQ(gDraftLimitsAuto, 1);
+
+    kit::test::takeRecordedBoxes();
+    kit::test::setScriptedBoxes(false);
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    gLeague = LeagueData();
+    ::unsetenv("HLX_REGISTRY_DIR");
 }
