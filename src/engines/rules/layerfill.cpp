@@ -1,10 +1,17 @@
 #include "engines/rules/layerfill.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "engines/rules/counts.h"
+#include "engines/rules/diagnostics.h"
+#include "engines/rules/waivercheck.h"
+#include "frame/errortrap.h"
+#include "frame/startup.h"
+#include "platform/registry.h"
+#include "engines/rules/upcoming.h"
 #include "engines/rules/reserves.h"
 #include "engines/rules/roster.h"
 #include "engines/stats/briefing.h"
@@ -360,4 +367,373 @@ LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::functio
     m.enabled.push_back({1165, shortTerm});
     m.enabled.push_back({1170, longTerm});
     return m;
+}
+
+namespace {
+
+int occurrences(const std::string& text, const std::string& part)
+{
+    if (part.empty())
+        return 0;
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+std::string twoDigits(long n)
+{
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02ld", n);
+    return buf;
+}
+
+} // namespace
+
+std::string tradeRulesText(const LeagueData& d)
+{
+    const std::string br = std::string(kCrLf) + kCrLf;
+    std::string t = "TRADE RULES AND INFORMATION: PLEASE READ CAREFULLY" + br +
+                    "Open Batting Roster Slots: " + std::to_string(openRosterSlotsOf(d, d.gMyTeam, "B")) +
+                    "    Open Pitching Roster Slots: " + std::to_string(openRosterSlotsOf(d, d.gMyTeam, "P")) + br;
+    const std::string rules[9] = {
+        "1. Unsigned players cannot be traded in the final transactions event. If you wish to trade newly-drafted "
+        "players in the pre-season, do so earlier! This rule was instituted to prevent accidental removal of "
+        "personnel.",
+        "2. Since you may not hold more than " + twoDigits(static_cast<long>(d.brLimit) + 1) + " batters and " +
+            twoDigits(static_cast<long>(d.prLimit) + 1) +
+            " pitchers on your roster at the same time, be sure you have "
+            "enough space to acquire all incoming players! The league accepts no responsibility for errors of "
+            "judgment in this regard and will "
+            "not return lost players to your roster. If you need to make more roster space, you can remove dead "
+            "weight by checking the box in the 'Manager Controls' window.",
+        "3. Once an offer is accepted it cannot be successfully withdrawn. "
+        "To avoid problems, always scan for the latest activity on your offers before you try to withdraw "
+        "an offer. The Withdraw feature is subject to removal in the future if it causes disputes or other problems.",
+        "4. If multiple trades involving the same player are detected, "
+        "the sim will select one at random and dispose of all others. The acceptable trade etiquette is to wait for "
+        "either "
+        "an acceptance or refusal before offering a player to another team. ",
+        "5. If an offer has been sent but neither refused nor accepted, the trade will be ignored at run time. Only "
+        "accepted offers will transact.",
+        "6. Players traded away from your team become ineligible to return to your roster until the following season.",
+        "7. Players on type 5 or 6 contracts are not eligible for trade.",
+        "8. Depending on the quality and number of your remaining draft picks, you may not be able to trade them "
+        "away. If your eligible draft picks list is empty, this is probably why. This policy "
+        "is designed to protect the future of your franchise and maintain parity.",
+        "9. During the season, trades are transacted AFTER all the games of a given game event are played. "
+        "Therefore, you may "
+        "play departing players during the same event in which you plan to trade them."};
+    for (const std::string& r : rules)
+        t += r + br;
+    return t;
+}
+
+LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetting, const std::string& sendQueue)
+{
+    LayerModel m;
+    m.layer = 9;
+    m.texts.push_back({1775, tradeRulesText(d)});
+    if (occurrences(autoOffersSetting, "Yes") == 1)
+        m.checks.push_back({1790, true});
+    else if (occurrences(autoOffersSetting, "No") == 1)
+        m.checks.push_back({1790, false});
+    std::string bulletin = "Scan for new offers and get the latest status of existing offers by clicking 'Scan for "
+                           "Updated Offers'. To accept or "
+                           "refuse an offer, click an existing offer shown in the table below.";
+    const bool open = fieldOfText(d.gLeagueInfo.get(14), 2, ':') == "Y";
+    std::string picture;
+    bool closed = false;
+    if (open && sendQueue.find('Z') == std::string::npos) {
+        picture = "open.png";
+    } else if (occurrences(sendQueue, "Z") == 1) {
+        picture = "unavailable.png";
+    } else if (occurrences(d.gLgSchedule, "Poison") == 1) {
+        picture = "unavailable.png", closed = true;
+    } else {
+        picture = "closed.png", closed = true;
+    }
+    m.pictures.push_back({1820, "skn\\" + picture});
+    if (closed) {
+        m.enabled.push_back({1780, false});
+        m.enabled.push_back({1765, false});
+        bulletin = "The trade window is closed during the draft and during the sim months of September - October.";
+    }
+    m.texts.push_back({1755, bulletin});
+    const std::string note =
+        d.gMyTeam >= 1 && d.gMyTeam <= d.gTeamNote.ubound(1) ? d.gTeamNote.get(d.gMyTeam) : std::string();
+    m.texts.push_back({1800, playerNamesOf(d, note)});
+    return m;
+}
+
+namespace {
+
+std::string upperText(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string myBatterName(const LeagueData& d, int slot)
+{
+    if (d.gMyTeam < 0 || d.gMyTeam > d.gBatterName.ubound(1) || slot < 0 || slot > d.gBatterName.ubound(2))
+        return std::string();
+    return d.gBatterName.get(d.gMyTeam, slot);
+}
+
+} // namespace
+
+std::vector<int> lineupBatterSlots(const LeagueData& d)
+{
+    std::vector<int> slots;
+    for (int s = 0; s <= d.brLimit; ++s)
+        if (myBatterName(d, s) != "OPEN")
+            slots.push_back(s);
+    return slots;
+}
+
+std::vector<std::string> lineupBatterItems(const LeagueData& d)
+{
+    std::vector<std::string> items;
+    for (int s = 0; s <= d.brLimit; ++s) {
+        const std::string name = myBatterName(d, s);
+        if (name == "OPEN")
+            continue;
+        const std::size_t blank = name.find(' ');
+        std::string item = blank == std::string::npos ? name : name.substr(blank + 1);
+        item += ", " + d.gBatterBats.get(d.gMyTeam, s) + " (";
+        std::string positions;
+        for (int p = 2; p <= 9; ++p)
+            if (d.gBatterPosPermit.get(s, p) == 1)
+                positions += (positions.empty() ? "" : ",") + std::to_string(p);
+        items.push_back(item + positions + ")");
+    }
+    return items;
+}
+
+ParkLookup lineupPlannerParkOf(const LeagueData& d, const GameRows& games, int planDay)
+{
+    const bool inRange = planDay >= 0 && planDay < static_cast<int>(games.rows.size());
+    const std::string row = inRange ? games.rows[planDay] : std::string();
+    const int host = inRange && planDay < static_cast<int>(games.hosts.size()) ? games.hosts[planDay] : -1;
+    const auto parkOf = [&d](int team) {
+        return team >= d.gTeamPark.lbound() && team <= d.gTeamPark.ubound() ? d.gTeamPark.get(team) : std::string();
+    };
+    ParkLookup p;
+    std::string park;
+    const bool game = row.find("No Game") == std::string::npos;
+    if (game && host > 0) {
+        park = parkOf(host);
+    } else {
+        park = parkOf(d.gMyTeam);
+    }
+    p.year = static_cast<int>(valText(fieldOfText(park, 2, ',')));
+    p.league = static_cast<int>(valText(fieldOfText(park, 3, ',')));
+    p.city = static_cast<int>(valText(fieldOfText(park, 4, ',')));
+    p.n = (game && host > 0) ? (p.league > 6 ? 1 : 0) : 1;
+    return p;
+}
+
+LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
+{
+    LayerModel m;
+    m.layer = 4;
+    m.checks.push_back({1000, valText(in.startFlag) == 1});
+    m.checks.push_back({1005, valText(in.activateFlag) == 1});
+
+    const int mode = d.gLineupPlanMode;
+    m.checks.push_back({605, mode == 0});
+    m.checks.push_back({610, mode == 1});
+    m.checks.push_back({755, mode != 0 && mode != 1});
+    const char* headA = mode == 0 ? "At Home" : mode == 1 ? "Versus LHP" : "N/A";
+    const char* headB = mode == 0 ? "On the Road" : mode == 1 ? "Versus RHP" : "N/A";
+    m.texts.push_back({730, headA});
+    m.texts.push_back({750, headB});
+    const int rpl = d.gBullpenSetting.get(18);
+    if (rpl == 0 || rpl == 1)
+        m.checks.push_back({720, rpl == 0});
+
+    const std::vector<std::string> batters = lineupBatterItems(d);
+    std::vector<std::string> positions = {"?", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    const bool dh = d.gDesignatedHitter == "Y";
+    if (dh)
+        positions.push_back("DH");
+
+    const int batA[9] = {565, 570, 575, 580, 590, 595, 600, 615, 925};
+    const int posA[9] = {880, 875, 870, 865, 860, 855, 850, 845, 930};
+    const int batB[9] = {620, 625, 630, 635, 640, 645, 680, 710, 935};
+    const int posB[9] = {920, 915, 910, 905, 900, 895, 890, 885, 940};
+    const int batD[9] = {800, 795, 790, 785, 780, 775, 770, 765, 945};
+    const int posD[9] = {835, 840, 830, 825, 820, 815, 810, 805, 950};
+
+    const std::vector<int> slots = lineupBatterSlots(d);
+    const auto batterSelection = [&](int slot, int pos) {
+        if ((slot == 0 && pos == 0) || slot < 0)
+            return -1;
+        const auto at = std::find(slots.begin(), slots.end(), slot);
+        return at == slots.end() ? -1 : static_cast<int>(at - slots.begin());
+    };
+    const auto positionSelection = [&](int pos) {
+        return pos < 1 || pos > static_cast<int>(positions.size()) ? -1 : pos - 1;
+    };
+    const auto entry = [&](int batC, int posC, bool fill, int slot, int pos) {
+        if (!fill) {
+            m.combos.push_back({batC, {}, -1});
+            m.combos.push_back({posC, {}, -1});
+            return;
+        }
+        m.combos.push_back({batC, batters, batterSelection(slot, pos)});
+        m.combos.push_back({posC, positions, positionSelection(pos)});
+    };
+    const bool split = mode == 0 || mode == 1;
+    const int sitA = mode == 1 ? 3 : 1, sitB = mode == 1 ? 4 : 2;
+    const int day = in.planDay;
+    const bool dayInRange = day >= 0 && day <= 15;
+    for (int o = 1; o <= 9; ++o) {
+        const bool ninth = o == 9;
+        const bool splitFill = split && (!ninth || dh);
+        const bool dailyFill = dayInRange && (!ninth || dh);
+        entry(batA[o - 1], posA[o - 1], splitFill, splitFill ? d.gLineupSlot.get(sitA, o) : 0,
+              splitFill ? d.gLineupPos.get(sitA, o) : 0);
+        entry(batB[o - 1], posB[o - 1], splitFill, splitFill ? d.gLineupSlot.get(sitB, o) : 0,
+              splitFill ? d.gLineupPos.get(sitB, o) : 0);
+        entry(batD[o - 1], posD[o - 1], dailyFill, dailyFill ? d.gLineupPlanSlot.get(day, o) : 0,
+              dailyFill ? d.gLineupPlanPos.get(day, o) : 0);
+    }
+    if (dh)
+        for (int c : {925, 930, 935, 940, 945, 950})
+            m.enabled.push_back({c, true});
+
+    const int days = diagGamesToCheckOf(d, 2);
+    m.sliders.push_back({725, 0, days, day});
+
+    // the game panel of the shown row
+    const int rows = static_cast<int>(in.games.rows.size());
+    const std::string line = day >= 0 && day < rows ? in.games.rows[day] : std::string();
+    const int host = day >= 0 && day < static_cast<int>(in.games.hosts.size()) ? in.games.hosts[day] : -1;
+    const bool game = line.find("No Game") == std::string::npos;
+    const std::string starter = day + 1 >= d.gScoutStarter.lbound(2) && day + 1 <= d.gScoutStarter.ubound(2) &&
+                                        d.gMyTeam >= d.gScoutStarter.lbound(1) &&
+                                        d.gMyTeam <= d.gScoutStarter.ubound(1)
+                                    ? d.gScoutStarter.get(d.gMyTeam, day + 1)
+                                    : std::string();
+    if (occurrences(in.parkRow, ".jpg") == 1)
+        m.pictures.push_back({1115, "xgr\\" + fieldOfText(in.parkRow, 2, '|')});
+    else
+        m.pictures.push_back({1115, ""});
+    const std::string date = fieldOfText(line, 1, ',');
+    if (game) {
+        m.texts.push_back({1110, fieldOfText(fieldOfText(line, 5, ','), 1, '|')});
+        m.texts.push_back({1075, fieldOfText(starter, 3, ',') + ", " + fieldOfText(starter, 4, ',')});
+        m.texts.push_back({1070, fieldOfText(starter, 5, ',')});
+        m.texts.push_back(
+            {1095, std::string(host == d.gMyTeam ? "HOME, VS " : "AWAY, VS ") + fieldOfText(starter, 2, ',')});
+        const std::string factors = fieldOfText(line, 2, '|');
+        m.texts.push_back({1080, "LF-HR: " + fieldOfText(factors, 2, ',')});
+        m.texts.push_back({1085, "TPF: " + fieldOfText(factors, 1, ',')});
+        m.texts.push_back({1090, "RF-HR: " + fieldOfText(factors, 3, ',')});
+    } else {
+        m.texts.push_back({1110, "NO GAME TODAY"});
+        for (int c : {1075, 1070, 1095, 1080, 1085, 1090})
+            m.texts.push_back({c, ""});
+    }
+
+    // the copy list
+    ControlCombo copy{995, {}, 0};
+    for (int i = 0; i <= days && i < 15 && d.gTodayIndex + i <= 211; ++i) {
+        std::string item = fieldOfText(i < rows ? in.games.rows[i] : std::string(), 1, ',');
+        const int s1 = d.gLineupPlanSlot.get(i, 1), s2 = d.gLineupPlanSlot.get(i, 2);
+        if (s1 >= 0 && s1 <= d.brLimit && s2 >= 0 && s2 <= d.brLimit && d.gLineupPlanPos.get(i, 1) > 0)
+            item += " " + myBatterName(d, s1) + ".." + myBatterName(d, s2);
+        copy.items.push_back(item);
+    }
+    if (copy.items.empty())
+        copy.selected = -1;
+    m.combos.push_back(copy);
+
+    m.texts.push_back({760, upperText(date) + (game ? " Lineup " : " - NO GAME TODAY!")});
+    m.texts.push_back({1010, "Copy " + date + " lineup from this day:"});
+    m.texts.push_back({1100, date});
+    m.texts.push_back({585, fieldOfText(in.diagnosticText, 1, '|')});
+    return m;
+}
+
+const char* const kLayerFillRegistryKey = "Software\\Halcyra Sim Dozidevo";
+
+namespace {
+
+std::string registryValue(const char* name) { return regReadString(HKEY_CURRENT_USER, kLayerFillRegistryKey, name); }
+
+GameRows loadedGameRows()
+{
+    GameRows games;
+    for (long i = gGameCheckList.lbound(); i <= gGameCheckList.ubound(); ++i) {
+        const std::string row = gGameCheckList.get(i);
+        if (row.empty())
+            break;
+        games.rows.push_back(row);
+        games.hosts.push_back(gGameCheckHost.get(i));
+    }
+    return games;
+}
+
+LayerModel layerModel(int layer, const LayerFillContext& ctx)
+{
+    switch (layer) {
+    case 1: {
+        LayerModel m = layer1ModelOf(gLeague, std::string());
+        const std::string diag = diagnostics(2, 0, 0).text;
+        for (ControlText& t : m.texts)
+            if (t.control == 170)
+                t.text += fieldOfText(diag, 1, '|');
+        return m;
+    }
+    case 2:
+        return layer2ModelOf(gLeague);
+    case 3:
+        return layer3ModelOf(gLeague);
+    case 4: {
+        LineupPlannerInputs in;
+        in.startFlag = registryValue("lu_start_flag");
+        in.activateFlag = registryValue("lu_activate_flag");
+        in.games = loadedGameRows();
+        in.planDay = gLineupPlanDay;
+        if (ctx.parkRowOf)
+            in.parkRow = ctx.parkRowOf(lineupPlannerParkOf(gLeague, in.games, in.planDay));
+        in.diagnosticText = lineupDiagnostic("FORM4", 965, diagGamesToCheckOf(gLeague, 2)).text();
+        return layer4ModelOf(gLeague, in);
+    }
+    case 5: {
+        const std::function<int(int)> none = [](int) { return 0; };
+        return layer5ModelOf(gLeague, gSelPickRow, ctx.firstSeasonOf ? ctx.firstSeasonOf : none);
+    }
+    case 6:
+        return layer6ModelOf(gLeague, gSelBatterSlot, gSelPitcherSlot);
+    case 7:
+        return layer7ModelOf(gLeague, ctx.sendQueue, waiverDiagnostic(0).text);
+    case 8: {
+        LayerModel m = layer8ModelOf(gLeague, registryValue("draflimits_auto"), ctx.regularChecked,
+                                     ctx.supplementalChecked);
+        if (m.draftLimitsAuto >= 0)
+            gDraftLimitsAuto = m.draftLimitsAuto;
+        return m;
+    }
+    case 9:
+        return layer9ModelOf(gLeague, ctx.autoOffers, ctx.sendQueue);
+    default: {
+        LayerModel m;
+        m.layer = layer;
+        return m;
+    }
+    }
+}
+
+} // namespace
+
+LayerModel Form4_LayerFill(int layer, const LayerFillContext& ctx)
+{
+    LayerModel empty;
+    empty.layer = layer;
+    return trapErrors("Form4_LayerFill", empty, [&] { return layerModel(layer, ctx); });
 }

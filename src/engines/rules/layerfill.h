@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/rules/draft.h"
+#include "engines/rules/lineupcheck.h"
 #include "leaguedata/leaguearrays.h"
 
 struct ControlText {
@@ -126,3 +127,91 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
 // the player insists on a long-term deal and Sign Long Term enabled, both
 // enabled otherwise; Sign Long Term is disabled when today's date holds "Sep".
 LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::function<int(int)>& firstSeasonOf);
+
+// Layer 9, trade offers. Inputs: the league setting [AUTOOFFERS] and the send
+// queue (ftpSendQueue "get"). Text 1775 the trade rules with the open roster
+// slots; check box 1790 checked when the setting holds "Yes" once, unchecked
+// when it holds "No" once (left as it is otherwise); text 1755 the bulletin;
+// the market picture of canvas 1820: open.png while the trade window
+// (field 2 of the ":"-list gLeagueInfo(14) is "Y") is open and the queue holds
+// no "Z", unavailable.png when the queue holds "Z" once, or the schedule name
+// "Poison" once, else closed.png; with the last two the market is closed:
+// buttons 1780 and 1765 disabled and 1755 says so. Text 1800 the names of the
+// players the team may not re-acquire (gTeamNote), or "None".
+LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetting, const std::string& sendQueue);
+
+// The trade rules text of text 1775 (line breaks CR LF).
+std::string tradeRulesText(const LeagueData& d);
+
+// Layer 4, lineup planner. The inputs the window gathers: the registry values
+// lu_start_flag and lu_activate_flag as read, the upcoming-game rows, the
+// shown daily row (gLineupPlanDay), the park model row of the shown row's park
+// (parkModelLookup with lineupPlannerParkOf) and the lineup diagnostic's text.
+struct LineupPlannerInputs {
+    std::string startFlag, activateFlag;
+    GameRows games;
+    int planDay = 0;
+    std::string parkRow;
+    std::string diagnosticText;
+};
+
+// The park of the shown row: the host team's park entry (gTeamPark: year,
+// league index and city index in comma fields 2, 3 and 4) with n = 1 for a
+// league index above 6, else 0, when the row holds a game and its host is
+// above 0; otherwise the own team's park with n = 1.
+struct ParkLookup {
+    int year = 0, league = 0, city = 0, n = 0;
+};
+ParkLookup lineupPlannerParkOf(const LeagueData& d, const GameRows& games, int planDay);
+
+// Boxes 1000 and 1005 checked when their registry value reads 1; radios 605,
+// 610 and 755 and headers 730 / 750 by gLineupPlanMode; box 720 checked when
+// gBullpenSetting(18) is 0, unchecked when 1; the batter and position combos
+// of the two split columns (modes 0 and 1 only, empty in mode 2), the daily
+// column (row planDay) and, with the designated hitter, the ninth row (enabled
+// then), each selecting its stored entry; slider 725 0..diagGamesToCheck(2)
+// at planDay; the game panel (1110, 1075, 1070, 1095, 1080, 1085, 1090) and
+// the park picture of canvas 1115: "xgr\" + the second "|" field of a park row
+// holding ".jpg" once, else the empty name (the park diagram with "No Park
+// Model"); the copy list 995; labels 760, 1010 and 1100; text 585 the
+// diagnostic's text up to its first "|".
+// A batter combo selects the item of the stored slot (an "OPEN" slot selects
+// nothing): the items leave out "OPEN" slots, so an item index is not a slot;
+// the window stores lineupBatterSlots()[item] for a chosen item.
+LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in);
+
+// The batter choice list of the lineup planner: per batter slot of gMyTeam
+// not named "OPEN", the name after its first blank, ", ", the batting side,
+// " (", the permitted positions 2..9 joined by ",", ")".
+std::vector<std::string> lineupBatterItems(const LeagueData& d);
+// The batter slot of each item of that list.
+std::vector<int> lineupBatterSlots(const LeagueData& d);
+
+// What the window supplies to the tab fill from the parts above the rules:
+// the send queue (ftpSendQueue "get"; layers 7 and 9), the league setting
+// [AUTOOFFERS] (layer 9), the states of the draft planner's "Regular" and
+// "Supplemental" boxes (layer 8), the park model row of a park (layer 4;
+// parkModelLookup) and the first season of a player id (layer 5).
+struct LayerFillContext {
+    std::string sendQueue;
+    std::string autoOffers;
+    bool regularChecked = false, supplementalChecked = false;
+    std::function<std::string(const ParkLookup&)> parkRowOf;
+    std::function<int(int)> firstSeasonOf;
+};
+
+// The registry key of the owner's preferences (HKEY_CURRENT_USER).
+extern const char* const kLayerFillRegistryKey; // "Software\Halcyra Sim Dozidevo"
+
+// Form4_LayerFill(layer): the model of tab layer 1 to 9 over the loaded
+// league, the selections of the personnel windows (gSelBatterSlot,
+// gSelPitcherSlot, gSelPickRow, gLineupPlanDay) and the registry values
+// lu_start_flag, lu_activate_flag and draflimits_auto. Layer 1 runs
+// diagnostics(2, 0, 0) after reading the rotation mode and size (the radios
+// show them as they were) and ends label 170 with its message; layer 4 runs
+// lineupDiagnostic("FORM4", 965, diagGamesToCheck(2)) over gGameCheckList and
+// gGameCheckHost; layer 7 runs waiverDiagnostic; layer 8 sets
+// gDraftLimitsAuto. Another layer number gives an empty model of that number;
+// a run-time error shows "Error  n in Form4_LayerFill()." and gives the
+// empty model.
+LayerModel Form4_LayerFill(int layer, const LayerFillContext& ctx);

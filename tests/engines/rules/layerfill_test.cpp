@@ -6,7 +6,11 @@
 #include "engines/rules/layerfill.h"
 #include "frame/tables.h"
 #include "kit/msgbox.h"
+#include "engines/rules/upcoming.h"
+#include "frame/startup.h"
 #include "leaguedata/leaguearrays.h"
+#include "platform/registry.h"
+#include "support/tempdir.h"
 
 namespace {
 
@@ -324,4 +328,397 @@ TEST(LayerModels, ReserveTabNamesAndSigningButtons)
     for (int c : {1145, 1180, 1160, 1165, 1170, 1175})
         EXPECT_FALSE(findEnabled(m, c)->on) << c;
     EXPECT_EQ(findText(m, 1150), nullptr);
+}
+
+TEST(LayerModels, TradeTabMarketStateFollowsWindowQueueAndSchedule)
+{
+    struct Case {
+        const char* info14;
+        const char* queue;
+        const char* schedule;
+        const char* picture;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"x:Y", "", "Regular", "skn\\open.png", false},
+        {"x:Y", "AZ", "Regular", "skn\\unavailable.png", false},     // outdated results, still tradeable
+        {"x:N", "Z", "Poison Pill", "skn\\unavailable.png", false},   // the queue case comes first
+        {"x:Y", "ZZ", "Regular", "skn\\closed.png", true},            // "Z" twice is neither open nor dormant
+        {"x:N", "", "Poison Pill", "skn\\unavailable.png", true},
+        {"x:N", "", "Poison Poison", "skn\\closed.png", true},
+        {"x:N", "", "Regular", "skn\\closed.png", true},
+    };
+    const std::string open = "Scan for new offers and get the latest status of existing offers by clicking 'Scan for "
+                             "Updated Offers'. To accept or refuse an offer, click an existing offer shown in the "
+                             "table below.";
+    const std::string shut =
+        "The trade window is closed during the draft and during the sim months of September - October.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.queue) + "/" + c.schedule);
+        SmallLeague l;
+        l.d.gLeagueInfo.set(14, c.info14);
+        l.d.gLgSchedule = c.schedule;
+        const LayerModel m = layer9ModelOf(l.d, "", c.queue);
+        ASSERT_FALSE(m.pictures.empty());
+        EXPECT_EQ(m.pictures[0].control, 1820);
+        EXPECT_EQ(m.pictures[0].text, c.picture);
+        ASSERT_NE(findText(m, 1755), nullptr);
+        EXPECT_EQ(findText(m, 1755)->text, c.closed ? shut : open);
+        if (c.closed) {
+            ASSERT_NE(findEnabled(m, 1780), nullptr);
+            ASSERT_NE(findEnabled(m, 1765), nullptr);
+            EXPECT_FALSE(findEnabled(m, 1780)->on);
+            EXPECT_FALSE(findEnabled(m, 1765)->on);
+        } else {
+            EXPECT_EQ(findEnabled(m, 1780), nullptr);
+            EXPECT_EQ(findEnabled(m, 1765), nullptr);
+        }
+    }
+}
+
+TEST(LayerModels, TradeTabRulesAutoOffersAndBarredPlayers)
+{
+    struct Case {
+        const char* setting;
+        int check; // -1 left as it is, 0 unchecked, 1 checked
+    };
+    const Case cases[] = {{"1 - Yes", 1}, {"0 - No", 0}, {"", -1}, {"Yes No", 1}, {"Yes Yes", -1}, {"Yes Yes No", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        SmallLeague l;
+        const LayerModel m = layer9ModelOf(l.d, c.setting, "");
+        const ControlFlag* box = findCheck(m, 1790);
+        if (c.check < 0) {
+            EXPECT_EQ(box, nullptr);
+        } else {
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->on, c.check == 1);
+        }
+    }
+
+    SmallLeague l;
+    l.d.gBatterName.set(2, 0, "Zed Zane");
+    l.d.gBatterNumber.set(2, 0, 77);
+    l.d.gPitcherName.set(2, 1, "Yul York");
+    l.d.gPitcherNumber.set(2, 1, 5);
+    l.d.gBatterNumber.set(1, 0, 5); // the own team's players are never listed
+    l.d.gTeamNote.set(1, "5|77");
+    const LayerModel m = layer9ModelOf(l.d, "", "");
+    ASSERT_NE(findText(m, 1800), nullptr);
+    EXPECT_EQ(findText(m, 1800)->text, "Zed Zane, Yul York");
+    l.d.gTeamNote.set(1, "");
+    EXPECT_EQ(findText(layer9ModelOf(l.d, "", ""), 1800)->text, "None");
+
+    // one open batter slot of four and one open pitcher slot of three
+    const std::string rules = findText(m, 1775)->text;
+    EXPECT_EQ(rules.rfind("TRADE RULES AND INFORMATION: PLEASE READ CAREFULLY\r\n\r\nOpen Batting Roster Slots: 1    "
+                          "Open Pitching Roster Slots: 1\r\n\r\n1. Unsigned players cannot be traded",
+                          0),
+              0u);
+    EXPECT_NE(rules.find("2. Since you may not hold more than 04 batters and 03 pitchers on your roster at the same "
+                         "time, be sure you have enough space"),
+              std::string::npos);
+    EXPECT_NE(rules.find("to another team. \r\n\r\n5. If an offer"), std::string::npos);
+    const std::string last = "play departing players during the same event in which you plan to trade them.\r\n\r\n";
+    ASSERT_GE(rules.size(), last.size());
+    EXPECT_EQ(rules.substr(rules.size() - last.size()), last);
+}
+
+namespace {
+
+// The owner's batters of the small league, with sides and permissions:
+// slot 0 "Al Ames" R (C, 1B), slot 1 open, slot 2 "Bo Bell" L (none),
+// slot 3 "Cy Cole" S (LF, CF, RF).
+void planLeague(SmallLeague& l)
+{
+    l.d.gBatterBats.set(1, 0, "R");
+    l.d.gBatterBats.set(1, 2, "L");
+    l.d.gBatterBats.set(1, 3, "S");
+    for (int p : {2, 3})
+        l.d.gBatterPosPermit.set(0, p, 1);
+    for (int p : {7, 8, 9})
+        l.d.gBatterPosPermit.set(3, p, 1);
+    l.d.gBatterPosPermit.set(2, 4, 2); // only 1 grants a position
+}
+
+} // namespace
+
+TEST(LayerModels, LineupPlannerModeRadiosHeadersAndSplitColumns)
+{
+    struct Case {
+        int mode;
+        bool c605, c610, c755;
+        const char* headA;
+        const char* headB;
+        int selA, posA, selB, posB; // selected items of combos 565 / 880 and 620 / 920
+    };
+    // situations: 1 (0, 3B) 2 (3, CF) 3 (2, C) 4 (slot 0 and position 0: empty)
+    const Case cases[] = {
+        {0, true, false, false, "At Home", "On the Road", 0, 4, 2, 7}, // slot 3 is item 2 (slot 1 is open)
+        {1, false, true, false, "Versus LHP", "Versus RHP", 1, 1, -1, -1},
+        {2, false, false, true, "N/A", "N/A", -1, -1, -1, -1},
+        {7, false, false, true, "N/A", "N/A", -1, -1, -1, -1},
+    };
+    const std::vector<std::string> batters = {"Ames, R (2,3)", "Bell, L ()", "Cole, S (7,8,9)"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SmallLeague l;
+        planLeague(l);
+        l.d.gLineupPlanMode = static_cast<int16_t>(c.mode);
+        l.d.gLineupSlot.set(1, 1, 0);
+        l.d.gLineupPos.set(1, 1, 5);
+        l.d.gLineupSlot.set(2, 1, 3);
+        l.d.gLineupPos.set(2, 1, 8);
+        l.d.gLineupSlot.set(3, 1, 2);
+        l.d.gLineupPos.set(3, 1, 2);
+        const LayerModel m = layer4ModelOf(l.d, LineupPlannerInputs{});
+        EXPECT_EQ(findCheck(m, 605)->on, c.c605);
+        EXPECT_EQ(findCheck(m, 610)->on, c.c610);
+        EXPECT_EQ(findCheck(m, 755)->on, c.c755);
+        EXPECT_EQ(findText(m, 730)->text, c.headA);
+        EXPECT_EQ(findText(m, 750)->text, c.headB);
+        const bool split = c.mode == 0 || c.mode == 1;
+        ASSERT_NE(findCombo(m, 565), nullptr);
+        EXPECT_EQ(findCombo(m, 565)->items, split ? batters : std::vector<std::string>{});
+        EXPECT_EQ(findCombo(m, 565)->selected, c.selA);
+        EXPECT_EQ(findCombo(m, 880)->selected, c.posA);
+        EXPECT_EQ(findCombo(m, 620)->selected, c.selB);
+        EXPECT_EQ(findCombo(m, 920)->selected, c.posB);
+        // the daily column is filled in every mode
+        EXPECT_EQ(findCombo(m, 800)->items, batters);
+        EXPECT_EQ(findCombo(m, 835)->items,
+                  (std::vector<std::string>{"?", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}));
+    }
+}
+
+TEST(LayerModels, LineupPlannerFlagsDesignatedHitterAndNinthRow)
+{
+    struct Case {
+        const char* start;
+        const char* activate;
+        int rpl; // gBullpenSetting(18)
+        const char* dh;
+        bool c1000, c1005;
+        int c720; // -1 left as it is
+    };
+    const Case cases[] = {
+        {"1", "0", 0, "Y", true, false, 1},
+        {"2", "1", 1, "N", false, true, 0},
+        {"", "", 5, "Y", false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + "/" + c.activate + "/" + c.dh);
+        SmallLeague l;
+        planLeague(l);
+        l.d.gBullpenSetting.set(18, static_cast<int16_t>(c.rpl));
+        l.d.gDesignatedHitter = c.dh;
+        l.d.gLineupPlanSlot.set(0, 9, 3);
+        l.d.gLineupPlanPos.set(0, 9, 10);
+        LineupPlannerInputs in;
+        in.startFlag = c.start;
+        in.activateFlag = c.activate;
+        const LayerModel m = layer4ModelOf(l.d, in);
+        EXPECT_EQ(findCheck(m, 1000)->on, c.c1000);
+        EXPECT_EQ(findCheck(m, 1005)->on, c.c1005);
+        if (c.c720 < 0)
+            EXPECT_EQ(findCheck(m, 720), nullptr);
+        else
+            EXPECT_EQ(findCheck(m, 720)->on, c.c720 == 1);
+        const bool dh = std::string(c.dh) == "Y";
+        EXPECT_EQ(findCombo(m, 835)->items.size(), dh ? 10u : 9u);
+        ASSERT_NE(findCombo(m, 945), nullptr);
+        EXPECT_EQ(findCombo(m, 945)->selected, dh ? 2 : -1);
+        EXPECT_EQ(findCombo(m, 950)->selected, dh ? 9 : -1);
+        EXPECT_EQ(findCombo(m, 950)->items.empty(), !dh);
+        EXPECT_EQ(findEnabled(m, 945) != nullptr, dh);
+    }
+}
+
+TEST(LayerModels, LineupPlannerGamePanelCopyListAndDiagnostic)
+{
+    SmallLeague l;
+    planLeague(l);
+    l.d.gCustomLeague = 1; // the checks cover fourteen rows
+    l.d.gTodayIndex = 205; // rows past season day 211 are not offered for copying
+    l.d.gScoutStarter.set(1, 1, "4,Bears,Joe,Smith,Rested");
+    l.d.gScoutStarter.set(1, 2, "4,Lions,Kim,Kurz,Tired");
+    l.d.gLineupPlanSlot.set(1, 1, 0);
+    l.d.gLineupPlanSlot.set(1, 2, 3);
+    l.d.gLineupPlanPos.set(1, 1, 2);
+    l.d.gLineupPlanSlot.set(2, 1, 0); // position 0: no names shown
+    l.d.gLineupPlanSlot.set(2, 2, 3);
+
+    LineupPlannerInputs in;
+    in.games.rows = {"Sep 20,a,b,c,Fenwood Park|102,98,105", "Sep 21,a,b,c,Lake Park|97,110,101", "Sep 22,No Game"};
+    in.games.hosts = {1, 2, -1};
+    in.parkRow = "x|fenwood.jpg|y";
+    in.diagnosticText = "Lineup Diagnostic: No problems found.|PASS";
+
+    struct Case {
+        int day;
+        const char* ballpark;
+        const char* pitcher;
+        const char* status;
+        const char* opponent;
+        const char* lf;
+        const char* tpf;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, "Fenwood Park", "Joe, Smith", "Rested", "HOME, VS Bears", "LF-HR: 98", "TPF: 102", "SEP 20 Lineup "},
+        {1, "Lake Park", "Kim, Kurz", "Tired", "AWAY, VS Lions", "LF-HR: 110", "TPF: 97", "SEP 21 Lineup "},
+        {2, "NO GAME TODAY", "", "", "", "", "", "SEP 22 - NO GAME TODAY!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        in.planDay = c.day;
+        const LayerModel m = layer4ModelOf(l.d, in);
+        EXPECT_EQ(findText(m, 1110)->text, c.ballpark);
+        EXPECT_EQ(findText(m, 1075)->text, c.pitcher);
+        EXPECT_EQ(findText(m, 1070)->text, c.status);
+        EXPECT_EQ(findText(m, 1095)->text, c.opponent);
+        EXPECT_EQ(findText(m, 1080)->text, c.lf);
+        EXPECT_EQ(findText(m, 1085)->text, c.tpf);
+        EXPECT_EQ(findText(m, 760)->text, c.title);
+        const std::string date = std::string("Sep ") + std::to_string(20 + c.day);
+        EXPECT_EQ(findText(m, 1100)->text, date);
+        EXPECT_EQ(findText(m, 1010)->text, "Copy " + date + " lineup from this day:");
+        EXPECT_EQ(findText(m, 585)->text, "Lineup Diagnostic: No problems found.");
+        const ControlSlider* day = findSlider(m, 725);
+        ASSERT_NE(day, nullptr);
+        EXPECT_EQ(day->max, 14);
+        EXPECT_EQ(day->value, c.day);
+        ASSERT_FALSE(m.pictures.empty());
+        EXPECT_EQ(m.pictures[0].text, "xgr\\fenwood.jpg");
+        const ControlCombo* copy = findCombo(m, 995);
+        ASSERT_NE(copy, nullptr);
+        // days 205..211: seven rows; row 0 holds slot 0 with position 0 twice, which still names Al Ames
+        ASSERT_EQ(copy->items.size(), 7u);
+        EXPECT_EQ(copy->items[1], "Sep 21 Al Ames..Cy Cole");
+        EXPECT_EQ(copy->items[2], "Sep 22");
+        EXPECT_EQ(copy->selected, 0);
+    }
+
+    // a park row with no picture, or with two, shows the park diagram
+    for (const char* row : {"x|none|y", "a.jpg|b.jpg"}) {
+        in.parkRow = row;
+        const LayerModel m = layer4ModelOf(l.d, in);
+        EXPECT_EQ(m.pictures[0].text, "") << row;
+    }
+}
+
+TEST(LayerModels, LineupPlannerParkComesFromHostOrOwnTeam)
+{
+    SmallLeague l;
+    l.d.gTeamPark.set(1, "Own Park,1990,3,12");
+    l.d.gTeamPark.set(2, "Far Park,1975,8,40");
+    GameRows games;
+    games.rows = {"Apr 1,a", "Apr 2,a", "Apr 3,No Game"};
+    games.hosts = {2, 0, 2};
+    struct Case {
+        int day;
+        int year, league, city, n;
+    };
+    const Case cases[] = {{0, 1975, 8, 40, 1}, {1, 1990, 3, 12, 1}, {2, 1990, 3, 12, 1}, {9, 1990, 3, 12, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        const ParkLookup p = lineupPlannerParkOf(l.d, games, c.day);
+        EXPECT_EQ(p.year, c.year);
+        EXPECT_EQ(p.league, c.league);
+        EXPECT_EQ(p.city, c.city);
+        EXPECT_EQ(p.n, c.n);
+    }
+    l.d.gTeamPark.set(2, "Near Park,2001,4,7");
+    const ParkLookup p = lineupPlannerParkOf(l.d, games, 0);
+    EXPECT_EQ(p.year, 2001);
+    EXPECT_EQ(p.n, 0);
+}
+
+TEST(LayerModels, LineupPlannerBatterItemsSkipOpenSlots)
+{
+    SmallLeague l;
+    planLeague(l);
+    l.d.gBatterName.set(1, 0, "Prince"); // a name without a blank is kept whole
+    EXPECT_EQ(lineupBatterItems(l.d), (std::vector<std::string>{"Prince, R (2,3)", "Bell, L ()", "Cole, S (7,8,9)"}));
+    EXPECT_EQ(lineupBatterSlots(l.d), (std::vector<int>{0, 2, 3}));
+    // a plan entry on an open slot selects nothing
+    l.d.gLineupPlanSlot.set(0, 1, 1);
+    l.d.gLineupPlanPos.set(0, 1, 4);
+    const LayerModel m = layer4ModelOf(l.d, LineupPlannerInputs{});
+    EXPECT_EQ(findCombo(m, 800)->selected, -1);
+    EXPECT_EQ(findCombo(m, 835)->selected, 3);
+}
+
+TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
+{
+    hlxtest::TempDir tmp;
+    ::setenv("HLX_REGISTRY_DIR", (tmp.path() / "reg").c_str(), 1);
+    kit::test::setScriptedBoxes(true);
+    SmallLeague l;
+    planLeague(l);
+    l.d.gLeagueSetting.set(1, "now,Oct 2,10:00:00,transactions=3");
+    gLeague = l.d;
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    gGameCheckList.set(0, "Sep 20,a,b,c,Fenwood Park|102,98,105");
+    gGameCheckHost.set(0, 2);
+    gLineupPlanDay = 0;
+    regWriteString(HKEY_CURRENT_USER, kLayerFillRegistryKey, "lu_activate_flag", "1");
+
+    LayerFillContext ctx;
+    ctx.autoOffers = "1 - Yes";
+    ParkLookup asked;
+    ctx.parkRowOf = [&asked](const ParkLookup& p) {
+        asked = p;
+        return std::string("x|fenwood.jpg");
+    };
+    gLeague.gTeamPark.set(2, "Fenwood,1950,2,5");
+
+    // each layer's model shows a control of its own tab
+    const std::pair<int, int> marks[] = {{1, 170}, {2, 325}, {3, 520}, {4, 585}, {5, 1185},
+                                         {6, 1235}, {7, 1385}, {8, 1675}, {9, 1775}};
+    for (const auto& [layer, control] : marks) {
+        SCOPED_TRACE(layer);
+        const LayerModel m = Form4_LayerFill(layer, ctx);
+        EXPECT_EQ(m.layer, layer);
+        const bool shown = findText(m, control) != nullptr || findCombo(m, control) != nullptr;
+        EXPECT_TRUE(shown);
+    }
+    for (int layer : {0, 10, -1}) {
+        const LayerModel m = Form4_LayerFill(layer, ctx);
+        EXPECT_EQ(m.layer, layer);
+        EXPECT_TRUE(m.texts.empty() && m.combos.empty() && m.checks.empty() && m.pictures.empty());
+    }
+
+    // the lineup planner reads the registry, the shown row and asks for the host's park (the rotation
+    // check of layer 1 rebuilt the upcoming rows)
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    gGameCheckList.set(0, "Sep 20,a,b,c,Fenwood Park|102,98,105");
+    gGameCheckHost.set(0, 2);
+    const LayerModel planner = Form4_LayerFill(4, ctx);
+    EXPECT_FALSE(findCheck(planner, 1000)->on);
+    EXPECT_TRUE(findCheck(planner, 1005)->on);
+    EXPECT_EQ(findText(planner, 1110)->text, "Fenwood Park");
+    EXPECT_EQ(asked.year, 1950);
+    EXPECT_EQ(asked.league, 2);
+    EXPECT_EQ(asked.city, 5);
+    EXPECT_EQ(asked.n, 0);
+    EXPECT_EQ(planner.pictures[0].text, "xgr\\fenwood.jpg");
+    EXPECT_EQ(findText(planner, 585)->text.rfind("DIAGNOSTIC\r\n", 0), 0u);
+
+    // the trade tab takes the automated-offers setting from the window
+    EXPECT_TRUE(findCheck(Form4_LayerFill(9, ctx), 1790)->on);
+
+    // the draft planner sets the iteration of the automatic limits
+    gDraftLimitsAuto = 0;
+    Form4_LayerFill(8, ctx);
+    EXPECT_EQ(gDraftLimitsAuto, 1);
+
+    kit::test::takeRecordedBoxes();
+    kit::test::setScriptedBoxes(false);
+    gGameCheckList.reset();
+    gGameCheckHost.reset();
+    gLeague = LeagueData();
+    ::unsetenv("HLX_REGISTRY_DIR");
 }
