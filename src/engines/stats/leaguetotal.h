@@ -10,7 +10,7 @@
 //
 // Kind 6 sums a statistic over the players of one pool in the whole league
 // and the season (period 1), whatever scope and period are asked: the
-// specification is the pool number, "|" and the table ("iPit1", "iPit2" or
+// pool text is the pool number, "|" and the table ("iPit1", "iPit2" or
 // "iBat", any case). Pools 1 to 4 read pitching table 1 (gPitcherStats1), or
 // table 2 with "iPit2"; pools 6 to 12 read gBatterStats; any other pool gives
 // 0. A slot counts when its pool is the pool, its name is not "OPEN" and its
