@@ -15,7 +15,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/programarrays.h"
-#include "support/datafolder_cache.h"
+#include "engines/rules/poolrecords_fixture.h"
 
 namespace {
 
@@ -242,40 +242,9 @@ TEST(DraftRules, SalaryAdjustorHoldsTheValueBaseInRange)
 
 namespace {
 
-class DraftSearchTest : public ::testing::Test {
+class DraftSearchTest : public hlxtest::PoolRecordsLeague {
 protected:
-    static void SetUpTestSuite()
-    {
-        datagen::DataFolderOptions o;
-        o.size = datagen::DataFolderSize::Small;
-        o.photos = false;
-        folder_ = new std::string(hlxtest::cachedDataFolder(o));
-        programTablesFill();
-    }
-    static void TearDownTestSuite()
-    {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    void SetUp() override
-    {
-        saved_ = nb_data_loc;
-        nb_data_loc = *folder_;
-        records_ = readPoolRecords(dataFilePath("dat\\b_structure.db"));
-        ASSERT_GT(records_.size(), 50u);
-        createLeagueArrays(d_);
-        d_.gNumTeams = 24;
-        d_.gMyTeam = 1;
-        d_.brLimit = 21;
-        d_.prLimit = 17;
-        d_.gDraftEra = "Standard";
-        d_.gSeasonBoundary = "0";
-    }
-    void TearDown() override
-    {
-        nb_data_loc = saved_;
-        gLeague = LeagueData();
-    }
+    DraftSearchTest() : PoolRecordsLeague(24, 21, 17) {}
     // The (pool, era) with most distinct players, and its players.
     std::pair<int, int> biggestGroup() const
     {
@@ -301,12 +270,7 @@ protected:
     }
     static int32_t numberOf(const std::string& plan) { return std::stoi(plan.substr(plan.find(',', plan.find(',') + 1) + 1, 5)); }
 
-    static std::string* folder_;
-    std::string saved_;
-    std::vector<PoolRecord> records_;
-    LeagueData d_;
 };
-std::string* DraftSearchTest::folder_ = nullptr;
 
 } // namespace
 

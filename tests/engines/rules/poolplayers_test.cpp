@@ -14,44 +14,13 @@
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb_files.h"
-#include "support/datafolder_cache.h"
+#include "engines/rules/poolrecords_fixture.h"
 
 namespace {
 
-class PoolPlayers : public ::testing::Test {
+class PoolPlayers : public hlxtest::PoolRecordsLeague {
 protected:
-    static void SetUpTestSuite()
-    {
-        datagen::DataFolderOptions o;
-        o.size = datagen::DataFolderSize::Small;
-        o.photos = false;
-        folder_ = new std::string(hlxtest::cachedDataFolder(o));
-        programTablesFill();
-    }
-    static void TearDownTestSuite()
-    {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    void SetUp() override
-    {
-        saved_ = nb_data_loc;
-        nb_data_loc = *folder_;
-        records_ = readPoolRecords(dataFilePath("dat\\b_structure.db"));
-        ASSERT_GT(records_.size(), 50u);
-        createLeagueArrays(d_);
-        d_.gNumTeams = 2;
-        d_.gMyTeam = 1;
-        d_.brLimit = 3;
-        d_.prLimit = 3;
-        d_.gDraftEra = "Standard";
-        d_.gSeasonBoundary = "0";
-    }
-    void TearDown() override
-    {
-        nb_data_loc = saved_;
-        gLeague = LeagueData();
-    }
+    PoolPlayers() : PoolRecordsLeague(2, 3, 3) {}
     // The players of a pool, best value first, as the file lists them.
     std::vector<PoolRecord> poolOf(int pool) const
     {
@@ -67,12 +36,7 @@ protected:
     static int valueOfRow(const std::string& row) { return std::stoi(row.substr(3, 3)); }
     static int32_t numberOfData(const std::string& data) { return std::stoi(data.substr(data.find(',') + 1)); }
 
-    static std::string* folder_;
-    std::string saved_;
-    std::vector<PoolRecord> records_;
-    LeagueData d_;
 };
-std::string* PoolPlayers::folder_ = nullptr;
 
 } // namespace
 
@@ -235,7 +199,7 @@ TEST_F(PoolPlayers, ReservePlayerOffersHisOtherPools)
 TEST_F(PoolPlayers, AMissingPoolFileIsReportedWithTheRoutinesName)
 {
     gLeague = d_;
-    nb_data_loc = *folder_ + "nowhere/";
+    nb_data_loc = folder() + "nowhere/";
     kit::test::scriptAnswer("OK");
     EXPECT_EQ(poolPlayersFill(19, "", ""), -1);
     kit::test::scriptAnswer("OK");
