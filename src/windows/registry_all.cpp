@@ -1,8 +1,8 @@
 #include "windows/registry_all.h"
 
-#include "windows/portal/form1.h"
-#include "windows/portal/form11.h"
-#include "windows/portal/form17.h"
+#include "windows/portal/launcher_window.h"
+#include "windows/portal/loading_popup.h"
+#include "windows/portal/required_update.h"
 #include "windows/registry_community.h"
 #include "windows/registry_custom.h"
 #include "windows/registry_dashboard.h"

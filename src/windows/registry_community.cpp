@@ -1,9 +1,9 @@
 #include "windows/registry_community.h"
 
 #include "frame/dispatch.h"
-#include "windows/community/form19.h"
-#include "windows/community/form1m.h"
-#include "windows/community/form20.h"
+#include "windows/community/chat_support.h"
+#include "windows/community/private_message.h"
+#include "windows/community/image_viewer.h"
 
 void registerCommunityWindows()
 {

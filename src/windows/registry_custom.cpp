@@ -1,8 +1,8 @@
 #include "windows/registry_custom.h"
 
 #include "frame/dispatch.h"
-#include "windows/community/form21.h"
-#include "windows/community/form21a.h"
+#include "windows/community/team_customization.h"
+#include "windows/community/logo_utility.h"
 
 void registerCustomizationWindows()
 {

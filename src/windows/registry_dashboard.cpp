@@ -2,8 +2,8 @@
 
 #include "frame/dispatch.h"
 #include "server/sqlstatements.h"
-#include "windows/portal/form12.h"
-#include "windows/portal/form23.h"
+#include "windows/portal/date_strip.h"
+#include "windows/portal/dashboard.h"
 #include "windows/portal/portal.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "windows/registry_install.h"
 
 #include "frame/dispatch.h"
-#include "windows/community/form13.h"
-#include "windows/community/form24.h"
-#include "windows/community/form28.h"
+#include "windows/community/league_installer.h"
+#include "windows/community/uninstall_release.h"
+#include "windows/community/results_archive.h"
 
 void registerInstallWindows()
 {

@@ -1,10 +1,10 @@
 #include "windows/registry_join.h"
 
 #include "frame/dispatch.h"
-#include "windows/community/form26.h"
-#include "windows/community/form36.h"
-#include "windows/community/form36a.h"
-#include "windows/community/form37.h"
+#include "windows/community/unlock_league.h"
+#include "windows/community/join_league.h"
+#include "windows/community/join_status.h"
+#include "windows/community/franchise_profile.h"
 
 void registerJoinWindows()
 {

@@ -1,8 +1,8 @@
 #include "windows/registry_main.h"
 
 #include "frame/dispatch.h"
-#include "windows/portal/form16.h"
-#include "windows/portal/form2.h"
+#include "windows/portal/settings_window.h"
+#include "windows/portal/main_window.h"
 #include "windows/portal/trademsg.h"
 
 void registerMainWindows()

@@ -30,7 +30,7 @@
 #include "support/sqlfixture_server.h"
 #include "support/stallpeer.h"
 #include "support/tempdir.h"
-#include "windows/portal/form17.h"
+#include "windows/portal/required_update.h"
 #include "platform/updatelist.h"
 #include "support/wait.h"
 #include "updatesign.h"

@@ -8,7 +8,7 @@
 #include "kit/listview.h"
 #include "kit/pictures.h"
 #include "windows/portal/charter.h"
-#include "windows/portal/form23_controls.h"
+#include "windows/portal/dashboard_controls.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "kit/ownerdraw.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/textvalue.h"
-#include "windows/portal/form23_controls.h"
+#include "windows/portal/dashboard_controls.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "server/postprocess.h"
-#include "windows/portal/form23_controls.h"
+#include "windows/portal/dashboard_controls.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "kit/fonts.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/logos.h"
-#include "windows/portal/form2.h"
-#include "windows/portal/form2_controls.h"
+#include "windows/portal/main_window.h"
+#include "windows/portal/main_window_controls.h"
 
 namespace {
 

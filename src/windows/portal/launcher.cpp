@@ -40,8 +40,8 @@
 #include "server/logosync.h"
 #include "server/owneridentity.h"
 #include "server/sqlstatements.h"
-#include "windows/community/form1m.h"
-#include "windows/portal/form1_controls.h"
+#include "windows/community/private_message.h"
+#include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/portal.h"
 
 int gLauncherAccess = 0;

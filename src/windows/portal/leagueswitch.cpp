@@ -39,7 +39,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "server/upload.h"
-#include "windows/portal/form2_timer.h"
+#include "windows/portal/main_window_timer.h"
 #include "windows/portal/launcher.h"
 
 int gLeagueSwitching = 0;

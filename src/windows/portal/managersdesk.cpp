@@ -13,8 +13,8 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/fileutil.h"
 #include "platform/textvalue.h"
-#include "windows/portal/form23.h"
-#include "windows/portal/form23_controls.h"
+#include "windows/portal/dashboard.h"
+#include "windows/portal/dashboard_controls.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/textvalue.h"
-#include "windows/portal/form23_controls.h"
+#include "windows/portal/dashboard_controls.h"
 
 namespace {
 

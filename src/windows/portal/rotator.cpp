@@ -15,7 +15,7 @@
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
 #include "server/leagueloader.h"
-#include "windows/portal/form23_controls.h"
+#include "windows/portal/dashboard_controls.h"
 
 int gDashboardLayer = 1;
 std::string gRotatorPicture;

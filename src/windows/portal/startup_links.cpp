@@ -22,8 +22,8 @@
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
 #include "server/packetimport.h"
-#include "windows/community/form19.h"
-#include "windows/portal/form1.h"
+#include "windows/community/chat_support.h"
+#include "windows/portal/launcher_window.h"
 #include "windows/registry_all.h"
 
 namespace {

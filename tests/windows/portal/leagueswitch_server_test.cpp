@@ -32,7 +32,7 @@
 #include "server/upload.h"
 #include "support/sqlfixture_server.h"
 #include "windows/portal/launcher.h"
-#include "windows/portal/form2_timer.h"
+#include "windows/portal/main_window_timer.h"
 #include "windows/portal/leagueswitch.h"
 #include "support/wait.h"
 #include "support/datafolder_cache.h"

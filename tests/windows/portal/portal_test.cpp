@@ -15,7 +15,7 @@
 #include "platform/registry.h"
 #include "support/leagueserver.h"
 #include "support/sqlfixture_server.h"
-#include "windows/portal/form1_fixture.h"
+#include "windows/portal/launcher_window_fixture.h"
 #include "support/tempdir.h"
 
 namespace {

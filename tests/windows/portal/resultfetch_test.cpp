@@ -186,7 +186,7 @@ TEST_F(ServerResultFetch, NewerSetLightsTheBulbOfItsOwnLeagueOnly)
 #include "kit/pictures.h"
 #include "kit/testdriver.h"
 #include "leagueswitch_fixture.h"
-#include "windows/portal/form2.h"
+#include "windows/portal/main_window.h"
 
 namespace {
 

@@ -1,0 +1,216 @@
+#include "windows/community/franchise_profile.h"
+
+#include "frame/globals.h"
+#include "frame/pictures.h"
+#include "frame/tables.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "leaguedata/photos.h"
+#include "leaguedata/playerdb.h"
+#include "platform/sqlpool.h"
+#include "platform/sqltext.h"
+#include "server/join.h"
+#include "windows/community/join_league.h"
+#include "windows/community/join_league_draw.h"
+#include "windows/community/franchise_profile_controls.h"
+
+std::function<std::string(int leagueIndex, int cityIndex, int season)> gParkModelLookup;
+std::function<std::string(const ParkNarrativeInputs& park)> gParkShapeNarrative;
+
+namespace {
+
+const char* const kForm = "FORM37";
+constexpr int kBorrowWaitMs = 250;
+constexpr int kPlayerSlots = 8;
+const char* const kSampleCaption = "|Pool: SP|Season: 1978|Ranking: 894";
+
+int id(Form37 c) { return static_cast<int>(c); }
+int photoCanvas(int slot) { return id(Form37::FirstPhoto) + 5 * (slot - 1); }
+int captionLabel(int slot) { return id(Form37::FirstCaption) + 5 * (slot - 1); }
+
+void setLabel(int control, const std::string& text) { kit::setText(kForm, control, form36LabelText(text)); }
+
+std::string entry(const std::string& list, int n)
+{
+    std::vector<std::string> parts = splitList(list, '|');
+    return n >= 1 && static_cast<size_t>(n) <= parts.size() ? parts[static_cast<size_t>(n) - 1] : std::string();
+}
+
+void label(Form37 c, const std::string& text, double column, double row, double width, double height = 1)
+{
+    kit::controlCreate(kForm, id(c), kit::ControlKind::Label, form36LabelText(text), column, row, width, height);
+}
+
+void showPlayers(const std::string& batters, const std::string& pitchers)
+{
+    FeaturedPlayer players[kPlayerSlots + 1];
+    int pools[kPlayerSlots + 1] = {};
+    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
+        players[slot] = parseFeaturedPlayer(slot <= 4 ? entry(batters, slot) : entry(pitchers, slot - 4));
+        pools[slot] = players[slot].playerId > 0 ? db2Get(static_cast<int32_t>(players[slot].playerId), 508) : 0;
+    }
+    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
+        const FeaturedPlayer& p = players[slot];
+        if (p.playerId <= 0 || p.photoId <= 0) {
+            setLabel(captionLabel(slot), "");
+            continue;
+        }
+        // every photo arrives in the same working file: it is drawn from the
+        // file each time, never from a kept picture
+        const std::string photo = playerPhotoFile(static_cast<int32_t>(p.photoId));
+        if (!photo.empty())
+            sizeToCanvas_(kForm, photoCanvas(slot), photo, 0, "", "");
+        const std::string pool = pools[slot] >= 1 && pools[slot] <= 13 ? gPoolCode.value(pools[slot]) : "";
+        setLabel(captionLabel(slot), featuredCaption(p, db1Get(static_cast<int32_t>(p.playerId), 1), pool));
+    }
+}
+
+void showParkPicture(const ProfilePark& park)
+{
+    if (park.cityIndex <= 0 || park.seasonNo <= 0 || !gParkModelLookup)
+        return;
+    const std::string row = gParkModelLookup(static_cast<int>(park.leagueIndex), static_cast<int>(park.cityIndex),
+                                             static_cast<int>(park.seasonNo));
+    const std::string picture = entry(row, 2);
+    if (!picture.empty())
+        sizeToCanvas_(kForm, id(Form37::ParkPicture), nb_prog_loc + "xgr\\" + picture, 0, "", "");
+}
+
+void showParkNarrative(const ProfilePark& park)
+{
+    if (park.record < 1 || !gParkShapeNarrative)
+        return;
+    ParkConfigRecord record;
+    if (readParkConfig(static_cast<int32_t>(park.record), record) != 0)
+        return;
+    setLabel(id(Form37::ParkNarrative), gParkShapeNarrative(parkNarrativeInputs(record)));
+}
+
+} // namespace
+
+ParkNarrativeInputs parkNarrativeInputs(const ParkConfigRecord& r)
+{
+    ParkNarrativeInputs in;
+    for (int k = 0; k < 5; ++k) {
+        in.distances += (k ? "," : "") + std::to_string(r.distances[static_cast<size_t>(parkconfig::kPrimaryDistance[k])]);
+        in.walls += (k ? "," : "") + std::to_string(r.fenceHeights[static_cast<size_t>(k)]);
+    }
+    using namespace parkconfig;
+    const auto& hr = r.statFactors[HR];
+    in.homeRunsLeft = (hr[Left] > 0 ? hr[Left] : hr[All]) / 100.0;
+    in.homeRunsRight = (hr[Right] > 0 ? hr[Right] : hr[All]) / 100.0;
+    in.doubles = r.statFactors[Double][All] / 100.0;
+    in.triples = r.statFactors[Triple][All] / 100.0;
+    in.runs = r.runFactor / 100.0;
+    for (double* f : {&in.homeRunsLeft, &in.homeRunsRight, &in.doubles, &in.triples, &in.runs})
+        if (*f <= 0)
+            *f = 1;
+    return in;
+}
+
+void FORM37_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kForm, "Available Franchise Profile", 8, 2, 132, 46, "CR", parent);
+}
+
+void FORM37_Design()
+{
+    kit::controlCreate(kForm, id(Form37::Banner), kit::ControlKind::Canvas, "", 0, 0, 132, 4);
+    label(Form37::Title, "Available Franchise Profile", 2, 4.5, 100, 1.5);
+    kit::controlCreate(kForm, id(Form37::Exit), kit::ControlKind::PictureButton, "", 127, 4.5, 4, 2.5);
+    kit::setPicture(kForm, id(Form37::Exit), joinWindowPicture("$NEWEXIT"));
+    label(Form37::IdentityHeading, "Franchise Identity", 2, 6.5, 40);
+    label(Form37::Overview, "Franchise Overviews Pipe Separated", 2, 7.5, 40, 5);
+    kit::controlCreate(kForm, id(Form37::Support), kit::ControlKind::MultiLineText,
+                       "This is a League-Supported Franchise. The league maintains this franchise in sound financial "
+                       "condition while it awaits a new owner. Adequate resources are provided to support normal "
+                       "roster and team operations.",
+                       2, 12.75, 40, 4);
+    label(Form37::PedigreeHeading, "Performance / Pedigree", 44, 6.5, 40);
+    label(Form37::Performance, "Performance Details Pipe Separated", 44, 7.5, 40, 8);
+    label(Form37::Incentive, "This franchise includes an adoption incentive of 250 additional units.", 2, 17, 82, 2);
+    label(Form37::ParkHeading, "Home Ballpark", 86, 6.5, 44);
+    kit::controlCreate(kForm, id(Form37::ParkPicture), kit::ControlKind::Canvas, "", 86, 7.5, 44, 9);
+    label(Form37::ParkNarrative, "Park Play Description", 86, 16.75, 44, 6);
+    label(Form37::BattersHeading, "Featured Batters", 2, 19.5, 60);
+    label(Form37::PitchersHeading, "Featured Pitchers", 2, 32, 60);
+    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
+        const double column = 2 + 32 * ((slot - 1) % 4);
+        const double row = slot <= 4 ? 20.75 : 33.25;
+        kit::controlCreate(kForm, photoCanvas(slot), kit::ControlKind::Canvas, "", column, row, 10, 7.5);
+        kit::controlCreate(kForm, captionLabel(slot), kit::ControlKind::Label,
+                           form36LabelText(std::string("Player Name") + kSampleCaption), column + 11, row, 20, 7.5);
+    }
+    for (int c : {id(Form37::Banner), id(Form37::ParkPicture)})
+        kit::canvasClear(kForm, c);
+    for (int slot = 1; slot <= kPlayerSlots; ++slot)
+        kit::canvasClear(kForm, photoCanvas(slot));
+}
+
+void FORM37_Events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    switch (static_cast<Form37>(cid)) {
+    case Form37::Exit:
+        Form37_ExitButton(cid, cmsg, cval, cancel);
+        break;
+    case Form37::Support:
+        break;
+    default:
+        Form37_LoadProfile(cid, cmsg, cval, cancel);
+        break;
+    }
+}
+
+void Form37_ExitButton(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cid;
+    (void)cval;
+    (void)cancel;
+    if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
+        kit::formClose(kForm);
+}
+
+void Form37_LoadProfile(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cval;
+    (void)cancel;
+    if (cid != 0 || cmsg != kit::EvShown)
+        return;
+    sizeToCanvas_(kForm, id(Form37::Banner), nb_prog_loc + "skn\\banner_available.jpg", 0, "", "");
+    bool hot = false;
+    const int slot = dbBorrowRead(kBorrowWaitMs, hot);
+    if (slot <= 0) {
+        kit::msgBox(kForm, "Load Message", "Unable to load team profile at the present time.{i}", "OK");
+        return;
+    }
+    OrphanRow row;
+    if (!joinReadOrphan(slot, gProfileLeague, gProfileTeamNo, row))
+        row = {};
+    dbReturnRead(slot, hot);
+
+    const ProfilePark park = parseProfilePark(row.park);
+    if (!row.batters.empty() && !row.pitchers.empty() && !row.park.empty() && !row.pedigree.empty()) {
+        if (profileBrandNew(row.pedigree))
+            kit::setText(kForm, id(Form37::Support),
+                         "This is a brand-new franchise awaiting its first owner. Make it truly yours - name it, "
+                         "choose a new ballpark, build through the draft and waiver wire, sign contracts, shape "
+                         "refine personnel with the reserve roster, make trades, and set your own managerial "
+                         "strategy.");
+        setLabel(id(Form37::Performance), profilePerformanceText(row.pedigree));
+        setLabel(id(Form37::Incentive), profileIncentiveText(row.pedigree, gProfileTeamName));
+        showPlayers(row.batters, row.pitchers);
+        showParkPicture(park);
+        showParkNarrative(park);
+    }
+    const std::string city = park.cityIndex >= 0 && park.cityIndex <= 67
+                                 ? entry(gCityTable.value(static_cast<int>(park.cityIndex)), 2)
+                                 : std::string();
+    setLabel(id(Form37::Overview),
+             profileOverviewText(gProfileLeague, gProfileDivision, gProfileTeamName, city, park));
+    setLabel(id(Form37::ParkHeading), "Home Ballpark - " + park.name + ", " + park.season);
+    setLabel(id(Form37::Title), gProfileTeamName + " Profile");
+}

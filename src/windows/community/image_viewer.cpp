@@ -1,0 +1,326 @@
+#include "windows/community/image_viewer.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "frame/dispatch.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/timers.h"
+#include "kit/units.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/chat.h"
+#include "windows/community/chat_support.h"
+#include "windows/community/image_viewer_controls.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+std::string gChatAttachmentFile;
+double gForm20BoxW = 260;
+double gForm20BoxH = 72;
+
+namespace {
+
+const char* const kForm = "FORM20";
+const char* const kLauncher = "Form1";
+constexpr int kKeepAliveTimer = 3;
+constexpr int kKeepAliveRestartMs = 180 * 1000;
+constexpr int kCloseSelf = 1; // posted to control 0: the viewer unloads itself
+
+int id(Form20 c) { return static_cast<int>(c); }
+
+std::string lowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The last extension of a name, lower case, without its dot ("" for none).
+std::string lastExtension(const std::string& name)
+{
+    const size_t slash = name.find_last_of("/\\");
+    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    const size_t dot = base.find_last_of('.');
+    if (dot == std::string::npos || dot == 0)
+        return "";
+    return lowerAscii(base.substr(dot + 1));
+}
+
+std::string headOf(const std::string& file, size_t n)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(n, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(n));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+    return bytes;
+}
+
+bool startsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
+
+void openWithDesktop(const std::string& file)
+{
+    // no shell: the opener gets the path as its one argument
+    const char* argv[] = {"xdg-open", file.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, WNOHANG);
+    }
+}
+
+std::atomic<int> gDownloadNumber{0};
+
+unsigned be16(const std::string& b, size_t at)
+{
+    return (static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]);
+}
+unsigned le16(const std::string& b, size_t at)
+{
+    return static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8);
+}
+unsigned long be32(const std::string& b, size_t at) { return (static_cast<unsigned long>(be16(b, at)) << 16) | be16(b, at + 2); }
+long le32(const std::string& b, size_t at)
+{
+    return static_cast<long>(static_cast<int32_t>(le16(b, at) | (static_cast<uint32_t>(le16(b, at + 2)) << 16)));
+}
+
+// The first row of the keep-alive timer's owner may not exist (no launcher).
+void restartKeepAlive(bool wasRunning)
+{
+    if (wasRunning)
+        kit::timerStart(kLauncher, kKeepAliveTimer, kKeepAliveRestartMs);
+}
+
+void showFile()
+{
+    long long rowId = 0;
+    std::string name;
+    if (!chatAttachmentItemParse(gChatAttachment, rowId, name))
+        return;
+    const AttachmentKind asked = attachmentKindOfName(name);
+    if (asked == AttachmentKind::Refused)
+        return; // neither downloaded nor opened
+    const int slot = dbTakeRead();
+    if (slot == 0)
+        return;
+    const bool keepAlive = kit::timerRunning(kLauncher, kKeepAliveTimer);
+    if (keepAlive)
+        kit::timerStop(kLauncher, kKeepAliveTimer);
+    form20DiscardDownload();
+    const std::string folder = chatAttachmentFolder();
+    const std::string local = folder.empty() ? std::string()
+                                             : folder + "/att" + std::to_string(rowId) + "_" +
+                                                   std::to_string(++gDownloadNumber) + "." + lastExtension(name);
+    const bool got = !local.empty() && chatDownloadAttachment(slot, rowId, local);
+    if (got) {
+        ::chmod(local.c_str(), 0600);
+        gChatAttachmentFile = local;
+        switch (attachmentKindOfFile(name, local)) {
+        case AttachmentKind::Document:
+            if (gChatDocumentOpener)
+                gChatDocumentOpener(local);
+            kit::post(kForm, 0, kit::EvPosted, kCloseSelf);
+            break;
+        case AttachmentKind::Picture: {
+            int pw = 0, ph = 0;
+            attachmentPictureSize(local, pw, ph);
+            if (pw > 0 && ph > 0) {
+                double w = 0, h = 0;
+                form20FitSize(kit::pixelsToColumns(pw), kit::pixelsToRows(ph), gForm20BoxW, gForm20BoxH, w, h);
+                kit::formPlace(kForm, 0, 0, w, h);
+                kit::controlPlace(kForm, id(Form20::Canvas), 0.125, 0, w - 0.25, h);
+            }
+            break;
+        }
+        case AttachmentKind::Refused:
+            form20DiscardDownload();
+            break;
+        }
+    }
+    restartKeepAlive(keepAlive);
+    if (gDbConnPool[slot] != 0)
+        sqlCloseStmt(gDbConnPool[slot], 1);
+    dbFreeSlot(slot);
+}
+
+} // namespace
+
+std::function<void(const std::string& nativeFile)> gChatDocumentOpener = openWithDesktop;
+
+AttachmentKind attachmentKindOfName(const std::string& filename)
+{
+    const std::string ext = lastExtension(filename);
+    if (ext == "pdf" || ext == "docx" || ext == "csv")
+        return AttachmentKind::Document;
+    if (ext == "jpg" || ext == "jpeg" || ext == "png" || ext == "bmp" || ext == "gif")
+        return AttachmentKind::Picture;
+    return AttachmentKind::Refused;
+}
+
+AttachmentKind attachmentKindOfFile(const std::string& filename, const std::string& nativeFile)
+{
+    const AttachmentKind kind = attachmentKindOfName(filename);
+    const std::string head = headOf(nativeFile, 16);
+    if (kind == AttachmentKind::Document) {
+        // programs and scripts are never handed on, whatever their name
+        for (const char* program : {"MZ", "\x7f" "ELF", "#!"})
+            if (startsWith(head, program))
+                return AttachmentKind::Refused;
+        return head.empty() ? AttachmentKind::Refused : kind;
+    }
+    if (kind == AttachmentKind::Picture) {
+        const std::string ext = lastExtension(filename);
+        const bool ok = ((ext == "jpg" || ext == "jpeg") && startsWith(head, "\xFF\xD8\xFF")) ||
+                        (ext == "png" && startsWith(head, "\x89PNG\r\n\x1a\n")) ||
+                        (ext == "bmp" && startsWith(head, "BM")) ||
+                        (ext == "gif" && (startsWith(head, "GIF87a") || startsWith(head, "GIF89a")));
+        return ok ? kind : AttachmentKind::Refused;
+    }
+    return AttachmentKind::Refused;
+}
+
+void attachmentPictureSize(const std::string& nativeFile, int& width, int& height)
+{
+    width = height = 0;
+    std::ifstream in(nativeFile, std::ios::binary);
+    if (!in)
+        return;
+    std::string b(26, '\0');
+    in.read(b.data(), 26);
+    b.resize(static_cast<size_t>(in.gcount()));
+    if (b.size() >= 24 && startsWith(b, "\x89PNG\r\n\x1a\n") && b.compare(12, 4, "IHDR") == 0) {
+        width = static_cast<int>(be32(b, 16));
+        height = static_cast<int>(be32(b, 20));
+    } else if (b.size() >= 10 && (startsWith(b, "GIF87a") || startsWith(b, "GIF89a"))) {
+        width = static_cast<int>(le16(b, 6));
+        height = static_cast<int>(le16(b, 8));
+    } else if (b.size() >= 26 && startsWith(b, "BM")) {
+        width = static_cast<int>(std::labs(le32(b, 18)));
+        height = static_cast<int>(std::labs(le32(b, 22)));
+    } else if (b.size() >= 3 && startsWith(b, "\xFF\xD8\xFF")) {
+        // walk the segments to the first start-of-frame marker
+        in.clear();
+        in.seekg(2);
+        for (int guard = 0; guard < 1000; ++guard) {
+            int c = in.get();
+            while (c != EOF && c != 0xFF)
+                c = in.get();
+            while (c == 0xFF)
+                c = in.get();
+            if (c == EOF)
+                break;
+            const int marker = c;
+            std::string len(2, '\0');
+            if (!in.read(len.data(), 2))
+                break;
+            const unsigned n = be16(len, 0);
+            if (n < 2)
+                break;
+            if ((marker >= 0xC0 && marker <= 0xCF) && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+                std::string sof(5, '\0');
+                if (!in.read(sof.data(), 5))
+                    break;
+                height = static_cast<int>(be16(sof, 1));
+                width = static_cast<int>(be16(sof, 3));
+                break;
+            }
+            in.seekg(n - 2, std::ios::cur);
+        }
+    }
+    if (width <= 0 || height <= 0 || width > 100000 || height > 100000)
+        width = height = 0;
+}
+
+void form20FitSize(double w, double h, double boxW, double boxH, double& width, double& height)
+{
+    width = 110;
+    height = w > 0 ? 110 * h / w : 0;
+    if (w < 110 && h < 34) {
+        width = w;
+        height = h;
+    }
+    // shrunk with both sides in the same proportion, so the picture keeps its shape
+    double scale = 1;
+    if (width > boxW && width > 0)
+        scale = boxW / width;
+    if (height * scale > boxH && height > 0)
+        scale = boxH / height;
+    width *= scale;
+    height *= scale;
+}
+
+std::string chatAttachmentFolder()
+{
+    static std::mutex lock;
+    static std::string folder;
+    std::lock_guard<std::mutex> g(lock);
+    std::error_code ec;
+    if (!folder.empty() && fs::is_directory(folder, ec))
+        return folder;
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/hlx-chat-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return "";
+    ::chmod(pattern.c_str(), 0700);
+    folder = pattern;
+    return folder;
+}
+
+void form20DiscardDownload()
+{
+    if (gChatAttachmentFile.empty())
+        return;
+    std::error_code ec;
+    fs::remove(gChatAttachmentFile, ec);
+    gChatAttachmentFile.clear();
+}
+
+void FORM20_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kForm, "Image Viewer", 0, 0, 110, 34, "^_BCMRVZ", parent);
+}
+
+void FORM20_Design()
+{
+    // The picture's place; a plain control stands in for the drawing surface.
+    kit::controlCreate(kForm, id(Form20::Canvas), kit::ControlKind::Label, "", 0.125, 0, 110, 34.0625);
+}
+
+void FORM20_Events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    switch (static_cast<Form20>(cid)) {
+    case Form20::Canvas: break;
+    default: Form20_Load(cid, cmsg, cval, cancel); break;
+    }
+}
+
+void Form20_Load(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    if (cid != 0)
+        return;
+    switch (cmsg) {
+    case kit::EvShown: showFile(); break;
+    case kit::EvCloseRequest: cancel = 1; break;
+    case kit::EvPosted:
+        if (cval == kCloseSelf)
+            kit::formClose(kForm);
+        break;
+    default: break;
+    }
+}

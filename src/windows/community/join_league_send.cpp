@@ -1,0 +1,311 @@
+// JOIN LEAGUE and the join completion of the join window FORM36.
+#include <chrono>
+#include <thread>
+
+#include "frame/auditlog.h"
+#include "frame/globals.h"
+#include "frame/message.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/timers.h"
+#include "platform/registry.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/buildcheck.h"
+#include "server/join.h"
+#include "server/leaguelisting.h"
+#include "windows/community/join_league.h"
+#include "windows/community/join_league_controls.h"
+#include "windows/community/join_league_draw.h"
+#include "windows/community/join_league_handover.h"
+#include "windows/community/join_status.h"
+
+int gJoinInstallerWaitMs = 1000;
+
+namespace {
+
+const char* const kForm = "FORM36";
+constexpr int kCompletionIdleMs = 30 * 1000;
+constexpr int kCompletionSoonMs = 1000;
+
+int id(Form36 c) { return static_cast<int>(c); }
+
+std::string trimRight(const std::string& s)
+{
+    size_t e = s.find_last_not_of(' ');
+    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+
+std::string box(const std::string& title, const std::string& text, const std::string& buttons = "")
+{
+    return kit::msgBox(kForm, title, text, buttons);
+}
+void problem(const std::string& text) { box("Problem", text); }
+
+void connectionProblem(const std::string& text) { box("Connection Problem", text); }
+
+std::vector<std::string> installedLeagues()
+{
+    std::vector<std::string> out;
+    for (int i = 1; i <= gLeagueCount; ++i)
+        out.push_back(lgIndex.value(i));
+    return out;
+}
+
+// One read and one write slot, each made usable; both freed and 0 on failure.
+bool takeSlots(int& readSlot, int& writeSlot)
+{
+    readSlot = dbTakeRead();
+    writeSlot = dbTakeWrite();
+    const bool ok = readSlot > 0 && writeSlot > 0 && dbEnsureSlot(readSlot) && dbEnsureSlot(writeSlot);
+    if (ok)
+        return true;
+    if (readSlot > 0)
+        dbFreeSlot(readSlot);
+    if (writeSlot > 0)
+        dbFreeSlot(writeSlot);
+    readSlot = writeSlot = 0;
+    return false;
+}
+
+void releaseSlot(int slot)
+{
+    if (slot <= 0)
+        return;
+    sqlCloseStmt(gDbConnPool[slot], 1);
+    dbFreeSlot(slot);
+}
+
+void pauseWithEvents(int ms)
+{
+    kit::doEvents();
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    kit::doEvents();
+}
+
+// The earlier request and, when it allows, the new one (steps after the connections).
+void fileRequest(int readSlot, int writeSlot, NewJoinRequest request)
+{
+    gRequestPassCode.clear();
+    EarlierRequestRow earlier;
+    if (!joinReadLatestRequest(readSlot, gUserId, earlier)) {
+        auditLog("SELECT latest join request by userid", 0);
+        connectionProblem("We could not verify whether you already have a join request. No new request has been "
+                          "submitted. Please wait a moment and try again.");
+        return;
+    }
+    gRequestPassCode = earlier.token;
+    const EarlierRequest decision = decideEarlierRequest(earlier, gAdminMode == 1, gInstallCode, installedLeagues());
+    const JoinHandover handover = parseJoinHandover(earlier.installStr);
+    switch (decision) {
+    case EarlierRequest::FileNew:
+        break;
+    case EarlierRequest::AskCancelFailed: {
+        const std::string answer =
+            box("Note Previous Failure Message!",
+                "Your last join request returned the following failure message: " + withoutSecrets(handover.failure) +
+                    " Please address this problem before submitting another request (contact us at " +
+                    joinSupportEmail() +
+                    " for assistance). Has the problem been addressed? If so, click YES to delete your previous "
+                    "request and try again.",
+                "YES|NO");
+        if (answer != "YES")
+            return;
+        if (joinDeleteByToken(writeSlot, gRequestPassCode))
+            box("Request Cancellation Suceeded",
+                "Your previous request was canceled. You are free to submit another join request.");
+        else
+            box("Could not Cancel Request", "Your previous request could not be canceled. Please wait for email "
+                                            "communication from us (also check your SPAM folder).");
+        return;
+    }
+    case EarlierRequest::RefuseOpen:
+        box("We Cannot Process this Request",
+            "A previous join request is not yet filled. Either it's processing now or we've experienced a technical "
+            "problem. Keep an eye on your email (check SPAM folder too) for a message from us.");
+        return;
+    case EarlierRequest::RefuseVerification:
+        box("Installation Verification Problem",
+            "Your previous join request was completed, but its installation information does not match this "
+            "installation of Halcyra Sim Dozidevo. No automatic installation will be attempted.");
+        return;
+    case EarlierRequest::ResumeCompleted:
+        box("Completing Previous Join Request",
+            "Your last join request was successfully completed, but the " + handover.alias +
+                " league has not yet been installed on this computer. HLX will now resume the installation "
+                "automatically.");
+        gJoinInstallStr = joinHandoverKept(earlier.installStr);
+        gRequestState = 0;
+        setForm36RequestFlag(1);
+        return;
+    case EarlierRequest::CleanupThenFile:
+        if (!joinDeleteCompleted(writeSlot, gUserId, handover.alias)) {
+            box("Join Request Cleanup Problem",
+                "HLX could not clear your completed join request. No new request has been submitted. Please try "
+                "again.");
+            return;
+        }
+        break;
+    case EarlierRequest::RefuseStatus:
+        box("Join Request Status Problem",
+            "Your previous join request has an unrecognized status. No new request has been submitted. Please "
+            "contact Halcyra Sim Dozidevo for assistance.");
+        return;
+    }
+    gRequestPassCode = requestToken();
+    request.token = gRequestPassCode;
+    if (!joinInsertRequest(writeSlot, request)) {
+        auditLog("INSERT INTO `join` - 1", 0);
+        box("Join Request Not Submitted",
+            "HLX could not submit your join request to the server. No request was created. Please try again.");
+        return;
+    }
+    setForm36RequestFlag(1);
+    kit::formClose("Form2");
+    FORM36A_Display("Form36");
+}
+
+} // namespace
+
+void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cid;
+    (void)cval;
+    (void)cancel;
+    if (cmsg != kit::EvClick)
+        return;
+    const std::string typed = kit::controlText(kForm, id(Form36::TeamName));
+    if (!joinNameChanged(typed, kit::controlText(kForm, id(Form36::AdoptedTeam)))) {
+        box("Team Name", "You must change the name of your adopted team.");
+        return;
+    }
+    const std::string email = kit::controlText(kForm, id(Form36::Email));
+    if (!joinEmailValid(email, kit::controlText(kForm, id(Form36::EmailVerify)))) {
+        box("Invalid Email Address", "Invalid Email Address or addresses don't match! Fix and Submit again.{S}");
+        return;
+    }
+    if (!joinTeamNameValid(typed)) {
+        problem("Team name either too long or too short, or illegal character in name! Fix and Submit again.{S}");
+        return;
+    }
+    const std::string prefix = kit::controlText(kForm, id(Form36::CityPrefix));
+    if (joinPrefixInName(prefix, typed)) {
+        problem("The city name '" + prefix +
+                "' will be automatically added to your team name. Remove it from your NEW team name and Submit "
+                "again.{S}");
+        return;
+    }
+    std::string league;
+    if (!joinLeagueChoice(kit::controlText(kForm, id(Form36::PublicLeagues)),
+                          kit::controlText(kForm, id(Form36::PrivateLeagues)), league)) {
+        problem("Either you did not select a league or you selected more than one! Fix and Submit again.{S}");
+        return;
+    }
+    const std::string official = joinOfficialName(prefix, typed);
+    if (box("Verify Team Name", joinVerifyText(official) + "{i}", "Yes|No") != "Yes")
+        return;
+
+    NewJoinRequest request;
+    request.userId = gUserId;
+    request.username = trimRight(kit::controlText(kForm, id(Form36::UserName)));
+    request.email = trimRight(email);
+    request.league = league;
+    request.teamName = official;
+    request.adoption = kit::controlText(kForm, id(Form36::AdoptedTeam));
+    kit::enable(kForm, id(Form36::Join), false);
+    kit::doEvents();
+    kit::formClose("Form19");
+
+    int readSlot = 0, writeSlot = 0;
+    bool connected = takeSlots(readSlot, writeSlot);
+    if (!connected) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        connected = takeSlots(readSlot, writeSlot);
+    }
+    if (!connected)
+        connectionProblem("We could not connect to the league server. Please wait a moment and try again.");
+    else
+        fileRequest(readSlot, writeSlot, request);
+
+    releaseSlot(readSlot);
+    releaseSlot(writeSlot);
+    if (form36RequestFlag() == 0)
+        kit::enable(kForm, id(Form36::Join), true);
+    regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "orig_install_filename", request.username + ".txt");
+}
+
+void Form36_JoinCompleted(const std::string& form, int timer, int event)
+{
+    if (event == kit::EvStarted) {
+        kit::timerStart(form, timer, kCompletionIdleMs);
+        return;
+    }
+    if (event == kit::EvPosted) {
+        kit::timerStart(form, timer, kCompletionSoonMs);
+        return;
+    }
+    if (event == kit::EvClose) {
+        kit::timerStop(form, timer);
+        return;
+    }
+    if (event != kit::EvTimer)
+        return;
+    if (form36RequestFlag() == 0 || gRequestState == 1 || gRequestState == -1)
+        return;
+    if (gRequestState == 2) {
+        // the launcher's league selector shows the league the installer just installed
+        const std::vector<std::string> launcherLeagues = kit::items("Form1", 250);
+        for (size_t i = 0; i < launcherLeagues.size(); ++i)
+            if (launcherLeagues[i] == gRequestLeague) {
+                kit::selectItem("Form1", 250, static_cast<int>(i));
+                kit::post("Form1", 280, kit::EvPosted, 0);
+            }
+    }
+    if (gJoinInstallStr.empty())
+        return;
+    kit::formClose("Form36A");
+    const JoinHandover handover = parseJoinHandover(gJoinInstallStr);
+    if (handover.failed) {
+        kit::timerStop(form, timer);
+        kit::enable(kForm, id(Form36::Join), true);
+        gJoinTrayNote = "HLX Join League Request/B/A problem prevented your request from completing "
+                        "successfully!//Halcyra Sim Dozidevo{i}";
+        return;
+    }
+    gRequestLeague = handover.alias;
+    if (gRequestState == 0) {
+        leagueInstallRequested(gRequestLeague);
+        pauseWithEvents(gJoinInstallerWaitMs);
+    }
+    if (gRequestState == 1) {
+        if (("|" + gAccountLeagues + "|").find("|" + gRequestLeague + "|") == std::string::npos) {
+            leagueInstallNote("Your join request was completed, but the " + gRequestLeague +
+                              " league is not currently listed among the leagues authorized for this account. "
+                              "Automatic installation has been stopped. You may use Validate Code to try again.");
+            return;
+        }
+        leagueInstallContinue(gRequestLeague);
+        kit::doEvents();
+    }
+    if (gRequestState == 2) {
+        kit::timerStop(form, timer);
+        kit::doEvents();
+        leagueInstallClose();
+        kit::formClose("Form36A");
+        kit::show(kForm, id(Form36::Status), false);
+        gJoinTrayNote = "HLX Join League Request/B/Your league is successfully installed. You may select the " +
+                        gRequestLeague +
+                        " league now from the dropdown control in the Program Launch Window//Halcyra Sim "
+                        "Dozidevo{i}";
+        removeJoinLeftoverFile(kit::controlText(kForm, id(Form36::UserName)));
+        gRequestState = -1;
+        gJoinInstallStr.clear();
+        joinRecordInstall(gUserId, gUserName, gLeagueAlias);
+        kit::msgBox("Form1", "League Installation Complete",
+                    gLeagueAlias + " has been successfully installed and is ready to use.{i}");
+        kit::formClose(kForm);
+    }
+}

@@ -1,0 +1,415 @@
+#include "windows/community/league_installer.h"
+
+#include <deque>
+#include <filesystem>
+#include <system_error>
+
+#include "frame/globals.h"
+#include "frame/message.h"
+#include "frame/places.h"
+#include "frame/settings.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/timers.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/paths.h"
+#include "server/join.h"
+#include "server/leagueinstall.h"
+#include "server/threads.h"
+#include "windows/community/league_installer_controls.h"
+#include "windows/community/uninstall_release.h"
+#include "windows/community/join_league.h"
+#include "windows/community/join_league_handover.h"
+
+namespace {
+
+const char* const kForm = "FORM13";
+constexpr int kIdleTimerMs = 2000;
+
+int id(Form13 c) { return static_cast<int>(c); }
+
+// One install to run: the league and how it was asked for.
+struct InstallJob {
+    std::string alias;
+    bool posted = false;      // a posted event (another window, the list, Restore All)
+    bool fromRequest = false; // the league came from gRequestLeague
+};
+
+int gState = 0;                // the window state value
+std::deque<InstallJob> gJobs;  // installs waiting for the one that runs
+bool gInstalling = false;      // an install runs (its steps let events run)
+bool gRestoreRunning = false;  // Restore All disabled Exit until its installs are done
+int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+
+void status(const std::string& text) { kit::setText(kForm, id(Form13::Status), text); }
+
+void statusPost(const std::string& text)
+{
+    setStatusLog(text);
+    kit::post(kForm, id(Form13::Status), kit::EvPosted, -1);
+}
+
+const char* const kInstructions =
+    "This window installs your leagues and teams automatically and can also be used to RESTORE or RE-INSTALL a "
+    "league. "
+    "Leagues licensed to your account are listed in the drop-down menu above. "
+    "If the selected league is already installed, HLX will first guide you through removing the existing copy "
+    "before restoring it. "
+    "If an expected league is not listed, message TECH SUPPORT in the chat window.";
+
+const char* const kValidationFailed =
+    "HLX could not validate the account information stored for this installation, or the account is not currently "
+    "linked to any leagues. "
+    "This may indicate that the installation is not properly linked to your HLX account or that the locally stored "
+    "account information is no longer valid."
+    "\r\n\r\n"
+    "Return to the Portal and use LINK ACCOUNT to restore the account connection. If the problem continues, contact "
+    "HLX support."
+    "\r\n\r\n";
+
+// Closing: the installed-league index made again from the data folder (the
+// sample league goes once another league is there), the launcher's selector
+// rebuilt, the installer's leftover file deleted.
+void closing()
+{
+    kit::timerStop(kForm, id(Form13::IdleTimer));
+    gJobs.clear();
+    gRestoreRunning = false;
+    installedLeaguesRebuild();
+    kit::post("Form1", 250, kit::EvPosted, -1);
+    std::error_code ec;
+    std::filesystem::remove(nativePath(nb_data_loc + "installation.DB"), ec);
+}
+
+void runInstall(const InstallJob& job)
+{
+    const std::string& alias = job.alias;
+    if (!leagueFolderNameSafe(alias)) {
+        // a name from the server that cannot be one folder inside "Leagues\"
+        statusPost(alias + " NOT installed. The league name received from the server cannot be used as a league "
+                           "folder name. Please contact Halcyra Sim Dozidevo.");
+        kit::doEvents();
+        return;
+    }
+    gLeagueAlias = alias;
+    gLeagueDir = leagueDirText(alias);
+
+    if (leagueFolderPresent(alias)) {
+        const std::string answer =
+            kit::msgBox(kForm, "Verify Uninstall",
+                        "The " + alias +
+                            " League is already installed locally. If you want to re-install this league, first "
+                            "UNINSTALL THE EXISTING COPY of " +
+                            alias + ". Uninstall '" + alias + "' now?{i}",
+                        "Yes|No");
+        if (answer == "Yes")
+            FORM24_Display("Form13");
+        return;
+    }
+
+    makeLeagueFolder(alias);
+    status("Getting results, please wait ...");
+    kit::doEvents();
+
+    const LeagueInstallSteps steps = leagueInstallSteps();
+    const int received = steps.download ? steps.download(alias) : 0;
+    if (received != 2) {
+        removeLeagueFolder(alias);
+        statusPost(alias + " NOT installed. The installation packet could not be retrieved. Please try again, or "
+                           "contact Halcyra Sim Dozidevo if the problem persists.");
+        kit::doEvents();
+        return;
+    }
+
+    const int imported = steps.import ? steps.import(kForm, id(Form13::Status)) : 0;
+    if (imported == 1) {
+        gState = 2;
+        if (job.posted)
+            gRequestState = 2;
+    }
+
+    if (!job.posted) {
+        if (imported == 1) {
+            setStatusLog(alias + " installed. Install another team, or select 'Exit' to finish.");
+            settings("[]", "", "L", 0); // the league's settings file with its defaults
+            kit::post(kForm, id(Form13::Status), kit::EvPosted, -1);
+            if (gLeague.gCustomLeague == 1)
+                recordCustomLeagueInstall(gUserId, gUserName, installLocation());
+        } else {
+            removeLeagueFolder(alias);
+            setStatusLog(statusLog() + " Please contact Halcyra Sim Dozidevo if your installation problem persists. " +
+                         "packetReader() returned val=" + " " + std::to_string(imported));
+            kit::post(kForm, id(Form13::Status), kit::EvPosted, -1);
+        }
+    } else {
+        if (imported == 1) {
+            statusPost(alias + " installed. You can close this window and select your league from the dropdown "
+                               "control in the launcher window now.");
+            kit::post("Form1", 250, kit::EvPosted, 1);
+            kit::post("Form1", 0, kit::EvPosted, 1);
+            kit::setText("Form1", 250, alias);
+            kit::doEvents();
+        } else {
+            removeLeagueFolder(alias);
+            statusPost(alias + " NOT installed. Please try again, or contact Halcyra Sim Dozidevo if problems "
+                               "persist.");
+            kit::doEvents();
+        }
+    }
+    kit::doEvents();
+}
+
+// Runs the waiting installs in order; an install asked for meanwhile (its
+// steps let events run) joins the end of the queue.
+void drainInstalls()
+{
+    if (gInstalling)
+        return;
+    gInstalling = true;
+    while (!gJobs.empty()) {
+        InstallJob job = gJobs.front();
+        gJobs.pop_front();
+        runInstall(job);
+        if (job.fromRequest) {
+            // the requested league is used once: it stays only for the join
+            // completion that reads it once its league is installed
+            if (!(job.posted && gRequestState == 2 && gLeagueAlias == job.alias))
+                gRequestLeague.clear();
+        }
+        if (!kit::formExists(kForm))
+            gJobs.clear();
+    }
+    gInstalling = false;
+    if (gRestoreRunning) {
+        gRestoreRunning = false;
+        if (kit::formExists(kForm))
+            kit::enable(kForm, id(Form13::Exit), true);
+    }
+}
+
+void exitWindow()
+{
+    kit::formClose(kForm);
+    if (gForm2Open == 1)
+        kit::formClose("Form2");
+    else
+        kit::post("Form1", 0, kit::EvPosted, 100);
+}
+
+} // namespace
+
+int form13State() { return gState; }
+
+void FORM13_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kForm, "", 0, 0, 64, 28, "CDK", parent);
+}
+
+void FORM13_Design()
+{
+    kit::setColors(kForm, 0, 0, 36);
+    kit::controlCreate(kForm, id(Form13::TitleBand), kit::ControlKind::Label, "Restore or Re-Install League", 0, 0,
+                       64, 2.5);
+    kit::setColors(kForm, id(Form13::TitleBand), 15, 41);
+    kit::controlCreate(kForm, id(Form13::HiddenCaption), kit::ControlKind::Label, " Select a League to Install:", 2,
+                       3, 0, 0);
+    kit::show(kForm, id(Form13::HiddenCaption), false);
+    kit::controlCreate(kForm, id(Form13::ListCaption), kit::ControlKind::Label, "Select League", 2, 3.4, 12, 1.25);
+    kit::controlCreate(kForm, id(Form13::Leagues), kit::ControlKind::ComboBox, "Item1", 14, 3.2, 28, 1.5);
+    kit::selectItem(kForm, id(Form13::Leagues), 0);
+    kit::setTooltip(kForm, id(Form13::Leagues), "Your active leagues appear here.");
+    kit::controlCreate(kForm, id(Form13::RestoreAll), kit::ControlKind::Button, "Restore All Leagues", 44, 3.1, 18,
+                       1.75);
+    // list and Restore All appear once the account is validated
+    for (Form13 c : {Form13::ListCaption, Form13::Leagues, Form13::RestoreAll})
+        kit::show(kForm, id(c), false);
+    kit::controlCreate(kForm, id(Form13::Instructions), kit::ControlKind::MultiLineText, "", 2, 5.5, 60, 7.5);
+    kit::controlCreate(kForm, id(Form13::Status), kit::ControlKind::MultiLineText, "", 2, 13.5, 60, 10.5);
+    kit::controlCreate(kForm, id(Form13::Exit), kit::ControlKind::PictureButton, "", 59, 24.5, 3, 3);
+    kit::setPicture(kForm, id(Form13::Exit), joinWindowPicture("$NEWEXIT"));
+    // the two targets of posted events lie below the visible rows
+    kit::controlCreate(kForm, id(Form13::Install), kit::ControlKind::Button, "Install Button - Hidden!", 2, 28.4375,
+                       20, 1.5);
+    kit::setTooltip(kForm, id(Form13::Install), "Install or Re-install a league.");
+    kit::controlCreate(kForm, id(Form13::Validate), kit::ControlKind::Button, "Validate|Code", 24, 29.9375, 20, 1.5);
+    kit::setTooltip(kForm, id(Form13::Validate), "Verify your installation code, then click here to validate.");
+}
+
+void FORM13_Events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    switch (static_cast<Form13>(cid)) {
+    case Form13::IdleTimer:
+        if (cmsg == kit::EvTimer)
+            kit::doEvents();
+        break;
+    case Form13::Exit:
+        pictureButtonPress(kForm, cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
+        if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
+            exitWindow();
+        break;
+    case Form13::Instructions:
+        break;
+    case Form13::Status:
+        if (cmsg == kit::EvPosted)
+            status(statusLog());
+        break;
+    case Form13::RestoreAll:
+        Form13_RestoreAll(cid, cmsg, cval, cancel);
+        break;
+    case Form13::Leagues:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText("Your active leagues appear here.");
+        else if (cmsg == kit::EvChange)
+            kit::post(kForm, id(Form13::Install), kit::EvPosted, cval);
+        break;
+    case Form13::Install:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText("Install or Re-install a league.");
+        Form13_InstallLeague(cid, cmsg, cval, cancel);
+        break;
+    case Form13::Validate:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText("Verify your installation code, then click here to validate.");
+        Form13_Button5(cid, cmsg, cval, cancel);
+        break;
+    case Form13::TitleBand:
+        break;
+    default:
+        Form13_Load(cid, cmsg, cval, cancel);
+        break;
+    }
+}
+
+void Form13_Load(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cval;
+    (void)cancel;
+    if (cid != 0)
+        return;
+    switch (cmsg) {
+    case kit::EvStarted:
+        kit::setText(kForm, id(Form13::Instructions), kInstructions);
+        status("TO USE THIS PROCESS YOU MUST HAVE ALREADY SUCCESSFULLY JOINED THE LEAGUE YOU WANT TO INSTALL!");
+        gState = 0;
+        // a request whose completion has finished is not installed again
+        if (gRequestState == -1)
+            gRequestLeague.clear();
+        kit::post(kForm, id(Form13::Validate), kit::EvPosted, 0);
+        kit::doEvents();
+        kit::timerStart(kForm, id(Form13::IdleTimer), kIdleTimerMs);
+        break;
+    case kit::EvShown:
+        kit::setColors(kForm, id(Form13::Instructions), 0, -1);
+        kit::setColors(kForm, id(Form13::Status), 0, -1);
+        break;
+    case kit::EvClose:
+        closing();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form13_Button5(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cid;
+    (void)cval;
+    (void)cancel;
+    if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
+        return;
+    status("Validating account settings ...");
+    kit::doEvents();
+    if (gInstallCode.empty() || gUserName.empty())
+        return;
+    gAccountLeagues.clear();
+    const InstallAccountCheck check = installAccountCheck(gUserId, gInstallCode, gAdminMode == 1);
+    size_t count = 0;
+    if (check.matched) {
+        gAccountLeagues = accountLeaguesText(check.aliases);
+        kit::clearItems(kForm, id(Form13::Leagues));
+        for (const std::string& alias : check.aliases)
+            kit::addItem(kForm, id(Form13::Leagues), alias);
+        kit::selectItem(kForm, id(Form13::Leagues), 0);
+        count = check.aliases.size();
+        kit::doEvents();
+    }
+    if (count > 0 && !gAccountLeagues.empty()) {
+        // the install code is the account's password: the window shows it masked
+        status(withoutSecrets("The account identified by " + gUserName + " | " + gInstallCode +
+                              " has been validated and currently links to " + std::to_string(count) +
+                              " licensed leagues. From the dropdown menu, " +
+                              "please select a league to install or re-install."));
+        for (Form13 c : {Form13::ListCaption, Form13::Leagues, Form13::RestoreAll})
+            kit::show(kForm, id(c), true);
+        kit::doEvents();
+        gState = 1;
+        gRequestState = 1;
+    } else {
+        status(kValidationFailed);
+    }
+}
+
+void Form13_InstallLeague(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cid;
+    (void)cancel;
+    if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
+        return;
+    const int index = cmsg == kit::EvPosted ? cval : kit::selectedIndex(kForm, id(Form13::Leagues));
+    kit::selectItem(kForm, id(Form13::Leagues), index);
+    InstallJob job;
+    job.posted = cmsg == kit::EvPosted;
+    job.alias = index >= 0 ? kit::itemText(kForm, id(Form13::Leagues), index) : std::string();
+    if (!gRequestLeague.empty()) {
+        job.alias = gRequestLeague;
+        job.fromRequest = true;
+    }
+    if (job.alias.empty() || gState < 1)
+        return;
+    gJobs.push_back(job);
+    drainInstalls();
+}
+
+void Form13_RestoreAll(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cid;
+    (void)cval;
+    (void)cancel;
+    if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
+        return;
+    if (gState < 1)
+        return;
+    const int last = kit::itemCount(kForm, id(Form13::Leagues)) - 1;
+    kit::enable(kForm, id(Form13::Exit), false);
+    gRestoreRunning = true;
+    // each entry is installed with its own league, one after another
+    for (int i = 0; i <= last; ++i) {
+        kit::selectItem(kForm, id(Form13::Leagues), i);
+        kit::setText(kForm, id(Form13::Instructions),
+                     "The Exit Button will become active after the install operation is completed.");
+        InstallJob job;
+        job.alias = kit::itemText(kForm, id(Form13::Leagues), i);
+        job.posted = true;
+        if (!job.alias.empty())
+            gJobs.push_back(job);
+    }
+    drainInstalls();
+}
+
+void form13WireJoinHandover()
+{
+    setLeagueInstallHandler([](const std::string&) { FORM13_Display("Form36"); });
+    setLeagueInstallContinue([](const std::string&) { kit::post(kForm, id(Form13::Install), kit::EvPosted, 0); });
+    setLeagueInstallClose([] {
+        if (kit::formExists(kForm))
+            kit::formClose(kForm);
+    });
+    setLeagueInstallNote([](const std::string& text) {
+        if (kit::formExists(kForm))
+            status(text);
+    });
+}

@@ -1,0 +1,354 @@
+// The logo utility FORM21A: historical logos of one league reviewed on the
+// six light backgrounds of the team-logo routines' accent table, the chosen
+// background of a logo appended to "png-backgrounds.txt".
+#include "windows/community/logo_utility.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "frame/globals.h"
+#include "frame/pictures.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/pictures.h"
+#include "kit/units.h"
+#include "platform/paths.h"
+#include "windows/community/logo_utility_controls.h"
+
+namespace fs = std::filesystem;
+
+std::string gLogoReviewFolder;
+std::string gLogoReviewList;
+int gLogoReviewCount = 0;
+int gLogoReviewIndex = 0;
+std::string gLogoReviewPath;
+int gLogoReviewColour = 111;
+int gLogoReviewChanged = 0;
+
+namespace {
+
+const char* const kForm = "FORM21A";
+constexpr int kPreviewW = 200, kPreviewH = 100, kPreviewMargin = 4;
+
+int id(Form21A c) { return static_cast<int>(c); }
+
+struct Background {
+    int colour;
+    const char* description;
+    int r, g, b;
+};
+const Background kBackgrounds[] = {
+    {111, "111 - Standard Steel Blue", 35, 48, 58},
+    {400, "400 - Ivory", 238, 226, 192},
+    {401, "401 - Aged Cream", 222, 210, 180},
+    {402, "402 - Warm Light Gray", 210, 208, 198},
+    {403, "403 - Cool Light Gray", 196, 202, 202},
+    {404, "404 - Light Steel Gray", 180, 191, 196},
+    {405, "405 - Muted Steel Blue-Gray", 163, 178, 186},
+};
+
+struct LeagueFolder {
+    const char* name;
+    const char* code;
+};
+const LeagueFolder kLeagues[] = {
+    {"American League", "al"},      {"National League", "nl"},      {"National Association", "na"},
+    {"American Association", "aa"}, {"Union Association", "ua"},     {"Player's League", "pl"},
+    {"Federal League", "fl"},       {"Negro Leagues", "ngl"},
+};
+
+const Background& backgroundOf(int colour)
+{
+    for (const Background& b : kBackgrounds)
+        if (b.colour == colour)
+            return b;
+    return kBackgrounds[0];
+}
+
+std::string upperAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+std::string trimBlanks(const std::string& s)
+{
+    const size_t a = s.find_first_not_of(" \t");
+    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+std::string lastPart(const std::string& path)
+{
+    const size_t at = path.find_last_of('\\');
+    return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+std::string itemOf(const std::string& list, int index) // 1-based
+{
+    size_t start = 0;
+    for (int i = 1; i < index; ++i) {
+        start = list.find('|', start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    const size_t end = list.find('|', start);
+    return list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+void showLabels()
+{
+    kit::setText(kForm, id(Form21A::FileName), itemOf(gLogoReviewList, gLogoReviewIndex));
+    kit::setText(kForm, id(Form21A::Background), logoBackgroundDescription(gLogoReviewColour));
+}
+
+// Appends the line of the current file when its background was changed.
+void saveChangedBackground()
+{
+    if (gLogoReviewChanged == 0)
+        return;
+    const std::string line = logoBackgroundLine(lastPart(gLogoReviewPath), gLogoReviewColour);
+    if (line.empty())
+        return;
+    std::ofstream out(nativePath(logoBackgroundsFile()), std::ios::binary | std::ios::app);
+    out << line << "\r\n";
+}
+
+// Makes file `index` current, on the background the file records for it.
+void takeFile(int index)
+{
+    gLogoReviewIndex = index;
+    gLogoReviewPath = gLogoReviewFolder + itemOf(gLogoReviewList, index);
+    gLogoReviewColour = 111;
+    gLogoReviewChanged = 0;
+    std::ifstream in(nativePath(logoBackgroundsFile()), std::ios::binary);
+    if (in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        gLogoReviewColour = logoBackgroundLookup(text.str(), itemOf(gLogoReviewList, index));
+    }
+    showLabels();
+    logoReviewDraw(0);
+}
+
+} // namespace
+
+std::string logoBackgroundDescription(int colour)
+{
+    return backgroundOf(colour >= 400 && colour <= 405 ? colour : 111).description;
+}
+
+std::string logoBackgroundRgbText(int colour)
+{
+    const Background& b = backgroundOf(colour);
+    return std::to_string(b.r) + "," + std::to_string(b.g) + "," + std::to_string(b.b);
+}
+
+int logoBackgroundNext(int colour)
+{
+    if (colour == 111)
+        return 400;
+    if (colour >= 400 && colour < 405)
+        return colour + 1;
+    return 111;
+}
+
+int logoBackgroundLookup(const std::string& fileText, const std::string& fileName)
+{
+    int found = 111;
+    std::istringstream in(fileText);
+    std::string line;
+    const std::string wanted = upperAscii(fileName);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos || upperAscii(trimBlanks(line.substr(0, eq))) != wanted)
+            continue;
+        const std::string value = trimBlanks(line.substr(eq + 1));
+        for (const Background& b : kBackgrounds)
+            if (b.colour != 111 && value == logoBackgroundRgbText(b.colour))
+                found = b.colour;
+    }
+    return found;
+}
+
+std::string logoBackgroundLine(const std::string& fileName, int colour)
+{
+    if (colour < 400 || colour > 405)
+        return {};
+    return fileName + "=" + logoBackgroundRgbText(colour);
+}
+
+std::string logoLeagueFolderCode(const std::string& leagueName)
+{
+    const std::string wanted = upperAscii(trimBlanks(leagueName));
+    for (const LeagueFolder& l : kLeagues)
+        if (upperAscii(l.name) == wanted)
+            return l.code;
+    return {};
+}
+
+std::string logoBackgroundsFile() { return nb_prog_loc + "png-backgrounds.txt"; }
+
+void FORM21A_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kForm, "Logo Utility", 0, 0, 54, 16, "C", parent);
+}
+
+void FORM21A_Design()
+{
+    using kit::ControlKind;
+    kit::controlCreate(kForm, id(Form21A::Preview), ControlKind::Canvas, "", 2, 1, kit::pixelsToColumns(kPreviewW),
+                       kit::pixelsToRows(kPreviewH));
+    kit::controlCreate(kForm, id(Form21A::League), ControlKind::ComboBox, "", 29, 1, 23, 1.5);
+    kit::controlCreate(kForm, id(Form21A::FileName), ControlKind::Label, "Filename", 29, 3.5, 23, 1);
+    kit::controlCreate(kForm, id(Form21A::Background), ControlKind::Label, "Background Description", 29, 5, 23, 1);
+    kit::controlCreate(kForm, id(Form21A::Previous), ControlKind::Button, "PREV", 2, 9, 12, 2);
+    kit::controlCreate(kForm, id(Form21A::Next), ControlKind::Button, "NEXT", 15, 9, 12, 2);
+    kit::controlCreate(kForm, id(Form21A::NextColour), ControlKind::Button, "BACKGROUND", 29, 9, 23, 2);
+    logoReviewDraw(-1);
+}
+
+void FORM21A_Events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cval;
+    (void)cancel;
+    switch (static_cast<Form21A>(cid)) {
+    case Form21A::League:
+        if (cmsg == kit::EvChange)
+            Form21A_LeagueChange();
+        break;
+    case Form21A::Previous:
+        if (cmsg == kit::EvClick)
+            Form21A_Previous();
+        break;
+    case Form21A::Next:
+        if (cmsg == kit::EvClick)
+            Form21A_Next();
+        break;
+    case Form21A::NextColour:
+        if (cmsg == kit::EvClick)
+            Form21A_Background();
+        break;
+    default:
+        if (cid != 0)
+            break;
+        if (cmsg == kit::EvCreating) {
+            gLogoReviewColour = 111;
+        } else if (cmsg == kit::EvShown) {
+            kit::clearItems(kForm, id(Form21A::League));
+            for (const LeagueFolder& l : kLeagues)
+                kit::addItem(kForm, id(Form21A::League), l.name);
+            kit::selectItem(kForm, id(Form21A::League), -1);
+            kit::setColors(kForm, id(Form21A::Preview), -1, 111);
+            for (const Background& b : kBackgrounds)
+                if (b.colour != 111)
+                    kit::defineColor(b.colour, b.r, b.g, b.b);
+            kit::setText(kForm, id(Form21A::FileName), "");
+            kit::setText(kForm, id(Form21A::Background), logoBackgroundDescription(111));
+        }
+        break;
+    }
+}
+
+void Form21A_LeagueChange()
+{
+    const std::string code = logoLeagueFolderCode(kit::controlText(kForm, id(Form21A::League)));
+    if (code.empty())
+        return;
+    gLogoReviewChanged = 0;
+    gLogoReviewFolder = nb_prog_loc + "log\\" + code + "\\";
+    gLogoReviewList.clear();
+    gLogoReviewPath.clear();
+    gLogoReviewCount = 0;
+    gLogoReviewIndex = 0;
+    gLogoReviewColour = 111;
+
+    // the listing is taken in name order, as the file system of the
+    // collection's home lists it
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(nativePath(gLogoReviewFolder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 4 && upperAscii(name.substr(name.size() - 4)) == ".PNG" && it->is_regular_file(ec) &&
+            name.find('|') == std::string::npos)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names)
+        gLogoReviewList += (gLogoReviewList.empty() ? "" : "|") + n;
+    gLogoReviewCount = static_cast<int>(names.size());
+
+    if (gLogoReviewCount == 0) {
+        kit::setText(kForm, id(Form21A::FileName), "No PNG logos found.");
+        kit::setText(kForm, id(Form21A::Background), "");
+    } else {
+        gLogoReviewIndex = 1;
+        gLogoReviewPath = gLogoReviewFolder + names.front();
+        showLabels();
+    }
+    logoReviewDraw(0);
+}
+
+void Form21A_Previous()
+{
+    saveChangedBackground();
+    if (gLogoReviewCount < 1)
+        return;
+    int index = gLogoReviewIndex - 1;
+    if (index < 1)
+        index = gLogoReviewCount;
+    takeFile(index);
+}
+
+void Form21A_Next()
+{
+    if (gLogoReviewCount < 1)
+        return;
+    saveChangedBackground();
+    if (gLogoReviewIndex < gLogoReviewCount)
+        takeFile(gLogoReviewIndex + 1);
+}
+
+void Form21A_Background()
+{
+    if (gLogoReviewPath.empty())
+        return;
+    gLogoReviewColour = logoBackgroundNext(gLogoReviewColour);
+    gLogoReviewChanged = gLogoReviewColour == 111 ? 0 : 1;
+    kit::setText(kForm, id(Form21A::Background), logoBackgroundDescription(gLogoReviewColour));
+    logoReviewDraw(0);
+}
+
+void logoReviewDraw(int mode)
+{
+    if (mode == -1) {
+        kit::canvasClear(kForm, id(Form21A::Preview));
+        return;
+    }
+    const Background& bg = backgroundOf(gLogoReviewColour);
+    const kit::Colour colour = kit::rgb(bg.r, bg.g, bg.b);
+    std::string picture;
+    if (!gLogoReviewPath.empty() && pictureFileExists(gLogoReviewPath))
+        picture = fitPictureFile(gLogoReviewPath, kPreviewW, kPreviewH, colour, false, kPreviewMargin);
+    kit::setColors(kForm, id(Form21A::Preview), -1, gLogoReviewColour);
+    kit::canvasClear(kForm, id(Form21A::Preview));
+    kit::canvasDraw(kForm, id(Form21A::Preview), [colour, picture](kit::Surface& s) {
+        s.fill(0, 0, kPreviewW, kPreviewH, colour);
+        if (!picture.empty())
+            s.picture(picture, 0, 0, kPreviewW, kPreviewH);
+    }, "logoReviewDraw");
+    if (!picture.empty())
+        kit::pictureFree(picture);
+}

@@ -1,0 +1,161 @@
+// The Logo tab of the team customization window: a chosen or dropped PNG is
+// checked, copied to a staged file beside the team's logo in the league
+// archive and shown; only when the owner confirms it does it replace the
+// logo and go to the league server, from where the logo sync spreads it.
+#include <filesystem>
+#include <system_error>
+
+#include "frame/auditlog.h"
+#include "frame/globals.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/filedialog.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/logos.h"
+#include "platform/paths.h"
+#include "server/logosync.h"
+#include "server/logoupload.h"
+#include "windows/community/team_customization.h"
+#include "windows/community/team_customization_controls.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kForm = "FORM21";
+const char* const kMainForm = "Form2";
+constexpr int kMainBadge = 245; // the owner's team badge of the main window
+constexpr int kConfirm = -1;    // the value of the posted confirm step
+
+int id(Form21 c) { return static_cast<int>(c); }
+
+std::string lowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string trimBlanks(const std::string& s)
+{
+    const size_t a = s.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string archiveFolder() { return nb_data_loc + gLeagueDir + "Archive\\"; }
+
+std::string myTeamName() { return gLeague.gTeamName.value(gLeague.gMyTeam); }
+
+void drawBadges(const std::string& logoPath, bool alsoMainWindow)
+{
+    drawLogoBadge(kForm, id(Form21::Preview), logoPath, myTeamName());
+    // the main window's badge only where the main window is open
+    if (alsoMainWindow && kit::controlExists(kMainForm, kMainBadge))
+        drawLogoBadge(kMainForm, kMainBadge, logoPath, myTeamName());
+}
+
+} // namespace
+
+bool logoPathHasPngExtension(const std::string& path)
+{
+    return path.size() >= 4 && lowerAscii(path.substr(path.size() - 4)) == ".png";
+}
+
+std::string form21LogoFile()
+{
+    const std::string name = logoFileNameOf(myTeamName());
+    // the file stays inside the archive folder whatever the team is called
+    if (!logoFileNameSafe(name))
+        return {};
+    return archiveFolder() + name;
+}
+
+std::string form21StagedLogoFile()
+{
+    const std::string logo = form21LogoFile();
+    return logo.empty() ? std::string() : archiveFolder() + "logo-import-" + std::to_string(gLeague.gMyTeam) + ".png";
+}
+
+bool form21LogoAllowed()
+{
+    const int team = gLeague.gMyTeam;
+    return team >= 1 && team <= gLeague.gNumTeams && !trimBlanks(myTeamName()).empty() &&
+           kit::isEnabled(kForm, id(Form21::Preview)) && !form21LogoFile().empty();
+}
+
+void form21ChooseLogo(const std::string& chosenFile)
+{
+    if (!form21LogoAllowed() || chosenFile.empty())
+        return;
+    const LogoCheck check = logoPathHasPngExtension(chosenFile) ? logoFileCheck(chosenFile) : LogoCheck::NotPng;
+    if (check == LogoCheck::NotPng || check == LogoCheck::Missing) {
+        kit::msgBox(kForm, "File Type Check", "Only PNG files may be imported.{!}", "{OK}");
+        return;
+    }
+    if (check == LogoCheck::TooLarge) {
+        kit::msgBox(kForm, "File Size Check",
+                    "This logo is too large to send to the league. Please import a PNG of at most " +
+                        std::to_string(kLogoMaxBytes / (1024 * 1024)) + " MB and " + std::to_string(kLogoMaxSide) +
+                        " x " + std::to_string(kLogoMaxSide) + " pixels (200 x 100 is best).{!}",
+                    "{OK}");
+        return;
+    }
+    const fs::path staged = nativePath(form21StagedLogoFile());
+    std::error_code ec;
+    fs::create_directories(staged.parent_path(), ec);
+    fs::copy_file(nativePath(chosenFile), staged, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        fs::remove(staged, ec); // the confirm step then finds no file and logs it
+    kit::post(kForm, 0, kit::EvPosted, kConfirm);
+}
+
+void Form21_ImportLogo()
+{
+    if (!form21LogoAllowed())
+        return;
+    form21ChooseLogo(kit::fileOpenDialog(kForm, "Import Team Logo", "PNG Files|*.png"));
+}
+
+// The confirm step (posted event 410): the staged logo is shown and the owner
+// asked; "Yes" puts it in place of the team's logo and stores it on the server.
+void form21ConfirmLogo()
+{
+    if (!form21LogoAllowed())
+        return;
+    const std::string stagedText = form21StagedLogoFile();
+    const fs::path staged = nativePath(stagedText);
+    std::error_code ec;
+    if (!fs::is_regular_file(staged, ec)) {
+        auditLog("Logo upload file missing: " + stagedText, 0);
+        return;
+    }
+    drawBadges(stagedText, false);
+    const std::string answer = kit::msgBox(
+        kForm, "Confirm Team Logo",
+        std::string("Does your logo appear correctly in the window? If not, your file may not be a valid format or "
+                    "size. ") +
+            "Click YES to apply. Click NO to change the image.",
+        "Yes|No");
+    if (answer != "Yes") {
+        fs::remove(staged, ec);
+        drawBadges(teamLogoFile(gLeague.gMyTeam), false);
+        return;
+    }
+    const std::string logoText = form21LogoFile();
+    fs::rename(staged, nativePath(logoText), ec);
+    if (ec) {
+        fs::remove(staged, ec);
+        auditLog("Logo upload file missing: " + logoText, 0);
+        return;
+    }
+    drawBadges(teamLogoFile(gLeague.gMyTeam), true);
+    const LogoUploadResult stored =
+        logoUpload(gLeagueAlias, gLeague.gMyTeam, logoFileNameOf(myTeamName()), logoText);
+    if (stored != LogoUploadResult::NoConnection && stored != LogoUploadResult::FileRefused &&
+        !gLogoSyncThread.isActive())
+        startLogoSync();
+}

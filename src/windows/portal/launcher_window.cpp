@@ -1,0 +1,517 @@
+#include "windows/portal/launcher_window.h"
+
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "frame/admin.h"
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/palette.h"
+#include "frame/pictures.h"
+#include "frame/places.h"
+#include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/dialogs.h"
+#include "kit/cursors.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/pictures.h"
+#include "kit/richtext.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/paths.h"
+#include "server/chat.h"
+#include "server/leaguelisting.h"
+#include "server/sqlstatements.h"
+#include "engines/stats/leaguewire.h"
+#include "windows/portal/loading_popup.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/launcher.h"
+#include "windows/portal/portal.h"
+
+int gForm1Cursor = 0;
+
+namespace {
+
+constexpr const char* kForm = "FORM1";
+constexpr int kTrue = -1;
+
+// The launcher's fonts: headings, texts, the management heading, small texts.
+constexpr int kFontHeading = 101;
+constexpr int kFontText = 102;
+constexpr int kFontGeorgia = 103;
+constexpr int kFontSmall = 104;
+
+// The picture buttons' pictures, loaded once a run.
+struct ButtonPicture {
+    Form1 control;
+    const char* file;  // in the program folder's "Graphics\"
+    const char* ours;  // our drawing of it
+};
+const ButtonPicture kButtonPictures[] = {
+    {Form1::OpenMainWindow, "button_begin.bmp", "button_begin.png"},
+    {Form1::Join, "button_join.bmp", "button_join.png"},
+    {Form1::Install, "button_restore.bmp", "button_restore.png"},
+    {Form1::Designer, "button_design.bmp", "button_design.png"},
+    {Form1::Uninstall, "button_uninstall.bmp", "button_uninstall.png"},
+    {Form1::Products, "button_products.bmp", "button_products.png"},
+    {Form1::Exit, "NEWEXIT.bmp", "button_exit.png"},
+};
+std::map<int, std::string>& buttonPictures()
+{
+    static std::map<int, std::string> pictures;
+    return pictures;
+}
+
+// The pressed look's four values per picture button.
+struct PressState {
+    int left = 0, top = 0, saved = 0, down = 0;
+};
+std::map<int, PressState>& pressStates()
+{
+    static std::map<int, PressState> states;
+    return states;
+}
+
+void pressLook(int cid, int cmsg)
+{
+    PressState& p = pressStates()[cid];
+    pictureButtonPress(kForm, cid, cmsg, p.left, p.top, p.saved, p.down);
+}
+
+void openWindow(const std::string& name, const std::string& parent)
+{
+    if (const WindowRoute* route = findWindowRoute(name); route && route->display)
+        route->display(parent);
+}
+
+bool mainWindowExists()
+{
+    return kit::formExists("FORM2") &&
+           (kit::formMinimised("FORM2") || kit::formVisible("FORM2") || kit::isEnabled("FORM2", 0));
+}
+
+bool leagueInstalled() { return !lgIndex.value(1).empty(); }
+
+std::string trimBlanks(const std::string& s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+void label(Form1 c, const std::string& text, double col, double row, double w, double h, int layer, int font,
+           int fg)
+{
+    kit::controlCreate(kForm, id(c), kit::ControlKind::Label, text, col, row, w, h, layer);
+    kit::setFont(kForm, id(c), font);
+    kit::setColors(kForm, id(c), fg, -1);
+}
+
+void pictureButton(Form1 c, double col, double row, double w, double h)
+{
+    kit::controlCreate(kForm, id(c), kit::ControlKind::PictureButton, "", col, row, w, h, 0);
+    auto& pictures = buttonPictures();
+    auto it = pictures.find(id(c));
+    if (it == pictures.end() || !kit::pictureExists(it->second)) {
+        for (const ButtonPicture& b : kButtonPictures)
+            if (b.control == c) {
+                const std::string file =
+                    launcherPictureFile(std::string("Graphics\\") + b.file, b.ours);
+                pictures[id(c)] = file.empty() ? std::string() : kit::pictureLoad(file);
+            }
+        it = pictures.find(id(c));
+    }
+    if (it != pictures.end() && !it->second.empty())
+        kit::setPicture(kForm, id(c), it->second);
+}
+
+void canvas(Form1 c, double col, double row, double w, double h)
+{
+    kit::controlCreate(kForm, id(c), kit::ControlKind::Canvas, "", col, row, w, h, 0);
+    Form1_CanvasClear(id(c));
+}
+
+// Fills the selector from the league index, keeping the league chosen before.
+void fillSelector()
+{
+    const int sel = id(Form1::LeagueSelector);
+    std::string keep = kit::controlText(kForm, sel);
+    if (keep.empty())
+        keep = gLeagueAlias;
+    const std::string items = HLX_Form1LeagueItems();
+    kit::clearItems(kForm, sel);
+    if (items.empty())
+        return;
+    size_t start = 0;
+    for (;;) {
+        size_t bar = items.find('|', start);
+        kit::addItem(kForm, sel, items.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    kit::selectItem(kForm, sel, 0);
+    const int n = kit::itemCount(kForm, sel);
+    for (int i = 1; i <= n; ++i)
+        if (kit::itemText(kForm, sel, i - 1) == keep)
+            kit::selectItem(kForm, sel, i - 1);
+}
+
+} // namespace
+
+// ---- The window ---------------------------------------------------------------------------
+
+void FORM1_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kForm, kForm1Caption, 0, 0, 156, 46, "^_CDKM", parent);
+}
+
+void FORM1_Design()
+{
+    if (!kit::colorDefined(752))
+        definePalette();
+    kit::defineFont(kFontHeading, "Segoe UI Semibold", 10, "B");
+    kit::defineFont(kFontText, "Verdana", 9);
+    kit::defineFont(kFontGeorgia, "Georgia", 11, "B");
+    kit::defineFont(kFontSmall, "Verdana", 8);
+    gFontSegoe = kFontHeading;
+    gFontGeorgia = kFontGeorgia;
+    kit::setColors(kForm, 0, 600, 750);
+
+    // The drawn panels lie under the controls, so they are made first.
+    canvas(Form1::HeaderCanvas, 0, 0, 156, 5.25);
+    canvas(Form1::LeftPanel, 1.125, 5.875, 32, 38.5);
+    canvas(Form1::PictureCanvas, 36.625, 5.8125, 115.75, 26.5);
+    canvas(Form1::LowerPanel, 36.5, 34.1875, 115.625, 10.125);
+
+    // Left column: league management.
+    label(Form1::ManagementHeading, "LEAGUE MANAGEMENT", 3, 6.9, 28, 1.75, 1, kFontGeorgia, 749);
+    label(Form1::SelectorHeading, "LEAGUE SELECTOR", 3, 9.4, 28, 1.25, 0, kFontHeading, 749);
+    kit::allowLoadingEvents(true);
+    kit::controlCreate(kForm, id(Form1::LeagueSelector), kit::ControlKind::ComboBox, "Item1", 3, 10.9, 28, 1.75, 0);
+    kit::selectItem(kForm, id(Form1::LeagueSelector), 0);
+    kit::setFont(kForm, id(Form1::LeagueSelector), kFontText);
+    kit::setTooltip(kForm, id(Form1::LeagueSelector), "Select a League for this Session");
+    kit::controlCreate(kForm, id(Form1::Progress), kit::ControlKind::ProgressBar, "", 3, 13.1, 28, 0.625, 0);
+    label(Form1::PortalHeading, "Dozidevo Portal", 3, 14.3, 28, 1.25, 0, kFontHeading, 600);
+    const double top = 16.0, step = 4.0;
+    const Form1 buttons[] = {Form1::OpenMainWindow, Form1::Join, Form1::Install, Form1::Designer, Form1::Uninstall,
+                             Form1::Products};
+    for (int i = 0; i < 6; ++i)
+        pictureButton(buttons[i], 3, top + i * step, 28.25, 3.5);
+    pictureButton(Form1::Exit, 3, 40.25, 28.25, 2.5);
+
+    // Header: the account button and the build status on the right.
+    kit::controlCreate(kForm, id(Form1::AccountToggle), kit::ControlKind::Button, "Account", 139, 0.75, 14, 1.75, 0);
+    kit::setFont(kForm, id(Form1::AccountToggle), kFontHeading);
+    label(Form1::BuildStatus, ". . .", 92, 3.1, 61, 1.25, 0, kFontSmall, 600);
+
+    // The banner's caption under the picture area.
+    label(Form1::BannerCaption, "Promotional Information", 36.625, 32.375, 115.75, 1.375, 0, kFontHeading, 600);
+
+    // Layer 1: the league wire (left) and the status text (right).
+    label(Form1::WireHeading, "LEAGUE WIRE", 38.25, 35.0, 54, 1.25, 1, kFontHeading, 749);
+    kit::allowLoadingEvents(true);
+    kit::controlCreate(kForm, id(Form1::LeagueWire), kit::ControlKind::MultiLineText,
+                       "League Wire Narrative for selected league", 38.25, 36.5, 54.5, 7.0, 1);
+    kit::setFont(kForm, id(Form1::LeagueWire), kFontText);
+    label(Form1::TodayHeading, "TODAY IN HLX", 95.5, 35.0, 54, 1.25, 1, kFontHeading, 749);
+    kit::allowLoadingEvents(true);
+    kit::controlCreate(kForm, id(Form1::StatusText), kit::ControlKind::MultiLineText, "Welcome to HLX!", 95.5, 36.5,
+                       55, 7.0, 1);
+    kit::setFont(kForm, id(Form1::StatusText), kFontText);
+
+    // Layer 2: the account panel.
+    label(Form1::AccountHeading, "Account Details", 38.25, 35.0, 54, 1.25, 2, kFontHeading, 749);
+    label(Form1::UserNameLabel, "User Name", 38.25, 37.25, 12, 1.5, 2, kFontText, 600);
+    kit::controlCreate(kForm, id(Form1::UserName), kit::ControlKind::TextBox, "", 51, 37.0, 30, 1.75, 2);
+    kit::setFont(kForm, id(Form1::UserName), kFontText);
+    kit::controlCreate(kForm, id(Form1::AdminOverride), kit::ControlKind::Button, "OVR", 83, 37.0, 8, 1.75, 2);
+    kit::enable(kForm, id(Form1::AdminOverride), false);
+
+    kit::controlCreate(kForm, id(Form1::StatusBar), kit::ControlKind::StatusBar, "", 0, 44.75, 156, 1.25, 0);
+    kit::displayLayer(kForm, kForm1LeagueLayer);
+}
+
+void Form1_CanvasClear(int canvasId)
+{
+    if (canvasId == id(Form1::HeaderCanvas))
+        return;
+    // an empty drawing over the canvas's own background
+    kit::canvasDraw(kForm, canvasId, [](kit::Surface&) {},
+                    canvasId == id(Form1::PictureCanvas) ? "FORM1_CANVAS2"
+                    : canvasId == id(Form1::LeftPanel)   ? "FORM1_CANVAS3"
+                                                         : "FORM1_CANVAS4_Draw");
+}
+
+void FORM1_Events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    switch (static_cast<Form1>(cid)) {
+    case Form1::Form: {
+        FORM1_Start(cid, cmsg, cval, cancel);
+        if (cmsg == kit::EvStarted || cmsg == kit::EvClose) {
+            int timer = id(Form1::KeepAliveTimer);
+            FORM1_KeepAliveTimer(kForm, timer, cmsg, cval, cancel);
+        }
+        break;
+    }
+    case Form1::KeepAliveTimer: FORM1_KeepAliveTimer(kForm, cid, cmsg, cval, cancel); break;
+    case Form1::LeagueWire:
+    case Form1::StatusText: Form1_TextColour(cid, cmsg, cval, cancel); break;
+    case Form1::UserName: break;
+    case Form1::AdminOverride: Form1_AdminOverride(cid, cmsg, cval, cancel); break;
+    case Form1::LeagueSelector:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText("Select a League for this Session");
+        Form1_LeagueSelector(cid, cmsg, cval, cancel);
+        break;
+    case Form1::Exit: Form1_Exit(cid, cmsg, cval, cancel); break;
+    case Form1::AccountToggle: Form1_AccountToggle(cid, cmsg, cval, cancel); break;
+    case Form1::OpenMainWindow: Form1_OpenMainWindow(cid, cmsg, cval, cancel); break;
+    case Form1::Join: Form1_Join(cid, cmsg, cval, cancel); break;
+    case Form1::Install: Form1_Install(cid, cmsg, cval, cancel); break;
+    case Form1::Designer: Form1_Designer(cid, cmsg, cval, cancel); break;
+    case Form1::Uninstall: Form1_Uninstall(cid, cmsg, cval, cancel); break;
+    case Form1::Products: Form1_Products(cid, cmsg, cval, cancel); break;
+    default: FORM1_Start(cid, cmsg, cval, cancel); break;
+    }
+}
+
+// ---- Handlers ------------------------------------------------------------------------
+
+void Form1_TextColour(int& cid, int& cmsg, int&, int&)
+{
+    if (cmsg == kit::EvShown)
+        kit::setColors(kForm, cid, 600, 752);
+}
+
+int form1LeagueIndexRebuild()
+{
+    lgIndex.dim(ArrayBounds{1, 100});
+    gLeagueCount = 0;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::directory_iterator it(nativePath(nb_data_loc + "Leagues\\"), ec);
+    if (ec)
+        return 0;
+    int examined = 0, stored = 0;
+    for (fs::directory_iterator end; it != end && examined < 100; it.increment(ec)) {
+        if (ec)
+            break;
+        ++examined;
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.find('.') != std::string::npos || name == "Reservoir")
+            continue;
+        bool known = false;
+        for (long i = 1; i <= stored && !known; ++i)
+            known = lgIndex.value(i) == name;
+        if (known)
+            continue;
+        lgIndex.set(stored + 1, name);
+        ++stored;
+    }
+    gLeagueCount = stored;
+    return gLeagueCount;
+}
+
+void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
+{
+    switch (cmsg) {
+    case kit::EvShown: fillSelector(); break;
+    case kit::EvPosted:
+        form1LeagueIndexRebuild();
+        fillSelector();
+        break;
+    case kit::EvChange: {
+        const std::string league = kit::controlText(kForm, cid);
+        kit::setText(kForm, id(Form1::LeagueWire), leagueWireText(league));
+        portalRotatorPause();
+        std::string picture = league;
+        for (char& c : picture)
+            if (c == ' ')
+                c = '-';
+        picture += ".jpg";
+        if (!getPortalImage(picture).empty())
+            sizeToCanvas_(kForm, id(Form1::PictureCanvas), nb_data_loc + "portal\\" + picture, 0, "", "");
+        break;
+    }
+    case kit::EvCursor:
+        if (gCustomPointers == 1) {
+            gForm1Cursor = leagueInstalled() ? 15 : 20;
+            kit::setCursor(kForm, cid, gForm1Cursor);
+            cancel = 1;
+        }
+        break;
+    default: break;
+    }
+}
+
+void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
+{
+    pressLook(cid, cmsg);
+    if (cmsg == kit::EvCursor) {
+        if (gCustomPointers == 1) {
+            gForm1Cursor = leagueInstalled() ? 15 : 20;
+            kit::setCursor(kForm, cid, gForm1Cursor);
+            cancel = 1;
+        }
+        return;
+    }
+    if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
+        return;
+    if (cmsg == kit::EvClick && mainWindowExists())
+        return;
+    const std::string league = kit::controlText(kForm, id(Form1::LeagueSelector));
+    if (!leagueInstalled()) {
+        kit::msgBox(kForm, "Message!",
+                    "Unfortunately, we can't open the main window until at least one league is installed on your "
+                    "device. Get started by joining a league or designing a league.{i}",
+                    "OK");
+        return;
+    }
+    if (!league.empty()) {
+        gLeagueDir = "Leagues\\" + league + "\\";
+        gLeagueAlias = league;
+        for (long i = 1; i <= gLeagueCount; ++i)
+            if (lgIndex.value(i) == league)
+                gTradeScanMode = static_cast<int>(i);
+    } else {
+        gLeagueDir = "";
+    }
+    gLeague.gMyTeam = 0;
+    gLeague.gMyTeamName = "";
+    portalRotatorPause();
+    if (gChatReady.load() == kTrue)
+        openWindow("FORM2", "");
+}
+
+void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
+{
+    pressLook(cid, cmsg);
+    if (cmsg == kit::EvCursor) {
+        if (!leagueInstalled()) {
+            if (gCustomPointers == 1) {
+                gForm1Cursor = 17;
+                kit::setCursor(kForm, cid, gForm1Cursor);
+            }
+            cancel = 1;
+        }
+        return;
+    }
+    if ((cmsg == kit::EvClick || cmsg == kit::EvPosted) && gChatReady.load() == kTrue) {
+        FORM11_Display("");
+        openWindow("FORM36", "Form1");
+    }
+}
+
+void Form1_Install(int& cid, int& cmsg, int&, int&)
+{
+    pressLook(cid, cmsg);
+    if (cmsg != kit::EvClick)
+        return;
+    if (kit::formExists("FORM2") && kit::formVisible("FORM2"))
+        kit::post("FORM2", 110, kit::EvPosted, 1);
+    if (gChatReady.load() == kTrue)
+        openWindow("FORM13", "Form1");
+}
+
+void Form1_Designer(int& cid, int& cmsg, int&, int& cancel)
+{
+    pressLook(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        openWindow("FORM30", "Form1");
+    else if (cmsg == kit::EvCursor)
+        cancel = 1;
+}
+
+void Form1_Uninstall(int& cid, int& cmsg, int&, int&)
+{
+    pressLook(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        openWindow("FORM24", "Form1");
+}
+
+std::string form1ProductsAddress()
+{
+    std::string site = programSetting("products_site");
+    if (site.empty())
+        site = "https://www.halcyrasim.com";
+    while (!site.empty() && site.back() == '/')
+        site.pop_back();
+    return site + "/products";
+}
+
+void Form1_Products(int& cid, int& cmsg, int&, int&)
+{
+    pressLook(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        kit::openExternal(form1ProductsAddress());
+}
+
+void Form1_Exit(int& cid, int& cmsg, int&, int&)
+{
+    pressLook(cid, cmsg);
+    if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
+        return;
+    if (kit::formExists("FORM2"))
+        kit::post("FORM2", 110, kit::EvPosted, 0);
+    kit::doEvents();
+    kit::formClose(kForm);
+}
+
+void Form1_AccountToggle(int& cid, int& cmsg, int&, int&)
+{
+    if (cmsg != kit::EvClick)
+        return;
+    std::string caption = kit::controlText(kForm, cid);
+    for (char& c : caption)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (caption == "ACCOUNT") {
+        kit::hideLayer(kForm, kForm1LeagueLayer);
+        kit::showLayer(kForm, kForm1AccountLayer);
+        kit::setText(kForm, cid, "Go Back");
+    } else if (caption == "GO BACK") {
+        kit::hideLayer(kForm, kForm1AccountLayer);
+        kit::showLayer(kForm, kForm1LeagueLayer);
+        kit::setText(kForm, cid, "Account");
+    }
+}
+
+void Form1_AdminOverride(int&, int& cmsg, int&, int&)
+{
+    if (cmsg != kit::EvClick)
+        return;
+    std::string answer = kit::inputBox(kForm, "Use as (username):", "Override Admin", "");
+    if (answer.empty())
+        return;
+    answer = trimBlanks(answer);
+    int status = 0;
+    const long userId = std::atol(MySQL_SelectValue("userid", "member", "username", answer, status).c_str());
+    if (userId <= 0) {
+        kit::msgBox(kForm, "Override Admin", "Username not found. No registry values were changed.", "OK");
+        return;
+    }
+    // e-mail and install code read one by one: an e-mail holding "," cannot shift the code
+    const std::string email = MySQL_SelectValue("email", "member", "username", answer, status);
+    const std::string installCode = MySQL_SelectValue("install_code", "member", "username", answer, status);
+    if (installCode.empty()) {
+        kit::msgBox(kForm, "Override Admin", "The selected account is incomplete. No registry values were changed.",
+                    "OK");
+        return;
+    }
+    gUserName = answer;
+    gUserId = userId;
+    gUserEmail = email;
+    gInstallCode = installCode;
+    gAdminPhrase = "";
+    gAdminMode = 0;
+    kit::post(kForm, 0, kit::EvPosted, 1);
+}
+
+void registerForm1() { registerWindow("FORM1", FORM1_Design, FORM1_Events, FORM1_Display); }

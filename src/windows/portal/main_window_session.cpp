@@ -1,0 +1,124 @@
+#include "windows/portal/main_window_session.h"
+
+#include "engines/stats/leaguewire.h"
+#include "frame/globals.h"
+#include "frame/texthelpers.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/logos.h"
+#include "leaguedata/teamnames.h"
+#include "platform/registry.h"
+#include "server/leagueloader.h"
+#include "server/leaguelisting.h"
+#include "server/sqlstatements.h"
+#include "windows/portal/main_window.h"
+#include "windows/portal/main_window_controls.h"
+#include "windows/portal/dashboard.h"
+#include "windows/portal/portal.h"
+#include "windows/community/uninstall_release.h"
+#include "server/leagueuninstall.h"
+
+namespace {
+
+const char* const kForm = "FORM2";
+const char* const kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
+int id(Form2 c) { return static_cast<int>(c); }
+
+std::string ownerTeamName()
+{
+    if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= gLeague.gNumTeams)
+        return gLeague.gTeamName.get(gLeague.gMyTeam);
+    return "";
+}
+
+} // namespace
+
+void form2InstallResultRoad()
+{
+    ResultRoadWindows w = kitResultRoadWindows();
+    w.teamBadge = [](int team) {
+        if (team < 1 || team > gLeague.gNumTeams)
+            return;
+        drawLogoBadge(kForm, id(Form2::Badge), teamLogoFile(team), gLeague.gTeamName.get(team));
+    };
+    w.themeBanner = [] { Form2_ThemeBanner(1); };
+    // One item per installed league; the open one chosen.
+    w.leagueSelector = [](const std::string& items, int selected, const std::string& text) {
+        const int combo = id(Form2::LeagueCombo);
+        kit::clearItems(kForm, combo);
+        if (!items.empty()) {
+            const int n = delimitedFieldCount(items, "|");
+            for (int k = 1; k <= n; ++k)
+                kit::addItem(kForm, combo, getDelimitedField(items, k, "|"));
+        }
+        kit::selectItem(kForm, combo, selected);
+        if (kit::selectedIndex(kForm, combo) < 0)
+            kit::setText(kForm, combo, text);
+        kit::post(kForm, id(Form2::TeamCombo), kit::EvPosted, 0);
+    };
+    setResultRoadWindows(std::move(w));
+}
+
+int form2LoadLeague() { return loadTeam(); }
+
+std::string form2LeagueLoaded()
+{
+    FORM23_Display("Form2", 0, 0);
+    chooseSkin();
+    teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
+    kit::setText(kForm, id(Form2::TeamWire), teamWireText());
+    const std::string logo = teamLogoFile(gLeague.gMyTeam);
+    drawLogoBadge(kForm, id(Form2::Badge), logo, ownerTeamName());
+    std::string shown = gLeagueAlias;
+    for (size_t at = shown.find("Custom_"); at != std::string::npos; at = shown.find("Custom_"))
+        shown.erase(at, 7);
+    kit::setText("FORM23", 330, shown);
+    return logo;
+}
+
+bool form2ReleaseProcessed(int loadResult)
+{
+    if (loadResult != 99 && loadResult != 10)
+        return false;
+    int status = 0;
+    const std::string lg = MySQL_SelectValueAnd("lg", "property", "alias", gLeagueAlias, "remove_userid",
+                                                std::to_string(gUserId), status);
+    return status == 1 && !gLeagueAlias.empty() && lg == gLeagueAlias;
+}
+
+bool form2LeagueInstalled(const std::string& alias)
+{
+    for (int k = 1; k <= gLeagueCount && lgIndex.inBounds(k); ++k) {
+        std::string entry = lgIndex.get(k);
+        std::erase(entry, '\\');
+        if (!entry.empty() && entry == alias)
+            return true;
+    }
+    return false;
+}
+
+void form2OpenUninstall(const std::string& alias)
+{
+    gReleasedLeague = alias;
+    FORM24_Display("Form1");
+}
+
+void form2LauncherStatus(const std::string& text) { kit::setText("FORM1", 115, text); }
+
+void form2RestoreLauncher()
+{
+    if (!kit::formExists("FORM1"))
+        return;
+    kit::formMinimise("FORM1", false);
+    kit::formShow("FORM1", true);
+}
+
+void form2ResumeLauncherBanners() { portalRotatorStart(); }
+
+void form2FirstRunShown()
+{
+    if (regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun") == "1")
+        regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun", "2");
+}

@@ -1,0 +1,187 @@
+#include "windows/portal/main_window_timer.h"
+
+#include <chrono>
+#include <thread>
+
+#include "frame/auditlog.h"
+#include "frame/canvas.h"
+#include "frame/globals.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/timers.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/sqlkit.h"
+#include "server/resultgetter.h"
+#include "server/sendqueue.h"
+#include "server/threads.h"
+#include "server/tradescan.h"
+#include "server/upload.h"
+
+int gTradeScanTicks = 0;
+int gTradeScanCount = 0;
+std::string gForm2TrayNote;
+
+namespace {
+std::vector<std::string> gTrayNotes; // the last ten balloons, oldest first
+} // namespace
+
+void form2TrayBalloon(const std::string& note)
+{
+    gForm2TrayNote = note;
+    gTrayNotes.push_back(note);
+    if (gTrayNotes.size() > 10)
+        gTrayNotes.erase(gTrayNotes.begin());
+}
+
+std::vector<std::string> form2TrayNotes() { return gTrayNotes; }
+
+namespace {
+
+const char* const kForm = "FORM2";
+constexpr int kTimer = 3;
+constexpr int kTradeText = 100;
+constexpr int kCloseSession = 110;
+constexpr int kLauncherExit = 255; // FORM1
+
+// TRUE while the run-time cap box is open: ticks meanwhile do not open a second one.
+bool gShutdownBoxOpen = false;
+
+void pump(int passes)
+{
+    for (int i = 0; i < passes; ++i)
+        kit::doEvents();
+}
+
+std::string trayNote(const std::string& text)
+{
+    return "Halcyra Sim Dozidevo/B/" + text + "//Halcyra Sim Dozidevo{!}";
+}
+
+// FORM4 back on the screen after an alert, when it is open and usable.
+void restoreManagerControls()
+{
+    if (!kit::formExists("FORM4"))
+        return;
+    if (kit::isEnabled("FORM4", 0))
+        kit::formMinimise("FORM4", false);
+    if (kit::formVisible("FORM4"))
+        kit::formShow("FORM4", true);
+}
+
+void tradeAlerts()
+{
+    const TradeScanState scan = tradeScanState();
+    if (!scan.gTradeScanFound && !scan.gTradeScanChanged)
+        return;
+    const std::string alertForm = kit::formVisible("FORM4") ? "FORM4" : kForm;
+    const std::string league = scan.gTradeScanText;
+    const std::string updated = "ALERT! You have one or more updated trade offers in the " + league + " league.";
+    if (scan.gTradeScanChanged) {
+        kit::setText(kForm, kTradeText, updated);
+        form2NoteBar(updated, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
+        form2TrayBalloon(trayNote(updated));
+        restoreManagerControls();
+    }
+    if (scan.gTradeScanFound) {
+        kit::setText(kForm, kTradeText,
+                     updated + " Details can be viewed in the Trade Negotiator inside Manager Suite.");
+        form2TrayBalloon(trayNote("ALERT! You have one or more new trade offer(s) in the " + league + " league."));
+        kit::msgBox(alertForm, kTradeAlertTitle,
+                    "You have one or more new trade offers in this league. Details can be viewed in the Trade "
+                    "Negotiator window inside the Manager Suite.{!}",
+                    "OK");
+        restoreManagerControls();
+    }
+    // the scanner names the league again with its next notice
+    clearTradeScanAlert();
+}
+
+// The open league's queue holds a file to send (Z only marks outdated results).
+bool openLeagueQueueHoldsFiles()
+{
+    const std::string queue = ftpSendQueueFor(gLeagueAlias, std::string(), "get", std::string());
+    for (char c : queue)
+        if (c != '|' && c != 'Z')
+            return true;
+    return false;
+}
+
+void automaticSend()
+{
+    if (!changesPending() || gAdminMode == 1)
+        return;
+    if (gGetResultsThread.isActive() || gTradeScanThread.isActive() || gSendChangesThread.isActive())
+        return;
+    // The upload sends the open league's owner's files: only that league's queue.
+    if (gLeagueAlias.empty() || pendingSendLeague() != gLeagueAlias)
+        return;
+    if (!openLeagueQueueHoldsFiles()) {
+        setPendingSend(false, std::string()); // nothing waits: no upload to start
+        return;
+    }
+    startSendChangesThread();
+}
+
+void diagnostics()
+{
+    if (SQL_ErrorCount() > 0)
+        auditLog("Form1_Timer", 0);
+}
+
+void periodicTradeScan()
+{
+    if (gTradeScanTicks < kTradeScanEveryTicks)
+        return;
+    if (gGetResultsThread.isActive() || gSendChangesThread.isActive())
+        return; // a later tick scans; the count keeps growing
+    while (gTradeScanThread.isActive()) {
+        kit::doEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    startTradeScanThread();
+    gTradeScanTicks = 0;
+    ++gTradeScanCount;
+}
+
+void runTimeCap()
+{
+    if (gTradeScanCount < kRunTimeCapScans || gShutdownBoxOpen)
+        return;
+    gShutdownBoxOpen = true;
+    const std::string answer = kit::msgBox(kForm, kShutdownTitle, kShutdownText, "OK");
+    gShutdownBoxOpen = false;
+    if (answer != "OK")
+        return; // dismissed: asked again at the next tick
+    kit::post(kForm, kCloseSession, kit::EvPosted, 0);
+    pump(10);
+    kit::post("FORM1", kLauncherExit, kit::EvPosted, 0);
+}
+
+void tick()
+{
+    ++gTradeScanTicks;
+    tradeAlerts();
+    automaticSend();
+    diagnostics();
+    periodicTradeScan();
+    runTimeCap();
+}
+
+} // namespace
+
+void Form1_Timer(const std::string& formName, int&, int& cmsg, int&, int&)
+{
+    switch (cmsg) {
+    case kit::EvStarted:
+    case kit::EvShown: kit::timerStart(formName, kTimer, kForm2TimerNormalMs); break;
+    case kit::EvClose: kit::timerStop(formName, kTimer); break;
+    case kit::EvTimer: tick(); break;
+    default: break;
+    }
+}
+
+void form2TimerEvents(int& cid, int& cmsg, int& cval, int& cancel) { Form1_Timer(kForm, cid, cmsg, cval, cancel); }
+
+void form2TimerRestartFast() { kit::timerStart(kForm, kTimer, kForm2TimerFastMs); }

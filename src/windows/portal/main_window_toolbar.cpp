@@ -1,0 +1,299 @@
+// The main window's toolbar: picture buttons that open the other windows,
+// their pressed look, tooltips and pictures.
+#include <map>
+#include <mutex>
+
+#include "frame/admin.h"
+#include "frame/globals.h"
+#include "frame/pictures.h"
+#include "frame/places.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/pictures.h"
+#include "kit/richtext.h"
+#include "server/chat.h"
+#include "windows/community/chat_support.h"
+#include "windows/community/team_customization.h"
+#include "windows/portal/settings_window.h"
+#include "windows/portal/main_window.h"
+#include "windows/portal/main_window_controls.h"
+
+namespace {
+
+const char* const kForm = "FORM2";
+
+struct ToolbarButton {
+    Form2 control;
+    const char* picture; // in the kit's picture folder
+    const char* label;   // the word of the program's own drawing when the picture is missing
+    const char* glyph;   // its pattern
+    bool left;           // anchored left (else right)
+    const char* tooltip;
+};
+
+// In the order of their groups: the left group from column 0.25, the right
+// group ending at column 148.75.
+const ToolbarButton kButtons[] = {
+    {Form2::Exit, "btn64_tb_exit.bmp", "EXIT", "ARROWLT", true, "Exit to Portal"},
+    {Form2::Manager, "btn64_tb_manager.bmp", "MANAGER", "GRID", true,
+     "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations"},
+    {Form2::Finances, "btn64_tb_ledger.bmp", "LEDGER", "HATCH", true,
+     "Monitor revenues, expenses, payroll, and the long-term health of your franchise"},
+    {Form2::Ballparks, "btn64_tb_ballparks.bmp", "PARKS", "DIAGONAL", true,
+     "Analyze ballpark effects, browse available venues, and oversee your franchise's home field."},
+    {Form2::Workbench, "btn64_tb_workbench.bmp", "WORKBENCH", "PLUS", true,
+     "Research players and evaluate talent across dozidevo history"},
+    {Form2::Awards, "btn64_tb_awards.bmp", "AWARDS", "STAR", true, "See award candidates and cast your vote"},
+    {Form2::Stats, "btn64_tb_stats.bmp", "STATS", "GRID", true,
+     "Unlock powerful reports, historical insights, and advanced dozidevo analysis."},
+    {Form2::BoxScores, "btn64_tb_boxscores.bmp", "BOX SCORES", "CHECKER", true,
+     "Relive the day's action with traditional dozidevo box scores and game summaries"},
+    {Form2::Replays, "btn64_tb_replays.bmp", "REPLAYS", "ARROWRT", true,
+     "Step back into the action and experience games as they unfolded"},
+    {Form2::Records, "btn64_tb_records.bmp", "RECORDS", "BIG_ARROWUP", true,
+     "Dozidevo remembers. Explore the enduring records of your league"},
+    {Form2::Videos, "btn64_tb_videos.bmp", "VIDEOS", "ARROWRT", false,
+     "HLX Videos - Tutorials, Tips and Sim Experiences"},
+    {Form2::Chat, "btn64_tb_chat.bmp", "CHAT", "DOT", false,
+     "Connect with fellow owners through league discussion, trade talks, and community updates"},
+    {Form2::TeamLogo, "btn64_tb_logo.bmp", "LOGO", "BIG_RRECT", false, "Customize your team"},
+    {Form2::Settings, "btn64_tb_settings.bmp", "SETTINGS", "GRIP", false,
+     "Fine-tune application preferences, display options, and simulation settings"},
+    {Form2::Guide, "btn64_tb_guide.bmp", "GUIDE", "CHECK", false,
+     "Your companion to mastering the depth and strategy of Halcyra Sim Dozidevo"},
+    {Form2::Website, "btn64_tb_website.bmp", "WEBSITE", "LIGHT", false, "Connect to our Official Website"},
+};
+
+constexpr double kLeftColumns[] = {0.25, 10.5, 18.375, 26.25, 34.125, 42, 52, 59.875, 67.75, 75.625};
+constexpr double kRightStep = 7.9;    // 109.25 to 148.75 in six buttons
+constexpr double kRightLast = 148.75; // column of the last button of a 157-column window
+
+// The pressed look of each button: place and state as pictureButtonPress keeps them.
+struct PressState {
+    int left = 0, top = 0, saved = 0, down = 0;
+};
+std::map<int, PressState> gPress;
+
+// The toolbar pictures: loaded (or drawn) at the first design, kept for the run.
+std::mutex gPicturesLock; // guards gPictures
+std::map<int, std::string> gPictures;
+
+std::mutex gOpenerLock; // guards gOpener
+std::function<bool(const std::string&)> gOpener;
+
+int id(Form2 c) { return static_cast<int>(c); }
+
+const ToolbarButton* buttonOf(int control)
+{
+    for (const ToolbarButton& b : kButtons)
+        if (id(b.control) == control)
+            return &b;
+    return nullptr;
+}
+
+// A 64 x 64 tile: the program's own toolbar picture of the button.
+std::string drawnPicture(const ToolbarButton& b)
+{
+    const std::string pic = kit::pictureCreate(64, 64);
+    const std::string label = b.label, glyph = b.glyph;
+    kit::pictureDraw(pic, [&](kit::Surface& s) {
+        s.gradient(0, 0, 64, 64, kit::rgb(40, 54, 66), kit::rgb(20, 28, 36));
+        s.outline(2, 2, 62, 62, kit::rgb(88, 108, 122), 1, kit::Shape::Rounded, 8);
+        s.solid(18, 8, 46, 36, kit::rgb(198, 168, 82), kit::rgb(34, 46, 58), kit::Shape::Ellipse);
+        s.pattern(glyph, 24, 14, 40, 30, kit::rgb(230, 206, 140), kit::rgb(34, 46, 58));
+        const int font = 795;
+        kit::defineFont(font, "Segoe UI", label.size() > 8 ? 6 : 7, "B");
+        kit::TextBox box;
+        box.align = kit::Align::Centre;
+        s.text(1, 40, 63, 58, label, kit::rgb(226, 232, 238), font, box);
+        kit::freeFont(font);
+    });
+    return pic;
+}
+
+std::string toolbarPicture(const ToolbarButton& b)
+{
+    std::lock_guard<std::mutex> g(gPicturesLock);
+    auto it = gPictures.find(id(b.control));
+    if (it != gPictures.end() && kit::pictureExists(it->second))
+        return it->second;
+    const std::string file = nb_prog_loc + "Graphics\\" + b.picture;
+    std::string pic = pictureFileExists(file) ? loadPictureFile(file, 0, 0, true) : std::string();
+    if (pic.empty())
+        pic = drawnPicture(b);
+    gPictures[id(b.control)] = pic;
+    return pic;
+}
+
+bool openLink(const std::string& address)
+{
+    std::function<bool(const std::string&)> opener;
+    {
+        std::lock_guard<std::mutex> g(gOpenerLock);
+        opener = gOpener;
+    }
+    return opener ? opener(address) : kit::openExternal(address);
+}
+
+void linkButton(int control, int cmsg)
+{
+    if (cmsg == kit::EvClick)
+        openLink(form2LinkAddress(control));
+}
+
+} // namespace
+
+std::string form2ToolbarPictureOf(int control)
+{
+    const ToolbarButton* b = buttonOf(control);
+    return b ? toolbarPicture(*b) : std::string();
+}
+
+bool form2ToolbarOffers(int control)
+{
+    switch (static_cast<Form2>(control)) {
+    case Form2::Exit:
+    case Form2::Videos:
+    case Form2::Website:
+    case Form2::Guide:
+    case Form2::Settings:
+    case Form2::TeamLogo:
+    case Form2::Archive:
+    case Form2::Chat: return true;
+    default: return false;
+    }
+}
+
+std::string form2Tooltip(int control)
+{
+    if (const ToolbarButton* b = buttonOf(control))
+        return b->tooltip;
+    switch (static_cast<Form2>(control)) {
+    case Form2::Archive: return "Sim Results Archive";
+    case Form2::Bulb: return "A lit (yellow) bulb indicates that a packet is ready for download";
+    case Form2::GetResults: return "Get the latest results!";
+    case Form2::LeagueCombo: return "Select a League";
+    case Form2::TeamCombo: return "Select a Team";
+    default: return "";
+    }
+}
+
+void form2ToolbarCreate()
+{
+    for (const ToolbarButton& b : kButtons) {
+        if (!form2ToolbarOffers(id(b.control)))
+            continue;
+        kit::controlCreate(kForm, id(b.control), kit::ControlKind::PictureButton, "", 0, 0.3125, 8, 4);
+        kit::setPicture(kForm, id(b.control), toolbarPicture(b));
+        kit::setTooltip(kForm, id(b.control), b.tooltip);
+        gPress[id(b.control)] = PressState{};
+    }
+    form2ToolbarPlace(157);
+}
+
+void form2ToolbarPlace(double formWidth)
+{
+    int left = 0;
+    int right = 0;
+    for (const ToolbarButton& b : kButtons)
+        if (!b.left && form2ToolbarOffers(id(b.control)))
+            ++right;
+    const double lastColumn = kRightLast + (formWidth - 157);
+    for (const ToolbarButton& b : kButtons) {
+        if (!form2ToolbarOffers(id(b.control)))
+            continue;
+        double column = 0;
+        if (b.left)
+            column = kLeftColumns[left++];
+        else
+            column = lastColumn - kRightStep * --right;
+        kit::controlPlace(kForm, id(b.control), column, 0.3125, 8, 4);
+    }
+}
+
+void form2ToolbarPress(int cid, int cmsg)
+{
+    auto it = gPress.find(cid);
+    if (it == gPress.end())
+        return;
+    PressState& p = it->second;
+    pictureButtonPress(kForm, cid, cmsg, p.left, p.top, p.saved, p.down);
+}
+
+std::string form2LinkAddress(int control)
+{
+    const char* name = "";
+    const char* fallback = "";
+    switch (static_cast<Form2>(control)) {
+    case Form2::Videos:
+        name = "videos_url";
+        fallback = "https://www.youtube.com/@halcyrasim";
+        break;
+    case Form2::Website:
+        name = "website_url";
+        fallback = "https://www.halcyrasim.com/products";
+        break;
+    case Form2::Guide:
+        name = "guide_url";
+        fallback = "https://www.halcyrasim.com/guide";
+        break;
+    default: return "";
+    }
+    const std::string set = programSetting(name);
+    return set.empty() ? fallback : set;
+}
+
+void setForm2LinkOpener(std::function<bool(const std::string&)> opener)
+{
+    std::lock_guard<std::mutex> g(gOpenerLock);
+    gOpener = std::move(opener);
+}
+
+void Form2_Videos(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    linkButton(cid, cmsg);
+}
+
+void Form2_Website(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    linkButton(cid, cmsg);
+}
+
+void Form2_Guide(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    linkButton(cid, cmsg);
+}
+
+void Form2_Settings(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        FORM16_Display("Form2");
+}
+
+void Form2_TeamLogo(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        FORM21_Display("Form2");
+}
+
+void Form2_Chat(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg != kit::EvClick)
+        return;
+    if (kit::formExists("FORM19")) {
+        if (gChatBusy.load() == 0)
+            kit::formClose("FORM19");
+        return;
+    }
+    chatResetState();
+    FORM19_Display("Form1");
+}

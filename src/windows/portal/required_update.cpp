@@ -1,0 +1,555 @@
+#include "windows/portal/required_update.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "frame/admin.h"
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/message.h"
+#include "frame/netsettings.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "leaguedata/playerdb_files.h"
+#include "platform/ftp.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/textvalue.h"
+#include "platform/unzip.h"
+#include "platform/updatelist.h"
+#include "server/buildcheck.h"
+#include "server/threads.h"
+#include "windows/portal/required_update_controls.h"
+
+namespace fs = std::filesystem;
+
+const UpdateModule updateModule[7] = {
+    {"", "", ""},
+    {"v7_dat", "Data Files", "Installing database update ..."},
+    {"v7_pho", "Player Photos", "Installing player photo update ..."},
+    {"v7_xgr", "Graphics", "Installing graphics update ..."},
+    {"v7_log", "Logo Collection", "Installing logo collection update ..."},
+    {"v7_skn", "Skin Graphics", "Installing skin graphics update ..."},
+    {"v7_app", "Main Engine", ""},
+};
+
+namespace {
+
+const char* const kForm = "FORM17";
+constexpr int kMainEngine = 6;
+// Column widths of the module list, in characters:
+// "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}".
+constexpr int kColumnWidths[5] = {8, 24, 12, 12, 12};
+
+// The window's module list; the list control shows it row by row.
+std::vector<Form17Row> gRows;
+
+int id(Form17 c) { return static_cast<int>(c); }
+
+std::string buildText(double build)
+{
+    std::string t = singleDigits(static_cast<float>(build));
+    return t.empty() ? "0" : t;
+}
+
+std::string rowText(const Form17Row& row)
+{
+    std::string line;
+    for (int c = 0; c < 5; ++c) {
+        std::string cell = " " + row[static_cast<size_t>(c)];
+        if (c < 4 && static_cast<int>(cell.size()) < kColumnWidths[c] + 1)
+            cell.resize(static_cast<size_t>(kColumnWidths[c] + 1), ' ');
+        line += cell;
+    }
+    return line;
+}
+
+void showRows()
+{
+    kit::clearItems(kForm, id(Form17::ModuleList));
+    for (const Form17Row& row : gRows)
+        kit::addItem(kForm, id(Form17::ModuleList), rowText(row));
+}
+
+void setStatus(int row, const std::string& status)
+{
+    if (row < 0 || row >= static_cast<int>(gRows.size()))
+        return;
+    gRows[static_cast<size_t>(row)][4] = status;
+    showRows();
+}
+
+void step(const std::string& text) { kit::setText(kForm, id(Form17::StepDetails), text); }
+
+void stopRun(const std::string& text)
+{
+    step(text);
+    kit::enable(kForm, id(Form17::Install), true);
+}
+
+// Waits `ms` while the window keeps processing its events.
+void pause(int ms)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        kit::doEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+bool outdated(int module) { return moduleOutdated(versionInfo, gServerVersions, module); }
+
+std::string dataFile(const std::string& name) { return nativePath(nb_data_loc + name).string(); }
+
+// The five value files that the data module replaces while the program keeps
+// them open.
+void closeValueFiles()
+{
+    for (RecordFile* f : {&gDb2File, &gDb3File, &gSim1File, &gSim2File, &gSim3File})
+        f->close();
+}
+
+void reopenValueFiles()
+{
+    struct File {
+        RecordFile& file;
+        const char* name;
+        RecordFile::Access access;
+    };
+    const File files[] = {{gDb2File, "dat\\db2_struct.db", RecordFile::Access::ReadWrite},
+                          {gDb3File, "dat\\db3_struct.db", RecordFile::Access::ReadWrite},
+                          {gSim1File, "dat\\simpit1.db", RecordFile::Access::ReadWrite},
+                          {gSim2File, "dat\\simpit2.db", RecordFile::Access::Read},
+                          {gSim3File, "dat\\simbat1.db", RecordFile::Access::Read}};
+    for (const File& f : files)
+        f.file.open(dataFilePath(f.name), f.access);
+}
+
+// Unpacks the module's archive into its folder and records its new build
+// and completion flag, as the module's installer did. True when the key
+// store then shows the server's build with the flag set.
+bool installModule(int module, const std::string& archive, const std::string& sha256)
+{
+    const std::string key = updateModule[module].key;
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done", "0");
+    const std::string folder = moduleFolder(module);
+    // the archive is still the one that passed the signed list
+    if (folder.empty() || sha256.empty() || fileSha256(archive) != sha256 || !zipEntriesSafe(archive, folder))
+        return false;
+    if (unzipToFolder(archive, folder) < 1)
+        return false;
+    const double build = serverBuild(gServerVersions, module);
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key, buildText(build));
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done", "1");
+    // the same test that waited for an installer's handshake
+    return valText(regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done")) == 1 &&
+           valText(regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key)) >= build;
+}
+
+// ---- The download worker ---------------------------------------------------------
+
+// Posted events of the download worker (the kit's posted event, 410, to these
+// controls): a new step text or row status, the progress bar's position, and
+// the end of the download phase (value 1 when every file arrived and passed
+// the signed list).
+constexpr Form17 kStepPosted = Form17::StepDetails;
+constexpr Form17 kProgressPosted = Form17::Progress;
+constexpr Form17 kDonePosted = Form17::Install;
+
+// One module archive to fetch.
+struct UpdateJob {
+    int row = 0;
+    int module = 0;
+    std::string file;      // "v7_dat.zip"
+    double build = 0;      // the server's build, which the signed list must name
+    std::string localPath; // native path in the data folder
+    std::string sha256;    // set by the worker once the file passed the list
+};
+
+// What a run shares between the GUI thread and the worker: the GUI thread
+// fills the first part before the worker starts; the worker writes the
+// second under `lock` and posts; the GUI thread reads it when the post arrives.
+struct UpdateRun {
+    UpdateServerAccount account;
+    std::string publicKey;
+    std::string listPath, signaturePath;
+    std::vector<UpdateJob> jobs;
+
+    std::mutex lock;
+    std::vector<std::pair<int, std::string>> statuses; // row, status; not yet shown
+    std::string step;
+    std::string reason; // why the run stopped, for the diagnostics
+};
+
+std::shared_ptr<UpdateRun> gRun;
+std::string gFailureReason;
+ServerThread gDownloadThread;
+
+void report(UpdateRun& run, int row, const std::string& status, const std::string& step)
+{
+    {
+        std::lock_guard guard(run.lock);
+        if (row >= 0)
+            run.statuses.emplace_back(row, status);
+        if (!step.empty())
+            run.step = step;
+    }
+    kit::post(kForm, id(kStepPosted), kit::EvPosted, 0);
+}
+
+// Logs in and changes to the update folder; -1 (the connection already
+// closed) when either fails.
+int openUpdateFolder(const UpdateServerAccount& account)
+{
+    int conn = ftpConnect(account.host, account.user, account.password);
+    if (ftpChangeDir(conn, account.folder) != 1) {
+        ftpQuit(conn);
+        return -1;
+    }
+    return conn;
+}
+
+std::string readSmallFile(const std::string& path)
+{
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < static_cast<size_t>(kUpdateListLimit))
+            text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// Fetches the signed list of the update folder and checks it; false (the run
+// stopped and reported) when it cannot be had or does not pass.
+bool fetchSignedList(UpdateRun& run, std::vector<UpdateListEntry>& entries)
+{
+    const int firstRow = run.jobs.front().row;
+    const int conn = openUpdateFolder(run.account);
+    if (conn < 0) {
+        run.reason = ftpLastFailure();
+        report(run, firstRow, "Download Failed", "Couldn't connect to the software update folder. Try again later.");
+        return false;
+    }
+    const TransferLimits limits = gFtpLimits;
+    gFtpLimits.maxBytes = kUpdateListLimit;
+    const bool fetched = ftpGetFile(conn, 0, run.account.host, kUpdateListName, run.listPath) == 1 &&
+                         ftpGetFile(conn, 0, run.account.host, kUpdateSignatureName, run.signaturePath) == 1;
+    gFtpLimits = limits;
+    ftpQuit(conn);
+    const std::string list = readSmallFile(run.listPath), signature = readSmallFile(run.signaturePath);
+    std::error_code ec;
+    fs::remove(run.listPath, ec);
+    fs::remove(run.signaturePath, ec);
+    std::string why = fetched ? std::string() : "no signed update list: " + ftpLastFailure();
+    if (fetched && readSignedUpdateList(list, signature, run.publicKey, entries, why))
+        return true;
+    run.reason = why;
+    report(run, firstRow, "Refused", "The update could not be verified. Nothing was installed.");
+    return false;
+}
+
+// The worker: the signed list, then every archive, each checked against the
+// list. It never touches a window: it reports through posted events.
+int downloadPass(int)
+{
+    std::shared_ptr<UpdateRun> run = gRun;
+    std::vector<UpdateListEntry> entries;
+    bool ok = fetchSignedList(*run, entries);
+    for (size_t i = 0; ok && i < run->jobs.size(); ++i) {
+        UpdateJob& job = run->jobs[i];
+        report(*run, job.row, "Downloading", "Downloading " + job.file + " ...");
+        const int conn = openUpdateFolder(run->account);
+        if (conn < 0) {
+            run->reason = ftpLastFailure();
+            report(*run, job.row, "Download Failed", "Couldn't connect to the software update folder. Try again later.");
+            ok = false;
+            break;
+        }
+        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, kForm, id(Form17::Progress));
+        if (got != 1) {
+            run->reason = ftpLastFailure();
+            ftpQuit(conn);
+            report(*run, job.row, "Download Failed", "Couldn't download " + job.file + ". Try again later.");
+            ok = false;
+            break;
+        }
+        ftpQuit(conn);
+        const UpdateListEntry* entry = findUpdateEntry(entries, job.file);
+        const std::string hash = fileSha256(job.localPath);
+        if (!entry || valText(entry->build) != job.build || hash.empty() || hash != entry->sha256) {
+            run->reason = !entry ? job.file + " is not on the signed update list"
+                                 : (valText(entry->build) != job.build ? job.file + " is not of the published build"
+                                                                       : job.file + " differs from the signed update list");
+            report(*run, job.row, "Refused", "The update file " + job.file + " failed its check and was not installed.");
+            ok = false;
+            break;
+        }
+        job.sha256 = hash;
+        report(*run, job.row, "Downloaded", "");
+    }
+    if (!ok) {
+        // nothing of a run that did not pass stays behind
+        std::error_code ec;
+        for (const UpdateJob& job : run->jobs)
+            fs::remove(job.localPath, ec);
+    }
+    kit::post(kForm, id(kDonePosted), kit::EvPosted, ok ? 1 : 0);
+    return ok ? 1 : 0;
+}
+
+// The GUI thread's side of a worker's post: the statuses and step it reported.
+void showReported()
+{
+    if (!gRun)
+        return;
+    std::vector<std::pair<int, std::string>> statuses;
+    std::string text;
+    {
+        std::lock_guard guard(gRun->lock);
+        statuses.swap(gRun->statuses);
+        text = gRun->step;
+    }
+    for (const auto& [row, status] : statuses)
+        setStatus(row, status);
+    if (!text.empty())
+        step(text);
+}
+
+void installPhase();
+
+} // namespace
+
+UpdateServerAccount updateServerAccount()
+{
+    UpdateServerAccount a;
+    a.host = programSetting(kSetUpdateHost);
+    a.user = programSetting(kSetUpdateUser);
+    a.password = programSetting(kSetUpdatePassword);
+    a.folder = programSetting(kSetUpdateFolder);
+    registerSecret(a.password);
+    return a;
+}
+
+std::string moduleFolder(int module)
+{
+    switch (module) {
+    case 1:
+    case 2: return nativePath(nb_data_loc + "dat\\").string();
+    case 3: return nativePath(nb_prog_loc + "xgr\\").string();
+    case 4: return nativePath(nb_prog_loc + "log\\").string();
+    case 5: return nativePath(nb_prog_loc + "skn\\").string();
+    default: return "";
+    }
+}
+
+std::vector<Form17Row> form17Rows() { return gRows; }
+
+void FORM17_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kForm, "Halcyra Sim Dozidevo - Required Update", 0, 0, 95, 25, "CMR", parent);
+}
+
+void FORM17_Design()
+{
+    using kit::ControlKind;
+    // The picture of the window sits in a frame the width of the window.
+    kit::controlCreate(kForm, id(Form17::Picture), ControlKind::Label, "", 0, 0, 95, 4);
+    kit::controlCreate(kForm, id(Form17::Notice), ControlKind::Label,
+                       "A new build is required for your version of HLX. You must complete this update to continue.",
+                       2, 4.5, 91, 2);
+    kit::controlCreate(kForm, id(Form17::ModuleList), ControlKind::ListBox, "", 2, 6.5, 91, 7);
+    kit::controlCreate(kForm, id(Form17::OverallLabel), ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
+    kit::controlCreate(kForm, id(Form17::Progress), ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
+    kit::setProgressRange(kForm, id(Form17::Progress), 1, 100);
+    kit::controlCreate(kForm, id(Form17::StepLabel), ControlKind::Label, "Current Step:", 2, 16.75, 14, 1);
+    kit::controlCreate(kForm, id(Form17::StepDetails), ControlKind::Label, "", 16, 16.75, 77, 1);
+    kit::controlCreate(kForm, id(Form17::CurrentBuild), ControlKind::Label, "Current Build: ", 2, 18.25, 60, 1);
+    kit::controlCreate(kForm, id(Form17::Warning), ControlKind::Label,
+                       "  Please do not close this window or turn off your computer.|  Your software may restart "
+                       "automatically after the update.",
+                       2, 20, 62, 3);
+    kit::controlCreate(kForm, id(Form17::Install), ControlKind::Button, "INSTALL UPDATES", 70, 20.5, 23, 2);
+    Form17_ModuleListFill();
+}
+
+void FORM17_Events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    if (cmsg == kit::EvPosted && cid == id(kStepPosted)) {
+        showReported();
+        return;
+    }
+    if (cmsg == kit::EvPosted && cid == id(kProgressPosted)) {
+        kit::setProgress(kForm, id(Form17::Progress), cval);
+        return;
+    }
+    switch (static_cast<Form17>(cid)) {
+    case Form17::ModuleList: Form17_ListEvents(cid, cmsg, cval, cancel); break;
+    case Form17::Install: Form17_InstallUpdates(cid, cmsg, cval, cancel); break;
+    default: Form17_FormEvents(cid, cmsg, cval, cancel); break;
+    }
+}
+
+void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
+{
+    if (cid != 0)
+        return;
+    if (cmsg == kit::EvClose && gDownloadThread.isActive()) {
+        // the window goes while a download runs: the worker stops now
+        gFtpAbort = true;
+        gDownloadThread.join();
+        gFtpAbort = false;
+        gFtpWindowHooks = {};
+    } else if (cmsg == kit::EvShown) {
+        Form17_ModuleListFill();
+    } else if (cmsg == kit::EvStarted) {
+        kit::setText(kForm, id(Form17::CurrentBuild), "Current Build: " + versionInfo);
+        step("Required updates are ready to install.");
+    }
+}
+
+void Form17_ListEvents(int&, int&, int&, int&) {}
+
+void Form17_ModuleListFill()
+{
+    gRows.clear();
+    for (int k = 1; k <= kModuleCount; ++k) {
+        if (!outdated(k))
+            continue;
+        gRows.push_back({updateModule[k].key, updateModule[k].description,
+                         buildText(installedBuild(versionInfo, k)), buildText(serverBuild(gServerVersions, k)),
+                         "Required"});
+    }
+    showRows();
+}
+
+std::string form17FailureReason() { return gFailureReason; }
+
+void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
+{
+    if (cmsg == kit::EvPosted) { // the download worker has ended
+        gDownloadThread.join(); // its post was its last act
+        showReported();
+        gFtpWindowHooks = {};
+        if (cval == 1) {
+            installPhase();
+        } else {
+            gFailureReason = gRun ? gRun->reason : std::string();
+            kit::enable(kForm, id(Form17::Install), true);
+        }
+        return;
+    }
+    if (cmsg != kit::EvClick || gDownloadThread.isActive())
+        return;
+    kit::enable(kForm, id(Form17::Install), false);
+    gFailureReason.clear();
+
+    // Download phase, on a worker: one connection per module. The main
+    // engine is not fetched: it is never installed by the program itself.
+    auto run = std::make_shared<UpdateRun>();
+    run->account = updateServerAccount();
+    run->publicKey = updatePublicKey();
+    run->listPath = dataFile(kUpdateListName);
+    run->signaturePath = dataFile(kUpdateSignatureName);
+    int row = -1;
+    for (int k = 1; k <= kModuleCount; ++k) {
+        if (!outdated(k))
+            continue;
+        ++row;
+        if (k == kMainEngine)
+            continue;
+        const std::string file = std::string(updateModule[k].key) + ".zip";
+        run->jobs.push_back({row, k, file, serverBuild(gServerVersions, k), dataFile(file), ""});
+    }
+    gRun = run;
+    if (run->jobs.empty()) {
+        installPhase();
+        return;
+    }
+    gFtpLimits = updateTransferLimits();
+    gFtpCaFile = updateCaFile();
+    gFtpAbort = false;
+    gFtpWindowHooks.doEvents = nullptr;
+    gFtpWindowHooks.setProgress = [](const std::string&, int, int position) {
+        kit::post(kForm, id(kProgressPosted), kit::EvPosted, position);
+    };
+    if (!gDownloadThread.start(downloadPass, 0)) {
+        gFtpWindowHooks = {};
+        stopRun("Couldn't connect to the software update folder. Try again later.");
+    }
+}
+
+namespace {
+
+// Install phase: modules 1 to 5, on the GUI thread, from the archives the
+// worker fetched and checked.
+void installPhase()
+{
+    int row = -1;
+    for (int k = 1; k < kMainEngine; ++k) {
+        if (!outdated(k))
+            continue;
+        ++row;
+        const std::string file = std::string(updateModule[k].key) + ".zip";
+        const std::string archive = dataFile(file);
+        std::string sha256;
+        for (const UpdateJob& job : gRun->jobs)
+            if (job.module == k)
+                sha256 = job.sha256;
+        if (!fs::exists(archive)) {
+            setStatus(row, "Missing File");
+            stopRun("Required update file " + file + " is missing.");
+            return;
+        }
+        step(updateModule[k].installing);
+        if (k == 1)
+            closeValueFiles();
+        setStatus(row, "Installing");
+        kit::doEvents();
+        const bool ok = installModule(k, archive, sha256);
+        if (k == 1)
+            reopenValueFiles();
+        if (!ok) {
+            setStatus(row, "Failed");
+            stopRun("The " + std::string(updateModule[k].key) + " update did not complete correctly.");
+            return;
+        }
+        std::error_code ec;
+        fs::remove(archive, ec);
+        gRows[static_cast<size_t>(row)][2] = buildText(serverBuild(gServerVersions, k));
+        setStatus(row, "Installed");
+    }
+
+    versionInfo = readVersionInfo();
+    kit::setText(kForm, id(Form17::CurrentBuild), "Current Build: " + versionInfo);
+
+    if (outdated(kMainEngine)) {
+        setStatus(static_cast<int>(gRows.size()) - 1, "New Version Required");
+        const std::string text =
+            "Updates are installed. A new version of HLX must be installed to complete the main engine update.";
+        step(text);
+        gRestartForUpdate = 1;
+        kit::doEvents();
+        kit::msgBox(kForm, "Required Update", text + "{i}", "");
+        pause(1000);
+        kit::formClose(kForm);
+        return;
+    }
+    step("All required updates were installed successfully.");
+    gSoftwareUpToDate = 0;
+    kit::doEvents();
+    pause(750);
+    kit::formClose(kForm);
+}
+
+} // namespace
+
+void registerForm17() { registerWindow("FORM17", FORM17_Design, FORM17_Events, FORM17_Display); }

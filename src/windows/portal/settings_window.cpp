@@ -1,0 +1,282 @@
+#include "windows/portal/settings_window.h"
+
+#include <algorithm>
+
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/places.h"
+#include "frame/settings.h"
+#include "frame/startup.h"
+#include "frame/texthelpers.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/ownerdraw.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/teamaccess.h"
+#include "leaguedata/teamfilename.h"
+#include "platform/atomic_write.h"
+#include "platform/paths.h"
+#include "server/sendqueue.h"
+#include "server/sqlstatements.h"
+#include "windows/portal/settings_window_controls.h"
+#include "windows/portal/main_window.h"
+#include "windows/portal/main_window_controls.h"
+
+namespace {
+
+const char* const kForm = "FORM16";
+constexpr int kTitleFont = 66;  // "Impossible - 500" 22 points
+constexpr int kWindowFont = 67; // the window's labels and boxes
+// The install code is the account's database password: the window shows it masked.
+const char* const kMaskedPassword = "********";
+
+// The exit button's pressed look.
+int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+
+int id(Form16 c) { return static_cast<int>(c); }
+
+void label(Form16 c, const std::string& text, double column, double row, double width, int layer)
+{
+    kit::controlCreate(kForm, id(c), kit::ControlKind::Label, text, column, row, width, 1.25, layer);
+    kit::setFont(kForm, id(c), kWindowFont);
+    kit::setColors(kForm, id(c), 600, -1);
+}
+
+// A name that stays one file of its folder.
+bool plainFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '\\' || c == '/' || c == ':' || static_cast<unsigned char>(c) < 32;
+    });
+}
+
+void openingRoutine()
+{
+    kit::setColors(kForm, id(Form16::Title), 600, 753);
+    kit::setText(kForm, id(Form16::Password), std::string("Password: ") + kMaskedPassword);
+    kit::setText(kForm, id(Form16::UserName), "Username: " + gUserName);
+    kit::setText(kForm, id(Form16::Email), gUserEmail);
+    kit::setChecked(kForm, id(Form16::Tooltips), settings("[DISTOOLTIPSTATE]", "", "G", 0) == "Enabled");
+    kit::selectItem(kForm, id(Form16::Pointers), settings("[DISPOINTER]", "", "G", 0) == "Software Defaults" ? 0 : 1);
+    kit::selectItem(kForm, id(Form16::ShowDepth),
+                    settings("[DBSHOWDEPTH]", "", "G", 0) == "Qualifying Seasons Only" ? 0 : 1);
+}
+
+} // namespace
+
+bool emailAddressAccepted(const std::string& address)
+{
+    return std::count(address.begin(), address.end(), '@') == 1;
+}
+
+std::string emailChangeRequestPath()
+{
+    const std::string name = team8(gLeague.gMyTeamName);
+    if (!plainFileName(gLeagueAlias) || !plainFileName(name))
+        return "";
+    return nativePath(nb_data_loc + "Leagues\\" + gLeagueAlias + "\\" + name + ".ema").string();
+}
+
+bool emailChangeRequest(const std::string& address)
+{
+    const std::string path = emailChangeRequestPath();
+    if (path.empty())
+        return false;
+    return atomicWrite(path, address + "\r\n");
+}
+
+void FORM16_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kForm, "Settings", 25, 9, 108, 29, "C", parent);
+}
+
+void FORM16_Design()
+{
+    using kit::ControlKind;
+    kit::defineFont(kTitleFont, "Impossible - 500", 22, "");
+    kit::defineFont(kWindowFont, "Segoe UI", 9.5, "");
+    kit::setColors(kForm, 0, 600, 617);
+
+    // Every tab: the picture, the title, the tabs and the exit button.
+    kit::controlCreate(kForm, id(Form16::Picture), ControlKind::Picture, "", 1, 0.5, 6, 3);
+    kit::setPicture(kForm, id(Form16::Picture), form2ToolbarPictureOf(static_cast<int>(Form2::Settings)));
+    kit::controlCreate(kForm, id(Form16::Title), ControlKind::Button, "Settings", 8, 0.75, 88, 2.5);
+    kit::setOwnerDrawn(kForm, id(Form16::Title), true);
+    kit::enable(kForm, id(Form16::Title), false);
+    kit::controlCreate(kForm, id(Form16::Exit), ControlKind::PictureButton, "", 99, 0.5, 6, 3);
+    kit::setPicture(kForm, id(Form16::Exit), form2ToolbarPictureOf(static_cast<int>(Form2::Exit)));
+    kit::setTooltip(kForm, id(Form16::Exit), "Save and close");
+    kit::controlCreate(kForm, id(Form16::Tabs), ControlKind::TabStrip, "", 1, 4.25, 106, 1.75);
+    const int tabs = delimitedFieldCount(kForm16Tabs, "|");
+    for (int k = 1; k <= tabs; ++k)
+        if (const std::string t = getDelimitedField(kForm16Tabs, k, "|"); !t.empty())
+            kit::addItem(kForm, id(Form16::Tabs), t);
+    kit::setFont(kForm, id(Form16::Tabs), kWindowFont);
+    // The strip behind the tabs; the window draws each tab (Form16_TabDraw).
+    kit::setColors(kForm, id(Form16::Tabs), 32, 40);
+    kit::setOwnerDrawn(kForm, id(Form16::Tabs), true);
+
+    // Email.
+    label(Form16::UserName, "Username: ", 4, 7.5, 60, 1);
+    label(Form16::Password, "Password: ", 4, 9.25, 60, 1);
+    label(Form16::EmailCaption, "Email", 4, 11.5, 30, 1);
+    kit::controlCreate(kForm, id(Form16::Email), ControlKind::TextBox, "", 4, 12.75, 60, 1.5, 1);
+    kit::setFont(kForm, id(Form16::Email), kWindowFont);
+    kit::controlCreate(kForm, id(Form16::Apply), ControlKind::Button, "Apply", 66, 12.625, 14, 1.75, 1);
+    kit::setFont(kForm, id(Form16::Apply), kWindowFont);
+
+    // Notifications.
+    kit::controlCreate(kForm, id(Form16::Notifications), ControlKind::CheckBox, "Allow Notifications", 4, 7.5, 40,
+                       1.5, 2);
+    kit::setFont(kForm, id(Form16::Notifications), kWindowFont);
+    kit::setColors(kForm, id(Form16::Notifications), 600, -1);
+
+    // Display.
+    label(Form16::ShowDepthCaption, "Workbench Display Filter", 4, 7.5, 40, 3);
+    kit::controlCreate(kForm, id(Form16::ShowDepth), ControlKind::ComboBox, kDepthItems, 4, 8.75, 40, 1.5, 3);
+    label(Form16::PointersCaption, "Mouse Pointers", 4, 11.25, 40, 3);
+    kit::controlCreate(kForm, id(Form16::Pointers), ControlKind::ComboBox, kPointerItems, 4, 12.5, 40, 1.5, 3);
+    kit::controlCreate(kForm, id(Form16::Tooltips), ControlKind::CheckBox, "Show Tooltips", 4, 15, 40, 1.5, 3);
+    for (Form16 c : {Form16::ShowDepth, Form16::Pointers, Form16::Tooltips})
+        kit::setFont(kForm, id(c), kWindowFont);
+    kit::setColors(kForm, id(Form16::Tooltips), 600, -1);
+
+    kit::displayLayer(kForm, 1);
+}
+
+void FORM16_Events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    switch (static_cast<Form16>(cid)) {
+    case Form16::Apply: Form16_EmailApply(cid, cmsg, cval, cancel); break;
+    case Form16::ShowDepth: Form16_ShowDepthChange(cid, cmsg, cval, cancel); break;
+    case Form16::Pointers: Form16_PointerChange(cid, cmsg, cval, cancel); break;
+    case Form16::Exit: Form16_ExitButton(cid, cmsg, cval, cancel); break;
+    case Form16::Title:
+        if (cmsg == kit::EvOwnerDraw)
+            Form16_TitleDraw(cid, cmsg, cval, cancel);
+        break;
+    case Form16::Tabs:
+        if (cmsg == kit::EvChange)
+            Form16_TabChange(cid, cmsg, cval, cancel);
+        else if (cmsg == kit::EvOwnerDraw)
+            Form16_TabDraw(cid, cmsg, cval, cancel);
+        break;
+    case Form16::Email: Form16_EmailEvents(cid, cmsg, cval, cancel); break;
+    default: Form16_FormEvents(cid, cmsg, cval, cancel); break;
+    }
+}
+
+void Form16_FormEvents(int& cid, int& cmsg, int&, int&)
+{
+    if (cid != 0)
+        return;
+    if (cmsg == kit::EvStarted)
+        openingRoutine();
+    else if (cmsg == kit::EvFreeing) {
+        kit::freeFont(kTitleFont);
+        kit::freeFont(kWindowFont);
+    }
+}
+
+void Form16_EmailEvents(int&, int&, int&, int&) {}
+
+void Form16_EmailApply(int&, int& cmsg, int&, int&)
+{
+    if (cmsg != kit::EvClick)
+        return;
+    const std::string address = kit::controlText(kForm, id(Form16::Email));
+    if (!emailAddressAccepted(address))
+        return;
+    const std::string answer = kit::msgBox(kForm, "Confirm New E-mail Address",
+                                           "New Address: " + address + "\n\nIs this 100% correct? Please double-check.",
+                                           "Yes|No");
+    if (answer != "Yes")
+        return;
+    ftpSendQueue("add", "E");
+    emailChangeRequest(address); // a file that cannot be written does not stop the change
+    MySQL_Update("email", "member", address, "userid", std::to_string(gUserId));
+    setPendingSend(true, gLeagueAlias);
+    kit::setText(kForm, id(Form16::Apply), "Applied");
+    kit::doEvents();
+    gLeague.gOwnerContact = address + "|" + getDelimitedField(gLeague.gOwnerContact, 2, "|");
+    writeTeam(0, "");
+}
+
+void Form16_ShowDepthChange(int&, int& cmsg, int&, int&)
+{
+    if (cmsg != kit::EvChange)
+        return;
+    const std::string text = kit::controlText(kForm, id(Form16::ShowDepth));
+    settings("[DBSHOWDEPTH]", text, "G", 0);
+    gAllSeasons = text == "All Historical Seasons" ? 1 : 0;
+}
+
+void Form16_PointerChange(int&, int& cmsg, int&, int&)
+{
+    if (cmsg != kit::EvChange)
+        return;
+    const std::string text = kit::controlText(kForm, id(Form16::Pointers));
+    settings("[DISPOINTER]", text, "G", 0);
+    gCustomPointers = text == "Windows Defaults" ? 0 : 1;
+}
+
+void Form16_ExitButton(int& cid, int& cmsg, int&, int&)
+{
+    pictureButtonPress(kForm, cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
+    if (cmsg != kit::EvClick)
+        return;
+    const bool on = kit::isChecked(kForm, id(Form16::Tooltips));
+    settings("[DISTOOLTIPSTATE]", on ? "Enabled" : "Disabled", "G", 0);
+    gTooltipsOff = on ? 0 : 1;
+    kit::formClose(kForm);
+}
+
+void Form16_TitleDraw(int&, int&, int&, int&)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface)
+        return;
+    kit::Surface& s = *item->surface;
+    s.gradient(0, 0, item->width, item->height, kit::colorValue(0),
+               kit::colorValue(kit::colorDefined(102) ? 102 : 41), false);
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    s.text(0, 0, item->width, item->height, "Settings", kit::colorValue(15), kTitleFont, box);
+}
+
+void Form16_TabChange(int&, int&, int& cval, int&)
+{
+    kit::displayLayer(kForm, cval + 1);
+}
+
+void Form16_TabDraw(int&, int&, int& cval, int&)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface)
+        return;
+    kit::Surface& s = *item->surface;
+    const int w = item->width, h = item->height;
+    const kit::Colour gold = kit::colorValue(749);
+    s.fill(0, 0, w, h, kit::colorValue(601));
+    if (item->selected) {
+        s.outline(0, 0, w, h, gold);
+        s.line(2, 2, w - 3, 2, gold);
+        s.line(2, h - 3, w - 3, h - 3, gold);
+    } else {
+        s.outline(0, 0, w, h, kit::colorValue(600));
+    }
+    if (item->focus)
+        s.outline(1, 1, w - 1, h - 1, kit::rgb(0, 0, 0));
+    std::string caption = getDelimitedField(kForm16Tabs, cval + 1, "|");
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    s.text(0, 0, w, h, caption, item->selected ? gold : kit::colorValue(603), kit::controlFont(kForm, id(Form16::Tabs)),
+           box);
+}

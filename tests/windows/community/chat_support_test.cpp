@@ -1,0 +1,251 @@
+// The chat window offscreen against the local league server: opening with
+// the engine's first load, sending with its refusals, recipients and tabs,
+// attachments into their own row, and closing while the engine polls.
+#include "windows/community/chat_support_fixture.h"
+
+#include <filesystem>
+
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "platform/registry.h"
+#include "server/buildcheck.h"
+#include "windows/community/chat_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using hlxtest::waitFor;
+
+const char* const kForm = "FORM19";
+
+class ServerChatWindow : public hlxtest::CommunityWindows {
+protected:
+    void SetUp() override
+    {
+        CommunityWindows::SetUp();
+        gForm19StatusPauseMs = 1;
+        gForm19PickFile = {};
+    }
+    void TearDown() override
+    {
+        gForm19PickFile = {};
+        gForm19StatusPauseMs = 1000;
+        CommunityWindows::TearDown();
+    }
+    void open()
+    {
+        FORM19_Display("");
+        ASSERT_TRUE(waitFor([] { return kit::formExists(kForm) && kit::itemCount(kForm, 185) >= 2; }));
+    }
+    static void insert(hlxtest::FixtureConnection& admin, const std::string& from, const std::string& to,
+                       const std::string& message)
+    {
+        admin.exec("INSERT INTO `chat`(`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) "
+                   "VALUES ('" + from + "',5,'" + to + "','03-14-2025 09:26:53','" + message + "','')");
+    }
+    // Writes the message as the owner types it and presses send.
+    static void send(const std::string& text)
+    {
+        kit::setText(kForm, 155, "");
+        kit::test::typeText(kForm, 155, text);
+        kit::test::click(kForm, 160);
+        kit::test::waitIdle();
+    }
+    static void chooseRecipient(const std::string& name)
+    {
+        auto all = kit::items(kForm, 185);
+        auto it = std::find(all.begin(), all.end(), name);
+        ASSERT_NE(it, all.end()) << name;
+        kit::test::chooseItem(kForm, 185, static_cast<int>(it - all.begin()));
+    }
+    std::string rowCount(const hlxtest::LeagueServerEnv& env)
+    {
+        return hlxtest::adminScalar(env, "SELECT COUNT(*) FROM `chat`");
+    }
+};
+
+TEST_F(ServerChatWindow, OpensWithRecipientsAndTheEnginesFirstLoad)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    {
+        hlxtest::FixtureConnection admin(env);
+        insert(admin, b_.user, "", "hello lobby");
+        insert(admin, b_.user, a_.user, "hello private");
+    }
+    open();
+    auto recipients = kit::items(kForm, 185);
+    ASSERT_GE(recipients.size(), 3u);
+    EXPECT_EQ(recipients[0], "--> Everyone");
+    EXPECT_EQ(recipients[1], "TECH SUPPORT");
+    EXPECT_NE(std::find(recipients.begin(), recipients.end(), b_.user), recipients.end());
+    EXPECT_EQ(std::find(recipients.begin(), recipients.end(), a_.user), recipients.end()) << "not the owner himself";
+    EXPECT_EQ(kit::controlText(kForm, 185), "--> Everyone");
+    EXPECT_EQ(kit::controlText(kForm, 175), "40") << "an empty depth setting shows index 5";
+    ASSERT_TRUE(waitFor([] { return kit::controlText(kForm, 105).find("hello lobby") != std::string::npos; }));
+    ASSERT_TRUE(waitFor([] { return kit::controlText(kForm, 130).find("hello private") != std::string::npos; }));
+    EXPECT_TRUE(waitFor([] { return kit::controlText(kForm, 115) == " 1 users online >>"; }))
+        << kit::controlText(kForm, 115);
+    EXPECT_EQ(kit::test::hoverTooltip(kForm, 115), a_.user);
+    EXPECT_TRUE(kit::layerVisible(kForm, 1));
+    EXPECT_FALSE(kit::layerVisible(kForm, 5)) << "the attachment path is never shown";
+    EXPECT_TRUE(kit::test::renderPng(kForm, (tmp_ / "form19.png").string()));
+}
+
+TEST_F(ServerChatWindow, LongMessageWithQuotesIsCountedCutAndStored)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    open();
+    std::string text = "It's \"C:\\dat\\\" ok ";
+    while (text.size() < 700)
+        text += "0123456789";
+    text.resize(700);
+    kit::test::typeText(kForm, 155, text);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText(kForm, 165), "-60");
+    kit::test::click(kForm, 160);
+    kit::test::waitIdle();
+    const std::string stored =
+        hlxtest::adminScalar(env, "SELECT `message` FROM `chat` WHERE `from_username` = '" + a_.user + "'");
+    EXPECT_EQ(stored, chatMessageForStore(text));
+    EXPECT_EQ(stored.size(), 640u);
+    EXPECT_EQ(stored.substr(0, 18), "It`s `C:\\dat\\` ok ");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `to_owner` FROM `chat` WHERE `from_username` = '" + a_.user + "'"), "");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `from_userid` FROM `chat` WHERE `from_username` = '" + a_.user + "'"),
+              std::to_string(aId_));
+    EXPECT_EQ(kit::controlText(kForm, 155), "");
+    EXPECT_EQ(kit::controlText(kForm, 165), "640");
+    // the engine, woken by the send, shows it
+    ASSERT_TRUE(waitFor([] { return kit::controlText(kForm, 105).find("It`s `C:\\dat\\` ok") != std::string::npos; }));
+}
+
+TEST_F(ServerChatWindow, MessagesThatAreNotSent)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    open();
+    for (const char* text : {"", "a", "ok", "Message Sent.", "Message Sent with attachment.", "Message sent"}) {
+        send(text);
+        EXPECT_EQ(rowCount(env), "0") << text;
+    }
+    // a Support message to everyone and a Private message to everyone or to the office are refused
+    struct Case {
+        int tab;
+        const char* recipient;
+    };
+    for (const Case& c : {Case{2, "--> Everyone"}, Case{3, "--> Everyone"}, Case{3, "TECH SUPPORT"}}) {
+        kit::selectItem(kForm, 185, std::string(c.recipient) == "TECH SUPPORT" ? 1 : 0);
+        kit::selectItem(kForm, 210, c.tab - 1);
+        kit::test::scriptAnswer("OK");
+        send("Refused message.");
+        auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.tab << " " << c.recipient;
+        EXPECT_EQ(boxes[0].title, "Message Restriction");
+        EXPECT_NE(boxes[0].text.find("please select one user"), std::string::npos);
+        EXPECT_EQ(kit::controlText(kForm, 155), "Refused message.") << "the text stays in the box";
+        EXPECT_EQ(rowCount(env), "0");
+    }
+}
+
+TEST_F(ServerChatWindow, RecipientChoosesTheTabAndTheTabTheRecipient)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    open();
+    chooseRecipient(b_.user);
+    EXPECT_EQ(kit::selectedIndex(kForm, 210), 2);
+    EXPECT_TRUE(kit::layerVisible(kForm, 3));
+    send("Private hello.");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `to_owner` FROM `chat` WHERE `message` = 'Private hello.'"),
+              b_.user);
+    chooseRecipient("TECH SUPPORT");
+    EXPECT_EQ(kit::selectedIndex(kForm, 210), 1);
+    chooseRecipient("--> Everyone");
+    EXPECT_EQ(kit::selectedIndex(kForm, 210), 0);
+    kit::test::chooseItem(kForm, 210, 1);
+    EXPECT_EQ(kit::controlText(kForm, 185), "TECH SUPPORT");
+    EXPECT_TRUE(kit::layerVisible(kForm, 2));
+    kit::test::chooseItem(kForm, 210, 0);
+    EXPECT_EQ(kit::controlText(kForm, 185), "--> Everyone");
+    // on the Lobby tab a chosen user name sends a private message
+    kit::selectItem(kForm, 185, 2);
+    send("Lobby tab, private.");
+    EXPECT_FALSE(
+        hlxtest::adminScalar(env, "SELECT `to_owner` FROM `chat` WHERE `message` = 'Lobby tab, private.'").empty());
+}
+
+TEST_F(ServerChatWindow, DepthChoiceIsStoredForTheNextOpening)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    open();
+    kit::test::chooseItem(kForm, 175, 3);
+    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"), "3");
+}
+
+TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    open();
+    const fs::path pic = tmp_.write("pics/shot.png", "first picture");
+    gForm19PickFile = [pic] { return pic.string(); };
+    kit::test::click(kForm, 195);
+    EXPECT_EQ(kit::controlText(kForm, 200), "shot.png");
+    send("With a picture.");
+    EXPECT_EQ(kit::controlText(kForm, 155), "Message Sent with attachment.");
+    EXPECT_EQ(kit::controlText(kForm, 200), "");
+    // the same file name again, other bytes: the first row keeps its file
+    tmp_.write("pics/shot.png", "second picture");
+    kit::test::click(kForm, 195);
+    send("Again a picture.");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `file` FROM `chat` WHERE `message` = 'With a picture.'"),
+              "first picture");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `file` FROM `chat` WHERE `message` = 'Again a picture.'"),
+              "second picture");
+    // X forgets the attachment
+    kit::test::click(kForm, 195);
+    kit::test::click(kForm, 205);
+    EXPECT_EQ(kit::controlText(kForm, 200), "");
+    EXPECT_EQ(kit::controlText(kForm, 150), "");
+    ASSERT_TRUE(waitFor([] { return kit::itemCount(kForm, 140) == 2; }));
+    EXPECT_EQ(kit::itemText(kForm, 140, 0).substr(5), ":shot.png");
+}
+
+TEST_F(ServerChatWindow, ClosingDuringAPollNeitherCrashesNorHangs)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    {
+        hlxtest::FixtureConnection admin(env);
+        insert(admin, b_.user, "", "hello");
+    }
+    for (int i = 0; i < 50; ++i) {
+        FORM19_Display("");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kForm));
+        if (i % 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(i));
+        kit::formClose(kForm);
+        kit::test::waitIdle();
+        ASSERT_FALSE(kit::formExists(kForm));
+    }
+    chatThreadJoinAll();
+    EXPECT_FALSE(chatThreadActive());
+    // the window opens and loads again afterwards
+    open();
+    EXPECT_TRUE(waitFor([] { return kit::controlText(kForm, 105).find("hello") != std::string::npos; }));
+}
+
+TEST(ChatBalloon, EngineEventsGiveTheirBalloons)
+{
+    EXPECT_EQ(chatBalloonText(1000), "HLX TECH SUPPORT/B/You have new SUPPORT message.//Halcyra Sim Dozidevo{i}");
+    EXPECT_EQ(chatBalloonText(1001), "Private Message/B/You have a new private message.//Halcyra Sim Dozidevo{i}");
+    EXPECT_EQ(chatBalloonText(1002), "Chat Message/B/You have a new chat message.//Halcyra Sim Dozidevo{i}");
+    EXPECT_EQ(chatBalloonText(1003), "");
+}
+
+} // namespace

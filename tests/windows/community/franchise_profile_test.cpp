@@ -1,0 +1,117 @@
+// The available franchise profile FORM37 against the local league server:
+// the texts of a pedigree, of the incentive and of a franchise without its
+// `orphans` row; the park description's inputs from a park record.
+#include <gtest/gtest.h>
+
+#include "frame/dispatch.h"
+#include "frame/tables.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/testdriver.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/join.h"
+#include "support/sqlfixture_server.h"
+#include "windows/community/franchise_profile.h"
+#include "windows/community/franchise_profile_controls.h"
+#include "windows/registry_join.h"
+
+namespace {
+
+int c(Form37 x) { return static_cast<int>(x); }
+
+TEST(ParkNarrativeInputs, HomeRunFactorsFallBackAndZeroBecomesOne)
+{
+    ParkConfigRecord r;
+    r.distances = {330, 0, 0, 375, 0, 410, 0, 380, 0, 0, 325};
+    r.fenceHeights = {10, 12, 14, 12, 37};
+    r.runFactor = 104;
+    r.statFactors[parkconfig::HR] = {110, 0, 95};
+    r.statFactors[parkconfig::Double] = {0, 0, 0};
+    r.statFactors[parkconfig::Triple] = {80, 0, 0};
+    ParkNarrativeInputs in = parkNarrativeInputs(r);
+    EXPECT_EQ(in.distances, "330,375,410,380,325");
+    EXPECT_EQ(in.walls, "10,12,14,12,37");
+    EXPECT_DOUBLE_EQ(in.homeRunsLeft, 1.10);
+    EXPECT_DOUBLE_EQ(in.homeRunsRight, 0.95);
+    EXPECT_DOUBLE_EQ(in.doubles, 1.0);
+    EXPECT_DOUBLE_EQ(in.triples, 0.80);
+    EXPECT_DOUBLE_EQ(in.runs, 1.04);
+    r.statFactors[parkconfig::HR] = {0, 0, 0};
+    in = parkNarrativeInputs(r);
+    EXPECT_DOUBLE_EQ(in.homeRunsLeft, 1.0);
+    EXPECT_DOUBLE_EQ(in.homeRunsRight, 1.0);
+}
+
+class ServerProfileWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerJoinWindows();
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        programTablesFill();
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::setCallbacks({});
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        SQL_Shutdown();
+    }
+    void openProfile(const std::string& league, long team)
+    {
+        gProfileLeague = league;
+        gProfileTeamNo = team;
+        gProfileTeamName = "The Keystones";
+        gProfileDivision = "East";
+        FORM37_Display("Form36");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists("FORM37"));
+    }
+    std::string text(int id) { return kit::controlText("FORM37", id); }
+};
+
+TEST_F(ServerProfileWindow, PedigreeIncentiveAndOverview)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::FixtureConnection admin(env);
+    const std::string league = hlxtest::uniqueName("lgO");
+    admin.exec("INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES ('" + league +
+               "',4,'0042:3:1978:0:0|0:1:1901:0:0','000:1:1950:0:0','Shibe Park,1931,1,0,0',"
+               "'0-0|0-0|70-92|1-2|3-4|5-6|7-8|9-10|250')");
+    hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+    dbPoolInit();
+    openProfile(league, 4);
+    EXPECT_EQ(text(c(Form37::Title)), "The Keystones Profile");
+    EXPECT_EQ(text(c(Form37::Support)).rfind("This is a brand-new franchise awaiting its first owner.", 0), 0u);
+    EXPECT_EQ(text(c(Form37::Performance)),
+              "Current Season Won-Loss: 0-0\nRecent History Won-Loss: 0-0\n70-92\n1-2\n3-4\n5-6\n7-8\n9-10");
+    EXPECT_EQ(text(c(Form37::Incentive)),
+              "The Keystones include a 250-unit adoption incentive to help a new owner rebuild the franchise.");
+    EXPECT_EQ(text(c(Form37::Overview)), "Hosted League: " + league +
+                                             "\nCompeting Within: East\nFranchise Name: The Keystones\n"
+                                             "Current Location: \nHome Ballpark: Shibe Park, 1931");
+    EXPECT_EQ(text(c(Form37::ParkHeading)), "Home Ballpark - Shibe Park, 1931");
+    for (int slot = 0; slot < 8; ++slot) // no player has both ids
+        EXPECT_EQ(text(c(Form37::FirstCaption) + 5 * slot), "") << slot;
+    EXPECT_EQ(text(c(Form37::ParkNarrative)), "Park Play Description");
+}
+
+TEST_F(ServerProfileWindow, MissingOrphanRowKeepsTheDesignTexts)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+    dbPoolInit();
+    openProfile(hlxtest::uniqueName("lgNone"), 9);
+    EXPECT_EQ(text(c(Form37::Overview)).substr(text(c(Form37::Overview)).find("Current Location")),
+              "Current Location: \nHome Ballpark: , ");
+    EXPECT_EQ(text(c(Form37::Performance)), "Performance Details Pipe Separated");
+    EXPECT_EQ(text(c(Form37::Incentive)), "This franchise includes an adoption incentive of 250 additional units.");
+    EXPECT_EQ(text(c(Form37::Support)).rfind("This is a League-Supported Franchise.", 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+// The attachment viewer: which names and bytes count as documents or
+// pictures, picture sizes and the fitted window, and against the league
+// server: downloads into the private folder, hostile names that must never
+// overwrite a file or be opened.
+#include "windows/community/chat_support_fixture.h"
+
+#include <filesystem>
+
+#include "kit/forms.h"
+#include "windows/community/chat_support.h"
+#include "windows/community/image_viewer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using hlxtest::waitFor;
+
+std::string be32(unsigned v)
+{
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+}
+std::string le16(unsigned v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string le32(unsigned v) { return le16(v & 0xFFFF) + le16(v >> 16); }
+
+std::string pngHeader(unsigned w, unsigned h)
+{
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(w) + be32(h) + std::string("\x08\x02\0\0\0", 5);
+}
+std::string gifHeader(unsigned w, unsigned h) { return "GIF89a" + le16(w) + le16(h) + std::string(4, '\0'); }
+std::string bmpHeader(unsigned w, unsigned h)
+{
+    return "BM" + le32(100) + le32(0) + le32(54) + le32(40) + le32(w) + le32(h) + std::string(28, '\0');
+}
+std::string jpegHeader(unsigned w, unsigned h)
+{
+    // SOI, an APP0 segment of 16 bytes, then SOF0 with height and width
+    std::string s("\xFF\xD8\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
+    s += std::string("\xFF\xC0\x00\x11\x08", 5);
+    s += std::string{static_cast<char>(h >> 8), static_cast<char>(h), static_cast<char>(w >> 8), static_cast<char>(w)};
+    s += std::string(12, '\0');
+    return s;
+}
+
+TEST(AttachmentKind, OnlyTheLastExtensionCounts)
+{
+    struct Case {
+        const char* name;
+        AttachmentKind kind;
+    };
+    const Case cases[] = {
+        {"report.pdf", AttachmentKind::Document},    {"Report.PDF", AttachmentKind::Document},
+        {"sheet.csv", AttachmentKind::Document},     {"letter.docx", AttachmentKind::Document},
+        {"report.pdf.exe", AttachmentKind::Refused}, {"data.csv.bat", AttachmentKind::Refused},
+        {"my.csv.files.txt", AttachmentKind::Refused}, {"..\\dat\\ca.pem", AttachmentKind::Refused},
+        {"..\\dat\\x.pdf", AttachmentKind::Document}, {"photo.jpg", AttachmentKind::Picture},
+        {"photo.JPEG", AttachmentKind::Picture},     {"a.png", AttachmentKind::Picture},
+        {"a.bmp", AttachmentKind::Picture},          {"a.gif", AttachmentKind::Picture},
+        {"noextension", AttachmentKind::Refused},    {".pdf", AttachmentKind::Refused},
+        {"archive.zip", AttachmentKind::Refused},    {"a.doc", AttachmentKind::Refused},
+        {"", AttachmentKind::Refused},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(attachmentKindOfName(c.name), c.kind) << c.name;
+}
+
+TEST(AttachmentKind, BytesMustAgreeWithTheName)
+{
+    hlxtest::TempDir tmp;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        AttachmentKind kind;
+    };
+    const Case cases[] = {
+        {"a.png", pngHeader(10, 10), AttachmentKind::Picture},
+        {"a.png", gifHeader(10, 10), AttachmentKind::Refused},
+        {"a.jpg", jpegHeader(10, 10), AttachmentKind::Picture},
+        {"a.gif", gifHeader(10, 10), AttachmentKind::Picture},
+        {"a.bmp", bmpHeader(10, 10), AttachmentKind::Picture},
+        {"a.pdf", "%PDF-1.4 ...", AttachmentKind::Document},
+        {"a.pdf", "MZ\x90\0 a Windows program", AttachmentKind::Refused},
+        {"a.csv", "\x7f" "ELF a program", AttachmentKind::Refused},
+        {"a.csv", "#!/bin/sh\nrm -rf ~\n", AttachmentKind::Refused},
+        {"a.csv", "", AttachmentKind::Refused},
+        {"a.exe", "MZ", AttachmentKind::Refused},
+    };
+    for (const Case& c : cases) {
+        const fs::path f = tmp.write("f.bin", c.bytes);
+        EXPECT_EQ(attachmentKindOfFile(c.name, f.string()), c.kind) << c.name << " " << c.bytes.substr(0, 4);
+    }
+}
+
+TEST(ImageFileSize, ReadsTheSizeOfEachPictureKind)
+{
+    hlxtest::TempDir tmp;
+    struct Case {
+        std::string bytes;
+        int w, h;
+    };
+    const Case cases[] = {
+        {pngHeader(800, 600), 800, 600}, {gifHeader(40, 30), 40, 30}, {bmpHeader(320, 200), 320, 200},
+        {jpegHeader(1024, 768), 1024, 768}, {"not a picture", 0, 0},   {std::string("\x89PNG", 4), 0, 0},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const fs::path f = tmp.write("p.bin", c.bytes);
+        int w = -1, h = -1;
+        attachmentPictureSize(f.string(), w, h);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+    }
+    int w = -1, h = -1;
+    attachmentPictureSize((tmp / "missing.png").string(), w, h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+}
+
+TEST(Form20Fit, PicturesAreFittedToTheViewer)
+{
+    struct Case {
+        double w, h, boxW, boxH, width, height;
+    };
+    const Case cases[] = {
+        {50, 20, 260, 72, 50, 20},      // a small picture keeps its own size
+        {100, 37.5, 260, 72, 110, 41.25}, // scaled to 110 across
+        {300, 50, 260, 72, 110, 110.0 * 50 / 300},
+        {50, 200, 260, 72, 18, 72},     // taller than the box: shrunk until it fits its height
+        {100, 50, 80, 72, 80, 40},      // wider than the box
+    };
+    for (const Case& c : cases) {
+        double w = 0, h = 0;
+        form20FitSize(c.w, c.h, c.boxW, c.boxH, w, h);
+        EXPECT_NEAR(w, c.width, 1e-9) << c.w << "x" << c.h;
+        EXPECT_NEAR(h, c.height, 1e-9) << c.w << "x" << c.h;
+        EXPECT_NEAR(w / h, c.width / c.height, 1e-9) << "the shape is kept";
+    }
+}
+
+class ServerAttachmentViewer : public hlxtest::CommunityWindows {
+protected:
+    void SetUp() override
+    {
+        CommunityWindows::SetUp();
+        opened_.clear();
+        savedOpener_ = gChatDocumentOpener;
+        gChatDocumentOpener = [this](const std::string& f) { opened_.push_back(f); };
+    }
+    void TearDown() override
+    {
+        form20DiscardDownload();
+        gChatDocumentOpener = savedOpener_;
+        gChatAttachment.clear();
+        CommunityWindows::TearDown();
+    }
+    // A chat row with the attachment's bytes; its id.
+    long long attach(const hlxtest::LeagueServerEnv& env, const std::string& name, const std::string& bytes)
+    {
+        hlxtest::FixtureConnection admin(env);
+        std::string hex;
+        for (unsigned char c : bytes) {
+            static const char* d = "0123456789ABCDEF";
+            hex += d[c >> 4];
+            hex += d[c & 15];
+        }
+        std::string quoted;
+        for (char c : name) {
+            if (c == '\\' || c == '\'')
+                quoted += '\\';
+            quoted += c;
+        }
+        admin.exec("INSERT INTO `chat`(`from_username`,`to_owner`,`stamp`,`message`,`filename`,`file`) VALUES ('" +
+                   b_.user + "','','03-14-2025 09:26:53','see','" + quoted + "'," + (hex.empty() ? "NULL" : "0x" + hex) +
+                   ")");
+        return std::stoll(admin.scalar("SELECT MAX(`id`) FROM `chat`"));
+    }
+    void view(long long id, const std::string& name)
+    {
+        gChatAttachment = chatAttachmentItem(id, name);
+        FORM20_Display("");
+        kit::test::waitIdle();
+        kit::test::waitIdle();
+    }
+    static std::vector<fs::path> downloaded()
+    {
+        std::vector<fs::path> files;
+        for (auto& e : fs::directory_iterator(chatAttachmentFolder()))
+            files.push_back(e.path());
+        return files;
+    }
+
+    std::vector<std::string> opened_;
+    std::function<void(const std::string&)> savedOpener_;
+};
+
+TEST_F(ServerAttachmentViewer, HostileNamesNeverOverwriteAFileAndAreNeverOpened)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    const fs::path ca = tmp_.write("dat/ca.pem", "the real certificate");
+    for (const char* name : {"..\\dat\\ca.pem", "report.pdf.exe", "ca.pem", "../dat/ca.pem", "x.csv.sh"}) {
+        const long long id = attach(env, name, "MZ evil bytes");
+        view(id, name);
+        EXPECT_EQ(hlxtest::readFile(ca), "the real certificate") << name;
+        EXPECT_TRUE(opened_.empty()) << name;
+        EXPECT_TRUE(downloaded().empty()) << name;
+        kit::formClose("FORM20");
+    }
+    // a document name with a program's bytes is downloaded, then refused and removed
+    const long long id = attach(env, "..\\dat\\ca.pdf", "MZ evil bytes");
+    view(id, "..\\dat\\ca.pdf");
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_TRUE(downloaded().empty());
+    EXPECT_FALSE(fs::exists(tmp_ / "dat/ca.pdf"));
+}
+
+TEST_F(ServerAttachmentViewer, DocumentIsOpenedFromThePrivateFolderAndTheViewerCloses)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    const long long id = attach(env, "report.pdf", "%PDF-1.4 a report");
+    view(id, "report.pdf");
+    ASSERT_EQ(opened_.size(), 1u);
+    const fs::path f = opened_[0];
+    EXPECT_EQ(f.parent_path(), fs::path(chatAttachmentFolder()));
+    EXPECT_NE(f.filename(), "report.pdf") << "the local name is the program's own";
+    EXPECT_EQ(f.extension(), ".pdf");
+    EXPECT_EQ(hlxtest::readFile(f), "%PDF-1.4 a report");
+    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(chatAttachmentFolder()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_TRUE(waitFor([] { return !kit::formExists("FORM20"); })) << "a document never keeps the viewer open";
+    // choosing it again downloads it again; discarding removes the copy
+    view(id, "report.pdf");
+    ASSERT_EQ(opened_.size(), 2u);
+    EXPECT_TRUE(fs::exists(opened_[1]));
+    form20DiscardDownload();
+    EXPECT_FALSE(fs::exists(opened_[1]));
+}
+
+TEST_F(ServerAttachmentViewer, PictureIsShownInAWindowFittedToIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    const long long wide = attach(env, "wide.png", pngHeader(800, 600));
+    view(wide, "wide.png");
+    ASSERT_TRUE(kit::formExists("FORM20"));
+    kit::Place p = kit::formPlaceOf("FORM20");
+    EXPECT_NEAR(p.width, 110, 0.2);
+    EXPECT_NEAR(p.height, 41.25, 0.2);
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(downloaded().size(), 1u);
+    kit::formClose("FORM20");
+    const long long small = attach(env, "small.gif", gifHeader(400, 320));
+    view(small, "small.gif");
+    p = kit::formPlaceOf("FORM20");
+    EXPECT_NEAR(p.width, 50, 0.2);
+    EXPECT_NEAR(p.height, 20, 0.2);
+    EXPECT_EQ(downloaded().size(), 1u) << "the copy of the earlier item is gone";
+    // a row whose upload failed leaves the viewer empty at its first size
+    kit::formClose("FORM20");
+    const long long none = attach(env, "none.png", "");
+    view(none, "none.png");
+    ASSERT_TRUE(kit::formExists("FORM20"));
+    EXPECT_NEAR(kit::formPlaceOf("FORM20").width, 110, 0.2);
+    EXPECT_TRUE(downloaded().empty());
+}
+
+} // namespace

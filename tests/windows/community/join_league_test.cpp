@@ -1,0 +1,409 @@
+// The join window FORM36 with its status window FORM36A, offscreen against
+// the local league server and its join host: the installed-league counts, the
+// league and franchise choice, the refusals of JOIN LEAGUE, and a whole join
+// from the click to the hand-over to the league installer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTreeView>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/random.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "kit/timers.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/join.h"
+#include "server/leaguelisting.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+#include "frame/startup.h"
+#include "leaguedata/leaguearrays.h"
+#include "windows/pointerlooks.h"
+#include "windows/community/join_league.h"
+#include "windows/community/join_league_controls.h"
+#include "windows/community/join_league_handover.h"
+#include "windows/community/join_status_controls.h"
+#include "windows/registry_join.h"
+
+namespace fs = std::filesystem;
+
+extern int gJoinInstallerWaitMs;
+
+namespace {
+
+int c(Form36 x) { return static_cast<int>(x); }
+int c(Form36A x) { return static_cast<int>(x); }
+
+// A click on one cell of the franchise list, as the user makes it.
+void clickFranchiseCell(int row, int column)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* v = qobject_cast<QTreeView*>(w))
+            if (v->window()->windowTitle() == "Join a League" && v->model()->columnCount() == 8) {
+                emit v->clicked(v->model()->index(row, column));
+                kit::test::waitIdle();
+                return;
+            }
+    ADD_FAILURE() << "no franchise list";
+}
+
+int indexOf(const std::vector<std::string>& items, const std::string& text)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+class ServerJoinWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
+        saved_ = {nb_data_loc, gUserName, gUserEmail, gInstallCode, gLeagueAlias};
+        savedId_ = gUserId;
+        nb_data_loc = tmp_.str() + "data/";
+        fs::create_directories(tmp_ / "data/Leagues");
+        registerJoinWindows();
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        gJoinInstallerWaitMs = 0;
+        clearLeagueInstallRequests();
+        mwcRandom(1); // seeded from the processor's counters, as start-up does
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::setCallbacks({});
+        setLeagueInstallHandler({});
+        setLeagueInstallContinue({});
+        setLeagueInstallClose({});
+        setLeagueInstallNote({});
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        SQL_Shutdown();
+        nb_data_loc = saved_[0];
+        gUserName = saved_[1];
+        gUserEmail = saved_[2];
+        gInstallCode = saved_[3];
+        gLeagueAlias = saved_[4];
+        gUserId = savedId_;
+        gRequestState = 0;
+        gJoinInstallStr.clear();
+        ::unsetenv("HLX_REGISTRY_DIR");
+    }
+    // Leagues on the server and folders here; an owner with an account row.
+    void prepare(const hlxtest::LeagueServerEnv& env)
+    {
+        hlxtest::FixtureConnection admin(env);
+        live_ = hlxtest::uniqueName("Live");
+        open_ = hlxtest::uniqueName("Open");
+        part_ = open_ + " Stars"; // holds the name of an installed league
+        gone_ = hlxtest::uniqueName("Gone");
+        custom_ = hlxtest::uniqueName("Cust");
+        for (const std::string& l : {live_, open_, part_})
+            admin.exec("INSERT INTO `league` (`lgnm`,`ai_level`,`status`) VALUES ('" + l + "','2','Open')");
+        admin.exec("INSERT INTO `property` (`userid`,`lg`,`alias`) VALUES (77,'Custom','" + custom_ + "')");
+        admin.exec("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`tmlong`,`loc`,`park`,`prefix`,`suffix`) "
+                   "VALUES (0,'" + part_ + "','" + part_ + "',1,'Keystones','East','Shibe, Park','',''),"
+                   "(0,'" + part_ + "','" + part_ + "',2,'Quakers','West','Baker Bowl','Philadelphia',''),"
+                   "(0,'" + part_ + "','" + part_ + "',3,'Athletics','West','Columbia','Philadelphia','Athletics')");
+        gUserId = std::atol(
+            admin.scalar("SELECT COALESCE(MAX(`userid`),5000)+1+FLOOR(RAND()*1000) FROM `member`").c_str());
+        gUserName = hlxtest::uniqueName("jw");
+        gUserEmail = "jw@example.test";
+        gInstallCode = "code-" + gUserName;
+        admin.exec("INSERT INTO `member` (`userid`,`username`,`email`,`install_code`) VALUES (" +
+                   std::to_string(gUserId) + ",'" + gUserName + "','" + gUserEmail + "','" + gInstallCode + "')");
+        for (const std::string& l : {live_, gone_, custom_, open_})
+            fs::create_directories(tmp_ / "data/Leagues" / l);
+        leagueListing();
+        // the owner's own account, its install code the password
+        hlxtest::createOwnerAccount(env, gUserName, gInstallCode, gUserId);
+        hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{gUserName, gInstallCode});
+        dbPoolInit();
+    }
+    void open()
+    {
+        FORM36_Display("Form1");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists("FORM36"));
+    }
+    void choosePublic(const std::string& league)
+    {
+        const int i = indexOf(kit::items("FORM36", c(Form36::PublicLeagues)), league);
+        ASSERT_GT(i, 0) << league;
+        kit::test::chooseItem("FORM36", c(Form36::PublicLeagues), i);
+        kit::test::waitIdle();
+    }
+    int rowOf(const std::string& team)
+    {
+        for (int r = 0; r < kit::lvRowCount("FORM36", c(Form36::Franchises)); ++r)
+            if (kit::lvCell("FORM36", c(Form36::Franchises), r, 2) == " " + team)
+                return r;
+        return -1;
+    }
+    std::string label(int id) { return kit::controlText("FORM36", id); }
+
+    hlxtest::TempDir tmp_;
+    std::array<std::string, 5> saved_;
+    long savedId_ = 0;
+    std::string live_, open_, part_, gone_, custom_;
+};
+
+TEST_F(ServerJoinWindow, LoadCountsWholeLeaguesAndOffersTheOthers)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    prepare(env);
+    open();
+    // installed: live_ and open_ hosted, gone_ not hosted, custom_ a custom league
+    EXPECT_EQ(label(c(Form36::LiveCount)), "2");
+    EXPECT_EQ(label(c(Form36::DefunctCount)), "1");
+    const auto publics = kit::items("FORM36", c(Form36::PublicLeagues));
+    ASSERT_FALSE(publics.empty());
+    EXPECT_EQ(publics[0], "Please Select...");
+    EXPECT_EQ(indexOf(publics, live_), -1);
+    EXPECT_EQ(indexOf(publics, open_), -1);
+    EXPECT_GT(indexOf(publics, part_), 0); // a name holding an installed league's name stays whole
+    EXPECT_FALSE(kit::isEnabled("FORM36", c(Form36::PrivateLeagues)));
+    EXPECT_EQ(kit::controlText("FORM36", c(Form36::Email)), gUserEmail);
+    EXPECT_EQ(label(c(Form36::Status)), "Select a public or\nprivate league to begin.");
+    bool charterFound = false;
+    for (int r = 0; r < kit::lvRowCount("FORM36", c(Form36::Charters)); ++r)
+        if (kit::lvCell("FORM36", c(Form36::Charters), r, 0) == " " + part_) {
+            charterFound = true;
+            EXPECT_EQ(kit::lvCell("FORM36", c(Form36::Charters), r, 1), " Ambitious");
+        }
+    EXPECT_TRUE(charterFound);
+}
+
+TEST_F(ServerJoinWindow, PictureButtonsLookPressedAndCombosShowTheProgramsPointer)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::ProgramCursors cursors;
+    ASSERT_TRUE(cursors.loaded());
+    prepare(env);
+    open();
+    kit::enable("FORM36", c(Form36::Join), true);
+    for (Form36 b : {Form36::Exit, Form36::Unlock, Form36::Join}) {
+        SCOPED_TRACE(c(b));
+        EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer("FORM36", c(b)));
+    }
+    EXPECT_TRUE(kit::formExists("FORM36")) << "letting go outside a button clicks nothing";
+
+    struct Case {
+        Form36 control;
+        bool leagueInstalled;
+        int customPointers;
+        int cursor;
+    };
+    const Case cases[] = {
+        {Form36::PublicLeagues, false, 1, 17}, {Form36::PrivateLeagues, false, 1, 17},
+        {Form36::PublicLeagues, true, 1, 0},   {Form36::Unlock, true, 1, 17},
+        {Form36::Unlock, false, 0, 0},         {Form36::PublicLeagues, false, 0, 0},
+    };
+    const std::string first = lgIndex.value(1);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(c(k.control));
+        lgIndex.set(1, k.leagueInstalled ? "Alpha" : "");
+        gCustomPointers = k.customPointers;
+        kit::enable("FORM36", c(k.control), true);
+        EXPECT_EQ(hlxtest::cursorOnEntering("FORM36", c(k.control)), k.cursor);
+    }
+    lgIndex.set(1, first);
+    gCustomPointers = 1;
+}
+
+TEST_F(ServerJoinWindow, FranchiseClicksFollowTheLeagueNameRules)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    prepare(env);
+    open();
+    choosePublic(part_);
+    EXPECT_TRUE(kit::isVisible("FORM36", c(Form36::AdoptedTeam)));
+    ASSERT_EQ(kit::lvRowCount("FORM36", c(Form36::Franchises)), 3);
+    EXPECT_EQ(kit::lvCell("FORM36", c(Form36::Franchises), rowOf("Keystones"), 4), " Shibe, Park");
+
+    clickFranchiseCell(rowOf("Quakers"), 2); // prefix only
+    EXPECT_EQ(label(c(Form36::CityPrefix)), " Philadelphia");
+    EXPECT_EQ(kit::controlText("FORM36", c(Form36::AdoptedTeam)), " Quakers");
+    EXPECT_NE(label(c(Form36::Guide)).find("requires the prefix ' Philadelphia'"), std::string::npos);
+
+    clickFranchiseCell(rowOf("Athletics"), 1); // prefix and suffix: the name is kept
+    EXPECT_FALSE(kit::isVisible("FORM36", c(Form36::TeamName)));
+    EXPECT_EQ(kit::controlText("FORM36", c(Form36::TeamName)), " Philadelphia  Athletics");
+    EXPECT_EQ(kit::controlText("FORM36", c(Form36::AdoptedTeam)), " Philadelphia  Athletics");
+
+    clickFranchiseCell(rowOf("Keystones"), 3); // no prefix
+    EXPECT_TRUE(kit::isVisible("FORM36", c(Form36::TeamName)));
+    EXPECT_EQ(kit::controlText("FORM36", c(Form36::AdoptedTeam)), " Keystones");
+    EXPECT_EQ(label(c(Form36::CityPrefix)), " Philadelphia"); // stays until a league is chosen again
+
+    clickFranchiseCell(rowOf("Keystones"), 0); // VIEW
+    EXPECT_EQ(gProfileLeague, part_);
+    EXPECT_EQ(gProfileTeamName, "Keystones");
+    EXPECT_EQ(gProfileDivision, "East");
+    EXPECT_EQ(gProfileTeamNo, 1);
+    EXPECT_TRUE(kit::formExists("FORM37"));
+    kit::formClose("FORM37");
+
+    kit::test::chooseItem("FORM36", c(Form36::PublicLeagues), 0);
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::isVisible("FORM36", c(Form36::AdoptedTeam)));
+}
+
+TEST_F(ServerJoinWindow, JoinRefusalsComeInTheirOrder)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    prepare(env);
+    open();
+    struct Case {
+        std::string typed;
+        bool choose;
+        std::string title;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"", false, "Team Name", "You must change the name of your adopted team."},
+        {"Ab", true, "Problem", "Team name either too long or too short"},
+        {"Big Philadelphia Nine", true, "Problem", "The city name ' Philadelphia' will be automatically added"},
+        {"Whiz Kids", false, "Problem", "Either you did not select a league or you selected more than one!"},
+    };
+    for (const Case& k : cases) {
+        kit::test::chooseItem("FORM36", c(Form36::PublicLeagues), 0);
+        kit::test::waitIdle();
+        if (k.choose) {
+            choosePublic(part_);
+            clickFranchiseCell(rowOf("Quakers"), 2);
+        }
+        kit::setText("FORM36", c(Form36::TeamName), k.typed);
+        kit::test::scriptAnswer("OK");
+        kit::test::click("FORM36", c(Form36::Join));
+        kit::test::waitIdle();
+        auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << k.typed;
+        EXPECT_EQ(boxes[0].title, k.title) << k.typed;
+        EXPECT_NE(boxes[0].text.find(k.text), std::string::npos) << boxes[0].text;
+        EXPECT_TRUE(kit::isEnabled("FORM36", c(Form36::Join)));
+    }
+    hlxtest::FixtureConnection admin(env);
+    EXPECT_EQ(admin.scalar("SELECT COUNT(*) FROM `join` WHERE `userid`=" + std::to_string(gUserId)), "0");
+}
+
+TEST_F(ServerJoinWindow, JoinFromClickToTheInstallerWithTheHost)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    prepare(env);
+    std::vector<std::string> installed;
+    setLeagueInstallHandler([](const std::string& alias) {
+        // the installer validates the account: the account holds the new franchise
+        gAccountLeagues = "Other|" + alias;
+        gRequestState = 1;
+    });
+    setLeagueInstallContinue([&installed](const std::string& alias) {
+        installed.push_back(alias);
+        gLeagueAlias = alias;
+        gRequestState = 2;
+    });
+    open();
+    choosePublic(part_);
+    clickFranchiseCell(rowOf("Quakers"), 2);
+    kit::setText("FORM36", c(Form36::TeamName), "  whiz   kids ");
+    kit::test::scriptAnswer("Yes");
+    kit::test::click("FORM36", c(Form36::Join));
+    kit::test::waitIdle();
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Verify Team Name");
+    EXPECT_NE(boxes[0].text.find("\r\n\r\nPhiladelphia Whiz Kids"), std::string::npos);
+    ASSERT_TRUE(kit::formExists("FORM36A"));
+    EXPECT_FALSE(kit::isEnabled("FORM36", c(Form36::Join)));
+    EXPECT_EQ(gRequestPassCode.size(), 20u);
+    EXPECT_TRUE(kit::timerRunning("FORM36A", c(Form36A::PollTimer)));
+    EXPECT_EQ(kit::controlText("FORM36A", c(Form36A::SettingUp)),
+              "Setting up Philadelphia   whiz   kids in the " + part_ + " League . . .");
+
+    hlxtest::FixtureConnection admin(env);
+    auto rows = admin.query("SELECT `username`,`email`,`League`,`TeamName`,`Action`,`Adoption`,`Password` FROM `join` "
+                            "WHERE `userid`=" + std::to_string(gUserId));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{gUserName, gUserEmail, part_, "Philadelphia Whiz Kids", "Pending",
+                                                 " Quakers", gRequestPassCode}));
+
+    const std::string host = std::string(HLX_SOURCE_DIR) + "/tools/league-server/join-host '" + env.serverDir + "' ";
+    auto tick = [] {
+        kit::test::sendEvent("FORM36A", c(Form36A::PollTimer), kit::EvTimer, 0);
+        kit::test::waitIdle();
+    };
+    tick();
+    EXPECT_EQ(kit::controlText("FORM36A", c(Form36A::Status)), "Waiting for processing ... ");
+    ASSERT_EQ(std::system((host + "--once --step").c_str()), 0);
+    tick();
+    EXPECT_EQ(kit::controlText("FORM36A", c(Form36A::Status)), "Processing");
+    ASSERT_EQ(std::system((host + "--once --step").c_str()), 0);
+    tick();
+    EXPECT_EQ(kit::controlText("FORM36A", c(Form36A::Status)), "Completed");
+    EXPECT_FALSE(kit::timerRunning("FORM36A", c(Form36A::PollTimer)));
+    EXPECT_EQ(gJoinInstallStr, "PASS|*|" + part_); // the install code is not kept
+    EXPECT_EQ(gJoinInstallStr.find(gInstallCode), std::string::npos);
+
+    // the posted completion shortens the join window's timer; its tick hands over
+    EXPECT_TRUE(kit::timerRunning("FORM36", c(Form36::CompletionTimer)));
+    kit::test::scriptAnswer("OK");
+    kit::test::sendEvent("FORM36", c(Form36::CompletionTimer), kit::EvTimer, 0);
+    kit::test::waitIdle();
+    EXPECT_EQ(leagueInstallRequests(), (std::vector<std::string>{part_}));
+    EXPECT_EQ(installed, (std::vector<std::string>{part_}));
+    EXPECT_EQ(gRequestState, -1);
+    EXPECT_TRUE(gJoinInstallStr.empty());
+    EXPECT_FALSE(kit::formExists("FORM36"));
+    EXPECT_FALSE(kit::formExists("FORM36A"));
+    boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "League Installation Complete");
+    EXPECT_EQ(kit::msgBoxShownText(boxes[0].text), part_ + " has been successfully installed and is ready to use.");
+    EXPECT_EQ(admin.scalar("SELECT COUNT(*) FROM `monitor` WHERE `userid`=" + std::to_string(gUserId) +
+                           " AND `event`='" + part_ + " installed.'"),
+              "1");
+    EXPECT_EQ(admin.scalar("SELECT `tmname` FROM `property` WHERE `lg`='" + part_ + "' AND `tm`=2"),
+              "Philadelphia Whiz Kids");
+}
+
+TEST_F(ServerJoinWindow, OpenEarlierRequestRefusesASecondOne)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    prepare(env);
+    hlxtest::FixtureConnection admin(env);
+    admin.exec("INSERT INTO `join` (`userid`,`Password`,`Action`,`installStr`) VALUES (" + std::to_string(gUserId) +
+               ",'00000000000000000001','Problem','FAIL|Team taken, sorry')");
+    open();
+    choosePublic(part_);
+    clickFranchiseCell(rowOf("Keystones"), 2);
+    kit::setText("FORM36", c(Form36::TeamName), "Hilldale");
+    kit::test::scriptAnswer("Yes");
+    kit::test::scriptAnswer("YES");
+    kit::test::scriptAnswer("OK");
+    kit::test::click("FORM36", c(Form36::Join));
+    kit::test::waitIdle();
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].title, "Note Previous Failure Message!");
+    EXPECT_NE(boxes[1].text.find("failure message: Team taken, sorry Please address"), std::string::npos);
+    EXPECT_EQ(boxes[2].title, "Request Cancellation Suceeded");
+    EXPECT_EQ(admin.scalar("SELECT COUNT(*) FROM `join` WHERE `userid`=" + std::to_string(gUserId)), "0");
+    EXPECT_FALSE(kit::formExists("FORM36A"));
+    EXPECT_TRUE(kit::isEnabled("FORM36", c(Form36::Join)));
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+// The league installer FORM13 offscreen against the local league server:
+// validation, installs started by the list, by other windows and by Restore
+// All, and the join completion's hand-over.
+#include "league_installer_fixture.h"
+
+#include "windows/community/league_installer.h"
+#include "windows/community/league_installer_controls.h"
+#include "windows/community/join_league_handover.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using hlxtest::waitFor;
+
+using hlxtest::SeenEvent;
+
+constexpr int kStatus = static_cast<int>(Form13::Status);
+constexpr int kList = static_cast<int>(Form13::Leagues);
+constexpr int kInstall = static_cast<int>(Form13::Install);
+
+class ServerForm13 : public hlxtest::InstallWindows {
+protected:
+    // Opens the installer from the launcher and waits for its own validation.
+    void open()
+    {
+        standIns();
+        FORM13_Display("Form1");
+        ASSERT_TRUE(waitFor([] {
+            return form13State() != 0 || kit::controlText("FORM13", kStatus) != "Validating account settings ...";
+        })) << "the installer never finished validating the account";
+        kit::test::waitIdle();
+    }
+    std::string status() const { return kit::controlText("FORM13", kStatus); }
+    void postInstall(int index)
+    {
+        kit::post("Form13", kInstall, kit::EvPosted, index);
+        kit::test::waitIdle();
+    }
+    int indexOf(const std::string& alias) const
+    {
+        const auto items = kit::items("FORM13", kList);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i] == alias)
+                return static_cast<int>(i);
+        return -1;
+    }
+    bool installed(const std::string& alias) const
+    {
+        return fs::exists(leagues() / alias / "REMNANT.ORF") && fs::is_directory(leagues() / alias / "Archive") &&
+               fs::is_directory(leagues() / alias / "Printables") && fs::is_directory(leagues() / alias / "Lineups");
+    }
+};
+
+TEST_F(ServerForm13, InstallsIntoADataFolderWithNoLeague)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Ins");
+    league(alias);
+    ASSERT_FALSE(fs::exists(leagues()));
+    open();
+    ASSERT_EQ(form13State(), 1);
+    EXPECT_EQ(gRequestState, 1);
+    EXPECT_EQ(gAccountLeagues, alias);
+    EXPECT_TRUE(kit::isVisible("FORM13", kList));
+    postInstall(indexOf(alias));
+
+    EXPECT_TRUE(installed(alias));
+    EXPECT_TRUE(fs::exists(leagues() / alias / "Boxscore.csv"));
+    EXPECT_FALSE(fs::exists(leagues() / alias / packet_.fileName)); // the import unpacked and removed it
+    EXPECT_EQ(form13State(), 2);
+    EXPECT_EQ(gRequestState, 2);
+    EXPECT_EQ(gLeagueAlias, alias);
+    EXPECT_EQ(gLeagueDir, "Leagues\\" + alias + "\\");
+    EXPECT_EQ(status(), alias + " installed. You can close this window and select your league from the dropdown "
+                                "control in the launcher window now.");
+    EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, 1}));
+    EXPECT_TRUE(seen({"FORM1", 0, kit::EvPosted, 1}));
+
+    kit::formClose("FORM13");
+    kit::test::waitIdle();
+    EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, -1}));
+    EXPECT_EQ(HLX_Form1LeagueItems(), alias);
+}
+
+TEST_F(ServerForm13, StatusNeverShowsTheInstallCode)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    league(hlxtest::uniqueName("Ins"));
+    open();
+    ASSERT_EQ(form13State(), 1);
+    EXPECT_EQ(status().find(gInstallCode), std::string::npos) << status();
+    EXPECT_EQ(status(), "The account identified by " + gUserName +
+                            " | ******** has been validated and currently links to 1 licensed leagues. From the "
+                            "dropdown menu, please select a league to install or re-install.");
+    EXPECT_EQ(hlxtest::readFile(tmp_ / "data" / "settings.hlx").find(gInstallCode), std::string::npos);
+}
+
+TEST_F(ServerForm13, WrongInstallCodeRefusesEveryInstall)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Ins");
+    league(alias);
+    gInstallCode = "not-the-code";
+    open();
+    EXPECT_EQ(form13State(), 0);
+    EXPECT_EQ(status().rfind("HLX could not validate the account information", 0), 0u) << status();
+    EXPECT_FALSE(kit::isVisible("FORM13", kList));
+    gRequestLeague = alias;
+    postInstall(0);
+    EXPECT_FALSE(fs::exists(leagues() / alias));
+}
+
+TEST_F(ServerForm13, FailedDownloadLeavesNoFolderBehind)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Ins");
+    league(alias, false);
+    open();
+    postInstall(indexOf(alias));
+    EXPECT_FALSE(fs::exists(leagues() / alias));
+    EXPECT_EQ(status(), alias + " NOT installed. The installation packet could not be retrieved. Please try again, or "
+                                "contact Halcyra Sim Dozidevo if the problem persists.");
+    EXPECT_EQ(form13State(), 1);
+    EXPECT_NE(gRequestState, 2);
+}
+
+TEST_F(ServerForm13, InstalledLeagueIsOnlyOfferedForUninstall)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Ins");
+    league(alias);
+    tmp_.write("data/Leagues/" + alias + "/mine.orf", "the owner's team");
+    open();
+    kit::test::scriptAnswer("No");
+    postInstall(indexOf(alias));
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Verify Uninstall");
+    EXPECT_EQ(kit::msgBoxShownText(boxes[0].text),
+              "The " + alias + " League is already installed locally. If you want to re-install this league, first "
+                               "UNINSTALL THE EXISTING COPY of " + alias + ". Uninstall '" + alias + "' now?");
+    EXPECT_EQ(hlxtest::readFile(leagues() / alias / "mine.orf"), "the owner's team");
+    EXPECT_FALSE(kit::formExists("FORM24"));
+
+    kit::test::scriptAnswer("Yes");
+    postInstall(indexOf(alias));
+    kit::test::takeRecordedBoxes();
+    EXPECT_TRUE(kit::formExists("FORM24"));
+    EXPECT_EQ(hlxtest::upperName(kit::formParent("FORM24")), "FORM13");
+    EXPECT_TRUE(fs::exists(leagues() / alias / "mine.orf"));
+}
+
+TEST_F(ServerForm13, ChoosingFromTheListInstallsAtOnce)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string first = hlxtest::uniqueName("InsA"), second = hlxtest::uniqueName("InsB");
+    league(first, false);
+    league(second);
+    open();
+    ASSERT_EQ(kit::itemCount("FORM13", kList), 2);
+    kit::test::chooseItem("FORM13", kList, indexOf(second));
+    ASSERT_TRUE(waitFor([&] { return form13State() == 2; })) << "the install never completed";
+    EXPECT_TRUE(installed(second));
+    EXPECT_FALSE(fs::exists(leagues() / first));
+}
+
+TEST_F(ServerForm13, RestoreAllInstallsTheMissingLeaguesAndAsksOnceAboutTheOther)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string a = hlxtest::uniqueName("InsA"), b = hlxtest::uniqueName("InsB"), c = hlxtest::uniqueName("InsC");
+    league(a);
+    league(b);
+    league(c);
+    tmp_.write("data/Leagues/" + b + "/mine.orf", "kept");
+    // a requested league never takes the place of the listed ones
+    gRequestLeague = c;
+    open();
+    ASSERT_EQ(kit::itemCount("FORM13", kList), 3);
+    kit::test::scriptAnswer("No");
+    kit::test::click("FORM13", static_cast<int>(Form13::RestoreAll));
+    ASSERT_TRUE(waitFor([&] { return kit::isEnabled("FORM13", static_cast<int>(Form13::Exit)); }))
+        << "the restore never gave the window back";
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(b), std::string::npos);
+    EXPECT_TRUE(installed(a));
+    EXPECT_TRUE(installed(c));
+    EXPECT_EQ(hlxtest::readFile(leagues() / b / "mine.orf"), "kept");
+    EXPECT_TRUE(kit::isEnabled("FORM13", static_cast<int>(Form13::Exit)));
+}
+
+TEST_F(ServerForm13, RequestedLeagueIsInstalledOnceWhateverTheListShows)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string listed = hlxtest::uniqueName("InsA"), requested = hlxtest::uniqueName("InsB");
+    league(listed);
+    league(requested);
+    open();
+    gRequestLeague = requested;
+    kit::selectItem("FORM13", kList, indexOf(listed));
+    kit::test::sendEvent("FORM13", kInstall, kit::EvClick, 0);
+    kit::test::waitIdle();
+    EXPECT_TRUE(installed(requested));
+    EXPECT_FALSE(fs::exists(leagues() / listed));
+    EXPECT_EQ(status(), requested + " installed. Install another team, or select 'Exit' to finish.");
+    EXPECT_TRUE(fs::exists(leagues() / requested / "settings.hlx"));
+    EXPECT_EQ(gRequestLeague, "");
+    EXPECT_NE(gRequestState, 2); // only installs asked for by a post report to the join completion
+
+    kit::test::sendEvent("FORM13", kInstall, kit::EvClick, 0);
+    kit::test::waitIdle();
+    EXPECT_TRUE(installed(listed));
+}
+
+TEST_F(ServerForm13, JoinHandOverOpensValidatesInstallsAndCloses)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Ins");
+    league(alias);
+    standIns();
+    gRequestLeague = alias;
+    ASSERT_TRUE(leagueInstallRequested(alias));
+    ASSERT_TRUE(waitFor([] { return gRequestState == 1; }));
+    ASSERT_TRUE(kit::formExists("FORM13"));
+    EXPECT_EQ(gAccountLeagues, alias);
+    ASSERT_TRUE(leagueInstallContinue(alias));
+    ASSERT_TRUE(waitFor([] { return gRequestState == 2; }));
+    EXPECT_TRUE(installed(alias));
+    EXPECT_EQ(gLeagueAlias, alias);
+    EXPECT_EQ(gRequestLeague, alias); // the completion still reads it for its note
+    leagueInstallNote("a note for the owner");
+    EXPECT_EQ(status(), "a note for the owner");
+    leagueInstallClose();
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM13"));
+    clearLeagueInstallRequests();
+}
+
+TEST_F(ServerForm13, CustomLeagueInstalledByTheOwnerIsRecordedOnce)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string alias = hlxtest::uniqueName("Cus");
+    league(alias, true, "Custom " + alias);
+    hlxtest::adminExec(env, "DELETE FROM `monitor` WHERE `userid` = " + std::to_string(gUserId));
+    setInstallLocationSource([] { return "Boise,  ID: 10.0.0.1"; });
+    open();
+    kit::selectItem("FORM13", kList, indexOf(alias));
+    kit::test::sendEvent("FORM13", kInstall, kit::EvClick, 0);
+    kit::test::waitIdle();
+    ASSERT_TRUE(installed(alias));
+    EXPECT_EQ(gLeague.gCustomLeague, 1);
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT CONCAT(COUNT(*),'/',MAX(`data`)) FROM `monitor` WHERE `userid` = " +
+                                            std::to_string(gUserId) + " AND `event` = 'Custom League Installed'"),
+              "1/Boise ID: 10.0.0.1");
+}
+
+TEST_F(ServerForm13, ExitReturnsToTheLauncherBeforeTheMainWindowOpened)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    league(hlxtest::uniqueName("Ins"));
+    open();
+    tmp_.write("data/installation.DB", "leftover");
+    gForm2Open = 0;
+    kit::test::click("FORM13", static_cast<int>(Form13::Exit));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM13"));
+    EXPECT_TRUE(seen({"FORM1", 0, kit::EvPosted, 100}));
+    EXPECT_TRUE(kit::formExists("FORM2"));
+    EXPECT_FALSE(fs::exists(tmp_ / "data" / "installation.DB"));
+}
+
+} // namespace

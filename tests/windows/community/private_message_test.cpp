@@ -1,0 +1,108 @@
+// The private message window: which stored messages are shown, and closing
+// with and without "Don't show this message again" against the league server.
+#include "windows/community/chat_support_fixture.h"
+
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "platform/registry.h"
+#include "server/buildcheck.h"
+#include "windows/community/private_message.h"
+
+namespace {
+
+TEST(PrivateMessageText, TrailingBlanksThenTrailingLineBreaksGo)
+{
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Hello", "Hello"},
+        {"\r\n\r\n", ""},                      // line breaks alone
+        {"    ", ""},                          // blanks alone
+        {"   \r\n", "   "},                    // blanks then line breaks keep the blanks
+        {"Line 1\nLine 2\n", "Line 1\r\nLine 2"},
+        {"Say \"hi\"  \r\n  ", "Say \"hi\"  "}, // quotes stay; blanks, then the line break go
+        {"R", "R"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(privateMessageText(c.stored), c.shown) << c.stored;
+}
+
+class ServerPrivateMessage : public hlxtest::CommunityWindows {
+protected:
+    void store(const hlxtest::LeagueServerEnv& env, const std::string& message)
+    {
+        hlxtest::FixtureConnection admin(env);
+        std::string q;
+        for (char c : message) {
+            if (c == '\\' || c == '\'')
+                q += '\\';
+            q += c;
+        }
+        admin.exec("UPDATE `member` SET `message` = '" + q + "' WHERE `userid` = " + std::to_string(aId_));
+    }
+    std::string stored(const hlxtest::LeagueServerEnv& env)
+    {
+        return hlxtest::adminScalar(env, "SELECT `message` FROM `member` WHERE `userid` = " + std::to_string(aId_));
+    }
+    void firstRun(const std::string& v)
+    {
+        regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "firstrun", v);
+    }
+};
+
+TEST_F(ServerPrivateMessage, ShownOnlyForAnUnreadMessageAfterTheFirstRuns)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    struct Case {
+        const char* firstrun;
+        const char* message;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"3", "Welcome to the league!", true}, {"2", "Welcome to the league!", false},
+        {"", "Welcome to the league!", false}, {"3", "R", false},
+        {"5", "", false},                      {"3", "\r\n\r\n", false},
+        {"3", "   ", false},                   {"3", "   \r\n", true},
+    };
+    for (const Case& c : cases) {
+        firstRun(c.firstrun);
+        store(env, c.message);
+        EXPECT_EQ(privateMessageShow(aId_), c.shown) << c.firstrun << " \"" << c.message << "\"";
+        EXPECT_EQ(kit::formExists("FORM1M"), c.shown);
+        kit::test::closeAllForms();
+    }
+}
+
+TEST_F(ServerPrivateMessage, ClosingTickedMarksItReadAndUntickedKeepsIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    firstRun("3");
+    const std::string longMessage = "Read this. " + std::string(1200, 'x');
+    store(env, longMessage);
+    ASSERT_TRUE(privateMessageShow(aId_));
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText("FORM1M", 100).size(), 1000u) << "cut to the pane's limit";
+    EXPECT_TRUE(kit::isChecked("FORM1M", 110));
+    EXPECT_TRUE(kit::test::renderPng("FORM1M", (tmp_ / "form1m.png").string()));
+    // unticked: the message stays for the next start
+    kit::test::click("FORM1M", 110);
+    EXPECT_FALSE(kit::isChecked("FORM1M", 110));
+    kit::test::click("FORM1M", 115);
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM1M"));
+    EXPECT_EQ(stored(env), longMessage);
+    // ticked: "R", and the next start shows nothing
+    ASSERT_TRUE(privateMessageShow(aId_));
+    kit::test::click("FORM1M", 115);
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM1M"));
+    EXPECT_EQ(stored(env), "R");
+    EXPECT_FALSE(privateMessageShow(aId_));
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The sim results archive FORM28 offscreen against the local league server:
+// the league's archive rows, older packets imported again with the outdated
+// warning, box score sets added to the local archive of 184.
+#include "league_installer_fixture.h"
+
+#include "leaguedata/boxscorelist.h"
+#include "server/resultsarchive.h"
+#include "windows/community/results_archive.h"
+#include "windows/community/results_archive_controls.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kServerList = static_cast<int>(Form28::ServerArchive);
+constexpr int kLocalList = static_cast<int>(Form28::LocalArchive);
+constexpr int kAction = static_cast<int>(Form28::ActionStatus);
+constexpr int kGet = static_cast<int>(Form28::GetResults);
+constexpr int kAdd = static_cast<int>(Form28::AddBoxScores);
+const char* const kOutdated =
+    "Outdated results are loaded. DO NOT MAKE CHANGES to your team based on these results!";
+
+std::string boxName(int a, int b) { return "Box_" + std::to_string(a) + "_" + std::to_string(b) + ".csv"; }
+
+class ServerForm28 : public hlxtest::InstallWindows {
+protected:
+    // The loaded league: its folder, the owner's franchise, an empty archive.
+    void loaded(const hlxtest::LeagueServerEnv& env)
+    {
+        account(env);
+        alias_ = hlxtest::uniqueName("Arc");
+        league(alias_, false);
+        gLeagueAlias = alias_;
+        gLeagueDir = "Leagues\\" + alias_ + "\\";
+        fs::create_directories(folder() / "Archive");
+        gBoxArchiveFiles.dim(ArrayBounds{0, -1});
+    }
+    void archived(const std::string& packetName, const std::string& box, const std::string& packetBytes,
+                  const std::string& boxBytes)
+    {
+        hlxtest::adminExec(*env_, "INSERT INTO `archive8` (`league`,`packet_name`,`box_name`,`packet_blob`,`box_blob`) "
+                                  "VALUES ('" + alias_ + "','" + packetName + "','" + box + "'," + hlxtest::sqlBytes(packetBytes) +
+                                      "," + hlxtest::sqlBytes(boxBytes) + ")");
+    }
+    void commissioner(const std::string& stamp)
+    {
+        hlxtest::adminExec(*env_, "INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('commish','" + stamp +
+                                      "','" + alias_ + "')");
+    }
+    void open()
+    {
+        standIns();
+        FORM28_Display("Form2");
+        kit::test::waitIdle();
+    }
+    void choose(int index)
+    {
+        kit::selectItem("FORM28", kServerList, index);
+        kit::test::waitIdle();
+    }
+    fs::path folder() const { return leagues() / alias_; }
+    std::string action() const { return kit::controlText("FORM28", kAction); }
+
+    std::string alias_;
+};
+
+TEST_F(ServerForm28, ListsTheLeaguesArchiveAndTheLocalBoxScores)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    loaded(env);
+    archived("2027_1_x.zip", "Box_2027_1.csv", "p", "b");
+    archived("2027_2_x.zip", "Box_2027_2.csv", "p", "b");
+    for (int day : {3, 12, 7})
+        tmp_.write("data/Leagues/" + alias_ + "/Archive/" + boxName(7, day), "x");
+    boxArchiveRebuild();
+    open();
+    EXPECT_EQ(kit::items("FORM28", kServerList),
+              (std::vector<std::string>{"2027_1_x.zip --> Box_2027_1.csv", "2027_2_x.zip --> Box_2027_2.csv"}));
+    EXPECT_EQ(kit::controlText("FORM28", static_cast<int>(Form28::ServerCaption)),
+              alias_ + " League Current Archive Listing");
+    EXPECT_EQ(kit::items("FORM28", kLocalList),
+              (std::vector<std::string>{boxName(7, 12), boxName(7, 7), boxName(7, 3)}));
+}
+
+TEST_F(ServerForm28, AddedBoxScoreSetJoinsAnArchiveThatKeeps184)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    loaded(env);
+    for (int day = 10; day < 194; ++day)
+        tmp_.write("data/Leagues/" + alias_ + "/Archive/" + boxName(27, day), "x");
+    archived("27_200_x.zip", boxName(27, 200), "p", "the new set");
+    open();
+    choose(0);
+    kit::test::click("FORM28", kAdd);
+    kit::test::waitIdle();
+    EXPECT_EQ(action(), boxName(27, 200) + " added to " + alias_ + " box score archive.");
+    EXPECT_EQ(hlxtest::readFile(folder() / "Archive" / boxName(27, 200)), "the new set");
+    EXPECT_FALSE(fs::exists(folder() / "Archive" / boxName(27, 10)));
+    size_t files = 0;
+    for (auto& e : fs::directory_iterator(folder() / "Archive"))
+        files += e.path().extension() == ".csv";
+    EXPECT_EQ(files, 184u);
+    const auto shown = kit::items("FORM28", kLocalList);
+    ASSERT_EQ(shown.size(), 184u);
+    EXPECT_EQ(shown.front(), boxName(27, 200));
+    EXPECT_EQ(shown.back(), boxName(27, 11));
+}
+
+TEST_F(ServerForm28, OlderPacketIsImportedAndTheMainWindowWarns)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    loaded(env);
+    archived(packet_.fileName, "Box_1.csv", zipBytes(packet_), "");
+    commissioner("2099.1");
+    open();
+    kit::setText("FORM2", 270, "an old status");
+    choose(0);
+    kit::test::click("FORM28", kGet);
+    kit::test::waitIdle();
+    EXPECT_EQ(action(), "Results processed successfully. Exit this window to continue.");
+    EXPECT_TRUE(fs::exists(folder() / "REMNANT.ORF"));
+    EXPECT_EQ(kit::controlText("FORM2", 260), packetStampText(packet_.fileName));
+    EXPECT_EQ(kit::controlText("FORM2", 270), kOutdated);
+    EXPECT_TRUE(kit::isVisible("FORM2", 215));
+    EXPECT_TRUE(kit::isEnabled("FORM28", kGet));
+    EXPECT_EQ(gArchiveFetchBusy, 0);
+}
+
+TEST_F(ServerForm28, NewestPacketShowsNoWarning)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    loaded(env);
+    archived(packet_.fileName, "Box_1.csv", zipBytes(packet_), "");
+    commissioner(packetStampText(packet_.fileName));
+    open();
+    kit::setText("FORM2", 270, "an old status");
+    choose(0);
+    kit::test::click("FORM28", kGet);
+    kit::test::waitIdle();
+    EXPECT_EQ(action(), "Results processed successfully. Exit this window to continue.");
+    EXPECT_NE(kit::controlText("FORM2", 270), kOutdated);
+    EXPECT_FALSE(kit::isVisible("FORM2", 215));
+}
+
+TEST_F(ServerForm28, FailedDownloadNeverImportsAStaleFile)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    loaded(env);
+    archived(packet_.fileName, "Box_1.csv", "p", "");
+    // a complete packet of that name from an earlier download
+    tmp_.write("data/Leagues/" + alias_ + "/" + packet_.fileName, zipBytes(packet_));
+    open();
+    choose(0);
+    // the row is gone by the time the owner asks for it
+    hlxtest::adminExec(env, "DELETE FROM `archive8` WHERE `league` = '" + alias_ + "'");
+    kit::test::click("FORM28", kGet);
+    kit::test::waitIdle();
+    EXPECT_EQ(action(), "Could not retrieve results file.");
+    EXPECT_FALSE(fs::exists(folder() / "REMNANT.ORF"));
+    EXPECT_FALSE(fs::exists(folder() / packet_.fileName));
+    EXPECT_TRUE(kit::isEnabled("FORM28", kGet));
+}
+
+TEST_F(ServerForm28, NothingSelectedOnlyClearsTheMainStatus)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    loaded(env);
+    archived("27_1_x.zip", "Box_27_1.csv", "p", "b");
+    open();
+    kit::setText("FORM2", 270, kOutdated);
+    kit::show("FORM2", 215, true);
+    kit::selectItem("FORM28", kServerList, -1);
+    const std::string before = action();
+    kit::test::click("FORM28", kGet);
+    kit::test::click("FORM28", kAdd);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText("FORM2", 270), "");
+    EXPECT_FALSE(kit::isVisible("FORM2", 215));
+    EXPECT_EQ(action(), before);
+    EXPECT_FALSE(fs::exists(folder() / "Archive" / "Box_27_1.csv"));
+}
+
+} // namespace

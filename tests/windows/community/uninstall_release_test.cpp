@@ -1,0 +1,207 @@
+// The uninstall and release window FORM24 offscreen: uninstalls that take
+// exactly one league folder, the refusal of empty and parent names, the
+// automatic uninstall of a released league and the release request.
+#include "league_installer_fixture.h"
+
+#include "server/leagueuninstall.h"
+#include "windows/community/uninstall_release.h"
+#include "windows/community/uninstall_release_controls.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using hlxtest::waitFor;
+
+constexpr int kList = static_cast<int>(Form24::Leagues);
+constexpr int kNote = static_cast<int>(Form24::UninstallNote);
+constexpr int kUninstall = static_cast<int>(Form24::Uninstall);
+constexpr int kRelease = static_cast<int>(Form24::Release);
+constexpr int kReleaseNote = static_cast<int>(Form24::ReleaseNote);
+const char* const kKey = "SOFTWARE\\Halcyra Sim Dozidevo";
+
+class Form24Window : public hlxtest::InstallWindows {
+protected:
+    void installed(const std::vector<std::string>& aliases)
+    {
+        for (const std::string& a : aliases)
+            tmp_.write("data/Leagues/" + a + "/Archive/Box_1_1.csv", "x");
+        leagueListing();
+    }
+    void open()
+    {
+        standIns();
+        FORM24_Display("Form1");
+        kit::test::waitIdle();
+    }
+    void choose(const std::string& alias)
+    {
+        const auto items = kit::items("FORM24", kList);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i] == alias)
+                kit::selectItem("FORM24", kList, static_cast<int>(i));
+    }
+    std::string note() const { return kit::controlText("FORM24", kNote); }
+};
+
+TEST_F(Form24Window, NoInstalledLeagueUninstallsNothingAndSaysSo)
+{
+    tmp_.write("data/Leagues/notes.txt", "kept");
+    leagueListing();
+    open();
+    EXPECT_EQ(kit::itemCount("FORM24", kList), 0);
+    kit::test::click("FORM24", kUninstall);
+    kit::test::waitIdle();
+    EXPECT_EQ(note(), "No league is selected. Nothing was uninstalled.");
+    EXPECT_TRUE(fs::exists(leagues() / "notes.txt"));
+    EXPECT_FALSE(seen({"FORM1", 250, kit::EvPosted, 1}));
+}
+
+TEST_F(Form24Window, ParentNameInTheListRemovesNothing)
+{
+    installed({"Alpha"});
+    lgIndex.set(2, "..");
+    gLeagueCount = 2;
+    open();
+    choose("..");
+    kit::test::click("FORM24", kUninstall);
+    kit::test::waitIdle();
+    EXPECT_EQ(note(), "'..' is not a league folder name. Nothing was uninstalled.");
+    EXPECT_TRUE(fs::exists(leagues() / "Alpha" / "Archive" / "Box_1_1.csv"));
+    EXPECT_TRUE(fs::exists(tmp_ / "data"));
+}
+
+class ServerForm24 : public Form24Window {};
+
+TEST_F(ServerForm24, UninstallRemovesThatLeagueItsJoinRowsAndItsRegistryValues)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string a = hlxtest::uniqueName("UnA"), b = hlxtest::uniqueName("UnB");
+    installed({a, b});
+    regWriteString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + a, "C|");
+    regWriteString(HKEY_CURRENT_USER, kKey, a + "_password", "old");
+    regWriteString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + b, "D|");
+    const std::string uid = std::to_string(gUserId);
+    hlxtest::adminExec(env, "INSERT INTO `join` (`userid`,`username`,`League`) VALUES (" + uid + ",'" + gUserName +
+                                "','" + a + "'),(" + uid + ",'" + gUserName + "','" + b + "')");
+    gLeagueAlias = b;
+    open();
+    choose(a);
+    kit::test::click("FORM24", kUninstall);
+    kit::test::waitIdle();
+    EXPECT_EQ(note(), a + " league uninstalled. Select another league or Exit.");
+    EXPECT_FALSE(fs::exists(leagues() / a));
+    EXPECT_TRUE(fs::exists(leagues() / b / "Archive" / "Box_1_1.csv"));
+    EXPECT_TRUE(kit::isEnabled("FORM24", kUninstall));
+    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + a), "");
+    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, a + "_password"), "");
+    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + b), "D|");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT GROUP_CONCAT(`League`) FROM `join` WHERE `username` = '" + gUserName +
+                                            "'"),
+              b);
+    EXPECT_EQ(kit::items("FORM24", kList), std::vector<std::string>{b});
+    EXPECT_EQ(kit::items("FORM2", 250), std::vector<std::string>{b});
+    EXPECT_EQ(kit::controlText("FORM2", 250), b);
+    EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, 1}));
+    EXPECT_EQ(form24State(), 0);
+}
+
+TEST_F(ServerForm24, UninstallingTheLoadedLeagueClosesTheMainWindowOnExit)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string a = hlxtest::uniqueName("UnA");
+    installed({a});
+    gLeagueAlias = a;
+    open();
+    kit::test::click("FORM24", kUninstall);
+    kit::test::waitIdle();
+    EXPECT_EQ(note(), a + " league uninstalled.");
+    EXPECT_FALSE(kit::isEnabled("FORM24", kUninstall));
+    EXPECT_EQ(form24State(), 1);
+    kit::test::click("FORM24", static_cast<int>(Form24::Exit));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM24"));
+    EXPECT_TRUE(seen({"FORM2", 110, kit::EvPosted, 1}));
+    EXPECT_EQ(form24State(), 0);
+}
+
+TEST_F(ServerForm24, ReleasedLeagueIsUninstalledAtOnceAndItsMarkCleared)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string a = hlxtest::uniqueName("UnA"), b = hlxtest::uniqueName("UnB");
+    installed({a, b});
+    hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`,`remove_userid`) VALUES (0,'" + a + "','" +
+                                a + "'," + std::to_string(gUserId) + ")");
+    gReleasedLeague = a;
+    open();
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(leagues() / a); })) << "the released league was never removed";
+    EXPECT_TRUE(fs::exists(leagues() / b));
+    EXPECT_EQ(gReleasedLeague, "");
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `remove_userid` FROM `property` WHERE `alias` = '" + a + "'"), "0");
+}
+
+TEST_F(ServerForm24, ReleasedLeagueNoLongerInstalledOnlyEmptiesTheRequest)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string b = hlxtest::uniqueName("UnB");
+    installed({b});
+    gReleasedLeague = "Gone";
+    open();
+    EXPECT_EQ(gReleasedLeague, "");
+    EXPECT_TRUE(fs::exists(leagues() / b));
+}
+
+TEST_F(ServerForm24, ReleaseRequestAsksThenMarksTheOwnersRow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string a = hlxtest::uniqueName("UnA");
+    installed({a});
+    hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`) VALUES (" + std::to_string(gUserId) +
+                                ",'" + a + "','" + a + "')");
+    open();
+    EXPECT_TRUE(kit::isEnabled("FORM24", kRelease));
+    kit::test::scriptAnswer("No");
+    kit::test::click("FORM24", kRelease);
+    kit::test::waitIdle();
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `remove_request` FROM `property` WHERE `alias` = '" + a + "'"), "0");
+    kit::test::scriptAnswer("Yes");
+    kit::test::click("FORM24", kRelease);
+    kit::test::waitIdle();
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, "Confirm League Release");
+    EXPECT_EQ(boxes[1].text.rfind("Release your franchise in " + a + "?", 0), 0u);
+    EXPECT_EQ(hlxtest::adminScalar(env, "SELECT CONCAT(`remove_request`,'/',`remove_userid`) FROM `property` WHERE "
+                                        "`alias` = '" + a + "'"),
+              "1/" + std::to_string(gUserId));
+    EXPECT_EQ(kit::controlText("FORM24", kReleaseNote), "Request Pending");
+    EXPECT_FALSE(kit::isEnabled("FORM24", kRelease));
+    EXPECT_TRUE(fs::exists(leagues() / a)); // the release leaves the local copy to the host's answer
+}
+
+TEST_F(ServerForm24, PendingRequestAndForeignLeagueShowAtOnce)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const std::string a = hlxtest::uniqueName("UnA"), b = hlxtest::uniqueName("UnB");
+    installed({a, b});
+    const std::string uid = std::to_string(gUserId);
+    hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`,`remove_request`) VALUES (" + uid + ",'" +
+                                a + "','" + a + "',1),(" + uid + ",'Another League','" + b + "',0)");
+    open();
+    choose(a);
+    kit::test::sendEvent("FORM24", kList, kit::EvChange, 0);
+    EXPECT_EQ(kit::controlText("FORM24", kReleaseNote), "Request Pending");
+    EXPECT_FALSE(kit::isEnabled("FORM24", kRelease));
+    choose(b);
+    kit::test::sendEvent("FORM24", kList, kit::EvChange, 0);
+    EXPECT_NE(kit::controlText("FORM24", kReleaseNote), "Request Pending");
+    EXPECT_FALSE(kit::isEnabled("FORM24", kRelease));
+}
+
+} // namespace

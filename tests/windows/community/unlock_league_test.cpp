@@ -1,0 +1,123 @@
+// The unlock window FORM26 over the join window, against the local league
+// server: the code trimmed and compared exactly, an installed league refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/leaguelisting.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+#include "windows/community/unlock_league.h"
+#include "windows/community/unlock_league_controls.h"
+#include "windows/community/join_league.h"
+#include "windows/community/join_league_controls.h"
+#include "windows/registry_join.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ServerUnlockWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
+        savedData_ = nb_data_loc;
+        nb_data_loc = tmp_.str() + "data/";
+        fs::create_directories(tmp_ / "data/Leagues");
+        registerJoinWindows();
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::setCallbacks({});
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        SQL_Shutdown();
+        nb_data_loc = savedData_;
+        leagueListing();
+        ::unsetenv("HLX_REGISTRY_DIR");
+    }
+    std::string apply(const std::string& code, bool refused = true)
+    {
+        if (refused)
+            kit::test::scriptAnswer("OK");
+        kit::setText("FORM26", static_cast<int>(Form26::Code), code);
+        kit::test::click("FORM26", static_cast<int>(Form26::Apply));
+        kit::test::waitIdle();
+        auto boxes = kit::test::takeRecordedBoxes();
+        if (boxes.empty())
+            return "";
+        EXPECT_EQ(boxes[0].title, "Private League");
+        return boxes[0].text;
+    }
+    hlxtest::TempDir tmp_;
+    std::string savedData_;
+};
+
+TEST_F(ServerUnlockWindow, CodeTrimmedComparedExactlyAndInstalledLeagueRefused)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::FixtureConnection admin(env);
+    const std::string secret = hlxtest::uniqueName("Priv");
+    const std::string mine = hlxtest::uniqueName("Mine");
+    const std::string code = "Xy" + hlxtest::uniqueName("k") + " 9";
+    admin.exec("INSERT INTO `league` (`lgnm`,`is_private`,`unlock_code`) VALUES ('" + secret + "',1,'" + code +
+               "'),('" + mine + "',1,'m" + code + "')");
+    // installed under a folder name differing only in letter case
+    std::string folder = mine;
+    for (char& ch : folder)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    fs::create_directories(tmp_ / "data/Leagues" / folder);
+    leagueListing();
+    hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+    dbPoolInit();
+
+    FORM36_Display("Form1");
+    kit::test::waitIdle();
+    kit::test::click("FORM36", static_cast<int>(Form36::Unlock));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists("FORM26"));
+    EXPECT_EQ(kit::controlText("FORM26", static_cast<int>(Form26::Note)),
+              "To unlock private leagues, you must acquire an unlock code from your league commissioner.");
+
+    std::string upper = code;
+    for (char& ch : upper)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    struct Case {
+        std::string code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"   ", "Enter the unlock code supplied by your league commissioner."},
+        {upper, "That code does not identify a private league. Check the code with your league commissioner."},
+        {"m" + code, "This private league is already installed on your client."},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(apply(k.code), k.message) << k.code;
+        EXPECT_TRUE(kit::formExists("FORM26"));
+        EXPECT_EQ(kit::controlText("FORM26", static_cast<int>(Form26::Code)), k.code);
+        EXPECT_FALSE(kit::isEnabled("FORM36", static_cast<int>(Form36::PrivateLeagues)));
+    }
+    EXPECT_EQ(apply("  " + code + "  ", false), "");
+    EXPECT_FALSE(kit::formExists("FORM26"));
+    EXPECT_EQ(kit::items("FORM36", static_cast<int>(Form36::PrivateLeagues)),
+              (std::vector<std::string>{"Please Select...", secret}));
+    EXPECT_TRUE(kit::isEnabled("FORM36", static_cast<int>(Form36::PrivateLeagues)));
+    EXPECT_EQ(kit::controlText("FORM36", static_cast<int>(Form36::UnlockHint)), "Unlocked.");
+    EXPECT_EQ(kit::selectedIndex("FORM36", static_cast<int>(Form36::PublicLeagues)), 0);
+}
+
+} // namespace

@@ -1,0 +1,556 @@
+// The dashboard on a generated league, offscreen: its pages and texts, the
+// date page's fill, the latest-scores slides, the notebook's file, and a
+// picture of every page for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "datagen/lib/league_model.h"
+#include "engines/stats/calendar.h"
+#include "frame/dispatch.h"
+#include "frame/glossary.h"
+#include "frame/globals.h"
+#include "frame/palette.h"
+#include "frame/tables.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/dialogs.h"
+#include "kit/filedialog_exchange.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/msgbox.h"
+#include "kit/pictures.h"
+#include "kit/testdriver.h"
+#include "leaguedata/boxscorelist.h"
+#include "server/leagueloader.h"
+#include "server/postprocess.h"
+#include "support/tempdir.h"
+#include "windows/portal/date_strip.h"
+#include "windows/portal/dashboard.h"
+#include "windows/portal/dashboard_controls.h"
+#include "windows/portal/notebook.h"
+#include "windows/portal/rotator.h"
+#include "windows/registry_dashboard.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int id(Form23 c) { return static_cast<int>(c); }
+
+std::string boxGame(const std::string& title, const std::string& visitor, const std::string& home,
+                    const std::string& vrhe, const std::string& hrhe)
+{
+    return title + "\r\n" + visitor + ",4,1,2\r\n,,,,,,,,\r\n" + home + ",4,2,1\r\n,,,,,,,,\r\n" + visitor +
+           ",0 1 0|" + vrhe + "\r\n" + home + ",1 0 1|" + hrhe + "\r\n";
+}
+
+class Dashboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = {nb_data_loc, nb_prog_loc, gLeagueAlias, gLeagueDir};
+        nb_data_loc = data_.str();
+        nb_prog_loc = prog_.str();
+        fs::create_directories(prog_ / "xgr");
+        fs::copy_file(fs::path(HLX_SOURCE_DIR) / "assets/xgr/ai_stadium_1.jpg", prog_ / "xgr/ai_stadium_1.jpg");
+        classLevelPictures();
+        gLeagueAlias = "Gold Coast";
+        gLeagueDir = "Leagues\\Gold Coast\\";
+        definePalette();
+        programTablesFill();
+        glossaryBuild();
+        LeagueModelOptions opt;
+        opt.teams = 8;
+        opt.myTeam = 3;
+        gLeague = LeagueData();
+        createLeagueArrays(gLeague);
+        fillLeagueModel(gLeague, opt);
+        gLeague.gTeamName.set(3, "Nice Guys");
+        gLeague.gFranchiseProfile.set(3, "4,2,B,0,0,B+");
+        gLeague.gSpecialRights = "0,0,0,0,0,0,0,0,12";
+        gLeague.gOwnerContact = "owner@example.org|Skipper";
+        gLeague.gLeagueSetting.set(1, "1,2025-06-25,19:05:00,dates=7");
+        gLeague.gLeagueInfo.set(23, "Box:Y");
+        gLeague.gLgConfigVote = "Y";
+        gLeague.gLgDuration = 0;
+        gLeague.gLgSchedule = "154 Games";
+        gLeague.gCustomLeague = 0;
+        gSimCalendar = StrArray<1>(ArrayBounds{1, kSimCalendarRows});
+        takeSimCalendar(StrArray<1>(ArrayBounds{1, kSimCalendarRows}));
+        StrArray<1> cal(ArrayBounds{1, kSimCalendarRows});
+        const auto rows = buildSimCalendar(2025, {"1,2025-06-25,19:05:00,dates=7",
+                                                  "2,2025-06-27,20:05:00,transactions=3 (Signing Deadline)",
+                                                  "3,2025-06-30,12:00:00,draft=1.4"});
+        for (int r = 1; r <= kSimCalendarRows; ++r)
+            cal.set(r, rows[r]);
+        takeSimCalendar(std::move(cal));
+        gCalTodayRow = 175;
+        gCalFirstRow = 175;
+        gCalLastRow = 182;
+        gRotatorContent = 2;
+        gDashboardState = 1;
+        registerDashboardWindows();
+        setDashboardServices({});
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        kit::setCallbacks({});
+        gLeague = LeagueData();
+        nb_data_loc = saved_[0];
+        nb_prog_loc = saved_[1];
+        gLeagueAlias = saved_[2];
+        gLeagueDir = saved_[3];
+    }
+    // The class level pictures of the program folder's "Graphics\": a medal
+    // with the level's initials.
+    void classLevelPictures()
+    {
+        fs::create_directories(prog_ / "Graphics");
+        const char* const names[] = {"BEGINNER", "LITTLELEAGUER", "MINORLEAGUER", "MAJORLEAGUER", "ALLSTAR",
+                                     "HALLOFFAME", "LEGEND", "PHENOM", "ULTIMATE", "GRANDMASTER"};
+        int level = 1;
+        for (const char* n : names) {
+            const std::string pic = kit::pictureCreate(120, 120);
+            kit::pictureDraw(pic, [&](kit::Surface& s) {
+                s.fill(0, 0, 120, 120, kit::rgb(28, 34, 42));
+                s.solid(14, 14, 106, 106, kit::rgb(205, 170, 70), kit::rgb(60, 78, 96), kit::Shape::Ellipse);
+                kit::TextBox box;
+                box.align = kit::Align::Centre;
+                s.text(14, 14, 106, 106, std::to_string(level), kit::rgb(255, 255, 255), 0, box);
+            });
+            kit::pictureSave(pic, (prog_ / ("Graphics/CL" + std::string(n) + ".BMP")).string());
+            kit::pictureFree(pic);
+            ++level;
+        }
+    }
+    void open()
+    {
+        FORM23_Display("", 0, 0);
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists("FORM23"));
+    }
+    void boxScores(const std::string& bytes)
+    {
+        fs::create_directories(data_ / "Leagues/Gold Coast");
+        std::ofstream(data_ / "Leagues/Gold Coast/Boxscore.csv", std::ios::binary) << bytes;
+        gBoxListCount = fillBoxScoresList(0, "SKIPMESSAGE");
+    }
+    // Renders the dashboard with the date page laid over its pager, as the owner sees it.
+    void shot(const std::string& name)
+    {
+        const fs::path dir = fs::path(HLX_BINARY_DIR) / "dashboard-shots";
+        fs::create_directories(dir);
+        const fs::path file = dir / (name + ".png");
+        ASSERT_TRUE(kit::test::renderPng("FORM23", file.string()));
+        if (dashboardPage() != 1)
+            return;
+        const fs::path strip = dir / (name + "-datepage.png");
+        ASSERT_TRUE(kit::test::renderPng("FORM12", strip.string()));
+        const std::string whole = kit::pictureLoad(file.string());
+        const kit::Place pager = kit::controlPlaceOf("FORM23", id(Form23::DatePager));
+        const std::string page = kit::pictureLoad(strip.string());
+        kit::pictureDraw(whole, [&](kit::Surface& s) {
+            s.picture(page, static_cast<int>(pager.column * 8), static_cast<int>(pager.row * 16));
+        });
+        kit::pictureSave(whole, file.string());
+        kit::pictureFree(whole);
+        kit::pictureFree(page);
+    }
+
+    hlxtest::TempDir data_, prog_;
+    std::vector<std::string> saved_;
+};
+
+} // namespace
+
+TEST_F(Dashboard, OpensOnTheCalendarPageWithEveryTextFilled)
+{
+    open();
+    EXPECT_EQ(dashboardPage(), 1);
+    EXPECT_TRUE(kit::layerVisible("FORM23", 1));
+    EXPECT_FALSE(kit::layerVisible("FORM23", 2));
+    EXPECT_TRUE(kit::isEnabled("FORM23", id(Form23::PageDesk)));
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Birthdays)).rfind(" Today's Birthdays: ", 0), 0u);
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::GradeCaption)), "Current Nice Guys Manager Grade:");
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Grade)), "B+");
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::OwnerPoints)), "Skipper, 12 Points");
+    EXPECT_NE(kit::controlText("FORM23", id(Form23::Briefing)).find("NEXT LEAGUE EVENT: Sim event on 2025-06-25"),
+              std::string::npos);
+    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::CharterList)), 25);
+    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::SymbolList)), 42);
+    EXPECT_GT(kit::lvRowCount("FORM23", id(Form23::GlossaryList)), 0);
+    EXPECT_TRUE(kit::isEnabled("FORM23", id(Form23::Vote)));
+    // the calendar's slider: today to forty days on, a tick a day, at today
+    EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), 0);
+    EXPECT_EQ(kit::sliderTicks("FORM23", id(Form23::CalendarBar)), 1);
+    EXPECT_EQ(gPortalPic, "Gold-Coast.jpg");
+}
+
+TEST_F(Dashboard, RefreshWithValue101ChangesNothingAndMinusOneRefills)
+{
+    open();
+    kit::setText("FORM23", id(Form23::Grade), "x");
+    kit::lvClear("FORM23", id(Form23::CharterList));
+    kit::test::postEvent("FORM23", 0, kit::EvPosted, 101);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Grade)), "x");
+    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::CharterList)), 0);
+    kit::test::postEvent("FORM23", 0, kit::EvPosted, -1);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Grade)), "B+");
+    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::CharterList)), 25);
+}
+
+TEST_F(Dashboard, CustomLeagueOpensOnTheUniversePageWithTheDeskDisabled)
+{
+    gLeague.gCustomLeague = 1;
+    open();
+    EXPECT_EQ(dashboardPage(), 9);
+    EXPECT_EQ(gDashboardLayer, 9);
+    EXPECT_FALSE(kit::isEnabled("FORM23", id(Form23::PageDesk)));
+    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::CharterList)), 21);
+    EXPECT_EQ(gPortalPic, "Custom.jpg");
+}
+
+TEST_F(Dashboard, PageButtonsShowTheirPages)
+{
+    open();
+    const std::pair<Form23, int> pages[] = {{Form23::PageDesk, 2}, {Form23::PageCharter, 4}, {Form23::PageAlmanac, 7},
+                                            {Form23::PageUniverse, 9}, {Form23::PageCalendar, 1}};
+    for (const auto& [button, layer] : pages) {
+        ASSERT_TRUE(kit::test::click("FORM23", id(button)));
+        kit::test::waitIdle();
+        EXPECT_EQ(dashboardPage(), layer);
+        EXPECT_TRUE(kit::layerVisible("FORM23", layer));
+    }
+    kit::test::postEvent("FORM23", id(Form23::PageUniverse), kit::EvPosted, 0);
+    kit::test::waitIdle();
+    EXPECT_EQ(dashboardPage(), 9);
+}
+
+TEST_F(Dashboard, VoteIsRefusedWhereTheLeagueAllowsNone)
+{
+    gLeague.gLgConfigVote = "N";
+    open();
+    EXPECT_FALSE(kit::isEnabled("FORM23", id(Form23::Vote)));
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::VoteText)),
+              "For this league, the commissioner does not allow changes to the configuration.");
+    kit::test::scriptAnswer("OK");
+    kit::test::sendEvent("FORM23", id(Form23::Vote), kit::EvClick, 0);
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Configuration Changes");
+}
+
+TEST_F(Dashboard, CalendarPositionMovesTheDatePageAndItsRowsAreRewrittenOnce)
+{
+    open();
+    ASSERT_TRUE(kit::formExists("FORM12"));
+    // today is row 175 (June 24, 2025); the window starts there
+    EXPECT_EQ(form12DateText(0), "Tuesday, June 24, 2025");
+    EXPECT_EQ(kit::controlText("FORM12", form12EventLabel(1)), "7:05 PM PST\n  7 Regular Season\nDates on tap in this event");
+    const std::string rewritten = gSimCalendar.value(176);
+    ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(gCalFirstRow, 177);
+    EXPECT_EQ(gCalLastRow, 184);
+    EXPECT_EQ(form12DateText(0), "Thursday, June 26, 2025");
+    EXPECT_NE(kit::controlText("FORM12", form12EventLabel(1)).find("Signing Deadline"), std::string::npos);
+    // a second fill leaves the rewritten rows as they are
+    const std::string row178 = gSimCalendar.value(178);
+    kit::test::postEvent("FORM12", 0, kit::EvPosted, -1);
+    kit::test::waitIdle();
+    EXPECT_EQ(gSimCalendar.value(178), row178);
+    EXPECT_EQ(gSimCalendar.value(176), rewritten);
+    EXPECT_EQ(kit::test::hoverTooltip("FORM23", id(Form23::CalendarBar)), "June 26, 2025");
+}
+
+// The calendar's slider moves the window from today (row 175) up to forty days
+// on; the knob cannot go past its last position, and every move reaches the date page.
+TEST_F(Dashboard, CalendarSliderMovesTheWindowWithinItsRange)
+{
+    open();
+    ASSERT_TRUE(kit::formExists("FORM12"));
+    const struct {
+        int moveTo;
+        int value; // where the knob stays
+        int first;
+        const char* date;
+    } cases[] = {
+        {40, 40, 215, "Sunday, August 3, 2025"},
+        {60, 40, 215, "Sunday, August 3, 2025"},
+        {1, 1, 176, "Wednesday, June 25, 2025"},
+        {0, 0, 175, "Tuesday, June 24, 2025"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moveTo);
+        ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), c.moveTo));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), c.value);
+        EXPECT_EQ(gCalFirstRow, c.first);
+        EXPECT_EQ(gCalLastRow, c.first + 7);
+        EXPECT_EQ(form12DateText(0), c.date);
+    }
+    // a full refresh puts the knob back at today
+    ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), 5));
+    kit::test::waitIdle();
+    kit::test::postEvent("FORM23", 0, kit::EvPosted, -1);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), 0);
+}
+
+// The date page is the page of the pager 125: wider than the pager, it scrolls
+// sideways, and it is seen only with the calendar page.
+TEST_F(Dashboard, DatePageIsThePagersPageAndScrollsSideways)
+{
+    open();
+    ASSERT_TRUE(kit::formExists("FORM12"));
+    EXPECT_EQ(kit::pagerPage("FORM23", id(Form23::DatePager)), "FORM12");
+    EXPECT_TRUE(kit::formIsPage("FORM12"));
+    EXPECT_EQ(kit::formPlaceOf("FORM12").width, 166);
+    struct Case {
+        int x;
+        bool reached; // within the page's sideways scroll range
+    } cases[] = {{60, true}, {0, true}, {100000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        kit::pagerScroll("FORM23", id(Form23::DatePager), c.x, 0);
+        kit::test::waitIdle();
+        int x = -1, y = -1;
+        kit::pagerScrollOf("FORM23", id(Form23::DatePager), x, y);
+        EXPECT_EQ(y, 0);
+        if (c.reached) {
+            EXPECT_EQ(x, c.x);
+        } else {
+            EXPECT_GT(x, 0);
+            EXPECT_LT(x, c.x);
+        }
+    }
+    // the page's cards still answer through the page form
+    EXPECT_EQ(form12DateText(0), "Tuesday, June 24, 2025");
+    struct Page {
+        int layer;
+        bool seen;
+    } pages[] = {{2, false}, {1, true}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.layer);
+        showDashboardPage(p.layer);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::layerVisible("FORM23", 1), p.seen);
+    }
+}
+
+TEST_F(Dashboard, EmptyCalendarRowKeepsItsCardsText)
+{
+    open();
+    // a filled row writes its card: row 178 given the event of row 176
+    const std::string own = kit::controlText("FORM12", form12EventLabel(3));
+    const std::string moved = kit::controlText("FORM12", form12EventLabel(1));
+    ASSERT_NE(own, moved);
+    gSimCalendar.set(178, gSimCalendar.value(176));
+    kit::test::postEvent("FORM12", 0, kit::EvPosted, -1);
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::controlText("FORM12", form12EventLabel(3)), moved);
+    // an emptied row leaves the card as it was
+    gSimCalendar.set(178, "");
+    kit::test::postEvent("FORM12", 0, kit::EvPosted, -1);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText("FORM12", form12EventLabel(3)), moved);
+}
+
+TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseEndsIt)
+{
+    boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0") +
+              boxGame("Orioles @ Gothams - June 3", "Orioles", "Gothams", "1-2-0", "2-3-0") +
+              boxGame("Nice Guys @ Orioles - June 4", "Nice Guys", "Orioles", "4-7-2", "4-6-1"));
+    open();
+    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0); // the restart check
+    EXPECT_EQ(rotatorPhase(), RotatorPhase::Showing);
+    EXPECT_EQ(rotatorGame(), 0);
+    EXPECT_EQ(gDashboardState.load(), 0);
+    EXPECT_EQ(gRotatorSprite, "FORM23_CANVAS7_ROTATOR");
+    // the home side won: its row is filled in colour 604
+    EXPECT_EQ(kit::canvasPixel("FORM23", id(Form23::Rotator), 150, 63), kit::colorValue(604));
+    for (int t = 0; t < 40; ++t)
+        kit::test::sendEvent("FORM23", 1, kit::EvTimer, 0);
+    EXPECT_EQ(rotatorGame(), 2); // the game without the owner's team is skipped
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::RotatorPause)));
+    EXPECT_EQ(gDashboardState.load(), 3);
+    kit::test::sendEvent("FORM23", 1, kit::EvTimer, 0);
+    EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle);
+    EXPECT_TRUE(gRotatorSprite.empty());
+    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0);
+    EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle); // paused: not started again
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::RotatorPlay)));
+    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0);
+    EXPECT_EQ(rotatorGame(), 0); // Play starts again from the first game
+}
+
+TEST_F(Dashboard, RotatorEndsWhenTheDashboardCloses)
+{
+    boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0"));
+    open();
+    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0);
+    ASSERT_EQ(rotatorPhase(), RotatorPhase::Showing);
+    kit::formClose("FORM23");
+    kit::test::waitIdle();
+    EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle);
+    EXPECT_TRUE(gRotatorPicture.empty());
+    EXPECT_FALSE(kit::formExists("FORM12"));
+}
+
+TEST_F(Dashboard, NotebookIsReadBackUnchangedAndEraseAsksFirst)
+{
+    const std::string notes = std::string("Trade the closer\r\nCall up \x93" "Doc\x94 ") + '\0' + "x";
+    std::ofstream(data_ / "my_notebook.rtf", std::ios::binary) << notes;
+    open();
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::NotebookFontText)), "Arial [BV], 11 pt");
+    kit::setText("FORM23", id(Form23::Notebook), "Scout the Gothams");
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::PageDesk)));
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookSave)));
+    EXPECT_EQ(hlxtest::readFile(data_ / "my_notebook.rtf"), "Scout the Gothams");
+
+    kit::test::scriptAnswer("No");
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookErase)));
+    EXPECT_TRUE(fs::exists(data_ / "my_notebook.rtf"));
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Notebook)), "Scout the Gothams");
+    kit::test::scriptAnswer("Yes");
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookErase)));
+    EXPECT_FALSE(fs::exists(data_ / "my_notebook.rtf"));
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Notebook)), "");
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, "Confirm Erase");
+}
+
+TEST_F(Dashboard, NotebookCutAndPasteActOnTheSelection)
+{
+    open();
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::PageDesk)));
+    struct Case {
+        const char* text;
+        int start, length;
+        Form23 button;
+        const char* clipboardBefore;
+        const char* textAfter;
+        const char* clipboardAfter;
+    };
+    const Case cases[] = {
+        {"abcdef", 0, 3, Form23::NotebookCut, "old", "def", "abc"},        // the first three go, the last three stay
+        {"abcdef", 2, 2, Form23::NotebookCut, "old", "abef", "cd"},
+        {"abcdef", 6, 0, Form23::NotebookCut, "old", "abcdef", ""},        // nothing selected: nothing cut
+        {"def", 3, 0, Form23::NotebookPaste, "abc", "defabc", "abc"},      // no selection: in at the caret
+        {"defabc", 1, 2, Form23::NotebookPaste, "XY", "dXYabc", "XY"},     // a selection is replaced
+        {"line one", 0, 8, Form23::NotebookPaste, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.start) + "+" + std::to_string(c.length));
+        kit::setText("FORM23", id(Form23::Notebook), c.text);
+        kit::setTextSelection("FORM23", id(Form23::Notebook), c.start, c.length);
+        kit::clipboardSetText(c.clipboardBefore);
+        ASSERT_TRUE(kit::test::click("FORM23", id(c.button)));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::controlText("FORM23", id(Form23::Notebook)), c.textAfter);
+        EXPECT_EQ(kit::clipboardText(), c.clipboardAfter);
+    }
+}
+
+TEST_F(Dashboard, NotebookFontButtonUsesTheFontDialogAndStoresTheChoice)
+{
+    hlxtest::TempDir reg;
+    ::setenv("HLX_REGISTRY_DIR", reg.str().c_str(), 1);
+    open();
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::PageDesk)));
+    kit::test::clearScriptedDialogs();
+
+    // a cancel changes nothing
+    kit::test::scriptFontDialog({}, true);
+    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookFont)));
+    EXPECT_EQ(kit::controlText("FORM23", id(Form23::NotebookFontText)), "Arial [BV], 11 pt");
+    EXPECT_EQ(notebookFontRead().name, "Arial");
+
+    struct Case {
+        kit::FontChoice choice;
+        const char* shown;
+        const char* style;
+    };
+    const Case cases[] = {
+        {{"Courier New", 14, true, true}, "Courier New [BI], 14", "BI"},
+        {{"Georgia", 9.5, false, false}, "Georgia [], 9.5", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        kit::test::scriptFontDialog(c.choice);
+        ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookFont)));
+        EXPECT_EQ(kit::controlText("FORM23", id(Form23::NotebookFontText)), c.shown);
+        const NotebookFont stored = notebookFontRead();
+        EXPECT_EQ(stored.name, c.choice.face);
+        EXPECT_DOUBLE_EQ(stored.size, c.choice.points);
+        EXPECT_EQ(stored.style, c.style);
+        EXPECT_EQ(stored.colour, 600) << "the colour is kept";
+    }
+    const auto dialogs = kit::test::takeRecordedFontDialogs();
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_TRUE(dialogs[0].cancelled);
+    EXPECT_EQ(dialogs[0].offered.face, "Arial");
+    EXPECT_TRUE(dialogs[0].offered.bold);
+    EXPECT_EQ(dialogs[2].offered.face, "Courier New") << "the dialog starts from the stored font";
+    ::unsetenv("HLX_REGISTRY_DIR");
+}
+
+TEST(Notebook, FailedSaveKeepsTheOldNotesAndIsReported)
+{
+    hlxtest::TempDir tmp;
+    const std::string saved = nb_data_loc;
+    nb_data_loc = tmp.str();
+    ASSERT_TRUE(notebookWrite("first notes"));
+    EXPECT_EQ(notebookRead(), "first notes");
+    fs::permissions(tmp.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const bool writable = notebookWrite("second notes");
+    fs::permissions(tmp.path(), fs::perms::owner_all);
+    if (!writable) {
+        EXPECT_EQ(notebookRead(), "first notes");
+    }
+    nb_data_loc = (tmp.path() / "missing").string() + "/";
+    EXPECT_FALSE(notebookWrite("lost"));
+    nb_data_loc = saved;
+}
+
+TEST(Notebook, CutAndPasteWorkOnCharacterPositions)
+{
+    const NotebookCut cut = notebookCutText("abcdef", 0, 3);
+    EXPECT_EQ(cut.clip, "abc");
+    EXPECT_EQ(cut.rest, "def");
+    EXPECT_EQ(notebookCutText("abcdef", 2, 2).clip, "");
+    EXPECT_EQ(notebookCutText("abcdef", 4, 99).rest, "abcd");
+    EXPECT_EQ(notebookPasteText("abcdef", 3, 3, "XY"), "abcXYdef");
+    EXPECT_EQ(notebookPasteText("abcdef", 1, 4, "XY"), "aXYef");
+    EXPECT_EQ(notebookPasteText("", 0, 0, "XY"), "XY");
+}
+
+TEST_F(Dashboard, PicturesOfEveryPage)
+{
+    boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0"));
+    std::ofstream(data_ / "my_notebook.rtf", std::ios::binary) << "Scout the Gothams before the deadline.";
+    open();
+    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0);
+    kit::test::waitIdle();
+    shot("page1-calendar");
+    const std::pair<Form23, const char*> pages[] = {{Form23::PageDesk, "page2-desk"},
+                                                    {Form23::PageCharter, "page4-charter"},
+                                                    {Form23::PageAlmanac, "page7-almanac"}};
+    for (const auto& [button, name] : pages) {
+        ASSERT_TRUE(kit::test::click("FORM23", id(button)));
+        kit::test::waitIdle();
+        shot(name);
+    }
+    EXPECT_TRUE(fs::exists(fs::path(HLX_BINARY_DIR) / "dashboard-shots/page7-almanac.png"));
+}

@@ -1,0 +1,256 @@
+// The launcher against the local league server: the account's session limit
+// counted with the launcher's own connections, the greeting from the league
+// office's texts, the league wire of a chosen league and the administrator
+// override's look-ups.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "support/leagueserver.h"
+#include "kit/dialogs.h"
+#include "kit/timers.h"
+#include "support/sqlfixture_server.h"
+#include "windows/portal/launcher_window_fixture.h"
+
+namespace {
+
+using hlxtest::LauncherWindow;
+
+class ServerLauncher : public LauncherWindow {
+protected:
+    void signIn(const hlxtest::LeagueServerEnv& env)
+    {
+        account_ = {hlxtest::uniqueName("l"), "pw" + hlxtest::uniqueName("p")};
+        hlxtest::createOwnerAccount(env, account_.user, account_.password);
+        hlxtest::pointServerLinkAt(env, account_);
+        gUserName = account_.user;
+        gUserId = 0;
+        gInstallCode = account_.password;
+        // the key store names the owner the account stands for
+        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "accessory_kit",
+                       std::to_string(hlxtest::ownerIdOf(env, account_.user)));
+    }
+    // Sessions of the account opened elsewhere ("on another computer").
+    void otherSessions(const hlxtest::LeagueServerEnv& env, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            others_.push_back(std::make_unique<hlxtest::FixtureConnection>(
+                hlxtest::connectionText(env, account_.user, account_.password, env.caFile)));
+    }
+    hlxtest::OwnerAccount account_;
+    std::vector<std::unique_ptr<hlxtest::FixtureConnection>> others_;
+};
+
+TEST_F(ServerLauncher, SessionLimitCountsTheLaunchersOwnConnections)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    // the launcher's own three (two hot slots and the read slot) come on top
+    struct Case {
+        int elsewhere;
+        bool refused;
+    };
+    for (const Case& c : {Case{11, false}, Case{12, true}}) {
+        signIn(env);
+        others_.clear();
+        otherSessions(env, c.elsewhere);
+        if (c.refused)
+            kit::test::scriptAnswer("OK");
+        openLauncher();
+        auto boxes = kit::test::takeRecordedBoxes();
+        if (c.refused) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, "Maximum Connections Reached");
+            EXPECT_EQ(boxes[0].text,
+                      "This account already has the maximum number of sessions open.\r\n\r\nClose HLX on another "
+                      "computer or wait about 2 minutes before restarting the software.{i}");
+            EXPECT_FALSE(kit::formExists("FORM1")) << "refused with " << c.elsewhere + 3 << " sessions";
+            EXPECT_EQ(gLauncherAccess, 0);
+        } else {
+            EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].title);
+            EXPECT_TRUE(kit::formExists("FORM1")) << "refused at the limit";
+            EXPECT_EQ(kit::controlText("FORM1", id(Form1::UserName)), account_.user);
+        }
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        gLoginMonitorThread.join();
+    }
+}
+
+TEST_F(ServerLauncher, StoredOwnerIdThatIsNotTheAccountsOwnerClosesTheLauncher)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    struct Case {
+        std::string stored; // "" = the account's own id
+        const char* text;   // the start of the box, "" = none
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"1", "The owner id stored on this computer (1) is not the owner of the signed-in account."},
+        {"12ab", "The owner id stored on this computer (\"12ab\") is not a positive whole number."},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        signIn(env);
+        if (!c.stored.empty())
+            regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "accessory_kit", c.stored);
+        if (*c.text)
+            kit::test::scriptAnswer("OK");
+        openLauncher();
+        auto boxes = kit::test::takeRecordedBoxes();
+        if (*c.text) {
+            ASSERT_EQ(boxes.size(), 1u) << c.stored;
+            EXPECT_EQ(boxes[0].title, "Account Check");
+            EXPECT_EQ(boxes[0].text.rfind(c.text, 0), 0u) << boxes[0].text;
+            EXPECT_FALSE(kit::formExists("FORM1")) << c.stored;
+            EXPECT_EQ(gLauncherAccess, 0);
+        } else {
+            EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+            EXPECT_TRUE(kit::formExists("FORM1"));
+            EXPECT_EQ(gUserId, hlxtest::ownerIdOf(env, account_.user));
+        }
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        gLoginMonitorThread.join();
+    }
+}
+
+TEST_F(ServerLauncher, KeepAliveTickReopensDroppedConnectionsAndOpensIdleSlots)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env);
+    openLauncher();
+    ASSERT_TRUE(kit::formExists("FORM1"));
+    EXPECT_TRUE(kit::timerRunning("FORM1", id(Form1::KeepAliveTimer)));
+    const long long before = hlxtest::connectionIdOf(gDbConnPool[kHotReadSlot]);
+    ASSERT_NE(before, 0);
+    hlxtest::killConnection(env, before); // the server dropped the idle link
+    kit::test::sendEvent("FORM1", id(Form1::KeepAliveTimer), kit::EvTimer, 0);
+    const long long after = hlxtest::connectionIdOf(gDbConnPool[kHotReadSlot]);
+    EXPECT_NE(after, 0);
+    EXPECT_NE(after, before);
+    for (int slot : {2, 3, 5, 6, 7})
+        EXPECT_TRUE(SQL_DatabaseIsOpen(gDbConnPool[static_cast<size_t>(slot)])) << "slot " << slot;
+    kit::formClose("FORM1");
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::timerRunning("FORM1", id(Form1::KeepAliveTimer)));
+    gLoginMonitorThread.join();
+}
+
+TEST_F(ServerLauncher, NoConnectionRefusesTheStart)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env);
+    gServerLink.port = 1; // the account is known, the server cannot be reached
+    kit::test::scriptAnswer("OK");
+    openLauncher();
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Unable to Connect");
+    EXPECT_FALSE(kit::formExists("FORM1"));
+}
+
+TEST_F(ServerLauncher, GreetingJoinsTheOfficeTextAndTheDaysMessageOnce)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='Form1' AND `control`='Text4'");
+    hlxtest::adminExec(env, "INSERT INTO `language`(`form`,`control`,`text`) VALUES ('Form1','Text4','Good day! ')");
+    hlxtest::adminExec(env, "REPLACE INTO `today8`(`host`,`on_tap`) VALUES ('SYSTEM','Sims at 9|Draft \"opens\" Friday')");
+    signIn(env);
+    openLauncher();
+    EXPECT_EQ(gLauncherGreeting, "Good day! Sims at 9\r\nDraft opens Friday");
+    EXPECT_EQ(kit::controlText("FORM1", id(Form1::StatusText)), "Good day! Sims at 9\nDraft opens Friday");
+    // a second stage keeps what the status text shows
+    hlxtest::adminExec(env, "REPLACE INTO `today8`(`host`,`on_tap`) VALUES ('SYSTEM','changed')");
+    kit::setText("FORM1", id(Form1::StatusText), "kept");
+    kit::test::postEvent("FORM1", 0, kit::EvPosted, 1);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText("FORM1", id(Form1::StatusText)), "kept");
+    hlxtest::adminExec(env, "DELETE FROM `today8` WHERE `host`='SYSTEM'");
+    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='Form1' AND `control`='Text4'");
+}
+
+TEST_F(ServerLauncher, ChoosingALeagueShowsItsWireAndHoldsTheBanners)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const std::string alias = hlxtest::uniqueName("Wire");
+    league(alias);
+    hlxtest::adminExec(env, "INSERT INTO `sim_daily`(`league`,`team`,`stamp`,`item`) VALUES ('" + alias +
+                                "',0,NOW(),'Aces sweep the Owls')");
+    signIn(env);
+    openLauncher();
+    kit::test::postEvent("FORM1", id(Form1::LeagueSelector), kit::EvPosted, 0);
+    kit::test::waitIdle();
+    gPortalRun.store(true);
+    ASSERT_TRUE(kit::test::chooseItem("FORM1", id(Form1::LeagueSelector), 0));
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText("FORM1", id(Form1::LeagueWire)), "\x95 Aces sweep the Owls");
+    EXPECT_FALSE(gPortalRun.load() && portalThreadExists());
+    hlxtest::adminExec(env, "DELETE FROM `sim_daily` WHERE `league`='" + alias + "'");
+}
+
+TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const long baseId = 810000 + (::getpid() % 50000) * 2;
+    const std::string full = hlxtest::uniqueName("ovr"), incomplete = hlxtest::uniqueName("inc");
+    hlxtest::adminExec(env, "DELETE FROM `member` WHERE `userid` IN (" + std::to_string(baseId) + "," +
+                                std::to_string(baseId + 1) + ")");
+    hlxtest::adminExec(env, "INSERT INTO `member`(`userid`,`username`,`email`,`install_code`,`message`) VALUES (" +
+                                std::to_string(baseId) + ",'" + full + "','a,b@example.com','code-9',''),(" +
+                                std::to_string(baseId + 1) + ",'" + incomplete + "','c@example.com','','')");
+    signIn(env);
+    // the override is the league office's: its account reads every account's row
+    hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{env.adminUser, env.adminPassword});
+    gUserName = env.adminUser;
+    gAdminMode = 1;
+    openLauncher();
+    ASSERT_TRUE(kit::isEnabled("FORM1", id(Form1::AdminOverride)));
+    kit::test::click("FORM1", id(Form1::AccountToggle));
+    kit::test::clearScriptedDialogs();
+    struct Case {
+        std::string answer;
+        std::string box; // "" = switched
+    };
+    const Case cases[] = {
+        {"nobody-" + full, "Username not found. No registry values were changed."},
+        {incomplete, "The selected account is incomplete. No registry values were changed."},
+        {"  " + full + "  ", ""},
+    };
+    for (const Case& c : cases) {
+        kit::test::scriptInputBox(c.answer);
+        const std::string before = gUserName;
+        if (!c.box.empty())
+            kit::test::scriptAnswer("OK");
+        kit::test::click("FORM1", id(Form1::AdminOverride));
+        kit::test::waitIdle();
+        const auto asked = kit::test::takeRecordedInputBoxes();
+        ASSERT_EQ(asked.size(), 1u) << c.answer;
+        EXPECT_EQ(asked[0].ownerForm, "FORM1");
+        EXPECT_EQ(asked[0].prompt, "Use as (username):");
+        EXPECT_EQ(asked[0].title, "Override Admin");
+        EXPECT_EQ(asked[0].defaultText, "");
+        EXPECT_FALSE(asked[0].masked);
+        EXPECT_EQ(asked[0].answer, c.answer);
+        auto boxes = kit::test::takeRecordedBoxes();
+        if (c.box.empty()) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(gUserName, full);
+            EXPECT_EQ(gUserId, baseId);
+            EXPECT_EQ(gUserEmail, "a,b@example.com");
+            EXPECT_EQ(gInstallCode, "code-9");
+            EXPECT_EQ(gAdminMode, 0);
+            // the stage ran again for the new account
+            EXPECT_EQ(kit::controlText("FORM1", id(Form1::UserName)), full);
+        } else {
+            ASSERT_EQ(boxes.size(), 1u) << c.answer;
+            EXPECT_EQ(boxes[0].title, "Override Admin");
+            EXPECT_EQ(boxes[0].text, c.box);
+            EXPECT_EQ(gUserName, before);
+        }
+    }
+    hlxtest::adminExec(env, "DELETE FROM `member` WHERE `userid` IN (" + std::to_string(baseId) + "," +
+                                std::to_string(baseId + 1) + ")");
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#pragma once
+// The main window over a generated league: a temporary data folder with the
+// league's folder and a result packet of the data generator waiting in it,
+// the registry beside it, installed module builds 1, the program folder of
+// the source tree's assets, the main windows registered, a stand-in launcher
+// form with its status text, and (for the Server suites) the owner's
+// property row on the local league server.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "datagen/lib/datafolder.h"
+#include "datagen/lib/packet.h"
+#include "leaguedata/playerdb_files.h"
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/palette.h"
+#include "frame/settings.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/propertykey.h"
+#include "platform/registry.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "server/leagueloader.h"
+#include "server/leaguelisting.h"
+#include "server/postprocess.h"
+#include "server/threads.h"
+#include "server/tradescan.h"
+#include "server/logosync.h"
+#include "windows/portal/portal.h"
+#include "support/datafolder_cache.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+#include "windows/portal/main_window.h"
+#include "windows/registry_main.h"
+#include "support/wait.h"
+
+namespace hlxtest {
+
+// A full data folder (no photos) for the test process, generated once per
+// build folder: the generated packets name players of the whole player database.
+inline const std::string& sharedDataFolder()
+{
+    static std::string folder = [] {
+        datagen::DataFolderOptions o;
+        o.size = datagen::DataFolderSize::Full;
+        o.photos = false;
+        return cachedDataFolder(o);
+    }();
+    return folder;
+}
+
+// The launcher as these tests need it: a form named FORM1 with its status text 115.
+inline void form1StandInDesign() {}
+inline void form1StandInEvents(int&, int&, int&, int&) {}
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
+        saved_ = {nb_data_loc, nb_prog_loc, gUserName};
+        nb_data_loc = sharedDataFolder();
+        openReferenceDatabases();
+        nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
+        alias_ = uniqueName("mw");
+        gLeagueAlias = alias_;
+        gLeagueDir = "Leagues\\" + alias_ + "\\";
+        std::filesystem::create_directories(folder() / "Archive");
+        for (const char* k : {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"})
+            regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", k, "1");
+        settings("", "", "G", 1);
+        createLeagueArrays(gLeague);
+        gWorkbenchTeam = 0;
+        setStatusLog("");
+        setPostProcessServices({});
+        definePalette();
+        leagueListing();
+        registerMainWindows();
+        registerWindow("FORM1", form1StandInDesign, form1StandInEvents);
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        kit::formCreate("FORM1", "launcher", 0, 0, 60, 20);
+        if (!kit::controlExists("FORM1", 115))
+            kit::controlCreate("FORM1", 115, kit::ControlKind::Label, "", 1, 1, 50, 2);
+        kit::test::clearScriptedAnswers();
+        kit::test::takeRecordedBoxes();
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        // the threads may wait for the GUI thread: keep the kit working meanwhile
+        gTradeScanThread.waitForEnd([] { kit::test::waitIdle(); });
+        gLogoSyncThread.waitForEnd([] { kit::test::waitIdle(); });
+        // a return to the launcher starts its banner thread: it ends before the test does
+        EXPECT_TRUE(portalRotatorStop(5000)) << "the launcher's banner thread never ended";
+        kit::test::waitIdle();
+        kit::setCallbacks({});
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        if (haveEnv_)
+            adminExec(env_, "DELETE FROM `property` WHERE `alias` = '" + alias_ + "'");
+        closeReferenceDatabases();
+        std::error_code ec;
+        std::filesystem::remove_all(folder(), ec);
+        ::unsetenv("HLX_REGISTRY_DIR");
+        nb_data_loc = saved_[0];
+        nb_prog_loc = saved_[1];
+        gUserName = saved_[2];
+        gUserId = 0;
+        gLeagueAlias.clear();
+        gLeagueDir.clear();
+        createLeagueArrays(gLeague);
+        setStatusLog("");
+        kit::test::clearScriptedAnswers();
+    }
+
+    std::filesystem::path folder() const { return std::filesystem::path(sharedDataFolder()) / "Leagues" / alias_; }
+
+    // Connects the client to the league server as the shared owner account.
+    void connect(const LeagueServerEnv& env)
+    {
+        env_ = env;
+        haveEnv_ = true;
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+        const OwnerAccount& owner = sharedOwnerAccount(env);
+        pointServerLinkAt(env, owner);
+        dbPoolInit();
+        dbPoolReserveHot();
+        gUserName = owner.user;
+        gUserId = 600000 + static_cast<long>(::getpid() % 300000);
+        setOwnerId(env, owner.user, gUserId);
+    }
+
+    // A packet of a generated league waiting in the league folder, and the
+    // owner's property row on the server.
+    datagen::GeneratedPacket installPacket(datagen::PacketOptions o)
+    {
+        o.alias = alias_;
+        datagen::GeneratedPacket p;
+        std::string error;
+        EXPECT_TRUE(datagen::writePacket(folder(), o, &p, &error)) << error;
+        if (haveEnv_)
+            adminExec(env_, "INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" +
+                                std::to_string(gUserId) + ",'Test League','" + alias_ + "'," +
+                                std::to_string(o.myTeam) + ",'" + p.ownerPassword + "','" +
+                                p.league.gTeamName.get(o.myTeam) + "')");
+        leagueListing();
+        return p;
+    }
+
+    TempDir tmp_;
+    std::string alias_;
+    std::array<std::string, 3> saved_;
+    LeagueServerEnv env_;
+    bool haveEnv_ = false;
+};
+
+} // namespace hlxtest

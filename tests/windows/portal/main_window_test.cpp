@@ -1,0 +1,301 @@
+// The main window: opening over a generated league, the failure paths back
+// to the launcher, the posted league close, the exit, the status text and the
+// toolbar.
+#include "windows/portal/main_window_fixture.h"
+
+#include "kit/canvas.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/pictures.h"
+#include "kit/units.h"
+#include "frame/startup.h"
+#include "server/buildcheck.h"
+#include "server/resultgetter.h"
+#include "windows/pointerlooks.h"
+#include "windows/portal/main_window_controls.h"
+
+namespace {
+
+using hlxtest::waitFor;
+
+using hlxtest::MainWindowFixture;
+
+int id(Form2 c) { return static_cast<int>(c); }
+
+const char* const kForm = "FORM2";
+
+using ServerMainWindow = MainWindowFixture;
+using MainWindow = MainWindowFixture;
+
+TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    datagen::PacketOptions o;
+    o.teams = 8;
+    o.myTeam = 3;
+    const datagen::GeneratedPacket p = installPacket(o);
+
+    FORM2_Display("Form1");
+    ASSERT_TRUE(waitFor([] { return kit::itemCount(kForm, id(Form2::TeamCombo)) == 8; }));
+
+    EXPECT_TRUE(kit::formExists(kForm));
+    EXPECT_EQ(gForm2Open, 1);
+    EXPECT_EQ(gLeague.gNumTeams, 8);
+    EXPECT_EQ(gLeague.gMyTeam, 3);
+    // the team combo lists the league's teams with the owner's chosen, locked outside custom leagues
+    EXPECT_EQ(kit::selectedIndex(kForm, id(Form2::TeamCombo)), 2);
+    EXPECT_EQ(kit::controlText(kForm, id(Form2::TeamCombo)), p.league.gTeamName.get(3));
+    EXPECT_FALSE(kit::isEnabled(kForm, id(Form2::TeamCombo)));
+    // the league combo shows the open league
+    EXPECT_EQ(kit::controlText(kForm, id(Form2::LeagueCombo)), alias_);
+    EXPECT_EQ(kit::controlText(kForm, id(Form2::LoadedResults)), "Loaded Packet = " + gLeague.gPacketId);
+    EXPECT_FALSE(gLeague.gPacketId.empty());
+    // the team file was written by the import and read back
+    EXPECT_TRUE(std::filesystem::exists(folder() / (p.league.gTeamName.get(3).substr(0, 8) + ".orf")) ||
+                !gLeague.gMyTeamName.empty());
+    // the owner's badge is drawn: not the canvas's blank background
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::canvasSize(kForm, id(Form2::Badge), w, h));
+    EXPECT_NE(kit::canvasPixel(kForm, id(Form2::Badge), w / 2, h / 2), kit::rgb(255, 255, 255));
+    // the send lamp starts hidden; the administrator buttons are hidden outside administrator mode
+    EXPECT_FALSE(kit::isVisible(kForm, id(Form2::SendLamp)));
+    EXPECT_FALSE(kit::isVisible(kForm, id(Form2::Admin)));
+    EXPECT_FALSE(kit::isVisible(kForm, id(Form2::AuditLog)));
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(ServerMainWindow, PacketThatFailsItsTagReturnsToTheLauncherWithTheText)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    datagen::PacketOptions o;
+    o.teams = 6;
+    o.fault = datagen::PacketFault::WrongTag;
+    installPacket(o);
+    kit::test::scriptAnswer("OK"); // the loader's "Packet Processing Result"
+
+    FORM2_Display("Form1");
+    kit::test::waitIdle();
+
+    EXPECT_FALSE(kit::formExists(kForm));
+    EXPECT_EQ(kit::controlText("FORM1", 115), kForm2NotLoaded);
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, kPacketResultTitle);
+    // the posted close cleared the league
+    EXPECT_EQ(gLeagueAlias, "");
+}
+
+TEST_F(MainWindow, LeagueWithoutAVerifiedOwnerReturnsToTheLauncherWithTheText)
+{
+    // No league server: the property key names no owner.
+    datagen::PacketOptions o;
+    o.teams = 4;
+    installPacket(o);
+    kit::test::scriptAnswer("OK"); // "Can't Verify Ownership"
+
+    FORM2_Display("Form1");
+    kit::test::waitIdle();
+
+    EXPECT_FALSE(kit::formExists(kForm));
+    EXPECT_EQ(kit::controlText("FORM1", 115), kForm2NotLoaded);
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Can't Verify Ownership");
+}
+
+class LoadedMainWindow : public MainWindowFixture {
+protected:
+    void open(const hlxtest::LeagueServerEnv& env)
+    {
+        connect(env);
+        datagen::PacketOptions o;
+        o.teams = 6;
+        o.myTeam = 2;
+        installPacket(o);
+        FORM2_Display("Form1");
+        ASSERT_TRUE(waitFor([] { return kit::itemCount(kForm, id(Form2::TeamCombo)) == 6; }));
+        ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }))
+            << "the trade scan or the logo sync never ended";
+    }
+};
+using ServerMainWindowLoaded = LoadedMainWindow;
+
+TEST_F(ServerMainWindowLoaded, ToolbarButtonsLookPressedAndGetResultsShowsTheBulbsPointer)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::ProgramCursors cursors;
+    ASSERT_TRUE(cursors.loaded());
+    open(env);
+    int pressed = 0;
+    for (Form2 b : {Form2::Exit, Form2::Manager, Form2::Stats, Form2::TeamLogo, Form2::Settings, Form2::Website}) {
+        if (!kit::controlExists(kForm, id(b)))
+            continue; // the toolbar offers only the windows that exist
+        SCOPED_TRACE(id(b));
+        EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer(kForm, id(b)));
+        ++pressed;
+    }
+    EXPECT_GE(pressed, 3);
+    EXPECT_FALSE(kit::formExists("FORM16")) << "letting go outside a button clicks nothing";
+
+    struct Case {
+        const char* newResults;
+        int customPointers;
+        int cursor;
+    };
+    const std::string lit = "Other League;" + alias_;
+    const Case cases[] = {
+        {"None", 1, 19},
+        {lit.c_str(), 1, 15},
+        {lit.c_str(), 0, 0},
+    };
+    const std::string saved = gNewResultLeagues;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newResults);
+        gNewResultLeagues = c.newResults;
+        gCustomPointers = c.customPointers;
+        EXPECT_EQ(hlxtest::cursorOnEntering(kForm, id(Form2::GetResults)), c.cursor);
+    }
+    gNewResultLeagues = saved;
+    gCustomPointers = 1;
+}
+
+TEST_F(ServerMainWindowLoaded, ClickOnTheHiddenCloseButtonDoesNothing)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    kit::test::sendEvent(kForm, id(Form2::CloseSession), kit::EvClick, 0);
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists(kForm));
+    EXPECT_EQ(gLeagueAlias, alias_);
+}
+
+TEST_F(ServerMainWindowLoaded, PostedCloseClearsTheLeagueAndClosesTheChildWindows)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    kit::test::click(kForm, id(Form2::Settings));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists("FORM16"));
+    kit::formMinimise("FORM1", true);
+
+    kit::test::postEvent(kForm, id(Form2::CloseSession), kit::EvPosted, -1);
+    kit::test::waitIdle();
+
+    EXPECT_FALSE(kit::formExists(kForm));
+    EXPECT_FALSE(kit::formExists("FORM16"));
+    EXPECT_EQ(gLeagueAlias, "");
+    EXPECT_EQ(gDashboardState.load(), 1);
+    EXPECT_FALSE(kit::formMinimised("FORM1"));
+}
+
+TEST_F(ServerMainWindowLoaded, ExitToTheLauncherKeepsTheLeagueAlias)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    kit::test::click(kForm, id(Form2::Exit));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kForm));
+    EXPECT_EQ(gLeagueAlias, alias_);
+    EXPECT_EQ(gDashboardState.load(), 1);
+}
+
+TEST_F(ServerMainWindowLoaded, PostedStatusEventCopiesTheStatusLog)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    setStatusLog("Packet imported.");
+    kit::test::sendEvent(kForm, id(Form2::StatusText), kit::EvClick, 0);
+    EXPECT_NE(kit::controlText(kForm, id(Form2::StatusText)), "Packet imported.");
+    kit::test::postEvent(kForm, id(Form2::StatusText), kit::EvPosted, -1);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText(kForm, id(Form2::StatusText)), "Packet imported.");
+}
+
+TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTooltips)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    struct Case {
+        Form2 button;
+        bool offered;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {Form2::Exit, true, "Exit to Portal"},
+        {Form2::Settings, true, "Fine-tune application preferences, display options, and simulation settings"},
+        {Form2::Videos, true, "HLX Videos - Tutorials, Tips and Sim Experiences"},
+        {Form2::Website, true, "Connect to our Official Website"},
+        {Form2::TeamLogo, true, "Customize your team"},
+        {Form2::Archive, true, "Sim Results Archive"},
+        {Form2::Manager, false, ""},
+        {Form2::Replays, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(id(c.button));
+        EXPECT_EQ(kit::controlExists(kForm, id(c.button)), c.offered);
+        if (c.offered) {
+            EXPECT_EQ(kit::test::hoverTooltip(kForm, id(c.button)), c.tooltip);
+        }
+    }
+    EXPECT_EQ(kit::test::hoverTooltip(kForm, id(Form2::GetResults)), "Get the latest results!");
+}
+
+// Both selectors are painted by the program: the closed combos show their
+// chosen item in the item colours (fill 102, frame 7) instead of the kit's own look.
+TEST_F(ServerMainWindowLoaded, SelectorsDrawTheirItemsThemselves)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    // the dashboard under the main window misses its class-level pictures here (no
+    // pictures in the test's data folder) and says so each time it paints
+    for (int i = 0; i < 4; ++i)
+        kit::test::scriptAnswer("OK");
+    kit::test::waitIdle();
+    ASSERT_GE(kit::selectedIndex(kForm, id(Form2::TeamCombo)), 0);
+    const auto file = tmp_.path() / "form2.png";
+    ASSERT_TRUE(kit::test::renderPng(kForm, file.string()));
+    const std::string shot = kit::pictureLoad(file.string());
+    ASSERT_FALSE(shot.empty());
+    for (Form2 c : {Form2::LeagueCombo, Form2::TeamCombo}) {
+        SCOPED_TRACE(id(c));
+        const kit::Place p = kit::controlPlaceOf(kForm, id(c));
+        const int x = kit::columnsToPixels(p.column), y = kit::rowsToPixels(p.row);
+        const int w = kit::columnsToPixels(p.width), h = kit::rowsToPixels(p.height);
+        EXPECT_EQ(kit::picturePixel(shot, x, y), kit::colorValue(7)) << "the frame";
+        EXPECT_EQ(kit::picturePixel(shot, x + w - 1, y + h - 1), kit::colorValue(7)) << "the frame";
+        EXPECT_EQ(kit::picturePixel(shot, x + 3, y + h / 2), kit::colorValue(102)) << "the item's fill";
+    }
+    kit::pictureFree(shot);
+    kit::test::clearScriptedAnswers();
+    kit::test::takeRecordedBoxes();
+}
+
+TEST_F(ServerMainWindowLoaded, WebButtonsOpenTheirAddresses)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    open(env);
+    std::vector<std::string> opened;
+    setForm2LinkOpener([&](const std::string& a) {
+        opened.push_back(a);
+        return true;
+    });
+    regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", "guide_url", "https://guide.example/");
+    kit::test::click(kForm, id(Form2::Guide));
+    kit::test::click(kForm, id(Form2::Videos));
+    setForm2LinkOpener({});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], "https://guide.example/");
+    EXPECT_EQ(opened[1], form2LinkAddress(id(Form2::Videos)));
+}
+
+TEST_F(ServerMainWindowLoaded, FirstRunMarkBecomesTwoWhenTheWindowIsShown)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", "firstrun", "1");
+    open(env);
+    EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", "firstrun"), "2");
+}
+
+} // namespace
