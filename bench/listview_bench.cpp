@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/listview.h"
+#include "ui/listview.h"
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/events.h"

@@ -15,7 +15,7 @@
 #include "kit/forms.h"
 #include "kit/testdriver.h"
 #include "platform/registry.h"
-#include "windows/portal/startup_links.h"
+#include "app/startup_links.h"
 
 namespace {
 

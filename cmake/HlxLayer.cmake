@@ -6,6 +6,8 @@ function(hlx_layer name)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp"
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
+  # the program's main() is the executable's own, not the app layer's
+  list(FILTER _src EXCLUDE REGEX "/src/app/main\\.cpp$")
   if(NOT _src)
     # a layer with nothing in it yet still links as a library
     set(_empty "${PROJECT_BINARY_DIR}/layer_${name}_empty.cpp")

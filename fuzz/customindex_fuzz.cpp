@@ -11,7 +11,7 @@
 #include "frame/globals.h"
 #include "fuzz_support.h"
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/logos.h"
+#include "ui/logos.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "server/customindex.h"

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "frame/globals.h"
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "fuzz_support.h"
 #include "kit/pictures.h"
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/logos.h"
+#include "ui/logos.h"
 #include "platform/paths.h"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,7 @@
 #include "kit/msgbox.h"
 #include "platform/sqlkit.h"
 #include "version.h"
-#include "windows/portal/startup_links.h"
+#include "app/startup_links.h"
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
 // Program start-up: the kit's start callback and the start-up sequence.
 #include "frame/startup.h"
-#include "frame/palette.h"
-#include "frame/places.h"
+#include "ui/palette.h"
+#include "ui/places.h"
 #include "frame/skins.h"
-#include "frame/statusimages.h"
+#include "ui/statusimages.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -54,7 +54,7 @@
 #include "windows/community/chat_support.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/launcher.h"
-#include "windows/portal/startup_links.h"
+#include "app/startup_links.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
 

@@ -18,7 +18,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/programarrays.h"
 #include "server/tradescan.h"
-#include "windows/portal/startup_links.h"
+#include "app/startup_links.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "windows/community/join_league.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/required_update.h"
-#include "windows/portal/startup_links.h"
+#include "app/startup_links.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
 

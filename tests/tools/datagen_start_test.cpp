@@ -23,7 +23,7 @@
 #include "leaguedata/playerdb_files.h"
 #include "support/tempdir.h"
 #include "windows/portal/launcher.h"
-#include "windows/portal/startup_links.h"
+#include "app/startup_links.h"
 
 namespace {
 

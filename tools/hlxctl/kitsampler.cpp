@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/canvas.h"
+#include "ui/canvas.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
-#include "frame/places.h"
-#include "frame/listview.h"
-#include "frame/palette.h"
-#include "frame/pictures.h"
+#include "ui/places.h"
+#include "ui/listview.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
 #include "frame/skins.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -23,7 +23,7 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
-#include "leaguedata/logos.h"
+#include "ui/logos.h"
 #include "verbs.h"
 
 namespace {

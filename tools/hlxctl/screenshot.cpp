@@ -20,7 +20,7 @@
 #include "kit/testdriver.h"
 #include "server/leagueloader.h"
 #include "session.h"
-#include "windows/portal/startup_links.h"
+#include "app/startup_links.h"
 #include "verbs.h"
 
 namespace {

@@ -35,7 +35,7 @@
 #include "server/threads.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/portal.h"
-#include "windows/portal/startup_links.h"
+#include "app/startup_links.h"
 
 namespace {
 

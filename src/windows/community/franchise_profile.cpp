@@ -1,7 +1,7 @@
 #include "windows/community/franchise_profile.h"
 
 #include "frame/globals.h"
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "frame/tables.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"

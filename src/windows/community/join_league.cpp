@@ -4,11 +4,11 @@
 #include <map>
 
 #include "frame/admin.h"
-#include "frame/canvas.h"
+#include "ui/canvas.h"
 #include "frame/globals.h"
-#include "frame/listview.h"
-#include "frame/pictures.h"
-#include "frame/places.h"
+#include "ui/listview.h"
+#include "ui/pictures.h"
+#include "ui/places.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/cursors.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "frame/globals.h"
-#include "frame/listview.h"
+#include "ui/listview.h"
 #include "frame/startup.h"
 #include "kit/fonts.h"
 #include "kit/listview.h"

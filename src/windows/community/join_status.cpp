@@ -2,7 +2,7 @@
 
 #include "frame/auditlog.h"
 #include "frame/message.h"
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"

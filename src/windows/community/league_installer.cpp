@@ -6,7 +6,7 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
-#include "frame/places.h"
+#include "ui/places.h"
 #include "frame/settings.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"

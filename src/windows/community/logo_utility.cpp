@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frame/globals.h"
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"

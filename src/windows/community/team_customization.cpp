@@ -7,9 +7,9 @@
 #include <mutex>
 
 #include "frame/globals.h"
-#include "frame/palette.h"
-#include "frame/pictures.h"
-#include "frame/places.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/places.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -19,7 +19,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/logos.h"
+#include "ui/logos.h"
 #include "windows/community/team_customization_controls.h"
 #include "windows/community/logo_utility.h"
 

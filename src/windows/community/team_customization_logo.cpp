@@ -14,7 +14,7 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/logos.h"
+#include "ui/logos.h"
 #include "platform/paths.h"
 #include "server/logosync.h"
 #include "server/logoupload.h"

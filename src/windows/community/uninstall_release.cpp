@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/globals.h"
-#include "frame/places.h"
+#include "ui/places.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"

@@ -1,7 +1,7 @@
 #include "windows/portal/almanac.h"
 
 #include "frame/glossary.h"
-#include "frame/listview.h"
+#include "ui/listview.h"
 #include "frame/tables.h"
 #include "kit/controls.h"
 #include "kit/events.h"

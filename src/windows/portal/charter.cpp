@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/globals.h"
-#include "frame/listview.h"
+#include "ui/listview.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
 #include "kit/controls.h"

@@ -4,10 +4,10 @@
 #include <ctime>
 
 #include "engines/stats/newsflash.h"
-#include "frame/canvas.h"
+#include "ui/canvas.h"
 #include "frame/globals.h"
-#include "frame/palette.h"
-#include "frame/pictures.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"

@@ -1,13 +1,13 @@
 #include "windows/portal/headerstrip.h"
 
-#include "frame/canvas.h"
+#include "ui/canvas.h"
 #include "frame/globals.h"
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/fonts.h"
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/logos.h"
+#include "ui/logos.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 

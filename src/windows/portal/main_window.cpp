@@ -3,12 +3,12 @@
 #include <chrono>
 #include <thread>
 
-#include "frame/canvas.h"
+#include "ui/canvas.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
-#include "frame/palette.h"
-#include "frame/pictures.h"
-#include "frame/places.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/places.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"

@@ -2,10 +2,10 @@
 // the packet bulb, and the trade-scan text.
 #include <algorithm>
 
-#include "frame/canvas.h"
+#include "ui/canvas.h"
 #include "frame/globals.h"
-#include "frame/palette.h"
-#include "frame/pictures.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"

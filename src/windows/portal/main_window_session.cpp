@@ -7,7 +7,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/logos.h"
+#include "ui/logos.h"
 #include "leaguedata/teamnames.h"
 #include "platform/registry.h"
 #include "server/leagueloader.h"

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "frame/auditlog.h"
-#include "frame/canvas.h"
+#include "ui/canvas.h"
 #include "frame/globals.h"
 #include "kit/controls.h"
 #include "kit/events.h"

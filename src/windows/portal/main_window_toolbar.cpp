@@ -5,8 +5,8 @@
 
 #include "frame/admin.h"
 #include "frame/globals.h"
-#include "frame/pictures.h"
-#include "frame/places.h"
+#include "ui/pictures.h"
+#include "ui/places.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engines/stats/briefing.h"
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"

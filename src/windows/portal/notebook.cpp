@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "frame/globals.h"
-#include "frame/places.h"
+#include "ui/places.h"
 #include "kit/controls.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"

@@ -12,7 +12,7 @@
 #include "frame/netsettings.h"
 #include "frame/auditlog.h"
 #include "frame/globals.h"
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"

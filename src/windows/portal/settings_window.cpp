@@ -4,7 +4,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
-#include "frame/places.h"
+#include "ui/places.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "frame/texthelpers.h"

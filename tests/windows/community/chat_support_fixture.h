@@ -17,7 +17,7 @@
 #include "server/chat.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
-#include "windows/registry_community.h"
+#include "app/registry_community.h"
 #include "support/wait.h"
 
 namespace hlxtest {

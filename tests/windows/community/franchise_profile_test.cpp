@@ -15,7 +15,7 @@
 #include "support/sqlfixture_server.h"
 #include "windows/community/franchise_profile.h"
 #include "windows/community/franchise_profile_controls.h"
-#include "windows/registry_join.h"
+#include "app/registry_join.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_league_handover.h"
 #include "windows/community/join_status_controls.h"
-#include "windows/registry_join.h"
+#include "app/registry_join.h"
 
 namespace fs = std::filesystem;
 

@@ -36,7 +36,7 @@
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/community/join_league_handover.h"
-#include "windows/registry_install.h"
+#include "app/registry_install.h"
 #include "support/wait.h"
 #include "support/bytes.h"
 

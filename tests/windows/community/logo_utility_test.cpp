@@ -17,7 +17,7 @@
 #include "support/tempdir.h"
 #include "windows/community/logo_utility.h"
 #include "windows/community/logo_utility_controls.h"
-#include "windows/registry_custom.h"
+#include "app/registry_custom.h"
 
 namespace fs = std::filesystem;
 

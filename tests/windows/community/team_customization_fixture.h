@@ -23,7 +23,7 @@
 #include "support/tempdir.h"
 #include "windows/community/team_customization.h"
 #include "windows/community/team_customization_controls.h"
-#include "windows/registry_custom.h"
+#include "app/registry_custom.h"
 
 namespace hlxtest {
 

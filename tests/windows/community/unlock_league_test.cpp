@@ -20,7 +20,7 @@
 #include "windows/community/unlock_league_controls.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
-#include "windows/registry_join.h"
+#include "app/registry_join.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frame/palette.h"
+#include "ui/palette.h"
 #include "frame/skins.h"
 #include "kit/fonts.h"
 #include "kit/pictures.h"

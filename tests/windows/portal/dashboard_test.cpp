@@ -12,7 +12,7 @@
 #include "frame/dispatch.h"
 #include "frame/glossary.h"
 #include "frame/globals.h"
-#include "frame/palette.h"
+#include "ui/palette.h"
 #include "frame/tables.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -34,7 +34,7 @@
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
-#include "windows/registry_dashboard.h"
+#include "app/registry_dashboard.h"
 
 namespace fs = std::filesystem;
 

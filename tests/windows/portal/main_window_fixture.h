@@ -20,7 +20,7 @@
 #include "leaguedata/playerdb_files.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
-#include "frame/palette.h"
+#include "ui/palette.h"
 #include "frame/settings.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -43,7 +43,7 @@
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/portal/main_window.h"
-#include "windows/registry_main.h"
+#include "app/registry_main.h"
 #include "support/wait.h"
 
 namespace hlxtest {

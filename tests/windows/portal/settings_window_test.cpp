@@ -8,7 +8,7 @@
 #include "datagen/lib/league_model.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
-#include "frame/palette.h"
+#include "ui/palette.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
@@ -27,7 +27,7 @@
 #include "support/tempdir.h"
 #include "windows/portal/settings_window.h"
 #include "windows/portal/settings_window_controls.h"
-#include "windows/registry_main.h"
+#include "app/registry_main.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "windows/portal/ticker.h"
 #include "windows/portal/trademsg.h"
-#include "windows/registry_main.h"
+#include "app/registry_main.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The start-up links of the program.
-#include "windows/portal/startup_links.h"
+#include "app/startup_links.h"
 
 #include <vector>
 
@@ -24,7 +24,7 @@
 #include "server/packetimport.h"
 #include "windows/community/chat_support.h"
 #include "windows/portal/launcher_window.h"
-#include "windows/registry_all.h"
+#include "app/registry_all.h"
 
 namespace {
 

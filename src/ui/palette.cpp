@@ -1,5 +1,5 @@
 // Palette, badge font, list-view colours, owner-drawn buttons and the list bar.
-#include "frame/palette.h"
+#include "ui/palette.h"
 
 #include <cmath>
 #include <cstdlib>

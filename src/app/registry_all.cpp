@@ -1,14 +1,14 @@
-#include "windows/registry_all.h"
+#include "app/registry_all.h"
 
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/loading_popup.h"
 #include "windows/portal/required_update.h"
-#include "windows/registry_community.h"
-#include "windows/registry_custom.h"
-#include "windows/registry_dashboard.h"
-#include "windows/registry_install.h"
-#include "windows/registry_join.h"
-#include "windows/registry_main.h"
+#include "app/registry_community.h"
+#include "app/registry_custom.h"
+#include "app/registry_dashboard.h"
+#include "app/registry_install.h"
+#include "app/registry_join.h"
+#include "app/registry_main.h"
 
 void registerAllWindows()
 {

@@ -1,4 +1,4 @@
-#include "frame/statusimages.h"
+#include "ui/statusimages.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Canvas painters: panel edges probed on a rendered canvas; the themed shapes.
 #include <gtest/gtest.h>
 
-#include "frame/canvas.h"
-#include "frame/palette.h"
+#include "ui/canvas.h"
+#include "ui/palette.h"
 #include "frame/skins.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"

@@ -1,4 +1,4 @@
-#include "windows/registry_custom.h"
+#include "app/registry_custom.h"
 
 #include "frame/dispatch.h"
 #include "windows/community/team_customization.h"

@@ -2,7 +2,7 @@
 // themed header colours by slot (rendered and probed), height fitting.
 #include <gtest/gtest.h>
 
-#include "frame/listview.h"
+#include "ui/listview.h"
 #include "frame/skins.h"
 #include "kit/controls.h"
 #include "kit/events.h"

@@ -1,5 +1,5 @@
 // Window places, pressed picture buttons and rich-text links.
-#include "frame/places.h"
+#include "ui/places.h"
 
 #include <algorithm>
 #include <cstdio>

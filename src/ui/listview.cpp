@@ -1,6 +1,6 @@
 // List-view helpers: sort keys, alignments, themed headers, height fitting
 // and the owner-drawn rows.
-#include "frame/listview.h"
+#include "ui/listview.h"
 
 #include <algorithm>
 #include <cctype>

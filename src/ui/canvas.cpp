@@ -1,11 +1,11 @@
 // Canvas painters: panels, caption strips and the themed frame shapes.
-#include "frame/canvas.h"
+#include "ui/canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "frame/globals.h"
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "frame/skins.h"
 #include "kit/canvas.h"
 #include "kit/fonts.h"

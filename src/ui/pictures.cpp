@@ -1,5 +1,5 @@
 // Pictures: sizes, fitting, canvas drawing and photo tiles.
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "windows/registry_install.h"
+#include "app/registry_install.h"
 
 #include "frame/dispatch.h"
 #include "windows/community/league_installer.h"

@@ -1,4 +1,4 @@
-#include "windows/registry_main.h"
+#include "app/registry_main.h"
 
 #include "frame/dispatch.h"
 #include "windows/portal/settings_window.h"

@@ -1,7 +1,7 @@
 // Palette, settings colours and the owner-drawn button's shades.
 #include <gtest/gtest.h>
 
-#include "frame/palette.h"
+#include "ui/palette.h"
 #include "kit/fonts.h"
 
 TEST(Palette, SecondDefinitionOf600Holds)

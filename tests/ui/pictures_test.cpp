@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "kit/pictures.h"
 #include "support/tempdir.h"
 

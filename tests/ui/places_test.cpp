@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "frame/places.h"
+#include "ui/places.h"
 #include "frame/skins.h"
 #include "kit/events.h"
 #include "kit/forms.h"

@@ -1,4 +1,4 @@
-#include "windows/registry_join.h"
+#include "app/registry_join.h"
 
 #include "frame/dispatch.h"
 #include "windows/community/unlock_league.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "frame/statusimages.h"
+#include "ui/statusimages.h"
 #include "frame/tables.h"
 #include "kit/cursors.h"
 #include "kit/draw.h"

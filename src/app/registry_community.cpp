@@ -1,4 +1,4 @@
-#include "windows/registry_community.h"
+#include "app/registry_community.h"
 
 #include "frame/dispatch.h"
 #include "windows/community/chat_support.h"

@@ -8,7 +8,7 @@
 #include <QImage>
 
 #include "frame/globals.h"
-#include "frame/palette.h"
+#include "ui/palette.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -16,7 +16,7 @@
 #include "kit/forms.h"
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/logos.h"
+#include "ui/logos.h"
 #include "support/tempdir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/registry_dashboard.h"
+#include "app/registry_dashboard.h"
 
 #include "frame/dispatch.h"
 #include "server/sqlstatements.h"

@@ -1,5 +1,5 @@
 // Team logos, accent colours, badges, the skin choice and photo tiles.
-#include "leaguedata/logos.h"
+#include "ui/logos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/globals.h"
-#include "frame/pictures.h"
+#include "ui/pictures.h"
 #include "frame/skins.h"
 #include "frame/texthelpers.h"
 #include "kit/canvas.h"
