@@ -13,7 +13,7 @@
 #include "frame/message.h"
 #include "frame/startup.h"
 #include "frame/admin.h"
-#include "kit/threads.h"
+#include "platform/critical.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -222,12 +222,12 @@ std::string settingsLocked(const std::string& keys, const std::string& value, co
 
 bool enterSection()
 {
-    if (kit::criticalTryEnter(kSettingsSection))
+    if (criticalTryEnter(kSettingsSection))
         return true;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLockWaitMs.load());
     while (std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-        if (kit::criticalTryEnter(kSettingsSection))
+        if (criticalTryEnter(kSettingsSection))
             return true;
     }
     return false;
@@ -322,7 +322,7 @@ std::string settings(const std::string& keys, const std::string& value, const st
         failed = currentErrorNumber();
         result.clear();
     }
-    kit::criticalLeave(kSettingsSection);
+    criticalLeave(kSettingsSection);
     // the box waits for the owner: other threads must not wait for it too
     if (failed != 0) {
         SettingsBoxAllowed allowed = gBoxAllowed.load();

@@ -15,7 +15,7 @@
 #include "frame/globals.h"
 #include "frame/message.h"
 #include "kit/msgbox.h"
-#include "kit/threads.h"
+#include "platform/critical.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/statcluster.h"
 #include "leaguedata/teamfile.h"
@@ -100,7 +100,7 @@ std::vector<std::string> splitBar(const std::string& key)
 // Leaves a critical section on every way out.
 struct SectionHeld {
     int number;
-    ~SectionHeld() { kit::criticalLeave(number); }
+    ~SectionHeld() { criticalLeave(number); }
 };
 
 // The reader's report of a failure after the owner is known. The league
@@ -192,7 +192,7 @@ namespace {
 template <class StatClusterStep>
 int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey, StatClusterStep statClusterStep)
 {
-    kit::criticalEnter(kTeamReadSection);
+    criticalEnter(kTeamReadSection);
     SectionHeld held{kTeamReadSection};
 
     if (keyFlag == 0) {
@@ -269,7 +269,7 @@ bool writeTeamDH(int skip, const std::string& path, LeagueData& d, const std::st
         return false;
     }
 
-    while (!kit::criticalTryEnter(kTeamWriteSection))
+    while (!criticalTryEnter(kTeamWriteSection))
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     SectionHeld held{kTeamWriteSection};
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "frame/globals.h"
-#include "kit/threads.h"
+#include "platform/critical.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/statcluster.h"
 #include "leaguedata/teamaccess.h"
@@ -646,7 +646,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
             addOrRaise(files, resolvePath(folder.string(), kStatClusterBackupName), statBytes);
             if (staging)
                 commitMembers(staging->path(), folder);
-            kit::CriticalGuard held(kTeamWriteSection);
+            CriticalGuard held(kTeamWriteSection);
             errno = 0;
             if (!files.commit())
                 raiseWriteError();

@@ -8,7 +8,7 @@
 #include "frame/settings.h"
 #include "frame/startup_fixture.h"
 #include "kit/msgbox.h"
-#include "kit/threads.h"
+#include "platform/critical.h"
 #include "support/wait.h"
 
 namespace {
@@ -264,18 +264,18 @@ TEST_F(Settings, RefusedCriticalSectionMakesAReadEmpty)
     settings("", "", "G", 0);
     std::atomic<bool> held{false}, release{false};
     std::thread other([&] {
-        kit::criticalEnter(2);
+        criticalEnter(2);
         held = true;
         hlxtest::waitFor([&] { return release.load(); }, std::chrono::seconds(20), hlxtest::Pump::None,
                          std::chrono::milliseconds(1));
-        kit::criticalLeave(2);
+        criticalLeave(2);
     });
     EXPECT_TRUE(hlxtest::waitFor([&] { return held.load(); }, std::chrono::seconds(20), hlxtest::Pump::None,
                                  std::chrono::milliseconds(1)));
     setSettingsLockWait(20);
-    const long refusedBefore = kit::criticalRefusals(2);
+    const long refusedBefore = criticalRefusals(2);
     EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "");
-    EXPECT_GT(kit::criticalRefusals(2), refusedBefore) << "the read never met the held section";
+    EXPECT_GT(criticalRefusals(2), refusedBefore) << "the read never met the held section";
     release = true;
     other.join();
     EXPECT_EQ(settings("[FTPPORT]", "", "G", 0), "21");

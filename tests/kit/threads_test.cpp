@@ -9,6 +9,7 @@
 #include "kit/controls.h"
 #include "kit/forms.h"
 #include "kit/threads.h"
+#include "platform/critical.h"
 #include "kit_fixture.h"
 #include "support/wait.h"
 
@@ -149,31 +150,31 @@ TEST_F(KitThreads, SendFromAWorkerReturnsTheProgramsCancelFlag)
 
 TEST(KitCriticalSections, ASectionHeldByOneThreadIsRefusedToAnotherAndReentrantForItsOwner)
 {
-    kit::criticalEnter(5);
-    EXPECT_TRUE(kit::criticalTryEnter(5)); // the owner may enter again
+    criticalEnter(5);
+    EXPECT_TRUE(criticalTryEnter(5)); // the owner may enter again
     bool otherGotIt = true;
     bool otherGotDifferent = false;
     std::thread other([&] {
-        otherGotIt = kit::criticalTryEnter(5);
-        otherGotDifferent = kit::criticalTryEnter(1);
+        otherGotIt = criticalTryEnter(5);
+        otherGotDifferent = criticalTryEnter(1);
         if (otherGotDifferent)
-            kit::criticalLeave(1);
+            criticalLeave(1);
     });
     other.join();
     EXPECT_FALSE(otherGotIt);
     EXPECT_TRUE(otherGotDifferent);
-    kit::criticalLeave(5);
-    kit::criticalLeave(5);
+    criticalLeave(5);
+    criticalLeave(5);
     bool afterRelease = false;
     std::thread again([&] {
-        afterRelease = kit::criticalTryEnter(5);
+        afterRelease = criticalTryEnter(5);
         if (afterRelease)
-            kit::criticalLeave(5);
+            criticalLeave(5);
     });
     again.join();
     EXPECT_TRUE(afterRelease);
-    EXPECT_FALSE(kit::criticalTryEnter(0));
-    EXPECT_FALSE(kit::criticalTryEnter(kit::kCriticalSections + 1));
+    EXPECT_FALSE(criticalTryEnter(0));
+    EXPECT_FALSE(criticalTryEnter(kCriticalSections + 1));
 }
 
 TEST(KitCriticalSections, GuardedCountersLoseNoUpdates)
@@ -183,7 +184,7 @@ TEST(KitCriticalSections, GuardedCountersLoseNoUpdates)
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
             for (int i = 0; i < 20000; ++i) {
-                kit::CriticalGuard hold(2);
+                CriticalGuard hold(2);
                 ++counter;
             }
         });

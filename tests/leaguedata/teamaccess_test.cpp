@@ -13,7 +13,7 @@
 
 #include "frame/globals.h"
 #include "kit/msgbox.h"
-#include "kit/threads.h"
+#include "platform/critical.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/statcluster.h"
 #include "leaguedata/teamaccess.h"
@@ -283,15 +283,15 @@ TEST_F(TeamAccess, WriteWaitsWhileSectionFiveIsHeld)
     // once, and the file must not appear before then.
     std::atomic<bool> released{false}, writtenWhileHeld{false}, refused{false};
     std::promise<void> entered;
-    const long refusalsBefore = kit::criticalRefusals(kTeamWriteSection);
+    const long refusalsBefore = criticalRefusals(kTeamWriteSection);
     std::thread holder([&] {
-        kit::criticalEnter(kTeamWriteSection);
+        criticalEnter(kTeamWriteSection);
         entered.set_value();
-        refused = hlxtest::waitFor([&] { return kit::criticalRefusals(kTeamWriteSection) > refusalsBefore; },
+        refused = hlxtest::waitFor([&] { return criticalRefusals(kTeamWriteSection) > refusalsBefore; },
                                    std::chrono::seconds(20), hlxtest::Pump::None);
         writtenWhileHeld = fs::exists(teamFile());
         released = true;
-        kit::criticalLeave(kTeamWriteSection);
+        criticalLeave(kTeamWriteSection);
     });
     entered.get_future().wait();
     bool written = writeTeamDH(0, "", d, kBuilds);
