@@ -13,7 +13,7 @@
 void registerAllWindows()
 {
     registerForm1();
-    registerForm11();
+    registerWindow(loadingPopupWindow());
     registerForm17();
     registerCommunityWindows();
     registerJoinWindows();

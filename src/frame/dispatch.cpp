@@ -31,6 +31,11 @@ bool registerWindow(const std::string& name, WindowDesign design, WindowEvents e
     return fresh;
 }
 
+bool registerWindow(const WindowRoute& route)
+{
+    return registerWindow(route.name, route.design, route.events, route.display);
+}
+
 const WindowRoute* findWindowRoute(const std::string& name)
 {
     auto it = routes().find(name);

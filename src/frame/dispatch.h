@@ -31,6 +31,8 @@ struct WindowRoute {
 // a routine is missing or the name has a row already.
 bool registerWindow(const std::string& name, WindowDesign design, WindowEvents events,
                     WindowDisplay display = nullptr);
+// Adds the row a window module describes (its descriptor), as above.
+bool registerWindow(const WindowRoute& route);
 // The row of exactly this name, or nullptr.
 const WindowRoute* findWindowRoute(const std::string& name);
 std::vector<std::string> windowRouteNames(); // sorted

@@ -1,3 +1,4 @@
+// The loading pop-up FORM11: "Loading . . ." until its life timer closes it.
 #include "windows/portal/loading_popup.h"
 
 #include "frame/dispatch.h"
@@ -11,60 +12,58 @@ int gForm11LifeMs = 3000;
 
 namespace {
 
-constexpr const char* kForm = "FORM11";
-constexpr int kLabel = 100;
-constexpr int kTimer = 3;
+using C = LoadingPopupControl;
 constexpr int kFontLoading = 105;
-
-} // namespace
-
-void FORM11_Display(const std::string& parent)
-{
-    kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "", 0, 0, 27, 7, "CDKRT", parent);
-}
 
 void FORM11_Design()
 {
     kit::defineFont(kFontLoading, "Verdana", 12, "B");
-    kit::setColors(kForm, 0, 25, 15);
-    kit::controlCreate(kForm, kLabel, kit::ControlKind::Label, "Loading . . .", 5.875, 2.5625, 16.75, 2.5625, 0,
-                       "IL");
-    kit::setFont(kForm, kLabel, kFontLoading);
-    kit::setColors(kForm, kLabel, 25, 15);
-}
-
-void FORM11_Events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    if (cid == 0) {
-        FORM11_Show(cid, cmsg, cval, cancel);
-        if (cmsg == kit::EvStarted || cmsg == kit::EvClose) {
-            int timer = kTimer;
-            FORM11_Timer(kForm, timer, cmsg, cval, cancel);
-        }
-    } else if (cid == kTimer) {
-        FORM11_Timer(kForm, cid, cmsg, cval, cancel);
-    } else {
-        FORM11_Show(cid, cmsg, cval, cancel);
-    }
+    kit::setColors(kLoadingPopup.name(), 0, 25, 15);
+    kLoadingPopup.create(C::Text, kit::ControlKind::Label, "Loading . . .", 5.875, 2.5625, 16.75, 2.5625, 0, "IL");
+    kLoadingPopup.setFont(C::Text, kFontLoading);
+    kLoadingPopup.setColors(C::Text, 25, 15);
 }
 
 void FORM11_Show(int& cid, int& cmsg, int&, int&)
 {
     if (cid != 0 || cmsg != kit::EvShown)
         return;
-    kit::formShow(kForm, true);
+    kit::formShow(kLoadingPopup.name(), true);
     kit::doEvents();
 }
 
-void FORM11_Timer(const std::string& formName, int&, int& cmsg, int&, int&)
+void FORM11_Timer(int& cmsg)
 {
     switch (cmsg) {
-    case kit::EvStarted: kit::timerStart(formName, kTimer, gForm11LifeMs); break;
-    case kit::EvTimer: kit::formClose(formName); break;
-    case kit::EvClose: kit::timerStop(formName, kTimer); break;
+    case kit::EvStarted: kLoadingPopup.call(kit::timerStart, C::LifeTimer, gForm11LifeMs); break;
+    case kit::EvTimer: kit::formClose(kLoadingPopup.name()); break;
+    case kit::EvClose: kLoadingPopup.call(kit::timerStop, C::LifeTimer); break;
     default: break;
     }
 }
 
-void registerForm11() { registerWindow("FORM11", FORM11_Design, FORM11_Events, FORM11_Display); }
+void FORM11_Events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    if (cid == 0) {
+        FORM11_Show(cid, cmsg, cval, cancel);
+        if (cmsg == kit::EvStarted || cmsg == kit::EvClose)
+            FORM11_Timer(cmsg);
+    } else if (static_cast<C>(cid) == C::LifeTimer) {
+        FORM11_Timer(cmsg);
+    } else {
+        FORM11_Show(cid, cmsg, cval, cancel);
+    }
+}
+
+} // namespace
+
+void FORM11_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kLoadingPopup.name(), "", 0, 0, 27, 7, "CDKRT", parent);
+}
+
+WindowRoute loadingPopupWindow()
+{
+    return {kLoadingPopup.name(), FORM11_Design, FORM11_Events, FORM11_Display};
+}

@@ -5,14 +5,9 @@
 // thread gets to; its caller never closes it.
 #include <string>
 
+#include "windows/portal/loading_popup_controls.h"
+
 void FORM11_Display(const std::string& parent);
-void FORM11_Design();
-void FORM11_Events(int& cid, int& cmsg, int& cval, int& cancel);
-void FORM11_Show(int& cid, int& cmsg, int& cval, int& cancel);
-void FORM11_Timer(const std::string& formName, int& cid, int& cmsg, int& cval, int& cancel);
 
 // The pop-up's life in milliseconds (3000; tests shorten it).
 extern int gForm11LifeMs;
-
-// Adds FORM11 to the window dispatch table.
-void registerForm11();

@@ -70,7 +70,7 @@ protected:
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
         registerForm1();
-        registerForm11();
+        registerWindow(loadingPopupWindow());
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
         gUserName.clear();
         gUserId = 0;

@@ -21,7 +21,7 @@ class LoadingPopup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        registerForm11();
+        registerWindow(loadingPopupWindow());
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
         saved_ = gForm11LifeMs;
         gForm11LifeMs = 150;
@@ -40,8 +40,8 @@ TEST_F(LoadingPopup, ShowsItsTextAndTimerAtOnce)
     FORM11_Display("");
     ASSERT_TRUE(kit::formExists("FORM11"));
     EXPECT_TRUE(kit::formVisible("FORM11"));
-    EXPECT_EQ(kit::controlText("FORM11", 100), "Loading . . .");
-    EXPECT_TRUE(kit::timerRunning("FORM11", 3));
+    EXPECT_EQ(kLoadingPopup.text(LoadingPopupControl::Text), "Loading . . .");
+    EXPECT_TRUE(kLoadingPopup.call(kit::timerRunning, LoadingPopupControl::LifeTimer));
     const kit::Place p = kit::formPlaceOf("FORM11");
     EXPECT_EQ(p.width, 27);
     EXPECT_EQ(p.height, 7);
@@ -63,7 +63,7 @@ TEST_F(LoadingPopup, ClosingStopsItsTimer)
     kit::formClose("FORM11");
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists("FORM11"));
-    EXPECT_FALSE(kit::timerRunning("FORM11", 3));
+    EXPECT_FALSE(kLoadingPopup.call(kit::timerRunning, LoadingPopupControl::LifeTimer));
 }
 
 } // namespace
