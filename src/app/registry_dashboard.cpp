@@ -6,17 +6,10 @@
 #include "windows/portal/dashboard.h"
 #include "windows/portal/portal.h"
 
-namespace {
-
-void displayDashboard(const std::string& parent) { FORM23_Display(parent, 0, 0); }
-void displayDatePage(const std::string& parent) { FORM12_Display(parent, 125); }
-
-} // namespace
-
 void registerDashboardWindows()
 {
-    registerWindow("FORM23", FORM23_Design, FORM23_Events, displayDashboard);
-    registerWindow("FORM12", FORM12_Design, FORM12_Events, displayDatePage);
+    registerWindow(dashboardWindow());
+    registerWindow(dateStripWindow());
     DashboardServices services;
     services.portalImage = [](const std::string& name) { return getPortalImage(name); };
     services.championBanner = [](const std::string& alias) {

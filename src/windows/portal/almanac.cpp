@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kForm = "FORM23";
+const char* const kForm = kDashboard.formName();
 constexpr int kSymbolSlot = 92;
 constexpr int kGlossarySlot = 91;
 constexpr int kStatusImages = 1;
@@ -109,31 +109,31 @@ std::vector<GlossaryRow> glossaryRows()
 
 void symbolsFill()
 {
-    const int list = static_cast<int>(Form23::SymbolList);
-    kit::lvSetRedraw(kForm, list, false);
-    kit::lvClear(kForm, list);
-    kit::lvReserve(kForm, list, 99);
+    const DashboardControl list = DashboardControl::SymbolList;
+    kDashboard.call(kit::lvSetRedraw, list, false);
+    kDashboard.call(kit::lvClear, list);
+    kDashboard.call(kit::lvReserve, list, 99);
     for (int j = 0; j < 58; ++j) {
         if (symbolExplanation(j).empty())
             continue;
-        const int row = kit::lvAddRow(kForm, list, {"    -", symbolExplanation(j), "", ""});
-        kit::lvSetCellImage(kForm, list, row, 0, j);
+        const int row = kDashboard.call(kit::lvAddRow, list, std::vector<std::string>{"    -", symbolExplanation(j), "", ""});
+        kDashboard.call(kit::lvSetCellImage, list, row, 0, j);
     }
-    kit::lvSetRedraw(kForm, list, true);
+    kDashboard.call(kit::lvSetRedraw, list, true);
 }
 
 void glossaryFill()
 {
-    const int list = static_cast<int>(Form23::GlossaryList);
-    kit::lvSetRedraw(kForm, list, false);
-    kit::lvClear(kForm, list);
-    kit::lvReserve(kForm, list, kGlossaryMax);
+    const DashboardControl list = DashboardControl::GlossaryList;
+    kDashboard.call(kit::lvSetRedraw, list, false);
+    kDashboard.call(kit::lvClear, list);
+    kDashboard.call(kit::lvReserve, list, kGlossaryMax);
     for (const GlossaryRow& g : glossaryRows()) {
         // only the first sense shows under "Decode": the filler empties column 2 again
         std::vector<std::string> cells{g.abbreviation, g.senses.empty() ? std::string() : g.senses[0], ""};
-        kit::lvAddRow(kForm, list, cells);
+        kDashboard.call(kit::lvAddRow, list, cells);
     }
-    kit::lvSetRedraw(kForm, list, true);
+    kDashboard.call(kit::lvSetRedraw, list, true);
 }
 
 void symbolsEvents(int& cid, int& cmsg, int&, int&)

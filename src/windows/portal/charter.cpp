@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kForm = "FORM23";
+const char* const kForm = kDashboard.formName();
 void (*gVoteOpener)() = nullptr;
 
 bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
@@ -183,15 +183,15 @@ std::string charterVoteText(const std::string& configVote, const std::string& al
 
 void charterFill()
 {
-    const int list = static_cast<int>(Form23::CharterList);
-    kit::lvSetRedraw(kForm, list, false);
-    kit::lvClear(kForm, list);
-    kit::lvReserve(kForm, list, 7);
+    const DashboardControl list = DashboardControl::CharterList;
+    kDashboard.call(kit::lvSetRedraw, list, false);
+    kDashboard.call(kit::lvClear, list);
+    kDashboard.call(kit::lvReserve, list, 7);
     for (const std::string& r : charterRows(gLeague)) {
         const size_t bar = r.find('|');
-        kit::lvAddRow(kForm, list, {r.substr(0, bar), bar == std::string::npos ? std::string() : r.substr(bar + 1)});
+        kDashboard.call(kit::lvAddRow, list, std::vector<std::string>{r.substr(0, bar), bar == std::string::npos ? std::string() : r.substr(bar + 1)});
     }
-    kit::lvSetRedraw(kForm, list, true);
+    kDashboard.call(kit::lvSetRedraw, list, true);
 }
 
 void charterEvents(int& cid, int& cmsg, int&, int&)

@@ -5,17 +5,15 @@
 // 2 Manager's Desk, 4 League Charter, 7 Almanac, 9 Universe; the team banner
 // and the league band show on every page.
 //
-// Other windows and threads reach it by posted events (410): control 0 with
-// a value below 99 refreshes everything (99 and above is ignored), control
-// 320 shows page 1 and control 350 page 9.
+// Other windows and threads reach it by posted events (410): the form with
+// a value below 99 refreshes everything (99 and above is ignored), the page
+// button PageCalendar shows page 1 and PageUniverse page 9.
 #include <functional>
 #include <string>
 
+#include "windows/portal/dashboard_controls.h"
+
 void FORM23_Display(const std::string& parent, double column = 0, double row = 0);
-void FORM23_Design();
-void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel);
-// The form's own events (control 0): opening, start, refresh, sizing, closing.
-void FORM23_Start(int& cid, int& cmsg, int& cval, int& cancel);
 
 // What the dashboard asks of other parts of the program. A service left
 // empty gives nothing (no picture, no banner, no window opened).
@@ -45,7 +43,5 @@ std::string teamBannerTitle(const std::string& teamName, const std::string& suff
 // The kit's picture folder: the program folder's "Graphics\".
 std::string dashboardPictureFolder();
 
-// The page shown (1, 2, 4, 7 or 9) and the page of a page button (0 for another control).
+// The page shown (1, 2, 4, 7 or 9).
 int dashboardPage();
-int pageOfButton(int control);
-void showDashboardPage(int layer);

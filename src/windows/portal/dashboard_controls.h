@@ -1,8 +1,15 @@
 #pragma once
-// Every control of the dashboard FORM23, by its number. Layer 0 shows on
-// every page; the pages are layers 1 (Sim Calendar), 2 (Manager's Desk),
-// 4 (League Charter), 7 (Almanac) and 9 (Universe).
-enum class Form23 : int {
+// The dashboard FORM23: every control, by its number, its typed reference and
+// its descriptor for the window dispatch table. Layer 0 shows on every page;
+// the pages are layers 1 (Sim Calendar), 2 (Manager's Desk), 4 (League
+// Charter), 7 (Almanac) and 9 (Universe).
+#include "frame/dispatch.h"
+#include "kit/formref.h"
+
+enum class DashboardControl : int {
+    Form = 0,               // the form itself: posted refreshes
+    RotatorTickTimer = 1,   // timer: the rotator's 100 ms step
+    RotatorRestartTimer = 2,// timer: the check that starts the rotator again
     Stadium = 100,          // canvas: the stadium picture (page 1)
     RotatorPause = 105,     // owner-drawn button: Pause the latest-scores rotator
     RotatorTitle = 110,     // label "Latest Scores"
@@ -55,3 +62,8 @@ enum class Form23 : int {
     PageAlmanac = 345,      // page button "Almanac"
     PageUniverse = 350,     // page button "Universe"
 };
+
+inline constexpr kit::FormRef<DashboardControl> kDashboard{"FORM23"};
+
+// Name, design, events and display of FORM23.
+WindowRoute dashboardWindow();

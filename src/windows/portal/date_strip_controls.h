@@ -1,7 +1,11 @@
 #pragma once
-// Every control of the date page FORM12: seven day cards, left to right,
-// each a date header over the day's sim events.
-enum class Form12 : int {
+// The date page FORM12: every control, named once: seven day cards, left to
+// right, each a date header over the day's sim events; its typed reference
+// and its descriptor for the window dispatch table.
+#include "frame/dispatch.h"
+#include "kit/formref.h"
+
+enum class DateStripControl : int {
     Events0 = 100,
     Events1 = 105,
     Events2 = 110,
@@ -17,3 +21,8 @@ enum class Form12 : int {
     Date5 = 160,
     Date6 = 165,
 };
+
+inline constexpr kit::FormRef<DateStripControl> kDateStrip{"FORM12"};
+
+// Name, design, events and display of FORM12 (displayed in the dashboard's date pager).
+WindowRoute dateStripWindow();

@@ -9,10 +9,10 @@
 #include "kit/events.h"
 #include "server/postprocess.h"
 #include "windows/portal/dashboard_controls.h"
+#include "windows/portal/date_strip.h"
 
 namespace {
 
-const char* const kForm = "FORM23";
 constexpr int kPositions = 40;
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to)
@@ -77,7 +77,7 @@ void calendarWindowMove(int&, int& cmsg, int& cval, int&)
             calendarWindowFor(gCalTodayRow, std::clamp(cval, 0, kPositions), daysInYear(computerYear()));
         gCalFirstRow = w.first;
         gCalLastRow = w.last;
-        kit::post("FORM12", 0, kit::EvPosted, -1);
+        postDateStripRefill();
     } else if (cmsg == kit::EvTooltip) {
         kit::setTooltipText(calendarField(gSimCalendar.value(gCalFirstRow), 2));
     }
@@ -86,8 +86,8 @@ void calendarWindowMove(int&, int& cmsg, int& cval, int&)
 void calendarBarReset()
 {
     // the bar runs from today (0) to forty days on, a tick a day; the rows stay as they are
-    const int bar = static_cast<int>(Form23::CalendarBar);
-    kit::setSliderRange(kForm, bar, 0, kPositions);
-    kit::setSliderTicks(kForm, bar, 1);
-    kit::setSliderValue(kForm, bar, 0);
+    const DashboardControl bar = DashboardControl::CalendarBar;
+    kDashboard.call(kit::setSliderRange, bar, 0, kPositions);
+    kDashboard.call(kit::setSliderTicks, bar, 1);
+    kDashboard.call(kit::setSliderValue, bar, 0);
 }

@@ -10,6 +10,7 @@
 #include "ui/logos.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/dashboard_controls.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void form2HeaderStrip(const std::string& logoFile)
     if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= gLeague.gNumTeams)
         teamName = gLeague.gTeamName.get(gLeague.gMyTeam);
     drawLogoBadge(kForm, id(Form2::Badge), logoFile, teamName);
-    kit::canvasClear("FORM23", 130);
+    kDashboard.call(kit::canvasClear, DashboardControl::Rotator);
     themedPanel(kForm, id(Form2::LeftPanel), 0, -1);
     form2NoteBar(kForm2NoteText, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
 }

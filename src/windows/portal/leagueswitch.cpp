@@ -41,6 +41,8 @@
 #include "server/upload.h"
 #include "windows/portal/main_window_timer.h"
 #include "windows/portal/launcher.h"
+#include "windows/portal/dashboard_controls.h"
+#include "windows/portal/date_strip.h"
 
 int gLeagueSwitching = 0;
 int gTeamSwitchBusy = 0;
@@ -64,9 +66,6 @@ constexpr int kTeamWire = 265;
 constexpr int kStatusText = 270;
 constexpr int kLauncherSelector = 250; // FORM1
 constexpr int kLauncherStatus = 115;   // FORM1
-constexpr int kDashboardCalendar = 320;
-constexpr int kDashboardManagersDesk = 335;
-constexpr int kDashboardUniverse = 350;
 
 // The windows that show league data: they close before the league or team changes.
 const char* const kLeagueWindows[] = {"FORM31", "FORM91", "FORM9",  "FORM21", "FORM41",
@@ -321,20 +320,20 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
     chooseSkin();
     kit::post("FORM40", 0, kit::EvPosted, 0);
     if (gLeague.gCustomLeague == 1) {
-        kit::post("FORM23", kDashboardUniverse, kit::EvPosted, 0);
-        kit::enable("FORM23", kDashboardManagersDesk, false);
+        kDashboard.call(kit::post, DashboardControl::PageUniverse, kit::EvPosted, 0);
+        kDashboard.enable(DashboardControl::PageDesk, false);
     } else {
-        kit::post("FORM23", kDashboardCalendar, kit::EvPosted, 0);
-        kit::enable("FORM23", kDashboardManagersDesk, true);
+        kDashboard.call(kit::post, DashboardControl::PageCalendar, kit::EvPosted, 0);
+        kDashboard.enable(DashboardControl::PageDesk, true);
     }
     kit::setText(kForm, kTradeText, "Scanning " + alias + " League for trades at 5 minute intervals.");
     kit::show(kForm, kSendLamp, false);
 
-    kit::post("FORM23", 0, kit::EvPosted, -1);
+    kDashboard.call(kit::post, DashboardControl::Form, kit::EvPosted, -1);
     pump(5);
     kit::post(kForm, kBulb, kit::EvPosted, 100);
     gDashboardState = 2;
-    kit::post("FORM12", 0, kit::EvPosted, -1);
+    postDateStripRefill();
     pump(5);
 
     kit::post(kForm, kTeamCombo, kit::EvPosted, gLeague.gMyTeam - 1);
@@ -431,7 +430,7 @@ TeamSwitchResult teamSwitch(int index)
     readTeam(1);
     chooseSkin();
     teamWireFill();
-    kit::post("FORM23", 0, kit::EvPosted, -1);
+    kDashboard.call(kit::post, DashboardControl::Form, kit::EvPosted, -1);
 
     restoreSendQueueForTeam(alias, gLeague.gMyTeam);
     // pending as the loader decides it: files queued, and the loaded results not outdated

@@ -30,6 +30,7 @@
 #include "windows/portal/leagueswitch.h"
 #include "windows/portal/headerstrip.h"
 #include "windows/portal/ticker.h"
+#include "windows/portal/dashboard_controls.h"
 
 int gForm2Open = 0;
 int gForm2Opening = 0;
@@ -350,7 +351,7 @@ void FORM2_Start(int& cid, int& cmsg, int&, int& cancel)
     case kit::EvSizeLimits:
         gDashboardState = 2;
         kit::formSetMinMax(kForm, gFormMinW, gFormMinH, gFormMaxW, gFormMaxH);
-        kit::canvasClear("FORM23", 130);
+        kDashboard.call(kit::canvasClear, DashboardControl::Rotator);
         form2Layout();
         form2HeaderStrip(gMyLogoFile);
         break;

@@ -74,7 +74,7 @@ std::string form2LeagueLoaded()
     std::string shown = gLeagueAlias;
     for (size_t at = shown.find("Custom_"); at != std::string::npos; at = shown.find("Custom_"))
         shown.erase(at, 7);
-    kit::setText("FORM23", 330, shown);
+    kDashboard.setText(DashboardControl::LeagueBand, shown);
     return logo;
 }
 

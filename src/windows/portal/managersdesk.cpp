@@ -18,9 +18,8 @@
 
 namespace {
 
-const char* const kForm = "FORM23";
+const char* const kForm = kDashboard.formName();
 
-int id(Form23 c) { return static_cast<int>(c); }
 
 std::string fieldOf(const std::string& text, char sep, int i)
 {
@@ -86,20 +85,20 @@ std::string gradeCaptionText(const LeagueData& d)
 
 void managersDeskRefresh()
 {
-    kit::setText(kForm, id(Form23::Briefing), eventBriefingText());
-    kit::setText(kForm, id(Form23::Grade), managerGradeText(gLeague));
-    kit::setText(kForm, id(Form23::OwnerPoints), ownerPointsText(gLeague));
-    kit::setColors(kForm, id(Form23::OwnerPoints), 600, 752);
-    kit::setText(kForm, id(Form23::GradeCaption), gradeCaptionText(gLeague));
+    kDashboard.setText(DashboardControl::Briefing, eventBriefingText());
+    kDashboard.setText(DashboardControl::Grade, managerGradeText(gLeague));
+    kDashboard.setText(DashboardControl::OwnerPoints, ownerPointsText(gLeague));
+    kDashboard.setColors(DashboardControl::OwnerPoints, 600, 752);
+    kDashboard.setText(DashboardControl::GradeCaption, gradeCaptionText(gLeague));
 }
 
 void Form23_Canvas2_Draw()
 {
-    const int canvas = id(Form23::ClassLevel);
+    const DashboardControl canvas = DashboardControl::ClassLevel;
     const double level = valText(fieldOf(gLeague.gFranchiseProfile.value(gLeague.gMyTeam), ',', 5));
     const std::string file = classLevelPicture(level);
     int W = 0, H = 0;
-    kit::canvasSize(kForm, canvas, W, H);
+    kDashboard.call(kit::canvasSize, canvas, W, H);
     std::string picture;
     if (!file.empty()) {
         const std::string path = dashboardPictureFolder() + file;
@@ -114,8 +113,8 @@ void Form23_Canvas2_Draw()
         kit::pictureSize(picture, w, h);
     const kit::Colour frame = kit::colorValue(631);
     const kit::Colour back = kit::colorValue(752);
-    kit::canvasDraw(
-        kForm, canvas,
+    kDashboard.call(
+        kit::canvasDraw, canvas,
         [=](kit::Surface& s) {
             s.fill(0, 0, W, H, back);
             if (!picture.empty())

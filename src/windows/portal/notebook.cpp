@@ -22,12 +22,11 @@
 
 namespace {
 
-const char* const kForm = "FORM23";
+const char* const kForm = kDashboard.formName();
 const char* const kKey = "Software\\Halcyra Sim Dozidevo";
 const char* const kValue = "notebookInfo";
 constexpr int kNotebookFont = 791;
 
-int id(Form23 c) { return static_cast<int>(c); }
 
 std::string fieldOf(const std::string& text, char sep, int i)
 {
@@ -53,10 +52,9 @@ std::string numberText(double v)
 
 void applyFont(const NotebookFont& f)
 {
-    const int notebook = id(Form23::Notebook);
-    kit::setColors(kForm, notebook, static_cast<int>(f.colour), 752);
+    kDashboard.setColors(DashboardControl::Notebook, static_cast<int>(f.colour), 752);
     kit::defineFont(kNotebookFont, f.name, f.size, f.style);
-    kit::setFont(kForm, notebook, kNotebookFont);
+    kDashboard.setFont(DashboardControl::Notebook, kNotebookFont);
 }
 
 } // namespace
@@ -113,7 +111,7 @@ std::string notebookPasteText(const std::string& text, long start, long end, con
     return text.substr(0, start) + clip + text.substr(end);
 }
 
-void notebookSetText(int, const std::string& text) { kit::setText(kForm, id(Form23::Notebook), text); }
+void notebookSetText(int, const std::string& text) { kDashboard.setText(DashboardControl::Notebook, text); }
 
 void notebookLoad()
 {
@@ -124,12 +122,12 @@ void notebookLoad()
     notebookSetText(0, notebookRead());
     const NotebookFont f = notebookFontRead();
     applyFont(f);
-    kit::setText(kForm, id(Form23::NotebookFontText), notebookFontText(f));
+    kDashboard.setText(DashboardControl::NotebookFontText, notebookFontText(f));
 }
 
 bool notebookSave()
 {
-    if (notebookWrite(kit::controlText(kForm, id(Form23::Notebook))))
+    if (notebookWrite(kDashboard.text(DashboardControl::Notebook)))
         return true;
     kit::msgBox(kForm, "Desk Notes", "Your notebook could not be saved to " + notebookFile() + ".{!}", "{OK}");
     return false;
@@ -171,7 +169,7 @@ PressState gCutPress, gPastePress;
 void notebookSelection(long& start, long& end)
 {
     int s = 0, length = 0;
-    kit::textSelection(kForm, id(Form23::Notebook), s, length);
+    kDashboard.call(kit::textSelection, DashboardControl::Notebook, s, length);
     start = std::max(0, s);
     end = start + std::max(0, length);
 }
@@ -189,10 +187,10 @@ void notebookCut(int& cid, int& cmsg, int&, int&)
         return;
     long start = 0, end = 0;
     notebookSelection(start, end);
-    const NotebookCut cut = notebookCutText(kit::controlText(kForm, id(Form23::Notebook)), start, end);
+    const NotebookCut cut = notebookCutText(kDashboard.text(DashboardControl::Notebook), start, end);
     kit::clipboardSetText(cut.clip);
     notebookSetText(0, cut.rest);
-    kit::setTextSelection(kForm, id(Form23::Notebook), static_cast<int>(start), 0);
+    kDashboard.call(kit::setTextSelection, DashboardControl::Notebook, static_cast<int>(start), 0);
 }
 
 void notebookPaste(int& cid, int& cmsg, int&, int&)
@@ -207,8 +205,8 @@ void notebookPaste(int& cid, int& cmsg, int&, int&)
     long start = 0, end = 0;
     notebookSelection(start, end);
     const std::string clip = kit::clipboardText();
-    notebookSetText(0, notebookPasteText(kit::controlText(kForm, id(Form23::Notebook)), start, end, clip));
-    kit::setTextSelection(kForm, id(Form23::Notebook), static_cast<int>(start + clip.size()), 0);
+    notebookSetText(0, notebookPasteText(kDashboard.text(DashboardControl::Notebook), start, end, clip));
+    kDashboard.call(kit::setTextSelection, DashboardControl::Notebook, static_cast<int>(start + clip.size()), 0);
 }
 
 std::string notebookStyleLetters(bool bold, bool italic)
@@ -242,7 +240,7 @@ void notebookChooseFont(int&, int& cmsg, int&, int&)
     f.style = notebookStyleLetters(choice.bold, choice.italic);
     applyFont(f);
     notebookFontWrite(f);
-    kit::setText(kForm, id(Form23::NotebookFontText), f.name + " [" + f.style + "]," + numberText(f.size));
+    kDashboard.setText(DashboardControl::NotebookFontText, f.name + " [" + f.style + "]," + numberText(f.size));
 }
 
 void notebookEvents(int&, int&, int&, int&) {}

@@ -23,8 +23,7 @@ std::string gRotatorSprite;
 
 namespace {
 
-const char* const kForm = "FORM23";
-const int kCanvas = static_cast<int>(Form23::Rotator);
+const DashboardControl kCanvas = DashboardControl::Rotator;
 constexpr int kSprite = 1;
 constexpr int kFontBold = 54;
 constexpr int kFontPlain = 55;
@@ -74,8 +73,8 @@ bool universeShown() { return gDashboardLayer == 9 && gLeague.gCustomLeague == 1
 void clearSlide()
 {
     if (!gRotatorSprite.empty()) {
-        kit::spriteShow(kForm, kCanvas, kSprite, false);
-        kit::spriteFree(kForm, kCanvas, kSprite);
+        kDashboard.call(kit::spriteShow, kCanvas, kSprite, false);
+        kDashboard.call(kit::spriteFree, kCanvas, kSprite);
         gRotatorSprite.clear();
     }
     if (!gRotatorPicture.empty()) {
@@ -142,7 +141,7 @@ void drawSlide(kit::Surface& s, int W, int H, const ScoreGame& g)
 bool publishSlide(int game)
 {
     int W = 0, H = 0;
-    kit::canvasSize(kForm, kCanvas, W, H);
+    kDashboard.call(kit::canvasSize, kCanvas, W, H);
     if (W < 1 || H < 1)
         return false;
     try {
@@ -164,9 +163,9 @@ bool publishSlide(int game)
             kit::pictureFree(drawn);
         }
         gRotatorPicture = shown;
-        kit::spriteCreate(kForm, kCanvas, kSprite, gRotatorPicture, 0, 0);
+        kDashboard.call(kit::spriteCreate, kCanvas, kSprite, gRotatorPicture, 0, 0, -1L);
         gRotatorSprite = "FORM23_CANVAS7_ROTATOR";
-        kit::spriteShow(kForm, kCanvas, kSprite, true);
+        kDashboard.call(kit::spriteShow, kCanvas, kSprite, true);
         gRun.width = W;
         gRun.height = H;
         return true;
@@ -376,7 +375,7 @@ void rotatorTick()
             return;
         }
         int W = 0, H = 0;
-        kit::canvasSize(kForm, kCanvas, W, H);
+        kDashboard.call(kit::canvasSize, kCanvas, W, H);
         if ((W != gRun.width || H != gRun.height) && !publishSlide(gRun.game)) {
             end();
             return;

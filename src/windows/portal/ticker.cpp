@@ -6,6 +6,7 @@
 #include "kit/timers.h"
 #include "engines/stats/newsflash.h"
 #include "leaguedata/leaguearrays.h"
+#include "windows/portal/dashboard_controls.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::string newsTickerTickWith(const std::function<int(int low, int high)>& draw
         shown = ownerTeamName() + " News: " + entry(gTickerList3, n - news - tips);
     }
     if (!shown.empty())
-        kit::setText("FORM23", kNewsTickerControl, shown);
+        kDashboard.setText(DashboardControl::NewsThread, shown);
     return shown;
 }
 

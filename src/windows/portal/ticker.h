@@ -8,8 +8,6 @@
 
 // The main window's timer that carries the ticker.
 inline constexpr int kNewsTickerTimer = 315;
-// The dashboard control the ticker writes into.
-inline constexpr int kNewsTickerControl = 315;
 
 // Seeds the random numbers from the clock and starts the ticker with the
 // interval in milliseconds (on the main window's timer). False when the main

@@ -24,6 +24,7 @@
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "leaguedata/boxscorelist.h"
 #include "server/leagueloader.h"
@@ -40,7 +41,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int id(Form23 c) { return static_cast<int>(c); }
 
 std::string boxGame(const std::string& title, const std::string& visitor, const std::string& home,
                     const std::string& vrhe, const std::string& hrhe)
@@ -155,7 +155,7 @@ protected:
         const fs::path strip = dir / (name + "-datepage.png");
         ASSERT_TRUE(kit::test::renderPng("FORM12", strip.string()));
         const std::string whole = kit::pictureLoad(file.string());
-        const kit::Place pager = kit::controlPlaceOf("FORM23", id(Form23::DatePager));
+        const kit::Place pager = kDashboard.placeOf(DashboardControl::DatePager);
         const std::string page = kit::pictureLoad(strip.string());
         kit::pictureDraw(whole, [&](kit::Surface& s) {
             s.picture(page, static_cast<int>(pager.column * 8), static_cast<int>(pager.row * 16));
@@ -177,36 +177,36 @@ TEST_F(Dashboard, OpensOnTheCalendarPageWithEveryTextFilled)
     EXPECT_EQ(dashboardPage(), 1);
     EXPECT_TRUE(kit::layerVisible("FORM23", 1));
     EXPECT_FALSE(kit::layerVisible("FORM23", 2));
-    EXPECT_TRUE(kit::isEnabled("FORM23", id(Form23::PageDesk)));
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Birthdays)).rfind(" Today's Birthdays: ", 0), 0u);
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::GradeCaption)), "Current Nice Guys Manager Grade:");
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Grade)), "B+");
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::OwnerPoints)), "Skipper, 12 Points");
-    EXPECT_NE(kit::controlText("FORM23", id(Form23::Briefing)).find("NEXT LEAGUE EVENT: Sim event on 2025-06-25"),
+    EXPECT_TRUE(kDashboard.enabled(DashboardControl::PageDesk));
+    EXPECT_EQ(kDashboard.text(DashboardControl::Birthdays).rfind(" Today's Birthdays: ", 0), 0u);
+    EXPECT_EQ(kDashboard.text(DashboardControl::GradeCaption), "Current Nice Guys Manager Grade:");
+    EXPECT_EQ(kDashboard.text(DashboardControl::Grade), "B+");
+    EXPECT_EQ(kDashboard.text(DashboardControl::OwnerPoints), "Skipper, 12 Points");
+    EXPECT_NE(kDashboard.text(DashboardControl::Briefing).find("NEXT LEAGUE EVENT: Sim event on 2025-06-25"),
               std::string::npos);
-    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::CharterList)), 25);
-    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::SymbolList)), 42);
-    EXPECT_GT(kit::lvRowCount("FORM23", id(Form23::GlossaryList)), 0);
-    EXPECT_TRUE(kit::isEnabled("FORM23", id(Form23::Vote)));
+    EXPECT_EQ(kDashboard.call(kit::lvRowCount, DashboardControl::CharterList), 25);
+    EXPECT_EQ(kDashboard.call(kit::lvRowCount, DashboardControl::SymbolList), 42);
+    EXPECT_GT(kDashboard.call(kit::lvRowCount, DashboardControl::GlossaryList), 0);
+    EXPECT_TRUE(kDashboard.enabled(DashboardControl::Vote));
     // the calendar's slider: today to forty days on, a tick a day, at today
-    EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), 0);
-    EXPECT_EQ(kit::sliderTicks("FORM23", id(Form23::CalendarBar)), 1);
+    EXPECT_EQ(kDashboard.call(kit::sliderValue, DashboardControl::CalendarBar), 0);
+    EXPECT_EQ(kDashboard.call(kit::sliderTicks, DashboardControl::CalendarBar), 1);
     EXPECT_EQ(gPortalPic, "Gold-Coast.jpg");
 }
 
 TEST_F(Dashboard, RefreshWithValue101ChangesNothingAndMinusOneRefills)
 {
     open();
-    kit::setText("FORM23", id(Form23::Grade), "x");
-    kit::lvClear("FORM23", id(Form23::CharterList));
-    kit::test::postEvent("FORM23", 0, kit::EvPosted, 101);
+    kDashboard.setText(DashboardControl::Grade, "x");
+    kDashboard.call(kit::lvClear, DashboardControl::CharterList);
+    kit::test::postEvent(kDashboard.name(), 0, kit::EvPosted, 101);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Grade)), "x");
-    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::CharterList)), 0);
-    kit::test::postEvent("FORM23", 0, kit::EvPosted, -1);
+    EXPECT_EQ(kDashboard.text(DashboardControl::Grade), "x");
+    EXPECT_EQ(kDashboard.call(kit::lvRowCount, DashboardControl::CharterList), 0);
+    kit::test::postEvent(kDashboard.name(), 0, kit::EvPosted, -1);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Grade)), "B+");
-    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::CharterList)), 25);
+    EXPECT_EQ(kDashboard.text(DashboardControl::Grade), "B+");
+    EXPECT_EQ(kDashboard.call(kit::lvRowCount, DashboardControl::CharterList), 25);
 }
 
 TEST_F(Dashboard, CustomLeagueOpensOnTheUniversePageWithTheDeskDisabled)
@@ -215,23 +215,23 @@ TEST_F(Dashboard, CustomLeagueOpensOnTheUniversePageWithTheDeskDisabled)
     open();
     EXPECT_EQ(dashboardPage(), 9);
     EXPECT_EQ(gDashboardLayer, 9);
-    EXPECT_FALSE(kit::isEnabled("FORM23", id(Form23::PageDesk)));
-    EXPECT_EQ(kit::lvRowCount("FORM23", id(Form23::CharterList)), 21);
+    EXPECT_FALSE(kDashboard.enabled(DashboardControl::PageDesk));
+    EXPECT_EQ(kDashboard.call(kit::lvRowCount, DashboardControl::CharterList), 21);
     EXPECT_EQ(gPortalPic, "Custom.jpg");
 }
 
 TEST_F(Dashboard, PageButtonsShowTheirPages)
 {
     open();
-    const std::pair<Form23, int> pages[] = {{Form23::PageDesk, 2}, {Form23::PageCharter, 4}, {Form23::PageAlmanac, 7},
-                                            {Form23::PageUniverse, 9}, {Form23::PageCalendar, 1}};
+    const std::pair<DashboardControl, int> pages[] = {{DashboardControl::PageDesk, 2}, {DashboardControl::PageCharter, 4}, {DashboardControl::PageAlmanac, 7},
+                                            {DashboardControl::PageUniverse, 9}, {DashboardControl::PageCalendar, 1}};
     for (const auto& [button, layer] : pages) {
-        ASSERT_TRUE(kit::test::click("FORM23", id(button)));
+        ASSERT_TRUE(kit::test::click(kDashboard, button));
         kit::test::waitIdle();
         EXPECT_EQ(dashboardPage(), layer);
         EXPECT_TRUE(kit::layerVisible("FORM23", layer));
     }
-    kit::test::postEvent("FORM23", id(Form23::PageUniverse), kit::EvPosted, 0);
+    kDashboard.call(kit::test::postEvent, DashboardControl::PageUniverse, kit::EvPosted, 0);
     kit::test::waitIdle();
     EXPECT_EQ(dashboardPage(), 9);
 }
@@ -240,11 +240,11 @@ TEST_F(Dashboard, VoteIsRefusedWhereTheLeagueAllowsNone)
 {
     gLeague.gLgConfigVote = "N";
     open();
-    EXPECT_FALSE(kit::isEnabled("FORM23", id(Form23::Vote)));
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::VoteText)),
+    EXPECT_FALSE(kDashboard.enabled(DashboardControl::Vote));
+    EXPECT_EQ(kDashboard.text(DashboardControl::VoteText),
               "For this league, the commissioner does not allow changes to the configuration.");
     kit::test::scriptAnswer("OK");
-    kit::test::sendEvent("FORM23", id(Form23::Vote), kit::EvClick, 0);
+    kit::test::sendEvent(kDashboard, DashboardControl::Vote, kit::EvClick, 0);
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Configuration Changes");
@@ -256,21 +256,21 @@ TEST_F(Dashboard, CalendarPositionMovesTheDatePageAndItsRowsAreRewrittenOnce)
     ASSERT_TRUE(kit::formExists("FORM12"));
     // today is row 175 (June 24, 2025); the window starts there
     EXPECT_EQ(form12DateText(0), "Tuesday, June 24, 2025");
-    EXPECT_EQ(kit::controlText("FORM12", form12EventLabel(1)), "7:05 PM PST\n  7 Regular Season\nDates on tap in this event");
+    EXPECT_EQ(kDateStrip.text(DateStripControl::Events1), "7:05 PM PST\n  7 Regular Season\nDates on tap in this event");
     const std::string rewritten = gSimCalendar.value(176);
-    ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), 2));
+    ASSERT_TRUE(kit::test::moveSlider(kDashboard, DashboardControl::CalendarBar, 2));
     kit::test::waitIdle();
     EXPECT_EQ(gCalFirstRow, 177);
     EXPECT_EQ(gCalLastRow, 184);
     EXPECT_EQ(form12DateText(0), "Thursday, June 26, 2025");
-    EXPECT_NE(kit::controlText("FORM12", form12EventLabel(1)).find("Signing Deadline"), std::string::npos);
+    EXPECT_NE(kDateStrip.text(DateStripControl::Events1).find("Signing Deadline"), std::string::npos);
     // a second fill leaves the rewritten rows as they are
     const std::string row178 = gSimCalendar.value(178);
-    kit::test::postEvent("FORM12", 0, kit::EvPosted, -1);
+    kit::test::postEvent(kDateStrip.name(), 0, kit::EvPosted, -1);
     kit::test::waitIdle();
     EXPECT_EQ(gSimCalendar.value(178), row178);
     EXPECT_EQ(gSimCalendar.value(176), rewritten);
-    EXPECT_EQ(kit::test::hoverTooltip("FORM23", id(Form23::CalendarBar)), "June 26, 2025");
+    EXPECT_EQ(kit::test::hoverTooltip(kDashboard, DashboardControl::CalendarBar), "June 26, 2025");
 }
 
 // The calendar's slider moves the window from today (row 175) up to forty days
@@ -292,19 +292,19 @@ TEST_F(Dashboard, CalendarSliderMovesTheWindowWithinItsRange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moveTo);
-        ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), c.moveTo));
+        ASSERT_TRUE(kit::test::moveSlider(kDashboard, DashboardControl::CalendarBar, c.moveTo));
         kit::test::waitIdle();
-        EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), c.value);
+        EXPECT_EQ(kDashboard.call(kit::sliderValue, DashboardControl::CalendarBar), c.value);
         EXPECT_EQ(gCalFirstRow, c.first);
         EXPECT_EQ(gCalLastRow, c.first + 7);
         EXPECT_EQ(form12DateText(0), c.date);
     }
     // a full refresh puts the knob back at today
-    ASSERT_TRUE(kit::test::moveSlider("FORM23", id(Form23::CalendarBar), 5));
+    ASSERT_TRUE(kit::test::moveSlider(kDashboard, DashboardControl::CalendarBar, 5));
     kit::test::waitIdle();
-    kit::test::postEvent("FORM23", 0, kit::EvPosted, -1);
+    kit::test::postEvent(kDashboard.name(), 0, kit::EvPosted, -1);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::sliderValue("FORM23", id(Form23::CalendarBar)), 0);
+    EXPECT_EQ(kDashboard.call(kit::sliderValue, DashboardControl::CalendarBar), 0);
 }
 
 // The date page is the page of the pager 125: wider than the pager, it scrolls
@@ -313,7 +313,7 @@ TEST_F(Dashboard, DatePageIsThePagersPageAndScrollsSideways)
 {
     open();
     ASSERT_TRUE(kit::formExists("FORM12"));
-    EXPECT_EQ(kit::pagerPage("FORM23", id(Form23::DatePager)), "FORM12");
+    EXPECT_EQ(kDashboard.call(kit::pagerPage, DashboardControl::DatePager), "FORM12");
     EXPECT_TRUE(kit::formIsPage("FORM12"));
     EXPECT_EQ(kit::formPlaceOf("FORM12").width, 166);
     struct Case {
@@ -322,10 +322,10 @@ TEST_F(Dashboard, DatePageIsThePagersPageAndScrollsSideways)
     } cases[] = {{60, true}, {0, true}, {100000, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        kit::pagerScroll("FORM23", id(Form23::DatePager), c.x, 0);
+        kDashboard.call(kit::pagerScroll, DashboardControl::DatePager, c.x, 0);
         kit::test::waitIdle();
         int x = -1, y = -1;
-        kit::pagerScrollOf("FORM23", id(Form23::DatePager), x, y);
+        kDashboard.call(kit::pagerScrollOf, DashboardControl::DatePager, x, y);
         EXPECT_EQ(y, 0);
         if (c.reached) {
             EXPECT_EQ(x, c.x);
@@ -337,13 +337,15 @@ TEST_F(Dashboard, DatePageIsThePagersPageAndScrollsSideways)
     // the page's cards still answer through the page form
     EXPECT_EQ(form12DateText(0), "Tuesday, June 24, 2025");
     struct Page {
+        DashboardControl button;
         int layer;
         bool seen;
-    } pages[] = {{2, false}, {1, true}};
+    } pages[] = {{DashboardControl::PageDesk, 2, false}, {DashboardControl::PageCalendar, 1, true}};
     for (const Page& p : pages) {
         SCOPED_TRACE(p.layer);
-        showDashboardPage(p.layer);
+        ASSERT_TRUE(kit::test::click(kDashboard, p.button));
         kit::test::waitIdle();
+        ASSERT_EQ(dashboardPage(), p.layer);
         EXPECT_EQ(kit::layerVisible("FORM23", 1), p.seen);
     }
 }
@@ -352,18 +354,18 @@ TEST_F(Dashboard, EmptyCalendarRowKeepsItsCardsText)
 {
     open();
     // a filled row writes its card: row 178 given the event of row 176
-    const std::string own = kit::controlText("FORM12", form12EventLabel(3));
-    const std::string moved = kit::controlText("FORM12", form12EventLabel(1));
+    const std::string own = kDateStrip.text(DateStripControl::Events3);
+    const std::string moved = kDateStrip.text(DateStripControl::Events1);
     ASSERT_NE(own, moved);
     gSimCalendar.set(178, gSimCalendar.value(176));
-    kit::test::postEvent("FORM12", 0, kit::EvPosted, -1);
+    kit::test::postEvent(kDateStrip.name(), 0, kit::EvPosted, -1);
     kit::test::waitIdle();
-    ASSERT_EQ(kit::controlText("FORM12", form12EventLabel(3)), moved);
+    ASSERT_EQ(kDateStrip.text(DateStripControl::Events3), moved);
     // an emptied row leaves the card as it was
     gSimCalendar.set(178, "");
-    kit::test::postEvent("FORM12", 0, kit::EvPosted, -1);
+    kit::test::postEvent(kDateStrip.name(), 0, kit::EvPosted, -1);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText("FORM12", form12EventLabel(3)), moved);
+    EXPECT_EQ(kDateStrip.text(DateStripControl::Events3), moved);
 }
 
 TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseEndsIt)
@@ -372,25 +374,25 @@ TEST_F(Dashboard, RotatorShowsTheOwnersGamesAndPauseEndsIt)
               boxGame("Orioles @ Gothams - June 3", "Orioles", "Gothams", "1-2-0", "2-3-0") +
               boxGame("Nice Guys @ Orioles - June 4", "Nice Guys", "Orioles", "4-7-2", "4-6-1"));
     open();
-    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0); // the restart check
+    kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0); // the restart check
     EXPECT_EQ(rotatorPhase(), RotatorPhase::Showing);
     EXPECT_EQ(rotatorGame(), 0);
     EXPECT_EQ(gDashboardState.load(), 0);
     EXPECT_EQ(gRotatorSprite, "FORM23_CANVAS7_ROTATOR");
     // the home side won: its row is filled in colour 604
-    EXPECT_EQ(kit::canvasPixel("FORM23", id(Form23::Rotator), 150, 63), kit::colorValue(604));
+    EXPECT_EQ(kDashboard.call(kit::canvasPixel, DashboardControl::Rotator, 150, 63), kit::colorValue(604));
     for (int t = 0; t < 40; ++t)
-        kit::test::sendEvent("FORM23", 1, kit::EvTimer, 0);
+        kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
     EXPECT_EQ(rotatorGame(), 2); // the game without the owner's team is skipped
-    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::RotatorPause)));
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::RotatorPause));
     EXPECT_EQ(gDashboardState.load(), 3);
-    kit::test::sendEvent("FORM23", 1, kit::EvTimer, 0);
+    kit::test::sendEvent(kDashboard, DashboardControl::RotatorTickTimer, kit::EvTimer, 0);
     EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle);
     EXPECT_TRUE(gRotatorSprite.empty());
-    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0);
+    kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
     EXPECT_EQ(rotatorPhase(), RotatorPhase::Idle); // paused: not started again
-    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::RotatorPlay)));
-    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0);
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::RotatorPlay));
+    kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
     EXPECT_EQ(rotatorGame(), 0); // Play starts again from the first game
 }
 
@@ -398,7 +400,7 @@ TEST_F(Dashboard, RotatorEndsWhenTheDashboardCloses)
 {
     boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0"));
     open();
-    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0);
+    kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
     ASSERT_EQ(rotatorPhase(), RotatorPhase::Showing);
     kit::formClose("FORM23");
     kit::test::waitIdle();
@@ -412,20 +414,20 @@ TEST_F(Dashboard, NotebookIsReadBackUnchangedAndEraseAsksFirst)
     const std::string notes = std::string("Trade the closer\r\nCall up \x93" "Doc\x94 ") + '\0' + "x";
     std::ofstream(data_ / "my_notebook.rtf", std::ios::binary) << notes;
     open();
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::NotebookFontText)), "Arial [BV], 11 pt");
-    kit::setText("FORM23", id(Form23::Notebook), "Scout the Gothams");
-    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::PageDesk)));
-    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookSave)));
+    EXPECT_EQ(kDashboard.text(DashboardControl::NotebookFontText), "Arial [BV], 11 pt");
+    kDashboard.setText(DashboardControl::Notebook, "Scout the Gothams");
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::PageDesk));
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::NotebookSave));
     EXPECT_EQ(hlxtest::readFile(data_ / "my_notebook.rtf"), "Scout the Gothams");
 
     kit::test::scriptAnswer("No");
-    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookErase)));
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::NotebookErase));
     EXPECT_TRUE(fs::exists(data_ / "my_notebook.rtf"));
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Notebook)), "Scout the Gothams");
+    EXPECT_EQ(kDashboard.text(DashboardControl::Notebook), "Scout the Gothams");
     kit::test::scriptAnswer("Yes");
-    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookErase)));
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::NotebookErase));
     EXPECT_FALSE(fs::exists(data_ / "my_notebook.rtf"));
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::Notebook)), "");
+    EXPECT_EQ(kDashboard.text(DashboardControl::Notebook), "");
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].title, "Confirm Erase");
@@ -434,31 +436,31 @@ TEST_F(Dashboard, NotebookIsReadBackUnchangedAndEraseAsksFirst)
 TEST_F(Dashboard, NotebookCutAndPasteActOnTheSelection)
 {
     open();
-    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::PageDesk)));
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::PageDesk));
     struct Case {
         const char* text;
         int start, length;
-        Form23 button;
+        DashboardControl button;
         const char* clipboardBefore;
         const char* textAfter;
         const char* clipboardAfter;
     };
     const Case cases[] = {
-        {"abcdef", 0, 3, Form23::NotebookCut, "old", "def", "abc"},        // the first three go, the last three stay
-        {"abcdef", 2, 2, Form23::NotebookCut, "old", "abef", "cd"},
-        {"abcdef", 6, 0, Form23::NotebookCut, "old", "abcdef", ""},        // nothing selected: nothing cut
-        {"def", 3, 0, Form23::NotebookPaste, "abc", "defabc", "abc"},      // no selection: in at the caret
-        {"defabc", 1, 2, Form23::NotebookPaste, "XY", "dXYabc", "XY"},     // a selection is replaced
-        {"line one", 0, 8, Form23::NotebookPaste, "", "", ""},
+        {"abcdef", 0, 3, DashboardControl::NotebookCut, "old", "def", "abc"},        // the first three go, the last three stay
+        {"abcdef", 2, 2, DashboardControl::NotebookCut, "old", "abef", "cd"},
+        {"abcdef", 6, 0, DashboardControl::NotebookCut, "old", "abcdef", ""},        // nothing selected: nothing cut
+        {"def", 3, 0, DashboardControl::NotebookPaste, "abc", "defabc", "abc"},      // no selection: in at the caret
+        {"defabc", 1, 2, DashboardControl::NotebookPaste, "XY", "dXYabc", "XY"},     // a selection is replaced
+        {"line one", 0, 8, DashboardControl::NotebookPaste, "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.start) + "+" + std::to_string(c.length));
-        kit::setText("FORM23", id(Form23::Notebook), c.text);
-        kit::setTextSelection("FORM23", id(Form23::Notebook), c.start, c.length);
+        kDashboard.setText(DashboardControl::Notebook, c.text);
+        kDashboard.call(kit::setTextSelection, DashboardControl::Notebook, c.start, c.length);
         kit::clipboardSetText(c.clipboardBefore);
-        ASSERT_TRUE(kit::test::click("FORM23", id(c.button)));
+        ASSERT_TRUE(kit::test::click(kDashboard, c.button));
         kit::test::waitIdle();
-        EXPECT_EQ(kit::controlText("FORM23", id(Form23::Notebook)), c.textAfter);
+        EXPECT_EQ(kDashboard.text(DashboardControl::Notebook), c.textAfter);
         EXPECT_EQ(kit::clipboardText(), c.clipboardAfter);
     }
 }
@@ -468,13 +470,13 @@ TEST_F(Dashboard, NotebookFontButtonUsesTheFontDialogAndStoresTheChoice)
     hlxtest::TempDir reg;
     ::setenv("HLX_REGISTRY_DIR", reg.str().c_str(), 1);
     open();
-    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::PageDesk)));
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::PageDesk));
     kit::test::clearScriptedDialogs();
 
     // a cancel changes nothing
     kit::test::scriptFontDialog({}, true);
-    ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookFont)));
-    EXPECT_EQ(kit::controlText("FORM23", id(Form23::NotebookFontText)), "Arial [BV], 11 pt");
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::NotebookFont));
+    EXPECT_EQ(kDashboard.text(DashboardControl::NotebookFontText), "Arial [BV], 11 pt");
     EXPECT_EQ(notebookFontRead().name, "Arial");
 
     struct Case {
@@ -489,8 +491,8 @@ TEST_F(Dashboard, NotebookFontButtonUsesTheFontDialogAndStoresTheChoice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         kit::test::scriptFontDialog(c.choice);
-        ASSERT_TRUE(kit::test::click("FORM23", id(Form23::NotebookFont)));
-        EXPECT_EQ(kit::controlText("FORM23", id(Form23::NotebookFontText)), c.shown);
+        ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::NotebookFont));
+        EXPECT_EQ(kDashboard.text(DashboardControl::NotebookFontText), c.shown);
         const NotebookFont stored = notebookFontRead();
         EXPECT_EQ(stored.name, c.choice.face);
         EXPECT_DOUBLE_EQ(stored.size, c.choice.points);
@@ -541,14 +543,14 @@ TEST_F(Dashboard, PicturesOfEveryPage)
     boxScores(boxGame("Gothams @ Nice Guys - June 3", "Gothams", "Nice Guys", "3-8-1", "5-9-0"));
     std::ofstream(data_ / "my_notebook.rtf", std::ios::binary) << "Scout the Gothams before the deadline.";
     open();
-    kit::test::sendEvent("FORM23", 2, kit::EvTimer, 0);
+    kit::test::sendEvent(kDashboard, DashboardControl::RotatorRestartTimer, kit::EvTimer, 0);
     kit::test::waitIdle();
     shot("page1-calendar");
-    const std::pair<Form23, const char*> pages[] = {{Form23::PageDesk, "page2-desk"},
-                                                    {Form23::PageCharter, "page4-charter"},
-                                                    {Form23::PageAlmanac, "page7-almanac"}};
+    const std::pair<DashboardControl, const char*> pages[] = {{DashboardControl::PageDesk, "page2-desk"},
+                                                    {DashboardControl::PageCharter, "page4-charter"},
+                                                    {DashboardControl::PageAlmanac, "page7-almanac"}};
     for (const auto& [button, name] : pages) {
-        ASSERT_TRUE(kit::test::click("FORM23", id(button)));
+        ASSERT_TRUE(kit::test::click(kDashboard, button));
         kit::test::waitIdle();
         shot(name);
     }
