@@ -14,7 +14,7 @@ void registerAllWindows()
 {
     registerForm1();
     registerWindow(loadingPopupWindow());
-    registerForm17();
+    registerWindow(requiredUpdateWindow());
     registerCommunityWindows();
     registerJoinWindows();
     registerDashboardWindows();

@@ -1,3 +1,5 @@
+// The required-update window FORM17: the outdated modules, their signed
+// download on a worker thread and their install.
 #include "windows/portal/required_update.h"
 
 #include <chrono>
@@ -40,7 +42,8 @@ const UpdateModule updateModule[7] = {
 
 namespace {
 
-const char* const kForm = "FORM17";
+using C = RequiredUpdateControl;
+const char* const kForm = kRequiredUpdate.formName();
 constexpr int kMainEngine = 6;
 // Column widths of the module list, in characters:
 // "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}".
@@ -48,8 +51,6 @@ constexpr int kColumnWidths[5] = {8, 24, 12, 12, 12};
 
 // The window's module list; the list control shows it row by row.
 std::vector<Form17Row> gRows;
-
-int id(Form17 c) { return static_cast<int>(c); }
 
 std::string buildText(double build)
 {
@@ -71,9 +72,9 @@ std::string rowText(const Form17Row& row)
 
 void showRows()
 {
-    kit::clearItems(kForm, id(Form17::ModuleList));
+    kRequiredUpdate.clearItems(C::ModuleList);
     for (const Form17Row& row : gRows)
-        kit::addItem(kForm, id(Form17::ModuleList), rowText(row));
+        kRequiredUpdate.addItem(C::ModuleList, rowText(row));
 }
 
 void setStatus(int row, const std::string& status)
@@ -84,12 +85,12 @@ void setStatus(int row, const std::string& status)
     showRows();
 }
 
-void step(const std::string& text) { kit::setText(kForm, id(Form17::StepDetails), text); }
+void step(const std::string& text) { kRequiredUpdate.setText(C::StepDetails, text); }
 
 void stopRun(const std::string& text)
 {
     step(text);
-    kit::enable(kForm, id(Form17::Install), true);
+    kRequiredUpdate.enable(C::Install, true);
 }
 
 // Waits `ms` while the window keeps processing its events.
@@ -157,9 +158,9 @@ bool installModule(int module, const std::string& archive, const std::string& sh
 // controls): a new step text or row status, the progress bar's position, and
 // the end of the download phase (value 1 when every file arrived and passed
 // the signed list).
-constexpr Form17 kStepPosted = Form17::StepDetails;
-constexpr Form17 kProgressPosted = Form17::Progress;
-constexpr Form17 kDonePosted = Form17::Install;
+constexpr RequiredUpdateControl kStepPosted = C::StepDetails;
+constexpr RequiredUpdateControl kProgressPosted = C::Progress;
+constexpr RequiredUpdateControl kDonePosted = C::Install;
 
 // One module archive to fetch.
 struct UpdateJob {
@@ -199,7 +200,7 @@ void report(UpdateRun& run, int row, const std::string& status, const std::strin
         if (!step.empty())
             run.step = step;
     }
-    kit::post(kForm, id(kStepPosted), kit::EvPosted, 0);
+    kRequiredUpdate.call(kit::post, kStepPosted, kit::EvPosted, 0);
 }
 
 // Logs in and changes to the update folder; -1 (the connection already
@@ -273,7 +274,8 @@ int downloadPass(int)
             ok = false;
             break;
         }
-        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, kForm, id(Form17::Progress));
+        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, kForm,
+                                   kRequiredUpdate.id(C::Progress));
         if (got != 1) {
             run->reason = ftpLastFailure();
             ftpQuit(conn);
@@ -301,7 +303,7 @@ int downloadPass(int)
         for (const UpdateJob& job : run->jobs)
             fs::remove(job.localPath, ec);
     }
-    kit::post(kForm, id(kDonePosted), kit::EvPosted, ok ? 1 : 0);
+    kRequiredUpdate.call(kit::post, kDonePosted, kit::EvPosted, ok ? 1 : 0);
     return ok ? 1 : 0;
 }
 
@@ -324,6 +326,10 @@ void showReported()
 }
 
 void installPhase();
+void Form17_FormEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void Form17_ListEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void Form17_InstallUpdates(int& cid, int& cmsg, int& cval, int& cancel);
+void Form17_ModuleListFill();
 
 } // namespace
 
@@ -352,48 +358,53 @@ std::string moduleFolder(int module)
 
 std::vector<Form17Row> form17Rows() { return gRows; }
 
+std::string form17FailureReason() { return gFailureReason; }
+
 void FORM17_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
     kit::formCreate(kForm, "Halcyra Sim Dozidevo - Required Update", 0, 0, 95, 25, "CMR", parent);
 }
 
+namespace {
+
 void FORM17_Design()
 {
     using kit::ControlKind;
     // The picture of the window sits in a frame the width of the window.
-    kit::controlCreate(kForm, id(Form17::Picture), ControlKind::Label, "", 0, 0, 95, 4);
-    kit::controlCreate(kForm, id(Form17::Notice), ControlKind::Label,
+    kRequiredUpdate.create(C::Picture, ControlKind::Label, "", 0, 0, 95, 4);
+    kRequiredUpdate.create(C::Notice, ControlKind::Label,
                        "A new build is required for your version of HLX. You must complete this update to continue.",
                        2, 4.5, 91, 2);
-    kit::controlCreate(kForm, id(Form17::ModuleList), ControlKind::ListBox, "", 2, 6.5, 91, 7);
-    kit::controlCreate(kForm, id(Form17::OverallLabel), ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
-    kit::controlCreate(kForm, id(Form17::Progress), ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
-    kit::setProgressRange(kForm, id(Form17::Progress), 1, 100);
-    kit::controlCreate(kForm, id(Form17::StepLabel), ControlKind::Label, "Current Step:", 2, 16.75, 14, 1);
-    kit::controlCreate(kForm, id(Form17::StepDetails), ControlKind::Label, "", 16, 16.75, 77, 1);
-    kit::controlCreate(kForm, id(Form17::CurrentBuild), ControlKind::Label, "Current Build: ", 2, 18.25, 60, 1);
-    kit::controlCreate(kForm, id(Form17::Warning), ControlKind::Label,
+    kRequiredUpdate.create(C::ModuleList, ControlKind::ListBox, "", 2, 6.5, 91, 7);
+    kRequiredUpdate.create(C::OverallLabel, ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
+    kRequiredUpdate.create(C::Progress, ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
+    kRequiredUpdate.setProgressRange(C::Progress, 1, 100);
+    kRequiredUpdate.create(C::StepLabel, ControlKind::Label, "Current Step:", 2, 16.75, 14, 1);
+    kRequiredUpdate.create(C::StepDetails, ControlKind::Label, "", 16, 16.75, 77, 1);
+    kRequiredUpdate.create(C::CurrentBuild, ControlKind::Label, "Current Build: ", 2, 18.25, 60, 1);
+    kRequiredUpdate.create(C::Warning, ControlKind::Label,
                        "  Please do not close this window or turn off your computer.|  Your software may restart "
                        "automatically after the update.",
                        2, 20, 62, 3);
-    kit::controlCreate(kForm, id(Form17::Install), ControlKind::Button, "INSTALL UPDATES", 70, 20.5, 23, 2);
+    kRequiredUpdate.create(C::Install, ControlKind::Button, "INSTALL UPDATES", 70, 20.5, 23, 2);
     Form17_ModuleListFill();
 }
 
 void FORM17_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    if (cmsg == kit::EvPosted && cid == id(kStepPosted)) {
+    const C control = static_cast<C>(cid);
+    if (cmsg == kit::EvPosted && control == kStepPosted) {
         showReported();
         return;
     }
-    if (cmsg == kit::EvPosted && cid == id(kProgressPosted)) {
-        kit::setProgress(kForm, id(Form17::Progress), cval);
+    if (cmsg == kit::EvPosted && control == kProgressPosted) {
+        kRequiredUpdate.setProgress(C::Progress, cval);
         return;
     }
-    switch (static_cast<Form17>(cid)) {
-    case Form17::ModuleList: Form17_ListEvents(cid, cmsg, cval, cancel); break;
-    case Form17::Install: Form17_InstallUpdates(cid, cmsg, cval, cancel); break;
+    switch (control) {
+    case C::ModuleList: Form17_ListEvents(cid, cmsg, cval, cancel); break;
+    case C::Install: Form17_InstallUpdates(cid, cmsg, cval, cancel); break;
     default: Form17_FormEvents(cid, cmsg, cval, cancel); break;
     }
 }
@@ -411,7 +422,7 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
     } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
-        kit::setText(kForm, id(Form17::CurrentBuild), "Current Build: " + versionInfo);
+        kRequiredUpdate.setText(C::CurrentBuild, "Current Build: " + versionInfo);
         step("Required updates are ready to install.");
     }
 }
@@ -431,8 +442,6 @@ void Form17_ModuleListFill()
     showRows();
 }
 
-std::string form17FailureReason() { return gFailureReason; }
-
 void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
 {
     if (cmsg == kit::EvPosted) { // the download worker has ended
@@ -443,13 +452,13 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
             installPhase();
         } else {
             gFailureReason = gRun ? gRun->reason : std::string();
-            kit::enable(kForm, id(Form17::Install), true);
+            kRequiredUpdate.enable(C::Install, true);
         }
         return;
     }
     if (cmsg != kit::EvClick || gDownloadThread.isActive())
         return;
-    kit::enable(kForm, id(Form17::Install), false);
+    kRequiredUpdate.enable(C::Install, false);
     gFailureReason.clear();
 
     // Download phase, on a worker: one connection per module. The main
@@ -479,15 +488,13 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
     gFtpAbort = false;
     gFtpWindowHooks.doEvents = nullptr;
     gFtpWindowHooks.setProgress = [](const std::string&, int, int position) {
-        kit::post(kForm, id(kProgressPosted), kit::EvPosted, position);
+        kRequiredUpdate.call(kit::post, kProgressPosted, kit::EvPosted, position);
     };
     if (!gDownloadThread.start(downloadPass, 0)) {
         gFtpWindowHooks = {};
         stopRun("Couldn't connect to the software update folder. Try again later.");
     }
 }
-
-namespace {
 
 // Install phase: modules 1 to 5, on the GUI thread, from the archives the
 // worker fetched and checked.
@@ -529,7 +536,7 @@ void installPhase()
     }
 
     versionInfo = readVersionInfo();
-    kit::setText(kForm, id(Form17::CurrentBuild), "Current Build: " + versionInfo);
+    kRequiredUpdate.setText(C::CurrentBuild, "Current Build: " + versionInfo);
 
     if (outdated(kMainEngine)) {
         setStatus(static_cast<int>(gRows.size()) - 1, "New Version Required");
@@ -552,4 +559,7 @@ void installPhase()
 
 } // namespace
 
-void registerForm17() { registerWindow("FORM17", FORM17_Design, FORM17_Events, FORM17_Display); }
+WindowRoute requiredUpdateWindow()
+{
+    return {kRequiredUpdate.name(), FORM17_Design, FORM17_Events, FORM17_Display};
+}

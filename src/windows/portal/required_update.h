@@ -18,16 +18,9 @@
 #include <string>
 #include <vector>
 
-void FORM17_Display(const std::string& parent);
-void FORM17_Design();
-void FORM17_Events(int& cid, int& cmsg, int& cval, int& cancel);
-void Form17_FormEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void Form17_ListEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void Form17_InstallUpdates(int& cid, int& cmsg, int& cval, int& cancel);
-void Form17_ModuleListFill();
+#include "windows/portal/required_update_controls.h"
 
-// Adds FORM17 to the window dispatch table (start-up).
-void registerForm17();
+void FORM17_Display(const std::string& parent);
 
 // The module table: key, description, the text shown while it installs.
 struct UpdateModule {

@@ -1,6 +1,10 @@
 #pragma once
-// The controls of the required-update window FORM17, named once.
-enum class Form17 : int {
+// The required-update window FORM17: its controls, named once, its typed
+// reference and its descriptor for the window dispatch table.
+#include "frame/dispatch.h"
+#include "kit/formref.h"
+
+enum class RequiredUpdateControl : int {
     Picture = 100,      // the window's picture "skn\updates.jpg"
     ModuleList = 105,   // one row per outdated module
     Progress = 110,     // download progress of the current module file
@@ -12,3 +16,8 @@ enum class Form17 : int {
     Install = 140,      // INSTALL UPDATES
     Warning = 145,      // please do not close this window
 };
+
+inline constexpr kit::FormRef<RequiredUpdateControl> kRequiredUpdate{"FORM17"};
+
+// Name, design, events and display of FORM17.
+WindowRoute requiredUpdateWindow();

@@ -19,6 +19,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/ftp.h"
@@ -67,7 +68,7 @@ protected:
         nb_prog_loc = tmp_.str() + "prog/";
         fs::create_directories(tmp_ / "data/dat");
         fs::create_directories(tmp_ / "ftp/hlx/modules");
-        registerForm17();
+        registerWindow(requiredUpdateWindow());
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
         savedPort_ = gFtpPort;
         gRestartForUpdate = 0;
@@ -126,13 +127,13 @@ protected:
     // button is enabled again). A run that does neither fails the test.
     bool install()
     {
-        kit::test::click("FORM17", 140);
+        kit::test::click(kRequiredUpdate, RequiredUpdateControl::Install);
         return runEnded();
     }
     bool runEnded()
     {
         const bool ended =
-            hlxtest::waitFor([] { return !kit::formExists("FORM17") || kit::isEnabled("FORM17", 140); },
+            hlxtest::waitFor([] { return !kit::formExists("FORM17") || kRequiredUpdate.enabled(RequiredUpdateControl::Install); },
                              std::chrono::seconds(30));
         EXPECT_TRUE(ended) << "the update run did not end";
         return !kit::formExists("FORM17");
@@ -156,11 +157,11 @@ TEST_F(RequiredUpdate, ListsOnlyStrictlyNewerModules)
     EXPECT_EQ(rows[0], (Form17Row{"v7_dat", "Data Files", "5", "6", "Required"}));
     EXPECT_EQ(rows[1], (Form17Row{"v7_log", "Logo Collection", "0", "1", "Required"}));
     EXPECT_EQ(rows[2], (Form17Row{"v7_app", "Main Engine", "14", "15", "Required"}));
-    EXPECT_EQ(kit::itemCount("FORM17", 105), 3);
-    EXPECT_EQ(kit::itemText("FORM17", 105, 0).substr(0, 10), " v7_dat   ");
-    EXPECT_EQ(kit::controlText("FORM17", 130), "Current Build: 5:3:7:0:9:14");
-    EXPECT_EQ(kit::controlText("FORM17", 135), "Required updates are ready to install.");
-    EXPECT_EQ(kit::controlText("FORM17", 140), "INSTALL UPDATES");
+    EXPECT_EQ(kRequiredUpdate.itemCount(RequiredUpdateControl::ModuleList), 3);
+    EXPECT_EQ(kRequiredUpdate.itemText(RequiredUpdateControl::ModuleList, 0).substr(0, 10), " v7_dat   ");
+    EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::CurrentBuild), "Current Build: 5:3:7:0:9:14");
+    EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "Required updates are ready to install.");
+    EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::Install), "INSTALL UPDATES");
 }
 
 TEST_F(RequiredUpdate, InstallFetchesUnpacksAndRecordsTheBuild)
@@ -204,8 +205,8 @@ TEST_F(RequiredUpdate, ArchiveWithAParentEntryInstallsNothing)
     open();
     EXPECT_FALSE(install());
     EXPECT_EQ(form17Rows()[0][4], "Failed");
-    EXPECT_EQ(kit::controlText("FORM17", 135), "The v7_dat update did not complete correctly.");
-    EXPECT_TRUE(kit::isEnabled("FORM17", 140));
+    EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "The v7_dat update did not complete correctly.");
+    EXPECT_TRUE(kRequiredUpdate.enabled(RequiredUpdateControl::Install));
     EXPECT_EQ(reg("v7_dat"), "5");
     EXPECT_NE(reg("v7_dat_done"), "1");
     EXPECT_FALSE(fs::exists(tmp_ / "data/dat/db2_struct.db"));
@@ -231,7 +232,7 @@ TEST_F(RequiredUpdate, CutOffDownloadInstallsNothing)
     open();
     EXPECT_FALSE(install());
     EXPECT_EQ(form17Rows()[0][4], "Download Failed");
-    EXPECT_EQ(kit::controlText("FORM17", 135), "Couldn't download v7_pho.zip. Try again later.");
+    EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "Couldn't download v7_pho.zip. Try again later.");
     EXPECT_FALSE(fs::exists(tmp_ / "data/v7_pho.zip"));
     EXPECT_EQ(reg("v7_pho"), "3");
 }
@@ -245,8 +246,8 @@ TEST_F(RequiredUpdate, NoUpdateFolderStopsWithCouldNotConnect)
     open();
     EXPECT_FALSE(install());
     EXPECT_EQ(form17Rows()[0][4], "Download Failed");
-    EXPECT_EQ(kit::controlText("FORM17", 135), "Couldn't connect to the software update folder. Try again later.");
-    EXPECT_TRUE(kit::isEnabled("FORM17", 140));
+    EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "Couldn't connect to the software update folder. Try again later.");
+    EXPECT_TRUE(kRequiredUpdate.enabled(RequiredUpdateControl::Install));
 
     // a new click after the folder is set right installs the module
     regWriteString(HKEY_LOCAL_MACHINE, kKey, "update_ftp_folder", "/hlx/modules");
@@ -299,7 +300,7 @@ TEST_F(RequiredUpdate, TamperedOrUnsignedUpdateInstallsNothing)
         open();
         EXPECT_FALSE(install()) << c.what;
         EXPECT_EQ(form17Rows()[0][4], "Refused") << c.what;
-        EXPECT_EQ(kit::controlText("FORM17", 135), c.text) << c.what;
+        EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), c.text) << c.what;
         EXPECT_NE(form17FailureReason().find(c.reason), std::string::npos) << c.what << ": " << form17FailureReason();
         EXPECT_EQ(reg("v7_dat"), "5") << c.what;
         EXPECT_NE(reg("v7_dat_done"), "1") << c.what;
@@ -308,7 +309,7 @@ TEST_F(RequiredUpdate, TamperedOrUnsignedUpdateInstallsNothing)
         EXPECT_FALSE(fs::exists(tmp_ / ("data/" + std::string(kUpdateListName)))) << c.what;
         EXPECT_EQ(gSoftwareUpToDate, 1) << c.what;
         // the worker's progress reached the bar
-        EXPECT_EQ(kit::controlText("FORM17", 110) == "100", c.downloaded) << c.what << kit::controlText("FORM17", 110);
+        EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::Progress) == "100", c.downloaded) << c.what << kRequiredUpdate.text(RequiredUpdateControl::Progress);
         kit::test::closeAllForms();
     }
 }
@@ -326,15 +327,15 @@ TEST_F(RequiredUpdate, HangingOrDrippingServerEndsInTheTimeOutWithTheWindowLive)
         gFtpPort = peer.port();
         open();
         const auto start = std::chrono::steady_clock::now();
-        kit::test::click("FORM17", 140);
+        kit::test::click(kRequiredUpdate, RequiredUpdateControl::Install);
         // the click returns at once: the window answers while the worker waits
-        EXPECT_FALSE(kit::isEnabled("FORM17", 140)) << dripMs;
-        kit::setText("FORM17", 130, "still live");
-        EXPECT_EQ(kit::controlText("FORM17", 130), "still live") << dripMs;
+        EXPECT_FALSE(kRequiredUpdate.enabled(RequiredUpdateControl::Install)) << dripMs;
+        kRequiredUpdate.setText(RequiredUpdateControl::CurrentBuild, "still live");
+        EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::CurrentBuild), "still live") << dripMs;
         EXPECT_FALSE(runEnded()) << dripMs;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << dripMs;
         EXPECT_EQ(form17Rows()[0][4], "Download Failed") << dripMs;
-        EXPECT_EQ(kit::controlText("FORM17", 135), "Couldn't connect to the software update folder. Try again later.");
+        EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "Couldn't connect to the software update folder. Try again later.");
         EXPECT_NE(form17FailureReason().find("timed out"), std::string::npos) << form17FailureReason();
         EXPECT_GE(peer.accepted(), 1);
         EXPECT_EQ(reg("v7_dat"), "5");
@@ -348,7 +349,7 @@ TEST_F(RequiredUpdate, HangingOrDrippingServerEndsInTheTimeOutWithTheWindowLive)
     ASSERT_NE(peer.port(), 0);
     gFtpPort = peer.port();
     open();
-    kit::test::click("FORM17", 140);
+    kit::test::click(kRequiredUpdate, RequiredUpdateControl::Install);
     ASSERT_TRUE(hlxtest::waitFor([&] { return peer.accepted() != 0; }, std::chrono::seconds(2), hlxtest::Pump::None));
     ASSERT_EQ(peer.accepted(), 1);
     const auto start = std::chrono::steady_clock::now();
@@ -396,7 +397,7 @@ TEST_F(ServerRequiredUpdate, NextBuildCheckFindsNothingOutdated)
     std::thread owner([&windowSeen] {
         windowSeen = hlxtest::waitFor([] { return kit::formExists("FORM17"); }, std::chrono::seconds(10),
                                       hlxtest::Pump::None);
-        kit::post("FORM17", 140, kit::EvClick, 0);
+        kRequiredUpdate.call(kit::post, RequiredUpdateControl::Install, kit::EvClick, 0);
     });
     buildCheck("FORM1", 120);
     owner.join();
