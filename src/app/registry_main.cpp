@@ -8,7 +8,7 @@
 void registerMainWindows()
 {
     registerWindow("FORM2", FORM2_Design, FORM2_Events, FORM2_Display);
-    registerWindow("FORM16", FORM16_Design, FORM16_Events, FORM16_Display);
+    registerWindow(settingsWindow());
     registerWindow(kTradePopupForm, tradeMessagePopupDesign, tradeMessagePopupProc,
                    [](const std::string&) { tradeMessagePopup(); });
 }

@@ -1,3 +1,4 @@
+// The settings window FORM16: e-mail address, notifications and display choices.
 #include "windows/portal/settings_window.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@
 
 namespace {
 
-const char* const kForm = "FORM16";
+const char* const kForm = kSettingsWindow.formName();
 constexpr int kTitleFont = 66;  // "Impossible - 500" 22 points
 constexpr int kWindowFont = 67; // the window's labels and boxes
 // The install code is the account's database password: the window shows it masked.
@@ -37,13 +38,11 @@ const char* const kMaskedPassword = "********";
 // The exit button's pressed look.
 int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
 
-int id(Form16 c) { return static_cast<int>(c); }
-
-void label(Form16 c, const std::string& text, double column, double row, double width, int layer)
+void label(SettingsWindowControl c, const std::string& text, double column, double row, double width, int layer)
 {
-    kit::controlCreate(kForm, id(c), kit::ControlKind::Label, text, column, row, width, 1.25, layer);
-    kit::setFont(kForm, id(c), kWindowFont);
-    kit::setColors(kForm, id(c), 600, -1);
+    kSettingsWindow.create(c, kit::ControlKind::Label, text, column, row, width, 1.25, layer);
+    kSettingsWindow.setFont(c, kWindowFont);
+    kSettingsWindow.setColors(c, 600, -1);
 }
 
 // A name that stays one file of its folder.
@@ -58,13 +57,13 @@ bool plainFileName(const std::string& name)
 
 void openingRoutine()
 {
-    kit::setColors(kForm, id(Form16::Title), 600, 753);
-    kit::setText(kForm, id(Form16::Password), std::string("Password: ") + kMaskedPassword);
-    kit::setText(kForm, id(Form16::UserName), "Username: " + gUserName);
-    kit::setText(kForm, id(Form16::Email), gUserEmail);
-    kit::setChecked(kForm, id(Form16::Tooltips), settings("[DISTOOLTIPSTATE]", "", "G", 0) == "Enabled");
-    kit::selectItem(kForm, id(Form16::Pointers), settings("[DISPOINTER]", "", "G", 0) == "Software Defaults" ? 0 : 1);
-    kit::selectItem(kForm, id(Form16::ShowDepth),
+    kSettingsWindow.setColors(SettingsWindowControl::Title, 600, 753);
+    kSettingsWindow.setText(SettingsWindowControl::Password, std::string("Password: ") + kMaskedPassword);
+    kSettingsWindow.setText(SettingsWindowControl::UserName, "Username: " + gUserName);
+    kSettingsWindow.setText(SettingsWindowControl::Email, gUserEmail);
+    kSettingsWindow.setChecked(SettingsWindowControl::Tooltips, settings("[DISTOOLTIPSTATE]", "", "G", 0) == "Enabled");
+    kSettingsWindow.select(SettingsWindowControl::Pointers, settings("[DISPOINTER]", "", "G", 0) == "Software Defaults" ? 0 : 1);
+    kSettingsWindow.select(SettingsWindowControl::ShowDepth,
                     settings("[DBSHOWDEPTH]", "", "G", 0) == "Qualifying Seasons Only" ? 0 : 1);
 }
 
@@ -97,6 +96,19 @@ void FORM16_Display(const std::string& parent)
     kit::formCreate(kForm, "Settings", 25, 9, 108, 29, "C", parent);
 }
 
+namespace {
+
+void Form16_FormEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void Form16_EmailApply(int& cid, int& cmsg, int& cval, int& cancel);
+void Form16_EmailEvents(int& cid, int& cmsg, int& cval, int& cancel);
+void Form16_ShowDepthChange(int& cid, int& cmsg, int& cval, int& cancel);
+void Form16_PointerChange(int& cid, int& cmsg, int& cval, int& cancel);
+void Form16_ExitButton(int& cid, int& cmsg, int& cval, int& cancel);
+void Form16_TitleDraw(int& cid, int& cmsg, int& cval, int& cancel);
+void Form16_TabChange(int& cid, int& cmsg, int& cval, int& cancel);
+// Paints one tab: the palette's tab face, the chosen tab outlined and lettered in gold.
+void Form16_TabDraw(int& cid, int& cmsg, int& cval, int& cancel);
+
 void FORM16_Design()
 {
     using kit::ControlKind;
@@ -105,70 +117,70 @@ void FORM16_Design()
     kit::setColors(kForm, 0, 600, 617);
 
     // Every tab: the picture, the title, the tabs and the exit button.
-    kit::controlCreate(kForm, id(Form16::Picture), ControlKind::Picture, "", 1, 0.5, 6, 3);
-    kit::setPicture(kForm, id(Form16::Picture), form2ToolbarPictureOf(static_cast<int>(Form2::Settings)));
-    kit::controlCreate(kForm, id(Form16::Title), ControlKind::Button, "Settings", 8, 0.75, 88, 2.5);
-    kit::setOwnerDrawn(kForm, id(Form16::Title), true);
-    kit::enable(kForm, id(Form16::Title), false);
-    kit::controlCreate(kForm, id(Form16::Exit), ControlKind::PictureButton, "", 99, 0.5, 6, 3);
-    kit::setPicture(kForm, id(Form16::Exit), form2ToolbarPictureOf(static_cast<int>(Form2::Exit)));
-    kit::setTooltip(kForm, id(Form16::Exit), "Save and close");
-    kit::controlCreate(kForm, id(Form16::Tabs), ControlKind::TabStrip, "", 1, 4.25, 106, 1.75);
+    kSettingsWindow.create(SettingsWindowControl::Picture, ControlKind::Picture, "", 1, 0.5, 6, 3);
+    kSettingsWindow.call(kit::setPicture, SettingsWindowControl::Picture, form2ToolbarPictureOf(static_cast<int>(Form2::Settings)));
+    kSettingsWindow.create(SettingsWindowControl::Title, ControlKind::Button, "Settings", 8, 0.75, 88, 2.5);
+    kSettingsWindow.call(kit::setOwnerDrawn, SettingsWindowControl::Title, true);
+    kSettingsWindow.enable(SettingsWindowControl::Title, false);
+    kSettingsWindow.create(SettingsWindowControl::Exit, ControlKind::PictureButton, "", 99, 0.5, 6, 3);
+    kSettingsWindow.call(kit::setPicture, SettingsWindowControl::Exit, form2ToolbarPictureOf(static_cast<int>(Form2::Exit)));
+    kSettingsWindow.setTooltip(SettingsWindowControl::Exit, "Save and close");
+    kSettingsWindow.create(SettingsWindowControl::Tabs, ControlKind::TabStrip, "", 1, 4.25, 106, 1.75);
     const int tabs = delimitedFieldCount(kForm16Tabs, "|");
     for (int k = 1; k <= tabs; ++k)
         if (const std::string t = getDelimitedField(kForm16Tabs, k, "|"); !t.empty())
-            kit::addItem(kForm, id(Form16::Tabs), t);
-    kit::setFont(kForm, id(Form16::Tabs), kWindowFont);
+            kSettingsWindow.addItem(SettingsWindowControl::Tabs, t);
+    kSettingsWindow.setFont(SettingsWindowControl::Tabs, kWindowFont);
     // The strip behind the tabs; the window draws each tab (Form16_TabDraw).
-    kit::setColors(kForm, id(Form16::Tabs), 32, 40);
-    kit::setOwnerDrawn(kForm, id(Form16::Tabs), true);
+    kSettingsWindow.setColors(SettingsWindowControl::Tabs, 32, 40);
+    kSettingsWindow.call(kit::setOwnerDrawn, SettingsWindowControl::Tabs, true);
 
     // Email.
-    label(Form16::UserName, "Username: ", 4, 7.5, 60, 1);
-    label(Form16::Password, "Password: ", 4, 9.25, 60, 1);
-    label(Form16::EmailCaption, "Email", 4, 11.5, 30, 1);
-    kit::controlCreate(kForm, id(Form16::Email), ControlKind::TextBox, "", 4, 12.75, 60, 1.5, 1);
-    kit::setFont(kForm, id(Form16::Email), kWindowFont);
-    kit::controlCreate(kForm, id(Form16::Apply), ControlKind::Button, "Apply", 66, 12.625, 14, 1.75, 1);
-    kit::setFont(kForm, id(Form16::Apply), kWindowFont);
+    label(SettingsWindowControl::UserName, "Username: ", 4, 7.5, 60, 1);
+    label(SettingsWindowControl::Password, "Password: ", 4, 9.25, 60, 1);
+    label(SettingsWindowControl::EmailCaption, "Email", 4, 11.5, 30, 1);
+    kSettingsWindow.create(SettingsWindowControl::Email, ControlKind::TextBox, "", 4, 12.75, 60, 1.5, 1);
+    kSettingsWindow.setFont(SettingsWindowControl::Email, kWindowFont);
+    kSettingsWindow.create(SettingsWindowControl::Apply, ControlKind::Button, "Apply", 66, 12.625, 14, 1.75, 1);
+    kSettingsWindow.setFont(SettingsWindowControl::Apply, kWindowFont);
 
     // Notifications.
-    kit::controlCreate(kForm, id(Form16::Notifications), ControlKind::CheckBox, "Allow Notifications", 4, 7.5, 40,
+    kSettingsWindow.create(SettingsWindowControl::Notifications, ControlKind::CheckBox, "Allow Notifications", 4, 7.5, 40,
                        1.5, 2);
-    kit::setFont(kForm, id(Form16::Notifications), kWindowFont);
-    kit::setColors(kForm, id(Form16::Notifications), 600, -1);
+    kSettingsWindow.setFont(SettingsWindowControl::Notifications, kWindowFont);
+    kSettingsWindow.setColors(SettingsWindowControl::Notifications, 600, -1);
 
     // Display.
-    label(Form16::ShowDepthCaption, "Workbench Display Filter", 4, 7.5, 40, 3);
-    kit::controlCreate(kForm, id(Form16::ShowDepth), ControlKind::ComboBox, kDepthItems, 4, 8.75, 40, 1.5, 3);
-    label(Form16::PointersCaption, "Mouse Pointers", 4, 11.25, 40, 3);
-    kit::controlCreate(kForm, id(Form16::Pointers), ControlKind::ComboBox, kPointerItems, 4, 12.5, 40, 1.5, 3);
-    kit::controlCreate(kForm, id(Form16::Tooltips), ControlKind::CheckBox, "Show Tooltips", 4, 15, 40, 1.5, 3);
-    for (Form16 c : {Form16::ShowDepth, Form16::Pointers, Form16::Tooltips})
-        kit::setFont(kForm, id(c), kWindowFont);
-    kit::setColors(kForm, id(Form16::Tooltips), 600, -1);
+    label(SettingsWindowControl::ShowDepthCaption, "Workbench Display Filter", 4, 7.5, 40, 3);
+    kSettingsWindow.create(SettingsWindowControl::ShowDepth, ControlKind::ComboBox, kDepthItems, 4, 8.75, 40, 1.5, 3);
+    label(SettingsWindowControl::PointersCaption, "Mouse Pointers", 4, 11.25, 40, 3);
+    kSettingsWindow.create(SettingsWindowControl::Pointers, ControlKind::ComboBox, kPointerItems, 4, 12.5, 40, 1.5, 3);
+    kSettingsWindow.create(SettingsWindowControl::Tooltips, ControlKind::CheckBox, "Show Tooltips", 4, 15, 40, 1.5, 3);
+    for (SettingsWindowControl c : {SettingsWindowControl::ShowDepth, SettingsWindowControl::Pointers, SettingsWindowControl::Tooltips})
+        kSettingsWindow.setFont(c, kWindowFont);
+    kSettingsWindow.setColors(SettingsWindowControl::Tooltips, 600, -1);
 
     kit::displayLayer(kForm, 1);
 }
 
 void FORM16_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    switch (static_cast<Form16>(cid)) {
-    case Form16::Apply: Form16_EmailApply(cid, cmsg, cval, cancel); break;
-    case Form16::ShowDepth: Form16_ShowDepthChange(cid, cmsg, cval, cancel); break;
-    case Form16::Pointers: Form16_PointerChange(cid, cmsg, cval, cancel); break;
-    case Form16::Exit: Form16_ExitButton(cid, cmsg, cval, cancel); break;
-    case Form16::Title:
+    switch (static_cast<SettingsWindowControl>(cid)) {
+    case SettingsWindowControl::Apply: Form16_EmailApply(cid, cmsg, cval, cancel); break;
+    case SettingsWindowControl::ShowDepth: Form16_ShowDepthChange(cid, cmsg, cval, cancel); break;
+    case SettingsWindowControl::Pointers: Form16_PointerChange(cid, cmsg, cval, cancel); break;
+    case SettingsWindowControl::Exit: Form16_ExitButton(cid, cmsg, cval, cancel); break;
+    case SettingsWindowControl::Title:
         if (cmsg == kit::EvOwnerDraw)
             Form16_TitleDraw(cid, cmsg, cval, cancel);
         break;
-    case Form16::Tabs:
+    case SettingsWindowControl::Tabs:
         if (cmsg == kit::EvChange)
             Form16_TabChange(cid, cmsg, cval, cancel);
         else if (cmsg == kit::EvOwnerDraw)
             Form16_TabDraw(cid, cmsg, cval, cancel);
         break;
-    case Form16::Email: Form16_EmailEvents(cid, cmsg, cval, cancel); break;
+    case SettingsWindowControl::Email: Form16_EmailEvents(cid, cmsg, cval, cancel); break;
     default: Form16_FormEvents(cid, cmsg, cval, cancel); break;
     }
 }
@@ -191,7 +203,7 @@ void Form16_EmailApply(int&, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvClick)
         return;
-    const std::string address = kit::controlText(kForm, id(Form16::Email));
+    const std::string address = kSettingsWindow.text(SettingsWindowControl::Email);
     if (!emailAddressAccepted(address))
         return;
     const std::string answer = kit::msgBox(kForm, "Confirm New E-mail Address",
@@ -203,7 +215,7 @@ void Form16_EmailApply(int&, int& cmsg, int&, int&)
     emailChangeRequest(address); // a file that cannot be written does not stop the change
     MySQL_Update("email", "member", address, "userid", std::to_string(gUserId));
     setPendingSend(true, gLeagueAlias);
-    kit::setText(kForm, id(Form16::Apply), "Applied");
+    kSettingsWindow.setText(SettingsWindowControl::Apply, "Applied");
     kit::doEvents();
     gLeague.gOwnerContact = address + "|" + getDelimitedField(gLeague.gOwnerContact, 2, "|");
     writeTeam(0, "");
@@ -213,7 +225,7 @@ void Form16_ShowDepthChange(int&, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvChange)
         return;
-    const std::string text = kit::controlText(kForm, id(Form16::ShowDepth));
+    const std::string text = kSettingsWindow.text(SettingsWindowControl::ShowDepth);
     settings("[DBSHOWDEPTH]", text, "G", 0);
     gAllSeasons = text == "All Historical Seasons" ? 1 : 0;
 }
@@ -222,7 +234,7 @@ void Form16_PointerChange(int&, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvChange)
         return;
-    const std::string text = kit::controlText(kForm, id(Form16::Pointers));
+    const std::string text = kSettingsWindow.text(SettingsWindowControl::Pointers);
     settings("[DISPOINTER]", text, "G", 0);
     gCustomPointers = text == "Windows Defaults" ? 0 : 1;
 }
@@ -232,7 +244,7 @@ void Form16_ExitButton(int& cid, int& cmsg, int&, int&)
     pictureButtonPress(kForm, cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
     if (cmsg != kit::EvClick)
         return;
-    const bool on = kit::isChecked(kForm, id(Form16::Tooltips));
+    const bool on = kSettingsWindow.checked(SettingsWindowControl::Tooltips);
     settings("[DISTOOLTIPSTATE]", on ? "Enabled" : "Disabled", "G", 0);
     gTooltipsOff = on ? 0 : 1;
     kit::formClose(kForm);
@@ -277,6 +289,10 @@ void Form16_TabDraw(int&, int&, int& cval, int&)
     std::string caption = getDelimitedField(kForm16Tabs, cval + 1, "|");
     kit::TextBox box;
     box.align = kit::Align::Centre;
-    s.text(0, 0, w, h, caption, item->selected ? gold : kit::colorValue(603), kit::controlFont(kForm, id(Form16::Tabs)),
+    s.text(0, 0, w, h, caption, item->selected ? gold : kit::colorValue(603), kSettingsWindow.call(kit::controlFont, SettingsWindowControl::Tabs),
            box);
 }
+
+} // namespace
+
+WindowRoute settingsWindow() { return {kSettingsWindow.name(), FORM16_Design, FORM16_Events, FORM16_Display}; }

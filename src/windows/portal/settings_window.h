@@ -7,20 +7,9 @@
 // is left with its exit button).
 #include <string>
 
-void FORM16_Display(const std::string& parent);
-void FORM16_Design();
-void FORM16_Events(int& cid, int& cmsg, int& cval, int& cancel);
+#include "windows/portal/settings_window_controls.h"
 
-void Form16_FormEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void Form16_EmailApply(int& cid, int& cmsg, int& cval, int& cancel);
-void Form16_EmailEvents(int& cid, int& cmsg, int& cval, int& cancel);
-void Form16_ShowDepthChange(int& cid, int& cmsg, int& cval, int& cancel);
-void Form16_PointerChange(int& cid, int& cmsg, int& cval, int& cancel);
-void Form16_ExitButton(int& cid, int& cmsg, int& cval, int& cancel);
-void Form16_TitleDraw(int& cid, int& cmsg, int& cval, int& cancel);
-void Form16_TabChange(int& cid, int& cmsg, int& cval, int& cancel);
-// Paints one tab: the palette's tab face, the chosen tab outlined and lettered in gold.
-void Form16_TabDraw(int& cid, int& cmsg, int& cval, int& cancel);
+void FORM16_Display(const std::string& parent);
 
 // The e-mail change request file of the loaded league: the data folder +
 // "Leagues\" + gLeagueAlias + "\" + team8 of gMyTeamName + ".ema", as a

@@ -1,7 +1,11 @@
 #pragma once
-// The controls of the settings window FORM16, named once. Each tab is a kit
-// layer: 1 Email, 2 Notifications, 3 Display; layer 0 shows on every tab.
-enum class Form16 : int {
+// The settings window FORM16: its controls, named once, its typed reference
+// and its descriptor for the window dispatch table. Each tab is a kit layer:
+// 1 Email, 2 Notifications, 3 Display; layer 0 shows on every tab.
+#include "frame/dispatch.h"
+#include "kit/formref.h"
+
+enum class SettingsWindowControl : int {
     Email = 100,          // layer 1: the e-mail address
     Apply = 105,          // layer 1: "Apply" / "Applied"
     EmailCaption = 110,   // layer 1: "Email"
@@ -18,3 +22,8 @@ enum class Form16 : int {
     Title = 165,          // the title "Settings"
     Tabs = 170,           // the three tabs
 };
+
+inline constexpr kit::FormRef<SettingsWindowControl> kSettingsWindow{"FORM16"};
+
+// Name, design, events and display of FORM16.
+WindowRoute settingsWindow();

@@ -18,6 +18,7 @@
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
 #include "kit/units.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamaccess.h"
@@ -33,8 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kForm = "FORM16";
-int id(Form16 c) { return static_cast<int>(c); }
+const char* const kForm = kSettingsWindow.formName();
 
 std::string builds() { return "1:1:1:1:1:1"; }
 
@@ -96,8 +96,8 @@ protected:
     }
     void typeAddress(const std::string& address)
     {
-        kit::setText(kForm, id(Form16::Email), "");
-        kit::test::typeText(kForm, id(Form16::Email), address);
+        kSettingsWindow.setText(SettingsWindowControl::Email, "");
+        kit::test::typeText(kSettingsWindow, SettingsWindowControl::Email, address);
     }
 
     hlxtest::TempDir tmp_;
@@ -119,11 +119,11 @@ TEST(SettingsAddress, OnlyAnAddressWithExactlyOneAtSignIsAccepted)
 TEST_F(Settings, OpeningShowsTheAccountWithThePasswordMasked)
 {
     open();
-    EXPECT_EQ(kit::controlText(kForm, id(Form16::UserName)), "Username: owner7");
-    const std::string password = kit::controlText(kForm, id(Form16::Password));
+    EXPECT_EQ(kSettingsWindow.text(SettingsWindowControl::UserName), "Username: owner7");
+    const std::string password = kSettingsWindow.text(SettingsWindowControl::Password);
     EXPECT_EQ(password.rfind("Password: ", 0), 0u);
     EXPECT_EQ(password.find("s3cretInstall"), std::string::npos);
-    EXPECT_EQ(kit::controlText(kForm, id(Form16::Email)), "old@example.com");
+    EXPECT_EQ(kSettingsWindow.text(SettingsWindowControl::Email), "old@example.com");
     EXPECT_TRUE(kit::layerVisible(kForm, 1));
     EXPECT_FALSE(kit::layerVisible(kForm, 3));
 }
@@ -133,7 +133,7 @@ TEST_F(Settings, ConfirmedAddressWritesTheRequestFileQueuesItAndUpdatesTheContac
     open();
     typeAddress("pat@example.com");
     kit::test::scriptAnswer("Yes");
-    kit::test::click(kForm, id(Form16::Apply));
+    kit::test::click(kSettingsWindow, SettingsWindowControl::Apply);
     kit::test::waitIdle();
 
     const auto boxes = kit::test::takeRecordedBoxes();
@@ -144,7 +144,7 @@ TEST_F(Settings, ConfirmedAddressWritesTheRequestFileQueuesItAndUpdatesTheContac
     EXPECT_NE(ftpSendQueue("get", "").find('E'), std::string::npos);
     EXPECT_TRUE(changesPending());
     EXPECT_EQ(pendingSendLeague(), "Bravo");
-    EXPECT_EQ(kit::controlText(kForm, id(Form16::Apply)), "Applied");
+    EXPECT_EQ(kSettingsWindow.text(SettingsWindowControl::Apply), "Applied");
     EXPECT_EQ(gLeague.gOwnerContact, "pat@example.com|Pat Owner");
     EXPECT_TRUE(fs::exists(leagueFile("Providen.orf")));
     // the program keeps the address it started with
@@ -157,7 +157,7 @@ TEST_F(Settings, ShortTeamNameNamesTheRequestFileWhole)
     open();
     typeAddress("reds@example.com");
     kit::test::scriptAnswer("Yes");
-    kit::test::click(kForm, id(Form16::Apply));
+    kit::test::click(kSettingsWindow, SettingsWindowControl::Apply);
     kit::test::waitIdle();
     kit::test::takeRecordedBoxes();
     EXPECT_EQ(hlxtest::readFile(leagueFile("Reds.ema")), "reds@example.com\r\n");
@@ -168,12 +168,12 @@ TEST_F(Settings, AnsweringNoChangesNothing)
     open();
     typeAddress("pat@example.com");
     kit::test::scriptAnswer("No");
-    kit::test::click(kForm, id(Form16::Apply));
+    kit::test::click(kSettingsWindow, SettingsWindowControl::Apply);
     kit::test::waitIdle();
     EXPECT_EQ(kit::test::takeRecordedBoxes().size(), 1u);
     EXPECT_FALSE(fs::exists(leagueFile("Providen.ema")));
     EXPECT_EQ(ftpSendQueue("get", "").find('E'), std::string::npos);
-    EXPECT_EQ(kit::controlText(kForm, id(Form16::Apply)), "Apply");
+    EXPECT_EQ(kSettingsWindow.text(SettingsWindowControl::Apply), "Apply");
     EXPECT_EQ(gLeague.gOwnerContact, "old@example.com|Pat Owner");
 }
 
@@ -182,12 +182,12 @@ TEST_F(Settings, AddressWithoutOrWithTwoAtSignsIsIgnoredWithoutABox)
     open();
     for (const char* address : {"pat.example.com", "pat@ex@ample.com"}) {
         typeAddress(address);
-        kit::test::click(kForm, id(Form16::Apply));
+        kit::test::click(kSettingsWindow, SettingsWindowControl::Apply);
         kit::test::waitIdle();
     }
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
     EXPECT_FALSE(fs::exists(leagueFile("Providen.ema")));
-    EXPECT_EQ(kit::controlText(kForm, id(Form16::Apply)), "Apply");
+    EXPECT_EQ(kSettingsWindow.text(SettingsWindowControl::Apply), "Apply");
 }
 
 TEST_F(Settings, AliasThatWouldLeaveTheLeaguesFolderWritesNoRequestFile)
@@ -203,10 +203,10 @@ TEST_F(Settings, AliasThatWouldLeaveTheLeaguesFolderWritesNoRequestFile)
 TEST_F(Settings, DisplayChoicesAreStoredAtOnceEvenWhenClosedWithTheCloseBox)
 {
     open();
-    kit::test::chooseItem(kForm, id(Form16::Tabs), 2);
-    kit::test::chooseItem(kForm, id(Form16::Pointers), 1);
+    kit::test::chooseItem(kSettingsWindow, SettingsWindowControl::Tabs, 2);
+    kit::test::chooseItem(kSettingsWindow, SettingsWindowControl::Pointers, 1);
     EXPECT_EQ(gCustomPointers, 0);
-    kit::test::chooseItem(kForm, id(Form16::ShowDepth), 1);
+    kit::test::chooseItem(kSettingsWindow, SettingsWindowControl::ShowDepth, 1);
     EXPECT_EQ(gAllSeasons, 1);
     kit::test::closeBox(kForm);
     kit::test::waitIdle();
@@ -217,19 +217,19 @@ TEST_F(Settings, DisplayChoicesAreStoredAtOnceEvenWhenClosedWithTheCloseBox)
 TEST_F(Settings, TooltipChoiceIsStoredOnlyByTheExitButton)
 {
     open();
-    kit::test::chooseItem(kForm, id(Form16::Tabs), 2);
+    kit::test::chooseItem(kSettingsWindow, SettingsWindowControl::Tabs, 2);
     EXPECT_TRUE(kit::layerVisible(kForm, 3));
-    ASSERT_TRUE(kit::isChecked(kForm, id(Form16::Tooltips)));
-    kit::test::click(kForm, id(Form16::Tooltips));
+    ASSERT_TRUE(kSettingsWindow.checked(SettingsWindowControl::Tooltips));
+    kit::test::click(kSettingsWindow, SettingsWindowControl::Tooltips);
     kit::test::closeBox(kForm);
     kit::test::waitIdle();
     EXPECT_EQ(settings("[DISTOOLTIPSTATE]", "", "G", 0), "Enabled");
     EXPECT_EQ(gTooltipsOff, 0);
 
     open();
-    kit::test::chooseItem(kForm, id(Form16::Tabs), 2);
-    kit::test::click(kForm, id(Form16::Tooltips));
-    kit::test::click(kForm, id(Form16::Exit));
+    kit::test::chooseItem(kSettingsWindow, SettingsWindowControl::Tabs, 2);
+    kit::test::click(kSettingsWindow, SettingsWindowControl::Tooltips);
+    kit::test::click(kSettingsWindow, SettingsWindowControl::Exit);
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kForm));
     EXPECT_EQ(settings("[DISTOOLTIPSTATE]", "", "G", 0), "Disabled");
@@ -242,10 +242,10 @@ TEST_F(Settings, NotificationsBoxIsNotStored)
     const fs::path file = nativePath(settingsFileG());
     const std::string before = hlxtest::readFile(file);
     ASSERT_FALSE(before.empty());
-    kit::test::chooseItem(kForm, id(Form16::Tabs), 1);
-    kit::test::click(kForm, id(Form16::Notifications));
-    EXPECT_TRUE(kit::isChecked(kForm, id(Form16::Notifications)));
-    kit::test::click(kForm, id(Form16::Exit));
+    kit::test::chooseItem(kSettingsWindow, SettingsWindowControl::Tabs, 1);
+    kit::test::click(kSettingsWindow, SettingsWindowControl::Notifications);
+    EXPECT_TRUE(kSettingsWindow.checked(SettingsWindowControl::Notifications));
+    kit::test::click(kSettingsWindow, SettingsWindowControl::Exit);
     kit::test::waitIdle();
     // the exit stores the unchanged tooltip choice only: the file is as it was
     EXPECT_EQ(hlxtest::readFile(file), before);
@@ -265,7 +265,7 @@ TabRow tabRow(const fs::path& dir)
     EXPECT_TRUE(kit::test::renderPng(kForm, file.string()));
     const std::string pic = kit::pictureLoad(file.string());
     EXPECT_FALSE(pic.empty());
-    const kit::Place strip = kit::controlPlaceOf(kForm, id(Form16::Tabs));
+    const kit::Place strip = kSettingsWindow.placeOf(SettingsWindowControl::Tabs);
     const int left = kit::columnsToPixels(strip.column), width = kit::columnsToPixels(strip.width);
     // a row a quarter down the strip: inside the tabs, clear of the centred captions
     const int y = kit::rowsToPixels(strip.row) + kit::rowsToPixels(strip.height) / 4;
@@ -298,7 +298,7 @@ TEST_F(Settings, TabsArePaintedByTheWindowWithTheChosenTabInGold)
     int lastStart = first.firstGold;
     for (const Case& c : std::vector<Case>{{1, 2}, {2, 3}}) {
         SCOPED_TRACE(c.tab);
-        ASSERT_TRUE(kit::test::chooseItem(kForm, id(Form16::Tabs), c.tab));
+        ASSERT_TRUE(kit::test::chooseItem(kSettingsWindow, SettingsWindowControl::Tabs, c.tab));
         kit::test::waitIdle();
         EXPECT_TRUE(kit::layerVisible(kForm, c.layer));
         const TabRow now = tabRow(tmp_.path());
