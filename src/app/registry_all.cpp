@@ -12,7 +12,7 @@
 
 void registerAllWindows()
 {
-    registerForm1();
+    registerWindow(launcherWindow());
     registerWindow(loadingPopupWindow());
     registerWindow(requiredUpdateWindow());
     registerCommunityWindows();

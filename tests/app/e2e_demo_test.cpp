@@ -35,6 +35,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "engines/stats/calendar.h"
 #include "leaguedata/leaguearrays.h"
@@ -209,17 +210,17 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     EZ_Main(0);
     ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
     ASSERT_TRUE(pumpUntil([] { return gLauncherAccess != 0; }, 60)) << "the launcher's loading stage did not finish: build \""
-        << kit::controlText("FORM1", id(Form1::BuildStatus)) << "\", status \""
-        << kit::controlText("FORM1", id(Form1::StatusText)) << "\", launcher open " << kit::formExists("FORM1")
+        << kLauncherWindow.text(LauncherWindowControl::BuildStatus) << "\", status \""
+        << kLauncherWindow.text(LauncherWindowControl::StatusText) << "\", launcher open " << kit::formExists("FORM1")
         << boxesShown();
-    EXPECT_NE(kit::controlText("FORM1", id(Form1::LeagueSelector)).find(demo.alias), std::string::npos)
-        << "the demo league is selectable: " << kit::controlText("FORM1", id(Form1::LeagueSelector));
+    EXPECT_NE(kLauncherWindow.text(LauncherWindowControl::LeagueSelector).find(demo.alias), std::string::npos)
+        << "the demo league is selectable: " << kLauncherWindow.text(LauncherWindowControl::LeagueSelector);
 
     // Begin Session: the main window opens on the chosen league and loads it,
     // importing the packet that waits in its folder
     const bool mainWindow = findWindowRoute("FORM2") != nullptr;
     if (mainWindow) {
-        ASSERT_TRUE(kit::test::click("FORM1", id(Form1::OpenMainWindow)));
+        ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::OpenMainWindow));
         ASSERT_TRUE(pumpUntil([] { return kit::formExists("FORM2") && gLeague.gPacketId == "2027.96"; }, 60))
             << "the main window did not open on the league: " << statusLog() << boxesShown();
     } else {
@@ -315,7 +316,7 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
               "1");
 
     // shut-down from the launcher's exit: every thread ends and the launcher closes
-    ASSERT_TRUE(kit::test::click("FORM1", id(Form1::Exit)));
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::Exit));
     ASSERT_TRUE(pumpUntil([] { return !kit::formExists("FORM1"); }, 60)) << "the launcher did not close";
     EXPECT_EQ(gLauncherThreadsLeft, "");
     EXPECT_FALSE(gGetResultsThread.isActive());
@@ -411,8 +412,8 @@ TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
         << "the launcher's loading stage did not finish" << boxesShown();
     EXPECT_EQ(gAdminMode, 1);
     EXPECT_EQ(gUserName, demo.user);
-    ASSERT_TRUE(kit::isEnabled("FORM1", id(Form1::AdminOverride))) << "the override is offered";
-    ASSERT_TRUE(kit::test::click("FORM1", id(Form1::AccountToggle)));
+    ASSERT_TRUE(kLauncherWindow.enabled(LauncherWindowControl::AdminOverride)) << "the override is offered";
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::AccountToggle));
     kit::test::waitIdle();
     kit::test::clearScriptedDialogs();
     struct Case {
@@ -429,7 +430,7 @@ TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
         kit::test::scriptInputBox(c.answer, c.cancel);
         if (*c.box)
             kit::test::scriptAnswer("OK");
-        ASSERT_TRUE(kit::test::click("FORM1", id(Form1::AdminOverride)));
+        ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::AdminOverride));
         kit::test::waitIdle();
         const auto asked = kit::test::takeRecordedInputBoxes();
         ASSERT_EQ(asked.size(), 1u);

@@ -61,9 +61,8 @@ std::function<void()> gLauncherEndProcess = [] {
 
 namespace {
 
-constexpr const char* kForm = "FORM1";
+const char* const kForm = kLauncherWindow.formName();
 constexpr int kTrue = -1;
-constexpr int kKeepAliveTimer = 3;
 
 constexpr const char* kTextDriverMissing =
     "We've detected that the ODBC driver required to communicate with the Halcyra Dozidevo database is missing or "
@@ -126,8 +125,8 @@ void openWindow(const std::string& name, const std::string& parent)
 
 void setButtons()
 {
-    for (Form1 b : {Form1::OpenMainWindow, Form1::Join, Form1::Install, Form1::Designer, Form1::Uninstall})
-        kit::enable(kForm, id(b), gLauncherAccess != 0);
+    for (LauncherWindowControl b : {LauncherWindowControl::OpenMainWindow, LauncherWindowControl::Join, LauncherWindowControl::Install, LauncherWindowControl::Designer, LauncherWindowControl::Uninstall})
+        kLauncherWindow.enable(b, gLauncherAccess != 0);
 }
 
 // The common end of every posted event.
@@ -242,7 +241,7 @@ void step87()
     if (!gUserName.empty())
         gLoginMonitorThread.start(loginMonitorThread, 11);
     // 4. the welcome picture
-    sizeToCanvas_(kForm, id(Form1::PictureCanvas), launcherPictureFile("skn\\welcome-2027.jpg", "welcome-2027.png"),
+    kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::PictureCanvas, launcherPictureFile("skn\\welcome-2027.jpg", "welcome-2027.png"),
                   0, "", "");
     // 5. the graph anchors
     if (LoadAnchorsCSV() == 0)
@@ -254,14 +253,14 @@ void step87()
     const kit::Place p = kit::formPlaceOf(kForm);
     kit::formSetMinMax(kForm, p.width, p.height, p.width, p.height);
     // 8. the administrator override
-    kit::enable(kForm, id(Form1::AdminOverride), gAdminMode == 1);
+    kLauncherWindow.enable(LauncherWindowControl::AdminOverride, gAdminMode == 1);
     // 9. heading colours
-    kit::setColors(kForm, id(Form1::SelectorHeading), 749, -1);
-    kit::setColors(kForm, id(Form1::ManagementHeading), 749, -1);
+    kLauncherWindow.setColors(LauncherWindowControl::SelectorHeading, 749, -1);
+    kLauncherWindow.setColors(LauncherWindowControl::ManagementHeading, 749, -1);
     // 10.-11. the panels and the header
-    themedPanel(kForm, id(Form1::LeftPanel), 0, -1);
-    themedPanel(kForm, id(Form1::LowerPanel), 0, -1);
-    sizeToCanvas_(kForm, id(Form1::HeaderCanvas),
+    kLauncherWindow.call(themedPanel, LauncherWindowControl::LeftPanel, 0, -1);
+    kLauncherWindow.call(themedPanel, LauncherWindowControl::LowerPanel, 0, -1);
+    kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::HeaderCanvas,
                   launcherPictureFile("Graphics\\hlx_header_black.bmp", "hlx_header_black.png"), 0, "", "");
 }
 
@@ -276,10 +275,10 @@ void loadingStage1()
     populate_comparison_arrays();
     // 3. buttons off, progress reset
     gLauncherAccess = 0;
-    kit::setProgressRange(kForm, id(Form1::Progress), 0, 100);
-    kit::setProgress(kForm, id(Form1::Progress), 0);
+    kLauncherWindow.setProgressRange(LauncherWindowControl::Progress, 0, 100);
+    kLauncherWindow.setProgress(LauncherWindowControl::Progress, 0);
     // 4. the build check
-    const std::string check = buildCheck(kForm, id(Form1::BuildStatus));
+    const std::string check = kLauncherWindow.call(buildCheck, LauncherWindowControl::BuildStatus);
     if (!kit::formExists(kForm))
         return;
     const std::string status = check.substr(0, check.find('|'));
@@ -288,10 +287,10 @@ void loadingStage1()
     std::string build = "Current Build: " + versionInfo + ".";
     if (!status.empty())
         build += " " + status;
-    kit::setText(kForm, id(Form1::BuildStatus), build);
+    kLauncherWindow.setText(LauncherWindowControl::BuildStatus, build);
     // 5. a new program version is needed: the launcher closes, nothing is run
     if (gRestartForUpdate == 1) {
-        kit::send(kForm, id(Form1::Exit), kit::EvClick, 1);
+        kLauncherWindow.call(kit::send, LauncherWindowControl::Exit, kit::EvClick, 1);
         kit::doEvents();
         return;
     }
@@ -299,16 +298,16 @@ void loadingStage1()
     const std::string firstRun = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun");
     if (std::atof(firstRun.c_str()) <= 0) {
         regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun", "1");
-        kit::setText(kForm, id(Form1::WireHeading), "Welcome to Halcyra Sim Dozidevo!");
+        kLauncherWindow.setText(LauncherWindowControl::WireHeading, "Welcome to Halcyra Sim Dozidevo!");
     }
     // 7. no update pending: the account's panel and the buttons
     if (gSoftwareUpToDate != 1) {
-        kit::setProgressRange(kForm, id(Form1::Progress), 0, 100);
-        kit::setProgress(kForm, id(Form1::Progress), 0);
+        kLauncherWindow.setProgressRange(LauncherWindowControl::Progress, 0, 100);
+        kLauncherWindow.setProgress(LauncherWindowControl::Progress, 0);
         if (!gUserName.empty())
             privateMessageShow(gUserId);
-        kit::send(kForm, id(Form1::LeagueSelector), kit::EvShown, 0);
-        kit::setText(kForm, id(Form1::UserName), gUserName);
+        kLauncherWindow.call(kit::send, LauncherWindowControl::LeagueSelector, kit::EvShown, 0);
+        kLauncherWindow.setText(LauncherWindowControl::UserName, gUserName);
         gLauncherAccess = kTrue;
     }
     // 8. the greeting, once a run
@@ -317,13 +316,13 @@ void loadingStage1()
         std::string today = MySQL_SelectValue("on_tap", "today8", "host", "SYSTEM", found);
         today = replaceAll(today, "|", "\r\n");
         today.erase(std::remove(today.begin(), today.end(), '"'), today.end());
-        gLauncherGreeting = setLanguage("Form1", "Text4") + today;
-        kit::setText(kForm, id(Form1::StatusText), gLauncherGreeting);
+        gLauncherGreeting = setLanguage("LauncherWindowControl", "Text4") + today;
+        kLauncherWindow.setText(LauncherWindowControl::StatusText, gLauncherGreeting);
     }
     // 9. the league list could not be checked
     if (!gLeagueListError.empty()) {
-        kit::setText(kForm, id(Form1::StatusText), gLeagueListError);
-        kit::setColors(kForm, id(Form1::StatusText), 18, 752);
+        kLauncherWindow.setText(LauncherWindowControl::StatusText, gLeagueListError);
+        kLauncherWindow.setColors(LauncherWindowControl::StatusText, 18, 752);
     }
 }
 
@@ -331,7 +330,7 @@ void loadingStage1()
 
 void shutDown()
 {
-    kit::setText(kForm, id(Form1::StatusText), "Shutting down ...");
+    kLauncherWindow.setText(LauncherWindowControl::StatusText, "Shutting down ...");
     kit::doEvents();
     for (const char* w : {"Form30", "Form36A", "Form37", "Form36", "Form20"})
         kit::formClose(w);
@@ -486,14 +485,14 @@ void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel)
     }
 }
 
-void FORM1_KeepAliveTimer(const std::string& formName, int& cid, int& cmsg, int& cval, int& cancel)
+void FORM1_KeepAliveTimer(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cval;
     (void)cancel;
     switch (cmsg) {
-    case kit::EvStarted: kit::timerStart(formName, kKeepAliveTimer, 10000); break;
-    case kit::EvClose: kit::timerStop(formName, kKeepAliveTimer); break;
+    case kit::EvStarted: kLauncherWindow.call(kit::timerStart, LauncherWindowControl::KeepAliveTimer, 10000); break;
+    case kit::EvClose: kLauncherWindow.call(kit::timerStop, LauncherWindowControl::KeepAliveTimer); break;
     case kit::EvTimer:
         dbKeepAlive();
         for (int slot = 1; slot <= kPoolSlots; ++slot)

@@ -1,3 +1,5 @@
+// The launcher window FORM1: design, events and the handlers of its buttons;
+// its form events (opening, loading stage, keep-alive, shut-down) are in launcher.cpp.
 #include "windows/portal/launcher_window.h"
 
 #include <filesystem>
@@ -36,7 +38,21 @@ int gForm1Cursor = 0;
 
 namespace {
 
-constexpr const char* kForm = "FORM1";
+using C = LauncherWindowControl;
+const char* const kForm = kLauncherWindow.formName();
+
+void Form1_CanvasClear(C canvas);
+void Form1_TextColour(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_LeagueSelector(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_OpenMainWindow(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_Join(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_Install(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_Designer(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_Uninstall(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_Products(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_Exit(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_AccountToggle(int& cid, int& cmsg, int& cval, int& cancel);
+void Form1_AdminOverride(int& cid, int& cmsg, int& cval, int& cancel);
 constexpr int kTrue = -1;
 
 // The launcher's fonts: headings, texts, the management heading, small texts.
@@ -47,22 +63,22 @@ constexpr int kFontSmall = 104;
 
 // The picture buttons' pictures, loaded once a run.
 struct ButtonPicture {
-    Form1 control;
+    LauncherWindowControl control;
     const char* file;  // in the program folder's "Graphics\"
     const char* ours;  // our drawing of it
 };
 const ButtonPicture kButtonPictures[] = {
-    {Form1::OpenMainWindow, "button_begin.bmp", "button_begin.png"},
-    {Form1::Join, "button_join.bmp", "button_join.png"},
-    {Form1::Install, "button_restore.bmp", "button_restore.png"},
-    {Form1::Designer, "button_design.bmp", "button_design.png"},
-    {Form1::Uninstall, "button_uninstall.bmp", "button_uninstall.png"},
-    {Form1::Products, "button_products.bmp", "button_products.png"},
-    {Form1::Exit, "NEWEXIT.bmp", "button_exit.png"},
+    {C::OpenMainWindow, "button_begin.bmp", "button_begin.png"},
+    {C::Join, "button_join.bmp", "button_join.png"},
+    {C::Install, "button_restore.bmp", "button_restore.png"},
+    {C::Designer, "button_design.bmp", "button_design.png"},
+    {C::Uninstall, "button_uninstall.bmp", "button_uninstall.png"},
+    {C::Products, "button_products.bmp", "button_products.png"},
+    {C::Exit, "NEWEXIT.bmp", "button_exit.png"},
 };
-std::map<int, std::string>& buttonPictures()
+std::map<C, std::string>& buttonPictures()
 {
-    static std::map<int, std::string> pictures;
+    static std::map<C, std::string> pictures;
     return pictures;
 }
 
@@ -104,62 +120,62 @@ std::string trimBlanks(const std::string& s)
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-void label(Form1 c, const std::string& text, double col, double row, double w, double h, int layer, int font,
+void label(LauncherWindowControl c, const std::string& text, double col, double row, double w, double h, int layer, int font,
            int fg)
 {
-    kit::controlCreate(kForm, id(c), kit::ControlKind::Label, text, col, row, w, h, layer);
-    kit::setFont(kForm, id(c), font);
-    kit::setColors(kForm, id(c), fg, -1);
+    kLauncherWindow.create(c, kit::ControlKind::Label, text, col, row, w, h, layer);
+    kLauncherWindow.setFont(c, font);
+    kLauncherWindow.setColors(c, fg, -1);
 }
 
-void pictureButton(Form1 c, double col, double row, double w, double h)
+void pictureButton(LauncherWindowControl c, double col, double row, double w, double h)
 {
-    kit::controlCreate(kForm, id(c), kit::ControlKind::PictureButton, "", col, row, w, h, 0);
+    kLauncherWindow.create(c, kit::ControlKind::PictureButton, "", col, row, w, h, 0);
     auto& pictures = buttonPictures();
-    auto it = pictures.find(id(c));
+    auto it = pictures.find(c);
     if (it == pictures.end() || !kit::pictureExists(it->second)) {
         for (const ButtonPicture& b : kButtonPictures)
             if (b.control == c) {
                 const std::string file =
                     launcherPictureFile(std::string("Graphics\\") + b.file, b.ours);
-                pictures[id(c)] = file.empty() ? std::string() : kit::pictureLoad(file);
+                pictures[c] = file.empty() ? std::string() : kit::pictureLoad(file);
             }
-        it = pictures.find(id(c));
+        it = pictures.find(c);
     }
     if (it != pictures.end() && !it->second.empty())
-        kit::setPicture(kForm, id(c), it->second);
+        kLauncherWindow.call(kit::setPicture, c, it->second);
 }
 
-void canvas(Form1 c, double col, double row, double w, double h)
+void canvas(LauncherWindowControl c, double col, double row, double w, double h)
 {
-    kit::controlCreate(kForm, id(c), kit::ControlKind::Canvas, "", col, row, w, h, 0);
-    Form1_CanvasClear(id(c));
+    kLauncherWindow.create(c, kit::ControlKind::Canvas, "", col, row, w, h, 0);
+    Form1_CanvasClear(c);
 }
 
 // Fills the selector from the league index, keeping the league chosen before.
 void fillSelector()
 {
-    const int sel = id(Form1::LeagueSelector);
-    std::string keep = kit::controlText(kForm, sel);
+    const C sel = C::LeagueSelector;
+    std::string keep = kLauncherWindow.text(sel);
     if (keep.empty())
         keep = gLeagueAlias;
     const std::string items = HLX_Form1LeagueItems();
-    kit::clearItems(kForm, sel);
+    kLauncherWindow.clearItems(sel);
     if (items.empty())
         return;
     size_t start = 0;
     for (;;) {
         size_t bar = items.find('|', start);
-        kit::addItem(kForm, sel, items.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        kLauncherWindow.addItem(sel, items.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
         if (bar == std::string::npos)
             break;
         start = bar + 1;
     }
-    kit::selectItem(kForm, sel, 0);
-    const int n = kit::itemCount(kForm, sel);
+    kLauncherWindow.select(sel, 0);
+    const int n = kLauncherWindow.itemCount(sel);
     for (int i = 1; i <= n; ++i)
-        if (kit::itemText(kForm, sel, i - 1) == keep)
-            kit::selectItem(kForm, sel, i - 1);
+        if (kLauncherWindow.itemText(sel, i - 1) == keep)
+            kLauncherWindow.select(sel, i - 1);
 }
 
 } // namespace
@@ -171,6 +187,8 @@ void FORM1_Display(const std::string& parent)
     kit::allowLoadingEvents(true);
     kit::formCreate(kForm, kForm1Caption, 0, 0, 156, 46, "^_CDKM", parent);
 }
+
+namespace {
 
 void FORM1_Design()
 {
@@ -185,100 +203,100 @@ void FORM1_Design()
     kit::setColors(kForm, 0, 600, 750);
 
     // The drawn panels lie under the controls, so they are made first.
-    canvas(Form1::HeaderCanvas, 0, 0, 156, 5.25);
-    canvas(Form1::LeftPanel, 1.125, 5.875, 32, 38.5);
-    canvas(Form1::PictureCanvas, 36.625, 5.8125, 115.75, 26.5);
-    canvas(Form1::LowerPanel, 36.5, 34.1875, 115.625, 10.125);
+    canvas(C::HeaderCanvas, 0, 0, 156, 5.25);
+    canvas(C::LeftPanel, 1.125, 5.875, 32, 38.5);
+    canvas(C::PictureCanvas, 36.625, 5.8125, 115.75, 26.5);
+    canvas(C::LowerPanel, 36.5, 34.1875, 115.625, 10.125);
 
     // Left column: league management.
-    label(Form1::ManagementHeading, "LEAGUE MANAGEMENT", 3, 6.9, 28, 1.75, 1, kFontGeorgia, 749);
-    label(Form1::SelectorHeading, "LEAGUE SELECTOR", 3, 9.4, 28, 1.25, 0, kFontHeading, 749);
+    label(C::ManagementHeading, "LEAGUE MANAGEMENT", 3, 6.9, 28, 1.75, 1, kFontGeorgia, 749);
+    label(C::SelectorHeading, "LEAGUE SELECTOR", 3, 9.4, 28, 1.25, 0, kFontHeading, 749);
     kit::allowLoadingEvents(true);
-    kit::controlCreate(kForm, id(Form1::LeagueSelector), kit::ControlKind::ComboBox, "Item1", 3, 10.9, 28, 1.75, 0);
-    kit::selectItem(kForm, id(Form1::LeagueSelector), 0);
-    kit::setFont(kForm, id(Form1::LeagueSelector), kFontText);
-    kit::setTooltip(kForm, id(Form1::LeagueSelector), "Select a League for this Session");
-    kit::controlCreate(kForm, id(Form1::Progress), kit::ControlKind::ProgressBar, "", 3, 13.1, 28, 0.625, 0);
-    label(Form1::PortalHeading, "Dozidevo Portal", 3, 14.3, 28, 1.25, 0, kFontHeading, 600);
+    kLauncherWindow.create(C::LeagueSelector, kit::ControlKind::ComboBox, "Item1", 3, 10.9, 28, 1.75, 0);
+    kLauncherWindow.select(C::LeagueSelector, 0);
+    kLauncherWindow.setFont(C::LeagueSelector, kFontText);
+    kLauncherWindow.setTooltip(C::LeagueSelector, "Select a League for this Session");
+    kLauncherWindow.create(C::Progress, kit::ControlKind::ProgressBar, "", 3, 13.1, 28, 0.625, 0);
+    label(C::PortalHeading, "Dozidevo Portal", 3, 14.3, 28, 1.25, 0, kFontHeading, 600);
     const double top = 16.0, step = 4.0;
-    const Form1 buttons[] = {Form1::OpenMainWindow, Form1::Join, Form1::Install, Form1::Designer, Form1::Uninstall,
-                             Form1::Products};
+    const LauncherWindowControl buttons[] = {C::OpenMainWindow, C::Join, C::Install, C::Designer, C::Uninstall,
+                             C::Products};
     for (int i = 0; i < 6; ++i)
         pictureButton(buttons[i], 3, top + i * step, 28.25, 3.5);
-    pictureButton(Form1::Exit, 3, 40.25, 28.25, 2.5);
+    pictureButton(C::Exit, 3, 40.25, 28.25, 2.5);
 
     // Header: the account button and the build status on the right.
-    kit::controlCreate(kForm, id(Form1::AccountToggle), kit::ControlKind::Button, "Account", 139, 0.75, 14, 1.75, 0);
-    kit::setFont(kForm, id(Form1::AccountToggle), kFontHeading);
-    label(Form1::BuildStatus, ". . .", 92, 3.1, 61, 1.25, 0, kFontSmall, 600);
+    kLauncherWindow.create(C::AccountToggle, kit::ControlKind::Button, "Account", 139, 0.75, 14, 1.75, 0);
+    kLauncherWindow.setFont(C::AccountToggle, kFontHeading);
+    label(C::BuildStatus, ". . .", 92, 3.1, 61, 1.25, 0, kFontSmall, 600);
 
     // The banner's caption under the picture area.
-    label(Form1::BannerCaption, "Promotional Information", 36.625, 32.375, 115.75, 1.375, 0, kFontHeading, 600);
+    label(C::BannerCaption, "Promotional Information", 36.625, 32.375, 115.75, 1.375, 0, kFontHeading, 600);
 
     // Layer 1: the league wire (left) and the status text (right).
-    label(Form1::WireHeading, "LEAGUE WIRE", 38.25, 35.0, 54, 1.25, 1, kFontHeading, 749);
+    label(C::WireHeading, "LEAGUE WIRE", 38.25, 35.0, 54, 1.25, 1, kFontHeading, 749);
     kit::allowLoadingEvents(true);
-    kit::controlCreate(kForm, id(Form1::LeagueWire), kit::ControlKind::MultiLineText,
+    kLauncherWindow.create(C::LeagueWire, kit::ControlKind::MultiLineText,
                        "League Wire Narrative for selected league", 38.25, 36.5, 54.5, 7.0, 1);
-    kit::setFont(kForm, id(Form1::LeagueWire), kFontText);
-    label(Form1::TodayHeading, "TODAY IN HLX", 95.5, 35.0, 54, 1.25, 1, kFontHeading, 749);
+    kLauncherWindow.setFont(C::LeagueWire, kFontText);
+    label(C::TodayHeading, "TODAY IN HLX", 95.5, 35.0, 54, 1.25, 1, kFontHeading, 749);
     kit::allowLoadingEvents(true);
-    kit::controlCreate(kForm, id(Form1::StatusText), kit::ControlKind::MultiLineText, "Welcome to HLX!", 95.5, 36.5,
+    kLauncherWindow.create(C::StatusText, kit::ControlKind::MultiLineText, "Welcome to HLX!", 95.5, 36.5,
                        55, 7.0, 1);
-    kit::setFont(kForm, id(Form1::StatusText), kFontText);
+    kLauncherWindow.setFont(C::StatusText, kFontText);
 
     // Layer 2: the account panel.
-    label(Form1::AccountHeading, "Account Details", 38.25, 35.0, 54, 1.25, 2, kFontHeading, 749);
-    label(Form1::UserNameLabel, "User Name", 38.25, 37.25, 12, 1.5, 2, kFontText, 600);
-    kit::controlCreate(kForm, id(Form1::UserName), kit::ControlKind::TextBox, "", 51, 37.0, 30, 1.75, 2);
-    kit::setFont(kForm, id(Form1::UserName), kFontText);
-    kit::controlCreate(kForm, id(Form1::AdminOverride), kit::ControlKind::Button, "OVR", 83, 37.0, 8, 1.75, 2);
-    kit::enable(kForm, id(Form1::AdminOverride), false);
+    label(C::AccountHeading, "Account Details", 38.25, 35.0, 54, 1.25, 2, kFontHeading, 749);
+    label(C::UserNameLabel, "User Name", 38.25, 37.25, 12, 1.5, 2, kFontText, 600);
+    kLauncherWindow.create(C::UserName, kit::ControlKind::TextBox, "", 51, 37.0, 30, 1.75, 2);
+    kLauncherWindow.setFont(C::UserName, kFontText);
+    kLauncherWindow.create(C::AdminOverride, kit::ControlKind::Button, "OVR", 83, 37.0, 8, 1.75, 2);
+    kLauncherWindow.enable(C::AdminOverride, false);
 
-    kit::controlCreate(kForm, id(Form1::StatusBar), kit::ControlKind::StatusBar, "", 0, 44.75, 156, 1.25, 0);
+    kLauncherWindow.create(C::StatusBar, kit::ControlKind::StatusBar, "", 0, 44.75, 156, 1.25, 0);
     kit::displayLayer(kForm, kForm1LeagueLayer);
 }
 
-void Form1_CanvasClear(int canvasId)
+void Form1_CanvasClear(C canvas)
 {
-    if (canvasId == id(Form1::HeaderCanvas))
+    if (canvas == C::HeaderCanvas)
         return;
     // an empty drawing over the canvas's own background
-    kit::canvasDraw(kForm, canvasId, [](kit::Surface&) {},
-                    canvasId == id(Form1::PictureCanvas) ? "FORM1_CANVAS2"
-                    : canvasId == id(Form1::LeftPanel)   ? "FORM1_CANVAS3"
-                                                         : "FORM1_CANVAS4_Draw");
+    kLauncherWindow.call(kit::canvasDraw, canvas, [](kit::Surface&) {},
+                         canvas == C::PictureCanvas ? "FORM1_CANVAS2"
+                         : canvas == C::LeftPanel   ? "FORM1_CANVAS3"
+                                                    : "FORM1_CANVAS4_Draw");
 }
 
 void FORM1_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    switch (static_cast<Form1>(cid)) {
-    case Form1::Form: {
+    switch (static_cast<LauncherWindowControl>(cid)) {
+    case C::Form: {
         FORM1_Start(cid, cmsg, cval, cancel);
         if (cmsg == kit::EvStarted || cmsg == kit::EvClose) {
-            int timer = id(Form1::KeepAliveTimer);
-            FORM1_KeepAliveTimer(kForm, timer, cmsg, cval, cancel);
+            int timer = kLauncherWindow.id(C::KeepAliveTimer);
+            FORM1_KeepAliveTimer(timer, cmsg, cval, cancel);
         }
         break;
     }
-    case Form1::KeepAliveTimer: FORM1_KeepAliveTimer(kForm, cid, cmsg, cval, cancel); break;
-    case Form1::LeagueWire:
-    case Form1::StatusText: Form1_TextColour(cid, cmsg, cval, cancel); break;
-    case Form1::UserName: break;
-    case Form1::AdminOverride: Form1_AdminOverride(cid, cmsg, cval, cancel); break;
-    case Form1::LeagueSelector:
+    case C::KeepAliveTimer: FORM1_KeepAliveTimer(cid, cmsg, cval, cancel); break;
+    case C::LeagueWire:
+    case C::StatusText: Form1_TextColour(cid, cmsg, cval, cancel); break;
+    case C::UserName: break;
+    case C::AdminOverride: Form1_AdminOverride(cid, cmsg, cval, cancel); break;
+    case C::LeagueSelector:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Select a League for this Session");
         Form1_LeagueSelector(cid, cmsg, cval, cancel);
         break;
-    case Form1::Exit: Form1_Exit(cid, cmsg, cval, cancel); break;
-    case Form1::AccountToggle: Form1_AccountToggle(cid, cmsg, cval, cancel); break;
-    case Form1::OpenMainWindow: Form1_OpenMainWindow(cid, cmsg, cval, cancel); break;
-    case Form1::Join: Form1_Join(cid, cmsg, cval, cancel); break;
-    case Form1::Install: Form1_Install(cid, cmsg, cval, cancel); break;
-    case Form1::Designer: Form1_Designer(cid, cmsg, cval, cancel); break;
-    case Form1::Uninstall: Form1_Uninstall(cid, cmsg, cval, cancel); break;
-    case Form1::Products: Form1_Products(cid, cmsg, cval, cancel); break;
+    case C::Exit: Form1_Exit(cid, cmsg, cval, cancel); break;
+    case C::AccountToggle: Form1_AccountToggle(cid, cmsg, cval, cancel); break;
+    case C::OpenMainWindow: Form1_OpenMainWindow(cid, cmsg, cval, cancel); break;
+    case C::Join: Form1_Join(cid, cmsg, cval, cancel); break;
+    case C::Install: Form1_Install(cid, cmsg, cval, cancel); break;
+    case C::Designer: Form1_Designer(cid, cmsg, cval, cancel); break;
+    case C::Uninstall: Form1_Uninstall(cid, cmsg, cval, cancel); break;
+    case C::Products: Form1_Products(cid, cmsg, cval, cancel); break;
     default: FORM1_Start(cid, cmsg, cval, cancel); break;
     }
 }
@@ -330,7 +348,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
         break;
     case kit::EvChange: {
         const std::string league = kit::controlText(kForm, cid);
-        kit::setText(kForm, id(Form1::LeagueWire), leagueWireText(league));
+        kLauncherWindow.setText(C::LeagueWire, leagueWireText(league));
         portalRotatorPause();
         std::string picture = league;
         for (char& c : picture)
@@ -338,7 +356,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
                 c = '-';
         picture += ".jpg";
         if (!getPortalImage(picture).empty())
-            sizeToCanvas_(kForm, id(Form1::PictureCanvas), nb_data_loc + "portal\\" + picture, 0, "", "");
+            kLauncherWindow.call(sizeToCanvas_, C::PictureCanvas, nb_data_loc + "portal\\" + picture, 0, "", "");
         break;
     }
     case kit::EvCursor:
@@ -367,7 +385,7 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
         return;
     if (cmsg == kit::EvClick && mainWindowExists())
         return;
-    const std::string league = kit::controlText(kForm, id(Form1::LeagueSelector));
+    const std::string league = kLauncherWindow.text(C::LeagueSelector);
     if (!leagueInstalled()) {
         kit::msgBox(kForm, "Message!",
                     "Unfortunately, we can't open the main window until at least one league is installed on your "
@@ -406,7 +424,7 @@ void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
     }
     if ((cmsg == kit::EvClick || cmsg == kit::EvPosted) && gChatReady.load() == kTrue) {
         FORM11_Display("");
-        openWindow("FORM36", "Form1");
+        openWindow("FORM36", "LauncherWindowControl");
     }
 }
 
@@ -418,14 +436,14 @@ void Form1_Install(int& cid, int& cmsg, int&, int&)
     if (kit::formExists("FORM2") && kit::formVisible("FORM2"))
         kit::post("FORM2", 110, kit::EvPosted, 1);
     if (gChatReady.load() == kTrue)
-        openWindow("FORM13", "Form1");
+        openWindow("FORM13", "LauncherWindowControl");
 }
 
 void Form1_Designer(int& cid, int& cmsg, int&, int& cancel)
 {
     pressLook(cid, cmsg);
     if (cmsg == kit::EvClick)
-        openWindow("FORM30", "Form1");
+        openWindow("FORM30", "LauncherWindowControl");
     else if (cmsg == kit::EvCursor)
         cancel = 1;
 }
@@ -434,7 +452,7 @@ void Form1_Uninstall(int& cid, int& cmsg, int&, int&)
 {
     pressLook(cid, cmsg);
     if (cmsg == kit::EvClick)
-        openWindow("FORM24", "Form1");
+        openWindow("FORM24", "LauncherWindowControl");
 }
 
 std::string form1ProductsAddress()
@@ -514,4 +532,6 @@ void Form1_AdminOverride(int&, int& cmsg, int&, int&)
     kit::post(kForm, 0, kit::EvPosted, 1);
 }
 
-void registerForm1() { registerWindow("FORM1", FORM1_Design, FORM1_Events, FORM1_Display); }
+} // namespace
+
+WindowRoute launcherWindow() { return {kLauncherWindow.name(), FORM1_Design, FORM1_Events, FORM1_Display}; }

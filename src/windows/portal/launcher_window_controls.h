@@ -1,6 +1,10 @@
 #pragma once
-// Every control number of the launcher FORM1, named once.
-enum class Form1 : int {
+// The launcher window FORM1: every control number, named once, its typed
+// reference and its descriptor for the window dispatch table.
+#include "frame/dispatch.h"
+#include "kit/formref.h"
+
+enum class LauncherWindowControl : int {
     Form = 0,
     KeepAliveTimer = 3,
     TodayHeading = 100,
@@ -33,7 +37,10 @@ enum class Form1 : int {
     StatusBar = 345,
 };
 
-constexpr int id(Form1 c) { return static_cast<int>(c); }
+inline constexpr kit::FormRef<LauncherWindowControl> kLauncherWindow{"FORM1"};
+
+// Name, design, events and display of FORM1.
+WindowRoute launcherWindow();
 
 // The launcher's layers: the league panel, the account panel.
 constexpr int kForm1LeagueLayer = 1;

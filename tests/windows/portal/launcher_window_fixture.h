@@ -22,6 +22,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/registry.h"
@@ -69,7 +70,7 @@ protected:
         gServerLink.password.clear();
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
-        registerForm1();
+        registerWindow(launcherWindow());
         registerWindow(loadingPopupWindow());
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
         gUserName.clear();
@@ -122,8 +123,8 @@ protected:
     }
     bool actionButtonsEnabled(bool on) const
     {
-        for (Form1 b : {Form1::OpenMainWindow, Form1::Join, Form1::Install, Form1::Designer, Form1::Uninstall})
-            if (kit::isEnabled("FORM1", id(b)) != on)
+        for (LauncherWindowControl b : {LauncherWindowControl::OpenMainWindow, LauncherWindowControl::Join, LauncherWindowControl::Install, LauncherWindowControl::Designer, LauncherWindowControl::Uninstall})
+            if (kLauncherWindow.enabled(b) != on)
                 return false;
         return true;
     }

@@ -69,7 +69,7 @@ TEST_F(ServerLauncher, SessionLimitCountsTheLaunchersOwnConnections)
         } else {
             EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].title);
             EXPECT_TRUE(kit::formExists("FORM1")) << "refused at the limit";
-            EXPECT_EQ(kit::controlText("FORM1", id(Form1::UserName)), account_.user);
+            EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::UserName), account_.user);
         }
         kit::test::closeAllForms();
         kit::test::waitIdle();
@@ -121,11 +121,11 @@ TEST_F(ServerLauncher, KeepAliveTickReopensDroppedConnectionsAndOpensIdleSlots)
     signIn(env);
     openLauncher();
     ASSERT_TRUE(kit::formExists("FORM1"));
-    EXPECT_TRUE(kit::timerRunning("FORM1", id(Form1::KeepAliveTimer)));
+    EXPECT_TRUE(kLauncherWindow.call(kit::timerRunning, LauncherWindowControl::KeepAliveTimer));
     const long long before = hlxtest::connectionIdOf(gDbConnPool[kHotReadSlot]);
     ASSERT_NE(before, 0);
     hlxtest::killConnection(env, before); // the server dropped the idle link
-    kit::test::sendEvent("FORM1", id(Form1::KeepAliveTimer), kit::EvTimer, 0);
+    kit::test::sendEvent(kLauncherWindow, LauncherWindowControl::KeepAliveTimer, kit::EvTimer, 0);
     const long long after = hlxtest::connectionIdOf(gDbConnPool[kHotReadSlot]);
     EXPECT_NE(after, 0);
     EXPECT_NE(after, before);
@@ -133,7 +133,7 @@ TEST_F(ServerLauncher, KeepAliveTickReopensDroppedConnectionsAndOpensIdleSlots)
         EXPECT_TRUE(SQL_DatabaseIsOpen(gDbConnPool[static_cast<size_t>(slot)])) << "slot " << slot;
     kit::formClose("FORM1");
     kit::test::waitIdle();
-    EXPECT_FALSE(kit::timerRunning("FORM1", id(Form1::KeepAliveTimer)));
+    EXPECT_FALSE(kLauncherWindow.call(kit::timerRunning, LauncherWindowControl::KeepAliveTimer));
     gLoginMonitorThread.join();
 }
 
@@ -153,21 +153,21 @@ TEST_F(ServerLauncher, NoConnectionRefusesTheStart)
 TEST_F(ServerLauncher, GreetingJoinsTheOfficeTextAndTheDaysMessageOnce)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='Form1' AND `control`='Text4'");
-    hlxtest::adminExec(env, "INSERT INTO `language`(`form`,`control`,`text`) VALUES ('Form1','Text4','Good day! ')");
+    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='LauncherWindowControl' AND `control`='Text4'");
+    hlxtest::adminExec(env, "INSERT INTO `language`(`form`,`control`,`text`) VALUES ('LauncherWindowControl','Text4','Good day! ')");
     hlxtest::adminExec(env, "REPLACE INTO `today8`(`host`,`on_tap`) VALUES ('SYSTEM','Sims at 9|Draft \"opens\" Friday')");
     signIn(env);
     openLauncher();
     EXPECT_EQ(gLauncherGreeting, "Good day! Sims at 9\r\nDraft opens Friday");
-    EXPECT_EQ(kit::controlText("FORM1", id(Form1::StatusText)), "Good day! Sims at 9\nDraft opens Friday");
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::StatusText), "Good day! Sims at 9\nDraft opens Friday");
     // a second stage keeps what the status text shows
     hlxtest::adminExec(env, "REPLACE INTO `today8`(`host`,`on_tap`) VALUES ('SYSTEM','changed')");
-    kit::setText("FORM1", id(Form1::StatusText), "kept");
+    kLauncherWindow.setText(LauncherWindowControl::StatusText, "kept");
     kit::test::postEvent("FORM1", 0, kit::EvPosted, 1);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText("FORM1", id(Form1::StatusText)), "kept");
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::StatusText), "kept");
     hlxtest::adminExec(env, "DELETE FROM `today8` WHERE `host`='SYSTEM'");
-    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='Form1' AND `control`='Text4'");
+    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='LauncherWindowControl' AND `control`='Text4'");
 }
 
 TEST_F(ServerLauncher, ChoosingALeagueShowsItsWireAndHoldsTheBanners)
@@ -179,12 +179,12 @@ TEST_F(ServerLauncher, ChoosingALeagueShowsItsWireAndHoldsTheBanners)
                                 "',0,NOW(),'Aces sweep the Owls')");
     signIn(env);
     openLauncher();
-    kit::test::postEvent("FORM1", id(Form1::LeagueSelector), kit::EvPosted, 0);
+    kLauncherWindow.call(kit::test::postEvent, LauncherWindowControl::LeagueSelector, kit::EvPosted, 0);
     kit::test::waitIdle();
     gPortalRun.store(true);
-    ASSERT_TRUE(kit::test::chooseItem("FORM1", id(Form1::LeagueSelector), 0));
+    ASSERT_TRUE(kit::test::chooseItem(kLauncherWindow, LauncherWindowControl::LeagueSelector, 0));
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText("FORM1", id(Form1::LeagueWire)), "\x95 Aces sweep the Owls");
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::LeagueWire), "\x95 Aces sweep the Owls");
     EXPECT_FALSE(gPortalRun.load() && portalThreadExists());
     hlxtest::adminExec(env, "DELETE FROM `sim_daily` WHERE `league`='" + alias + "'");
 }
@@ -205,8 +205,8 @@ TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
     gUserName = env.adminUser;
     gAdminMode = 1;
     openLauncher();
-    ASSERT_TRUE(kit::isEnabled("FORM1", id(Form1::AdminOverride)));
-    kit::test::click("FORM1", id(Form1::AccountToggle));
+    ASSERT_TRUE(kLauncherWindow.enabled(LauncherWindowControl::AdminOverride));
+    kit::test::click(kLauncherWindow, LauncherWindowControl::AccountToggle);
     kit::test::clearScriptedDialogs();
     struct Case {
         std::string answer;
@@ -222,7 +222,7 @@ TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
         const std::string before = gUserName;
         if (!c.box.empty())
             kit::test::scriptAnswer("OK");
-        kit::test::click("FORM1", id(Form1::AdminOverride));
+        kit::test::click(kLauncherWindow, LauncherWindowControl::AdminOverride);
         kit::test::waitIdle();
         const auto asked = kit::test::takeRecordedInputBoxes();
         ASSERT_EQ(asked.size(), 1u) << c.answer;
@@ -241,7 +241,7 @@ TEST_F(ServerLauncher, AdministratorOverrideLooksUpTheAccount)
             EXPECT_EQ(gInstallCode, "code-9");
             EXPECT_EQ(gAdminMode, 0);
             // the stage ran again for the new account
-            EXPECT_EQ(kit::controlText("FORM1", id(Form1::UserName)), full);
+            EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::UserName), full);
         } else {
             ASSERT_EQ(boxes.size(), 1u) << c.answer;
             EXPECT_EQ(boxes[0].title, "Override Admin");

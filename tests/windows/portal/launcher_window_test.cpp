@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 const char* const kKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
-std::vector<std::string> selectorItems() { return kit::items("FORM1", id(Form1::LeagueSelector)); }
+std::vector<std::string> selectorItems() { return kLauncherWindow.items(LauncherWindowControl::LeagueSelector); }
 
 TEST_F(LauncherWindow, OpensWithCaptionLayersAndNoAccountPanel)
 {
@@ -35,13 +35,13 @@ TEST_F(LauncherWindow, OpensWithCaptionLayersAndNoAccountPanel)
     EXPECT_EQ(kit::controlText("FORM1", 0), kForm1Caption);
     EXPECT_TRUE(kit::layerVisible("FORM1", kForm1LeagueLayer));
     EXPECT_FALSE(kit::layerVisible("FORM1", kForm1AccountLayer));
-    EXPECT_EQ(kit::controlText("FORM1", id(Form1::ManagementHeading)), "LEAGUE MANAGEMENT");
-    EXPECT_FALSE(kit::isEnabled("FORM1", id(Form1::AdminOverride)));
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::ManagementHeading), "LEAGUE MANAGEMENT");
+    EXPECT_FALSE(kLauncherWindow.enabled(LauncherWindowControl::AdminOverride));
     // no account: the chat-ready flag is set at once and the stage lets the buttons work
     EXPECT_EQ(gChatReady.load(), -1);
     EXPECT_EQ(gLauncherAccess, -1);
     EXPECT_TRUE(actionButtonsEnabled(true));
-    EXPECT_EQ(kit::controlText("FORM1", id(Form1::BuildStatus)).rfind("Current Build: ", 0), 0u);
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::BuildStatus).rfind("Current Build: ", 0), 0u);
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
@@ -51,13 +51,13 @@ TEST_F(LauncherWindow, SelectorListsLeagueFoldersOnceWithoutDotsOrReservoir)
         league(name);
     std::ofstream(tmp_.path() / "data" / "Leagues" / "notes.txt") << "x";
     openLauncher();
-    kit::test::postEvent("FORM1", id(Form1::LeagueSelector), kit::EvPosted, 0);
+    kLauncherWindow.call(kit::test::postEvent, LauncherWindowControl::LeagueSelector, kit::EvPosted, 0);
     kit::test::waitIdle();
     std::vector<std::string> items = selectorItems();
     std::sort(items.begin(), items.end());
     EXPECT_EQ(items, (std::vector<std::string>{"Alpha", "Dead Ball Era", "Zeta"}));
     EXPECT_EQ(gLeagueCount, 3);
-    EXPECT_EQ(kit::selectedIndex("FORM1", id(Form1::LeagueSelector)), 0);
+    EXPECT_EQ(kLauncherWindow.selected(LauncherWindowControl::LeagueSelector), 0);
 }
 
 TEST_F(LauncherWindow, RebuildKeepsTheChosenLeagueOrFallsBack)
@@ -65,7 +65,7 @@ TEST_F(LauncherWindow, RebuildKeepsTheChosenLeagueOrFallsBack)
     for (const char* name : {"Alpha", "Bravo", "Charlie"})
         league(name);
     openLauncher();
-    const int sel = id(Form1::LeagueSelector);
+    const int sel = kLauncherWindow.id(LauncherWindowControl::LeagueSelector);
     kit::test::postEvent("FORM1", sel, kit::EvPosted, 0);
     kit::test::waitIdle();
     const auto items = selectorItems();
@@ -105,7 +105,7 @@ TEST_F(LauncherWindow, MainWindowWithoutLeagueShowsTheMessageBox)
 {
     openLauncher();
     kit::test::scriptAnswer("OK");
-    ASSERT_TRUE(kit::test::click("FORM1", id(Form1::OpenMainWindow)));
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::OpenMainWindow));
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Message!");
@@ -120,11 +120,11 @@ TEST_F(LauncherWindow, MainWindowButtonSetsTheSessionLeague)
     league("Alpha");
     league("Bravo");
     openLauncher();
-    kit::test::postEvent("FORM1", id(Form1::LeagueSelector), kit::EvPosted, 0);
+    kLauncherWindow.call(kit::test::postEvent, LauncherWindowControl::LeagueSelector, kit::EvPosted, 0);
     kit::test::waitIdle();
-    kit::setText("FORM1", id(Form1::LeagueSelector), "Bravo");
+    kLauncherWindow.setText(LauncherWindowControl::LeagueSelector, "Bravo");
     gChatReady.store(0); // the chat engine has not started: nothing opens yet
-    ASSERT_TRUE(kit::test::click("FORM1", id(Form1::OpenMainWindow)));
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::OpenMainWindow));
     EXPECT_EQ(gLeagueAlias, "Bravo");
     EXPECT_EQ(gLeagueDir, "Leagues\\Bravo\\");
     EXPECT_EQ(lgIndex.value(gTradeScanMode), "Bravo");
@@ -135,24 +135,24 @@ TEST_F(LauncherWindow, CursorRequestsFollowTheInstalledLeagues)
 {
     openLauncher();
     struct Case {
-        Form1 control;
+        LauncherWindowControl control;
         bool withLeague;
         int cursor;
     };
     const Case cases[] = {
-        {Form1::OpenMainWindow, false, 20}, {Form1::LeagueSelector, false, 20}, {Form1::Join, false, 17},
-        {Form1::OpenMainWindow, true, 15},  {Form1::LeagueSelector, true, 15},
+        {LauncherWindowControl::OpenMainWindow, false, 20}, {LauncherWindowControl::LeagueSelector, false, 20}, {LauncherWindowControl::Join, false, 17},
+        {LauncherWindowControl::OpenMainWindow, true, 15},  {LauncherWindowControl::LeagueSelector, true, 15},
     };
     for (const Case& c : cases) {
         lgIndex.set(1, c.withLeague ? "Alpha" : "");
         gForm1Cursor = 0;
-        const int cancel = kit::test::sendEvent("FORM1", id(c.control), kit::EvCursor, 0);
-        EXPECT_EQ(cancel, 1) << id(c.control);
-        EXPECT_EQ(gForm1Cursor, c.cursor) << id(c.control);
+        const int cancel = kit::test::sendEvent(kLauncherWindow, c.control, kit::EvCursor, 0);
+        EXPECT_EQ(cancel, 1) << kLauncherWindow.id(c.control);
+        EXPECT_EQ(gForm1Cursor, c.cursor) << kLauncherWindow.id(c.control);
     }
     // with a league installed the join button leaves the cursor to the kit
     lgIndex.set(1, "Alpha");
-    EXPECT_EQ(kit::test::sendEvent("FORM1", id(Form1::Join), kit::EvCursor, 0), 0);
+    EXPECT_EQ(kit::test::sendEvent(kLauncherWindow, LauncherWindowControl::Join, kit::EvCursor, 0), 0);
 }
 
 TEST_F(LauncherWindow, PointerEnteringSetsTheProgramsPointer)
@@ -161,31 +161,31 @@ TEST_F(LauncherWindow, PointerEnteringSetsTheProgramsPointer)
     ASSERT_TRUE(cursors.loaded());
     openLauncher();
     struct Case {
-        Form1 control;
+        LauncherWindowControl control;
         bool withLeague;
         int customPointers;
         int cursor;
     };
     const Case cases[] = {
-        {Form1::OpenMainWindow, false, 1, 20}, {Form1::LeagueSelector, false, 1, 20}, {Form1::Join, false, 1, 17},
-        {Form1::OpenMainWindow, true, 1, 15},  {Form1::LeagueSelector, true, 1, 15},  {Form1::Join, true, 1, 0},
-        {Form1::OpenMainWindow, true, 0, 0},   {Form1::Join, false, 0, 0},
+        {LauncherWindowControl::OpenMainWindow, false, 1, 20}, {LauncherWindowControl::LeagueSelector, false, 1, 20}, {LauncherWindowControl::Join, false, 1, 17},
+        {LauncherWindowControl::OpenMainWindow, true, 1, 15},  {LauncherWindowControl::LeagueSelector, true, 1, 15},  {LauncherWindowControl::Join, true, 1, 0},
+        {LauncherWindowControl::OpenMainWindow, true, 0, 0},   {LauncherWindowControl::Join, false, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(id(c.control));
+        SCOPED_TRACE(kLauncherWindow.id(c.control));
         lgIndex.set(1, c.withLeague ? "Alpha" : "");
         gCustomPointers = c.customPointers;
-        EXPECT_EQ(hlxtest::cursorOnEntering("FORM1", id(c.control)), c.cursor);
+        EXPECT_EQ(kLauncherWindow.call(hlxtest::cursorOnEntering, c.control), c.cursor);
     }
 }
 
 TEST_F(LauncherWindow, PictureButtonsLookPressedWhileHeld)
 {
     openLauncher();
-    for (Form1 b : {Form1::OpenMainWindow, Form1::Join, Form1::Install, Form1::Designer, Form1::Uninstall,
-                    Form1::Products, Form1::Exit}) {
-        SCOPED_TRACE(id(b));
-        EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer("FORM1", id(b)));
+    for (LauncherWindowControl b : {LauncherWindowControl::OpenMainWindow, LauncherWindowControl::Join, LauncherWindowControl::Install, LauncherWindowControl::Designer, LauncherWindowControl::Uninstall,
+                    LauncherWindowControl::Products, LauncherWindowControl::Exit}) {
+        SCOPED_TRACE(kLauncherWindow.id(b));
+        EXPECT_TRUE(kLauncherWindow.call(hlxtest::pressedLookFollowsThePointer, b));
     }
     EXPECT_TRUE(kit::formExists("FORM1")) << "letting go outside a button clicks nothing";
 }
@@ -213,7 +213,7 @@ TEST_F(LauncherWindow, PendingRequiredUpdateLeavesTheButtonsDisabled)
     openLauncher();
     EXPECT_EQ(gLauncherAccess, 0);
     EXPECT_TRUE(actionButtonsEnabled(false));
-    EXPECT_EQ(kit::controlText("FORM1", id(Form1::UserName)), "");
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::UserName), "");
 }
 
 TEST_F(LauncherWindow, RestartForUpdateClosesTheLauncherWithoutRunningAnything)
@@ -241,7 +241,7 @@ TEST_F(LauncherWindow, FirstRunWritesTheFlagAndGreetsOnce)
         else
             regDeleteValue(HKEY_LOCAL_MACHINE, kKey, "firstrun");
         openLauncher();
-        EXPECT_EQ(kit::controlText("FORM1", id(Form1::WireHeading)) == "Welcome to Halcyra Sim Dozidevo!", c.welcomed)
+        EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::WireHeading) == "Welcome to Halcyra Sim Dozidevo!", c.welcomed)
             << (c.stored ? c.stored : "missing");
         EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kKey, "firstrun"), c.welcomed ? "1" : c.stored);
         kit::test::closeAllForms();
@@ -284,17 +284,17 @@ TEST_F(LauncherWindow, LeagueListErrorReplacesTheGreetingEveryTime)
 {
     gLeagueListError = "Hosted league availability could not be refreshed. Please restart HLX and try again.";
     openLauncher();
-    EXPECT_EQ(kit::controlText("FORM1", id(Form1::StatusText)), gLeagueListError);
-    kit::setText("FORM1", id(Form1::StatusText), "something else");
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::StatusText), gLeagueListError);
+    kLauncherWindow.setText(LauncherWindowControl::StatusText, "something else");
     kit::test::postEvent("FORM1", 0, kit::EvPosted, 1); // the administrator override runs the stage again
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText("FORM1", id(Form1::StatusText)), gLeagueListError);
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::StatusText), gLeagueListError);
 }
 
 TEST_F(LauncherWindow, AccountButtonSwitchesPanelsAndBack)
 {
     openLauncher();
-    const int toggle = id(Form1::AccountToggle);
+    const int toggle = kLauncherWindow.id(LauncherWindowControl::AccountToggle);
     ASSERT_TRUE(kit::test::click("FORM1", toggle));
     EXPECT_FALSE(kit::layerVisible("FORM1", kForm1LeagueLayer));
     EXPECT_TRUE(kit::layerVisible("FORM1", kForm1AccountLayer));
@@ -308,7 +308,7 @@ TEST_F(LauncherWindow, AccountButtonSwitchesPanelsAndBack)
 TEST_F(LauncherWindow, ExitButtonClosesTheLauncherAndClosesThePool)
 {
     openLauncher();
-    ASSERT_TRUE(kit::test::click("FORM1", id(Form1::Exit)));
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::Exit));
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists("FORM1"));
     EXPECT_EQ(gDashboardState.load(), 2);

@@ -148,11 +148,11 @@ TEST_F(ServerPortalPictures, BannerOrderFiltersAndRotation)
     openLauncher();
     ASSERT_TRUE(waitFor([] { return portalBannersShown() >= 1; }));
     ASSERT_TRUE(waitFor([] {
-        return kit::controlText("FORM1", id(Form1::BannerCaption)) == "Opening Day Special";
+        return kLauncherWindow.text(LauncherWindowControl::BannerCaption) == "Opening Day Special";
     }));
     EXPECT_TRUE(fs::exists(local("shown.png")));
     EXPECT_FALSE(fs::exists(local("missing.png")));
-    const kit::Colour drawn = kit::canvasPixel("FORM1", id(Form1::PictureCanvas), 20, 20);
+    const kit::Colour drawn = kLauncherWindow.call(kit::canvasPixel, LauncherWindowControl::PictureCanvas, 20, 20);
     EXPECT_EQ(drawn, kit::rgb(120, 120, 120));
 
     // held at its next wait step, released again; a pause while held and a
@@ -170,13 +170,13 @@ TEST_F(ServerPortalPictures, BannerOrderFiltersAndRotation)
     // choosing a league holds the rotation and shows the league's picture
     league("Dead Ball Era");
     servePicture("Dead-Ball-Era.jpg", 60);
-    kit::test::postEvent("FORM1", id(Form1::LeagueSelector), kit::EvPosted, 0);
+    kLauncherWindow.call(kit::test::postEvent, LauncherWindowControl::LeagueSelector, kit::EvPosted, 0);
     kit::test::waitIdle();
-    ASSERT_TRUE(kit::test::chooseItem("FORM1", id(Form1::LeagueSelector), 0));
+    ASSERT_TRUE(kit::test::chooseItem(kLauncherWindow, LauncherWindowControl::LeagueSelector, 0));
     ASSERT_TRUE(waitFor([] { return portalThreadHeld(); }));
     kit::test::waitIdle();
     EXPECT_TRUE(fs::exists(local("Dead-Ball-Era.jpg")));
-    const kit::Colour league = kit::canvasPixel("FORM1", id(Form1::PictureCanvas), 20, 20);
+    const kit::Colour league = kLauncherWindow.call(kit::canvasPixel, LauncherWindowControl::PictureCanvas, 20, 20);
     EXPECT_NEAR(kit::redOf(league), 60, 3) << "a JPEG keeps a flat grey within a step or two";
     EXPECT_NEAR(kit::greenOf(league), 60, 3);
     kit::test::closeAllForms();
