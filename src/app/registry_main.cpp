@@ -7,7 +7,7 @@
 
 void registerMainWindows()
 {
-    registerWindow("FORM2", FORM2_Design, FORM2_Events, FORM2_Display);
+    registerWindow(mainWindow());
     registerWindow(settingsWindow());
     registerWindow(kTradePopupForm, tradeMessagePopupDesign, tradeMessagePopupProc,
                    [](const std::string&) { tradeMessagePopup(); });

@@ -14,8 +14,7 @@
 
 namespace {
 
-const char* const kForm = "FORM2";
-int id(Form2 c) { return static_cast<int>(c); }
+const char* const kForm = kMainWindow.formName();
 
 // The banner drawn when the header picture is not installed: a dark band with
 // a gold rule, the product's name and the league's name.
@@ -65,20 +64,21 @@ std::string form2BannerLeagueName(const std::string& alias)
     return name;
 }
 
-void form2CanvasPicture(int canvas, const std::string& file, const std::string& leagueName)
+void form2CanvasPicture(MainWindowControl canvas, const std::string& file, const std::string& leagueName)
 {
     if (pictureFileExists(file)) {
-        sizeToCanvas_(kForm, canvas, file, 0, "", "");
+        kMainWindow.call(sizeToCanvas_, canvas, file, 0, "", "");
         return;
     }
-    const bool strip = canvas == id(Form2::ToolbarStrip);
-    kit::canvasDraw(kForm, canvas, [leagueName, strip](kit::Surface& s) { drawOwnBanner(s, leagueName, strip); },
-                    "form2CanvasPicture");
+    const bool strip = canvas == MainWindowControl::ToolbarStrip;
+    kMainWindow.call(kit::canvasDraw, canvas,
+                     [leagueName, strip](kit::Surface& s) { drawOwnBanner(s, leagueName, strip); },
+                     "form2CanvasPicture");
 }
 
 void form2ClientBackdrop()
 {
-    kit::canvasDraw(kForm, id(Form2::ClientArea), [](kit::Surface& s) {
+    kMainWindow.call(kit::canvasDraw, MainWindowControl::ClientArea, [](kit::Surface& s) {
         const int w = s.width(), h = s.height();
         s.gradient(0, 0, w, h, kit::rgb(30, 43, 54), kit::rgb(20, 29, 37));
         const int font = 794;
@@ -92,13 +92,13 @@ void form2ClientBackdrop()
 
 void form2HeaderStrip(const std::string& logoFile)
 {
-    form2CanvasPicture(id(Form2::HeaderBanner), form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));
-    form2CanvasPicture(id(Form2::ToolbarStrip), form2StripPicture(), "");
+    form2CanvasPicture(MainWindowControl::HeaderBanner, form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));
+    form2CanvasPicture(MainWindowControl::ToolbarStrip, form2StripPicture(), "");
     std::string teamName;
     if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= gLeague.gNumTeams)
         teamName = gLeague.gTeamName.get(gLeague.gMyTeam);
-    drawLogoBadge(kForm, id(Form2::Badge), logoFile, teamName);
+    kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logoFile, teamName);
     kDashboard.call(kit::canvasClear, DashboardControl::Rotator);
-    themedPanel(kForm, id(Form2::LeftPanel), 0, -1);
+    kMainWindow.call(themedPanel, MainWindowControl::LeftPanel, 0, -1);
     form2NoteBar(kForm2NoteText, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
 }

@@ -5,6 +5,8 @@
 // column and the note strip.
 #include <string>
 
+#include "windows/portal/main_window_controls.h"
+
 // Redraws the header strip of FORM2 in the order: header picture (canvas
 // 280), toolbar strip (275), the owner's badge (245) from the logo file and
 // the owner's team name, the dashboard's latest-scores box (FORM23 canvas 130)
@@ -19,7 +21,7 @@ std::string form2StripPicture();
 // Draws a picture file stretched over a canvas of FORM2; when the file is
 // missing the canvas gets the program's own banner: a dark band with the
 // product's name and, when given, the league's name.
-void form2CanvasPicture(int canvas, const std::string& file, const std::string& leagueName);
+void form2CanvasPicture(MainWindowControl canvas, const std::string& file, const std::string& leagueName);
 
 // The league's name as the banner shows it: the alias with every "Custom_"
 // removed and "_" shown as a blank.

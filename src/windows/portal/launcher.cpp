@@ -316,7 +316,7 @@ void loadingStage1()
         std::string today = MySQL_SelectValue("on_tap", "today8", "host", "SYSTEM", found);
         today = replaceAll(today, "|", "\r\n");
         today.erase(std::remove(today.begin(), today.end(), '"'), today.end());
-        gLauncherGreeting = setLanguage("LauncherWindowControl", "Text4") + today;
+        gLauncherGreeting = setLanguage("Form1", "Text4") + today;
         kLauncherWindow.setText(LauncherWindowControl::StatusText, gLauncherGreeting);
     }
     // 9. the league list could not be checked

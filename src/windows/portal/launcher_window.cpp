@@ -33,6 +33,7 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/portal.h"
+#include "windows/portal/main_window_controls.h"
 
 int gForm1Cursor = 0;
 
@@ -106,8 +107,8 @@ void openWindow(const std::string& name, const std::string& parent)
 
 bool mainWindowExists()
 {
-    return kit::formExists("FORM2") &&
-           (kit::formMinimised("FORM2") || kit::formVisible("FORM2") || kit::isEnabled("FORM2", 0));
+    const std::string main = kMainWindow.name();
+    return kit::formExists(main) && (kit::formMinimised(main) || kit::formVisible(main) || kit::isEnabled(main, 0));
 }
 
 bool leagueInstalled() { return !lgIndex.value(1).empty(); }
@@ -424,7 +425,7 @@ void Form1_Join(int& cid, int& cmsg, int&, int& cancel)
     }
     if ((cmsg == kit::EvClick || cmsg == kit::EvPosted) && gChatReady.load() == kTrue) {
         FORM11_Display("");
-        openWindow("FORM36", "LauncherWindowControl");
+        openWindow("FORM36", "Form1");
     }
 }
 
@@ -436,14 +437,14 @@ void Form1_Install(int& cid, int& cmsg, int&, int&)
     if (kit::formExists("FORM2") && kit::formVisible("FORM2"))
         kit::post("FORM2", 110, kit::EvPosted, 1);
     if (gChatReady.load() == kTrue)
-        openWindow("FORM13", "LauncherWindowControl");
+        openWindow("FORM13", "Form1");
 }
 
 void Form1_Designer(int& cid, int& cmsg, int&, int& cancel)
 {
     pressLook(cid, cmsg);
     if (cmsg == kit::EvClick)
-        openWindow("FORM30", "LauncherWindowControl");
+        openWindow("FORM30", "Form1");
     else if (cmsg == kit::EvCursor)
         cancel = 1;
 }
@@ -452,7 +453,7 @@ void Form1_Uninstall(int& cid, int& cmsg, int&, int&)
 {
     pressLook(cid, cmsg);
     if (cmsg == kit::EvClick)
-        openWindow("FORM24", "LauncherWindowControl");
+        openWindow("FORM24", "Form1");
 }
 
 std::string form1ProductsAddress()

@@ -43,6 +43,8 @@
 #include "windows/portal/launcher.h"
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/date_strip.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
 
 int gLeagueSwitching = 0;
 int gTeamSwitchBusy = 0;
@@ -50,22 +52,9 @@ int gTeamSwitchBusy = 0;
 namespace {
 
 constexpr int kTrue = -1;
-const char* const kForm = "FORM2";
+const char* const kForm = kMainWindow.formName();
 
 // Controls of the main window and its neighbours that the switches use.
-constexpr int kTimer = 3;
-constexpr int kTradeText = 100;
-constexpr int kCloseSession = 110;
-constexpr int kSendLamp = 215;
-constexpr int kBulb = 230;
-constexpr int kBadge = 245;
-constexpr int kLeagueCombo = 250;
-constexpr int kTeamCombo = 255;
-constexpr int kLoadedResults = 260;
-constexpr int kTeamWire = 265;
-constexpr int kStatusText = 270;
-constexpr int kLauncherSelector = 250; // FORM1
-constexpr int kLauncherStatus = 115;   // FORM1
 
 // The windows that show league data: they close before the league or team changes.
 const char* const kLeagueWindows[] = {"FORM31", "FORM91", "FORM9",  "FORM21", "FORM41",
@@ -107,11 +96,11 @@ std::string ownerTeamName()
 
 void drawBadge()
 {
-    if (kit::controlExists(kForm, kBadge))
-        drawLogoBadge(kForm, kBadge, teamLogoFile(gLeague.gMyTeam), ownerTeamName());
+    if (kMainWindow.exists(MainWindowControl::Badge))
+        kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, teamLogoFile(gLeague.gMyTeam), ownerTeamName());
 }
 
-void teamWireFill() { kit::setText(kForm, kTeamWire, teamWireText()); }
+void teamWireFill() { kMainWindow.setText(MainWindowControl::TeamWire, teamWireText()); }
 
 // Runs one reset step; a run-time error goes to the diagnostics log and the switch goes on.
 void resetStep(const std::function<void()>& step)
@@ -123,7 +112,7 @@ void resetStep(const std::function<void()>& step)
     }
 }
 
-void timerRestartFast() { kit::timerStart(kForm, kTimer, kForm2TimerFastMs); }
+void timerRestartFast() { kMainWindow.call(kit::timerStart, MainWindowControl::Timer, kForm2TimerFastMs); }
 
 // ---- The held codes ----------------------------------------------------------------------
 
@@ -244,7 +233,7 @@ bool waitForRunningSend(const std::string& status)
 {
     if (!gSendChangesThread.isActive())
         return false;
-    kit::setText(kForm, kStatusText, status);
+    kMainWindow.setText(MainWindowControl::StatusText, status);
     waitForThread(gSendChangesThread);
     return true;
 }
@@ -255,15 +244,15 @@ void leagueSwitchEvents(int&, int& cmsg, int& cval, int&)
 {
     if (cmsg != kit::EvChange && cmsg != kit::EvPosted)
         return;
-    leagueSwitch(kit::controlText(kForm, kLeagueCombo), cval);
+    leagueSwitch(kMainWindow.text(MainWindowControl::LeagueCombo), cval);
 }
 
 LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
 {
     if (gLeagueSwitching == kTrue)
         return LeagueSwitchResult::Ignored;
-    if (kit::controlExists("FORM1", kLauncherSelector))
-        kit::selectItem("FORM1", kLauncherSelector, index);
+    if (kLauncherWindow.exists(LauncherWindowControl::LeagueSelector))
+        kLauncherWindow.select(LauncherWindowControl::LeagueSelector, index);
 
     const bool nothingToSwitch = alias.empty() || lgIndex.value(1).empty() || index + 1 == gTradeScanMode;
     if (!nothingToSwitch && kit::formVisible("FORM4")) {
@@ -283,7 +272,7 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
     }
 
     gLeagueSwitching = kTrue;
-    kit::timerStop(kForm, kTimer);
+    kMainWindow.call(kit::timerStop, MainWindowControl::Timer);
     // An upload under way finishes for the league it was started for: the hold
     // would make it leave the rest of its queue unsent.
     waitForRunningSend(kSendWaitLeagueText);
@@ -308,10 +297,10 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
 
     const int loaded = loadTeam();
     if (loaded > 1) {
-        kit::post(kForm, kCloseSession, kit::EvPosted, -1);
-        kit::setText("FORM1", kLauncherStatus, leagueNotLoadedText());
-        kit::formMinimise("FORM1", false);
-        kit::formShow("FORM1", true);
+        kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, -1);
+        kLauncherWindow.setText(LauncherWindowControl::StatusText, leagueNotLoadedText());
+        kit::formMinimise(kLauncherWindow.name(), false);
+        kit::formShow(kLauncherWindow.name(), true);
         form2TrayBalloon("Halcyra Sim Dozidevo/B/There was a critical error loading the " + alias +
                          " league.//Halcyra Sim Dozidevo{i}");
         return finish(LeagueSwitchResult::NotLoaded);
@@ -326,25 +315,25 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
         kDashboard.call(kit::post, DashboardControl::PageCalendar, kit::EvPosted, 0);
         kDashboard.enable(DashboardControl::PageDesk, true);
     }
-    kit::setText(kForm, kTradeText, "Scanning " + alias + " League for trades at 5 minute intervals.");
-    kit::show(kForm, kSendLamp, false);
+    kMainWindow.setText(MainWindowControl::TradeText, "Scanning " + alias + " League for trades at 5 minute intervals.");
+    kMainWindow.show(MainWindowControl::SendLamp, false);
 
     kDashboard.call(kit::post, DashboardControl::Form, kit::EvPosted, -1);
     pump(5);
-    kit::post(kForm, kBulb, kit::EvPosted, 100);
+    kMainWindow.call(kit::post, MainWindowControl::Bulb, kit::EvPosted, 100);
     gDashboardState = 2;
     postDateStripRefill();
     pump(5);
 
-    kit::post(kForm, kTeamCombo, kit::EvPosted, gLeague.gMyTeam - 1);
-    kit::setText(kForm, kLoadedResults, "Loaded Packet = " + gLeague.gPacketId);
+    kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, gLeague.gMyTeam - 1);
+    kMainWindow.setText(MainWindowControl::LoadedResults, "Loaded Packet = " + gLeague.gPacketId);
     form2NoteBar("Watch for trade status messages here.", "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
     drawBadge();
     if (!gLogoSyncThread.isActive())
         startLogoSync();
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
     teamWireFill();
-    kit::setText(kForm, kStatusText, alias + " loaded.");
+    kMainWindow.setText(MainWindowControl::StatusText, alias + " loaded.");
     return finish(LeagueSwitchResult::Loaded);
 }
 
@@ -375,8 +364,8 @@ TeamSwitchResult teamSwitch(int index)
     if (teamLockedToOwner()) {
         gTeamSwitchBusy = kTrue;
         if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= teams)
-            kit::selectItem(kForm, kTeamCombo, 0);
-        kit::enable(kForm, kTeamCombo, false);
+            kMainWindow.select(MainWindowControl::TeamCombo, 0);
+        kMainWindow.enable(MainWindowControl::TeamCombo, false);
         gTeamSwitchBusy = 0;
         return TeamSwitchResult::Locked;
     }
@@ -384,7 +373,7 @@ TeamSwitchResult teamSwitch(int index)
         return TeamSwitchResult::Ignored;
 
     gTeamSwitchBusy = kTrue;
-    kit::show(kForm, kSendLamp, false);
+    kMainWindow.show(MainWindowControl::SendLamp, false);
     std::string index_text;
     try {
         std::ifstream in(customIndexPath(nb_data_loc, gLeagueDir), std::ios::binary);
@@ -399,7 +388,7 @@ TeamSwitchResult teamSwitch(int index)
         return TeamSwitchResult::Unchanged;
     }
 
-    kit::enable(kForm, kTeamCombo, false);
+    kMainWindow.enable(MainWindowControl::TeamCombo, false);
     kit::enable(kForm, 0, false);
 
     // The owner's changes go up for the team they were made for before another
@@ -440,7 +429,7 @@ TeamSwitchResult teamSwitch(int index)
     else
         setPendingSend(false, std::string());
 
-    kit::enable(kForm, kTeamCombo, true);
+    kMainWindow.enable(MainWindowControl::TeamCombo, true);
     loadParkPictures(
         static_cast<int>(valText(getDelimitedField(gLeague.gTeamPark.value(gLeague.gMyTeam), 5, ","))));
     kit::enable(kForm, 0, true);

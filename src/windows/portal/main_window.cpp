@@ -1,3 +1,5 @@
+// The main window FORM2: design, events, opening and closing; its toolbar,
+// results, timer, session and header strip live in the main_window_* files.
 #include "windows/portal/main_window.h"
 
 #include <chrono>
@@ -31,6 +33,7 @@
 #include "windows/portal/headerstrip.h"
 #include "windows/portal/ticker.h"
 #include "windows/portal/dashboard_controls.h"
+#include "windows/portal/main_window_handlers.h"
 
 int gForm2Open = 0;
 int gForm2Opening = 0;
@@ -39,30 +42,35 @@ std::string gMyLogoFile;
 
 namespace {
 
-const char* const kForm = "FORM2";
+const char* const kForm = kMainWindow.formName();
 constexpr int kTrue = -1;
 constexpr int kMainFont = 60;     // "Segoe UI" 9 points, the window's own controls
 constexpr int kCaptionFont = 65;  // the group captions of the left column
 
-int id(Form2 c) { return static_cast<int>(c); }
+
+void FORM2_Start(int& cid, int& cmsg, int& cval, int& cancel);
+void Form2_CloseSession(int& cid, int& cmsg, int& cval, int& cancel);
+void Form2_ExitToPortal(int& cid, int& cmsg, int& cval, int& cancel);
+void Form2_StatusText(int& cid, int& cmsg, int& cval, int& cancel);
+void Form2_LoadedResultsDraw(int& cid, int& cmsg, int& cval, int& cancel);
 
 // The windows that show league data and close with the league.
 const char* const kLeagueWindows[] = {"FORM4", "FORM3", "FORM31", "FORM91", "FORM8", "FORM9"};
 
-void label(Form2 c, const std::string& text, double column, double row, double width, double height = 1)
+void label(MainWindowControl c, const std::string& text, double column, double row, double width, double height = 1)
 {
-    kit::controlCreate(kForm, id(c), kit::ControlKind::Label, text, column, row, width, height);
+    kMainWindow.create(c, kit::ControlKind::Label, text, column, row, width, height);
 }
 
-void canvas(Form2 c, double column, double row, double width, double height)
+void canvas(MainWindowControl c, double column, double row, double width, double height)
 {
-    kit::controlCreate(kForm, id(c), kit::ControlKind::Canvas, "", column, row, width, height);
+    kMainWindow.create(c, kit::ControlKind::Canvas, "", column, row, width, height);
 }
 
-void ownerButton(Form2 c, const std::string& text, double column, double row, double width, double height)
+void ownerButton(MainWindowControl c, const std::string& text, double column, double row, double width, double height)
 {
-    kit::controlCreate(kForm, id(c), kit::ControlKind::Button, text, column, row, width, height);
-    kit::setOwnerDrawn(kForm, id(c), true);
+    kMainWindow.create(c, kit::ControlKind::Button, text, column, row, width, height);
+    kMainWindow.call(kit::setOwnerDrawn, c, true);
 }
 
 // Places every control that follows the window's size: the toolbar's right
@@ -73,15 +81,15 @@ void form2Layout()
     const kit::Place p = kit::formPlaceOf(kForm);
     const double w = p.width > 0 ? p.width : 157;
     const double h = p.height > 0 ? p.height : 47;
-    kit::controlPlace(kForm, id(Form2::ToolbarStrip), 0, 0.0625, w, 4.4375);
+    kMainWindow.place(MainWindowControl::ToolbarStrip, 0, 0.0625, w, 4.4375);
     form2ToolbarPlace(w);
-    kit::controlPlace(kForm, id(Form2::HeaderBanner), 0, 4.5625, w, 6.3125);
-    kit::controlPlace(kForm, id(Form2::LeftPanel), 0, 10.3125, 28, h - 11.6875);
-    kit::controlPlace(kForm, id(Form2::TeamWire), 1.0625, 34.8125, 25.875, h - 36.5625);
-    kit::controlPlace(kForm, id(Form2::ClientArea), 27.875, 10.9375, w - 27.875, h - 12.375);
-    kit::controlPlace(kForm, id(Form2::NoteStrip), 0, h - 1.375, w, 1.375);
-    kit::controlPlace(kForm, id(Form2::Admin), w - 12.5, h - 1.3125, 5.5, 1.25);
-    kit::controlPlace(kForm, id(Form2::AuditLog), w - 6.25, h - 1.3125, 5.5, 1.25);
+    kMainWindow.place(MainWindowControl::HeaderBanner, 0, 4.5625, w, 6.3125);
+    kMainWindow.place(MainWindowControl::LeftPanel, 0, 10.3125, 28, h - 11.6875);
+    kMainWindow.place(MainWindowControl::TeamWire, 1.0625, 34.8125, 25.875, h - 36.5625);
+    kMainWindow.place(MainWindowControl::ClientArea, 27.875, 10.9375, w - 27.875, h - 12.375);
+    kMainWindow.place(MainWindowControl::NoteStrip, 0, h - 1.375, w, 1.375);
+    kMainWindow.place(MainWindowControl::Admin, w - 12.5, h - 1.3125, 5.5, 1.25);
+    kMainWindow.place(MainWindowControl::AuditLog, w - 6.25, h - 1.3125, 5.5, 1.25);
 }
 
 void closeLeagueWindowsAndReturn()
@@ -118,34 +126,34 @@ void openingRoutine(int& cancel)
     gForm2Opening = kTrue;
     kit::defineFont(kMainFont, "Segoe UI", 9, "N");
     kit::defineFont(kCaptionFont, "Segoe UI", 8.5, "B");
-    for (Form2 c : {Form2::TeamWire, Form2::StatusText}) {
-        kit::setColors(kForm, id(c), 600, 752);
-        kit::setFont(kForm, id(c), kMainFont);
+    for (MainWindowControl c : {MainWindowControl::TeamWire, MainWindowControl::StatusText}) {
+        kMainWindow.setColors(c, 600, 752);
+        kMainWindow.setFont(c, kMainFont);
     }
-    for (Form2 c : {Form2::BriefingCaption, Form2::FranchiseCaption, Form2::SimCenterCaption,
-                    Form2::LeagueCaption}) {
-        kit::setColors(kForm, id(c), 749, -1);
-        kit::setFont(kForm, id(c), kCaptionFont);
+    for (MainWindowControl c : {MainWindowControl::BriefingCaption, MainWindowControl::FranchiseCaption, MainWindowControl::SimCenterCaption,
+                    MainWindowControl::LeagueCaption}) {
+        kMainWindow.setColors(c, 749, -1);
+        kMainWindow.setFont(c, kCaptionFont);
     }
-    for (Form2 c : {Form2::LeagueCombo, Form2::TeamCombo})
-        kit::setFont(kForm, id(c), kMainFont);
+    for (MainWindowControl c : {MainWindowControl::LeagueCombo, MainWindowControl::TeamCombo})
+        kMainWindow.setFont(c, kMainFont);
     if (gAdminMode != 1) {
-        kit::show(kForm, id(Form2::AuditLog), false);
-        kit::show(kForm, id(Form2::Admin), false);
+        kMainWindow.show(MainWindowControl::AuditLog, false);
+        kMainWindow.show(MainWindowControl::Admin, false);
     }
     listViewColorsLoad();
     formSizeRestore(kForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
     form2Layout();
-    form2CanvasPicture(id(Form2::HeaderBanner), form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));
-    form2CanvasPicture(id(Form2::ToolbarStrip), form2StripPicture(), "");
+    form2CanvasPicture(MainWindowControl::HeaderBanner, form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));
+    form2CanvasPicture(MainWindowControl::ToolbarStrip, form2StripPicture(), "");
     form2NoteBar(kForm2NoteText, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
-    themedPanel(kForm, id(Form2::LeftPanel), 0, -1);
+    kMainWindow.call(themedPanel, MainWindowControl::LeftPanel, 0, -1);
     form2ClientBackdrop();
-    kit::show(kForm, id(Form2::SendLamp), false);
+    kMainWindow.show(MainWindowControl::SendLamp, false);
 
     const int result = form2LoadLeague();
     if (result <= 1) {
-        kit::post(kForm, id(Form2::TeamCombo), kit::EvPosted, 0);
+        kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
         gMyLogoFile = form2LeagueLoaded();
         if (gLeague.gCustomLeague == 0 && !gLogoSyncThread.isActive())
             startLogoSync();
@@ -196,67 +204,70 @@ void FORM2_Display(const std::string& parent)
     kit::formCreate(kForm, kForm2Caption, 0, 0, 157, 47, "_CKZ{MDI-P}", parent);
 }
 
+namespace {
+
 void FORM2_Design()
 {
     using kit::ControlKind;
     // Surfaces first, so that the controls on them stay in front.
-    canvas(Form2::ToolbarStrip, 0, 0.0625, 157, 4.4375);
-    canvas(Form2::HeaderBanner, 0, 4.5625, 157, 6.3125);
+    canvas(MainWindowControl::ToolbarStrip, 0, 0.0625, 157, 4.4375);
+    canvas(MainWindowControl::HeaderBanner, 0, 4.5625, 157, 6.3125);
     Form2_ThemeBanner(-1);
-    canvas(Form2::LeftPanel, 0, 10.3125, 28, 35.3125);
-    canvas(Form2::ClientArea, 27.875, 10.9375, 129.125, 34.625);
-    kit::setColors(kForm, id(Form2::ClientArea), -1, 111);
-    canvas(Form2::NoteStrip, 0, 45.625, 157, 1.375);
+    canvas(MainWindowControl::LeftPanel, 0, 10.3125, 28, 35.3125);
+    canvas(MainWindowControl::ClientArea, 27.875, 10.9375, 129.125, 34.625);
+    kMainWindow.setColors(MainWindowControl::ClientArea, -1, 111);
+    canvas(MainWindowControl::NoteStrip, 0, 45.625, 157, 1.375);
 
     // Controls that are never shown: the trade text and the league-close target.
-    kit::controlCreate(kForm, id(Form2::TradeText), ControlKind::MultiLineText, "", 160, 1, 10, 2, 2);
-    kit::controlCreate(kForm, id(Form2::CloseSession), ControlKind::Button, "Hidden Button!", 160, 4, 10, 1.5, 2);
+    kMainWindow.create(MainWindowControl::TradeText, ControlKind::MultiLineText, "", 160, 1, 10, 2, 2);
+    kMainWindow.create(MainWindowControl::CloseSession, ControlKind::Button, "Hidden Button!", 160, 4, 10, 1.5, 2);
 
     form2ToolbarCreate();
 
     // The left column.
-    label(Form2::LeagueCaption, "LEAGUE", 1.0625, 10.875, 20);
-    kit::controlCreate(kForm, id(Form2::LeagueCombo), ControlKind::ComboBox, "", 1.0625, 11.8125, 25.875, 1.5);
-    kit::controlCreate(kForm, id(Form2::TeamCombo), ControlKind::ComboBox, "", 1.0625, 13.5625, 25.875, 1.5);
+    label(MainWindowControl::LeagueCaption, "LEAGUE", 1.0625, 10.875, 20);
+    kMainWindow.create(MainWindowControl::LeagueCombo, ControlKind::ComboBox, "", 1.0625, 11.8125, 25.875, 1.5);
+    kMainWindow.create(MainWindowControl::TeamCombo, ControlKind::ComboBox, "", 1.0625, 13.5625, 25.875, 1.5);
     // both selectors draw their items themselves (the item painters of the league switch)
-    kit::setOwnerDrawn(kForm, id(Form2::LeagueCombo), true);
-    kit::setOwnerDrawn(kForm, id(Form2::TeamCombo), true);
-    label(Form2::FranchiseCaption, "FRANCHISE", 1.0625, 16, 20);
-    canvas(Form2::Badge, 1.5, 17, 25, 6.25);
-    label(Form2::SimCenterCaption, "SIM CENTER", 1.0625, 24.5, 14);
-    ownerButton(Form2::Archive, "Archive", 19.9375, 24.375, 7, 1.125);
-    kit::show(kForm, id(Form2::Archive), form2ToolbarOffers(id(Form2::Archive)));
+    kMainWindow.call(kit::setOwnerDrawn, MainWindowControl::LeagueCombo, true);
+    kMainWindow.call(kit::setOwnerDrawn, MainWindowControl::TeamCombo, true);
+    label(MainWindowControl::FranchiseCaption, "FRANCHISE", 1.0625, 16, 20);
+    canvas(MainWindowControl::Badge, 1.5, 17, 25, 6.25);
+    label(MainWindowControl::SimCenterCaption, "SIM CENTER", 1.0625, 24.5, 14);
+    ownerButton(MainWindowControl::Archive, "Archive", 19.9375, 24.375, 7, 1.125);
+    kMainWindow.show(MainWindowControl::Archive, form2ToolbarOffers(MainWindowControl::Archive));
     // The loaded results label: the loader writes "Loaded Packet = " and the id
     // into its text; the window draws "Loaded Results = " with the id.
-    ownerButton(Form2::LoadedResults, "[[0,38,4]]", 1.0625, 25.4375, 25.875, 1.125);
-    kit::enable(kForm, id(Form2::LoadedResults), false);
-    ownerButton(Form2::GetResults, "Get Sim Results", 1.0625, 26.6875, 22.875, 2);
-    kit::controlCreate(kForm, id(Form2::Bulb), ControlKind::Picture, "", 24.1875, 26.6875, 2.75, 2);
-    kit::controlCreate(kForm, id(Form2::Progress), ControlKind::ProgressBar, "", 1.0625, 29, 23.375, 1, 2);
-    kit::setProgressRange(kForm, id(Form2::Progress), 1, 100);
-    kit::controlCreate(kForm, id(Form2::SendLamp), ControlKind::Label, "", 24.9375, 29.0625, 2, 0.875);
-    kit::controlCreate(kForm, id(Form2::StatusText), ControlKind::MultiLineText, "", 1.0625, 30.5625, 25.875,
+    ownerButton(MainWindowControl::LoadedResults, "[[0,38,4]]", 1.0625, 25.4375, 25.875, 1.125);
+    kMainWindow.enable(MainWindowControl::LoadedResults, false);
+    ownerButton(MainWindowControl::GetResults, "Get Sim Results", 1.0625, 26.6875, 22.875, 2);
+    kMainWindow.create(MainWindowControl::Bulb, ControlKind::Picture, "", 24.1875, 26.6875, 2.75, 2);
+    kMainWindow.create(MainWindowControl::Progress, ControlKind::ProgressBar, "", 1.0625, 29, 23.375, 1, 2);
+    kMainWindow.setProgressRange(MainWindowControl::Progress, 1, 100);
+    kMainWindow.create(MainWindowControl::SendLamp, ControlKind::Label, "", 24.9375, 29.0625, 2, 0.875);
+    kMainWindow.create(MainWindowControl::StatusText, ControlKind::MultiLineText, "", 1.0625, 30.5625, 25.875,
                        2.875);
-    label(Form2::BriefingCaption, "TODAYS BRIEFING", 1.0625, 33.6875, 20);
-    kit::controlCreate(kForm, id(Form2::TeamWire), ControlKind::MultiLineText, "", 1.0625, 34.8125, 25.875,
+    label(MainWindowControl::BriefingCaption, "TODAYS BRIEFING", 1.0625, 33.6875, 20);
+    kMainWindow.create(MainWindowControl::TeamWire, ControlKind::MultiLineText, "", 1.0625, 34.8125, 25.875,
                        10.4375);
 
     // The note strip's administrator buttons.
-    ownerButton(Form2::Admin, "ADM", 144.5, 45.6875, 5.5, 1.25);
-    ownerButton(Form2::AuditLog, "SQL", 150.75, 45.6875, 5.5, 1.25);
+    ownerButton(MainWindowControl::Admin, "ADM", 144.5, 45.6875, 5.5, 1.25);
+    ownerButton(MainWindowControl::AuditLog, "SQL", 150.75, 45.6875, 5.5, 1.25);
 
-    for (Form2 c : {Form2::Archive, Form2::Bulb, Form2::GetResults, Form2::LeagueCombo, Form2::TeamCombo})
-        kit::setTooltip(kForm, id(c), form2Tooltip(id(c)));
+    for (MainWindowControl c : {MainWindowControl::Archive, MainWindowControl::Bulb, MainWindowControl::GetResults, MainWindowControl::LeagueCombo, MainWindowControl::TeamCombo})
+        kMainWindow.setTooltip(c, form2Tooltip(c));
 
     kit::displayLayer(kForm, 1);
-    int bulb = id(Form2::Bulb), shown = kit::EvShown, value = 0, cancel = 0;
+    int bulb = kMainWindow.id(MainWindowControl::Bulb), shown = kit::EvShown, value = 0, cancel = 0;
     Form2_PacketBulb(bulb, shown, value, cancel);
 }
 
 void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    if (cmsg == kit::EvTooltip && form2ToolbarOffers(cid))
-        kit::setTooltipText(form2Tooltip(cid));
+    const MainWindowControl control = static_cast<MainWindowControl>(cid);
+    if (cmsg == kit::EvTooltip && form2ToolbarOffers(control))
+        kit::setTooltipText(form2Tooltip(control));
     if (cid == kResultRoadGuiControl) {
         runPendingGuiCall();
         return;
@@ -265,26 +276,26 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
         newsTickerTick();
         return;
     }
-    switch (static_cast<Form2>(cid)) {
-    case Form2::Form:
+    switch (control) {
+    case MainWindowControl::Form:
         FORM2_Start(cid, cmsg, cval, cancel);
         if (cmsg == kit::EvShown || cmsg == kit::EvClose) {
             // the timer starts when the window is shown and stops when it closes
-            int timer = id(Form2::Timer);
+            int timer = kMainWindow.id(MainWindowControl::Timer);
             form2TimerEvents(timer, cmsg, cval, cancel);
         }
         break;
-    case Form2::Timer: form2TimerEvents(cid, cmsg, cval, cancel); break;
-    case Form2::TradeText: Form2_TradeStatus(cid, cmsg, cval, cancel); break;
-    case Form2::CloseSession: Form2_CloseSession(cid, cmsg, cval, cancel); break;
-    case Form2::Videos: Form2_Videos(cid, cmsg, cval, cancel); break;
-    case Form2::Website: Form2_Website(cid, cmsg, cval, cancel); break;
-    case Form2::Guide: Form2_Guide(cid, cmsg, cval, cancel); break;
-    case Form2::Settings: Form2_Settings(cid, cmsg, cval, cancel); break;
-    case Form2::Chat: Form2_Chat(cid, cmsg, cval, cancel); break;
-    case Form2::TeamLogo: Form2_TeamLogo(cid, cmsg, cval, cancel); break;
-    case Form2::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;
-    case Form2::Admin:
+    case MainWindowControl::Timer: form2TimerEvents(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::TradeText: Form2_TradeStatus(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::CloseSession: Form2_CloseSession(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Videos: Form2_Videos(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Website: Form2_Website(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Guide: Form2_Guide(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Settings: Form2_Settings(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Chat: Form2_Chat(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::TeamLogo: Form2_TeamLogo(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Admin:
         if (cmsg == kit::EvOwnerDraw) {
             std::string form = kForm;
             drawOwnerButton(form, cid, cval, 24, 15, kMainFont);
@@ -292,9 +303,9 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
             Form2_AdminPrompt(cid, cmsg, cval, cancel);
         }
         break;
-    case Form2::Archive: Form2_Archive(cid, cmsg, cval, cancel); break;
-    case Form2::Bulb: Form2_PacketBulb(cid, cmsg, cval, cancel); break;
-    case Form2::AuditLog:
+    case MainWindowControl::Archive: Form2_Archive(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Bulb: Form2_PacketBulb(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::AuditLog:
         if (cmsg == kit::EvOwnerDraw) {
             std::string form = kForm;
             drawOwnerButton(form, cid, cval, 16, 15, kMainFont);
@@ -302,14 +313,14 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
             Form2_OpenAudit(cid, cmsg, cval, cancel);
         }
         break;
-    case Form2::GetResults:
+    case MainWindowControl::GetResults:
         if (cmsg == kit::EvTooltip)
-            kit::setTooltipText(form2Tooltip(cid));
+            kit::setTooltipText(form2Tooltip(control));
         Form2_GetResults(cid, cmsg, cval, cancel);
         break;
-    case Form2::LeagueCombo:
+    case MainWindowControl::LeagueCombo:
         if (cmsg == kit::EvTooltip)
-            kit::setTooltipText(form2Tooltip(cid));
+            kit::setTooltipText(form2Tooltip(control));
         if (cmsg == kit::EvMeasureItem)
             Form2_LeagueItemMeasure(cval, kMainFont);
         else if (cmsg == kit::EvOwnerDraw)
@@ -317,9 +328,9 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
         else
             leagueSwitchEvents(cid, cmsg, cval, cancel);
         break;
-    case Form2::TeamCombo:
+    case MainWindowControl::TeamCombo:
         if (cmsg == kit::EvTooltip)
-            kit::setTooltipText(form2Tooltip(cid));
+            kit::setTooltipText(form2Tooltip(control));
         if (cmsg == kit::EvMeasureItem)
             Form2_TeamItemMeasure(cval, kMainFont);
         else if (cmsg == kit::EvOwnerDraw)
@@ -329,12 +340,12 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
         else
             Form2_TeamCombo_Events(cid, cmsg, cval, cancel);
         break;
-    case Form2::LoadedResults: Form2_LoadedResultsDraw(cid, cmsg, cval, cancel); break;
-    case Form2::StatusText: Form2_StatusText(cid, cmsg, cval, cancel); break;
-    case Form2::TeamWire:
-    case Form2::ToolbarStrip:
-    case Form2::HeaderBanner:
-    case Form2::ClientArea: break;
+    case MainWindowControl::LoadedResults: Form2_LoadedResultsDraw(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::StatusText: Form2_StatusText(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::TeamWire:
+    case MainWindowControl::ToolbarStrip:
+    case MainWindowControl::HeaderBanner:
+    case MainWindowControl::ClientArea: break;
     default: FORM2_Start(cid, cmsg, cval, cancel); break;
     }
 }
@@ -391,7 +402,7 @@ void Form2_ExitToPortal(int& cid, int& cmsg, int&, int&)
     if (gLogoSyncThread.isActive()) {
         for (int i = 0; i < 5; ++i)
             kit::doEvents();
-        kit::setText(kForm, id(Form2::StatusText), "Waiting for logo collection update to complete!");
+        kMainWindow.setText(MainWindowControl::StatusText, "Waiting for logo collection update to complete!");
         const std::string answer = kit::msgBox("Form21", "Confirm Exit",
                                                "Logo collection is still updating. Would you like to abort the update?",
                                                "Yes|No");
@@ -408,8 +419,8 @@ void Form2_StatusText(int&, int& cmsg, int&, int&)
     if (cmsg != kit::EvPosted)
         return;
     const std::string text = statusLog();
-    if (kit::controlText(kForm, id(Form2::StatusText)) != text)
-        kit::setText(kForm, id(Form2::StatusText), text);
+    if (kMainWindow.text(MainWindowControl::StatusText) != text)
+        kMainWindow.setText(MainWindowControl::StatusText, text);
 }
 
 void Form2_LoadedResultsDraw(int&, int& cmsg, int&, int&)
@@ -428,6 +439,8 @@ void Form2_LoadedResultsDraw(int&, int& cmsg, int&, int&)
            box);
 }
 
+} // namespace
+
 void Form2_ThemeBanner(int flag)
 {
     if (flag == 0)
@@ -435,5 +448,7 @@ void Form2_ThemeBanner(int flag)
     const std::string own = nb_data_loc + "Leagues\\" + gLeagueAlias + "\\Archive\\theme-banner.png";
     const std::string header = gHeaderText;
     const std::string file = pictureFileExists(own) || header.empty() ? own : nb_prog_loc + "Graphics\\" + header;
-    form2CanvasPicture(id(Form2::HeaderBanner), file, form2BannerLeagueName(gLeagueAlias));
+    form2CanvasPicture(MainWindowControl::HeaderBanner, file, form2BannerLeagueName(gLeagueAlias));
 }
+
+WindowRoute mainWindow() { return {kMainWindow.name(), FORM2_Design, FORM2_Events, FORM2_Display}; }

@@ -7,11 +7,13 @@
 // text, the team wire and the note strip.
 //
 // Other windows and the server threads reach it by posted events (410) to
-// its controls: 100 trade status, 110 close the league, 210 exit to the
-// launcher, 230 bulb refresh, 240 fetch results, 255 team combo fill, 270
-// status text refresh.
+// its controls (main_window_controls.h): TradeText trade status, CloseSession
+// close the league, Exit exit to the launcher, Bulb bulb refresh, GetResults
+// fetch results, TeamCombo team combo fill, StatusText status text refresh.
 #include <functional>
 #include <string>
+
+#include "windows/portal/main_window_controls.h"
 
 // 1 once the main window has been shown in this run.
 extern int gForm2Open;
@@ -23,61 +25,16 @@ extern int gForm2HeaderPending;
 extern std::string gMyLogoFile;
 
 void FORM2_Display(const std::string& parent);
-void FORM2_Design();
-void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel);
 
-// Form events (control 0): opening, shown, closing, sizing.
-void FORM2_Start(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 110: a posted event closes the open league and returns to the launcher.
-void Form2_CloseSession(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 210 (click or posted): exit to the launcher, keeping the league alias.
-void Form2_ExitToPortal(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 270: a posted event copies gStatusLog into the status box.
-void Form2_StatusText(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 260 (owner draw): "Loaded Results = " and the loaded result-set id.
-void Form2_LoadedResultsDraw(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 255: a posted or started event fills the team combo (a change
-// switches the team, leagueswitch.h).
-void Form2_TeamCombo_Events(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 230: the packet bulb, lit while the open league has newer results on the server.
-void Form2_PacketBulb(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 240: starts the result getter.
-void Form2_GetResults(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 100: the trade scanner's start and end events.
-void Form2_TradeStatus(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 225: the sim results archive.
-void Form2_Archive(int& cid, int& cmsg, int& cval, int& cancel);
-
-// The league's banner on canvas 280 (flag 0: nothing).
-void Form2_ThemeBanner(int flag);
-
-// Toolbar handlers (form2_toolbar.cpp). Every event of a toolbar button
-// first gives it its pressed look.
-void form2ToolbarPress(int cid, int cmsg);
-void Form2_Videos(int& cid, int& cmsg, int& cval, int& cancel);
-void Form2_Website(int& cid, int& cmsg, int& cval, int& cancel);
-void Form2_Guide(int& cid, int& cmsg, int& cval, int& cancel);
-void Form2_Settings(int& cid, int& cmsg, int& cval, int& cancel);
-void Form2_Chat(int& cid, int& cmsg, int& cval, int& cancel);
-void Form2_TeamLogo(int& cid, int& cmsg, int& cval, int& cancel);
-// True when the toolbar offers the button (its window exists in this build).
-bool form2ToolbarOffers(int control);
-// The tooltip of a control of the window ("" for none).
-std::string form2Tooltip(int control);
 // The toolbar's picture of a button (the picture folder's file, else the
 // program's own drawing), made once and kept for the run.
-std::string form2ToolbarPictureOf(int control);
-// Creates the toolbar's picture buttons that this build offers (design).
-void form2ToolbarCreate();
-// Places the toolbar's groups for the window's width (kit units).
-void form2ToolbarPlace(double formWidth);
+std::string form2ToolbarPictureOf(MainWindowControl control);
 // The web addresses of the video channel, the products page and the guide:
 // the program settings "videos_url", "website_url" and "guide_url", else the
 // product's own addresses.
-std::string form2LinkAddress(int control);
+std::string form2LinkAddress(MainWindowControl control);
 // The opener of web addresses (the system's browser; tests record instead).
 void setForm2LinkOpener(std::function<bool(const std::string&)> opener);
-
 
 // The texts of the window's failure paths.
 inline constexpr const char* kForm2Caption = "Halcyra Simulation Dozidevo 2027";

@@ -1,6 +1,10 @@
 #pragma once
-// The controls of the main window FORM2, named once with their kit ids.
-enum class Form2 : int {
+// The main window FORM2: its controls, named once with their kit ids, its
+// typed reference and its descriptor for the window dispatch table.
+#include "frame/dispatch.h"
+#include "kit/formref.h"
+
+enum class MainWindowControl : int {
     Form = 0,             // the form itself
     ClientArea = 25,      // multiple-document client area: the dashboard and other children
     Timer = 3,            // the window's timer 3
@@ -44,3 +48,8 @@ enum class Form2 : int {
     NoteStrip = 285,      // the note strip along the bottom
     LeftPanel = 295,      // themed panel of the left column
 };
+
+inline constexpr kit::FormRef<MainWindowControl> kMainWindow{"FORM2"};
+
+// Name, design, events and display of FORM2.
+WindowRoute mainWindow();

@@ -22,10 +22,11 @@
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/leagueswitch.h"
 #include "windows/portal/resultfetch.h"
+#include "windows/portal/main_window_handlers.h"
 
 namespace {
 
-const char* const kForm = "FORM2";
+const char* const kForm = kMainWindow.formName();
 constexpr int kTrue = -1;
 
 // TRUE while the team combo fills; events arriving meanwhile are ignored.
@@ -34,7 +35,6 @@ int gTeamComboBusy = 0;
 // The bulb's two pictures, made once for the run.
 std::string gBulbOn, gBulbOff;
 
-int id(Form2 c) { return static_cast<int>(c); }
 
 // A bulb of 22 x 32 pixels, lit (yellow) or dark.
 std::string drawBulb(bool lit)
@@ -66,21 +66,21 @@ void teamComboFill()
     if (gTeamComboBusy == kTrue)
         return;
     gTeamComboBusy = kTrue;
-    const int combo = id(Form2::TeamCombo);
-    kit::clearItems(kForm, combo);
+    const MainWindowControl combo = MainWindowControl::TeamCombo;
+    kMainWindow.clearItems(combo);
     const int teams = gLeague.gNumTeams;
     if (teamLockedToOwner()) {
         if (gLeague.gMyTeam >= 1 && gLeague.gMyTeam <= teams) {
-            kit::addItem(kForm, combo, gLeague.gTeamName.get(gLeague.gMyTeam));
-            kit::selectItem(kForm, combo, 0);
+            kMainWindow.addItem(combo, gLeague.gTeamName.get(gLeague.gMyTeam));
+            kMainWindow.select(combo, 0);
         }
-        kit::enable(kForm, combo, false);
+        kMainWindow.enable(combo, false);
     } else {
         for (int t = 1; t <= teams; ++t)
-            kit::addItem(kForm, combo, gLeague.gTeamName.get(t));
+            kMainWindow.addItem(combo, gLeague.gTeamName.get(t));
         if (teams >= 1)
-            kit::selectItem(kForm, combo, std::clamp(gLeague.gMyTeam, 1, teams) - 1);
-        kit::enable(kForm, combo, teamChoiceAllowed());
+            kMainWindow.select(combo, std::clamp(gLeague.gMyTeam, 1, teams) - 1);
+        kMainWindow.enable(combo, teamChoiceAllowed());
     }
     gTeamComboBusy = 0;
 }
@@ -110,7 +110,7 @@ void Form2_PacketBulb(int&, int& cmsg, int&, int&)
     }
     if (cmsg != kit::EvShown && cmsg != kit::EvPosted)
         return;
-    kit::setPicture(kForm, id(Form2::Bulb), newResultsBulbLit() ? gBulbOn : gBulbOff);
+    kMainWindow.call(kit::setPicture, MainWindowControl::Bulb, newResultsBulbLit() ? gBulbOn : gBulbOff);
 }
 
 void Form2_GetResults(int&, int& cmsg, int&, int& cancel)
@@ -121,14 +121,14 @@ void Form2_GetResults(int&, int& cmsg, int&, int& cancel)
     }
     if (cmsg == kit::EvCursor) {
         if (gCustomPointers == 1) {
-            kit::setCursor(kForm, id(Form2::GetResults), resultFetchCursor());
+            kMainWindow.call(kit::setCursor, MainWindowControl::GetResults, resultFetchCursor());
             cancel = 1;
         }
         return;
     }
     if (cmsg == kit::EvOwnerDraw) {
         std::string form = kForm;
-        drawOwnerButton(form, id(Form2::GetResults), 0, 41, 15, 60);
+        drawOwnerButton(form, kMainWindow.id(MainWindowControl::GetResults), 0, 41, 15, 60);
     }
 }
 
@@ -148,9 +148,9 @@ void Form2_TradeStatus(int&, int& cmsg, int& cval, int&)
         return;
     const TradeScanState state = tradeScanState();
     const std::string& result = state.gTradeScanResult;
-    const int text = id(Form2::TradeText);
+    const MainWindowControl text = MainWindowControl::TradeText;
     switch (cval) {
-    case 0: kit::setText(kForm, text, result); break;
+    case 0: kMainWindow.setText(text, result); break;
     case 1: {
         std::string list = result.substr(0, result.find('^'));
         while (!list.empty() && list.back() == '|')
@@ -160,12 +160,12 @@ void Form2_TradeStatus(int&, int& cmsg, int& cval, int&)
         std::erase(shown, '|');
         const std::string note = "You have " + std::to_string(items) + " new or updated trade items: " + shown;
         form2NoteBar(note, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
-        kit::setText(kForm, text, note);
+        kMainWindow.setText(text, note);
         break;
     }
     case 2: {
         const size_t caret = result.find('^');
-        kit::setText(kForm, text, caret == std::string::npos ? std::string() : result.substr(caret + 1));
+        kMainWindow.setText(text, caret == std::string::npos ? std::string() : result.substr(caret + 1));
         break;
     }
     default: return;

@@ -18,13 +18,14 @@
 #include "windows/portal/dashboard.h"
 #include "windows/portal/portal.h"
 #include "windows/community/uninstall_release.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_handlers.h"
 #include "server/leagueuninstall.h"
 
 namespace {
 
-const char* const kForm = "FORM2";
+const char* const kForm = kMainWindow.formName();
 const char* const kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
-int id(Form2 c) { return static_cast<int>(c); }
 
 std::string ownerTeamName()
 {
@@ -41,22 +42,22 @@ void form2InstallResultRoad()
     w.teamBadge = [](int team) {
         if (team < 1 || team > gLeague.gNumTeams)
             return;
-        drawLogoBadge(kForm, id(Form2::Badge), teamLogoFile(team), gLeague.gTeamName.get(team));
+        kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, teamLogoFile(team), gLeague.gTeamName.get(team));
     };
     w.themeBanner = [] { Form2_ThemeBanner(1); };
     // One item per installed league; the open one chosen.
     w.leagueSelector = [](const std::string& items, int selected, const std::string& text) {
-        const int combo = id(Form2::LeagueCombo);
-        kit::clearItems(kForm, combo);
+        const MainWindowControl combo = MainWindowControl::LeagueCombo;
+        kMainWindow.clearItems(combo);
         if (!items.empty()) {
             const int n = delimitedFieldCount(items, "|");
             for (int k = 1; k <= n; ++k)
-                kit::addItem(kForm, combo, getDelimitedField(items, k, "|"));
+                kMainWindow.addItem(combo, getDelimitedField(items, k, "|"));
         }
-        kit::selectItem(kForm, combo, selected);
-        if (kit::selectedIndex(kForm, combo) < 0)
-            kit::setText(kForm, combo, text);
-        kit::post(kForm, id(Form2::TeamCombo), kit::EvPosted, 0);
+        kMainWindow.select(combo, selected);
+        if (kMainWindow.selected(combo) < 0)
+            kMainWindow.setText(combo, text);
+        kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
     };
     setResultRoadWindows(std::move(w));
 }
@@ -68,9 +69,9 @@ std::string form2LeagueLoaded()
     FORM23_Display("Form2", 0, 0);
     chooseSkin();
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
-    kit::setText(kForm, id(Form2::TeamWire), teamWireText());
+    kMainWindow.setText(MainWindowControl::TeamWire, teamWireText());
     const std::string logo = teamLogoFile(gLeague.gMyTeam);
-    drawLogoBadge(kForm, id(Form2::Badge), logo, ownerTeamName());
+    kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logo, ownerTeamName());
     std::string shown = gLeagueAlias;
     for (size_t at = shown.find("Custom_"); at != std::string::npos; at = shown.find("Custom_"))
         shown.erase(at, 7);
@@ -105,14 +106,14 @@ void form2OpenUninstall(const std::string& alias)
     FORM24_Display("Form1");
 }
 
-void form2LauncherStatus(const std::string& text) { kit::setText("FORM1", 115, text); }
+void form2LauncherStatus(const std::string& text) { kLauncherWindow.setText(LauncherWindowControl::StatusText, text); }
 
 void form2RestoreLauncher()
 {
-    if (!kit::formExists("FORM1"))
+    if (!kit::formExists(kLauncherWindow.name()))
         return;
-    kit::formMinimise("FORM1", false);
-    kit::formShow("FORM1", true);
+    kit::formMinimise(kLauncherWindow.name(), false);
+    kit::formShow(kLauncherWindow.name(), true);
 }
 
 void form2ResumeLauncherBanners() { portalRotatorStart(); }

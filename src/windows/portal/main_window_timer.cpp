@@ -1,4 +1,6 @@
 #include "windows/portal/main_window_timer.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_handlers.h"
 
 #include <chrono>
 #include <thread>
@@ -39,11 +41,7 @@ std::vector<std::string> form2TrayNotes() { return gTrayNotes; }
 
 namespace {
 
-const char* const kForm = "FORM2";
-constexpr int kTimer = 3;
-constexpr int kTradeText = 100;
-constexpr int kCloseSession = 110;
-constexpr int kLauncherExit = 255; // FORM1
+const char* const kForm = kMainWindow.formName();
 
 // TRUE while the run-time cap box is open: ticks meanwhile do not open a second one.
 bool gShutdownBoxOpen = false;
@@ -79,13 +77,13 @@ void tradeAlerts()
     const std::string league = scan.gTradeScanText;
     const std::string updated = "ALERT! You have one or more updated trade offers in the " + league + " league.";
     if (scan.gTradeScanChanged) {
-        kit::setText(kForm, kTradeText, updated);
+        kMainWindow.setText(MainWindowControl::TradeText, updated);
         form2NoteBar(updated, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
         form2TrayBalloon(trayNote(updated));
         restoreManagerControls();
     }
     if (scan.gTradeScanFound) {
-        kit::setText(kForm, kTradeText,
+        kMainWindow.setText(MainWindowControl::TradeText,
                      updated + " Details can be viewed in the Trade Negotiator inside Manager Suite.");
         form2TrayBalloon(trayNote("ALERT! You have one or more new trade offer(s) in the " + league + " league."));
         kit::msgBox(alertForm, kTradeAlertTitle,
@@ -154,9 +152,9 @@ void runTimeCap()
     gShutdownBoxOpen = false;
     if (answer != "OK")
         return; // dismissed: asked again at the next tick
-    kit::post(kForm, kCloseSession, kit::EvPosted, 0);
+    kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 0);
     pump(10);
-    kit::post("FORM1", kLauncherExit, kit::EvPosted, 0);
+    kLauncherWindow.call(kit::post, LauncherWindowControl::Exit, kit::EvPosted, 0);
 }
 
 void tick()
@@ -171,17 +169,15 @@ void tick()
 
 } // namespace
 
-void Form1_Timer(const std::string& formName, int&, int& cmsg, int&, int&)
+void form2TimerEvents(int&, int& cmsg, int&, int&)
 {
     switch (cmsg) {
     case kit::EvStarted:
-    case kit::EvShown: kit::timerStart(formName, kTimer, kForm2TimerNormalMs); break;
-    case kit::EvClose: kit::timerStop(formName, kTimer); break;
+    case kit::EvShown: kMainWindow.call(kit::timerStart, MainWindowControl::Timer, kForm2TimerNormalMs); break;
+    case kit::EvClose: kMainWindow.call(kit::timerStop, MainWindowControl::Timer); break;
     case kit::EvTimer: tick(); break;
     default: break;
     }
 }
 
-void form2TimerEvents(int& cid, int& cmsg, int& cval, int& cancel) { Form1_Timer(kForm, cid, cmsg, cval, cancel); }
-
-void form2TimerRestartFast() { kit::timerStart(kForm, kTimer, kForm2TimerFastMs); }
+void form2TimerRestartFast() { kMainWindow.call(kit::timerStart, MainWindowControl::Timer, kForm2TimerFastMs); }

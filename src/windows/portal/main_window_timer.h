@@ -31,20 +31,14 @@ inline constexpr const char* kShutdownText =
     "We're sorry, but the maximum consecutive run-time for this application has been reached. Please restart.";
 inline constexpr const char* kTradeAlertTitle = "Trade Alert!";
 
-// The timer routine: control 3 of the form. CMsg 86 starts the timer (10.0
-// seconds), 0 stops it, 7 is one tick.
-void Form1_Timer(const std::string& formName, int& cid, int& cmsg, int& cval, int& cancel);
-// The same as the main window's handler of control 3 (and of its shown and closing events).
-void form2TimerEvents(int& cid, int& cmsg, int& cval, int& cancel);
-// Restarts timer 3 of the main window with 3.0 seconds.
+// The timer (control Timer of the main window): its shown or started event
+// starts it (10.0 seconds), its closing event stops it, each tick is one pass.
+// Restarts the timer with 3.0 seconds.
 void form2TimerRestartFast();
 
 // ---- Administrator buttons ----------------------------------------------------------------
-
-// Control 220 "ADM": a click asks for the administrator phrase.
-void Form2_AdminPrompt(int& cid, int& cmsg, int& cval, int& cancel);
-// Control 235 "SQL": a click opens the diagnostics log.
-void Form2_OpenAudit(int& cid, int& cmsg, int& cval, int& cancel);
+// Admin "ADM": a click asks for the administrator phrase; AuditLog "SQL": a
+// click opens the diagnostics log.
 
 inline constexpr const char* kAdminPromptTitle = " Admin Status";
 inline constexpr const char* kAdminPromptText = "Enter the admin password granted by the HLX Commissioner in order to "

@@ -14,14 +14,12 @@
 #include "platform/registry.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/main_window_timer.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_handlers.h"
 
 namespace {
 
-const char* const kForm = "FORM2";
-constexpr int kAdminButton = 220;
-constexpr int kAuditButton = 235;
-constexpr int kTeamCombo = 255;
-constexpr int kLauncherExit = 255; // FORM1
+const char* const kForm = kMainWindow.formName();
 
 std::function<bool(const std::string&)> gAuditOpener;
 
@@ -46,19 +44,19 @@ void Form2_AdminPrompt(int&, int& cmsg, int&, int&)
     const AdminEntry entry = adminPhraseKeep(answer);
     const bool full = entry == AdminEntry::Full;
     if (entry != AdminEntry::None) {
-        kit::show(kForm, kAuditButton, full);
-        kit::show(kForm, kAdminButton, true);
-        kit::enable(kForm, kTeamCombo, true);
-        kit::post(kForm, kTeamCombo, kit::EvPosted, 0);
+        kMainWindow.show(MainWindowControl::AuditLog, full);
+        kMainWindow.show(MainWindowControl::Admin, true);
+        kMainWindow.enable(MainWindowControl::TeamCombo, true);
+        kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
         kit::msgBox(kForm, kAdminPasswordTitle, "You must now Exit and Restart this software{!}", "OK");
-        kit::post("FORM1", kLauncherExit, kit::EvPosted, 0);
+        kLauncherWindow.call(kit::post, LauncherWindowControl::Exit, kit::EvPosted, 0);
         return;
     }
     kit::msgBox(kForm, kAdminPasswordTitle, "You entered an invalid Password.{!}", "OK");
-    kit::show(kForm, kAuditButton, false);
-    kit::show(kForm, kAdminButton, false);
-    kit::enable(kForm, kTeamCombo, false);
-    kit::post(kForm, kTeamCombo, kit::EvPosted, 0);
+    kMainWindow.show(MainWindowControl::AuditLog, false);
+    kMainWindow.show(MainWindowControl::Admin, false);
+    kMainWindow.enable(MainWindowControl::TeamCombo, false);
+    kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
 }
 
 void Form2_OpenAudit(int&, int& cmsg, int&, int&)

@@ -20,13 +20,15 @@
 #include "windows/portal/settings_window.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/main_window_handlers.h"
 
 namespace {
 
-const char* const kForm = "FORM2";
+using C = MainWindowControl;
+const char* const kForm = kMainWindow.formName();
 
 struct ToolbarButton {
-    Form2 control;
+    MainWindowControl control;
     const char* picture; // in the kit's picture folder
     const char* label;   // the word of the program's own drawing when the picture is missing
     const char* glyph;   // its pattern
@@ -37,34 +39,34 @@ struct ToolbarButton {
 // In the order of their groups: the left group from column 0.25, the right
 // group ending at column 148.75.
 const ToolbarButton kButtons[] = {
-    {Form2::Exit, "btn64_tb_exit.bmp", "EXIT", "ARROWLT", true, "Exit to Portal"},
-    {Form2::Manager, "btn64_tb_manager.bmp", "MANAGER", "GRID", true,
+    {C::Exit, "btn64_tb_exit.bmp", "EXIT", "ARROWLT", true, "Exit to Portal"},
+    {C::Manager, "btn64_tb_manager.bmp", "MANAGER", "GRID", true,
      "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations"},
-    {Form2::Finances, "btn64_tb_ledger.bmp", "LEDGER", "HATCH", true,
+    {C::Finances, "btn64_tb_ledger.bmp", "LEDGER", "HATCH", true,
      "Monitor revenues, expenses, payroll, and the long-term health of your franchise"},
-    {Form2::Ballparks, "btn64_tb_ballparks.bmp", "PARKS", "DIAGONAL", true,
+    {C::Ballparks, "btn64_tb_ballparks.bmp", "PARKS", "DIAGONAL", true,
      "Analyze ballpark effects, browse available venues, and oversee your franchise's home field."},
-    {Form2::Workbench, "btn64_tb_workbench.bmp", "WORKBENCH", "PLUS", true,
+    {C::Workbench, "btn64_tb_workbench.bmp", "WORKBENCH", "PLUS", true,
      "Research players and evaluate talent across dozidevo history"},
-    {Form2::Awards, "btn64_tb_awards.bmp", "AWARDS", "STAR", true, "See award candidates and cast your vote"},
-    {Form2::Stats, "btn64_tb_stats.bmp", "STATS", "GRID", true,
+    {C::Awards, "btn64_tb_awards.bmp", "AWARDS", "STAR", true, "See award candidates and cast your vote"},
+    {C::Stats, "btn64_tb_stats.bmp", "STATS", "GRID", true,
      "Unlock powerful reports, historical insights, and advanced dozidevo analysis."},
-    {Form2::BoxScores, "btn64_tb_boxscores.bmp", "BOX SCORES", "CHECKER", true,
+    {C::BoxScores, "btn64_tb_boxscores.bmp", "BOX SCORES", "CHECKER", true,
      "Relive the day's action with traditional dozidevo box scores and game summaries"},
-    {Form2::Replays, "btn64_tb_replays.bmp", "REPLAYS", "ARROWRT", true,
+    {C::Replays, "btn64_tb_replays.bmp", "REPLAYS", "ARROWRT", true,
      "Step back into the action and experience games as they unfolded"},
-    {Form2::Records, "btn64_tb_records.bmp", "RECORDS", "BIG_ARROWUP", true,
+    {C::Records, "btn64_tb_records.bmp", "RECORDS", "BIG_ARROWUP", true,
      "Dozidevo remembers. Explore the enduring records of your league"},
-    {Form2::Videos, "btn64_tb_videos.bmp", "VIDEOS", "ARROWRT", false,
+    {C::Videos, "btn64_tb_videos.bmp", "VIDEOS", "ARROWRT", false,
      "HLX Videos - Tutorials, Tips and Sim Experiences"},
-    {Form2::Chat, "btn64_tb_chat.bmp", "CHAT", "DOT", false,
+    {C::Chat, "btn64_tb_chat.bmp", "CHAT", "DOT", false,
      "Connect with fellow owners through league discussion, trade talks, and community updates"},
-    {Form2::TeamLogo, "btn64_tb_logo.bmp", "LOGO", "BIG_RRECT", false, "Customize your team"},
-    {Form2::Settings, "btn64_tb_settings.bmp", "SETTINGS", "GRIP", false,
+    {C::TeamLogo, "btn64_tb_logo.bmp", "LOGO", "BIG_RRECT", false, "Customize your team"},
+    {C::Settings, "btn64_tb_settings.bmp", "SETTINGS", "GRIP", false,
      "Fine-tune application preferences, display options, and simulation settings"},
-    {Form2::Guide, "btn64_tb_guide.bmp", "GUIDE", "CHECK", false,
+    {C::Guide, "btn64_tb_guide.bmp", "GUIDE", "CHECK", false,
      "Your companion to mastering the depth and strategy of Halcyra Sim Dozidevo"},
-    {Form2::Website, "btn64_tb_website.bmp", "WEBSITE", "LIGHT", false, "Connect to our Official Website"},
+    {C::Website, "btn64_tb_website.bmp", "WEBSITE", "LIGHT", false, "Connect to our Official Website"},
 };
 
 constexpr double kLeftColumns[] = {0.25, 10.5, 18.375, 26.25, 34.125, 42, 52, 59.875, 67.75, 75.625};
@@ -75,21 +77,20 @@ constexpr double kRightLast = 148.75; // column of the last button of a 157-colu
 struct PressState {
     int left = 0, top = 0, saved = 0, down = 0;
 };
-std::map<int, PressState> gPress;
+std::map<C, PressState> gPress;
 
 // The toolbar pictures: loaded (or drawn) at the first design, kept for the run.
 std::mutex gPicturesLock; // guards gPictures
-std::map<int, std::string> gPictures;
+std::map<C, std::string> gPictures;
 
 std::mutex gOpenerLock; // guards gOpener
 std::function<bool(const std::string&)> gOpener;
 
-int id(Form2 c) { return static_cast<int>(c); }
 
-const ToolbarButton* buttonOf(int control)
+const ToolbarButton* buttonOf(C control)
 {
     for (const ToolbarButton& b : kButtons)
-        if (id(b.control) == control)
+        if (b.control == control)
             return &b;
     return nullptr;
 }
@@ -117,14 +118,14 @@ std::string drawnPicture(const ToolbarButton& b)
 std::string toolbarPicture(const ToolbarButton& b)
 {
     std::lock_guard<std::mutex> g(gPicturesLock);
-    auto it = gPictures.find(id(b.control));
+    auto it = gPictures.find(b.control);
     if (it != gPictures.end() && kit::pictureExists(it->second))
         return it->second;
     const std::string file = nb_prog_loc + "Graphics\\" + b.picture;
     std::string pic = pictureFileExists(file) ? loadPictureFile(file, 0, 0, true) : std::string();
     if (pic.empty())
         pic = drawnPicture(b);
-    gPictures[id(b.control)] = pic;
+    gPictures[b.control] = pic;
     return pic;
 }
 
@@ -138,45 +139,45 @@ bool openLink(const std::string& address)
     return opener ? opener(address) : kit::openExternal(address);
 }
 
-void linkButton(int control, int cmsg)
+void linkButton(int cid, int cmsg)
 {
     if (cmsg == kit::EvClick)
-        openLink(form2LinkAddress(control));
+        openLink(form2LinkAddress(static_cast<C>(cid)));
 }
 
 } // namespace
 
-std::string form2ToolbarPictureOf(int control)
+std::string form2ToolbarPictureOf(MainWindowControl control)
 {
     const ToolbarButton* b = buttonOf(control);
     return b ? toolbarPicture(*b) : std::string();
 }
 
-bool form2ToolbarOffers(int control)
+bool form2ToolbarOffers(MainWindowControl control)
 {
-    switch (static_cast<Form2>(control)) {
-    case Form2::Exit:
-    case Form2::Videos:
-    case Form2::Website:
-    case Form2::Guide:
-    case Form2::Settings:
-    case Form2::TeamLogo:
-    case Form2::Archive:
-    case Form2::Chat: return true;
+    switch (control) {
+    case C::Exit:
+    case C::Videos:
+    case C::Website:
+    case C::Guide:
+    case C::Settings:
+    case C::TeamLogo:
+    case C::Archive:
+    case C::Chat: return true;
     default: return false;
     }
 }
 
-std::string form2Tooltip(int control)
+std::string form2Tooltip(MainWindowControl control)
 {
     if (const ToolbarButton* b = buttonOf(control))
         return b->tooltip;
-    switch (static_cast<Form2>(control)) {
-    case Form2::Archive: return "Sim Results Archive";
-    case Form2::Bulb: return "A lit (yellow) bulb indicates that a packet is ready for download";
-    case Form2::GetResults: return "Get the latest results!";
-    case Form2::LeagueCombo: return "Select a League";
-    case Form2::TeamCombo: return "Select a Team";
+    switch (control) {
+    case C::Archive: return "Sim Results Archive";
+    case C::Bulb: return "A lit (yellow) bulb indicates that a packet is ready for download";
+    case C::GetResults: return "Get the latest results!";
+    case C::LeagueCombo: return "Select a League";
+    case C::TeamCombo: return "Select a Team";
     default: return "";
     }
 }
@@ -184,12 +185,12 @@ std::string form2Tooltip(int control)
 void form2ToolbarCreate()
 {
     for (const ToolbarButton& b : kButtons) {
-        if (!form2ToolbarOffers(id(b.control)))
+        if (!form2ToolbarOffers(b.control))
             continue;
-        kit::controlCreate(kForm, id(b.control), kit::ControlKind::PictureButton, "", 0, 0.3125, 8, 4);
-        kit::setPicture(kForm, id(b.control), toolbarPicture(b));
-        kit::setTooltip(kForm, id(b.control), b.tooltip);
-        gPress[id(b.control)] = PressState{};
+        kMainWindow.create(b.control, kit::ControlKind::PictureButton, "", 0, 0.3125, 8, 4);
+        kMainWindow.call(kit::setPicture, b.control, toolbarPicture(b));
+        kMainWindow.setTooltip(b.control, b.tooltip);
+        gPress[b.control] = PressState{};
     }
     form2ToolbarPlace(157);
 }
@@ -199,44 +200,44 @@ void form2ToolbarPlace(double formWidth)
     int left = 0;
     int right = 0;
     for (const ToolbarButton& b : kButtons)
-        if (!b.left && form2ToolbarOffers(id(b.control)))
+        if (!b.left && form2ToolbarOffers(b.control))
             ++right;
     const double lastColumn = kRightLast + (formWidth - 157);
     for (const ToolbarButton& b : kButtons) {
-        if (!form2ToolbarOffers(id(b.control)))
+        if (!form2ToolbarOffers(b.control))
             continue;
         double column = 0;
         if (b.left)
             column = kLeftColumns[left++];
         else
             column = lastColumn - kRightStep * --right;
-        kit::controlPlace(kForm, id(b.control), column, 0.3125, 8, 4);
+        kMainWindow.place(b.control, column, 0.3125, 8, 4);
     }
 }
 
 void form2ToolbarPress(int cid, int cmsg)
 {
-    auto it = gPress.find(cid);
+    auto it = gPress.find(static_cast<C>(cid));
     if (it == gPress.end())
         return;
     PressState& p = it->second;
     pictureButtonPress(kForm, cid, cmsg, p.left, p.top, p.saved, p.down);
 }
 
-std::string form2LinkAddress(int control)
+std::string form2LinkAddress(MainWindowControl control)
 {
     const char* name = "";
     const char* fallback = "";
-    switch (static_cast<Form2>(control)) {
-    case Form2::Videos:
+    switch (control) {
+    case C::Videos:
         name = "videos_url";
         fallback = "https://www.youtube.com/@halcyrasim";
         break;
-    case Form2::Website:
+    case C::Website:
         name = "website_url";
         fallback = "https://www.halcyrasim.com/products";
         break;
-    case Form2::Guide:
+    case C::Guide:
         name = "guide_url";
         fallback = "https://www.halcyrasim.com/guide";
         break;

@@ -118,12 +118,12 @@ void FORM16_Design()
 
     // Every tab: the picture, the title, the tabs and the exit button.
     kSettingsWindow.create(SettingsWindowControl::Picture, ControlKind::Picture, "", 1, 0.5, 6, 3);
-    kSettingsWindow.call(kit::setPicture, SettingsWindowControl::Picture, form2ToolbarPictureOf(static_cast<int>(Form2::Settings)));
+    kSettingsWindow.call(kit::setPicture, SettingsWindowControl::Picture, form2ToolbarPictureOf(MainWindowControl::Settings));
     kSettingsWindow.create(SettingsWindowControl::Title, ControlKind::Button, "Settings", 8, 0.75, 88, 2.5);
     kSettingsWindow.call(kit::setOwnerDrawn, SettingsWindowControl::Title, true);
     kSettingsWindow.enable(SettingsWindowControl::Title, false);
     kSettingsWindow.create(SettingsWindowControl::Exit, ControlKind::PictureButton, "", 99, 0.5, 6, 3);
-    kSettingsWindow.call(kit::setPicture, SettingsWindowControl::Exit, form2ToolbarPictureOf(static_cast<int>(Form2::Exit)));
+    kSettingsWindow.call(kit::setPicture, SettingsWindowControl::Exit, form2ToolbarPictureOf(MainWindowControl::Exit));
     kSettingsWindow.setTooltip(SettingsWindowControl::Exit, "Save and close");
     kSettingsWindow.create(SettingsWindowControl::Tabs, ControlKind::TabStrip, "", 1, 4.25, 106, 1.75);
     const int tabs = delimitedFieldCount(kForm16Tabs, "|");

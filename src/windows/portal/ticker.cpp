@@ -7,10 +7,11 @@
 #include "engines/stats/newsflash.h"
 #include "leaguedata/leaguearrays.h"
 #include "windows/portal/dashboard_controls.h"
+#include "windows/portal/main_window_controls.h"
 
 namespace {
 
-const char* const kMainForm = "FORM2";
+const char* const kMainForm = kMainWindow.formName();
 
 std::string ownerTeamName()
 {

@@ -153,8 +153,8 @@ TEST_F(ServerLauncher, NoConnectionRefusesTheStart)
 TEST_F(ServerLauncher, GreetingJoinsTheOfficeTextAndTheDaysMessageOnce)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='LauncherWindowControl' AND `control`='Text4'");
-    hlxtest::adminExec(env, "INSERT INTO `language`(`form`,`control`,`text`) VALUES ('LauncherWindowControl','Text4','Good day! ')");
+    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='Form1' AND `control`='Text4'");
+    hlxtest::adminExec(env, "INSERT INTO `language`(`form`,`control`,`text`) VALUES ('Form1','Text4','Good day! ')");
     hlxtest::adminExec(env, "REPLACE INTO `today8`(`host`,`on_tap`) VALUES ('SYSTEM','Sims at 9|Draft \"opens\" Friday')");
     signIn(env);
     openLauncher();
@@ -167,7 +167,7 @@ TEST_F(ServerLauncher, GreetingJoinsTheOfficeTextAndTheDaysMessageOnce)
     kit::test::waitIdle();
     EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::StatusText), "kept");
     hlxtest::adminExec(env, "DELETE FROM `today8` WHERE `host`='SYSTEM'");
-    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='LauncherWindowControl' AND `control`='Text4'");
+    hlxtest::adminExec(env, "DELETE FROM `language` WHERE `form`='Form1' AND `control`='Text4'");
 }
 
 TEST_F(ServerLauncher, ChoosingALeagueShowsItsWireAndHoldsTheBanners)

@@ -3,7 +3,9 @@
 // controls they touch, a launcher FORM1 with its status text, league selector
 // and exit button, and (on request) a manager controls FORM4 and a dashboard
 // FORM23. Every posted event that reaches them is recorded as
-// "FORM/control=value". The registry lives in a temporary folder.
+// "FORM/control=value". The events of the stand-in FORM2's controls named in
+// realControls() go to the real main window's events routine instead, as the
+// kit sends them to the real window. The registry lives in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "kit/timers.h"
 #include "leaguedata/leaguearrays.h"
@@ -24,6 +27,8 @@
 #include "server/sendqueue.h"
 #include "server/threads.h"
 #include "support/tempdir.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
 
 namespace hlxtest {
 
@@ -38,6 +43,13 @@ struct StandInWindows {
     {
         static std::function<void(const std::string&, int, int)> f;
         return f;
+    }
+
+    // Controls of the stand-in FORM2 whose events reach the real main window's events routine.
+    static std::vector<MainWindowControl>& realControls()
+    {
+        static std::vector<MainWindowControl> c;
+        return c;
     }
 
     static void design(const std::string& form)
@@ -75,8 +87,14 @@ struct StandInWindows {
             make(350, ControlKind::Button);
         }
     }
-    static void events(std::string& form, int& cid, int& cmsg, int& cval, int&)
+    static void events(std::string& form, int& cid, int& cmsg, int& cval, int& cancel)
     {
+        if (form == kMainWindow.name() &&
+            std::find(realControls().begin(), realControls().end(), static_cast<MainWindowControl>(cid)) !=
+                realControls().end()) {
+            mainWindow().events(cid, cmsg, cval, cancel);
+            return;
+        }
         if (form == "FORM2" && cid == kResultRoadGuiControl && cmsg == kit::EvPosted) {
             runPendingGuiCall();
             return;
@@ -105,6 +123,7 @@ protected:
         setStatusLog("");
         StandInWindows::posts().clear();
         StandInWindows::onPost() = nullptr;
+        StandInWindows::realControls().clear();
         kit::setCallbacks({nullptr, StandInWindows::design, StandInWindows::events});
         kit::formCreate("FORM1", "launcher", 0, 0, 60, 20);
         kit::formCreate("FORM2", "main", 0, 0, 60, 40);
@@ -115,6 +134,7 @@ protected:
         kit::test::waitIdle();
         kit::setCallbacks({});
         StandInWindows::onPost() = nullptr;
+        StandInWindows::realControls().clear();
         gThreadsHold = false;
         gAdminMode = 0;
         gAdminPhrase.clear();

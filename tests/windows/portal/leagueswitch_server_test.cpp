@@ -219,11 +219,11 @@ TEST_F(ServerLeagueSwitch, UploadUnderWayFinishesForItsLeagueThenTheChosenLeague
         seen = true;
         holdWhileSending = gThreadsHold.load();
         switchingWhileSending = gLeagueSwitching;
-        statusWhileSending = kit::controlText("FORM2", 270);
+        statusWhileSending = kMainWindow.text(MainWindowControl::StatusText);
         switchWaits = true;
     };
     kit::post("FORM1", 999, kit::EvPosted, 0); // delivered while the switch lets the kit work
-    kit::timerStart("FORM2", 3, 10000);
+    kMainWindow.call(kit::timerStart, MainWindowControl::Timer, 10000);
 
     EXPECT_EQ(leagueSwitch(newLeague_, positionOf(newLeague_)), LeagueSwitchResult::Loaded);
 
@@ -254,11 +254,11 @@ TEST_F(ServerLeagueSwitch, UploadUnderWayFinishesForItsLeagueThenTheChosenLeague
     // the switch is over
     EXPECT_EQ(gLeagueSwitching, 0);
     EXPECT_FALSE(gThreadsHold.load());
-    EXPECT_TRUE(kit::timerRunning("FORM2", 3));
-    EXPECT_EQ(kit::controlText("FORM2", 270), newLeague_ + " loaded.");
-    EXPECT_EQ(kit::controlText("FORM2", 100), "Scanning " + newLeague_ + " League for trades at 5 minute intervals.");
-    EXPECT_EQ(kit::controlText("FORM2", 260), "Loaded Packet = " + packet.league.gPacketId);
-    EXPECT_FALSE(kit::isVisible("FORM2", 215));
+    EXPECT_TRUE(kMainWindow.call(kit::timerRunning, MainWindowControl::Timer));
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::StatusText), newLeague_ + " loaded.");
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::TradeText), "Scanning " + newLeague_ + " League for trades at 5 minute intervals.");
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::LoadedResults), "Loaded Packet = " + packet.league.gPacketId);
+    EXPECT_FALSE(kMainWindow.visible(MainWindowControl::SendLamp));
     EXPECT_EQ(kit::selectedIndex("FORM1", 250), positionOf(newLeague_));
     for (const std::string& p : {std::string("FORM23/0=-1"), std::string("FORM2/230=100"), std::string("FORM12/0=-1"),
                                  std::string("FORM40/0=0"), std::string("FORM23/320=0"), std::string("FORM2/255=3")})
@@ -301,7 +301,7 @@ TEST_F(ServerLeagueSwitch, LeagueThatDoesNotLoadReturnsToTheLauncherAndClearsThe
                                   " league.//Halcyra Sim Dozidevo{i}");
     EXPECT_EQ(gLeagueSwitching, 0);
     EXPECT_FALSE(gThreadsHold.load());
-    EXPECT_TRUE(kit::timerRunning("FORM2", 3));
+    EXPECT_TRUE(kMainWindow.call(kit::timerRunning, MainWindowControl::Timer));
     // the league left keeps its queued changes
     EXPECT_EQ(ftpSendQueueFor(leftLeague_, "", "get", ""), "C|D|");
 }
@@ -353,7 +353,7 @@ TEST_F(ServerTeamSwitch, PendingChangeGoesUpForItsOwnTeamBeforeAnotherTeamIsMana
     std::string statusDuringSend;
     setSendStageProbe([&](const std::string& stage, const std::string&) {
         if (stage == "stored")
-            statusDuringSend = kit::controlText("FORM2", 270); // answered by the waiting GUI thread
+            statusDuringSend = kMainWindow.text(MainWindowControl::StatusText); // answered by the waiting GUI thread
     });
 
     EXPECT_EQ(teamSwitch(0), TeamSwitchResult::Switched);
@@ -370,8 +370,8 @@ TEST_F(ServerTeamSwitch, PendingChangeGoesUpForItsOwnTeamBeforeAnotherTeamIsMana
     EXPECT_EQ(gLeague.gMyTeamName, firstTeam);
     EXPECT_EQ(gWorkbenchTeam, 1);
     EXPECT_EQ(gTeamSwitchBusy, 0);
-    EXPECT_TRUE(kit::isEnabled("FORM2", 0));
-    EXPECT_TRUE(kit::isEnabled("FORM2", 255));
+    EXPECT_TRUE(kMainWindow.enabled(MainWindowControl::Form));
+    EXPECT_TRUE(kMainWindow.enabled(MainWindowControl::TeamCombo));
     EXPECT_TRUE(wasPosted("FORM23/0=-1"));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }

@@ -50,7 +50,7 @@ protected:
 TEST_F(LeagueSwitch, ChoosingTheOpenLeagueOnlyRestartsTheTimer)
 {
     EXPECT_EQ(leagueSwitch("Alpha", 0), LeagueSwitchResult::SameLeague);
-    EXPECT_TRUE(kit::timerRunning("FORM2", 3));
+    EXPECT_TRUE(kMainWindow.call(kit::timerRunning, MainWindowControl::Timer));
     EXPECT_EQ(gLeagueAlias, "Alpha");
     EXPECT_EQ(gLeagueSwitching, 0);
     EXPECT_FALSE(gThreadsHold.load());
@@ -60,7 +60,7 @@ TEST_F(LeagueSwitch, ChoosingTheOpenLeagueOnlyRestartsTheTimer)
 TEST_F(LeagueSwitch, ManagerControlsOpenRefuseEverySwitch)
 {
     kit::formCreate("FORM4", "manager controls", 0, 0, 30, 10);
-    kit::timerStart("FORM2", 3, 10000);
+    kMainWindow.call(kit::timerStart, MainWindowControl::Timer, 10000);
     kit::test::scriptAnswer("OK");
     EXPECT_EQ(leagueSwitch("Beta", 1), LeagueSwitchResult::Refused);
     auto boxes = kit::test::takeRecordedBoxes();
@@ -76,7 +76,7 @@ TEST_F(LeagueSwitch, ManagerControlsOpenRefuseEverySwitch)
     EXPECT_EQ(gTradeScanMode, 1);
     EXPECT_EQ(gLeagueSwitching, 0);
     EXPECT_FALSE(gThreadsHold.load());
-    EXPECT_TRUE(kit::timerRunning("FORM2", 3));
+    EXPECT_TRUE(kMainWindow.call(kit::timerRunning, MainWindowControl::Timer));
     EXPECT_TRUE(kit::formExists("FORM4"));
     EXPECT_EQ(kit::selectedIndex("FORM1", 250), 1);
 }
@@ -198,9 +198,9 @@ protected:
         gLeague.gMyTeamName = "Bay City Admirals";
         gLeague.gCustomLeague = 1;
         for (int t = 1; t <= 3; ++t)
-            kit::addItem("FORM2", 255, "Team " + std::to_string(t));
-        kit::selectItem("FORM2", 255, 1);
-        kit::enable("FORM2", 255, true);
+            kMainWindow.addItem(MainWindowControl::TeamCombo, "Team " + std::to_string(t));
+        kMainWindow.select(MainWindowControl::TeamCombo, 1);
+        kMainWindow.enable(MainWindowControl::TeamCombo, true);
     }
     void writeCustomIndex(const std::string& text)
     {
@@ -214,8 +214,8 @@ TEST_F(TeamSwitch, LockedTeamOnlyReselectsTheOwnersItem)
     writeCustomIndex("North:1:a|Bay City Admirals:2:b|South:3:c");
     EXPECT_EQ(teamSwitch(2), TeamSwitchResult::Locked);
     EXPECT_EQ(gLeague.gMyTeam, 2);
-    EXPECT_EQ(kit::selectedIndex("FORM2", 255), 0);
-    EXPECT_FALSE(kit::isEnabled("FORM2", 255));
+    EXPECT_EQ(kMainWindow.selected(MainWindowControl::TeamCombo), 0);
+    EXPECT_FALSE(kMainWindow.enabled(MainWindowControl::TeamCombo));
 }
 
 TEST_F(TeamSwitch, ChangesNothingOutsideCustomLeaguesAndAdministratorMode)
@@ -237,7 +237,7 @@ TEST_F(TeamSwitch, TheManagedTeamAgainOrNoCustomIndexChangesNothing)
     EXPECT_EQ(teamSwitch(3), TeamSwitchResult::Ignored);   // no such team
     EXPECT_EQ(gLeague.gMyTeam, 2);
     EXPECT_EQ(gTeamSwitchBusy, 0);
-    EXPECT_TRUE(kit::isEnabled("FORM2", 0));
+    EXPECT_TRUE(kMainWindow.enabled(MainWindowControl::Form));
 }
 
 TEST_F(TeamSwitch, QueuedCodesStayWithTheTeamTheyWereMadeFor)

@@ -26,6 +26,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/propertykey.h"

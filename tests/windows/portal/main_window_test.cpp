@@ -20,7 +20,6 @@ using hlxtest::waitFor;
 
 using hlxtest::MainWindowFixture;
 
-int id(Form2 c) { return static_cast<int>(c); }
 
 const char* const kForm = "FORM2";
 
@@ -37,31 +36,31 @@ TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
     const datagen::GeneratedPacket p = installPacket(o);
 
     FORM2_Display("Form1");
-    ASSERT_TRUE(waitFor([] { return kit::itemCount(kForm, id(Form2::TeamCombo)) == 8; }));
+    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 8; }));
 
     EXPECT_TRUE(kit::formExists(kForm));
     EXPECT_EQ(gForm2Open, 1);
     EXPECT_EQ(gLeague.gNumTeams, 8);
     EXPECT_EQ(gLeague.gMyTeam, 3);
     // the team combo lists the league's teams with the owner's chosen, locked outside custom leagues
-    EXPECT_EQ(kit::selectedIndex(kForm, id(Form2::TeamCombo)), 2);
-    EXPECT_EQ(kit::controlText(kForm, id(Form2::TeamCombo)), p.league.gTeamName.get(3));
-    EXPECT_FALSE(kit::isEnabled(kForm, id(Form2::TeamCombo)));
+    EXPECT_EQ(kMainWindow.selected(MainWindowControl::TeamCombo), 2);
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::TeamCombo), p.league.gTeamName.get(3));
+    EXPECT_FALSE(kMainWindow.enabled(MainWindowControl::TeamCombo));
     // the league combo shows the open league
-    EXPECT_EQ(kit::controlText(kForm, id(Form2::LeagueCombo)), alias_);
-    EXPECT_EQ(kit::controlText(kForm, id(Form2::LoadedResults)), "Loaded Packet = " + gLeague.gPacketId);
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::LeagueCombo), alias_);
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::LoadedResults), "Loaded Packet = " + gLeague.gPacketId);
     EXPECT_FALSE(gLeague.gPacketId.empty());
     // the team file was written by the import and read back
     EXPECT_TRUE(std::filesystem::exists(folder() / (p.league.gTeamName.get(3).substr(0, 8) + ".orf")) ||
                 !gLeague.gMyTeamName.empty());
     // the owner's badge is drawn: not the canvas's blank background
     int w = 0, h = 0;
-    ASSERT_TRUE(kit::canvasSize(kForm, id(Form2::Badge), w, h));
-    EXPECT_NE(kit::canvasPixel(kForm, id(Form2::Badge), w / 2, h / 2), kit::rgb(255, 255, 255));
+    ASSERT_TRUE(kMainWindow.call(kit::canvasSize, MainWindowControl::Badge, w, h));
+    EXPECT_NE(kMainWindow.call(kit::canvasPixel, MainWindowControl::Badge, w / 2, h / 2), kit::rgb(255, 255, 255));
     // the send lamp starts hidden; the administrator buttons are hidden outside administrator mode
-    EXPECT_FALSE(kit::isVisible(kForm, id(Form2::SendLamp)));
-    EXPECT_FALSE(kit::isVisible(kForm, id(Form2::Admin)));
-    EXPECT_FALSE(kit::isVisible(kForm, id(Form2::AuditLog)));
+    EXPECT_FALSE(kMainWindow.visible(MainWindowControl::SendLamp));
+    EXPECT_FALSE(kMainWindow.visible(MainWindowControl::Admin));
+    EXPECT_FALSE(kMainWindow.visible(MainWindowControl::AuditLog));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
@@ -115,7 +114,7 @@ protected:
         o.myTeam = 2;
         installPacket(o);
         FORM2_Display("Form1");
-        ASSERT_TRUE(waitFor([] { return kit::itemCount(kForm, id(Form2::TeamCombo)) == 6; }));
+        ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
         ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }))
             << "the trade scan or the logo sync never ended";
     }
@@ -129,11 +128,11 @@ TEST_F(ServerMainWindowLoaded, ToolbarButtonsLookPressedAndGetResultsShowsTheBul
     ASSERT_TRUE(cursors.loaded());
     open(env);
     int pressed = 0;
-    for (Form2 b : {Form2::Exit, Form2::Manager, Form2::Stats, Form2::TeamLogo, Form2::Settings, Form2::Website}) {
-        if (!kit::controlExists(kForm, id(b)))
+    for (MainWindowControl b : {MainWindowControl::Exit, MainWindowControl::Manager, MainWindowControl::Stats, MainWindowControl::TeamLogo, MainWindowControl::Settings, MainWindowControl::Website}) {
+        if (!kMainWindow.exists(b))
             continue; // the toolbar offers only the windows that exist
-        SCOPED_TRACE(id(b));
-        EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer(kForm, id(b)));
+        SCOPED_TRACE(kMainWindow.id(b));
+        EXPECT_TRUE(kMainWindow.call(hlxtest::pressedLookFollowsThePointer, b));
         ++pressed;
     }
     EXPECT_GE(pressed, 3);
@@ -155,7 +154,7 @@ TEST_F(ServerMainWindowLoaded, ToolbarButtonsLookPressedAndGetResultsShowsTheBul
         SCOPED_TRACE(c.newResults);
         gNewResultLeagues = c.newResults;
         gCustomPointers = c.customPointers;
-        EXPECT_EQ(hlxtest::cursorOnEntering(kForm, id(Form2::GetResults)), c.cursor);
+        EXPECT_EQ(kMainWindow.call(hlxtest::cursorOnEntering, MainWindowControl::GetResults), c.cursor);
     }
     gNewResultLeagues = saved;
     gCustomPointers = 1;
@@ -165,7 +164,7 @@ TEST_F(ServerMainWindowLoaded, ClickOnTheHiddenCloseButtonDoesNothing)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     open(env);
-    kit::test::sendEvent(kForm, id(Form2::CloseSession), kit::EvClick, 0);
+    kit::test::sendEvent(kMainWindow, MainWindowControl::CloseSession, kit::EvClick, 0);
     kit::test::waitIdle();
     EXPECT_TRUE(kit::formExists(kForm));
     EXPECT_EQ(gLeagueAlias, alias_);
@@ -175,12 +174,12 @@ TEST_F(ServerMainWindowLoaded, PostedCloseClearsTheLeagueAndClosesTheChildWindow
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     open(env);
-    kit::test::click(kForm, id(Form2::Settings));
+    kit::test::click(kMainWindow, MainWindowControl::Settings);
     kit::test::waitIdle();
     ASSERT_TRUE(kit::formExists("FORM16"));
     kit::formMinimise("FORM1", true);
 
-    kit::test::postEvent(kForm, id(Form2::CloseSession), kit::EvPosted, -1);
+    kMainWindow.call(kit::test::postEvent, MainWindowControl::CloseSession, kit::EvPosted, -1);
     kit::test::waitIdle();
 
     EXPECT_FALSE(kit::formExists(kForm));
@@ -194,7 +193,7 @@ TEST_F(ServerMainWindowLoaded, ExitToTheLauncherKeepsTheLeagueAlias)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     open(env);
-    kit::test::click(kForm, id(Form2::Exit));
+    kit::test::click(kMainWindow, MainWindowControl::Exit);
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kForm));
     EXPECT_EQ(gLeagueAlias, alias_);
@@ -206,11 +205,11 @@ TEST_F(ServerMainWindowLoaded, PostedStatusEventCopiesTheStatusLog)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     open(env);
     setStatusLog("Packet imported.");
-    kit::test::sendEvent(kForm, id(Form2::StatusText), kit::EvClick, 0);
-    EXPECT_NE(kit::controlText(kForm, id(Form2::StatusText)), "Packet imported.");
-    kit::test::postEvent(kForm, id(Form2::StatusText), kit::EvPosted, -1);
+    kit::test::sendEvent(kMainWindow, MainWindowControl::StatusText, kit::EvClick, 0);
+    EXPECT_NE(kMainWindow.text(MainWindowControl::StatusText), "Packet imported.");
+    kMainWindow.call(kit::test::postEvent, MainWindowControl::StatusText, kit::EvPosted, -1);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText(kForm, id(Form2::StatusText)), "Packet imported.");
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::StatusText), "Packet imported.");
 }
 
 TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTooltips)
@@ -218,28 +217,28 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTool
     HLX_REQUIRE_LEAGUE_SERVER(env);
     open(env);
     struct Case {
-        Form2 button;
+        MainWindowControl button;
         bool offered;
         const char* tooltip;
     };
     const Case cases[] = {
-        {Form2::Exit, true, "Exit to Portal"},
-        {Form2::Settings, true, "Fine-tune application preferences, display options, and simulation settings"},
-        {Form2::Videos, true, "HLX Videos - Tutorials, Tips and Sim Experiences"},
-        {Form2::Website, true, "Connect to our Official Website"},
-        {Form2::TeamLogo, true, "Customize your team"},
-        {Form2::Archive, true, "Sim Results Archive"},
-        {Form2::Manager, false, ""},
-        {Form2::Replays, false, ""},
+        {MainWindowControl::Exit, true, "Exit to Portal"},
+        {MainWindowControl::Settings, true, "Fine-tune application preferences, display options, and simulation settings"},
+        {MainWindowControl::Videos, true, "HLX Videos - Tutorials, Tips and Sim Experiences"},
+        {MainWindowControl::Website, true, "Connect to our Official Website"},
+        {MainWindowControl::TeamLogo, true, "Customize your team"},
+        {MainWindowControl::Archive, true, "Sim Results Archive"},
+        {MainWindowControl::Manager, false, ""},
+        {MainWindowControl::Replays, false, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(id(c.button));
-        EXPECT_EQ(kit::controlExists(kForm, id(c.button)), c.offered);
+        SCOPED_TRACE(kMainWindow.id(c.button));
+        EXPECT_EQ(kMainWindow.exists(c.button), c.offered);
         if (c.offered) {
-            EXPECT_EQ(kit::test::hoverTooltip(kForm, id(c.button)), c.tooltip);
+            EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, c.button), c.tooltip);
         }
     }
-    EXPECT_EQ(kit::test::hoverTooltip(kForm, id(Form2::GetResults)), "Get the latest results!");
+    EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::GetResults), "Get the latest results!");
 }
 
 // Both selectors are painted by the program: the closed combos show their
@@ -253,14 +252,14 @@ TEST_F(ServerMainWindowLoaded, SelectorsDrawTheirItemsThemselves)
     for (int i = 0; i < 4; ++i)
         kit::test::scriptAnswer("OK");
     kit::test::waitIdle();
-    ASSERT_GE(kit::selectedIndex(kForm, id(Form2::TeamCombo)), 0);
+    ASSERT_GE(kMainWindow.selected(MainWindowControl::TeamCombo), 0);
     const auto file = tmp_.path() / "form2.png";
     ASSERT_TRUE(kit::test::renderPng(kForm, file.string()));
     const std::string shot = kit::pictureLoad(file.string());
     ASSERT_FALSE(shot.empty());
-    for (Form2 c : {Form2::LeagueCombo, Form2::TeamCombo}) {
-        SCOPED_TRACE(id(c));
-        const kit::Place p = kit::controlPlaceOf(kForm, id(c));
+    for (MainWindowControl c : {MainWindowControl::LeagueCombo, MainWindowControl::TeamCombo}) {
+        SCOPED_TRACE(kMainWindow.id(c));
+        const kit::Place p = kMainWindow.placeOf(c);
         const int x = kit::columnsToPixels(p.column), y = kit::rowsToPixels(p.row);
         const int w = kit::columnsToPixels(p.width), h = kit::rowsToPixels(p.height);
         EXPECT_EQ(kit::picturePixel(shot, x, y), kit::colorValue(7)) << "the frame";
@@ -282,12 +281,12 @@ TEST_F(ServerMainWindowLoaded, WebButtonsOpenTheirAddresses)
         return true;
     });
     regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", "guide_url", "https://guide.example/");
-    kit::test::click(kForm, id(Form2::Guide));
-    kit::test::click(kForm, id(Form2::Videos));
+    kit::test::click(kMainWindow, MainWindowControl::Guide);
+    kit::test::click(kMainWindow, MainWindowControl::Videos);
     setForm2LinkOpener({});
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], "https://guide.example/");
-    EXPECT_EQ(opened[1], form2LinkAddress(id(Form2::Videos)));
+    EXPECT_EQ(opened[1], form2LinkAddress(MainWindowControl::Videos));
 }
 
 TEST_F(ServerMainWindowLoaded, FirstRunMarkBecomesTwoWhenTheWindowIsShown)

@@ -45,6 +45,8 @@ protected:
         gLeagueDir = "Leagues\\Timerville\\";
         // the scanner's passes end at once: only whether and when they start is looked at here
         gThreadsHold = true;
+        // the stand-in main window's timer events reach the real window's timer
+        hlxtest::StandInWindows::realControls() = {MainWindowControl::Timer};
     }
     void TearDown() override
     {
@@ -58,10 +60,8 @@ protected:
     }
     static void tick(int times = 1)
     {
-        for (int i = 0; i < times; ++i) {
-            int cid = 3, cmsg = kit::EvTimer, cval = 0, cancel = 0;
-            Form1_Timer("FORM2", cid, cmsg, cval, cancel);
-        }
+        for (int i = 0; i < times; ++i)
+            kit::test::sendEvent(kMainWindow, MainWindowControl::Timer, kit::EvTimer, 0);
     }
     static int scansStarted()
     {
@@ -75,12 +75,10 @@ protected:
 
 TEST_F(Form2Timer, ShownEventStartsTheTimerAndClosingStopsIt)
 {
-    int cid = 3, cmsg = kit::EvStarted, cval = 0, cancel = 0;
-    Form1_Timer("FORM2", cid, cmsg, cval, cancel);
-    EXPECT_TRUE(kit::timerRunning("FORM2", 3));
-    cmsg = kit::EvClose;
-    Form1_Timer("FORM2", cid, cmsg, cval, cancel);
-    EXPECT_FALSE(kit::timerRunning("FORM2", 3));
+    kit::test::sendEvent(kMainWindow, MainWindowControl::Timer, kit::EvStarted, 0);
+    EXPECT_TRUE(kMainWindow.call(kit::timerRunning, MainWindowControl::Timer));
+    kit::test::sendEvent(kMainWindow, MainWindowControl::Timer, kit::EvClose, 0);
+    EXPECT_FALSE(kMainWindow.call(kit::timerRunning, MainWindowControl::Timer));
 }
 
 TEST_F(Form2Timer, TradeScanStartsAtTheThreeHundredthTickAndCountsFromZeroAgain)
@@ -254,8 +252,10 @@ protected:
                        "00112233aabbccdd$a0ac687717e57d7c3180631daa10b23fc978e53b59ba562663f521a76015d1ec");
         regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetAdminPhraseHash,
                        "ffeeddcc00112233$a3552181039784424d4171acde0db95c9aec9c271a7662938bfd66455e2c17dc");
-        kit::show("FORM2", 220, true);
-        kit::show("FORM2", 235, true);
+        kMainWindow.show(MainWindowControl::Admin, true);
+        // the stand-in main window's button reaches the real window's prompt
+        hlxtest::StandInWindows::realControls() = {MainWindowControl::Admin};
+        kMainWindow.show(MainWindowControl::AuditLog, true);
     }
     void TearDown() override
     {
@@ -267,8 +267,7 @@ protected:
     void click()
     {
         kit::test::scriptInputBox(answer_, answer_.empty());
-        int cid = 220, cmsg = kit::EvClick, cval = 0, cancel = 0;
-        Form2_AdminPrompt(cid, cmsg, cval, cancel);
+        ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Admin));
         for (const auto& r : kit::test::takeRecordedInputBoxes())
             asked_.push_back(r.title + "|" + r.prompt + "|" + r.defaultText + "|" + (r.masked ? "masked" : "shown"));
     }
@@ -295,7 +294,7 @@ TEST_F(Form2AdminPrompt, AsksWithItsOwnTitleAndPrompt)
     // an empty answer changes nothing
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
     EXPECT_EQ(storedPhrase(), "");
-    EXPECT_TRUE(kit::isVisible("FORM2", 235));
+    EXPECT_TRUE(kMainWindow.visible(MainWindowControl::AuditLog));
 }
 
 TEST_F(Form2AdminPrompt, InvalidPhraseIsNotKeptAndSwitchesTheAdministratorControlsOff)
@@ -313,9 +312,9 @@ TEST_F(Form2AdminPrompt, InvalidPhraseIsNotKeptAndSwitchesTheAdministratorContro
     EXPECT_EQ(gAdminPhrase, "");
     EXPECT_FALSE(keyStoreHolds("not a phrase"));
     EXPECT_EQ(adminEntryOf(storedPhrase()), AdminEntry::None); // administrator mode stays off at the next start
-    EXPECT_FALSE(kit::isVisible("FORM2", 235));
-    EXPECT_FALSE(kit::isVisible("FORM2", 220));
-    EXPECT_FALSE(kit::isEnabled("FORM2", 255));
+    EXPECT_FALSE(kMainWindow.visible(MainWindowControl::AuditLog));
+    EXPECT_FALSE(kMainWindow.visible(MainWindowControl::Admin));
+    EXPECT_FALSE(kMainWindow.enabled(MainWindowControl::TeamCombo));
     EXPECT_TRUE(wasPosted("FORM2/255=0"));
     EXPECT_FALSE(wasPosted("FORM1/255=0"));
 }
@@ -332,7 +331,7 @@ TEST_F(Form2AdminPrompt, AcceptedPhrasesAskForARestart)
     for (const Case& c : cases) {
         clearPosts();
         answer_ = c.phrase;
-        kit::enable("FORM2", 255, false);
+        kMainWindow.enable(MainWindowControl::TeamCombo, false);
         kit::test::scriptAnswer("OK");
         click();
         auto boxes = kit::test::takeRecordedBoxes();
@@ -347,9 +346,9 @@ TEST_F(Form2AdminPrompt, AcceptedPhrasesAskForARestart)
         EXPECT_EQ(gAdminPhrase, hash);
         EXPECT_EQ(adminEntryOf(storedPhrase()), c.entry);
         EXPECT_FALSE(keyStoreHolds(c.phrase));
-        EXPECT_EQ(kit::isVisible("FORM2", 235), c.auditShown) << c.phrase;
-        EXPECT_TRUE(kit::isVisible("FORM2", 220));
-        EXPECT_TRUE(kit::isEnabled("FORM2", 255));
+        EXPECT_EQ(kMainWindow.visible(MainWindowControl::AuditLog), c.auditShown) << c.phrase;
+        EXPECT_TRUE(kMainWindow.visible(MainWindowControl::Admin));
+        EXPECT_TRUE(kMainWindow.enabled(MainWindowControl::TeamCombo));
         EXPECT_TRUE(wasPosted("FORM2/255=0"));
         EXPECT_TRUE(wasPosted("FORM1/255=0")) << c.phrase;
     }
@@ -384,8 +383,8 @@ TEST_F(SwitchWindowsFixture, AuditButtonOpensTheDiagnosticsLogOfTheDataFolder)
         opened.push_back(path);
         return true;
     });
-    int cid = 235, cmsg = kit::EvClick, cval = 0, cancel = 0;
-    Form2_OpenAudit(cid, cmsg, cval, cancel);
+    hlxtest::StandInWindows::realControls() = {MainWindowControl::AuditLog};
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::AuditLog));
     setAuditOpener(nullptr);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], (tmp_.path() / "data" / "audit.txt").string());
@@ -461,7 +460,7 @@ TEST_F(ServerForm2TimerAlerts, NewAndChangedOffersRaiseBothAlertsInOneTick)
                                            league + " league.//Halcyra Sim Dozidevo{!}");
     EXPECT_EQ(notes[notes.size() - 1], "Halcyra Sim Dozidevo/B/ALERT! You have one or more new trade offer(s) in the " +
                                            league + " league.//Halcyra Sim Dozidevo{!}");
-    EXPECT_EQ(kit::controlText("FORM2", 100), "ALERT! You have one or more updated trade offers in the " + league +
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::TradeText), "ALERT! You have one or more updated trade offers in the " + league +
                                                   " league. Details can be viewed in the Trade Negotiator inside "
                                                   "Manager Suite.");
     EXPECT_FALSE(tradeScanState().gTradeScanFound);

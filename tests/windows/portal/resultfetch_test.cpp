@@ -197,6 +197,8 @@ protected:
         SwitchWindowsFixture::SetUp();
         savedProg_ = nb_prog_loc;
         nb_prog_loc = tmp_.str() + "prog/"; // no bulb pictures: the window draws its own
+        // the stand-in main window's bulb and button reach the real window's handlers
+        hlxtest::StandInWindows::realControls() = {MainWindowControl::Bulb, MainWindowControl::GetResults};
     }
     void TearDown() override
     {
@@ -225,8 +227,7 @@ protected:
     }
     void bulbEvent(int cmsg)
     {
-        int cid = 230, cval = -1, cancel = 0;
-        Form2_PacketBulb(cid, cmsg, cval, cancel);
+        kit::test::sendEvent(kMainWindow, MainWindowControl::Bulb, cmsg, -1);
     }
     std::string savedProg_;
 };
@@ -254,8 +255,7 @@ TEST_F(MainWindowResultFetch, GetSimResultsStartsNothingWhileTheLeagueSwitches)
     ASSERT_TRUE(gGetResultsThread.start(markedPass, 0));
     gGetResultsThread.join();
     gLeagueSwitching = -1;
-    int cid = 240, cmsg = kit::EvClick, cval = 0, cancel = 0;
-    Form2_GetResults(cid, cmsg, cval, cancel);
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::GetResults));
     gGetResultsThread.join();
     EXPECT_EQ(gGetResultsThread.exitCode(), 53); // no getter ran after the marked pass
 }
