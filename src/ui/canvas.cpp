@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "ui/palette.h"
 #include "ui/pictures.h"
 #include "frame/skins.h"
 #include "kit/canvas.h"
@@ -18,14 +19,6 @@ namespace {
 kit::Colour kc(int number)
 {
     return kit::colorValue(number);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return s;
 }
 
 // The kit's solid rectangle between two corners, both included.
@@ -63,12 +56,12 @@ void framedPanel(const std::string& form, int canvas, const std::string& picture
         return;
     const bool classic = gClassicSkin != 0;
     kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
-        solidBox(s, 0, 0, w, h, kc(classic ? 750 : 756));
-        solidBox(s, 5, 5, w - 4, h - 4, kc(classic ? 700 : 0));
-        solidBox(s, 3, 3, w - 6, h - 6, kc(classic ? 720 : 745));
-        outlineBox(s, 3, 3, w - 6, h - 6, kc(721));
-        solidBox(s, 5, 5, w - 10, h - 10, kc(classic ? 701 : 740));
-        outlineBox(s, 6, 6, w - 13, h - 13, kc(classic ? 730 : 743));
+        solidBox(s, 0, 0, w, h, kc(classic ? palette::kFrameOuterClassic : palette::kFrameOuter));
+        solidBox(s, 5, 5, w - 4, h - 4, kc(classic ? palette::kFrameDropClassic : palette::kFrameDrop));
+        solidBox(s, 3, 3, w - 6, h - 6, kc(classic ? palette::kFrameBodyClassic : palette::kFrameBody));
+        outlineBox(s, 3, 3, w - 6, h - 6, kc(palette::kFrameEdge));
+        solidBox(s, 5, 5, w - 10, h - 10, kc(classic ? palette::kFrameMatClassic : palette::kFrameMat));
+        outlineBox(s, 6, 6, w - 13, h - 13, kc(classic ? palette::kFrameMatLineClassic : palette::kFrameMatLine));
         if (!picture.empty())
             s.picture(picture, 7, 7, w - 14, h - 14);
     }, form + "_" + std::to_string(canvas));
@@ -80,20 +73,20 @@ void simplePanel(const std::string& form, int canvas)
     if (!kit::canvasSize(form, canvas, w, h) || w <= 3 || h <= 3)
         return;
     kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
-        solidBox(s, 0, 0, w, h, kc(606));
-        outlineBox(s, 0, 0, w - 1, h - 1, kc(612));
-        outlineBox(s, 2, 2, w - 5, h - 5, kc(608));
+        solidBox(s, 0, 0, w, h, kc(palette::kSimpleGround));
+        outlineBox(s, 0, 0, w - 1, h - 1, kc(palette::kSimpleGoldLine));
+        outlineBox(s, 2, 2, w - 5, h - 5, kc(palette::kSimpleInnerLine));
     }, form + "_db5SimplePanel");
 }
 
-void themedPanel(const std::string& form, int canvas, int style, int skinOverride)
+void themedPanel(const std::string& form, int canvas, int style, int skinOverride, PanelDecor decor)
 {
     int w = 0, h = 0;
     if (!kit::canvasSize(form, canvas, w, h) || w <= 3 || h <= 3)
         return;
     const bool classic = gClassicSkin != 0 && skinOverride != -1;
-    const int g = classic ? (style == 18 ? 765 : 751) : (style == 18 ? 771 : 757);
-    const std::string up = upper(form);
+    const int g = classic ? (style == 18 ? palette::kThemedBandStyle18Classic : palette::kThemedBandClassic)
+                          : (style == 18 ? palette::kThemedBandStyle18 : palette::kThemedBand);
     const std::string mono = gMonogramPicture;
     const bool classicSkin = gClassicSkin != 0;
     kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
@@ -105,35 +98,36 @@ void themedPanel(const std::string& form, int canvas, int style, int skinOverrid
         outlineBox(s, 1, 1, w - 3, h - 3, kc(g - 3));
         outlineBox(s, 3, 3, w - 7, h - 7, kc(g));
         s.line(3, h - 4, w - 5, h - 4, kc(g - 1));
-        if (up == "FORM6" && canvas == 425) {
-            kit::Colour d = kc(classicSkin ? 751 : 757);
+        if (decor == PanelDecor::RosterDividers) {
+            kit::Colour d = kc(classicSkin ? palette::kThemedBandClassic : palette::kThemedBand);
             s.line(268, 18, 268, 285, d);
             s.line(12, 300, w - 12, 300, d);
             s.line(268, 315, 268, h - 18, d);
             s.line(285, 490, w - 12, 490, d);
-        } else if (up == "FORM5" && canvas == 325) {
+        } else if (decor == PanelDecor::Monogram) {
             const int left = static_cast<int>(std::lround(0.5 * w)) - 100;
             const int top = static_cast<int>(std::lround(0.8 * h)) - 74;
             if (!mono.empty())
                 s.pictureTinted(mono, left, top, 200, 149, classicSkin ? kit::rgb(170, 130, 60) : kit::rgb(58, 68, 82), 35);
-            kit::Colour outer = kc(classicSkin ? 749 : 772), inner = kc(classicSkin ? 748 : 773);
+            kit::Colour outer = kc(classicSkin ? palette::kMonogramOuterClassic : palette::kMonogramOuter);
+            kit::Colour inner = kc(classicSkin ? palette::kMonogramInnerClassic : palette::kMonogramInner);
             s.outline(left - 2, top - 2, left + 202, top + 151, outer);
             s.outline(left - 1, top - 1, left + 201, top + 150, inner);
         }
     }, form + "_" + std::to_string(canvas));
 }
 
-void captionBar(const std::string& form, int canvas, const std::string& text, const std::string& alignment)
+void captionBar(const std::string& form, int canvas, const std::string& text, const std::string& alignment,
+                CaptionLook look)
 {
-    const std::string up = upper(form);
-    if (up == "FORM8" || up == "FORM41")
-        strip(form, canvas, text, alignment, kit::rgb(13, 22, 28), kit::rgb(90, 110, 120), 65, kc(600),
+    if (look == CaptionLook::Dark)
+        strip(form, canvas, text, alignment, kit::rgb(13, 22, 28), kit::rgb(90, 110, 120), 65, kc(palette::kCaptionText),
               form + "_" + std::to_string(canvas));
     else if (gClassicSkin != 0)
-        strip(form, canvas, text, alignment, kit::rgb(47, 31, 22), kit::rgb(172, 124, 55), 64, kc(600),
+        strip(form, canvas, text, alignment, kit::rgb(47, 31, 22), kit::rgb(172, 124, 55), 64, kc(palette::kCaptionText),
               form + "_" + std::to_string(canvas));
     else
-        strip(form, canvas, text, alignment, kit::rgb(20, 29, 24), kit::rgb(166, 132, 72), 65, kc(600),
+        strip(form, canvas, text, alignment, kit::rgb(20, 29, 24), kit::rgb(166, 132, 72), 65, kc(palette::kCaptionText),
               form + "_" + std::to_string(canvas));
 }
 
@@ -170,7 +164,7 @@ void drawThemedFrame(kit::Surface& s, int w, int h)
     const bool classic = gClassicSkin != 0;
     solidRoundRect(s, 0, 0, w, h, 8, classic ? kit::rgb(18, 10, 5) : kit::rgb(4, 8, 12));
     solidRoundRect(s, 2, 2, w - 2, h - 2, 7, classic ? kit::rgb(62, 38, 20) : kit::rgb(18, 42, 68));
-    solidRoundRect(s, 5, 5, w - 5, h - 5, 5, kc(classic ? 746 : 752));
+    solidRoundRect(s, 5, 5, w - 5, h - 5, 5, kc(classic ? palette::kThemedFrameGroundClassic : palette::kThemedFrameGround));
     chamferOutline(s, 1, 1, w - 1, h - 1, 8, 2, classic ? kit::rgb(172, 124, 55) : kit::rgb(166, 132, 72));
     chamferOutline(s, 4, 4, w - 4, h - 4, 6, 1, classic ? kit::rgb(238, 210, 137) : kit::rgb(232, 206, 142));
 }

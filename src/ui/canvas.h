@@ -10,8 +10,18 @@ extern std::string gMonogramPicture; // the kit picture of skn\monogram.png
 
 void framedPanel(const std::string& form, int canvas, const std::string& picture);
 void simplePanel(const std::string& form, int canvas);
-void themedPanel(const std::string& form, int canvas, int style, int skinOverride);
-void captionBar(const std::string& form, int canvas, const std::string& text, const std::string& alignment);
+// What a themed panel carries over its band, chosen by the window that paints
+// it: nothing, the roster page's dividers (a vertical rule at x 268 above and
+// below a horizontal one at y 300, and a rule at y 490 on the right), or the
+// monogram tinted and framed in the lower middle.
+enum class PanelDecor { None, RosterDividers, Monogram };
+void themedPanel(const std::string& form, int canvas, int style, int skinOverride,
+                 PanelDecor decor = PanelDecor::None);
+// The look of a caption strip: the skin's, or the dark strip of the workbench
+// and ballpark windows (whatever the skin).
+enum class CaptionLook { Skin, Dark };
+void captionBar(const std::string& form, int canvas, const std::string& text, const std::string& alignment,
+                CaptionLook look = CaptionLook::Skin);
 // The main window's note strip ("Form2" canvas 285); customLeague and
 // leagueSeasons come from the loaded league (gCustomLeague, gLgDuration).
 void form2NoteBar(std::string text, const std::string& alignment, int customLeague, int leagueSeasons);

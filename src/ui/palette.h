@@ -5,6 +5,38 @@
 
 #include "kit/draw.h"
 
+// The palette slots the shared painters use, named by their role. Where the
+// classic skin has its own colour for a role, its slot ends in Classic.
+namespace palette {
+inline constexpr int kCaptionText = 600;           // the text of caption strips
+inline constexpr int kSimpleGround = 606;          // simple panel: ground
+inline constexpr int kSimpleGoldLine = 612;        // simple panel: outer line
+inline constexpr int kSimpleInnerLine = 608;       // simple panel: inner line
+inline constexpr int kFrameOuter = 756;            // framed panel: outer ground
+inline constexpr int kFrameOuterClassic = 750;
+inline constexpr int kFrameDrop = 0;               // framed panel: drop shade (the kit's black)
+inline constexpr int kFrameDropClassic = 700;
+inline constexpr int kFrameBody = 745;             // framed panel: body
+inline constexpr int kFrameBodyClassic = 720;
+inline constexpr int kFrameEdge = 721;             // framed panel: body outline, both skins
+inline constexpr int kFrameMat = 740;              // framed panel: mat under the picture
+inline constexpr int kFrameMatClassic = 701;
+inline constexpr int kFrameMatLine = 743;          // framed panel: mat outline
+inline constexpr int kFrameMatLineClassic = 730;
+// Themed panels: the band's base slot; the five slots below it are its
+// darker steps (base - 1 to base - 5).
+inline constexpr int kThemedBand = 757;
+inline constexpr int kThemedBandClassic = 751;
+inline constexpr int kThemedBandStyle18 = 771;     // the band of panel style 18
+inline constexpr int kThemedBandStyle18Classic = 765;
+inline constexpr int kMonogramOuter = 772;         // the monogram's outer frame
+inline constexpr int kMonogramOuterClassic = 749;
+inline constexpr int kMonogramInner = 773;         // the monogram's inner frame
+inline constexpr int kMonogramInnerClassic = 748;
+inline constexpr int kThemedFrameGround = 752;     // themed frame: ground inside the chamfers
+inline constexpr int kThemedFrameGroundClassic = 746;
+} // namespace palette
+
 // Kit font 799: "Georgia" 28 points bold italic, for initials badges.
 void defineBadgeFont();
 // The 120 colours of the palette (111, 500-543, 560-561, 600-635, 690-692, 700-784).

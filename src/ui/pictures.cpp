@@ -173,7 +173,7 @@ int drawPictureFit(const std::string& form, int canvas, const std::string& file)
 }
 
 int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, int mode, const std::string& caption,
-                  const std::string& tail)
+                  const std::string& tail, PictureCaption look)
 {
     if (gSizeToCanvasBusy)
         return 0;
@@ -185,7 +185,7 @@ int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, 
         int pw = cw, ph = ch;
         kit::pictureSize(pic, pw, ph);
         const int x = (cw - pw) / 2, y = (ch - ph) / 2;
-        const bool bracket = textUpper(form) == "FORM9" && canvas == 195;
+        const bool bracket = look == PictureCaption::ParkBracket;
         kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
             if (mode == 1)
                 s.pictureKeyed(pic, x, y, pw, ph, -1);

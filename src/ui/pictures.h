@@ -37,8 +37,12 @@ std::string fitPictureFile(const std::string& file, int boxWidth, int boxHeight,
 int HLX_DrawPNGToCanvas(const std::string& form, int canvas, const std::string& file, kit::Colour background,
                         bool enlarge, int margin, bool keep);
 int drawPictureFit(const std::string& form, int canvas, const std::string& file);
+// What is drawn over a picture fitted to its canvas: nothing, or the park's
+// name and year (caption: the name followed by the four-digit year; tail after
+// the year) in a bracket at the picture's bottom left.
+enum class PictureCaption { None, ParkBracket };
 int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, int mode, const std::string& caption,
-                  const std::string& tail);
+                  const std::string& tail, PictureCaption look = PictureCaption::None);
 void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string& ignored);
 void parchmentBackground(const std::string& form, int control);
 

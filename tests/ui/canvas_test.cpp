@@ -92,3 +92,50 @@ TEST(Shapes, ColourBlendClampsThePercent)
     EXPECT_EQ(colourBlend(kit::rgb(200, 100, 0), kit::rgb(0, 0, 100), 150), kit::rgb(200, 100, 0));
     EXPECT_EQ(colourBlend(kit::rgb(200, 100, 0), kit::rgb(0, 0, 100), -3), kit::rgb(0, 0, 100));
 }
+
+// The looks the painters once chose by the form's name are the caller's
+// choice now: the same form draws either look, as it asks.
+TEST_F(Painters, CaptionLookIsTheCallersChoice)
+{
+    struct Case {
+        CaptionLook look;
+        bool classic;
+        kit::Colour ground, line;
+    } cases[] = {
+        {CaptionLook::Dark, true, kit::rgb(13, 22, 28), kit::rgb(90, 110, 120)},
+        {CaptionLook::Dark, false, kit::rgb(13, 22, 28), kit::rgb(90, 110, 120)},
+        {CaptionLook::Skin, true, kit::rgb(47, 31, 22), kit::rgb(172, 124, 55)},
+        {CaptionLook::Skin, false, kit::rgb(20, 29, 24), kit::rgb(166, 132, 72)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.look == CaptionLook::Dark ? "dark" : "skin") << " classic " << c.classic);
+        applySkin(c.classic);
+        captionBar("FORM4", 300, "", "{L}", c.look);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::canvasPixel("FORM4", 300, 2, 64), c.ground);
+        EXPECT_EQ(kit::canvasPixel("FORM4", 300, 2, 0), c.line);
+    }
+}
+
+TEST_F(Painters, ThemedPanelDecorIsTheCallersChoice)
+{
+    ASSERT_TRUE(kit::controlCreate("FORM4", 302, kit::ControlKind::Canvas, "", 1, 1, 40, 20)); // 320 x 320
+    kit::test::waitIdle();
+    gMonogramPicture.clear(); // the monogram's frame is drawn without its picture
+    struct Case {
+        PanelDecor decor;
+        kit::Colour divider; // x 268, y 100: the roster page's vertical rule
+        kit::Colour frame;   // x 58, y 200: the monogram's outer frame (left 60 - 2)
+    } cases[] = {
+        {PanelDecor::None, kit::colorValue(palette::kThemedBand - 5), kit::colorValue(palette::kThemedBand - 5)},
+        {PanelDecor::RosterDividers, kit::colorValue(palette::kThemedBand), kit::colorValue(palette::kThemedBand - 5)},
+        {PanelDecor::Monogram, kit::colorValue(palette::kThemedBand - 5), kit::colorValue(palette::kMonogramOuter)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.decor));
+        themedPanel("FORM4", 302, 0, -1, c.decor);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::canvasPixel("FORM4", 302, 268, 100), c.divider);
+        EXPECT_EQ(kit::canvasPixel("FORM4", 302, 58, 200), c.frame);
+    }
+}

@@ -5,7 +5,11 @@
 #include <QImage>
 
 #include "ui/pictures.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/forms.h"
 #include "kit/pictures.h"
+#include "kit/testdriver.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -97,4 +101,30 @@ TEST(PictureFit, WritablePixelBufferShowsInThePicture)
     EXPECT_EQ(kit::picturePixel(pic, 2, 1), kit::rgb(0x10, 0x20, 0x30));
     EXPECT_EQ(kit::picturePixel(pic, 0, 0), kit::rgb(0, 0, 0));
     kit::pictureFree(pic);
+}
+
+// The park's bracket over a fitted picture is the caller's choice, not the
+// form's: the same canvas shows it only when asked.
+TEST(PictureFit, ParkBracketIsTheCallersChoice)
+{
+    hlxtest::TempDir dir;
+    const std::string file = writePng(dir, "park.png", 320, 160, QColor(0, 128, 0));
+    kit::formCreate("FORM4", "Manager", 0, 0, 60, 30);
+    ASSERT_TRUE(kit::controlCreate("FORM4", 300, kit::ControlKind::Canvas, "", 1, 1, 40, 10)); // 320 x 160
+    kit::test::waitIdle();
+    struct Case {
+        PictureCaption look;
+        kit::Colour at; // x 10, y 120: the bracket's upright (bottom 160 - 40)
+    } cases[] = {
+        {PictureCaption::None, kit::rgb(0, 128, 0)},
+        {PictureCaption::ParkBracket, kit::rgb(180, 135, 55)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        sizeToCanvas_("FORM4", 300, file, 0, "Gold Park2025", "", c.look);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::canvasPixel("FORM4", 300, 10, 120), c.at);
+    }
+    kit::test::closeAllForms();
+    kit::test::waitIdle();
 }

@@ -198,7 +198,7 @@ void drawBands()
 void drawPageBackgrounds()
 {
     for (DashboardControl c : {DashboardControl::DeskBackground, DashboardControl::CharterBackground})
-        if (kDashboard.call(sizeToCanvas_, c, nb_prog_loc + "skn\\front_officeBg.jpg", 0, "", "") == 0) {
+        if (kDashboard.call(sizeToCanvas_, c, nb_prog_loc + "skn\\front_officeBg.jpg", 0, "", "", PictureCaption::None) == 0) {
             int W = 0, H = 0;
             kDashboard.call(kit::canvasSize, c, W, H);
             const kit::Colour back = kit::colorValue(752), rule = kit::colorValue(753);
@@ -208,8 +208,8 @@ void drawPageBackgrounds()
                     s.line(0, y, W, y, rule);
             }, "");
         }
-    kDashboard.call(themedPanel, DashboardControl::DeskRightPanel, 0, -1);
-    kDashboard.call(themedPanel, DashboardControl::DeskLeftPanel, 0, -1);
+    kDashboard.call(themedPanel, DashboardControl::DeskRightPanel, 0, -1, PanelDecor::None);
+    kDashboard.call(themedPanel, DashboardControl::DeskLeftPanel, 0, -1, PanelDecor::None);
     // the date page's pager shows the same ground around its page
     kDashboard.setColors(DashboardControl::DatePager, 15, 102);
     for (DashboardControl c : {DashboardControl::UniversePager}) {
@@ -234,12 +234,12 @@ void pictureGround(DashboardControl canvas)
 
 void drawPictures()
 {
-    kDashboard.call(sizeToCanvas_, DashboardControl::Stadium, nb_prog_loc + "xgr\\ai_stadium_1.jpg", 0, "", "");
+    kDashboard.call(sizeToCanvas_, DashboardControl::Stadium, nb_prog_loc + "xgr\\ai_stadium_1.jpg", 0, "", "", PictureCaption::None);
     gPortalPic = dashboardPortalPicture(gLeagueAlias, gLeague.gCustomLeague);
     if (gServices.portalImage && !gServices.portalImage(gPortalPic).empty())
-        kDashboard.call(sizeToCanvas_, DashboardControl::PortalPicture, nb_data_loc + "portal\\" + gPortalPic, 0, "", "");
+        kDashboard.call(sizeToCanvas_, DashboardControl::PortalPicture, nb_data_loc + "portal\\" + gPortalPic, 0, "", "", PictureCaption::None);
     if (gServices.portalImage && !gServices.portalImage("trophy.jpg").empty())
-        kDashboard.call(sizeToCanvas_, DashboardControl::Trophy, nb_data_loc + "portal\\trophy.jpg", 0, "", "");
+        kDashboard.call(sizeToCanvas_, DashboardControl::Trophy, nb_data_loc + "portal\\trophy.jpg", 0, "", "", PictureCaption::None);
 }
 
 void pageButtonDraw(int control)

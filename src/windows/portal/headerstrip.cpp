@@ -67,7 +67,7 @@ std::string form2BannerLeagueName(const std::string& alias)
 void form2CanvasPicture(MainWindowControl canvas, const std::string& file, const std::string& leagueName)
 {
     if (pictureFileExists(file)) {
-        kMainWindow.call(sizeToCanvas_, canvas, file, 0, "", "");
+        kMainWindow.call(sizeToCanvas_, canvas, file, 0, "", "", PictureCaption::None);
         return;
     }
     const bool strip = canvas == MainWindowControl::ToolbarStrip;
@@ -99,6 +99,6 @@ void form2HeaderStrip(const std::string& logoFile)
         teamName = gLeague.gTeamName.get(gLeague.gMyTeam);
     kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logoFile, teamName);
     kDashboard.call(kit::canvasClear, DashboardControl::Rotator);
-    kMainWindow.call(themedPanel, MainWindowControl::LeftPanel, 0, -1);
+    kMainWindow.call(themedPanel, MainWindowControl::LeftPanel, 0, -1, PanelDecor::None);
     form2NoteBar(kForm2NoteText, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
 }

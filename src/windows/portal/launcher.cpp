@@ -241,8 +241,9 @@ void step87()
     if (!gUserName.empty())
         gLoginMonitorThread.start(loginMonitorThread, 11);
     // 4. the welcome picture
-    kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::PictureCanvas, launcherPictureFile("skn\\welcome-2027.jpg", "welcome-2027.png"),
-                  0, "", "");
+    kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::PictureCanvas,
+                         launcherPictureFile("skn\\welcome-2027.jpg", "welcome-2027.png"), 0, "", "",
+                         PictureCaption::None);
     // 5. the graph anchors
     if (LoadAnchorsCSV() == 0)
         kit::msgBox(kForm, "Load Failure",
@@ -258,10 +259,11 @@ void step87()
     kLauncherWindow.setColors(LauncherWindowControl::SelectorHeading, 749, -1);
     kLauncherWindow.setColors(LauncherWindowControl::ManagementHeading, 749, -1);
     // 10.-11. the panels and the header
-    kLauncherWindow.call(themedPanel, LauncherWindowControl::LeftPanel, 0, -1);
-    kLauncherWindow.call(themedPanel, LauncherWindowControl::LowerPanel, 0, -1);
+    kLauncherWindow.call(themedPanel, LauncherWindowControl::LeftPanel, 0, -1, PanelDecor::None);
+    kLauncherWindow.call(themedPanel, LauncherWindowControl::LowerPanel, 0, -1, PanelDecor::None);
     kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::HeaderCanvas,
-                  launcherPictureFile("Graphics\\hlx_header_black.bmp", "hlx_header_black.png"), 0, "", "");
+                         launcherPictureFile("Graphics\\hlx_header_black.bmp", "hlx_header_black.png"), 0, "", "",
+                         PictureCaption::None);
 }
 
 void loadingStage1()

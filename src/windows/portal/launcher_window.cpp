@@ -357,7 +357,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
                 c = '-';
         picture += ".jpg";
         if (!getPortalImage(picture).empty())
-            kLauncherWindow.call(sizeToCanvas_, C::PictureCanvas, nb_data_loc + "portal\\" + picture, 0, "", "");
+            kLauncherWindow.call(sizeToCanvas_, C::PictureCanvas, nb_data_loc + "portal\\" + picture, 0, "", "", PictureCaption::None);
         break;
     }
     case kit::EvCursor:
