@@ -9,6 +9,5 @@ void registerMainWindows()
 {
     registerWindow(mainWindow());
     registerWindow(settingsWindow());
-    registerWindow(kTradePopupForm, tradeMessagePopupDesign, tradeMessagePopupProc,
-                   [](const std::string&) { tradeMessagePopup(); });
+    registerWindow(tradePopupWindow());
 }

@@ -29,6 +29,7 @@
 #include "windows/portal/managersdesk.h"
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
+#include "windows/portal/main_window_controls.h"
 
 std::string gPortalPic;
 
@@ -273,7 +274,7 @@ void refresh()
     kDashboard.setText(DashboardControl::LeagueBand, replaceAll(gLeagueAlias, "Custom_", ""));
     managersDeskRefresh();
     kDashboard.call(kit::post, DashboardControl::CharterList, kit::EvPosted, 1);
-    kit::setText("FORM2", 270, gLeague.gTeamName.value(gLeague.gMyTeam) + " loaded.");
+    kMainWindow.setText(MainWindowControl::StatusText, gLeague.gTeamName.value(gLeague.gMyTeam) + " loaded.");
     kDashboard.setText(DashboardControl::VoteText, charterVoteText(gLeague.gLgConfigVote, gLeagueAlias));
     kDashboard.setText(DashboardControl::CharterBand, " " + gLeagueAlias + " League Current Configuration");
     drawBands();

@@ -43,6 +43,7 @@
 #include "windows/community/private_message.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/portal.h"
+#include "windows/portal/main_window_controls.h"
 
 int gLauncherAccess = 0;
 std::string gLauncherGreeting;
@@ -135,9 +136,9 @@ void postedEnd()
     setButtons();
     const std::string developer = programSetting("developer_user");
     if (developer.empty() || gUserName != developer) {
-        if (kit::formExists("FORM2")) {
-            kit::show("FORM2", 235, false);
-            kit::show("FORM2", 220, false);
+        if (kit::formExists(kMainWindow.name())) {
+            kMainWindow.show(MainWindowControl::AuditLog, false);
+            kMainWindow.show(MainWindowControl::Admin, false);
         }
     }
 }

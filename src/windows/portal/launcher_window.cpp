@@ -434,8 +434,8 @@ void Form1_Install(int& cid, int& cmsg, int&, int&)
     pressLook(cid, cmsg);
     if (cmsg != kit::EvClick)
         return;
-    if (kit::formExists("FORM2") && kit::formVisible("FORM2"))
-        kit::post("FORM2", 110, kit::EvPosted, 1);
+    if (kit::formExists(kMainWindow.name()) && kit::formVisible(kMainWindow.name()))
+        kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 1);
     if (gChatReady.load() == kTrue)
         openWindow("FORM13", "Form1");
 }
@@ -478,8 +478,8 @@ void Form1_Exit(int& cid, int& cmsg, int&, int&)
     pressLook(cid, cmsg);
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
-    if (kit::formExists("FORM2"))
-        kit::post("FORM2", 110, kit::EvPosted, 0);
+    if (kit::formExists(kMainWindow.name()))
+        kMainWindow.call(kit::post, MainWindowControl::CloseSession, kit::EvPosted, 0);
     kit::doEvents();
     kit::formClose(kForm);
 }

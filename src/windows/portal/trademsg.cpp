@@ -1,3 +1,4 @@
+// The trade-message pop-up TRADEMSG: an announcement that counts down and closes itself.
 #include "windows/portal/trademsg.h"
 
 #include <cstdio>
@@ -8,11 +9,13 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/timers.h"
+#include "windows/portal/main_window_controls.h"
 
 int gTradePopupCountdown = -1;
 
 namespace {
 
+using C = TradePopupControl;
 constexpr int kPopupFont = 68; // "Arial" 9 points
 constexpr kit::Colour kBackground = kit::rgb(240, 248, 255);
 constexpr kit::Colour kGreen = kit::rgb(0, 100, 0);
@@ -31,39 +34,26 @@ void paint()
 {
     const std::string line = gShownLine;
     const bool border = gBorderOn;
-    kit::canvasDraw(kTradePopupForm, kTradePopupControl, [line, border](kit::Surface& s) {
+    kTradePopup.call(kit::canvasDraw, C::Message, [line, border](kit::Surface& s) {
         const int w = s.width(), h = s.height();
         s.fill(0, 0, w, h, kBackground);
         if (border)
             s.outline(0, 0, w, h, kit::rgb(0, 0, 0), 1);
         s.textAt(10, 25, "A trade message has arrived for you.", kit::rgb(0, 0, 0), kPopupFont);
         s.textAt(30, 50, line, kGreen, kPopupFont);
-    });
-}
-
-} // namespace
-
-std::string tradePopupFirstLine(int countdown) { return "Closing in . . . " + twoDigits(countdown) + "     "; }
-std::string tradePopupTickLine(int countdown) { return "Closing in: " + twoDigits(countdown) + "    "; }
-std::string tradePopupShownLine() { return kit::formExists(kTradePopupForm) ? gShownLine : std::string(); }
-
-void tradeMessagePopup()
-{
-    const std::string parent = kit::formExists("FORM2") ? "FORM2" : "";
-    kit::allowLoadingEvents(true);
-    kit::formCreate(kTradePopupForm, "Halcyra Sim Dozidevo", 60, 20, 32, 6, "C", parent);
+    }, "");
 }
 
 void tradeMessagePopupDesign()
 {
     kit::defineFont(kPopupFont, "Arial", 9, "");
-    kit::controlCreate(kTradePopupForm, kTradePopupControl, kit::ControlKind::Canvas, "", 0, 0, 32, 6);
+    kTradePopup.create(C::Message, kit::ControlKind::Canvas, "", 0, 0, 32, 6);
 }
 
 void tradeMessagePopupProc(int& cid, int& cmsg, int&, int&)
 {
     if (cid == 0 && cmsg == kit::EvStarted) {
-        kit::timerStart(kTradePopupForm, kTradePopupTimer, 500);
+        kTradePopup.call(kit::timerStart, C::CountdownTimer, 500);
         gTradePopupCountdown = 8;
         gBorderOn = false;
         gShownLine = tradePopupFirstLine(gTradePopupCountdown);
@@ -74,14 +64,33 @@ void tradeMessagePopupProc(int& cid, int& cmsg, int&, int&)
         kit::freeFont(kPopupFont);
         return;
     }
-    if (cid != kTradePopupTimer || cmsg != kit::EvTimer)
+    if (static_cast<C>(cid) != C::CountdownTimer || cmsg != kit::EvTimer)
         return;
     gShownLine = tradePopupTickLine(gTradePopupCountdown);
     gBorderOn = !gBorderOn;
     paint();
     --gTradePopupCountdown;
     if (gTradePopupCountdown < 0) {
-        kit::timerStop(kTradePopupForm, kTradePopupTimer);
-        kit::formClose(kTradePopupForm);
+        kTradePopup.call(kit::timerStop, C::CountdownTimer);
+        kit::formClose(kTradePopup.name());
     }
+}
+
+} // namespace
+
+std::string tradePopupFirstLine(int countdown) { return "Closing in . . . " + twoDigits(countdown) + "     "; }
+std::string tradePopupTickLine(int countdown) { return "Closing in: " + twoDigits(countdown) + "    "; }
+std::string tradePopupShownLine() { return kit::formExists(kTradePopup.name()) ? gShownLine : std::string(); }
+
+void tradeMessagePopup()
+{
+    const std::string parent = kit::formExists(kMainWindow.name()) ? kMainWindow.name() : "";
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kTradePopup.name(), "Halcyra Sim Dozidevo", 60, 20, 32, 6, "C", parent);
+}
+
+WindowRoute tradePopupWindow()
+{
+    return {kTradePopup.name(), tradeMessagePopupDesign, tradeMessagePopupProc,
+            [](const std::string&) { tradeMessagePopup(); }};
 }

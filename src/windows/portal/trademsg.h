@@ -4,19 +4,26 @@
 // closes itself on the step that shows 00. Nothing in the program opens it.
 #include <string>
 
-inline constexpr const char* kTradePopupForm = "TRADEMSG";
-inline constexpr int kTradePopupControl = 500;
-inline constexpr int kTradePopupTimer = 2001;
+#include "frame/dispatch.h"
+#include "kit/formref.h"
+
+enum class TradePopupControl : int {
+    Message = 500,         // canvas: the announcement and the countdown
+    CountdownTimer = 2001, // half-second steps of the countdown
+};
+
+inline constexpr kit::FormRef<TradePopupControl> kTradePopup{"TRADEMSG"};
+
+// Name, design, events and display of the pop-up.
+WindowRoute tradePopupWindow();
 
 // The pop-up's remaining ticks, from 8 down to -1.
 extern int gTradePopupCountdown;
 
-// Creates the pop-up (over the main window when it is open).
+// Creates the pop-up (over the main window when it is open). Its creation
+// starts the countdown; each step of its timer writes the countdown, flashes
+// the border and counts down.
 void tradeMessagePopup();
-// The pop-up's events: its creation starts the countdown, each tick of timer
-// 2001 writes the countdown, flashes the border and counts down.
-void tradeMessagePopupProc(int& cid, int& cmsg, int& cval, int& cancel);
-void tradeMessagePopupDesign();
 
 // The countdown line as the pop-up writes it at creation and at each tick.
 std::string tradePopupFirstLine(int countdown); // "Closing in . . . 08     "

@@ -7,6 +7,7 @@
 #include "frame/dispatch.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "kit/timers.h"
 #include "leaguedata/leaguearrays.h"
@@ -108,21 +109,21 @@ TEST_F(TradePopup, CountsDownFromEightAndClosesOnTheStepThatShowsZero)
 {
     tradeMessagePopup();
     kit::test::waitIdle();
-    ASSERT_TRUE(kit::formExists(kTradePopupForm));
-    EXPECT_TRUE(kit::timerRunning(kTradePopupForm, kTradePopupTimer));
+    ASSERT_TRUE(kit::formExists(kTradePopup.name()));
+    EXPECT_TRUE(kTradePopup.call(kit::timerRunning, TradePopupControl::CountdownTimer));
     EXPECT_EQ(gTradePopupCountdown, 8);
     EXPECT_EQ(tradePopupShownLine(), "Closing in . . . 08     ");
     // the ticks are delivered here, one by one
-    kit::timerStop(kTradePopupForm, kTradePopupTimer);
+    kTradePopup.call(kit::timerStop, TradePopupControl::CountdownTimer);
     const char* const expected[] = {"08", "07", "06", "05", "04", "03", "02", "01"};
     for (const char* n : expected) {
-        kit::test::sendEvent(kTradePopupForm, kTradePopupTimer, kit::EvTimer, 0);
-        ASSERT_TRUE(kit::formExists(kTradePopupForm));
+        kit::test::sendEvent(kTradePopup, TradePopupControl::CountdownTimer, kit::EvTimer, 0);
+        ASSERT_TRUE(kit::formExists(kTradePopup.name()));
         EXPECT_EQ(tradePopupShownLine(), std::string("Closing in: ") + n + "    ");
     }
-    kit::test::sendEvent(kTradePopupForm, kTradePopupTimer, kit::EvTimer, 0);
+    kit::test::sendEvent(kTradePopup, TradePopupControl::CountdownTimer, kit::EvTimer, 0);
     kit::test::waitIdle();
-    EXPECT_FALSE(kit::formExists(kTradePopupForm));
+    EXPECT_FALSE(kit::formExists(kTradePopup.name()));
     EXPECT_EQ(gTradePopupCountdown, -1);
 }
 
