@@ -44,6 +44,7 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/portal.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/launcher_handlers.h"
 
 int gLauncherAccess = 0;
 std::string gLauncherGreeting;

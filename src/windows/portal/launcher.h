@@ -25,10 +25,6 @@ extern ServerThread gLoginMonitorThread;
 extern int gFontGeorgia;
 extern int gFontSegoe;
 
-// Form events of the launcher (control 0); every other control number is ignored.
-void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel);
-// The keep-alive timer, kit timer 3: started on 86, stopped on 0, one pass a tick.
-void FORM1_KeepAliveTimer(int& cid, int& cmsg, int& cval, int& cancel);
 
 // The session limit: more than this many open sessions of the account refuse the start.
 inline constexpr int kMaxAccountSessions = 14;

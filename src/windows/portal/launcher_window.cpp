@@ -34,6 +34,7 @@
 #include "windows/portal/launcher.h"
 #include "windows/portal/portal.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/launcher_handlers.h"
 
 int gForm1Cursor = 0;
 
