@@ -1,3 +1,4 @@
+// The main window FORM2: the header strip redrawn with its size and state.
 #include "windows/portal/headerstrip.h"
 
 #include "ui/canvas.h"

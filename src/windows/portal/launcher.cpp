@@ -1,3 +1,5 @@
+// The launcher window FORM1: its form events (opening, loading stages, keep-alive
+// timer, shut-down); its design and buttons are in launcher_window.cpp.
 #include "windows/portal/launcher.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The main window FORM2: switching the open league and the owned team.
 #include "windows/portal/leagueswitch.h"
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// The main window FORM2: its timer (trade alerts, automatic send, periodic
+// trade scans, the run-time cap).
 #include "windows/portal/main_window_timer.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_handlers.h"
