@@ -31,6 +31,11 @@ struct WindowRoute {
 // a routine is missing or the name has a row already.
 bool registerWindow(const std::string& name, WindowDesign design, WindowEvents events,
                     WindowDisplay display = nullptr);
+// The same from the descriptor a window module defines beside its controls.
+inline bool registerWindow(const WindowRoute& route)
+{
+    return registerWindow(route.name, route.design, route.events, route.display);
+}
 // The row of exactly this name, or nullptr.
 const WindowRoute* findWindowRoute(const std::string& name);
 std::vector<std::string> windowRouteNames(); // sorted

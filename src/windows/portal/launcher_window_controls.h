@@ -1,5 +1,7 @@
 #pragma once
 // Every control number of the launcher FORM1, named once.
+#include "kit/formref.h"
+
 enum class Form1 : int {
     Form = 0,
     KeepAliveTimer = 3,
@@ -38,3 +40,7 @@ constexpr int id(Form1 c) { return static_cast<int>(c); }
 // The launcher's layers: the league panel, the account panel.
 constexpr int kForm1LeagueLayer = 1;
 constexpr int kForm1AccountLayer = 2;
+
+// The window's role name and typed reference, as the windows that reach it use them.
+using LauncherWindowControl = Form1;
+inline constexpr kit::FormRef<LauncherWindowControl> kLauncherWindow{"FORM1"};

@@ -1,5 +1,7 @@
 #pragma once
 // The controls of the main window FORM2, named once with their kit ids.
+#include "kit/formref.h"
+
 enum class Form2 : int {
     Form = 0,             // the form itself
     ClientArea = 25,      // multiple-document client area: the dashboard and other children
@@ -44,3 +46,7 @@ enum class Form2 : int {
     NoteStrip = 285,      // the note strip along the bottom
     LeftPanel = 295,      // themed panel of the left column
 };
+
+// The window's role name and typed reference, as the windows that reach it use them.
+using MainWindowControl = Form2;
+inline constexpr kit::FormRef<MainWindowControl> kMainWindow{"FORM2"};

@@ -14,6 +14,7 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
