@@ -4,12 +4,12 @@
 #include "windows/community/league_installer.h"
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/uninstall_release_controls.h"
-#include "windows/community/results_archive.h"
+#include "windows/community/results_archive_controls.h"
 
 void registerInstallWindows()
 {
     registerWindow(leagueInstallerWindow());
     registerWindow(uninstallReleaseWindow());
-    registerWindow("FORM28", FORM28_Design, FORM28_Events, FORM28_Display);
+    registerWindow(resultsArchiveWindow());
     form13WireJoinHandover();
 }
