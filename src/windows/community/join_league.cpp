@@ -48,8 +48,8 @@ const char* const kCharterHeader = "LEAGUE{18}{L}|AI LEVEL{14}{L}|STATUS{23}{L}|
 
 int gRequestFlag = 0;
 
-int id(Form36 c) { return static_cast<int>(c); }
-int col(Form36Column c) { return static_cast<int>(c); }
+int id(JoinLeagueControl c) { return static_cast<int>(c); }
+int col(JoinLeagueColumn c) { return static_cast<int>(c); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -61,14 +61,14 @@ std::string upper(std::string s)
     return s;
 }
 
-void label(Form36 c, const std::string& text, double column, double row, double width, double height = 1,
+void label(JoinLeagueControl c, const std::string& text, double column, double row, double width, double height = 1,
            int layer = 0)
 {
     kit::controlCreate(kForm, id(c), kit::ControlKind::Label, form36LabelText(text), column, row, width, height,
                        layer);
 }
 
-void setLabel(Form36 c, const std::string& text) { kit::setText(kForm, id(c), form36LabelText(text)); }
+void setLabel(JoinLeagueControl c, const std::string& text) { kit::setText(kForm, id(c), form36LabelText(text)); }
 
 // The installed leagues of this installation, in index order.
 std::vector<std::string> installedLeagues()
@@ -85,29 +85,30 @@ void drawLeaguePicture(const std::string& league)
         return;
     const std::string name = leaguePictureName(league);
     if (!gJoinPortalImage(name).empty())
-        sizeToCanvas_(kForm, id(Form36::Promo), "portal\\" + name, 0, "", "");
+        sizeToCanvas_(kForm, id(JoinLeagueControl::Promo), "portal\\" + name, 0, "", "");
 }
 
-void chooseLeague(int index, Form36 otherCombo)
+void chooseLeague(int index, JoinLeagueControl otherCombo)
 {
-    kit::show(kForm, id(Form36::AdoptedTeam), index > 0);
-    kit::show(kForm, id(Form36::AdoptedCaption), index > 0);
-    kit::setText(kForm, id(Form36::AdoptedTeam), "");
+    kit::show(kForm, id(JoinLeagueControl::AdoptedTeam), index > 0);
+    kit::show(kForm, id(JoinLeagueControl::AdoptedCaption), index > 0);
+    kit::setText(kForm, id(JoinLeagueControl::AdoptedTeam), "");
     if (index <= 0)
         return;
     kit::selectItem(kForm, id(otherCombo), 0);
     Form36_FillFranchises();
-    setLabel(Form36::Guide, "Choose an available franchise below. Click the team row to select it, or click "
-                            "PROFILE to learn more.");
-    drawLeaguePicture(kit::controlText(kForm, id(otherCombo == Form36::PrivateLeagues ? Form36::PublicLeagues
-                                                                                      : Form36::PrivateLeagues)));
-    setLabel(Form36::FranchiseCaption, "Click an available franchise to continue");
-    setLabel(Form36::CityPrefix, "");
+    setLabel(JoinLeagueControl::Guide, "Choose an available franchise below. Click the team row to select it, or click "
+                                       "PROFILE to learn more.");
+    drawLeaguePicture(kit::controlText(kForm, id(otherCombo == JoinLeagueControl::PrivateLeagues
+                                                     ? JoinLeagueControl::PublicLeagues
+                                                     : JoinLeagueControl::PrivateLeagues)));
+    setLabel(JoinLeagueControl::FranchiseCaption, "Click an available franchise to continue");
+    setLabel(JoinLeagueControl::CityPrefix, "");
 }
 
 void listCreating(int list)
 {
-    const bool franchises = list == id(Form36::Franchises);
+    const bool franchises = list == id(JoinLeagueControl::Franchises);
     const std::string header = franchises ? kFranchiseHeader : kCharterHeader;
     kit::setLoadText("T", header);
     setColumnAlignment(franchises ? kFranchiseSlot : kCharterSlot, header);
@@ -117,7 +118,7 @@ void listShown(int list)
 {
     kit::setColors(kForm, list, 600, 617);
     kit::lvSetOwnerDraw(kForm, list, true);
-    listViewHeaderSubclass(kForm, list, list == id(Form36::Franchises) ? kFranchiseSlot : kCharterSlot);
+    listViewHeaderSubclass(kForm, list, list == id(JoinLeagueControl::Franchises) ? kFranchiseSlot : kCharterSlot);
     listViewHeaderRedraw(kForm, list);
 }
 
@@ -150,66 +151,66 @@ void FORM36_Display(const std::string& parent)
 
 void FORM36_Design()
 {
-    kit::controlCreate(kForm, id(Form36::Panel), kit::ControlKind::Canvas, "", 1.125, 4, 139.75, 37);
+    kit::controlCreate(kForm, id(JoinLeagueControl::Panel), kit::ControlKind::Canvas, "", 1.125, 4, 139.75, 37);
     // account fields, on a layer that is never shown
-    kit::controlCreate(kForm, id(Form36::UserName), kit::ControlKind::TextBox, "", 3, 42, 20, 1.5, 2);
-    label(Form36::UserNameCaption, "USER NAME (MUST match website)", 3, 41, 20, 1, 2);
-    kit::controlCreate(kForm, id(Form36::Email), kit::ControlKind::TextBox, "", 25, 42, 20, 1.5, 2);
-    kit::controlCreate(kForm, id(Form36::EmailVerify), kit::ControlKind::TextBox, "", 47, 42, 20, 1.5, 2);
-    label(Form36::EmailCaption, "E-Mail Address (MUST match website)", 25, 41, 20, 1, 2);
-    label(Form36::EmailVerifyCaption, "E-Mail Address (Verification)", 47, 41, 20, 1, 2);
+    kit::controlCreate(kForm, id(JoinLeagueControl::UserName), kit::ControlKind::TextBox, "", 3, 42, 20, 1.5, 2);
+    label(JoinLeagueControl::UserNameCaption, "USER NAME (MUST match website)", 3, 41, 20, 1, 2);
+    kit::controlCreate(kForm, id(JoinLeagueControl::Email), kit::ControlKind::TextBox, "", 25, 42, 20, 1.5, 2);
+    kit::controlCreate(kForm, id(JoinLeagueControl::EmailVerify), kit::ControlKind::TextBox, "", 47, 42, 20, 1.5, 2);
+    label(JoinLeagueControl::EmailCaption, "E-Mail Address (MUST match website)", 25, 41, 20, 1, 2);
+    label(JoinLeagueControl::EmailVerifyCaption, "E-Mail Address (Verification)", 47, 41, 20, 1, 2);
 
-    label(Form36::TitleBand, " JOIN LEAGUE", 0, 0, 142, 3.3125);
-    kit::setColors(kForm, id(Form36::TitleBand), 32, 15);
-    kit::controlCreate(kForm, id(Form36::Exit), kit::ControlKind::PictureButton, "", 137, 0.4, 4, 2.5);
-    kit::setPicture(kForm, id(Form36::Exit), joinWindowPicture("$NEWEXIT"));
+    label(JoinLeagueControl::TitleBand, " JOIN LEAGUE", 0, 0, 142, 3.3125);
+    kit::setColors(kForm, id(JoinLeagueControl::TitleBand), 32, 15);
+    kit::controlCreate(kForm, id(JoinLeagueControl::Exit), kit::ControlKind::PictureButton, "", 137, 0.4, 4, 2.5);
+    kit::setPicture(kForm, id(JoinLeagueControl::Exit), joinWindowPicture("$NEWEXIT"));
 
-    label(Form36::Heading, "--> CHOOSE A LEAGUE, THEN A FRANCHISE", 3, 4.5, 60);
-    label(Form36::PublicCaption, "Public Leagues", 3, 6, 30);
-    kit::controlCreate(kForm, id(Form36::PublicLeagues), kit::ControlKind::ComboBox, "", 3, 7, 30, 1.5);
-    label(Form36::PrivateCaption, "Private Leagues", 36, 6, 24);
-    kit::controlCreate(kForm, id(Form36::PrivateLeagues), kit::ControlKind::ComboBox, "", 36, 7, 24, 1.5);
-    kit::controlCreate(kForm, id(Form36::Unlock), kit::ControlKind::PictureButton, "", 61, 6.75, 3.5, 2);
-    kit::setPicture(kForm, id(Form36::Unlock), joinWindowPicture("$LOCK"));
-    label(Form36::UnlockHint, "<== Click to Unlock", 65, 7.25, 7);
+    label(JoinLeagueControl::Heading, "--> CHOOSE A LEAGUE, THEN A FRANCHISE", 3, 4.5, 60);
+    label(JoinLeagueControl::PublicCaption, "Public Leagues", 3, 6, 30);
+    kit::controlCreate(kForm, id(JoinLeagueControl::PublicLeagues), kit::ControlKind::ComboBox, "", 3, 7, 30, 1.5);
+    label(JoinLeagueControl::PrivateCaption, "Private Leagues", 36, 6, 24);
+    kit::controlCreate(kForm, id(JoinLeagueControl::PrivateLeagues), kit::ControlKind::ComboBox, "", 36, 7, 24, 1.5);
+    kit::controlCreate(kForm, id(JoinLeagueControl::Unlock), kit::ControlKind::PictureButton, "", 61, 6.75, 3.5, 2);
+    kit::setPicture(kForm, id(JoinLeagueControl::Unlock), joinWindowPicture("$LOCK"));
+    label(JoinLeagueControl::UnlockHint, "<== Click to Unlock", 65, 7.25, 7);
 
-    label(Form36::Step1, "1. Adopt your Team", 3, 9.5, 20);
-    label(Form36::Step2, "2. Name your Team", 24, 9.5, 20);
-    label(Form36::Step3, "3. Click Join to Begin", 45, 9.5, 22);
-    label(Form36::TeamNameCaption, "Enter Your Team Name", 3, 11, 30);
-    kit::controlCreate(kForm, id(Form36::TeamName), kit::ControlKind::TextBox, "", 3, 12, 30, 1.5);
-    label(Form36::AdoptedCaption, "Adopted Team", 36, 11, 30);
-    kit::controlCreate(kForm, id(Form36::AdoptedTeam), kit::ControlKind::TextBox, "", 36, 12, 30, 1.5);
-    label(Form36::CityPrefixCaption, "Permanent City Prefix:", 3, 14, 17);
-    label(Form36::CityPrefix, "", 20, 14, 20);
-    label(Form36::Status, "Getting data from|server. Please wait ...", 3, 15.5, 40, 2);
-    kit::controlCreate(kForm, id(Form36::Join), kit::ControlKind::PictureButton, "", 50, 15, 18, 2.5);
-    kit::setPicture(kForm, id(Form36::Join), joinWindowPicture("button_join.bmp"));
-    kit::controlCreate(kForm, id(Form36::Promo), kit::ControlKind::Canvas, "", 72, 4.5, 66, 12.4375);
+    label(JoinLeagueControl::Step1, "1. Adopt your Team", 3, 9.5, 20);
+    label(JoinLeagueControl::Step2, "2. Name your Team", 24, 9.5, 20);
+    label(JoinLeagueControl::Step3, "3. Click Join to Begin", 45, 9.5, 22);
+    label(JoinLeagueControl::TeamNameCaption, "Enter Your Team Name", 3, 11, 30);
+    kit::controlCreate(kForm, id(JoinLeagueControl::TeamName), kit::ControlKind::TextBox, "", 3, 12, 30, 1.5);
+    label(JoinLeagueControl::AdoptedCaption, "Adopted Team", 36, 11, 30);
+    kit::controlCreate(kForm, id(JoinLeagueControl::AdoptedTeam), kit::ControlKind::TextBox, "", 36, 12, 30, 1.5);
+    label(JoinLeagueControl::CityPrefixCaption, "Permanent City Prefix:", 3, 14, 17);
+    label(JoinLeagueControl::CityPrefix, "", 20, 14, 20);
+    label(JoinLeagueControl::Status, "Getting data from|server. Please wait ...", 3, 15.5, 40, 2);
+    kit::controlCreate(kForm, id(JoinLeagueControl::Join), kit::ControlKind::PictureButton, "", 50, 15, 18, 2.5);
+    kit::setPicture(kForm, id(JoinLeagueControl::Join), joinWindowPicture("button_join.bmp"));
+    kit::controlCreate(kForm, id(JoinLeagueControl::Promo), kit::ControlKind::Canvas, "", 72, 4.5, 66, 12.4375);
 
-    label(Form36::FranchiseCaption,
+    label(JoinLeagueControl::FranchiseCaption,
           std::string("Available Franchises ") + '\x97' + " Select a team or view its profile", 3, 17.75, 60);
-    label(Form36::Guide, "", 3, 18.75, 135);
+    label(JoinLeagueControl::Guide, "", 3, 18.75, 135);
     kit::allowLoadingEvents(true);
-    kit::controlCreate(kForm, id(Form36::Franchises), kit::ControlKind::ListView, "Set in %EZ_Loading", 3, 20, 136,
-                       9);
-    label(Form36::ChartersCaption, "League Charters", 3, 29.5, 30);
-    label(Form36::LiveCaption, "Installed (Live)", 80, 29.5, 13);
-    label(Form36::LiveCount, "", 93, 29.5, 5);
-    label(Form36::DefunctCaption, "Installed (defunct)", 100, 29.5, 15);
-    label(Form36::DefunctCount, "", 115, 29.5, 5);
+    kit::controlCreate(kForm, id(JoinLeagueControl::Franchises), kit::ControlKind::ListView, "Set in %EZ_Loading", 3,
+                       20, 136, 9);
+    label(JoinLeagueControl::ChartersCaption, "League Charters", 3, 29.5, 30);
+    label(JoinLeagueControl::LiveCaption, "Installed (Live)", 80, 29.5, 13);
+    label(JoinLeagueControl::LiveCount, "", 93, 29.5, 5);
+    label(JoinLeagueControl::DefunctCaption, "Installed (defunct)", 100, 29.5, 15);
+    label(JoinLeagueControl::DefunctCount, "", 115, 29.5, 5);
     kit::allowLoadingEvents(true);
-    kit::controlCreate(kForm, id(Form36::Charters), kit::ControlKind::ListView, "Set in %EZ_Loading", 3, 30.75, 136,
-                       10);
+    kit::controlCreate(kForm, id(JoinLeagueControl::Charters), kit::ControlKind::ListView, "Set in %EZ_Loading", 3,
+                       30.75, 136, 10);
 
-    for (Form36 c : {Form36::Exit, Form36::Unlock, Form36::PublicLeagues, Form36::PrivateLeagues,
-                     Form36::Franchises})
+    for (JoinLeagueControl c : {JoinLeagueControl::Exit, JoinLeagueControl::Unlock, JoinLeagueControl::PublicLeagues,
+                                JoinLeagueControl::PrivateLeagues, JoinLeagueControl::Franchises})
         kit::setTooltip(kForm, id(c), "");
     kit::displayLayer(kForm, 1);
     Form36_FillFranchises();
     Form36_FillLeagueCharters();
-    kit::canvasClear(kForm, id(Form36::Promo));
-    kit::canvasClear(kForm, id(Form36::Panel));
+    kit::canvasClear(kForm, id(JoinLeagueControl::Promo));
+    kit::canvasClear(kForm, id(JoinLeagueControl::Panel));
 }
 
 namespace {
@@ -222,10 +223,16 @@ PressState gExitPress, gUnlockPress, gJoinPress;
 void pressLook(int cid, int cmsg)
 {
     PressState* p = nullptr;
-    switch (static_cast<Form36>(cid)) {
-    case Form36::Exit: p = &gExitPress; break;
-    case Form36::Unlock: p = &gUnlockPress; break;
-    case Form36::Join: p = &gJoinPress; break;
+    switch (static_cast<JoinLeagueControl>(cid)) {
+    case JoinLeagueControl::Exit:
+        p = &gExitPress;
+        break;
+    case JoinLeagueControl::Unlock:
+        p = &gUnlockPress;
+        break;
+    case JoinLeagueControl::Join:
+        p = &gJoinPress;
+        break;
     default: return;
     }
     pictureButtonPress(kForm, cid, cmsg, p->left, p->top, p->saved, p->down);
@@ -235,36 +242,36 @@ void pressLook(int cid, int cmsg)
 void FORM36_Events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     pressLook(cid, cmsg);
-    switch (static_cast<Form36>(cid)) {
-    case Form36::CompletionTimer:
+    switch (static_cast<JoinLeagueControl>(cid)) {
+    case JoinLeagueControl::CompletionTimer:
         if (cmsg == kit::EvTimer || cmsg == kit::EvPosted)
             Form36_JoinCompleted(kForm, cid, cmsg);
         break;
-    case Form36::UserName:
-    case Form36::Email:
-    case Form36::EmailVerify:
-    case Form36::TeamName:
-    case Form36::AdoptedTeam:
+    case JoinLeagueControl::UserName:
+    case JoinLeagueControl::Email:
+    case JoinLeagueControl::EmailVerify:
+    case JoinLeagueControl::TeamName:
+    case JoinLeagueControl::AdoptedTeam:
         break;
-    case Form36::Exit:
+    case JoinLeagueControl::Exit:
         Form36_Exit(cid, cmsg, cval, cancel);
         break;
-    case Form36::Unlock:
+    case JoinLeagueControl::Unlock:
         Form36_UnlockButton(cid, cmsg, cval, cancel);
         break;
-    case Form36::PublicLeagues:
+    case JoinLeagueControl::PublicLeagues:
         Form36_PublicLeagueCombo(cid, cmsg, cval, cancel);
         break;
-    case Form36::PrivateLeagues:
+    case JoinLeagueControl::PrivateLeagues:
         Form36_PrivateLeagueCombo(cid, cmsg, cval, cancel);
         break;
-    case Form36::Franchises:
+    case JoinLeagueControl::Franchises:
         Form36_FranchiseClick(cid, cmsg, cval, cancel);
         break;
-    case Form36::Charters:
+    case JoinLeagueControl::Charters:
         Form36_CharterListEvents(cid, cmsg, cval, cancel);
         break;
-    case Form36::Join:
+    case JoinLeagueControl::Join:
         Form36_JoinLeague(cid, cmsg, cval, cancel);
         break;
     default:
@@ -283,7 +290,7 @@ void Form36_Load(int& cid, int& cmsg, int& cval, int& cancel)
         gJoinInstallStr.clear();
         gRequestState = 0;
         gRequestFlag = 0;
-        setLabel(Form36::UnlockHint, "Click to Unlock");
+        setLabel(JoinLeagueControl::UnlockHint, "Click to Unlock");
         kit::doEvents();
         std::vector<std::string> all, publicNames;
         bool hot = false;
@@ -297,39 +304,40 @@ void Form36_Load(int& cid, int& cmsg, int& cval, int& cancel)
         }
         const InstalledCounts counts = countInstalledLeagues(
             installedLeagues(), all, publicNames, [](const std::string& alias) { return joinAliasIsCustom(alias) == 1; });
-        kit::enable(kForm, id(Form36::Join), true);
-        setLabel(Form36::LiveCount, std::to_string(counts.live));
-        setLabel(Form36::DefunctCount, std::to_string(counts.defunct));
-        kit::clearItems(kForm, id(Form36::PublicLeagues));
-        kit::addItem(kForm, id(Form36::PublicLeagues), kPleaseSelect);
+        kit::enable(kForm, id(JoinLeagueControl::Join), true);
+        setLabel(JoinLeagueControl::LiveCount, std::to_string(counts.live));
+        setLabel(JoinLeagueControl::DefunctCount, std::to_string(counts.defunct));
+        kit::clearItems(kForm, id(JoinLeagueControl::PublicLeagues));
+        kit::addItem(kForm, id(JoinLeagueControl::PublicLeagues), kPleaseSelect);
         for (const std::string& name : counts.publicNames)
-            kit::addItem(kForm, id(Form36::PublicLeagues), name);
-        kit::selectItem(kForm, id(Form36::PublicLeagues), 0);
-        kit::clearItems(kForm, id(Form36::PrivateLeagues));
-        kit::addItem(kForm, id(Form36::PrivateLeagues), kPleaseSelect);
-        kit::selectItem(kForm, id(Form36::PrivateLeagues), 0);
-        kit::enable(kForm, id(Form36::PrivateLeagues), false);
-        setLabel(Form36::CityPrefix, "");
+            kit::addItem(kForm, id(JoinLeagueControl::PublicLeagues), name);
+        kit::selectItem(kForm, id(JoinLeagueControl::PublicLeagues), 0);
+        kit::clearItems(kForm, id(JoinLeagueControl::PrivateLeagues));
+        kit::addItem(kForm, id(JoinLeagueControl::PrivateLeagues), kPleaseSelect);
+        kit::selectItem(kForm, id(JoinLeagueControl::PrivateLeagues), 0);
+        kit::enable(kForm, id(JoinLeagueControl::PrivateLeagues), false);
+        setLabel(JoinLeagueControl::CityPrefix, "");
         Form36_FillLeagueCharters();
-        setLabel(Form36::Status, "Select a public or|private league to begin.");
-        kit::setText(kForm, id(Form36::UserName), gUserName);
-        kit::setText(kForm, id(Form36::Email), gUserEmail);
-        kit::setText(kForm, id(Form36::EmailVerify), gUserEmail);
+        setLabel(JoinLeagueControl::Status, "Select a public or|private league to begin.");
+        kit::setText(kForm, id(JoinLeagueControl::UserName), gUserName);
+        kit::setText(kForm, id(JoinLeagueControl::Email), gUserEmail);
+        kit::setText(kForm, id(JoinLeagueControl::EmailVerify), gUserEmail);
         kit::formClose("FORM11");
-        Form36_JoinCompleted(kForm, id(Form36::CompletionTimer), kit::EvStarted);
+        Form36_JoinCompleted(kForm, id(JoinLeagueControl::CompletionTimer), kit::EvStarted);
     } else if (cmsg == kit::EvShown) {
         kit::formClose("Form17");
-        kit::show(kForm, id(Form36::AdoptedTeam), false);
-        kit::show(kForm, id(Form36::AdoptedCaption), false);
-        themedPanel(kForm, id(Form36::Panel), 0, -1);
+        kit::show(kForm, id(JoinLeagueControl::AdoptedTeam), false);
+        kit::show(kForm, id(JoinLeagueControl::AdoptedCaption), false);
+        themedPanel(kForm, id(JoinLeagueControl::Panel), 0, -1);
         if (gJoinPortalImage && !gJoinPortalImage("monthly-promo.jpg").empty())
-            sizeToCanvas_(kForm, id(Form36::Promo), "portal\\monthly-promo.jpg", 0, "", "");
-        kit::setColors(kForm, id(Form36::Heading), 749, -1);
-        for (Form36 c : {Form36::LiveCount, Form36::DefunctCount, Form36::AdoptedTeam})
+            sizeToCanvas_(kForm, id(JoinLeagueControl::Promo), "portal\\monthly-promo.jpg", 0, "", "");
+        kit::setColors(kForm, id(JoinLeagueControl::Heading), 749, -1);
+        for (JoinLeagueControl c :
+             {JoinLeagueControl::LiveCount, JoinLeagueControl::DefunctCount, JoinLeagueControl::AdoptedTeam})
             kit::setColors(kForm, id(c), 600, 753);
     } else if (cmsg == kit::EvClose) {
-        Form36_JoinCompleted(kForm, id(Form36::CompletionTimer), kit::EvClose);
-        removeJoinLeftoverFile(kit::controlText(kForm, id(Form36::UserName)));
+        Form36_JoinCompleted(kForm, id(JoinLeagueControl::CompletionTimer), kit::EvClose);
+        removeJoinLeftoverFile(kit::controlText(kForm, id(JoinLeagueControl::UserName)));
     }
 }
 
@@ -364,7 +372,7 @@ void Form36_PublicLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
     if (cmsg == kit::EvTooltip)
         kit::setTooltipText("Leagues you presently qualify to join.");
     else if (cmsg == kit::EvChange)
-        chooseLeague(cval, Form36::PrivateLeagues);
+        chooseLeague(cval, JoinLeagueControl::PrivateLeagues);
     else if (cmsg == kit::EvCursor && form36HoverPointer()) {
         kit::setCursor(kForm, cid, form36ComboPointer());
         cancel = 1;
@@ -377,7 +385,7 @@ void Form36_PrivateLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
     if (cmsg == kit::EvTooltip)
         kit::setTooltipText("Leagues you are qualified to join.");
     else if (cmsg == kit::EvChange)
-        chooseLeague(cval, Form36::PublicLeagues);
+        chooseLeague(cval, JoinLeagueControl::PublicLeagues);
     else if (cmsg == kit::EvCursor && form36HoverPointer()) {
         kit::setCursor(kForm, cid, form36ComboPointer());
         cancel = 1;
@@ -386,10 +394,10 @@ void Form36_PrivateLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel)
 
 void Form36_FillFranchises()
 {
-    const int list = id(Form36::Franchises);
+    const int list = id(JoinLeagueControl::Franchises);
     kit::lvClear(kForm, list);
-    const std::string league = joinFranchiseLeague(kit::controlText(kForm, id(Form36::PublicLeagues)),
-                                                   kit::controlText(kForm, id(Form36::PrivateLeagues)));
+    const std::string league = joinFranchiseLeague(kit::controlText(kForm, id(JoinLeagueControl::PublicLeagues)),
+                                                   kit::controlText(kForm, id(JoinLeagueControl::PrivateLeagues)));
     if (league.empty() || contains(league, "Please"))
         return;
     bool hot = false;
@@ -427,7 +435,7 @@ void Form36_FillLeagueCharters()
             line.push_back(" " + c);
         cells.push_back(std::move(line));
     }
-    const int list = id(Form36::Charters);
+    const int list = id(JoinLeagueControl::Charters);
     kit::lvClear(kForm, list);
     kit::lvSetRows(kForm, list, std::move(cells));
     kit::lvSort(kForm, list, 0, false);
@@ -457,42 +465,42 @@ void Form36_FranchiseClick(int& cid, int& cmsg, int& cval, int& cancel)
     default:
         return;
     }
-    const int list = id(Form36::Franchises);
+    const int list = id(JoinLeagueControl::Franchises);
     const int row = cval;
     const int column = kit::lvClickedColumn(kForm, list);
-    const std::string league = row >= 0 ? kit::lvCell(kForm, list, row, col(Form36Column::League)) : "";
+    const std::string league = row >= 0 ? kit::lvCell(kForm, list, row, col(JoinLeagueColumn::League)) : "";
     if (row >= 0 && !joinTrim(league).empty()) {
-        const std::string prefix = kit::lvCell(kForm, list, row, col(Form36Column::Prefix));
-        const std::string suffix = kit::lvCell(kForm, list, row, col(Form36Column::Suffix));
-        const std::string team = kit::lvCell(kForm, list, row, col(Form36Column::Team));
+        const std::string prefix = kit::lvCell(kForm, list, row, col(JoinLeagueColumn::Prefix));
+        const std::string suffix = kit::lvCell(kForm, list, row, col(JoinLeagueColumn::Suffix));
+        const std::string team = kit::lvCell(kForm, list, row, col(JoinLeagueColumn::Team));
         const bool prefixBlank = joinTrim(prefix).empty(), suffixBlank = joinTrim(suffix).empty();
         if (column > 0 && !prefixBlank && !suffixBlank) {
-            kit::show(kForm, id(Form36::TeamName), false);
-            kit::show(kForm, id(Form36::TeamNameCaption), false);
-            kit::setText(kForm, id(Form36::TeamName), prefix + " " + suffix);
-            kit::setText(kForm, id(Form36::AdoptedTeam), prefix + " " + suffix);
-            setLabel(Form36::Guide, "You've chosen to join" + upper(league) + ". " +
-                                        "Rules for this league require keeping the team name as is.");
+            kit::show(kForm, id(JoinLeagueControl::TeamName), false);
+            kit::show(kForm, id(JoinLeagueControl::TeamNameCaption), false);
+            kit::setText(kForm, id(JoinLeagueControl::TeamName), prefix + " " + suffix);
+            kit::setText(kForm, id(JoinLeagueControl::AdoptedTeam), prefix + " " + suffix);
+            setLabel(JoinLeagueControl::Guide, "You've chosen to join" + upper(league) + ". " +
+                                                   "Rules for this league require keeping the team name as is.");
         } else if (column > 0 && prefixBlank) {
-            kit::setText(kForm, id(Form36::TeamName), "");
-            kit::show(kForm, id(Form36::TeamName), true);
-            kit::show(kForm, id(Form36::TeamNameCaption), true);
-            kit::setText(kForm, id(Form36::AdoptedTeam), team);
-            setLabel(Form36::Guide, "Great! You'll be playing in" + upper(league) + ". " +
-                                        "If this is the league you want, select a new name for the team you're "
-                                        "adopting. Otherwise select a different league.");
+            kit::setText(kForm, id(JoinLeagueControl::TeamName), "");
+            kit::show(kForm, id(JoinLeagueControl::TeamName), true);
+            kit::show(kForm, id(JoinLeagueControl::TeamNameCaption), true);
+            kit::setText(kForm, id(JoinLeagueControl::AdoptedTeam), team);
+            setLabel(JoinLeagueControl::Guide,
+                     "Great! You'll be playing in" + upper(league) + ". " +
+                         "If this is the league you want, select a new name for the team you're "
+                         "adopting. Otherwise select a different league.");
         } else if (column > 0) {
-            setLabel(Form36::CityPrefix, prefix);
-            setLabel(Form36::Guide, "You've chosen to join" + upper(league) + ". " +
-                                        "This league requires the prefix '" + prefix +
-                                        "' to remain in the team name. " + "You can change the suffix, e.g., " +
-                                        prefix + " Lions.");
-            kit::setText(kForm, id(Form36::AdoptedTeam), team);
+            setLabel(JoinLeagueControl::CityPrefix, prefix);
+            setLabel(JoinLeagueControl::Guide,
+                     "You've chosen to join" + upper(league) + ". " + "This league requires the prefix '" + prefix +
+                         "' to remain in the team name. " + "You can change the suffix, e.g., " + prefix + " Lions.");
+            kit::setText(kForm, id(JoinLeagueControl::AdoptedTeam), team);
         } else if (column == 0) {
-            gProfileTeamNo = static_cast<long>(valText(kit::lvCell(kForm, list, row, col(Form36Column::TeamNo))));
+            gProfileTeamNo = static_cast<long>(valText(kit::lvCell(kForm, list, row, col(JoinLeagueColumn::TeamNo))));
             gProfileLeague = joinTrim(league);
             gProfileTeamName = joinTrim(team);
-            gProfileDivision = joinTrim(kit::lvCell(kForm, list, row, col(Form36Column::Division)));
+            gProfileDivision = joinTrim(kit::lvCell(kForm, list, row, col(JoinLeagueColumn::Division)));
             FORM37_Display("Form36");
         }
     }
@@ -523,12 +531,12 @@ void Form36_CharterListEvents(int& cid, int& cmsg, int& cval, int& cancel)
 
 void Form36_PrivateLeagueUnlocked(const std::string& league)
 {
-    kit::selectItem(kForm, id(Form36::PublicLeagues), 0);
-    kit::clearItems(kForm, id(Form36::PrivateLeagues));
-    kit::addItem(kForm, id(Form36::PrivateLeagues), kPleaseSelect);
-    kit::addItem(kForm, id(Form36::PrivateLeagues), league);
-    kit::selectItem(kForm, id(Form36::PrivateLeagues), 0);
-    kit::enable(kForm, id(Form36::PrivateLeagues), true);
-    kit::setPicture(kForm, id(Form36::Unlock), joinWindowPicture("$LOCKOPEN"));
-    setLabel(Form36::UnlockHint, "Unlocked.");
+    kit::selectItem(kForm, id(JoinLeagueControl::PublicLeagues), 0);
+    kit::clearItems(kForm, id(JoinLeagueControl::PrivateLeagues));
+    kit::addItem(kForm, id(JoinLeagueControl::PrivateLeagues), kPleaseSelect);
+    kit::addItem(kForm, id(JoinLeagueControl::PrivateLeagues), league);
+    kit::selectItem(kForm, id(JoinLeagueControl::PrivateLeagues), 0);
+    kit::enable(kForm, id(JoinLeagueControl::PrivateLeagues), true);
+    kit::setPicture(kForm, id(JoinLeagueControl::Unlock), joinWindowPicture("$LOCKOPEN"));
+    setLabel(JoinLeagueControl::UnlockHint, "Unlocked.");
 }

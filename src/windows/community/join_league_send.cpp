@@ -30,7 +30,7 @@ const char* const kForm = "FORM36";
 constexpr int kCompletionIdleMs = 30 * 1000;
 constexpr int kCompletionSoonMs = 1000;
 
-int id(Form36 c) { return static_cast<int>(c); }
+int id(JoinLeagueControl c) { return static_cast<int>(c); }
 
 std::string trimRight(const std::string& s)
 {
@@ -177,13 +177,13 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
     (void)cancel;
     if (cmsg != kit::EvClick)
         return;
-    const std::string typed = kit::controlText(kForm, id(Form36::TeamName));
-    if (!joinNameChanged(typed, kit::controlText(kForm, id(Form36::AdoptedTeam)))) {
+    const std::string typed = kit::controlText(kForm, id(JoinLeagueControl::TeamName));
+    if (!joinNameChanged(typed, kit::controlText(kForm, id(JoinLeagueControl::AdoptedTeam)))) {
         box("Team Name", "You must change the name of your adopted team.");
         return;
     }
-    const std::string email = kit::controlText(kForm, id(Form36::Email));
-    if (!joinEmailValid(email, kit::controlText(kForm, id(Form36::EmailVerify)))) {
+    const std::string email = kit::controlText(kForm, id(JoinLeagueControl::Email));
+    if (!joinEmailValid(email, kit::controlText(kForm, id(JoinLeagueControl::EmailVerify)))) {
         box("Invalid Email Address", "Invalid Email Address or addresses don't match! Fix and Submit again.{S}");
         return;
     }
@@ -191,7 +191,7 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
         problem("Team name either too long or too short, or illegal character in name! Fix and Submit again.{S}");
         return;
     }
-    const std::string prefix = kit::controlText(kForm, id(Form36::CityPrefix));
+    const std::string prefix = kit::controlText(kForm, id(JoinLeagueControl::CityPrefix));
     if (joinPrefixInName(prefix, typed)) {
         problem("The city name '" + prefix +
                 "' will be automatically added to your team name. Remove it from your NEW team name and Submit "
@@ -199,8 +199,8 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     }
     std::string league;
-    if (!joinLeagueChoice(kit::controlText(kForm, id(Form36::PublicLeagues)),
-                          kit::controlText(kForm, id(Form36::PrivateLeagues)), league)) {
+    if (!joinLeagueChoice(kit::controlText(kForm, id(JoinLeagueControl::PublicLeagues)),
+                          kit::controlText(kForm, id(JoinLeagueControl::PrivateLeagues)), league)) {
         problem("Either you did not select a league or you selected more than one! Fix and Submit again.{S}");
         return;
     }
@@ -210,12 +210,12 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
 
     NewJoinRequest request;
     request.userId = gUserId;
-    request.username = trimRight(kit::controlText(kForm, id(Form36::UserName)));
+    request.username = trimRight(kit::controlText(kForm, id(JoinLeagueControl::UserName)));
     request.email = trimRight(email);
     request.league = league;
     request.teamName = official;
-    request.adoption = kit::controlText(kForm, id(Form36::AdoptedTeam));
-    kit::enable(kForm, id(Form36::Join), false);
+    request.adoption = kit::controlText(kForm, id(JoinLeagueControl::AdoptedTeam));
+    kit::enable(kForm, id(JoinLeagueControl::Join), false);
     kit::doEvents();
     kit::formClose("Form19");
 
@@ -233,7 +233,7 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
     releaseSlot(readSlot);
     releaseSlot(writeSlot);
     if (form36RequestFlag() == 0)
-        kit::enable(kForm, id(Form36::Join), true);
+        kit::enable(kForm, id(JoinLeagueControl::Join), true);
     regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "orig_install_filename", request.username + ".txt");
 }
 
@@ -270,7 +270,7 @@ void Form36_JoinCompleted(const std::string& form, int timer, int event)
     const JoinHandover handover = parseJoinHandover(gJoinInstallStr);
     if (handover.failed) {
         kit::timerStop(form, timer);
-        kit::enable(kForm, id(Form36::Join), true);
+        kit::enable(kForm, id(JoinLeagueControl::Join), true);
         gJoinTrayNote = "HLX Join League Request/B/A problem prevented your request from completing "
                         "successfully!//Halcyra Sim Dozidevo{i}";
         return;
@@ -295,12 +295,12 @@ void Form36_JoinCompleted(const std::string& form, int timer, int event)
         kit::doEvents();
         leagueInstallClose();
         kit::formClose("Form36A");
-        kit::show(kForm, id(Form36::Status), false);
+        kit::show(kForm, id(JoinLeagueControl::Status), false);
         gJoinTrayNote = "HLX Join League Request/B/Your league is successfully installed. You may select the " +
                         gRequestLeague +
                         " league now from the dropdown control in the Program Launch Window//Halcyra Sim "
                         "Dozidevo{i}";
-        removeJoinLeftoverFile(kit::controlText(kForm, id(Form36::UserName)));
+        removeJoinLeftoverFile(kit::controlText(kForm, id(JoinLeagueControl::UserName)));
         gRequestState = -1;
         gJoinInstallStr.clear();
         joinRecordInstall(gUserId, gUserName, gLeagueAlias);

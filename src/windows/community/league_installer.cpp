@@ -23,6 +23,7 @@
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/uninstall_release.h"
 #include "windows/community/join_league.h"
+#include "windows/community/join_league_controls.h"
 #include "windows/community/join_league_handover.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
@@ -415,7 +416,7 @@ void FORM13_Display(const std::string& parent)
 
 void form13WireJoinHandover()
 {
-    setLeagueInstallHandler([](const std::string&) { FORM13_Display("Form36"); });
+    setLeagueInstallHandler([](const std::string&) { FORM13_Display(kJoinLeague.name()); });
     setLeagueInstallContinue(
         [](const std::string&) { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); });
     setLeagueInstallClose([] {
