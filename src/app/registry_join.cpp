@@ -4,12 +4,12 @@
 #include "windows/community/unlock_league_controls.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_status_controls.h"
-#include "windows/community/franchise_profile.h"
+#include "windows/community/franchise_profile_controls.h"
 
 void registerJoinWindows()
 {
     registerWindow("FORM36", FORM36_Design, FORM36_Events, FORM36_Display);
     registerWindow(joinStatusWindow());
     registerWindow(unlockLeagueWindow());
-    registerWindow("FORM37", FORM37_Design, FORM37_Events, FORM37_Display);
+    registerWindow(franchiseProfileWindow());
 }
