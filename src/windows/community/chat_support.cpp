@@ -21,6 +21,7 @@
 #include "server/chat.h"
 #include "windows/community/chat_support_controls.h"
 #include "windows/community/image_viewer.h"
+#include "windows/community/image_viewer_controls.h"
 
 std::string gChatAttachment;
 std::string gChatLastBalloon;
@@ -128,9 +129,9 @@ void closing()
     // the poller ends at its next check; a poll that runs on is not waited for
     for (int check = 0; check < kCloseChecks && chatThreadActive(); ++check)
         sleepMs(kCloseCheckMs);
-    form20DiscardDownload();
-    if (kit::formExists("FORM20"))
-        kit::formClose("FORM20");
+    imageViewerDiscardDownload();
+    if (kit::formExists(kImageViewer.name()))
+        kit::formClose(kImageViewer.name());
 }
 
 void showStatus(const std::string& text)
@@ -373,10 +374,10 @@ void Form19_AttachmentOpen(int&, int&, int& cval, int&)
     if (item.empty())
         return;
     if (item != gChatAttachment)
-        form20DiscardDownload();
+        imageViewerDiscardDownload();
     gChatAttachment = item;
-    if (kit::formExists("FORM20"))
-        kit::formClose("FORM20");
+    if (kit::formExists(kImageViewer.name()))
+        kit::formClose(kImageViewer.name());
     FORM20_Display("");
 }
 
