@@ -2,6 +2,8 @@
 // Every control of the dashboard FORM23, by its number. Layer 0 shows on
 // every page; the pages are layers 1 (Sim Calendar), 2 (Manager's Desk),
 // 4 (League Charter), 7 (Almanac) and 9 (Universe).
+#include "kit/formref.h"
+
 enum class Form23 : int {
     Stadium = 100,          // canvas: the stadium picture (page 1)
     RotatorPause = 105,     // owner-drawn button: Pause the latest-scores rotator
@@ -55,3 +57,7 @@ enum class Form23 : int {
     PageAlmanac = 345,      // page button "Almanac"
     PageUniverse = 350,     // page button "Universe"
 };
+
+// The window's role name and typed reference, as the windows that reach it use them.
+using DashboardControl = Form23;
+inline constexpr kit::FormRef<DashboardControl> kDashboard{"FORM23"};
