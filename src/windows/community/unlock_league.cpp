@@ -102,7 +102,7 @@ void apply(int& cid, int& cmsg, int& cval, int& cancel)
         message("This private league is already installed on your client.");
         return;
     }
-    Form36_PrivateLeagueUnlocked(league);
+    joinPrivateLeagueUnlocked(league);
     kit::formClose(kUnlockLeague.name());
 }
 

@@ -88,7 +88,7 @@ TEST_F(ServerUnlockWindow, CodeTrimmedComparedExactlyAndInstalledLeagueRefused)
 
     FORM36_Display("Form1");
     kit::test::waitIdle();
-    kit::test::click("FORM36", static_cast<int>(JoinLeagueControl::Unlock));
+    kit::test::click(kJoinLeague, JoinLeagueControl::Unlock);
     kit::test::waitIdle();
     ASSERT_TRUE(kit::formExists(kUnlockLeague.name()));
     EXPECT_EQ(kUnlockLeague.text(UnlockLeagueControl::Note),
@@ -110,15 +110,15 @@ TEST_F(ServerUnlockWindow, CodeTrimmedComparedExactlyAndInstalledLeagueRefused)
         EXPECT_EQ(apply(k.code), k.message) << k.code;
         EXPECT_TRUE(kit::formExists(kUnlockLeague.name()));
         EXPECT_EQ(kUnlockLeague.text(UnlockLeagueControl::Code), k.code);
-        EXPECT_FALSE(kit::isEnabled("FORM36", static_cast<int>(JoinLeagueControl::PrivateLeagues)));
+        EXPECT_FALSE(kJoinLeague.enabled(JoinLeagueControl::PrivateLeagues));
     }
     EXPECT_EQ(apply("  " + code + "  ", false), "");
     EXPECT_FALSE(kit::formExists(kUnlockLeague.name()));
-    EXPECT_EQ(kit::items("FORM36", static_cast<int>(JoinLeagueControl::PrivateLeagues)),
+    EXPECT_EQ(kJoinLeague.items(JoinLeagueControl::PrivateLeagues),
               (std::vector<std::string>{"Please Select...", secret}));
-    EXPECT_TRUE(kit::isEnabled("FORM36", static_cast<int>(JoinLeagueControl::PrivateLeagues)));
-    EXPECT_EQ(kit::controlText("FORM36", static_cast<int>(JoinLeagueControl::UnlockHint)), "Unlocked.");
-    EXPECT_EQ(kit::selectedIndex("FORM36", static_cast<int>(JoinLeagueControl::PublicLeagues)), 0);
+    EXPECT_TRUE(kJoinLeague.enabled(JoinLeagueControl::PrivateLeagues));
+    EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::UnlockHint), "Unlocked.");
+    EXPECT_EQ(kJoinLeague.selected(JoinLeagueControl::PublicLeagues), 0);
 }
 
 } // namespace
