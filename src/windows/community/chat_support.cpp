@@ -1,3 +1,5 @@
+// The chat window FORM19 ("Chat / Support"): its controls, its events and the
+// sending of messages and attachments.
 #include "windows/community/chat_support.h"
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// The available franchise profile FORM37: its controls and the profile read
+// from the league server.
 #include "windows/community/franchise_profile.h"
 
 #include "frame/dispatch.h"

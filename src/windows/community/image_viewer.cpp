@@ -1,3 +1,5 @@
+// The attachment viewer FORM20 ("Image Viewer"): the attachment's download,
+// its kind and the window fitted to a picture.
 #include "windows/community/image_viewer.h"
 
 #include <spawn.h>

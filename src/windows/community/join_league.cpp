@@ -1,3 +1,4 @@
+// The join window FORM36 ("Join a League"): its controls, its lists and its events.
 #include "windows/community/join_league.h"
 
 #include <algorithm>

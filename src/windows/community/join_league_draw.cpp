@@ -1,3 +1,4 @@
+// The owner-drawn rows, labels and small pictures of the join window FORM36.
 #include "windows/community/join_league_draw.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The join status window FORM36A ("Status of Join League Request"): its
+// controls and the poll of the join request.
 #include "windows/community/join_status.h"
 
 #include "frame/dispatch.h"

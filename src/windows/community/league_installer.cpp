@@ -1,3 +1,5 @@
+// The league installer FORM13: its controls, the account's validation and the
+// installs it runs one after another.
 #include "windows/community/league_installer.h"
 
 #include <deque>
@@ -107,7 +109,7 @@ void runInstall(const InstallJob& job)
                             alias + ". Uninstall '" + alias + "' now?{i}",
                         "Yes|No");
         if (answer == "Yes")
-            FORM24_Display("Form13");
+            FORM24_Display(kLeagueInstaller.name());
         return;
     }
 

@@ -1,3 +1,5 @@
+// The private message window FORM1M ("Private Message"): its controls and the
+// office's message read from and marked on the league server.
 #include "windows/community/private_message.h"
 
 #include "frame/auditlog.h"
@@ -14,6 +16,7 @@
 #include "server/sqlstatements.h"
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/private_message_controls.h"
+#include "windows/portal/launcher_window_controls.h"
 
 namespace {
 
@@ -123,7 +126,7 @@ bool privateMessageShow(long userId)
     const std::string text = privateMessageText(stored);
     if (text.empty() || text == "R")
         return false;
-    display("Form1");
+    display(kLauncherWindow.name());
     kPrivateMessage.setText(PrivateMessageControl::Message, text.substr(0, kMessageLimit));
     return true;
 }

@@ -1,3 +1,5 @@
+// The sim results archive FORM28 ("Sim Results Archive"): its controls, the
+// server's archived result sets and the local box score archive.
 #include "windows/community/results_archive.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-// The Logo tab of the team customization window: a chosen or dropped PNG is
+// The Logo tab of the team customization window FORM21: a chosen or dropped PNG is
 // checked, copied to a staged file beside the team's logo in the league
 // archive and shown; only when the owner confirms it does it replace the
 // logo and go to the league server, from where the logo sync spreads it.

@@ -1,4 +1,4 @@
-// The Name and Language tabs of the team customization window: the request
+// The Name and Language tabs of the team customization window FORM21: the request
 // for a new team name (the ".nam" request file, queued for upload under
 // code N) and the team suffix of the league's settings.
 #include <fstream>

@@ -1,4 +1,4 @@
-// The image-generator prompt of the team customization window: a header of
+// The image-generator prompt of the team customization window FORM21: a header of
 // instructions and the prompt proper, tuned to the chosen logo style.
 #include "windows/community/team_customization.h"
 

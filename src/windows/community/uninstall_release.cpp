@@ -1,3 +1,5 @@
+// The uninstall and release window FORM24 ("Uninstall / Request Release"): its
+// controls, the uninstall of a local league and the release request.
 #include "windows/community/uninstall_release.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The unlock window FORM26 ("Unlock Private League"): its controls and the
+// check of the unlock code.
 #include "windows/community/unlock_league.h"
 
 #include "frame/dispatch.h"

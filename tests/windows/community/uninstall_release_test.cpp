@@ -99,8 +99,8 @@ TEST_F(ServerUninstallRelease, UninstallRemovesThatLeagueItsJoinRowsAndItsRegist
                                             "'"),
               b);
     EXPECT_EQ(kUninstallRelease.items(UninstallReleaseControl::Leagues), std::vector<std::string>{b});
-    EXPECT_EQ(kit::items("FORM2", 250), std::vector<std::string>{b});
-    EXPECT_EQ(kit::controlText("FORM2", 250), b);
+    EXPECT_EQ(kMainWindow.items(MainWindowControl::LeagueCombo), std::vector<std::string>{b});
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::LeagueCombo), b);
     EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, 1}));
     EXPECT_EQ(form24State(), 0);
 }
