@@ -11,5 +11,5 @@ void registerInstallWindows()
     registerWindow(leagueInstallerWindow());
     registerWindow(uninstallReleaseWindow());
     registerWindow(resultsArchiveWindow());
-    form13WireJoinHandover();
+    leagueInstallerWireJoinHandover();
 }

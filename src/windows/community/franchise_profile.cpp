@@ -29,10 +29,7 @@ constexpr int kBorrowWaitMs = 250;
 constexpr int kPlayerSlots = 8;
 const char* const kSampleCaption = "|Pool: SP|Season: 1978|Ranking: 894";
 
-void setLabel(FranchiseProfileControl c, const std::string& text)
-{
-    kFranchiseProfile.setText(c, form36LabelText(text));
-}
+void setLabel(FranchiseProfileControl c, const std::string& text) { kFranchiseProfile.setText(c, joinLabelText(text)); }
 
 std::string entry(const std::string& list, int n)
 {
@@ -43,7 +40,7 @@ std::string entry(const std::string& list, int n)
 void label(FranchiseProfileControl c, const std::string& text, double column, double row, double width,
            double height = 1)
 {
-    kFranchiseProfile.create(c, kit::ControlKind::Label, form36LabelText(text), column, row, width, height);
+    kFranchiseProfile.create(c, kit::ControlKind::Label, joinLabelText(text), column, row, width, height);
 }
 
 void showPlayers(const std::string& batters, const std::string& pitchers)
@@ -125,8 +122,7 @@ void design()
         const double row = slot <= 4 ? 20.75 : 33.25;
         kFranchiseProfile.create(franchisePhoto(slot), kit::ControlKind::Canvas, "", column, row, 10, 7.5);
         kFranchiseProfile.create(franchiseCaption(slot), kit::ControlKind::Label,
-                                 form36LabelText(std::string("Player Name") + kSampleCaption), column + 11, row, 20,
-                                 7.5);
+                                 joinLabelText(std::string("Player Name") + kSampleCaption), column + 11, row, 20, 7.5);
     }
     for (FranchiseProfileControl c : {FranchiseProfileControl::Banner, FranchiseProfileControl::ParkPicture})
         kFranchiseProfile.call(kit::canvasClear, c);

@@ -80,10 +80,10 @@ std::string upper(std::string s)
 void label(JoinLeagueControl c, const std::string& text, double column, double row, double width, double height = 1,
            int layer = 0)
 {
-    kJoinLeague.create(c, kit::ControlKind::Label, form36LabelText(text), column, row, width, height, layer);
+    kJoinLeague.create(c, kit::ControlKind::Label, joinLabelText(text), column, row, width, height, layer);
 }
 
-void setLabel(JoinLeagueControl c, const std::string& text) { kJoinLeague.setText(c, form36LabelText(text)); }
+void setLabel(JoinLeagueControl c, const std::string& text) { kJoinLeague.setText(c, joinLabelText(text)); }
 
 // The installed leagues of this installation, in index order.
 std::vector<std::string> installedLeagues()
@@ -446,10 +446,10 @@ void franchiseList(int& cid, int& cmsg, int& cval, int& cancel)
         listShown(JoinLeagueControl::Franchises);
         return;
     case kit::EvMeasureItem:
-        kit::ownerMeasureAnswer(form36RowHeight());
+        kit::ownerMeasureAnswer(joinRowHeight());
         return;
     case kit::EvOwnerDraw:
-        form36DrawRow(kJoinLeague.name(), cid, kFranchiseSlot, true);
+        joinDrawRow(kJoinLeague.name(), cid, kFranchiseSlot, true);
         return;
     case kit::EvListClick:
         break;
@@ -511,10 +511,10 @@ void charterList(int& cid, int& cmsg, int& cval, int& cancel)
         listShown(JoinLeagueControl::Charters);
         break;
     case kit::EvMeasureItem:
-        kit::ownerMeasureAnswer(form36RowHeight());
+        kit::ownerMeasureAnswer(joinRowHeight());
         break;
     case kit::EvOwnerDraw:
-        form36DrawRow(kJoinLeague.name(), cid, kCharterSlot, false);
+        joinDrawRow(kJoinLeague.name(), cid, kCharterSlot, false);
         break;
     default:
         break;

@@ -24,7 +24,7 @@ constexpr int kPollMs = 7 * 1000;
 
 int gDotCounter = 0;
 
-void setLabel(JoinStatusControl c, const std::string& text) { kJoinStatus.setText(c, form36LabelText(text)); }
+void setLabel(JoinStatusControl c, const std::string& text) { kJoinStatus.setText(c, joinLabelText(text)); }
 
 void enableJoin() { kJoinLeague.enable(JoinLeagueControl::Join, true); }
 

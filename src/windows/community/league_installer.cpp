@@ -408,7 +408,7 @@ void restoreAll(int& cid, int& cmsg, int& cval, int& cancel)
 
 } // namespace
 
-int form13State() { return gState; }
+int leagueInstallerState() { return gState; }
 
 void FORM13_Display(const std::string& parent)
 {
@@ -416,7 +416,7 @@ void FORM13_Display(const std::string& parent)
     kit::formCreate(kLeagueInstaller.name(), "", 0, 0, 64, 28, "CDK", parent);
 }
 
-void form13WireJoinHandover()
+void leagueInstallerWireJoinHandover()
 {
     setLeagueInstallHandler([](const std::string&) { FORM13_Display(kJoinLeague.name()); });
     setLeagueInstallContinue(

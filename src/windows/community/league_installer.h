@@ -20,8 +20,8 @@ void FORM13_Display(const std::string& parent);
 
 // The window state value: 0 after opening, 1 after a validated account, 2
 // after an install that imported its packet.
-int form13State();
+int leagueInstallerState();
 
-// The join completion's calls on the installer (form36_handover.h) made to
+// The join completion's calls on the installer (join_league_handover.h) made to
 // open, drive, close and tell this window.
-void form13WireJoinHandover();
+void leagueInstallerWireJoinHandover();

@@ -1,6 +1,7 @@
 // The team customization window FORM21: its controls, its opening and the
-// dispatch of its events. The Logo tab lives in form21_logo.cpp and
-// form21_prompt.cpp, the Name and Language tabs in form21_name.cpp.
+// dispatch of its events. The Logo tab lives in team_customization_logo.cpp and
+// team_customization_prompt.cpp, the Name and Language tabs in
+// team_customization_name.cpp.
 #include "windows/community/team_customization.h"
 
 #include <map>

@@ -268,7 +268,7 @@ void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
 
 } // namespace
 
-int form24State() { return gState; }
+int uninstallReleaseState() { return gState; }
 
 void FORM24_Display(const std::string& parent)
 {

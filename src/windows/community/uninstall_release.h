@@ -10,4 +10,4 @@
 void FORM24_Display(const std::string& parent);
 
 // The window state value: 1 once the loaded league (gLeagueAlias) was uninstalled here.
-int form24State();
+int uninstallReleaseState();

@@ -25,7 +25,7 @@ protected:
         standIns();
         FORM13_Display("Form1");
         ASSERT_TRUE(waitFor([] {
-            return form13State() != 0 || kLeagueInstaller.text(C::Status) != "Validating account settings ...";
+            return leagueInstallerState() != 0 || kLeagueInstaller.text(C::Status) != "Validating account settings ...";
         })) << "the installer never finished validating the account";
         kit::test::waitIdle();
     }
@@ -58,7 +58,7 @@ TEST_F(ServerLeagueInstaller, InstallsIntoADataFolderWithNoLeague)
     league(alias);
     ASSERT_FALSE(fs::exists(leagues()));
     open();
-    ASSERT_EQ(form13State(), 1);
+    ASSERT_EQ(leagueInstallerState(), 1);
     EXPECT_EQ(gRequestState, 1);
     EXPECT_EQ(gAccountLeagues, alias);
     EXPECT_TRUE(kLeagueInstaller.visible(C::Leagues));
@@ -67,7 +67,7 @@ TEST_F(ServerLeagueInstaller, InstallsIntoADataFolderWithNoLeague)
     EXPECT_TRUE(installed(alias));
     EXPECT_TRUE(fs::exists(leagues() / alias / "Boxscore.csv"));
     EXPECT_FALSE(fs::exists(leagues() / alias / packet_.fileName)); // the import unpacked and removed it
-    EXPECT_EQ(form13State(), 2);
+    EXPECT_EQ(leagueInstallerState(), 2);
     EXPECT_EQ(gRequestState, 2);
     EXPECT_EQ(gLeagueAlias, alias);
     EXPECT_EQ(gLeagueDir, "Leagues\\" + alias + "\\");
@@ -88,7 +88,7 @@ TEST_F(ServerLeagueInstaller, StatusNeverShowsTheInstallCode)
     account(env);
     league(hlxtest::uniqueName("Ins"));
     open();
-    ASSERT_EQ(form13State(), 1);
+    ASSERT_EQ(leagueInstallerState(), 1);
     EXPECT_EQ(status().find(gInstallCode), std::string::npos) << status();
     EXPECT_EQ(status(), "The account identified by " + gUserName +
                             " | ******** has been validated and currently links to 1 licensed leagues. From the "
@@ -104,7 +104,7 @@ TEST_F(ServerLeagueInstaller, WrongInstallCodeRefusesEveryInstall)
     league(alias);
     gInstallCode = "not-the-code";
     open();
-    EXPECT_EQ(form13State(), 0);
+    EXPECT_EQ(leagueInstallerState(), 0);
     EXPECT_EQ(status().rfind("HLX could not validate the account information", 0), 0u) << status();
     EXPECT_FALSE(kLeagueInstaller.visible(C::Leagues));
     gRequestLeague = alias;
@@ -123,7 +123,7 @@ TEST_F(ServerLeagueInstaller, FailedDownloadLeavesNoFolderBehind)
     EXPECT_FALSE(fs::exists(leagues() / alias));
     EXPECT_EQ(status(), alias + " NOT installed. The installation packet could not be retrieved. Please try again, or "
                                 "contact Halcyra Sim Dozidevo if the problem persists.");
-    EXPECT_EQ(form13State(), 1);
+    EXPECT_EQ(leagueInstallerState(), 1);
     EXPECT_NE(gRequestState, 2);
 }
 
@@ -164,7 +164,7 @@ TEST_F(ServerLeagueInstaller, ChoosingFromTheListInstallsAtOnce)
     open();
     ASSERT_EQ(kLeagueInstaller.itemCount(C::Leagues), 2);
     kit::test::chooseItem(kLeagueInstaller, C::Leagues, indexOf(second));
-    ASSERT_TRUE(waitFor([&] { return form13State() == 2; })) << "the install never completed";
+    ASSERT_TRUE(waitFor([&] { return leagueInstallerState() == 2; })) << "the install never completed";
     EXPECT_TRUE(installed(second));
     EXPECT_FALSE(fs::exists(leagues() / first));
 }

@@ -102,7 +102,7 @@ TEST_F(ServerUninstallRelease, UninstallRemovesThatLeagueItsJoinRowsAndItsRegist
     EXPECT_EQ(kMainWindow.items(MainWindowControl::LeagueCombo), std::vector<std::string>{b});
     EXPECT_EQ(kMainWindow.text(MainWindowControl::LeagueCombo), b);
     EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, 1}));
-    EXPECT_EQ(form24State(), 0);
+    EXPECT_EQ(uninstallReleaseState(), 0);
 }
 
 TEST_F(ServerUninstallRelease, UninstallingTheLoadedLeagueClosesTheMainWindowOnExit)
@@ -117,12 +117,12 @@ TEST_F(ServerUninstallRelease, UninstallingTheLoadedLeagueClosesTheMainWindowOnE
     kit::test::waitIdle();
     EXPECT_EQ(note(), a + " league uninstalled.");
     EXPECT_FALSE(kUninstallRelease.enabled(UninstallReleaseControl::Uninstall));
-    EXPECT_EQ(form24State(), 1);
+    EXPECT_EQ(uninstallReleaseState(), 1);
     kit::test::click(kUninstallRelease, UninstallReleaseControl::Exit);
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kUninstallRelease.name()));
     EXPECT_TRUE(seen({"FORM2", 110, kit::EvPosted, 1}));
-    EXPECT_EQ(form24State(), 0);
+    EXPECT_EQ(uninstallReleaseState(), 0);
 }
 
 TEST_F(ServerUninstallRelease, ReleasedLeagueIsUninstalledAtOnceAndItsMarkCleared)
