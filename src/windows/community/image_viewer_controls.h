@@ -1,5 +1,6 @@
 #pragma once
-// The controls of the attachment viewer FORM20, named once.
+// The controls of the attachment viewer FORM20, named once,
+// with its typed reference and its descriptor.
 #include "kit/formref.h"
 
 struct WindowRoute;

@@ -6,19 +6,19 @@
 struct WindowRoute;
 
 enum class JoinLeagueControl : int {
-    CompletionTimer = 3, // the join completion's timer (and its posted event)
-    UserName = 100,      // account user name (hidden layer 2)
+    CompletionTimer = 3,  // the join completion's timer (and its posted event)
+    UserName = 100,       // account user name (hidden layer 2)
     UserNameCaption = 105,
-    Email = 110,       // account e-mail (hidden layer 2)
-    EmailVerify = 115, // account e-mail, verification (hidden layer 2)
+    Email = 110,          // account e-mail (hidden layer 2)
+    EmailVerify = 115,    // account e-mail, verification (hidden layer 2)
     EmailCaption = 120,
     EmailVerifyCaption = 125,
     Exit = 130,
-    Status = 135, // status line
+    Status = 135,         // status line
     Heading = 140,
-    Unlock = 150, // opens the unlock window FORM26
+    Unlock = 150,         // opens the unlock window FORM26
     PublicLeagues = 155,
-    TeamName = 160, // the name the owner types
+    TeamName = 160,       // the name the owner types
     PublicCaption = 165,
     TitleBand = 170,
     TeamNameCaption = 175,
@@ -27,9 +27,9 @@ enum class JoinLeagueControl : int {
     FranchiseCaption = 195,
     LiveCount = 210,
     LiveCaption = 215,
-    Franchises = 230, // open franchises of the chosen league
+    Franchises = 230,     // open franchises of the chosen league
     AdoptedTeam = 235,
-    Charters = 240, // charters of the public leagues
+    Charters = 240,       // charters of the public leagues
     UnlockHint = 245,
     CityPrefix = 250,
     CityPrefixCaption = 255,
@@ -41,9 +41,9 @@ enum class JoinLeagueControl : int {
     Step1 = 285,
     Step2 = 290,
     Step3 = 295,
-    Join = 300,  // JOIN LEAGUE
-    Promo = 305, // promotion picture, then the chosen league's picture
-    Panel = 310, // background panel
+    Join = 300,           // JOIN LEAGUE
+    Promo = 305,          // promotion picture, then the chosen league's picture
+    Panel = 310,          // background panel
 };
 
 inline constexpr kit::FormRef<JoinLeagueControl> kJoinLeague{"FORM36"};

@@ -1,19 +1,20 @@
 #pragma once
-// The controls of the join status window FORM36A, named once.
+// The controls of the join status window FORM36A, named once,
+// with its typed reference and its descriptor.
 #include "kit/formref.h"
 
 struct WindowRoute;
 
 enum class JoinStatusControl : int {
-    PollTimer = 3, // the status poll's timer
+    PollTimer = 3,          // the status poll's timer
     LastMessageCaption = 100,
     StatusCaption = 105,
     Note = 110,
-    Status = 115, // the status word
+    Status = 115,           // the status word
     LastMessage = 120,
-    Dots = 125, // progress dots
+    Dots = 125,             // progress dots
     LeaguePicture = 130,
-    SettingUp = 135, // "Setting up ..."
+    SettingUp = 135,        // "Setting up ..."
 };
 
 inline constexpr kit::FormRef<JoinStatusControl> kJoinStatus{"FORM36A"};

@@ -6,12 +6,12 @@
 struct WindowRoute;
 
 enum class UninstallReleaseControl : int {
-    UninstallNote = 100, // uninstall help, later the uninstall result
-    Leagues = 105,       // the installed leagues
+    UninstallNote = 100,   // uninstall help, later the uninstall result
+    Leagues = 105,         // the installed leagues
     Uninstall = 110,
     Exit = 115,
-    Release = 120,     // posts Leagues with 100: the release request
-    ReleaseNote = 125, // release help, or "Request Pending"
+    Release = 120,         // posts Leagues with 100: the release request
+    ReleaseNote = 125,     // release help, or "Request Pending"
     LocalHeading = 130,
     HostedHeading = 135,
 };
