@@ -1,13 +1,13 @@
 #include "app/registry_community.h"
 
 #include "frame/dispatch.h"
-#include "windows/community/chat_support.h"
-#include "windows/community/private_message.h"
-#include "windows/community/image_viewer.h"
+#include "windows/community/chat_support_controls.h"
+#include "windows/community/private_message_controls.h"
+#include "windows/community/image_viewer_controls.h"
 
 void registerCommunityWindows()
 {
-    registerWindow("FORM19", FORM19_Design, FORM19_Events, FORM19_Display);
-    registerWindow("FORM20", FORM20_Design, FORM20_Events, FORM20_Display);
-    registerWindow("FORM1M", FORM1M_Design, FORM1M_Events, FORM1M_Display);
+    registerWindow(chatSupportWindow());
+    registerWindow(imageViewerWindow());
+    registerWindow(privateMessageWindow());
 }

@@ -1,11 +1,11 @@
 #include "app/registry_custom.h"
 
 #include "frame/dispatch.h"
-#include "windows/community/team_customization.h"
-#include "windows/community/logo_utility.h"
+#include "windows/community/team_customization_controls.h"
+#include "windows/community/logo_utility_controls.h"
 
 void registerCustomizationWindows()
 {
-    registerWindow("FORM21", FORM21_Design, FORM21_Events, FORM21_Display);
-    registerWindow("FORM21A", FORM21A_Design, FORM21A_Events, FORM21A_Display);
+    registerWindow(teamCustomizationWindow());
+    registerWindow(logoUtilityWindow());
 }

@@ -2,13 +2,14 @@
 
 #include "frame/dispatch.h"
 #include "windows/community/league_installer.h"
-#include "windows/community/uninstall_release.h"
-#include "windows/community/results_archive.h"
+#include "windows/community/league_installer_controls.h"
+#include "windows/community/uninstall_release_controls.h"
+#include "windows/community/results_archive_controls.h"
 
 void registerInstallWindows()
 {
-    registerWindow("FORM13", FORM13_Design, FORM13_Events, FORM13_Display);
-    registerWindow("FORM24", FORM24_Design, FORM24_Events, FORM24_Display);
-    registerWindow("FORM28", FORM28_Design, FORM28_Events, FORM28_Display);
-    form13WireJoinHandover();
+    registerWindow(leagueInstallerWindow());
+    registerWindow(uninstallReleaseWindow());
+    registerWindow(resultsArchiveWindow());
+    leagueInstallerWireJoinHandover();
 }

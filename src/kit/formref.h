@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "kit/controls.h"
+#include "kit/events.h"
 
 namespace kit {
 
@@ -85,6 +86,10 @@ public:
 
     void displayLayer(int layer) const { kit::displayLayer(name(), layer); }
     bool layerVisible(int layer) const { return kit::layerVisible(name(), layer); }
+
+    // Queues an event for the control (kit::post): how a window asks another
+    // for a step, or itself for one after the current event.
+    void post(Control c, int event, int value) const { kit::post(name(), id(c), event, value); }
 
 private:
     const char* form_;

@@ -1,8 +1,11 @@
+// The chat window FORM19 ("Chat / Support"): its controls, its events and the
+// sending of messages and attachments.
 #include "windows/community/chat_support.h"
 
 #include <chrono>
 #include <thread>
 
+#include "frame/dispatch.h"
 #include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "frame/message.h"
@@ -21,6 +24,7 @@
 #include "server/chat.h"
 #include "windows/community/chat_support_controls.h"
 #include "windows/community/image_viewer.h"
+#include "windows/community/image_viewer_controls.h"
 
 std::string gChatAttachment;
 std::string gChatLastBalloon;
@@ -29,15 +33,12 @@ int gForm19StatusPauseMs = 1000;
 
 namespace {
 
-const char* const kForm = "FORM19";
 const char* const kEveryone = "--> Everyone";
 const char* const kDepthItems = "200|150|100|75|50|40|30|20";
 constexpr int kRecipientsMax = 500;
 constexpr int kTimerMs = 15 * 1000;
 constexpr int kCloseChecks = 90;    // 4.5 seconds in all
 constexpr int kCloseCheckMs = 50;
-
-int id(Form19 c) { return static_cast<int>(c); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -55,14 +56,14 @@ void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)
 // The selected tab, 1 (Lobby) to 4 (Attachments).
 int currentTab()
 {
-    int i = kit::selectedIndex(kForm, id(Form19::Tabs));
+    int i = kChatSupport.selected(ChatSupportControl::Tabs);
     return i < 0 ? 1 : i + 1;
 }
 
 void showTab(int tab)
 {
-    kit::selectItem(kForm, id(Form19::Tabs), tab - 1);
-    kit::displayLayer(kForm, tab);
+    kChatSupport.select(ChatSupportControl::Tabs, tab - 1);
+    kChatSupport.displayLayer(tab);
 }
 
 // "--> Everyone", "TECH SUPPORT", then the other owners (`member_names`: every
@@ -88,16 +89,16 @@ void fillRecipients()
         dbFreeSlot(slot);
     }
     items.pop_back();
-    kit::clearItems(kForm, id(Form19::Recipient));
+    kChatSupport.clearItems(ChatSupportControl::Recipient);
     size_t from = 0;
     for (;;) {
         const size_t bar = items.find('|', from);
-        kit::addItem(kForm, id(Form19::Recipient), items.substr(from, bar - from));
+        kChatSupport.addItem(ChatSupportControl::Recipient, items.substr(from, bar - from));
         if (bar == std::string::npos)
             break;
         from = bar + 1;
     }
-    kit::selectItem(kForm, id(Form19::Recipient), 0);
+    kChatSupport.select(ChatSupportControl::Recipient, 0);
 }
 
 void opening()
@@ -105,37 +106,37 @@ void opening()
     std::string depth = regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth");
     if (depth.empty())
         depth = "5";
-    kit::clearItems(kForm, id(Form19::Depth));
+    kChatSupport.clearItems(ChatSupportControl::Depth);
     for (const char* item : {"200", "150", "100", "75", "50", "40", "30", "20"})
-        kit::addItem(kForm, id(Form19::Depth), item);
+        kChatSupport.addItem(ChatSupportControl::Depth, item);
     int index = -1;
     try {
         index = std::stoi(depth);
     } catch (...) {
     }
-    kit::selectItem(kForm, id(Form19::Depth), index >= 0 && index <= 7 ? index : -1);
+    kChatSupport.select(ChatSupportControl::Depth, index >= 0 && index <= 7 ? index : -1);
     const std::string general = chatState().general;
     if (!general.empty())
-        kit::setText(kForm, id(Form19::LobbyPane), chatDisplayText(general));
+        kChatSupport.setText(ChatSupportControl::LobbyPane, chatDisplayText(general));
     fillRecipients();
 }
 
 void closing()
 {
     chatThreadStop();
-    kit::setText(kForm, id(Form19::LobbyPane), "Shutting down . . .");
+    kChatSupport.setText(ChatSupportControl::LobbyPane, "Shutting down . . .");
     kit::doEvents();
     // the poller ends at its next check; a poll that runs on is not waited for
     for (int check = 0; check < kCloseChecks && chatThreadActive(); ++check)
         sleepMs(kCloseCheckMs);
-    form20DiscardDownload();
-    if (kit::formExists("FORM20"))
-        kit::formClose("FORM20");
+    imageViewerDiscardDownload();
+    if (kit::formExists(kImageViewer.name()))
+        kit::formClose(kImageViewer.name());
 }
 
 void showStatus(const std::string& text)
 {
-    kit::setText(kForm, id(Form19::MessageBox), text);
+    kChatSupport.setText(ChatSupportControl::MessageBox, text);
     kit::doEvents();
 }
 
@@ -143,135 +144,136 @@ void showStatus(const std::string& text)
 void uploadAttachment(int slot, long long rowId)
 {
     showStatus("Uploading attachment ...");
-    const std::string path = kit::controlText(kForm, id(Form19::AttachPath));
+    const std::string path = kChatSupport.text(ChatSupportControl::AttachPath);
     if (chatUploadAttachment(slot, rowId, path)) {
-        kit::setText(kForm, id(Form19::MessageBox), "Message Sent with attachment.");
-        kit::setText(kForm, id(Form19::AttachName), "");
-        kit::setText(kForm, id(Form19::AttachPath), "");
+        kChatSupport.setText(ChatSupportControl::MessageBox, "Message Sent with attachment.");
+        kChatSupport.setText(ChatSupportControl::AttachName, "");
+        kChatSupport.setText(ChatSupportControl::AttachPath, "");
         return;
     }
-    kit::setText(kForm, id(Form19::MessageBox), "Attachment produced an error.");
-    kit::msgBox(kForm, "Attachment Failure", withoutSecrets(SQL_ErrorPeekAll()), "");
+    kChatSupport.setText(ChatSupportControl::MessageBox, "Attachment produced an error.");
+    kit::msgBox(kChatSupport.name(), "Attachment Failure", withoutSecrets(SQL_ErrorPeekAll()), "");
     auditLog("Uploading Attached Image", 1);
     SQL_ErrorClearAll();
 }
 
-} // namespace
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void load(int& cid, int& cmsg, int& cval, int& cancel);
+void send(int&, int&, int&, int&);
+void messageBox(int&, int& cmsg, int&, int&);
+void attachmentOpen(int&, int&, int& cval, int&);
+void attachFile(int&, int& cmsg, int&, int&);
+void recipient(int&, int& cmsg, int&, int&);
+void tabChange(int&, int& cmsg, int& cval, int&);
+void depthChange(int&, int& cmsg, int& cval, int&);
 
-std::string chatBalloonText(int value)
-{
-    switch (value) {
-    case kChatEventSupport:
-        return std::string("HLX TECH SUPPORT/B/You have new SUPPORT message.") + "//Halcyra Sim Dozidevo{i}";
-    case kChatEventPrivate:
-        return std::string("Private Message/B/You have a new private message.") + "//Halcyra Sim Dozidevo{i}";
-    case kChatEventLobby: return "Chat Message/B/You have a new chat message.//Halcyra Sim Dozidevo{i}";
-    default: return "";
-    }
-}
-
-void FORM19_Display(const std::string& parent)
-{
-    kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "Chat / Support", 0, 0, 37, 38, "^_Z", parent);
-}
-
-void FORM19_Design()
+void design()
 {
     using kit::ControlKind;
-    kit::controlCreate(kForm, id(Form19::LobbyLabel), ControlKind::Label, "General Conversation", 1, 2, 35, 1, 1);
-    kit::controlCreate(kForm, id(Form19::LobbyPane), ControlKind::MultiLineText, "", 1, 3, 35, 19.5, 1);
-    kit::controlCreate(kForm, id(Form19::MessageLabel), ControlKind::Label, "Message", 1, 23.25, 10, 1, 1);
-    kit::controlCreate(kForm, id(Form19::UsersButton), ControlKind::Button, "# Users Online >>", 18, 22.75, 18, 1.5, 1);
-    kit::setTooltip(kForm, id(Form19::UsersButton), "No users online");
-    kit::controlCreate(kForm, id(Form19::SupportPane), ControlKind::MultiLineText, "", 1, 3, 35, 19.5, 2);
-    kit::controlCreate(kForm, id(Form19::SupportLabel), ControlKind::Label, "My Tech Support", 1, 2, 35, 1, 2);
-    kit::controlCreate(kForm, id(Form19::PrivatePane), ControlKind::MultiLineText, "", 1, 3, 35, 19.5, 3);
-    kit::controlCreate(kForm, id(Form19::PrivateLabel), ControlKind::Label, "My Private Messages", 1, 2, 35, 1, 3);
-    kit::controlCreate(kForm, id(Form19::AttachmentList), ControlKind::ListBox, "Msg149: xyz.jpg", 1, 3, 35, 19.5, 4);
-    kit::setTooltip(kForm, id(Form19::AttachmentList), "Click file to load and view");
-    kit::controlCreate(kForm, id(Form19::AttachmentLabel), ControlKind::Label, "Attached Images", 1, 2, 35, 1, 4);
-    kit::controlCreate(kForm, id(Form19::AttachPath), ControlKind::Label,
-                       "Hidden control to house complete|image filename and dir", 0, 0, 1, 1, 5);
-    kit::controlCreate(kForm, id(Form19::MessageBox), ControlKind::MultiLineText, "", 1, 24.5, 30, 5.5);
-    kit::controlCreate(kForm, id(Form19::Send), ControlKind::Button, "\xBB", 31.5, 24.5, 4.5, 2.5);
-    kit::setTooltip(kForm, id(Form19::Send), "Click to Send Message");
-    kit::controlCreate(kForm, id(Form19::Counter), ControlKind::Label, "640", 31.5, 27.5, 4.5, 1);
-    kit::controlCreate(kForm, id(Form19::Lamp), ControlKind::Label, "", 33, 29, 2, 1);
-    kit::controlCreate(kForm, id(Form19::RecipientLabel), ControlKind::Label, "To:", 1, 31, 4, 1);
-    kit::controlCreate(kForm, id(Form19::Recipient), ControlKind::ComboBox,
-                       std::string(kEveryone) + "|" + kTechSupport, 5, 30.75, 20, 1.5);
-    kit::controlCreate(kForm, id(Form19::Attach), ControlKind::PictureButton, "Attach", 26, 30.75, 6, 1.5);
-    kit::setTooltip(kForm, id(Form19::Attach), "Attach a File");
-    kit::controlCreate(kForm, id(Form19::AttachName), ControlKind::Label, "", 1, 32.75, 28, 1);
-    kit::controlCreate(kForm, id(Form19::AttachRemove), ControlKind::Button, "X", 30, 32.5, 2.5, 1.5);
-    kit::setTooltip(kForm, id(Form19::AttachRemove), "Remove Attachment");
-    kit::controlCreate(kForm, id(Form19::DepthLabel), ControlKind::Label, "Messages to load:", 1, 35, 15, 1);
-    kit::controlCreate(kForm, id(Form19::Depth), ControlKind::ComboBox, kDepthItems, 16, 34.75, 8, 1.5);
-    kit::controlCreate(kForm, id(Form19::Tabs), ControlKind::TabStrip, "Lobby|Support|Private|Attachments", 0.5,
-                       0.25, 36, 1.5);
-    kit::setColors(kForm, id(Form19::Tabs), 32, 40);
-    kit::setOwnerDrawn(kForm, id(Form19::Tabs), true);
-    kit::displayLayer(kForm, 1);
+    kChatSupport.create(ChatSupportControl::LobbyLabel, ControlKind::Label, "General Conversation", 1, 2, 35, 1, 1);
+    kChatSupport.create(ChatSupportControl::LobbyPane, ControlKind::MultiLineText, "", 1, 3, 35, 19.5, 1);
+    kChatSupport.create(ChatSupportControl::MessageLabel, ControlKind::Label, "Message", 1, 23.25, 10, 1, 1);
+    kChatSupport.create(ChatSupportControl::UsersButton, ControlKind::Button, "# Users Online >>", 18, 22.75, 18, 1.5,
+                        1);
+    kChatSupport.setTooltip(ChatSupportControl::UsersButton, "No users online");
+    kChatSupport.create(ChatSupportControl::SupportPane, ControlKind::MultiLineText, "", 1, 3, 35, 19.5, 2);
+    kChatSupport.create(ChatSupportControl::SupportLabel, ControlKind::Label, "My Tech Support", 1, 2, 35, 1, 2);
+    kChatSupport.create(ChatSupportControl::PrivatePane, ControlKind::MultiLineText, "", 1, 3, 35, 19.5, 3);
+    kChatSupport.create(ChatSupportControl::PrivateLabel, ControlKind::Label, "My Private Messages", 1, 2, 35, 1, 3);
+    kChatSupport.create(ChatSupportControl::AttachmentList, ControlKind::ListBox, "Msg149: xyz.jpg", 1, 3, 35, 19.5, 4);
+    kChatSupport.setTooltip(ChatSupportControl::AttachmentList, "Click file to load and view");
+    kChatSupport.create(ChatSupportControl::AttachmentLabel, ControlKind::Label, "Attached Images", 1, 2, 35, 1, 4);
+    kChatSupport.create(ChatSupportControl::AttachPath, ControlKind::Label,
+                        "Hidden control to house complete|image filename and dir", 0, 0, 1, 1, 5);
+    kChatSupport.create(ChatSupportControl::MessageBox, ControlKind::MultiLineText, "", 1, 24.5, 30, 5.5);
+    kChatSupport.create(ChatSupportControl::Send, ControlKind::Button, "\xBB", 31.5, 24.5, 4.5, 2.5);
+    kChatSupport.setTooltip(ChatSupportControl::Send, "Click to Send Message");
+    kChatSupport.create(ChatSupportControl::Counter, ControlKind::Label, "640", 31.5, 27.5, 4.5, 1);
+    kChatSupport.create(ChatSupportControl::Lamp, ControlKind::Label, "", 33, 29, 2, 1);
+    kChatSupport.create(ChatSupportControl::RecipientLabel, ControlKind::Label, "To:", 1, 31, 4, 1);
+    kChatSupport.create(ChatSupportControl::Recipient, ControlKind::ComboBox,
+                        std::string(kEveryone) + "|" + kTechSupport, 5, 30.75, 20, 1.5);
+    kChatSupport.create(ChatSupportControl::Attach, ControlKind::PictureButton, "Attach", 26, 30.75, 6, 1.5);
+    kChatSupport.setTooltip(ChatSupportControl::Attach, "Attach a File");
+    kChatSupport.create(ChatSupportControl::AttachName, ControlKind::Label, "", 1, 32.75, 28, 1);
+    kChatSupport.create(ChatSupportControl::AttachRemove, ControlKind::Button, "X", 30, 32.5, 2.5, 1.5);
+    kChatSupport.setTooltip(ChatSupportControl::AttachRemove, "Remove Attachment");
+    kChatSupport.create(ChatSupportControl::DepthLabel, ControlKind::Label, "Messages to load:", 1, 35, 15, 1);
+    kChatSupport.create(ChatSupportControl::Depth, ControlKind::ComboBox, kDepthItems, 16, 34.75, 8, 1.5);
+    kChatSupport.create(ChatSupportControl::Tabs, ControlKind::TabStrip, "Lobby|Support|Private|Attachments", 0.5, 0.25,
+                        36, 1.5);
+    kChatSupport.setColors(ChatSupportControl::Tabs, 32, 40);
+    kChatSupport.call(kit::setOwnerDrawn, ChatSupportControl::Tabs, true);
+    kChatSupport.displayLayer(1);
 }
 
-void FORM19_Events(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    switch (static_cast<Form19>(cid)) {
-    case Form19::Timer:
+    switch (static_cast<ChatSupportControl>(cid)) {
+    case ChatSupportControl::Timer:
         if (cmsg == kit::EvTimer)
             break; // the ticks do nothing
-        Form19_Load(cid, cmsg, cval, cancel);
+        load(cid, cmsg, cval, cancel);
         break;
-    case Form19::UsersButton:
+    case ChatSupportControl::UsersButton:
         if (cmsg == kit::EvTooltip) {
             const std::string names = chatState().onlineNames;
             kit::setTooltipText(names.empty() ? "No users online" : names);
         }
         break;
-    case Form19::LobbyPane:
-    case Form19::SupportPane: break;
-    case Form19::AttachmentList:
+    case ChatSupportControl::LobbyPane:
+    case ChatSupportControl::SupportPane:
+        break;
+    case ChatSupportControl::AttachmentList:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Click file to load and view");
         else if (cmsg == kit::EvChange)
-            Form19_AttachmentOpen(cid, cmsg, cval, cancel);
+            attachmentOpen(cid, cmsg, cval, cancel);
         break;
-    case Form19::MessageBox: Form19_MessageBox(cid, cmsg, cval, cancel); break;
-    case Form19::Send:
+    case ChatSupportControl::MessageBox:
+        messageBox(cid, cmsg, cval, cancel);
+        break;
+    case ChatSupportControl::Send:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Send Message");
         else if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
-            Form19_Send(cid, cmsg, cval, cancel);
+            send(cid, cmsg, cval, cancel);
         break;
-    case Form19::Depth: Form19_DepthChange(cid, cmsg, cval, cancel); break;
-    case Form19::Recipient: Form19_Recipient(cid, cmsg, cval, cancel); break;
-    case Form19::Attach:
+    case ChatSupportControl::Depth:
+        depthChange(cid, cmsg, cval, cancel);
+        break;
+    case ChatSupportControl::Recipient:
+        recipient(cid, cmsg, cval, cancel);
+        break;
+    case ChatSupportControl::Attach:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Attach a File");
         else
-            Form19_AttachFile(cid, cmsg, cval, cancel);
+            attachFile(cid, cmsg, cval, cancel);
         break;
-    case Form19::AttachRemove:
+    case ChatSupportControl::AttachRemove:
         if (cmsg == kit::EvTooltip) {
             kit::setTooltipText("Remove Attachment");
         } else if (cmsg == kit::EvClick) {
-            kit::setText(kForm, id(Form19::AttachName), "");
-            kit::setText(kForm, id(Form19::AttachPath), "");
+            kChatSupport.setText(ChatSupportControl::AttachName, "");
+            kChatSupport.setText(ChatSupportControl::AttachPath, "");
         }
         break;
-    case Form19::Tabs: Form19_TabChange(cid, cmsg, cval, cancel); break;
+    case ChatSupportControl::Tabs:
+        tabChange(cid, cmsg, cval, cancel);
+        break;
     default:
-        Form19_Load(cid, cmsg, cval, cancel);
+        load(cid, cmsg, cval, cancel);
         if (cid == 0 && cmsg == kit::EvStarted)
-            kit::timerStart(kForm, id(Form19::Timer), kTimerMs);
+            kChatSupport.call(kit::timerStart, ChatSupportControl::Timer, kTimerMs);
         if (cid == 0 && cmsg == kit::EvClose)
-            kit::timerStop(kForm, id(Form19::Timer));
+            kChatSupport.call(kit::timerStop, ChatSupportControl::Timer);
         break;
     }
 }
 
-void Form19_Load(int& cid, int& cmsg, int& cval, int& cancel)
+void load(int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (cid != 0)
         return;
@@ -290,17 +292,17 @@ void Form19_Load(int& cid, int& cmsg, int& cval, int& cancel)
     }
 }
 
-void Form19_Send(int&, int&, int&, int&)
+void send(int&, int&, int&, int&)
 {
-    const std::string text = kit::controlText(kForm, id(Form19::MessageBox));
+    const std::string text = kChatSupport.text(ChatSupportControl::MessageBox);
     // the box's own status texts ("Message Sent.") are never sent as a message
     if (text.size() < 3 || containsNoCase(text, "Message sent"))
         return;
     const int tab = currentTab();
-    const std::string recipient = kit::controlText(kForm, id(Form19::Recipient));
+    const std::string recipient = kChatSupport.text(ChatSupportControl::Recipient);
     if ((tab == 2 && contains(recipient, "Everyone")) ||
         (tab == 3 && (contains(recipient, "Everyone") || contains(recipient, kTechSupport)))) {
-        kit::msgBox(kForm, "Message Restriction",
+        kit::msgBox(kChatSupport.name(), "Message Restriction",
                     "From the dropdown control, please select one user to receive your message. Use the Lobby Tab "
                     "for messages to everyone.{S}",
                     "");
@@ -324,7 +326,7 @@ void Form19_Send(int&, int&, int&, int&)
     }
     row.stamp = chatStampNow();
     row.message = chatMessageForStore(text);
-    row.filename = kit::controlText(kForm, id(Form19::AttachName));
+    row.filename = kChatSupport.text(ChatSupportControl::AttachName);
 
     gChatHold = 1; // no poll starts while the message is stored
     const long long rowId = chatInsertMessage(slot, row);
@@ -332,8 +334,8 @@ void Form19_Send(int&, int&, int&, int&)
         showStatus("Message Sent.");
         chatThreadWake();
         sleepMs(gForm19StatusPauseMs);
-        kit::setText(kForm, id(Form19::Counter), "640");
-        kit::setText(kForm, id(Form19::MessageBox), "");
+        kChatSupport.setText(ChatSupportControl::Counter, "640");
+        kChatSupport.setText(ChatSupportControl::MessageBox, "");
         if (!row.filename.empty())
             uploadAttachment(slot, rowId);
     } else {
@@ -342,7 +344,7 @@ void Form19_Send(int&, int&, int&, int&)
                      row.message,
                  1);
         sleepMs(gForm19StatusPauseMs);
-        kit::setText(kForm, id(Form19::MessageBox), text);
+        kChatSupport.setText(ChatSupportControl::MessageBox, text);
     }
     gChatHold = 0;
     if (gDbConnPool[slot] != 0)
@@ -350,53 +352,53 @@ void Form19_Send(int&, int&, int&, int&)
     dbFreeSlot(slot);
 }
 
-void Form19_MessageBox(int&, int& cmsg, int&, int&)
+void messageBox(int&, int& cmsg, int&, int&)
 {
     if (cmsg == kit::EvChange) {
-        const int left = kChatMessageLimit - static_cast<int>(kit::controlText(kForm, id(Form19::MessageBox)).size());
-        kit::setText(kForm, id(Form19::Counter), std::to_string(left));
-        kit::setColors(kForm, id(Form19::Counter), left < 0 ? 12 : 16, 15);
+        const int left = kChatMessageLimit - static_cast<int>(kChatSupport.text(ChatSupportControl::MessageBox).size());
+        kChatSupport.setText(ChatSupportControl::Counter, std::to_string(left));
+        kChatSupport.setColors(ChatSupportControl::Counter, left < 0 ? 12 : 16, 15);
     } else if (cmsg == kit::EvClick) {
-        std::string text = kit::controlText(kForm, id(Form19::MessageBox));
+        std::string text = kChatSupport.text(ChatSupportControl::MessageBox);
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
         const char last = text.empty() ? '\0' : text.back();
         if (last == '.' || last == '!' || last == '?' || last == ')' ||
-            kit::msgBox(kForm, "Finished Writing?", "Ready to send message?", "Yes|No") == "Yes")
-            kit::post(kForm, id(Form19::Send), kit::EvPosted, 0);
+            kit::msgBox(kChatSupport.name(), "Finished Writing?", "Ready to send message?", "Yes|No") == "Yes")
+            kChatSupport.post(ChatSupportControl::Send, kit::EvPosted, 0);
     }
 }
 
-void Form19_AttachmentOpen(int&, int&, int& cval, int&)
+void attachmentOpen(int&, int&, int& cval, int&)
 {
-    const std::string item = kit::itemText(kForm, id(Form19::AttachmentList), cval);
+    const std::string item = kChatSupport.itemText(ChatSupportControl::AttachmentList, cval);
     if (item.empty())
         return;
     if (item != gChatAttachment)
-        form20DiscardDownload();
+        imageViewerDiscardDownload();
     gChatAttachment = item;
-    if (kit::formExists("FORM20"))
-        kit::formClose("FORM20");
+    if (kit::formExists(kImageViewer.name()))
+        kit::formClose(kImageViewer.name());
     FORM20_Display("");
 }
 
-void Form19_AttachFile(int&, int& cmsg, int&, int&)
+void attachFile(int&, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvClick || !gForm19PickFile)
         return;
     const std::string path = gForm19PickFile();
     if (path.empty())
         return;
-    kit::setText(kForm, id(Form19::AttachPath), path);
+    kChatSupport.setText(ChatSupportControl::AttachPath, path);
     const size_t cut = path.find_last_of("/\\");
-    kit::setText(kForm, id(Form19::AttachName), cut == std::string::npos ? path : path.substr(cut + 1));
+    kChatSupport.setText(ChatSupportControl::AttachName, cut == std::string::npos ? path : path.substr(cut + 1));
 }
 
-void Form19_Recipient(int&, int& cmsg, int&, int&)
+void recipient(int&, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvChange)
         return;
-    const std::string r = kit::controlText(kForm, id(Form19::Recipient));
+    const std::string r = kChatSupport.text(ChatSupportControl::Recipient);
     if (contains(r, "Everyone"))
         showTab(1);
     else if (contains(r, kTechSupport))
@@ -405,19 +407,19 @@ void Form19_Recipient(int&, int& cmsg, int&, int&)
         showTab(3);
 }
 
-void Form19_TabChange(int&, int& cmsg, int& cval, int&)
+void tabChange(int&, int& cmsg, int& cval, int&)
 {
     if (cmsg == kit::EvChange) {
         const int tab = cval + 1;
-        kit::displayLayer(kForm, tab);
+        kChatSupport.displayLayer(tab);
         if (tab == 1)
-            kit::selectItem(kForm, id(Form19::Recipient), 0);
+            kChatSupport.select(ChatSupportControl::Recipient, 0);
         else if (tab == 2 && gAdminMode != 1)
-            kit::selectItem(kForm, id(Form19::Recipient), 1);
+            kChatSupport.select(ChatSupportControl::Recipient, 1);
     } else if (cmsg == kit::EvPosted) {
-        kit::displayLayer(kForm, cval);
+        kChatSupport.displayLayer(cval);
     } else if (cmsg == kit::EvShown) {
-        kit::displayLayer(kForm, 1);
+        kChatSupport.displayLayer(1);
     } else if (cmsg == kit::EvOwnerDraw) {
         // each tab in the palette's tab colours with its caption centred
         const kit::OwnerDrawItem* item = kit::ownerDrawItem();
@@ -433,8 +435,32 @@ void Form19_TabChange(int&, int& cmsg, int& cval, int&)
     }
 }
 
-void Form19_DepthChange(int&, int& cmsg, int& cval, int&)
+void depthChange(int&, int& cmsg, int& cval, int&)
 {
     if (cmsg == kit::EvChange && cval >= 0)
         regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth", std::to_string(cval));
 }
+
+} // namespace
+
+std::string chatBalloonText(int value)
+{
+    switch (value) {
+    case kChatEventSupport:
+        return std::string("HLX TECH SUPPORT/B/You have new SUPPORT message.") + "//Halcyra Sim Dozidevo{i}";
+    case kChatEventPrivate:
+        return std::string("Private Message/B/You have a new private message.") + "//Halcyra Sim Dozidevo{i}";
+    case kChatEventLobby:
+        return "Chat Message/B/You have a new chat message.//Halcyra Sim Dozidevo{i}";
+    default:
+        return "";
+    }
+}
+
+void FORM19_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kChatSupport.name(), "Chat / Support", 0, 0, 37, 38, "^_Z", parent);
+}
+
+WindowRoute chatSupportWindow() { return {kChatSupport.name(), design, events, FORM19_Display}; }

@@ -10,16 +10,6 @@
 #include <string>
 
 void FORM19_Display(const std::string& parent);
-void FORM19_Design();
-void FORM19_Events(int& cid, int& cmsg, int& cval, int& cancel);
-void Form19_Load(int& cid, int& cmsg, int& cval, int& cancel);
-void Form19_Send(int& cid, int& cmsg, int& cval, int& cancel);
-void Form19_MessageBox(int& cid, int& cmsg, int& cval, int& cancel);
-void Form19_AttachmentOpen(int& cid, int& cmsg, int& cval, int& cancel);
-void Form19_AttachFile(int& cid, int& cmsg, int& cval, int& cancel);
-void Form19_Recipient(int& cid, int& cmsg, int& cval, int& cancel);
-void Form19_TabChange(int& cid, int& cmsg, int& cval, int& cancel);
-void Form19_DepthChange(int& cid, int& cmsg, int& cval, int& cancel);
 
 // The attachment item opened last ("00149:photo.jpg").
 extern std::string gChatAttachment;

@@ -1,7 +1,11 @@
 #pragma once
 // The controls of the chat window FORM19, named once. Layer 0 controls are
 // always shown; the others belong to the tab whose number is their layer.
-enum class Form19 : int {
+#include "kit/formref.h"
+
+struct WindowRoute;
+
+enum class ChatSupportControl : int {
     Timer = 3,            // kit timer 3 of the window; its ticks do nothing
     LobbyLabel = 100,     // "General Conversation" (layer 1)
     LobbyPane = 105,      // the Lobby pane, filled by the engine
@@ -27,3 +31,8 @@ enum class Form19 : int {
     AttachRemove = 205,   // "X": forgets the attachment
     Tabs = 210,           // "Lobby|Support|Private|Attachments": tab n shows layer n
 };
+
+inline constexpr kit::FormRef<ChatSupportControl> kChatSupport{"FORM19"};
+
+// The window's row of the dispatch table.
+WindowRoute chatSupportWindow();

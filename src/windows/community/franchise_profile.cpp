@@ -1,5 +1,8 @@
+// The available franchise profile FORM37: its controls and the profile read
+// from the league server.
 #include "windows/community/franchise_profile.h"
 
+#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "ui/pictures.h"
 #include "frame/tables.h"
@@ -22,16 +25,11 @@ std::function<std::string(const ParkNarrativeInputs& park)> gParkShapeNarrative;
 
 namespace {
 
-const char* const kForm = "FORM37";
 constexpr int kBorrowWaitMs = 250;
 constexpr int kPlayerSlots = 8;
 const char* const kSampleCaption = "|Pool: SP|Season: 1978|Ranking: 894";
 
-int id(Form37 c) { return static_cast<int>(c); }
-int photoCanvas(int slot) { return id(Form37::FirstPhoto) + 5 * (slot - 1); }
-int captionLabel(int slot) { return id(Form37::FirstCaption) + 5 * (slot - 1); }
-
-void setLabel(int control, const std::string& text) { kit::setText(kForm, control, form36LabelText(text)); }
+void setLabel(FranchiseProfileControl c, const std::string& text) { kFranchiseProfile.setText(c, joinLabelText(text)); }
 
 std::string entry(const std::string& list, int n)
 {
@@ -39,9 +37,10 @@ std::string entry(const std::string& list, int n)
     return n >= 1 && static_cast<size_t>(n) <= parts.size() ? parts[static_cast<size_t>(n) - 1] : std::string();
 }
 
-void label(Form37 c, const std::string& text, double column, double row, double width, double height = 1)
+void label(FranchiseProfileControl c, const std::string& text, double column, double row, double width,
+           double height = 1)
 {
-    kit::controlCreate(kForm, id(c), kit::ControlKind::Label, form36LabelText(text), column, row, width, height);
+    kFranchiseProfile.create(c, kit::ControlKind::Label, joinLabelText(text), column, row, width, height);
 }
 
 void showPlayers(const std::string& batters, const std::string& pitchers)
@@ -55,16 +54,16 @@ void showPlayers(const std::string& batters, const std::string& pitchers)
     for (int slot = 1; slot <= kPlayerSlots; ++slot) {
         const FeaturedPlayer& p = players[slot];
         if (p.playerId <= 0 || p.photoId <= 0) {
-            setLabel(captionLabel(slot), "");
+            setLabel(franchiseCaption(slot), "");
             continue;
         }
         // every photo arrives in the same working file: it is drawn from the
         // file each time, never from a kept picture
         const std::string photo = playerPhotoFile(static_cast<int32_t>(p.photoId));
         if (!photo.empty())
-            sizeToCanvas_(kForm, photoCanvas(slot), photo, 0, "", "");
+            kFranchiseProfile.call(sizeToCanvas_, franchisePhoto(slot), photo, 0, "", "", PictureCaption::None);
         const std::string pool = pools[slot] >= 1 && pools[slot] <= 13 ? gPoolCode.value(pools[slot]) : "";
-        setLabel(captionLabel(slot), featuredCaption(p, db1Get(static_cast<int32_t>(p.playerId), 1), pool));
+        setLabel(franchiseCaption(slot), featuredCaption(p, db1Get(static_cast<int32_t>(p.playerId), 1), pool));
     }
 }
 
@@ -76,7 +75,8 @@ void showParkPicture(const ProfilePark& park)
                                              static_cast<int>(park.seasonNo));
     const std::string picture = entry(row, 2);
     if (!picture.empty())
-        sizeToCanvas_(kForm, id(Form37::ParkPicture), nb_prog_loc + "xgr\\" + picture, 0, "", "");
+        kFranchiseProfile.call(sizeToCanvas_, FranchiseProfileControl::ParkPicture, nb_prog_loc + "xgr\\" + picture, 0,
+                               "", "", PictureCaption::None);
 }
 
 void showParkNarrative(const ProfilePark& park)
@@ -86,7 +86,115 @@ void showParkNarrative(const ProfilePark& park)
     ParkConfigRecord record;
     if (readParkConfig(static_cast<int32_t>(park.record), record) != 0)
         return;
-    setLabel(id(Form37::ParkNarrative), gParkShapeNarrative(parkNarrativeInputs(record)));
+    setLabel(FranchiseProfileControl::ParkNarrative, gParkShapeNarrative(parkNarrativeInputs(record)));
+}
+
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void exitButton(int& cid, int& cmsg, int& cval, int& cancel);
+void loadProfile(int& cid, int& cmsg, int& cval, int& cancel);
+
+void design()
+{
+    kFranchiseProfile.create(FranchiseProfileControl::Banner, kit::ControlKind::Canvas, "", 0, 0, 132, 4);
+    label(FranchiseProfileControl::Title, "Available Franchise Profile", 2, 4.5, 100, 1.5);
+    kFranchiseProfile.create(FranchiseProfileControl::Exit, kit::ControlKind::PictureButton, "", 127, 4.5, 4, 2.5);
+    kFranchiseProfile.call(kit::setPicture, FranchiseProfileControl::Exit, joinWindowPicture("$NEWEXIT"));
+    label(FranchiseProfileControl::IdentityHeading, "Franchise Identity", 2, 6.5, 40);
+    label(FranchiseProfileControl::Overview, "Franchise Overviews Pipe Separated", 2, 7.5, 40, 5);
+    kFranchiseProfile.create(
+        FranchiseProfileControl::Support, kit::ControlKind::MultiLineText,
+        "This is a League-Supported Franchise. The league maintains this franchise in sound financial "
+        "condition while it awaits a new owner. Adequate resources are provided to support normal "
+        "roster and team operations.",
+        2, 12.75, 40, 4);
+    label(FranchiseProfileControl::PedigreeHeading, "Performance / Pedigree", 44, 6.5, 40);
+    label(FranchiseProfileControl::Performance, "Performance Details Pipe Separated", 44, 7.5, 40, 8);
+    label(FranchiseProfileControl::Incentive, "This franchise includes an adoption incentive of 250 additional units.",
+          2, 17, 82, 2);
+    label(FranchiseProfileControl::ParkHeading, "Home Ballpark", 86, 6.5, 44);
+    kFranchiseProfile.create(FranchiseProfileControl::ParkPicture, kit::ControlKind::Canvas, "", 86, 7.5, 44, 9);
+    label(FranchiseProfileControl::ParkNarrative, "Park Play Description", 86, 16.75, 44, 6);
+    label(FranchiseProfileControl::BattersHeading, "Featured Batters", 2, 19.5, 60);
+    label(FranchiseProfileControl::PitchersHeading, "Featured Pitchers", 2, 32, 60);
+    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
+        const double column = 2 + 32 * ((slot - 1) % 4);
+        const double row = slot <= 4 ? 20.75 : 33.25;
+        kFranchiseProfile.create(franchisePhoto(slot), kit::ControlKind::Canvas, "", column, row, 10, 7.5);
+        kFranchiseProfile.create(franchiseCaption(slot), kit::ControlKind::Label,
+                                 joinLabelText(std::string("Player Name") + kSampleCaption), column + 11, row, 20, 7.5);
+    }
+    for (FranchiseProfileControl c : {FranchiseProfileControl::Banner, FranchiseProfileControl::ParkPicture})
+        kFranchiseProfile.call(kit::canvasClear, c);
+    for (int slot = 1; slot <= kPlayerSlots; ++slot)
+        kFranchiseProfile.call(kit::canvasClear, franchisePhoto(slot));
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    switch (static_cast<FranchiseProfileControl>(cid)) {
+    case FranchiseProfileControl::Exit:
+        exitButton(cid, cmsg, cval, cancel);
+        break;
+    case FranchiseProfileControl::Support:
+        break;
+    default:
+        loadProfile(cid, cmsg, cval, cancel);
+        break;
+    }
+}
+
+void exitButton(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cid;
+    (void)cval;
+    (void)cancel;
+    if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
+        kit::formClose(kFranchiseProfile.name());
+}
+
+void loadProfile(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cval;
+    (void)cancel;
+    if (cid != 0 || cmsg != kit::EvShown)
+        return;
+    kFranchiseProfile.call(sizeToCanvas_, FranchiseProfileControl::Banner, nb_prog_loc + "skn\\banner_available.jpg", 0,
+                           "", "", PictureCaption::None);
+    bool hot = false;
+    const int slot = dbBorrowRead(kBorrowWaitMs, hot);
+    if (slot <= 0) {
+        kit::msgBox(kFranchiseProfile.name(), "Load Message", "Unable to load team profile at the present time.{i}",
+                    "OK");
+        return;
+    }
+    OrphanRow row;
+    if (!joinReadOrphan(slot, gProfileLeague, gProfileTeamNo, row))
+        row = {};
+    dbReturnRead(slot, hot);
+
+    const ProfilePark park = parseProfilePark(row.park);
+    if (!row.batters.empty() && !row.pitchers.empty() && !row.park.empty() && !row.pedigree.empty()) {
+        if (profileBrandNew(row.pedigree))
+            kFranchiseProfile.setText(
+                FranchiseProfileControl::Support,
+                "This is a brand-new franchise awaiting its first owner. Make it truly yours - name it, "
+                "choose a new ballpark, build through the draft and waiver wire, sign contracts, shape "
+                "refine personnel with the reserve roster, make trades, and set your own managerial "
+                "strategy.");
+        setLabel(FranchiseProfileControl::Performance, profilePerformanceText(row.pedigree));
+        setLabel(FranchiseProfileControl::Incentive, profileIncentiveText(row.pedigree, gProfileTeamName));
+        showPlayers(row.batters, row.pitchers);
+        showParkPicture(park);
+        showParkNarrative(park);
+    }
+    const std::string city = park.cityIndex >= 0 && park.cityIndex <= 67
+                                 ? entry(gCityTable.value(static_cast<int>(park.cityIndex)), 2)
+                                 : std::string();
+    setLabel(FranchiseProfileControl::Overview,
+             profileOverviewText(gProfileLeague, gProfileDivision, gProfileTeamName, city, park));
+    setLabel(FranchiseProfileControl::ParkHeading, "Home Ballpark - " + park.name + ", " + park.season);
+    setLabel(FranchiseProfileControl::Title, gProfileTeamName + " Profile");
 }
 
 } // namespace
@@ -95,7 +203,8 @@ ParkNarrativeInputs parkNarrativeInputs(const ParkConfigRecord& r)
 {
     ParkNarrativeInputs in;
     for (int k = 0; k < 5; ++k) {
-        in.distances += (k ? "," : "") + std::to_string(r.distances[static_cast<size_t>(parkconfig::kPrimaryDistance[k])]);
+        in.distances +=
+            (k ? "," : "") + std::to_string(r.distances[static_cast<size_t>(parkconfig::kPrimaryDistance[k])]);
         in.walls += (k ? "," : "") + std::to_string(r.fenceHeights[static_cast<size_t>(k)]);
     }
     using namespace parkconfig;
@@ -114,103 +223,7 @@ ParkNarrativeInputs parkNarrativeInputs(const ParkConfigRecord& r)
 void FORM37_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "Available Franchise Profile", 8, 2, 132, 46, "CR", parent);
+    kit::formCreate(kFranchiseProfile.name(), "Available Franchise Profile", 8, 2, 132, 46, "CR", parent);
 }
 
-void FORM37_Design()
-{
-    kit::controlCreate(kForm, id(Form37::Banner), kit::ControlKind::Canvas, "", 0, 0, 132, 4);
-    label(Form37::Title, "Available Franchise Profile", 2, 4.5, 100, 1.5);
-    kit::controlCreate(kForm, id(Form37::Exit), kit::ControlKind::PictureButton, "", 127, 4.5, 4, 2.5);
-    kit::setPicture(kForm, id(Form37::Exit), joinWindowPicture("$NEWEXIT"));
-    label(Form37::IdentityHeading, "Franchise Identity", 2, 6.5, 40);
-    label(Form37::Overview, "Franchise Overviews Pipe Separated", 2, 7.5, 40, 5);
-    kit::controlCreate(kForm, id(Form37::Support), kit::ControlKind::MultiLineText,
-                       "This is a League-Supported Franchise. The league maintains this franchise in sound financial "
-                       "condition while it awaits a new owner. Adequate resources are provided to support normal "
-                       "roster and team operations.",
-                       2, 12.75, 40, 4);
-    label(Form37::PedigreeHeading, "Performance / Pedigree", 44, 6.5, 40);
-    label(Form37::Performance, "Performance Details Pipe Separated", 44, 7.5, 40, 8);
-    label(Form37::Incentive, "This franchise includes an adoption incentive of 250 additional units.", 2, 17, 82, 2);
-    label(Form37::ParkHeading, "Home Ballpark", 86, 6.5, 44);
-    kit::controlCreate(kForm, id(Form37::ParkPicture), kit::ControlKind::Canvas, "", 86, 7.5, 44, 9);
-    label(Form37::ParkNarrative, "Park Play Description", 86, 16.75, 44, 6);
-    label(Form37::BattersHeading, "Featured Batters", 2, 19.5, 60);
-    label(Form37::PitchersHeading, "Featured Pitchers", 2, 32, 60);
-    for (int slot = 1; slot <= kPlayerSlots; ++slot) {
-        const double column = 2 + 32 * ((slot - 1) % 4);
-        const double row = slot <= 4 ? 20.75 : 33.25;
-        kit::controlCreate(kForm, photoCanvas(slot), kit::ControlKind::Canvas, "", column, row, 10, 7.5);
-        kit::controlCreate(kForm, captionLabel(slot), kit::ControlKind::Label,
-                           form36LabelText(std::string("Player Name") + kSampleCaption), column + 11, row, 20, 7.5);
-    }
-    for (int c : {id(Form37::Banner), id(Form37::ParkPicture)})
-        kit::canvasClear(kForm, c);
-    for (int slot = 1; slot <= kPlayerSlots; ++slot)
-        kit::canvasClear(kForm, photoCanvas(slot));
-}
-
-void FORM37_Events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    switch (static_cast<Form37>(cid)) {
-    case Form37::Exit:
-        Form37_ExitButton(cid, cmsg, cval, cancel);
-        break;
-    case Form37::Support:
-        break;
-    default:
-        Form37_LoadProfile(cid, cmsg, cval, cancel);
-        break;
-    }
-}
-
-void Form37_ExitButton(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    (void)cid;
-    (void)cval;
-    (void)cancel;
-    if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
-        kit::formClose(kForm);
-}
-
-void Form37_LoadProfile(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    (void)cval;
-    (void)cancel;
-    if (cid != 0 || cmsg != kit::EvShown)
-        return;
-    sizeToCanvas_(kForm, id(Form37::Banner), nb_prog_loc + "skn\\banner_available.jpg", 0, "", "");
-    bool hot = false;
-    const int slot = dbBorrowRead(kBorrowWaitMs, hot);
-    if (slot <= 0) {
-        kit::msgBox(kForm, "Load Message", "Unable to load team profile at the present time.{i}", "OK");
-        return;
-    }
-    OrphanRow row;
-    if (!joinReadOrphan(slot, gProfileLeague, gProfileTeamNo, row))
-        row = {};
-    dbReturnRead(slot, hot);
-
-    const ProfilePark park = parseProfilePark(row.park);
-    if (!row.batters.empty() && !row.pitchers.empty() && !row.park.empty() && !row.pedigree.empty()) {
-        if (profileBrandNew(row.pedigree))
-            kit::setText(kForm, id(Form37::Support),
-                         "This is a brand-new franchise awaiting its first owner. Make it truly yours - name it, "
-                         "choose a new ballpark, build through the draft and waiver wire, sign contracts, shape "
-                         "refine personnel with the reserve roster, make trades, and set your own managerial "
-                         "strategy.");
-        setLabel(id(Form37::Performance), profilePerformanceText(row.pedigree));
-        setLabel(id(Form37::Incentive), profileIncentiveText(row.pedigree, gProfileTeamName));
-        showPlayers(row.batters, row.pitchers);
-        showParkPicture(park);
-        showParkNarrative(park);
-    }
-    const std::string city = park.cityIndex >= 0 && park.cityIndex <= 67
-                                 ? entry(gCityTable.value(static_cast<int>(park.cityIndex)), 2)
-                                 : std::string();
-    setLabel(id(Form37::Overview),
-             profileOverviewText(gProfileLeague, gProfileDivision, gProfileTeamName, city, park));
-    setLabel(id(Form37::ParkHeading), "Home Ballpark - " + park.name + ", " + park.season);
-    setLabel(id(Form37::Title), gProfileTeamName + " Profile");
-}
+WindowRoute franchiseProfileWindow() { return {kFranchiseProfile.name(), design, events, FORM37_Display}; }

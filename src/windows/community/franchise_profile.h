@@ -9,10 +9,6 @@
 #include "leaguedata/parkconfig.h"
 
 void FORM37_Display(const std::string& parent);
-void FORM37_Design();
-void FORM37_Events(int& cid, int& cmsg, int& cval, int& cancel);
-void Form37_ExitButton(int& cid, int& cmsg, int& cval, int& cancel);
-void Form37_LoadProfile(int& cid, int& cmsg, int& cval, int& cancel);
 
 // What the park description is made from: the five distances and the five
 // wall heights joined by ",", and the factors as ratios (home runs against

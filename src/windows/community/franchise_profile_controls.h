@@ -1,6 +1,11 @@
 #pragma once
-// The controls of the available franchise profile FORM37, named once.
-enum class Form37 : int {
+// The controls of the available franchise profile FORM37, named once,
+// with its typed reference and its descriptor.
+#include "kit/formref.h"
+
+struct WindowRoute;
+
+enum class FranchiseProfileControl : int {
     Exit = 100,
     Support = 105,          // league-supported / brand-new text
     IdentityHeading = 110,
@@ -18,3 +23,18 @@ enum class Form37 : int {
     ParkHeading = 240,
     Incentive = 245,
 };
+
+// The photo canvas and the caption label of featured player slot 1 to 8.
+constexpr FranchiseProfileControl franchisePhoto(int slot)
+{
+    return FranchiseProfileControl(static_cast<int>(FranchiseProfileControl::FirstPhoto) + 5 * (slot - 1));
+}
+constexpr FranchiseProfileControl franchiseCaption(int slot)
+{
+    return FranchiseProfileControl(static_cast<int>(FranchiseProfileControl::FirstCaption) + 5 * (slot - 1));
+}
+
+inline constexpr kit::FormRef<FranchiseProfileControl> kFranchiseProfile{"FORM37"};
+
+// The window's row of the dispatch table.
+WindowRoute franchiseProfileWindow();

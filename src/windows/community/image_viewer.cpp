@@ -1,3 +1,5 @@
+// The attachment viewer FORM20 ("Image Viewer"): the attachment's download,
+// its kind and the window fitted to a picture.
 #include "windows/community/image_viewer.h"
 
 #include <spawn.h>
@@ -23,24 +25,20 @@
 #include "server/chat.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer_controls.h"
+#include "windows/portal/launcher_window_controls.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 
 std::string gChatAttachmentFile;
-double gForm20BoxW = 260;
-double gForm20BoxH = 72;
+double gImageViewerBoxW = 260;
+double gImageViewerBoxH = 72;
 
 namespace {
 
-const char* const kForm = "FORM20";
-const char* const kLauncher = "Form1";
-constexpr int kKeepAliveTimer = 3;
 constexpr int kKeepAliveRestartMs = 180 * 1000;
 constexpr int kCloseSelf = 1; // posted to control 0: the viewer unloads itself
-
-int id(Form20 c) { return static_cast<int>(c); }
 
 std::string lowerAscii(std::string s)
 {
@@ -103,7 +101,7 @@ long le32(const std::string& b, size_t at)
 void restartKeepAlive(bool wasRunning)
 {
     if (wasRunning)
-        kit::timerStart(kLauncher, kKeepAliveTimer, kKeepAliveRestartMs);
+        kLauncherWindow.call(kit::timerStart, LauncherWindowControl::KeepAliveTimer, kKeepAliveRestartMs);
 }
 
 void showFile()
@@ -118,10 +116,10 @@ void showFile()
     const int slot = dbTakeRead();
     if (slot == 0)
         return;
-    const bool keepAlive = kit::timerRunning(kLauncher, kKeepAliveTimer);
+    const bool keepAlive = kLauncherWindow.call(kit::timerRunning, LauncherWindowControl::KeepAliveTimer);
     if (keepAlive)
-        kit::timerStop(kLauncher, kKeepAliveTimer);
-    form20DiscardDownload();
+        kLauncherWindow.call(kit::timerStop, LauncherWindowControl::KeepAliveTimer);
+    imageViewerDiscardDownload();
     const std::string folder = chatAttachmentFolder();
     const std::string local = folder.empty() ? std::string()
                                              : folder + "/att" + std::to_string(rowId) + "_" +
@@ -134,21 +132,22 @@ void showFile()
         case AttachmentKind::Document:
             if (gChatDocumentOpener)
                 gChatDocumentOpener(local);
-            kit::post(kForm, 0, kit::EvPosted, kCloseSelf);
+            kit::post(kImageViewer.name(), 0, kit::EvPosted, kCloseSelf);
             break;
         case AttachmentKind::Picture: {
             int pw = 0, ph = 0;
             attachmentPictureSize(local, pw, ph);
             if (pw > 0 && ph > 0) {
                 double w = 0, h = 0;
-                form20FitSize(kit::pixelsToColumns(pw), kit::pixelsToRows(ph), gForm20BoxW, gForm20BoxH, w, h);
-                kit::formPlace(kForm, 0, 0, w, h);
-                kit::controlPlace(kForm, id(Form20::Canvas), 0.125, 0, w - 0.25, h);
+                imageViewerFitSize(kit::pixelsToColumns(pw), kit::pixelsToRows(ph), gImageViewerBoxW, gImageViewerBoxH,
+                                   w, h);
+                kit::formPlace(kImageViewer.name(), 0, 0, w, h);
+                kImageViewer.place(ImageViewerControl::Canvas, 0.125, 0, w - 0.25, h);
             }
             break;
         }
         case AttachmentKind::Refused:
-            form20DiscardDownload();
+            imageViewerDiscardDownload();
             break;
         }
     }
@@ -156,6 +155,47 @@ void showFile()
     if (gDbConnPool[slot] != 0)
         sqlCloseStmt(gDbConnPool[slot], 1);
     dbFreeSlot(slot);
+}
+
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void load(int& cid, int& cmsg, int& cval, int& cancel);
+
+void design()
+{
+    // The picture's place; a plain control stands in for the drawing surface.
+    kImageViewer.create(ImageViewerControl::Canvas, kit::ControlKind::Label, "", 0.125, 0, 110, 34.0625);
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    switch (static_cast<ImageViewerControl>(cid)) {
+    case ImageViewerControl::Canvas:
+        break;
+    default:
+        load(cid, cmsg, cval, cancel);
+        break;
+    }
+}
+
+void load(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    if (cid != 0)
+        return;
+    switch (cmsg) {
+    case kit::EvShown:
+        showFile();
+        break;
+    case kit::EvCloseRequest:
+        cancel = 1;
+        break;
+    case kit::EvPosted:
+        if (cval == kCloseSelf)
+            kit::formClose(kImageViewer.name());
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -246,7 +286,7 @@ void attachmentPictureSize(const std::string& nativeFile, int& width, int& heigh
         width = height = 0;
 }
 
-void form20FitSize(double w, double h, double boxW, double boxH, double& width, double& height)
+void imageViewerFitSize(double w, double h, double boxW, double boxH, double& width, double& height)
 {
     width = 110;
     height = w > 0 ? 110 * h / w : 0;
@@ -281,7 +321,7 @@ std::string chatAttachmentFolder()
     return folder;
 }
 
-void form20DiscardDownload()
+void imageViewerDiscardDownload()
 {
     if (gChatAttachmentFile.empty())
         return;
@@ -293,34 +333,7 @@ void form20DiscardDownload()
 void FORM20_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "Image Viewer", 0, 0, 110, 34, "^_BCMRVZ", parent);
+    kit::formCreate(kImageViewer.name(), "Image Viewer", 0, 0, 110, 34, "^_BCMRVZ", parent);
 }
 
-void FORM20_Design()
-{
-    // The picture's place; a plain control stands in for the drawing surface.
-    kit::controlCreate(kForm, id(Form20::Canvas), kit::ControlKind::Label, "", 0.125, 0, 110, 34.0625);
-}
-
-void FORM20_Events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    switch (static_cast<Form20>(cid)) {
-    case Form20::Canvas: break;
-    default: Form20_Load(cid, cmsg, cval, cancel); break;
-    }
-}
-
-void Form20_Load(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    if (cid != 0)
-        return;
-    switch (cmsg) {
-    case kit::EvShown: showFile(); break;
-    case kit::EvCloseRequest: cancel = 1; break;
-    case kit::EvPosted:
-        if (cval == kCloseSelf)
-            kit::formClose(kForm);
-        break;
-    default: break;
-    }
-}
+WindowRoute imageViewerWindow() { return {kImageViewer.name(), design, events, FORM20_Display}; }

@@ -11,9 +11,6 @@
 #include <string>
 
 void FORM20_Display(const std::string& parent);
-void FORM20_Design();
-void FORM20_Events(int& cid, int& cmsg, int& cval, int& cancel);
-void Form20_Load(int& cid, int& cmsg, int& cval, int& cancel);
 
 enum class AttachmentKind { Refused, Document, Picture };
 // The kind that a file name asks for, from its last extension alone.
@@ -29,19 +26,19 @@ void attachmentPictureSize(const std::string& nativeFile, int& width, int& heigh
 // The window size in kit units for a picture of w by h kit units inside the
 // viewing box: 110 across (a picture under 110 by 34 keeps its own size),
 // then shrunk in proportion until it fits the box.
-void form20FitSize(double w, double h, double boxW, double boxH, double& width, double& height);
+void imageViewerFitSize(double w, double h, double boxW, double boxH, double& width, double& height);
 
 // The private folder of downloaded attachments (made on first use), and the
 // local copy of the item shown last ("" when none).
 std::string chatAttachmentFolder();
 extern std::string gChatAttachmentFile;
 // Deletes the local copy of the item shown last (failures ignored).
-void form20DiscardDownload();
+void imageViewerDiscardDownload();
 
 // Hands a document to the desktop's opener (xdg-open, no shell). Tests
 // replace it.
 extern std::function<void(const std::string& nativeFile)> gChatDocumentOpener;
 
 // The viewing box (kit units): the largest form size.
-extern double gForm20BoxW;
-extern double gForm20BoxH;
+extern double gImageViewerBoxW;
+extern double gImageViewerBoxH;

@@ -1,6 +1,11 @@
 #pragma once
-// The controls of the join window FORM36, named once.
-enum class Form36 : int {
+// The controls of the join window FORM36, named once, its typed reference and
+// its descriptor.
+#include "kit/formref.h"
+
+struct WindowRoute;
+
+enum class JoinLeagueControl : int {
     CompletionTimer = 3,  // the join completion's timer (and its posted event)
     UserName = 100,       // account user name (hidden layer 2)
     UserNameCaption = 105,
@@ -41,5 +46,10 @@ enum class Form36 : int {
     Panel = 310,          // background panel
 };
 
+inline constexpr kit::FormRef<JoinLeagueControl> kJoinLeague{"FORM36"};
+
+// The window's row of the dispatch table.
+WindowRoute joinLeagueWindow();
+
 // The columns of the franchise list.
-enum class Form36Column : int { Profile = 0, League, Team, Division, Park, Prefix, Suffix, TeamNo };
+enum class JoinLeagueColumn : int { Profile = 0, League, Team, Division, Park, Prefix, Suffix, TeamNo };

@@ -1,3 +1,4 @@
+// The owner-drawn rows, labels and small pictures of the join window FORM36.
 #include "windows/community/join_league_draw.h"
 
 #include <filesystem>
@@ -14,7 +15,7 @@
 #include "platform/paths.h"
 #include "windows/community/join_league.h"
 
-std::string form36LabelText(const std::string& text)
+std::string joinLabelText(const std::string& text)
 {
     std::string out = text;
     for (char& c : out)
@@ -23,14 +24,14 @@ std::string form36LabelText(const std::string& text)
     return out;
 }
 
-int form36RowHeight()
+int joinRowHeight()
 {
     int w = 0, h = 0;
     kit::textSize("XXX", gListFont, w, h);
     return static_cast<int>(1.25 * h);
 }
 
-void form36DrawRow(const std::string& form, int list, int slot, bool viewButton)
+void joinDrawRow(const std::string& form, int list, int slot, bool viewButton)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)

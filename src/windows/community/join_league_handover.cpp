@@ -1,3 +1,4 @@
+// The hand-over from the join window FORM36 to the league installer FORM13.
 #include "windows/community/join_league_handover.h"
 
 namespace {

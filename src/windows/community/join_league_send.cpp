@@ -20,17 +20,19 @@
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_league_draw.h"
 #include "windows/community/join_league_handover.h"
+#include "windows/community/join_league_parts.h"
 #include "windows/community/join_status.h"
+#include "windows/community/join_status_controls.h"
+#include "windows/community/chat_support_controls.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
 
 int gJoinInstallerWaitMs = 1000;
 
 namespace {
 
-const char* const kForm = "FORM36";
 constexpr int kCompletionIdleMs = 30 * 1000;
 constexpr int kCompletionSoonMs = 1000;
-
-int id(Form36 c) { return static_cast<int>(c); }
 
 std::string trimRight(const std::string& s)
 {
@@ -40,7 +42,7 @@ std::string trimRight(const std::string& s)
 
 std::string box(const std::string& title, const std::string& text, const std::string& buttons = "")
 {
-    return kit::msgBox(kForm, title, text, buttons);
+    return kit::msgBox(kJoinLeague.name(), title, text, buttons);
 }
 void problem(const std::string& text) { box("Problem", text); }
 
@@ -139,7 +141,7 @@ void fileRequest(int readSlot, int writeSlot, NewJoinRequest request)
                 "automatically.");
         gJoinInstallStr = joinHandoverKept(earlier.installStr);
         gRequestState = 0;
-        setForm36RequestFlag(1);
+        setJoinRequestFlag(1);
         return;
     case EarlierRequest::CleanupThenFile:
         if (!joinDeleteCompleted(writeSlot, gUserId, handover.alias)) {
@@ -163,27 +165,24 @@ void fileRequest(int readSlot, int writeSlot, NewJoinRequest request)
             "HLX could not submit your join request to the server. No request was created. Please try again.");
         return;
     }
-    setForm36RequestFlag(1);
-    kit::formClose("Form2");
-    FORM36A_Display("Form36");
+    setJoinRequestFlag(1);
+    kit::formClose(kMainWindow.name());
+    FORM36A_Display(kJoinLeague.name());
 }
 
 } // namespace
 
-void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
+void joinLeague(int cmsg)
 {
-    (void)cid;
-    (void)cval;
-    (void)cancel;
     if (cmsg != kit::EvClick)
         return;
-    const std::string typed = kit::controlText(kForm, id(Form36::TeamName));
-    if (!joinNameChanged(typed, kit::controlText(kForm, id(Form36::AdoptedTeam)))) {
+    const std::string typed = kJoinLeague.text(JoinLeagueControl::TeamName);
+    if (!joinNameChanged(typed, kJoinLeague.text(JoinLeagueControl::AdoptedTeam))) {
         box("Team Name", "You must change the name of your adopted team.");
         return;
     }
-    const std::string email = kit::controlText(kForm, id(Form36::Email));
-    if (!joinEmailValid(email, kit::controlText(kForm, id(Form36::EmailVerify)))) {
+    const std::string email = kJoinLeague.text(JoinLeagueControl::Email);
+    if (!joinEmailValid(email, kJoinLeague.text(JoinLeagueControl::EmailVerify))) {
         box("Invalid Email Address", "Invalid Email Address or addresses don't match! Fix and Submit again.{S}");
         return;
     }
@@ -191,7 +190,7 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
         problem("Team name either too long or too short, or illegal character in name! Fix and Submit again.{S}");
         return;
     }
-    const std::string prefix = kit::controlText(kForm, id(Form36::CityPrefix));
+    const std::string prefix = kJoinLeague.text(JoinLeagueControl::CityPrefix);
     if (joinPrefixInName(prefix, typed)) {
         problem("The city name '" + prefix +
                 "' will be automatically added to your team name. Remove it from your NEW team name and Submit "
@@ -199,8 +198,8 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     }
     std::string league;
-    if (!joinLeagueChoice(kit::controlText(kForm, id(Form36::PublicLeagues)),
-                          kit::controlText(kForm, id(Form36::PrivateLeagues)), league)) {
+    if (!joinLeagueChoice(kJoinLeague.text(JoinLeagueControl::PublicLeagues),
+                          kJoinLeague.text(JoinLeagueControl::PrivateLeagues), league)) {
         problem("Either you did not select a league or you selected more than one! Fix and Submit again.{S}");
         return;
     }
@@ -210,14 +209,14 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
 
     NewJoinRequest request;
     request.userId = gUserId;
-    request.username = trimRight(kit::controlText(kForm, id(Form36::UserName)));
+    request.username = trimRight(kJoinLeague.text(JoinLeagueControl::UserName));
     request.email = trimRight(email);
     request.league = league;
     request.teamName = official;
-    request.adoption = kit::controlText(kForm, id(Form36::AdoptedTeam));
-    kit::enable(kForm, id(Form36::Join), false);
+    request.adoption = kJoinLeague.text(JoinLeagueControl::AdoptedTeam);
+    kJoinLeague.enable(JoinLeagueControl::Join, false);
     kit::doEvents();
-    kit::formClose("Form19");
+    kit::formClose(kChatSupport.name());
 
     int readSlot = 0, writeSlot = 0;
     bool connected = takeSlots(readSlot, writeSlot);
@@ -232,45 +231,45 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
 
     releaseSlot(readSlot);
     releaseSlot(writeSlot);
-    if (form36RequestFlag() == 0)
-        kit::enable(kForm, id(Form36::Join), true);
+    if (joinRequestFlag() == 0)
+        kJoinLeague.enable(JoinLeagueControl::Join, true);
     regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "orig_install_filename", request.username + ".txt");
 }
 
-void Form36_JoinCompleted(const std::string& form, int timer, int event)
+void joinCompletion(int event)
 {
     if (event == kit::EvStarted) {
-        kit::timerStart(form, timer, kCompletionIdleMs);
+        kJoinLeague.call(kit::timerStart, JoinLeagueControl::CompletionTimer, kCompletionIdleMs);
         return;
     }
     if (event == kit::EvPosted) {
-        kit::timerStart(form, timer, kCompletionSoonMs);
+        kJoinLeague.call(kit::timerStart, JoinLeagueControl::CompletionTimer, kCompletionSoonMs);
         return;
     }
     if (event == kit::EvClose) {
-        kit::timerStop(form, timer);
+        kJoinLeague.call(kit::timerStop, JoinLeagueControl::CompletionTimer);
         return;
     }
     if (event != kit::EvTimer)
         return;
-    if (form36RequestFlag() == 0 || gRequestState == 1 || gRequestState == -1)
+    if (joinRequestFlag() == 0 || gRequestState == 1 || gRequestState == -1)
         return;
     if (gRequestState == 2) {
         // the launcher's league selector shows the league the installer just installed
-        const std::vector<std::string> launcherLeagues = kit::items("Form1", 250);
+        const std::vector<std::string> launcherLeagues = kLauncherWindow.items(LauncherWindowControl::LeagueSelector);
         for (size_t i = 0; i < launcherLeagues.size(); ++i)
             if (launcherLeagues[i] == gRequestLeague) {
-                kit::selectItem("Form1", 250, static_cast<int>(i));
-                kit::post("Form1", 280, kit::EvPosted, 0);
+                kLauncherWindow.select(LauncherWindowControl::LeagueSelector, static_cast<int>(i));
+                kLauncherWindow.post(LauncherWindowControl::OpenMainWindow, kit::EvPosted, 0);
             }
     }
     if (gJoinInstallStr.empty())
         return;
-    kit::formClose("Form36A");
+    kit::formClose(kJoinStatus.name());
     const JoinHandover handover = parseJoinHandover(gJoinInstallStr);
     if (handover.failed) {
-        kit::timerStop(form, timer);
-        kit::enable(kForm, id(Form36::Join), true);
+        kJoinLeague.call(kit::timerStop, JoinLeagueControl::CompletionTimer);
+        kJoinLeague.enable(JoinLeagueControl::Join, true);
         gJoinTrayNote = "HLX Join League Request/B/A problem prevented your request from completing "
                         "successfully!//Halcyra Sim Dozidevo{i}";
         return;
@@ -291,21 +290,21 @@ void Form36_JoinCompleted(const std::string& form, int timer, int event)
         kit::doEvents();
     }
     if (gRequestState == 2) {
-        kit::timerStop(form, timer);
+        kJoinLeague.call(kit::timerStop, JoinLeagueControl::CompletionTimer);
         kit::doEvents();
         leagueInstallClose();
-        kit::formClose("Form36A");
-        kit::show(kForm, id(Form36::Status), false);
+        kit::formClose(kJoinStatus.name());
+        kJoinLeague.show(JoinLeagueControl::Status, false);
         gJoinTrayNote = "HLX Join League Request/B/Your league is successfully installed. You may select the " +
                         gRequestLeague +
                         " league now from the dropdown control in the Program Launch Window//Halcyra Sim "
                         "Dozidevo{i}";
-        removeJoinLeftoverFile(kit::controlText(kForm, id(Form36::UserName)));
+        removeJoinLeftoverFile(kJoinLeague.text(JoinLeagueControl::UserName));
         gRequestState = -1;
         gJoinInstallStr.clear();
         joinRecordInstall(gUserId, gUserName, gLeagueAlias);
-        kit::msgBox("Form1", "League Installation Complete",
+        kit::msgBox(kLauncherWindow.name(), "League Installation Complete",
                     gLeagueAlias + " has been successfully installed and is ready to use.{i}");
-        kit::formClose(kForm);
+        kit::formClose(kJoinLeague.name());
     }
 }

@@ -1,9 +1,12 @@
+// The league installer FORM13: its controls, the account's validation and the
+// installs it runs one after another.
 #include "windows/community/league_installer.h"
 
 #include <deque>
 #include <filesystem>
 #include <system_error>
 
+#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/message.h"
 #include "ui/places.h"
@@ -22,14 +25,14 @@
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/uninstall_release.h"
 #include "windows/community/join_league.h"
+#include "windows/community/join_league_controls.h"
 #include "windows/community/join_league_handover.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
 
 namespace {
 
-const char* const kForm = "FORM13";
 constexpr int kIdleTimerMs = 2000;
-
-int id(Form13 c) { return static_cast<int>(c); }
 
 // One install to run: the league and how it was asked for.
 struct InstallJob {
@@ -44,12 +47,12 @@ bool gInstalling = false;      // an install runs (its steps let events run)
 bool gRestoreRunning = false;  // Restore All disabled Exit until its installs are done
 int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
 
-void status(const std::string& text) { kit::setText(kForm, id(Form13::Status), text); }
+void status(const std::string& text) { kLeagueInstaller.setText(LeagueInstallerControl::Status, text); }
 
 void statusPost(const std::string& text)
 {
     setStatusLog(text);
-    kit::post(kForm, id(Form13::Status), kit::EvPosted, -1);
+    kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
 }
 
 const char* const kInstructions =
@@ -75,11 +78,11 @@ const char* const kValidationFailed =
 // rebuilt, the installer's leftover file deleted.
 void closing()
 {
-    kit::timerStop(kForm, id(Form13::IdleTimer));
+    kLeagueInstaller.call(kit::timerStop, LeagueInstallerControl::IdleTimer);
     gJobs.clear();
     gRestoreRunning = false;
     installedLeaguesRebuild();
-    kit::post("Form1", 250, kit::EvPosted, -1);
+    kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, -1);
     std::error_code ec;
     std::filesystem::remove(nativePath(nb_data_loc + "installation.DB"), ec);
 }
@@ -99,14 +102,14 @@ void runInstall(const InstallJob& job)
 
     if (leagueFolderPresent(alias)) {
         const std::string answer =
-            kit::msgBox(kForm, "Verify Uninstall",
+            kit::msgBox(kLeagueInstaller.name(), "Verify Uninstall",
                         "The " + alias +
                             " League is already installed locally. If you want to re-install this league, first "
                             "UNINSTALL THE EXISTING COPY of " +
                             alias + ". Uninstall '" + alias + "' now?{i}",
                         "Yes|No");
         if (answer == "Yes")
-            FORM24_Display("Form13");
+            FORM24_Display(kLeagueInstaller.name());
         return;
     }
 
@@ -124,7 +127,8 @@ void runInstall(const InstallJob& job)
         return;
     }
 
-    const int imported = steps.import ? steps.import(kForm, id(Form13::Status)) : 0;
+    const int imported =
+        steps.import ? steps.import(kLeagueInstaller.name(), kLeagueInstaller.id(LeagueInstallerControl::Status)) : 0;
     if (imported == 1) {
         gState = 2;
         if (job.posted)
@@ -135,22 +139,22 @@ void runInstall(const InstallJob& job)
         if (imported == 1) {
             setStatusLog(alias + " installed. Install another team, or select 'Exit' to finish.");
             settings("[]", "", "L", 0); // the league's settings file with its defaults
-            kit::post(kForm, id(Form13::Status), kit::EvPosted, -1);
+            kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
             if (gLeague.gCustomLeague == 1)
                 recordCustomLeagueInstall(gUserId, gUserName, installLocation());
         } else {
             removeLeagueFolder(alias);
             setStatusLog(statusLog() + " Please contact Halcyra Sim Dozidevo if your installation problem persists. " +
                          "packetReader() returned val=" + " " + std::to_string(imported));
-            kit::post(kForm, id(Form13::Status), kit::EvPosted, -1);
+            kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
         }
     } else {
         if (imported == 1) {
             statusPost(alias + " installed. You can close this window and select your league from the dropdown "
                                "control in the launcher window now.");
-            kit::post("Form1", 250, kit::EvPosted, 1);
-            kit::post("Form1", 0, kit::EvPosted, 1);
-            kit::setText("Form1", 250, alias);
+            kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, 1);
+            kLauncherWindow.post(LauncherWindowControl::Form, kit::EvPosted, 1);
+            kLauncherWindow.setText(LauncherWindowControl::LeagueSelector, alias);
             kit::doEvents();
         } else {
             removeLeagueFolder(alias);
@@ -179,112 +183,113 @@ void drainInstalls()
             if (!(job.posted && gRequestState == 2 && gLeagueAlias == job.alias))
                 gRequestLeague.clear();
         }
-        if (!kit::formExists(kForm))
+        if (!kit::formExists(kLeagueInstaller.name()))
             gJobs.clear();
     }
     gInstalling = false;
     if (gRestoreRunning) {
         gRestoreRunning = false;
-        if (kit::formExists(kForm))
-            kit::enable(kForm, id(Form13::Exit), true);
+        if (kit::formExists(kLeagueInstaller.name()))
+            kLeagueInstaller.enable(LeagueInstallerControl::Exit, true);
     }
 }
 
 void exitWindow()
 {
-    kit::formClose(kForm);
+    kit::formClose(kLeagueInstaller.name());
     if (gForm2Open == 1)
-        kit::formClose("Form2");
+        kit::formClose(kMainWindow.name());
     else
-        kit::post("Form1", 0, kit::EvPosted, 100);
+        kLauncherWindow.post(LauncherWindowControl::Form, kit::EvPosted, 100);
 }
 
-} // namespace
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void load(int& cid, int& cmsg, int& cval, int& cancel);
+void validateAccount(int& cid, int& cmsg, int& cval, int& cancel);
+void installLeague(int& cid, int& cmsg, int& cval, int& cancel);
+void restoreAll(int& cid, int& cmsg, int& cval, int& cancel);
 
-int form13State() { return gState; }
-
-void FORM13_Display(const std::string& parent)
+void design()
 {
-    kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "", 0, 0, 64, 28, "CDK", parent);
-}
-
-void FORM13_Design()
-{
-    kit::setColors(kForm, 0, 0, 36);
-    kit::controlCreate(kForm, id(Form13::TitleBand), kit::ControlKind::Label, "Restore or Re-Install League", 0, 0,
-                       64, 2.5);
-    kit::setColors(kForm, id(Form13::TitleBand), 15, 41);
-    kit::controlCreate(kForm, id(Form13::HiddenCaption), kit::ControlKind::Label, " Select a League to Install:", 2,
-                       3, 0, 0);
-    kit::show(kForm, id(Form13::HiddenCaption), false);
-    kit::controlCreate(kForm, id(Form13::ListCaption), kit::ControlKind::Label, "Select League", 2, 3.4, 12, 1.25);
-    kit::controlCreate(kForm, id(Form13::Leagues), kit::ControlKind::ComboBox, "Item1", 14, 3.2, 28, 1.5);
-    kit::selectItem(kForm, id(Form13::Leagues), 0);
-    kit::setTooltip(kForm, id(Form13::Leagues), "Your active leagues appear here.");
-    kit::controlCreate(kForm, id(Form13::RestoreAll), kit::ControlKind::Button, "Restore All Leagues", 44, 3.1, 18,
-                       1.75);
+    kit::setColors(kLeagueInstaller.name(), 0, 0, 36);
+    kLeagueInstaller.create(LeagueInstallerControl::TitleBand, kit::ControlKind::Label, "Restore or Re-Install League",
+                            0, 0, 64, 2.5);
+    kLeagueInstaller.setColors(LeagueInstallerControl::TitleBand, 15, 41);
+    kLeagueInstaller.create(LeagueInstallerControl::HiddenCaption, kit::ControlKind::Label,
+                            " Select a League to Install:", 2, 3, 0, 0);
+    kLeagueInstaller.show(LeagueInstallerControl::HiddenCaption, false);
+    kLeagueInstaller.create(LeagueInstallerControl::ListCaption, kit::ControlKind::Label, "Select League", 2, 3.4, 12,
+                            1.25);
+    kLeagueInstaller.create(LeagueInstallerControl::Leagues, kit::ControlKind::ComboBox, "Item1", 14, 3.2, 28, 1.5);
+    kLeagueInstaller.select(LeagueInstallerControl::Leagues, 0);
+    kLeagueInstaller.setTooltip(LeagueInstallerControl::Leagues, "Your active leagues appear here.");
+    kLeagueInstaller.create(LeagueInstallerControl::RestoreAll, kit::ControlKind::Button, "Restore All Leagues", 44,
+                            3.1, 18, 1.75);
     // list and Restore All appear once the account is validated
-    for (Form13 c : {Form13::ListCaption, Form13::Leagues, Form13::RestoreAll})
-        kit::show(kForm, id(c), false);
-    kit::controlCreate(kForm, id(Form13::Instructions), kit::ControlKind::MultiLineText, "", 2, 5.5, 60, 7.5);
-    kit::controlCreate(kForm, id(Form13::Status), kit::ControlKind::MultiLineText, "", 2, 13.5, 60, 10.5);
-    kit::controlCreate(kForm, id(Form13::Exit), kit::ControlKind::PictureButton, "", 59, 24.5, 3, 3);
-    kit::setPicture(kForm, id(Form13::Exit), joinWindowPicture("$NEWEXIT"));
+    for (LeagueInstallerControl c :
+         {LeagueInstallerControl::ListCaption, LeagueInstallerControl::Leagues, LeagueInstallerControl::RestoreAll})
+        kLeagueInstaller.show(c, false);
+    kLeagueInstaller.create(LeagueInstallerControl::Instructions, kit::ControlKind::MultiLineText, "", 2, 5.5, 60, 7.5);
+    kLeagueInstaller.create(LeagueInstallerControl::Status, kit::ControlKind::MultiLineText, "", 2, 13.5, 60, 10.5);
+    kLeagueInstaller.create(LeagueInstallerControl::Exit, kit::ControlKind::PictureButton, "", 59, 24.5, 3, 3);
+    kLeagueInstaller.call(kit::setPicture, LeagueInstallerControl::Exit, joinWindowPicture("$NEWEXIT"));
     // the two targets of posted events lie below the visible rows
-    kit::controlCreate(kForm, id(Form13::Install), kit::ControlKind::Button, "Install Button - Hidden!", 2, 28.4375,
-                       20, 1.5);
-    kit::setTooltip(kForm, id(Form13::Install), "Install or Re-install a league.");
-    kit::controlCreate(kForm, id(Form13::Validate), kit::ControlKind::Button, "Validate|Code", 24, 29.9375, 20, 1.5);
-    kit::setTooltip(kForm, id(Form13::Validate), "Verify your installation code, then click here to validate.");
+    kLeagueInstaller.create(LeagueInstallerControl::Install, kit::ControlKind::Button, "Install Button - Hidden!", 2,
+                            28.4375, 20, 1.5);
+    kLeagueInstaller.setTooltip(LeagueInstallerControl::Install, "Install or Re-install a league.");
+    kLeagueInstaller.create(LeagueInstallerControl::Validate, kit::ControlKind::Button, "Validate|Code", 24, 29.9375,
+                            20, 1.5);
+    kLeagueInstaller.setTooltip(LeagueInstallerControl::Validate,
+                                "Verify your installation code, then click here to validate.");
 }
 
-void FORM13_Events(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    switch (static_cast<Form13>(cid)) {
-    case Form13::IdleTimer:
+    switch (static_cast<LeagueInstallerControl>(cid)) {
+    case LeagueInstallerControl::IdleTimer:
         if (cmsg == kit::EvTimer)
             kit::doEvents();
         break;
-    case Form13::Exit:
-        pictureButtonPress(kForm, cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
+    case LeagueInstallerControl::Exit:
+        pictureButtonPress(kLeagueInstaller.name(), cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
         if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
             exitWindow();
         break;
-    case Form13::Instructions:
+    case LeagueInstallerControl::Instructions:
         break;
-    case Form13::Status:
+    case LeagueInstallerControl::Status:
         if (cmsg == kit::EvPosted)
             status(statusLog());
         break;
-    case Form13::RestoreAll:
-        Form13_RestoreAll(cid, cmsg, cval, cancel);
+    case LeagueInstallerControl::RestoreAll:
+        restoreAll(cid, cmsg, cval, cancel);
         break;
-    case Form13::Leagues:
+    case LeagueInstallerControl::Leagues:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Your active leagues appear here.");
         else if (cmsg == kit::EvChange)
-            kit::post(kForm, id(Form13::Install), kit::EvPosted, cval);
+            kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, cval);
         break;
-    case Form13::Install:
+    case LeagueInstallerControl::Install:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Install or Re-install a league.");
-        Form13_InstallLeague(cid, cmsg, cval, cancel);
+        installLeague(cid, cmsg, cval, cancel);
         break;
-    case Form13::Validate:
+    case LeagueInstallerControl::Validate:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Verify your installation code, then click here to validate.");
-        Form13_Button5(cid, cmsg, cval, cancel);
+        validateAccount(cid, cmsg, cval, cancel);
         break;
-    case Form13::TitleBand:
+    case LeagueInstallerControl::TitleBand:
         break;
     default:
-        Form13_Load(cid, cmsg, cval, cancel);
+        load(cid, cmsg, cval, cancel);
         break;
     }
 }
 
-void Form13_Load(int& cid, int& cmsg, int& cval, int& cancel)
+void load(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cval;
     (void)cancel;
@@ -292,19 +297,19 @@ void Form13_Load(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     switch (cmsg) {
     case kit::EvStarted:
-        kit::setText(kForm, id(Form13::Instructions), kInstructions);
+        kLeagueInstaller.setText(LeagueInstallerControl::Instructions, kInstructions);
         status("TO USE THIS PROCESS YOU MUST HAVE ALREADY SUCCESSFULLY JOINED THE LEAGUE YOU WANT TO INSTALL!");
         gState = 0;
         // a request whose completion has finished is not installed again
         if (gRequestState == -1)
             gRequestLeague.clear();
-        kit::post(kForm, id(Form13::Validate), kit::EvPosted, 0);
+        kLeagueInstaller.post(LeagueInstallerControl::Validate, kit::EvPosted, 0);
         kit::doEvents();
-        kit::timerStart(kForm, id(Form13::IdleTimer), kIdleTimerMs);
+        kLeagueInstaller.call(kit::timerStart, LeagueInstallerControl::IdleTimer, kIdleTimerMs);
         break;
     case kit::EvShown:
-        kit::setColors(kForm, id(Form13::Instructions), 0, -1);
-        kit::setColors(kForm, id(Form13::Status), 0, -1);
+        kLeagueInstaller.setColors(LeagueInstallerControl::Instructions, 0, -1);
+        kLeagueInstaller.setColors(LeagueInstallerControl::Status, 0, -1);
         break;
     case kit::EvClose:
         closing();
@@ -314,7 +319,7 @@ void Form13_Load(int& cid, int& cmsg, int& cval, int& cancel)
     }
 }
 
-void Form13_Button5(int& cid, int& cmsg, int& cval, int& cancel)
+void validateAccount(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cval;
@@ -330,10 +335,10 @@ void Form13_Button5(int& cid, int& cmsg, int& cval, int& cancel)
     size_t count = 0;
     if (check.matched) {
         gAccountLeagues = accountLeaguesText(check.aliases);
-        kit::clearItems(kForm, id(Form13::Leagues));
+        kLeagueInstaller.clearItems(LeagueInstallerControl::Leagues);
         for (const std::string& alias : check.aliases)
-            kit::addItem(kForm, id(Form13::Leagues), alias);
-        kit::selectItem(kForm, id(Form13::Leagues), 0);
+            kLeagueInstaller.addItem(LeagueInstallerControl::Leagues, alias);
+        kLeagueInstaller.select(LeagueInstallerControl::Leagues, 0);
         count = check.aliases.size();
         kit::doEvents();
     }
@@ -343,8 +348,9 @@ void Form13_Button5(int& cid, int& cmsg, int& cval, int& cancel)
                               " has been validated and currently links to " + std::to_string(count) +
                               " licensed leagues. From the dropdown menu, " +
                               "please select a league to install or re-install."));
-        for (Form13 c : {Form13::ListCaption, Form13::Leagues, Form13::RestoreAll})
-            kit::show(kForm, id(c), true);
+        for (LeagueInstallerControl c :
+             {LeagueInstallerControl::ListCaption, LeagueInstallerControl::Leagues, LeagueInstallerControl::RestoreAll})
+            kLeagueInstaller.show(c, true);
         kit::doEvents();
         gState = 1;
         gRequestState = 1;
@@ -353,17 +359,17 @@ void Form13_Button5(int& cid, int& cmsg, int& cval, int& cancel)
     }
 }
 
-void Form13_InstallLeague(int& cid, int& cmsg, int& cval, int& cancel)
+void installLeague(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cancel;
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
-    const int index = cmsg == kit::EvPosted ? cval : kit::selectedIndex(kForm, id(Form13::Leagues));
-    kit::selectItem(kForm, id(Form13::Leagues), index);
+    const int index = cmsg == kit::EvPosted ? cval : kLeagueInstaller.selected(LeagueInstallerControl::Leagues);
+    kLeagueInstaller.select(LeagueInstallerControl::Leagues, index);
     InstallJob job;
     job.posted = cmsg == kit::EvPosted;
-    job.alias = index >= 0 ? kit::itemText(kForm, id(Form13::Leagues), index) : std::string();
+    job.alias = index >= 0 ? kLeagueInstaller.itemText(LeagueInstallerControl::Leagues, index) : std::string();
     if (!gRequestLeague.empty()) {
         job.alias = gRequestLeague;
         job.fromRequest = true;
@@ -374,7 +380,7 @@ void Form13_InstallLeague(int& cid, int& cmsg, int& cval, int& cancel)
     drainInstalls();
 }
 
-void Form13_RestoreAll(int& cid, int& cmsg, int& cval, int& cancel)
+void restoreAll(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cval;
@@ -383,16 +389,16 @@ void Form13_RestoreAll(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     if (gState < 1)
         return;
-    const int last = kit::itemCount(kForm, id(Form13::Leagues)) - 1;
-    kit::enable(kForm, id(Form13::Exit), false);
+    const int last = kLeagueInstaller.itemCount(LeagueInstallerControl::Leagues) - 1;
+    kLeagueInstaller.enable(LeagueInstallerControl::Exit, false);
     gRestoreRunning = true;
     // each entry is installed with its own league, one after another
     for (int i = 0; i <= last; ++i) {
-        kit::selectItem(kForm, id(Form13::Leagues), i);
-        kit::setText(kForm, id(Form13::Instructions),
-                     "The Exit Button will become active after the install operation is completed.");
+        kLeagueInstaller.select(LeagueInstallerControl::Leagues, i);
+        kLeagueInstaller.setText(LeagueInstallerControl::Instructions,
+                                 "The Exit Button will become active after the install operation is completed.");
         InstallJob job;
-        job.alias = kit::itemText(kForm, id(Form13::Leagues), i);
+        job.alias = kLeagueInstaller.itemText(LeagueInstallerControl::Leagues, i);
         job.posted = true;
         if (!job.alias.empty())
             gJobs.push_back(job);
@@ -400,16 +406,29 @@ void Form13_RestoreAll(int& cid, int& cmsg, int& cval, int& cancel)
     drainInstalls();
 }
 
-void form13WireJoinHandover()
+} // namespace
+
+int leagueInstallerState() { return gState; }
+
+void FORM13_Display(const std::string& parent)
 {
-    setLeagueInstallHandler([](const std::string&) { FORM13_Display("Form36"); });
-    setLeagueInstallContinue([](const std::string&) { kit::post(kForm, id(Form13::Install), kit::EvPosted, 0); });
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kLeagueInstaller.name(), "", 0, 0, 64, 28, "CDK", parent);
+}
+
+void leagueInstallerWireJoinHandover()
+{
+    setLeagueInstallHandler([](const std::string&) { FORM13_Display(kJoinLeague.name()); });
+    setLeagueInstallContinue(
+        [](const std::string&) { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); });
     setLeagueInstallClose([] {
-        if (kit::formExists(kForm))
-            kit::formClose(kForm);
+        if (kit::formExists(kLeagueInstaller.name()))
+            kit::formClose(kLeagueInstaller.name());
     });
     setLeagueInstallNote([](const std::string& text) {
-        if (kit::formExists(kForm))
+        if (kit::formExists(kLeagueInstaller.name()))
             status(text);
     });
 }
+
+WindowRoute leagueInstallerWindow() { return {kLeagueInstaller.name(), design, events, FORM13_Display}; }

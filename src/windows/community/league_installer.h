@@ -5,9 +5,9 @@
 // folder, downloading its current packet and importing it. A league already
 // installed is never overwritten: the owner is offered the uninstall window.
 //
-// Other windows drive it by posts: control 140 validates the account (the
-// window posts it to itself at opening), control 135 with a list index
-// installs that entry, or gRequestLeague when a join or a custom-league build
+// Other windows drive it by posts (league_installer_controls.h): Validate
+// checks the account (the window posts it to itself at opening), Install with
+// a list index installs that entry, or gRequestLeague when a join or a custom-league build
 // set it. Installs run one after another, each with its own league: an
 // install asked for while another runs waits for it.
 #include <string>
@@ -17,18 +17,11 @@
 extern int gForm2Open;
 
 void FORM13_Display(const std::string& parent);
-void FORM13_Design();
-void FORM13_Events(int& cid, int& cmsg, int& cval, int& cancel);
-
-void Form13_Load(int& cid, int& cmsg, int& cval, int& cancel);
-void Form13_Button5(int& cid, int& cmsg, int& cval, int& cancel);
-void Form13_InstallLeague(int& cid, int& cmsg, int& cval, int& cancel);
-void Form13_RestoreAll(int& cid, int& cmsg, int& cval, int& cancel);
 
 // The window state value: 0 after opening, 1 after a validated account, 2
 // after an install that imported its packet.
-int form13State();
+int leagueInstallerState();
 
-// The join completion's calls on the installer (form36_handover.h) made to
+// The join completion's calls on the installer (join_league_handover.h) made to
 // open, drive, close and tell this window.
-void form13WireJoinHandover();
+void leagueInstallerWireJoinHandover();

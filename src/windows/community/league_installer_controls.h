@@ -1,6 +1,11 @@
 #pragma once
-// The controls of the league installer FORM13, named once.
-enum class Form13 : int {
+// The controls of the league installer FORM13, named once, its typed
+// reference and its descriptor.
+#include "kit/formref.h"
+
+struct WindowRoute;
+
+enum class LeagueInstallerControl : int {
     IdleTimer = 3,       // lets pending events run every two seconds
     Exit = 100,
     Instructions = 105,  // what the window does; during Restore All its progress note
@@ -13,3 +18,8 @@ enum class Form13 : int {
     Validate = 140,      // below the visible rows: posted to validate the account
     TitleBand = 145,
 };
+
+inline constexpr kit::FormRef<LeagueInstallerControl> kLeagueInstaller{"FORM13"};
+
+// The window's row of the dispatch table.
+WindowRoute leagueInstallerWindow();

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "ui/pictures.h"
 #include "kit/canvas.h"
@@ -34,10 +35,7 @@ int gLogoReviewChanged = 0;
 
 namespace {
 
-const char* const kForm = "FORM21A";
 constexpr int kPreviewW = 200, kPreviewH = 100, kPreviewMargin = 4;
-
-int id(Form21A c) { return static_cast<int>(c); }
 
 struct Background {
     int colour;
@@ -105,10 +103,13 @@ std::string itemOf(const std::string& list, int index) // 1-based
     return list.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// -1 clears the preview; any other value draws it.
+void logoReviewDraw(int mode);
+
 void showLabels()
 {
-    kit::setText(kForm, id(Form21A::FileName), itemOf(gLogoReviewList, gLogoReviewIndex));
-    kit::setText(kForm, id(Form21A::Background), logoBackgroundDescription(gLogoReviewColour));
+    kLogoUtility.setText(LogoUtilityControl::FileName, itemOf(gLogoReviewList, gLogoReviewIndex));
+    kLogoUtility.setText(LogoUtilityControl::Background, logoBackgroundDescription(gLogoReviewColour));
 }
 
 // Appends the line of the current file when its background was changed.
@@ -138,6 +139,163 @@ void takeFile(int index)
     }
     showLabels();
     logoReviewDraw(0);
+}
+
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void leagueChange();
+void previous();
+void next();
+void nextBackground();
+
+void design()
+{
+    using kit::ControlKind;
+    kLogoUtility.create(LogoUtilityControl::Preview, ControlKind::Canvas, "", 2, 1, kit::pixelsToColumns(kPreviewW),
+                        kit::pixelsToRows(kPreviewH));
+    kLogoUtility.create(LogoUtilityControl::League, ControlKind::ComboBox, "", 29, 1, 23, 1.5);
+    kLogoUtility.create(LogoUtilityControl::FileName, ControlKind::Label, "Filename", 29, 3.5, 23, 1);
+    kLogoUtility.create(LogoUtilityControl::Background, ControlKind::Label, "Background Description", 29, 5, 23, 1);
+    kLogoUtility.create(LogoUtilityControl::Previous, ControlKind::Button, "PREV", 2, 9, 12, 2);
+    kLogoUtility.create(LogoUtilityControl::Next, ControlKind::Button, "NEXT", 15, 9, 12, 2);
+    kLogoUtility.create(LogoUtilityControl::NextColour, ControlKind::Button, "BACKGROUND", 29, 9, 23, 2);
+    logoReviewDraw(-1);
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cval;
+    (void)cancel;
+    switch (static_cast<LogoUtilityControl>(cid)) {
+    case LogoUtilityControl::League:
+        if (cmsg == kit::EvChange)
+            leagueChange();
+        break;
+    case LogoUtilityControl::Previous:
+        if (cmsg == kit::EvClick)
+            previous();
+        break;
+    case LogoUtilityControl::Next:
+        if (cmsg == kit::EvClick)
+            next();
+        break;
+    case LogoUtilityControl::NextColour:
+        if (cmsg == kit::EvClick)
+            nextBackground();
+        break;
+    default:
+        if (cid != 0)
+            break;
+        if (cmsg == kit::EvCreating) {
+            gLogoReviewColour = 111;
+        } else if (cmsg == kit::EvShown) {
+            kLogoUtility.clearItems(LogoUtilityControl::League);
+            for (const LeagueFolder& l : kLeagues)
+                kLogoUtility.addItem(LogoUtilityControl::League, l.name);
+            kLogoUtility.select(LogoUtilityControl::League, -1);
+            kLogoUtility.setColors(LogoUtilityControl::Preview, -1, 111);
+            for (const Background& b : kBackgrounds)
+                if (b.colour != 111)
+                    kit::defineColor(b.colour, b.r, b.g, b.b);
+            kLogoUtility.setText(LogoUtilityControl::FileName, "");
+            kLogoUtility.setText(LogoUtilityControl::Background, logoBackgroundDescription(111));
+        }
+        break;
+    }
+}
+
+void leagueChange()
+{
+    const std::string code = logoLeagueFolderCode(kLogoUtility.text(LogoUtilityControl::League));
+    if (code.empty())
+        return;
+    gLogoReviewChanged = 0;
+    gLogoReviewFolder = nb_prog_loc + "log\\" + code + "\\";
+    gLogoReviewList.clear();
+    gLogoReviewPath.clear();
+    gLogoReviewCount = 0;
+    gLogoReviewIndex = 0;
+    gLogoReviewColour = 111;
+
+    // the listing is taken in name order, as the file system of the
+    // collection's home lists it
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(nativePath(gLogoReviewFolder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 4 && upperAscii(name.substr(name.size() - 4)) == ".PNG" && it->is_regular_file(ec) &&
+            name.find('|') == std::string::npos)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names)
+        gLogoReviewList += (gLogoReviewList.empty() ? "" : "|") + n;
+    gLogoReviewCount = static_cast<int>(names.size());
+
+    if (gLogoReviewCount == 0) {
+        kLogoUtility.setText(LogoUtilityControl::FileName, "No PNG logos found.");
+        kLogoUtility.setText(LogoUtilityControl::Background, "");
+    } else {
+        gLogoReviewIndex = 1;
+        gLogoReviewPath = gLogoReviewFolder + names.front();
+        showLabels();
+    }
+    logoReviewDraw(0);
+}
+
+void previous()
+{
+    saveChangedBackground();
+    if (gLogoReviewCount < 1)
+        return;
+    int index = gLogoReviewIndex - 1;
+    if (index < 1)
+        index = gLogoReviewCount;
+    takeFile(index);
+}
+
+void next()
+{
+    if (gLogoReviewCount < 1)
+        return;
+    saveChangedBackground();
+    if (gLogoReviewIndex < gLogoReviewCount)
+        takeFile(gLogoReviewIndex + 1);
+}
+
+void nextBackground()
+{
+    if (gLogoReviewPath.empty())
+        return;
+    gLogoReviewColour = logoBackgroundNext(gLogoReviewColour);
+    gLogoReviewChanged = gLogoReviewColour == 111 ? 0 : 1;
+    kLogoUtility.setText(LogoUtilityControl::Background, logoBackgroundDescription(gLogoReviewColour));
+    logoReviewDraw(0);
+}
+
+void logoReviewDraw(int mode)
+{
+    if (mode == -1) {
+        kLogoUtility.call(kit::canvasClear, LogoUtilityControl::Preview);
+        return;
+    }
+    const Background& bg = backgroundOf(gLogoReviewColour);
+    const kit::Colour colour = kit::rgb(bg.r, bg.g, bg.b);
+    std::string picture;
+    if (!gLogoReviewPath.empty() && pictureFileExists(gLogoReviewPath))
+        picture = fitPictureFile(gLogoReviewPath, kPreviewW, kPreviewH, colour, false, kPreviewMargin);
+    kLogoUtility.setColors(LogoUtilityControl::Preview, -1, gLogoReviewColour);
+    kLogoUtility.call(kit::canvasClear, LogoUtilityControl::Preview);
+    kLogoUtility.call(
+        kit::canvasDraw, LogoUtilityControl::Preview,
+        [colour, picture](kit::Surface& s) {
+            s.fill(0, 0, kPreviewW, kPreviewH, colour);
+            if (!picture.empty())
+                s.picture(picture, 0, 0, kPreviewW, kPreviewH);
+        },
+        "logoReviewDraw");
+    if (!picture.empty())
+        kit::pictureFree(picture);
 }
 
 } // namespace
@@ -203,152 +361,7 @@ std::string logoBackgroundsFile() { return nb_prog_loc + "png-backgrounds.txt"; 
 void FORM21A_Display(const std::string& parent)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "Logo Utility", 0, 0, 54, 16, "C", parent);
+    kit::formCreate(kLogoUtility.name(), "Logo Utility", 0, 0, 54, 16, "C", parent);
 }
 
-void FORM21A_Design()
-{
-    using kit::ControlKind;
-    kit::controlCreate(kForm, id(Form21A::Preview), ControlKind::Canvas, "", 2, 1, kit::pixelsToColumns(kPreviewW),
-                       kit::pixelsToRows(kPreviewH));
-    kit::controlCreate(kForm, id(Form21A::League), ControlKind::ComboBox, "", 29, 1, 23, 1.5);
-    kit::controlCreate(kForm, id(Form21A::FileName), ControlKind::Label, "Filename", 29, 3.5, 23, 1);
-    kit::controlCreate(kForm, id(Form21A::Background), ControlKind::Label, "Background Description", 29, 5, 23, 1);
-    kit::controlCreate(kForm, id(Form21A::Previous), ControlKind::Button, "PREV", 2, 9, 12, 2);
-    kit::controlCreate(kForm, id(Form21A::Next), ControlKind::Button, "NEXT", 15, 9, 12, 2);
-    kit::controlCreate(kForm, id(Form21A::NextColour), ControlKind::Button, "BACKGROUND", 29, 9, 23, 2);
-    logoReviewDraw(-1);
-}
-
-void FORM21A_Events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    (void)cval;
-    (void)cancel;
-    switch (static_cast<Form21A>(cid)) {
-    case Form21A::League:
-        if (cmsg == kit::EvChange)
-            Form21A_LeagueChange();
-        break;
-    case Form21A::Previous:
-        if (cmsg == kit::EvClick)
-            Form21A_Previous();
-        break;
-    case Form21A::Next:
-        if (cmsg == kit::EvClick)
-            Form21A_Next();
-        break;
-    case Form21A::NextColour:
-        if (cmsg == kit::EvClick)
-            Form21A_Background();
-        break;
-    default:
-        if (cid != 0)
-            break;
-        if (cmsg == kit::EvCreating) {
-            gLogoReviewColour = 111;
-        } else if (cmsg == kit::EvShown) {
-            kit::clearItems(kForm, id(Form21A::League));
-            for (const LeagueFolder& l : kLeagues)
-                kit::addItem(kForm, id(Form21A::League), l.name);
-            kit::selectItem(kForm, id(Form21A::League), -1);
-            kit::setColors(kForm, id(Form21A::Preview), -1, 111);
-            for (const Background& b : kBackgrounds)
-                if (b.colour != 111)
-                    kit::defineColor(b.colour, b.r, b.g, b.b);
-            kit::setText(kForm, id(Form21A::FileName), "");
-            kit::setText(kForm, id(Form21A::Background), logoBackgroundDescription(111));
-        }
-        break;
-    }
-}
-
-void Form21A_LeagueChange()
-{
-    const std::string code = logoLeagueFolderCode(kit::controlText(kForm, id(Form21A::League)));
-    if (code.empty())
-        return;
-    gLogoReviewChanged = 0;
-    gLogoReviewFolder = nb_prog_loc + "log\\" + code + "\\";
-    gLogoReviewList.clear();
-    gLogoReviewPath.clear();
-    gLogoReviewCount = 0;
-    gLogoReviewIndex = 0;
-    gLogoReviewColour = 111;
-
-    // the listing is taken in name order, as the file system of the
-    // collection's home lists it
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(nativePath(gLogoReviewFolder), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > 4 && upperAscii(name.substr(name.size() - 4)) == ".PNG" && it->is_regular_file(ec) &&
-            name.find('|') == std::string::npos)
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    for (const std::string& n : names)
-        gLogoReviewList += (gLogoReviewList.empty() ? "" : "|") + n;
-    gLogoReviewCount = static_cast<int>(names.size());
-
-    if (gLogoReviewCount == 0) {
-        kit::setText(kForm, id(Form21A::FileName), "No PNG logos found.");
-        kit::setText(kForm, id(Form21A::Background), "");
-    } else {
-        gLogoReviewIndex = 1;
-        gLogoReviewPath = gLogoReviewFolder + names.front();
-        showLabels();
-    }
-    logoReviewDraw(0);
-}
-
-void Form21A_Previous()
-{
-    saveChangedBackground();
-    if (gLogoReviewCount < 1)
-        return;
-    int index = gLogoReviewIndex - 1;
-    if (index < 1)
-        index = gLogoReviewCount;
-    takeFile(index);
-}
-
-void Form21A_Next()
-{
-    if (gLogoReviewCount < 1)
-        return;
-    saveChangedBackground();
-    if (gLogoReviewIndex < gLogoReviewCount)
-        takeFile(gLogoReviewIndex + 1);
-}
-
-void Form21A_Background()
-{
-    if (gLogoReviewPath.empty())
-        return;
-    gLogoReviewColour = logoBackgroundNext(gLogoReviewColour);
-    gLogoReviewChanged = gLogoReviewColour == 111 ? 0 : 1;
-    kit::setText(kForm, id(Form21A::Background), logoBackgroundDescription(gLogoReviewColour));
-    logoReviewDraw(0);
-}
-
-void logoReviewDraw(int mode)
-{
-    if (mode == -1) {
-        kit::canvasClear(kForm, id(Form21A::Preview));
-        return;
-    }
-    const Background& bg = backgroundOf(gLogoReviewColour);
-    const kit::Colour colour = kit::rgb(bg.r, bg.g, bg.b);
-    std::string picture;
-    if (!gLogoReviewPath.empty() && pictureFileExists(gLogoReviewPath))
-        picture = fitPictureFile(gLogoReviewPath, kPreviewW, kPreviewH, colour, false, kPreviewMargin);
-    kit::setColors(kForm, id(Form21A::Preview), -1, gLogoReviewColour);
-    kit::canvasClear(kForm, id(Form21A::Preview));
-    kit::canvasDraw(kForm, id(Form21A::Preview), [colour, picture](kit::Surface& s) {
-        s.fill(0, 0, kPreviewW, kPreviewH, colour);
-        if (!picture.empty())
-            s.picture(picture, 0, 0, kPreviewW, kPreviewH);
-    }, "logoReviewDraw");
-    if (!picture.empty())
-        kit::pictureFree(picture);
-}
+WindowRoute logoUtilityWindow() { return {kLogoUtility.name(), design, events, FORM21A_Display}; }

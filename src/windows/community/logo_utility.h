@@ -7,14 +7,6 @@
 #include <string>
 
 void FORM21A_Display(const std::string& parent);
-void FORM21A_Design();
-void FORM21A_Events(int& cid, int& cmsg, int& cval, int& cancel);
-void Form21A_LeagueChange();
-void Form21A_Previous();
-void Form21A_Next();
-void Form21A_Background();
-// -1 clears the preview; any other value draws it.
-void logoReviewDraw(int mode);
 
 // The utility's state, program-wide and kept between openings.
 extern std::string gLogoReviewFolder; // the league's folder (program path text, ending in "\")

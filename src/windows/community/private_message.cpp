@@ -1,6 +1,9 @@
+// The private message window FORM1M ("Private Message"): its controls and the
+// office's message read from and marked on the league server.
 #include "windows/community/private_message.h"
 
 #include "frame/auditlog.h"
+#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -11,15 +14,14 @@
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "server/sqlstatements.h"
+#include "windows/community/league_installer_controls.h"
 #include "windows/community/private_message_controls.h"
+#include "windows/portal/launcher_window_controls.h"
 
 namespace {
 
-const char* const kForm = "FORM1M";
 constexpr size_t kMessageLimit = 1000;
 constexpr int kBorrowWaitMs = 2000;
-
-int id(Form1M c) { return static_cast<int>(c); }
 
 // The stored message, or nothing when it cannot be read.
 bool readStoredMessage(long userId, std::string& message)
@@ -44,6 +46,49 @@ bool readStoredMessage(long userId, std::string& message)
     sqlCloseStmt(db, 1);
     dbReturnRead(slot, usedHot);
     return ok;
+}
+
+void display(const std::string& parent)
+{
+    kit::formCreate(kPrivateMessage.name(), "Private Message", 0, 0, 47, 30, "CR", parent);
+}
+
+void design()
+{
+    using kit::ControlKind;
+    kPrivateMessage.create(PrivateMessageControl::Title, ControlKind::Label,
+                           "A Private Message from Halcyra Sim Dozidevo", 2, 0.75, 43, 1);
+    kPrivateMessage.create(PrivateMessageControl::Message, ControlKind::MultiLineText, "", 2, 2.25, 43, 22);
+    kPrivateMessage.create(PrivateMessageControl::DontShow, ControlKind::CheckBox, "Don't show this message again", 2,
+                           25, 30, 1.25);
+    kPrivateMessage.setChecked(PrivateMessageControl::DontShow, true);
+    kPrivateMessage.create(PrivateMessageControl::Close, ControlKind::PictureButton, "Exit", 37, 25, 8, 2.5);
+}
+
+// "Exit": a ticked "Don't show this message again" marks the message read.
+void close()
+{
+    if (kPrivateMessage.checked(PrivateMessageControl::DontShow))
+        MySQL_Update("message", "member", "R", "userid", std::to_string(gUserId));
+    if (kit::formExists(kLeagueInstaller.name()))
+        kit::formClose(kLeagueInstaller.name());
+    kit::formClose(kPrivateMessage.name());
+}
+
+void events(int& cid, int& cmsg, int&, int&)
+{
+    switch (static_cast<PrivateMessageControl>(cid)) {
+    case PrivateMessageControl::Message:
+        break; // links and fonts are the pane's own
+    case PrivateMessageControl::Close:
+        if (cmsg == kit::EvClick)
+            close();
+        break;
+    default:
+        if (cid == 0 && cmsg == kit::EvShown)
+            kPrivateMessage.setChecked(PrivateMessageControl::DontShow, true);
+        break;
+    }
 }
 
 } // namespace
@@ -81,48 +126,9 @@ bool privateMessageShow(long userId)
     const std::string text = privateMessageText(stored);
     if (text.empty() || text == "R")
         return false;
-    FORM1M_Display("Form1");
-    kit::setText(kForm, id(Form1M::Message), text.substr(0, kMessageLimit));
+    display(kLauncherWindow.name());
+    kPrivateMessage.setText(PrivateMessageControl::Message, text.substr(0, kMessageLimit));
     return true;
 }
 
-void FORM1M_Display(const std::string& parent)
-{
-    kit::formCreate(kForm, "Private Message", 0, 0, 47, 30, "CR", parent);
-}
-
-void FORM1M_Design()
-{
-    using kit::ControlKind;
-    kit::controlCreate(kForm, id(Form1M::Title), ControlKind::Label, "A Private Message from Halcyra Sim Dozidevo", 2,
-                       0.75, 43, 1);
-    kit::controlCreate(kForm, id(Form1M::Message), ControlKind::MultiLineText, "", 2, 2.25, 43, 22);
-    kit::controlCreate(kForm, id(Form1M::DontShow), ControlKind::CheckBox, "Don't show this message again", 2, 25,
-                       30, 1.25);
-    kit::setChecked(kForm, id(Form1M::DontShow), true);
-    kit::controlCreate(kForm, id(Form1M::Close), ControlKind::PictureButton, "Exit", 37, 25, 8, 2.5);
-}
-
-void FORM1M_Events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    switch (static_cast<Form1M>(cid)) {
-    case Form1M::Message: break; // links and fonts are the pane's own
-    case Form1M::Close:
-        if (cmsg == kit::EvClick)
-            Form1M_Close(cid, cmsg, cval, cancel);
-        break;
-    default:
-        if (cid == 0 && cmsg == kit::EvShown)
-            kit::setChecked(kForm, id(Form1M::DontShow), true);
-        break;
-    }
-}
-
-void Form1M_Close(int&, int&, int&, int&)
-{
-    if (kit::isChecked(kForm, id(Form1M::DontShow)))
-        MySQL_Update("message", "member", "R", "userid", std::to_string(gUserId));
-    if (kit::formExists("FORM13"))
-        kit::formClose("FORM13");
-    kit::formClose(kForm);
-}
+WindowRoute privateMessageWindow() { return {kPrivateMessage.name(), design, events, display}; }

@@ -4,11 +4,6 @@
 // show this message again" ticked marks the message read ("R") on the server.
 #include <string>
 
-void FORM1M_Display(const std::string& parent);
-void FORM1M_Design();
-void FORM1M_Events(int& cid, int& cmsg, int& cval, int& cancel);
-void Form1M_Close(int& cid, int& cmsg, int& cval, int& cancel);
-
 // The message as the window shows it: line breaks as CR LF, trailing blanks
 // and then trailing line breaks removed.
 std::string privateMessageText(const std::string& stored);

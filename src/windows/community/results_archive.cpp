@@ -1,7 +1,10 @@
+// The sim results archive FORM28 ("Sim Results Archive"): its controls, the
+// server's archived result sets and the local box score archive.
 #include "windows/community/results_archive.h"
 
 #include <vector>
 
+#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "ui/places.h"
 #include "kit/canvas.h"
@@ -16,29 +19,28 @@
 #include "server/resultsarchive.h"
 #include "windows/community/results_archive_controls.h"
 #include "windows/community/join_league.h"
+#include "windows/portal/main_window_controls.h"
 
 int gArchiveFetchBusy = 0;
 
 namespace {
 
-const char* const kForm = "FORM28";
-const char* const kMain = "Form2";
-constexpr int kMainStatus = 270;   // the main window's status line
-constexpr int kMainOutdated = 215; // its outdated-results marker
-constexpr int kMainPacket = 260;   // its loaded result set
-
-int id(Form28 c) { return static_cast<int>(c); }
+// The main window's status line, its outdated-results marker (the send lamp)
+// and its loaded result set.
+constexpr MainWindowControl kMainStatus = MainWindowControl::StatusText;
+constexpr MainWindowControl kMainOutdated = MainWindowControl::SendLamp;
+constexpr MainWindowControl kMainPacket = MainWindowControl::LoadedResults;
 
 int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
 
-void actionStatus(const std::string& text) { kit::setText(kForm, id(Form28::ActionStatus), text); }
+void actionStatus(const std::string& text) { kResultsArchive.setText(ResultsArchiveControl::ActionStatus, text); }
 
 ArchiveRow selectedRow()
 {
-    const int index = kit::selectedIndex(kForm, id(Form28::ServerArchive));
+    const int index = kResultsArchive.selected(ResultsArchiveControl::ServerArchive);
     if (index < 0)
         return {};
-    return archiveItemSplit(kit::itemText(kForm, id(Form28::ServerArchive), index));
+    return archiveItemSplit(kResultsArchive.itemText(ResultsArchiveControl::ServerArchive, index));
 }
 
 void opened()
@@ -46,23 +48,24 @@ void opened()
     std::vector<ArchiveRow> rows;
     archiveRows(gLeagueAlias, rows);
     for (const ArchiveRow& row : rows)
-        kit::addItem(kForm, id(Form28::ServerArchive), archiveItemText(row));
-    kit::setText(kForm, id(Form28::ServerCaption), gLeagueAlias + " League Current Archive Listing");
-    kit::setText(kForm, id(Form28::Warning),
-                 "Warning! While adding box score sets is safe at any time, getting sim results OVERWRITES changes "
-                 "you have made to your team and draft card. USE THIS ARCHIVE ONLY IF YOU KNOW WHAT YOU ARE DOING! "
-                 " ALWAYS get the latest results after you are finished with older results! ");
-    kit::post(kForm, 0, kit::EvPosted, 1);
+        kResultsArchive.addItem(ResultsArchiveControl::ServerArchive, archiveItemText(row));
+    kResultsArchive.setText(ResultsArchiveControl::ServerCaption, gLeagueAlias + " League Current Archive Listing");
+    kResultsArchive.setText(
+        ResultsArchiveControl::Warning,
+        "Warning! While adding box score sets is safe at any time, getting sim results OVERWRITES changes "
+        "you have made to your team and draft card. USE THIS ARCHIVE ONLY IF YOU KNOW WHAT YOU ARE DOING! "
+        " ALWAYS get the latest results after you are finished with older results! ");
+    kit::post(kResultsArchive.name(), 0, kit::EvPosted, 1);
 }
 
 void fillLocalArchive()
 {
-    kit::clearItems(kForm, id(Form28::LocalArchive));
+    kResultsArchive.clearItems(ResultsArchiveControl::LocalArchive);
     const std::string list = boxArchiveListText();
     if (list.empty())
         return;
     for (const std::string& name : splitList(list))
-        kit::addItem(kForm, id(Form28::LocalArchive), name);
+        kResultsArchive.addItem(ResultsArchiveControl::LocalArchive, name);
 }
 
 // The imported set is older than the commissioner's newest: the main window
@@ -73,22 +76,22 @@ void markOutdated(const std::string& packetName)
     if (!commissionerStamp(gLeagueAlias, newest))
         return;
     if (packetStamp(packetName) < newest) {
-        kit::setColors(kMain, kMainOutdated, -1, 12);
-        kit::show(kMain, kMainOutdated, true);
-        kit::setText(kMain, kMainStatus,
-                     "Outdated results are loaded. DO NOT MAKE CHANGES to your team based on these results!");
+        kMainWindow.setColors(kMainOutdated, -1, 12);
+        kMainWindow.show(kMainOutdated, true);
+        kMainWindow.setText(kMainStatus,
+                            "Outdated results are loaded. DO NOT MAKE CHANGES to your team based on these results!");
     }
 }
 
 void getResults()
 {
-    kit::setText(kMain, kMainStatus, "");
-    kit::show(kMain, kMainOutdated, false);
+    kMainWindow.setText(kMainStatus, "");
+    kMainWindow.show(kMainOutdated, false);
     const std::string packetName = selectedRow().packetName;
     if (packetName.empty())
         return;
     actionStatus("Locating and downloading results . . .");
-    kit::enable(kForm, id(Form28::GetResults), false);
+    kResultsArchive.enable(ResultsArchiveControl::GetResults, false);
     kit::doEvents();
     // only the file this download wrote is imported: a failed download
     // leaves no file of the packet's name in the league folder
@@ -97,77 +100,75 @@ void getResults()
     } else {
         actionStatus("Attempting to process " + packetName + " . . .");
         kit::doEvents();
-        if (processPacket(kMain, kMainStatus) == 1) {
+        if (processPacket(kMainWindow.name(), kMainWindow.id(kMainStatus)) == 1) {
             actionStatus("Results processed successfully. Exit this window to continue.");
-            kit::setText(kMain, kMainPacket, packetStampText(packetName));
+            kMainWindow.setText(kMainPacket, packetStampText(packetName));
             markOutdated(packetName);
         } else {
             actionStatus("Results NOT processed successfully.");
         }
     }
-    if (kit::formExists(kForm))
-        kit::enable(kForm, id(Form28::GetResults), true);
+    if (kit::formExists(kResultsArchive.name()))
+        kResultsArchive.enable(ResultsArchiveControl::GetResults, true);
 }
 
-} // namespace
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void load(int& cid, int& cmsg, int& cval, int& cancel);
+void getResults(int& cid, int& cmsg, int& cval, int& cancel);
+void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel);
 
-void FORM28_Display(const std::string& parent)
+void design()
 {
-    kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "Sim Results Archive", 5, 3, 106, 32, "CMR", parent);
+    kit::setColors(kResultsArchive.name(), 0, 0, 40);
+    kResultsArchive.create(ResultsArchiveControl::ServerCaption, kit::ControlKind::Label,
+                           "Current Season League Results Archive", 2, 0.5, 62, 1.5);
+    kResultsArchive.create(ResultsArchiveControl::ServerArchive, kit::ControlKind::ListBox, "", 2, 2, 62, 18);
+    kResultsArchive.create(ResultsArchiveControl::LocalCaption, kit::ControlKind::Label, "Local Box Score Archive", 67,
+                           0.5, 37, 1.5);
+    kResultsArchive.create(ResultsArchiveControl::LocalArchive, kit::ControlKind::ListBox, "Item1|Item2|Item3", 67, 2,
+                           37, 18);
+    for (ResultsArchiveControl c : {ResultsArchiveControl::ServerCaption, ResultsArchiveControl::LocalCaption})
+        kResultsArchive.setColors(c, 15, -1);
+    kResultsArchive.create(ResultsArchiveControl::GetResults, kit::ControlKind::Button, "Get Sim Results", 2, 20.75, 20,
+                           1.75);
+    kResultsArchive.create(ResultsArchiveControl::AddBoxScores, kit::ControlKind::Button,
+                           "Add Box Scores to my Collection", 24, 20.75, 30, 1.75);
+    kResultsArchive.create(ResultsArchiveControl::ActionStatus, kit::ControlKind::Label,
+                           "Highlight the Result Set you want. Then choose either to Get Results or add only the box "
+                           "scores to your collection.",
+                           2, 23, 100, 1.5);
+    kResultsArchive.setColors(ResultsArchiveControl::ActionStatus, 15, -1);
+    kResultsArchive.create(ResultsArchiveControl::Warning, kit::ControlKind::MultiLineText, "", 2, 25, 96, 5);
+    kResultsArchive.create(ResultsArchiveControl::Exit, kit::ControlKind::PictureButton, "", 101, 28.5, 3, 3);
+    kResultsArchive.call(kit::setPicture, ResultsArchiveControl::Exit, joinWindowPicture("$NEWEXIT"));
 }
 
-void FORM28_Design()
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    kit::setColors(kForm, 0, 0, 40);
-    kit::controlCreate(kForm, id(Form28::ServerCaption), kit::ControlKind::Label,
-                       "Current Season League Results Archive", 2, 0.5, 62, 1.5);
-    kit::controlCreate(kForm, id(Form28::ServerArchive), kit::ControlKind::ListBox, "", 2, 2, 62, 18);
-    kit::controlCreate(kForm, id(Form28::LocalCaption), kit::ControlKind::Label, "Local Box Score Archive", 67, 0.5,
-                       37, 1.5);
-    kit::controlCreate(kForm, id(Form28::LocalArchive), kit::ControlKind::ListBox, "Item1|Item2|Item3", 67, 2, 37,
-                       18);
-    for (Form28 c : {Form28::ServerCaption, Form28::LocalCaption})
-        kit::setColors(kForm, id(c), 15, -1);
-    kit::controlCreate(kForm, id(Form28::GetResults), kit::ControlKind::Button, "Get Sim Results", 2, 20.75, 20,
-                       1.75);
-    kit::controlCreate(kForm, id(Form28::AddBoxScores), kit::ControlKind::Button, "Add Box Scores to my Collection",
-                       24, 20.75, 30, 1.75);
-    kit::controlCreate(kForm, id(Form28::ActionStatus), kit::ControlKind::Label,
-                       "Highlight the Result Set you want. Then choose either to Get Results or add only the box "
-                       "scores to your collection.",
-                       2, 23, 100, 1.5);
-    kit::setColors(kForm, id(Form28::ActionStatus), 15, -1);
-    kit::controlCreate(kForm, id(Form28::Warning), kit::ControlKind::MultiLineText, "", 2, 25, 96, 5);
-    kit::controlCreate(kForm, id(Form28::Exit), kit::ControlKind::PictureButton, "", 101, 28.5, 3, 3);
-    kit::setPicture(kForm, id(Form28::Exit), joinWindowPicture("$NEWEXIT"));
-}
-
-void FORM28_Events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    switch (static_cast<Form28>(cid)) {
-    case Form28::Exit:
-        pictureButtonPress(kForm, cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
+    switch (static_cast<ResultsArchiveControl>(cid)) {
+    case ResultsArchiveControl::Exit:
+        pictureButtonPress(kResultsArchive.name(), cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
         if (cmsg == kit::EvClick)
-            kit::formClose(kForm);
+            kit::formClose(kResultsArchive.name());
         break;
-    case Form28::ServerArchive:
-    case Form28::Warning:
-    case Form28::LocalArchive:
+    case ResultsArchiveControl::ServerArchive:
+    case ResultsArchiveControl::Warning:
+    case ResultsArchiveControl::LocalArchive:
         break;
-    case Form28::GetResults:
-        Form28_GetResults(cid, cmsg, cval, cancel);
+    case ResultsArchiveControl::GetResults:
+        getResults(cid, cmsg, cval, cancel);
         break;
-    case Form28::AddBoxScores:
-        Form28_AddBoxScores(cid, cmsg, cval, cancel);
+    case ResultsArchiveControl::AddBoxScores:
+        addBoxScores(cid, cmsg, cval, cancel);
         break;
     default:
-        Form28_Load(cid, cmsg, cval, cancel);
+        load(cid, cmsg, cval, cancel);
         break;
     }
 }
 
-void Form28_Load(int& cid, int& cmsg, int& cval, int& cancel)
+void load(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cval;
     (void)cancel;
@@ -179,7 +180,7 @@ void Form28_Load(int& cid, int& cmsg, int& cval, int& cancel)
         fillLocalArchive();
 }
 
-void Form28_GetResults(int& cid, int& cmsg, int& cval, int& cancel)
+void getResults(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cval;
@@ -198,7 +199,7 @@ void Form28_GetResults(int& cid, int& cmsg, int& cval, int& cancel)
     gArchiveFetchBusy = 0;
 }
 
-void Form28_AddBoxScores(int& cid, int& cmsg, int& cval, int& cancel)
+void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cval;
@@ -217,5 +218,15 @@ void Form28_AddBoxScores(int& cid, int& cmsg, int& cval, int& cancel)
         kit::msgBoxPlain("", numText(currentErrorNumber()) + " putting boxes into array");
         return;
     }
-    kit::post(kForm, 0, kit::EvPosted, 1);
+    kit::post(kResultsArchive.name(), 0, kit::EvPosted, 1);
 }
+
+} // namespace
+
+void FORM28_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kResultsArchive.name(), "Sim Results Archive", 5, 3, 106, 32, "CMR", parent);
+}
+
+WindowRoute resultsArchiveWindow() { return {kResultsArchive.name(), design, events, FORM28_Display}; }

@@ -8,12 +8,6 @@
 #include <string>
 
 void FORM28_Display(const std::string& parent);
-void FORM28_Design();
-void FORM28_Events(int& cid, int& cmsg, int& cval, int& cancel);
-
-void Form28_Load(int& cid, int& cmsg, int& cval, int& cancel);
-void Form28_GetResults(int& cid, int& cmsg, int& cval, int& cancel);
-void Form28_AddBoxScores(int& cid, int& cmsg, int& cval, int& cancel);
 
 // 1 while "Get Sim Results" runs; its clicks are ignored meanwhile.
 extern int gArchiveFetchBusy;

@@ -2,7 +2,11 @@
 // The controls of the team customization window FORM21, named once. Layer 0
 // controls are always shown; layer 1 is the Logo tab, 2 the Name tab and 3
 // the Language tab.
-enum class Form21 : int {
+#include "kit/formref.h"
+
+struct WindowRoute;
+
+enum class TeamCustomizationControl : int {
     DropHint = 100,     // "Drag a 2:1 ratio (e.g., 200 x 100) logo here or click Import" (layer 1)
     LogoHelp = 105,     // the logo help text
     Import = 110,       // owner-drawn "Import": the file-open dialog
@@ -31,3 +35,8 @@ enum class Form21 : int {
     TitlePicture = 225, // picture "btn64_tb_logo.bmp"
     Tabs = 230,         // " Logo | Name | Language": tab n shows layer n
 };
+
+inline constexpr kit::FormRef<TeamCustomizationControl> kTeamCustomization{"FORM21"};
+
+// The window's row of the dispatch table.
+WindowRoute teamCustomizationWindow();

@@ -1,4 +1,4 @@
-// The Name and Language tabs of the team customization window: the request
+// The Name and Language tabs of the team customization window FORM21: the request
 // for a new team name (the ".nam" request file, queued for upload under
 // code N) and the team suffix of the league's settings.
 #include <fstream>
@@ -15,12 +15,9 @@
 #include "server/sendqueue.h"
 #include "windows/community/team_customization.h"
 #include "windows/community/team_customization_controls.h"
+#include "windows/community/team_customization_parts.h"
 
 namespace {
-
-const char* const kForm = "FORM21";
-
-int id(Form21 c) { return static_cast<int>(c); }
 
 // Field n (from 1) of the owner team's entry of gLgTeamCities.
 std::string teamCityField(size_t n)
@@ -77,12 +74,12 @@ std::string nameRequestFile()
     return nb_data_loc + gLeagueDir + "\\" + file;
 }
 
-void Form21_NameRequest()
+void fileNameRequest()
 {
-    const std::string current = kit::controlText(kForm, id(Form21::CurrentName));
-    const std::string typed = kit::controlText(kForm, id(Form21::NewName));
-    const std::string right = kit::controlText(kForm, id(Form21::Rights));
-    const std::string prefix = kit::controlText(kForm, id(Form21::CityPrefix));
+    const std::string current = kTeamCustomization.text(TeamCustomizationControl::CurrentName);
+    const std::string typed = kTeamCustomization.text(TeamCustomizationControl::NewName);
+    const std::string right = kTeamCustomization.text(TeamCustomizationControl::Rights);
+    const std::string prefix = kTeamCustomization.text(TeamCustomizationControl::CityPrefix);
     // the shown right is an editable box: the league's own right decides too
     if (typed == current || typed.empty() || right != "YES" || gLeague.gNameChangeRights < 1 ||
         teamHasFixedIdentity())
@@ -96,14 +93,14 @@ void Form21_NameRequest()
         return;
     ftpSendQueue("add", "N");
     setPendingSend(true, gLeagueAlias);
-    kit::msgBox(kForm, "Name Change Request",
+    kit::msgBox(kTeamCustomization.name(), "Name Change Request",
                 std::string("Your request is being sent. Please remember that your new name will not be shown ") +
                     "until the next transactions or draft event!",
                 "OK");
 }
 
 // The first line of the request file, "" when it cannot be read.
-std::string form21StoredRequest()
+std::string storedNameRequest()
 {
     const std::string file = nameRequestFile();
     if (file.empty())
@@ -117,7 +114,4 @@ std::string form21StoredRequest()
     return line;
 }
 
-void Form21_SuffixChange()
-{
-    settings("[TMSUFFIX]", kit::controlText(kForm, id(Form21::Suffix)), "L", 0);
-}
+void teamSuffixChange() { settings("[TMSUFFIX]", kTeamCustomization.text(TeamCustomizationControl::Suffix), "L", 0); }

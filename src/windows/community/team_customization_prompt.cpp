@@ -1,4 +1,4 @@
-// The image-generator prompt of the team customization window: a header of
+// The image-generator prompt of the team customization window FORM21: a header of
 // instructions and the prompt proper, tuned to the chosen logo style.
 #include "windows/community/team_customization.h"
 
@@ -7,6 +7,7 @@
 #include "kit/controls.h"
 #include "leaguedata/leaguearrays.h"
 #include "windows/community/team_customization_controls.h"
+#include "windows/community/team_customization_parts.h"
 
 std::string gLogoPromptHeader;
 std::string gLogoPrompt;
@@ -120,9 +121,8 @@ void logoPromptTexts(const std::string& styleText, const std::string& teamName, 
 
 void logoPromptBuild()
 {
-    const std::string form = "FORM21";
-    logoPromptTexts(kit::controlText(form, static_cast<int>(Form21::Style)),
-                    gLeague.gTeamName.value(gLeague.gMyTeam), gLogoPromptHeader, gLogoPrompt);
-    kit::setText(form, static_cast<int>(Form21::Prompt), gLogoPromptHeader + gLogoPrompt);
-    kit::setText(form, static_cast<int>(Form21::CopyPrompt), "Copy Prompt");
+    logoPromptTexts(kTeamCustomization.text(TeamCustomizationControl::Style), gLeague.gTeamName.value(gLeague.gMyTeam),
+                    gLogoPromptHeader, gLogoPrompt);
+    kTeamCustomization.setText(TeamCustomizationControl::Prompt, gLogoPromptHeader + gLogoPrompt);
+    kTeamCustomization.setText(TeamCustomizationControl::CopyPrompt, "Copy Prompt");
 }

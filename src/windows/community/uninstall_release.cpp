@@ -1,7 +1,10 @@
+// The uninstall and release window FORM24 ("Uninstall / Request Release"): its
+// controls, the uninstall of a local league and the release request.
 #include "windows/community/uninstall_release.h"
 
 #include <vector>
 
+#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "ui/places.h"
 #include "kit/canvas.h"
@@ -13,13 +16,12 @@
 #include "server/leagueuninstall.h"
 #include "windows/community/uninstall_release_controls.h"
 #include "windows/community/join_league.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
 
 namespace {
 
-const char* const kForm = "FORM24";
 constexpr int kReleaseAsked = 100; // the value of the release button's post and of the automatic uninstall
-
-int id(Form24 c) { return static_cast<int>(c); }
 
 int gState = 0;
 int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
@@ -60,41 +62,42 @@ std::vector<std::string> indexEntries()
     return out;
 }
 
-void fillList(const std::string& form, int control, const std::vector<std::string>& entries)
+template <class C>
+void fillList(const kit::FormRef<C>& form, C list, const std::vector<std::string>& entries)
 {
-    kit::clearItems(form, control);
+    form.clearItems(list);
     for (const std::string& e : entries)
-        kit::addItem(form, control, e);
+        form.addItem(list, e);
 }
 
 // After an uninstall: the launcher's, the main window's and this window's
 // league lists show the rebuilt index.
 void refreshLeagueLists()
 {
-    kit::post("Form1", 250, kit::EvPosted, 1);
+    kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, 1);
     const std::vector<std::string> entries = indexEntries();
-    if (kit::formExists("Form2")) {
-        fillList("Form2", 250, entries);
+    if (kit::formExists(kMainWindow.name())) {
+        fillList(kMainWindow, MainWindowControl::LeagueCombo, entries);
         for (size_t i = 0; i < entries.size(); ++i)
             if (entries[i] == gLeagueAlias)
-                kit::selectItem("Form2", 250, static_cast<int>(i));
+                kMainWindow.select(MainWindowControl::LeagueCombo, static_cast<int>(i));
     }
-    fillList(kForm, id(Form24::Leagues), entries);
-    kit::selectItem(kForm, id(Form24::Leagues), 0);
-    if (kit::formExists("Form1")) {
-        fillList("Form1", 250, entries);
-        kit::selectItem("Form1", 250, 0);
+    fillList(kUninstallRelease, UninstallReleaseControl::Leagues, entries);
+    kUninstallRelease.select(UninstallReleaseControl::Leagues, 0);
+    if (kit::formExists(kLauncherWindow.name())) {
+        fillList(kLauncherWindow, LauncherWindowControl::LeagueSelector, entries);
+        kLauncherWindow.select(LauncherWindowControl::LeagueSelector, 0);
     }
 }
 
 void opened()
 {
-    kit::setColors(kForm, id(Form24::UninstallNote), 0, -1);
-    kit::setColors(kForm, id(Form24::ReleaseNote), 0, -1);
-    fillList(kForm, id(Form24::Leagues), indexEntries());
-    kit::selectItem(kForm, id(Form24::Leagues), 0);
-    kit::setText(kForm, id(Form24::UninstallNote), kUninstallHelp);
-    kit::setText(kForm, id(Form24::ReleaseNote), kReleaseHelp);
+    kUninstallRelease.setColors(UninstallReleaseControl::UninstallNote, 0, -1);
+    kUninstallRelease.setColors(UninstallReleaseControl::ReleaseNote, 0, -1);
+    fillList(kUninstallRelease, UninstallReleaseControl::Leagues, indexEntries());
+    kUninstallRelease.select(UninstallReleaseControl::Leagues, 0);
+    kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, kUninstallHelp);
+    kUninstallRelease.setText(UninstallReleaseControl::ReleaseNote, kReleaseHelp);
     if (!gReleasedLeague.empty()) {
         for (int i = 1; i <= gLeagueCount; ++i) {
             std::string entry = lgIndex.value(i);
@@ -103,80 +106,78 @@ void opened()
                 if (c != '\\')
                     bare += c;
             if (bare == gReleasedLeague) {
-                kit::selectItem(kForm, id(Form24::Leagues), i - 1);
-                kit::post(kForm, id(Form24::Uninstall), kit::EvPosted, kReleaseAsked);
+                kUninstallRelease.select(UninstallReleaseControl::Leagues, i - 1);
+                kUninstallRelease.post(UninstallReleaseControl::Uninstall, kit::EvPosted, kReleaseAsked);
                 break;
             }
         }
         gReleasedLeague.clear();
     } else {
-        kit::post(kForm, id(Form24::Leagues), kit::EvPosted, 0);
+        kUninstallRelease.post(UninstallReleaseControl::Leagues, kit::EvPosted, 0);
     }
 }
 
-} // namespace
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void load(int& cid, int& cmsg, int& cval, int& cancel);
+void release(int& cid, int& cmsg, int& cval, int& cancel);
+void uninstall(int& cid, int& cmsg, int& cval, int& cancel);
 
-int form24State() { return gState; }
-
-void FORM24_Display(const std::string& parent)
+void design()
 {
-    kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "Uninstall / Request Release", 10, 5, 90, 20, "CMR", parent);
+    kit::setColors(kUninstallRelease.name(), 0, 0, 40);
+    kUninstallRelease.create(UninstallReleaseControl::LocalHeading, kit::ControlKind::Label, "Local Installation", 2,
+                             0.5, 40, 1.5);
+    kUninstallRelease.create(UninstallReleaseControl::HostedHeading, kit::ControlKind::Label, "Hosted League Ownership",
+                             47, 0.5, 40, 1.5);
+    kUninstallRelease.setColors(UninstallReleaseControl::LocalHeading, 15, -1);
+    kUninstallRelease.setColors(UninstallReleaseControl::HostedHeading, 15, -1);
+    kUninstallRelease.create(UninstallReleaseControl::Leagues, kit::ControlKind::ComboBox,
+                             "Item1|Item2|Item3|Item4|Item5", 2, 2.5, 40, 1.5);
+    kUninstallRelease.select(UninstallReleaseControl::Leagues, 0);
+    kUninstallRelease.create(UninstallReleaseControl::UninstallNote, kit::ControlKind::MultiLineText, "", 2, 4.5, 40,
+                             10);
+    kUninstallRelease.create(UninstallReleaseControl::Uninstall, kit::ControlKind::Button, "Uninstall Selected League",
+                             2, 15, 40, 1.75);
+    kUninstallRelease.create(UninstallReleaseControl::ReleaseNote, kit::ControlKind::MultiLineText, "", 47, 4.5, 40,
+                             10);
+    kUninstallRelease.create(UninstallReleaseControl::Release, kit::ControlKind::Button,
+                             "Request Release from Selected League", 47, 15, 40, 1.75);
+    kUninstallRelease.create(UninstallReleaseControl::Exit, kit::ControlKind::PictureButton, "", 85, 17, 3, 2.5);
+    kUninstallRelease.call(kit::setPicture, UninstallReleaseControl::Exit, joinWindowPicture("$NEWEXIT"));
 }
 
-void FORM24_Design()
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    kit::setColors(kForm, 0, 0, 40);
-    kit::controlCreate(kForm, id(Form24::LocalHeading), kit::ControlKind::Label, "Local Installation", 2, 0.5, 40,
-                       1.5);
-    kit::controlCreate(kForm, id(Form24::HostedHeading), kit::ControlKind::Label, "Hosted League Ownership", 47, 0.5,
-                       40, 1.5);
-    kit::setColors(kForm, id(Form24::LocalHeading), 15, -1);
-    kit::setColors(kForm, id(Form24::HostedHeading), 15, -1);
-    kit::controlCreate(kForm, id(Form24::Leagues), kit::ControlKind::ComboBox, "Item1|Item2|Item3|Item4|Item5", 2,
-                       2.5, 40, 1.5);
-    kit::selectItem(kForm, id(Form24::Leagues), 0);
-    kit::controlCreate(kForm, id(Form24::UninstallNote), kit::ControlKind::MultiLineText, "", 2, 4.5, 40, 10);
-    kit::controlCreate(kForm, id(Form24::Uninstall), kit::ControlKind::Button, "Uninstall Selected League", 2, 15,
-                       40, 1.75);
-    kit::controlCreate(kForm, id(Form24::ReleaseNote), kit::ControlKind::MultiLineText, "", 47, 4.5, 40, 10);
-    kit::controlCreate(kForm, id(Form24::Release), kit::ControlKind::Button, "Request Release from Selected League",
-                       47, 15, 40, 1.75);
-    kit::controlCreate(kForm, id(Form24::Exit), kit::ControlKind::PictureButton, "", 85, 17, 3, 2.5);
-    kit::setPicture(kForm, id(Form24::Exit), joinWindowPicture("$NEWEXIT"));
-}
-
-void FORM24_Events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    switch (static_cast<Form24>(cid)) {
-    case Form24::UninstallNote:
-    case Form24::ReleaseNote:
+    switch (static_cast<UninstallReleaseControl>(cid)) {
+    case UninstallReleaseControl::UninstallNote:
+    case UninstallReleaseControl::ReleaseNote:
         break;
-    case Form24::Leagues:
-        Form24_Release(cid, cmsg, cval, cancel);
+    case UninstallReleaseControl::Leagues:
+        release(cid, cmsg, cval, cancel);
         break;
-    case Form24::Uninstall:
-        Form24_Uninstall(cid, cmsg, cval, cancel);
+    case UninstallReleaseControl::Uninstall:
+        uninstall(cid, cmsg, cval, cancel);
         break;
-    case Form24::Exit:
-        pictureButtonPress(kForm, cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
+    case UninstallReleaseControl::Exit:
+        pictureButtonPress(kUninstallRelease.name(), cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
         if (cmsg == kit::EvClick) {
             if (gState == 1)
-                kit::post("Form2", 110, kit::EvPosted, 1);
-            kit::formClose(kForm);
+                kMainWindow.post(MainWindowControl::CloseSession, kit::EvPosted, 1);
+            kit::formClose(kUninstallRelease.name());
         }
         break;
-    case Form24::Release:
+    case UninstallReleaseControl::Release:
         if (cmsg == kit::EvClick)
-            kit::post(kForm, id(Form24::Leagues), kit::EvPosted, kReleaseAsked);
+            kUninstallRelease.post(UninstallReleaseControl::Leagues, kit::EvPosted, kReleaseAsked);
         break;
     default:
-        Form24_Load(cid, cmsg, cval, cancel);
+        load(cid, cmsg, cval, cancel);
         break;
     }
 }
 
-void Form24_Load(int& cid, int& cmsg, int& cval, int& cancel)
+void load(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cval;
     (void)cancel;
@@ -188,24 +189,24 @@ void Form24_Load(int& cid, int& cmsg, int& cval, int& cancel)
         gState = 0;
 }
 
-void Form24_Release(int& cid, int& cmsg, int& cval, int& cancel)
+void release(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cancel;
     if (cmsg != kit::EvChange && cmsg != kit::EvPosted)
         return;
-    kit::enable(kForm, id(Form24::Release), true);
-    kit::setText(kForm, id(Form24::ReleaseNote), kReleaseHelp);
-    const std::string alias = trimmed(kit::controlText(kForm, id(Form24::Leagues)));
+    kUninstallRelease.enable(UninstallReleaseControl::Release, true);
+    kUninstallRelease.setText(UninstallReleaseControl::ReleaseNote, kReleaseHelp);
+    const std::string alias = trimmed(kUninstallRelease.text(UninstallReleaseControl::Leagues));
     if (alias.empty())
         return; // no league is listed: nothing to look up or release
     switch (releaseState(alias, gUserId)) {
     case ReleaseState::Pending:
-        kit::setText(kForm, id(Form24::ReleaseNote), "Request Pending");
-        kit::enable(kForm, id(Form24::Release), false);
+        kUninstallRelease.setText(UninstallReleaseControl::ReleaseNote, "Request Pending");
+        kUninstallRelease.enable(UninstallReleaseControl::Release, false);
         break;
     case ReleaseState::NotHosted:
-        kit::enable(kForm, id(Form24::Release), false);
+        kUninstallRelease.enable(UninstallReleaseControl::Release, false);
         break;
     case ReleaseState::Owned:
     case ReleaseState::Unknown:
@@ -213,52 +214,66 @@ void Form24_Release(int& cid, int& cmsg, int& cval, int& cancel)
     }
     if (cmsg != kit::EvPosted || cval != kReleaseAsked)
         return;
-    const std::string answer =
-        kit::msgBox(kForm, "Confirm League Release",
-                    "Release your franchise in " + alias + "?" + "\r\n\r\n" +
-                        "This will request the permanent surrender of your team. Once processed, your team will be "
-                        "returned to league control and this league will be removed from your computer." +
-                        "\r\n\r\n" +
-                        "You will not be eligible to join another team in this league until the next season.{!}" +
-                        "\r\n\r\n" + "Are you sure you want to continue?",
-                    "Yes|No");
+    const std::string answer = kit::msgBox(
+        kUninstallRelease.name(), "Confirm League Release",
+        "Release your franchise in " + alias + "?" + "\r\n\r\n" +
+            "This will request the permanent surrender of your team. Once processed, your team will be "
+            "returned to league control and this league will be removed from your computer." +
+            "\r\n\r\n" + "You will not be eligible to join another team in this league until the next season.{!}" +
+            "\r\n\r\n" + "Are you sure you want to continue?",
+        "Yes|No");
     if (answer != "Yes")
         return;
     requestRelease(alias, gUserId);
-    kit::setText(kForm, id(Form24::ReleaseNote), "Request Pending");
-    kit::enable(kForm, id(Form24::Release), false);
+    kUninstallRelease.setText(UninstallReleaseControl::ReleaseNote, "Request Pending");
+    kUninstallRelease.enable(UninstallReleaseControl::Release, false);
 }
 
-void Form24_Uninstall(int& cid, int& cmsg, int& cval, int& cancel)
+void uninstall(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cancel;
     if (cmsg != kit::EvClick && cmsg != kit::EvPosted)
         return;
-    const std::string alias = kit::controlText(kForm, id(Form24::Leagues));
+    const std::string alias = kUninstallRelease.text(UninstallReleaseControl::Leagues);
     const UninstallResult removed = uninstallLeagueFolder(alias);
     if (removed == UninstallResult::Refused) {
         // an empty or unsafe name never reaches the tree delete
-        kit::setText(kForm, id(Form24::UninstallNote),
-                     alias.empty() ? std::string("No league is selected. Nothing was uninstalled.")
-                                   : "'" + alias + "' is not a league folder name. Nothing was uninstalled.");
+        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote,
+                                  alias.empty()
+                                      ? std::string("No league is selected. Nothing was uninstalled.")
+                                      : "'" + alias + "' is not a league folder name. Nothing was uninstalled.");
         return;
     }
     if (removed == UninstallResult::Failed) {
-        kit::setText(kForm, id(Form24::UninstallNote),
-                     alias + " league NOT uninstalled. The operating system rejected the request, probably because "
-                             "the league is currently loaded for a session.");
+        kUninstallRelease.setText(
+            UninstallReleaseControl::UninstallNote,
+            alias + " league NOT uninstalled. The operating system rejected the request, probably because "
+                    "the league is currently loaded for a session.");
         return;
     }
     if (alias == gLeagueAlias) {
-        kit::enable(kForm, id(Form24::Uninstall), false);
-        kit::setText(kForm, id(Form24::UninstallNote), alias + " league uninstalled.");
+        kUninstallRelease.enable(UninstallReleaseControl::Uninstall, false);
+        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote, alias + " league uninstalled.");
         gState = 1;
     } else {
-        kit::setText(kForm, id(Form24::UninstallNote), alias + " league uninstalled. Select another league or Exit.");
+        kUninstallRelease.setText(UninstallReleaseControl::UninstallNote,
+                                  alias + " league uninstalled. Select another league or Exit.");
     }
     uninstallServerRows(alias, gUserName, gUserId, cmsg == kit::EvPosted && cval == kReleaseAsked);
     leagueListing();
     refreshLeagueLists();
     uninstallRegistryValues(alias);
 }
+
+} // namespace
+
+int uninstallReleaseState() { return gState; }
+
+void FORM24_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kUninstallRelease.name(), "Uninstall / Request Release", 10, 5, 90, 20, "CMR", parent);
+}
+
+WindowRoute uninstallReleaseWindow() { return {kUninstallRelease.name(), design, events, FORM24_Display}; }

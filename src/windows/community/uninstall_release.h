@@ -8,12 +8,6 @@
 #include <string>
 
 void FORM24_Display(const std::string& parent);
-void FORM24_Design();
-void FORM24_Events(int& cid, int& cmsg, int& cval, int& cancel);
-
-void Form24_Load(int& cid, int& cmsg, int& cval, int& cancel);
-void Form24_Release(int& cid, int& cmsg, int& cval, int& cancel);
-void Form24_Uninstall(int& cid, int& cmsg, int& cval, int& cancel);
 
 // The window state value: 1 once the loaded league (gLeagueAlias) was uninstalled here.
-int form24State();
+int uninstallReleaseState();

@@ -1,5 +1,8 @@
+// The unlock window FORM26 ("Unlock Private League"): its controls and the
+// check of the unlock code.
 #include "windows/community/unlock_league.h"
 
+#include "frame/dispatch.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -13,12 +16,9 @@
 
 namespace {
 
-const char* const kForm = "FORM26";
 constexpr int kBorrowWaitMs = 250;
 
-int id(Form26 c) { return static_cast<int>(c); }
-
-void message(const std::string& text) { kit::msgBox(kForm, "Private League", text); }
+void message(const std::string& text) { kit::msgBox(kUnlockLeague.name(), "Private League", text); }
 
 std::string comparable(std::string name)
 {
@@ -30,66 +30,55 @@ std::string comparable(std::string name)
     return name;
 }
 
-} // namespace
+void design();
+void events(int& cid, int& cmsg, int& cval, int& cancel);
+void load(int& cid, int& cmsg, int& cval, int& cancel);
+void apply(int& cid, int& cmsg, int& cval, int& cancel);
 
-bool privateLeagueInstalled(const std::string& league)
+void design()
 {
-    const std::string wanted = comparable(league);
-    for (int i = 1; i <= gLeagueCount; ++i)
-        if (comparable(lgIndex.value(i)) == wanted)
-            return true;
-    return false;
+    kUnlockLeague.create(UnlockLeagueControl::CodeCaption, kit::ControlKind::Label,
+                         "Enter/Paste your unlock code here:", 1, 0.5, 26, 1);
+    kUnlockLeague.create(UnlockLeagueControl::Code, kit::ControlKind::TextBox, "", 1, 1.6, 26, 1.5);
+    kUnlockLeague.create(UnlockLeagueControl::Apply, kit::ControlKind::Button, "APPLY", 28, 1.5, 7, 1.75);
+    kUnlockLeague.create(UnlockLeagueControl::Note, kit::ControlKind::MultiLineText, "", 1, 4, 26, 6);
+    kUnlockLeague.create(UnlockLeagueControl::LockPicture, kit::ControlKind::Picture, "", 29, 5, 4, 3);
+    kUnlockLeague.call(kit::setPicture, UnlockLeagueControl::LockPicture, joinWindowPicture("$LOCKOPEN"));
 }
 
-void FORM26_Display(const std::string& parent)
+void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "Unlock Private League", 20, 10, 36, 11, "CMR", parent);
-}
-
-void FORM26_Design()
-{
-    kit::controlCreate(kForm, id(Form26::CodeCaption), kit::ControlKind::Label, "Enter/Paste your unlock code here:", 1,
-                       0.5, 26, 1);
-    kit::controlCreate(kForm, id(Form26::Code), kit::ControlKind::TextBox, "", 1, 1.6, 26, 1.5);
-    kit::controlCreate(kForm, id(Form26::Apply), kit::ControlKind::Button, "APPLY", 28, 1.5, 7, 1.75);
-    kit::controlCreate(kForm, id(Form26::Note), kit::ControlKind::MultiLineText, "", 1, 4, 26, 6);
-    kit::controlCreate(kForm, id(Form26::LockPicture), kit::ControlKind::Picture, "", 29, 5, 4, 3);
-    kit::setPicture(kForm, id(Form26::LockPicture), joinWindowPicture("$LOCKOPEN"));
-}
-
-void FORM26_Events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    switch (static_cast<Form26>(cid)) {
-    case Form26::Apply:
-        Form26_Apply(cid, cmsg, cval, cancel);
+    switch (static_cast<UnlockLeagueControl>(cid)) {
+    case UnlockLeagueControl::Apply:
+        apply(cid, cmsg, cval, cancel);
         break;
-    case Form26::Code:
-    case Form26::Note:
+    case UnlockLeagueControl::Code:
+    case UnlockLeagueControl::Note:
         break;
     default:
-        Form26_Load(cid, cmsg, cval, cancel);
+        load(cid, cmsg, cval, cancel);
         break;
     }
 }
 
-void Form26_Load(int& cid, int& cmsg, int& cval, int& cancel)
+void load(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cval;
     (void)cancel;
     if (cid == 0 && cmsg == kit::EvShown)
-        kit::setText(kForm, id(Form26::Note),
-                     "To unlock private leagues, you must acquire an unlock code from your league commissioner.");
+        kUnlockLeague.setText(
+            UnlockLeagueControl::Note,
+            "To unlock private leagues, you must acquire an unlock code from your league commissioner.");
 }
 
-void Form26_Apply(int& cid, int& cmsg, int& cval, int& cancel)
+void apply(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
     (void)cval;
     (void)cancel;
     if (cmsg != kit::EvClick)
         return;
-    const std::string code = joinTrim(kit::controlText(kForm, id(Form26::Code)));
+    const std::string code = joinTrim(kUnlockLeague.text(UnlockLeagueControl::Code));
     if (code.empty()) {
         message("Enter the unlock code supplied by your league commissioner.");
         return;
@@ -115,6 +104,25 @@ void Form26_Apply(int& cid, int& cmsg, int& cval, int& cancel)
         message("This private league is already installed on your client.");
         return;
     }
-    Form36_PrivateLeagueUnlocked(league);
-    kit::formClose(kForm);
+    joinPrivateLeagueUnlocked(league);
+    kit::formClose(kUnlockLeague.name());
 }
+
+} // namespace
+
+bool privateLeagueInstalled(const std::string& league)
+{
+    const std::string wanted = comparable(league);
+    for (int i = 1; i <= gLeagueCount; ++i)
+        if (comparable(lgIndex.value(i)) == wanted)
+            return true;
+    return false;
+}
+
+void FORM26_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kUnlockLeague.name(), "Unlock Private League", 20, 10, 36, 11, "CMR", parent);
+}
+
+WindowRoute unlockLeagueWindow() { return {kUnlockLeague.name(), design, events, FORM26_Display}; }

@@ -5,10 +5,6 @@
 #include <string>
 
 void FORM26_Display(const std::string& parent);
-void FORM26_Design();
-void FORM26_Events(int& cid, int& cmsg, int& cval, int& cancel);
-void Form26_Load(int& cid, int& cmsg, int& cval, int& cancel);
-void Form26_Apply(int& cid, int& cmsg, int& cval, int& cancel);
 
 // True when the league counts as installed here: compared with every
 // installed league, both without a trailing "\" and in capitals.

@@ -39,6 +39,50 @@ kit::Colour kc(int number)
     return kit::colorValue(number);
 }
 
+// The painters' colours in one look: palette numbers for the slot panels,
+// plain colours for the meter.
+struct TradePalette {
+    int panelEdge;  // the panel's outer edge
+    int panelRim;   // the rim inside it
+    int rimLine;    // the line around the rim
+    int faceFilled; // the face of a filled slot
+    int faceEmpty;  // the face of an empty slot
+    int faceLine;   // the line inside the face, the photo's frame, the badge's edge
+    int panelInk;   // the slot's text
+    int badgeFace;  // the badge's fill
+    int badgeInk;   // the badge's text
+    kit::Colour meterBack, meterInk, meterDim, meterGold;
+};
+
+const TradePalette kModernPalette = {756,
+                                     745,
+                                     721,
+                                     740,
+                                     741,
+                                     743,
+                                     711,
+                                     754,
+                                     701,
+                                     kit::rgb(8, 20, 32),
+                                     kit::rgb(235, 240, 245),
+                                     kit::rgb(150, 170, 190),
+                                     kit::rgb(166, 132, 72)};
+const TradePalette kClassicPalette = {750,
+                                      720,
+                                      721,
+                                      701,
+                                      702,
+                                      730,
+                                      700,
+                                      748,
+                                      701,
+                                      kit::rgb(36, 22, 12),
+                                      kit::rgb(245, 231, 190),
+                                      kit::rgb(196, 176, 132),
+                                      kit::rgb(172, 124, 55)};
+
+const TradePalette& paletteOf(TradeLook look) { return look == TradeLook::Classic ? kClassicPalette : kModernPalette; }
+
 std::string trimmed(const std::string& s)
 {
     const auto b = s.find_first_not_of(' ');
@@ -65,28 +109,26 @@ kit::TextBox centred()
 
 // The framed panel all slots share: a dark edge, a skin-coloured rim and a
 // light face. Returns the face's text colour.
-kit::Colour slotFrame(kit::Surface& s, int w, int h, bool filled)
+kit::Colour slotFrame(kit::Surface& s, int w, int h, bool filled, const TradePalette& p)
 {
-    const bool classic = gClassicSkin != 0;
-    s.fill(0, 0, w, h, kc(classic ? 750 : 756));
-    s.fill(2, 2, w - 2, h - 2, kc(classic ? 720 : 745));
-    s.outline(2, 2, w - 2, h - 2, kc(721));
-    s.fill(4, 4, w - 4, h - 4, filled ? kc(classic ? 701 : 740) : kc(classic ? 702 : 741));
-    s.outline(5, 5, w - 5, h - 5, kc(classic ? 730 : 743));
-    return kc(classic ? 700 : 711);
+    s.fill(0, 0, w, h, kc(p.panelEdge));
+    s.fill(2, 2, w - 2, h - 2, kc(p.panelRim));
+    s.outline(2, 2, w - 2, h - 2, kc(p.rimLine));
+    s.fill(4, 4, w - 4, h - 4, kc(filled ? p.faceFilled : p.faceEmpty));
+    s.outline(5, 5, w - 5, h - 5, kc(p.faceLine));
+    return kc(p.panelInk);
 }
 
 // A rounded badge with a short text, centred on (cx, cy).
-void badge(kit::Surface& s, int cx, int cy, const std::string& text)
+void badge(kit::Surface& s, int cx, int cy, const std::string& text, const TradePalette& p)
 {
-    const bool classic = gClassicSkin != 0;
     int tw = 0, th = 0;
     s.textSize(text, kFontText, tw, th);
     const int w = std::max(26, tw + 12);
     const int h = std::max(18, th + 4);
-    s.solid(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h, kc(classic ? 730 : 743), kc(classic ? 748 : 754),
+    s.solid(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h, kc(p.faceLine), kc(p.badgeFace),
             kit::Shape::Rounded, 8);
-    s.text(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h, text, kc(701), kFontText, centred());
+    s.text(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h, text, kc(p.badgeInk), kFontText, centred());
 }
 
 // A hint in an empty slot: grey, centred.
@@ -122,16 +164,19 @@ std::string tradeMeterVerdict(int give, int get)
     return "We give more";
 }
 
-void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int get, const std::string& balanceText)
+TradeLook tradeLookOfSkin() { return gClassicSkin != 0 ? TradeLook::Classic : TradeLook::Modern; }
+
+void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int get, const std::string& balanceText,
+                         TradeLook look)
 {
     if (width < 2 * kMeterMargin + 8 || height < 8)
         return;
     ScratchFonts fonts;
-    const bool classic = gClassicSkin != 0;
-    const kit::Colour back = classic ? kit::rgb(36, 22, 12) : kit::rgb(8, 20, 32);
-    const kit::Colour ink = classic ? kit::rgb(245, 231, 190) : kit::rgb(235, 240, 245);
-    const kit::Colour dim = classic ? kit::rgb(196, 176, 132) : kit::rgb(150, 170, 190);
-    const kit::Colour gold = classic ? kit::rgb(172, 124, 55) : kit::rgb(166, 132, 72);
+    const TradePalette& p = paletteOf(look);
+    const kit::Colour back = p.meterBack;
+    const kit::Colour ink = p.meterInk;
+    const kit::Colour dim = p.meterDim;
+    const kit::Colour gold = p.meterGold;
 
     s.fill(0, 0, width, height, back);
     s.outline(0, 0, width, height, gold);
@@ -184,13 +229,15 @@ void tradeValueMeterDraw(kit::Surface& s, int width, int height, int give, int g
         s.text(kMeterMargin, 98, width - kMeterMargin, 116, balanceText, dim, kFontSmall, centred());
 }
 
-void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slotText, const std::string& slotKey)
+void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slotText, const std::string& slotKey,
+                          TradeLook look)
 {
     if (w < 24 || h < 24)
         return;
     ScratchFonts fonts;
+    const TradePalette& p = paletteOf(look);
     const bool filled = !trimmed(slotText).empty();
-    const kit::Colour ink = slotFrame(s, w, h, filled);
+    const kit::Colour ink = slotFrame(s, w, h, filled, p);
 
     int textLeft = 8;
     const long number = std::atol(fieldOfText(slotKey, 2, ';').c_str());
@@ -204,7 +251,7 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
             s.picture(photo, 6, 6, pw, ph);
             kit::pictureFree(photo);
         }
-        s.outline(6, 6, 6 + pw, 6 + ph, kc(gClassicSkin != 0 ? 730 : 743));
+        s.outline(6, 6, 6 + pw, 6 + ph, kc(p.faceLine));
         textLeft = 6 + pw + 6;
     }
     if (!filled) {
@@ -232,16 +279,17 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
     kit::TextBox box;
     box.ellipsis = true;
     s.text(textLeft, 6, w - badgeWidth - 12, h - 6, name, ink, kFontText, box);
-    badge(s, w - 8 - badgeWidth / 2, h / 2, position);
+    badge(s, w - 8 - badgeWidth / 2, h / 2, position, p);
 }
 
-void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotText)
+void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotText, TradeLook look)
 {
     if (w < 24 || h < 24)
         return;
     ScratchFonts fonts;
+    const TradePalette& p = paletteOf(look);
     const std::string text = trimmed(slotText);
-    const kit::Colour ink = slotFrame(s, w, h, !text.empty());
+    const kit::Colour ink = slotFrame(s, w, h, !text.empty(), p);
     if (text.empty()) {
         emptyHint(s, w, h, "Drag Draft Pick Here");
         return;
@@ -260,16 +308,16 @@ void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotTe
     s.text(10, 6, w - 10 - badgeSpace, h / 2, "Draft Pick", ink, kFontText, box);
     s.text(10, h / 2, w - 10 - badgeSpace, h - 6, text, ink, kFontSmall, box);
     if (!round.empty())
-        badge(s, w - 8 - 16, h / 2, round);
+        badge(s, w - 8 - 16, h / 2, round, p);
 }
 
-void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& unitsText)
+void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& unitsText, TradeLook look)
 {
     if (w < 24 || h < 24)
         return;
     ScratchFonts fonts;
     const std::string units = trimmed(unitsText);
-    const kit::Colour ink = slotFrame(s, w, h, !units.empty());
+    const kit::Colour ink = slotFrame(s, w, h, !units.empty(), paletteOf(look));
     if (units.empty()) {
         emptyHint(s, w, h, "Enter Financial Units");
         return;
@@ -280,16 +328,18 @@ void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& units
 void tradePlayerPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& slotText,
                           const std::string& slotKey)
 {
-    onCanvas(form, canvas,
-             [=](kit::Surface& s) { drawTradePlayerPanel(s, width, height, slotText, slotKey); });
+    const TradeLook look = tradeLookOfSkin();
+    onCanvas(form, canvas, [=](kit::Surface& s) { drawTradePlayerPanel(s, width, height, slotText, slotKey, look); });
 }
 
 void tradePickPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& slotText)
 {
-    onCanvas(form, canvas, [=](kit::Surface& s) { drawTradePickPanel(s, width, height, slotText); });
+    const TradeLook look = tradeLookOfSkin();
+    onCanvas(form, canvas, [=](kit::Surface& s) { drawTradePickPanel(s, width, height, slotText, look); });
 }
 
 void tradeUnitsPanelDraw(const std::string& form, int canvas, int width, int height, const std::string& unitsText)
 {
-    onCanvas(form, canvas, [=](kit::Surface& s) { drawTradeUnitsPanel(s, width, height, unitsText); });
+    const TradeLook look = tradeLookOfSkin();
+    onCanvas(form, canvas, [=](kit::Surface& s) { drawTradeUnitsPanel(s, width, height, unitsText, look); });
 }

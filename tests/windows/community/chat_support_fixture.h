@@ -11,6 +11,7 @@
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "kit/events.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"

@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 #include "server/buildcheck.h"
 #include "windows/community/chat_support.h"
+#include "windows/community/chat_support_controls.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +19,7 @@ namespace {
 
 using hlxtest::waitFor;
 
-const char* const kForm = "FORM19";
+using C = ChatSupportControl;
 
 class ServerChatWindow : public hlxtest::CommunityWindows {
 protected:
@@ -37,7 +38,8 @@ protected:
     void open()
     {
         FORM19_Display("");
-        ASSERT_TRUE(waitFor([] { return kit::formExists(kForm) && kit::itemCount(kForm, 185) >= 2; }));
+        ASSERT_TRUE(
+            waitFor([] { return kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(C::Recipient) >= 2; }));
     }
     static void insert(hlxtest::FixtureConnection& admin, const std::string& from, const std::string& to,
                        const std::string& message)
@@ -48,17 +50,17 @@ protected:
     // Writes the message as the owner types it and presses send.
     static void send(const std::string& text)
     {
-        kit::setText(kForm, 155, "");
-        kit::test::typeText(kForm, 155, text);
-        kit::test::click(kForm, 160);
+        kChatSupport.setText(C::MessageBox, "");
+        kit::test::typeText(kChatSupport, C::MessageBox, text);
+        kit::test::click(kChatSupport, C::Send);
         kit::test::waitIdle();
     }
     static void chooseRecipient(const std::string& name)
     {
-        auto all = kit::items(kForm, 185);
+        auto all = kChatSupport.items(C::Recipient);
         auto it = std::find(all.begin(), all.end(), name);
         ASSERT_NE(it, all.end()) << name;
-        kit::test::chooseItem(kForm, 185, static_cast<int>(it - all.begin()));
+        kit::test::chooseItem(kChatSupport, C::Recipient, static_cast<int>(it - all.begin()));
     }
     std::string rowCount(const hlxtest::LeagueServerEnv& env)
     {
@@ -76,22 +78,22 @@ TEST_F(ServerChatWindow, OpensWithRecipientsAndTheEnginesFirstLoad)
         insert(admin, b_.user, a_.user, "hello private");
     }
     open();
-    auto recipients = kit::items(kForm, 185);
+    auto recipients = kChatSupport.items(C::Recipient);
     ASSERT_GE(recipients.size(), 3u);
     EXPECT_EQ(recipients[0], "--> Everyone");
     EXPECT_EQ(recipients[1], "TECH SUPPORT");
     EXPECT_NE(std::find(recipients.begin(), recipients.end(), b_.user), recipients.end());
     EXPECT_EQ(std::find(recipients.begin(), recipients.end(), a_.user), recipients.end()) << "not the owner himself";
-    EXPECT_EQ(kit::controlText(kForm, 185), "--> Everyone");
-    EXPECT_EQ(kit::controlText(kForm, 175), "40") << "an empty depth setting shows index 5";
-    ASSERT_TRUE(waitFor([] { return kit::controlText(kForm, 105).find("hello lobby") != std::string::npos; }));
-    ASSERT_TRUE(waitFor([] { return kit::controlText(kForm, 130).find("hello private") != std::string::npos; }));
-    EXPECT_TRUE(waitFor([] { return kit::controlText(kForm, 115) == " 1 users online >>"; }))
-        << kit::controlText(kForm, 115);
-    EXPECT_EQ(kit::test::hoverTooltip(kForm, 115), a_.user);
-    EXPECT_TRUE(kit::layerVisible(kForm, 1));
-    EXPECT_FALSE(kit::layerVisible(kForm, 5)) << "the attachment path is never shown";
-    EXPECT_TRUE(kit::test::renderPng(kForm, (tmp_ / "form19.png").string()));
+    EXPECT_EQ(kChatSupport.text(C::Recipient), "--> Everyone");
+    EXPECT_EQ(kChatSupport.text(C::Depth), "40") << "an empty depth setting shows index 5";
+    ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::LobbyPane).find("hello lobby") != std::string::npos; }));
+    ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::PrivatePane).find("hello private") != std::string::npos; }));
+    EXPECT_TRUE(waitFor([] { return kChatSupport.text(C::UsersButton) == " 1 users online >>"; }))
+        << kChatSupport.text(C::UsersButton);
+    EXPECT_EQ(kit::test::hoverTooltip(kChatSupport, C::UsersButton), a_.user);
+    EXPECT_TRUE(kChatSupport.layerVisible(1));
+    EXPECT_FALSE(kChatSupport.layerVisible(5)) << "the attachment path is never shown";
+    EXPECT_TRUE(kit::test::renderPng(kChatSupport.name(), (tmp_ / "form19.png").string()));
 }
 
 TEST_F(ServerChatWindow, LongMessageWithQuotesIsCountedCutAndStored)
@@ -103,10 +105,10 @@ TEST_F(ServerChatWindow, LongMessageWithQuotesIsCountedCutAndStored)
     while (text.size() < 700)
         text += "0123456789";
     text.resize(700);
-    kit::test::typeText(kForm, 155, text);
+    kit::test::typeText(kChatSupport, C::MessageBox, text);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText(kForm, 165), "-60");
-    kit::test::click(kForm, 160);
+    EXPECT_EQ(kChatSupport.text(C::Counter), "-60");
+    kit::test::click(kChatSupport, C::Send);
     kit::test::waitIdle();
     const std::string stored =
         hlxtest::adminScalar(env, "SELECT `message` FROM `chat` WHERE `from_username` = '" + a_.user + "'");
@@ -116,10 +118,11 @@ TEST_F(ServerChatWindow, LongMessageWithQuotesIsCountedCutAndStored)
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `to_owner` FROM `chat` WHERE `from_username` = '" + a_.user + "'"), "");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `from_userid` FROM `chat` WHERE `from_username` = '" + a_.user + "'"),
               std::to_string(aId_));
-    EXPECT_EQ(kit::controlText(kForm, 155), "");
-    EXPECT_EQ(kit::controlText(kForm, 165), "640");
+    EXPECT_EQ(kChatSupport.text(C::MessageBox), "");
+    EXPECT_EQ(kChatSupport.text(C::Counter), "640");
     // the engine, woken by the send, shows it
-    ASSERT_TRUE(waitFor([] { return kit::controlText(kForm, 105).find("It`s `C:\\dat\\` ok") != std::string::npos; }));
+    ASSERT_TRUE(
+        waitFor([] { return kChatSupport.text(C::LobbyPane).find("It`s `C:\\dat\\` ok") != std::string::npos; }));
 }
 
 TEST_F(ServerChatWindow, MessagesThatAreNotSent)
@@ -137,15 +140,15 @@ TEST_F(ServerChatWindow, MessagesThatAreNotSent)
         const char* recipient;
     };
     for (const Case& c : {Case{2, "--> Everyone"}, Case{3, "--> Everyone"}, Case{3, "TECH SUPPORT"}}) {
-        kit::selectItem(kForm, 185, std::string(c.recipient) == "TECH SUPPORT" ? 1 : 0);
-        kit::selectItem(kForm, 210, c.tab - 1);
+        kChatSupport.select(C::Recipient, std::string(c.recipient) == "TECH SUPPORT" ? 1 : 0);
+        kChatSupport.select(C::Tabs, c.tab - 1);
         kit::test::scriptAnswer("OK");
         send("Refused message.");
         auto boxes = kit::test::takeRecordedBoxes();
         ASSERT_EQ(boxes.size(), 1u) << c.tab << " " << c.recipient;
         EXPECT_EQ(boxes[0].title, "Message Restriction");
         EXPECT_NE(boxes[0].text.find("please select one user"), std::string::npos);
-        EXPECT_EQ(kit::controlText(kForm, 155), "Refused message.") << "the text stays in the box";
+        EXPECT_EQ(kChatSupport.text(C::MessageBox), "Refused message.") << "the text stays in the box";
         EXPECT_EQ(rowCount(env), "0");
     }
 }
@@ -156,22 +159,22 @@ TEST_F(ServerChatWindow, RecipientChoosesTheTabAndTheTabTheRecipient)
     twoOwners(env);
     open();
     chooseRecipient(b_.user);
-    EXPECT_EQ(kit::selectedIndex(kForm, 210), 2);
-    EXPECT_TRUE(kit::layerVisible(kForm, 3));
+    EXPECT_EQ(kChatSupport.selected(C::Tabs), 2);
+    EXPECT_TRUE(kChatSupport.call(kit::layerVisible, C::Timer));
     send("Private hello.");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `to_owner` FROM `chat` WHERE `message` = 'Private hello.'"),
               b_.user);
     chooseRecipient("TECH SUPPORT");
-    EXPECT_EQ(kit::selectedIndex(kForm, 210), 1);
+    EXPECT_EQ(kChatSupport.selected(C::Tabs), 1);
     chooseRecipient("--> Everyone");
-    EXPECT_EQ(kit::selectedIndex(kForm, 210), 0);
-    kit::test::chooseItem(kForm, 210, 1);
-    EXPECT_EQ(kit::controlText(kForm, 185), "TECH SUPPORT");
-    EXPECT_TRUE(kit::layerVisible(kForm, 2));
-    kit::test::chooseItem(kForm, 210, 0);
-    EXPECT_EQ(kit::controlText(kForm, 185), "--> Everyone");
+    EXPECT_EQ(kChatSupport.selected(C::Tabs), 0);
+    kit::test::chooseItem(kChatSupport, C::Tabs, 1);
+    EXPECT_EQ(kChatSupport.text(C::Recipient), "TECH SUPPORT");
+    EXPECT_TRUE(kChatSupport.layerVisible(2));
+    kit::test::chooseItem(kChatSupport, C::Tabs, 0);
+    EXPECT_EQ(kChatSupport.text(C::Recipient), "--> Everyone");
     // on the Lobby tab a chosen user name sends a private message
-    kit::selectItem(kForm, 185, 2);
+    kChatSupport.select(C::Recipient, 2);
     send("Lobby tab, private.");
     EXPECT_FALSE(
         hlxtest::adminScalar(env, "SELECT `to_owner` FROM `chat` WHERE `message` = 'Lobby tab, private.'").empty());
@@ -182,7 +185,7 @@ TEST_F(ServerChatWindow, DepthChoiceIsStoredForTheNextOpening)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     twoOwners(env);
     open();
-    kit::test::chooseItem(kForm, 175, 3);
+    kit::test::chooseItem(kChatSupport, C::Depth, 3);
     EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"), "3");
 }
 
@@ -193,26 +196,26 @@ TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
     open();
     const fs::path pic = tmp_.write("pics/shot.png", "first picture");
     gForm19PickFile = [pic] { return pic.string(); };
-    kit::test::click(kForm, 195);
-    EXPECT_EQ(kit::controlText(kForm, 200), "shot.png");
+    kit::test::click(kChatSupport, C::Attach);
+    EXPECT_EQ(kChatSupport.text(C::AttachName), "shot.png");
     send("With a picture.");
-    EXPECT_EQ(kit::controlText(kForm, 155), "Message Sent with attachment.");
-    EXPECT_EQ(kit::controlText(kForm, 200), "");
+    EXPECT_EQ(kChatSupport.text(C::MessageBox), "Message Sent with attachment.");
+    EXPECT_EQ(kChatSupport.text(C::AttachName), "");
     // the same file name again, other bytes: the first row keeps its file
     tmp_.write("pics/shot.png", "second picture");
-    kit::test::click(kForm, 195);
+    kit::test::click(kChatSupport, C::Attach);
     send("Again a picture.");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `file` FROM `chat` WHERE `message` = 'With a picture.'"),
               "first picture");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `file` FROM `chat` WHERE `message` = 'Again a picture.'"),
               "second picture");
     // X forgets the attachment
-    kit::test::click(kForm, 195);
-    kit::test::click(kForm, 205);
-    EXPECT_EQ(kit::controlText(kForm, 200), "");
-    EXPECT_EQ(kit::controlText(kForm, 150), "");
-    ASSERT_TRUE(waitFor([] { return kit::itemCount(kForm, 140) == 2; }));
-    EXPECT_EQ(kit::itemText(kForm, 140, 0).substr(5), ":shot.png");
+    kit::test::click(kChatSupport, C::Attach);
+    kit::test::click(kChatSupport, C::AttachRemove);
+    EXPECT_EQ(kChatSupport.text(C::AttachName), "");
+    EXPECT_EQ(kChatSupport.text(C::AttachPath), "");
+    ASSERT_TRUE(waitFor([] { return kChatSupport.itemCount(C::AttachmentList) == 2; }));
+    EXPECT_EQ(kChatSupport.itemText(C::AttachmentList, 0).substr(5), ":shot.png");
 }
 
 TEST_F(ServerChatWindow, ClosingDuringAPollNeitherCrashesNorHangs)
@@ -226,18 +229,18 @@ TEST_F(ServerChatWindow, ClosingDuringAPollNeitherCrashesNorHangs)
     for (int i = 0; i < 50; ++i) {
         FORM19_Display("");
         kit::test::waitIdle();
-        ASSERT_TRUE(kit::formExists(kForm));
+        ASSERT_TRUE(kit::formExists(kChatSupport.name()));
         if (i % 2)
             std::this_thread::sleep_for(std::chrono::milliseconds(i));
-        kit::formClose(kForm);
+        kit::formClose(kChatSupport.name());
         kit::test::waitIdle();
-        ASSERT_FALSE(kit::formExists(kForm));
+        ASSERT_FALSE(kit::formExists(kChatSupport.name()));
     }
     chatThreadJoinAll();
     EXPECT_FALSE(chatThreadActive());
     // the window opens and loads again afterwards
     open();
-    EXPECT_TRUE(waitFor([] { return kit::controlText(kForm, 105).find("hello") != std::string::npos; }));
+    EXPECT_TRUE(waitFor([] { return kChatSupport.text(C::LobbyPane).find("hello") != std::string::npos; }));
 }
 
 TEST(ChatBalloon, EngineEventsGiveTheirBalloons)

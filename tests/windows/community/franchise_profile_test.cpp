@@ -15,11 +15,12 @@
 #include "support/sqlfixture_server.h"
 #include "windows/community/franchise_profile.h"
 #include "windows/community/franchise_profile_controls.h"
+#include "windows/community/join_league_controls.h"
 #include "app/registry_join.h"
 
 namespace {
 
-int c(Form37 x) { return static_cast<int>(x); }
+using C = FranchiseProfileControl;
 
 TEST(ParkNarrativeInputs, HomeRunFactorsFallBackAndZeroBecomesOne)
 {
@@ -68,11 +69,11 @@ protected:
         gProfileTeamNo = team;
         gProfileTeamName = "The Keystones";
         gProfileDivision = "East";
-        FORM37_Display("Form36");
+        FORM37_Display(kJoinLeague.name());
         kit::test::waitIdle();
-        ASSERT_TRUE(kit::formExists("FORM37"));
+        ASSERT_TRUE(kit::formExists(kFranchiseProfile.name()));
     }
-    std::string text(int id) { return kit::controlText("FORM37", id); }
+    std::string text(C c) { return kFranchiseProfile.text(c); }
 };
 
 TEST_F(ServerProfileWindow, PedigreeIncentiveAndOverview)
@@ -86,19 +87,19 @@ TEST_F(ServerProfileWindow, PedigreeIncentiveAndOverview)
     hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
     dbPoolInit();
     openProfile(league, 4);
-    EXPECT_EQ(text(c(Form37::Title)), "The Keystones Profile");
-    EXPECT_EQ(text(c(Form37::Support)).rfind("This is a brand-new franchise awaiting its first owner.", 0), 0u);
-    EXPECT_EQ(text(c(Form37::Performance)),
+    EXPECT_EQ(text(C::Title), "The Keystones Profile");
+    EXPECT_EQ(text(C::Support).rfind("This is a brand-new franchise awaiting its first owner.", 0), 0u);
+    EXPECT_EQ(text(C::Performance),
               "Current Season Won-Loss: 0-0\nRecent History Won-Loss: 0-0\n70-92\n1-2\n3-4\n5-6\n7-8\n9-10");
-    EXPECT_EQ(text(c(Form37::Incentive)),
+    EXPECT_EQ(text(C::Incentive),
               "The Keystones include a 250-unit adoption incentive to help a new owner rebuild the franchise.");
-    EXPECT_EQ(text(c(Form37::Overview)), "Hosted League: " + league +
-                                             "\nCompeting Within: East\nFranchise Name: The Keystones\n"
-                                             "Current Location: \nHome Ballpark: Shibe Park, 1931");
-    EXPECT_EQ(text(c(Form37::ParkHeading)), "Home Ballpark - Shibe Park, 1931");
+    EXPECT_EQ(text(C::Overview), "Hosted League: " + league +
+                                     "\nCompeting Within: East\nFranchise Name: The Keystones\n"
+                                     "Current Location: \nHome Ballpark: Shibe Park, 1931");
+    EXPECT_EQ(text(C::ParkHeading), "Home Ballpark - Shibe Park, 1931");
     for (int slot = 0; slot < 8; ++slot) // no player has both ids
-        EXPECT_EQ(text(c(Form37::FirstCaption) + 5 * slot), "") << slot;
-    EXPECT_EQ(text(c(Form37::ParkNarrative)), "Park Play Description");
+        EXPECT_EQ(text(franchiseCaption(slot + 1)), "") << slot;
+    EXPECT_EQ(text(C::ParkNarrative), "Park Play Description");
 }
 
 TEST_F(ServerProfileWindow, MissingOrphanRowKeepsTheDesignTexts)
@@ -107,11 +108,11 @@ TEST_F(ServerProfileWindow, MissingOrphanRowKeepsTheDesignTexts)
     hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
     dbPoolInit();
     openProfile(hlxtest::uniqueName("lgNone"), 9);
-    EXPECT_EQ(text(c(Form37::Overview)).substr(text(c(Form37::Overview)).find("Current Location")),
+    EXPECT_EQ(text(C::Overview).substr(text(C::Overview).find("Current Location")),
               "Current Location: \nHome Ballpark: , ");
-    EXPECT_EQ(text(c(Form37::Performance)), "Performance Details Pipe Separated");
-    EXPECT_EQ(text(c(Form37::Incentive)), "This franchise includes an adoption incentive of 250 additional units.");
-    EXPECT_EQ(text(c(Form37::Support)).rfind("This is a League-Supported Franchise.", 0), 0u);
+    EXPECT_EQ(text(C::Performance), "Performance Details Pipe Separated");
+    EXPECT_EQ(text(C::Incentive), "This franchise includes an adoption incentive of 250 additional units.");
+    EXPECT_EQ(text(C::Support).rfind("This is a League-Supported Franchise.", 0), 0u);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "kit/forms.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer.h"
+#include "windows/community/image_viewer_controls.h"
 
 namespace fs = std::filesystem;
 
@@ -117,7 +118,7 @@ TEST(ImageFileSize, ReadsTheSizeOfEachPictureKind)
     EXPECT_EQ(h, 0);
 }
 
-TEST(Form20Fit, PicturesAreFittedToTheViewer)
+TEST(ImageViewerFit, PicturesAreFittedToTheViewer)
 {
     struct Case {
         double w, h, boxW, boxH, width, height;
@@ -131,7 +132,7 @@ TEST(Form20Fit, PicturesAreFittedToTheViewer)
     };
     for (const Case& c : cases) {
         double w = 0, h = 0;
-        form20FitSize(c.w, c.h, c.boxW, c.boxH, w, h);
+        imageViewerFitSize(c.w, c.h, c.boxW, c.boxH, w, h);
         EXPECT_NEAR(w, c.width, 1e-9) << c.w << "x" << c.h;
         EXPECT_NEAR(h, c.height, 1e-9) << c.w << "x" << c.h;
         EXPECT_NEAR(w / h, c.width / c.height, 1e-9) << "the shape is kept";
@@ -149,7 +150,7 @@ protected:
     }
     void TearDown() override
     {
-        form20DiscardDownload();
+        imageViewerDiscardDownload();
         gChatDocumentOpener = savedOpener_;
         gChatAttachment.clear();
         CommunityWindows::TearDown();
@@ -205,7 +206,7 @@ TEST_F(ServerAttachmentViewer, HostileNamesNeverOverwriteAFileAndAreNeverOpened)
         EXPECT_EQ(hlxtest::readFile(ca), "the real certificate") << name;
         EXPECT_TRUE(opened_.empty()) << name;
         EXPECT_TRUE(downloaded().empty()) << name;
-        kit::formClose("FORM20");
+        kit::formClose(kImageViewer.name());
     }
     // a document name with a program's bytes is downloaded, then refused and removed
     const long long id = attach(env, "..\\dat\\ca.pdf", "MZ evil bytes");
@@ -229,12 +230,13 @@ TEST_F(ServerAttachmentViewer, DocumentIsOpenedFromThePrivateFolderAndTheViewerC
     EXPECT_EQ(hlxtest::readFile(f), "%PDF-1.4 a report");
     EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(chatAttachmentFolder()).permissions() & fs::perms::all, fs::perms::owner_all);
-    EXPECT_TRUE(waitFor([] { return !kit::formExists("FORM20"); })) << "a document never keeps the viewer open";
+    EXPECT_TRUE(waitFor([] { return !kit::formExists(kImageViewer.name()); }))
+        << "a document never keeps the viewer open";
     // choosing it again downloads it again; discarding removes the copy
     view(id, "report.pdf");
     ASSERT_EQ(opened_.size(), 2u);
     EXPECT_TRUE(fs::exists(opened_[1]));
-    form20DiscardDownload();
+    imageViewerDiscardDownload();
     EXPECT_FALSE(fs::exists(opened_[1]));
 }
 
@@ -244,25 +246,25 @@ TEST_F(ServerAttachmentViewer, PictureIsShownInAWindowFittedToIt)
     twoOwners(env);
     const long long wide = attach(env, "wide.png", pngHeader(800, 600));
     view(wide, "wide.png");
-    ASSERT_TRUE(kit::formExists("FORM20"));
-    kit::Place p = kit::formPlaceOf("FORM20");
+    ASSERT_TRUE(kit::formExists(kImageViewer.name()));
+    kit::Place p = kit::formPlaceOf(kImageViewer.name());
     EXPECT_NEAR(p.width, 110, 0.2);
     EXPECT_NEAR(p.height, 41.25, 0.2);
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(downloaded().size(), 1u);
-    kit::formClose("FORM20");
+    kit::formClose(kImageViewer.name());
     const long long small = attach(env, "small.gif", gifHeader(400, 320));
     view(small, "small.gif");
-    p = kit::formPlaceOf("FORM20");
+    p = kit::formPlaceOf(kImageViewer.name());
     EXPECT_NEAR(p.width, 50, 0.2);
     EXPECT_NEAR(p.height, 20, 0.2);
     EXPECT_EQ(downloaded().size(), 1u) << "the copy of the earlier item is gone";
     // a row whose upload failed leaves the viewer empty at its first size
-    kit::formClose("FORM20");
+    kit::formClose(kImageViewer.name());
     const long long none = attach(env, "none.png", "");
     view(none, "none.png");
-    ASSERT_TRUE(kit::formExists("FORM20"));
-    EXPECT_NEAR(kit::formPlaceOf("FORM20").width, 110, 0.2);
+    ASSERT_TRUE(kit::formExists(kImageViewer.name()));
+    EXPECT_NEAR(kit::formPlaceOf(kImageViewer.name()).width, 110, 0.2);
     EXPECT_TRUE(downloaded().empty());
 }
 

@@ -18,6 +18,7 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "kit/timers.h"
 #include "platform/sqlkit.h"
@@ -40,9 +41,6 @@ namespace fs = std::filesystem;
 extern int gJoinInstallerWaitMs;
 
 namespace {
-
-int c(Form36 x) { return static_cast<int>(x); }
-int c(Form36A x) { return static_cast<int>(x); }
 
 // A click on one cell of the franchise list, as the user makes it.
 void clickFranchiseCell(int row, int column)
@@ -138,23 +136,23 @@ protected:
     {
         FORM36_Display("Form1");
         kit::test::waitIdle();
-        ASSERT_TRUE(kit::formExists("FORM36"));
+        ASSERT_TRUE(kit::formExists(kJoinLeague.name()));
     }
     void choosePublic(const std::string& league)
     {
-        const int i = indexOf(kit::items("FORM36", c(Form36::PublicLeagues)), league);
+        const int i = indexOf(kJoinLeague.items(JoinLeagueControl::PublicLeagues), league);
         ASSERT_GT(i, 0) << league;
-        kit::test::chooseItem("FORM36", c(Form36::PublicLeagues), i);
+        kit::test::chooseItem(kJoinLeague, JoinLeagueControl::PublicLeagues, i);
         kit::test::waitIdle();
     }
     int rowOf(const std::string& team)
     {
-        for (int r = 0; r < kit::lvRowCount("FORM36", c(Form36::Franchises)); ++r)
-            if (kit::lvCell("FORM36", c(Form36::Franchises), r, 2) == " " + team)
+        for (int r = 0; r < kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises); ++r)
+            if (kJoinLeague.call(kit::lvCell, JoinLeagueControl::Franchises, r, 2) == " " + team)
                 return r;
         return -1;
     }
-    std::string label(int id) { return kit::controlText("FORM36", id); }
+    std::string label(JoinLeagueControl c) { return kJoinLeague.text(c); }
 
     hlxtest::TempDir tmp_;
     std::array<std::string, 5> saved_;
@@ -168,22 +166,22 @@ TEST_F(ServerJoinWindow, LoadCountsWholeLeaguesAndOffersTheOthers)
     prepare(env);
     open();
     // installed: live_ and open_ hosted, gone_ not hosted, custom_ a custom league
-    EXPECT_EQ(label(c(Form36::LiveCount)), "2");
-    EXPECT_EQ(label(c(Form36::DefunctCount)), "1");
-    const auto publics = kit::items("FORM36", c(Form36::PublicLeagues));
+    EXPECT_EQ(label(JoinLeagueControl::LiveCount), "2");
+    EXPECT_EQ(label(JoinLeagueControl::DefunctCount), "1");
+    const auto publics = kJoinLeague.items(JoinLeagueControl::PublicLeagues);
     ASSERT_FALSE(publics.empty());
     EXPECT_EQ(publics[0], "Please Select...");
     EXPECT_EQ(indexOf(publics, live_), -1);
     EXPECT_EQ(indexOf(publics, open_), -1);
     EXPECT_GT(indexOf(publics, part_), 0); // a name holding an installed league's name stays whole
-    EXPECT_FALSE(kit::isEnabled("FORM36", c(Form36::PrivateLeagues)));
-    EXPECT_EQ(kit::controlText("FORM36", c(Form36::Email)), gUserEmail);
-    EXPECT_EQ(label(c(Form36::Status)), "Select a public or\nprivate league to begin.");
+    EXPECT_FALSE(kJoinLeague.enabled(JoinLeagueControl::PrivateLeagues));
+    EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::Email), gUserEmail);
+    EXPECT_EQ(label(JoinLeagueControl::Status), "Select a public or\nprivate league to begin.");
     bool charterFound = false;
-    for (int r = 0; r < kit::lvRowCount("FORM36", c(Form36::Charters)); ++r)
-        if (kit::lvCell("FORM36", c(Form36::Charters), r, 0) == " " + part_) {
+    for (int r = 0; r < kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Charters); ++r)
+        if (kJoinLeague.call(kit::lvCell, JoinLeagueControl::Charters, r, 0) == " " + part_) {
             charterFound = true;
-            EXPECT_EQ(kit::lvCell("FORM36", c(Form36::Charters), r, 1), " Ambitious");
+            EXPECT_EQ(kJoinLeague.call(kit::lvCell, JoinLeagueControl::Charters, r, 1), " Ambitious");
         }
     EXPECT_TRUE(charterFound);
 }
@@ -195,31 +193,31 @@ TEST_F(ServerJoinWindow, PictureButtonsLookPressedAndCombosShowTheProgramsPointe
     ASSERT_TRUE(cursors.loaded());
     prepare(env);
     open();
-    kit::enable("FORM36", c(Form36::Join), true);
-    for (Form36 b : {Form36::Exit, Form36::Unlock, Form36::Join}) {
-        SCOPED_TRACE(c(b));
-        EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer("FORM36", c(b)));
+    kJoinLeague.enable(JoinLeagueControl::Join, true);
+    for (JoinLeagueControl b : {JoinLeagueControl::Exit, JoinLeagueControl::Unlock, JoinLeagueControl::Join}) {
+        SCOPED_TRACE(kJoinLeague.id(b));
+        EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer(kJoinLeague.name(), kJoinLeague.id(b)));
     }
-    EXPECT_TRUE(kit::formExists("FORM36")) << "letting go outside a button clicks nothing";
+    EXPECT_TRUE(kit::formExists(kJoinLeague.name())) << "letting go outside a button clicks nothing";
 
     struct Case {
-        Form36 control;
+        JoinLeagueControl control;
         bool leagueInstalled;
         int customPointers;
         int cursor;
     };
     const Case cases[] = {
-        {Form36::PublicLeagues, false, 1, 17}, {Form36::PrivateLeagues, false, 1, 17},
-        {Form36::PublicLeagues, true, 1, 0},   {Form36::Unlock, true, 1, 17},
-        {Form36::Unlock, false, 0, 0},         {Form36::PublicLeagues, false, 0, 0},
+        {JoinLeagueControl::PublicLeagues, false, 1, 17}, {JoinLeagueControl::PrivateLeagues, false, 1, 17},
+        {JoinLeagueControl::PublicLeagues, true, 1, 0},   {JoinLeagueControl::Unlock, true, 1, 17},
+        {JoinLeagueControl::Unlock, false, 0, 0},         {JoinLeagueControl::PublicLeagues, false, 0, 0},
     };
     const std::string first = lgIndex.value(1);
     for (const Case& k : cases) {
-        SCOPED_TRACE(c(k.control));
+        SCOPED_TRACE(kJoinLeague.id(k.control));
         lgIndex.set(1, k.leagueInstalled ? "Alpha" : "");
         gCustomPointers = k.customPointers;
-        kit::enable("FORM36", c(k.control), true);
-        EXPECT_EQ(hlxtest::cursorOnEntering("FORM36", c(k.control)), k.cursor);
+        kJoinLeague.enable(k.control, true);
+        EXPECT_EQ(hlxtest::cursorOnEntering(kJoinLeague.name(), kJoinLeague.id(k.control)), k.cursor);
     }
     lgIndex.set(1, first);
     gCustomPointers = 1;
@@ -231,24 +229,24 @@ TEST_F(ServerJoinWindow, FranchiseClicksFollowTheLeagueNameRules)
     prepare(env);
     open();
     choosePublic(part_);
-    EXPECT_TRUE(kit::isVisible("FORM36", c(Form36::AdoptedTeam)));
-    ASSERT_EQ(kit::lvRowCount("FORM36", c(Form36::Franchises)), 3);
-    EXPECT_EQ(kit::lvCell("FORM36", c(Form36::Franchises), rowOf("Keystones"), 4), " Shibe, Park");
+    EXPECT_TRUE(kJoinLeague.visible(JoinLeagueControl::AdoptedTeam));
+    ASSERT_EQ(kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises), 3);
+    EXPECT_EQ(kJoinLeague.call(kit::lvCell, JoinLeagueControl::Franchises, rowOf("Keystones"), 4), " Shibe, Park");
 
     clickFranchiseCell(rowOf("Quakers"), 2); // prefix only
-    EXPECT_EQ(label(c(Form36::CityPrefix)), " Philadelphia");
-    EXPECT_EQ(kit::controlText("FORM36", c(Form36::AdoptedTeam)), " Quakers");
-    EXPECT_NE(label(c(Form36::Guide)).find("requires the prefix ' Philadelphia'"), std::string::npos);
+    EXPECT_EQ(label(JoinLeagueControl::CityPrefix), " Philadelphia");
+    EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::AdoptedTeam), " Quakers");
+    EXPECT_NE(label(JoinLeagueControl::Guide).find("requires the prefix ' Philadelphia'"), std::string::npos);
 
     clickFranchiseCell(rowOf("Athletics"), 1); // prefix and suffix: the name is kept
-    EXPECT_FALSE(kit::isVisible("FORM36", c(Form36::TeamName)));
-    EXPECT_EQ(kit::controlText("FORM36", c(Form36::TeamName)), " Philadelphia  Athletics");
-    EXPECT_EQ(kit::controlText("FORM36", c(Form36::AdoptedTeam)), " Philadelphia  Athletics");
+    EXPECT_FALSE(kJoinLeague.visible(JoinLeagueControl::TeamName));
+    EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::TeamName), " Philadelphia  Athletics");
+    EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::AdoptedTeam), " Philadelphia  Athletics");
 
     clickFranchiseCell(rowOf("Keystones"), 3); // no prefix
-    EXPECT_TRUE(kit::isVisible("FORM36", c(Form36::TeamName)));
-    EXPECT_EQ(kit::controlText("FORM36", c(Form36::AdoptedTeam)), " Keystones");
-    EXPECT_EQ(label(c(Form36::CityPrefix)), " Philadelphia"); // stays until a league is chosen again
+    EXPECT_TRUE(kJoinLeague.visible(JoinLeagueControl::TeamName));
+    EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::AdoptedTeam), " Keystones");
+    EXPECT_EQ(label(JoinLeagueControl::CityPrefix), " Philadelphia"); // stays until a league is chosen again
 
     clickFranchiseCell(rowOf("Keystones"), 0); // VIEW
     EXPECT_EQ(gProfileLeague, part_);
@@ -258,9 +256,9 @@ TEST_F(ServerJoinWindow, FranchiseClicksFollowTheLeagueNameRules)
     EXPECT_TRUE(kit::formExists("FORM37"));
     kit::formClose("FORM37");
 
-    kit::test::chooseItem("FORM36", c(Form36::PublicLeagues), 0);
+    kit::test::chooseItem(kJoinLeague, JoinLeagueControl::PublicLeagues, 0);
     kit::test::waitIdle();
-    EXPECT_FALSE(kit::isVisible("FORM36", c(Form36::AdoptedTeam)));
+    EXPECT_FALSE(kJoinLeague.visible(JoinLeagueControl::AdoptedTeam));
 }
 
 TEST_F(ServerJoinWindow, JoinRefusalsComeInTheirOrder)
@@ -281,21 +279,21 @@ TEST_F(ServerJoinWindow, JoinRefusalsComeInTheirOrder)
         {"Whiz Kids", false, "Problem", "Either you did not select a league or you selected more than one!"},
     };
     for (const Case& k : cases) {
-        kit::test::chooseItem("FORM36", c(Form36::PublicLeagues), 0);
+        kit::test::chooseItem(kJoinLeague, JoinLeagueControl::PublicLeagues, 0);
         kit::test::waitIdle();
         if (k.choose) {
             choosePublic(part_);
             clickFranchiseCell(rowOf("Quakers"), 2);
         }
-        kit::setText("FORM36", c(Form36::TeamName), k.typed);
+        kJoinLeague.setText(JoinLeagueControl::TeamName, k.typed);
         kit::test::scriptAnswer("OK");
-        kit::test::click("FORM36", c(Form36::Join));
+        kit::test::click(kJoinLeague, JoinLeagueControl::Join);
         kit::test::waitIdle();
         auto boxes = kit::test::takeRecordedBoxes();
         ASSERT_EQ(boxes.size(), 1u) << k.typed;
         EXPECT_EQ(boxes[0].title, k.title) << k.typed;
         EXPECT_NE(boxes[0].text.find(k.text), std::string::npos) << boxes[0].text;
-        EXPECT_TRUE(kit::isEnabled("FORM36", c(Form36::Join)));
+        EXPECT_TRUE(kJoinLeague.enabled(JoinLeagueControl::Join));
     }
     hlxtest::FixtureConnection admin(env);
     EXPECT_EQ(admin.scalar("SELECT COUNT(*) FROM `join` WHERE `userid`=" + std::to_string(gUserId)), "0");
@@ -319,19 +317,19 @@ TEST_F(ServerJoinWindow, JoinFromClickToTheInstallerWithTheHost)
     open();
     choosePublic(part_);
     clickFranchiseCell(rowOf("Quakers"), 2);
-    kit::setText("FORM36", c(Form36::TeamName), "  whiz   kids ");
+    kJoinLeague.setText(JoinLeagueControl::TeamName, "  whiz   kids ");
     kit::test::scriptAnswer("Yes");
-    kit::test::click("FORM36", c(Form36::Join));
+    kit::test::click(kJoinLeague, JoinLeagueControl::Join);
     kit::test::waitIdle();
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Verify Team Name");
     EXPECT_NE(boxes[0].text.find("\r\n\r\nPhiladelphia Whiz Kids"), std::string::npos);
-    ASSERT_TRUE(kit::formExists("FORM36A"));
-    EXPECT_FALSE(kit::isEnabled("FORM36", c(Form36::Join)));
+    ASSERT_TRUE(kit::formExists(kJoinStatus.name()));
+    EXPECT_FALSE(kJoinLeague.enabled(JoinLeagueControl::Join));
     EXPECT_EQ(gRequestPassCode.size(), 20u);
-    EXPECT_TRUE(kit::timerRunning("FORM36A", c(Form36A::PollTimer)));
-    EXPECT_EQ(kit::controlText("FORM36A", c(Form36A::SettingUp)),
+    EXPECT_TRUE(kJoinStatus.call(kit::timerRunning, JoinStatusControl::PollTimer));
+    EXPECT_EQ(kJoinStatus.text(JoinStatusControl::SettingUp),
               "Setting up Philadelphia   whiz   kids in the " + part_ + " League . . .");
 
     hlxtest::FixtureConnection admin(env);
@@ -343,32 +341,32 @@ TEST_F(ServerJoinWindow, JoinFromClickToTheInstallerWithTheHost)
 
     const std::string host = std::string(HLX_SOURCE_DIR) + "/tools/league-server/join-host '" + env.serverDir + "' ";
     auto tick = [] {
-        kit::test::sendEvent("FORM36A", c(Form36A::PollTimer), kit::EvTimer, 0);
+        kit::test::sendEvent(kJoinStatus, JoinStatusControl::PollTimer, kit::EvTimer, 0);
         kit::test::waitIdle();
     };
     tick();
-    EXPECT_EQ(kit::controlText("FORM36A", c(Form36A::Status)), "Waiting for processing ... ");
+    EXPECT_EQ(kJoinStatus.text(JoinStatusControl::Status), "Waiting for processing ... ");
     ASSERT_EQ(std::system((host + "--once --step").c_str()), 0);
     tick();
-    EXPECT_EQ(kit::controlText("FORM36A", c(Form36A::Status)), "Processing");
+    EXPECT_EQ(kJoinStatus.text(JoinStatusControl::Status), "Processing");
     ASSERT_EQ(std::system((host + "--once --step").c_str()), 0);
     tick();
-    EXPECT_EQ(kit::controlText("FORM36A", c(Form36A::Status)), "Completed");
-    EXPECT_FALSE(kit::timerRunning("FORM36A", c(Form36A::PollTimer)));
+    EXPECT_EQ(kJoinStatus.text(JoinStatusControl::Status), "Completed");
+    EXPECT_FALSE(kJoinStatus.call(kit::timerRunning, JoinStatusControl::PollTimer));
     EXPECT_EQ(gJoinInstallStr, "PASS|*|" + part_); // the install code is not kept
     EXPECT_EQ(gJoinInstallStr.find(gInstallCode), std::string::npos);
 
     // the posted completion shortens the join window's timer; its tick hands over
-    EXPECT_TRUE(kit::timerRunning("FORM36", c(Form36::CompletionTimer)));
+    EXPECT_TRUE(kJoinLeague.call(kit::timerRunning, JoinLeagueControl::CompletionTimer));
     kit::test::scriptAnswer("OK");
-    kit::test::sendEvent("FORM36", c(Form36::CompletionTimer), kit::EvTimer, 0);
+    kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
     kit::test::waitIdle();
     EXPECT_EQ(leagueInstallRequests(), (std::vector<std::string>{part_}));
     EXPECT_EQ(installed, (std::vector<std::string>{part_}));
     EXPECT_EQ(gRequestState, -1);
     EXPECT_TRUE(gJoinInstallStr.empty());
-    EXPECT_FALSE(kit::formExists("FORM36"));
-    EXPECT_FALSE(kit::formExists("FORM36A"));
+    EXPECT_FALSE(kit::formExists(kJoinLeague.name()));
+    EXPECT_FALSE(kit::formExists(kJoinStatus.name()));
     boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "League Installation Complete");
@@ -390,11 +388,11 @@ TEST_F(ServerJoinWindow, OpenEarlierRequestRefusesASecondOne)
     open();
     choosePublic(part_);
     clickFranchiseCell(rowOf("Keystones"), 2);
-    kit::setText("FORM36", c(Form36::TeamName), "Hilldale");
+    kJoinLeague.setText(JoinLeagueControl::TeamName, "Hilldale");
     kit::test::scriptAnswer("Yes");
     kit::test::scriptAnswer("YES");
     kit::test::scriptAnswer("OK");
-    kit::test::click("FORM36", c(Form36::Join));
+    kit::test::click(kJoinLeague, JoinLeagueControl::Join);
     kit::test::waitIdle();
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 3u);
@@ -402,8 +400,8 @@ TEST_F(ServerJoinWindow, OpenEarlierRequestRefusesASecondOne)
     EXPECT_NE(boxes[1].text.find("failure message: Team taken, sorry Please address"), std::string::npos);
     EXPECT_EQ(boxes[2].title, "Request Cancellation Suceeded");
     EXPECT_EQ(admin.scalar("SELECT COUNT(*) FROM `join` WHERE `userid`=" + std::to_string(gUserId)), "0");
-    EXPECT_FALSE(kit::formExists("FORM36A"));
-    EXPECT_TRUE(kit::isEnabled("FORM36", c(Form36::Join)));
+    EXPECT_FALSE(kit::formExists(kJoinStatus.name()));
+    EXPECT_TRUE(kJoinLeague.enabled(JoinLeagueControl::Join));
 }
 
 } // namespace

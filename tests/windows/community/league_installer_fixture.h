@@ -24,6 +24,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/registry.h"
@@ -36,6 +37,8 @@
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/community/join_league_handover.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
 #include "app/registry_install.h"
 #include "support/wait.h"
 #include "support/bytes.h"
@@ -209,13 +212,14 @@ protected:
     // windows write into.
     void standIns()
     {
-        kit::formCreate("FORM1", "launcher", 0, 0, 40, 20);
-        kit::controlCreate("FORM1", 250, kit::ControlKind::ComboBox, "", 1, 1, 20, 1.5);
-        kit::formCreate("FORM2", "main", 0, 0, 40, 20);
-        kit::controlCreate("FORM2", 250, kit::ControlKind::ComboBox, "", 1, 1, 20, 1.5);
-        kit::controlCreate("FORM2", 260, kit::ControlKind::Label, "Loaded Packet = 0", 1, 3, 20, 1.5);
-        kit::controlCreate("FORM2", 270, kit::ControlKind::Label, "", 1, 5, 30, 1.5);
-        kit::controlCreate("FORM2", 215, kit::ControlKind::Label, "", 1, 7, 2, 1.5);
+        kit::formCreate(kLauncherWindow.name(), "launcher", 0, 0, 40, 20);
+        kLauncherWindow.create(LauncherWindowControl::LeagueSelector, kit::ControlKind::ComboBox, "", 1, 1, 20, 1.5);
+        kit::formCreate(kMainWindow.name(), "main", 0, 0, 40, 20);
+        kMainWindow.create(MainWindowControl::LeagueCombo, kit::ControlKind::ComboBox, "", 1, 1, 20, 1.5);
+        kMainWindow.create(MainWindowControl::LoadedResults, kit::ControlKind::Label, "Loaded Packet = 0", 1, 3, 20,
+                           1.5);
+        kMainWindow.create(MainWindowControl::StatusText, kit::ControlKind::Label, "", 1, 5, 30, 1.5);
+        kMainWindow.create(MainWindowControl::SendLamp, kit::ControlKind::Label, "", 1, 7, 2, 1.5);
         kit::test::waitIdle();
     }
 

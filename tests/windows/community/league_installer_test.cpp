@@ -15,11 +15,9 @@ using hlxtest::waitFor;
 
 using hlxtest::SeenEvent;
 
-constexpr int kStatus = static_cast<int>(Form13::Status);
-constexpr int kList = static_cast<int>(Form13::Leagues);
-constexpr int kInstall = static_cast<int>(Form13::Install);
+using C = LeagueInstallerControl;
 
-class ServerForm13 : public hlxtest::InstallWindows {
+class ServerLeagueInstaller : public hlxtest::InstallWindows {
 protected:
     // Opens the installer from the launcher and waits for its own validation.
     void open()
@@ -27,19 +25,19 @@ protected:
         standIns();
         FORM13_Display("Form1");
         ASSERT_TRUE(waitFor([] {
-            return form13State() != 0 || kit::controlText("FORM13", kStatus) != "Validating account settings ...";
+            return leagueInstallerState() != 0 || kLeagueInstaller.text(C::Status) != "Validating account settings ...";
         })) << "the installer never finished validating the account";
         kit::test::waitIdle();
     }
-    std::string status() const { return kit::controlText("FORM13", kStatus); }
+    std::string status() const { return kLeagueInstaller.text(C::Status); }
     void postInstall(int index)
     {
-        kit::post("Form13", kInstall, kit::EvPosted, index);
+        kLeagueInstaller.post(C::Install, kit::EvPosted, index);
         kit::test::waitIdle();
     }
     int indexOf(const std::string& alias) const
     {
-        const auto items = kit::items("FORM13", kList);
+        const auto items = kLeagueInstaller.items(C::Leagues);
         for (size_t i = 0; i < items.size(); ++i)
             if (items[i] == alias)
                 return static_cast<int>(i);
@@ -52,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(ServerForm13, InstallsIntoADataFolderWithNoLeague)
+TEST_F(ServerLeagueInstaller, InstallsIntoADataFolderWithNoLeague)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -60,16 +58,16 @@ TEST_F(ServerForm13, InstallsIntoADataFolderWithNoLeague)
     league(alias);
     ASSERT_FALSE(fs::exists(leagues()));
     open();
-    ASSERT_EQ(form13State(), 1);
+    ASSERT_EQ(leagueInstallerState(), 1);
     EXPECT_EQ(gRequestState, 1);
     EXPECT_EQ(gAccountLeagues, alias);
-    EXPECT_TRUE(kit::isVisible("FORM13", kList));
+    EXPECT_TRUE(kLeagueInstaller.visible(C::Leagues));
     postInstall(indexOf(alias));
 
     EXPECT_TRUE(installed(alias));
     EXPECT_TRUE(fs::exists(leagues() / alias / "Boxscore.csv"));
     EXPECT_FALSE(fs::exists(leagues() / alias / packet_.fileName)); // the import unpacked and removed it
-    EXPECT_EQ(form13State(), 2);
+    EXPECT_EQ(leagueInstallerState(), 2);
     EXPECT_EQ(gRequestState, 2);
     EXPECT_EQ(gLeagueAlias, alias);
     EXPECT_EQ(gLeagueDir, "Leagues\\" + alias + "\\");
@@ -78,19 +76,19 @@ TEST_F(ServerForm13, InstallsIntoADataFolderWithNoLeague)
     EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, 1}));
     EXPECT_TRUE(seen({"FORM1", 0, kit::EvPosted, 1}));
 
-    kit::formClose("FORM13");
+    kit::formClose(kLeagueInstaller.name());
     kit::test::waitIdle();
     EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, -1}));
     EXPECT_EQ(HLX_Form1LeagueItems(), alias);
 }
 
-TEST_F(ServerForm13, StatusNeverShowsTheInstallCode)
+TEST_F(ServerLeagueInstaller, StatusNeverShowsTheInstallCode)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
     league(hlxtest::uniqueName("Ins"));
     open();
-    ASSERT_EQ(form13State(), 1);
+    ASSERT_EQ(leagueInstallerState(), 1);
     EXPECT_EQ(status().find(gInstallCode), std::string::npos) << status();
     EXPECT_EQ(status(), "The account identified by " + gUserName +
                             " | ******** has been validated and currently links to 1 licensed leagues. From the "
@@ -98,7 +96,7 @@ TEST_F(ServerForm13, StatusNeverShowsTheInstallCode)
     EXPECT_EQ(hlxtest::readFile(tmp_ / "data" / "settings.hlx").find(gInstallCode), std::string::npos);
 }
 
-TEST_F(ServerForm13, WrongInstallCodeRefusesEveryInstall)
+TEST_F(ServerLeagueInstaller, WrongInstallCodeRefusesEveryInstall)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -106,15 +104,15 @@ TEST_F(ServerForm13, WrongInstallCodeRefusesEveryInstall)
     league(alias);
     gInstallCode = "not-the-code";
     open();
-    EXPECT_EQ(form13State(), 0);
+    EXPECT_EQ(leagueInstallerState(), 0);
     EXPECT_EQ(status().rfind("HLX could not validate the account information", 0), 0u) << status();
-    EXPECT_FALSE(kit::isVisible("FORM13", kList));
+    EXPECT_FALSE(kLeagueInstaller.visible(C::Leagues));
     gRequestLeague = alias;
     postInstall(0);
     EXPECT_FALSE(fs::exists(leagues() / alias));
 }
 
-TEST_F(ServerForm13, FailedDownloadLeavesNoFolderBehind)
+TEST_F(ServerLeagueInstaller, FailedDownloadLeavesNoFolderBehind)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -125,11 +123,11 @@ TEST_F(ServerForm13, FailedDownloadLeavesNoFolderBehind)
     EXPECT_FALSE(fs::exists(leagues() / alias));
     EXPECT_EQ(status(), alias + " NOT installed. The installation packet could not be retrieved. Please try again, or "
                                 "contact Halcyra Sim Dozidevo if the problem persists.");
-    EXPECT_EQ(form13State(), 1);
+    EXPECT_EQ(leagueInstallerState(), 1);
     EXPECT_NE(gRequestState, 2);
 }
 
-TEST_F(ServerForm13, InstalledLeagueIsOnlyOfferedForUninstall)
+TEST_F(ServerLeagueInstaller, InstalledLeagueIsOnlyOfferedForUninstall)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -156,7 +154,7 @@ TEST_F(ServerForm13, InstalledLeagueIsOnlyOfferedForUninstall)
     EXPECT_TRUE(fs::exists(leagues() / alias / "mine.orf"));
 }
 
-TEST_F(ServerForm13, ChoosingFromTheListInstallsAtOnce)
+TEST_F(ServerLeagueInstaller, ChoosingFromTheListInstallsAtOnce)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -164,14 +162,14 @@ TEST_F(ServerForm13, ChoosingFromTheListInstallsAtOnce)
     league(first, false);
     league(second);
     open();
-    ASSERT_EQ(kit::itemCount("FORM13", kList), 2);
-    kit::test::chooseItem("FORM13", kList, indexOf(second));
-    ASSERT_TRUE(waitFor([&] { return form13State() == 2; })) << "the install never completed";
+    ASSERT_EQ(kLeagueInstaller.itemCount(C::Leagues), 2);
+    kit::test::chooseItem(kLeagueInstaller, C::Leagues, indexOf(second));
+    ASSERT_TRUE(waitFor([&] { return leagueInstallerState() == 2; })) << "the install never completed";
     EXPECT_TRUE(installed(second));
     EXPECT_FALSE(fs::exists(leagues() / first));
 }
 
-TEST_F(ServerForm13, RestoreAllInstallsTheMissingLeaguesAndAsksOnceAboutTheOther)
+TEST_F(ServerLeagueInstaller, RestoreAllInstallsTheMissingLeaguesAndAsksOnceAboutTheOther)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -183,10 +181,10 @@ TEST_F(ServerForm13, RestoreAllInstallsTheMissingLeaguesAndAsksOnceAboutTheOther
     // a requested league never takes the place of the listed ones
     gRequestLeague = c;
     open();
-    ASSERT_EQ(kit::itemCount("FORM13", kList), 3);
+    ASSERT_EQ(kLeagueInstaller.itemCount(C::Leagues), 3);
     kit::test::scriptAnswer("No");
-    kit::test::click("FORM13", static_cast<int>(Form13::RestoreAll));
-    ASSERT_TRUE(waitFor([&] { return kit::isEnabled("FORM13", static_cast<int>(Form13::Exit)); }))
+    kit::test::click(kLeagueInstaller, C::RestoreAll);
+    ASSERT_TRUE(waitFor([&] { return kLeagueInstaller.enabled(C::Exit); }))
         << "the restore never gave the window back";
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
@@ -194,10 +192,10 @@ TEST_F(ServerForm13, RestoreAllInstallsTheMissingLeaguesAndAsksOnceAboutTheOther
     EXPECT_TRUE(installed(a));
     EXPECT_TRUE(installed(c));
     EXPECT_EQ(hlxtest::readFile(leagues() / b / "mine.orf"), "kept");
-    EXPECT_TRUE(kit::isEnabled("FORM13", static_cast<int>(Form13::Exit)));
+    EXPECT_TRUE(kLeagueInstaller.enabled(C::Exit));
 }
 
-TEST_F(ServerForm13, RequestedLeagueIsInstalledOnceWhateverTheListShows)
+TEST_F(ServerLeagueInstaller, RequestedLeagueIsInstalledOnceWhateverTheListShows)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -206,8 +204,8 @@ TEST_F(ServerForm13, RequestedLeagueIsInstalledOnceWhateverTheListShows)
     league(requested);
     open();
     gRequestLeague = requested;
-    kit::selectItem("FORM13", kList, indexOf(listed));
-    kit::test::sendEvent("FORM13", kInstall, kit::EvClick, 0);
+    kLeagueInstaller.select(C::Leagues, indexOf(listed));
+    kit::test::sendEvent(kLeagueInstaller, C::Install, kit::EvClick, 0);
     kit::test::waitIdle();
     EXPECT_TRUE(installed(requested));
     EXPECT_FALSE(fs::exists(leagues() / listed));
@@ -216,12 +214,12 @@ TEST_F(ServerForm13, RequestedLeagueIsInstalledOnceWhateverTheListShows)
     EXPECT_EQ(gRequestLeague, "");
     EXPECT_NE(gRequestState, 2); // only installs asked for by a post report to the join completion
 
-    kit::test::sendEvent("FORM13", kInstall, kit::EvClick, 0);
+    kit::test::sendEvent(kLeagueInstaller, C::Install, kit::EvClick, 0);
     kit::test::waitIdle();
     EXPECT_TRUE(installed(listed));
 }
 
-TEST_F(ServerForm13, JoinHandOverOpensValidatesInstallsAndCloses)
+TEST_F(ServerLeagueInstaller, JoinHandOverOpensValidatesInstallsAndCloses)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -231,7 +229,7 @@ TEST_F(ServerForm13, JoinHandOverOpensValidatesInstallsAndCloses)
     gRequestLeague = alias;
     ASSERT_TRUE(leagueInstallRequested(alias));
     ASSERT_TRUE(waitFor([] { return gRequestState == 1; }));
-    ASSERT_TRUE(kit::formExists("FORM13"));
+    ASSERT_TRUE(kit::formExists(kLeagueInstaller.name()));
     EXPECT_EQ(gAccountLeagues, alias);
     ASSERT_TRUE(leagueInstallContinue(alias));
     ASSERT_TRUE(waitFor([] { return gRequestState == 2; }));
@@ -242,11 +240,11 @@ TEST_F(ServerForm13, JoinHandOverOpensValidatesInstallsAndCloses)
     EXPECT_EQ(status(), "a note for the owner");
     leagueInstallClose();
     kit::test::waitIdle();
-    EXPECT_FALSE(kit::formExists("FORM13"));
+    EXPECT_FALSE(kit::formExists(kLeagueInstaller.name()));
     clearLeagueInstallRequests();
 }
 
-TEST_F(ServerForm13, CustomLeagueInstalledByTheOwnerIsRecordedOnce)
+TEST_F(ServerLeagueInstaller, CustomLeagueInstalledByTheOwnerIsRecordedOnce)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -255,8 +253,8 @@ TEST_F(ServerForm13, CustomLeagueInstalledByTheOwnerIsRecordedOnce)
     hlxtest::adminExec(env, "DELETE FROM `monitor` WHERE `userid` = " + std::to_string(gUserId));
     setInstallLocationSource([] { return "Boise,  ID: 10.0.0.1"; });
     open();
-    kit::selectItem("FORM13", kList, indexOf(alias));
-    kit::test::sendEvent("FORM13", kInstall, kit::EvClick, 0);
+    kLeagueInstaller.select(C::Leagues, indexOf(alias));
+    kit::test::sendEvent(kLeagueInstaller, C::Install, kit::EvClick, 0);
     kit::test::waitIdle();
     ASSERT_TRUE(installed(alias));
     EXPECT_EQ(gLeague.gCustomLeague, 1);
@@ -265,7 +263,7 @@ TEST_F(ServerForm13, CustomLeagueInstalledByTheOwnerIsRecordedOnce)
               "1/Boise ID: 10.0.0.1");
 }
 
-TEST_F(ServerForm13, ExitReturnsToTheLauncherBeforeTheMainWindowOpened)
+TEST_F(ServerLeagueInstaller, ExitReturnsToTheLauncherBeforeTheMainWindowOpened)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -273,9 +271,9 @@ TEST_F(ServerForm13, ExitReturnsToTheLauncherBeforeTheMainWindowOpened)
     open();
     tmp_.write("data/installation.DB", "leftover");
     gForm2Open = 0;
-    kit::test::click("FORM13", static_cast<int>(Form13::Exit));
+    kit::test::click(kLeagueInstaller, C::Exit);
     kit::test::waitIdle();
-    EXPECT_FALSE(kit::formExists("FORM13"));
+    EXPECT_FALSE(kit::formExists(kLeagueInstaller.name()));
     EXPECT_TRUE(seen({"FORM1", 0, kit::EvPosted, 100}));
     EXPECT_TRUE(kit::formExists("FORM2"));
     EXPECT_FALSE(fs::exists(tmp_ / "data" / "installation.DB"));

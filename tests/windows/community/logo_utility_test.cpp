@@ -13,6 +13,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "support/tempdir.h"
 #include "windows/community/logo_utility.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int id(Form21A c) { return static_cast<int>(c); }
+using C = LogoUtilityControl;
 
 TEST(LogoBackgrounds, LinesMatchByNameIgnoringCaseAndValueExactly)
 {
@@ -101,16 +102,16 @@ protected:
         kit::pictureFree(pic);
         fs::rename(tmp_ / "prog/log" / "w.png", tmp_ / "prog/log" / rel);
     }
-    void choose(int league) { kit::test::chooseItem("FORM21A", id(Form21A::League), league); }
-    void click(Form21A button) { kit::test::click("FORM21A", id(button)); }
-    std::string shown() { return kit::controlText("FORM21A", id(Form21A::FileName)); }
-    std::string background() { return kit::controlText("FORM21A", id(Form21A::Background)); }
+    void choose(int league) { kit::test::chooseItem(kLogoUtility, C::League, league); }
+    void click(C button) { kit::test::click(kLogoUtility, button); }
+    std::string shown() { return kLogoUtility.text(C::FileName); }
+    std::string background() { return kLogoUtility.text(C::Background); }
     std::string backgroundsFile() const
     {
         return fs::exists(tmp_ / "prog/png-backgrounds.txt") ? hlxtest::readFile(tmp_ / "prog/png-backgrounds.txt")
                                                              : "";
     }
-    kit::Colour pixel(int x, int y) { return kit::canvasPixel("FORM21A", id(Form21A::Preview), x, y); }
+    kit::Colour pixel(int x, int y) { return kLogoUtility.call(kit::canvasPixel, C::Preview, x, y); }
 
     hlxtest::TempDir tmp_;
     std::string savedProg_;
@@ -118,16 +119,16 @@ protected:
 
 TEST_F(LogoUtility, OpensWithTheLeaguesAndNoneChosen)
 {
-    EXPECT_EQ(kit::controlText("FORM21A", 0), "Logo Utility");
-    EXPECT_EQ(kit::items("FORM21A", id(Form21A::League)),
-              (std::vector<std::string>{"American League", "National League", "National Association",
-                                        "American Association", "Union Association", "Player's League",
-                                        "Federal League", "Negro Leagues"}));
-    EXPECT_EQ(kit::selectedIndex("FORM21A", id(Form21A::League)), -1);
+    EXPECT_EQ(kit::controlText(kLogoUtility.name(), 0), "Logo Utility");
+    EXPECT_EQ(
+        kLogoUtility.items(C::League),
+        (std::vector<std::string>{"American League", "National League", "National Association", "American Association",
+                                  "Union Association", "Player's League", "Federal League", "Negro Leagues"}));
+    EXPECT_EQ(kLogoUtility.selected(C::League), -1);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(background(), "111 - Standard Steel Blue");
     int w = 0, h = 0;
-    ASSERT_TRUE(kit::canvasSize("FORM21A", id(Form21A::Preview), w, h));
+    ASSERT_TRUE(kLogoUtility.call(kit::canvasSize, C::Preview, w, h));
     EXPECT_EQ(w, 200);
     EXPECT_EQ(h, 100);
 }
@@ -139,16 +140,16 @@ TEST_F(LogoUtility, PreviousWrapsToTheLastAndNextStopsThere)
     EXPECT_EQ(shown(), "C.PNG");
     EXPECT_EQ(pixel(100, 50), kit::rgb(0, 0, 200));
     EXPECT_EQ(pixel(1, 1), kit::rgb(35, 48, 58)) << "the margin shows the background";
-    click(Form21A::Previous);
+    click(C::Previous);
     EXPECT_EQ(shown(), "b.png");
-    click(Form21A::Next);
-    click(Form21A::Next);
+    click(C::Next);
+    click(C::Next);
     EXPECT_EQ(shown(), "b.png") << "Next stops at the last logo";
-    click(Form21A::Previous);
+    click(C::Previous);
     EXPECT_EQ(shown(), "a.png");
-    click(Form21A::Previous);
+    click(C::Previous);
     EXPECT_EQ(shown(), "C.PNG");
-    click(Form21A::Previous);
+    click(C::Previous);
     EXPECT_EQ(shown(), "b.png");
     EXPECT_EQ(backgroundsFile(), "");
 }
@@ -156,24 +157,24 @@ TEST_F(LogoUtility, PreviousWrapsToTheLastAndNextStopsThere)
 TEST_F(LogoUtility, AChosenBackgroundIsAppendedWhenTheLogoIsLeft)
 {
     choose(0); // C.PNG, a.png, b.png
-    click(Form21A::NextColour);
-    click(Form21A::NextColour);
+    click(C::NextColour);
+    click(C::NextColour);
     EXPECT_EQ(background(), "401 - Aged Cream");
     EXPECT_EQ(pixel(1, 1), kit::rgb(222, 210, 180));
-    click(Form21A::Next);
+    click(C::Next);
     EXPECT_EQ(backgroundsFile(), "C.PNG=222,210,180\r\n");
     EXPECT_EQ(background(), "111 - Standard Steel Blue");
 
     // chosen and stepped back to the default: nothing appended
     for (int i = 0; i < 7; ++i)
-        click(Form21A::NextColour);
+        click(C::NextColour);
     EXPECT_EQ(background(), "111 - Standard Steel Blue");
-    click(Form21A::Next);
+    click(C::Next);
     EXPECT_EQ(backgroundsFile(), "C.PNG=222,210,180\r\n");
 
     // reached again, the logo takes its stored background
-    click(Form21A::Previous);
-    click(Form21A::Previous);
+    click(C::Previous);
+    click(C::Previous);
     EXPECT_EQ(shown(), "C.PNG");
     EXPECT_EQ(background(), "401 - Aged Cream");
     EXPECT_EQ(pixel(1, 1), kit::rgb(222, 210, 180));
@@ -184,9 +185,9 @@ TEST_F(LogoUtility, ALeagueWithoutLogosSaysSoAndButtonsDoNothing)
     choose(1);
     EXPECT_EQ(shown(), "No PNG logos found.");
     EXPECT_EQ(background(), "");
-    click(Form21A::NextColour);
-    click(Form21A::Next);
-    click(Form21A::Previous);
+    click(C::NextColour);
+    click(C::Next);
+    click(C::Previous);
     EXPECT_EQ(shown(), "No PNG logos found.");
     EXPECT_EQ(background(), "");
     EXPECT_EQ(backgroundsFile(), "");

@@ -3,10 +3,12 @@
 #include "windows/community/chat_support_fixture.h"
 
 #include "kit/controls.h"
+#include "kit/formref_driver.h"
 #include "kit/forms.h"
 #include "platform/registry.h"
 #include "server/buildcheck.h"
 #include "windows/community/private_message.h"
+#include "windows/community/private_message_controls.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ TEST_F(ServerPrivateMessage, ShownOnlyForAnUnreadMessageAfterTheFirstRuns)
         firstRun(c.firstrun);
         store(env, c.message);
         EXPECT_EQ(privateMessageShow(aId_), c.shown) << c.firstrun << " \"" << c.message << "\"";
-        EXPECT_EQ(kit::formExists("FORM1M"), c.shown);
+        EXPECT_EQ(kit::formExists(kPrivateMessage.name()), c.shown);
         kit::test::closeAllForms();
     }
 }
@@ -86,21 +88,21 @@ TEST_F(ServerPrivateMessage, ClosingTickedMarksItReadAndUntickedKeepsIt)
     store(env, longMessage);
     ASSERT_TRUE(privateMessageShow(aId_));
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText("FORM1M", 100).size(), 1000u) << "cut to the pane's limit";
-    EXPECT_TRUE(kit::isChecked("FORM1M", 110));
+    EXPECT_EQ(kPrivateMessage.text(PrivateMessageControl::Message).size(), 1000u) << "cut to the pane's limit";
+    EXPECT_TRUE(kPrivateMessage.checked(PrivateMessageControl::DontShow));
     EXPECT_TRUE(kit::test::renderPng("FORM1M", (tmp_ / "form1m.png").string()));
     // unticked: the message stays for the next start
-    kit::test::click("FORM1M", 110);
-    EXPECT_FALSE(kit::isChecked("FORM1M", 110));
-    kit::test::click("FORM1M", 115);
+    kit::test::click(kPrivateMessage, PrivateMessageControl::DontShow);
+    EXPECT_FALSE(kPrivateMessage.checked(PrivateMessageControl::DontShow));
+    kit::test::click(kPrivateMessage, PrivateMessageControl::Close);
     kit::test::waitIdle();
-    EXPECT_FALSE(kit::formExists("FORM1M"));
+    EXPECT_FALSE(kit::formExists(kPrivateMessage.name()));
     EXPECT_EQ(stored(env), longMessage);
     // ticked: "R", and the next start shows nothing
     ASSERT_TRUE(privateMessageShow(aId_));
-    kit::test::click("FORM1M", 115);
+    kit::test::click(kPrivateMessage, PrivateMessageControl::Close);
     kit::test::waitIdle();
-    EXPECT_FALSE(kit::formExists("FORM1M"));
+    EXPECT_FALSE(kit::formExists(kPrivateMessage.name()));
     EXPECT_EQ(stored(env), "R");
     EXPECT_FALSE(privateMessageShow(aId_));
 }

@@ -7,22 +7,19 @@
 #include "server/resultsarchive.h"
 #include "windows/community/results_archive.h"
 #include "windows/community/results_archive_controls.h"
+#include "windows/portal/main_window_controls.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kServerList = static_cast<int>(Form28::ServerArchive);
-constexpr int kLocalList = static_cast<int>(Form28::LocalArchive);
-constexpr int kAction = static_cast<int>(Form28::ActionStatus);
-constexpr int kGet = static_cast<int>(Form28::GetResults);
-constexpr int kAdd = static_cast<int>(Form28::AddBoxScores);
 const char* const kOutdated =
     "Outdated results are loaded. DO NOT MAKE CHANGES to your team based on these results!";
 
 std::string boxName(int a, int b) { return "Box_" + std::to_string(a) + "_" + std::to_string(b) + ".csv"; }
 
-class ServerForm28 : public hlxtest::InstallWindows {
+class ServerResultsArchive : public hlxtest::InstallWindows
+{
 protected:
     // The loaded league: its folder, the owner's franchise, an empty archive.
     void loaded(const hlxtest::LeagueServerEnv& env)
@@ -55,16 +52,16 @@ protected:
     }
     void choose(int index)
     {
-        kit::selectItem("FORM28", kServerList, index);
+        kResultsArchive.select(ResultsArchiveControl::ServerArchive, index);
         kit::test::waitIdle();
     }
     fs::path folder() const { return leagues() / alias_; }
-    std::string action() const { return kit::controlText("FORM28", kAction); }
+    std::string action() const { return kResultsArchive.text(ResultsArchiveControl::ActionStatus); }
 
     std::string alias_;
 };
 
-TEST_F(ServerForm28, ListsTheLeaguesArchiveAndTheLocalBoxScores)
+TEST_F(ServerResultsArchive, ListsTheLeaguesArchiveAndTheLocalBoxScores)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     loaded(env);
@@ -74,15 +71,14 @@ TEST_F(ServerForm28, ListsTheLeaguesArchiveAndTheLocalBoxScores)
         tmp_.write("data/Leagues/" + alias_ + "/Archive/" + boxName(7, day), "x");
     boxArchiveRebuild();
     open();
-    EXPECT_EQ(kit::items("FORM28", kServerList),
+    EXPECT_EQ(kResultsArchive.items(ResultsArchiveControl::ServerArchive),
               (std::vector<std::string>{"2027_1_x.zip --> Box_2027_1.csv", "2027_2_x.zip --> Box_2027_2.csv"}));
-    EXPECT_EQ(kit::controlText("FORM28", static_cast<int>(Form28::ServerCaption)),
-              alias_ + " League Current Archive Listing");
-    EXPECT_EQ(kit::items("FORM28", kLocalList),
+    EXPECT_EQ(kResultsArchive.text(ResultsArchiveControl::ServerCaption), alias_ + " League Current Archive Listing");
+    EXPECT_EQ(kResultsArchive.items(ResultsArchiveControl::LocalArchive),
               (std::vector<std::string>{boxName(7, 12), boxName(7, 7), boxName(7, 3)}));
 }
 
-TEST_F(ServerForm28, AddedBoxScoreSetJoinsAnArchiveThatKeeps184)
+TEST_F(ServerResultsArchive, AddedBoxScoreSetJoinsAnArchiveThatKeeps184)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     loaded(env);
@@ -91,7 +87,7 @@ TEST_F(ServerForm28, AddedBoxScoreSetJoinsAnArchiveThatKeeps184)
     archived("27_200_x.zip", boxName(27, 200), "p", "the new set");
     open();
     choose(0);
-    kit::test::click("FORM28", kAdd);
+    kit::test::click(kResultsArchive, ResultsArchiveControl::AddBoxScores);
     kit::test::waitIdle();
     EXPECT_EQ(action(), boxName(27, 200) + " added to " + alias_ + " box score archive.");
     EXPECT_EQ(hlxtest::readFile(folder() / "Archive" / boxName(27, 200)), "the new set");
@@ -100,49 +96,49 @@ TEST_F(ServerForm28, AddedBoxScoreSetJoinsAnArchiveThatKeeps184)
     for (auto& e : fs::directory_iterator(folder() / "Archive"))
         files += e.path().extension() == ".csv";
     EXPECT_EQ(files, 184u);
-    const auto shown = kit::items("FORM28", kLocalList);
+    const auto shown = kResultsArchive.items(ResultsArchiveControl::LocalArchive);
     ASSERT_EQ(shown.size(), 184u);
     EXPECT_EQ(shown.front(), boxName(27, 200));
     EXPECT_EQ(shown.back(), boxName(27, 11));
 }
 
-TEST_F(ServerForm28, OlderPacketIsImportedAndTheMainWindowWarns)
+TEST_F(ServerResultsArchive, OlderPacketIsImportedAndTheMainWindowWarns)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     loaded(env);
     archived(packet_.fileName, "Box_1.csv", zipBytes(packet_), "");
     commissioner("2099.1");
     open();
-    kit::setText("FORM2", 270, "an old status");
+    kMainWindow.setText(MainWindowControl::StatusText, "an old status");
     choose(0);
-    kit::test::click("FORM28", kGet);
+    kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
     kit::test::waitIdle();
     EXPECT_EQ(action(), "Results processed successfully. Exit this window to continue.");
     EXPECT_TRUE(fs::exists(folder() / "REMNANT.ORF"));
-    EXPECT_EQ(kit::controlText("FORM2", 260), packetStampText(packet_.fileName));
-    EXPECT_EQ(kit::controlText("FORM2", 270), kOutdated);
-    EXPECT_TRUE(kit::isVisible("FORM2", 215));
-    EXPECT_TRUE(kit::isEnabled("FORM28", kGet));
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::LoadedResults), packetStampText(packet_.fileName));
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::StatusText), kOutdated);
+    EXPECT_TRUE(kMainWindow.visible(MainWindowControl::SendLamp));
+    EXPECT_TRUE(kResultsArchive.enabled(ResultsArchiveControl::GetResults));
     EXPECT_EQ(gArchiveFetchBusy, 0);
 }
 
-TEST_F(ServerForm28, NewestPacketShowsNoWarning)
+TEST_F(ServerResultsArchive, NewestPacketShowsNoWarning)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     loaded(env);
     archived(packet_.fileName, "Box_1.csv", zipBytes(packet_), "");
     commissioner(packetStampText(packet_.fileName));
     open();
-    kit::setText("FORM2", 270, "an old status");
+    kMainWindow.setText(MainWindowControl::StatusText, "an old status");
     choose(0);
-    kit::test::click("FORM28", kGet);
+    kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
     kit::test::waitIdle();
     EXPECT_EQ(action(), "Results processed successfully. Exit this window to continue.");
-    EXPECT_NE(kit::controlText("FORM2", 270), kOutdated);
-    EXPECT_FALSE(kit::isVisible("FORM2", 215));
+    EXPECT_NE(kMainWindow.text(MainWindowControl::StatusText), kOutdated);
+    EXPECT_FALSE(kMainWindow.visible(MainWindowControl::SendLamp));
 }
 
-TEST_F(ServerForm28, FailedDownloadNeverImportsAStaleFile)
+TEST_F(ServerResultsArchive, FailedDownloadNeverImportsAStaleFile)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     loaded(env);
@@ -153,29 +149,29 @@ TEST_F(ServerForm28, FailedDownloadNeverImportsAStaleFile)
     choose(0);
     // the row is gone by the time the owner asks for it
     hlxtest::adminExec(env, "DELETE FROM `archive8` WHERE `league` = '" + alias_ + "'");
-    kit::test::click("FORM28", kGet);
+    kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
     kit::test::waitIdle();
     EXPECT_EQ(action(), "Could not retrieve results file.");
     EXPECT_FALSE(fs::exists(folder() / "REMNANT.ORF"));
     EXPECT_FALSE(fs::exists(folder() / packet_.fileName));
-    EXPECT_TRUE(kit::isEnabled("FORM28", kGet));
+    EXPECT_TRUE(kResultsArchive.enabled(ResultsArchiveControl::GetResults));
 }
 
-TEST_F(ServerForm28, NothingSelectedOnlyClearsTheMainStatus)
+TEST_F(ServerResultsArchive, NothingSelectedOnlyClearsTheMainStatus)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     loaded(env);
     archived("27_1_x.zip", "Box_27_1.csv", "p", "b");
     open();
-    kit::setText("FORM2", 270, kOutdated);
-    kit::show("FORM2", 215, true);
-    kit::selectItem("FORM28", kServerList, -1);
+    kMainWindow.setText(MainWindowControl::StatusText, kOutdated);
+    kMainWindow.show(MainWindowControl::SendLamp, true);
+    kResultsArchive.select(ResultsArchiveControl::ServerArchive, -1);
     const std::string before = action();
-    kit::test::click("FORM28", kGet);
-    kit::test::click("FORM28", kAdd);
+    kit::test::click(kResultsArchive, ResultsArchiveControl::GetResults);
+    kit::test::click(kResultsArchive, ResultsArchiveControl::AddBoxScores);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::controlText("FORM2", 270), "");
-    EXPECT_FALSE(kit::isVisible("FORM2", 215));
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::StatusText), "");
+    EXPECT_FALSE(kMainWindow.visible(MainWindowControl::SendLamp));
     EXPECT_EQ(action(), before);
     EXPECT_FALSE(fs::exists(folder() / "Archive" / "Box_27_1.csv"));
 }

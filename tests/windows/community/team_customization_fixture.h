@@ -14,6 +14,7 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
@@ -81,7 +82,6 @@ protected:
         ::unsetenv("HLX_REGISTRY_DIR");
     }
 
-    static int id(Form21 c) { return static_cast<int>(c); }
     std::filesystem::path leagueFolder() const { return tmp_ / "data" / "Leagues" / gLeagueAlias; }
     std::filesystem::path archive() const { return leagueFolder() / "Archive"; }
 
@@ -89,11 +89,11 @@ protected:
     {
         FORM21_Display("Form2");
         kit::test::waitIdle();
-        ASSERT_TRUE(kit::formExists("FORM21"));
+        ASSERT_TRUE(kit::formExists(kTeamCustomization.name()));
     }
     void reopen()
     {
-        kit::formClose("FORM21");
+        kit::formClose(kTeamCustomization.name());
         kit::test::waitIdle();
         open();
     }
@@ -118,7 +118,7 @@ protected:
         if (!answer.empty())
             kit::test::scriptAnswer(answer);
         kit::test::scriptFileDialog(file.string());
-        kit::test::click("FORM21", id(Form21::Import));
+        kit::test::click(kTeamCustomization, TeamCustomizationControl::Import);
         kit::test::waitIdle();
     }
 

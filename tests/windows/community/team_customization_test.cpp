@@ -41,38 +41,39 @@ std::string lfOnly(std::string s)
     return s;
 }
 
-void showTab(int tab) { kit::test::chooseItem("FORM21", static_cast<int>(Form21::Tabs), tab - 1); }
+void showTab(int tab) { kit::test::chooseItem(kTeamCustomization, TeamCustomizationControl::Tabs, tab - 1); }
 
 TEST_F(TeamCustomization, OpeningFillsEveryTabFromTheLoadedLeague)
 {
     std::ofstream(leagueFolder() / "New York.nam", std::ios::binary) << "New York Highlanders\r\n";
     open();
-    EXPECT_EQ(kit::controlText("FORM21", 0), "Team Customization");
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::CurrentName)), "New York Giants");
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::CityPrefix)), "New York");
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::Rights)), "YES");
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::NewName)), "New York Highlanders");
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::CopyPrompt)), "AI Image Prompt");
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::Style)), "Please Select ...");
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::Suffix)), "Dozidevo Club");
-    EXPECT_EQ(kit::items("FORM21", id(Form21::Tabs)), (std::vector<std::string>{" Logo ", " Name ", " Language"}));
-    const std::string help = kit::controlText("FORM21", id(Form21::LogoHelp));
+    EXPECT_EQ(kit::controlText(kTeamCustomization.name(), 0), "Team Customization");
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::CurrentName), "New York Giants");
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::CityPrefix), "New York");
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::Rights), "YES");
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::NewName), "New York Highlanders");
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::CopyPrompt), "AI Image Prompt");
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::Style), "Please Select ...");
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::Suffix), "Dozidevo Club");
+    EXPECT_EQ(kTeamCustomization.items(TeamCustomizationControl::Tabs),
+              (std::vector<std::string>{" Logo ", " Name ", " Language"}));
+    const std::string help = kTeamCustomization.text(TeamCustomizationControl::LogoHelp);
     EXPECT_EQ(help.substr(0, 20), "CREATE A TEAM LOGO\n\n");
     EXPECT_TRUE(contains(help, "\n\x95 Click 'AI Image Prompt'.\n"));
     EXPECT_TRUE(contains(help, "\nOption 2\n\x95 Create a logo using Canva, Adobe Express,\n  "));
     EXPECT_EQ(help.substr(help.size() - 54), "\x95 Click Import or drag the logo into the preview area.");
-    EXPECT_TRUE(contains(kit::controlText("FORM21", id(Form21::RightsHelp)),
+    EXPECT_TRUE(contains(kTeamCustomization.text(TeamCustomizationControl::RightsHelp),
                          "and Ultimate class levels. You may file your name change at any time, but name changes are "
                          "enacted only in draft"));
-    EXPECT_FALSE(kit::isEnabled("FORM21", id(Form21::Utility)));
-    EXPECT_TRUE(kit::layerVisible("FORM21", 1));
-    EXPECT_FALSE(kit::layerVisible("FORM21", 2));
-    EXPECT_TRUE(kit::formAcceptsFiles("FORM21"));
+    EXPECT_FALSE(kTeamCustomization.enabled(TeamCustomizationControl::Utility));
+    EXPECT_TRUE(kTeamCustomization.layerVisible(1));
+    EXPECT_FALSE(kTeamCustomization.layerVisible(2));
+    EXPECT_TRUE(kit::formAcceptsFiles(kTeamCustomization.name()));
 
-    kit::test::chooseItem("FORM21", id(Form21::Tabs), 2);
-    EXPECT_TRUE(kit::layerVisible("FORM21", 3));
-    EXPECT_FALSE(kit::layerVisible("FORM21", 1));
-    EXPECT_TRUE(kit::layerVisible("FORM21", 0));
+    kit::test::chooseItem(kTeamCustomization, TeamCustomizationControl::Tabs, 2);
+    EXPECT_TRUE(kTeamCustomization.layerVisible(3));
+    EXPECT_FALSE(kTeamCustomization.layerVisible(1));
+    EXPECT_TRUE(kTeamCustomization.layerVisible(0));
 }
 
 TEST_F(TeamCustomization, RightsAndFixedIdentityCloseTheirRoads)
@@ -93,18 +94,18 @@ TEST_F(TeamCustomization, RightsAndFixedIdentityCloseTheirRoads)
         gLeague.gNameChangeRights = c.rights;
         gLeague.gLgTeamCities = c.cities;
         open();
-        EXPECT_EQ(kit::controlText("FORM21", id(Form21::Rights)), c.shown) << c.cities;
-        EXPECT_EQ(kit::isEnabled("FORM21", id(Form21::NewName)), c.nameBox) << c.shown;
-        EXPECT_EQ(kit::isEnabled("FORM21", id(Form21::Apply)), c.apply) << c.shown;
-        EXPECT_EQ(kit::isEnabled("FORM21", id(Form21::Import)), c.logo) << c.shown;
-        EXPECT_EQ(kit::isEnabled("FORM21", id(Form21::Preview)), c.logo) << c.shown;
+        EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::Rights), c.shown) << c.cities;
+        EXPECT_EQ(kTeamCustomization.enabled(TeamCustomizationControl::NewName), c.nameBox) << c.shown;
+        EXPECT_EQ(kTeamCustomization.enabled(TeamCustomizationControl::Apply), c.apply) << c.shown;
+        EXPECT_EQ(kTeamCustomization.enabled(TeamCustomizationControl::Import), c.logo) << c.shown;
+        EXPECT_EQ(kTeamCustomization.enabled(TeamCustomizationControl::Preview), c.logo) << c.shown;
 
         // Apply does nothing without the right, even with a name typed into the box
         showTab(2);
-        kit::setText("FORM21", id(Form21::NewName), "Highlanders");
+        kTeamCustomization.setText(TeamCustomizationControl::NewName, "Highlanders");
         if (c.rights >= 1 && c.apply)
             kit::test::scriptAnswer("OK");
-        kit::test::click("FORM21", id(Form21::Apply));
+        kit::test::click(kTeamCustomization, TeamCustomizationControl::Apply);
         kit::test::waitIdle();
         const bool written = fs::exists(leagueFolder() / "New York.nam");
         EXPECT_EQ(written, c.rights >= 1 && c.apply) << c.shown;
@@ -112,7 +113,7 @@ TEST_F(TeamCustomization, RightsAndFixedIdentityCloseTheirRoads)
             kit::test::takeRecordedBoxes();
             fs::remove(leagueFolder() / "New York.nam");
         }
-        kit::formClose("FORM21");
+        kit::formClose(kTeamCustomization.name());
         kit::test::waitIdle();
     }
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
@@ -154,7 +155,7 @@ TEST_F(TeamCustomization, LogoFileNamesFollowTheTeamName)
             EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
         }
         kit::test::clearScriptedFileDialogs();
-        kit::formClose("FORM21");
+        kit::formClose(kTeamCustomization.name());
         kit::test::waitIdle();
     }
     // only the logos and no staged copy are left in the archive
@@ -224,8 +225,10 @@ TEST_F(TeamCustomization, NoKeepsTheCurrentLogoAndYesReplacesIt)
     const fs::path newLogo = makePng("new.png", 200, 100, kit::rgb(220, 0, 0));
     open();
     int w = 0, h = 0;
-    ASSERT_TRUE(kit::canvasSize("FORM21", id(Form21::Preview), w, h));
-    auto centre = [&] { return kit::canvasPixel("FORM21", id(Form21::Preview), w / 2, h / 2); };
+    ASSERT_TRUE(kTeamCustomization.call(kit::canvasSize, TeamCustomizationControl::Preview, w, h));
+    auto centre = [&] {
+        return kTeamCustomization.call(kit::canvasPixel, TeamCustomizationControl::Preview, w / 2, h / 2);
+    };
     EXPECT_EQ(centre(), kit::rgb(0, 0, 200));
 
     importFile(newLogo, "No");
@@ -251,16 +254,16 @@ TEST_F(TeamCustomization, ADropTakesItsFirstFileAndOnlyWhereLogosAreAllowed)
     const fs::path second = makePng("second.png", 200, 100, kit::rgb(250, 250, 250));
     open();
     kit::test::scriptAnswer("Yes");
-    ASSERT_TRUE(kit::test::dropFiles("FORM21", {first.string(), second.string()}));
+    ASSERT_TRUE(kit::test::dropFiles(kTeamCustomization.name(), {first.string(), second.string()}));
     kit::test::waitIdle();
     EXPECT_EQ(readFile(archive() / "New-York-Giants.png"), readFile(first));
     EXPECT_EQ(kit::test::takeRecordedBoxes().size(), 1u);
-    kit::formClose("FORM21");
+    kit::formClose(kTeamCustomization.name());
 
     fs::remove(archive() / "New-York-Giants.png");
     gLeague.gLgTeamCities = "1-4--|1-5-New York-9|1-6--";
     open();
-    kit::test::dropFiles("FORM21", {first.string()});
+    kit::test::dropFiles(kTeamCustomization.name(), {first.string()});
     kit::test::waitIdle();
     EXPECT_FALSE(fs::exists(archive() / "New-York-Giants.png"));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
@@ -269,9 +272,9 @@ TEST_F(TeamCustomization, ADropTakesItsFirstFileAndOnlyWhereLogosAreAllowed)
 TEST_F(TeamCustomization, PromptFollowsTheChosenStyle)
 {
     open();
-    const int style = id(Form21::Style);
-    kit::test::chooseItem("FORM21", style, 4); // Lettermark
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::CopyPrompt)), "Copy Prompt");
+    const TeamCustomizationControl style = TeamCustomizationControl::Style;
+    kit::test::chooseItem(kTeamCustomization, style, 4); // Lettermark
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::CopyPrompt), "Copy Prompt");
     EXPECT_TRUE(contains(gLogoPrompt, lines({"- Avoid thin strokes and excessive fine detail.",
                                              "- Make the team initials the dominant design element.",
                                              "- The full team name may be omitted for this lettermark style.", "",
@@ -280,10 +283,10 @@ TEST_F(TeamCustomization, PromptFollowsTheChosenStyle)
                                              "- Use strong athletic typography appropriate to the selected style."})));
     EXPECT_EQ(gLogoPrompt.rfind("Generate one finished dozidevo team logo image for \"New York Giants\".\r\n", 0), 0u);
     EXPECT_EQ(gLogoPrompt.substr(gLogoPrompt.size() - 11), "commentary.");
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::Prompt)), lfOnly(gLogoPromptHeader + gLogoPrompt));
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::Prompt), lfOnly(gLogoPromptHeader + gLogoPrompt));
     EXPECT_TRUE(contains(gLogoPromptHeader, "\r\n==================== COPY BELOW THIS LINE ====================\r\n\r\n"));
 
-    kit::test::chooseItem("FORM21", style, 6); // Wordless Emblem
+    kit::test::chooseItem(kTeamCustomization, style, 6); // Wordless Emblem
     EXPECT_TRUE(contains(gLogoPrompt, lines({"- Avoid thin strokes and excessive fine detail.",
                                              "- Create a wordless mascot or symbol that expresses the team's identity.",
                                              "- Use the team name as visual inspiration only, never as visible text.",
@@ -297,13 +300,13 @@ TEST_F(TeamCustomization, PromptFollowsTheChosenStyle)
                                 "- Let the artwork occupy the available space without reserving room for text.",
                                 "- Do not add slogans, dates, captions, or unrelated wording."})));
 
-    kit::test::chooseItem("FORM21", style, 0); // Please Select ...
+    kit::test::chooseItem(kTeamCustomization, style, 0); // Please Select ...
     EXPECT_TRUE(contains(gLogoPrompt, lines({"- Avoid thin strokes and excessive fine detail.", "", "COLOR:"})));
     EXPECT_TRUE(contains(gLogoPrompt, lines({"CONTENT:", "- Feature the supplied team name prominently, with exact spelling."})));
 
     // the copy holds the prompt proper, not the header, not the owner's edits
-    kit::setText("FORM21", id(Form21::Prompt), "edited by the owner");
-    kit::test::click("FORM21", id(Form21::CopyPrompt));
+    kTeamCustomization.setText(TeamCustomizationControl::Prompt, "edited by the owner");
+    kit::test::click(kTeamCustomization, TeamCustomizationControl::CopyPrompt);
     kit::test::waitIdle();
     EXPECT_EQ(kit::clipboardText(), gLogoPrompt);
 }
@@ -335,10 +338,10 @@ TEST_F(TeamCustomization, NameRequestWritesTheRequestFileAndQueuesN)
         setPendingSend(false, "");
         open();
         showTab(2);
-        kit::setText("FORM21", id(Form21::NewName), c.typed);
+        kTeamCustomization.setText(TeamCustomizationControl::NewName, c.typed);
         if (c.queued)
             kit::test::scriptAnswer("OK");
-        kit::test::click("FORM21", id(Form21::Apply));
+        kit::test::click(kTeamCustomization, TeamCustomizationControl::Apply);
         kit::test::waitIdle();
         EXPECT_EQ(fs::exists(nam) ? readFile(nam) : "", *c.file ? std::string(c.file) + "\r\n" : "") << c.typed;
         EXPECT_EQ(ftpSendQueue("get", ""), c.queued ? "N|" : "") << c.typed;
@@ -352,7 +355,7 @@ TEST_F(TeamCustomization, NameRequestWritesTheRequestFileAndQueuesN)
                                      "shown until the next transactions or draft event!");
             EXPECT_EQ(boxes[0].buttons, "OK");
         }
-        kit::formClose("FORM21");
+        kit::formClose(kTeamCustomization.name());
         kit::test::waitIdle();
     }
 }
@@ -362,26 +365,27 @@ TEST_F(TeamCustomization, SuffixIsStoredAtOnceAndTheComboOpensOnItsFirstItem)
     settings("[]", "", "L", 0); // the league's settings file with its defaults
     open();
     showTab(3);
-    kit::test::chooseItem("FORM21", id(Form21::Suffix), 2);
+    kit::test::chooseItem(kTeamCustomization, TeamCustomizationControl::Suffix, 2);
     EXPECT_EQ(settings("[TMSUFFIX]", "", "L", 0), "Dozidevo Squad");
     reopen();
-    EXPECT_EQ(kit::controlText("FORM21", id(Form21::Suffix)), "Dozidevo Club");
+    EXPECT_EQ(kTeamCustomization.text(TeamCustomizationControl::Suffix), "Dozidevo Club");
     EXPECT_EQ(settings("[TMSUFFIX]", "", "L", 0), "Dozidevo Squad");
 }
 
 TEST_F(TeamCustomization, ClosesFromItsExitButton)
 {
     open();
-    kit::test::click("FORM21", id(Form21::Exit));
+    kit::test::click(kTeamCustomization, TeamCustomizationControl::Exit);
     kit::test::waitIdle();
-    EXPECT_FALSE(kit::formExists("FORM21"));
+    EXPECT_FALSE(kit::formExists(kTeamCustomization.name()));
 }
 
 TEST_F(TeamCustomization, ExitButtonLooksPressedWhileHeld)
 {
     open();
-    EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer("FORM21", id(Form21::Exit)));
-    EXPECT_TRUE(kit::formExists("FORM21")) << "letting go outside the button clicks nothing";
+    EXPECT_TRUE(hlxtest::pressedLookFollowsThePointer(kTeamCustomization.name(),
+                                                      kTeamCustomization.id(TeamCustomizationControl::Exit)));
+    EXPECT_TRUE(kit::formExists(kTeamCustomization.name())) << "letting go outside the button clicks nothing";
 }
 
 // The first and last pixel column of the tab strip's middle row painted in the
@@ -389,9 +393,9 @@ TEST_F(TeamCustomization, ExitButtonLooksPressedWhileHeld)
 std::pair<int, int> chosenTabSpan(const fs::path& dir)
 {
     const fs::path file = dir / "form21.png";
-    EXPECT_TRUE(kit::test::renderPng("FORM21", file.string()));
+    EXPECT_TRUE(kit::test::renderPng(kTeamCustomization.name(), file.string()));
     const std::string pic = kit::pictureLoad(file.string());
-    const kit::Place strip = kit::controlPlaceOf("FORM21", static_cast<int>(Form21::Tabs));
+    const kit::Place strip = kTeamCustomization.placeOf(TeamCustomizationControl::Tabs);
     const int left = kit::columnsToPixels(strip.column), width = kit::columnsToPixels(strip.width);
     const int y = kit::rowsToPixels(strip.row) + kit::rowsToPixels(strip.height) / 4;
     std::pair<int, int> span{-1, -1};

@@ -13,14 +13,10 @@ namespace {
 
 using hlxtest::waitFor;
 
-constexpr int kList = static_cast<int>(Form24::Leagues);
-constexpr int kNote = static_cast<int>(Form24::UninstallNote);
-constexpr int kUninstall = static_cast<int>(Form24::Uninstall);
-constexpr int kRelease = static_cast<int>(Form24::Release);
-constexpr int kReleaseNote = static_cast<int>(Form24::ReleaseNote);
 const char* const kKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
-class Form24Window : public hlxtest::InstallWindows {
+class UninstallReleaseWindow : public hlxtest::InstallWindows
+{
 protected:
     void installed(const std::vector<std::string>& aliases)
     {
@@ -36,44 +32,46 @@ protected:
     }
     void choose(const std::string& alias)
     {
-        const auto items = kit::items("FORM24", kList);
+        const auto items = kUninstallRelease.items(UninstallReleaseControl::Leagues);
         for (size_t i = 0; i < items.size(); ++i)
             if (items[i] == alias)
-                kit::selectItem("FORM24", kList, static_cast<int>(i));
+                kUninstallRelease.select(UninstallReleaseControl::Leagues, static_cast<int>(i));
     }
-    std::string note() const { return kit::controlText("FORM24", kNote); }
+    std::string note() const { return kUninstallRelease.text(UninstallReleaseControl::UninstallNote); }
 };
 
-TEST_F(Form24Window, NoInstalledLeagueUninstallsNothingAndSaysSo)
+TEST_F(UninstallReleaseWindow, NoInstalledLeagueUninstallsNothingAndSaysSo)
 {
     tmp_.write("data/Leagues/notes.txt", "kept");
     leagueListing();
     open();
-    EXPECT_EQ(kit::itemCount("FORM24", kList), 0);
-    kit::test::click("FORM24", kUninstall);
+    EXPECT_EQ(kUninstallRelease.itemCount(UninstallReleaseControl::Leagues), 0);
+    kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall);
     kit::test::waitIdle();
     EXPECT_EQ(note(), "No league is selected. Nothing was uninstalled.");
     EXPECT_TRUE(fs::exists(leagues() / "notes.txt"));
     EXPECT_FALSE(seen({"FORM1", 250, kit::EvPosted, 1}));
 }
 
-TEST_F(Form24Window, ParentNameInTheListRemovesNothing)
+TEST_F(UninstallReleaseWindow, ParentNameInTheListRemovesNothing)
 {
     installed({"Alpha"});
     lgIndex.set(2, "..");
     gLeagueCount = 2;
     open();
     choose("..");
-    kit::test::click("FORM24", kUninstall);
+    kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall);
     kit::test::waitIdle();
     EXPECT_EQ(note(), "'..' is not a league folder name. Nothing was uninstalled.");
     EXPECT_TRUE(fs::exists(leagues() / "Alpha" / "Archive" / "Box_1_1.csv"));
     EXPECT_TRUE(fs::exists(tmp_ / "data"));
 }
 
-class ServerForm24 : public Form24Window {};
+class ServerUninstallRelease : public UninstallReleaseWindow
+{
+};
 
-TEST_F(ServerForm24, UninstallRemovesThatLeagueItsJoinRowsAndItsRegistryValues)
+TEST_F(ServerUninstallRelease, UninstallRemovesThatLeagueItsJoinRowsAndItsRegistryValues)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -88,26 +86,26 @@ TEST_F(ServerForm24, UninstallRemovesThatLeagueItsJoinRowsAndItsRegistryValues)
     gLeagueAlias = b;
     open();
     choose(a);
-    kit::test::click("FORM24", kUninstall);
+    kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall);
     kit::test::waitIdle();
     EXPECT_EQ(note(), a + " league uninstalled. Select another league or Exit.");
     EXPECT_FALSE(fs::exists(leagues() / a));
     EXPECT_TRUE(fs::exists(leagues() / b / "Archive" / "Box_1_1.csv"));
-    EXPECT_TRUE(kit::isEnabled("FORM24", kUninstall));
+    EXPECT_TRUE(kUninstallRelease.enabled(UninstallReleaseControl::Uninstall));
     EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + a), "");
     EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, a + "_password"), "");
     EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "ftp_send_queue_" + b), "D|");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT GROUP_CONCAT(`League`) FROM `join` WHERE `username` = '" + gUserName +
                                             "'"),
               b);
-    EXPECT_EQ(kit::items("FORM24", kList), std::vector<std::string>{b});
-    EXPECT_EQ(kit::items("FORM2", 250), std::vector<std::string>{b});
-    EXPECT_EQ(kit::controlText("FORM2", 250), b);
+    EXPECT_EQ(kUninstallRelease.items(UninstallReleaseControl::Leagues), std::vector<std::string>{b});
+    EXPECT_EQ(kMainWindow.items(MainWindowControl::LeagueCombo), std::vector<std::string>{b});
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::LeagueCombo), b);
     EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, 1}));
-    EXPECT_EQ(form24State(), 0);
+    EXPECT_EQ(uninstallReleaseState(), 0);
 }
 
-TEST_F(ServerForm24, UninstallingTheLoadedLeagueClosesTheMainWindowOnExit)
+TEST_F(ServerUninstallRelease, UninstallingTheLoadedLeagueClosesTheMainWindowOnExit)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -115,19 +113,19 @@ TEST_F(ServerForm24, UninstallingTheLoadedLeagueClosesTheMainWindowOnExit)
     installed({a});
     gLeagueAlias = a;
     open();
-    kit::test::click("FORM24", kUninstall);
+    kit::test::click(kUninstallRelease, UninstallReleaseControl::Uninstall);
     kit::test::waitIdle();
     EXPECT_EQ(note(), a + " league uninstalled.");
-    EXPECT_FALSE(kit::isEnabled("FORM24", kUninstall));
-    EXPECT_EQ(form24State(), 1);
-    kit::test::click("FORM24", static_cast<int>(Form24::Exit));
+    EXPECT_FALSE(kUninstallRelease.enabled(UninstallReleaseControl::Uninstall));
+    EXPECT_EQ(uninstallReleaseState(), 1);
+    kit::test::click(kUninstallRelease, UninstallReleaseControl::Exit);
     kit::test::waitIdle();
-    EXPECT_FALSE(kit::formExists("FORM24"));
+    EXPECT_FALSE(kit::formExists(kUninstallRelease.name()));
     EXPECT_TRUE(seen({"FORM2", 110, kit::EvPosted, 1}));
-    EXPECT_EQ(form24State(), 0);
+    EXPECT_EQ(uninstallReleaseState(), 0);
 }
 
-TEST_F(ServerForm24, ReleasedLeagueIsUninstalledAtOnceAndItsMarkCleared)
+TEST_F(ServerUninstallRelease, ReleasedLeagueIsUninstalledAtOnceAndItsMarkCleared)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -143,7 +141,7 @@ TEST_F(ServerForm24, ReleasedLeagueIsUninstalledAtOnceAndItsMarkCleared)
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `remove_userid` FROM `property` WHERE `alias` = '" + a + "'"), "0");
 }
 
-TEST_F(ServerForm24, ReleasedLeagueNoLongerInstalledOnlyEmptiesTheRequest)
+TEST_F(ServerUninstallRelease, ReleasedLeagueNoLongerInstalledOnlyEmptiesTheRequest)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -155,7 +153,7 @@ TEST_F(ServerForm24, ReleasedLeagueNoLongerInstalledOnlyEmptiesTheRequest)
     EXPECT_TRUE(fs::exists(leagues() / b));
 }
 
-TEST_F(ServerForm24, ReleaseRequestAsksThenMarksTheOwnersRow)
+TEST_F(ServerUninstallRelease, ReleaseRequestAsksThenMarksTheOwnersRow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -164,13 +162,13 @@ TEST_F(ServerForm24, ReleaseRequestAsksThenMarksTheOwnersRow)
     hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`) VALUES (" + std::to_string(gUserId) +
                                 ",'" + a + "','" + a + "')");
     open();
-    EXPECT_TRUE(kit::isEnabled("FORM24", kRelease));
+    EXPECT_TRUE(kUninstallRelease.enabled(UninstallReleaseControl::Release));
     kit::test::scriptAnswer("No");
-    kit::test::click("FORM24", kRelease);
+    kit::test::click(kUninstallRelease, UninstallReleaseControl::Release);
     kit::test::waitIdle();
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `remove_request` FROM `property` WHERE `alias` = '" + a + "'"), "0");
     kit::test::scriptAnswer("Yes");
-    kit::test::click("FORM24", kRelease);
+    kit::test::click(kUninstallRelease, UninstallReleaseControl::Release);
     kit::test::waitIdle();
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 2u);
@@ -179,12 +177,12 @@ TEST_F(ServerForm24, ReleaseRequestAsksThenMarksTheOwnersRow)
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT CONCAT(`remove_request`,'/',`remove_userid`) FROM `property` WHERE "
                                         "`alias` = '" + a + "'"),
               "1/" + std::to_string(gUserId));
-    EXPECT_EQ(kit::controlText("FORM24", kReleaseNote), "Request Pending");
-    EXPECT_FALSE(kit::isEnabled("FORM24", kRelease));
+    EXPECT_EQ(kUninstallRelease.text(UninstallReleaseControl::ReleaseNote), "Request Pending");
+    EXPECT_FALSE(kUninstallRelease.enabled(UninstallReleaseControl::Release));
     EXPECT_TRUE(fs::exists(leagues() / a)); // the release leaves the local copy to the host's answer
 }
 
-TEST_F(ServerForm24, PendingRequestAndForeignLeagueShowAtOnce)
+TEST_F(ServerUninstallRelease, PendingRequestAndForeignLeagueShowAtOnce)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     account(env);
@@ -195,13 +193,13 @@ TEST_F(ServerForm24, PendingRequestAndForeignLeagueShowAtOnce)
                                 a + "','" + a + "',1),(" + uid + ",'Another League','" + b + "',0)");
     open();
     choose(a);
-    kit::test::sendEvent("FORM24", kList, kit::EvChange, 0);
-    EXPECT_EQ(kit::controlText("FORM24", kReleaseNote), "Request Pending");
-    EXPECT_FALSE(kit::isEnabled("FORM24", kRelease));
+    kit::test::sendEvent(kUninstallRelease, UninstallReleaseControl::Leagues, kit::EvChange, 0);
+    EXPECT_EQ(kUninstallRelease.text(UninstallReleaseControl::ReleaseNote), "Request Pending");
+    EXPECT_FALSE(kUninstallRelease.enabled(UninstallReleaseControl::Release));
     choose(b);
-    kit::test::sendEvent("FORM24", kList, kit::EvChange, 0);
-    EXPECT_NE(kit::controlText("FORM24", kReleaseNote), "Request Pending");
-    EXPECT_FALSE(kit::isEnabled("FORM24", kRelease));
+    kit::test::sendEvent(kUninstallRelease, UninstallReleaseControl::Leagues, kit::EvChange, 0);
+    EXPECT_NE(kUninstallRelease.text(UninstallReleaseControl::ReleaseNote), "Request Pending");
+    EXPECT_FALSE(kUninstallRelease.enabled(UninstallReleaseControl::Release));
 }
 
 } // namespace

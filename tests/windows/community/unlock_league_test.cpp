@@ -10,6 +10,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -54,8 +55,8 @@ protected:
     {
         if (refused)
             kit::test::scriptAnswer("OK");
-        kit::setText("FORM26", static_cast<int>(Form26::Code), code);
-        kit::test::click("FORM26", static_cast<int>(Form26::Apply));
+        kUnlockLeague.setText(UnlockLeagueControl::Code, code);
+        kit::test::click(kUnlockLeague, UnlockLeagueControl::Apply);
         kit::test::waitIdle();
         auto boxes = kit::test::takeRecordedBoxes();
         if (boxes.empty())
@@ -87,10 +88,10 @@ TEST_F(ServerUnlockWindow, CodeTrimmedComparedExactlyAndInstalledLeagueRefused)
 
     FORM36_Display("Form1");
     kit::test::waitIdle();
-    kit::test::click("FORM36", static_cast<int>(Form36::Unlock));
+    kit::test::click(kJoinLeague, JoinLeagueControl::Unlock);
     kit::test::waitIdle();
-    ASSERT_TRUE(kit::formExists("FORM26"));
-    EXPECT_EQ(kit::controlText("FORM26", static_cast<int>(Form26::Note)),
+    ASSERT_TRUE(kit::formExists(kUnlockLeague.name()));
+    EXPECT_EQ(kUnlockLeague.text(UnlockLeagueControl::Note),
               "To unlock private leagues, you must acquire an unlock code from your league commissioner.");
 
     std::string upper = code;
@@ -107,17 +108,17 @@ TEST_F(ServerUnlockWindow, CodeTrimmedComparedExactlyAndInstalledLeagueRefused)
     };
     for (const Case& k : cases) {
         EXPECT_EQ(apply(k.code), k.message) << k.code;
-        EXPECT_TRUE(kit::formExists("FORM26"));
-        EXPECT_EQ(kit::controlText("FORM26", static_cast<int>(Form26::Code)), k.code);
-        EXPECT_FALSE(kit::isEnabled("FORM36", static_cast<int>(Form36::PrivateLeagues)));
+        EXPECT_TRUE(kit::formExists(kUnlockLeague.name()));
+        EXPECT_EQ(kUnlockLeague.text(UnlockLeagueControl::Code), k.code);
+        EXPECT_FALSE(kJoinLeague.enabled(JoinLeagueControl::PrivateLeagues));
     }
     EXPECT_EQ(apply("  " + code + "  ", false), "");
-    EXPECT_FALSE(kit::formExists("FORM26"));
-    EXPECT_EQ(kit::items("FORM36", static_cast<int>(Form36::PrivateLeagues)),
+    EXPECT_FALSE(kit::formExists(kUnlockLeague.name()));
+    EXPECT_EQ(kJoinLeague.items(JoinLeagueControl::PrivateLeagues),
               (std::vector<std::string>{"Please Select...", secret}));
-    EXPECT_TRUE(kit::isEnabled("FORM36", static_cast<int>(Form36::PrivateLeagues)));
-    EXPECT_EQ(kit::controlText("FORM36", static_cast<int>(Form36::UnlockHint)), "Unlocked.");
-    EXPECT_EQ(kit::selectedIndex("FORM36", static_cast<int>(Form36::PublicLeagues)), 0);
+    EXPECT_TRUE(kJoinLeague.enabled(JoinLeagueControl::PrivateLeagues));
+    EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::UnlockHint), "Unlocked.");
+    EXPECT_EQ(kJoinLeague.selected(JoinLeagueControl::PublicLeagues), 0);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_F(TradePainters, NeedleLandsWhereTheNetPutsIt)
         SCOPED_TRACE("give " + std::to_string(c.give) + " get " + std::to_string(c.get));
         Picture pic(kWidth, kHeight);
         ASSERT_TRUE(kit::pictureDraw(pic.name, [&](kit::Surface& s) {
-            tradeValueMeterDraw(s, kWidth, kHeight, c.give, c.get, "Projected Balance: Even Deal");
+            tradeValueMeterDraw(s, kWidth, kHeight, c.give, c.get, "Projected Balance: Even Deal", tradeLookOfSkin());
         }));
         for (int dx = -1; dx <= 1; ++dx)
             EXPECT_EQ(pic.at(c.x + dx, kBarRow), kMeterNeedleColour) << "column " << c.x + dx;
@@ -80,7 +80,9 @@ TEST_F(TradePainters, CentreBandIsFivePercentOfHalfAtLeastSix)
         SCOPED_TRACE(c.width);
         const int centre = kMeterMargin + 1 + (c.width - 2 * kMeterMargin - 2) / 2;
         Picture pic(c.width, kHeight);
-        ASSERT_TRUE(kit::pictureDraw(pic.name, [&](kit::Surface& s) { tradeValueMeterDraw(s, c.width, kHeight, 0, 100, ""); }));
+        ASSERT_TRUE(kit::pictureDraw(pic.name, [&](kit::Surface& s) {
+            tradeValueMeterDraw(s, c.width, kHeight, 0, 100, "", tradeLookOfSkin());
+        }));
         const kit::Colour band = pic.at(centre, kBarRow);
         EXPECT_EQ(pic.at(centre - c.band, kBarRow), band);
         EXPECT_EQ(pic.at(centre + c.band, kBarRow), band);
@@ -121,7 +123,8 @@ TEST_F(TradePainters, PlayerPanelShowsItsPositionBadgeOnlyWhenFilled)
         SCOPED_TRACE(c.text);
         applySkin(c.classic);
         Picture pic(w, h);
-        ASSERT_TRUE(kit::pictureDraw(pic.name, [&](kit::Surface& s) { drawTradePlayerPanel(s, w, h, c.text, ""); }));
+        ASSERT_TRUE(kit::pictureDraw(
+            pic.name, [&](kit::Surface& s) { drawTradePlayerPanel(s, w, h, c.text, "", tradeLookOfSkin()); }));
         const kit::Colour badgeFill = kit::colorValue(c.classic ? 748 : 754);
         // the left end of the narrowest badge (26 pixels) centred 21 pixels in from the right
         EXPECT_EQ(pic.at(w - 8 - 13 - 10, h / 2) == badgeFill, c.badge);
@@ -150,7 +153,8 @@ TEST_F(TradePainters, PickPanelBadgeComesFromTheRound)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Picture pic(w, h);
-        ASSERT_TRUE(kit::pictureDraw(pic.name, [&](kit::Surface& s) { drawTradePickPanel(s, w, h, c.text); }));
+        ASSERT_TRUE(kit::pictureDraw(pic.name,
+                                     [&](kit::Surface& s) { drawTradePickPanel(s, w, h, c.text, tradeLookOfSkin()); }));
         EXPECT_EQ(pic.at(cx - 11, h / 2) == kit::colorValue(754), c.badge);
     }
 }
@@ -164,7 +168,38 @@ TEST_F(TradePainters, UnitsPanelFaceFollowsTheText)
     } const cases[] = {{"50", 740}, {"", 741}, {"  ", 741}};
     for (const auto& c : cases) {
         Picture pic(w, h);
-        ASSERT_TRUE(kit::pictureDraw(pic.name, [&](kit::Surface& s) { drawTradeUnitsPanel(s, w, h, c.units); }));
+        ASSERT_TRUE(kit::pictureDraw(
+            pic.name, [&](kit::Surface& s) { drawTradeUnitsPanel(s, w, h, c.units, tradeLookOfSkin()); }));
         EXPECT_EQ(pic.at(6, 6), kit::colorValue(c.face)) << "'" << c.units << "'";
+    }
+}
+
+TEST_F(TradePainters, TheLookPassedInChoosesTheColoursWhateverTheSkin)
+{
+    // the skin in use does not reach a painter given a look: the edge, the
+    // filled face and the meter's frame follow the look alone
+    constexpr int w = 160, h = 40;
+    struct Case {
+        bool classicSkin;
+        TradeLook look;
+        int edge, face;
+        kit::Colour meterFrame;
+    } const cases[] = {
+        {false, TradeLook::Classic, 750, 701, kit::rgb(172, 124, 55)},
+        {true, TradeLook::Modern, 756, 740, kit::rgb(166, 132, 72)},
+        {true, TradeLook::Classic, 750, 701, kit::rgb(172, 124, 55)},
+        {false, TradeLook::Modern, 756, 740, kit::rgb(166, 132, 72)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        applySkin(c.classicSkin);
+        Picture panel(w, h);
+        ASSERT_TRUE(kit::pictureDraw(panel.name, [&](kit::Surface& s) { drawTradeUnitsPanel(s, w, h, "50", c.look); }));
+        EXPECT_EQ(panel.at(0, 0), kit::colorValue(c.edge));
+        EXPECT_EQ(panel.at(6, 6), kit::colorValue(c.face));
+        Picture meter(kWidth, kHeight);
+        ASSERT_TRUE(kit::pictureDraw(
+            meter.name, [&](kit::Surface& s) { tradeValueMeterDraw(s, kWidth, kHeight, 0, 0, "", c.look); }));
+        EXPECT_EQ(meter.at(0, 0), c.meterFrame);
     }
 }
