@@ -171,7 +171,7 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     auto cur = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day));
     auto next = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day + 1));
     const std::string sql = datagen::demoServerSql(o, *cur, *next, "ZIP");
-    const std::string ownerRow = "(5001,1,'Testing League','Testing',5,'" + cur->passwords[5] + "','" +
+    const std::string ownerRow = "(5001,1,'Testing','Testing',5,'" + cur->passwords[5] + "','" +
                                  cur->league.gTeamName.get(5) + "'";
     EXPECT_NE(sql.find(ownerRow), std::string::npos) << ownerRow;
     EXPECT_NE(sql.find("('commish','2027.97','Testing'),('demo_owner','2027.96','Testing')"), std::string::npos);
@@ -186,6 +186,85 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     const std::string all = datagen::demoServerSql(o, *cur, *next, "ZIP");
     EXPECT_NE(all.find("REPLACE INTO `version` (`major_version`,`version`) VALUES (2027,"), std::string::npos);
     EXPECT_NE(all.find("INSERT INTO `chat`"), std::string::npos);
+}
+
+// Splits at one separator, keeping empty fields.
+std::vector<std::string> splitAt(const std::string& text, char sep)
+{
+    std::vector<std::string> out(1);
+    for (char c : text)
+        if (c == sep)
+            out.emplace_back();
+        else
+            out.back() += c;
+    return out;
+}
+
+bool allDigits(const std::string& t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A won-loss text: wins, "-", losses.
+bool wonLoss(const std::string& t)
+{
+    const auto f = splitAt(t, '-');
+    return f.size() == 2 && allDigits(f[0]) && allDigits(f[1]);
+}
+
+TEST(DemoSql, OpenFranchiseProfilesFollowTheProfileRowFormat)
+{
+    auto o = smallDemo();
+    auto cur = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day));
+    const LeagueData& d = cur->league;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        SCOPED_TRACE("team " + std::to_string(t));
+        const datagen::FranchiseProfile p = datagen::franchiseProfile(d, t, o.seed);
+        for (const std::string* players : {&p.batters, &p.pitchers}) {
+            const auto entries = splitAt(*players, '|');
+            EXPECT_EQ(entries.size(), 4u) << *players;
+            for (const std::string& e : entries) {
+                const auto f = splitAt(e, ':');
+                ASSERT_EQ(f.size(), 5u) << e;
+                for (const std::string& field : f)
+                    EXPECT_TRUE(allDigits(field)) << e;
+                EXPECT_GT(std::atoi(f[3].c_str()), 0) << e;
+                EXPECT_GT(std::atoi(f[4].c_str()), 0) << e;
+            }
+        }
+        const auto park = splitAt(p.park, ',');
+        ASSERT_EQ(park.size(), 5u) << p.park;
+        EXPECT_EQ(d.gTeamPark.get(t).rfind(p.park + ",", 0), 0u) << "the league's own park";
+        const int city = std::atoi(park[3].c_str()), record = std::atoi(park[4].c_str());
+        EXPECT_TRUE(city >= 1 && city <= 67) << p.park;
+        EXPECT_TRUE(record >= 1) << p.park;
+        const auto pedigree = splitAt(p.pedigree, '|');
+        ASSERT_EQ(pedigree.size(), 9u) << p.pedigree;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(wonLoss(pedigree[static_cast<size_t>(i)])) << p.pedigree;
+        EXPECT_TRUE(allDigits(pedigree[8])) << p.pedigree;
+    }
+}
+
+TEST(DemoSql, LeagueToJoinLeavesTheOwnersTeamOpenAndArchivesEarlierSets)
+{
+    auto o = smallDemo();
+    o.serverWideRows = false;
+    auto cur = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day));
+    auto next = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day + 1));
+    const std::vector<datagen::ArchivedSet> archive = {{"2027_96_Testing.zip", "PK", "Box_2027_96.csv", "BX"}};
+    for (const bool holds : {true, false}) {
+        o.ownerHoldsTeam = holds;
+        const std::string sql = datagen::demoServerSql(o, *cur, *next, "ZIP", archive);
+        const std::string team = "(" + std::string(holds ? "5001" : "0") + ",1,'Testing','Testing'," +
+                                 std::to_string(o.myTeam) + ",";
+        EXPECT_NE(sql.find(team), std::string::npos) << team;
+        const std::string profile = "INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES "
+                                    "('Testing'," + std::to_string(o.myTeam) + ",";
+        EXPECT_EQ(sql.find(profile) != std::string::npos, !holds) << "an open franchise has its profile";
+        EXPECT_NE(sql.find("VALUES ('Testing','2027_96_Testing.zip','Box_2027_96.csv',0x504B,0x4258);"),
+                  std::string::npos);
+    }
 }
 
 TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)

@@ -195,6 +195,8 @@ int demoVerb(const Args& args)
             o.assets = value("--assets");
         } else if (a == "--no-server-wide-rows") {
             o.serverWideRows = false;
+        } else if (a == "--open-league") {
+            o.ownerHoldsTeam = false;
         } else if (!takeFolder(kVerb, a, o.folder)) {
             return 2;
         }
@@ -230,7 +232,7 @@ const Verb kVerbs[] = {
      packetVerb},
     {"demo",
      "demo DIR [--size small|full] [--seed N] [--alias A] [--user NAME] [--userid N] [--my-team N] [--day D] "
-     "[--no-photos] [--no-server-wide-rows] [--assets DIR]",
+     "[--no-photos] [--no-server-wide-rows] [--open-league] [--assets DIR]",
      demoVerb},
 };
 

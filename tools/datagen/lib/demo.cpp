@@ -18,6 +18,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "leaguedata/boxscorelist.h"
 #include "leaguedata/teamfile.h"
 #include "rng.h"
 
@@ -468,12 +469,57 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     return g;
 }
 
+FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed)
+{
+    DemoDraw r(seed * 7919 + static_cast<uint64_t>(t));
+    FranchiseProfile p;
+    auto entries = [&](bool batters) {
+        std::string out;
+        const int slotCount = batters ? d.brLimit + 1 : d.prLimit + 1;
+        int shown = 0;
+        for (int s = 0; s < slotCount && shown < 4; ++s) {
+            const int id = batters ? d.gBatterDbId.get(t, s) : d.gPitcherDbId.get(t, s);
+            if (id <= 0)
+                continue;
+            const int left = batters ? d.gBatterContract.get(t, 1, s) : d.gPitcherContract.get(t, 1, s);
+            char rank[8];
+            std::snprintf(rank, sizeof rank, "%04d", static_cast<int>(r.in(1, 2400)));
+            out += (shown ? "|" : "") + std::string(rank) + ":" + std::to_string(std::max(left, 1)) + ":" +
+                   std::to_string(static_cast<int>(r.in(1901, 2020))) + ":" + std::to_string(id) + ":" +
+                   std::to_string(id);
+            ++shown;
+        }
+        return out;
+    };
+    p.batters = entries(true);
+    p.pitchers = entries(false);
+    // the league's park text starts with the five fields the profile keeps
+    const std::string park = d.gTeamPark.get(t);
+    size_t cut = 0;
+    for (int f = 0; f < 5 && cut != std::string::npos; ++f)
+        cut = park.find(',', f == 0 ? 0 : cut + 1);
+    p.park = park.substr(0, cut);
+    // this season's record from the standings, last season's from the
+    // franchise's record, six more seasons drawn; a quarter of the open
+    // franchises come with an adoption incentive
+    p.pedigree = std::to_string(d.gFranchiseRecentWins.get(t) / 2 + 20) + "-" +
+                 std::to_string(d.gFranchiseRecentLosses.get(t) / 2 + 20) + "|" +
+                 std::to_string(d.gFranchiseRecentWins.get(t)) + "-" + std::to_string(d.gFranchiseRecentLosses.get(t));
+    for (int y = 0; y < 6; ++y) {
+        const int w = static_cast<int>(r.in(60, 100));
+        p.pedigree += "|" + std::to_string(w) + "-" + std::to_string(162 - w);
+    }
+    p.pedigree += "|" + std::string(t % 4 == 1 ? "250" : "0");
+    return p;
+}
+
 std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, const GeneratedPacket& newer,
-                          const std::string& newerZipBytes)
+                          const std::string& newerZipBytes, const std::vector<ArchivedSet>& archive)
 {
     const LeagueData& d = current.league;
     const std::string alias = sqlLiteral(o.alias);
-    const std::string leagueName = sqlLiteral(o.alias + " League");
+    // the franchises name their league as the `league` table names it
+    const std::string leagueName = alias;
     std::ostringstream s;
     s << "-- The demo league " << o.alias << ": every player, team and owner is fictional.\n";
     s << "SET NAMES utf8mb4;\n";
@@ -498,7 +544,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const std::string team = d.gTeamName.get(t);
         long owner = 0;
-        if (t == o.myTeam)
+        if (t == o.myTeam && o.ownerHoldsTeam)
             owner = o.userId;
         else if (t % 3 == 0 && static_cast<size_t>(t / 3 - 1) < kOtherOwners.size())
             owner = kOtherOwners[static_cast<size_t>(t / 3 - 1)].id;
@@ -513,17 +559,22 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     }
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
     for (int t = 1; t <= d.gNumTeams; ++t) {
-        const bool owned = t == o.myTeam || (t % 3 == 0 && static_cast<size_t>(t / 3 - 1) < kOtherOwners.size());
+        const bool owned = (t == o.myTeam && o.ownerHoldsTeam) ||
+                           (t % 3 == 0 && static_cast<size_t>(t / 3 - 1) < kOtherOwners.size());
         if (owned)
             continue;
+        const FranchiseProfile p = franchiseProfile(d, t, o.seed);
         s << "INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES (" << alias << "," << t
-          << "," << sqlLiteral(plainName(d.gBatterName.get(t, 0)) + "^" + plainName(d.gBatterName.get(t, 1))) << ","
-          << sqlLiteral(plainName(d.gPitcherName.get(t, 0)) + "^" + plainName(d.gPitcherName.get(t, 1))) << ","
-          << sqlLiteral(cityOf(d.gTeamName.get(t)) + " Park") << ","
-          << sqlLiteral(std::to_string(d.gFranchiseRecentWins.get(t)) + "-" +
-                        std::to_string(d.gFranchiseRecentLosses.get(t)) + " last season")
-          << ");\n";
+          << "," << sqlLiteral(p.batters) << "," << sqlLiteral(p.pitchers) << "," << sqlLiteral(p.park) << ","
+          << sqlLiteral(p.pedigree) << ");\n";
     }
+
+    // the season's earlier result sets: packet and box score set of each
+    s << "DELETE FROM `archive8` WHERE `league` = " << alias << ";\n";
+    for (const ArchivedSet& a : archive)
+        s << "INSERT INTO `archive8` (`league`,`packet_name`,`box_name`,`packet_blob`,`box_blob`) VALUES (" << alias
+          << "," << sqlLiteral(a.packetName) << "," << sqlLiteral(a.boxName) << "," << sqlHexLiteral(a.packetBytes)
+          << "," << sqlHexLiteral(a.boxBytes) << ");\n";
 
     // result stamps: the league's newest set, and the one the owner has
     s << "DELETE FROM `stamps` WHERE `league` = " << alias << ";\n";
@@ -648,7 +699,30 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     std::string newerZip;
     if (!readBytes(packets / newer->fileName, newerZip))
         return fail("cannot read " + (packets / newer->fileName).string());
-    if (!writeBytes(o.folder / "demo.sql", demoServerSql(o, *current, *newer, newerZip), error))
+    // the server's archive: the set before the current one, and the current one
+    std::vector<ArchivedSet> archive;
+    for (int day : {o.day - 1, o.day}) {
+        if (day < 1)
+            continue;
+        std::unique_ptr<GeneratedPacket> earlier;
+        const GeneratedPacket* g = current.get();
+        if (day != o.day) {
+            earlier = std::make_unique<GeneratedPacket>(demoPacket(o, day));
+            g = earlier.get();
+        }
+        const fs::path zip = packets / ("archive_" + g->fileName);
+        ArchivedSet a;
+        a.packetName = g->fileName;
+        a.boxName = boxArchiveName(g->league.gPacketId);
+        for (const auto& [name, bytes] : g->members)
+            if (name == "Boxscore.csv")
+                a.boxBytes = bytes;
+        if (!writeZipArchive(zip, g->members, error) || !readBytes(zip, a.packetBytes))
+            return fail("cannot write the archived set " + zip.string());
+        fs::remove(zip, ec);
+        archive.push_back(std::move(a));
+    }
+    if (!writeBytes(o.folder / "demo.sql", demoServerSql(o, *current, *newer, newerZip, archive), error))
         return false;
     std::ostringstream account;
     account << "username=" << o.user << "\nuserid=" << o.userId << "\nemail=" << o.email << "\nalias=" << o.alias

@@ -11,8 +11,9 @@
 //   packets/              the current packet and the next one, which the
 //                         league server offers as newer results
 //   demo.sql              the league server's rows: the owner's account, the
-//                         league and its 24 franchises, result stamps, the
-//                         newer packet, the champion banner, the league wire,
+//                         league and its 24 franchises, the profiles of the
+//                         open ones, result stamps, the newer packet, the
+//                         archive of earlier sets, the champion banner, the league wire,
 //                         and (server-wide) portal banners, lobby chat, the
 //                         day's message and the published builds
 //   program/              with DemoOptions::assets, a program folder: a copy of
@@ -50,6 +51,9 @@ struct DemoOptions {
     // builds, portal banners, the day's message, lobby chat). A test that shares the
     // server with other tests leaves them out.
     bool serverWideRows = true;
+    // False for a league the owner has still to join: every franchise the
+    // other owners do not hold is open, the owner's team included.
+    bool ownerHoldsTeam = true;
     // The program's own pictures (the source tree's "assets"): copied into
     // program/ with the badges drawn beside them; empty for no program folder.
     std::filesystem::path assets;
@@ -83,8 +87,23 @@ GeneratedPacket demoPacket(const DemoOptions& options, int day);
 
 // The league server's rows for the demo (statements separated by ";\n").
 // `newer` is the packet the server offers; `current` the one the owner has.
+// `archive` holds the season's earlier sets the server keeps (the current one
+// among them): packet file name and bytes, box score set name and bytes.
+struct ArchivedSet {
+    std::string packetName, packetBytes, boxName, boxBytes;
+};
 std::string demoServerSql(const DemoOptions& options, const GeneratedPacket& current, const GeneratedPacket& newer,
-                          const std::string& newerZipBytes);
+                          const std::string& newerZipBytes, const std::vector<ArchivedSet>& archive = {});
+
+// The profile row of an open franchise as the server keeps it: featured
+// batters and pitchers ("rank:seasons left:season:database id:photo id"
+// entries joined by "|"), the home park ("name,season,league index,city
+// index,park record") and the pedigree (this season's and seven earlier
+// won-loss records, then the adoption incentive, joined by "|").
+struct FranchiseProfile {
+    std::string batters, pitchers, park, pedigree;
+};
+FranchiseProfile franchiseProfile(const LeagueData& league, int team, uint64_t seed);
 
 // An SQL text literal: quoted, with quotes, backslashes and control bytes escaped.
 std::string sqlLiteral(const std::string& text);
