@@ -7,6 +7,9 @@
 // real program is also run as its own process until it has signed in.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTreeView>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -52,7 +55,11 @@
 #include "server/threads.h"
 #include "server/upload.h"
 #include "support/leagueserver.h"
+#include "server/chat.h"
+#include "kit/listview.h"
 #include "windows/community/chat_support.h"
+#include "windows/community/join_league_controls.h"
+#include "windows/community/join_status_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/launcher.h"
 #include "app/startup_links.h"
@@ -60,6 +67,7 @@
 #include "support/wait.h"
 
 extern char** environ;
+extern int gJoinInstallerWaitMs;
 
 namespace {
 
@@ -125,9 +133,19 @@ public:
     {
         if (!made_)
             return;
+        std::vector<std::string> aliases = extraAliases_;
+        aliases.insert(aliases.begin(), alias);
+        for (const std::string& a : aliases)
+            removeRows(a);
+        std::error_code ec;
+        fs::remove(fs::path(env_.serverDir) / "accounts" / user, ec);
+    }
+    void removeRows(const std::string& alias)
+    {
         try {
             hlxtest::FixtureConnection admin(env_);
-            for (const char* sql : {"DELETE FROM `property` WHERE `alias` = '%A'", "DELETE FROM `stamps` WHERE `league` = '%A'",
+            for (const char* sql : {"DELETE FROM `archive8` WHERE `league` = '%A'", "DELETE FROM `join` WHERE `userid` = %I",
+                                    "DELETE FROM `property` WHERE `alias` = '%A'", "DELETE FROM `stamps` WHERE `league` = '%A'",
                                     "DELETE FROM `blobs` WHERE `lg` = '%A'", "DELETE FROM `league` WHERE `lgnm` = '%A'",
                                     "DELETE FROM `orphans` WHERE `lg` = '%A'", "DELETE FROM `sim_daily` WHERE `league` = '%A'",
                                     "DELETE FROM `banners` WHERE `lgflag` = '%A'", "DELETE FROM `member` WHERE `username` = '%U'",
@@ -144,8 +162,6 @@ public:
             }
         } catch (...) {
         }
-        std::error_code ec;
-        fs::remove(fs::path(env_.serverDir) / "accounts" / user, ec);
     }
 
     // Makes the demo in `folder`, loads it and writes the key store of the
@@ -177,6 +193,24 @@ public:
         return "";
     }
 
+    // A second demo league, still to be joined: its rows loaded for the same
+    // owner, who holds none of its franchises; "" or what went wrong.
+    std::string addLeagueToJoin(const fs::path& folder, const std::string& other)
+    {
+        extraAliases_.push_back(other);
+        std::string out;
+        if (run(shellWord(kDatagen) + " demo " + shellWord(folder.string()) + " --size small --no-photos --alias " +
+                    other + " --user " + user + " --userid " + std::to_string(userId) +
+                    " --no-server-wide-rows --open-league --seed 4242",
+                &out) != 0)
+            return "datagen demo: " + out;
+        if (run(shellWord(kLoad) + " " + shellWord(env_.serverDir) + " " + shellWord((folder / "demo.sql").string()) +
+                    " --account " + user,
+                &out) != 0)
+            return "load: " + out;
+        return "";
+    }
+
     std::string scalar(const std::string& sql)
     {
         hlxtest::FixtureConnection admin(env_);
@@ -189,6 +223,7 @@ public:
 private:
     hlxtest::LeagueServerEnv env_;
     bool made_ = false;
+    std::vector<std::string> extraAliases_;
 };
 
 TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
@@ -329,6 +364,104 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     EXPECT_NE(out.find("result set 2027.97"), std::string::npos) << out;
     for (const auto& box : kit::test::takeRecordedBoxes())
         ADD_FAILURE() << "unexpected box \"" << box.title << "\": " << box.text;
+    kit::test::closeAllForms();
+    kit::setCallbacks({});
+    dbPoolClose();
+    SQL_Shutdown();
+}
+
+// A second demo league on the server, joined and installed from the
+// launcher: the join window lists its open franchises, the join host fills
+// the request, the league installer validates the account by its install
+// code, downloads the league's packet and imports it.
+TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::ProgramEnv program;
+    DemoOnServer demo(env);
+    const fs::path folder = program.dir.path() / "demo";
+    ASSERT_EQ(demo.make(folder, false), "");
+    const std::string other = "Jn" + std::to_string(::getpid());
+    ASSERT_EQ(demo.addLeagueToJoin(program.dir.path() / "second", other), "");
+    ASSERT_EQ(demo.scalar("SELECT COUNT(*) FROM `property` WHERE `lg` = '" + other + "' AND `userid` = 0"), "18")
+        << "the owner's team and the twelve without an owner are open";
+    gRoadDeadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+
+    SQL_Init(20, 3);
+    SQL_Thread(2, 20);
+    installStartupLinks();
+    kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+    gLauncherEndProcess = [] {};
+    gJoinInstallerWaitMs = 0;
+    EZ_Main(0);
+    ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
+    ASSERT_TRUE(pumpUntil([] { return gLauncherAccess != 0 && gChatReady.load() == -1; }, 60))
+        << "the launcher's loading stage did not finish" << boxesShown();
+
+    // the launcher's join button opens the join window; the second league is offered
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::Join));
+    ASSERT_TRUE(pumpUntil([] { return kit::formExists(kJoinLeague.name()); }, 30)) << boxesShown();
+    const std::vector<std::string> leagues = kJoinLeague.items(JoinLeagueControl::PublicLeagues);
+    const auto at = std::find(leagues.begin(), leagues.end(), other);
+    ASSERT_NE(at, leagues.end()) << "the league to join is listed";
+    EXPECT_EQ(std::find(leagues.begin(), leagues.end(), demo.alias), leagues.end()) << "an installed league is not";
+    ASSERT_TRUE(kit::test::chooseItem(kJoinLeague, JoinLeagueControl::PublicLeagues,
+                                      static_cast<int>(at - leagues.begin())));
+    kit::test::waitIdle();
+    ASSERT_EQ(kJoinLeague.call(kit::lvRowCount, JoinLeagueControl::Franchises), 18);
+
+    // the first open franchise, named by its city and nickname rules
+    QTreeView* franchises = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* v = qobject_cast<QTreeView*>(w))
+            if (v->window()->windowTitle() == "Join a League" && v->model()->columnCount() == 8)
+                franchises = v;
+    ASSERT_NE(franchises, nullptr);
+    emit franchises->clicked(franchises->model()->index(0, 2));
+    kit::test::waitIdle();
+    const std::string team = kJoinLeague.call(kit::lvCell, JoinLeagueControl::Franchises, 0, 7);
+    kJoinLeague.setText(JoinLeagueControl::TeamName, "Comets");
+    kit::test::scriptAnswer("Yes");
+    ASSERT_TRUE(kit::test::click(kJoinLeague, JoinLeagueControl::Join));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kJoinStatus.name())) << boxesShown();
+    kit::test::takeRecordedBoxes();
+    ASSERT_EQ(demo.scalar("SELECT `Action` FROM `join` WHERE `userid` = " + std::to_string(demo.userId)), "Pending");
+
+    // the league's host fills the request; the status poll sees it completed
+    const std::string host = std::string(HLX_SOURCE_DIR) + "/tools/league-server/join-host " +
+                             shellWord(env.serverDir) + " --once";
+    ASSERT_EQ(run(host), 0);
+    kit::test::sendEvent(kJoinStatus, JoinStatusControl::PollTimer, kit::EvTimer, 0);
+    kit::test::waitIdle();
+    ASSERT_EQ(kJoinStatus.text(JoinStatusControl::Status), "Completed")
+        << demo.scalar("SELECT CONCAT(`Message`,' / ',`League`,' / ',`Adoption`) FROM `join` WHERE `userid` = " +
+                       std::to_string(demo.userId))
+        << boxesShown();
+
+    // the completion hands the league to the installer, which installs it
+    kit::test::scriptAnswer("OK");
+    kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
+    ASSERT_TRUE(pumpUntil([] { return !kit::formExists(kJoinLeague.name()); }, 60))
+        << "the installation did not finish: " << kit::controlText("FORM13", 110) << boxesShown();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "League Installation Complete");
+    EXPECT_EQ(kit::msgBoxShownText(boxes.back().text), other + " has been successfully installed and is ready to use.");
+    EXPECT_EQ(demo.scalar("SELECT COUNT(*) FROM `property` WHERE `lg` = '" + other + "' AND `userid` = " +
+                          std::to_string(demo.userId) + " AND `tm` = " + team),
+              "1");
+    const fs::path installed = folder / "data" / "Leagues" / other;
+    bool teamFile = false;
+    for (const auto& e : fs::directory_iterator(installed))
+        teamFile = teamFile || e.path().extension() == ".orf";
+    EXPECT_TRUE(teamFile) << "the imported league in " << installed;
+    EXPECT_EQ(demo.scalar("SELECT COUNT(*) FROM `monitor` WHERE `userid` = " + std::to_string(demo.userId) +
+                          " AND `event` = '" + other + " installed.'"),
+              "1");
+
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::Exit));
+    ASSERT_TRUE(pumpUntil([] { return !kit::formExists("FORM1"); }, 60)) << "the launcher did not close";
     kit::test::closeAllForms();
     kit::setCallbacks({});
     dbPoolClose();

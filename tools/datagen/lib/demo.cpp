@@ -539,7 +539,8 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
       << alias << ",'1','Season in progress','Daily','Standard','Traditional','Standard 162','"
       << d.prLimit + 1 << "','" << d.brLimit + 1 << "','Y','Day 120','Y','N','4','" << d.gNumTeams << "',0,'');\n";
 
-    // the franchises: the owner's, a few other owners' and the league's own
+    // the franchises: the owner's, a few other owners' and the league's own;
+    // a new owner of an open one keeps its city and names its nickname
     s << "DELETE FROM `property` WHERE `alias` = " << alias << ";\n";
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const std::string team = d.gTeamName.get(t);
@@ -554,8 +555,9 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
              "`prefix`,`suffix`) VALUES ("
           << owner << ",1," << leagueName << "," << alias << "," << t << ","
           << sqlLiteral(current.passwords[static_cast<size_t>(t)]) << "," << sqlLiteral(team) << ","
-          << sqlLiteral(team + " (" + park + ")") << "," << sqlLiteral(kDivisions[static_cast<size_t>((t - 1) % 4)])
-          << "," << sqlLiteral(park) << "," << sqlLiteral(cityOf(team)) << "," << sqlLiteral(nickOf(team)) << ");\n";
+          << sqlLiteral(team) << "," << sqlLiteral(kDivisions[static_cast<size_t>((t - 1) % 4)]) << ","
+          << sqlLiteral(park) << "," << sqlLiteral(cityOf(team)) << ","
+          << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
     }
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
     for (int t = 1; t <= d.gNumTeams; ++t) {
