@@ -928,6 +928,8 @@ void lvSetHeaderLook(const std::string& form, int id, const HeaderLook& look)
 {
     onList(form, id, [look](ListView& v) {
         v.header_->look = look;
+        // the font the sections are drawn in, for the layout check
+        v.header_->setProperty("kitHeaderFont", v.header_->lookFont());
         v.header_->setFixedHeight(v.header_->sizeHint().height());
         v.header_->viewport()->update();
     });
@@ -937,6 +939,7 @@ void lvClearHeaderLook(const std::string& form, int id)
 {
     onList(form, id, [](ListView& v) {
         v.header_->look.reset();
+        v.header_->setProperty("kitHeaderFont", QVariant());
         v.header_->setMinimumHeight(0);
         v.header_->setMaximumHeight(QWIDGETSIZE_MAX);
         v.header_->viewport()->update();

@@ -92,4 +92,17 @@ bool renderPng(const std::string& form, const std::string& path);
 // Unloads every form (between tests).
 void closeAllForms();
 
+// What a rendered form shows badly: a label, button, check or option box,
+// frame caption, tab or column header whose text does not fit its control
+// (cut off or elided), a control reaching past the window's edge, and a
+// canvas, picture or picture button that draws nothing (one flat colour).
+struct LayoutProblem {
+    int control = 0;
+    std::string kind;   // "text", "tab", "header", "edge", "blank"
+    std::string detail; // the text concerned, or what was found
+};
+std::vector<LayoutProblem> layoutCheck(const std::string& form);
+// One line of the list: form, control number, kind and detail.
+std::string layoutProblemLine(const std::string& form, const LayoutProblem& problem);
+
 } // namespace kit::test

@@ -1,4 +1,9 @@
 // hlxctl screenshot FORM OUT.png [--league ALIAS]
+// hlxctl screenshot --all DIR [--league ALIAS]
+// hlxctl screenshot --check FORM|--all [--league ALIAS]: the layout check's
+//   list (texts that do not fit, controls past the edge, blank pictures) of
+//   the window and the forms shown in and over it, one line each; exit 3
+//   when the list is not empty
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -69,7 +74,26 @@ bool overlayChildForms(const std::string& form, const std::string& out)
     return !drawn || shot.save(QString::fromLocal8Bit(out.c_str()), "PNG");
 }
 
-// Opens one window, lets it finish opening and saves it; 0 when saved.
+// The layout check of the window and of the forms shown in and over it.
+int printLayoutProblems(const std::string& form)
+{
+    int found = 0;
+    std::vector<std::string> forms{form};
+    for (const std::string& child : kit::formNames())
+        if (kit::formParent(child) == form && kit::formVisible(child))
+            forms.push_back(child);
+    for (const std::string& f : forms)
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(f)) {
+            std::printf("%s\n", kit::test::layoutProblemLine(f, p).c_str());
+            ++found;
+        }
+    std::fflush(stdout);
+    return found;
+}
+
+// Opens one window, lets it finish opening and saves it (or, with an empty
+// `out`, prints its layout check); 0 when saved or nothing was found, 3 when
+// the check found something.
 int shoot(const std::string& form, const std::string& out, int settleMs)
 {
     const WindowRoute* route = findWindowRoute(form);
@@ -84,6 +108,12 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         kit::test::closeAllForms();
         kit::test::waitIdle();
         return 1;
+    }
+    if (out.empty()) {
+        const int found = printLayoutProblems(form);
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        return found ? 3 : 0;
     }
     const bool saved = kit::test::renderPng(form, out) && overlayChildForms(form, out);
     kit::test::closeAllForms();
@@ -101,13 +131,15 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
 int screenshotVerb(int argc, char** argv)
 {
     std::string form, out, league;
-    bool all = false;
+    bool all = false, check = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--league" && i + 1 < argc)
             league = argv[++i];
         else if (a == "--all")
             all = true;
+        else if (a == "--check")
+            check = true;
         else if (!a.empty() && a[0] != '-' && form.empty() && !all)
             form = a;
         else if (!a.empty() && a[0] != '-' && out.empty())
@@ -117,9 +149,10 @@ int screenshotVerb(int argc, char** argv)
             break;
         }
     }
-    if (out.empty() || (form.empty() && !all)) {
+    if ((check && !out.empty()) || (!check && out.empty()) || (form.empty() && !all)) {
         std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS]\n"
-                             "       hlxctl screenshot --all DIR [--league ALIAS]\n");
+                             "       hlxctl screenshot --all DIR [--league ALIAS]\n"
+                             "       hlxctl screenshot --check FORM|--all [--league ALIAS]\n");
         return 2;
     }
 
@@ -159,7 +192,8 @@ int screenshotVerb(int argc, char** argv)
     int rc = 0;
     if (all) {
         std::error_code ec;
-        std::filesystem::create_directories(out, ec);
+        if (!check)
+            std::filesystem::create_directories(out, ec);
         std::vector<std::string> names = windowRouteNames();
         // the main window and the launcher last: closing them closes the
         // league and (the launcher) the player databases and the pool
@@ -175,12 +209,17 @@ int screenshotVerb(int argc, char** argv)
                 rc = 1;
                 break;
             }
-            if (shoot(name, (std::filesystem::path(out) / (name + ".png")).string(), settleMs) == 0)
+            const int one = shoot(name, check ? std::string() : (std::filesystem::path(out) / (name + ".png")).string(),
+                                  settleMs);
+            if (one == 0)
                 ++shot;
-            else
-                rc = 1;
+            else if (rc != 1)
+                rc = one;
         }
-        std::fprintf(stderr, "hlxctl: %d windows saved in %s\n", shot, out.c_str());
+        if (check)
+            std::fprintf(stderr, "hlxctl: %d windows checked without a finding\n", shot);
+        else
+            std::fprintf(stderr, "hlxctl: %d windows saved in %s\n", shot, out.c_str());
     } else {
         if (form == "KITSAMPLER")
             registerKitSampler();
