@@ -273,7 +273,9 @@ void canvasDraw(const std::string& form, int id, const std::function<void(Surfac
             QPainter p(&img);
             p.setRenderHint(QPainter::TextAntialiasing);
             PainterSurface surface(p, img.width(), img.height(), &img);
+            drawingFor(form, id);
             draw(surface);
+            drawingFor("", 0);
         }
         if (!w->doubleBuffer_)
             w->update();
@@ -283,8 +285,10 @@ void canvasDraw(const std::string& form, int id, const std::function<void(Surfac
 void canvasClear(const std::string& form, int id)
 {
     onGui([=] {
-        if (CanvasWidget* w = canvasOf(form, id))
+        if (CanvasWidget* w = canvasOf(form, id)) {
             w->clear();
+            forgetElided(form, id);
+        }
     });
 }
 

@@ -51,6 +51,42 @@ std::vector<std::string> splitItems(const std::string& text)
     }
 }
 
+// A tab strip whose tabs share out its width when their natural widths
+// would overrun it, so every title shows without scroll arrows: each tab
+// keeps its title's width and gets an equal part of what is left.
+class KitTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QSize natural = QTabBar::tabSizeHint(index);
+        if (width() <= 0 || count() == 0)
+            return natural;
+        int total = 0, titles = 0;
+        const QFontMetrics fm(font());
+        for (int i = 0; i < count(); ++i) {
+            total += QTabBar::tabSizeHint(i).width();
+            titles += fm.horizontalAdvance(tabText(i));
+        }
+        const int pad = (width() - titles) / count();
+        if (total <= width() || pad < 6)
+            return natural;
+        return {fm.horizontalAdvance(tabText(index)) + pad, natural.height()};
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QTabBar::resizeEvent(e);
+        if (count() > 0) {
+            // the tabs are laid out again for the new width
+            const bool was = usesScrollButtons();
+            setUsesScrollButtons(!was);
+            setUsesScrollButtons(was);
+        }
+    }
+};
+
 // Tooltip requests and mouse moves of a control, seen before the widget.
 class ControlWatcher : public QObject {
 public:
@@ -181,7 +217,7 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
         return w;
     }
     case ControlKind::TabStrip: {
-        auto* w = new QTabBar(parent);
+        auto* w = new KitTabBar(parent);
         {
             Silent quiet;
             for (const auto& item : splitItems(text))

@@ -2,6 +2,8 @@
 // open forms, event delivery, and the program's single-byte texts.
 #include "kit/detail/core.h"
 
+#include <QFont>
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QThread>
@@ -131,6 +133,22 @@ void clearWake()
 }
 } // namespace
 
+// The faces the windows name that a Linux desktop seldom has, drawn in
+// installed faces of about their width rather than in the wide default face.
+void substituteFaces()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QFont::insertSubstitutions("Segoe UI", {"Liberation Sans", "Carlito", "DejaVu Sans"});
+    QFont::insertSubstitutions("Segoe UI Semibold", {"Liberation Sans", "Carlito", "DejaVu Sans"});
+    QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Calibri", {"Carlito", "Liberation Sans"});
+    QFont::insertSubstitutions("Verdana", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Agency FB", {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Liberation Sans"});
+}
+
 void initialiseOnGuiThread()
 {
     if (!QCoreApplication::instance())
@@ -138,6 +156,7 @@ void initialiseOnGuiThread()
     if (QThread::currentThread() != QCoreApplication::instance()->thread())
         return;
     gGuiThread.store(std::this_thread::get_id());
+    substituteFaces();
     if (gNotifier)
         return;
     int fd;

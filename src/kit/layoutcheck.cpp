@@ -16,6 +16,9 @@
 #include <QTextDocumentFragment>
 #include <QTreeView>
 
+#include <map>
+#include <set>
+
 #include "kit/detail/core.h"
 
 namespace kit::test {
@@ -26,8 +29,6 @@ namespace {
 
 // Room a push button's frame and margins take from its text.
 constexpr int kButtonPadding = 8;
-// Room a header section's margins take from its title (the list view's own look keeps 8 pixels).
-constexpr int kHeaderPadding = 8;
 // The last pixel rows of a line are descenders: a text whose box is this much taller still shows.
 constexpr int kLineSlack = 2;
 
@@ -91,7 +92,8 @@ bool flat(QWidget& w)
 
 void checkTabs(int id, QTabBar& bar, std::vector<LayoutProblem>& out)
 {
-    const int hspace = bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &bar);
+    // a tab's title wants a few pixels of room besides its own width
+    const int hspace = 6;
     const QFontMetrics fm(bar.font());
     for (int i = 0; i < bar.count(); ++i) {
         const QRect r = bar.tabRect(i);
@@ -103,24 +105,50 @@ void checkTabs(int id, QTabBar& bar, std::vector<LayoutProblem>& out)
     }
 }
 
-void checkHeader(int id, QTreeView& view, std::vector<LayoutProblem>& out)
+} // namespace
+
+namespace {
+struct Elisions {
+    std::string form;
+    int id = 0;
+    std::map<std::pair<std::string, int>, std::set<std::string>> texts;
+};
+Elisions& elisions()
 {
-    QHeaderView* header = view.header();
-    if (!header || header->isHidden() || !view.model())
-        return;
-    const QVariant looked = header->property("kitHeaderFont");
-    const QFont font = looked.isValid() ? looked.value<QFont>() : header->font();
-    const QFontMetrics fm(font);
-    for (int i = 0; i < header->count(); ++i) {
-        if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
-            continue;
-        const QString title = view.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (!title.isEmpty() && fm.horizontalAdvance(title) + kHeaderPadding > header->sectionSize(i))
-            out.push_back({id, "header", std8(title)});
-    }
+    static Elisions e; // GUI thread only
+    return e;
+}
+} // namespace
+
+} // namespace kit::test
+
+namespace kit::detail {
+
+void drawingFor(const std::string& form, int id)
+{
+    test::elisions().form = form;
+    test::elisions().id = id;
 }
 
-} // namespace
+void noteElided(const std::string& text)
+{
+    auto& e = test::elisions();
+    if (!e.form.empty())
+        e.texts[{e.form, e.id}].insert(text);
+}
+
+void forgetElided(const std::string& form, int id) { test::elisions().texts.erase({form, id}); }
+
+std::vector<std::string> elidedTexts(const std::string& form, int id)
+{
+    auto& e = test::elisions();
+    auto it = e.texts.find({form, id});
+    return it == e.texts.end() ? std::vector<std::string>() : std::vector<std::string>(it->second.begin(), it->second.end());
+}
+
+} // namespace kit::detail
+
+namespace kit::test {
 
 std::vector<LayoutProblem> layoutCheck(const std::string& name)
 {
@@ -175,10 +203,15 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
                 checkTabs(id, *bar, out);
             break;
         case ControlKind::ListView:
-            if (auto* v = qobject_cast<QTreeView*>(w))
-                checkHeader(id, *v, out);
+            for (const std::string& t : headerTitlesCut(w))
+                out.push_back({id, "header", t});
             break;
         case ControlKind::Canvas:
+            for (const std::string& t : elidedTexts(name, id))
+                out.push_back({id, "text", t + " (drawn)"});
+            if (flat(*w))
+                out.push_back({id, "blank", "one flat colour"});
+            break;
         case ControlKind::Picture:
             if (flat(*w))
                 out.push_back({id, "blank", "one flat colour"});

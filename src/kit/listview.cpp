@@ -255,6 +255,35 @@ public:
         f.setBold(look->bold);
         return f;
     }
+    static QRect titleRect(const QRect& rect, int align)
+    {
+        return align == 1 ? rect.adjusted(2, 0, -2, 0) : align == 2 ? rect.adjusted(2, 0, -6, 0) : rect.adjusted(6, 0, -2, 0);
+    }
+    // The look's font, a pixel or a few smaller when the title needs it to fit.
+    QFont fittedFont(const QString& title, int room) const
+    {
+        QFont f = lookFont();
+        const int least = std::max(6, look->pixelHeight - 3);
+        while (f.pixelSize() > least && QFontMetrics(f).elidedText(title, Qt::ElideRight, std::max(0, room)) != title)
+            f.setPixelSize(f.pixelSize() - 1);
+        return f;
+    }
+    // True when the section's title is drawn cut short.
+    bool titleCut(int logical) const
+    {
+        const QString title = model() ? model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+        if (title.isEmpty() || isSectionHidden(logical) || sectionSize(logical) <= 0)
+            return false;
+        int a = 0;
+        QFont f = font();
+        int room = sectionSize(logical) - 8;
+        if (look) {
+            a = logical < static_cast<int>(look->aligns.size()) ? look->aligns[static_cast<size_t>(logical)] : 0;
+            room = titleRect(QRect(0, 0, sectionSize(logical), 10), a).width();
+            f = fittedFont(title, room);
+        }
+        return QFontMetrics(f).elidedText(title, Qt::ElideRight, std::max(0, room)) != title;
+    }
     QSize sizeHint() const override
     {
         QSize s = QHeaderView::sizeHint();
@@ -282,11 +311,11 @@ protected:
         p->fillRect(rect, qcolour(look->fill));
         p->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), qcolour(look->divider));
         int a = logical >= 0 && logical < static_cast<int>(look->aligns.size()) ? look->aligns[static_cast<size_t>(logical)] : 0;
-        QRect tr = a == 1 ? rect.adjusted(2, 0, -2, 0) : a == 2 ? rect.adjusted(2, 0, -6, 0) : rect.adjusted(6, 0, -2, 0);
-        QFont f = lookFont();
+        const QRect tr = titleRect(rect, a);
+        QString title = model() ? model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+        QFont f = fittedFont(title, tr.width());
         p->setFont(f);
         p->setPen(qcolour(look->text));
-        QString title = model() ? model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
         title = QFontMetrics(f).elidedText(title, Qt::ElideRight, std::max(0, tr.width()));
         p->drawText(tr, Qt::TextSingleLine | Qt::AlignVCenter |
                             (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft), title);
@@ -547,6 +576,18 @@ bool extraKindText(Control& c, std::string& out)
               ? v->model_->rows[static_cast<size_t>(r)].cells[0]
               : std::string();
     return true;
+}
+
+std::vector<std::string> headerTitlesCut(QWidget* view)
+{
+    std::vector<std::string> out;
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v || v->isHeaderHidden() || !v->model())
+        return out;
+    for (int i = 0; i < v->header_->count(); ++i)
+        if (v->header_->titleCut(i))
+            out.push_back(v->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    return out;
 }
 
 } // namespace detail
@@ -928,8 +969,6 @@ void lvSetHeaderLook(const std::string& form, int id, const HeaderLook& look)
 {
     onList(form, id, [look](ListView& v) {
         v.header_->look = look;
-        // the font the sections are drawn in, for the layout check
-        v.header_->setProperty("kitHeaderFont", v.header_->lookFont());
         v.header_->setFixedHeight(v.header_->sizeHint().height());
         v.header_->viewport()->update();
     });
@@ -939,7 +978,6 @@ void lvClearHeaderLook(const std::string& form, int id)
 {
     onList(form, id, [](ListView& v) {
         v.header_->look.reset();
-        v.header_->setProperty("kitHeaderFont", QVariant());
         v.header_->setMinimumHeight(0);
         v.header_->setMaximumHeight(QWIDGETSIZE_MAX);
         v.header_->viewport()->update();

@@ -207,8 +207,12 @@ int PainterSurface::text(int left, int top, int right, int bottom, const std::st
     if (tb.singleLine) {
         flags |= Qt::TextSingleLine;
         s.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (tb.ellipsis)
+        if (tb.ellipsis) {
+            const QString whole = s;
             s = QFontMetrics(f).elidedText(s, Qt::ElideRight, r.width());
+            if (s != whole)
+                noteElided(whole.toStdString());
+        }
     } else if (tb.wrap) {
         flags |= Qt::TextWordWrap;
     }

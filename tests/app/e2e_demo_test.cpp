@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "frame/admin.h"
@@ -466,6 +467,45 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
     kit::setCallbacks({});
     dbPoolClose();
     SQL_Shutdown();
+}
+
+// Findings of the layout check that the windows are meant to show, by form,
+// control and kind.
+const char* const kLayoutAllowed[] = {
+    nullptr,
+};
+
+bool layoutAllowed(const std::string& line)
+{
+    for (const char* const* a = kLayoutAllowed; *a; ++a)
+        if (line.rfind(std::string(*a) + ":", 0) == 0)
+            return true;
+    return false;
+}
+
+// Every window the screenshot tool opens, on a loaded demo league, passes the
+// layout check: no text cut off, nothing past a window's edge, no blank picture.
+TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::ProgramEnv program;
+    DemoOnServer demo(env);
+    const fs::path folder = program.dir.path() / "demo";
+    ASSERT_EQ(demo.make(folder), "");
+    std::string out;
+    const int rc = run("QT_QPA_PLATFORM=offscreen " + shellWord(kHlxctl) + " screenshot --check --all --league " +
+                           demo.alias,
+                       &out);
+    ASSERT_TRUE(rc == 0 || rc == 3) << "hlxctl screenshot --check: exit " << rc << "\n" << out;
+    int findings = 0;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("FORM", 0) != 0 && line.rfind("TRADEMSG", 0) != 0)
+            continue;
+        ++findings;
+        EXPECT_TRUE(layoutAllowed(line)) << line;
+    }
+    EXPECT_EQ(rc == 3, findings > 0) << out;
 }
 
 // The program itself, as its own process, offscreen: it starts on the demo

@@ -241,7 +241,7 @@ std::string calendarEventPhrase(const std::string& phaseText)
     std::string note = end == std::string::npos ? std::string() : trim(phase.substr(end));
     std::string phrase;
     if (key == "dates" && allDigits(value)) {
-        phrase = std::to_string(toNumber(value)) + " Regular Season|Dates on tap in this event";
+        phrase = "Regular Season|" + std::to_string(toNumber(value)) + " dates on tap in this event";
     } else if (key == "draft" && !value.empty()) {
         auto parts = splitOn(value, '.');
         if (!allDigits(parts[0]) || parts.size() > 2 || (parts.size() == 2 && !allDigits(parts[1])))

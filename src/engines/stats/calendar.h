@@ -2,7 +2,7 @@
 // The league's sim-event calendar: one row a calendar day of the computer's
 // year (row r = day r of the year), then the 31 days of the following
 // January, each row "weekday^date^time^events":
-//   "Wednesday^June 25, 2025^7:05 PM PST^7 Regular Season|Dates on tap in this event"
+//   "Wednesday^June 25, 2025^7:05 PM PST^Regular Season|7 dates on tap in this event"
 //   "Thursday^January 1, 2026^^"   (a day without events)
 // The rows after the following January (row 397 of a 365-day year) are empty.
 //
@@ -49,7 +49,7 @@ std::optional<CalendarEvent> parseCalendarEvent(const std::string& text);
 std::string draftTypeText(int type);
 
 // The phrase a phase text puts into the calendar:
-//   "dates=N"         -> N + " Regular Season|Dates on tap in this event"
+//   "dates=N"         -> "Regular Season|" + N + " dates on tap in this event"
 //   "draft=i.t"       -> "Draft Iteration i of 3 (" + draftTypeText(t) + ")"
 //   "transactions=k"  -> "Transactions Event k" (+ " (Signing Deadline)" for 3)
 //   "playoffs=k"      -> "Playoff Round k"

@@ -122,6 +122,16 @@ Form* findForm(const std::string& name);
 Control* findControl(const std::string& form, int id);
 Control* findControl(Form& form, int id);
 bool layerShown(const Form& form, int layer);
+
+// Texts the program drew cut short (with an ellipsis) into a canvas, for the
+// layout check: a canvas drawing names the control it draws for, the
+// surface notes each text it shortens, a clear of the canvas forgets them.
+void drawingFor(const std::string& form, int id); // "" ends the drawing
+void noteElided(const std::string& text);
+void forgetElided(const std::string& form, int id);
+std::vector<std::string> elidedTexts(const std::string& form, int id);
+// The column titles of a kit list view that its header draws cut short.
+std::vector<std::string> headerTitlesCut(QWidget* view);
 void applyVisibility(Form& form, Control& control);
 void closeForm(Form& form);
 

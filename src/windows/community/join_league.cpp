@@ -179,7 +179,7 @@ void design()
     label(JoinLeagueControl::EmailVerifyCaption, "E-Mail Address (Verification)", 47, 41, 20, 1, 2);
 
     label(JoinLeagueControl::TitleBand, " JOIN LEAGUE", 0, 0, 142, 3.3125);
-    kJoinLeague.setColors(JoinLeagueControl::TitleBand, 32, 15);
+    kJoinLeague.setColors(JoinLeagueControl::TitleBand, 749, 606);
     kJoinLeague.create(JoinLeagueControl::Exit, kit::ControlKind::PictureButton, "", 137, 0.4, 4, 2.5);
     kJoinLeague.call(kit::setPicture, JoinLeagueControl::Exit, joinWindowPicture("$NEWEXIT"));
 
@@ -190,7 +190,7 @@ void design()
     kJoinLeague.create(JoinLeagueControl::PrivateLeagues, kit::ControlKind::ComboBox, "", 36, 7, 24, 1.5);
     kJoinLeague.create(JoinLeagueControl::Unlock, kit::ControlKind::PictureButton, "", 61, 6.75, 3.5, 2);
     kJoinLeague.call(kit::setPicture, JoinLeagueControl::Unlock, joinWindowPicture("$LOCK"));
-    label(JoinLeagueControl::UnlockHint, "<== Click to Unlock", 65, 7.25, 7);
+    label(JoinLeagueControl::UnlockHint, "<== Click to Unlock", 65, 6.5, 7, 2.5);
 
     label(JoinLeagueControl::Step1, "1. Adopt your Team", 3, 9.5, 20);
     label(JoinLeagueControl::Step2, "2. Name your Team", 24, 9.5, 20);

@@ -38,9 +38,9 @@ void apply(int& cid, int& cmsg, int& cval, int& cancel);
 void design()
 {
     kUnlockLeague.create(UnlockLeagueControl::CodeCaption, kit::ControlKind::Label,
-                         "Enter/Paste your unlock code here:", 1, 0.5, 26, 1);
-    kUnlockLeague.create(UnlockLeagueControl::Code, kit::ControlKind::TextBox, "", 1, 1.6, 26, 1.5);
-    kUnlockLeague.create(UnlockLeagueControl::Apply, kit::ControlKind::Button, "APPLY", 28, 1.5, 7, 1.75);
+                         "Enter/Paste your unlock code here:", 1, 0.4, 34, 1.25);
+    kUnlockLeague.create(UnlockLeagueControl::Code, kit::ControlKind::TextBox, "", 1, 1.8, 26, 1.5);
+    kUnlockLeague.create(UnlockLeagueControl::Apply, kit::ControlKind::Button, "APPLY", 28, 1.7, 7, 1.75);
     kUnlockLeague.create(UnlockLeagueControl::Note, kit::ControlKind::MultiLineText, "", 1, 4, 26, 6);
     kUnlockLeague.create(UnlockLeagueControl::LockPicture, kit::ControlKind::Picture, "", 29, 5, 4, 3);
     kUnlockLeague.call(kit::setPicture, UnlockLeagueControl::LockPicture, joinWindowPicture("$LOCKOPEN"));

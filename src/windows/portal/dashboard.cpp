@@ -37,6 +37,7 @@ namespace {
 
 const char* const kForm = kDashboard.formName();
 constexpr int kBannerFont = 790;
+constexpr int kBannerFontSmall = 789; // the banner's face a few points smaller, for a long team name
 constexpr int kTickMs = 100;
 constexpr int kRestartMs = 1000;
 
@@ -178,7 +179,11 @@ void titleBandDraw(DashboardControl band, const std::string& title, int textColo
         kit::TextBox box;
         box.align = align;
         box.ellipsis = true;
-        s.text(align == kit::Align::Left ? 4 : 0, 0, W, H, title, ink, font, box);
+        int face = font, tw = 0, th = 0;
+        s.textSize(title, face, tw, th);
+        if (face == kBannerFont && tw > W - 8)
+            face = kBannerFontSmall;
+        s.text(align == kit::Align::Left ? 4 : 0, 0, W, H, title, ink, face, box);
     }, "");
 }
 
@@ -292,6 +297,7 @@ void start()
     const kit::Place p = kit::formPlaceOf(kForm);
     kit::formSetMinMax(kForm, p.width, p.height, 999, 999);
     kit::defineFont(kBannerFont, "Agency FB", 20, "B");
+    kit::defineFont(kBannerFontSmall, "Agency FB", 16, "B");
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -438,6 +444,7 @@ void FORM23_Start(int& cid, int& cmsg, int& cval, int& cancel)
     case kit::EvClose:
         rotatorStop();
         kit::freeFont(kBannerFont);
+        kit::freeFont(kBannerFontSmall);
         notebookSave();
         break;
     default: break;

@@ -71,7 +71,7 @@ TEST(SimCalendar, EveryRowHasFourFieldsAndADayWithEventsATimeInPacific)
     EXPECT_EQ(f[0], "Wednesday");
     EXPECT_EQ(f[1], "June 25, 2025");
     EXPECT_EQ(f[2], "7:05 PM PST");
-    EXPECT_EQ(f[3], "7 Regular Season|Dates on tap in this event");
+    EXPECT_EQ(f[3], "Regular Season|7 dates on tap in this event");
     for (int r = 1; r <= 396; ++r)
         EXPECT_EQ(fields(rows[r]).size(), 4u) << r;
 }
@@ -85,7 +85,7 @@ TEST(SimCalendar, DatePageRewriteOfARowIsIdempotent)
         EXPECT_EQ(pageRewrite(once), once) << rows[r];
     }
     EXPECT_EQ(pageRewrite(rows[176]), "Wednesday^June 25, 2025^8:00 AM PST|^Transactions Event 3 |(Signing "
-                                      "Deadline)|7 Regular Season|Dates on tap in this event");
+                                      "Deadline)|Regular Season|7 dates on tap in this event");
 }
 
 TEST(SimCalendar, PhasesBecomeTheirPhrases)
@@ -94,7 +94,7 @@ TEST(SimCalendar, PhasesBecomeTheirPhrases)
         const char* phase;
         const char* phrase;
     } cases[] = {
-        {"dates=7", "7 Regular Season|Dates on tap in this event"},
+        {"dates=7", "Regular Season|7 dates on tap in this event"},
         {"draft=1.4", "Draft Iteration 1 of 3 (4 Rounds,Bid with Seed Order as Tiebreaker)"},
         {"draft=3", "Draft Iteration 3 of 3"},
         {"transactions=1", "Transactions Event 1"},
@@ -137,7 +137,7 @@ TEST(SimCalendar, NextJanuaryEventsShowInTheTrailingRows)
 TEST(SimCalendar, SameEventInSettingsAndEventListShowsOnce)
 {
     auto rows = buildSimCalendar(2025, {"1,2025-06-25,19:05,dates=7", "5,2025-06-25,19:05,dates=7"});
-    EXPECT_EQ(fields(rows[176])[3], "7 Regular Season|Dates on tap in this event");
+    EXPECT_EQ(fields(rows[176])[3], "Regular Season|7 dates on tap in this event");
 }
 
 TEST(SimCalendar, SeparatorsInAnEventTextCannotShiftFields)

@@ -42,7 +42,7 @@ TEST_F(LoadedLeague, MakeCalendarReadsSettingsAndCalendarEvents)
     gLeague.gCalendarEvent.set(4, "not an event");
     ASSERT_EQ(makeCalendar(2025, 6, 25, 1, 0), 176);
     EXPECT_EQ(gSimCalendar.get(176),
-              "Wednesday^June 25, 2025^7:05 PM PST^7 Regular Season|Dates on tap in this event");
+              "Wednesday^June 25, 2025^7:05 PM PST^Regular Season|7 dates on tap in this event");
     EXPECT_EQ(gSimCalendar.get(177),
               "Thursday^June 26, 2025^12:00 PM PST^Transactions Event 3 (Signing Deadline)");
     EXPECT_EQ(gSimCalendar.get(366), "Thursday^January 1, 2026^^");

@@ -256,7 +256,7 @@ TEST_F(Dashboard, CalendarPositionMovesTheDatePageAndItsRowsAreRewrittenOnce)
     ASSERT_TRUE(kit::formExists("FORM12"));
     // today is row 175 (June 24, 2025); the window starts there
     EXPECT_EQ(form12DateText(0), "Tuesday, June 24, 2025");
-    EXPECT_EQ(kDateStrip.text(DateStripControl::Events1), "7:05 PM PST\n  7 Regular Season\nDates on tap in this event");
+    EXPECT_EQ(kDateStrip.text(DateStripControl::Events1), "7:05 PM PST\n  Regular Season\n7 dates on tap in this event");
     const std::string rewritten = gSimCalendar.value(176);
     ASSERT_TRUE(kit::test::moveSlider(kDashboard, DashboardControl::CalendarBar, 2));
     kit::test::waitIdle();

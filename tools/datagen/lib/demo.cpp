@@ -589,9 +589,9 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
       << alias << ",'Z','0'," << sqlLiteral(newer.fileName) << "," << sqlHexLiteral(newerZipBytes) << ",NOW());\n";
 
-    // the champion banner of last season
+    // the champion banner of last season: the season, then the champion
     s << "REPLACE INTO `banners` (`lgflag`,`txt`) VALUES (" << alias << ","
-      << sqlLiteral(std::to_string(kDemoSeason - 1) + " Champions:" + d.gTeamName.get(1 + (o.myTeam + 4) % d.gNumTeams))
+      << sqlLiteral(std::to_string(kDemoSeason - 1) + ":" + d.gTeamName.get(1 + (o.myTeam + 4) % d.gNumTeams))
       << ");\n";
 
     // the league wire of the last day
