@@ -180,6 +180,7 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
     }
     case ControlKind::MultiLineText: {
         auto* w = new QPlainTextEdit(toQt(text), parent);
+        w->setTabChangesFocus(true); // Tab moves on, as in every other box of a form
         QObject::connect(w, &QPlainTextEdit::textChanged, w, [fire, w] { fire(w, EvChange, 0); });
         return w;
     }
@@ -587,6 +588,21 @@ bool isVisible(const std::string& form, int id)
             return f->window && f->window->isVisible();
         Control* c = findControl(*f, id);
         return c && c->wantVisible && layerShown(*f, c->layer);
+    });
+}
+
+void setReadOnly(const std::string& form, int id, bool on)
+{
+    onGui([=] {
+        QWidget* w = widgetOf(form, id);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setReadOnly(on);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+            t->setReadOnly(on);
+        else
+            return;
+        // a box that takes no typing is passed over by Tab
+        w->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
     });
 }
 

@@ -65,6 +65,8 @@ bool isVisible(const std::string& form, int id);
 
 // Kit colour numbers (fonts.h); -1 leaves that colour as it is.
 void setColors(const std::string& form, int id, int foreground, int background);
+// A text box that shows information only: no typing, and Tab passes it over.
+void setReadOnly(const std::string& form, int id, bool on);
 // Kit font number (fonts.h).
 void setFont(const std::string& form, int id, int font);
 

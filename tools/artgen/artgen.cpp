@@ -214,6 +214,30 @@ void strip(const QString& rel, int w, int h, QColor top, QColor bottom, QColor l
     save(rel, img, quality);
 }
 
+// The banner over an ownerless franchise's profile: a dark band, a gold rule
+// and its title.
+void availableBanner()
+{
+    constexpr int W = 1056, H = 64;
+    QImage img = canvas(W, H, false);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, H);
+    g.setColorAt(0, QColor(38, 53, 68));
+    g.setColorAt(1, QColor(17, 23, 28));
+    p.fillRect(0, 0, W, H, g);
+    p.fillRect(0, 0, W, 2, QColor(205, 170, 70));
+    p.fillRect(0, H - 2, W, 2, QColor(126, 101, 50));
+    p.setPen(QColor(226, 196, 110));
+    p.setFont(QFont("DejaVu Serif", 20, QFont::Bold));
+    p.drawText(QRectF(0, 2, W, 38), Qt::AlignCenter, "FRANCHISE AVAILABLE");
+    p.setPen(QColor(214, 220, 226));
+    p.setFont(QFont("DejaVu Sans", 10));
+    p.drawText(QRectF(0, 38, W, 22), Qt::AlignCenter, "An ownerless team awaits its new owner");
+    p.end();
+    save("skn/banner_available.jpg", img, 85);
+}
+
 } // namespace
 
 int generateArtwork(const std::string& dir)
@@ -222,6 +246,7 @@ int generateArtwork(const std::string& dir)
     gWritten = 0;
     logoTemplate();
     monogram();
+    availableBanner();
     save("skn/parchmentBg_m.jpg", parchment(320, 240, QColor(244, 235, 207)), 80);
     strip("skn/tb_strip.png", 400, 32, QColor(45, 58, 68), QColor(18, 24, 29), QColor(196, 158, 82), -1);
     strip("skn/linescore_m.jpg", 480, 96, QColor(32, 40, 48), QColor(17, 23, 28), QColor(166, 132, 72), 82);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -23,7 +24,9 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
+#include "server/join.h"
 #include "server/leagueloader.h"
+#include "server/sqlstatements.h"
 #include "session.h"
 #include "app/startup_links.h"
 #include "verbs.h"
@@ -91,6 +94,25 @@ int printLayoutProblems(const std::string& form)
     return found;
 }
 
+// The league the windows are shown on ("" for none).
+std::string gShownLeague;
+
+// The franchise profile shows a franchise the join window would hand it: the
+// league's first ownerless one.
+void chooseOpenFranchise()
+{
+    if (gShownLeague.empty())
+        return;
+    int status = 0;
+    const std::string team = MySQL_SelectValueAnd("tm", "property", "alias", gShownLeague, "userid", "0", status);
+    if (status != 1 || team.empty())
+        return;
+    gProfileTeamNo = std::atol(team.c_str());
+    gProfileLeague = joinTrim(MySQL_SelectValueAnd("lg", "property", "alias", gShownLeague, "tm", team, status));
+    gProfileTeamName = joinTrim(MySQL_SelectValueAnd("tmlong", "property", "alias", gShownLeague, "tm", team, status));
+    gProfileDivision = joinTrim(MySQL_SelectValueAnd("loc", "property", "alias", gShownLeague, "tm", team, status));
+}
+
 // Opens one window, lets it finish opening and saves it (or, with an empty
 // `out`, prints its layout check); 0 when saved or nothing was found, 3 when
 // the check found something.
@@ -101,6 +123,8 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         std::fprintf(stderr, "hlxctl: no window named \"%s\" can be opened\n", form.c_str());
         return 1;
     }
+    if (form == "FORM37")
+        chooseOpenFranchise();
     route->display("");
     settle(settleMs);
     if (!kit::formExists(form)) {
@@ -156,6 +180,7 @@ int screenshotVerb(int argc, char** argv)
         return 2;
     }
 
+    gShownLeague = league;
     ensureHeadlessKit();
     // with a key store that names a data folder, the windows open as the
     // program opens them: its folders, tables and (for --league) its league

@@ -416,6 +416,13 @@ void tabChange(int&, int& cmsg, int& cval, int&)
             kChatSupport.select(ChatSupportControl::Recipient, 0);
         else if (tab == 2 && gAdminMode != 1)
             kChatSupport.select(ChatSupportControl::Recipient, 1);
+        else if (tab == 3) {
+            // a private message goes to one owner: the first listed unless one is chosen
+            const std::string r = kChatSupport.text(ChatSupportControl::Recipient);
+            if ((contains(r, "Everyone") || contains(r, kTechSupport)) &&
+                kChatSupport.itemCount(ChatSupportControl::Recipient) > 2)
+                kChatSupport.select(ChatSupportControl::Recipient, 2);
+        }
     } else if (cmsg == kit::EvPosted) {
         kChatSupport.displayLayer(cval);
     } else if (cmsg == kit::EvShown) {

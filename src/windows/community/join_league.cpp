@@ -100,7 +100,7 @@ void drawLeaguePicture(const std::string& league)
         return;
     const std::string name = leaguePictureName(league);
     if (!gJoinPortalImage(name).empty())
-        kJoinLeague.call(sizeToCanvas_, JoinLeagueControl::Promo, "portal\\" + name, 0, "", "", PictureCaption::None);
+        kJoinLeague.call(sizeToCanvas_, JoinLeagueControl::Promo, nb_data_loc + "portal\\" + name, 0, "", "", PictureCaption::None);
 }
 
 void chooseLeague(int index, JoinLeagueControl otherCombo)
@@ -321,7 +321,7 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
         kJoinLeague.show(JoinLeagueControl::AdoptedCaption, false);
         kJoinLeague.call(themedPanel, JoinLeagueControl::Panel, 0, -1, PanelDecor::None);
         if (gJoinPortalImage && !gJoinPortalImage("monthly-promo.jpg").empty())
-            kJoinLeague.call(sizeToCanvas_, JoinLeagueControl::Promo, "portal\\monthly-promo.jpg", 0, "", "", PictureCaption::None);
+            kJoinLeague.call(sizeToCanvas_, JoinLeagueControl::Promo, nb_data_loc + "portal\\monthly-promo.jpg", 0, "", "", PictureCaption::None);
         kJoinLeague.setColors(JoinLeagueControl::Heading, 749, -1);
         for (JoinLeagueControl c :
              {JoinLeagueControl::LiveCount, JoinLeagueControl::DefunctCount, JoinLeagueControl::AdoptedTeam})

@@ -6,6 +6,7 @@
 #include "frame/auditlog.h"
 #include "frame/message.h"
 #include "ui/pictures.h"
+#include "frame/globals.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -121,15 +122,26 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
                  "request is complete. Be sure to check your Spam/Junk Folder!");
         const std::string publicLeague = kJoinLeague.text(JoinLeagueControl::PublicLeagues);
         std::string leagueWord = "Private League";
+        bool pictured = false;
         if (publicLeague.find("Please Select") == std::string::npos) {
-            leagueWord = publicLeague;
+            leagueWord = joinTrim(publicLeague);
             const std::string picture = leaguePictureName(publicLeague);
-            if (gJoinPortalImage && !gJoinPortalImage(picture).empty())
-                kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, "portal\\" + picture, 0, "", "", PictureCaption::None);
+            if (gJoinPortalImage && !gJoinPortalImage(picture).empty()) {
+                kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, nb_data_loc + "portal\\" + picture, 0, "", "", PictureCaption::None);
+                pictured = true;
+            }
         }
-        const std::string team = joinTrim(kJoinLeague.text(JoinLeagueControl::CityPrefix) + " " +
-                                          kJoinLeague.text(JoinLeagueControl::TeamName));
-        setLabel(JoinStatusControl::SettingUp, "Setting up " + team + " in the " + leagueWord + " League . . .");
+        // without the league's own picture the promotion stands in
+        if (!pictured && gJoinPortalImage && !gJoinPortalImage("monthly-promo.jpg").empty())
+            kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, nb_data_loc + "portal\\monthly-promo.jpg", 0, "", "",
+                             PictureCaption::None);
+        std::string team = joinTrim(kJoinLeague.text(JoinLeagueControl::CityPrefix) + " " +
+                                    kJoinLeague.text(JoinLeagueControl::TeamName));
+        if (team.empty())
+            team = "your franchise";
+        setLabel(JoinStatusControl::SettingUp,
+                 "Setting up " + team + (leagueWord.empty() ? std::string() : " in the " + leagueWord + " League") +
+                     " . . .");
     } else if (cmsg == kit::EvClose) {
         joinPoll(kit::EvClose);
     }

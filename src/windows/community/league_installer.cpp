@@ -232,6 +232,8 @@ void design()
         kLeagueInstaller.show(c, false);
     kLeagueInstaller.create(LeagueInstallerControl::Instructions, kit::ControlKind::MultiLineText, "", 2, 5.5, 60, 7.5);
     kLeagueInstaller.create(LeagueInstallerControl::Status, kit::ControlKind::MultiLineText, "", 2, 13.5, 60, 10.5);
+    for (LeagueInstallerControl box : {LeagueInstallerControl::Instructions, LeagueInstallerControl::Status})
+        kLeagueInstaller.call(kit::setReadOnly, box, true);
     kLeagueInstaller.create(LeagueInstallerControl::Exit, kit::ControlKind::PictureButton, "", 59, 24.5, 3, 3);
     kLeagueInstaller.call(kit::setPicture, LeagueInstallerControl::Exit, joinWindowPicture("$NEWEXIT"));
     // the two targets of posted events lie below the visible rows

@@ -163,8 +163,10 @@ void fillSelector()
         keep = gLeagueAlias;
     const std::string items = HLX_Form1LeagueItems();
     kLauncherWindow.clearItems(sel);
-    if (items.empty())
+    if (items.empty()) {
+        kLauncherWindow.setText(C::LeagueWire, "");
         return;
+    }
     size_t start = 0;
     for (;;) {
         size_t bar = items.find('|', start);
@@ -178,6 +180,8 @@ void fillSelector()
     for (int i = 1; i <= n; ++i)
         if (kLauncherWindow.itemText(sel, i - 1) == keep)
             kLauncherWindow.select(sel, i - 1);
+    // the wire of the league the selector shows, without waiting for a new choice
+    kLauncherWindow.setText(C::LeagueWire, leagueWireText(kLauncherWindow.text(sel)));
 }
 
 } // namespace
@@ -241,6 +245,7 @@ void FORM1_Design()
     kLauncherWindow.create(C::LeagueWire, kit::ControlKind::MultiLineText,
                        "League Wire Narrative for selected league", 38.25, 36.5, 54.5, 7.0, 1);
     kLauncherWindow.setFont(C::LeagueWire, kFontText);
+    kLauncherWindow.call(kit::setReadOnly, C::LeagueWire, true);
     label(C::TodayHeading, "TODAY IN HLX", 95.5, 35.0, 54, 1.25, 1, kFontHeading, 749);
     kit::allowLoadingEvents(true);
     kLauncherWindow.create(C::StatusText, kit::ControlKind::MultiLineText, "Welcome to HLX!", 95.5, 36.5,
@@ -444,7 +449,9 @@ void Form1_Install(int& cid, int& cmsg, int&, int&)
 void Form1_Designer(int& cid, int& cmsg, int&, int& cancel)
 {
     pressLook(cid, cmsg);
-    if (cmsg == kit::EvClick)
+    if (cmsg == kit::EvClick && !findWindowRoute("FORM30"))
+        kit::msgBox(kForm, "Design a League", "The league designer is not available in this version of HLX.{i}");
+    else if (cmsg == kit::EvClick)
         openWindow("FORM30", "Form1");
     else if (cmsg == kit::EvCursor)
         cancel = 1;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QString>
 
@@ -337,6 +338,107 @@ bool drawBanners(const fs::path& folder, std::string* error)
                 *error = "cannot write " + (folder / b.file).string();
             return false;
         }
+    }
+    return true;
+}
+
+// The pictures the league server's web folder offers besides the banners:
+// the monthly promotion, the champion's trophy and the league's own picture
+// ("<league>.jpg", blanks as "-"), drawn here as fetched already.
+bool drawPortalPictures(const fs::path& folder, const std::string& league, std::string* error)
+{
+    auto save = [&](const QImage& img, const std::string& name) {
+        if (img.save(QString::fromStdString((folder / name).string()), "JPG", 88))
+            return true;
+        if (error)
+            *error = "cannot write " + (folder / name).string();
+        return false;
+    };
+    {
+        // the promotion: a sky-to-field gradient with the season's offer
+        QImage img(640, 240, QImage::Format_RGB32);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, 0, 240);
+        g.setColorAt(0, QColor(24, 44, 70));
+        g.setColorAt(0.62, QColor(64, 104, 150));
+        g.setColorAt(0.63, QColor(46, 112, 58));
+        g.setColorAt(1, QColor(30, 78, 40));
+        p.fillRect(img.rect(), g);
+        p.setPen(QPen(QColor(205, 170, 70), 3));
+        p.drawRect(6, 6, 627, 227);
+        p.setPen(QColor(245, 240, 225));
+        p.setFont(QFont("DejaVu Serif", 28, QFont::Bold));
+        p.drawText(QRect(20, 30, 600, 60), Qt::AlignCenter, "Join a Hosted League");
+        p.setFont(QFont("DejaVu Sans", 14));
+        p.drawText(QRect(20, 100, 600, 40), Qt::AlignCenter, "Open franchises are waiting in every league");
+        p.drawText(QRect(20, 140, 600, 40), Qt::AlignCenter, "Pick a team, name it and play the next sim");
+        p.end();
+        if (!save(img, "monthly-promo.jpg"))
+            return false;
+    }
+    {
+        // the trophy: a gold cup on a dark stand
+        QImage img(400, 400, QImage::Format_RGB32);
+        img.fill(QColor(20, 28, 36));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient gold(120, 0, 280, 0);
+        gold.setColorAt(0, QColor(150, 110, 40));
+        gold.setColorAt(0.5, QColor(240, 210, 120));
+        gold.setColorAt(1, QColor(140, 100, 36));
+        p.setPen(Qt::NoPen);
+        p.setBrush(gold);
+        QPainterPath cup;
+        cup.moveTo(110, 70);
+        cup.lineTo(290, 70);
+        cup.cubicTo(290, 190, 240, 230, 215, 240);
+        cup.lineTo(215, 290);
+        cup.lineTo(185, 290);
+        cup.lineTo(185, 240);
+        cup.cubicTo(160, 230, 110, 190, 110, 70);
+        p.drawPath(cup);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(gold, 12));
+        p.drawArc(60, 90, 80, 90, 90 * 16, 180 * 16);
+        p.drawArc(260, 90, 80, 90, -90 * 16, 180 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 44, 30));
+        p.drawRect(140, 290, 120, 40);
+        p.setBrush(QColor(90, 66, 44));
+        p.drawRect(120, 330, 160, 30);
+        p.end();
+        if (!save(img, "trophy.jpg"))
+            return false;
+    }
+    {
+        // the league's picture: its name over a ballpark at dusk
+        QImage img(800, 300, QImage::Format_RGB32);
+        QPainter p(&img);
+        QLinearGradient sky(0, 0, 0, 300);
+        sky.setColorAt(0, QColor(30, 36, 66));
+        sky.setColorAt(0.55, QColor(190, 110, 70));
+        sky.setColorAt(0.56, QColor(40, 96, 50));
+        sky.setColorAt(1, QColor(28, 70, 36));
+        p.fillRect(img.rect(), sky);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(176, 130, 86));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPoint(400, 300), 260, 90);
+        p.setBrush(QColor(40, 96, 50));
+        p.drawEllipse(QPoint(400, 300), 170, 55);
+        for (int x = 40; x < 800; x += 120) {
+            p.setBrush(QColor(230, 230, 210));
+            p.drawRect(x, 40, 6, 120);
+            p.drawEllipse(QPoint(x + 3, 40), 14, 8);
+        }
+        p.setPen(QColor(250, 245, 230));
+        p.setFont(QFont("DejaVu Serif", 40, QFont::Bold));
+        p.drawText(QRect(0, 60, 800, 80), Qt::AlignCenter, QString::fromStdString(league + " League"));
+        p.end();
+        std::string name = league;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        if (!save(img, name + ".jpg"))
+            return false;
     }
     return true;
 }
@@ -675,7 +777,7 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     DemoSummary& sum = summary ? *summary : local;
     if (!generateDataFolder(df, &sum.dataFolder, error))
         return false;
-    if (!drawBanners(data / "portal", error))
+    if (!drawBanners(data / "portal", error) || !drawPortalPictures(data / "portal", o.alias, error))
         return false;
     if (!o.assets.empty() && !writeProgramFolder(o.assets, o.folder / "program", error))
         return false;
