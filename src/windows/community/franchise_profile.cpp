@@ -69,8 +69,14 @@ void showPlayers(const std::string& batters, const std::string& pitchers)
 
 void showParkPicture(const ProfilePark& park)
 {
-    if (park.cityIndex <= 0 || park.seasonNo <= 0 || !gParkModelLookup)
+    if (park.cityIndex <= 0 || park.seasonNo <= 0)
         return;
+    if (!gParkModelLookup) {
+        // without the park models the program's own stadium picture stands in
+        kFranchiseProfile.call(sizeToCanvas_, FranchiseProfileControl::ParkPicture, nb_prog_loc + "xgr\\ai_stadium_1.jpg",
+                               0, "", "", PictureCaption::None);
+        return;
+    }
     const std::string row = gParkModelLookup(static_cast<int>(park.leagueIndex), static_cast<int>(park.cityIndex),
                                              static_cast<int>(park.seasonNo));
     const std::string picture = entry(row, 2);
