@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfile.h"
+#include "paired.h"
 
 namespace fs = std::filesystem;
 
@@ -27,14 +29,9 @@ struct FullTeam {
 
     FullTeam()
     {
-        std::string tmpl = (fs::temp_directory_path() / "hlxbench-team-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
-            std::abort();
-        root = tmpl;
+        root = bench::ownFolder("team");
         fs::create_directories(root / "Leagues" / "Bench" / "Archive");
-        nb_data_loc = root.string() + "/";
-        gLeagueDir = "Leagues\\Bench\\";
-        gLeagueAlias = "Bench";
+        enter();
         createLeagueArrays(league);
         LeagueModelOptions opt;
         opt.myTeam = 7;
@@ -42,6 +39,14 @@ struct FullTeam {
         league.gMyTeam = 7;
         league.gMyTeamName = "Bay City Admirals";
         league.gRotationSize.set(7, 5);
+    }
+    // The paths are the program's globals: each benchmark points them at its
+    // own folder before it runs.
+    void enter() const
+    {
+        nb_data_loc = root.string() + "/";
+        gLeagueDir = "Leagues\\Bench\\";
+        gLeagueAlias = "Bench";
     }
     ~FullTeam()
     {
@@ -53,6 +58,7 @@ struct FullTeam {
 FullTeam& fullTeam()
 {
     static FullTeam t;
+    t.enter();
     return t;
 }
 
@@ -90,9 +96,23 @@ void BM_TeamFileRead(benchmark::State& state)
     FullTeam& t = fullTeam();
     writeTeamDH(1, "", t.league, kBuilds);
     LeagueData back = t.league;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readTeamDH(1, back, {}));
+    const fs::path file = teamFilePath(t.league);
+    bench::Pair pair(2.0);
+    for (auto _ : state) {
+        pair.program([&] { benchmark::DoNotOptimize(readTeamDH(1, back, {})); });
+        // the floor: the bytes read, parsed in place into the arrays
+        pair.floor([&] {
+            std::ifstream in(file, std::ios::binary | std::ios::ate);
+            std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+            in.seekg(0);
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            benchmark::DoNotOptimize(parseTeamFile(bytes, back));
+        });
+    }
+    if (back.gMyTeam != 7)
+        state.SkipWithError("the team file did not read back");
+    pair.report(state);
 }
-BENCHMARK(BM_TeamFileRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamFileRead)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
