@@ -412,13 +412,13 @@ void writeStatCluster() { writeStatCluster(gLeague); }
 void writeStatCluster(const LeagueData& d)
 {
     try {
-        std::string bytes = statClusterBytes(d);
-        // the backup follows only a cluster that was written whole
+        const std::string bytes = statClusterBytes(d);
+        // The cluster and its backup from the one buffer, both written before
+        // either is put into effect: a failed write leaves both as they were,
+        // and the cluster is renamed into place before its backup.
+        AtomicWriteBatch batch;
         errno = 0;
-        if (!atomicWrite(statClusterPath(), bytes))
-            raiseError(errnoToError(errno));
-        errno = 0;
-        if (!atomicWrite(statClusterBackupPath(), bytes))
+        if (!batch.add(statClusterPath(), bytes) || !batch.add(statClusterBackupPath(), bytes) || !batch.commit())
             raiseError(errnoToError(errno));
     } catch (...) {
         showMessage("Error " + numText(currentErrorNumber()) + " while writing remnant file.", 0);
