@@ -218,15 +218,25 @@ int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKe
 
         statClusterStep(d);
 
-        std::string bytes = readWholeFile(file);
-        // the file is read into a copy that replaces the arrays only when it
-        // was read whole, so a failed read never leaves two teams mixed
-        LeagueData staged = d;
-        if (parseTeamFile(bytes, staged) == TeamFileRead::BadVersionHeader) {
+        const std::string bytes = readWholeFile(file);
+        // The file is read into the arrays in place, with the arrays as they
+        // were kept aside to be put back when the read fails, so a failed
+        // read never leaves two teams mixed. The copy aside reuses its
+        // storage from one read to the next.
+        thread_local LeagueData before;
+        before = d;
+        TeamFileRead read;
+        try {
+            read = parseTeamFile(bytes, d);
+        } catch (...) {
+            d = before;
+            throw;
+        }
+        if (read == TeamFileRead::BadVersionHeader) {
+            d = before;
             showMessage("Invalid version header in team file for " + d.gMyTeamName + " in " + gLeagueAlias, 0);
             return kTeamNotRead;
         }
-        d = staged;
         return kTeamRead;
     } catch (...) {
         reportReadFailure(currentErrorNumber(), d);
