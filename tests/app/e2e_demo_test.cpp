@@ -169,7 +169,7 @@ public:
         fs::copy_file(env_.caFile, folder / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing, ec);
         // builds far ahead of anything a version row of another test may publish
         if (run(shellWord(kHlxctl) + " account " + shellWord((folder / "data").string()) + " --server-env " +
-                    shellWord(env_.serverDir + "/env") + " --account " + shellWord((folder / "demo-account").string()) +
+                    shellWord(env_.envFile) + " --account " + shellWord((folder / "demo-account").string()) +
                     " --password-file " + shellWord(env_.serverDir + "/accounts/" + user) + " --program " +
                     shellWord((folder / "program").string()) + " --builds 9999:9999:9999:9999:9999:9999",
                 &out) != 0)

@@ -87,7 +87,7 @@ protected:
                   0);
         fs::copy_file(env.caFile, demo_ / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing);
         ASSERT_EQ(run(registry_, word(kHlxctl) + " account " + word((demo_ / "data").string()) + " --server-env " +
-                                     word(env.serverDir + "/env") + " --account " + word((demo_ / "demo-account").string()) +
+                                     word(env.envFile) + " --account " + word((demo_ / "demo-account").string()) +
                                      " --password-file " + word(env.serverDir + "/accounts/" + user_) +
                                      " --builds 9999:9999:9999:9999:9999:9999"),
                   0);
@@ -111,7 +111,7 @@ TEST_F(ServerDemoTools, AccountPutsTheServersPasswordsIntoTheKeyStore)
     if (HasFatalFailure())
         return;
     std::map<std::string, std::string> values;
-    std::ifstream in(env.serverDir + "/env");
+    std::ifstream in(env.envFile);
     for (std::string line; std::getline(in, line);)
         if (const size_t eq = line.find('='); eq != std::string::npos)
             values[line.substr(0, eq)] = line.substr(eq + 1);

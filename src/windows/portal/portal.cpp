@@ -30,7 +30,7 @@ int gPortalCount = 0;
 std::atomic<bool> gPortalRun{false};
 
 const char* const kPortalBannerSql = "SELECT image_file, caption "
-                                     "FROM hlx8.portal "
+                                     "FROM portal "
                                      "WHERE active = 1 "
                                      "AND (start_date IS NULL OR start_date <= CURDATE()) "
                                      "AND (end_date IS NULL OR end_date >= CURDATE()) "
