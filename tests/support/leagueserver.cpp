@@ -88,8 +88,8 @@ std::optional<LeagueServerEnv> leagueServerEnv()
 {
     // Each test program works in a league of its own on the one server, so
     // that programs run side by side (the tests of one program take turns).
-    // The first call makes it and points HLX_LEAGUE_ENV, HLX_DB_NAME and
-    // HLX_DB_DATA_NAME at it, for this process and the tools it starts.
+    // The first call makes it and points HLX_LEAGUE_ENV at its env file, for
+    // this process and the tools it starts (load and join-host work in it).
     static std::mutex mutex;
     std::lock_guard lock(mutex);
     const char* path = std::getenv("HLX_LEAGUE_ENV");
@@ -108,8 +108,6 @@ std::optional<LeagueServerEnv> leagueServerEnv()
     if (!ownEnv)
         return std::nullopt;
     ::setenv("HLX_LEAGUE_ENV", own.c_str(), 1);
-    ::setenv("HLX_DB_NAME", ownEnv->database.c_str(), 1);
-    ::setenv("HLX_DB_DATA_NAME", ownEnv->dataDatabase.c_str(), 1);
     return ownEnv;
 }
 
