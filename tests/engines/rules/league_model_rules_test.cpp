@@ -9,7 +9,7 @@
 #include "datagen/lib/league_model.h"
 #include "datagen/lib/demo.h"
 #include "datagen/lib/packet.h"
-#include "engines/reports/printables.h"
+#include "app/result_road.h"
 #include "engines/rules/counts.h"
 #include "engines/rules/reserves.h"
 #include "engines/rules/upcoming.h"

@@ -16,6 +16,7 @@
 #include "windows/community/franchise_profile.h"
 #include "windows/community/franchise_profile_controls.h"
 #include "app/registry_join.h"
+#include "app/window_dispatch.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "platform/updatelist.h"
 #include "support/wait.h"
 #include "updatesign.h"
+#include "app/window_dispatch.h"
 
 namespace fs = std::filesystem;
 

@@ -13,6 +13,7 @@
 #include "windows/portal/ticker.h"
 #include "windows/portal/trademsg.h"
 #include "app/registry_main.h"
+#include "app/window_dispatch.h"
 
 namespace {
 
