@@ -1,4 +1,8 @@
 #pragma once
+// The app layer: start-up (startup.h), the kit's callbacks
+// (window_dispatch.h), the index of windows (registry_all.h) and main; the one
+// place that wires the layers together, here.
+//
 // Joins the layers together, the one place that does: the kit's box as the
 // sink of every box (frame/message.h), the start-up steps of the league data,
 // the server and the engines (the league arrays, the rivalry groups, the
