@@ -131,7 +131,7 @@ protected:
         gLeagueAlias = "Alpha";
         gLeagueDir = "Leagues\\Alpha\\";
         fs::create_directories(tmp_.path() / "data" / "Leagues" / "Alpha");
-        // only the upcoming games of the services the reports layer lends
+        // only the upcoming games of the services the program lends
         installResultRoadServices();
         PostProcessServices only;
         only.upcomingGames = postProcessServices().upcomingGames;
