@@ -3,16 +3,18 @@
 
 #include <vector>
 
-#include "engines/reports/printables.h"
+#include "app/result_road.h"
 #include "engines/stats/atindex_lines.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "engines/stats/poolindex.h"
 #include "frame/auditlog.h"
+#include "frame/message.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
 #include "kit/filedialog.h"
+#include "kit/msgbox.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/historical.h"
 #include "leaguedata/leaguearrays.h"
@@ -25,6 +27,7 @@
 #include "windows/community/chat_support.h"
 #include "windows/portal/launcher_window.h"
 #include "app/registry_all.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -40,6 +43,8 @@ std::string fontFaceAt(int index)
 
 void installStartupLinks()
 {
+    // every box of the layers below the windows is the kit's box
+    setBoxSink(&kit::msgBox);
     gStartupLinks.allocateGlobalArrays = [] {
         createLeagueArrays(gLeague);
         createProgramArrays();

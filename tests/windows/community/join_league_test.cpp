@@ -35,6 +35,7 @@
 #include "windows/community/join_league_handover.h"
 #include "windows/community/join_status_controls.h"
 #include "app/registry_join.h"
+#include "app/window_dispatch.h"
 
 namespace fs = std::filesystem;
 

@@ -22,6 +22,7 @@
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
 #include "app/registry_join.h"
+#include "app/window_dispatch.h"
 
 namespace fs = std::filesystem;
 

@@ -14,6 +14,7 @@
 #include "kit/timers.h"
 #include "windows/portal/loading_popup.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
 
 namespace {
 
