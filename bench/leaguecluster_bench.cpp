@@ -11,7 +11,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "line_floor.h"
 #include "packet.h"
-#include "server/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "frame/message.h"
 #include "kit/msgbox.h"
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"

@@ -14,7 +14,7 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
-#include "leaguedata/statcluster_layout.h"
+#include "leaguedata/formats/statcluster_layout.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"

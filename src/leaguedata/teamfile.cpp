@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "leaguedata/teamfile_layout.h"
+#include "leaguedata/formats/teamfile_layout.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
 

@@ -1,11 +1,11 @@
-#include "server/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster.h"
 
 #include <charconv>
 #include <climits>
 
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
-#include "server/leaguecluster_layout.h"
+#include "leaguedata/formats/leaguecluster_layout.h"
 
 using namespace leaguecluster_detail;
 

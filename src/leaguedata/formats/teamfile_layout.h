@@ -15,7 +15,7 @@
 // closing integrity tag are the caller's. D is LeagueData for the reader and
 // const LeagueData for the writer; me is the owner's team, n the batting-order
 // positions of a lineup row (9, or 8 in files of an older build).
-#include "leaguedata/owner_blocks_layout.h"
+#include "leaguedata/formats/owner_blocks_layout.h"
 #include <cstdint>
 
 namespace teamfile_detail {

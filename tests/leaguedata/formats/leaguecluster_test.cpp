@@ -4,7 +4,7 @@
 #include "datagen/lib/packet.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
-#include "server/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster.h"
 #include "support/casename.h"
 
 namespace {

@@ -14,7 +14,7 @@
 //
 // The cluster is the header, the league block, one team block for each team
 // 1..gNumTeams in order, and the integrity tag on the last line.
-#include "leaguedata/owner_blocks_layout.h"
+#include "leaguedata/formats/owner_blocks_layout.h"
 #include <string>
 
 namespace leaguecluster_detail {
