@@ -1,11 +1,7 @@
 #include "leaguedata/formats/leaguecluster.h"
 
-#include <charconv>
-#include <climits>
-
-#include "platform/runtime_error.h"
-#include "platform/textvalue.h"
 #include "leaguedata/formats/leaguecluster_layout.h"
+#include "platform/runtime_error.h"
 
 using namespace leaguecluster_detail;
 
@@ -29,81 +25,11 @@ long long leagueClusterLineCount(long long teams, long long brLimit, long long p
 
 // ---- Reading ---------------------------------------------------------------------
 
-std::string_view LeagueClusterReader::next()
-{
-    if (pos_ >= bytes_.size())
-        raiseError(kErrInputPastEnd);
-    std::string_view ln = takeLine(bytes_, pos_);
-    ++lines_;
-    return ln;
-}
-
-template <class T>
-T LeagueClusterReader::number()
-{
-    // Nearly every line is a whole number in plain print form: it is read
-    // and its line ended in one pass, with the result plainWhole would give.
-    // Any other line goes the general way below.
-    {
-        const char* p = bytes_.data() + pos_;
-        const char* end = bytes_.data() + bytes_.size();
-        while (p < end && (*p == ' ' || *p == '\t'))
-            ++p;
-        bool neg = false;
-        if (p < end && *p == '-') {
-            neg = true;
-            ++p;
-        }
-        const char* first = p;
-        long long v = 0;
-        while (p < end && *p >= '0' && *p <= '9' && p - first < 9) {
-            v = v * 10 + (*p - '0');
-            ++p;
-        }
-        if (p != first && (p == end || *p == '\r' || *p == ' ' || *p == ',' || *p == '\t')) {
-            while (p < end && *p != '\r')
-                ++p;
-            if (p < end) {
-                ++p;
-                if (p < end && *p == '\n')
-                    ++p;
-            }
-            pos_ = static_cast<size_t>(p - bytes_.data());
-            ++lines_;
-            const long long w = neg ? -v : v;
-            if constexpr (std::is_same_v<T, float>)
-                return static_cast<float>(static_cast<double>(w));
-            else if constexpr (std::is_same_v<T, int16_t>)
-                return (w >= INT16_MIN && w <= INT16_MAX) ? static_cast<int16_t>(w) : toInt16(static_cast<double>(w));
-            else
-                return static_cast<int32_t>(w);
-        }
-    }
-    std::string_view ln = next();
-    long long w;
-    if (plainWhole(ln, w)) {
-        // at most nine digits: exact, and within 32 bits
-        if constexpr (std::is_same_v<T, float>)
-            return static_cast<float>(static_cast<double>(w));
-        else if constexpr (std::is_same_v<T, int16_t>)
-            return (w >= INT16_MIN && w <= INT16_MAX) ? static_cast<int16_t>(w) : toInt16(static_cast<double>(w));
-        else
-            return static_cast<int32_t>(w);
-    }
-    const double v = numberOfLine(ln);
-    if constexpr (std::is_same_v<T, float>)
-        return static_cast<float>(v);
-    else if constexpr (std::is_same_v<T, int16_t>)
-        return toInt16(v);
-    else
-        return toInt32(v);
-}
-
-void LeagueClusterReader::field(std::string& s) { s = fieldOfLine(next()); }
+void LeagueClusterReader::field(std::string& s) { s = formats::fieldOfLine(in_.nextLine()); }
 
 void LeagueClusterReader::line(std::string& s)
 {
-    std::string_view ln = next();
+    std::string_view ln = in_.nextLine();
     s.assign(ln.data(), ln.size());
 }
 
@@ -139,30 +65,7 @@ std::string LeagueClusterReader::readTeamBlock(LeagueData& d, long t)
 
 // ---- Writing ---------------------------------------------------------------------
 
-void LeagueClusterWriter::whole(long long v)
-{
-    char buf[32];
-    char* p = buf;
-    *p++ = v < 0 ? '-' : ' ';
-    unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    p = std::to_chars(p, buf + sizeof buf - 3, u).ptr;
-    *p++ = ' ';
-    *p++ = '\r';
-    *p++ = '\n';
-    out_.append(buf, static_cast<size_t>(p - buf));
-}
-
-void LeagueClusterWriter::num(float v)
-{
-    out_ += printFormSingle(v);
-    out_ += "\r\n";
-}
-
-void LeagueClusterWriter::writeLine(std::string_view text)
-{
-    out_.append(text);
-    out_ += "\r\n";
-}
+void LeagueClusterWriter::writeLine(std::string_view text) { out_.line(text); }
 
 void LeagueClusterWriter::writeHeader(const LeagueData& d) { clusterHeader(*this, d); }
 
