@@ -72,10 +72,7 @@ public:
                 num(a, idx..., k);
             return;
         }
-        using T = std::remove_cvref_t<decltype(a.ref(idx..., lo))>;
-        T* row = &a.ref(idx..., lo); // the last index runs fastest in storage
-        for (long k = 0; k <= hi - lo; ++k)
-            row[k] = in_.readNumber<T>();
+        in_.readNumbers(&a.ref(idx..., lo), hi - lo + 1); // the last index runs fastest in storage
     }
     void field(std::string& s);
     template <class A, class... I>

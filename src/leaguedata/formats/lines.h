@@ -41,14 +41,13 @@ inline const char* plainWholeAt(const char* p, const char* end, long long& out)
 {
     while (p < end && (*p == ' ' || *p == '\t'))
         ++p;
-    bool neg = false;
-    if (p < end && *p == '-') {
-        neg = true;
+    const bool neg = p < end && *p == '-';
+    if (neg)
         ++p;
-    }
     const char* first = p;
+    const char* last = end - p > 9 ? p + 9 : end; // nine digits at most
     long long v = 0;
-    while (p < end && *p >= '0' && *p <= '9' && p - first < 9) {
+    while (p < last && static_cast<unsigned char>(*p - '0') <= 9) {
         v = v * 10 + (*p - '0');
         ++p;
     }
@@ -155,15 +154,44 @@ public:
     {
         // a plain whole number and its line ending in one pass
         long long w;
-        if (const char* p = formats::plainWholeAt(bytes_.data() + pos_, bytes_.data() + bytes_.size(), w)) {
-            const char* end = bytes_.data() + bytes_.size();
-            while (p < end && *p != '\r')
-                ++p;
-            pos_ = afterEnding(p);
+        const char* end = bytes_.data() + bytes_.size();
+        if (const char* p = formats::plainWholeAt(bytes_.data() + pos_, end, w)) {
+            if (end - p >= 3 && p[0] == ' ' && p[1] == '\r' && p[2] == '\n') {
+                pos_ = static_cast<size_t>(p + 3 - bytes_.data()); // the print form's own ending
+            } else {
+                while (p < end && *p != '\r')
+                    ++p;
+                pos_ = afterEnding(p);
+            }
             ++line_;
             return formats::wholeAs<T>(w);
         }
         return formats::numberAs<T>(formats::numberOfLine(nextLine()));
+    }
+    // The next count lines as numbers of the element kind T into row[0] ..
+    // row[count - 1], as readNumber takes them one by one.
+    template <class T>
+    void readNumbers(T* row, long count)
+    {
+        const char* const base = bytes_.data();
+        const char* const end = base + bytes_.size();
+        for (long k = 0; k < count; ++k) {
+            long long w;
+            const char* p = formats::plainWholeAt(base + pos_, end, w);
+            if (!p) {
+                row[k] = readNumber<T>();
+                continue;
+            }
+            if (end - p >= 3 && p[0] == ' ' && p[1] == '\r' && p[2] == '\n') {
+                pos_ = static_cast<size_t>(p + 3 - base);
+            } else {
+                while (p < end && *p != '\r')
+                    ++p;
+                pos_ = afterEnding(p);
+            }
+            ++line_;
+            row[k] = formats::wholeAs<T>(w);
+        }
     }
     int32_t readInt32() { return readNumber<int32_t>(); }
     int16_t readInt16() { return readNumber<int16_t>(); }

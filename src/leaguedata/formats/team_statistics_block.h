@@ -98,8 +98,7 @@ void headToHeadLines(Io& io, D& d, long t)
 {
     for (long c = 1; c <= 2; ++c)
         for (long o = 1; o <= 24; ++o)
-            for (long k = 1; k <= 10; ++k)
-                io.num(d.gHeadToHead, t, c, o, k);
+            numRow(io, d.gHeadToHead, 1, 10, t, c, o);
 }
 
 } // namespace formats

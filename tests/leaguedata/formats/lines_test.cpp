@@ -187,12 +187,14 @@ TEST(Lines, NumberLineRulesInEachKind)
         SCOPED_TRACE(testing::PrintToString(std::string(c.line)));
         int32_t i32 = -1;
         EXPECT_EQ(errorOf<int32_t>([&] { return formats::numberLine<int32_t>(c.line); }, i32), c.err32);
-        if (c.err32 == 0)
+        if (c.err32 == 0) {
             EXPECT_EQ(i32, c.i32);
+        }
         int16_t i16 = -1;
         EXPECT_EQ(errorOf<int16_t>([&] { return formats::numberLine<int16_t>(c.line); }, i16), c.err16);
-        if (c.err16 == 0)
+        if (c.err16 == 0) {
             EXPECT_EQ(i16, c.i16);
+        }
         EXPECT_FLOAT_EQ(formats::numberLine<float>(c.line), c.single);
     }
 }
@@ -206,8 +208,9 @@ TEST(Lines, ReaderTakesANumberLineAndGoesOnWithTheNext)
             LineReader r(bytes);
             int32_t v = -1;
             EXPECT_EQ(errorOf<int32_t>([&] { return r.readInt32(); }, v), c.err32);
-            if (c.err32 == 0)
+            if (c.err32 == 0) {
                 EXPECT_EQ(v, c.i32);
+            }
             EXPECT_EQ(r.lineNumber(), 1);
             EXPECT_EQ(r.readLine(), " 77 ");
         }
@@ -215,8 +218,9 @@ TEST(Lines, ReaderTakesANumberLineAndGoesOnWithTheNext)
             LineReader r(bytes);
             int16_t v = -1;
             EXPECT_EQ(errorOf<int16_t>([&] { return r.readInt16(); }, v), c.err16);
-            if (c.err16 == 0)
+            if (c.err16 == 0) {
                 EXPECT_EQ(v, c.i16);
+            }
             EXPECT_EQ(r.readInt32(), 77);
         }
         {
