@@ -41,13 +41,14 @@ inline const char* plainWholeAt(const char* p, const char* end, long long& out)
 {
     while (p < end && (*p == ' ' || *p == '\t'))
         ++p;
-    const bool neg = p < end && *p == '-';
-    if (neg)
+    bool neg = false;
+    if (p < end && *p == '-') {
+        neg = true;
         ++p;
+    }
     const char* first = p;
-    const char* last = end - p > 9 ? p + 9 : end; // nine digits at most
     long long v = 0;
-    while (p < last && static_cast<unsigned char>(*p - '0') <= 9) {
+    while (p < end && *p >= '0' && *p <= '9' && p - first < 9) { // nine digits at most
         v = v * 10 + (*p - '0');
         ++p;
     }
@@ -152,21 +153,15 @@ public:
     template <class T>
     T readNumber()
     {
-        // a plain whole number and its line ending in one pass
+        const char* const base = bytes_.data();
+        const char* const end = base + bytes_.size();
         long long w;
-        const char* end = bytes_.data() + bytes_.size();
-        if (const char* p = formats::plainWholeAt(bytes_.data() + pos_, end, w)) {
-            if (end - p >= 3 && p[0] == ' ' && p[1] == '\r' && p[2] == '\n') {
-                pos_ = static_cast<size_t>(p + 3 - bytes_.data()); // the print form's own ending
-            } else {
-                while (p < end && *p != '\r')
-                    ++p;
-                pos_ = afterEnding(p);
-            }
+        if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
+            pos_ = static_cast<size_t>(pastLine(p, end) - base);
             ++line_;
             return formats::wholeAs<T>(w);
         }
-        return formats::numberAs<T>(formats::numberOfLine(nextLine()));
+        return generalNumber<T>();
     }
     // The next count lines as numbers of the element kind T into row[0] ..
     // row[count - 1], as readNumber takes them one by one.
@@ -177,20 +172,13 @@ public:
         const char* const end = base + bytes_.size();
         for (long k = 0; k < count; ++k) {
             long long w;
-            const char* p = formats::plainWholeAt(base + pos_, end, w);
-            if (!p) {
-                row[k] = readNumber<T>();
-                continue;
-            }
-            if (end - p >= 3 && p[0] == ' ' && p[1] == '\r' && p[2] == '\n') {
-                pos_ = static_cast<size_t>(p + 3 - base);
+            if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
+                pos_ = static_cast<size_t>(pastLine(p, end) - base);
+                ++line_;
+                row[k] = formats::wholeAs<T>(w);
             } else {
-                while (p < end && *p != '\r')
-                    ++p;
-                pos_ = afterEnding(p);
+                row[k] = generalNumber<T>();
             }
-            ++line_;
-            row[k] = formats::wholeAs<T>(w);
         }
     }
     int32_t readInt32() { return readNumber<int32_t>(); }
@@ -198,6 +186,28 @@ public:
     float readSingle() { return readNumber<float>(); }
 
 private:
+    // Any other number line, by the general rules (kept out of the loops
+    // over plain whole numbers).
+    template <class T>
+    [[gnu::noinline]] T generalNumber()
+    {
+        return formats::numberAs<T>(formats::numberOfLine(nextLine()));
+    }
+    // Past the line that holds p and its ending; the print form's own ending
+    // (a blank, CR, LF) right after p is the usual case.
+    static const char* pastLine(const char* p, const char* end)
+    {
+        if (end - p >= 3 && p[0] == ' ' && p[1] == '\r' && p[2] == '\n')
+            return p + 3;
+        while (p < end && *p != '\r')
+            ++p;
+        if (p < end) {
+            ++p;
+            if (p < end && *p == '\n')
+                ++p;
+        }
+        return p;
+    }
     // The position after the line ending at p (a CR, its LF, or the end).
     size_t afterEnding(const char* p) const
     {
