@@ -10,7 +10,7 @@
 #include "frame/globals.h"
 #include "frame/message.h"
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"

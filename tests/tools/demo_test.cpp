@@ -13,7 +13,7 @@
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "leaguedata/boxscorelist.h"
-#include "server/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster.h"
 #include "server/packetdownload.h"
 #include "support/tempdir.h"
 #include "windows/portal/rotator.h"

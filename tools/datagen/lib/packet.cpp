@@ -8,8 +8,8 @@
 #include "league_model.h"
 #include "rng.h"
 #include "leaguedata/teamfile.h"
-#include "server/leaguecluster.h"
-#include "server/leaguecluster_layout.h"
+#include "leaguedata/formats/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster_layout.h"
 
 namespace datagen {
 
