@@ -326,6 +326,17 @@ Colour canvasPixel(const std::string& form, int id, int x, int y)
     });
 }
 
+namespace detail {
+// What the canvas shows, for printing (GUI thread).
+std::optional<QImage> canvasImage(const std::string& form, int id)
+{
+    CanvasWidget* w = canvasOf(form, id);
+    if (!w)
+        return std::nullopt;
+    return w->composed();
+}
+} // namespace detail
+
 bool canvasSave(const std::string& form, int id, const std::string& file)
 {
     return readOnGui<bool>([&] {
