@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,20 +81,28 @@ double pngSameShare(const std::string& a, const std::string& b, int tolerance)
         return -1;
     x = x.convertToFormat(QImage::Format_RGB32);
     y = y.convertToFormat(QImage::Format_RGB32);
-    auto close = [&](QRgb p, QRgb q) {
-        return std::abs(qRed(p) - qRed(q)) <= tolerance && std::abs(qGreen(p) - qGreen(q)) <= tolerance &&
-               std::abs(qBlue(p) - qBlue(q)) <= tolerance;
-    };
     long same = 0;
     for (int r = 0; r < x.height(); ++r)
         for (int c = 0; c < x.width(); ++c) {
-            const QRgb want = x.pixel(c, r);
-            bool found = false;
-            // a rasteriser may place an edge half a pixel away: a neighbour counts
-            for (int dr = -1; dr <= 1 && !found; ++dr)
-                for (int dc = -1; dc <= 1 && !found; ++dc)
-                    found = y.valid(c + dc, r + dr) && close(want, y.pixel(c + dc, r + dr));
-            same += found;
+            // the range each channel spans over the pixel of y and its eight neighbours
+            int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    if (!y.valid(c + dc, r + dr))
+                        continue;
+                    const QRgb q = y.pixel(c + dc, r + dr);
+                    const int v[3] = {qRed(q), qGreen(q), qBlue(q)};
+                    for (int k = 0; k < 3; ++k) {
+                        lo[k] = std::min(lo[k], v[k]);
+                        hi[k] = std::max(hi[k], v[k]);
+                    }
+                }
+            const QRgb p = x.pixel(c, r);
+            const int v[3] = {qRed(p), qGreen(p), qBlue(p)};
+            bool inside = true;
+            for (int k = 0; k < 3; ++k)
+                inside = inside && v[k] >= lo[k] - tolerance && v[k] <= hi[k] + tolerance;
+            same += inside;
         }
     return double(same) / (double(x.width()) * x.height());
 }

@@ -13,10 +13,11 @@ bool pdfPageSize(const std::string& pdf, int page, double& width, double& height
 bool pdfPageToPng(const std::string& pdf, int page, int dpi, const std::string& png);
 
 // Compares two PNG files of the same size: the share of pixels (0..1) of the
-// first whose channels all differ by no more than tolerance from the same
-// pixel of the second or one of its eight neighbours (a rasteriser may place
-// an edge half a pixel away). -1 when the files cannot be
-// read or differ in size.
+// first whose every channel lies within the range that the same pixel of the
+// second and its eight neighbours span, widened by tolerance. A rasteriser
+// that places an edge half a pixel away blends neighbours, which stays inside
+// that range; a different picture does not. -1 when the files cannot be read
+// or differ in size.
 double pngSameShare(const std::string& a, const std::string& b, int tolerance);
 
 } // namespace hlxtest

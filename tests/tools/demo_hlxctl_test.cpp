@@ -17,6 +17,7 @@
 #include "frame/admin.h"
 #include "platform/registry.h"
 #include "support/leagueserver.h"
+#include "support/pdfpages.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -206,6 +207,40 @@ TEST_F(ServerDemoTools, ImportPrintsTheResultAndCheckTeamJudgesTheTeamFile)
         EXPECT_EQ(run(registry_, word(kHlxctl) + " check-team " + word(file.string()), &out), 1) << c.name;
         EXPECT_NE(out.find(std::string(": FAIL: ") + c.reason), std::string::npos) << c.name << ": " << out;
     }
+}
+
+// A window printed into a PDF file on a page of its own size reads back (at
+// the screen's 96 dots to the inch) as its screenshot; on Letter paper it is
+// one page of 8.5 by 11 inches.
+TEST_F(ServerDemoTools, PrintedWindowReadsBackAsItsScreenshot)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+    const std::string form = "FORM16";
+    const std::string shot = (tmp_.path() / "shot.png").string();
+    const std::string pdf = (tmp_.path() / "print.pdf").string();
+    std::string out;
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " screenshot " + form + " " + word(shot) + " --league " + alias_), 0);
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " print " + form + " " + word(pdf) + " --league " + alias_ + " --paper fit",
+                  &out),
+              0);
+    EXPECT_EQ(out, pdf + "\n");
+    ASSERT_EQ(hlxtest::pdfPageCount(pdf), 1);
+    const std::string page = (tmp_.path() / "page.png").string();
+    ASSERT_TRUE(hlxtest::pdfPageToPng(pdf, 1, 96, page));
+    EXPECT_GE(hlxtest::pngSameShare(shot, page, 24), 0.99);
+    EXPECT_GE(hlxtest::pngSameShare(page, shot, 24), 0.99);
+
+    const std::string letter = (tmp_.path() / "letter.pdf").string();
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " print " + form + " " + word(letter) + " --league " + alias_), 0);
+    double w = 0, h = 0;
+    ASSERT_TRUE(hlxtest::pdfPageSize(letter, 1, w, h));
+    EXPECT_NEAR(w, 612, 1);
+    EXPECT_NEAR(h, 792, 1);
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " print " + form + " " + word(letter) + " --paper wide"), 2);
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " print FORM999 " + word(letter) + " --league " + alias_), 1);
 }
 
 } // namespace

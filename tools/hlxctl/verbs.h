@@ -10,6 +10,13 @@
 // not open or cannot be written, 2 on wrong usage.
 int screenshotVerb(int argc, char** argv);
 
+// print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit]
+// [--landscape]: draws the window as screenshot does and prints that picture
+// into a PDF file: on Letter paper by default (scaled down to the page when
+// larger), or on a page of the picture's own size (fit). Exit codes as for
+// screenshot.
+int printVerb(int argc, char** argv);
+
 // Registers the kit sampler window "KITSAMPLER" (one control of each kind);
 // its pictures come from the program folder (nb_prog_loc).
 void registerKitSampler();
