@@ -14,7 +14,7 @@ struct Verb {
 };
 
 const Verb kVerbs[] = {
-    {"screenshot", "screenshot FORM OUT.png | --all DIR [--league ALIAS]", screenshotVerb},
+    {"screenshot", "screenshot FORM OUT.png | --all DIR [--league ALIAS] [--frame]", screenshotVerb},
     {"print", "print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] [--landscape]", printVerb},
     {"import", "import PACKET --league ALIAS", importVerb},
     {"check-team", "check-team FILE [--team N]", checkTeamVerb},

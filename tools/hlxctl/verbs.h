@@ -7,7 +7,9 @@
 // folder the program starts up as it would (without the launcher); with
 // --league the league is loaded first (the launcher and the main window load
 // it themselves). Exit code 0 when saved, 1 when a window does not exist, does
-// not open or cannot be written, 2 on wrong usage.
+// not open or cannot be written, 2 on wrong usage. With --frame the picture
+// shows the window's caption bar (its icon and caption) above it, as the
+// desktop frames it; a pop-up without caption shows none.
 int screenshotVerb(int argc, char** argv);
 
 // print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit]
