@@ -1,6 +1,10 @@
 #include "ui/programart.h"
 
 #include "frame/globals.h"
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/pictures.h"
+#include "kit/tray.h"
 #include "platform/paths.h"
 #include "ui/pictures.h"
 
@@ -29,4 +33,16 @@ std::string programPicture(const std::string& resource)
 std::string programFile(const std::string& relative)
 {
     return nativePath(nb_prog_loc + relative).string();
+}
+
+bool showTrayNote(const std::string& form, const std::string& note, const std::string& statusForm,
+                  int statusControl)
+{
+    const std::string icon = programPicture("$HLXICON1");
+    const bool shown = kit::trayBalloon(form, note, icon);
+    if (!icon.empty())
+        kit::pictureFree(icon);
+    if (!shown && !statusForm.empty() && kit::formExists(statusForm))
+        kit::setText(statusForm, statusControl, kit::balloonParts(note).message);
+    return shown;
 }

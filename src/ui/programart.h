@@ -11,3 +11,10 @@ std::string programPicture(const std::string& resource);
 // The path of a file of the program folder given as a program path text
 // ("xgr\mitt.wav").
 std::string programFile(const std::string& relative);
+
+// Shows a note ("title/B/message//tip{i}") as a balloon of the form's tray
+// icon, the icon being the program's. Where the desktop has no tray the
+// message goes into the status text (statusControl of statusForm, when that
+// form is open) instead. True when the balloon was shown.
+bool showTrayNote(const std::string& form, const std::string& note, const std::string& statusForm,
+                  int statusControl);

@@ -18,6 +18,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "server/upload.h"
+#include "ui/programart.h"
 
 int gTradeScanTicks = 0;
 int gTradeScanCount = 0;
@@ -27,8 +28,10 @@ namespace {
 std::vector<std::string> gTrayNotes; // the last ten balloons, oldest first
 } // namespace
 
-void form2TrayBalloon(const std::string& note)
+void form2TrayBalloon(const std::string& note, const std::string& form)
 {
+    // shown on the window's tray icon; without a tray the main window's status text says it
+    showTrayNote(form, note, "FORM2", 270);
     gForm2TrayNote = note;
     gTrayNotes.push_back(note);
     if (gTrayNotes.size() > 10)
@@ -81,13 +84,14 @@ void tradeAlerts()
     if (scan.gTradeScanChanged) {
         kit::setText(kForm, kTradeText, updated);
         form2NoteBar(updated, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
-        form2TrayBalloon(trayNote(updated));
+        form2TrayBalloon(trayNote(updated), alertForm);
         restoreManagerControls();
     }
     if (scan.gTradeScanFound) {
         kit::setText(kForm, kTradeText,
                      updated + " Details can be viewed in the Trade Negotiator inside Manager Suite.");
-        form2TrayBalloon(trayNote("ALERT! You have one or more new trade offer(s) in the " + league + " league."));
+        form2TrayBalloon(trayNote("ALERT! You have one or more new trade offer(s) in the " + league + " league."),
+                         alertForm);
         kit::msgBox(alertForm, kTradeAlertTitle,
                     "You have one or more new trade offers in this league. Details can be viewed in the Trade "
                     "Negotiator window inside the Manager Suite.{!}",
