@@ -56,6 +56,8 @@ void mdiClientArea(const std::string& parent, double column, double row, double 
         if (QMdiArea* area = areaOf(parent)) {
             area->setProperty("kitPlaced", true);
             area->setGeometry(columnsToPixels(column), rowsToPixels(row), columnsToPixels(width), rowsToPixels(height));
+            area->raise(); // its children stand over whatever the form drew there
+
         }
     });
 }

@@ -14,7 +14,9 @@ bool formIsMdiParent(const std::string& form);
 // Whether the form is shown inside its parent's client area.
 bool formIsMdiChild(const std::string& form);
 
-// The client area's place in the parent, in kit units (the whole form until set).
+// The client area's place in the parent, in kit units (the whole form, under
+// the form's controls, until set; once placed it stands over the controls
+// there, showing them through where no child stands).
 void mdiClientArea(const std::string& parent, double column, double row, double width, double height);
 
 // The children in the area, in the order they stand from front to back.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "frame/admin.h"
+#include "kit/pictures.h"
 #include "platform/registry.h"
 #include "support/leagueserver.h"
 #include "support/pdfpages.h"
@@ -241,6 +242,55 @@ TEST_F(ServerDemoTools, PrintedWindowReadsBackAsItsScreenshot)
     EXPECT_NEAR(h, 792, 1);
     EXPECT_EQ(run(registry_, word(kHlxctl) + " print " + form + " " + word(letter) + " --paper wide"), 2);
     EXPECT_EQ(run(registry_, word(kHlxctl) + " print FORM999 " + word(letter) + " --league " + alias_), 1);
+}
+
+// The framed screenshots of the demo league show what the desktop shows: the
+// loading pop-up without a caption bar, the main window with its caption bar
+// and the program's icon in it, and the dashboard inside the main window's
+// client area. The pictures are kept in the build's artifacts folder.
+TEST_F(ServerDemoTools, FramedScreenshotsShowCaptionIconAndDashboard)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+    const fs::path kept = fs::path(HLX_BINARY_DIR) / "artifacts";
+    fs::create_directories(kept);
+    struct Shot {
+        const char* form;
+        bool caption;
+    };
+    for (const Shot& s : {Shot{"FORM11", false}, Shot{"FORM2", true}}) {
+        SCOPED_TRACE(s.form);
+        const std::string plain = (tmp_.path() / (std::string(s.form) + ".png")).string();
+        const std::string framed = (kept / (std::string(s.form) + "_framed.png")).string();
+        ASSERT_EQ(run(registry_, word(kHlxctl) + " screenshot " + s.form + " " + word(plain) + " --league " + alias_), 0);
+        ASSERT_EQ(run(registry_, word(kHlxctl) + " screenshot " + s.form + " " + word(framed) + " --league " + alias_ +
+                                     " --frame"),
+                  0);
+        const std::string a = kit::pictureLoad(plain), b = kit::pictureLoad(framed);
+        int pw = 0, ph = 0, fw = 0, fh = 0;
+        ASSERT_TRUE(kit::pictureSize(a, pw, ph));
+        ASSERT_TRUE(kit::pictureSize(b, fw, fh));
+        EXPECT_EQ(fw, pw);
+        if (s.caption) {
+            EXPECT_GE(fh - ph, 18) << "a caption bar above the window";
+            // the icon stands at the left of the caption bar: the navy of its tile
+            int navy = 0;
+            for (int y = 0; y < fh - ph; ++y)
+                for (int x = 0; x < 28; ++x) {
+                    const kit::Colour c = kit::picturePixel(b, x, y);
+                    navy += kit::blueOf(c) > kit::redOf(c) + 30 && kit::blueOf(c) < 140;
+                }
+            EXPECT_GT(navy, 20) << "the program's icon in the caption bar";
+            // below the bar is the window as the plain screenshot has it
+            EXPECT_EQ(kit::picturePixel(b, pw / 2, (fh - ph) + ph / 2), kit::picturePixel(a, pw / 2, ph / 2));
+        } else {
+            EXPECT_EQ(fh, ph) << "no caption bar on the pop-up";
+        }
+        kit::pictureFree(a);
+        kit::pictureFree(b);
+    }
 }
 
 } // namespace
