@@ -9,6 +9,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/sound.h"
 #include "kit/timers.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
@@ -21,6 +22,8 @@
 #include "windows/community/join_league_draw.h"
 #include "windows/community/join_league_handover.h"
 #include "windows/community/join_status.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "ui/programart.h"
 
 int gJoinInstallerWaitMs = 1000;
 
@@ -184,6 +187,7 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
     }
     const std::string email = kit::controlText(kForm, id(Form36::Email));
     if (!joinEmailValid(email, kit::controlText(kForm, id(Form36::EmailVerify)))) {
+        kit::beep("S");
         box("Invalid Email Address", "Invalid Email Address or addresses don't match! Fix and Submit again.{S}");
         return;
     }
@@ -201,6 +205,7 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
     std::string league;
     if (!joinLeagueChoice(kit::controlText(kForm, id(Form36::PublicLeagues)),
                           kit::controlText(kForm, id(Form36::PrivateLeagues)), league)) {
+        kit::beep("S");
         problem("Either you did not select a league or you selected more than one! Fix and Submit again.{S}");
         return;
     }
@@ -273,6 +278,7 @@ void Form36_JoinCompleted(const std::string& form, int timer, int event)
         kit::enable(kForm, id(Form36::Join), true);
         gJoinTrayNote = "HLX Join League Request/B/A problem prevented your request from completing "
                         "successfully!//Halcyra Sim Dozidevo{i}";
+        showTrayNote(kForm, gJoinTrayNote, "Form1", static_cast<int>(Form1::StatusText));
         return;
     }
     gRequestLeague = handover.alias;
@@ -300,6 +306,7 @@ void Form36_JoinCompleted(const std::string& form, int timer, int event)
                         gRequestLeague +
                         " league now from the dropdown control in the Program Launch Window//Halcyra Sim "
                         "Dozidevo{i}";
+        showTrayNote("Form1", gJoinTrayNote, "Form1", static_cast<int>(Form1::StatusText));
         removeJoinLeftoverFile(kit::controlText(kForm, id(Form36::UserName)));
         gRequestState = -1;
         gJoinInstallStr.clear();
