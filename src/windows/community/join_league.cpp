@@ -19,6 +19,7 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
+#include "kit/sound.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "platform/sqlpool.h"
@@ -531,4 +532,5 @@ void Form36_PrivateLeagueUnlocked(const std::string& league)
     kit::enable(kForm, id(Form36::PrivateLeagues), true);
     kit::setPicture(kForm, id(Form36::Unlock), joinWindowPicture("$LOCKOPEN"));
     setLabel(Form36::UnlockHint, "Unlocked.");
+    kit::beep("!");
 }
