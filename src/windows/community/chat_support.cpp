@@ -11,8 +11,10 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
+#include "kit/pictures.h"
 #include "kit/timers.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
@@ -21,6 +23,9 @@
 #include "server/chat.h"
 #include "windows/community/chat_support_controls.h"
 #include "windows/community/image_viewer.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
+#include "ui/programart.h"
 
 std::string gChatAttachment;
 std::string gChatLastBalloon;
@@ -102,6 +107,9 @@ void fillRecipients()
 
 void opening()
 {
+    const std::string icon = programPicture("$HLXICON1");
+    kit::formSetIcon(kForm, icon); // the window's icon, and its tray icon with the balloons
+    kit::pictureFree(icon);
     std::string depth = regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth");
     if (depth.empty())
         depth = "5";
@@ -280,8 +288,13 @@ void Form19_Load(int& cid, int& cmsg, int& cval, int& cancel)
     case kit::EvShown: opening(); break;
     case kit::EvPosted: {
         const std::string balloon = chatBalloonText(cval);
-        if (!balloon.empty())
+        if (!balloon.empty()) {
             gChatLastBalloon = balloon;
+            // without a tray the note goes to the status text of the main window, else the launcher's
+            const bool main = kit::formExists("FORM2");
+            showTrayNote(kForm, balloon, main ? "FORM2" : "FORM1",
+                         main ? static_cast<int>(Form2::StatusText) : static_cast<int>(Form1::StatusText));
+        }
         break;
     }
     case kit::EvCloseRequest: cancel = 1; break;
