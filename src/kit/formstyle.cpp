@@ -26,6 +26,71 @@ namespace {
 
 std::map<std::string, std::vector<int>> gFadeSteps; // by form name as created (GUI thread)
 std::map<QWidget*, QRegion> gRegions;               // shaped windows (GUI thread)
+std::map<std::string, std::vector<std::pair<int, int>>> gAnimationSteps; // by form name as created (GUI thread)
+
+struct AnimationCode {
+    char kind = 0; // 'S' slide, 'B' blend
+    char towards = 0; // U, D, L, R
+    bool show = true;
+};
+
+bool parseAnimation(const std::string& code, AnimationCode& out)
+{
+    std::string c;
+    for (char ch : code)
+        c += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+    if (c.size() == 3 && c[0] == 'S' && std::string("UDLR").find(c[1]) != std::string::npos &&
+        (c[2] == '+' || c[2] == '-')) {
+        out = {'S', c[1], c[2] == '+'};
+        return true;
+    }
+    if (c.size() == 2 && c[0] == 'B' && (c[1] == '+' || c[1] == '-')) {
+        out = {'B', 0, c[1] == '+'};
+        return true;
+    }
+    return false;
+}
+
+void pause(int ms)
+{
+    if (ms <= 0)
+        return;
+    QEventLoop wait;
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+constexpr int kAnimationSteps = 10;
+
+// Slides the widget along its direction: in (from one size away to its place) or out.
+void slide(QWidget* w, const std::string& formName, const AnimationCode& a, int ms)
+{
+    const QPoint home = w->pos();
+    const int dist = a.towards == 'U' || a.towards == 'D' ? w->height() : w->width();
+    // the direction it moves: an in-slide starts on the far side, an out-slide ends there
+    const QPoint dir = a.towards == 'U' ? QPoint(0, -1) : a.towards == 'D' ? QPoint(0, 1)
+                       : a.towards == 'L' ? QPoint(-1, 0) : QPoint(1, 0);
+    QPointer<QWidget> guard(w);
+    if (a.show)
+        w->show();
+    for (int k = 0; k <= kAnimationSteps; ++k) {
+        if (!guard)
+            return;
+        // in: from -dist to 0 along dir; out: from 0 to dist along dir
+        const int along = a.show ? -dist + dist * k / kAnimationSteps : dist * k / kAnimationSteps;
+        const QPoint offset = dir * along;
+        w->move(home + offset);
+        gAnimationSteps[formName].push_back({offset.x(), offset.y()});
+        pause(ms / kAnimationSteps);
+    }
+    if (!guard)
+        return;
+    w->move(home);
+    if (!a.show)
+        w->hide();
+}
+
+
 
 QWidget* windowOf(const std::string& form)
 {
@@ -263,7 +328,71 @@ std::string statusBarText(const std::string& form, int id, int part)
     });
 }
 
+bool controlAnimate(const std::string& form, int id, const std::string& code, int ms)
+{
+    AnimationCode a;
+    if (!parseAnimation(code, a) || a.kind != 'S')
+        return false;
+    return detail::readOnGui<bool>([&] {
+        detail::Form* f = detail::findForm(form);
+        detail::Control* c = f ? detail::findControl(*f, id) : nullptr;
+        if (!c || !c->widget)
+            return false;
+        const std::string name = f->name;
+        slide(c->widget, name, a, ms);
+        if ((f = detail::findForm(name)) != nullptr)
+            if (detail::Control* again = detail::findControl(*f, id))
+                again->wantVisible = a.show;
+        return true;
+    });
+}
+
+bool formAnimate(const std::string& form, const std::string& code, int ms)
+{
+    AnimationCode a;
+    if (!parseAnimation(code, a))
+        return false;
+    return detail::readOnGui<bool>([&] {
+        QWidget* w = frameOf(windowOf(form));
+        if (!w)
+            return false;
+        const std::string name = detail::findForm(form)->name;
+        if (a.kind == 'S') {
+            slide(w, name, a, ms);
+            return true;
+        }
+        QPointer<QWidget> guard(w);
+        if (a.show)
+            w->show();
+        for (int k = 0; k <= kAnimationSteps && guard; ++k) {
+            const int level = a.show ? 100 * k / kAnimationSteps : 100 - 100 * k / kAnimationSteps;
+            w->setWindowOpacity(level / 100.0);
+            gAnimationSteps[name].push_back({level, 0});
+            pause(ms / kAnimationSteps);
+        }
+        if (guard && !a.show) {
+            w->hide();
+            w->setWindowOpacity(1.0);
+        }
+        return true;
+    });
+}
+
 namespace test {
+
+std::vector<std::pair<int, int>> takeAnimationSteps(const std::string& form)
+{
+    return detail::readOnGui<std::vector<std::pair<int, int>>>([&] {
+        std::vector<std::pair<int, int>> out;
+        for (auto it = gAnimationSteps.begin(); it != gAnimationSteps.end(); ++it)
+            if (detail::sameName(it->first, form)) {
+                out.swap(it->second);
+                gAnimationSteps.erase(it);
+                break;
+            }
+        return out;
+    });
+}
 
 std::vector<int> takeFadeSteps(const std::string& form)
 {

@@ -7,6 +7,7 @@
 // "{MDI-P}" a form that holds child forms in its client area, "{MDI-C}" a
 // form shown inside its parent's client area (mdi.h).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/draw.h"
@@ -43,12 +44,27 @@ int statusBarPartCount(const std::string& form, int id);
 void statusBarSetText(const std::string& form, int id, int part, const std::string& text);
 std::string statusBarText(const std::string& form, int id, int part);
 
+// Animations as a control or a form is shown or hidden. The code is "S"
+// (slide) with the direction of the movement, "U", "D", "L" or "R", or "B"
+// (blend: a form fades), then "+" to show or "-" to hide: "SU+" slides the
+// control up into its place, "SD-" slides it down out of sight. It takes
+// about ms milliseconds, in steps (events are processed meanwhile); at the
+// end the control stands in its place, shown or hidden. False for an unknown
+// code or control.
+bool controlAnimate(const std::string& form, int id, const std::string& code, int ms);
+bool formAnimate(const std::string& form, const std::string& code, int ms);
+
 } // namespace kit
 
 namespace kit::test {
 
 // The opacities the fades of the form have gone through since the last call.
 std::vector<int> takeFadeSteps(const std::string& form);
+
+// The offsets (dx, dy, in pixels from the place) or, for blends, the
+// opacities the animations of the form and its controls went through since
+// the last call, in order.
+std::vector<std::pair<int, int>> takeAnimationSteps(const std::string& form);
 
 // Renders the form to a PNG file as the desktop shows it: with its caption
 // bar (icon and caption) above the client area unless it has none.

@@ -142,3 +142,53 @@ TEST_F(KitFormStyle, SpriteBlendLevelMixesWithTheDrawing)
         EXPECT_NEAR(kit::blueOf(c), blue, 2) << level;
     }
 }
+
+TEST_F(KitFormStyle, SlidesMoveAlongTheirDirectionAndEndInPlace)
+{
+    kit::formCreate("FORM2", "Main", 0, 0, 60, 30);
+    ASSERT_TRUE(kit::controlCreate("FORM2", 105, kit::ControlKind::ProgressBar, "", 1, 20, 20, 1)); // 160 x 16
+    const kit::Place before = kit::controlPlaceOf("FORM2", 105);
+    kit::show("FORM2", 105, false);
+    struct Case {
+        const char* code;
+        bool shown;
+        std::pair<int, int> first, last;
+    };
+    const Case cases[] = {
+        {"SU+", true, {0, 16}, {0, 0}},   // from one height below, up into its place
+        {"SD-", false, {0, 0}, {0, 16}},  // down out of its place
+        {"sl+", true, {160, 0}, {0, 0}},  // from one width to the right, leftwards
+        {"SR-", false, {0, 0}, {160, 0}}, // rightwards away
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(kit::controlAnimate("FORM2", 105, c.code, 10)) << c.code;
+        const auto steps = kit::test::takeAnimationSteps("Form2");
+        ASSERT_EQ(steps.size(), 11u) << c.code;
+        EXPECT_EQ(steps.front(), c.first) << c.code;
+        EXPECT_EQ(steps.back(), c.last) << c.code;
+        for (size_t i = 1; i < steps.size(); ++i) // steady, one way
+            EXPECT_LE(std::abs(steps[i].first - c.last.first) + std::abs(steps[i].second - c.last.second),
+                      std::abs(steps[i - 1].first - c.last.first) + std::abs(steps[i - 1].second - c.last.second))
+                << c.code << " step " << i;
+        EXPECT_EQ(kit::isVisible("FORM2", 105), c.shown) << c.code;
+        const kit::Place after = kit::controlPlaceOf("FORM2", 105);
+        EXPECT_EQ(after.column, before.column) << c.code;
+        EXPECT_EQ(after.row, before.row) << c.code;
+    }
+    EXPECT_FALSE(kit::controlAnimate("FORM2", 105, "SX+", 10));
+    EXPECT_FALSE(kit::controlAnimate("FORM2", 105, "B+", 10)) << "controls slide only";
+    EXPECT_FALSE(kit::controlAnimate("FORM2", 999, "SU+", 10));
+
+    // a form blends in and out
+    ASSERT_TRUE(kit::formAnimate("FORM2", "B-", 0));
+    EXPECT_FALSE(kit::formVisible("FORM2"));
+    ASSERT_TRUE(kit::formAnimate("FORM2", "B+", 0));
+    EXPECT_TRUE(kit::formVisible("FORM2"));
+    const auto levels = kit::test::takeAnimationSteps("FORM2");
+    ASSERT_EQ(levels.size(), 22u);
+    EXPECT_EQ(levels[0].first, 100);
+    EXPECT_EQ(levels[10].first, 0);
+    EXPECT_EQ(levels[11].first, 0);
+    EXPECT_EQ(levels[21].first, 100);
+    EXPECT_EQ(kit::formOpacity("FORM2"), 100);
+}
