@@ -95,6 +95,22 @@ protected:
                   0);
     }
 
+    // The program folder: a copy of the artwork, so that what the windows write
+    // there (the score rotator's slide) stays out of the source tree.
+    void useProgramCopy()
+    {
+        const fs::path program = tmp_.path() / "program";
+        fs::copy(fs::path(HLX_SOURCE_DIR) / "assets", program, fs::copy_options::recursive);
+        const char* before = std::getenv("HLX_REGISTRY_DIR");
+        const std::string saved = before ? before : "";
+        ::setenv("HLX_REGISTRY_DIR", registry_.c_str(), 1);
+        regWriteString(HKEY_LOCAL_MACHINE, std::string(kProgramKey) + "\\nb_prog_loc", "", program.string() + "/");
+        if (before)
+            ::setenv("HLX_REGISTRY_DIR", saved.c_str(), 1);
+        else
+            ::unsetenv("HLX_REGISTRY_DIR");
+    }
+
     fs::path league() const { return demo_ / "data" / "Leagues" / alias_; }
 
     hlxtest::TempDir tmp_;
@@ -219,6 +235,7 @@ TEST_F(ServerDemoTools, PrintedWindowReadsBackAsItsScreenshot)
     makeDemo(env);
     if (HasFatalFailure())
         return;
+    useProgramCopy();
     const std::string form = "FORM16";
     const std::string shot = (tmp_.path() / "shot.png").string();
     const std::string pdf = (tmp_.path() / "print.pdf").string();
@@ -254,6 +271,7 @@ TEST_F(ServerDemoTools, FramedScreenshotsShowCaptionIconAndDashboard)
     makeDemo(env);
     if (HasFatalFailure())
         return;
+    useProgramCopy();
     const fs::path kept = fs::path(HLX_BINARY_DIR) / "artifacts";
     fs::create_directories(kept);
     struct Shot {
