@@ -15,6 +15,7 @@
 #include "kit/controls.h"
 #include "kit/filedialog.h"
 #include "kit/msgbox.h"
+#include "kit/kitlog.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/historical.h"
 #include "leaguedata/leaguearrays.h"
@@ -65,6 +66,8 @@ void installStartupLinks()
     gFontFaceQuery = fontFaceAt;
     setSettingsBoxAllowed([] { return !lgIndex.value(1).empty(); });
     setAuditCountDisplay([](const std::string& digits) { kit::setText("FORM2", 235, digits); });
+    // what the kit leaves out without a box (no printer, no sound device, no tray) goes to the log
+    kit::setKitLog([](const std::string& note) { auditNote("kit: " + note); });
     // the result road's post-processing: calendar, news and printable reports
     installResultRoadServices();
     // team file writes carry the installed module builds of the key store
