@@ -73,6 +73,7 @@ bool ReplayStepper::begin(const ReplayCall& call)
     c_ = CallState{};
     c_.call = call;
     running_ = true;
+    afterItem_ = false;
     stages_.push_back({[this](ReplayView& v) -> std::optional<int> {
         frame(v);
         return std::nullopt;
@@ -149,6 +150,8 @@ ReplayTick ReplayStepper::tick(ReplayView& view)
         autoplayWaiting_ = false;
         begin({ReplayMode::Step, true, false, false});
     }
+    if (afterItem_ && closing_)
+        return endCall(1, {}); // the viewer closed while an item was on show
     try {
         while (!stages_.empty()) {
             Stage stage = std::move(stages_.front());
@@ -156,6 +159,7 @@ ReplayTick ReplayStepper::tick(ReplayView& view)
             const std::optional<int> delay = stage.run(view);
             if (!running_) // the frame found nothing to show
                 return endCall(0, {});
+            afterItem_ = stage.item;
             if (stage.item && closing_)
                 return endCall(1, {});
             if (delay && !stages_.empty()) {

@@ -153,6 +153,7 @@ private:
     bool listFilled_[2] = {false, false};
     std::string visitorShown_, homeShown_; // what the scoreboard names show
     bool running_ = false;
+    bool afterItem_ = false; // the last stretch announced an item
     std::deque<Stage> stages_;
     CallState c_;
 };
