@@ -93,6 +93,9 @@ public:
     bool autoplay() const { return autoplay_; }
     // The viewer is closing: a step stops after the item it is announcing.
     void setClosing(bool closing);
+    // The viewer made its lineup lists anew (empty): the next step fills them
+    // from nothing instead of rewriting them.
+    void lineupListsCleared() { listFilled_[0] = listFilled_[1] = false; }
 
     void setSpeed(int speed);
     int speed() const { return speed_; }

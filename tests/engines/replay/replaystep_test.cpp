@@ -164,6 +164,12 @@ TEST_F(ReplayStep, AStepAnnouncesTheNextRowWithItsPauses)
         "labels ||John Doe|||Hank Hurler, R|" + kFielders, "lineScore 0|0-1-0 / |0-0-0 / Top"};
     EXPECT_EQ(view_.calls, expected);
     EXPECT_EQ(stepper_.position(1), 3);
+
+    // lists made anew are filled from nothing at the next step
+    stepper_.lineupListsCleared();
+    view_.clear();
+    stepper_.run({ReplayMode::Step, false, true, false}, view_);
+    EXPECT_EQ(view_.only("lineup Visitor ")[0], "lineup Visitor first 1|CF| J. Doe|.300|1|1|0|0|0|0|0");
 }
 
 TEST_F(ReplayStep, TheEndOfAHalfInningAndTheWalkOff)
