@@ -13,7 +13,7 @@
 #include "frame/globals.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "kit/testdriver.h"
 #include "platform/registry.h"
 #include "app/startup_links.h"
+#include "app/startup.h"
 
 namespace {
 

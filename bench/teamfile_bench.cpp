@@ -1,9 +1,12 @@
 // The owner's team file of a full-size league (24 teams, 22 batter and 18
 // pitcher slots, a five-man rotation: 5,325 lines): the bytes alone, and the
 // whole write (file and archive copy, each flushed and renamed) and read
-// (without a stat cluster beside it) through the team file access.
+// (without a stat cluster beside it) through the team file access. Making
+// and parsing the bytes are each measured beside their floor in the same run
+// (x_floor): splitting the same bytes into lines, and joining those lines.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfile.h"
+#include "line_floor.h"
 #include "paired.h"
 
 namespace fs = std::filesystem;
@@ -62,14 +66,28 @@ FullTeam& fullTeam()
     return t;
 }
 
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
 void BM_TeamFileBytes(benchmark::State& state)
 {
     FullTeam& t = fullTeam();
     const std::string header = teamFileVersionHeader(kBuilds);
+    const std::string made = teamFileBytes(t.league, header);
+    const auto lines = benchfloor::splitLines(made);
+    double floorTotal = 0, total = 0;
     for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         std::string bytes = teamFileBytes(t.league, header);
         benchmark::DoNotOptimize(bytes);
+        auto t1 = std::chrono::steady_clock::now();
+        std::string joined = benchfloor::joinLines(lines);
+        benchmark::DoNotOptimize(joined);
+        auto t2 = std::chrono::steady_clock::now();
+        total += seconds(t1 - t0);
+        floorTotal += seconds(t2 - t1);
     }
+    state.counters["floor_us"] = benchmark::Counter(floorTotal * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["x_floor"] = total / floorTotal;
 }
 BENCHMARK(BM_TeamFileBytes)->Unit(benchmark::kMicrosecond);
 
@@ -78,8 +96,19 @@ void BM_TeamFileParse(benchmark::State& state)
     FullTeam& t = fullTeam();
     const std::string bytes = teamFileBytes(t.league, teamFileVersionHeader(kBuilds));
     LeagueData back = t.league;
-    for (auto _ : state)
+    double floorTotal = 0, total = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(parseTeamFile(bytes, back));
+        auto t1 = std::chrono::steady_clock::now();
+        auto lines = benchfloor::splitLines(bytes);
+        benchmark::DoNotOptimize(lines.data());
+        auto t2 = std::chrono::steady_clock::now();
+        total += seconds(t1 - t0);
+        floorTotal += seconds(t2 - t1);
+    }
+    state.counters["floor_us"] = benchmark::Counter(floorTotal * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["x_floor"] = total / floorTotal;
 }
 BENCHMARK(BM_TeamFileParse)->Unit(benchmark::kMicrosecond);
 

@@ -1,17 +1,20 @@
 #include "frame/message.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <mutex>
 #include <vector>
 
+#include "frame/auditlog.h"
 #include "frame/globals.h"
-#include "kit/msgbox.h"
 
 const char* const kTitleError = "Error Message";
 const char* const kTitleCritical = "Message - CRITICAL";
 
 namespace {
+
+std::atomic<BoxSink> gBoxSink{nullptr}; // nullptr: the audit log
 
 std::mutex gSecretsMutex; // guards gSecrets
 std::vector<std::string> gSecrets;
@@ -94,6 +97,26 @@ int showMessage(std::string text, int kind)
     const char* title = kind == 0 ? kTitleError : kind == 1 ? kTitleCritical : nullptr;
     if (!title)
         return 0;
-    kit::msgBox("", title, withoutSecrets(std::move(text)), "");
+    showBox("", title, withoutSecrets(std::move(text)), "");
     return 0;
+}
+
+void setBoxSink(BoxSink sink) { gBoxSink.store(sink); }
+
+BoxSink boxSink() { return gBoxSink.load(); }
+
+std::string boxToAuditLog(const std::string&, const std::string& title, const std::string& text,
+                          const std::string& buttons)
+{
+    auditNote("Box " + title + ": " + text);
+    const size_t bar = buttons.find('|');
+    const std::string first = buttons.substr(0, bar);
+    return first.empty() ? "OK" : first;
+}
+
+std::string showBox(const std::string& parent, const std::string& title, const std::string& text,
+                    const std::string& buttons)
+{
+    const BoxSink sink = gBoxSink.load();
+    return sink ? sink(parent, title, text, buttons) : boxToAuditLog(parent, title, text, buttons);
 }

@@ -275,7 +275,10 @@ void setWidgetText(Control& c, const std::string& text)
         break;
     }
     case ControlKind::StatusBar:
-        static_cast<QStatusBar*>(w)->showMessage(t);
+        if (auto* part = w->findChild<QLabel*>(QStringLiteral("kitPart0"))) // a bar in parts: the first part
+            part->setText(t);
+        else
+            static_cast<QStatusBar*>(w)->showMessage(t);
         break;
     case ControlKind::Frame:
         static_cast<QGroupBox*>(w)->setTitle(t);
@@ -328,6 +331,8 @@ std::string widgetText(const Control& c)
         return tabs->currentIndex() >= 0 ? fromQt(tabs->tabText(tabs->currentIndex())) : std::string();
     }
     case ControlKind::StatusBar:
+        if (auto* part = w->findChild<QLabel*>(QStringLiteral("kitPart0")))
+            return fromQt(part->text());
         return fromQt(static_cast<QStatusBar*>(w)->currentMessage());
     case ControlKind::Frame:
         return fromQt(static_cast<QGroupBox*>(w)->title());

@@ -1,7 +1,7 @@
 #include "leaguedata/parkconfig.h"
 
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 
 namespace {
 

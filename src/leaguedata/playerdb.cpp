@@ -9,9 +9,8 @@
 #include "frame/errortrap.h"
 #include "frame/globals.h"
 #include "frame/message.h"
-#include "kit/msgbox.h"
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
@@ -129,7 +128,7 @@ int careerGet(int32_t simId, int32_t stat, int valueNo)
     if (err != 0) {
         char id6[16];
         std::snprintf(id6, sizeof id6, "%06d", static_cast<int>(simId));
-        kit::msgBox("FORM1", "Error",
+        showBox("FORM1", "Error",
                     "Err=" + numText(err) + " Can't Read Record=" + id6 + ", Stat=" + numText(stat) + " in career.db",
                     "OK");
         return -1;
@@ -174,7 +173,7 @@ std::string getRecStr(int32_t simId, const std::string& request)
     if (simId < 1 && err == 0)
         err = kErrInputPastEnd;
     if (err != 0) {
-        kit::msgBox("", "", "Error " + numText(err) + " opening " + nb_data_loc + "dat\\id_structure.db in getRecStr().",
+        showBox("", "", "Error " + numText(err) + " opening " + nb_data_loc + "dat\\id_structure.db in getRecStr().",
                     "OK");
         return "";
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Readers of the player databases of the data folder's "dat\" (record layouts
-// in playerdb_layout.h). db1/db2/db3 and the three simulated-statistics files
+// in formats/playerdb_layout.h). db1/db2/db3 and the three simulated-statistics files
 // are read through the handles the launcher keeps open (playerdb_files.h);
 // career.db, rankings.db and id_structure.db are opened by their reader for
 // each call, without sharing, and closed before it returns.

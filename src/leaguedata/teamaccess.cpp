@@ -14,7 +14,6 @@
 #include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "frame/message.h"
-#include "kit/msgbox.h"
 #include "platform/critical.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/statcluster.h"
@@ -112,7 +111,7 @@ void reportReadFailure(int number, const LeagueData& d)
                         " myT=" + d.gMyTeamName;
     auditLog(audit, 0);
     if (gAdminMode == 1)
-        kit::msgBoxPlain("", audit);
+        showBox("", "", audit);
     if (number == kErrFileNotFound || number == kErrInputPastEnd) {
         showMessage("The software has encountered a problem with the " + team8(d.gMyTeamName) + ".orf file in " +
                         gLeagueAlias + "." +

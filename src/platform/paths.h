@@ -1,4 +1,9 @@
 #pragma once
+// The platform layer: what the program needs of the machine, without Qt
+// (Qt Gui only in desktop.cpp): the key store, paths, strings, files and
+// atomic writes, SQL over ODBC, FTP and HTTP over libcurl, zip, crypto and
+// critical sections. It includes nothing of the program; every layer uses it.
+//
 // The one path layer. The program builds paths as texts with "\" separators
 // (the data folder + "Leagues\" + alias + "\" + file); here they become native
 // paths. Each component is looked up case-insensitively when the exact name

@@ -30,7 +30,7 @@
 #include "platform/unzip.h"
 #include "server/buildcheck.h"
 #include "server/customindex.h"
-#include "server/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster.h"
 #include "server/packetimport_files.h"
 #include "server/replayarchive.h"
 #include "server/sendqueue.h"

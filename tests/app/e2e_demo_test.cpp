@@ -27,7 +27,7 @@
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
-#include "frame/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/dialogs.h"
@@ -58,6 +58,8 @@
 #include "app/startup_links.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
+#include "app/startup.h"
 
 extern char** environ;
 
@@ -194,7 +196,7 @@ private:
 TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    hlxtest::ProgramEnv program;
+    hlxtest::StartupEnv program;
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
     ASSERT_EQ(demo.make(folder), "");
@@ -340,7 +342,7 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
 TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    hlxtest::ProgramEnv program;
+    hlxtest::StartupEnv program;
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
     ASSERT_EQ(demo.make(folder, false), "");
@@ -385,7 +387,7 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
 TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    hlxtest::ProgramEnv program;
+    hlxtest::StartupEnv program;
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
     ASSERT_EQ(demo.make(folder, false), "");
@@ -474,7 +476,7 @@ TEST(StartupLinks, ChatAttachmentIsPickedInTheKitFileDialog)
     EXPECT_EQ(dialogs[0].filter, ".jpg files|*.jpg|.png files|*.png|.bmp files|*.bmp|.gif files|*.gif|.pdf files|*.pdf|"
                                  ".csv files|*.csv|Word files|*.docx");
     // team files are written under the installed builds of the key store
-    hlxtest::ProgramEnv program;
+    hlxtest::StartupEnv program;
     for (const char* k : {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"})
         regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", k, "3");
     EXPECT_EQ(currentVersionInfo(), "3:3:3:3:3:3");

@@ -15,7 +15,7 @@
 #include "frame/dispatch.h"
 #include "frame/instance.h"
 #include "frame/startup.h"
-#include "frame/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "kit/application.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
@@ -24,6 +24,8 @@
 #include "support/tempdir.h"
 #include "windows/portal/launcher.h"
 #include "app/startup_links.h"
+#include "app/window_dispatch.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ protected:
         return boxes;
     }
 
-    hlxtest::ProgramEnv env_;
+    hlxtest::StartupEnv env_;
     static std::unique_ptr<hlxtest::TempDir> folder_;
     static std::string error_;
 };

@@ -14,7 +14,8 @@ struct Verb {
 };
 
 const Verb kVerbs[] = {
-    {"screenshot", "screenshot FORM OUT.png | --all DIR [--league ALIAS]", screenshotVerb},
+    {"screenshot", "screenshot FORM OUT.png | --all DIR [--league ALIAS] [--frame]", screenshotVerb},
+    {"print", "print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] [--landscape]", printVerb},
     {"import", "import PACKET --league ALIAS", importVerb},
     {"check-team", "check-team FILE [--team N]", checkTeamVerb},
     {"account", "account DATA_FOLDER --server-env ENV --account FILE --password-file FILE [--program DIR] [--builds LIST] [--update-key FILE]",

@@ -16,6 +16,8 @@
 #include "kit/units.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
+#include "kit/mdi.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
 #include "server/leagueloader.h"
@@ -53,7 +55,8 @@ bool overlayChildForms(const std::string& form, const std::string& out)
     bool drawn = false;
     QPainter painter(&shot);
     for (const std::string& child : kit::formNames()) {
-        if (kit::formParent(child) != form || !kit::formVisible(child) || kit::formIsPage(child))
+        if (kit::formParent(child) != form || !kit::formVisible(child) || kit::formIsPage(child) ||
+            kit::formIsMdiChild(child))
             continue;
         const std::filesystem::path part = std::filesystem::path(out).replace_extension(".part.png");
         if (!kit::test::renderPng(child, part.string()))
@@ -67,6 +70,30 @@ bool overlayChildForms(const std::string& form, const std::string& out)
     }
     painter.end();
     return !drawn || shot.save(QString::fromLocal8Bit(out.c_str()), "PNG");
+}
+
+// With --frame the picture shows the window's caption bar (icon and caption) as the desktop frames it.
+bool gFramed = false;
+
+// Puts the caption bar over the saved picture of the window.
+bool addFrame(const std::string& form, const std::string& out)
+{
+    if (!gFramed)
+        return true;
+    const std::filesystem::path bar = std::filesystem::path(out).replace_extension(".frame.png");
+    if (!kit::test::renderFramedPng(form, bar.string()))
+        return false;
+    QImage framed(QString::fromStdString(bar.string()));
+    const QImage client(QString::fromLocal8Bit(out.c_str()));
+    std::error_code ec;
+    std::filesystem::remove(bar, ec);
+    if (framed.isNull() || client.isNull())
+        return false;
+    // the window's own picture (with the forms shown over it) under the caption bar
+    QPainter p(&framed);
+    p.drawImage(0, framed.height() - client.height(), client);
+    p.end();
+    return framed.save(QString::fromLocal8Bit(out.c_str()), "PNG");
 }
 
 // Opens one window, lets it finish opening and saves it; 0 when saved.
@@ -85,7 +112,7 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         kit::test::waitIdle();
         return 1;
     }
-    const bool saved = kit::test::renderPng(form, out) && overlayChildForms(form, out);
+    const bool saved = kit::test::renderPng(form, out) && overlayChildForms(form, out) && addFrame(form, out);
     kit::test::closeAllForms();
     kit::test::waitIdle();
     if (!saved) {
@@ -108,6 +135,8 @@ int screenshotVerb(int argc, char** argv)
             league = argv[++i];
         else if (a == "--all")
             all = true;
+        else if (a == "--frame")
+            gFramed = true;
         else if (!a.empty() && a[0] != '-' && form.empty() && !all)
             form = a;
         else if (!a.empty() && a[0] != '-' && out.empty())
@@ -118,8 +147,8 @@ int screenshotVerb(int argc, char** argv)
         }
     }
     if (out.empty() || (form.empty() && !all)) {
-        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS]\n"
-                             "       hlxctl screenshot --all DIR [--league ALIAS]\n");
+        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame]\n"
+                             "       hlxctl screenshot --all DIR [--league ALIAS] [--frame]\n");
         return 2;
     }
 

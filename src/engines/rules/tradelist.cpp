@@ -12,7 +12,6 @@
 #include "frame/texthelpers.h"
 #include "leaguedata/programarrays.h"
 #include "leaguedata/teamnames.h"
-#include "server/tradescan.h"
 #include "platform/strings.h"
 
 namespace {
@@ -186,28 +185,16 @@ std::vector<TradeControlText> tradeListTexts(const TradeLists& lists)
     return out;
 }
 
-std::vector<TradeControlText> tradeListFill(int, int, const std::function<bool()>& startScan)
+std::vector<TradeControlText> tradeListScanningTexts()
 {
-    if (!gTradeScanThread.isActive()) {
-        if (startScan)
-            startScan();
-        else
-            startTradeScanThread();
-    }
     return {{kTradeIneligibleLabelA, "Scanning for eligible players ..."},
             {kTradeIneligibleLabelB, "Scanning for eligible players ..."},
             {kTradeStatusLine, "Getting up-to-the-minute trade data . . ."}};
 }
 
-bool tradeListScanRunning() { return gTradeScanThread.isActive(); }
-
-std::vector<TradeControlText> tradeListFillAfterScan(int teamA, int teamB)
+std::vector<TradeControlText> tradeListFillFrom(const std::vector<std::string>& offers, int teamA, int teamB)
 {
     return trapErrors("tradeListFill", std::vector<TradeControlText>{}, [&] {
-        const TradeScanState scan = tradeScanState();
-        std::vector<std::string> offers;
-        for (long i = 0; i <= kTradeOfferUpper; ++i)
-            offers.push_back(scan.gTradeOfferText.value(i));
         const TradeLists lists = tradeListsOf(gLeague, teamA, teamB, offers, [](int kind, int team, int slot) {
             return slotPositionLabel(kind, team, slot);
         });

@@ -9,7 +9,6 @@
 #include "frame/random.h"
 #include "leaguedata/playerdb.h"
 #include "platform/textvalue.h"
-#include "server/tradescan.h"
 #include "platform/strings.h"
 
 namespace {
@@ -164,13 +163,6 @@ std::string tradeTeamsOf(const std::string& offerText, int numTeams)
             to = std::to_string(t);
     }
     return from + "|" + to;
-}
-
-std::string tradeTeamsOfOffer(int index)
-{
-    return trapErrors("tradeTeamsOfOffer", std::string(), [&] {
-        return tradeTeamsOf(tradeScanState().gTradeOfferText.get(index), gLeague.gNumTeams);
-    });
 }
 
 std::string tradeWithStatus(const std::string& offerText, int numTeams, const std::string& code)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "server/leagueloader.h"
 
 int gReportScope = 1;
 
@@ -81,10 +80,10 @@ long long leagueStatTotalOf(const LeagueData& d, int kind, int stat, const std::
     return sum;
 }
 
-long long leagueStatTotal(int kind, int stat, const std::string& spec)
+long long leagueStatTotal(int kind, int stat, const std::string& spec, int period)
 {
     try {
-        return leagueStatTotalOf(gLeague, kind, stat, spec, gStatsScope, gReportScope);
+        return leagueStatTotalOf(gLeague, kind, stat, spec, period, gReportScope);
     } catch (...) {
         return 0;
     }

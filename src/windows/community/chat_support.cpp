@@ -14,8 +14,10 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
+#include "kit/pictures.h"
 #include "kit/timers.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
@@ -25,6 +27,9 @@
 #include "windows/community/chat_support_controls.h"
 #include "windows/community/image_viewer.h"
 #include "windows/community/image_viewer_controls.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
+#include "ui/programart.h"
 
 std::string gChatAttachment;
 std::string gChatLastBalloon;
@@ -103,6 +108,9 @@ void fillRecipients()
 
 void opening()
 {
+    const std::string icon = programPicture("$HLXICON1");
+    kit::formSetIcon(kChatSupport.name(), icon); // the window's icon, and its tray icon with the balloons
+    kit::pictureFree(icon);
     std::string depth = regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth");
     if (depth.empty())
         depth = "5";
@@ -282,8 +290,14 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
     case kit::EvShown: opening(); break;
     case kit::EvPosted: {
         const std::string balloon = chatBalloonText(cval);
-        if (!balloon.empty())
+        if (!balloon.empty()) {
             gChatLastBalloon = balloon;
+            // without a tray the note goes to the status text of the main window, else the launcher's
+            const bool main = kit::formExists("FORM2");
+            showTrayNote(kChatSupport.name(), balloon, main ? kMainWindow.name() : kLauncherWindow.name(),
+                         main ? kMainWindow.id(MainWindowControl::StatusText)
+                              : kLauncherWindow.id(LauncherWindowControl::StatusText));
+        }
         break;
     }
     case kit::EvCloseRequest: cancel = 1; break;

@@ -21,6 +21,7 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
+#include "kit/sound.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "platform/sqlpool.h"
@@ -551,6 +552,7 @@ void joinPrivateLeagueUnlocked(const std::string& league)
     kJoinLeague.enable(JoinLeagueControl::PrivateLeagues, true);
     kJoinLeague.call(kit::setPicture, JoinLeagueControl::Unlock, joinWindowPicture("$LOCKOPEN"));
     setLabel(JoinLeagueControl::UnlockHint, "Unlocked.");
+    kit::beep("!");
 }
 
 WindowRoute joinLeagueWindow() { return {kJoinLeague.name(), design, events, FORM36_Display}; }

@@ -9,6 +9,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/sound.h"
 #include "kit/timers.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
@@ -26,6 +27,7 @@
 #include "windows/community/chat_support_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
+#include "ui/programart.h"
 
 int gJoinInstallerWaitMs = 1000;
 
@@ -183,6 +185,7 @@ void joinLeague(int cmsg)
     }
     const std::string email = kJoinLeague.text(JoinLeagueControl::Email);
     if (!joinEmailValid(email, kJoinLeague.text(JoinLeagueControl::EmailVerify))) {
+        kit::beep("S");
         box("Invalid Email Address", "Invalid Email Address or addresses don't match! Fix and Submit again.{S}");
         return;
     }
@@ -200,6 +203,7 @@ void joinLeague(int cmsg)
     std::string league;
     if (!joinLeagueChoice(kJoinLeague.text(JoinLeagueControl::PublicLeagues),
                           kJoinLeague.text(JoinLeagueControl::PrivateLeagues), league)) {
+        kit::beep("S");
         problem("Either you did not select a league or you selected more than one! Fix and Submit again.{S}");
         return;
     }
@@ -272,6 +276,7 @@ void joinCompletion(int event)
         kJoinLeague.enable(JoinLeagueControl::Join, true);
         gJoinTrayNote = "HLX Join League Request/B/A problem prevented your request from completing "
                         "successfully!//Halcyra Sim Dozidevo{i}";
+        showTrayNote(kJoinLeague.name(), gJoinTrayNote, kLauncherWindow.name(), kLauncherWindow.id(LauncherWindowControl::StatusText));
         return;
     }
     gRequestLeague = handover.alias;
@@ -299,6 +304,7 @@ void joinCompletion(int event)
                         gRequestLeague +
                         " league now from the dropdown control in the Program Launch Window//Halcyra Sim "
                         "Dozidevo{i}";
+        showTrayNote(kLauncherWindow.name(), gJoinTrayNote, kLauncherWindow.name(), kLauncherWindow.id(LauncherWindowControl::StatusText));
         removeJoinLeftoverFile(kJoinLeague.text(JoinLeagueControl::UserName));
         gRequestState = -1;
         gJoinInstallStr.clear();

@@ -24,12 +24,15 @@
 #include "frame/language.h"
 #include "frame/message.h"
 #include "ui/pictures.h"
+#include "ui/programart.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/msgbox.h"
+#include "kit/pictures.h"
 #include "kit/richtext.h"
 #include "kit/timers.h"
 #include "leaguedata/playerdb_files.h"
@@ -254,7 +257,11 @@ void step87()
                     "LoadAnchorsCSV() did not return a successful load. Database Drill-Down Graphs may not display "
                     "correctly.",
                     "OK");
-    // 6.-7. a fixed size
+    // 6. the program's icon
+    const std::string icon = programPicture("$HLXICON1");
+    kit::formSetIcon(kForm, icon);
+    kit::pictureFree(icon);
+    // 7. a fixed size
     const kit::Place p = kit::formPlaceOf(kForm);
     kit::formSetMinMax(kForm, p.width, p.height, p.width, p.height);
     // 8. the administrator override

@@ -15,6 +15,7 @@
 #include "server/sqlstatements.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
+#include "kit/mdi.h"
 #include "windows/portal/dashboard.h"
 #include "windows/portal/portal.h"
 #include "windows/community/uninstall_release.h"
@@ -67,6 +68,7 @@ int form2LoadLeague() { return loadTeam(); }
 std::string form2LeagueLoaded()
 {
     FORM23_Display("Form2", 0, 0);
+    kit::mdiMaximise("FORM23", true); // kept filling the client area
     chooseSkin();
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
     kMainWindow.setText(MainWindowControl::TeamWire, teamWireText());

@@ -653,6 +653,7 @@ TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
 {
     hlxtest::TempDir tmp;
     ::setenv("HLX_REGISTRY_DIR", (tmp.path() / "reg").c_str(), 1);
+    const bool scripted = kit::test::scriptedBoxes();
     kit::test::setScriptedBoxes(true);
     SmallLeague l;
     planLeague(l);
@@ -716,7 +717,7 @@ TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
     EXPECT_EQ(gDraftLimitsAuto, 1);
 
     kit::test::takeRecordedBoxes();
-    kit::test::setScriptedBoxes(false);
+    kit::test::setScriptedBoxes(scripted);
     gGameCheckList.reset();
     gGameCheckHost.reset();
     gLeague = LeagueData();

@@ -20,6 +20,7 @@
 #include "support/tempdir.h"
 #include "app/registry_community.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
 
 namespace hlxtest {
 

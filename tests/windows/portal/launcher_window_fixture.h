@@ -38,6 +38,7 @@
 #include "windows/portal/launcher.h"
 #include "windows/portal/portal.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
 
 namespace hlxtest {
 

@@ -46,6 +46,7 @@
 #include "windows/portal/main_window.h"
 #include "app/registry_main.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
 
 namespace hlxtest {
 

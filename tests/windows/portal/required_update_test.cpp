@@ -35,6 +35,7 @@
 #include "platform/updatelist.h"
 #include "support/wait.h"
 #include "updatesign.h"
+#include "app/window_dispatch.h"
 
 namespace fs = std::filesystem;
 

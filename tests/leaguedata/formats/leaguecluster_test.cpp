@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "datagen/lib/packet.h"
+#include "leaguedata/formats/leaguecluster.h"
+#include "leaguedata/formats/lines.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
-#include "server/leaguecluster.h"
 #include "support/casename.h"
 
 namespace {
@@ -135,7 +136,7 @@ TEST(LeagueCluster, NumberLinesReadAsTheGeneralReaderReadsThem)
     for (const char* text : lines) {
         SCOPED_TRACE(text);
         const std::string line = text;
-        const double general = numberOfLine(line);
+        const double general = formats::numberOfLine(line);
         const std::string bytes = line + "\r\n 77 \r\n";
         {
             LeagueClusterReader r(bytes);

@@ -1,8 +1,8 @@
 #pragma once
 // The team file's line order from line 5 to the team note, written once for
 // the writer and the reader so that the two never fall out of step. Io is the
-// writer's or the reader's line sink; it is told for every line which element
-// it holds and how it is kept:
+// writer's or the reader's line sink (formats/line_sink.h); it is told for
+// every line which element it holds and how it is kept:
 //   io.section(n)          section n begins (diagnostics and stage texts)
 //   io.num(x) / io.num(a, i...)      a number in print form (the element's kind)
 //   io.field(x) / io.field(a, i...)  a text read back as one input field
@@ -15,8 +15,11 @@
 // closing integrity tag are the caller's. D is LeagueData for the reader and
 // const LeagueData for the writer; me is the owner's team, n the batting-order
 // positions of a lineup row (9, or 8 in files of an older build).
-#include "leaguedata/owner_blocks_layout.h"
 #include <cstdint>
+
+#include "leaguedata/formats/league_rules_block.h"
+#include "leaguedata/formats/owner_blocks_layout.h"
+#include "leaguedata/formats/team_statistics_block.h"
 
 namespace teamfile_detail {
 
@@ -27,57 +30,8 @@ void teamFileBody(Io& io, D& d, long me, int n)
     auto B = [&d] { return static_cast<long>(d.brLimit); };
     auto P = [&d] { return static_cast<long>(d.prLimit); };
 
-    io.section(5);
-    io.num(d.gSeasonGames);
-    io.section(6);
-    io.num(d.gCareerMode);
-    io.section(7);
-    io.size(d.gNumTeams);
-    io.section(8);
-    io.size(d.brLimit);
-    io.section(9);
-    io.size(d.prLimit);
-
-    io.section(10);
-    for (long i = 0; i <= 10; ++i)
-        for (long j = 0; j <= 10; ++j)
-            io.num(d.gLeagueStructure, i, j);
-    io.section(11);
-    for (long dr = 1; dr <= 3; ++dr)
-        for (long r = 1; r <= 4; ++r)
-            for (long t = 1; t <= static_cast<long>(d.gNumTeams); ++t)
-                for (long k = 1; k <= 2; ++k)
-                    io.num(d.gDraftPickTable, dr, r, t, k);
-    io.section(12);
-    for (long i = 1; i <= 40; ++i)
-        io.line(d.gLeagueInfo, i);
-    io.section(13);
-    for (long i = 1; i <= 40; ++i)
-        io.line(d.gCalendarEvent, i);
-    io.section(14);
-    for (long i = 1; i <= 40; ++i)
-        io.line(d.gLeagueSetting, i);
-
-    io.section(15);
-    io.line(d.gLgInfo1);
-    io.num(d.gLgDuration);
-    io.line(d.gDraftEra);
-    io.line(d.gUseSupplementalDraft);
-    io.line(d.gActiveRosterLimit);
-    io.line(d.gDesignatedHitter);
-    io.line(d.gExtraPlayerAccess);
-    io.line(d.gReserveRoster);
-    io.line(d.gDraftPickTrading);
-    io.line(d.gLgSchedule);
-    io.line(d.gLgInfo2);
-    io.line(d.gLgConfigVote);
-    io.line(d.gReserveRange);
-    io.line(d.gRegularRange);
-    io.line(d.gSeasonBoundary);
-    io.line(d.gSequentialEras);
-    io.line(d.gLgTeamCities);
-    io.line(d.gLgInfo3);
-    io.field(d.gReserveAlias);
+    formats::leagueCountLines(io, d, 5);
+    formats::leagueRulesBlock(io, d, 10, formats::ReserveAliasAs::Field);
 
     io.section(16);
     io.line(d.gTeamLast10, me);
@@ -90,8 +44,7 @@ void teamFileBody(Io& io, D& d, long me, int n)
     io.field(d.gMyTeamName);
     io.blank();
     io.section(18);
-    for (long k = 1; k <= 3; ++k)
-        io.num(d.gTeamRecord, 1L, me, k);
+    formats::seasonRecordLines(io, d, me);
     io.section(19);
     io.size(d.gRotationSize, me);
     io.num(d.gRotationNext, me);
@@ -139,10 +92,10 @@ void teamFileBody(Io& io, D& d, long me, int n)
     for (long i = 0; i <= 8; ++i)
         io.field(d.gStrategyText, i);
     io.section(28);
-    ownerBullpenLines(io, d);
+    formats::ownerBullpenLines(io, d);
 
     io.section(29);
-    ownerFinanceLines(io, d);
+    formats::ownerFinanceLines(io, d);
 
     io.section(30);
     for (long s = 0; s <= B(); ++s) {

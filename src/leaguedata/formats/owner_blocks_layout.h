@@ -1,7 +1,10 @@
 #pragma once
 // Runs of the owner's settings that the team file and the league cluster both
 // carry, line for line in the same order: the bullpen roles and pitching
-// tendencies, then the finance ledger. Io and D as in teamfile_layout.h.
+// tendencies, then the finance ledger. The sink is that of
+// formats/line_sink.h.
+
+namespace formats {
 
 template <class Io, class D>
 void ownerBullpenLines(Io& io, D& d)
@@ -39,3 +42,5 @@ void ownerFinanceLines(Io& io, D& d)
     io.num(d.gTeamInfo4);
     io.num(d.gTeamInfo5);
 }
+
+} // namespace formats

@@ -1,7 +1,8 @@
 #pragma once
 // A program environment of its own for one test: the key store, the runtime
 // folder of the single-instance lock and the data folder all live in a
-// temporary folder, and the program-wide globals come back afterwards.
+// temporary folder, and the program-wide globals come back afterwards. The
+// start-up sequence's own fixture is tests/app/startup_fixture.h.
 #include <cstdlib>
 #include <string>
 
@@ -27,8 +28,6 @@ public:
         savedData_ = nb_data_loc;
         savedProg_ = nb_prog_loc;
         savedLeagueDir_ = gLeagueDir;
-        savedLinks_ = gStartupLinks;
-        gStartupLinks = StartupLinks{};
         reloadProgramDefaults();
         gFormMaxW = 260;
         gFormMaxH = 72;
@@ -42,7 +41,6 @@ public:
         nb_data_loc = savedData_;
         nb_prog_loc = savedProg_;
         gLeagueDir = savedLeagueDir_;
-        gStartupLinks = savedLinks_;
         gAdminMode = 0;
         gUserId = 0;
         gUserName.clear();
@@ -109,7 +107,6 @@ private:
     }
     Saved registry_, runtime_, defaults_;
     std::string savedData_, savedProg_, savedLeagueDir_;
-    StartupLinks savedLinks_;
 };
 
 } // namespace hlxtest

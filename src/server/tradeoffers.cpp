@@ -1,11 +1,42 @@
-#include "engines/rules/tradestatus.h"
+// The trade negotiator's side of the trade scanner.
+#include "server/tradeoffers.h"
 
 #include "engines/rules/tradestr.h"
 #include "frame/errortrap.h"
 #include "frame/globals.h"
 #include "leaguedata/leaguearrays.h"
 #include "server/sqlstatements.h"
+#include "server/threads.h"
 #include "server/tradescan.h"
+
+std::vector<TradeControlText> tradeListFill(int, int, const std::function<bool()>& startScan)
+{
+    if (!gTradeScanThread.isActive()) {
+        if (startScan)
+            startScan();
+        else
+            startTradeScanThread();
+    }
+    return tradeListScanningTexts();
+}
+
+bool tradeListScanRunning() { return gTradeScanThread.isActive(); }
+
+std::vector<TradeControlText> tradeListFillAfterScan(int teamA, int teamB)
+{
+    const TradeScanState scan = tradeScanState();
+    std::vector<std::string> offers;
+    for (long i = 0; i <= kTradeOfferUpper; ++i)
+        offers.push_back(scan.gTradeOfferText.value(i));
+    return tradeListFillFrom(offers, teamA, teamB);
+}
+
+std::string tradeTeamsOfOffer(int index)
+{
+    return trapErrors("tradeTeamsOfOffer", std::string(), [&] {
+        return tradeTeamsOf(tradeScanState().gTradeOfferText.get(index), gLeague.gNumTeams);
+    });
+}
 
 bool tradeStatusWrite(int index, const std::string& code)
 {

@@ -1,12 +1,14 @@
-// Answering and withdrawing offers on the local league server, signed in as
-// the owner of team 2 of a four-team league.
+// The trade negotiator's side of the scanner: the scan the list fill starts,
+// and answering and withdrawing offers on the local league server, signed in
+// as the owner of team 2 of a four-team league.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <optional>
+#include <thread>
 
-#include "engines/rules/tradestatus.h"
 #include "engines/rules/tradestr.h"
+#include "server/tradeoffers.h"
 #include "frame/globals.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
@@ -147,4 +149,56 @@ TEST_F(ServerTradeStatus, AnOfferOfAnotherLeagueWithTheSameTeamsIsLeftAlone)
     EXPECT_FALSE(tradeStatusWrite(index, "{AC}"));
     EXPECT_EQ(column("updated", id), "0");
     gLeagueAlias = alias_;
+}
+
+namespace {
+constexpr int kA = 1;
+constexpr int kB = 2;
+} // namespace
+
+TEST(TradeListFill, StartsTheScanAndShowsTheScanningTexts)
+{
+    int starts = 0;
+    const auto texts = tradeListFill(kA, kB, [&starts] {
+        ++starts;
+        return true;
+    });
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(texts, (std::vector<TradeControlText>{{325, "Scanning for eligible players ..."},
+                                                    {330, "Scanning for eligible players ..."},
+                                                    {485, "Getting up-to-the-minute trade data . . ."}}));
+    const TradeListBox box = tradeListScanTimeoutBox();
+    EXPECT_EQ(box.title, "Problem Getting Data");
+    EXPECT_EQ(box.text, "Couldn't access critical trade data at this time. Please try again later.");
+}
+
+namespace {
+std::atomic<bool> gHoldScan{false};
+int heldScan(int)
+{
+    while (gHoldScan.load())
+        std::this_thread::yield();
+    return 0;
+}
+} // namespace
+
+TEST(TradeListFill, NoSecondScanWhileOneRuns)
+{
+    gHoldScan = true;
+    ASSERT_TRUE(gTradeScanThread.start(heldScan, 1));
+    ASSERT_TRUE(tradeListScanRunning());
+    int starts = 0;
+    tradeListFill(kA, kB, [&starts] {
+        ++starts;
+        return true;
+    });
+    EXPECT_EQ(starts, 0);
+    gHoldScan = false;
+    gTradeScanThread.join();
+    EXPECT_FALSE(tradeListScanRunning());
+    tradeListFill(kA, kB, [&starts] {
+        ++starts;
+        return true;
+    });
+    EXPECT_EQ(starts, 1);
 }

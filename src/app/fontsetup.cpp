@@ -1,5 +1,5 @@
 // The program's display faces and list-view fonts.
-#include "frame/fontsetup.h"
+#include "app/fontsetup.h"
 
 #include <filesystem>
 #include <vector>

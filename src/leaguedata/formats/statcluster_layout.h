@@ -1,7 +1,7 @@
 #pragma once
 // The stat cluster's line order, written once for the writer and the reader
 // so that the two can never fall out of step. Io is the writer's or the
-// reader's line sink; it is told for every line which element it holds and
+// reader's line sink (formats/line_sink.h); it is told for every line which element it holds and
 // how it is kept:
 //   io.num(a, i...)        a number in print form (the array's element kind)
 //   io.field(a, i...)      a text read back as one input field
@@ -11,6 +11,8 @@
 //                          (the lenient reader past the end of its bytes)
 // D is LeagueData for the reader and const LeagueData for the writer.
 #include <cstdint>
+
+#include "leaguedata/formats/team_statistics_block.h"
 
 namespace statcluster_detail {
 
@@ -69,21 +71,13 @@ void clusterTeamBlocks(Io& io, D& d, long t)
         for (long long s = 0; s <= B + 1 && !io.stop(s); ++s)
             io.joinedRow(d.gBatterStats, p, t, s);
     // 9: monthly statistics, also to brLimit + 1
-    for (long long s = 0; s <= B + 1 && !io.stop(s); ++s)
-        for (int m = 0; m <= 6; ++m)
-            for (int k = 0; k <= 7; ++k)
-                io.num(d.gMonthStats, t, s, m, k);
+    formats::monthlyStatisticsLines(io, d, t);
     // 10: name, ledger, units and franchise records
     io.field(d.gTeamName, t);
     io.line(d.gTeamLedger, t);
     io.num(d.gTeamPerformanceUnits, t);
     io.num(d.gTeamGateUnits, t);
-    io.num(d.gFranchiseWins, t);
-    io.num(d.gFranchiseLosses, t);
-    io.num(d.gFranchiseRecentWins, t);
-    io.num(d.gFranchiseRecentLosses, t);
-    io.num(d.gFranchisePlayoffWins, t);
-    io.num(d.gFranchisePlayoffLosses, t);
+    formats::franchiseRecordLines(io, d, t);
     // 11: the schedule, day by day
     for (int day = 1; day <= 211; ++day)
         io.line(d.gScheduleText, t, day);
@@ -98,47 +92,13 @@ void clusterTeamBlocks(Io& io, D& d, long t)
         for (int i = 0; i <= 5; ++i)
             for (int j = 0; j <= 3; ++j)
                 io.num(d.gPitcherCondition, t, s, i, j);
-    // 15: batting by order position and by fielding position, interleaved
-    for (int n = 1; n <= 10; ++n)
-        for (int k = 0; k <= 9; ++k) {
-            io.num(d.gLineupPosStats, t, n, k);
-            io.num(d.gFieldPosStats, t, n, k);
-        }
-    // 16: record by the game state after each inning
-    for (int i = 1; i <= 9; ++i)
-        for (int c = 0; c <= 2; ++c)
-            for (int o = 0; o <= 1; ++o)
-                io.num(d.gInningRecord, t, i, c, o);
-    // 17: wins and losses by month, interleaved
-    for (int m = 1; m <= 7; ++m) {
-        io.num(d.gTeamMonthWins, t, m);
-        io.num(d.gTeamMonthLosses, t, m);
-    }
+    // 15, 16, 17: batting by order and fielding position, the record by the
+    // game state after each inning, wins and losses by month
+    formats::teamSplitLines(io, d, t);
     // 18 .. 22: team statistics and records by period
-    for (int p = 0; p <= 2; ++p)
-        for (int k = 0; k <= 285; ++k)
-            io.num(d.gTeamBatting, p, t, k);
-    for (int p = 0; p <= 2; ++p)
-        for (int k = 0; k <= 207; ++k)
-            io.num(d.gTeamPitching1, p, t, k);
-    for (int p = 0; p <= 2; ++p)
-        for (int k = 0; k <= 50; ++k)
-            io.num(d.gTeamPitching2, p, t, k);
-    for (int p = 0; p <= 2; ++p)
-        for (int e = 1; e <= 50; ++e)
-            io.num(d.gTeamRecord, p, t, e);
-    for (int p = 0; p <= 2; ++p)
-        for (int e = 0; e <= 40; ++e)
-            io.num(d.gTeamDiagnostics, p, t, e);
+    formats::teamStatisticsTables(io, d, t);
     // 23: fielding values by period
-    for (int p = 0; p <= 2; ++p) {
-        io.num(d.gTeamDer, p, t);
-        io.num(d.gTeamDoublePlays, p, t);
-        io.num(d.gTeamTriplePlays, p, t);
-        io.num(d.gTeamExpWins, p, t);
-        io.num(d.gTeamExpLosses, p, t);
-        io.num(d.gTeamFieldingExtra, p, t);
-    }
+    formats::teamFieldingLines(io, d, t);
     // 24: the team's name a second time (the reader keeps this one)
     io.field(d.gTeamName, t);
     // 25: park, ownership, attendance, profile, history
@@ -148,10 +108,7 @@ void clusterTeamBlocks(Io& io, D& d, long t)
     io.line(d.gFranchiseProfile, t);
     io.line(d.gFranchiseHistory, t);
     // 26: head to head, always 24 opponents
-    for (int c = 1; c <= 2; ++c)
-        for (int o = 1; o <= 24; ++o)
-            for (int k = 1; k <= 10; ++k)
-                io.num(d.gHeadToHead, t, c, o, k);
+    formats::headToHeadLines(io, d, t);
     // 27, 28: the team's record in each player's starts
     for (long long s = 0; s <= B && !io.stop(s); ++s)
         for (int e = 1; e <= 4; ++e)

@@ -1,36 +1,23 @@
 #pragma once
 // The league cluster's line order, written once for the reader (the packet
 // import) and the writer (the packet generator of tools/datagen), so that the
-// two can never fall out of step. Io is told for every line which value it
-// holds and how it is kept:
-//   io.num(a, i...)     a number in print form (the array's element kind)
-//   io.numRow(a, lo, hi, i...)  optional: the numbers a(i..., lo) ..
-//                       a(i..., hi), a line each, as io.num would take them
-//   io.num(x)           a scalar number (int16, int32 or single)
-//   io.field(a, i...)   a text read back as one input field (also a scalar)
-//   io.line(a, i...)    a text read back as the whole line (also a scalar)
-//   io.reserved()       a number read and discarded (written as 0)
+// two can never fall out of step. Io is the line sink of formats/line_sink.h
+// (io.num(x), io.field(x) and io.line(x) for scalars as well), and
+// io.copyText(names, slots, t, s) where the slot texts are the roster's names.
 // D is LeagueData for the reader and const LeagueData for the writer.
 //
 // The cluster is the header, the league block, one team block for each team
 // 1..gNumTeams in order, and the integrity tag on the last line.
-#include "leaguedata/owner_blocks_layout.h"
 #include <string>
+
+#include "leaguedata/formats/league_rules_block.h"
+#include "leaguedata/formats/line_sink.h"
+#include "leaguedata/formats/owner_blocks_layout.h"
+#include "leaguedata/formats/team_statistics_block.h"
 
 namespace leaguecluster_detail {
 
-// A run of numbers along the last index; a line sink without a numRow of
-// its own is given them one by one.
-template <class Io, class A, class... I>
-void numRow(Io& io, A& a, long lo, long hi, I... idx)
-{
-    if constexpr (requires { io.numRow(a, lo, hi, idx...); }) {
-        io.numRow(a, lo, hi, idx...);
-    } else {
-        for (long k = lo; k <= hi; ++k)
-            io.num(a, idx..., k);
-    }
-}
+using formats::numRow;
 
 // Header rows 1 to 4: result-set id, sim date, today, module build list.
 template <class Io, class D>
@@ -47,51 +34,14 @@ void clusterHeader(Io& io, D& d)
 template <class Io, class D>
 void clusterCounts(Io& io, D& d)
 {
-    io.num(d.gSeasonGames);
-    io.num(d.gCareerMode);
-    io.num(d.gNumTeams);
-    io.num(d.brLimit);
-    io.num(d.prLimit);
+    formats::leagueCountLines(io, d, 5);
 }
 
 // Rows 6 to 11: the league block.
 template <class Io, class D>
 void clusterLeagueBlock(Io& io, D& d)
 {
-    for (int i = 0; i <= 10; ++i)
-        for (int j = 0; j <= 10; ++j)
-            io.num(d.gLeagueStructure, i, j);
-    const long T = d.gNumTeams;
-    for (int dr = 1; dr <= 3; ++dr)
-        for (int r = 1; r <= 4; ++r)
-            for (long t = 1; t <= T; ++t)
-                for (int k = 1; k <= 2; ++k)
-                    io.num(d.gDraftPickTable, dr, r, t, k);
-    for (int i = 1; i <= 40; ++i)
-        io.line(d.gLeagueInfo, i);
-    for (int i = 1; i <= 40; ++i)
-        io.line(d.gCalendarEvent, i);
-    for (int i = 1; i <= 40; ++i)
-        io.line(d.gLeagueSetting, i);
-    io.line(d.gLgInfo1);
-    io.num(d.gLgDuration);
-    io.line(d.gDraftEra);
-    io.line(d.gUseSupplementalDraft);
-    io.line(d.gActiveRosterLimit);
-    io.line(d.gDesignatedHitter);
-    io.line(d.gExtraPlayerAccess);
-    io.line(d.gReserveRoster);
-    io.line(d.gDraftPickTrading);
-    io.line(d.gLgSchedule);
-    io.line(d.gLgInfo2);
-    io.line(d.gLgConfigVote);
-    io.line(d.gReserveRange);
-    io.line(d.gRegularRange);
-    io.line(d.gSeasonBoundary);
-    io.line(d.gSequentialEras);
-    io.line(d.gLgTeamCities);
-    io.line(d.gLgInfo3);
-    io.line(d.gReserveAlias);
+    formats::leagueRulesBlock(io, d, 6, formats::ReserveAliasAs::Line);
 }
 
 // Team block row 1 and the rotation size of row 3 come before the slots;
@@ -111,8 +61,7 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     io.field(d.gMyTeamName);
     io.field(password);
     // 2
-    for (int k = 1; k <= 3; ++k)
-        io.num(d.gTeamRecord, 1, t, k);
+    formats::seasonRecordLines(io, d, t);
     // 3, 4
     io.num(d.gRotationSize, t);
     io.num(d.gRotationNext, t);
@@ -158,9 +107,9 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
     // 11, 12
     for (int i = 0; i <= 8; ++i)
         io.field(d.gStrategyText, i);
-    ownerBullpenLines(io, d);
+    formats::ownerBullpenLines(io, d);
     // 13: finances
-    ownerFinanceLines(io, d);
+    formats::ownerFinanceLines(io, d);
     // 14
     io.num(d.gTeamAttendance, t);
     // 15, 16
@@ -180,12 +129,7 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
         for (long s = 0; s <= P; ++s)
             io.num(d.gPitcherContract, t, f, s);
     // 19
-    io.num(d.gFranchiseWins, t);
-    io.num(d.gFranchiseLosses, t);
-    io.num(d.gFranchiseRecentWins, t);
-    io.num(d.gFranchiseRecentLosses, t);
-    io.num(d.gFranchisePlayoffWins, t);
-    io.num(d.gFranchisePlayoffLosses, t);
+    formats::franchiseRecordLines(io, d, t);
     // 20
     for (long s = 0; s <= B; ++s)
         for (int k = 0; k <= 3; ++k)
@@ -263,45 +207,13 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
         for (long s = 0; s <= B + 1; ++s)
             numRow(io, d.gBatterStats, 0, 285, p, t, s);
     // 40 .. 44: team statistics
-    for (int p = 0; p <= 2; ++p)
-        numRow(io, d.gTeamBatting, 0, 285, p, t);
-    for (int p = 0; p <= 2; ++p)
-        numRow(io, d.gTeamPitching1, 0, 207, p, t);
-    for (int p = 0; p <= 2; ++p)
-        numRow(io, d.gTeamPitching2, 0, 50, p, t);
-    for (int p = 0; p <= 2; ++p)
-        numRow(io, d.gTeamRecord, 1, 50, p, t);
-    for (int p = 0; p <= 2; ++p)
-        numRow(io, d.gTeamDiagnostics, 0, 40, p, t);
+    formats::teamStatisticsTables(io, d, t);
     // 45: monthly statistics to brLimit + 1
-    for (long s = 0; s <= B + 1; ++s)
-        for (int m = 0; m <= 6; ++m)
-            numRow(io, d.gMonthStats, 0, 7, t, s, m);
-    // 46: by order position and by fielding position, interleaved
-    for (int i = 1; i <= 10; ++i)
-        for (int k = 0; k <= 9; ++k) {
-            io.num(d.gLineupPosStats, t, i, k);
-            io.num(d.gFieldPosStats, t, i, k);
-        }
-    // 47
-    for (int i = 1; i <= 9; ++i)
-        for (int c = 0; c <= 2; ++c)
-            for (int w = 0; w <= 1; ++w)
-                io.num(d.gInningRecord, t, i, c, w);
-    // 48
-    for (int m = 1; m <= 7; ++m) {
-        io.num(d.gTeamMonthWins, t, m);
-        io.num(d.gTeamMonthLosses, t, m);
-    }
+    formats::monthlyStatisticsLines(io, d, t);
+    // 46, 47, 48: by order and fielding position, by inning, by month
+    formats::teamSplitLines(io, d, t);
     // 49
-    for (int p = 0; p <= 2; ++p) {
-        io.num(d.gTeamDer, p, t);
-        io.num(d.gTeamDoublePlays, p, t);
-        io.num(d.gTeamTriplePlays, p, t);
-        io.num(d.gTeamExpWins, p, t);
-        io.num(d.gTeamExpLosses, p, t);
-        io.num(d.gTeamFieldingExtra, p, t);
-    }
+    formats::teamFieldingLines(io, d, t);
     // 50
     io.line(d.gTeamLedger, t);
     io.field(d.gTeamName, t);
@@ -314,10 +226,7 @@ void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationS
         for (int k = 1; k <= 4; ++k)
             io.num(d.gPitcherStartRecord, t, s, k);
     // 53: head to head, always 24 opponents
-    for (int c = 1; c <= 2; ++c)
-        for (int o = 1; o <= 24; ++o)
-            for (int k = 1; k <= 10; ++k)
-                io.num(d.gHeadToHead, t, c, o, k);
+    formats::headToHeadLines(io, d, t);
     // 54
     for (int i = 1; i <= 20; ++i) {
         io.line(d.gOtfContract, i);

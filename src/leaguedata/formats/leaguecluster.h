@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "leaguedata/formats/lines.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamfile.h"
 
@@ -32,7 +33,8 @@ long long leagueClusterTeamLines(long long brLimit, long long prLimit, long long
 
 class LeagueClusterReader {
 public:
-    explicit LeagueClusterReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit LeagueClusterReader(std::string_view bytes) : in_(bytes) {}
+    explicit LeagueClusterReader(std::string&&) = delete; // the bytes would not outlive the reader
 
     // Header rows 1 to 4 (result-set id, sim date, today, build list).
     void readHeader(LeagueData& d);
@@ -47,18 +49,18 @@ public:
     std::string readLine();
 
     // Lines read so far.
-    long long linesRead() const { return lines_; }
+    long long linesRead() const { return in_.lineNumber(); }
 
     // ---- The line sink of the layout ----
-    void num(int32_t& v) { v = number<int32_t>(); }
-    void num(int16_t& v) { v = number<int16_t>(); }
-    void num(float& v) { v = number<float>(); }
+    void num(int32_t& v) { v = in_.readNumber<int32_t>(); }
+    void num(int16_t& v) { v = in_.readNumber<int16_t>(); }
+    void num(float& v) { v = in_.readNumber<float>(); }
     template <class A, class... I>
     void num(A& a, I... idx)
     {
         using T = std::remove_cvref_t<decltype(a.ref(idx...))>;
         T& slot = a.ref(idx...); // beyond the bounds: error 9 before the line is taken
-        slot = number<T>();
+        slot = in_.readNumber<T>();
     }
     template <class A, class... I>
     void numRow(A& a, long lo, long hi, I... idx)
@@ -70,10 +72,7 @@ public:
                 num(a, idx..., k);
             return;
         }
-        using T = std::remove_cvref_t<decltype(a.ref(idx..., lo))>;
-        T* row = &a.ref(idx..., lo); // the last index runs fastest in storage
-        for (long k = 0; k <= hi - lo; ++k)
-            row[k] = number<T>();
+        in_.readNumbers(&a.ref(idx..., lo), hi - lo + 1); // the last index runs fastest in storage
     }
     void field(std::string& s);
     template <class A, class... I>
@@ -87,11 +86,7 @@ public:
     {
         line(a.ref(idx...));
     }
-    void reserved()
-    {
-        std::string_view skip = next();
-        (void)skip;
-    }
+    void reserved() { in_.nextLine(); }
     template <class A, class S>
     void copyText(A& names, const S& slots, long t, long s)
     {
@@ -99,13 +94,7 @@ public:
     }
 
 private:
-    std::string_view next();
-    template <class T>
-    T number();
-
-    std::string_view bytes_;
-    size_t pos_ = 0;
-    long long lines_ = 0;
+    LineReader in_;
 };
 
 // Writes a cluster: the generator of test and demo packets uses it with the
@@ -117,13 +106,13 @@ public:
     // Team block t from d (the arrays without a team index hold team t's).
     void writeTeamBlock(const LeagueData& d, long t, const std::string& password);
     void writeLine(std::string_view text);
-    const std::string& bytes() const { return out_; }
-    std::string take() { return std::move(out_); }
+    std::string_view bytes() const { return out_.bytes(); }
+    std::string take() { return out_.take(); }
 
     // ---- The line sink of the layout ----
-    void num(int32_t v) { whole(v); }
-    void num(int16_t v) { whole(v); }
-    void num(float v);
+    void num(int32_t v) { out_.number(v); }
+    void num(int16_t v) { out_.number(v); }
+    void num(float v) { out_.single(v); }
     template <class A, class... I>
     void num(const A& a, I... idx)
     {
@@ -141,13 +130,12 @@ public:
     {
         writeLine(a.get(idx...));
     }
-    void reserved() { whole(0); }
+    void reserved() { out_.number(0); }
     template <class A, class S>
     void copyText(const A&, const S&, long, long)
     {
     }
 
 private:
-    void whole(long long v);
-    std::string out_;
+    LineWriter out_;
 };
