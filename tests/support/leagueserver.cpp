@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <cstdlib>
 #include <fstream>
@@ -41,16 +43,31 @@ bool ok(SQLRETURN r) { return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO; }
 
 namespace {
 
-// The name of this test program's own league on the shared server: "hlx8_"
-// and the program's file name in lower case, other characters as "_".
+// The name of the own league of this test program's running suite on the
+// shared server: "hlx8_", the program's file name without "test_", "_" and
+// the suite's name, in lower case, other characters as "_"; a name too long
+// for the server keeps its start and gains a hash of the whole.
 std::string ownLeagueName()
 {
     std::error_code ec;
     std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).filename().string();
+    if (exe.rfind("test_", 0) == 0)
+        exe = exe.substr(5);
+    std::string suite = "all";
+    const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+    if (const ::testing::TestInfo* info = unit->current_test_info())
+        suite = info->test_suite_name();
+    else if (const ::testing::TestSuite* running = unit->current_test_suite())
+        suite = running->name();
     std::string name = "hlx8_";
-    for (char c : exe.substr(0, 36)) {
+    for (char c : exe + "_" + suite) {
         const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         name += (l >= 'a' && l <= 'z') || (l >= '0' && l <= '9') ? l : '_';
+    }
+    if (name.size() > 41) {
+        char hash[16];
+        std::snprintf(hash, sizeof hash, "_%08zx", std::hash<std::string>()(name) & 0xffffffffu);
+        name = name.substr(0, 32) + hash;
     }
     return name;
 }
@@ -86,8 +103,9 @@ std::string makeOwnLeague(const LeagueServerEnv& shared)
 
 std::optional<LeagueServerEnv> leagueServerEnv()
 {
-    // Each test program works in a league of its own on the one server, so
-    // that programs run side by side (the tests of one program take turns).
+    // Each suite of a test program works in a league of its own on the one
+    // server, so that suites run side by side (the tests of one suite take
+    // turns); a process keeps the league of the first suite that asked.
     // The first call makes it and points HLX_LEAGUE_ENV at its env file, for
     // this process and the tools it starts (load and join-host work in it).
     static std::mutex mutex;

@@ -20,10 +20,11 @@ struct LeagueServerEnv {
     std::string adminUser;
     std::string adminPassword;
     std::string serverDir;
-    std::string envFile;       // the env file read: the test program's own league on the server
+    std::string envFile;       // the env file read: a test suite's own league on the server
 };
 
-// The env of this test program's own league on the server of the env file
+// The env of the own league of this test program's running suite on the
+// server of the env file
 // named by HLX_LEAGUE_ENV (made on first use, tools/league-server/database),
 // or nothing when the variable is unset or the league cannot be made.
 std::optional<LeagueServerEnv> leagueServerEnv();
