@@ -1,5 +1,6 @@
 // Program start-up: the kit's start callback and the start-up sequence.
 #include "frame/startup.h"
+#include "platform/strings.h"
 #include "ui/palette.h"
 #include "ui/places.h"
 #include "frame/skins.h"
@@ -116,20 +117,6 @@ void updateServerFill()
     gUpdateFtpUser.set(1, programSetting(kSetUpdateUser));
     gUpdateFtpPassword.set(1, programSetting(kSetUpdatePassword));
     registerSecret(gUpdateFtpPassword.get(1));
-}
-
-// The value at a 1-based position of a "|"-joined answer.
-std::string field(const std::string& joined, int position)
-{
-    size_t start = 0;
-    for (int i = 1; i < position; ++i) {
-        size_t bar = joined.find('|', start);
-        if (bar == std::string::npos)
-            return "";
-        start = bar + 1;
-    }
-    size_t bar = joined.find('|', start);
-    return joined.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
 }
 
 void screenLimitsSet()
@@ -299,11 +286,11 @@ int programStartup()
                                    "", "G", 0);
     gFtpTimeout = 5000;
     gFtpPort = 21;
-    gCustomPointers = field(s, 1) == "Windows Defaults" ? 0 : 1;
-    gTooltipsOff = field(s, 3) == "Disabled" ? 1 : 0;
-    gAllSeasons = field(s, 4) == "All Historical Seasons" ? 1 : 0;
-    listFontsDefine(field(s, 6));
-    gTransitionDelay = static_cast<int>(wholeNumber(field(s, 9)));
+    gCustomPointers = fieldOfText(s, 1, '|') == "Windows Defaults" ? 0 : 1;
+    gTooltipsOff = fieldOfText(s, 3, '|') == "Disabled" ? 1 : 0;
+    gAllSeasons = fieldOfText(s, 4, '|') == "All Historical Seasons" ? 1 : 0;
+    listFontsDefine(fieldOfText(s, 6, '|'));
+    gTransitionDelay = static_cast<int>(wholeNumber(fieldOfText(s, 9, '|')));
 
     // 20. image list 1: the status pictures of the list views
     statusImagesBuild();

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 
 #include <cctype>
 #include <chrono>
@@ -16,13 +17,7 @@ namespace fs = std::filesystem;
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-std::string upperErrors()
-{
-    std::string s = SQL_ErrorPeekAll();
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string upperErrors() { return upperAscii(SQL_ErrorPeekAll()); }
 
 bool containsAny(const std::string& text, std::initializer_list<const char*> marks)
 {

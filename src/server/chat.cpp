@@ -8,6 +8,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
 #include "server/buildcheck.h"
@@ -102,23 +103,6 @@ std::string upperText(std::string s)
     for (char& c : s)
         c = upperCp1252(c);
     return s;
-}
-
-std::string lowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return "";
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
 }
 
 std::string eolOf(ChatPane pane) { return pane == ChatPane::Private ? "\r\n" : "\r"; }

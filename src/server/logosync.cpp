@@ -14,6 +14,7 @@
 #include "platform/runtime_error.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
 
@@ -35,21 +36,6 @@ constexpr int kLogoSyncThreadSlot = 8;
 
 void logText(const std::string& text) { auditLog(text, 1); }
 
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return "";
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 long long fileLength(const fs::path& p)
 {
     std::error_code ec;
@@ -61,7 +47,7 @@ long long fileLength(const fs::path& p)
 
 bool lostLink(const std::string& errorText)
 {
-    const std::string t = lower(errorText);
+    const std::string t = lowerAscii(errorText);
     for (const char* mark : {"lost connection", "server has gone away", "08s01", "communications link failure"})
         if (t.find(mark) != std::string::npos)
             return true;
@@ -121,10 +107,10 @@ void syncTeam(int number, const LogoSyncJob& job, const fs::path& archive, int t
             sqlCloseStmt(number, 1);
             return; // no logo for this team
         }
-        name = trimmed(SQL_ResultColumnText(number, 1, 1));
-        const std::string id = trimmed(SQL_ResultColumnText(number, 1, 2));
-        const std::string updatedAt = trimmed(SQL_ResultColumnText(number, 1, 3));
-        const std::string size = trimmed(SQL_ResultColumnText(number, 1, 4));
+        name = trimWhitespace(SQL_ResultColumnText(number, 1, 1));
+        const std::string id = trimWhitespace(SQL_ResultColumnText(number, 1, 2));
+        const std::string updatedAt = trimWhitespace(SQL_ResultColumnText(number, 1, 3));
+        const std::string size = trimWhitespace(SQL_ResultColumnText(number, 1, 4));
         sqlCloseStmt(number, 1);
 
         stage = "Validate metadata";

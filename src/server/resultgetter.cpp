@@ -15,6 +15,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "server/leagueloader.h"
@@ -74,12 +75,6 @@ std::optional<fs::path> leagueFolderPath()
     if (p.filename().empty())
         p = p.parent_path();
     return p;
-}
-
-std::string withoutBlanks(std::string s)
-{
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
 }
 
 // Runs a statement that answers nothing; a dropped link is re-opened once.

@@ -13,6 +13,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
 
@@ -148,7 +149,7 @@ bool archiveFileNameSafe(const std::string& name)
 
 std::string packetStampText(const std::string& packetName)
 {
-    std::vector<std::string> f = splitList(packetName, '_');
+    std::vector<std::string> f = splitText(packetName, '_');
     return f[0] + "." + (f.size() > 1 ? f[1] : std::string());
 }
 

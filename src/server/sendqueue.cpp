@@ -5,6 +5,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/registry.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 #include <iterator>
@@ -28,30 +29,12 @@ const SendQueueCode kCodes[] = {
     {'N', "Franchise Name Request", ".nam"},
 };
 
-std::string replaceAll(const std::string& text, const std::string& what, const std::string& with)
-{
-    if (what.empty())
-        return text;
-    std::string out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = text.find(what, from);
-        if (at == std::string::npos) {
-            out.append(text, from, std::string::npos);
-            return out;
-        }
-        out.append(text, from, at - from);
-        out += with;
-        from = at + what.size();
-    }
-}
-
 std::string deleteCode(std::string queue, const std::string& code)
 {
     if (code.empty())
         return queue;
     bool queued = false;
-    for (const std::string& item : splitList(queue, '|'))
+    for (const std::string& item : splitText(queue, '|'))
         if (item == code)
             queued = true;
     if (!queued)

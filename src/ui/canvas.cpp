@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "frame/skins.h"
 #include "kit/canvas.h"
@@ -18,14 +19,6 @@ namespace {
 kit::Colour kc(int number)
 {
     return kit::colorValue(number);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return s;
 }
 
 // The kit's solid rectangle between two corners, both included.
@@ -93,7 +86,7 @@ void themedPanel(const std::string& form, int canvas, int style, int skinOverrid
         return;
     const bool classic = gClassicSkin != 0 && skinOverride != -1;
     const int g = classic ? (style == 18 ? 765 : 751) : (style == 18 ? 771 : 757);
-    const std::string up = upper(form);
+    const std::string up = upperAscii(form);
     const std::string mono = gMonogramPicture;
     const bool classicSkin = gClassicSkin != 0;
     kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
@@ -125,7 +118,7 @@ void themedPanel(const std::string& form, int canvas, int style, int skinOverrid
 
 void captionBar(const std::string& form, int canvas, const std::string& text, const std::string& alignment)
 {
-    const std::string up = upper(form);
+    const std::string up = upperAscii(form);
     if (up == "FORM8" || up == "FORM41")
         strip(form, canvas, text, alignment, kit::rgb(13, 22, 28), kit::rgb(90, 110, 120), 65, kc(600),
               form + "_" + std::to_string(canvas));

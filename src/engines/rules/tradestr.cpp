@@ -14,15 +14,6 @@
 
 namespace {
 
-std::string withoutBlanks(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ')
-            out += c;
-    return out;
-}
-
 std::string withoutAll(std::string text, const std::string& what)
 {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))

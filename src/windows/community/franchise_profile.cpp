@@ -1,6 +1,7 @@
 #include "windows/community/franchise_profile.h"
 
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "frame/tables.h"
 #include "kit/canvas.h"
@@ -35,7 +36,7 @@ void setLabel(int control, const std::string& text) { kit::setText(kForm, contro
 
 std::string entry(const std::string& list, int n)
 {
-    std::vector<std::string> parts = splitList(list, '|');
+    std::vector<std::string> parts = splitText(list, '|');
     return n >= 1 && static_cast<size_t>(n) <= parts.size() ? parts[static_cast<size_t>(n) - 1] : std::string();
 }
 

@@ -20,6 +20,7 @@
 #include "kit/units.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/chat.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer_controls.h"
@@ -41,14 +42,6 @@ constexpr int kKeepAliveRestartMs = 180 * 1000;
 constexpr int kCloseSelf = 1; // posted to control 0: the viewer unloads itself
 
 int id(Form20 c) { return static_cast<int>(c); }
-
-std::string lowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // The last extension of a name, lower case, without its dot ("" for none).
 std::string lastExtension(const std::string& name)

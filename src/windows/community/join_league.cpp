@@ -4,6 +4,7 @@
 #include <map>
 
 #include "frame/admin.h"
+#include "platform/strings.h"
 #include "ui/canvas.h"
 #include "frame/globals.h"
 #include "ui/listview.h"
@@ -52,14 +53,6 @@ int id(Form36 c) { return static_cast<int>(c); }
 int col(Form36Column c) { return static_cast<int>(c); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 void label(Form36 c, const std::string& text, double column, double row, double width, double height = 1,
            int layer = 0)
@@ -461,38 +454,38 @@ void Form36_FranchiseClick(int& cid, int& cmsg, int& cval, int& cancel)
     const int row = cval;
     const int column = kit::lvClickedColumn(kForm, list);
     const std::string league = row >= 0 ? kit::lvCell(kForm, list, row, col(Form36Column::League)) : "";
-    if (row >= 0 && !joinTrim(league).empty()) {
+    if (row >= 0 && !trimBlanks(league).empty()) {
         const std::string prefix = kit::lvCell(kForm, list, row, col(Form36Column::Prefix));
         const std::string suffix = kit::lvCell(kForm, list, row, col(Form36Column::Suffix));
         const std::string team = kit::lvCell(kForm, list, row, col(Form36Column::Team));
-        const bool prefixBlank = joinTrim(prefix).empty(), suffixBlank = joinTrim(suffix).empty();
+        const bool prefixBlank = trimBlanks(prefix).empty(), suffixBlank = trimBlanks(suffix).empty();
         if (column > 0 && !prefixBlank && !suffixBlank) {
             kit::show(kForm, id(Form36::TeamName), false);
             kit::show(kForm, id(Form36::TeamNameCaption), false);
             kit::setText(kForm, id(Form36::TeamName), prefix + " " + suffix);
             kit::setText(kForm, id(Form36::AdoptedTeam), prefix + " " + suffix);
-            setLabel(Form36::Guide, "You've chosen to join" + upper(league) + ". " +
+            setLabel(Form36::Guide, "You've chosen to join" + upperAscii(league) + ". " +
                                         "Rules for this league require keeping the team name as is.");
         } else if (column > 0 && prefixBlank) {
             kit::setText(kForm, id(Form36::TeamName), "");
             kit::show(kForm, id(Form36::TeamName), true);
             kit::show(kForm, id(Form36::TeamNameCaption), true);
             kit::setText(kForm, id(Form36::AdoptedTeam), team);
-            setLabel(Form36::Guide, "Great! You'll be playing in" + upper(league) + ". " +
+            setLabel(Form36::Guide, "Great! You'll be playing in" + upperAscii(league) + ". " +
                                         "If this is the league you want, select a new name for the team you're "
                                         "adopting. Otherwise select a different league.");
         } else if (column > 0) {
             setLabel(Form36::CityPrefix, prefix);
-            setLabel(Form36::Guide, "You've chosen to join" + upper(league) + ". " +
+            setLabel(Form36::Guide, "You've chosen to join" + upperAscii(league) + ". " +
                                         "This league requires the prefix '" + prefix +
                                         "' to remain in the team name. " + "You can change the suffix, e.g., " +
                                         prefix + " Lions.");
             kit::setText(kForm, id(Form36::AdoptedTeam), team);
         } else if (column == 0) {
             gProfileTeamNo = static_cast<long>(valText(kit::lvCell(kForm, list, row, col(Form36Column::TeamNo))));
-            gProfileLeague = joinTrim(league);
-            gProfileTeamName = joinTrim(team);
-            gProfileDivision = joinTrim(kit::lvCell(kForm, list, row, col(Form36Column::Division)));
+            gProfileLeague = trimBlanks(league);
+            gProfileTeamName = trimBlanks(team);
+            gProfileDivision = trimBlanks(kit::lvCell(kForm, list, row, col(Form36Column::Division)));
             FORM37_Display("Form36");
         }
     }

@@ -13,6 +13,7 @@
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
@@ -31,12 +32,6 @@ constexpr int kCompletionIdleMs = 30 * 1000;
 constexpr int kCompletionSoonMs = 1000;
 
 int id(Form36 c) { return static_cast<int>(c); }
-
-std::string trimRight(const std::string& s)
-{
-    size_t e = s.find_last_not_of(' ');
-    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
 
 std::string box(const std::string& title, const std::string& text, const std::string& buttons = "")
 {
@@ -210,8 +205,8 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
 
     NewJoinRequest request;
     request.userId = gUserId;
-    request.username = trimRight(kit::controlText(kForm, id(Form36::UserName)));
-    request.email = trimRight(email);
+    request.username = trimTrailingBlanks(kit::controlText(kForm, id(Form36::UserName)));
+    request.email = trimTrailingBlanks(email);
     request.league = league;
     request.teamName = official;
     request.adoption = kit::controlText(kForm, id(Form36::AdoptedTeam));

@@ -2,6 +2,7 @@
 
 #include "frame/auditlog.h"
 #include "frame/message.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -130,7 +131,7 @@ void Form36A_Load(int& cid, int& cmsg, int& cval, int& cancel)
             if (gJoinPortalImage && !gJoinPortalImage(picture).empty())
                 sizeToCanvas_(kForm, id(Form36A::LeaguePicture), "portal\\" + picture, 0, "", "");
         }
-        const std::string team = joinTrim(kit::controlText("FORM36", static_cast<int>(Form36::CityPrefix)) + " " +
+        const std::string team = trimBlanks(kit::controlText("FORM36", static_cast<int>(Form36::CityPrefix)) + " " +
                                           kit::controlText("FORM36", static_cast<int>(Form36::TeamName)));
         setLabel(Form36A::SettingUp, "Setting up " + team + " in the " + leagueWord + " League . . .");
     } else if (cmsg == kit::EvClose) {

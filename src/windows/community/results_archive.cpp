@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/places.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -61,7 +62,7 @@ void fillLocalArchive()
     const std::string list = boxArchiveListText();
     if (list.empty())
         return;
-    for (const std::string& name : splitList(list))
+    for (const std::string& name : splitText(list, '|'))
         kit::addItem(kForm, id(Form28::LocalArchive), name);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/places.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -43,14 +44,6 @@ const char* const kReleaseHelp =
     "season."
     "\r\n\r\n"
     "Select the hosted league from the dropdown control, then click the release button.";
-
-std::string trimmed(const std::string& s)
-{
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 std::vector<std::string> indexEntries()
 {
@@ -196,7 +189,7 @@ void Form24_Release(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     kit::enable(kForm, id(Form24::Release), true);
     kit::setText(kForm, id(Form24::ReleaseNote), kReleaseHelp);
-    const std::string alias = trimmed(kit::controlText(kForm, id(Form24::Leagues)));
+    const std::string alias = trimBlanks(kit::controlText(kForm, id(Form24::Leagues)));
     if (alias.empty())
         return; // no league is listed: nothing to look up or release
     switch (releaseState(alias, gUserId)) {

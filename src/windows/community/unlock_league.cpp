@@ -6,6 +6,7 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
 #include "windows/community/unlock_league_controls.h"
@@ -89,7 +90,7 @@ void Form26_Apply(int& cid, int& cmsg, int& cval, int& cancel)
     (void)cancel;
     if (cmsg != kit::EvClick)
         return;
-    const std::string code = joinTrim(kit::controlText(kForm, id(Form26::Code)));
+    const std::string code = trimBlanks(kit::controlText(kForm, id(Form26::Code)));
     if (code.empty()) {
         message("Enter the unlock code supplied by your league commissioner.");
         return;

@@ -11,6 +11,7 @@
 #include "engines/stats/leaguewire.h"
 #include "frame/admin.h"
 #include "frame/auditlog.h"
+#include "platform/strings.h"
 #include "ui/canvas.h"
 #include "frame/globals.h"
 #include "frame/startup.h"
@@ -135,7 +136,7 @@ std::vector<std::pair<int, std::string>> heldEntries(const std::string& alias)
 {
     std::vector<std::pair<int, std::string>> out;
     const std::string text = regReadString(HKEY_CURRENT_USER, kSendQueueKey, heldValueName(alias));
-    for (const std::string& entry : splitList(text, ';')) {
+    for (const std::string& entry : splitText(text, ';')) {
         const size_t eq = entry.find('=');
         if (eq == std::string::npos)
             continue;
@@ -159,7 +160,7 @@ void writeHeldEntries(const std::string& alias, const std::vector<std::pair<int,
 std::vector<std::string> queueCodes(const std::string& queue)
 {
     std::vector<std::string> codes;
-    for (const std::string& c : splitList(queue, '|')) {
+    for (const std::string& c : splitText(queue, '|')) {
         if (c.empty())
             continue;
         bool seen = false;

@@ -12,6 +12,7 @@
 #include "frame/netsettings.h"
 #include "frame/auditlog.h"
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -50,23 +51,6 @@ constexpr const char* kLauncher = "FORM1";
 constexpr int kBannerCanvas = 325;
 constexpr int kBannerCaption = 315;
 constexpr int kBannerDatabase = 19;
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return "";
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // The banner thread and its hold. The thread holds itself at its next wait
 // step once gPortalRun turns FALSE, so it never stops while it draws,
@@ -137,14 +121,14 @@ int Portal_LoadBannerList()
 
     bool ok = true;
     if (!sqlOk(SQL_Statement(db, 1, "DO 1;"))) {
-        const std::string err = lower(SQL_ErrorPeekAll());
+        const std::string err = lowerAscii(SQL_ErrorPeekAll());
         if (portalErrorIsLostLink(err)) {
             SQL_ErrorClearAll();
             if (!dbReopenPrivate(db, kConnRead, kBannerDatabase)) {
                 auditLog("Could not re-open read handle in Portal_LoadBannerList(). err=" + err, 0);
                 ok = false;
             } else if (!sqlOk(SQL_Statement(db, 1, "DO 1;"))) {
-                auditLog("Retry failed in Portal_LoadBannerList(). err=" + lower(SQL_ErrorPeekAll()), 0);
+                auditLog("Retry failed in Portal_LoadBannerList(). err=" + lowerAscii(SQL_ErrorPeekAll()), 0);
                 ok = false;
             }
         } else {
