@@ -439,19 +439,22 @@ void sqlCloseStmt(int number, int statement)
         SQL_CloseStatement(number, statement);
 }
 
+bool isLostLinkText(std::string_view errorText)
+{
+    const std::string text = upperAscii(std::string(errorText));
+    for (const char* mark : {"08S01", "2013", "2006", "LOST CONNECTION", "GONE AWAY", "COMMUNICATIONS LINK FAILURE",
+                             " 2026 ", "TLS/SSL ERROR", "CR_SERVER_LOST", "CR_SERVER_GONE"})
+        if (text.find(mark) != std::string::npos)
+            return true;
+    return false;
+}
+
 int sqlLostLink()
 {
-    std::string text = upperAscii(SQL_ErrorPeekAll());
-    // Over TLS a connection the server dropped reports the TLS layer's error
-    // 2026 ("TLS/SSL error: unexpected eof") instead of 2013.
-    for (const char* mark : {"08S01", "2013", "2006", "LOST CONNECTION", "GONE AWAY", "COMMUNICATIONS LINK FAILURE",
-                             " 2026 ", "TLS/SSL ERROR"}) {
-        if (text.find(mark) != std::string::npos) {
-            SQL_ErrorClearAll();
-            return kTrue;
-        }
-    }
-    return 0;
+    if (!isLostLinkText(SQL_ErrorPeekAll()))
+        return 0;
+    SQL_ErrorClearAll();
+    return kTrue;
 }
 
 int sqlLinkTimedOut()

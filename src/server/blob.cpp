@@ -27,9 +27,6 @@ bool containsAny(const std::string& text, std::initializer_list<const char*> mar
     return false;
 }
 
-// A dropped link; over TLS the server's drop shows as the TLS layer's 2026.
-bool lostLinkText(const std::string& t) { return containsAny(t, {" 2013", "08S01", " 2006", " 2026 "}); }
-
 bool busyText(const std::string& t) { return containsAny(t, {"HYT01", "HYT00", " 1205", " 1213", "40001"}); }
 
 bool isPoolSlot(int number) { return number >= 1 && number <= kPoolSlots && gDbConnPool[number] != 0; }
@@ -110,7 +107,7 @@ bool blobUpload(int number, const std::string& table, const std::string& column,
         const std::string text = upperErrors();
         if (attempt >= lastAttempt)
             return false;
-        if (lostLinkText(text)) {
+        if (isLostLinkText(text)) {
             if (!reopen(number, kConnWrite))
                 return false;
             sleepMs(delayMs);
@@ -163,7 +160,7 @@ bool blobDownload(int number, const std::string& selectSql, int column, const st
         removeFile(target);
         if (attempt >= lastAttempt)
             return false;
-        if (lostLinkText(text)) {
+        if (isLostLinkText(text)) {
             if (!reopen(number, kConnRead))
                 return false;
         } else if (busyText(text)) {

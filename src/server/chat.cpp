@@ -336,12 +336,7 @@ bool linkCheck(int& db)
     if (sqlOk(SQL_Statement(db, 0, "DO 1;")))
         return true;
     const std::string err = lowerAscii(SQL_ErrorQuickAll());
-    const bool lost = err.find("lost connection") != std::string::npos ||
-                      err.find("server has gone away") != std::string::npos ||
-                      err.find("08s01") != std::string::npos ||
-                      err.find("communications link failure") != std::string::npos ||
-                      err.find(" 2026 ") != std::string::npos;
-    if (!lost) {
+    if (!isLostLinkText(err)) {
         auditLog("SQL failed in liveChat() (non-reconnect). err=" + err, 1);
         return false;
     }

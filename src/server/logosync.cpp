@@ -31,7 +31,6 @@ LogoSyncJob gLogoSyncJob;
 
 namespace {
 
-constexpr int kLogoSyncDatabase = 13;
 constexpr int kLogoSyncThreadSlot = 8;
 
 void logText(const std::string& text) { auditLog(text, 1); }
@@ -45,15 +44,6 @@ long long fileLength(const fs::path& p)
     return ec ? -1 : static_cast<long long>(n);
 }
 
-bool lostLink(const std::string& errorText)
-{
-    const std::string t = lowerAscii(errorText);
-    for (const char* mark : {"lost connection", "server has gone away", "08s01", "communications link failure"})
-        if (t.find(mark) != std::string::npos)
-            return true;
-    return false;
-}
-
 // The probe of step 3: false when the pass cannot go on.
 bool probeConnection(int& number)
 {
@@ -62,7 +52,7 @@ bool probeConnection(int& number)
         return true;
     }
     const std::string err = SQL_ErrorQuickAll();
-    if (!lostLink(err))
+    if (!isLostLinkText(err))
         return true; // any other probe failure does not stop the pass
     if (SQL_DatabaseIsOpen(number))
         SQL_CloseDatabase(number);

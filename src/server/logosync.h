@@ -30,7 +30,9 @@ int MyLogoUpdateThread(int slot);
 // The loaded league as a job (gLeagueAlias, its Archive folder, gNumTeams).
 LogoSyncJob loadedLeagueLogoJob();
 
-// One pass over the job's league on its own connection (database number 13).
+// The logo pass's own connection.
+inline constexpr int kLogoSyncDatabase = 13;
+// One pass over the job's league on its own connection.
 void logoSyncPass(const LogoSyncJob& job);
 
 // Copies the loaded league (on the calling thread) and starts the thread

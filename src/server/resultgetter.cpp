@@ -82,13 +82,7 @@ bool pingOrReopen(int& number, int kind, int defaultNumber)
 {
     if (sqlOk(SQL_Statement(number, 1, "DO 1;")))
         return true;
-    const std::string text = SQL_ErrorPeekAll();
-    std::string lower = text;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.find("lost connection") == std::string::npos && lower.find("server has gone away") == std::string::npos &&
-        lower.find(" 2013") == std::string::npos && lower.find(" 2006") == std::string::npos &&
-        lower.find("08s01") == std::string::npos) {
+    if (!isLostLinkText(SQL_ErrorPeekAll())) {
         auditLog("DO 1;", 1);
         return false;
     }

@@ -330,8 +330,7 @@ int sqlRetry(int slot, int statement, int code, const std::string& sql, const st
     const int number = gDbConnPool[slot];
     const std::string diag = SQL_ErrorPeekAll();
     const std::string text = upperAscii(diag);
-    // Over TLS a dropped link reports the TLS layer's 2026 as well.
-    if (containsAny(text, {"08S01", " 2013", " 2006", "CR_SERVER_LOST", "CR_SERVER_GONE", " 2026 "})) {
+    if (isLostLinkText(diag)) {
         SQL_ErrorClearAll();
         if (!dbReopenSlot(slot))
             return 0;

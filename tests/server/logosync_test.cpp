@@ -119,6 +119,22 @@ TEST_F(ServerLogoSync, NewLogoIsFetchedUnchangedSkippedDeletedRestored)
     EXPECT_EQ(hlxtest::readFile(archive() / "tigers.png"), logo);
 }
 
+TEST_F(ServerLogoSync, LinkDroppedOverTlsIsReopenedAndTheLogoFetched)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    point(env);
+    // over TLS the server's drop shows as the TLS layer's 2026
+    const std::string dropError = hlxtest::droppedLinkError(env, kLogoSyncDatabase);
+    ASSERT_NE(dropError.find(" 2026 "), std::string::npos) << dropError;
+    const std::string logo(2000, 'D');
+    upload(2, "bears.png", logo);
+    // the pass finds its link open and the server has dropped it
+    ASSERT_GT(hlxtest::openAndDropLink(env, kLogoSyncDatabase), 0);
+    pass();
+    EXPECT_TRUE(hlxtest::readFile(archive() / "bears.png") == logo);
+    EXPECT_FALSE(SQL_DatabaseIsOpen(kLogoSyncDatabase)); // the pass closes the link it re-opened
+}
+
 TEST_F(ServerLogoSync, SecondUploadWithTheSameNameReplacesTheImage)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);

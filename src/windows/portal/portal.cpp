@@ -50,7 +50,6 @@ namespace {
 constexpr const char* kLauncher = "FORM1";
 constexpr int kBannerCanvas = 325;
 constexpr int kBannerCaption = 315;
-constexpr int kBannerDatabase = 19;
 
 // The banner thread and its hold. The thread holds itself at its next wait
 // step once gPortalRun turns FALSE, so it never stops while it draws,
@@ -99,14 +98,6 @@ std::atomic<bool> gPortalDrawBusy{false};
 // Set on the banner thread: its downloads stop when the thread is told to end.
 thread_local bool tOnBannerThread = false;
 
-bool portalErrorIsLostLink(const std::string& lowered)
-{
-    for (const char* mark : {"lost connection", "server has gone away", "08s01", "communications link failure"})
-        if (lowered.find(mark) != std::string::npos)
-            return true;
-    return false;
-}
-
 } // namespace
 
 int Portal_LoadBannerList()
@@ -122,7 +113,7 @@ int Portal_LoadBannerList()
     bool ok = true;
     if (!sqlOk(SQL_Statement(db, 1, "DO 1;"))) {
         const std::string err = lowerAscii(SQL_ErrorPeekAll());
-        if (portalErrorIsLostLink(err)) {
+        if (isLostLinkText(err)) {
             SQL_ErrorClearAll();
             if (!dbReopenPrivate(db, kConnRead, kBannerDatabase)) {
                 auditLog("Could not re-open read handle in Portal_LoadBannerList(). err=" + err, 0);

@@ -21,7 +21,9 @@ extern std::atomic<bool> gPortalRun;
 // display_order and portal_id).
 extern const char* const kPortalBannerSql;
 
-// Reads the banner list on its own connection (database 19); the number of banners.
+// The banner list's own connection.
+inline constexpr int kBannerDatabase = 19;
+// Reads the banner list on its own connection; the number of banners.
 int Portal_LoadBannerList();
 
 // Starts or releases the rotation; holds it. See the header comment.
