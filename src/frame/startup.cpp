@@ -72,8 +72,8 @@ const char* const kTextRegistryAlert =
 namespace {
 
 constexpr const char* kInstance = "Halcyra Sim Dozidevo Launcher";
-constexpr const char* kDataFolderKey = "SOFTWARE\\Halcyra Sim Dozidevo\\nb_data_loc";
-constexpr const char* kProgramFolderKey = "SOFTWARE\\Halcyra Sim Dozidevo\\nb_prog_loc";
+const std::string kDataFolderKey = std::string(kProgramKey) + "\\nb_data_loc";
+const std::string kProgramFolderKey = std::string(kProgramKey) + "\\nb_prog_loc";
 
 // The league server's place and account for the connection pool.
 void serverLinkFill()

@@ -23,7 +23,6 @@
 #include "server/leaguelisting.h"
 
 const char* const kModuleKeys[kModuleCount + 1] = {"", "v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"};
-const char* const kProgramRegistryKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
 std::string versionInfo;
 std::string gServerVersions;
@@ -77,7 +76,7 @@ std::string readVersionInfo()
 {
     std::string out;
     for (int k = 1; k <= kModuleCount; ++k) {
-        std::string build = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, kModuleKeys[k]);
+        std::string build = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k]);
         if (build.empty())
             build = "0";
         out += build + ":";

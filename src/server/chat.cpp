@@ -406,7 +406,7 @@ bool stopRequested(long long generation) { return gChatStop.load() != 0 || gener
 int chatThreadBody(long long generation)
 {
     SQL_Thread(1, kChatThreadSlot);
-    const int depth = chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"));
+    const int depth = chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"));
     {
         std::lock_guard<std::mutex> g(gChatStateLock);
         if (generation == gChatGeneration.load()) {

@@ -294,7 +294,7 @@ PacketImportSetup importSetup(const ResultRoadWindows& w)
 {
     PacketImportSetup s;
     s.propertyKey = [] { return getPropertyKey(); };
-    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "adminpassword");
+    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
     s.registryAdmin = gAdminMode == 1 && !stored.empty() && stored == gAdminPhrase;
     s.adminPhrase = gAdminMode == 1;
     s.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };

@@ -52,7 +52,7 @@ void uninstallServerRows(const std::string& alias, const std::string& userName, 
 
 void uninstallRegistryValues(const std::string& alias)
 {
-    const std::string key = std::string(kProgramRegistryKey) + "\\";
+    const std::string key = std::string(kProgramKey) + "\\";
     for (const std::string& name :
          {alias + "_fraVitals", alias + "_password", alias + "_custom_index", "ftp_send_queue_" + alias})
         regDeleteValue(HKEY_CURRENT_USER, key, name);

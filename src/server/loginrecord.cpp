@@ -17,7 +17,6 @@
 
 namespace {
 
-const char* const kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
 std::string twoDigits(int v)
 {

@@ -801,7 +801,7 @@ int processPacket(const std::string& window, int event)
     setup.propertyKey = [] { return getPropertyKey(); };
     // The registry administrator: the machine's adminpassword holds the pass
     // phrase this session was started with.
-    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "adminpassword");
+    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
     setup.registryAdmin = gAdminMode == 1 && !stored.empty() && stored == gAdminPhrase;
     setup.adminPhrase = gAdminMode == 1 || !gAdminPhrase.empty();
     setup.leagueSetting = [](const std::string& key) { return reportLeagueSetting(key); };

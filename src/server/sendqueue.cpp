@@ -87,7 +87,7 @@ std::string ftpSendQueueFor(const std::string& alias, const std::string& phase, 
 {
     std::lock_guard<std::mutex> g(gSendQueueLock);
     const std::string name = sendQueueValueName(alias);
-    std::string queue = regReadString(HKEY_CURRENT_USER, kSendQueueKey, name);
+    std::string queue = regReadString(HKEY_CURRENT_USER, kProgramKey, name);
     if (mode == "get")
         return queue;
     if (mode == "add") {
@@ -100,7 +100,7 @@ std::string ftpSendQueueFor(const std::string& alias, const std::string& phase, 
         if (queue.empty())
             setPendingSend(false, std::string());
     }
-    regWriteString(HKEY_CURRENT_USER, kSendQueueKey, name, queue);
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, name, queue);
     return queue;
 }
 
@@ -112,7 +112,7 @@ std::string ftpSendQueue(const std::string& mode, const std::string& code)
 void sendQueueOverwrite(const std::string& alias, const std::string& text)
 {
     std::lock_guard<std::mutex> g(gSendQueueLock);
-    regWriteString(HKEY_CURRENT_USER, kSendQueueKey, sendQueueValueName(alias), text);
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, sendQueueValueName(alias), text);
 }
 
 bool changesPending()

@@ -57,9 +57,9 @@ protected:
 
 TEST_F(VersionInfo, MissingValuesReadAsZeroAndBlanksGo)
 {
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "v7_dat", " 12");
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "v7_xgr", "7");
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "v7_app", "");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_dat", " 12");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_xgr", "7");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app", "");
     EXPECT_EQ(readVersionInfo(), "12:0:7:0:0:0");
 }
 
@@ -105,7 +105,7 @@ protected:
     void installed(const std::vector<std::string>& builds)
     {
         for (int k = 1; k <= kModuleCount; ++k)
-            regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, kModuleKeys[k], builds[static_cast<size_t>(k - 1)]);
+            regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k], builds[static_cast<size_t>(k - 1)]);
     }
     void serverVersion(const hlxtest::LeagueServerEnv& env, const std::string& text)
     {

@@ -323,9 +323,9 @@ TEST_F(ServerChat, DepthSettingGivesTheFirstLoadsMessageCount)
     };
     for (const Case& c : {Case{"", 40}, Case{"0", 200}, Case{"3", 75}, Case{"7", 20}, Case{"9", 50}}) {
         as(env, a_);
-        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth", c.index);
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, "chat_depth", c.index);
         const int depth =
-            chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"));
+            chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"));
         EXPECT_EQ(liveChat(depth, 26, a_.user), -1);
         ChatState s = chatState();
         EXPECT_EQ(count(s.seenLobby, "|") - 1, c.messages) << "index \"" << c.index << "\"";

@@ -652,11 +652,10 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
     return m;
 }
 
-const char* const kLayerFillRegistryKey = "Software\\Halcyra Sim Dozidevo";
 
 namespace {
 
-std::string registryValue(const char* name) { return regReadString(HKEY_CURRENT_USER, kLayerFillRegistryKey, name); }
+std::string registryValue(const char* name) { return regReadString(HKEY_CURRENT_USER, kProgramKey, name); }
 
 GameRows loadedGameRows()
 {

@@ -102,7 +102,7 @@ void fillRecipients()
 
 void opening()
 {
-    std::string depth = regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth");
+    std::string depth = regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth");
     if (depth.empty())
         depth = "5";
     kit::clearItems(kForm, id(Form19::Depth));
@@ -436,5 +436,5 @@ void Form19_TabChange(int&, int& cmsg, int& cval, int&)
 void Form19_DepthChange(int&, int& cmsg, int& cval, int&)
 {
     if (cmsg == kit::EvChange && cval >= 0)
-        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth", std::to_string(cval));
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, "chat_depth", std::to_string(cval));
 }

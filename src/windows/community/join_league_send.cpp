@@ -229,7 +229,7 @@ void Form36_JoinLeague(int& cid, int& cmsg, int& cval, int& cancel)
     releaseSlot(writeSlot);
     if (form36RequestFlag() == 0)
         kit::enable(kForm, id(Form36::Join), true);
-    regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "orig_install_filename", request.username + ".txt");
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, "orig_install_filename", request.username + ".txt");
 }
 
 void Form36_JoinCompleted(const std::string& form, int timer, int event)

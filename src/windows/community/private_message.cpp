@@ -73,7 +73,7 @@ std::string privateMessageText(const std::string& stored)
 
 bool privateMessageShow(long userId)
 {
-    if (valText(regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "firstrun")) < 3)
+    if (valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun")) < 3)
         return false;
     std::string stored;
     if (!readStoredMessage(userId, stored))

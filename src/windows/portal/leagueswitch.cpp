@@ -135,7 +135,7 @@ std::string heldValueName(const std::string& alias) { return kHeldQueuePrefix + 
 std::vector<std::pair<int, std::string>> heldEntries(const std::string& alias)
 {
     std::vector<std::pair<int, std::string>> out;
-    const std::string text = regReadString(HKEY_CURRENT_USER, kSendQueueKey, heldValueName(alias));
+    const std::string text = regReadString(HKEY_CURRENT_USER, kProgramKey, heldValueName(alias));
     for (const std::string& entry : splitText(text, ';')) {
         const size_t eq = entry.find('=');
         if (eq == std::string::npos)
@@ -153,7 +153,7 @@ void writeHeldEntries(const std::string& alias, const std::vector<std::pair<int,
     for (const auto& [team, codes] : entries)
         if (!codes.empty())
             text += (text.empty() ? "" : ";") + std::to_string(team) + "=" + codes;
-    regWriteString(HKEY_CURRENT_USER, kSendQueueKey, heldValueName(alias), text);
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, heldValueName(alias), text);
 }
 
 // The codes of a queue text in order, each once.

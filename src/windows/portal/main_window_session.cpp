@@ -23,7 +23,6 @@
 namespace {
 
 const char* const kForm = "FORM2";
-const char* const kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 int id(Form2 c) { return static_cast<int>(c); }
 
 std::string ownerTeamName()

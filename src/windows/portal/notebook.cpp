@@ -24,7 +24,6 @@
 namespace {
 
 const char* const kForm = "FORM23";
-const char* const kKey = "Software\\Halcyra Sim Dozidevo";
 const char* const kValue = "notebookInfo";
 constexpr int kNotebookFont = 791;
 
@@ -64,7 +63,7 @@ bool notebookWrite(const std::string& text) { return atomicWrite(nativePath(note
 NotebookFont notebookFontRead()
 {
     NotebookFont f;
-    const std::string info = regReadString(HKEY_CURRENT_USER, kKey, kValue);
+    const std::string info = regReadString(HKEY_CURRENT_USER, kProgramKey, kValue);
     if (info.empty())
         return f;
     f.name = fieldOfText(info, 1, '|');
@@ -76,7 +75,7 @@ NotebookFont notebookFontRead()
 
 void notebookFontWrite(const NotebookFont& f)
 {
-    regWriteString(HKEY_CURRENT_USER, kKey, kValue,
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, kValue,
                    f.name + "|" + numberText(f.size) + "|" + f.style + "|" + numberText(static_cast<double>(f.colour)));
 }
 

@@ -183,7 +183,7 @@ TEST_F(ServerChatWindow, DepthChoiceIsStoredForTheNextOpening)
     twoOwners(env);
     open();
     kit::test::chooseItem(kForm, 175, 3);
-    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"), "3");
+    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"), "3");
 }
 
 TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
