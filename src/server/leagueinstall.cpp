@@ -145,38 +145,18 @@ int listOnce()
 
 // ---- League folders ------------------------------------------------------------
 
-bool leagueFolderNameSafe(const std::string& alias)
-{
-    if (alias.empty() || alias == "." || alias == "..")
-        return false;
-    if (alias.find_first_not_of(' ') == std::string::npos)
-        return false;
-    for (unsigned char c : alias) {
-        if (c < 32 || c == 127)
-            return false;
-        switch (c) {
-        case '\\': case '/': case ':': case '<': case '>': case '"': case '|': case '?': case '*':
-            return false;
-        default:
-            break;
-        }
-    }
-    const char last = alias.back();
-    return last != ' ' && last != '.';
-}
-
 std::string leagueDirText(const std::string& alias) { return "Leagues\\" + alias + "\\"; }
 
 std::string leagueFolderText(const std::string& alias) { return nb_data_loc + "Leagues\\" + alias; }
 
 bool leagueFolderPresent(const std::string& alias)
 {
-    return leagueFolderNameSafe(alias) && isFolder(nativeOf(leagueFolderText(alias)));
+    return isSafeFileComponent(alias) && isFolder(nativeOf(leagueFolderText(alias)));
 }
 
 bool makeLeagueFolder(const std::string& alias)
 {
-    if (!leagueFolderNameSafe(alias))
+    if (!isSafeFileComponent(alias))
         return false;
     const std::string folder = leagueFolderText(alias);
     FSO_DELTREE(folder, 0);
@@ -202,7 +182,7 @@ bool makeLeagueFolder(const std::string& alias)
 
 int removeLeagueFolder(const std::string& alias)
 {
-    if (!leagueFolderNameSafe(alias))
+    if (!isSafeFileComponent(alias))
         return -100;
     return FSO_DELTREE(leagueFolderText(alias), 0);
 }

@@ -1,5 +1,6 @@
 #include "server/leagueuninstall.h"
 
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "server/buildcheck.h"
@@ -36,7 +37,7 @@ bool requestRelease(const std::string& alias, long userId)
 
 UninstallResult uninstallLeagueFolder(const std::string& alias)
 {
-    if (!leagueFolderNameSafe(alias))
+    if (!isSafeFileComponent(alias))
         return UninstallResult::Refused;
     return removeLeagueFolder(alias) == 0 ? UninstallResult::Removed : UninstallResult::Failed;
 }

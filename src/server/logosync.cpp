@@ -108,7 +108,7 @@ void syncTeam(int number, const LogoSyncJob& job, const fs::path& archive, int t
             logText("Invalid logo metadata. " + who + "; name=" + name);
             return;
         }
-        auto inside = logoFileNameSafe(name) ? resolveInside(archive.string(), name) : std::nullopt;
+        auto inside = isSafeFileComponent(name) ? resolveInside(archive.string(), name) : std::nullopt;
         if (!inside || inside->parent_path() != archive) {
             logText("Invalid logo filename. " + who + "; name=" + name);
             return;
@@ -190,16 +190,6 @@ void syncTeam(int number, const LogoSyncJob& job, const fs::path& archive, int t
 }
 
 } // namespace
-
-bool logoFileNameSafe(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (unsigned char c : name)
-        if (c == '\\' || c == '/' || c == ':' || c == '|' || c < 32 || c == 127)
-            return false;
-    return true;
-}
 
 void logoSyncPass(const LogoSyncJob& job)
 {

@@ -39,7 +39,3 @@ void logoSyncPass(const LogoSyncJob& job);
 // unless a pass still runs; true when started.
 bool startLogoSync();
 
-// True when a logo file name from the server may be used as a file of the
-// Archive folder: not empty, not "." or "..", no "\", "/", ":" or "|", no
-// control character.
-bool logoFileNameSafe(const std::string& name);

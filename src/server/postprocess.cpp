@@ -95,7 +95,7 @@ bool copyOver(const fs::path& from, const fs::path& to)
 // file stays where its name says.
 std::optional<fs::path> leagueFile(const fs::path& folder, const std::string& name, const std::string& outsidePart)
 {
-    if (outsidePart.find_first_of("\\/:") != std::string::npos || outsidePart.find("..") != std::string::npos)
+    if (!isSafeFileNamePart(outsidePart))
         return std::nullopt;
     return resolveInside(folder.string(), name);
 }

@@ -130,23 +130,6 @@ ArchiveRow archiveItemSplit(const std::string& item)
     return row;
 }
 
-bool archiveFileNameSafe(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (unsigned char c : name) {
-        if (c < 32 || c == 127)
-            return false;
-        switch (c) {
-        case '\\': case '/': case ':': case '<': case '>': case '"': case '|': case '?': case '*':
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
-}
-
 std::string packetStampText(const std::string& packetName)
 {
     std::vector<std::string> f = splitText(packetName, '_');
@@ -163,7 +146,7 @@ double packetStamp(const std::string& packetName)
 
 bool archivePacketDownload(const std::string& alias, const std::string& packetName)
 {
-    if (!archiveFileNameSafe(packetName))
+    if (!isSafeFileComponent(packetName))
         return false;
     const std::string target = folderOfLeague() + packetName;
     // a file of the packet's name from an earlier download is never imported
@@ -183,7 +166,7 @@ bool archivePacketDownload(const std::string& alias, const std::string& packetNa
 
 bool archiveBoxesDownload(const std::string& alias, const std::string& boxName)
 {
-    if (!archiveFileNameSafe(boxName))
+    if (!isSafeFileComponent(boxName))
         return false;
     const std::string target = folderOfLeague() + "Archive\\" + boxName;
     // the set arrives beside its file and replaces it only when complete, so a

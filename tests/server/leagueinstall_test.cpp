@@ -21,23 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(LeagueFolderName, OnlyOneSafeNameCanBecomeALeagueFolder)
-{
-    struct Case {
-        std::string alias;
-        bool safe;
-    };
-    const Case cases[] = {
-        {"Alpha", true},      {"Federal 1914", true}, {"O'Brien Loop", true}, {"..Alpha", true},
-        {"", false},          {"   ", false},         {".", false},           {"..", false},
-        {"../Alpha", false},  {"a/b", false},         {"a\\b", false},        {"C:", false},
-        {"a|b", false},       {"a*", false},          {"Alpha.", false},      {"Alpha ", false},
-        {std::string("a\nb"), false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(leagueFolderNameSafe(c.alias), c.safe) << "[" << c.alias << "]";
-}
-
 TEST(InstallLocation, CommasGoAndDoubleBlanksBecomeOne)
 {
     struct Case {

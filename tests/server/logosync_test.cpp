@@ -19,20 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(LogoFileName, OnlyASingleSafeComponentPasses)
-{
-    struct Case {
-        std::string name;
-        bool safe;
-    };
-    const Case cases[] = {{"tigers.png", true},   {"Tigers Logo.PNG", true}, {"..png", true},
-                          {"../evil.png", false}, {"a/b.png", false},        {"a\\b.png", false},
-                          {"c:x.png", false},     {"a|b.png", false},        {".", false},
-                          {"..", false},          {"", false},               {std::string("a\nb.png"), false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(logoFileNameSafe(c.name), c.safe) << c.name;
-}
-
 class ServerLogoSync : public ::testing::Test {
 protected:
     void SetUp() override

@@ -88,20 +88,6 @@ TEST(PacketStamp, FirstTwoFieldsReadAsOneNumber)
     }
 }
 
-TEST(ArchiveFileName, OnlyOneNameInsideItsFolderPasses)
-{
-    struct Case {
-        std::string name;
-        bool safe;
-    };
-    const Case cases[] = {{"25_113_Alpha.zip", true}, {"Box_25_113.csv", true}, {"..zip", true},
-                          {"../x.zip", false},        {"a/b.csv", false},       {"a\\b.csv", false},
-                          {"c:x.csv", false},         {".", false},             {"..", false},
-                          {"", false},                {std::string("a\rb"), false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(archiveFileNameSafe(c.name), c.safe) << c.name;
-}
-
 class BoxArchive : public ::testing::Test {
 protected:
     void SetUp() override

@@ -56,7 +56,7 @@ std::string form21LogoFile()
 {
     const std::string name = logoFileNameOf(myTeamName());
     // the file stays inside the archive folder whatever the team is called
-    if (!logoFileNameSafe(name))
+    if (!isSafeFileComponent(name))
         return {};
     return archiveFolder() + name;
 }

@@ -72,7 +72,7 @@ std::string nameRequestFile()
     // named after the team file: a name that would reach outside the league
     // folder (a separator, "..") gives no request file at all
     const std::string file = team8(gLeague.gMyTeamName) + ".nam";
-    if (!logoFileNameSafe(file))
+    if (!isSafeFileComponent(file))
         return {};
     return nb_data_loc + gLeagueDir + "\\" + file;
 }

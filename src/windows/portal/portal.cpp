@@ -266,16 +266,6 @@ bool portalRotatorStop(int waitMs)
 
 // ---- Pictures -----------------------------------------------------------------------
 
-bool portalFileNameSafe(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (unsigned char c : name)
-        if (c < 32 || c == 127 || c == '\\' || c == '/' || c == ':')
-            return false;
-    return true;
-}
-
 std::string portalBaseUrl()
 {
     std::string url = programSetting("portal_base_url");
@@ -312,7 +302,7 @@ std::string getPortalImage(const std::string& rawName)
     if (name.empty() || nb_data_loc.empty())
         return "";
     // a name from the server stays a file of the portal folder
-    if (!portalFileNameSafe(name)) {
+    if (!isSafeFileComponent(name)) {
         auditLog("Portal image name refused: " + name, 1);
         return "";
     }

@@ -55,9 +55,6 @@ std::string portalBaseUrl();
 // file of the setting "portal_ca_file" (when set) is trusted besides the
 // system's authorities.
 int urlDownloadFile(const std::string& url, const std::string& path);
-// A picture name that may be used as a file of "portal\": not empty, no
-// folder part ("\", "/", ":"), not "." or "..", no control character.
-bool portalFileNameSafe(const std::string& name);
 
 // Draw a picture over canvas 325 of the launcher (1 when drawn).
 int portalCanvasShow(const std::string& path);
