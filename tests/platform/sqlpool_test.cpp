@@ -19,9 +19,7 @@ protected:
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        dbPoolInit();
-        dbPoolReserveHot();
+        hlxtest::openPoolAsSharedOwner(env);
         ASSERT_TRUE(SQL_DatabaseIsOpen(1)) << SQL_ErrorPeekAll();
         ASSERT_TRUE(SQL_DatabaseIsOpen(4)) << SQL_ErrorPeekAll();
     }

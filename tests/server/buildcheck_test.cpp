@@ -13,6 +13,7 @@
 #include "platform/sqlpool.h"
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -78,9 +79,6 @@ class ServerBuildCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
-        savedData_ = nb_data_loc;
-        savedUser_ = gUserId;
         nb_data_loc = tmp_.str() + "data/";
         fs::create_directories(tmp_ / "data/Leagues");
         registerWindow("FORM17", noDesign, noEvents, recordUpdateWindow);
@@ -93,9 +91,6 @@ protected:
     {
         dbPoolClose();
         SQL_ErrorClearAll();
-        nb_data_loc = savedData_;
-        gUserId = savedUser_;
-        ::unsetenv("HLX_REGISTRY_DIR");
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
@@ -117,8 +112,8 @@ protected:
         tmp_.write("data/Leagues/" + alias + "/" + teamName.substr(0, 8) + ".orf", firstLine + "\r\n12\r\n");
     }
     hlxtest::TempDir tmp_;
-    std::string savedData_;
-    long savedUser_ = 0;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
+    hlxtest::SavedValues<std::string, long> saved_{nb_data_loc, gUserId};
 };
 
 TEST_F(ServerBuildCheck, OlderInstalledBuildOpensTheRequiredUpdateWindow)

@@ -14,6 +14,7 @@
 #include "platform/sqlpool.h"
 #include "server/leagueinstall.h"
 #include "server/leaguelisting.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -47,21 +48,16 @@ TEST(AccountLeagues, JoinedWithBarsWithoutATrailingOne)
 
 class LeagueFolders : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved_ = nb_data_loc;
-        nb_data_loc = tmp_.str();
-    }
+    void SetUp() override { nb_data_loc = tmp_.str(); }
     void TearDown() override
     {
-        nb_data_loc = saved_;
         lgIndex.dim(ArrayBounds{1, 100});
         gLeagueCount = 0;
     }
     fs::path leagues() const { return tmp_ / "Leagues"; }
 
     hlxtest::TempDir tmp_;
-    std::string saved_;
+    hlxtest::SavedValues<std::string> saved_{nb_data_loc};
 };
 
 TEST_F(LeagueFolders, MadeWithItsThreeSubFoldersInAFreshDataFolder)

@@ -12,6 +12,7 @@
 #include "platform/sqlpool.h"
 #include "server/loginrecord.h"
 #include "support/httpserver.h"
+#include "support/programstate.h"
 #include "support/stallpeer.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
@@ -125,9 +126,6 @@ protected:
     void SetUp() override
     {
         Geolocation::SetUp();
-        saved_ = {gUserName, gUserEmail, gAdminPhrase};
-        savedId_ = gUserId;
-        savedAdmin_ = gAdminMode;
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
         gUserName = hlxtest::uniqueName("owner");
@@ -141,11 +139,6 @@ protected:
     {
         dbPoolClose();
         SQL_ErrorClearAll();
-        gUserName = saved_[0];
-        gUserEmail = saved_[1];
-        gAdminPhrase = saved_[2];
-        gUserId = savedId_;
-        gAdminMode = savedAdmin_;
         Geolocation::TearDown();
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
@@ -165,9 +158,8 @@ protected:
         hlxtest::FixtureConnection admin(env);
         return admin.query("SELECT `data` FROM `log` WHERE `data` LIKE '" + gUserName + " %'");
     }
-    std::array<std::string, 3> saved_;
-    long savedId_ = 0;
-    int savedAdmin_ = 0;
+    hlxtest::SavedValues<std::string, std::string, std::string, long, int> saved_{gUserName, gUserEmail, gAdminPhrase,
+                                                                                   gUserId, gAdminMode};
 };
 
 TEST_F(ServerLoginRecord, WritesTheMonitorRowAndTheLogLineWithQuotesIntact)

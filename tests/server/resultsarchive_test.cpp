@@ -11,6 +11,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/resultsarchive.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/bytes.h"
@@ -92,15 +93,12 @@ class BoxArchive : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = {nb_data_loc, gLeagueDir};
         nb_data_loc = tmp_.str();
         gLeagueDir = "Leagues\\Alpha\\";
         fs::create_directories(archive());
     }
     void TearDown() override
     {
-        nb_data_loc = saved_[0];
-        gLeagueDir = saved_[1];
         gBoxArchiveFiles.dim(ArrayBounds{0, -1});
         gBoxArchiveDir.clear();
     }
@@ -115,7 +113,7 @@ protected:
     }
 
     hlxtest::TempDir tmp_;
-    std::vector<std::string> saved_;
+    hlxtest::SavedValues<std::string, std::string> saved_{nb_data_loc, gLeagueDir};
 };
 
 TEST_F(BoxArchive, StrayFileAmong185GoesFirstAnd184Stay)
