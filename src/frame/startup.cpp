@@ -177,11 +177,7 @@ ScreenLimits screenLimits(int rightPx, int bottomPx, int menuBarPx)
 
 std::string normaliseDataFolder(std::string folder)
 {
-    size_t at = 0;
-    while ((at = folder.find("\\\\", at)) != std::string::npos) {
-        folder.replace(at, 2, "\\");
-        ++at;
-    }
+    folder = replaceAll(folder, "\\\\", "\\");
     // a native folder may end in "/" instead: that separator serves as well
     if (folder.empty() || (folder.back() != '\\' && folder.back() != '/'))
         folder += "\\";

@@ -77,16 +77,6 @@ int hexPair(const std::string& text, size_t at)
     return v;
 }
 
-std::string replacedOnce(std::string text, const std::string& from, const std::string& to)
-{
-    size_t at = text.find(from);
-    while (at != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at = text.find(from, at + to.size());
-    }
-    return text;
-}
-
 // The staged league, its post-processing and what the windows get, put into
 // effect in one call on the GUI thread.
 struct LoadedLeague {
@@ -271,8 +261,8 @@ void loadParkPictures(int record)
     const std::string name = trimBlanks(park.pictureFile);
     if (name.empty())
         return;
-    const std::string diagram = replacedOnce(name, ".jpg", "_d.png");
-    const std::string photo = replacedOnce(name, ".jpg", "_e.jpg");
+    const std::string diagram = replaceAll(name, ".jpg", "_d.png");
+    const std::string photo = replaceAll(name, ".jpg", "_e.jpg");
     const std::string base = nativePath(nb_prog_loc).string();
     std::error_code ec;
     // the names come from a data file: they must stay inside "xgr\"
