@@ -51,9 +51,8 @@ TEST(BuildCompare, FieldsCompareAsNumbersWithEmptyAsZero)
 
 class VersionInfo : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1); }
-    void TearDown() override { ::unsetenv("HLX_REGISTRY_DIR"); }
     hlxtest::TempDir tmp_;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
 };
 
 TEST_F(VersionInfo, MissingValuesReadAsZeroAndBlanksGo)

@@ -50,8 +50,6 @@ TEST(JsonStringField, TakesTheFirstStringValueOfTheKey)
 
 class Geolocation : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1); }
-    void TearDown() override { ::unsetenv("HLX_REGISTRY_DIR"); }
     // Points the service settings at a loopback server answering `response`.
     std::unique_ptr<HttpTestServer> serve(const std::string& response)
     {
@@ -63,6 +61,7 @@ protected:
         return s;
     }
     hlxtest::TempDir tmp_;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
 };
 
 TEST_F(Geolocation, CityRegionAndAddressAreJoined)
@@ -125,7 +124,6 @@ class ServerLoginRecord : public Geolocation {
 protected:
     void SetUp() override
     {
-        Geolocation::SetUp();
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
         gUserName = hlxtest::uniqueName("owner");
@@ -139,7 +137,6 @@ protected:
     {
         dbPoolClose();
         SQL_ErrorClearAll();
-        Geolocation::TearDown();
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
