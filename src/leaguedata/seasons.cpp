@@ -18,9 +18,7 @@ int32_t rangeLast(const std::string& range) { return leadingNumber(fieldOfText(r
 
 int leagueCodeIndex(const std::string& code, const std::vector<std::string>& histLeague)
 {
-    std::string c = code;
-    while (!c.empty() && c.back() == ' ')
-        c.pop_back();
+    const std::string c = trimTrailingBlanks(code);
     for (size_t i = 0; i < histLeague.size(); ++i)
         if (fieldOfText(histLeague[i], 1, '|') == c)
             return static_cast<int>(i);

@@ -221,13 +221,7 @@ std::string tempFolder()
 
 std::string emailDomain(const std::string& address)
 {
-    std::string a = address;
-    size_t s = a.find_first_not_of(" \t");
-    size_t e = a.find_last_not_of(" \t");
-    a = s == std::string::npos ? std::string() : a.substr(s, e - s + 1);
-    for (char& c : a)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    const std::string a = lowerAscii(trimBlanksAndTabs(address));
     size_t at = a.find('@');
     return at == std::string::npos ? a : a.substr(at + 1);
 }

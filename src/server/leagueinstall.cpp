@@ -12,6 +12,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "server/leaguelisting.h"
 #include "server/loginrecord.h"
 #include "server/packetimport.h"
@@ -44,12 +45,8 @@ std::vector<std::string> columnRows(const std::string& result)
     std::vector<std::string> rows;
     resultToArray(unescapeText(result), rows, false);
     std::vector<std::string> out;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        std::string v = rows[i];
-        size_t b = v.find_first_not_of(' ');
-        size_t e = v.find_last_not_of(' ');
-        out.push_back(b == std::string::npos ? std::string() : v.substr(b, e - b + 1));
-    }
+    for (size_t i = 1; i < rows.size(); ++i)
+        out.push_back(trimBlanks(rows[i]));
     return out;
 }
 
@@ -268,8 +265,7 @@ std::string installLocationText(const std::string& location)
         if (noCommas[i] == ' ' && i + 1 < noCommas.size() && noCommas[i + 1] == ' ')
             ++i;
     }
-    const size_t b = single.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : single.substr(b);
+    return trimLeadingBlanks(single);
 }
 
 bool recordCustomLeagueInstall(long userId, const std::string& userName, const std::string& location)

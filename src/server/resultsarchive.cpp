@@ -120,13 +120,8 @@ ArchiveRow archiveItemSplit(const std::string& item)
     const size_t arrow = item.find("-->");
     if (arrow == std::string::npos)
         return row;
-    std::string packet = item.substr(0, arrow);
-    while (!packet.empty() && packet.back() == ' ')
-        packet.pop_back();
-    std::string box = item.substr(arrow + 3);
-    const size_t b = box.find_first_not_of(' ');
-    row.packetName = packet;
-    row.boxName = b == std::string::npos ? std::string() : box.substr(b);
+    row.packetName = trimTrailingBlanks(item.substr(0, arrow));
+    row.boxName = trimLeadingBlanks(item.substr(arrow + 3));
     return row;
 }
 
@@ -201,9 +196,7 @@ bool commissionerStamp(const std::string& alias, double& stamp)
         SQL_ErrorClearAll();
         return false;
     }
-    std::string value = cleanField(text);
-    while (!value.empty() && value.back() == ' ')
-        value.pop_back();
+    const std::string value = trimTrailingBlanks(cleanField(text));
     if (value.empty())
         return false;
     stamp = valText(value);

@@ -17,6 +17,7 @@
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
 #include "windows/community/chat_support_controls.h"
@@ -357,9 +358,7 @@ void Form19_MessageBox(int&, int& cmsg, int&, int&)
         kit::setText(kForm, id(Form19::Counter), std::to_string(left));
         kit::setColors(kForm, id(Form19::Counter), left < 0 ? 12 : 16, 15);
     } else if (cmsg == kit::EvClick) {
-        std::string text = kit::controlText(kForm, id(Form19::MessageBox));
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
+        std::string text = trimTrailingBlanks(kit::controlText(kForm, id(Form19::MessageBox)));
         const char last = text.empty() ? '\0' : text.back();
         if (last == '.' || last == '!' || last == '?' || last == ')' ||
             kit::msgBox(kForm, "Finished Writing?", "Ready to send message?", "Yes|No") == "Yes")

@@ -11,6 +11,7 @@
 #include "leaguedata/teamfilename.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
+#include "platform/strings.h"
 #include "server/logosync.h"
 #include "server/sendqueue.h"
 #include "windows/community/team_customization.h"
@@ -61,7 +62,7 @@ std::string nameRequestCompose(const std::string& typed, const std::string& city
     if (!cityPrefix.empty())
         for (size_t at; (at = name.find(cityPrefix)) != std::string::npos;)
             name.erase(at, cityPrefix.size());
-    name.erase(0, name.find_first_not_of(' ') == std::string::npos ? name.size() : name.find_first_not_of(' '));
+    name = trimLeadingBlanks(name);
     if (cityPrefix.size() > 1)
         name = cityPrefix + " " + name;
     return name;
