@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -62,15 +63,6 @@ void setProgress(const std::string& form, int control, int position)
 {
     if (!form.empty() && gFtpWindowHooks.setProgress)
         gFtpWindowHooks.setProgress(form, control, position);
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return "";
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
 }
 
 // The code of a reply line: the value of its first three characters.

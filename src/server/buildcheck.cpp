@@ -18,11 +18,11 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/leaguelisting.h"
 
 const char* const kModuleKeys[kModuleCount + 1] = {"", "v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"};
-const char* const kProgramRegistryKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
 std::string versionInfo;
 std::string gServerVersions;
@@ -31,12 +31,6 @@ int gRestartForUpdate = 0;
 std::string gNewResultLeagues;
 
 namespace {
-
-std::string field(const std::string& list, int k)
-{
-    std::vector<std::string> parts = splitList(list, ':');
-    return k >= 1 && k <= static_cast<int>(parts.size()) ? parts[static_cast<size_t>(k - 1)] : std::string();
-}
 
 // Takes a read slot of the pool and confirms its connection: the slot, or 0.
 // A slot that was taken but not confirmed is given back.
@@ -82,7 +76,7 @@ std::string readVersionInfo()
 {
     std::string out;
     for (int k = 1; k <= kModuleCount; ++k) {
-        std::string build = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, kModuleKeys[k]);
+        std::string build = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k]);
         if (build.empty())
             build = "0";
         out += build + ":";
@@ -96,11 +90,11 @@ std::string readVersionInfo()
     return noBlanks;
 }
 
-double installedBuild(const std::string& list, int k) { return valText(field(list, k)); }
+double installedBuild(const std::string& list, int k) { return valText(numberedField(list, k, ':')); }
 
 double serverBuild(const std::string& list, int k)
 {
-    std::string f = field(list, k);
+    std::string f = numberedField(list, k, ':');
     size_t eq = f.find('=');
     return eq == std::string::npos ? 0.0 : valText(f.substr(eq + 1));
 }

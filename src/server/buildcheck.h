@@ -10,9 +10,6 @@
 constexpr int kModuleCount = 6;
 extern const char* const kModuleKeys[kModuleCount + 1]; // index 1..6: "v7_dat" ... "v7_app"
 
-// The key of the machine hive under which the installed builds are kept.
-extern const char* const kProgramRegistryKey; // "SOFTWARE\Halcyra Sim Dozidevo"
-
 // The server's builds are published under this major version.
 constexpr int kMajorVersion = 2027;
 

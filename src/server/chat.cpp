@@ -8,6 +8,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
 #include "server/buildcheck.h"
@@ -102,23 +103,6 @@ std::string upperText(std::string s)
     for (char& c : s)
         c = upperCp1252(c);
     return s;
-}
-
-std::string lowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return "";
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
 }
 
 std::string eolOf(ChatPane pane) { return pane == ChatPane::Private ? "\r\n" : "\r"; }
@@ -352,12 +336,7 @@ bool linkCheck(int& db)
     if (sqlOk(SQL_Statement(db, 0, "DO 1;")))
         return true;
     const std::string err = lowerAscii(SQL_ErrorQuickAll());
-    const bool lost = err.find("lost connection") != std::string::npos ||
-                      err.find("server has gone away") != std::string::npos ||
-                      err.find("08s01") != std::string::npos ||
-                      err.find("communications link failure") != std::string::npos ||
-                      err.find(" 2026 ") != std::string::npos;
-    if (!lost) {
+    if (!isLostLinkText(err)) {
         auditLog("SQL failed in liveChat() (non-reconnect). err=" + err, 1);
         return false;
     }
@@ -427,7 +406,7 @@ bool stopRequested(long long generation) { return gChatStop.load() != 0 || gener
 int chatThreadBody(long long generation)
 {
     SQL_Thread(1, kChatThreadSlot);
-    const int depth = chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"));
+    const int depth = chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"));
     {
         std::lock_guard<std::mutex> g(gChatStateLock);
         if (generation == gChatGeneration.load()) {

@@ -6,7 +6,7 @@
 // rebuilt from the data folder's "Leagues\" when the installer closes.
 //
 // League aliases come from the server and name folders: an alias becomes a
-// folder only when it is one safe, non-empty name (leagueFolderNameSafe), and
+// folder only when it is one safe, non-empty name (isSafeFileComponent), and
 // every value from the account or the server reaches SQL as a bound parameter.
 #include <functional>
 #include <string>
@@ -14,11 +14,6 @@
 
 // ---- League folders ------------------------------------------------------------
 
-// True when the alias can name a league folder inside "Leagues\": not empty
-// nor only blanks, not "." or "..", no "\", "/", ":" or other character a file
-// name may not hold (control characters, < > " | ? *), and no trailing blank
-// or dot (the folder would come out under another name).
-bool leagueFolderNameSafe(const std::string& alias);
 
 // "Leagues\" + alias + "\" (the program's gLeagueDir text).
 std::string leagueDirText(const std::string& alias);

@@ -23,6 +23,7 @@
 #include "leaguedata/parkconfig.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/teamaccess.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -59,19 +60,6 @@ std::condition_variable gPendingCv;
 std::function<void()> gPending;
 bool gPendingDone = false;
 
-std::string fieldOf(const std::string& text, size_t n, char sep)
-{
-    size_t from = 0;
-    for (size_t i = 1;; ++i) {
-        const size_t at = text.find(sep, from);
-        if (i == n)
-            return text.substr(from, at == std::string::npos ? std::string::npos : at - from);
-        if (at == std::string::npos)
-            return std::string();
-        from = at + 1;
-    }
-}
-
 int hexPair(const std::string& text, size_t at)
 {
     int v = 0;
@@ -87,24 +75,6 @@ int hexPair(const std::string& text, size_t at)
         v = v * 16 + d;
     }
     return v;
-}
-
-std::string trimmed(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return std::string();
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::string replacedOnce(std::string text, const std::string& from, const std::string& to)
-{
-    size_t at = text.find(from);
-    while (at != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at = text.find(from, at + to.size());
-    }
-    return text;
 }
 
 // The staged league, its post-processing and what the windows get, put into
@@ -288,11 +258,11 @@ void loadParkPictures(int record)
     gParkAltPath.clear();
     if (rc != 0)
         return;
-    const std::string name = trimmed(park.pictureFile);
+    const std::string name = trimBlanks(park.pictureFile);
     if (name.empty())
         return;
-    const std::string diagram = replacedOnce(name, ".jpg", "_d.png");
-    const std::string photo = replacedOnce(name, ".jpg", "_e.jpg");
+    const std::string diagram = replaceAll(name, ".jpg", "_d.png");
+    const std::string photo = replaceAll(name, ".jpg", "_e.jpg");
     const std::string base = nativePath(nb_prog_loc).string();
     std::error_code ec;
     // the names come from a data file: they must stay inside "xgr\"
@@ -314,7 +284,7 @@ PacketImportSetup importSetup(const ResultRoadWindows& w)
 {
     PacketImportSetup s;
     s.propertyKey = [] { return getPropertyKey(); };
-    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "adminpassword");
+    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
     s.registryAdmin = gAdminMode == 1 && !stored.empty() && stored == gAdminPhrase;
     s.adminPhrase = gAdminMode == 1;
     s.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };
@@ -458,7 +428,7 @@ int loadTeam()
                 w.themeBanner();
             gRotatorContent = 2;
             // the park model table of the ballpark window is refilled by that window
-            loadParkPictures(static_cast<int>(valText(fieldOf(gLeague.gTeamPark.value(gLeague.gMyTeam), 5, ','))));
+            loadParkPictures(static_cast<int>(valText(numberedField(gLeague.gTeamPark.value(gLeague.gMyTeam), 5, ','))));
         } else if (r == kImportTagMismatch || r == kImportNoOwner || r == kImportNeedsBuild || r == kImportError) {
             if (w.box)
                 w.box("FORM2", kPacketResultTitle, importFailureText(r, statusLog()) + closeDownText() + "{!}", "");

@@ -45,28 +45,6 @@ const char* const kLineBreak = "\r\n";
 
 void appendStatus(const std::string& text) { setStatusLog(statusLog() + text); }
 
-std::string fieldOf(const std::string& text, size_t n, char sep)
-{
-    auto f = splitText(text, sep);
-    return n >= 1 && n <= f.size() ? f[n - 1] : std::string();
-}
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    std::string out;
-    size_t pos = 0;
-    for (;;) {
-        size_t at = text.find(from, pos);
-        if (at == std::string::npos) {
-            out.append(text, pos, std::string::npos);
-            return out;
-        }
-        out.append(text, pos, at - pos);
-        out += to;
-        pos = at + from.size();
-    }
-}
-
 fs::path leagueFolderPath()
 {
     auto folder = resolveInside(nativePath(nb_data_loc).string(), gLeagueDir);
@@ -510,8 +488,8 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
 
     // 3. The owner from the property key.
     const std::string propertyKey = key();
-    const bool custom = fieldOf(propertyKey, 4, '|') == "1";
-    const std::string ownerPassword = fieldOf(propertyKey, 1, '|');
+    const bool custom = numberedField(propertyKey, 4, '|') == "1";
+    const std::string ownerPassword = numberedField(propertyKey, 1, '|');
     if (ownerPassword.empty())
         return finished(kImportNoPassword);
     const bool registryAdmin = setup.registryAdmin;
@@ -672,7 +650,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     // 10. The owner's team, read back from its file.
     if (live.gMyTeam == 0)
         return finished(kImportNoOwner);
-    const int keyTeam = static_cast<int>(valText(fieldOf(propertyKey, 2, '|')));
+    const int keyTeam = static_cast<int>(valText(numberedField(propertyKey, 2, '|')));
     if (setup.adminPhrase) {
         live.gMyTeam = 1;
         gWorkbenchTeam = 0;
@@ -688,7 +666,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
         gWorkbenchTeam = live.gMyTeam;
 
     // 11. The owner's games of the session into the replay archive.
-    const std::string archiveFlag = fieldOf(live.gLeagueInfo.value(23), 2, ':');
+    const std::string archiveFlag = numberedField(live.gLeagueInfo.value(23), 2, ':');
     const std::string archiveSetting = setup.leagueSetting ? setup.leagueSetting("[ARCHREPLAY]") : std::string();
     const bool lowerInId =
         std::any_of(live.gPacketId.begin(), live.gPacketId.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -823,7 +801,7 @@ int processPacket(const std::string& window, int event)
     setup.propertyKey = [] { return getPropertyKey(); };
     // The registry administrator: the machine's adminpassword holds the pass
     // phrase this session was started with.
-    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "adminpassword");
+    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
     setup.registryAdmin = gAdminMode == 1 && !stored.empty() && stored == gAdminPhrase;
     setup.adminPhrase = gAdminMode == 1 || !gAdminPhrase.empty();
     setup.leagueSetting = [](const std::string& key) { return reportLeagueSetting(key); };

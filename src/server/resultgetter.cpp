@@ -15,6 +15,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "server/leagueloader.h"
@@ -76,24 +77,12 @@ std::optional<fs::path> leagueFolderPath()
     return p;
 }
 
-std::string withoutBlanks(std::string s)
-{
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
-}
-
 // Runs a statement that answers nothing; a dropped link is re-opened once.
 bool pingOrReopen(int& number, int kind, int defaultNumber)
 {
     if (sqlOk(SQL_Statement(number, 1, "DO 1;")))
         return true;
-    const std::string text = SQL_ErrorPeekAll();
-    std::string lower = text;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.find("lost connection") == std::string::npos && lower.find("server has gone away") == std::string::npos &&
-        lower.find(" 2013") == std::string::npos && lower.find(" 2006") == std::string::npos &&
-        lower.find("08s01") == std::string::npos) {
+    if (!isLostLinkText(SQL_ErrorPeekAll())) {
         auditLog("DO 1;", 1);
         return false;
     }

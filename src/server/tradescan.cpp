@@ -5,6 +5,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 #include <mutex>
@@ -76,9 +77,7 @@ void scanRows(const std::string& autoOffers, const LeagueSnapshot& lg, int& read
         dbClosePrivate(readDb);
         return;
     }
-    std::string stamp = cleanField(text);
-    while (!stamp.empty() && stamp.back() == ' ')
-        stamp.pop_back();
+    const std::string stamp = trimTrailingBlanks(cleanField(text));
     if (valText(stamp) > valText(lg.packetId))
         out.notes += " " + lg.alias +
                      ": Your league data is older than the commissioner's current results. Trade offers are still "

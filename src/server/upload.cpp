@@ -9,6 +9,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
 #include "server/sendqueue.h"
@@ -221,7 +222,7 @@ int sendBatch(const Batch& b)
     const std::string teamName =
         owner.team >= 0 && owner.team < static_cast<int>(owner.teamNames.size()) ? owner.teamNames[owner.team] : "";
     if (!queue.empty())
-        for (const std::string& code : splitList(queue, '|')) {
+        for (const std::string& code : splitText(queue, '|')) {
             if (code.empty() || code == "Z") // Z only marks outdated results: never uploaded
                 continue;
             SendItem item;

@@ -13,6 +13,7 @@
 #include "platform/sqlpool.h"
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -50,16 +51,15 @@ TEST(BuildCompare, FieldsCompareAsNumbersWithEmptyAsZero)
 
 class VersionInfo : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1); }
-    void TearDown() override { ::unsetenv("HLX_REGISTRY_DIR"); }
     hlxtest::TempDir tmp_;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
 };
 
 TEST_F(VersionInfo, MissingValuesReadAsZeroAndBlanksGo)
 {
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "v7_dat", " 12");
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "v7_xgr", "7");
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "v7_app", "");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_dat", " 12");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_xgr", "7");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app", "");
     EXPECT_EQ(readVersionInfo(), "12:0:7:0:0:0");
 }
 
@@ -78,9 +78,6 @@ class ServerBuildCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
-        savedData_ = nb_data_loc;
-        savedUser_ = gUserId;
         nb_data_loc = tmp_.str() + "data/";
         fs::create_directories(tmp_ / "data/Leagues");
         registerWindow("FORM17", noDesign, noEvents, recordUpdateWindow);
@@ -93,9 +90,6 @@ protected:
     {
         dbPoolClose();
         SQL_ErrorClearAll();
-        nb_data_loc = savedData_;
-        gUserId = savedUser_;
-        ::unsetenv("HLX_REGISTRY_DIR");
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
@@ -105,7 +99,7 @@ protected:
     void installed(const std::vector<std::string>& builds)
     {
         for (int k = 1; k <= kModuleCount; ++k)
-            regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, kModuleKeys[k], builds[static_cast<size_t>(k - 1)]);
+            regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k], builds[static_cast<size_t>(k - 1)]);
     }
     void serverVersion(const hlxtest::LeagueServerEnv& env, const std::string& text)
     {
@@ -117,8 +111,8 @@ protected:
         tmp_.write("data/Leagues/" + alias + "/" + teamName.substr(0, 8) + ".orf", firstLine + "\r\n12\r\n");
     }
     hlxtest::TempDir tmp_;
-    std::string savedData_;
-    long savedUser_ = 0;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
+    hlxtest::SavedValues<std::string, long> saved_{nb_data_loc, gUserId};
 };
 
 TEST_F(ServerBuildCheck, OlderInstalledBuildOpensTheRequiredUpdateWindow)

@@ -11,6 +11,7 @@
 #include "platform/sqlpool.h"
 #include "server/chat.h"
 #include "support/privateleagueserver.h"
+#include "support/programstate.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -34,8 +35,6 @@ protected:
         if (!server_)
             GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
         ASSERT_TRUE(server_->ok()) << server_->why();
-        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
-        savedLink_ = gServerLink;
         server_->useAsServerLink(kTimeoutSeconds);
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
@@ -58,12 +57,11 @@ protected:
         chatResetState();
         SQL_ErrorClearAll();
         SQL_Shutdown();
-        gServerLink = savedLink_;
-        ::unsetenv("HLX_REGISTRY_DIR");
     }
     static hlxtest::PrivateLeagueServer* server_;
     hlxtest::TempDir tmp_;
-    ServerLinkSettings savedLink_;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
+    hlxtest::SavedValues<ServerLinkSettings> saved_{gServerLink};
 };
 
 hlxtest::PrivateLeagueServer* ServerStalledChat::server_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/sqlpool.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -169,9 +170,6 @@ class ServerChat : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
-        savedName_ = gUserName;
-        savedAdmin_ = gAdminMode;
         gAdminMode = 0;
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
@@ -200,9 +198,6 @@ protected:
         chatResetState();
         SQL_ErrorClearAll();
         SQL_Shutdown();
-        gUserName = savedName_;
-        gAdminMode = savedAdmin_;
-        ::unsetenv("HLX_REGISTRY_DIR");
     }
     // Two owners; the chat tables start empty.
     void twoOwners(const hlxtest::LeagueServerEnv& env)
@@ -246,8 +241,8 @@ protected:
     hlxtest::TempDir tmp_;
     std::shared_ptr<Recorded> rec_ = std::make_shared<Recorded>();
     hlxtest::OwnerAccount a_, b_;
-    std::string savedName_;
-    int savedAdmin_ = 0;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
+    hlxtest::SavedValues<std::string, int> saved_{gUserName, gAdminMode};
 };
 
 TEST_F(ServerChat, FirstLoadSortsRowsIntoPanesAndHidesOthersConversations)
@@ -323,9 +318,9 @@ TEST_F(ServerChat, DepthSettingGivesTheFirstLoadsMessageCount)
     };
     for (const Case& c : {Case{"", 40}, Case{"0", 200}, Case{"3", 75}, Case{"7", 20}, Case{"9", 50}}) {
         as(env, a_);
-        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth", c.index);
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, "chat_depth", c.index);
         const int depth =
-            chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"));
+            chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"));
         EXPECT_EQ(liveChat(depth, 26, a_.user), -1);
         ChatState s = chatState();
         EXPECT_EQ(count(s.seenLobby, "|") - 1, c.messages) << "index \"" << c.index << "\"";

@@ -151,12 +151,8 @@ protected:
     {
         env_ = env;
         haveEnv_ = true;
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
+        openPoolAsSharedOwner(env);
         const OwnerAccount& owner = sharedOwnerAccount(env);
-        pointServerLinkAt(env, owner);
-        dbPoolInit();
-        dbPoolReserveHot();
         gUserName = owner.user;
         gUserId = 500000 + static_cast<long>(::getpid() % 400000);
         setOwnerId(env, owner.user, gUserId);

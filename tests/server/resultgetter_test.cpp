@@ -228,6 +228,34 @@ TEST_F(ServerResultGetter, DownloadKilledHalfWayLeavesNoPacketAndTheNextRunSucce
     EXPECT_TRUE(fs::is_regular_file(folder() / "REMNANT.ORF"));
 }
 
+TEST_F(ServerResultGetter, StampLinkDroppedOverTlsDuringTheFetchIsReopenedAndTheStampWritten)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    RecordingWindows windows;
+    // over TLS the server's drop shows as the TLS layer's 2026
+    const std::string dropError = hlxtest::droppedLinkError(env, kStampReadConnection);
+    ASSERT_NE(dropError.find(" 2026 "), std::string::npos) << dropError;
+    datagen::PacketOptions o;
+    o.teams = 4;
+    o.myTeam = 2;
+    o.seed = 37;
+    const auto packet = makePacket(o);
+    offer(packet);
+    long long dropped = 0;
+    setPacketDownloadProbe([&](int) {
+        // the stamp's read link is up while the packet comes in, and the
+        // server drops it before the stamp is written
+        dropped = hlxtest::openAndDropLink(env, kStampReadConnection);
+    });
+    runGetter();
+    setPacketDownloadProbe({});
+
+    ASSERT_GT(dropped, 0);
+    EXPECT_EQ(gLeague.gPacketId, packet.league.gPacketId);
+    EXPECT_EQ(stamp(), packet.league.gPacketId);
+}
+
 TEST_F(ServerResultGetter, LeagueWithoutPacketRowIsReportedAndNotLoaded)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);

@@ -200,9 +200,6 @@ struct LayerFillContext {
     std::function<int(int)> firstSeasonOf;
 };
 
-// The registry key of the owner's preferences (HKEY_CURRENT_USER).
-extern const char* const kLayerFillRegistryKey; // "Software\Halcyra Sim Dozidevo"
-
 // Form4_LayerFill(layer): the model of tab layer 1 to 9 over the loaded
 // league, the selections of the personnel windows (gSelBatterSlot,
 // gSelPitcherSlot, gSelPickRow, gLineupPlanDay) and the registry values

@@ -26,7 +26,6 @@
 namespace {
 
 const char* const kForm = kMainWindow.formName();
-const char* const kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
 std::string ownerTeamName()
 {

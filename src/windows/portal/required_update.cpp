@@ -137,7 +137,7 @@ void reopenValueFiles()
 bool installModule(int module, const std::string& archive, const std::string& sha256)
 {
     const std::string key = updateModule[module].key;
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done", "0");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done", "0");
     const std::string folder = moduleFolder(module);
     // the archive is still the one that passed the signed list
     if (folder.empty() || sha256.empty() || fileSha256(archive) != sha256 || !zipEntriesSafe(archive, folder))
@@ -145,11 +145,11 @@ bool installModule(int module, const std::string& archive, const std::string& sh
     if (unzipToFolder(archive, folder) < 1)
         return false;
     const double build = serverBuild(gServerVersions, module);
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key, buildText(build));
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done", "1");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key, buildText(build));
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done", "1");
     // the same test that waited for an installer's handshake
-    return valText(regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done")) == 1 &&
-           valText(regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key)) >= build;
+    return valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done")) == 1 &&
+           valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, key)) >= build;
 }
 
 // ---- The download worker ---------------------------------------------------------
