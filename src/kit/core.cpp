@@ -398,5 +398,10 @@ bool onGuiThread()
     return detail::isGuiThreadNow();
 }
 
+void runOnGui(std::function<void()> call)
+{
+    detail::onGui(std::move(call));
+}
+
 
 } // namespace kit

@@ -2,8 +2,7 @@
 
 #include "frame/auditlog.h"
 #include "frame/globals.h"
-#include "kit/controls.h"
-#include "kit/events.h"
+#include "server/notices.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -43,9 +42,6 @@ const char* const kNoBreak2 = "\xA0\xA0";
 std::mutex gChatStateLock; // guards gChat and gChatGeneration's meaning for publishing
 ChatState gChat;
 
-std::mutex gChatReportsLock; // guards gChatReportsNow
-ChatReports gChatReportsNow = kitChatReports();
-
 // Polls run one at a time: an older poller still in its last poll finishes
 // before a new one reads the server on the same database number.
 std::mutex gChatPollLock;
@@ -63,22 +59,9 @@ struct PollerThread {
 std::mutex gChatThreadsLock; // guards gChatThreads
 std::vector<PollerThread> gChatThreads;
 
-ChatReports reports()
+void paneNotice(ChatPane pane, const std::string& text)
 {
-    std::lock_guard<std::mutex> g(gChatReportsLock);
-    return gChatReportsNow;
-}
-
-void reportText(int control, const std::string& text)
-{
-    if (auto r = reports(); r.setText)
-        r.setText(control, text);
-}
-
-void reportColors(int control, int fg, int bg)
-{
-    if (auto r = reports(); r.setColors)
-        r.setColors(control, fg, bg);
+    notify(NoticeKind::ChatPaneText, static_cast<int>(pane), text);
 }
 
 char upperCp1252(char c)
@@ -151,11 +134,6 @@ std::string& paneText(ChatState& s, ChatPane pane)
 std::string& seenList(ChatState& s, ChatPane pane)
 {
     return pane == ChatPane::Lobby ? s.seenLobby : pane == ChatPane::Support ? s.seenSupport : s.seenPrivate;
-}
-
-int paneControl(ChatPane pane)
-{
-    return pane == ChatPane::Lobby ? kChatLobbyPane : pane == ChatPane::Support ? kChatSupportPane : kChatPrivatePane;
 }
 
 // The columns of a poll, in the order the rows are read.
@@ -316,34 +294,24 @@ bool firstLoad(int db, int depth, const std::string& me, bool admin, PollOutcome
 // the poller is no longer the current one.
 void publish(long long generation, PollOutcome& out)
 {
-    ChatReports r = reports();
     std::lock_guard<std::mutex> g(gChatStateLock);
     if (generation != gChatGeneration.load())
         return;
     gChat = out.state;
     gChatLastId = out.lastId;
     if (out.firstLoad) {
-        if (r.selectTab)
-            r.selectTab(1);
-        if (r.setColors)
-            r.setColors(kChatPollLamp, -1, kChatLampIdle);
-        if (r.setText) {
-            r.setText(kChatDepthLabel, "Messages to load:");
-            r.setText(kChatLobbyPane, chatDisplayText(gChat.general));
-            r.setText(kChatSupportPane, chatDisplayText(gChat.support));
-            r.setText(kChatPrivatePane, chatDisplayText(gChat.privateText));
-        }
+        notify(NoticeKind::ChatFirstLoad);
+        paneNotice(ChatPane::Lobby, chatDisplayText(gChat.general));
+        paneNotice(ChatPane::Support, chatDisplayText(gChat.support));
+        paneNotice(ChatPane::Private, chatDisplayText(gChat.privateText));
     } else {
         for (ChatPane p : out.changed)
-            if (r.setText)
-                r.setText(paneControl(p), chatDisplayText(paneText(gChat, p)));
+            paneNotice(p, chatDisplayText(paneText(gChat, p)));
     }
     for (const std::string& item : out.newItems)
-        if (r.addAttachment)
-            r.addAttachment(item);
+        notify(NoticeKind::ChatAttachment, 0, item);
     for (int v : out.events)
-        if (r.post)
-            r.post(v);
+        notify(NoticeKind::ChatMessage, v);
 }
 
 // The link check of a poll: "DO 1", with one reconnect after a lost link.
@@ -389,7 +357,7 @@ int pollFor(long long generation, int depth, const std::string& userName)
         const int count = chatOnlineCount(db);
         const std::string names = chatOnlineNames(db);
         if (generation == gChatGeneration.load())
-            reportText(kChatUsersButton, " " + std::to_string(count) + " users online >>");
+            notify(NoticeKind::ChatOnline, count, " " + std::to_string(count) + " users online >>");
         setRoutineName("liveChat");
         const bool admin = gAdminMode == 1;
         PollOutcome out;
@@ -436,9 +404,8 @@ int chatThreadBody(long long generation)
         }
     }
     gChatBusy = 0;
-    if (auto r = reports(); r.clearAttachments)
-        r.clearAttachments();
-    reportText(kChatLobbyPane, "Retrieving last " + std::to_string(depth) + " messages . . .");
+    notify(NoticeKind::ChatAttachmentsCleared);
+    paneNotice(ChatPane::Lobby, "Retrieving last " + std::to_string(depth) + " messages . . .");
     while (!stopRequested(generation)) {
         // the send routine holds polls back while it stores a message
         while (gChatHold.load() && !stopRequested(generation)) {
@@ -448,11 +415,11 @@ int chatThreadBody(long long generation)
         if (stopRequested(generation))
             break;
         gChatBusy = 1;
-        reportColors(kChatPollLamp, 0, kChatLampBusy);
+        notify(NoticeKind::ChatPolling, 1);
         pollFor(generation, depth, gUserName);
         gChatBusy = 0;
         if (generation == gChatGeneration.load())
-            reportColors(kChatPollLamp, -1, kChatLampIdle);
+            notify(NoticeKind::ChatPolling, 0);
         // wait: the stop and wake flags are looked at every second at most
         const int seconds = std::max(1, gChatPollSeconds.load());
         for (int i = 0; i < seconds; ++i) {
@@ -639,31 +606,6 @@ void chatResetState()
     gChat = ChatState{};
     gChatLastId = 0;
 }
-
-// ---- Reports ----------------------------------------------------------------------
-
-ChatReports kitChatReports()
-{
-    ChatReports r;
-    r.setText = [](int control, const std::string& text) { kit::setText(kChatForm, control, text); };
-    r.setColors = [](int control, int fg, int bg) { kit::setColors(kChatForm, control, fg, bg); };
-    r.addAttachment = [](const std::string& item) { kit::addItem(kChatForm, kChatAttachmentList, item); };
-    r.clearAttachments = [] { kit::clearItems(kChatForm, kChatAttachmentList); };
-    r.selectTab = [](int tab) {
-        kit::selectItem(kChatForm, kChatTabs, tab - 1);
-        kit::displayLayer(kChatForm, tab);
-    };
-    r.post = [](int value) { kit::post(kChatForm, 0, kit::EvPosted, value); };
-    return r;
-}
-
-void setChatReports(ChatReports r)
-{
-    std::lock_guard<std::mutex> g(gChatReportsLock);
-    gChatReportsNow = std::move(r);
-}
-
-void useKitChatReports() { setChatReports(kitChatReports()); }
 
 // ---- Poll --------------------------------------------------------------------------
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+struct Notice;
+
 void FORM19_Display(const std::string& parent);
 void FORM19_Design();
 void FORM19_Events(int& cid, int& cmsg, int& cval, int& cancel);
@@ -20,6 +22,10 @@ void Form19_AttachFile(int& cid, int& cmsg, int& cval, int& cancel);
 void Form19_Recipient(int& cid, int& cmsg, int& cval, int& cancel);
 void Form19_TabChange(int& cid, int& cmsg, int& cval, int& cancel);
 void Form19_DepthChange(int& cid, int& cmsg, int& cval, int& cancel);
+
+// Draws a chat engine notice in the window (GUI thread); false when the
+// notice is not the chat's.
+bool chatWindowNotice(const Notice& notice);
 
 // The attachment item opened last ("00149:photo.jpg").
 extern std::string gChatAttachment;

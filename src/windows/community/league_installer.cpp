@@ -124,7 +124,8 @@ void runInstall(const InstallJob& job)
         return;
     }
 
-    const int imported = steps.import ? steps.import(kForm, id(Form13::Status)) : 0;
+    const int imported =
+        steps.import ? steps.import([] { kit::post(kForm, id(Form13::Status), kit::EvPosted, -1); }) : 0;
     if (imported == 1) {
         gState = 2;
         if (job.posted)

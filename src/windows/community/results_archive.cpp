@@ -97,7 +97,7 @@ void getResults()
     } else {
         actionStatus("Attempting to process " + packetName + " . . .");
         kit::doEvents();
-        if (processPacket(kMain, kMainStatus) == 1) {
+        if (processPacket([] { kit::post(kMain, kMainStatus, kit::EvPosted, -1); }) == 1) {
             actionStatus("Results processed successfully. Exit this window to continue.");
             kit::setText(kMain, kMainPacket, packetStampText(packetName));
             markOutdated(packetName);

@@ -279,7 +279,7 @@ void loadingStage1()
     kit::setProgressRange(kForm, id(Form1::Progress), 0, 100);
     kit::setProgress(kForm, id(Form1::Progress), 0);
     // 4. the build check
-    const std::string check = buildCheck(kForm, id(Form1::BuildStatus));
+    const std::string check = buildCheck();
     if (!kit::formExists(kForm))
         return;
     const std::string status = check.substr(0, check.find('|'));

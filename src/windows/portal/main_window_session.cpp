@@ -15,6 +15,7 @@
 #include "server/sqlstatements.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/main_window_notices.h"
 #include "windows/portal/dashboard.h"
 #include "windows/portal/portal.h"
 #include "windows/community/uninstall_release.h"
@@ -35,31 +36,7 @@ std::string ownerTeamName()
 
 } // namespace
 
-void form2InstallResultRoad()
-{
-    ResultRoadWindows w = kitResultRoadWindows();
-    w.teamBadge = [](int team) {
-        if (team < 1 || team > gLeague.gNumTeams)
-            return;
-        drawLogoBadge(kForm, id(Form2::Badge), teamLogoFile(team), gLeague.gTeamName.get(team));
-    };
-    w.themeBanner = [] { Form2_ThemeBanner(1); };
-    // One item per installed league; the open one chosen.
-    w.leagueSelector = [](const std::string& items, int selected, const std::string& text) {
-        const int combo = id(Form2::LeagueCombo);
-        kit::clearItems(kForm, combo);
-        if (!items.empty()) {
-            const int n = delimitedFieldCount(items, "|");
-            for (int k = 1; k <= n; ++k)
-                kit::addItem(kForm, combo, getDelimitedField(items, k, "|"));
-        }
-        kit::selectItem(kForm, combo, selected);
-        if (kit::selectedIndex(kForm, combo) < 0)
-            kit::setText(kForm, combo, text);
-        kit::post(kForm, id(Form2::TeamCombo), kit::EvPosted, 0);
-    };
-    setResultRoadWindows(std::move(w));
-}
+void form2InstallResultRoad() { installProgramNoticeSink(); }
 
 int form2LoadLeague() { return loadTeam(); }
 

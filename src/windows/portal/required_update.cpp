@@ -273,7 +273,10 @@ int downloadPass(int)
             ok = false;
             break;
         }
-        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, kForm, id(Form17::Progress));
+        // the bar moves on the GUI thread: the worker posts each position
+        FtpProgress progress;
+        progress.moved = [](int position) { kit::post(kForm, id(kProgressPosted), kit::EvPosted, position); };
+        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, progress);
         if (got != 1) {
             run->reason = ftpLastFailure();
             ftpQuit(conn);
@@ -407,7 +410,6 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
         gFtpAbort = true;
         gDownloadThread.join();
         gFtpAbort = false;
-        gFtpWindowHooks = {};
     } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
@@ -438,7 +440,6 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
     if (cmsg == kit::EvPosted) { // the download worker has ended
         gDownloadThread.join(); // its post was its last act
         showReported();
-        gFtpWindowHooks = {};
         if (cval == 1) {
             installPhase();
         } else {
@@ -477,12 +478,7 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
     gFtpLimits = updateTransferLimits();
     gFtpCaFile = updateCaFile();
     gFtpAbort = false;
-    gFtpWindowHooks.doEvents = nullptr;
-    gFtpWindowHooks.setProgress = [](const std::string&, int, int position) {
-        kit::post(kForm, id(kProgressPosted), kit::EvPosted, position);
-    };
     if (!gDownloadThread.start(downloadPass, 0)) {
-        gFtpWindowHooks = {};
         stopRun("Couldn't connect to the software update folder. Try again later.");
     }
 }

@@ -19,6 +19,7 @@
 #include "support/tempdir.h"
 #include "app/registry_community.h"
 #include "support/wait.h"
+#include "windows/portal/main_window_notices.h"
 
 namespace hlxtest {
 
@@ -36,7 +37,7 @@ protected:
         SQL_ErrorClearAll();
         registerCommunityWindows();
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-        useKitChatReports();
+        installProgramNoticeSink(); // the chat engine draws through the program's sink
         chatResetState();
     }
     void TearDown() override

@@ -23,6 +23,7 @@
 #include "server/leagueloader.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
+#include "windows/portal/main_window_notices.h"
 #include "support/tempdir.h"
 
 namespace hlxtest {
