@@ -2,6 +2,7 @@
 
 #include "frame/auditlog.h"
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "server/notices.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
@@ -341,7 +342,7 @@ bool linkCheck(int& db)
     return true;
 }
 
-int pollFor(long long generation, int depth, const std::string& userName)
+int pollFor(long long generation, int depth, const std::string& userName, bool admin)
 {
     std::lock_guard<std::mutex> pollGuard(gChatPollLock);
     gChatReady = kTrue;
@@ -359,7 +360,6 @@ int pollFor(long long generation, int depth, const std::string& userName)
         if (generation == gChatGeneration.load())
             notify(NoticeKind::ChatOnline, count, " " + std::to_string(count) + " users online >>");
         setRoutineName("liveChat");
-        const bool admin = gAdminMode == 1;
         PollOutcome out;
         {
             std::lock_guard<std::mutex> g(gChatStateLock);
@@ -392,7 +392,7 @@ int pollFor(long long generation, int depth, const std::string& userName)
 
 bool stopRequested(long long generation) { return gChatStop.load() != 0 || generation != gChatGeneration.load(); }
 
-int chatThreadBody(long long generation)
+int chatThreadBody(long long generation, const SessionSnapshot& session)
 {
     SQL_Thread(1, kChatThreadSlot);
     const int depth = chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"));
@@ -416,7 +416,7 @@ int chatThreadBody(long long generation)
             break;
         gChatBusy = 1;
         notify(NoticeKind::ChatPolling, 1);
-        pollFor(generation, depth, gUserName);
+        pollFor(generation, depth, session.userName, session.admin);
         gChatBusy = 0;
         if (generation == gChatGeneration.load())
             notify(NoticeKind::ChatPolling, 0);
@@ -611,7 +611,7 @@ void chatResetState()
 
 int liveChat(int depth, float /*spare*/, const std::string& userName)
 {
-    return pollFor(gChatGeneration.load(), depth, userName);
+    return pollFor(gChatGeneration.load(), depth, userName, gAdminMode == 1);
 }
 
 bool chatVisibleRows(int database, long long afterId, const std::string& me, bool admin, int limit,
@@ -672,9 +672,11 @@ bool chatThreadStart()
     gChatStop = 0;
     gChatWake = 0;
     auto done = std::make_shared<std::atomic<bool>>(false);
+    // the owner as the session stands now: the poller reads no globals
+    const SessionSnapshot session = takeSessionSnapshot();
     try {
-        std::thread t([generation, done] {
-            chatThreadBody(generation);
+        std::thread t([generation, done, session] {
+            chatThreadBody(generation, session);
             done->store(true);
         });
         gChatThreads.push_back({std::move(t), done});

@@ -123,7 +123,8 @@ int chatOnlineCount(int database);
 std::string chatOnlineNames(int database);
 
 // The thread: starts a new poller (an older one still in its last poll ends
-// without showing anything); false when it could not be created.
+// without showing anything) for the owner of the session as it stands now
+// (taken here, on the GUI thread); false when it could not be created.
 bool chatThreadStart();
 // Asks the running poller to end (gChatStop) and wakes it.
 void chatThreadStop();
