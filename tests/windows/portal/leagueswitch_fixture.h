@@ -98,6 +98,7 @@ protected:
     {
         ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
         nb_data_loc = (tmp_.path() / "data").string() + "/";
+        installProgramNoticeSink(); // the server threads' notices reach the stand-in windows
         createLeagueArrays(gLeague);
         gAdminMode = 0;
         gAdminPhrase.clear();
