@@ -16,7 +16,7 @@
 enum class NoticeKind : int {
     // ---- the status text and the import ----
     StatusChanged,        // statusLog() changed: the main window shows it
-    ResultsStatusChanged, // the result getter's status changed: the results window shows it too
+    ResultsStatusChanged, // the result getter's status changed: the league installer shows it too
     ImportProgress,       // value: the import's progress, 1..100
     ImportRunning,        // value: 1 when an import starts, 0 when it ends
     ResultsImported,      // league: the league whose new results were imported
