@@ -381,5 +381,10 @@ bool onGuiThread()
     return detail::isGuiThreadNow();
 }
 
+void runOnGui(std::function<void()> call)
+{
+    detail::onGui(std::move(call));
+}
+
 
 } // namespace kit

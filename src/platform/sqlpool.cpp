@@ -108,12 +108,28 @@ std::recursive_timed_mutex* hotMutex(bool write)
     return write ? gHotWriteMutex.get() : gHotReadMutex.get();
 }
 
+// Takes the lock within `waitMs` milliseconds. It polls try_lock, as the
+// settings store's section does, rather than waiting in try_lock_for: the
+// ThreadSanitizer of the threaded tests does not see a lock taken by a timed
+// wait (pthread_mutex_clocklock) and would then report its unlock, and every
+// access the lock guards, as unguarded.
+bool lockWithin(std::recursive_timed_mutex& m, int waitMs)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (!m.try_lock()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
 int hotAcquire(bool write, int waitMs)
 {
     std::recursive_timed_mutex* m = hotMutex(write);
     if (!m)
         return 0;
-    bool owned = waitMs <= 0 ? m->try_lock() : m->try_lock_for(std::chrono::milliseconds(waitMs));
+    bool owned = waitMs <= 0 ? m->try_lock() : lockWithin(*m, waitMs);
     if (!owned)
         return 0;
     const int slot = write ? kHotWriteSlot : kHotReadSlot;
@@ -534,7 +550,7 @@ void dbPoolClose()
         sleepMs(50);
     for (bool write : {false, true}) {
         if (std::recursive_timed_mutex* m = hotMutex(write)) {
-            if (m->try_lock_for(std::chrono::milliseconds(500)))
+            if (lockWithin(*m, 500))
                 m->unlock();
         }
     }

@@ -5,13 +5,9 @@
 #include <fstream>
 #include <thread>
 
-#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/auditlog.h"
 #include "frame/message.h"
-#include "kit/controls.h"
-#include "kit/events.h"
-#include "kit/forms.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
@@ -21,6 +17,7 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/leaguelisting.h"
+#include "server/notices.h"
 
 const char* const kModuleKeys[kModuleCount + 1] = {"", "v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"};
 
@@ -104,14 +101,13 @@ bool moduleOutdated(const std::string& installed, const std::string& server, int
     return serverBuild(server, k) > installedBuild(installed, k);
 }
 
-std::string buildCheck(const std::string& form, int control)
+std::string buildCheck()
 {
     const std::string fontNote =
         fontFaceList(-1).find("Impossible - 500") != std::string::npos ? " Fonts installed." : " Fonts not installed.";
     const std::string status = lgIndex.value(1).empty() ? std::string() : "Software is up to date. " + fontNote;
 
-    kit::setText(form, control, "Checking for updates. Please wait  ...");
-    kit::doEvents();
+    notify(NoticeKind::BuildCheckStarted, 0, "Checking for updates. Please wait  ...");
 
     std::string serverText;
     if (int slot = takeConfirmedRead()) {
@@ -133,13 +129,7 @@ std::string buildCheck(const std::string& form, int control)
                 if (moduleOutdated(versionInfo, gServerVersions, k))
                     gSoftwareUpToDate = 1;
             if (gSoftwareUpToDate == 1) {
-                if (const WindowRoute* route = findWindowRoute("FORM17"); route && route->display) {
-                    route->display("Form1");
-                    while (kit::formExists("FORM17")) {
-                        kit::doEvents();
-                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                    }
-                }
+                notify(NoticeKind::UpdateRequired);
                 if (gRestartForUpdate == 1)
                     return status + "|";
             }
@@ -151,7 +141,7 @@ std::string buildCheck(const std::string& form, int control)
     std::string report = reportNewPackets();
     std::error_code ec;
     std::filesystem::remove(nativePath(nb_data_loc + "Build_Master.txt"), ec);
-    kit::enable("FORM1", 250, true);
+    notify(NoticeKind::BuildCheckEnded);
     return status + "|" + report;
 }
 

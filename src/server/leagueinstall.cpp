@@ -227,7 +227,7 @@ LeagueInstallSteps programInstallSteps()
 {
     LeagueInstallSteps s;
     s.download = [](const std::string& alias) { return packetReceiver("", "install", alias, 0, 0); };
-    s.import = [](const std::string& window, int control) { return processPacket(window, control); };
+    s.import = [](const std::function<void()>& refresh) { return processPacket(refresh); };
     return s;
 }
 

@@ -60,10 +60,10 @@ std::string accountLeaguesText(const std::vector<std::string>& aliases);
 // The two steps an install runs once the folder is made. download: 2 when the
 // league's current packet is in the league folder afterwards (gLeagueDir is
 // set to the league before the call). import: the import's result (1
-// imported), reporting its progress to the given window and control.
+// imported), calling `refresh` after each step of the import.
 struct LeagueInstallSteps {
     std::function<int(const std::string& alias)> download;
-    std::function<int(const std::string& window, int control)> import;
+    std::function<int(const std::function<void()>& refresh)> import;
 };
 // The program's steps: the packet download in its "install" mode and the
 // packet import.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frame/globals.h"
+#include "frame/settings.h"
 #include "platform/critical.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/statcluster.h"
@@ -31,6 +32,7 @@
 #include "server/buildcheck.h"
 #include "server/customindex.h"
 #include "leaguedata/formats/leaguecluster.h"
+#include "server/notices.h"
 #include "server/packetimport_files.h"
 #include "server/replayarchive.h"
 #include "server/sendqueue.h"
@@ -682,17 +684,6 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     return finished(kImportDone);
 }
 
-// Set by the windows layer: the progress bar, the main window's enabled
-// state and the launcher's new-results text.
-struct ImportWindowHooks {
-    std::function<void(int)> progress;
-    std::function<void(bool)> enableMain;
-    std::function<std::string()> newResultsText;
-    std::function<void(const std::string&)> setNewResultsText;
-};
-std::mutex gImportHooksLock; // guards gImportHooks
-ImportWindowHooks gImportHooks;
-
 } // namespace
 
 std::string cleanedPlayerName(const std::string& name)
@@ -781,22 +772,8 @@ std::vector<RefusedPacket> lastRefusedPackets()
     return gRefused;
 }
 
-void setPacketImportWindowHooks(std::function<void(int)> progress, std::function<void(bool)> enableMain,
-                                std::function<std::string()> newResultsText,
-                                std::function<void(const std::string&)> setNewResultsText)
+int processPacket(const std::function<void()>& refresh)
 {
-    std::lock_guard<std::mutex> lock(gImportHooksLock);
-    gImportHooks = {std::move(progress), std::move(enableMain), std::move(newResultsText),
-                    std::move(setNewResultsText)};
-}
-
-int processPacket(const std::string& window, int event)
-{
-    ImportWindowHooks hooks;
-    {
-        std::lock_guard<std::mutex> lock(gImportHooksLock);
-        hooks = gImportHooks;
-    }
     PacketImportSetup setup;
     setup.propertyKey = [] { return getPropertyKey(); };
     // The registry administrator: the machine's adminpassword holds the pass
@@ -804,12 +781,16 @@ int processPacket(const std::string& window, int event)
     const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
     setup.registryAdmin = gAdminMode == 1 && !stored.empty() && stored == gAdminPhrase;
     setup.adminPhrase = gAdminMode == 1 || !gAdminPhrase.empty();
-    setup.leagueSetting = [](const std::string& key) { return reportLeagueSetting(key); };
-    setup.refresh = [window, event] { reportPost(window, event, -1); };
-    setup.progress = hooks.progress;
-    setup.enableMain = hooks.enableMain;
+    setup.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };
+    setup.refresh = refresh ? refresh : [] { notify(NoticeKind::StatusChanged); };
+    setup.progress = [](int value) { notify(NoticeKind::ImportProgress, value); };
+    setup.enableMain = [](bool on) { notify(NoticeKind::ImportRunning, on ? 0 : 1); };
     const int result = importPacket(setup, gLeague);
-    if (result == kImportDone && hooks.newResultsText && hooks.setNewResultsText)
-        hooks.setNewResultsText(newResultsWithout(hooks.newResultsText(), gLeagueAlias));
+    if (result == kImportDone) {
+        Notice n;
+        n.kind = NoticeKind::ResultsImported;
+        n.league = gLeagueAlias;
+        notify(n);
+    }
     return result;
 }

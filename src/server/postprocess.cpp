@@ -10,6 +10,7 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "frame/settings.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/teamaccess.h"
@@ -356,7 +357,7 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
 std::string postProcessPacket()
 {
     PostProcessSetup setup;
-    setup.leagueSetting = [](const std::string& key) { return reportLeagueSetting(key); };
+    setup.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };
     std::time_t now = std::time(nullptr);
     localtime_r(&now, &setup.today);
     PostProcessResult r = postProcessOn(gLeague, setup);

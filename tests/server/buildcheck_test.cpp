@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
-#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
@@ -14,6 +14,7 @@
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
 #include "support/programstate.h"
+#include "support/notice_recorder.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -64,30 +65,21 @@ TEST_F(VersionInfo, MissingValuesReadAsZeroAndBlanksGo)
 }
 
 // The league server part: a registry in a temp folder, the pool on the local
-// server, a recording stand-in for the required-update window.
-int gUpdateWindowOpened = 0;
-void recordUpdateWindow(const std::string& parent)
-{
-    ++gUpdateWindowOpened;
-    EXPECT_EQ(parent, "Form1");
-}
-void noDesign() {}
-void noEvents(int&, int&, int&, int&) {}
-
+// server, the check's notices recorded.
 class ServerBuildCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
         nb_data_loc = tmp_.str() + "data/";
         fs::create_directories(tmp_ / "data/Leagues");
-        registerWindow("FORM17", noDesign, noEvents, recordUpdateWindow);
-        gUpdateWindowOpened = 0;
+        notices_.emplace();
         gRestartForUpdate = 0;
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
     }
     void TearDown() override
     {
+        notices_.reset();
         dbPoolClose();
         SQL_ErrorClearAll();
     }
@@ -110,9 +102,12 @@ protected:
         fs::create_directories(tmp_ / "data/Leagues" / alias);
         tmp_.write("data/Leagues/" + alias + "/" + teamName.substr(0, 8) + ".orf", firstLine + "\r\n12\r\n");
     }
+    // How often the check asked for the required-update window.
+    int updateWindowOpened() { return static_cast<int>(notices_->of(NoticeKind::UpdateRequired).size()); }
     hlxtest::TempDir tmp_;
     hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
     hlxtest::SavedValues<std::string, long> saved_{nb_data_loc, gUserId};
+    std::optional<hlxtest::NoticeRecorder> notices_;
 };
 
 TEST_F(ServerBuildCheck, OlderInstalledBuildOpensTheRequiredUpdateWindow)
@@ -122,8 +117,14 @@ TEST_F(ServerBuildCheck, OlderInstalledBuildOpensTheRequiredUpdateWindow)
     installed({"5", "3", "7", "2", "9", "14"});
     serverVersion(env, "v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=15");
     leagueListing();
-    std::string result = buildCheck("FORM1", 120);
-    EXPECT_EQ(gUpdateWindowOpened, 1);
+    std::string result = buildCheck();
+    EXPECT_EQ(updateWindowOpened(), 1);
+    // the check shows its note first and frees the launcher last
+    const std::vector<NoticeKind> kinds = notices_->kinds();
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.front(), NoticeKind::BuildCheckStarted);
+    EXPECT_EQ(notices_->of(NoticeKind::BuildCheckStarted)[0].text, "Checking for updates. Please wait  ...");
+    EXPECT_EQ(kinds.back(), NoticeKind::BuildCheckEnded);
     EXPECT_EQ(gSoftwareUpToDate, 1);
     EXPECT_EQ(versionInfo, "5:3:7:2:9:14");
     EXPECT_EQ(gServerVersions, "v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=15");
@@ -138,8 +139,8 @@ TEST_F(ServerBuildCheck, EqualOrLowerServerBuildsOpenNothing)
     installed({"5", "3", "7", "2", "9", "14"});
     serverVersion(env, "v7_dat=5:v7_pho=3:v7_xgr=6:v7_log=2:v7_skn=9:v7_app=14");
     leagueListing();
-    buildCheck("FORM1", 120);
-    EXPECT_EQ(gUpdateWindowOpened, 0);
+    buildCheck();
+    EXPECT_EQ(updateWindowOpened(), 0);
     EXPECT_EQ(gSoftwareUpToDate, 0);
 }
 
@@ -150,8 +151,8 @@ TEST_F(ServerBuildCheck, MissingInstalledValueCountsAsBuildZero)
     installed({"5", "3", "", "2", "9", "14"});
     serverVersion(env, "v7_dat=5:v7_pho=3:v7_xgr=1:v7_log=2:v7_skn=9:v7_app=14");
     leagueListing();
-    buildCheck("FORM1", 120);
-    EXPECT_EQ(gUpdateWindowOpened, 1);
+    buildCheck();
+    EXPECT_EQ(updateWindowOpened(), 1);
     EXPECT_EQ(versionInfo, "5:3:0:2:9:14");
 }
 
@@ -164,7 +165,7 @@ TEST_F(ServerBuildCheck, RestartPendingAfterTheWindowSkipsTheReport)
     league("Alpha", "Tigers", "1");
     leagueListing();
     gRestartForUpdate = 1;
-    EXPECT_EQ(buildCheck("FORM1", 120), "Software is up to date.  Fonts not installed.|");
+    EXPECT_EQ(buildCheck(), "Software is up to date.  Fonts not installed.|");
 }
 
 TEST_F(ServerBuildCheck, NewResultsReportNewestFirstAndSkipsLoadedStamps)

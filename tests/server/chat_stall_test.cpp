@@ -10,6 +10,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/chat.h"
+#include "server/notices.h"
 #include "support/privateleagueserver.h"
 #include "support/programstate.h"
 #include "support/tempdir.h"
@@ -40,20 +41,15 @@ protected:
         SQL_ErrorClearAll();
         dbPoolInit();
         chatResetState();
-        ChatReports quiet;
-        quiet.setText = [](int, const std::string&) {};
-        quiet.setColors = [](int, int, int) {};
-        quiet.addAttachment = [](const std::string&) {};
-        quiet.clearAttachments = [] {};
-        quiet.selectTab = [](int) {};
-        quiet.post = [](int) {};
-        setChatReports(quiet);
+        NoticeSink quiet;
+        quiet.notify = [](const Notice&) {};
+        setNoticeSink(quiet);
     }
     void TearDown() override
     {
         if (server_)
             server_->resume();
-        useKitChatReports();
+        useDefaultNoticeSink();
         chatResetState();
         SQL_ErrorClearAll();
         SQL_Shutdown();

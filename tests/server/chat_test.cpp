@@ -15,6 +15,7 @@
 #include "server/buildcheck.h"
 #include "server/chat.h"
 #include "support/programstate.h"
+#include "server/notices.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -161,7 +162,8 @@ TEST(ChatMessage, QuotesBecomeBackticksAndTextIsCutTo640)
 // What the engine reported to the window.
 struct Recorded {
     std::mutex lock;
-    std::vector<std::pair<int, std::string>> texts;
+    std::vector<std::pair<int, std::string>> texts; // ChatPaneText: the pane and its text
+    std::vector<std::string> online;                // ChatOnline: the users button's caption
     std::vector<std::string> items;
     std::vector<int> posts;
 };
@@ -175,26 +177,25 @@ protected:
         SQL_ErrorClearAll();
         chatResetState();
         auto rec = rec_;
-        ChatReports r;
-        r.setText = [rec](int c, const std::string& t) {
+        NoticeSink sink;
+        sink.notify = [rec](const Notice& n) {
             std::lock_guard<std::mutex> g(rec->lock);
-            rec->texts.emplace_back(c, t);
+            if (n.kind == NoticeKind::ChatPaneText)
+                rec->texts.emplace_back(n.value, n.text);
+            else if (n.kind == NoticeKind::ChatOnline)
+                rec->online.push_back(n.text);
+            else if (n.kind == NoticeKind::ChatAttachment)
+                rec->items.push_back(n.text);
+            else if (n.kind == NoticeKind::ChatMessage)
+                rec->posts.push_back(n.value);
         };
-        r.addAttachment = [rec](const std::string& item) {
-            std::lock_guard<std::mutex> g(rec->lock);
-            rec->items.push_back(item);
-        };
-        r.post = [rec](int v) {
-            std::lock_guard<std::mutex> g(rec->lock);
-            rec->posts.push_back(v);
-        };
-        setChatReports(r);
+        setNoticeSink(sink);
     }
     void TearDown() override
     {
         chatThreadStop();
         chatThreadJoinAll();
-        useKitChatReports();
+        useDefaultNoticeSink();
         chatResetState();
         SQL_ErrorClearAll();
         SQL_Shutdown();
@@ -483,9 +484,8 @@ TEST_F(ServerChat, PresenceCountsOwnersOfTheLastFifteenMinutes)
     // a poll reports the count on the users button
     ASSERT_EQ(liveChat(40, 26, a_.user), -1);
     std::lock_guard<std::mutex> g(rec_->lock);
-    auto it = std::find_if(rec_->texts.begin(), rec_->texts.end(), [](auto& t) { return t.first == kChatUsersButton; });
-    ASSERT_NE(it, rec_->texts.end());
-    EXPECT_EQ(it->second, " 2 users online >>");
+    ASSERT_FALSE(rec_->online.empty());
+    EXPECT_EQ(rec_->online.front(), " 2 users online >>");
 }
 
 TEST_F(ServerChat, StoppingThePollerAtAnyMomentEndsIt)

@@ -693,7 +693,7 @@ LayerModel layerModel(int layer, const LayerFillContext& ctx)
         in.planDay = gLineupPlanDay;
         if (ctx.parkRowOf)
             in.parkRow = ctx.parkRowOf(lineupPlannerParkOf(gLeague, in.games, in.planDay));
-        in.diagnosticText = lineupDiagnostic("FORM4", 965, diagGamesToCheckOf(gLeague, 2)).text();
+        in.diagnosticText = lineupDiagnostic(true, diagGamesToCheckOf(gLeague, 2)).text();
         return layer4ModelOf(gLeague, in);
     }
     case 5: {

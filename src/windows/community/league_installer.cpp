@@ -128,7 +128,7 @@ void runInstall(const InstallJob& job)
     }
 
     const int imported =
-        steps.import ? steps.import(kLeagueInstaller.name(), kLeagueInstaller.id(LeagueInstallerControl::Status)) : 0;
+        steps.import ? steps.import([] { kLeagueInstaller.call(kit::post, LeagueInstallerControl::Status, kit::EvPosted, -1); }) : 0;
     if (imported == 1) {
         gState = 2;
         if (job.posted)

@@ -101,7 +101,7 @@ void getResults()
     } else {
         actionStatus("Attempting to process " + packetName + " . . .");
         kit::doEvents();
-        if (processPacket(kMainWindow.name(), kMainWindow.id(kMainStatus)) == 1) {
+        if (processPacket([] { kMainWindow.call(kit::post, kMainStatus, kit::EvPosted, -1); }) == 1) {
             actionStatus("Results processed successfully. Exit this window to continue.");
             kMainWindow.setText(kMainPacket, packetStampText(packetName));
             markOutdated(packetName);

@@ -285,7 +285,7 @@ void loadingStage1()
     kLauncherWindow.setProgressRange(LauncherWindowControl::Progress, 0, 100);
     kLauncherWindow.setProgress(LauncherWindowControl::Progress, 0);
     // 4. the build check
-    const std::string check = kLauncherWindow.call(buildCheck, LauncherWindowControl::BuildStatus);
+    const std::string check = buildCheck();
     if (!kit::formExists(kForm))
         return;
     const std::string status = check.substr(0, check.find('|'));

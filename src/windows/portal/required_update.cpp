@@ -274,8 +274,10 @@ int downloadPass(int)
             ok = false;
             break;
         }
-        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, kForm,
-                                   kRequiredUpdate.id(C::Progress));
+        // the bar moves on the GUI thread: the worker posts each position
+        FtpProgress progress;
+        progress.moved = [](int position) { kRequiredUpdate.call(kit::post, kProgressPosted, kit::EvPosted, position); };
+        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, progress);
         if (got != 1) {
             run->reason = ftpLastFailure();
             ftpQuit(conn);
@@ -418,7 +420,6 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
         gFtpAbort = true;
         gDownloadThread.join();
         gFtpAbort = false;
-        gFtpWindowHooks = {};
     } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
@@ -447,7 +448,6 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
     if (cmsg == kit::EvPosted) { // the download worker has ended
         gDownloadThread.join(); // its post was its last act
         showReported();
-        gFtpWindowHooks = {};
         if (cval == 1) {
             installPhase();
         } else {
@@ -486,12 +486,7 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
     gFtpLimits = updateTransferLimits();
     gFtpCaFile = updateCaFile();
     gFtpAbort = false;
-    gFtpWindowHooks.doEvents = nullptr;
-    gFtpWindowHooks.setProgress = [](const std::string&, int, int position) {
-        kRequiredUpdate.call(kit::post, kProgressPosted, kit::EvPosted, position);
-    };
     if (!gDownloadThread.start(downloadPass, 0)) {
-        gFtpWindowHooks = {};
         stopRun("Couldn't connect to the software update folder. Try again later.");
     }
 }

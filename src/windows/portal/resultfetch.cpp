@@ -37,9 +37,7 @@ bool resultFetchStart()
 {
     if (gLeagueSwitching != 0)
         return false; // the switch holds the server threads; the new league's results come after it
-    if (gGetResultsThread.isActive())
-        return false;
-    return gGetResultsThread.start(getResultsThread, 0);
+    return startGetResultsThread();
 }
 
 int resultFetchCursor() { return newResultsBulbLit() ? 15 : 19; }
