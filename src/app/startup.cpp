@@ -23,6 +23,7 @@
 #include "kit/fonts.h"
 #include "kit/msgbox.h"
 #include "kit/units.h"
+#include "platform/strings.h"
 #include "platform/atomic_write.h"
 #include "platform/desktop.h"
 #include "platform/ftp.h"
@@ -40,8 +41,8 @@ StartupLinks gStartupLinks;
 namespace {
 
 constexpr const char* kInstance = "Halcyra Sim Dozidevo Launcher";
-constexpr const char* kDataFolderKey = "SOFTWARE\\Halcyra Sim Dozidevo\\nb_data_loc";
-constexpr const char* kProgramFolderKey = "SOFTWARE\\Halcyra Sim Dozidevo\\nb_prog_loc";
+const std::string kDataFolderKey = std::string(kProgramKey) + "\\nb_data_loc";
+const std::string kProgramFolderKey = std::string(kProgramKey) + "\\nb_prog_loc";
 
 // The league server's place and account for the connection pool.
 void serverLinkFill()
@@ -85,20 +86,6 @@ void updateServerFill()
     gUpdateFtpUser.set(1, programSetting(kSetUpdateUser));
     gUpdateFtpPassword.set(1, programSetting(kSetUpdatePassword));
     registerSecret(gUpdateFtpPassword.get(1));
-}
-
-// The value at a 1-based position of a "|"-joined answer.
-std::string field(const std::string& joined, int position)
-{
-    size_t start = 0;
-    for (int i = 1; i < position; ++i) {
-        size_t bar = joined.find('|', start);
-        if (bar == std::string::npos)
-            return "";
-        start = bar + 1;
-    }
-    size_t bar = joined.find('|', start);
-    return joined.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
 }
 
 void screenLimitsSet()
@@ -224,11 +211,11 @@ int programStartup()
                                    "", "G", 0);
     gFtpTimeout = 5000;
     gFtpPort = 21;
-    gCustomPointers = field(s, 1) == "Windows Defaults" ? 0 : 1;
-    gTooltipsOff = field(s, 3) == "Disabled" ? 1 : 0;
-    gAllSeasons = field(s, 4) == "All Historical Seasons" ? 1 : 0;
-    listFontsDefine(field(s, 6));
-    gTransitionDelay = static_cast<int>(wholeNumber(field(s, 9)));
+    gCustomPointers = fieldOfText(s, 1, '|') == "Windows Defaults" ? 0 : 1;
+    gTooltipsOff = fieldOfText(s, 3, '|') == "Disabled" ? 1 : 0;
+    gAllSeasons = fieldOfText(s, 4, '|') == "All Historical Seasons" ? 1 : 0;
+    listFontsDefine(fieldOfText(s, 6, '|'));
+    gTransitionDelay = static_cast<int>(wholeNumber(fieldOfText(s, 9, '|')));
 
     // 20. image list 1: the status pictures of the list views
     statusImagesBuild();

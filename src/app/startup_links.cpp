@@ -27,6 +27,7 @@
 #include "server/packetimport.h"
 #include "windows/community/chat_support.h"
 #include "windows/portal/launcher_window.h"
+#include "windows/portal/main_window_notices.h"
 #include "app/registry_all.h"
 #include "app/startup.h"
 
@@ -72,11 +73,8 @@ void installStartupLinks()
     installResultRoadServices();
     // team file writes carry the installed module builds of the key store
     setVersionInfoSource(readVersionInfo);
-    // the packet import's progress bar and main window, and the launcher's new-results text
-    setPacketImportWindowHooks([](int value) { kit::setProgress("FORM2", 105, value); },
-                               [](bool on) { kit::enable("FORM2", 0, on); },
-                               [] { return kit::controlText("FORM1", 105); },
-                               [](const std::string& text) { kit::setText("FORM1", 105, text); });
+    // what the server layer's notices draw, and the owner's answers to its questions
+    installProgramNoticeSink();
     // the chat window's attachment: the kit's file-open dialog
     gForm19PickFile = [] {
         return kit::fileOpenDialog("FORM19", "Attach .jpg/.png/.bmp/.gif/.pdf/.docx/.csv",

@@ -8,6 +8,7 @@
 
 #include "frame/auditlog.h"
 #include "frame/globals.h"
+#include "platform/strings.h"
 
 const char* const kTitleError = "Error Message";
 const char* const kTitleCritical = "Message - CRITICAL";
@@ -20,17 +21,6 @@ std::mutex gSecretsMutex; // guards gSecrets
 std::vector<std::string> gSecrets;
 
 const char* const kMask = "********";
-
-void maskAll(std::string& text, const std::string& secret)
-{
-    if (secret.empty())
-        return;
-    size_t at = 0;
-    while ((at = text.find(secret, at)) != std::string::npos) {
-        text.replace(at, secret.size(), kMask);
-        at += std::char_traits<char>::length(kMask);
-    }
-}
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -86,7 +76,7 @@ std::string withoutSecrets(std::string text)
     // longest first, so a secret that contains another is masked whole
     std::sort(secrets.begin(), secrets.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (const std::string& s : secrets)
-        maskAll(text, s);
+        text = replaceAll(text, s, kMask);
     maskKeyValue(text, "PWD=");
     maskKeyValue(text, "PASSWORD=");
     return text;

@@ -1,5 +1,6 @@
 // What start-up leaves for the whole program, and its pieces without the kit.
 #include "frame/startup.h"
+#include "platform/strings.h"
 
 #include <cmath>
 #include <filesystem>
@@ -61,11 +62,7 @@ long wholeNumber(const std::string& text)
 
 std::string normaliseDataFolder(std::string folder)
 {
-    size_t at = 0;
-    while ((at = folder.find("\\\\", at)) != std::string::npos) {
-        folder.replace(at, 2, "\\");
-        ++at;
-    }
+    folder = replaceAll(folder, "\\\\", "\\");
     // a native folder may end in "/" instead: that separator serves as well
     if (folder.empty() || (folder.back() != '\\' && folder.back() != '/'))
         folder += "\\";

@@ -31,25 +31,11 @@
 #include "kit/detail/widgets.h"
 #include "kit/units.h"
 #include "kit/input.h"
+#include "platform/strings.h"
 
 namespace kit {
 namespace detail {
 namespace {
-
-std::vector<std::string> splitItems(const std::string& text)
-{
-    std::vector<std::string> out;
-    if (text.empty())
-        return out;
-    size_t start = 0;
-    for (;;) {
-        size_t bar = text.find('|', start);
-        out.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos)
-            return out;
-        start = bar + 1;
-    }
-}
 
 // Tooltip requests and mouse moves of a control, seen before the widget.
 class ControlWatcher : public QObject {
@@ -149,14 +135,14 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
     }
     case ControlKind::ComboBox: {
         auto* w = new QComboBox(parent);
-        for (const auto& item : splitItems(text))
+        for (const auto& item : splitItems(text, '|'))
             w->addItem(toQt(item));
         QObject::connect(w, &QComboBox::activated, w, [fire, w](int index) { fire(w, EvChange, index); });
         return w;
     }
     case ControlKind::ListBox: {
         auto* w = new QListWidget(parent);
-        for (const auto& item : splitItems(text))
+        for (const auto& item : splitItems(text, '|'))
             w->addItem(toQt(item));
         QObject::connect(w, &QListWidget::currentRowChanged, w, [fire, w](int row) { fire(w, EvChange, row); });
         QObject::connect(w, &QListWidget::itemDoubleClicked, w,
@@ -184,7 +170,7 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
         auto* w = new QTabBar(parent);
         {
             Silent quiet;
-            for (const auto& item : splitItems(text))
+            for (const auto& item : splitItems(text, '|'))
                 w->addTab(toQt(item));
         }
         QObject::connect(w, &QTabBar::currentChanged, w, [fire, w](int index) { fire(w, EvChange, index); });

@@ -13,19 +13,12 @@
 #include "leaguedata/formats/playerdb_layout.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 using namespace playerdb;
 
 namespace {
-
-std::string trimRight(std::string_view s)
-{
-    size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return std::string(s.substr(0, n));
-}
 
 int32_t readValue(const RecordFile& f, int64_t rec, int32_t& out)
 {
@@ -74,7 +67,7 @@ std::string db1Get(int32_t id, int field)
         return "";
     }
     const TextField& f = kDb1Fields[field];
-    return trimRight(std::string_view(rec + f.offset, static_cast<size_t>(f.width)));
+    return trimTrailingBlanks(std::string_view(rec + f.offset, static_cast<size_t>(f.width)));
 }
 
 int db2Get(int32_t id, int32_t stat)
@@ -152,7 +145,7 @@ std::string rankingsGet(int32_t simId, int poolCode, int kind)
     if (f.readRecord(simId, kRankingsRecLen, rec) != 0)
         return "";
     f.close();
-    return trimRight(std::string_view(rec + rankLabelOffset(pair), kRankLabelLen)) + " / " +
+    return trimTrailingBlanks(std::string_view(rec + rankLabelOffset(pair), kRankLabelLen)) + " / " +
            std::string(rec + rankValueOffset(pair), kRankValueLen);
 }
 

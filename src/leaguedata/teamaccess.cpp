@@ -23,6 +23,7 @@
 #include "platform/fileutil.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace fs = std::filesystem;
@@ -73,27 +74,6 @@ fs::path inLeagueFolder(const std::string& name)
     if (!file)
         raiseError(kErrPathFileAccess);
     return *file;
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
-std::vector<std::string> splitBar(const std::string& key)
-{
-    std::vector<std::string> out(1);
-    for (char c : key) {
-        if (c == '|')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
 }
 
 // Leaves a critical section on every way out.
@@ -195,7 +175,7 @@ int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKe
     SectionHeld held{kTeamReadSection};
 
     if (keyFlag == 0) {
-        std::vector<std::string> f = splitBar(propertyKey ? propertyKey() : std::string());
+        std::vector<std::string> f = splitText(propertyKey ? propertyKey() : std::string(), '|');
         f.resize(std::max<size_t>(f.size(), 4));
         d.gMyTeam = textToInt(f[1]);
         d.gMyTeamName = trimBlanks(f[2]);

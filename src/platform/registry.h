@@ -19,6 +19,9 @@ constexpr int kRegSuccess = 0;
 constexpr int kRegFileNotFound = 2;
 constexpr int kRegAccessDenied = 5;
 
+// The program's own key, in both hives.
+inline constexpr const char* kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
+
 // The value's text; the empty text when the key or the value does not exist.
 // A number value reads as its decimal text.
 // The value name "*" (or "") is the key's default value.

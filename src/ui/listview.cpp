@@ -15,26 +15,11 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/units.h"
+#include "platform/strings.h"
 
 I32Array<2> gHeaderAlign{200, 200};
 
 namespace {
-
-std::string trimmed(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // Whether the shown part of a cell, trimmed and in any case, reads TOTAL or TOTALS.
 bool readsTotal(const std::string& cell)
@@ -425,7 +410,7 @@ void reportRowDraw(const std::string& form, int control, int slot, int font)
     const int row = item->item, W = item->width, H = item->height;
     s.save();
     std::vector<std::string> cells = kit::lvRow(form, control, row);
-    std::string label = cells.size() > 1 ? upper(trimmed(cellShownText(cells[1]))) : std::string();
+    std::string label = cells.size() > 1 ? upperAscii(trimBlanks(cellShownText(cells[1]))) : std::string();
     const bool total = label == "TOTAL" || label == "TOTALS";
     int fg, bg;
     if (total) {

@@ -16,11 +16,7 @@ protected:
     {
         env_ = env;
         haveEnv_ = true;
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        dbPoolInit();
-        dbPoolReserveHot();
+        hlxtest::openPoolAsSharedOwner(env);
         ctx_.alias = hlxtest::uniqueName("lg'");
         ctx_.userId = 700000 + std::stol(hlxtest::uniqueName("").substr(1)) % 100000;
         ctx_.userName = "owner";

@@ -14,6 +14,7 @@
 #include "platform/sqlkit.h"
 #include "server/threads.h"
 #include "server/tradescan.h"
+#include "support/notice_recorder.h"
 #include "support/sqlfixture_server.h"
 
 namespace {
@@ -28,17 +29,16 @@ protected:
     void SetUp() override
     {
         gThreadsHold = false;
-        ServerThreadReports reports;
-        reports.postEvent = [this](const std::string& form, int number, int value) {
-            if (form == "FORM2" && number == kTradeScanEvent && value == 0)
+        recorder_.emplace();
+        recorder_->onNotice([this](const Notice& n) {
+            if (n.kind == NoticeKind::TradeScanStarted)
                 ++scansStarted_;
-        };
-        setServerThreadReports(reports);
+        });
     }
     void TearDown() override
     {
         gTradeScanThread.join();
-        useKitThreadReports();
+        recorder_.reset();
         if (env_) {
             hlxtest::FixtureConnection admin(*env_);
             admin.exec("DELETE FROM `trades8` WHERE `league` = '" + alias_ + "'");
@@ -91,6 +91,7 @@ protected:
     std::optional<hlxtest::LeagueServerEnv> env_;
     std::string alias_;
     std::atomic<int> scansStarted_{0};
+    std::optional<hlxtest::NoticeRecorder> recorder_;
 };
 
 } // namespace

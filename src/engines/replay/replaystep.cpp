@@ -1,3 +1,4 @@
+#include "platform/strings.h"
 #include "engines/replay/replaystep.h"
 
 #include <algorithm>
@@ -190,8 +191,8 @@ void ReplayStepper::names(ReplayView& v, bool upperScoreNames)
     const std::string visitor = replayField(c_.header, kHdrVisitor), home = replayField(c_.header, kHdrHome);
     v.text(ReplayText::BoxVisitorName, " " + visitor);
     v.text(ReplayText::BoxHomeName, " " + home);
-    v.text(ReplayText::VisitorScoreName, " " + (upperScoreNames ? textUpper(visitor) : visitor));
-    v.text(ReplayText::HomeScoreName, " " + (upperScoreNames ? textUpper(home) : home));
+    v.text(ReplayText::VisitorScoreName, " " + (upperScoreNames ? upperAscii(visitor) : visitor));
+    v.text(ReplayText::HomeScoreName, " " + (upperScoreNames ? upperAscii(home) : home));
     v.text(ReplayText::VisitorName, visitor);
     v.text(ReplayText::HomeName, home);
     visitorShown_ = visitor;

@@ -1,5 +1,7 @@
 #include "engines/replay/replaytexts.h"
 
+#include "platform/strings.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -11,21 +13,6 @@
 namespace {
 
 const char* const kCrLf = "\r\n";
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::string trimmed(const std::string& text)
-{
-    const size_t a = text.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return text.substr(a, text.find_last_not_of(' ') - a + 1);
-}
 
 std::string wholeText(double v) { return std::to_string(std::llround(v)); }
 
@@ -71,16 +58,16 @@ std::string playText(const std::string& field)
 HalfInningBreak halfInningBreak(const std::string& code, const std::string& inning)
 {
     HalfInningBreak b;
-    const std::string suffix = textUpper(ordinalSuffix(inning));
+    const std::string suffix = upperAscii(ordinalSuffix(inning));
     const std::string rule(23, '-');
     if (countMarker(code, "M") == 1) {
         b.middle = true;
-        b.middleBanner = textUpper("MID " + inning + suffix);
+        b.middleBanner = upperAscii("MID " + inning + suffix);
         b.log.insert(b.log.end(), {rule, "Middle of the " + inning + suffix, rule});
     }
     if (countMarker(code, "E") == 1) {
         b.end = true;
-        b.endBanner = textUpper("END " + inning + suffix);
+        b.endBanner = upperAscii("END " + inning + suffix);
         b.log.insert(b.log.end(), {rule, "End of the " + inning + suffix, rule});
     }
     if (code == "M")
@@ -132,7 +119,7 @@ std::string attendanceText(double attendance)
 
 std::string battingSide(const std::string& batsText, const std::string& throwsText)
 {
-    const std::string bats = trimmed(batsText), throws = trimmed(throwsText);
+    const std::string bats = trimBlanks(batsText), throws = trimBlanks(throwsText);
     if (bats == "U")
         return "R";
     if (bats == "B")
@@ -155,7 +142,7 @@ LineupCells lineupCells(int slot, const std::string& items, const std::string& s
 {
     LineupCells c;
     c[0] = std::to_string(slot);
-    c[1] = textUpper(replayItem(items, 2, '-'));
+    c[1] = upperAscii(replayItem(items, 2, '-'));
     const size_t blank = shortName.find(' ');
     c[2] = " " + shortName.substr(0, 1) + ". " + (blank == std::string::npos ? std::string() : shortName.substr(blank + 1));
     c[3] = lineupAverage(valText(replayItem(items, 10, '-')));

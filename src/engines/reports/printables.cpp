@@ -7,13 +7,13 @@
 #include "frame/globals.h"
 #include "leaguedata/teamaccess.h"
 #include "platform/atomic_write.h"
+#include "platform/paths.h"
 
 namespace fs = std::filesystem;
 
 std::string printableFileName(const std::string& kind, const std::string& packetId, int team)
 {
-    if (packetId.empty() || packetId.find_first_of("\\/:") != std::string::npos ||
-        packetId.find("..") != std::string::npos)
+    if (packetId.empty() || !isSafeFileNamePart(packetId))
         return std::string();
     return kind + (team > 0 ? "_" + std::to_string(team) : std::string()) + "_" + packetId + ".txt";
 }

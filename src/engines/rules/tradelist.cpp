@@ -32,12 +32,6 @@ int occurrences(const std::string& text, const std::string& what)
     return n;
 }
 
-std::string withoutBlanks(std::string s)
-{
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
-}
-
 std::string fiveDigits(int n)
 {
     char buf[32];

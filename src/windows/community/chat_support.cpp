@@ -22,6 +22,7 @@
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
 #include "windows/community/chat_support_controls.h"
@@ -111,7 +112,7 @@ void opening()
     const std::string icon = programPicture("$HLXICON1");
     kit::formSetIcon(kChatSupport.name(), icon); // the window's icon, and its tray icon with the balloons
     kit::pictureFree(icon);
-    std::string depth = regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth");
+    std::string depth = regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth");
     if (depth.empty())
         depth = "5";
     kChatSupport.clearItems(ChatSupportControl::Depth);
@@ -373,9 +374,7 @@ void messageBox(int&, int& cmsg, int&, int&)
         kChatSupport.setText(ChatSupportControl::Counter, std::to_string(left));
         kChatSupport.setColors(ChatSupportControl::Counter, left < 0 ? 12 : 16, 15);
     } else if (cmsg == kit::EvClick) {
-        std::string text = kChatSupport.text(ChatSupportControl::MessageBox);
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
+        std::string text = trimTrailingBlanks(kChatSupport.text(ChatSupportControl::MessageBox));
         const char last = text.empty() ? '\0' : text.back();
         if (last == '.' || last == '!' || last == '?' || last == ')' ||
             kit::msgBox(kChatSupport.name(), "Finished Writing?", "Ready to send message?", "Yes|No") == "Yes")
@@ -452,7 +451,7 @@ void tabChange(int&, int& cmsg, int& cval, int&)
 void depthChange(int&, int& cmsg, int& cval, int&)
 {
     if (cmsg == kit::EvChange && cval >= 0)
-        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth", std::to_string(cval));
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, "chat_depth", std::to_string(cval));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
@@ -36,11 +37,6 @@ namespace {
 constexpr int kCompletionIdleMs = 30 * 1000;
 constexpr int kCompletionSoonMs = 1000;
 
-std::string trimRight(const std::string& s)
-{
-    size_t e = s.find_last_not_of(' ');
-    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
 
 std::string box(const std::string& title, const std::string& text, const std::string& buttons = "")
 {
@@ -213,8 +209,8 @@ void joinLeague(int cmsg)
 
     NewJoinRequest request;
     request.userId = gUserId;
-    request.username = trimRight(kJoinLeague.text(JoinLeagueControl::UserName));
-    request.email = trimRight(email);
+    request.username = trimTrailingBlanks(kJoinLeague.text(JoinLeagueControl::UserName));
+    request.email = trimTrailingBlanks(email);
     request.league = league;
     request.teamName = official;
     request.adoption = kJoinLeague.text(JoinLeagueControl::AdoptedTeam);
@@ -237,7 +233,7 @@ void joinLeague(int cmsg)
     releaseSlot(writeSlot);
     if (joinRequestFlag() == 0)
         kJoinLeague.enable(JoinLeagueControl::Join, true);
-    regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "orig_install_filename", request.username + ".txt");
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, "orig_install_filename", request.username + ".txt");
 }
 
 void joinCompletion(int event)

@@ -5,6 +5,7 @@
 #include "frame/dispatch.h"
 #include "frame/auditlog.h"
 #include "frame/message.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -127,7 +128,7 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
             if (gJoinPortalImage && !gJoinPortalImage(picture).empty())
                 kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, "portal\\" + picture, 0, "", "", PictureCaption::None);
         }
-        const std::string team = joinTrim(kJoinLeague.text(JoinLeagueControl::CityPrefix) + " " +
+        const std::string team = trimBlanks(kJoinLeague.text(JoinLeagueControl::CityPrefix) + " " +
                                           kJoinLeague.text(JoinLeagueControl::TeamName));
         setLabel(JoinStatusControl::SettingUp, "Setting up " + team + " in the " + leagueWord + " League . . .");
     } else if (cmsg == kit::EvClose) {

@@ -39,6 +39,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
 #include "server/loginrecord.h"
@@ -147,13 +148,6 @@ void postedEnd()
             kMainWindow.show(MainWindowControl::Admin, false);
         }
     }
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to)
-{
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
 }
 
 // ---- The opening steps --------------------------------------------------------------
@@ -291,7 +285,7 @@ void loadingStage1()
     kLauncherWindow.setProgressRange(LauncherWindowControl::Progress, 0, 100);
     kLauncherWindow.setProgress(LauncherWindowControl::Progress, 0);
     // 4. the build check
-    const std::string check = kLauncherWindow.call(buildCheck, LauncherWindowControl::BuildStatus);
+    const std::string check = buildCheck();
     if (!kit::formExists(kForm))
         return;
     const std::string status = check.substr(0, check.find('|'));
@@ -434,9 +428,7 @@ void launcherCleanLeftovers()
     for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() >= 4) {
-            std::string ext = name.substr(name.size() - 4);
-            for (char& c : ext)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const std::string ext = lowerAscii(name.substr(name.size() - 4));
             std::error_code rm;
             if (ext == ".mov" && it->is_regular_file(rm))
                 fs::remove(it->path(), rm);

@@ -32,6 +32,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/main_window_notices.h"
 #include "windows/portal/main_window_session.h"
 #include "windows/portal/main_window_timer.h"
 #include "windows/portal/leagueswitch.h"

@@ -664,7 +664,7 @@ TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
     gGameCheckList.set(0, "Sep 20,a,b,c,Fenwood Park|102,98,105");
     gGameCheckHost.set(0, 2);
     gLineupPlanDay = 0;
-    regWriteString(HKEY_CURRENT_USER, kLayerFillRegistryKey, "lu_activate_flag", "1");
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, "lu_activate_flag", "1");
 
     LayerFillContext ctx;
     ctx.autoOffers = "1 - Yes";

@@ -187,7 +187,7 @@ TEST_F(ServerChatWindow, DepthChoiceIsStoredForTheNextOpening)
     twoOwners(env);
     open();
     kit::test::chooseItem(kChatSupport, C::Depth, 3);
-    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"), "3");
+    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"), "3");
 }
 
 TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
