@@ -27,6 +27,11 @@ using BoxSink = std::string (*)(const std::string& parent, const std::string& ti
 // audit log). Any thread may call showBox; the sink must accept that.
 void setBoxSink(BoxSink sink);
 BoxSink boxSink();
+// The windows a box of a lower layer stands over, by role: the launcher (a
+// player record that cannot be read) and the box score viewer (a box score
+// that cannot be loaded).
+inline constexpr const char* kBoxOverLauncher = "FORM1";
+inline constexpr const char* kBoxOverBoxScores = "FORM9";
 // Hands one box to the sink and returns its answer.
 std::string showBox(const std::string& parent, const std::string& title, const std::string& text,
                     const std::string& buttons = "");

@@ -173,7 +173,7 @@ int fillBoxScoresList(int archiveIndex, const std::string& flag)
         publish(std::make_shared<const BoxScoreList>(std::move(parsed.list)));
     }
     if ((err != 0 || parsed.failed) && flag != "SKIPMESSAGE")
-        showBox("FORM9", "Box Score Load Result", kLoadFailureText, "OK");
+        showBox(kBoxOverBoxScores, "Box Score Load Result", kLoadFailureText, "OK");
     return err == 0 ? parsed.games : 0;
 }
 

@@ -121,7 +121,7 @@ int careerGet(int32_t simId, int32_t stat, int valueNo)
     if (err != 0) {
         char id6[16];
         std::snprintf(id6, sizeof id6, "%06d", static_cast<int>(simId));
-        showBox("FORM1", "Error",
+        showBox(kBoxOverLauncher, "Error",
                     "Err=" + numText(err) + " Can't Read Record=" + id6 + ", Stat=" + numText(stat) + " in career.db",
                     "OK");
         return -1;
