@@ -70,6 +70,7 @@ struct FullPool {
 FullPool& pool()
 {
     static FullPool p;
+    nb_data_loc = p.dir.string() + "/"; // the folder of this benchmark, whichever ran before
     return p;
 }
 

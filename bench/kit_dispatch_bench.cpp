@@ -11,6 +11,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/testdriver.h"
+#include "app/window_dispatch.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/testdriver.h"
+#include "app/window_dispatch.h"
 
 namespace {
 

@@ -1,13 +1,17 @@
 // A list view with every player-season of the player database (125,681 rows,
 // as the workbench search can list them): fill, sort keys on the numeric
 // columns and a sort by one of them, the way a report list is filled and then
-// sorted by a click on a column title. Goal: fill plus sort under 0.3 s.
+// sorted by a click on a column title, beside its floor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "paired.h"
 #include "ui/listview.h"
 #include "kit/application.h"
 #include "kit/controls.h"
@@ -64,25 +68,58 @@ std::vector<std::vector<std::string>> playerRows()
     return rows;
 }
 
+// The floor: the rows moved into place, every numeric cell parsed to a
+// double and a stable sort on the sorted column's values.
+void floorFillParseSort(std::vector<std::vector<std::string>>&& source, std::vector<std::vector<std::string>>& into)
+{
+    into = std::move(source);
+    constexpr size_t kFirst = 2, kColumns = 8;
+    std::vector<double> values(into.size() * kColumns);
+    for (size_t r = 0; r < into.size(); ++r)
+        for (size_t c = 0; c < kColumns; ++c) {
+            const std::string& cell = into[r][kFirst + c];
+            std::from_chars(cell.data(), cell.data() + cell.size(), values[r * kColumns + c]);
+        }
+    std::vector<int> order(into.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return values[static_cast<size_t>(a) * kColumns + 6] > values[static_cast<size_t>(b) * kColumns + 6];
+    });
+    std::vector<std::vector<std::string>> sorted;
+    sorted.reserve(into.size());
+    for (int i : order)
+        sorted.push_back(std::move(into[static_cast<size_t>(i)]));
+    into = std::move(sorted);
+}
+
 void BM_ListViewFillKeysAndSortFullPlayerDatabase(benchmark::State& state)
 {
     openListForm();
     const auto source = playerRows();
+    std::vector<std::vector<std::string>> floorRows;
+    bench::Pair pair(2.0);
     for (auto _ : state) {
-        state.PauseTiming();
         auto rows = source;
-        state.ResumeTiming();
-        kit::lvSetRedraw("FORM8", 645, false);
-        kit::lvClear("FORM8", 645);
-        kit::lvSetRows("FORM8", 645, std::move(rows));
-        kit::lvSetRedraw("FORM8", 645, true);
-        listViewNumericSortKeys("FORM8", 645, 0, kPlayerSeasons - 1, 2, 9, 1);
-        kit::lvSort("FORM8", 645, 8, true); // AVG, highest first
-        benchmark::DoNotOptimize(kit::lvCell("FORM8", 645, 0, 8));
+        pair.program([&] {
+            kit::lvSetRedraw("FORM8", 645, false);
+            kit::lvClear("FORM8", 645);
+            kit::lvSetRows("FORM8", 645, std::move(rows));
+            kit::lvSetRedraw("FORM8", 645, true);
+            listViewNumericSortKeys("FORM8", 645, 0, kPlayerSeasons - 1, 2, 9, 1);
+            kit::lvSort("FORM8", 645, 8, true); // AVG, highest first
+            benchmark::DoNotOptimize(kit::lvCell("FORM8", 645, 0, 8));
+        });
+        rows = source;
+        pair.floor([&] {
+            floorFillParseSort(std::move(rows), floorRows);
+            benchmark::DoNotOptimize(floorRows.front()[8]);
+        });
     }
     state.counters["rows"] = kPlayerSeasons;
+    pair.report(state);
 }
-BENCHMARK(BM_ListViewFillKeysAndSortFullPlayerDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListViewFillKeysAndSortFullPlayerDatabase)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void BM_ListViewAddRowsOneByOne(benchmark::State& state)
 {

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "datafolder.h"
+#include "paired.h"
 #include "frame/globals.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct FullFolder {
     std::filesystem::path dir;
     FullFolder()
     {
-        dir = std::filesystem::temp_directory_path() / ("hlx_bench_playerdb_" + std::to_string(::getpid()));
+        dir = bench::ownFolder("playerdb");
         datagen::DataFolderOptions o;
         o.folder = dir;
         o.size = datagen::DataFolderSize::Full;
@@ -29,6 +30,13 @@ struct FullFolder {
         std::string error;
         if (!datagen::generateDataFolder(o, nullptr, &error))
             throw std::runtime_error(error);
+        enter();
+    }
+    // The data folder and the open files are the program's globals: each
+    // benchmark points them at its own folder before it runs.
+    void enter() const
+    {
+        closeReferenceDatabases();
         nb_data_loc = dir.string() + "/";
         openReferenceDatabases();
     }
@@ -43,6 +51,7 @@ struct FullFolder {
 FullFolder& folder()
 {
     static FullFolder f;
+    f.enter();
     return f;
 }
 
@@ -72,35 +81,37 @@ void BM_Db2RawPread(benchmark::State& state)
 }
 BENCHMARK(BM_Db2RawPread);
 
-// A name that no record holds: the scan reads every record.
+// A name that no record holds: the scan reads every record. Its floor is one
+// read of the whole file.
+size_t readWholeFile(const std::string& path, std::vector<char>& buf)
+{
+    int fd = ::open(path.c_str(), O_RDONLY);
+    size_t total = 0;
+    ssize_t n;
+    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
+        total += static_cast<size_t>(n);
+    ::close(fd);
+    return total;
+}
+
 void BM_Db1ScanForName(benchmark::State& state)
 {
-    folder();
-    const std::string wanted = "Nobody,Here";
-    for (auto _ : state) {
-        int32_t found = 0;
-        for (int32_t id = 1; id <= playerdb::kMaxDbId && !found; ++id)
-            if (db1Get(id, 1) == wanted)
-                found = id;
-        benchmark::DoNotOptimize(found);
-    }
-}
-BENCHMARK(BM_Db1ScanForName)->Unit(benchmark::kMillisecond);
-
-void BM_Db1RawRead(benchmark::State& state)
-{
     const std::string path = (folder().dir / "dat/db1_struct.db").string();
-    std::vector<char> buf(1 << 20);
+    const std::string wanted = "Nobody,Here";
+    std::vector<char> buf(static_cast<size_t>(std::filesystem::file_size(path)) + 1);
+    bench::Pair pair(1.5);
     for (auto _ : state) {
-        int fd = ::open(path.c_str(), O_RDONLY);
-        size_t total = 0;
-        ssize_t n;
-        while ((n = ::read(fd, buf.data(), buf.size())) > 0)
-            total += static_cast<size_t>(n);
-        ::close(fd);
-        benchmark::DoNotOptimize(total);
+        pair.program([&] {
+            int32_t found = 0;
+            for (int32_t id = 1; id <= playerdb::kMaxDbId && !found; ++id)
+                if (db1Get(id, 1) == wanted)
+                    found = id;
+            benchmark::DoNotOptimize(found);
+        });
+        pair.floor([&] { benchmark::DoNotOptimize(readWholeFile(path, buf)); });
     }
+    pair.report(state);
 }
-BENCHMARK(BM_Db1RawRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Db1ScanForName)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace

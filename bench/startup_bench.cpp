@@ -8,7 +8,11 @@
 #include <string>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include "datafolder.h"
+#include "paired.h"
 #include "frame/instance.h"
 #include "frame/startup.h"
 #include "kit/application.h"
@@ -16,6 +20,7 @@
 #include "kit/testdriver.h"
 #include "platform/registry.h"
 #include "app/startup_links.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -23,7 +28,7 @@ struct FullInstall {
     std::filesystem::path dir;
     FullInstall()
     {
-        dir = std::filesystem::temp_directory_path() / ("hlx_bench_startup_" + std::to_string(::getpid()));
+        dir = bench::ownFolder("startup");
         datagen::DataFolderOptions o;
         o.folder = dir / "data";
         o.size = datagen::DataFolderSize::Full;
@@ -50,22 +55,41 @@ struct FullInstall {
     }
 };
 
+// Launch to the launcher drawn, beside its floor: a bare window shown and
+// drawn by the same application.
 void BM_ColdStartToLauncher(benchmark::State& state)
 {
     static FullInstall install;
+    ::setenv("HLX_REGISTRY_DIR", (install.dir / "registry").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (install.dir / "run").c_str(), 1);
+    bench::Pair pair(2.0);
     for (auto _ : state) {
-        state.PauseTiming();
         kit::test::closeAllForms();
         instanceRelease();
-        state.ResumeTiming();
-        EZ_Main(0);
-        kit::test::waitIdle();
+        QSize launcherSize;
+        pair.program([&] {
+            EZ_Main(0);
+            kit::test::waitIdle();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) {
+                    benchmark::DoNotOptimize(w->grab().width()); // drawn
+                    launcherSize = w->size();
+                }
+        });
         if (!kit::formVisible("FORM1"))
             state.SkipWithError("the launcher did not open");
+        pair.floor([&] {
+            QWidget bare;
+            bare.resize(launcherSize);
+            bare.show();
+            kit::test::waitIdle();
+            benchmark::DoNotOptimize(bare.grab().width());
+        });
     }
     kit::test::closeAllForms();
     instanceRelease();
+    pair.report(state);
 }
-BENCHMARK(BM_ColdStartToLauncher)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColdStartToLauncher)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

@@ -1,11 +1,13 @@
 // The league stat cluster of a full-size league (24 teams, 22 batter and 18
 // pitcher slots, 953,163 lines): writing and reading it, each beside its
 // floor measured in the same run. The read's floor is reading the same file
-// into memory and splitting it into lines; the write's floor is writing the
-// same bytes the same way (temporary file, flush, rename).
+// into memory, splitting it into lines and parsing each number; the write's
+// floor is writing the same bytes to two files the same way (temporary file,
+// flush, rename), as the program writes the cluster and its backup.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <charconv>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "frame/globals.h"
+#include "paired.h"
 #include "league_model.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/statcluster.h"
@@ -32,10 +35,7 @@ struct FullLeague {
 
     FullLeague()
     {
-        std::string tmpl = (fs::temp_directory_path() / "hlxbench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
-            std::abort();
-        root = tmpl;
+        root = bench::ownFolder("statcluster");
         fs::create_directories(root / "Leagues" / "Bench");
         nb_data_loc = root.string() + "/";
         gLeagueDir = "Leagues\\Bench\\";
@@ -58,95 +58,67 @@ FullLeague& full()
     return f;
 }
 
-// The read floor: the file into memory, split into lines.
-size_t readAndSplit(const fs::path& file)
+// The read floor: the file into memory, split into lines, each number parsed.
+size_t readSplitAndParse(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     std::string text(static_cast<size_t>(in.tellg()), '\0');
     in.seekg(0);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    std::vector<std::string_view> lines;
-    lines.reserve(1'000'000);
-    std::string_view rest(text);
-    while (!rest.empty()) {
-        size_t end = rest.find('\r');
-        lines.push_back(rest.substr(0, end));
-        if (end == std::string_view::npos)
-            break;
-        rest.remove_prefix(end + (end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1));
+    std::vector<double> values;
+    values.reserve(1'000'000);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* eol = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
+        if (!eol)
+            eol = end;
+        double v = 0;
+        std::from_chars(p, eol, v);
+        values.push_back(v);
+        p = eol + 1;
+        if (p < end && *p == '\n')
+            ++p;
     }
-    benchmark::DoNotOptimize(lines.data());
-    return lines.size();
+    benchmark::DoNotOptimize(values.data());
+    return values.size();
 }
-
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_StatClusterRead(benchmark::State& state)
 {
     FullLeague& f = full();
     LeagueData into;
-    double floorTotal = 0, readTotal = 0;
+    bench::Pair pair(1.3);
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        readStatCluster(into);
-        auto t1 = std::chrono::steady_clock::now();
-        state.PauseTiming();
-        auto f0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(readAndSplit(statClusterPath()));
-        auto f1 = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-        readTotal += seconds(t1 - t0);
-        floorTotal += seconds(f1 - f0);
+        pair.program([&] { readStatCluster(into); });
+        pair.floor([&] { benchmark::DoNotOptimize(readSplitAndParse(statClusterPath())); });
     }
     if (into.gNumTeams != 24)
         state.SkipWithError("the cluster did not read back");
-    state.counters["floor_ms"] = benchmark::Counter(floorTotal * 1000 / static_cast<double>(state.iterations()));
-    state.counters["x_floor"] = readTotal / floorTotal;
+    pair.report(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }
-BENCHMARK(BM_StatClusterRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StatClusterRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
-void BM_StatClusterReadFloor(benchmark::State& state)
-{
-    FullLeague& f = full();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readAndSplit(statClusterPath()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
-}
-BENCHMARK(BM_StatClusterReadFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-
+// The write floor does what the program must: the cluster and its backup,
+// each written whole beside itself, flushed and renamed over the old file.
 void BM_StatClusterWrite(benchmark::State& state)
 {
     FullLeague& f = full();
     const fs::path floorFile = f.root / "Leagues" / "Bench" / "floor.orf";
-    double floorTotal = 0, writeTotal = 0;
+    const fs::path floorBackup = f.root / "Leagues" / "Bench" / "floor.bak";
+    bench::Pair pair(1.3);
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        writeStatCluster(f.league);
-        auto t1 = std::chrono::steady_clock::now();
-        state.PauseTiming();
-        auto f0 = std::chrono::steady_clock::now();
-        atomicWrite(floorFile, f.bytes);
-        auto f1 = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-        writeTotal += seconds(t1 - t0);
-        floorTotal += seconds(f1 - f0);
+        pair.program([&] { writeStatCluster(f.league); });
+        pair.floor([&] {
+            atomicWrite(floorFile, f.bytes);
+            atomicWrite(floorBackup, f.bytes);
+        });
     }
-    state.counters["floor_ms"] = benchmark::Counter(floorTotal * 1000 / static_cast<double>(state.iterations()));
-    state.counters["x_floor"] = writeTotal / floorTotal;
+    pair.report(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }
-BENCHMARK(BM_StatClusterWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_StatClusterWriteFloor(benchmark::State& state)
-{
-    FullLeague& f = full();
-    const fs::path floorFile = f.root / "Leagues" / "Bench" / "floor.orf";
-    for (auto _ : state)
-        atomicWrite(floorFile, f.bytes);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
-}
-BENCHMARK(BM_StatClusterWriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StatClusterWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
 
 // The parts: formatting the bytes, and parsing them into arrays in place.
 void BM_StatClusterFormat(benchmark::State& state)

@@ -46,6 +46,12 @@ struct SmallFolder {
 SmallFolder& smallFolder()
 {
     static SmallFolder f;
+    // the folder and open files of this benchmark, whichever ran before
+    if (nb_data_loc != f.dir.string() + "/") {
+        closeReferenceDatabases();
+        nb_data_loc = f.dir.string() + "/";
+        openReferenceDatabases();
+    }
     return f;
 }
 

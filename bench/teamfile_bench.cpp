@@ -1,11 +1,15 @@
 // The owner's team file of a full-size league (24 teams, 22 batter and 18
 // pitcher slots, a five-man rotation: 5,325 lines): the bytes alone, and the
 // whole write (file and archive copy, each flushed and renamed) and read
-// (without a stat cluster beside it) through the team file access.
+// (without a stat cluster beside it) through the team file access. Making
+// and parsing the bytes are each measured beside their floor in the same run
+// (x_floor): splitting the same bytes into lines, and joining those lines.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -14,6 +18,8 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfile.h"
+#include "line_floor.h"
+#include "paired.h"
 
 namespace fs = std::filesystem;
 
@@ -27,14 +33,9 @@ struct FullTeam {
 
     FullTeam()
     {
-        std::string tmpl = (fs::temp_directory_path() / "hlxbench-team-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data()))
-            std::abort();
-        root = tmpl;
+        root = bench::ownFolder("team");
         fs::create_directories(root / "Leagues" / "Bench" / "Archive");
-        nb_data_loc = root.string() + "/";
-        gLeagueDir = "Leagues\\Bench\\";
-        gLeagueAlias = "Bench";
+        enter();
         createLeagueArrays(league);
         LeagueModelOptions opt;
         opt.myTeam = 7;
@@ -42,6 +43,14 @@ struct FullTeam {
         league.gMyTeam = 7;
         league.gMyTeamName = "Bay City Admirals";
         league.gRotationSize.set(7, 5);
+    }
+    // The paths are the program's globals: each benchmark points them at its
+    // own folder before it runs.
+    void enter() const
+    {
+        nb_data_loc = root.string() + "/";
+        gLeagueDir = "Leagues\\Bench\\";
+        gLeagueAlias = "Bench";
     }
     ~FullTeam()
     {
@@ -53,17 +62,32 @@ struct FullTeam {
 FullTeam& fullTeam()
 {
     static FullTeam t;
+    t.enter();
     return t;
 }
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 void BM_TeamFileBytes(benchmark::State& state)
 {
     FullTeam& t = fullTeam();
     const std::string header = teamFileVersionHeader(kBuilds);
+    const std::string made = teamFileBytes(t.league, header);
+    const auto lines = benchfloor::splitLines(made);
+    double floorTotal = 0, total = 0;
     for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         std::string bytes = teamFileBytes(t.league, header);
         benchmark::DoNotOptimize(bytes);
+        auto t1 = std::chrono::steady_clock::now();
+        std::string joined = benchfloor::joinLines(lines);
+        benchmark::DoNotOptimize(joined);
+        auto t2 = std::chrono::steady_clock::now();
+        total += seconds(t1 - t0);
+        floorTotal += seconds(t2 - t1);
     }
+    state.counters["floor_us"] = benchmark::Counter(floorTotal * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["x_floor"] = total / floorTotal;
 }
 BENCHMARK(BM_TeamFileBytes)->Unit(benchmark::kMicrosecond);
 
@@ -72,8 +96,19 @@ void BM_TeamFileParse(benchmark::State& state)
     FullTeam& t = fullTeam();
     const std::string bytes = teamFileBytes(t.league, teamFileVersionHeader(kBuilds));
     LeagueData back = t.league;
-    for (auto _ : state)
+    double floorTotal = 0, total = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(parseTeamFile(bytes, back));
+        auto t1 = std::chrono::steady_clock::now();
+        auto lines = benchfloor::splitLines(bytes);
+        benchmark::DoNotOptimize(lines.data());
+        auto t2 = std::chrono::steady_clock::now();
+        total += seconds(t1 - t0);
+        floorTotal += seconds(t2 - t1);
+    }
+    state.counters["floor_us"] = benchmark::Counter(floorTotal * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["x_floor"] = total / floorTotal;
 }
 BENCHMARK(BM_TeamFileParse)->Unit(benchmark::kMicrosecond);
 
@@ -90,9 +125,23 @@ void BM_TeamFileRead(benchmark::State& state)
     FullTeam& t = fullTeam();
     writeTeamDH(1, "", t.league, kBuilds);
     LeagueData back = t.league;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readTeamDH(1, back, {}));
+    const fs::path file = teamFilePath(t.league);
+    bench::Pair pair(2.0);
+    for (auto _ : state) {
+        pair.program([&] { benchmark::DoNotOptimize(readTeamDH(1, back, {})); });
+        // the floor: the bytes read, parsed in place into the arrays
+        pair.floor([&] {
+            std::ifstream in(file, std::ios::binary | std::ios::ate);
+            std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+            in.seekg(0);
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            benchmark::DoNotOptimize(parseTeamFile(bytes, back));
+        });
+    }
+    if (back.gMyTeam != 7)
+        state.SkipWithError("the team file did not read back");
+    pair.report(state);
 }
-BENCHMARK(BM_TeamFileRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamFileRead)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace

@@ -36,9 +36,10 @@ function(hlx_test_folder name)
                        NO_PRETTY_VALUES NO_PRETTY_TYPES
                        TEST_LIST test_${name}_cases
                        PROPERTIES TIMEOUT 600 LABELS "${name}")
-  # Tests of the league server share one database: they run one at a time
-  # (the lock) and carry the label league_server, while every other test runs
-  # in parallel. The choice is made on the suite's own name, whatever
+  # Tests of the league server work in their suite's own league on the one
+  # server: the tests of a suite run one at a time (the suite's lock), suites
+  # side by side, and carry the label league_server, while every other test
+  # runs in parallel. The choice is made on the suite's own name, whatever
   # instantiation prefix or parameter suffix the test name has; it runs after
   # the discovery above, on the list that discovery made.
   set(_marks "${CMAKE_CURRENT_BINARY_DIR}/test_${name}_server_marks.cmake")

@@ -9,7 +9,7 @@
 
 #include "leaguedata/leaguearrays.h"
 #include "platform/runtime_error.h"
-#include "server/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -16,6 +16,8 @@
 #include "platform/sqlkit.h"
 #include "version.h"
 #include "app/startup_links.h"
+#include "app/window_dispatch.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv)
 {

@@ -3,16 +3,19 @@
 
 #include <vector>
 
-#include "engines/reports/printables.h"
+#include "app/result_road.h"
 #include "engines/stats/atindex_lines.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "engines/stats/poolindex.h"
 #include "frame/auditlog.h"
+#include "frame/message.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
 #include "kit/filedialog.h"
+#include "kit/msgbox.h"
+#include "kit/kitlog.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/historical.h"
 #include "leaguedata/leaguearrays.h"
@@ -24,7 +27,9 @@
 #include "server/packetimport.h"
 #include "windows/community/chat_support.h"
 #include "windows/portal/launcher_window.h"
+#include "windows/portal/main_window_notices.h"
 #include "app/registry_all.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -40,6 +45,8 @@ std::string fontFaceAt(int index)
 
 void installStartupLinks()
 {
+    // every box of the layers below the windows is the kit's box
+    setBoxSink(&kit::msgBox);
     gStartupLinks.allocateGlobalArrays = [] {
         createLeagueArrays(gLeague);
         createProgramArrays();
@@ -60,15 +67,14 @@ void installStartupLinks()
     gFontFaceQuery = fontFaceAt;
     setSettingsBoxAllowed([] { return !lgIndex.value(1).empty(); });
     setAuditCountDisplay([](const std::string& digits) { kit::setText("FORM2", 235, digits); });
+    // what the kit leaves out without a box (no printer, no sound device, no tray) goes to the log
+    kit::setKitLog([](const std::string& note) { auditNote("kit: " + note); });
     // the result road's post-processing: calendar, news and printable reports
     installResultRoadServices();
     // team file writes carry the installed module builds of the key store
     setVersionInfoSource(readVersionInfo);
-    // the packet import's progress bar and main window, and the launcher's new-results text
-    setPacketImportWindowHooks([](int value) { kit::setProgress("FORM2", 105, value); },
-                               [](bool on) { kit::enable("FORM2", 0, on); },
-                               [] { return kit::controlText("FORM1", 105); },
-                               [](const std::string& text) { kit::setText("FORM1", 105, text); });
+    // what the server layer's notices draw, and the owner's answers to its questions
+    installProgramNoticeSink();
     // the chat window's attachment: the kit's file-open dialog
     gForm19PickFile = [] {
         return kit::fileOpenDialog("FORM19", "Attach .jpg/.png/.bmp/.gif/.pdf/.docx/.csv",

@@ -33,9 +33,6 @@ inline constexpr const char* kSetServerConnectTimeout = "server_connect_timeout"
 inline constexpr const char* kSetServerReadTimeout = "server_read_timeout";
 inline constexpr const char* kSetServerWriteTimeout = "server_write_timeout";
 
-// The program's registry key (both hives).
-inline constexpr const char* kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
-
 // The value: the key store's when it holds one, else the defaults file's,
 // else the empty text.
 std::string programSetting(const std::string& name);

@@ -1,10 +1,8 @@
-// Window dispatch: the routing table and the kit's design and events callbacks.
+// The window routing table.
 #include "frame/dispatch.h"
 
 #include <algorithm>
 #include <map>
-
-#include "kit/events.h"
 
 int gTooltipsOff = 0;
 
@@ -54,32 +52,4 @@ bool isPseudoWindow(const std::string& name)
 {
     return std::any_of(std::begin(kPseudoWindows), std::end(kPseudoWindows),
                        [&](const char* p) { return name == p; });
-}
-
-void EZ_DesignWindow(const std::string& name)
-{
-    if (const WindowRoute* route = findWindowRoute(name))
-        route->design();
-}
-
-int tooltipFilter(std::string& name, int& cid, int& cmsg, int& cval, int& cancel)
-{
-    (void)name;
-    (void)cid;
-    (void)cval;
-    (void)cancel;
-    if (cmsg == kit::EvTooltip && gTooltipsOff == 1) {
-        kit::setTooltipText("");
-        return 1;
-    }
-    return 0;
-}
-
-void EZ_Events(std::string& name, int& cid, int& cmsg, int& cval, int& cancel)
-{
-    if (tooltipFilter(name, cid, cmsg, cval, cancel) == 1)
-        return;
-    // pseudo-windows and names outside the table find no row: nothing happens
-    if (const WindowRoute* route = findWindowRoute(name))
-        route->events(cid, cmsg, cval, cancel);
 }

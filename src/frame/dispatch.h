@@ -1,6 +1,7 @@
 #pragma once
-// Window dispatch: the program's design and events callbacks route every
-// request of the GUI kit to the window it concerns, by the window's name.
+// The window routing table: every window's design and events routines by the
+// window's name. The kit's design and events callbacks (app/window_dispatch.h)
+// route each request of the GUI kit through it to the window it concerns.
 //
 // The routing table maps each window name to its design and events routines.
 // Names are compared exactly (same length, same characters, case distinct):
@@ -40,11 +41,3 @@ std::vector<std::string> windowRouteNames(); // sorted
 // The kit's common-dialog pseudo-windows ("{OPENDLG}", "{MSGBOX}" ...): their
 // events reach the events callback and are accepted without effect.
 bool isPseudoWindow(const std::string& name);
-
-// The kit's design callback: builds the named window (nothing for a name outside the table).
-void EZ_DesignWindow(const std::string& name);
-// The kit's events callback: the tooltip switch first, then the window's events routine.
-void EZ_Events(std::string& name, int& cid, int& cmsg, int& cval, int& cancel);
-// Swallows tooltip requests (event 8) while tooltips are off, emptying the
-// kit's tooltip text; result 1 when swallowed, else 0 and nothing touched.
-int tooltipFilter(std::string& name, int& cid, int& cmsg, int& cval, int& cancel);

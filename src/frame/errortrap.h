@@ -3,7 +3,8 @@
 // through trapErrors: any error ends the routine with the box titled "Error
 // Message" (or "Message - CRITICAL") that gives the error number with its sign
 // position and the routine's name, "Error  9 in readTeam().", and the routine
-// returns its default (empty text, 0 or -1).
+// returns its default (empty text, 0 or -1). The box goes to the box sink of
+// frame/message.h: the kit's box in the program, the audit log without one.
 #include <string>
 #include <string_view>
 #include <type_traits>

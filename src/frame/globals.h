@@ -1,4 +1,10 @@
 #pragma once
+// The frame layer: the program-wide services, without the kit: identity and
+// folders (here), settings, the audit log, message boxes and the error trap
+// (handed to a sink the program installs: message.h, errortrap.h), the window
+// routing table (dispatch.h) and the values start-up fills (startup.h). It
+// includes only the platform.
+//
 // Program-wide identity and folders, filled by start-up and read everywhere.
 // Texts are the program's single-byte texts; folders end in "\" as the
 // program writes them (the path layer turns them into native paths).

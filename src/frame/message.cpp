@@ -1,33 +1,26 @@
 #include "frame/message.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <mutex>
 #include <vector>
 
+#include "frame/auditlog.h"
 #include "frame/globals.h"
-#include "kit/msgbox.h"
+#include "platform/strings.h"
 
 const char* const kTitleError = "Error Message";
 const char* const kTitleCritical = "Message - CRITICAL";
 
 namespace {
 
+std::atomic<BoxSink> gBoxSink{nullptr}; // nullptr: the audit log
+
 std::mutex gSecretsMutex; // guards gSecrets
 std::vector<std::string> gSecrets;
 
 const char* const kMask = "********";
-
-void maskAll(std::string& text, const std::string& secret)
-{
-    if (secret.empty())
-        return;
-    size_t at = 0;
-    while ((at = text.find(secret, at)) != std::string::npos) {
-        text.replace(at, secret.size(), kMask);
-        at += std::char_traits<char>::length(kMask);
-    }
-}
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -83,7 +76,7 @@ std::string withoutSecrets(std::string text)
     // longest first, so a secret that contains another is masked whole
     std::sort(secrets.begin(), secrets.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     for (const std::string& s : secrets)
-        maskAll(text, s);
+        text = replaceAll(text, s, kMask);
     maskKeyValue(text, "PWD=");
     maskKeyValue(text, "PASSWORD=");
     return text;
@@ -94,6 +87,26 @@ int showMessage(std::string text, int kind)
     const char* title = kind == 0 ? kTitleError : kind == 1 ? kTitleCritical : nullptr;
     if (!title)
         return 0;
-    kit::msgBox("", title, withoutSecrets(std::move(text)), "");
+    showBox("", title, withoutSecrets(std::move(text)), "");
     return 0;
+}
+
+void setBoxSink(BoxSink sink) { gBoxSink.store(sink); }
+
+BoxSink boxSink() { return gBoxSink.load(); }
+
+std::string boxToAuditLog(const std::string&, const std::string& title, const std::string& text,
+                          const std::string& buttons)
+{
+    auditNote("Box " + title + ": " + text);
+    const size_t bar = buttons.find('|');
+    const std::string first = buttons.substr(0, bar);
+    return first.empty() ? "OK" : first;
+}
+
+std::string showBox(const std::string& parent, const std::string& title, const std::string& text,
+                    const std::string& buttons)
+{
+    const BoxSink sink = gBoxSink.load();
+    return sink ? sink(parent, title, text, buttons) : boxToAuditLog(parent, title, text, buttons);
 }

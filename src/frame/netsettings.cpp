@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "frame/admin.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace {
@@ -16,15 +17,6 @@ long long positive(const char* name, long long fallback)
         return fallback;
     const double v = valText(text);
     return v >= 1 && v < 9.0e15 ? static_cast<long long>(v) : fallback;
-}
-
-std::string trimmed(const std::string& s)
-{
-    const char* blanks = " \t\r\n";
-    size_t b = s.find_first_not_of(blanks);
-    if (b == std::string::npos)
-        return "";
-    return s.substr(b, s.find_last_not_of(blanks) - b + 1);
 }
 
 TransferLimits commonLimits()
@@ -46,7 +38,7 @@ TransferLimits updateTransferLimits()
     return l;
 }
 
-std::string updateCaFile() { return trimmed(programSetting("update_ca_file")); }
+std::string updateCaFile() { return trimWhitespace(programSetting("update_ca_file")); }
 
 TransferLimits geolocationLimits()
 {
@@ -67,23 +59,23 @@ TransferLimits portalTransferLimits()
 
 std::string geolocationUrl()
 {
-    const std::string url = trimmed(programSetting("geolocation_url"));
+    const std::string url = trimWhitespace(programSetting("geolocation_url"));
     if (!url.empty())
         return url;
-    const std::string host = trimmed(programSetting("geolocation_host"));
+    const std::string host = trimWhitespace(programSetting("geolocation_host"));
     return host.empty() ? std::string() : "https://" + host + "/json";
 }
 
 std::string updatePublicKey()
 {
-    std::string key = trimmed(programSetting("update_public_key"));
+    std::string key = trimWhitespace(programSetting("update_public_key"));
     if (key.empty()) {
         const std::filesystem::path defaults = programDefaultsFile();
         if (!defaults.empty()) {
             std::ifstream in(defaults.parent_path() / "update-signing.pub");
             std::string line;
             while (std::getline(in, line)) {
-                line = trimmed(line);
+                line = trimWhitespace(line);
                 if (!line.empty() && line[0] != '#') {
                     key = line;
                     break;

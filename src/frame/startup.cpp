@@ -1,37 +1,13 @@
-// Program start-up: the kit's start callback and the start-up sequence.
+// What start-up leaves for the whole program, and its pieces without the kit.
 #include "frame/startup.h"
-#include "ui/palette.h"
-#include "ui/places.h"
-#include "frame/skins.h"
-#include "ui/statusimages.h"
+#include "platform/strings.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <utility>
 
 #include "frame/admin.h"
-#include "frame/dispatch.h"
-#include "frame/fontsetup.h"
 #include "frame/globals.h"
-#include "frame/glossary.h"
-#include "frame/instance.h"
-#include "frame/message.h"
-#include "frame/random.h"
-#include "frame/settings.h"
-#include "frame/tables.h"
-#include "kit/events.h"
-#include "kit/fonts.h"
-#include "kit/msgbox.h"
-#include "kit/units.h"
-#include "platform/atomic_write.h"
-#include "platform/desktop.h"
-#include "platform/ftp.h"
 #include "platform/paths.h"
-#include "platform/registry.h"
-#include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/textvalue.h"
 
@@ -49,8 +25,6 @@ std::string gUpdateFolder;
 int gFtpServerIndex = 0;
 int gSelPitcherSlot = 0, gSelBatterSlot = 0, gLineupPlanDay = 0, gSelPickRow = 0, gDraftListMode = 0;
 std::string gDesignerBuffer;
-
-StartupLinks gStartupLinks;
 
 const char* const kRequiredFiles[14] = {
     "dat\\db1_struct.db", "dat\\db2_struct.db",      "dat\\db3_struct.db",  "dat\\simpit1.db",
@@ -70,96 +44,6 @@ const char* const kTextRegistryAlert =
 
 namespace {
 
-constexpr const char* kInstance = "Halcyra Sim Dozidevo Launcher";
-constexpr const char* kDataFolderKey = "SOFTWARE\\Halcyra Sim Dozidevo\\nb_data_loc";
-constexpr const char* kProgramFolderKey = "SOFTWARE\\Halcyra Sim Dozidevo\\nb_prog_loc";
-
-// The league server's place and account for the connection pool.
-void serverLinkFill()
-{
-    gServerLink.user = gUserName;
-    gServerLink.password = gInstallCode;
-    gServerLink.caFile = nativePath(nb_data_loc + "dat\\ca.pem").string();
-    if (std::string v = programSetting(kSetServerDriver); !v.empty())
-        gServerLink.driver = v;
-    if (std::string v = programSetting(kSetServerHost); !v.empty())
-        gServerLink.host = v;
-    if (std::string v = programSetting(kSetServerPort); !v.empty()) {
-        long port = std::strtol(v.c_str(), nullptr, 10);
-        if (port > 0 && port < 65536)
-            gServerLink.port = static_cast<int>(port);
-    }
-    if (std::string v = programSetting(kSetServerDatabase); !v.empty())
-        gServerLink.database = v;
-    // time-outs in whole seconds, 1 to an hour; anything else keeps the default
-    const std::pair<const char*, int*> timeouts[] = {{kSetServerConnectTimeout, &gServerLink.connectTimeoutSeconds},
-                                                     {kSetServerReadTimeout, &gServerLink.readTimeoutSeconds},
-                                                     {kSetServerWriteTimeout, &gServerLink.writeTimeoutSeconds}};
-    for (const auto& [name, seconds] : timeouts) {
-        const std::string v = programSetting(name);
-        char* end = nullptr;
-        const long n = std::strtol(v.c_str(), &end, 10);
-        if (!v.empty() && end && *end == '\0' && n >= 1 && n <= 3600)
-            *seconds = static_cast<int>(n);
-    }
-}
-
-// Row 1 of the update-server table, from the program's settings. Nothing is
-// copied into the key store: the update window reads the same settings.
-void updateServerFill()
-{
-    gUpdateFtpHost.dim(ArrayBounds{1, 1});
-    gUpdateFtpUser.dim(ArrayBounds{1, 1});
-    gUpdateFtpPassword.dim(ArrayBounds{1, 1});
-    gUpdateFtpHost.set(1, programSetting(kSetUpdateHost));
-    gUpdateFolder = programSetting(kSetUpdateFolder);
-    gUpdateFtpUser.set(1, programSetting(kSetUpdateUser));
-    gUpdateFtpPassword.set(1, programSetting(kSetUpdatePassword));
-    registerSecret(gUpdateFtpPassword.get(1));
-}
-
-// The value at a 1-based position of a "|"-joined answer.
-std::string field(const std::string& joined, int position)
-{
-    size_t start = 0;
-    for (int i = 1; i < position; ++i) {
-        size_t bar = joined.find('|', start);
-        if (bar == std::string::npos)
-            return "";
-        start = bar + 1;
-    }
-    size_t bar = joined.find('|', start);
-    return joined.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-}
-
-void screenLimitsSet()
-{
-    int right = 0, bottom = 0, menu = 0;
-    desktopWorkArea(right, bottom, menu);
-    ScreenLimits s = screenLimits(right, bottom, menu);
-    gFormMinW = 158;
-    gFormMinH = 47;
-    gFormMaxW = s.maxW;
-    gFormMaxH = s.maxH;
-    gWorkAreaW = s.workW;
-    gWorkAreaH = s.workH;
-}
-
-void identityRead()
-{
-    nb_data_loc = regReadString(HKEY_CURRENT_USER, kDataFolderKey, "");
-    const std::string prog = regReadString(HKEY_LOCAL_MACHINE, kProgramFolderKey, "");
-    nb_prog_loc = prog.empty() ? std::string() : normaliseDataFolder(prog);
-    const std::string id = regReadString(HKEY_CURRENT_USER, kProgramKey, "accessory_kit");
-    gUserId = wholeNumber(id);
-    gUserName = regReadString(HKEY_CURRENT_USER, kProgramKey, "username");
-    gInstallCode = regReadString(HKEY_CURRENT_USER, kProgramKey, "installCode");
-    gUserEmail = regReadString(HKEY_CURRENT_USER, kProgramKey, "email");
-    gAdminPhrase = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
-    registerSecret(gInstallCode);
-    registerSecret(gAdminPhrase);
-}
-
 bool fileExists(const std::string& programPath)
 {
     std::error_code ec;
@@ -176,25 +60,9 @@ long wholeNumber(const std::string& text)
     return static_cast<long>(v);
 }
 
-ScreenLimits screenLimits(int rightPx, int bottomPx, int menuBarPx)
-{
-    ScreenLimits s;
-    const float w = static_cast<float>(kit::pixelsToColumns(rightPx));
-    const float h = static_cast<float>(kit::pixelsToRows(bottomPx));
-    s.maxW = w > 260 ? 260 : w;
-    s.maxH = h > 72 ? 72 : h;
-    s.workW = w;
-    s.workH = static_cast<float>(kit::pixelsToRows(bottomPx - menuBarPx));
-    return s;
-}
-
 std::string normaliseDataFolder(std::string folder)
 {
-    size_t at = 0;
-    while ((at = folder.find("\\\\", at)) != std::string::npos) {
-        folder.replace(at, 2, "\\");
-        ++at;
-    }
+    folder = replaceAll(folder, "\\\\", "\\");
     // a native folder may end in "/" instead: that separator serves as well
     if (folder.empty() || (folder.back() != '\\' && folder.back() != '/'))
         folder += "\\";
@@ -217,155 +85,3 @@ std::string firstMissingRequiredFile()
 }
 
 int odbcDriverInstalled() { return odbcDriverInstalled(gServerLink.driver); }
-
-int programStartup()
-{
-    // 1. random numbers
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::srand(static_cast<unsigned>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec));
-    mwcRandom(1);
-
-    // 2. the badge font, the palette and the list bar; the display helpers
-    // read and write their settings through the settings store
-    defineBadgeFont();
-    definePalette();
-    listBarRegister(1);
-    setUiSettings(&settings);
-
-    // 3. work buffers
-    gDesignerBuffer.assign(50, ' ');
-    gDbConnPool.fill(0);
-    gDbConnBusy.fill(0);
-    gDbConnState.fill(0);
-
-    // 4. one copy at a time
-    std::memset(gInstanceName, 0, sizeof gInstanceName);
-    std::strncpy(gInstanceName, kInstance, sizeof gInstanceName - 1);
-    if (instanceGuard(gInstanceName) == 0) {
-        kit::msgBoxPlain("Process Already Running", kTextProcessRunning);
-        return 0;
-    }
-
-    // 5.-8. screen, identity, administrator mode, data folder
-    screenLimitsSet();
-    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
-    identityRead();
-    adminModeApply();
-    nb_data_loc = normaliseDataFolder(nb_data_loc);
-    serverLinkFill();
-
-    // 9. fonts
-    gFontCheck = installedFontFaceText();
-    programFontsInstall(gFontCheck);
-
-    // 10. the data folder must be known
-    if (nb_data_loc == "\\") {
-        kit::msgBox("Form1", "Registry Alert!!!", kTextRegistryAlert, "OK");
-        return 0;
-    }
-
-    // temporary files that a write cut short by a crash left in the league
-    // folders; this is the only running copy, so none of them is in use
-    removeLeftoverTemporaries(nativePath(nb_data_loc + "Leagues"));
-
-    // 11.-13. global arrays, program-wide tables, selection state
-    if (gStartupLinks.allocateGlobalArrays)
-        gStartupLinks.allocateGlobalArrays();
-    if (gStartupLinks.rivalryGroupsFill)
-        gStartupLinks.rivalryGroupsFill();
-    programTablesFill();
-    gSelPitcherSlot = 0;
-    gSelBatterSlot = 0;
-    gSelPickRow = 1;
-    gDraftListMode = 1;
-    gLineupPlanDay = 0;
-    gFtpServerIndex = 1;
-
-    // 14. installed leagues: with none, the program-wide settings start afresh
-    const int leagues = gStartupLinks.leagueListing ? gStartupLinks.leagueListing() : 0;
-    if (leagues == 0) {
-        std::error_code ec;
-        std::filesystem::remove(nativePath(settingsFileG()), ec);
-        settings("[INSTALLCODE]", "Not Yet Entered", "G", 0);
-    }
-
-    // 15.-19. update server, program-wide settings, list fonts
-    updateServerFill();
-    settings("", "", "G", 1);
-    const std::string s = settings("[DISPOINTER]|[DISIMAGE1]|[DISTOOLTIPSTATE]|[DBSHOWDEPTH]|[LVBORDERSTYLE]|"
-                                   "[LVFONT]|[DISHOMEROTATOR]|[DISTRANSITION]|[DISTRANSPEED]",
-                                   "", "G", 0);
-    gFtpTimeout = 5000;
-    gFtpPort = 21;
-    gCustomPointers = field(s, 1) == "Windows Defaults" ? 0 : 1;
-    gTooltipsOff = field(s, 3) == "Disabled" ? 1 : 0;
-    gAllSeasons = field(s, 4) == "All Historical Seasons" ? 1 : 0;
-    listFontsDefine(field(s, 6));
-    gTransitionDelay = static_cast<int>(wholeNumber(field(s, 9)));
-
-    // 20. image list 1: the status pictures of the list views
-    statusImagesBuild();
-    // 21. notify and cursor events on; the program's pointers 13 to 20
-    kit::setEventSwitch(kit::EventSwitch::Notify, 1);
-    kit::setEventSwitch(kit::EventSwitch::Cursor, 1);
-    programCursorsLoad();
-
-    // 23. fonts of the windows
-    kit::defineFont(11, "Verdana", 10, "B");
-    kit::defineFont(12, "Segoe Script", 10, "B");
-    kit::defineFont(13, "Segoe Script", 8, "B");
-    kit::defineFont(14, "Arial", 18, "B");
-
-    // 25.-26. glossary, key events
-    glossaryBuild();
-    kit::setEventSwitch(kit::EventSwitch::Key, 1);
-
-    // 27. the required data files
-    const std::string missing = firstMissingRequiredFile();
-    if (!missing.empty()) {
-        kit::msgBoxPlain("Missing Files", missingFilesText(nb_data_loc + missing), "OK");
-        return 0;
-    }
-
-    // 28. the player index and the pool index
-    if (gStartupLinks.atIndexLoad)
-        gStartupLinks.atIndexLoad();
-    if (gStartupLinks.poolIndexBuild)
-        gStartupLinks.poolIndexBuild();
-
-    // 29.
-    kit::defineColor(201, 32, 46, 31);
-    return 1;
-}
-
-void EZ_Main(int)
-{
-    kit::setEventSwitch(kit::EventSwitch::Command, 0);
-    kit::setEventSwitch(kit::EventSwitch::Notify, 1);
-    kit::setEventSwitch(kit::EventSwitch::Key, 2);
-    kit::setEventSwitch(kit::EventSwitch::MouseMove, 1);
-    kit::setEventSwitch(kit::EventSwitch::Cursor, 1);
-
-    kit::defineFont(6, "Arial", 10, "V");
-    kit::defineFont(7, "Courier New", 10, "F");
-    kit::defineFont(8, "Segoe UI", 11, "L+V");
-    kit::defineFont(9, "Modern", 10, "V");
-
-    kit::defineSystemColor(32, 4);
-    kit::defineSystemColor(33, 5);
-    kit::defineSystemColor(34, 15);
-    kit::defineSystemColor(35, 24);
-    kit::defineColor(36, 46, 46, 46);
-    kit::defineColor(37, 238, 240, 239);
-    kit::defineColor(38, 117, 0, 0);
-    kit::defineColor(39, 73, 95, 65);
-    kit::defineColor(40, 68, 68, 68);
-    kit::defineColor(41, 70, 116, 172);
-    kit::defineColor(42, 143, 163, 177);
-    kit::defineColor(43, 77, 95, 102);
-
-    if (programStartup() != 0 && gStartupLinks.openLauncher)
-        gStartupLinks.openLauncher("");
-}

@@ -1,12 +1,8 @@
 #pragma once
-// Program start-up: everything between the kit's start callback and the
-// launcher. programStartup makes sure only one copy runs, reads the screen
-// limits, the folders and the account identity, switches the administrator
-// mode, installs the program's fonts, builds the program-wide tables, reads
-// the program-wide settings, checks the fourteen required data files and
-// builds the player pool index. Its steps that belong to the league data, the
-// server link and the statistics engine are reached through StartupLinks,
-// which the windows layer fills before the kit starts.
+// What start-up leaves for the whole program: the program-wide values the
+// start-up sequence (app/startup.h) fills, and the sequence's pieces that need
+// no kit: the data folder's form, whole numbers of setting texts, the required
+// data files and the texts of the boxes that end start-up.
 #include <string>
 
 #include "platform/checked_array.h"
@@ -27,34 +23,10 @@ extern int gFtpServerIndex;                 // 1: the row of the update-server t
 extern int gSelPitcherSlot, gSelBatterSlot, gLineupPlanDay, gSelPickRow, gDraftListMode;
 extern std::string gDesignerBuffer;         // 50 blanks
 
-// ---- Steps of other layers -------------------------------------------------
-struct StartupLinks {
-    void (*allocateGlobalArrays)() = nullptr; // every league array with its start-up bounds, all empty
-    void (*rivalryGroupsFill)() = nullptr;
-    int (*leagueListing)() = nullptr;         // rebuilds the installed-league index; the league count
-    long (*atIndexLoad)() = nullptr;          // dat\AT_INDEX.DB into gAtIndexLines
-    void (*poolIndexBuild)() = nullptr;
-    void (*openLauncher)(const std::string& parent) = nullptr; // FORM1_Display
-};
-extern StartupLinks gStartupLinks;
-
-// ---- The sequence ----------------------------------------------------------
-// 1 when the program may go on, 0 when it must end (its box has been shown).
-int programStartup();
-
-// The kit's start callback: kit set-up, programStartup, then the launcher.
-void EZ_Main(int);
-
 // 1 when the league server's ODBC driver (gServerLink.driver) is installed.
 int odbcDriverInstalled();
 
-// ---- Pieces of the sequence, for the sequence and its tests ----------------
-struct ScreenLimits {
-    float maxW, maxH, workW, workH;
-};
-// From the work area's right and bottom edge and the menu bar's height, in pixels.
-ScreenLimits screenLimits(int rightPx, int bottomPx, int menuBarPx);
-
+// ---- Pieces of the start-up sequence (app/startup.h) -----------------------
 // The data folder as start-up keeps it: every "\\" pair made one "\", and a
 // trailing "\" added when missing.
 std::string normaliseDataFolder(std::string folder);

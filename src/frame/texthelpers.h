@@ -18,7 +18,3 @@ void deleteDelimitedField(std::string& text, int n, const std::string& delimiter
 // The number of fields.
 int delimitedFieldCount(const std::string& text, const std::string& delimiter);
 
-// Blanks (not tabs) stripped from both ends.
-std::string textTrim(const std::string& text);
-// The letters a to z made capitals; every other byte stays as it is.
-std::string textUpper(std::string text);

@@ -1,4 +1,10 @@
 #pragma once
+// The kit layer: the GUI kit over Qt Widgets, the only place Qt is seen.
+// Forms by name, controls by number, events through the program's three
+// callbacks, message boxes, drawing, pictures and timers; a test driver
+// (testdriver.h, formref_driver.h) drives windows without a person. It
+// includes only the platform.
+//
 // The kit's run loop. runApplication starts the window system, installs the
 // program's three callbacks and calls the start callback. It returns at once
 // when the start callback created no form; otherwise it runs until the last

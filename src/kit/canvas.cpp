@@ -32,6 +32,7 @@ struct Sprite {
     QImage image;
     QPoint at;
     bool shown = true;
+    int blend = 100; // percent
 };
 
 // A canvas: the front buffer is what the screen shows; with double buffering
@@ -96,8 +97,10 @@ public:
         QImage out = front_.copy();
         QPainter p(&out);
         for (auto& [n, s] : sprites)
-            if (s.shown)
+            if (s.shown) {
+                p.setOpacity(s.blend / 100.0);
                 p.drawImage(s.at, s.image);
+            }
         return out;
     }
 
@@ -111,8 +114,10 @@ protected:
         ensureSize();
         p.drawImage(0, 0, front_);
         for (auto& [n, s] : sprites)
-            if (s.shown)
+            if (s.shown) {
+                p.setOpacity(s.blend / 100.0);
                 p.drawImage(s.at, s.image);
+            }
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -330,6 +335,17 @@ Colour canvasPixel(const std::string& form, int id, int x, int y)
     });
 }
 
+namespace detail {
+// What the canvas shows, for printing (GUI thread).
+std::optional<QImage> canvasImage(const std::string& form, int id)
+{
+    CanvasWidget* w = canvasOf(form, id);
+    if (!w)
+        return std::nullopt;
+    return w->composed();
+}
+} // namespace detail
+
 bool canvasSave(const std::string& form, int id, const std::string& file)
 {
     return readOnGui<bool>([&] {
@@ -386,6 +402,20 @@ void spriteFree(const std::string& form, int id, int sprite)
     onGui([=] {
         if (CanvasWidget* w = canvasOf(form, id)) {
             w->sprites.erase(sprite);
+            w->update();
+        }
+    });
+}
+
+void spriteBlend(const std::string& form, int id, int sprite, int percent)
+{
+    onGui([=] {
+        CanvasWidget* w = canvasOf(form, id);
+        if (!w)
+            return;
+        auto it = w->sprites.find(sprite);
+        if (it != w->sprites.end()) {
+            it->second.blend = std::clamp(percent, 0, 100);
             w->update();
         }
     });

@@ -38,6 +38,8 @@ void spriteMove(const std::string& form, int id, int sprite, int x, int y);
 void spriteShow(const std::string& form, int id, int sprite, bool on);
 void spriteFree(const std::string& form, int id, int sprite);
 bool spriteExists(const std::string& form, int id, int sprite);
+// Draws the sprite with a blend level: 100 opaque (as made), 0 invisible.
+void spriteBlend(const std::string& form, int id, int sprite, int percent);
 
 // Pictures on picture controls and picture buttons: the picture is copied and
 // shown scaled to the control (an empty name removes it).

@@ -31,25 +31,11 @@
 #include "kit/detail/widgets.h"
 #include "kit/units.h"
 #include "kit/input.h"
+#include "platform/strings.h"
 
 namespace kit {
 namespace detail {
 namespace {
-
-std::vector<std::string> splitItems(const std::string& text)
-{
-    std::vector<std::string> out;
-    if (text.empty())
-        return out;
-    size_t start = 0;
-    for (;;) {
-        size_t bar = text.find('|', start);
-        out.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos)
-            return out;
-        start = bar + 1;
-    }
-}
 
 // A tab strip whose tabs share out its width when their natural widths
 // would overrun it, so every title shows without scroll arrows: each tab
@@ -186,14 +172,14 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
     }
     case ControlKind::ComboBox: {
         auto* w = new QComboBox(parent);
-        for (const auto& item : splitItems(text))
+        for (const auto& item : splitItems(text, '|'))
             w->addItem(toQt(item));
         QObject::connect(w, &QComboBox::activated, w, [fire, w](int index) { fire(w, EvChange, index); });
         return w;
     }
     case ControlKind::ListBox: {
         auto* w = new QListWidget(parent);
-        for (const auto& item : splitItems(text))
+        for (const auto& item : splitItems(text, '|'))
             w->addItem(toQt(item));
         QObject::connect(w, &QListWidget::currentRowChanged, w, [fire, w](int row) { fire(w, EvChange, row); });
         QObject::connect(w, &QListWidget::itemDoubleClicked, w,
@@ -221,7 +207,7 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
         auto* w = new KitTabBar(parent);
         {
             Silent quiet;
-            for (const auto& item : splitItems(text))
+            for (const auto& item : splitItems(text, '|'))
                 w->addTab(toQt(item));
         }
         QObject::connect(w, &QTabBar::currentChanged, w, [fire, w](int index) { fire(w, EvChange, index); });
@@ -312,7 +298,10 @@ void setWidgetText(Control& c, const std::string& text)
         break;
     }
     case ControlKind::StatusBar:
-        static_cast<QStatusBar*>(w)->showMessage(t);
+        if (auto* part = w->findChild<QLabel*>(QStringLiteral("kitPart0"))) // a bar in parts: the first part
+            part->setText(t);
+        else
+            static_cast<QStatusBar*>(w)->showMessage(t);
         break;
     case ControlKind::Frame:
         static_cast<QGroupBox*>(w)->setTitle(t);
@@ -365,6 +354,8 @@ std::string widgetText(const Control& c)
         return tabs->currentIndex() >= 0 ? fromQt(tabs->tabText(tabs->currentIndex())) : std::string();
     }
     case ControlKind::StatusBar:
+        if (auto* part = w->findChild<QLabel*>(QStringLiteral("kitPart0")))
+            return fromQt(part->text());
         return fromQt(static_cast<QStatusBar*>(w)->currentMessage());
     case ControlKind::Frame:
         return fromQt(static_cast<QGroupBox*>(w)->title());

@@ -21,26 +21,19 @@
 #include <vector>
 
 #include "kit/threads.h"
+#include "platform/codepage.h"
 
 namespace kit {
 namespace detail {
 
 // ---------------------------------------------------------------- texts
 
-namespace {
-// Windows-1252 0x80-0x9F; the five unused codes map to themselves.
-constexpr char16_t k1252High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-} // namespace
-
 QString toQt(const std::string& text)
 {
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
     for (unsigned char c : text)
-        out.append(QChar(c >= 0x80 && c < 0xA0 ? k1252High[c - 0x80] : char16_t(c)));
+        out.append(QChar(static_cast<char16_t>(cp1252Char(c))));
     return out;
 }
 
@@ -49,18 +42,8 @@ std::string fromQt(const QString& text)
     std::string out;
     out.reserve(static_cast<size_t>(text.size()));
     for (QChar qc : text) {
-        char16_t u = qc.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-            out.push_back(static_cast<char>(u));
-            continue;
-        }
-        char mapped = '?';
-        for (int i = 0; i < 32; ++i)
-            if (k1252High[i] == u) {
-                mapped = static_cast<char>(0x80 + i);
-                break;
-            }
-        out.push_back(mapped);
+        const int byte = cp1252Byte(qc.unicode());
+        out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return out;
 }
@@ -415,6 +398,11 @@ void doEvents()
 bool onGuiThread()
 {
     return detail::isGuiThreadNow();
+}
+
+void runOnGui(std::function<void()> call)
+{
+    detail::onGui(std::move(call));
 }
 
 

@@ -43,6 +43,9 @@ enum Event : int {
     EvCustomDrawItem = 316, // a custom-drawn list item is about to be drawn
     EvEraseBackground = 320,// the control's background must be erased
     EvPosted = 410,         // an event posted by the program (post)
+    EvTrayClick = 505,      // the form's tray icon was clicked (value 1) or double-clicked (2)
+    EvTrayMenu = 506,       // an item of the tray icon's menu was chosen; value = its index
+    EvBalloonClick = 507,   // the user clicked the balloon of the form's tray icon
 };
 
 // The program's three entry points.

@@ -9,6 +9,7 @@
 
 #include "kit/detail/core.h"
 #include "kit/msgbox.h"
+#include "platform/strings.h"
 
 namespace kit {
 namespace {
@@ -16,20 +17,6 @@ namespace {
 std::mutex gDialogMutex; // guards the two lists below
 std::deque<std::string> gAnswers;
 std::vector<test::RecordedFileDialog> gRecorded;
-
-std::vector<std::string> splitBars(const std::string& text)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t bar = text.find('|', start);
-        out.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos)
-            break;
-        start = bar + 1;
-    }
-    return out;
-}
 
 std::string showOnScreen(const std::string& ownerForm, const std::string& title, const std::string& filter,
                          const std::string& startFolder)
@@ -87,7 +74,7 @@ std::string fileSaveDialog(const std::string& ownerForm, const std::string& titl
 std::vector<std::string> fileDialogFilters(const std::string& filter)
 {
     std::vector<std::string> out;
-    const std::vector<std::string> parts = splitBars(filter);
+    const std::vector<std::string> parts = splitText(filter, '|');
     for (size_t i = 0; i + 1 < parts.size(); i += 2) {
         std::string masks = parts[i + 1];
         for (char& c : masks)

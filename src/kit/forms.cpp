@@ -3,15 +3,19 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWindowStateChangeEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "kit/detail/core.h"
+#include "kit/formstyle.h"
 #include "kit/input.h"
 #include "kit/units.h"
 
@@ -55,6 +59,10 @@ protected:
         Form* f = findForm(name_);
         if (!f)
             return;
+        // the client area of a form that holds child forms follows its size unless placed
+        if (auto* area = findChild<QMdiArea*>(QStringLiteral("kitMdiArea"), Qt::FindDirectChildrenOnly);
+            area && !area->property("kitPlaced").toBool())
+            area->setGeometry(rect());
         for (auto& [id, c] : f->controls)
             if (c.kind == ControlKind::StatusBar && c.widget) {
                 int h = c.widget->sizeHint().height();
@@ -144,6 +152,11 @@ void closeForm(Form& form)
             static_cast<FormWindow*>(w)->unloading = true;
             w->hide();
             w->deleteLater();
+            // a child shown inside its parent's client area takes its frame along
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+                sub->hide();
+                sub->deleteLater();
+            }
         }
         table.erase(it);
         break;
@@ -175,11 +188,42 @@ void formCreate(const std::string& name, const std::string& caption, double colu
         form->name = name;
         form->parent = parent;
         form->properties = properties;
-        auto* window = new FormWindow(name, owner && owner->window ? owner->window.data() : nullptr);
+        QString props = toQt(properties).toUpper();
+        QMdiArea* area = owner && owner->window && props.contains(QStringLiteral("{MDI-C}"))
+                             ? owner->window->findChild<QMdiArea*>(QStringLiteral("kitMdiArea"), Qt::FindDirectChildrenOnly)
+                             : nullptr;
+        auto* window = new FormWindow(name, owner && owner->window && !area ? owner->window.data() : nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setWindowTitle(toQt(caption));
-        window->move(columnsToPixels(column), rowsToPixels(row));
+        if (styleLetters(properties).find('T') != std::string::npos && !area)
+            window->setWindowFlag(Qt::FramelessWindowHint, true); // a pop-up without caption or frame
         window->resize(columnsToPixels(width), rowsToPixels(height));
+        if (area) {
+            // shown inside the parent's client area, framed there (without a frame when it has no caption)
+            auto* sub = area->addSubWindow(window, caption.empty() ? Qt::SubWindow | Qt::FramelessWindowHint
+                                                                   : Qt::SubWindow);
+            sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            sub->setWindowTitle(toQt(caption));
+            const QSize extra = caption.empty() ? QSize(0, 0)
+                                                : QSize(2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub),
+                                                        sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) +
+                                                            sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub));
+            sub->resize(window->size() + extra);
+            sub->move(columnsToPixels(column), rowsToPixels(row));
+        } else {
+            window->move(columnsToPixels(column), rowsToPixels(row));
+        }
+        if (props.contains(QStringLiteral("{MDI-P}"))) {
+            // the client area that holds the child forms, under the form's own controls
+            auto* client = new QMdiArea(window);
+            client->setObjectName(QStringLiteral("kitMdiArea"));
+            client->setBackground(Qt::NoBrush);
+            client->viewport()->setAutoFillBackground(false);
+            client->setFrameShape(QFrame::NoFrame);
+            client->setGeometry(window->rect());
+            client->lower();
+            client->show();
+        }
         form->window = window;
         formTable().push_back(std::move(form));
 
@@ -193,6 +237,8 @@ void formCreate(const std::string& name, const std::string& caption, double colu
         if (!f || f->closing)
             return;
         f->window->show();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()))
+            sub->show();
         f->shown = true;
         if (loading)
             deliver(name, 0, EvShown, 0, 0);
@@ -226,8 +272,11 @@ bool formVisible(const std::string& name)
 void formShow(const std::string& name, bool visible)
 {
     onGui([=] {
-        if (Form* f = findForm(name); f && f->window && !f->closing)
+        if (Form* f = findForm(name); f && f->window && !f->closing) {
             f->window->setVisible(visible);
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()))
+                sub->setVisible(visible);
+        }
     });
 }
 
@@ -275,6 +324,12 @@ void formPlace(const std::string& name, double column, double row, double width,
 {
     onGui([=] {
         if (Form* f = findForm(name); f && f->window) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(f->window->parentWidget())) {
+                const QSize extra = sub->size() - f->window->size();
+                sub->move(columnsToPixels(column), rowsToPixels(row));
+                sub->resize(QSize(columnsToPixels(width), rowsToPixels(height)) + extra);
+                return;
+            }
             f->window->move(columnsToPixels(column), rowsToPixels(row));
             f->window->resize(columnsToPixels(width), rowsToPixels(height));
         }
@@ -286,8 +341,11 @@ Place formPlaceOf(const std::string& name)
     return readOnGui<Place>([&] {
         Place p;
         if (Form* f = findForm(name); f && f->window) {
-            p.column = pixelsToColumns(f->window->x());
-            p.row = pixelsToRows(f->window->y());
+            // a child inside a client area stands where its frame stands in that area
+            QWidget* frame = qobject_cast<QMdiSubWindow*>(f->window->parentWidget()) ? f->window->parentWidget()
+                                                                                      : f->window.data();
+            p.column = pixelsToColumns(frame->x());
+            p.row = pixelsToRows(frame->y());
             p.width = pixelsToColumns(f->window->width());
             p.height = pixelsToRows(f->window->height());
         }

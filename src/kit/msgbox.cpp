@@ -1,6 +1,7 @@
 #include "kit/msgbox.h"
 
 #include "kit/detail/core.h"
+#include "platform/strings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,20 +28,9 @@ QString toScreen(const std::string& s)
 
 std::vector<std::string> splitButtons(const std::string& buttons)
 {
-    std::vector<std::string> out;
-    if (buttons.empty()) {
-        out.push_back("OK");
-        return out;
-    }
-    size_t start = 0;
-    while (true) {
-        size_t bar = buttons.find('|', start);
-        out.push_back(buttons.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos)
-            break;
-        start = bar + 1;
-    }
-    return out;
+    if (buttons.empty())
+        return {"OK"};
+    return splitText(buttons, '|');
 }
 
 std::string showOnScreen(const std::string& parentForm, const std::string& title, const std::string& text,

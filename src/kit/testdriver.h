@@ -2,7 +2,12 @@
 // The test driver: what a test (or a headless tool) needs to act as a user
 // and to look at what the windows show. Call on the GUI thread. Reads of a
 // control's text, items, selection, enabled and visible state are the
-// ordinary calls of controls.h and forms.h.
+// ordinary calls of controls.h and forms.h. The driver's parts for the kit's
+// other services sit beside them, in namespace kit::test: answers to message
+// boxes (msgbox.h), input, font (dialogs.h), file (filedialog.h), print and
+// page set-up dialogs (printing.h, with the prints made); a simulated tray,
+// the balloons asked for and clicks on the tray icon (tray.h); the beeps and
+// sounds asked for (sound.h); fade steps and framed pictures (formstyle.h).
 #include <memory>
 #include <string>
 #include <utility>

@@ -5,8 +5,14 @@
 // calls. In debug builds the kit stops the program when a widget is touched
 // from any other thread.
 
+#include <functional>
+
 namespace kit {
 
 bool onGuiThread();
+
+// Runs the call on the GUI thread: at once when called there, else queued
+// behind the kit calls this thread made before (it does not wait).
+void runOnGui(std::function<void()> call);
 
 } // namespace kit

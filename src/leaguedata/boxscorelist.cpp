@@ -6,7 +6,7 @@
 
 #include "frame/errortrap.h"
 #include "frame/globals.h"
-#include "kit/msgbox.h"
+#include "frame/message.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -173,7 +173,7 @@ int fillBoxScoresList(int archiveIndex, const std::string& flag)
         publish(std::make_shared<const BoxScoreList>(std::move(parsed.list)));
     }
     if ((err != 0 || parsed.failed) && flag != "SKIPMESSAGE")
-        kit::msgBox("FORM9", "Box Score Load Result", kLoadFailureText, "OK");
+        showBox(kBoxOverBoxScores, "Box Score Load Result", kLoadFailureText, "OK");
     return err == 0 ? parsed.games : 0;
 }
 

@@ -63,7 +63,7 @@ BoxScoreParse parseBoxScoreList(std::string_view bytes);
 // league, n: gBoxArchiveDir + gBoxArchiveFiles(n)) and publishes it as the
 // current list. Returns the number of games whose game line was read. Any
 // failure while opening or reading ends the reading; unless `flag` is
-// "SKIPMESSAGE" the "Box Score Load Result" box is shown on FORM9. What was
+// "SKIPMESSAGE" the "Box Score Load Result" box is shown over the box score viewer. What was
 // read before the failure stays in the list.
 int fillBoxScoresList(int archiveIndex, const std::string& flag);
 

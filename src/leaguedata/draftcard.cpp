@@ -5,6 +5,7 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "leaguedata/formats/lines.h"
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfilename.h"
 #include "platform/atomic_write.h"
@@ -40,7 +41,7 @@ struct Card {
     }
 };
 
-void readCard(TextReader& in, Card& c)
+void readCard(LineReader& in, Card& c)
 {
     for (long i = 1; i <= 40; ++i) {
         std::string pick = in.readLine();
@@ -65,7 +66,7 @@ fs::path draftCardPath(const LeagueData& d) { return leagueFolderFile(team8(d.gM
 
 std::string draftCardBytes(const LeagueData& d)
 {
-    TextWriter out;
+    LineWriter out;
     for (long i = 1; i <= 40; ++i) {
         out.line(d.gDraftCardPick.get(i));
         out.number(d.gDraftCardPickNo.get(i));
@@ -83,7 +84,7 @@ std::string draftCardBytes(const LeagueData& d)
 
 void parseDraftCard(std::string_view bytes, LeagueData& d)
 {
-    TextReader in{std::string(bytes)};
+    LineReader in(bytes);
     Card c = Card::of(d);
     readCard(in, c);
     c.into(d);
@@ -109,7 +110,7 @@ int saveDraftCard(const LeagueData& d)
 bool takeOwnerDraftCard(std::string_view draftResults, LeagueData& d)
 {
     try {
-        TextReader in{std::string(draftResults)};
+        LineReader in(draftResults);
         for (int block = 1; block <= d.gNumTeams; ++block) {
             const int32_t team = in.readInt32();
             Card c = Card::of(d);

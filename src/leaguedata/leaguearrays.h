@@ -1,4 +1,8 @@
 #pragma once
+// The leaguedata layer: the league arrays and every league file format with
+// its reader and writer (team files, clusters, the player database, box
+// scores, draft cards). It includes the frame and the platform, never the kit.
+//
 // The league arrays: the in-memory model of the loaded league. One LeagueData
 // holds every array and scalar under its program name (gNumTeams,
 // gBatterStats, ...); the program's own copy is the global gLeague. A reader

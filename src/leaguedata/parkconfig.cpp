@@ -1,16 +1,14 @@
 #include "leaguedata/parkconfig.h"
 
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
+#include "platform/strings.h"
 
 namespace {
 
 std::string text(const unsigned char* p, int width)
 {
-    std::string s(reinterpret_cast<const char*>(p), static_cast<size_t>(width));
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
+    return trimTrailingBlanks(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(width)));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "frame/globals.h"
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"

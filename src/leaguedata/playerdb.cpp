@@ -9,24 +9,16 @@
 #include "frame/errortrap.h"
 #include "frame/globals.h"
 #include "frame/message.h"
-#include "kit/msgbox.h"
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 using namespace playerdb;
 
 namespace {
-
-std::string trimRight(std::string_view s)
-{
-    size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ')
-        --n;
-    return std::string(s.substr(0, n));
-}
 
 int32_t readValue(const RecordFile& f, int64_t rec, int32_t& out)
 {
@@ -75,7 +67,7 @@ std::string db1Get(int32_t id, int field)
         return "";
     }
     const TextField& f = kDb1Fields[field];
-    return trimRight(std::string_view(rec + f.offset, static_cast<size_t>(f.width)));
+    return trimTrailingBlanks(std::string_view(rec + f.offset, static_cast<size_t>(f.width)));
 }
 
 int db2Get(int32_t id, int32_t stat)
@@ -129,7 +121,7 @@ int careerGet(int32_t simId, int32_t stat, int valueNo)
     if (err != 0) {
         char id6[16];
         std::snprintf(id6, sizeof id6, "%06d", static_cast<int>(simId));
-        kit::msgBox("FORM1", "Error",
+        showBox(kBoxOverLauncher, "Error",
                     "Err=" + numText(err) + " Can't Read Record=" + id6 + ", Stat=" + numText(stat) + " in career.db",
                     "OK");
         return -1;
@@ -153,7 +145,7 @@ std::string rankingsGet(int32_t simId, int poolCode, int kind)
     if (f.readRecord(simId, kRankingsRecLen, rec) != 0)
         return "";
     f.close();
-    return trimRight(std::string_view(rec + rankLabelOffset(pair), kRankLabelLen)) + " / " +
+    return trimTrailingBlanks(std::string_view(rec + rankLabelOffset(pair), kRankLabelLen)) + " / " +
            std::string(rec + rankValueOffset(pair), kRankValueLen);
 }
 
@@ -174,7 +166,7 @@ std::string getRecStr(int32_t simId, const std::string& request)
     if (simId < 1 && err == 0)
         err = kErrInputPastEnd;
     if (err != 0) {
-        kit::msgBox("", "", "Error " + numText(err) + " opening " + nb_data_loc + "dat\\id_structure.db in getRecStr().",
+        showBox("", "", "Error " + numText(err) + " opening " + nb_data_loc + "dat\\id_structure.db in getRecStr().",
                     "OK");
         return "";
     }

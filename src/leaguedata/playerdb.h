@@ -1,6 +1,6 @@
 #pragma once
 // Readers of the player databases of the data folder's "dat\" (record layouts
-// in playerdb_layout.h). db1/db2/db3 and the three simulated-statistics files
+// in formats/playerdb_layout.h). db1/db2/db3 and the three simulated-statistics files
 // are read through the handles the launcher keeps open (playerdb_files.h);
 // career.db, rankings.db and id_structure.db are opened by their reader for
 // each call, without sharing, and closed before it returns.
@@ -34,7 +34,7 @@ int32_t db3Get(int32_t year, int32_t league, int32_t stat);
 // Career value 1 or 2 of statistic `stat` of a sim id, low 16 bits signed.
 // 0 for a sim id outside 1 to 23543 (career.db not opened); -1 for any other
 // value number (after the read) and for a failed read, which shows the box
-// "Err= n Can't Read Record=000123, Stat= 5 in career.db" on FORM1.
+// "Err= n Can't Read Record=000123, Stat= 5 in career.db" over the launcher.
 int careerGet(int32_t simId, int32_t stat, int valueNo);
 
 // Ranking pair by pool code (1 to 13) and kind (1 to 3): the label with its

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <cstring>
 #include <mutex>
+#include <sys/mman.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +51,7 @@ RecordFile::~RecordFile()
 int RecordFile::open(const std::string& nativePath, Access access, bool exclusive)
 {
     std::unique_lock guard(lock_);
+    unmap();
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -64,12 +67,29 @@ int RecordFile::open(const std::string& nativePath, Access access, bool exclusiv
         return fileErrorNumber(err);
     }
     fd_ = fd;
+    struct stat st {};
+    if (access == Access::Read && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+        if (at != MAP_FAILED) {
+            map_ = static_cast<const char*>(at);
+            mapLength_ = static_cast<size_t>(st.st_size);
+        }
+    }
     return 0;
+}
+
+void RecordFile::unmap()
+{
+    if (map_)
+        ::munmap(const_cast<char*>(map_), mapLength_);
+    map_ = nullptr;
+    mapLength_ = 0;
 }
 
 void RecordFile::close()
 {
     std::unique_lock guard(lock_);
+    unmap();
     if (fd_ >= 0)
         ::close(fd_); // releases the lock of an exclusive open with it
     fd_ = -1;
@@ -88,6 +108,10 @@ int RecordFile::readAt(int64_t offset, void* out, size_t len) const
         return kErrBadFileNumber;
     if (offset < 0)
         return kErrInputPastEnd;
+    if (map_ && static_cast<uint64_t>(offset) <= mapLength_ && len <= mapLength_ - static_cast<size_t>(offset)) {
+        std::memcpy(out, map_ + offset, len);
+        return 0;
+    }
     auto* p = static_cast<char*>(out);
     size_t done = 0;
     while (done < len) {

@@ -3,6 +3,11 @@
 // reads (pread), so that the window thread and the result getter can share
 // one open handle without one caller's positioning meeting another's read.
 //
+// A file opened for reading only is also mapped into memory, and its reads
+// are copies from the mapping (a scan of every record makes no system call
+// per record); the mapping is shared with the file, so writes through another
+// handle are seen at once. Reads beyond the mapped length go to the file.
+//
 // Opening and closing take the file's lock exclusively; reads take it shared,
 // so a close (the required-update window closes and reopens the value files
 // around an installation) never pulls a handle from under a read.
@@ -42,8 +47,11 @@ public:
     int64_t size() const;
 
 private:
+    void unmap();
     mutable std::shared_mutex lock_;
     int fd_ = -1;
+    const char* map_ = nullptr;
+    size_t mapLength_ = 0;
     std::string path_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 
 #include <cstdio>
 #include <ctime>
@@ -19,15 +20,6 @@ int32_t gWorkbenchTeam = 0;
 namespace {
 
 const char* const kColumns = "SELECT `lg`,`pass`,`tm`,`tmname` FROM `property` ";
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 // "Custom" exactly once in the league name marks a custom league.
 std::string customField(const std::string& leagueName)
@@ -113,19 +105,12 @@ std::string leagueNameOf(int slot, const std::string& alias)
     return v.empty() ? std::string() : v[0];
 }
 
-// Field n (from 1) of a text split at `sep`; empty beyond the last.
-std::string fieldOf(const std::string& text, int n, char sep)
-{
-    auto items = splitList(text, sep);
-    return n >= 1 && static_cast<size_t>(n) <= items.size() ? items[static_cast<size_t>(n) - 1] : std::string();
-}
-
 // Key from the custom index entry of `team`: its password, the team number
 // and its name as stored there.
 std::string keyFromIndex(int slot, const PropertyKeyContext& c, const std::string& line, int team)
 {
-    const std::string entry = fieldOf(line, team, '|');
-    return fieldOf(entry, 3, ':') + "|" + std::to_string(team) + "|" + fieldOf(entry, 1, ':') +
+    const std::string entry = numberedField(line, team, '|');
+    return numberedField(entry, 3, ':') + "|" + std::to_string(team) + "|" + numberedField(entry, 1, ':') +
            customField(leagueNameOf(slot, c.alias));
 }
 
@@ -216,12 +201,6 @@ std::string getPropertyKey()
 
 bool teamPasswordMatches(const std::string& keyPassword, const std::string& typed)
 {
-    auto upper = [](std::string t) {
-        for (char& c : t)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        return t;
-    };
     constexpr size_t kSaltDigits = 32;
     constexpr size_t kHashDigits = 64;
     const std::string mark = "$s2$";
@@ -230,7 +209,7 @@ bool teamPasswordMatches(const std::string& keyPassword, const std::string& type
             keyPassword[mark.size() + kSaltDigits] != '$')
             return false;
         const std::string salt = keyPassword.substr(mark.size(), kSaltDigits);
-        return sha256Hex(salt + upper(typed)) == keyPassword.substr(mark.size() + kSaltDigits + 1);
+        return sha256Hex(salt + upperAscii(typed)) == keyPassword.substr(mark.size() + kSaltDigits + 1);
     }
-    return keyPassword.size() == typed.size() && upper(keyPassword) == upper(typed);
+    return keyPassword.size() == typed.size() && upperAscii(keyPassword) == upperAscii(typed);
 }

@@ -2,55 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace {
 
-std::string field(const std::string& text, char delim, int n)
-{
-    size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        start = text.find(delim, start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    size_t end = text.find(delim, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 int32_t leadingNumber(const std::string& text) { return static_cast<int32_t>(roundHalfEven(valText(text))); }
 
-bool customDraft(const LeagueSeasonSettings& s) { return upper(trimBlanks(s.draftEra)) == "CUSTOM"; }
+bool customDraft(const LeagueSeasonSettings& s) { return upperAscii(trimBlanks(s.draftEra)) == "CUSTOM"; }
 
 } // namespace
 
-int32_t rangeFirst(const std::string& range) { return leadingNumber(field(range, '-', 1)); }
-int32_t rangeLast(const std::string& range) { return leadingNumber(field(range, '-', 2)); }
+int32_t rangeFirst(const std::string& range) { return leadingNumber(fieldOfText(range, 1, '-')); }
+int32_t rangeLast(const std::string& range) { return leadingNumber(fieldOfText(range, 2, '-')); }
 
 int leagueCodeIndex(const std::string& code, const std::vector<std::string>& histLeague)
 {
-    std::string c = code;
-    while (!c.empty() && c.back() == ' ')
-        c.pop_back();
+    const std::string c = trimTrailingBlanks(code);
     for (size_t i = 0; i < histLeague.size(); ++i)
-        if (field(histLeague[i], '|', 1) == c)
+        if (fieldOfText(histLeague[i], 1, '|') == c)
             return static_cast<int>(i);
     return 0;
 }
@@ -63,13 +33,13 @@ std::string leagueSeasonRange(int type, int team, const LeagueSeasonSettings& s,
     if (type == 3)
         return std::to_string(first) + "-" + std::to_string(last);
 
-    std::string own = field(field(s.lgTeamCities, '|', team), '-', 1);
+    std::string own = fieldOfText(fieldOfText(s.lgTeamCities, team, '|'), 1, '-');
     if (team >= 1 && !own.empty()) {
         if (type == 1)
             return own;
         if (type == 2) {
             int idx = leadingNumber(own);
-            return idx >= 0 && idx < static_cast<int>(histLeague.size()) ? field(histLeague[idx], '|', 1)
+            return idx >= 0 && idx < static_cast<int>(histLeague.size()) ? fieldOfText(histLeague[idx], 1, '|')
                                                                          : std::string();
         }
     }
@@ -83,12 +53,12 @@ std::string leagueSeasonRange(int type, int team, const LeagueSeasonSettings& s,
     for (int idx : candidates) {
         if (idx >= static_cast<int>(histLeague.size()))
             continue;
-        std::string years = field(histLeague[idx], '|', 3);
+        std::string years = fieldOfText(histLeague[idx], 3, '|');
         if (last >= rangeFirst(years) && first <= rangeLast(years)) {
             if (type == 1)
                 out += std::to_string(idx) + "|";
             else if (type == 2)
-                out += field(histLeague[idx], '|', 1) + "|";
+                out += fieldOfText(histLeague[idx], 1, '|') + "|";
         }
     }
     if (!out.empty())

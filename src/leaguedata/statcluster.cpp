@@ -4,9 +4,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <charconv>
-#include <cmath>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <type_traits>
@@ -14,7 +11,8 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
-#include "leaguedata/statcluster_layout.h"
+#include "leaguedata/formats/lines.h"
+#include "leaguedata/formats/statcluster_layout.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -30,46 +28,13 @@ using ElementOf = std::remove_cvref_t<decltype(std::declval<const A&>().value(st
 
 // ---- Writing -----------------------------------------------------------------
 
-// Appends lines in print form and joined form. Whole numbers are formatted
-// here directly (the same bytes as printForm and joinedForm, without building
-// a text per value); single values with a fraction go through printFormSingle.
-// The text grows in large steps and is written through a cursor, so the
-// ~950,000 lines of a full league cost no allocation each.
+// The layout's line sink over the line writer: numbers in print form, the
+// joined rows without the trailing blank.
 class ClusterWriter {
 public:
-    explicit ClusterWriter(std::string& out) : out_(out) {}
-    ~ClusterWriter() { finish(); }
+    explicit ClusterWriter(LineWriter& out) : out_(out) {}
 
     bool stop(long long) const { return false; }
-
-    void finish() { out_.resize(used_); }
-
-    void whole(long long v, bool trailingBlank)
-    {
-        char* p = room(32);
-        *p++ = v < 0 ? '-' : ' ';
-        unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        if (u < 10) {
-            *p++ = static_cast<char>('0' + u);
-        } else {
-            p = std::to_chars(p, p + 24, u).ptr;
-        }
-        if (trailingBlank)
-            *p++ = ' ';
-        *p++ = '\r';
-        *p++ = '\n';
-        used_ = static_cast<size_t>(p - out_.data());
-    }
-
-    void single(float v)
-    {
-        // a whole value of at most 7 digits prints as its digits
-        if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e7f) {
-            whole(static_cast<long long>(v), true);
-            return;
-        }
-        text(printFormSingle(v));
-    }
 
     template <class A, class... I>
     void num(const A& a, I... idx)
@@ -77,21 +42,21 @@ public:
         using T = ElementOf<A, I...>;
         const T& v = a.get(idx...);
         if constexpr (std::is_same_v<T, float>)
-            single(v);
+            out_.single(v);
         else
-            whole(static_cast<long long>(v), true);
+            out_.number(static_cast<long long>(v));
     }
 
     template <class A, class... I>
     void field(const A& a, I... idx)
     {
-        text(a.get(idx...));
+        out_.line(a.get(idx...));
     }
 
     template <class A, class... I>
     void line(const A& a, I... idx)
     {
-        text(a.get(idx...));
+        out_.line(a.get(idx...));
     }
 
     template <class A, class... I>
@@ -101,93 +66,46 @@ public:
         const long hi = a.ubound(last);
         const auto* row = &a.get(idx..., 0L); // the last index runs fastest in storage
         for (long k = 0; k <= hi; ++k)
-            whole(static_cast<long long>(row[k]), false);
-    }
-
-    void text(std::string_view s)
-    {
-        char* p = room(s.size() + 2);
-        std::memcpy(p, s.data(), s.size());
-        p += s.size();
-        *p++ = '\r';
-        *p++ = '\n';
-        used_ = static_cast<size_t>(p - out_.data());
+            out_.joined(static_cast<long long>(row[k]));
     }
 
 private:
-    char* room(size_t n)
-    {
-        if (used_ + n > out_.size())
-            out_.resize(std::max(out_.size() * 2, used_ + n + (1u << 20)));
-        return out_.data() + used_;
-    }
-
-    std::string& out_;
-    size_t used_ = 0;
+    LineWriter& out_;
 };
 
 // ---- Reading -----------------------------------------------------------------
 
 class ClusterReader {
 public:
-    ClusterReader(std::string_view bytes, ClusterReadMode mode)
-        : bytes_(bytes), lenient_(mode == ClusterReadMode::Lenient)
+    ClusterReader(std::string_view bytes, ClusterReadMode mode) : in_(bytes), lenient_(mode == ClusterReadMode::Lenient)
     {
     }
-
-    bool exhausted() const { return pos_ >= bytes_.size(); }
 
     // Past the end of its bytes the lenient reader reads only zeros and empty
     // texts, and indexes beyond 25 reach no array: a loop can end there.
-    bool stop(long long index) const { return lenient_ && index > 25 && exhausted(); }
+    bool stop(long long index) const { return lenient_ && index > 25 && in_.atEnd(); }
 
-    // A line ends at CR; a following LF belongs to the ending; a last line
-    // without ending is still a line. Past the last line: error 62.
+    // The next line; past the last line the strict reader raises error 62,
+    // the lenient one has none.
     bool next(std::string_view& ln)
     {
-        if (pos_ >= bytes_.size()) {
-            if (lenient_)
-                return false;
-            raiseError(kErrInputPastEnd);
-        }
-        ln = takeLine(bytes_, pos_);
+        if (lenient_ && in_.atEnd())
+            return false;
+        ln = in_.nextLine();
         return true;
-    }
-
-    template <class T>
-    T number(std::string_view ln)
-    {
-        long long w;
-        if (plainWhole(ln, w)) {
-            // at most nine digits: exact, and within 32 bits
-            if constexpr (std::is_same_v<T, float>)
-                return static_cast<float>(static_cast<double>(w));
-            else if constexpr (std::is_same_v<T, int16_t>)
-                return (w >= INT16_MIN && w <= INT16_MAX) ? static_cast<int16_t>(w) : toInt16(static_cast<double>(w));
-            else
-                return static_cast<int32_t>(w);
-        }
-        double v = numberOfLine(ln);
-        if constexpr (std::is_same_v<T, float>)
-            return static_cast<float>(v);
-        else if constexpr (std::is_same_v<T, int16_t>)
-            return toInt16(v);
-        else
-            return toInt32(v);
     }
 
     template <class T>
     T readNumber()
     {
-        std::string_view ln;
-        if (!next(ln))
-            return T{};
         if (!lenient_)
-            return number<T>(ln);
-        try {
-            return number<T>(ln);
-        } catch (const RunTimeError&) {
+            return in_.readNumber<T>();
+        if (in_.atEnd())
             return T{};
+        try {
+            return in_.readNumber<T>();
+        } catch (const RunTimeError&) {
+            return T{}; // the line is taken all the same
         }
     }
 
@@ -225,7 +143,7 @@ public:
         bool ok = reachable(a, idx...);
         bool got = next(ln);
         if (ok)
-            a.ref(idx...) = got ? fieldOfLine(ln) : std::string();
+            a.ref(idx...) = got ? formats::fieldOfLine(ln) : std::string();
     }
 
     template <class A, class... I>
@@ -262,8 +180,7 @@ public:
     }
 
 private:
-    std::string_view bytes_;
-    size_t pos_ = 0;
+    LineReader in_;
     bool lenient_;
 };
 
@@ -373,19 +290,17 @@ long long statClusterLineCount(long long teams, long long brLimit, long long prL
 
 std::string statClusterBytes(const LeagueData& d)
 {
-    std::string out;
     long long lines = statClusterLineCount(std::clamp(d.gNumTeams, 0, kMaxTeams), std::clamp(d.brLimit, -1, 21),
                                            std::clamp(d.prLimit, -1, 17));
-    out.resize(static_cast<size_t>(lines) * 6);
-    {
-        ClusterWriter w(out);
-        w.whole(d.gNumTeams, true);
-        w.whole(d.brLimit, true);
-        w.whole(d.prLimit, true);
-        for (long t = 1; t <= d.gNumTeams; ++t)
-            clusterTeamBlocks(w, d, t);
-    }
-    return out;
+    LineWriter out;
+    out.reserve(static_cast<size_t>(lines) * 6);
+    out.number(d.gNumTeams);
+    out.number(d.brLimit);
+    out.number(d.prLimit);
+    ClusterWriter w(out);
+    for (long t = 1; t <= d.gNumTeams; ++t)
+        clusterTeamBlocks(w, d, t);
+    return out.take();
 }
 
 void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode)
@@ -412,13 +327,13 @@ void writeStatCluster() { writeStatCluster(gLeague); }
 void writeStatCluster(const LeagueData& d)
 {
     try {
-        std::string bytes = statClusterBytes(d);
-        // the backup follows only a cluster that was written whole
+        const std::string bytes = statClusterBytes(d);
+        // The cluster and its backup from the one buffer, both written before
+        // either is put into effect: a failed write leaves both as they were,
+        // and the cluster is renamed into place before its backup.
+        AtomicWriteBatch batch;
         errno = 0;
-        if (!atomicWrite(statClusterPath(), bytes))
-            raiseError(errnoToError(errno));
-        errno = 0;
-        if (!atomicWrite(statClusterBackupPath(), bytes))
+        if (!batch.add(statClusterPath(), bytes) || !batch.add(statClusterBackupPath(), bytes) || !batch.commit())
             raiseError(errnoToError(errno));
     } catch (...) {
         showMessage("Error " + numText(currentErrorNumber()) + " while writing remnant file.", 0);

@@ -14,7 +14,6 @@
 #include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "frame/message.h"
-#include "kit/msgbox.h"
 #include "platform/critical.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/statcluster.h"
@@ -24,6 +23,7 @@
 #include "platform/fileutil.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace fs = std::filesystem;
@@ -76,27 +76,6 @@ fs::path inLeagueFolder(const std::string& name)
     return *file;
 }
 
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
-std::vector<std::string> splitBar(const std::string& key)
-{
-    std::vector<std::string> out(1);
-    for (char c : key) {
-        if (c == '|')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
 // Leaves a critical section on every way out.
 struct SectionHeld {
     int number;
@@ -112,7 +91,7 @@ void reportReadFailure(int number, const LeagueData& d)
                         " myT=" + d.gMyTeamName;
     auditLog(audit, 0);
     if (gAdminMode == 1)
-        kit::msgBoxPlain("", audit);
+        showBox("", "", audit);
     if (number == kErrFileNotFound || number == kErrInputPastEnd) {
         showMessage("The software has encountered a problem with the " + team8(d.gMyTeamName) + ".orf file in " +
                         gLeagueAlias + "." +
@@ -196,7 +175,7 @@ int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKe
     SectionHeld held{kTeamReadSection};
 
     if (keyFlag == 0) {
-        std::vector<std::string> f = splitBar(propertyKey ? propertyKey() : std::string());
+        std::vector<std::string> f = splitText(propertyKey ? propertyKey() : std::string(), '|');
         f.resize(std::max<size_t>(f.size(), 4));
         d.gMyTeam = textToInt(f[1]);
         d.gMyTeamName = trimBlanks(f[2]);
@@ -218,15 +197,25 @@ int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKe
 
         statClusterStep(d);
 
-        std::string bytes = readWholeFile(file);
-        // the file is read into a copy that replaces the arrays only when it
-        // was read whole, so a failed read never leaves two teams mixed
-        LeagueData staged = d;
-        if (parseTeamFile(bytes, staged) == TeamFileRead::BadVersionHeader) {
+        const std::string bytes = readWholeFile(file);
+        // The file is read into the arrays in place, with the arrays as they
+        // were kept aside to be put back when the read fails, so a failed
+        // read never leaves two teams mixed. The copy aside reuses its
+        // storage from one read to the next.
+        thread_local LeagueData before;
+        before = d;
+        TeamFileRead read;
+        try {
+            read = parseTeamFile(bytes, d);
+        } catch (...) {
+            d = before;
+            throw;
+        }
+        if (read == TeamFileRead::BadVersionHeader) {
+            d = before;
             showMessage("Invalid version header in team file for " + d.gMyTeamName + " in " + gLeagueAlias, 0);
             return kTeamNotRead;
         }
-        d = staged;
         return kTeamRead;
     } catch (...) {
         reportReadFailure(currentErrorNumber(), d);

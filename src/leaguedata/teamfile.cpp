@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "leaguedata/teamfile_layout.h"
+#include "leaguedata/formats/lines.h"
+#include "leaguedata/formats/teamfile_layout.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
 
@@ -19,7 +20,7 @@ using ElementOf = std::remove_cvref_t<decltype(std::declval<const A&>().value(st
 
 class TeamWriter {
 public:
-    TeamWriter(TextWriter& out, TeamFileTrace& trace) : out_(out), trace_(trace) {}
+    TeamWriter(LineWriter& out, TeamFileTrace& trace) : out_(out), trace_(trace) {}
 
     void section(int n)
     {
@@ -94,51 +95,15 @@ private:
             out_.number(static_cast<long long>(v));
     }
 
-    TextWriter& out_;
+    LineWriter& out_;
     TeamFileTrace& trace_;
 };
 
 // ---- Reading -----------------------------------------------------------------
 
-// A number line as the writer prints it: blanks around an optional sign,
-// digits with at most one point, and an optional exponent; nothing else.
-bool isPrintedNumber(std::string_view line)
-{
-    size_t i = 0;
-    const size_t n = line.size();
-    auto digit = [&](size_t k) { return k < n && line[k] >= '0' && line[k] <= '9'; };
-    while (i < n && line[i] == ' ')
-        ++i;
-    if (i < n && (line[i] == '-' || line[i] == '+'))
-        ++i;
-    bool digits = false, point = false;
-    for (; i < n; ++i) {
-        if (digit(i))
-            digits = true;
-        else if (line[i] == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!digits)
-        return false;
-    if (i < n && (line[i] == 'E' || line[i] == 'e' || line[i] == 'D' || line[i] == 'd')) {
-        ++i;
-        if (i < n && (line[i] == '-' || line[i] == '+'))
-            ++i;
-        if (!digit(i))
-            return false;
-        while (digit(i))
-            ++i;
-    }
-    while (i < n && line[i] == ' ')
-        ++i;
-    return i == n;
-}
-
 class TeamReader {
 public:
-    TeamReader(TextReader& in, std::string* problem) : in_(in), problem_(problem) {}
+    TeamReader(LineReader& in, std::string* problem) : in_(in), problem_(problem) {}
 
     void section(int) {}
 
@@ -194,22 +159,16 @@ private:
     T read()
     {
         // a damaged value is refused, never read as part of a number
-        const std::string ln = in_.readLine();
+        const std::string_view ln = in_.nextLine();
         // a number on the file's last line was cut there: the tag must follow it
         if (in_.atEnd())
             damaged("the file is cut short");
-        if (!isPrintedNumber(ln))
+        if (!formats::isPrintedNumber(ln))
             damaged("line " + std::to_string(in_.lineNumber()) + " is not a number");
-        const double v = numberOfLine(ln);
-        if constexpr (std::is_same_v<T, float>)
-            return static_cast<float>(v);
-        else if constexpr (std::is_same_v<T, int16_t>)
-            return toInt16(v);
-        else
-            return toInt32(v);
+        return formats::numberLine<T>(ln);
     }
 
-    TextReader& in_;
+    LineReader& in_;
     std::string* problem_;
 };
 
@@ -306,7 +265,8 @@ std::string teamFileBytes(const LeagueData& d, const std::string& header, TeamFi
     TeamFileTrace local;
     TeamFileTrace& tr = trace ? *trace : local;
     tr = TeamFileTrace{};
-    TextWriter out;
+    LineWriter out;
+    out.reserve(size_t{1} << 16);
     TeamWriter w(out, tr);
     w.section(1);
     w.field(d.gPacketId);
@@ -332,7 +292,7 @@ long long teamFileLineCount(int n, int brLimit, int prLimit, int teams, int rota
 
 namespace {
 
-TeamFileRead readTeamFileLines(TextReader& in, TeamReader& r, LeagueData& d)
+TeamFileRead readTeamFileLines(LineReader& in, TeamReader& r, LeagueData& d)
 {
     r.field(d.gPacketId);
     r.field(d.gSimDate);
@@ -376,7 +336,7 @@ TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d, std::string* p
 {
     if (problem)
         problem->clear();
-    TextReader in{std::string(bytes)};
+    LineReader in(bytes);
     TeamReader r(in, problem);
     try {
         return readTeamFileLines(in, r, d);

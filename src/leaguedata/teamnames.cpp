@@ -5,6 +5,7 @@
 #include "frame/tables.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 StrArray<1> gTeamAbbr(ArrayBounds{1, 24});
@@ -17,14 +18,6 @@ bool isLetter(char c) { return isUpper(c) || isLower(c); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char toUpper(char c) { return isLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 char toLower(char c) { return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 std::vector<std::string> words(const std::string& s)
 {

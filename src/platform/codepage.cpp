@@ -23,12 +23,24 @@ void putUtf8(std::string& out, char32_t c)
 
 } // namespace
 
+char32_t cp1252Char(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? k80[byte - 0x80] : char32_t(byte); }
+
+int cp1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c < 0x100))
+        return static_cast<int>(c);
+    for (int k = 0; k < 32; ++k)
+        if (k80[k] == c)
+            return 0x80 + k;
+    return -1;
+}
+
 std::string cp1252ToUtf8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
     for (unsigned char b : text)
-        putUtf8(out, b >= 0x80 && b < 0xA0 ? k80[b - 0x80] : char32_t(b));
+        putUtf8(out, cp1252Char(b));
     return out;
 }
 
@@ -57,17 +69,8 @@ std::string utf8ToCp1252(std::string_view text)
             len = 1;
         }
         i += len;
-        if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        char mapped = '?';
-        for (int k = 0; k < 32; ++k)
-            if (k80[k] == c) {
-                mapped = static_cast<char>(0x80 + k);
-                break;
-            }
-        out += mapped;
+        const int byte = cp1252Byte(c);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
 }

@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+// The one Windows-1252 table: the Unicode character of a byte (the five
+// unassigned bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D stand for themselves), and
+// the byte of a Unicode character, -1 when the code page has none.
+char32_t cp1252Char(unsigned char byte);
+int cp1252Byte(char32_t c);
+
 std::string cp1252ToUtf8(std::string_view text);
 // Characters with no Windows-1252 byte become "?".
 std::string utf8ToCp1252(std::string_view text);

@@ -11,49 +11,14 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/strings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string stripTrailing(const std::string& s)
-{
-    size_t n = s.size();
-    while (n > 0 && (s[n - 1] == '\\' || s[n - 1] == '/' || s[n - 1] == ' '))
-        --n;
-    return s.substr(0, n);
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::vector<std::string> splitBackslash(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find('\\', start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            break;
-        start = at + 1;
-    }
-    return out;
-}
+// A folder text without the separators and blanks at its end.
+std::string withoutTrailingSeparators(const std::string& s) { return trimChars(s, "", "\\/ "); }
 
 bool isReadOnly(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
 
@@ -74,7 +39,7 @@ bool holdsFolder(const fs::path& p, const std::string& kept)
     if (kept.empty())
         return false;
     std::error_code ec;
-    fs::path data = fs::weakly_canonical(nativePath(stripTrailing(kept)), ec);
+    fs::path data = fs::weakly_canonical(nativePath(withoutTrailingSeparators(kept)), ec);
     if (ec)
         return false;
     fs::path target = fs::weakly_canonical(p, ec);
@@ -139,14 +104,14 @@ int deleteTree(const fs::path& dir, int clearReadOnly)
 
 int FSO_ISVALIDFOLDER(const std::string& folder)
 {
-    std::string p = upper(stripTrailing(folder));
+    std::string p = upperAscii(withoutTrailingSeparators(folder));
     if (p.size() >= 2 && p[0] >= 'A' && p[0] <= 'Z' && p[1] == ':') {
         p += "\\";
         return p != p.substr(0, 2) + "\\" ? -1 : 0;
     }
     if (p.rfind("\\\\", 0) == 0) {
         p += "\\";
-        std::vector<std::string> f = splitBackslash(p);
+        std::vector<std::string> f = splitText(p, '\\');
         std::string server = f.size() > 2 ? trimBlanks(f[2]) : std::string();
         std::string share = f.size() > 3 ? trimBlanks(f[3]) : std::string();
         if (server.size() > 1 && !share.empty() && p != "\\\\" + server + "\\" + share + "\\")
@@ -160,7 +125,7 @@ int FSO_ISVALIDFOLDER(const std::string& folder)
 
 int FSO_FOLDEREXISTS(const std::string& folder)
 {
-    std::string p = stripTrailing(folder);
+    std::string p = withoutTrailingSeparators(folder);
     if (p.empty())
         return 0;
     struct stat st;
@@ -173,7 +138,7 @@ int deleteFolderTree(const std::string& folder, int clearReadOnly, const std::ve
 {
     if (folder.empty() || FSO_ISVALIDFOLDER(folder) == 0 || FSO_FOLDEREXISTS(folder) == 0)
         return -100;
-    fs::path dir = nativePath(stripTrailing(folder));
+    fs::path dir = nativePath(withoutTrailingSeparators(folder));
     struct stat st;
     if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return -100; // a link to a folder is not followed
@@ -236,10 +201,7 @@ void makeDirectoryTree(const std::string& path)
 
 std::string trimTrailingLineBreaks(const std::string& text)
 {
-    size_t n = text.size();
-    while (n > 0 && (text[n - 1] == '\r' || text[n - 1] == '\n'))
-        --n;
-    return text.substr(0, n);
+    return trimChars(text, "", "\r\n");
 }
 
 std::string tempFolder()
@@ -259,13 +221,7 @@ std::string tempFolder()
 
 std::string emailDomain(const std::string& address)
 {
-    std::string a = address;
-    size_t s = a.find_first_not_of(" \t");
-    size_t e = a.find_last_not_of(" \t");
-    a = s == std::string::npos ? std::string() : a.substr(s, e - s + 1);
-    for (char& c : a)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    const std::string a = lowerAscii(trimBlanksAndTabs(address));
     size_t at = a.find('@');
     return at == std::string::npos ? a : a.substr(at + 1);
 }

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,7 +22,6 @@ std::atomic<bool> gFtpAbort{false};
 std::string gFtpCaFile;
 int gFtpLastCode = 0;
 std::string gFtpLastMessage;
-FtpWindowHooks gFtpWindowHooks;
 
 namespace {
 
@@ -52,25 +52,10 @@ Session* findSession(int handle)
     return it == gSessions.end() ? nullptr : it->second.get();
 }
 
-void doEvents()
+void setProgress(const FtpProgress& progress, int position)
 {
-    if (gFtpWindowHooks.doEvents)
-        gFtpWindowHooks.doEvents();
-}
-
-void setProgress(const std::string& form, int control, int position)
-{
-    if (!form.empty() && gFtpWindowHooks.setProgress)
-        gFtpWindowHooks.setProgress(form, control, position);
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return "";
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
+    if (progress.moved)
+        progress.moved(position);
 }
 
 // The code of a reply line: the value of its first three characters.
@@ -164,13 +149,17 @@ int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user)
     return 0;
 }
 
-// Progress of one transfer: the window's bar and event pump.
+// Progress of one transfer: the caller's bar and event pump.
 struct Progress {
     int flag = 0;
-    std::string form;
-    int bar = 0;
+    const FtpProgress* caller = nullptr;
     bool upload = false;
     int last = -1;
+    void pump() const
+    {
+        if (caller && caller->pump)
+            caller->pump();
+    }
 };
 
 int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
@@ -180,16 +169,16 @@ int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ulto
     auto* p = static_cast<Progress*>(user);
     if (!p)
         return 0;
-    doEvents();
+    p->pump();
     const curl_off_t total = p->upload ? ultotal : dltotal;
     const curl_off_t now = p->upload ? ulnow : dlnow;
-    if (p->flag != 0 && !p->form.empty() && total > 0 && now > 0) {
+    if (p->flag != 0 && p->caller && p->caller->moved && total > 0 && now > 0) {
         long long pos = std::llround(100.0 * static_cast<double>(now) / static_cast<double>(total));
         int position = static_cast<int>(std::min<long long>(pos, 100));
         if (position > p->last) {
             p->last = position;
-            setProgress(p->form, p->bar, position);
-            doEvents();
+            setProgress(*p->caller, position);
+            p->pump();
         }
     }
     return 0;
@@ -433,7 +422,6 @@ int ftpChangeDir(int conn, const std::string& folder)
     curl_easy_setopt(s->curl, CURLOPT_NOBODY, 1L);
     char err[CURL_ERROR_SIZE];
     const CURLcode code = perform(*s, replies, err);
-    doEvents();
     if (code != CURLE_OK || !isPositive(gFtpLastCode))
         return 0;
     s->folder = target;
@@ -447,10 +435,10 @@ std::string ftpCurDir(int conn)
 }
 
 int ftpGetFile(int conn, int progressFlag, const std::string&, const std::string& remoteName,
-               const std::string& localPath, const std::string& progressForm, int progressBar)
+               const std::string& localPath, const FtpProgress& caller)
 {
     namespace fs = std::filesystem;
-    setProgress(progressForm, progressBar, 0);
+    setProgress(caller, 0);
 
     std::error_code ec;
     fs::remove(localPath, ec);
@@ -477,7 +465,7 @@ int ftpGetFile(int conn, int progressFlag, const std::string&, const std::string
     CappedSink sink;
     sink.file = out;
     sink.limit = gFtpLimits.maxBytes;
-    Progress progress{progressFlag, progressForm, progressBar, false, 0};
+    Progress progress{progressFlag, &caller, false, 0};
     curl_easy_setopt(s->curl, CURLOPT_URL, address(*s, joinPath(s->folder, remoteName), false).c_str());
     curl_easy_setopt(s->curl, CURLOPT_TRANSFERTEXT, ftpIsAsciiName(remoteName) ? 1L : 0L);
     curl_easy_setopt(s->curl, CURLOPT_WRITEFUNCTION, cappedWrite);
@@ -508,10 +496,10 @@ int ftpGetFile(int conn, int progressFlag, const std::string&, const std::string
 }
 
 int ftpPutFile(int conn, const std::string&, int progressFlag, const std::string& remoteName,
-               const std::string& localPath, const std::string& progressForm, int progressBar)
+               const std::string& localPath, const FtpProgress& caller)
 {
     namespace fs = std::filesystem;
-    setProgress(progressForm, progressBar, 0);
+    setProgress(caller, 0);
     std::FILE* in = std::fopen(localPath.c_str(), "rb");
     std::error_code ec;
     if (!in || !fs::is_regular_file(localPath, ec)) {
@@ -531,7 +519,7 @@ int ftpPutFile(int conn, const std::string&, int progressFlag, const std::string
     }
     Replies replies;
     prepare(*s, replies, true);
-    Progress progress{progressFlag, progressForm, progressBar, true, 0};
+    Progress progress{progressFlag, &caller, true, 0};
     curl_slist* after = curl_slist_append(nullptr, "NOOP");
     curl_easy_setopt(s->curl, CURLOPT_URL, address(*s, joinPath(s->folder, remoteName), false).c_str());
     curl_easy_setopt(s->curl, CURLOPT_UPLOAD, 1L);

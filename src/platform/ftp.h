@@ -17,9 +17,8 @@
 // reply ends in a failure, never in a hang.
 //
 // One thread at a time may use the client (the update window's download
-// worker); the window side (progress bar, event pump) is reached through
-// gFtpWindowHooks, which the window installs, so this layer never sees the
-// kit.
+// worker); a transfer reports its progress through the FtpProgress its caller
+// passes (a progress bar, an event pump), so this layer never sees the kit.
 #include <atomic>
 #include <functional>
 #include <string>
@@ -52,14 +51,13 @@ extern std::string gFtpLastMessage;
 // larger than allowed", ...); "" after a call that succeeded.
 std::string ftpLastFailure();
 
-// What a download needs of the window that shows it.
-struct FtpWindowHooks {
-    // Moves progress bar `control` of `form` to `position` (range 1 to 100).
-    std::function<void(const std::string& form, int control, int position)> setProgress;
-    // Lets the window process its pending events once.
-    std::function<void()> doEvents;
+// What a transfer tells the one who shows it.
+struct FtpProgress {
+    // The transfer's position, 0 to 100 (0 when it starts).
+    std::function<void(int position)> moved;
+    // Lets the caller process its pending events once.
+    std::function<void()> pump;
 };
-extern FtpWindowHooks gFtpWindowHooks;
 
 // Logs in; the control connection's handle, or -1.
 int ftpConnect(const std::string& host, const std::string& user, const std::string& password);
@@ -71,17 +69,17 @@ int ftpChangeDir(int conn, const std::string& folder);
 std::string ftpCurDir(int conn);
 
 // RETR of `remoteName` (relative to the current folder) into `localPath` (a
-// native path) over a passive data connection. When `progressForm` is not
-// empty its bar `progressBar` follows the transfer (when `progressFlag` is
-// not 0 and the server announced the size). 1 only when the whole file
+// native path) over a passive data connection. When `progress.moved` is set
+// it follows the transfer (when `progressFlag` is not 0 and the server
+// announced the size); `progress.pump` is called while the transfer runs. 1 only when the whole file
 // arrived and the server confirmed the transfer; on any failure the partial
 // local file is removed and 0 returned. `host` is not used: data connections
 // go to the control connection's host.
 int ftpGetFile(int conn, int progressFlag, const std::string& host, const std::string& remoteName,
-               const std::string& localPath, const std::string& progressForm = "", int progressBar = 0);
+               const std::string& localPath, const FtpProgress& progress = {});
 // STOR of the local file; 1 when the server confirmed it (then NOOP), else 0.
 int ftpPutFile(int conn, const std::string& host, int progressFlag, const std::string& remoteName,
-               const std::string& localPath, const std::string& progressForm = "", int progressBar = 0);
+               const std::string& localPath, const FtpProgress& progress = {});
 
 // LIST in ASCII type: the non-empty listing lines; their number, 0 on failure.
 int ftpGetList(int conn, const std::string& host, std::vector<std::string>& lines);

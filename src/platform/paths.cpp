@@ -26,6 +26,19 @@ std::vector<std::string> components(std::string_view text)
     return out;
 }
 
+// A separator, drive mark, control character or a character no file name holds.
+bool forbiddenInName(unsigned char c)
+{
+    if (c < 32 || c == 127)
+        return true;
+    switch (c) {
+    case '\\': case '/': case ':': case '<': case '>': case '"': case '|': case '?': case '*':
+        return true;
+    default:
+        return false;
+    }
+}
+
 char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Appends the components to `at`, resolving each against what exists.
@@ -105,4 +118,20 @@ std::optional<fs::path> resolveInside(const std::string& base, std::string_view 
         }
     }
     return resolvePath(base, text);
+}
+
+bool isSafeFileComponent(std::string_view name)
+{
+    if (name.empty() || name == "." || name == ".." || name.find_first_not_of(' ') == std::string_view::npos)
+        return false;
+    if (name.back() == '.' || name.back() == ' ')
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) { return forbiddenInName(static_cast<unsigned char>(c)); });
+}
+
+bool isSafeFileNamePart(std::string_view part)
+{
+    if (part.find("..") != std::string_view::npos)
+        return false;
+    return std::none_of(part.begin(), part.end(), [](char c) { return forbiddenInName(static_cast<unsigned char>(c)); });
 }

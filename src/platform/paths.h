@@ -1,4 +1,9 @@
 #pragma once
+// The platform layer: what the program needs of the machine, without Qt
+// (Qt Gui only in desktop.cpp): the key store, paths, strings, files and
+// atomic writes, SQL over ODBC, FTP and HTTP over libcurl, zip, crypto and
+// critical sections. It includes nothing of the program; every layer uses it.
+//
 // The one path layer. The program builds paths as texts with "\" separators
 // (the data folder + "Leagues\" + alias + "\" + file); here they become native
 // paths. Each component is looked up case-insensitively when the exact name
@@ -26,6 +31,18 @@ std::filesystem::path nativePath(std::string_view text);
 // absolute, carries a drive letter, holds a NUL byte, or a ".." component
 // would leave base.
 std::optional<std::filesystem::path> resolveInside(const std::string& base, std::string_view text);
+
+// The one check of a name that comes from outside the program (a league
+// alias, a file name from the server or a packet) before it names a file or
+// folder: true when it can only be one name directly inside its folder. Not
+// empty nor only blanks, not "." or "..", no separator or drive mark ("\",
+// "/", ":"), no control character, none of the characters a file name may
+// not hold (< > " | ? *), and no blank or dot at its end (the file would come
+// out under another name).
+bool isSafeFileComponent(std::string_view name);
+// A text placed inside a file name (a packet id in "Box_" + id + ".csv"):
+// the empty text, or characters a file name may hold and no ".." anywhere.
+bool isSafeFileNamePart(std::string_view part);
 
 // Case-insensitive comparison of two names as the file system of the program
 // compares them (ASCII letters folded).

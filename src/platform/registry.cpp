@@ -17,7 +17,8 @@ namespace {
 
 struct Value {
     std::string name; // as first written
-    std::string text;
+    std::string text; // the text, or the number in decimal
+    bool number = false; // a 32-bit number value rather than a text
 };
 
 struct Key {
@@ -132,7 +133,23 @@ void parse(Hive& h, const std::string& bytes)
             size_t eq = line.find('=');
             if (eq == std::string::npos)
                 continue;
-            Value v{decode(line.substr(0, eq)), decode(line.substr(eq + 1))};
+            // "name==4294967295" is a number value: an encoded text never holds "="
+            Value v;
+            v.name = decode(line.substr(0, eq));
+            std::string rest = line.substr(eq + 1);
+            if (!rest.empty() && rest.front() == '=') {
+                std::string digits = rest.substr(1);
+                if (digits.empty() || digits.size() > 10 ||
+                    digits.find_first_not_of("0123456789") != std::string::npos)
+                    continue; // a damaged number line is dropped
+                unsigned long long n = std::strtoull(digits.c_str(), nullptr, 10);
+                if (n > 0xFFFFFFFFull)
+                    continue;
+                v.number = true;
+                v.text = std::to_string(n);
+            } else {
+                v.text = decode(rest);
+            }
             cur->values[fold(v.name)] = v;
         }
     }
@@ -144,7 +161,7 @@ std::string serialize(const Hive& h)
     for (const auto& [folded, k] : h.keys) {
         out += "[" + encode(k.path) + "]\n";
         for (const auto& [vf, v] : k.values)
-            out += encode(v.name) + "=" + encode(v.text) + "\n";
+            out += encode(v.name) + (v.number ? "==" + v.text : "=" + encode(v.text)) + "\n";
     }
     return out;
 }
@@ -219,26 +236,17 @@ fs::path registryFile(int32_t hive)
     return name.empty() ? fs::path() : registryFolder() / name;
 }
 
-std::string regReadString(int32_t hive, const std::string& key, const std::string& valueName)
-{
-    std::lock_guard lock(gRegistryMutex);
-    Hive* h = hiveFor(hive, nullptr);
-    if (!h)
-        return {};
-    auto k = h->keys.find(fold(normalKey(key)));
-    if (k == h->keys.end())
-        return {};
-    auto v = k->second.values.find(fold(valueKeyName(valueName)));
-    return v == k->second.values.end() ? std::string() : v->second.text;
-}
+namespace {
 
-int regWriteString(int32_t hive, const std::string& key, const std::string& valueName, const std::string& text)
+// Stores a value under the key (created with every key on the way when missing).
+void writeValue(int32_t hive, const std::string& key, const std::string& valueName, const std::string& text,
+                bool number)
 {
     std::lock_guard lock(gRegistryMutex);
     fs::path file;
     Hive* h = hiveFor(hive, &file);
     if (!h)
-        return 0;
+        return;
     std::string path = normalKey(key);
     // every key on the way is created too, as the system creates them
     std::string partial;
@@ -256,9 +264,61 @@ int regWriteString(int32_t hive, const std::string& key, const std::string& valu
     if (v.name.empty())
         v.name = name;
     v.text = text;
+    v.number = number;
     if (!save(*h, file))
         h->loaded = false; // re-read what the file holds next time
+}
+
+// The stored value, when there is one.
+bool readValue(int32_t hive, const std::string& key, const std::string& valueName, Value& out)
+{
+    std::lock_guard lock(gRegistryMutex);
+    Hive* h = hiveFor(hive, nullptr);
+    if (!h)
+        return false;
+    auto k = h->keys.find(fold(normalKey(key)));
+    if (k == h->keys.end())
+        return false;
+    auto v = k->second.values.find(fold(valueKeyName(valueName)));
+    if (v == k->second.values.end())
+        return false;
+    out = v->second;
+    return true;
+}
+
+} // namespace
+
+std::string regReadString(int32_t hive, const std::string& key, const std::string& valueName)
+{
+    Value v;
+    return readValue(hive, key, valueName, v) ? v.text : std::string();
+}
+
+int regWriteString(int32_t hive, const std::string& key, const std::string& valueName, const std::string& text)
+{
+    writeValue(hive, key, valueName, text, false);
     return 0;
+}
+
+int regWriteNumber(int32_t hive, const std::string& key, const std::string& valueName, uint32_t number)
+{
+    writeValue(hive, key, valueName, std::to_string(number), true);
+    return 0;
+}
+
+bool regReadNumber(int32_t hive, const std::string& key, const std::string& valueName, uint32_t& number)
+{
+    Value v;
+    if (!readValue(hive, key, valueName, v) || !v.number)
+        return false;
+    number = static_cast<uint32_t>(std::strtoull(v.text.c_str(), nullptr, 10));
+    return true;
+}
+
+bool regValueIsNumber(int32_t hive, const std::string& key, const std::string& valueName)
+{
+    Value v;
+    return readValue(hive, key, valueName, v) && v.number;
 }
 
 int regDeleteValue(int32_t hive, const std::string& key, const std::string& valueName)

@@ -4,7 +4,8 @@
 // store's folder ($HLX_REGISTRY_DIR when set, else $XDG_CONFIG_HOME/hlx, else
 // ~/.config/hlx), readable only by its owner and rewritten atomically on every
 // change. Key paths and value names compare without regard to letter case and
-// keep the spelling they were first written with. Values are single-byte texts.
+// keep the spelling they were first written with. Values are single-byte texts
+// or 32-bit numbers (the system's DWORD values).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,13 +19,29 @@ constexpr int kRegSuccess = 0;
 constexpr int kRegFileNotFound = 2;
 constexpr int kRegAccessDenied = 5;
 
+// The program's own key, in both hives.
+inline constexpr const char* kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
+
 // The value's text; the empty text when the key or the value does not exist.
+// A number value reads as its decimal text.
 // The value name "*" (or "") is the key's default value.
 std::string regReadString(int32_t hive, const std::string& key, const std::string& valueName);
 
 // Creates the key when missing and stores the text; returns 0 in every case
 // (a store that cannot be written is silent).
 int regWriteString(int32_t hive, const std::string& key, const std::string& valueName, const std::string& text);
+
+// Creates the key when missing and stores a 32-bit number (a DWORD value),
+// replacing a text of the same name; returns 0 in every case.
+int regWriteNumber(int32_t hive, const std::string& key, const std::string& valueName, uint32_t number);
+
+// Reads a number value into number and returns true. When the key or the
+// value is missing, or the value is a text, number keeps what it held (the
+// caller's preset) and the result is false.
+bool regReadNumber(int32_t hive, const std::string& key, const std::string& valueName, uint32_t& number);
+
+// True when the value exists and holds a number.
+bool regValueIsNumber(int32_t hive, const std::string& key, const std::string& valueName);
 
 // Deletes the value; 0 when deleted, 2 when the key or the value is missing.
 int regDeleteValue(int32_t hive, const std::string& key, const std::string& valueName);

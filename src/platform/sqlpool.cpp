@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include "platform/strings.h"
 
 ServerLinkSettings gServerLink;
 
@@ -69,9 +70,7 @@ bool timedOutSince(int before)
     }
     if (at == std::string::npos)
         return false;
-    std::string recent = all.substr(at);
-    for (char& c : recent)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string recent = upperAscii(all.substr(at));
     if (recent.find("TIMED OUT") == std::string::npos)
         return false;
     markLinkStalled();
@@ -86,13 +85,6 @@ bool validSlot(int slot) { return slot >= 1 && slot <= kPoolSlots; }
 int numberOfSlot(int slot) { return gDbConnPool[slot] != 0 ? gDbConnPool[slot] : slot; }
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // A value of the connection text: braced when it holds a character that would
 // end or start another option, inner closing braces doubled.
@@ -116,12 +108,28 @@ std::recursive_timed_mutex* hotMutex(bool write)
     return write ? gHotWriteMutex.get() : gHotReadMutex.get();
 }
 
+// Takes the lock within `waitMs` milliseconds. It polls try_lock, as the
+// settings store's section does, rather than waiting in try_lock_for: the
+// ThreadSanitizer of the threaded tests does not see a lock taken by a timed
+// wait (pthread_mutex_clocklock) and would then report its unlock, and every
+// access the lock guards, as unguarded.
+bool lockWithin(std::recursive_timed_mutex& m, int waitMs)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (!m.try_lock()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
 int hotAcquire(bool write, int waitMs)
 {
     std::recursive_timed_mutex* m = hotMutex(write);
     if (!m)
         return 0;
-    bool owned = waitMs <= 0 ? m->try_lock() : m->try_lock_for(std::chrono::milliseconds(waitMs));
+    bool owned = waitMs <= 0 ? m->try_lock() : lockWithin(*m, waitMs);
     if (!owned)
         return 0;
     const int slot = write ? kHotWriteSlot : kHotReadSlot;
@@ -447,26 +455,29 @@ void sqlCloseStmt(int number, int statement)
         SQL_CloseStatement(number, statement);
 }
 
+bool isLostLinkText(std::string_view errorText)
+{
+    const std::string text = upperAscii(std::string(errorText));
+    for (const char* mark : {"08S01", "2013", "2006", "LOST CONNECTION", "GONE AWAY", "COMMUNICATIONS LINK FAILURE",
+                             " 2026 ", "TLS/SSL ERROR", "CR_SERVER_LOST", "CR_SERVER_GONE"})
+        if (text.find(mark) != std::string::npos)
+            return true;
+    return false;
+}
+
 int sqlLostLink()
 {
-    std::string text = upper(SQL_ErrorPeekAll());
-    // Over TLS a connection the server dropped reports the TLS layer's error
-    // 2026 ("TLS/SSL error: unexpected eof") instead of 2013.
-    for (const char* mark : {"08S01", "2013", "2006", "LOST CONNECTION", "GONE AWAY", "COMMUNICATIONS LINK FAILURE",
-                             " 2026 ", "TLS/SSL ERROR"}) {
-        if (text.find(mark) != std::string::npos) {
-            SQL_ErrorClearAll();
-            return kTrue;
-        }
-    }
-    return 0;
+    if (!isLostLinkText(SQL_ErrorPeekAll()))
+        return 0;
+    SQL_ErrorClearAll();
+    return kTrue;
 }
 
 int sqlLinkTimedOut()
 {
     // "Connection timed out (110)" from the socket under the TLS layer; a
     // lock wait's "timeout exceeded" is no stalled link
-    const std::string text = upper(SQL_ErrorPeekAll());
+    const std::string text = upperAscii(SQL_ErrorPeekAll());
     if (text.find("TIMED OUT") == std::string::npos)
         return 0;
     markLinkStalled();
@@ -539,7 +550,7 @@ void dbPoolClose()
         sleepMs(50);
     for (bool write : {false, true}) {
         if (std::recursive_timed_mutex* m = hotMutex(write)) {
-            if (m->try_lock_for(std::chrono::milliseconds(500)))
+            if (lockWithin(*m, 500))
                 m->unlock();
         }
     }

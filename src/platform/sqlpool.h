@@ -8,6 +8,7 @@
 // Booleans follow the program: true is -1 (or 1 where a routine says so).
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/sqlkit.h"
 
@@ -83,6 +84,11 @@ void dbReturnWrite(int slot, bool usedHot);
 int dbResultSet(int slot, const std::string& sql, std::string& result, const SqlParams& params = {});
 int dbSessionCount(int number);
 void sqlCloseStmt(int number, int statement);
+// The one lost-link test: true when an error text (as SQL_ErrorPeekAll gives
+// it, any case) tells that the server dropped the link or went away, so that
+// the connection is to be re-opened. Over TLS a dropped link shows as the TLS
+// layer's error 2026 ("TLS/SSL error: unexpected eof") rather than 2013.
+bool isLostLinkText(std::string_view errorText);
 // True when the pending error text tells of a lost link; such an error is
 // then taken off the list (the caller re-opens), any other stays pending for
 // the retry rule and the log.

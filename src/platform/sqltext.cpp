@@ -1,21 +1,11 @@
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 
 #include <cctype>
 #include <cstdio>
 #include <ctime>
 
 namespace {
-
-void replaceAll(std::string& s, const std::string& what, const std::string& with)
-{
-    if (what.empty())
-        return;
-    size_t pos = 0;
-    while ((pos = s.find(what, pos)) != std::string::npos) {
-        s.replace(pos, what.size(), with);
-        pos += with.size();
-    }
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -111,37 +101,22 @@ bool isSignedDecimal(const std::string& text)
 
 std::string sqlValue(const std::string& value)
 {
-    std::string v = sqlTrim(value);
+    std::string v = trimBlanks(value);
     if (v.empty())
         return "''";
-    if (sqlUpper(v) == "NULL")
+    if (upperAscii(v) == "NULL")
         return "NULL";
-    if (v.size() >= 4 && sqlUpper(v.substr(0, 4)) == "SQL:")
+    if (v.size() >= 4 && upperAscii(v.substr(0, 4)) == "SQL:")
         return v.substr(4);
     if (isSignedInteger(v) || isSignedDecimal(v))
         return v;
     return sqlQuote(v);
 }
 
-std::vector<std::string> splitList(const std::string& list, char sep)
-{
-    std::vector<std::string> items;
-    size_t start = 0;
-    for (;;) {
-        size_t p = list.find(sep, start);
-        if (p == std::string::npos) {
-            items.push_back(list.substr(start));
-            return items;
-        }
-        items.push_back(list.substr(start, p - start));
-        start = p + 1;
-    }
-}
-
 std::string sqlIdentList(const std::string& names)
 {
     std::string out;
-    for (const auto& n : splitList(names)) {
+    for (const auto& n : splitText(names, '|')) {
         if (!out.empty())
             out += ',';
         out += sqlIdent(n);
@@ -153,7 +128,7 @@ std::string sqlValueList(const std::string& values)
 {
     std::string out;
     bool first = true;
-    for (const auto& v : splitList(values)) {
+    for (const auto& v : splitText(values, '|')) {
         if (!first)
             out += ',';
         first = false;
@@ -166,8 +141,8 @@ std::string sqlAssignList(const std::string& names, const std::string& values)
 {
     if (names.empty() || values.empty())
         return {};
-    auto n = splitList(names);
-    auto v = splitList(values);
+    auto n = splitText(names, '|');
+    auto v = splitText(values, '|');
     if (n.size() != v.size())
         return {};
     std::string out;
@@ -184,7 +159,7 @@ std::string sqlAssignList(const std::string& names, const std::string& values)
 bool resultToArray(const std::string& result, std::vector<std::string>& rows, bool csv)
 {
     rows.clear();
-    std::string text = sqlStripCrLf(result);
+    std::string text = trimCrLf(result);
     if (text.empty())
         return true;
     rows.emplace_back(); // rows count from 1
@@ -239,7 +214,7 @@ void csvRowClean(const std::string& row, std::string& cleaned)
         std::string v = values[i];
         if (v.size() > 1 && v.front() == '"' && v.back() == '"') {
             v = v.substr(1, v.size() - 2);
-            replaceAll(v, "\"\"", "\"");
+            v = replaceAll(v, "\"\"", "\"");
         }
         if (i)
             cleaned += ',';
@@ -249,36 +224,30 @@ void csvRowClean(const std::string& row, std::string& cleaned)
 
 std::string resultFieldTrim(const std::string& text)
 {
-    std::string s = text;
-    replaceAll(s, "[h00]", "");
-    size_t b = s.find_first_not_of("\r\n ");
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of("\r\n ");
-    return s.substr(b, e - b + 1);
+    return trimChars(replaceAll(text, "[h00]", ""), "\r\n ", "\r\n ");
 }
 
 std::string cleanField(const std::string& text)
 {
     std::string s = text;
-    replaceAll(s, "\"", "");
-    replaceAll(s, "[h0A]", "");
-    replaceAll(s, "[h0D]", "");
-    replaceAll(s, "[h00]", "");
-    replaceAll(s, "\r\n", "");
-    replaceAll(s, "null", "");
-    replaceAll(s, "\\r", "");
-    replaceAll(s, "\\n", "");
+    s = replaceAll(s, "\"", "");
+    s = replaceAll(s, "[h0A]", "");
+    s = replaceAll(s, "[h0D]", "");
+    s = replaceAll(s, "[h00]", "");
+    s = replaceAll(s, "\r\n", "");
+    s = replaceAll(s, "null", "");
+    s = replaceAll(s, "\\r", "");
+    s = replaceAll(s, "\\n", "");
     return s;
 }
 
 std::string unescapeText(const std::string& text)
 {
     std::string s = text;
-    replaceAll(s, "\"", "");
-    replaceAll(s, "[h0A]", "");
-    replaceAll(s, "[h00]", "");
-    replaceAll(s, "[h0D]", "\r\n");
+    s = replaceAll(s, "\"", "");
+    s = replaceAll(s, "[h0A]", "");
+    s = replaceAll(s, "[h00]", "");
+    s = replaceAll(s, "[h0D]", "\r\n");
     return s;
 }
 
@@ -295,8 +264,8 @@ std::string textPrintable(const std::string& text)
 
 std::string sqlDateTimeText(const std::string& date, const std::string& time)
 {
-    std::string d = sqlTrim(date);
-    replaceAll(d, "/", "-");
+    std::string d = trimBlanks(date);
+    d = replaceAll(d, "/", "-");
     std::string year, month, day;
     if (d.size() == 10 && d[4] == '-' && d[7] == '-') {
         year = d.substr(0, 4);
@@ -309,7 +278,7 @@ std::string sqlDateTimeText(const std::string& date, const std::string& time)
     } else {
         return {};
     }
-    std::vector<std::string> t = splitList(sqlTrim(time), ':');
+    std::vector<std::string> t = splitText(trimBlanks(time), ':');
     std::string hms[3] = {"00", "00", "00"};
     for (size_t i = 0; i < 3 && i < t.size(); ++i)
         if (!t[i].empty())
@@ -333,9 +302,9 @@ std::string longDateText(const std::string& date)
 {
     static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                           "July",    "August",   "September", "October", "November", "December"};
-    std::string d = sqlTrim(date);
-    replaceAll(d, "/", "-");
-    std::vector<std::string> parts = splitList(d, '-');
+    std::string d = trimBlanks(date);
+    d = replaceAll(d, "/", "-");
+    std::vector<std::string> parts = splitText(d, '-');
     if (parts.size() != 3)
         return {};
     for (const auto& p : parts)
@@ -358,31 +327,4 @@ std::string longDateText(const std::string& date)
     if (m < 1 || m > 12 || dd < 1 || dd > 31 || year.size() <= 3)
         return {};
     return std::string(kMonths[m - 1]) + " " + std::to_string(dd) + ", " + year;
-}
-
-// ---- Small text helpers ---------------------------------------------------------
-
-std::string sqlTrim(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
-std::string sqlUpper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string sqlStripCrLf(const std::string& s)
-{
-    size_t b = s.find_first_not_of("\r\n");
-    if (b == std::string::npos)
-        return {};
-    size_t e = s.find_last_not_of("\r\n");
-    return s.substr(b, e - b + 1);
 }

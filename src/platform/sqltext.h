@@ -34,18 +34,6 @@ std::string sqlIdentList(const std::string& names);
 std::string sqlValueList(const std::string& values);
 std::string sqlAssignList(const std::string& names, const std::string& values);
 
-// The items of a "|"-list ("" is one empty item).
-std::vector<std::string> splitList(const std::string& list, char sep = '|');
-
-// ---- Small text helpers ---------------------------------------------------------
-
-// Blanks (not tabs) stripped from both ends.
-std::string sqlTrim(const std::string& text);
-// ASCII letters made capitals (for keyword comparisons such as "NULL").
-std::string sqlUpper(std::string text);
-// CR and LF stripped from both ends.
-std::string sqlStripCrLf(const std::string& text);
-
 // ---- Result texts ---------------------------------------------------------------
 
 // Fills `rows` (index 0 unused, rows from 1) with the rows of a result text,

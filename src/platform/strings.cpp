@@ -1,5 +1,24 @@
 #include "platform/strings.h"
 
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    if (from.empty())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (;;) {
+        const size_t at = text.find(from, pos);
+        if (at == std::string_view::npos) {
+            out.append(text.substr(pos));
+            return out;
+        }
+        out.append(text.substr(pos, at - pos));
+        out.append(to);
+        pos = at + from.size();
+    }
+}
+
 std::vector<std::string> splitText(const std::string& text, char sep)
 {
     std::vector<std::string> out;
@@ -13,6 +32,28 @@ std::vector<std::string> splitText(const std::string& text, char sep)
     }
 }
 
+std::vector<std::string> splitText(std::string_view text, std::string_view sep)
+{
+    if (sep.empty())
+        return {std::string(text)};
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = text.find(sep, from);
+        out.emplace_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos)
+            return out;
+        from = at + sep.size();
+    }
+}
+
+std::vector<std::string> splitItems(const std::string& text, char sep)
+{
+    if (text.empty())
+        return {};
+    return splitText(text, sep);
+}
+
 std::string fieldOfText(const std::string& text, int n, char sep)
 {
     size_t start = 0;
@@ -24,4 +65,59 @@ std::string fieldOfText(const std::string& text, int n, char sep)
     }
     const size_t end = text.find(sep, start);
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::string numberedField(const std::string& text, int n, char sep)
+{
+    return n < 1 ? std::string() : fieldOfText(text, n, sep);
+}
+
+std::string trimChars(std::string_view text, std::string_view lead, std::string_view trail)
+{
+    const size_t a = text.find_first_not_of(lead);
+    if (a == std::string_view::npos)
+        return {};
+    text.remove_prefix(a);
+    const size_t b = text.find_last_not_of(trail);
+    return b == std::string_view::npos ? std::string() : std::string(text.substr(0, b + 1));
+}
+
+std::string trimBlanks(std::string_view text) { return trimChars(text, " ", " "); }
+
+std::string trimLeadingBlanks(std::string_view text) { return trimChars(text, " ", ""); }
+
+std::string trimTrailingBlanks(std::string_view text) { return trimChars(text, "", " "); }
+
+std::string trimBlanksAndTabs(std::string_view text) { return trimChars(text, " \t", " \t"); }
+
+std::string trimWhitespace(std::string_view text) { return trimChars(text, " \t\r\n", " \t\r\n"); }
+
+std::string trimCrLf(std::string_view text) { return trimChars(text, "\r\n", "\r\n"); }
+
+std::string trimLine(std::string_view text) { return trimChars(text, " \t", " \t\r\n"); }
+
+std::string withoutBlanks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+std::string upperAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string lowerAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
 }

@@ -1,11 +1,54 @@
 #pragma once
+// The one home of the small text helpers: replace, split, field, trim and
+// case. Texts are the program's single-byte texts; case changes touch the
+// ASCII letters only, whatever the locale.
+//
 // Fields of a text split at one separator character ("a|b||c" at '|'): every
 // field counts, empty ones too, so the empty text is one empty field.
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Every non-overlapping `from`, left to right, replaced by `to` in one pass
+// (the replacement is not searched again). An empty `from` leaves the text.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // Every field of the text, in order.
 std::vector<std::string> splitText(const std::string& text, char sep);
+// The same at a separator text ("a, b" at ", "); an empty separator gives the
+// whole text as its one field.
+std::vector<std::string> splitText(std::string_view text, std::string_view sep);
+// As splitText, but the empty text has no field at all (a list of items).
+std::vector<std::string> splitItems(const std::string& text, char sep);
 // Field n counted from 1 (n of 1 or less gives the first), or the empty text
 // when the text has fewer fields.
 std::string fieldOfText(const std::string& text, int n, char sep);
+// Field n counted from 1; the empty text when n is below 1 or the text has
+// fewer fields.
+std::string numberedField(const std::string& text, int n, char sep);
+
+// The text without the characters of `lead` at its start and of `trail` at
+// its end.
+std::string trimChars(std::string_view text, std::string_view lead, std::string_view trail);
+// Blanks (spaces only; tabs and line ends stay) off both ends.
+std::string trimBlanks(std::string_view text);
+// Blanks off the start only.
+std::string trimLeadingBlanks(std::string_view text);
+// Blanks off the end only.
+std::string trimTrailingBlanks(std::string_view text);
+// Blanks and tabs off both ends.
+std::string trimBlanksAndTabs(std::string_view text);
+// Blanks, tabs, carriage returns and line feeds off both ends.
+std::string trimWhitespace(std::string_view text);
+// Carriage returns and line feeds off both ends.
+std::string trimCrLf(std::string_view text);
+// A line as read from a file: blanks and tabs off its start, blanks, tabs and
+// line ends off its end.
+std::string trimLine(std::string_view text);
+// Every blank taken out, wherever it stands.
+std::string withoutBlanks(std::string_view text);
+
+// The letters a to z made capitals; every other byte stays as it is.
+std::string upperAscii(std::string text);
+// The letters A to Z made small; every other byte stays as it is.
+std::string lowerAscii(std::string text);

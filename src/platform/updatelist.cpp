@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include "platform/strings.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ bool isHexDigits(const std::string& s, size_t length)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return false;
     return true;
-}
-
-std::string trimmed(const std::string& s)
-{
-    const char* blanks = " \t\r\n";
-    size_t b = s.find_first_not_of(blanks);
-    if (b == std::string::npos)
-        return "";
-    return s.substr(b, s.find_last_not_of(blanks) - b + 1);
 }
 
 } // namespace
@@ -76,11 +68,11 @@ bool readSignedUpdateList(const std::string& list, const std::string& signatureT
 {
     entries.clear();
     std::string key, signature;
-    if (!bytesOfHex(trimmed(publicKeyHex), key) || key.size() != crypto_sign_PUBLICKEYBYTES) {
+    if (!bytesOfHex(trimWhitespace(publicKeyHex), key) || key.size() != crypto_sign_PUBLICKEYBYTES) {
         why = "no valid update signing key is set";
         return false;
     }
-    if (!bytesOfHex(trimmed(signatureText), signature) || signature.size() != crypto_sign_BYTES) {
+    if (!bytesOfHex(trimWhitespace(signatureText), signature) || signature.size() != crypto_sign_BYTES) {
         why = "the update list has no valid signature";
         return false;
     }
@@ -95,7 +87,7 @@ bool readSignedUpdateList(const std::string& list, const std::string& signatureT
     std::istringstream in(list);
     std::string line;
     while (std::getline(in, line)) {
-        line = trimmed(line);
+        line = trimWhitespace(line);
         if (line.empty())
             continue;
         std::istringstream fields(line);

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 
 #include <cctype>
 #include <chrono>
@@ -16,13 +17,7 @@ namespace fs = std::filesystem;
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-std::string upperErrors()
-{
-    std::string s = SQL_ErrorPeekAll();
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string upperErrors() { return upperAscii(SQL_ErrorPeekAll()); }
 
 bool containsAny(const std::string& text, std::initializer_list<const char*> marks)
 {
@@ -31,9 +26,6 @@ bool containsAny(const std::string& text, std::initializer_list<const char*> mar
             return true;
     return false;
 }
-
-// A dropped link; over TLS the server's drop shows as the TLS layer's 2026.
-bool lostLinkText(const std::string& t) { return containsAny(t, {" 2013", "08S01", " 2006", " 2026 "}); }
 
 bool busyText(const std::string& t) { return containsAny(t, {"HYT01", "HYT00", " 1205", " 1213", "40001"}); }
 
@@ -115,7 +107,7 @@ bool blobUpload(int number, const std::string& table, const std::string& column,
         const std::string text = upperErrors();
         if (attempt >= lastAttempt)
             return false;
-        if (lostLinkText(text)) {
+        if (isLostLinkText(text)) {
             if (!reopen(number, kConnWrite))
                 return false;
             sleepMs(delayMs);
@@ -168,7 +160,7 @@ bool blobDownload(int number, const std::string& selectSql, int column, const st
         removeFile(target);
         if (attempt >= lastAttempt)
             return false;
-        if (lostLinkText(text)) {
+        if (isLostLinkText(text)) {
             if (!reopen(number, kConnRead))
                 return false;
         } else if (busyText(text)) {

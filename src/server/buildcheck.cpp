@@ -5,24 +5,21 @@
 #include <fstream>
 #include <thread>
 
-#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/auditlog.h"
 #include "frame/message.h"
-#include "kit/controls.h"
-#include "kit/events.h"
-#include "kit/forms.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/runtime_error.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/leaguelisting.h"
+#include "server/notices.h"
 
 const char* const kModuleKeys[kModuleCount + 1] = {"", "v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"};
-const char* const kProgramRegistryKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
 std::string versionInfo;
 std::string gServerVersions;
@@ -31,12 +28,6 @@ int gRestartForUpdate = 0;
 std::string gNewResultLeagues;
 
 namespace {
-
-std::string field(const std::string& list, int k)
-{
-    std::vector<std::string> parts = splitList(list, ':');
-    return k >= 1 && k <= static_cast<int>(parts.size()) ? parts[static_cast<size_t>(k - 1)] : std::string();
-}
 
 // Takes a read slot of the pool and confirms its connection: the slot, or 0.
 // A slot that was taken but not confirmed is given back.
@@ -82,7 +73,7 @@ std::string readVersionInfo()
 {
     std::string out;
     for (int k = 1; k <= kModuleCount; ++k) {
-        std::string build = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, kModuleKeys[k]);
+        std::string build = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k]);
         if (build.empty())
             build = "0";
         out += build + ":";
@@ -96,11 +87,11 @@ std::string readVersionInfo()
     return noBlanks;
 }
 
-double installedBuild(const std::string& list, int k) { return valText(field(list, k)); }
+double installedBuild(const std::string& list, int k) { return valText(numberedField(list, k, ':')); }
 
 double serverBuild(const std::string& list, int k)
 {
-    std::string f = field(list, k);
+    std::string f = numberedField(list, k, ':');
     size_t eq = f.find('=');
     return eq == std::string::npos ? 0.0 : valText(f.substr(eq + 1));
 }
@@ -110,14 +101,13 @@ bool moduleOutdated(const std::string& installed, const std::string& server, int
     return serverBuild(server, k) > installedBuild(installed, k);
 }
 
-std::string buildCheck(const std::string& form, int control)
+std::string buildCheck()
 {
     const std::string fontNote =
         fontFaceList(-1).find("Impossible - 500") != std::string::npos ? " Fonts installed." : " Fonts not installed.";
     const std::string status = lgIndex.value(1).empty() ? std::string() : "Software is up to date. " + fontNote;
 
-    kit::setText(form, control, "Checking for updates. Please wait  ...");
-    kit::doEvents();
+    notify(NoticeKind::BuildCheckStarted, 0, "Checking for updates. Please wait  ...");
 
     std::string serverText;
     if (int slot = takeConfirmedRead()) {
@@ -139,13 +129,7 @@ std::string buildCheck(const std::string& form, int control)
                 if (moduleOutdated(versionInfo, gServerVersions, k))
                     gSoftwareUpToDate = 1;
             if (gSoftwareUpToDate == 1) {
-                if (const WindowRoute* route = findWindowRoute("FORM17"); route && route->display) {
-                    route->display("Form1");
-                    while (kit::formExists("FORM17")) {
-                        kit::doEvents();
-                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                    }
-                }
+                notify(NoticeKind::UpdateRequired);
                 if (gRestartForUpdate == 1)
                     return status + "|";
             }
@@ -157,7 +141,7 @@ std::string buildCheck(const std::string& form, int control)
     std::string report = reportNewPackets();
     std::error_code ec;
     std::filesystem::remove(nativePath(nb_data_loc + "Build_Master.txt"), ec);
-    kit::enable("FORM1", 250, true);
+    notify(NoticeKind::BuildCheckEnded);
     return status + "|" + report;
 }
 

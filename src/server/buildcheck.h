@@ -10,9 +10,6 @@
 constexpr int kModuleCount = 6;
 extern const char* const kModuleKeys[kModuleCount + 1]; // index 1..6: "v7_dat" ... "v7_app"
 
-// The key of the machine hive under which the installed builds are kept.
-extern const char* const kProgramRegistryKey; // "SOFTWARE\Halcyra Sim Dozidevo"
-
 // The server's builds are published under this major version.
 constexpr int kMajorVersion = 2027;
 
@@ -38,10 +35,11 @@ double serverBuild(const std::string& list, int k);
 // True when the server list names a build of module k above the installed one.
 bool moduleOutdated(const std::string& installed, const std::string& server, int k);
 
-// The check of the launcher's opening: shows its progress in `control` of
-// `form`, compares the builds, opens the required-update window when one is
-// older and returns the status text, "|" and the new-results report.
-std::string buildCheck(const std::string& form, int control);
+// The check of the launcher's opening: raises BuildCheckStarted, compares the
+// builds, raises UpdateRequired when one is older (the sink returns once the
+// update is done with), and BuildCheckEnded; returns the status text, "|" and
+// the new-results report.
+std::string buildCheck();
 
 // The installed leagues with newer results on the server: aliases joined with
 // "; " (newest stamp first), "None", or "" when no pool slot could be had.

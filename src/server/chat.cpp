@@ -2,12 +2,13 @@
 
 #include "frame/auditlog.h"
 #include "frame/globals.h"
-#include "kit/controls.h"
-#include "kit/events.h"
+#include "frame/session.h"
+#include "server/notices.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
 #include "server/buildcheck.h"
@@ -43,9 +44,6 @@ const char* const kNoBreak2 = "\xA0\xA0";
 std::mutex gChatStateLock; // guards gChat and gChatGeneration's meaning for publishing
 ChatState gChat;
 
-std::mutex gChatReportsLock; // guards gChatReportsNow
-ChatReports gChatReportsNow = kitChatReports();
-
 // Polls run one at a time: an older poller still in its last poll finishes
 // before a new one reads the server on the same database number.
 std::mutex gChatPollLock;
@@ -63,22 +61,9 @@ struct PollerThread {
 std::mutex gChatThreadsLock; // guards gChatThreads
 std::vector<PollerThread> gChatThreads;
 
-ChatReports reports()
+void paneNotice(ChatPane pane, const std::string& text)
 {
-    std::lock_guard<std::mutex> g(gChatReportsLock);
-    return gChatReportsNow;
-}
-
-void reportText(int control, const std::string& text)
-{
-    if (auto r = reports(); r.setText)
-        r.setText(control, text);
-}
-
-void reportColors(int control, int fg, int bg)
-{
-    if (auto r = reports(); r.setColors)
-        r.setColors(control, fg, bg);
+    notify(NoticeKind::ChatPaneText, static_cast<int>(pane), text);
 }
 
 char upperCp1252(char c)
@@ -102,23 +87,6 @@ std::string upperText(std::string s)
     for (char& c : s)
         c = upperCp1252(c);
     return s;
-}
-
-std::string lowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return "";
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
 }
 
 std::string eolOf(ChatPane pane) { return pane == ChatPane::Private ? "\r\n" : "\r"; }
@@ -151,11 +119,6 @@ std::string& paneText(ChatState& s, ChatPane pane)
 std::string& seenList(ChatState& s, ChatPane pane)
 {
     return pane == ChatPane::Lobby ? s.seenLobby : pane == ChatPane::Support ? s.seenSupport : s.seenPrivate;
-}
-
-int paneControl(ChatPane pane)
-{
-    return pane == ChatPane::Lobby ? kChatLobbyPane : pane == ChatPane::Support ? kChatSupportPane : kChatPrivatePane;
 }
 
 // The columns of a poll, in the order the rows are read.
@@ -316,34 +279,24 @@ bool firstLoad(int db, int depth, const std::string& me, bool admin, PollOutcome
 // the poller is no longer the current one.
 void publish(long long generation, PollOutcome& out)
 {
-    ChatReports r = reports();
     std::lock_guard<std::mutex> g(gChatStateLock);
     if (generation != gChatGeneration.load())
         return;
     gChat = out.state;
     gChatLastId = out.lastId;
     if (out.firstLoad) {
-        if (r.selectTab)
-            r.selectTab(1);
-        if (r.setColors)
-            r.setColors(kChatPollLamp, -1, kChatLampIdle);
-        if (r.setText) {
-            r.setText(kChatDepthLabel, "Messages to load:");
-            r.setText(kChatLobbyPane, chatDisplayText(gChat.general));
-            r.setText(kChatSupportPane, chatDisplayText(gChat.support));
-            r.setText(kChatPrivatePane, chatDisplayText(gChat.privateText));
-        }
+        notify(NoticeKind::ChatFirstLoad);
+        paneNotice(ChatPane::Lobby, chatDisplayText(gChat.general));
+        paneNotice(ChatPane::Support, chatDisplayText(gChat.support));
+        paneNotice(ChatPane::Private, chatDisplayText(gChat.privateText));
     } else {
         for (ChatPane p : out.changed)
-            if (r.setText)
-                r.setText(paneControl(p), chatDisplayText(paneText(gChat, p)));
+            paneNotice(p, chatDisplayText(paneText(gChat, p)));
     }
     for (const std::string& item : out.newItems)
-        if (r.addAttachment)
-            r.addAttachment(item);
+        notify(NoticeKind::ChatAttachment, 0, item);
     for (int v : out.events)
-        if (r.post)
-            r.post(v);
+        notify(NoticeKind::ChatMessage, v);
 }
 
 // The link check of a poll: "DO 1", with one reconnect after a lost link.
@@ -352,12 +305,7 @@ bool linkCheck(int& db)
     if (sqlOk(SQL_Statement(db, 0, "DO 1;")))
         return true;
     const std::string err = lowerAscii(SQL_ErrorQuickAll());
-    const bool lost = err.find("lost connection") != std::string::npos ||
-                      err.find("server has gone away") != std::string::npos ||
-                      err.find("08s01") != std::string::npos ||
-                      err.find("communications link failure") != std::string::npos ||
-                      err.find(" 2026 ") != std::string::npos;
-    if (!lost) {
+    if (!isLostLinkText(err)) {
         auditLog("SQL failed in liveChat() (non-reconnect). err=" + err, 1);
         return false;
     }
@@ -373,7 +321,7 @@ bool linkCheck(int& db)
     return true;
 }
 
-int pollFor(long long generation, int depth, const std::string& userName)
+int pollFor(long long generation, int depth, const std::string& userName, bool admin)
 {
     std::lock_guard<std::mutex> pollGuard(gChatPollLock);
     gChatReady = kTrue;
@@ -389,9 +337,8 @@ int pollFor(long long generation, int depth, const std::string& userName)
         const int count = chatOnlineCount(db);
         const std::string names = chatOnlineNames(db);
         if (generation == gChatGeneration.load())
-            reportText(kChatUsersButton, " " + std::to_string(count) + " users online >>");
+            notify(NoticeKind::ChatOnline, count, " " + std::to_string(count) + " users online >>");
         setRoutineName("liveChat");
-        const bool admin = gAdminMode == 1;
         PollOutcome out;
         {
             std::lock_guard<std::mutex> g(gChatStateLock);
@@ -424,10 +371,10 @@ int pollFor(long long generation, int depth, const std::string& userName)
 
 bool stopRequested(long long generation) { return gChatStop.load() != 0 || generation != gChatGeneration.load(); }
 
-int chatThreadBody(long long generation)
+int chatThreadBody(long long generation, const SessionSnapshot& session)
 {
     SQL_Thread(1, kChatThreadSlot);
-    const int depth = chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"));
+    const int depth = chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"));
     {
         std::lock_guard<std::mutex> g(gChatStateLock);
         if (generation == gChatGeneration.load()) {
@@ -436,9 +383,8 @@ int chatThreadBody(long long generation)
         }
     }
     gChatBusy = 0;
-    if (auto r = reports(); r.clearAttachments)
-        r.clearAttachments();
-    reportText(kChatLobbyPane, "Retrieving last " + std::to_string(depth) + " messages . . .");
+    notify(NoticeKind::ChatAttachmentsCleared);
+    paneNotice(ChatPane::Lobby, "Retrieving last " + std::to_string(depth) + " messages . . .");
     while (!stopRequested(generation)) {
         // the send routine holds polls back while it stores a message
         while (gChatHold.load() && !stopRequested(generation)) {
@@ -448,11 +394,11 @@ int chatThreadBody(long long generation)
         if (stopRequested(generation))
             break;
         gChatBusy = 1;
-        reportColors(kChatPollLamp, 0, kChatLampBusy);
-        pollFor(generation, depth, gUserName);
+        notify(NoticeKind::ChatPolling, 1);
+        pollFor(generation, depth, session.userName, session.admin);
         gChatBusy = 0;
         if (generation == gChatGeneration.load())
-            reportColors(kChatPollLamp, -1, kChatLampIdle);
+            notify(NoticeKind::ChatPolling, 0);
         // wait: the stop and wake flags are looked at every second at most
         const int seconds = std::max(1, gChatPollSeconds.load());
         for (int i = 0; i < seconds; ++i) {
@@ -640,36 +586,11 @@ void chatResetState()
     gChatLastId = 0;
 }
 
-// ---- Reports ----------------------------------------------------------------------
-
-ChatReports kitChatReports()
-{
-    ChatReports r;
-    r.setText = [](int control, const std::string& text) { kit::setText(kChatForm, control, text); };
-    r.setColors = [](int control, int fg, int bg) { kit::setColors(kChatForm, control, fg, bg); };
-    r.addAttachment = [](const std::string& item) { kit::addItem(kChatForm, kChatAttachmentList, item); };
-    r.clearAttachments = [] { kit::clearItems(kChatForm, kChatAttachmentList); };
-    r.selectTab = [](int tab) {
-        kit::selectItem(kChatForm, kChatTabs, tab - 1);
-        kit::displayLayer(kChatForm, tab);
-    };
-    r.post = [](int value) { kit::post(kChatForm, 0, kit::EvPosted, value); };
-    return r;
-}
-
-void setChatReports(ChatReports r)
-{
-    std::lock_guard<std::mutex> g(gChatReportsLock);
-    gChatReportsNow = std::move(r);
-}
-
-void useKitChatReports() { setChatReports(kitChatReports()); }
-
 // ---- Poll --------------------------------------------------------------------------
 
 int liveChat(int depth, float /*spare*/, const std::string& userName)
 {
-    return pollFor(gChatGeneration.load(), depth, userName);
+    return pollFor(gChatGeneration.load(), depth, userName, gAdminMode == 1);
 }
 
 bool chatVisibleRows(int database, long long afterId, const std::string& me, bool admin, int limit,
@@ -730,9 +651,11 @@ bool chatThreadStart()
     gChatStop = 0;
     gChatWake = 0;
     auto done = std::make_shared<std::atomic<bool>>(false);
+    // the owner as the session stands now: the poller reads no globals
+    const SessionSnapshot session = takeSessionSnapshot();
     try {
-        std::thread t([generation, done] {
-            chatThreadBody(generation);
+        std::thread t([generation, done, session] {
+            chatThreadBody(generation, session);
             done->store(true);
         });
         gChatThreads.push_back({std::move(t), done});

@@ -1,13 +1,13 @@
 #pragma once
-// The chat engine: the worker thread that keeps the chat window (FORM19) up
-// to date. Each poll reads the new rows of the server table `chat` that this
+// The chat engine: the worker thread that keeps the chat window up to date. Each poll reads the new rows of the server table `chat` that this
 // owner may see, sorts them into the three panes (Lobby, Support, Private),
 // lists the rows that carry an attachment, marks the owner present in
 // `chat_presence` and counts the owners present in the last 15 minutes.
 //
 // The thread reaches the server through its own connection (database 8),
-// opened and closed in every poll, and the window only through kit calls,
-// which the kit carries to the GUI thread (ChatReports). The pane texts, the
+// opened and closed in every poll, and the window only through notices
+// (server/notices.h: ChatPaneText, ChatPolling, ChatFirstLoad, ChatOnline,
+// ChatAttachment, ChatAttachmentsCleared, ChatMessage). The pane texts, the
 // seen lists and the attachment items live in one state guarded by
 // gChatStateLock; the flags are atomics written by one side and read by the
 // other.
@@ -20,27 +20,12 @@
 inline constexpr int kChatDatabase = 8;     // the engine's private connection
 inline constexpr int kChatThreadSlot = 9;   // its SQL kit thread slot
 inline constexpr int kChatMessageLimit = 640;
-inline constexpr const char* kChatForm = "FORM19";
 inline constexpr const char* kTechSupport = "TECH SUPPORT";
 
-// Controls of the chat window that the engine writes.
-inline constexpr int kChatLobbyPane = 105;
-inline constexpr int kChatUsersButton = 115;
-inline constexpr int kChatSupportPane = 120;
-inline constexpr int kChatPrivatePane = 130;
-inline constexpr int kChatAttachmentList = 140;
-inline constexpr int kChatPollLamp = 170;
-inline constexpr int kChatDepthLabel = 180;
-inline constexpr int kChatTabs = 210;
-
-// Values of the events posted to control 0 of the chat window.
+// The values of ChatMessage notices: a new message for the owner.
 inline constexpr int kChatEventSupport = 1000;
 inline constexpr int kChatEventPrivate = 1001;
 inline constexpr int kChatEventLobby = 1002;
-
-// Kit colours of the poll lamp.
-inline constexpr int kChatLampBusy = 18;
-inline constexpr int kChatLampIdle = 41;
 
 enum class ChatPane : int { None = 0, Lobby = 1, Support = 2, Private = 3 };
 
@@ -119,21 +104,6 @@ ChatState chatState();
 // before it opens the window).
 void chatResetState();
 
-// ---- Reports to the window ------------------------------------------------------
-
-struct ChatReports {
-    std::function<void(int control, const std::string& text)> setText;
-    std::function<void(int control, int foreground, int background)> setColors;
-    std::function<void(const std::string& item)> addAttachment;
-    std::function<void()> clearAttachments;
-    std::function<void(int tab)> selectTab; // 1 Lobby
-    std::function<void(int value)> post;    // event 410 to control 0 of the window
-};
-// The kit's reports to FORM19 (each carried to the GUI thread by the kit).
-ChatReports kitChatReports();
-void setChatReports(ChatReports reports);
-void useKitChatReports();
-
 // ---- The poll and the thread -------------------------------------------------
 
 // One poll for the owner `userName`: first load when gChatLastId is 0, else
@@ -153,7 +123,8 @@ int chatOnlineCount(int database);
 std::string chatOnlineNames(int database);
 
 // The thread: starts a new poller (an older one still in its last poll ends
-// without showing anything); false when it could not be created.
+// without showing anything) for the owner of the session as it stands now
+// (taken here, on the GUI thread); false when it could not be created.
 bool chatThreadStart();
 // Asks the running poller to end (gChatStop) and wakes it.
 void chatThreadStop();

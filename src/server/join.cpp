@@ -10,6 +10,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/sqlstatements.h"
 
@@ -29,30 +30,6 @@ const char* const kJoinRefusedCharacters = ".,:_-?<>*&^%$#@!~(){}[];/\\+='`";
 namespace {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string replaceAll(const std::string& s, const std::string& from, const std::string& to)
-{
-    std::string out;
-    size_t pos = 0;
-    for (size_t at; (at = s.find(from, pos)) != std::string::npos; pos = at + from.size())
-        out += s.substr(pos, at - pos) + to;
-    return out + s.substr(pos);
-}
-
-// Field n (from 1) of a delimited text, "" past the end.
-std::string field(const std::string& text, int n, char sep)
-{
-    std::vector<std::string> parts = splitList(text, sep);
-    return n >= 1 && static_cast<size_t>(n) <= parts.size() ? parts[static_cast<size_t>(n) - 1] : std::string();
-}
 
 std::string wholeText(double v)
 {
@@ -97,18 +74,9 @@ bool writeWithRetry(int slot, const std::string& sql, const SqlParams& params, c
 
 // ---- Checks -------------------------------------------------------------------------
 
-std::string joinTrim(const std::string& text)
-{
-    size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return "";
-    size_t e = text.find_last_not_of(' ');
-    return text.substr(b, e - b + 1);
-}
-
 bool joinNameChanged(const std::string& typedName, const std::string& adoptedTeam)
 {
-    return joinTrim(typedName) != joinTrim(adoptedTeam);
+    return trimBlanks(typedName) != trimBlanks(adoptedTeam);
 }
 
 bool joinEmailValid(const std::string& email, const std::string& verification)
@@ -125,7 +93,7 @@ bool joinTeamNameValid(const std::string& typedName)
 
 bool joinPrefixInName(const std::string& prefixLabel, const std::string& typedName)
 {
-    return !prefixLabel.empty() && contains(lower(typedName), lower(prefixLabel));
+    return !prefixLabel.empty() && contains(lowerAscii(typedName), lowerAscii(prefixLabel));
 }
 
 bool joinLeagueChoice(const std::string& publicText, const std::string& privateText, std::string& league)
@@ -153,7 +121,7 @@ std::string joinOfficialName(const std::string& prefixLabel, const std::string& 
     for (char c : joined)
         if (!(c == ' ' && !single.empty() && single.back() == ' '))
             single += c;
-    return teamNameProperCase(joinTrim(single));
+    return teamNameProperCase(trimBlanks(single));
 }
 
 std::string joinVerifyText(const std::string& officialName)
@@ -189,18 +157,18 @@ JoinHandover parseJoinHandover(const std::string& installStr)
 {
     JoinHandover h;
     h.failed = contains(installStr, "FAIL");
-    h.pass = field(installStr, 1, '|') == "PASS";
+    h.pass = numberedField(installStr, 1, '|') == "PASS";
     if (h.failed)
-        h.failure = field(installStr, 2, '|');
+        h.failure = numberedField(installStr, 2, '|');
     else
-        h.installCode = field(installStr, 2, '|');
-    h.alias = field(installStr, 3, '|');
+        h.installCode = numberedField(installStr, 2, '|');
+    h.alias = numberedField(installStr, 3, '|');
     return h;
 }
 
 std::string joinHandoverKept(const std::string& installStr)
 {
-    std::vector<std::string> parts = splitList(installStr, '|');
+    std::vector<std::string> parts = splitText(installStr, '|');
     if (parts.size() < 2 || parts[0] != "PASS")
         return installStr;
     parts[1] = parts[1].empty() ? "" : "*";
@@ -236,7 +204,7 @@ JoinPollView joinPollView(const JoinStatusRow& row)
     JoinPollView v;
     if (row.action == "Completed") {
         v.status = "Completed";
-        v.lastMessage = joinTheName(joinTrim(row.teamName)) + " are now franchised in the " + row.league +
+        v.lastMessage = joinTheName(trimBlanks(row.teamName)) + " are now franchised in the " + row.league +
                         " league. This window will close on its own and local setup of your league and team "
                         "will begin shortly. Please wait . . .";
         v.outcome = PollOutcome::Completed;
@@ -297,7 +265,7 @@ InstalledCounts countInstalledLeagues(const std::vector<std::string>& installed,
 
 std::string aiLevelWord(const std::string& aiLevel)
 {
-    const std::string t = joinTrim(aiLevel);
+    const std::string t = trimBlanks(aiLevel);
     if (t == "0")
         return "Traditional";
     if (t == "1")
@@ -321,20 +289,20 @@ long joinWonLostGames(const std::string& wonLost)
 
 bool profileBrandNew(const std::string& pedigree)
 {
-    return joinWonLostGames(field(pedigree, 1, '|')) + joinWonLostGames(field(pedigree, 2, '|')) == 0;
+    return joinWonLostGames(numberedField(pedigree, 1, '|')) + joinWonLostGames(numberedField(pedigree, 2, '|')) == 0;
 }
 
 std::string profilePerformanceText(const std::string& pedigree)
 {
-    std::string text = "Current Season Won-Loss: " + field(pedigree, 1, '|') + "|" + "Recent History Won-Loss: ";
+    std::string text = "Current Season Won-Loss: " + numberedField(pedigree, 1, '|') + "|" + "Recent History Won-Loss: ";
     for (int n = 2; n <= 8; ++n)
-        text += field(pedigree, n, '|') + (n < 8 ? "|" : "");
+        text += numberedField(pedigree, n, '|') + (n < 8 ? "|" : "");
     return text;
 }
 
 std::string profileIncentiveText(const std::string& pedigree, const std::string& teamName)
 {
-    const double incentive = valText(field(pedigree, 9, '|'));
+    const double incentive = valText(numberedField(pedigree, 9, '|'));
     if (incentive < 1)
         return "";
     return joinTheName(teamName) + " include a " + wholeText(incentive) +
@@ -344,11 +312,11 @@ std::string profileIncentiveText(const std::string& pedigree, const std::string&
 FeaturedPlayer parseFeaturedPlayer(const std::string& entry)
 {
     FeaturedPlayer p;
-    p.rank = field(entry, 1, ':');
-    p.seasonsLeft = field(entry, 2, ':');
-    p.season = field(entry, 3, ':');
-    p.playerId = static_cast<long>(valText(field(entry, 4, ':')));
-    p.photoId = static_cast<long>(valText(field(entry, 5, ':')));
+    p.rank = numberedField(entry, 1, ':');
+    p.seasonsLeft = numberedField(entry, 2, ':');
+    p.season = numberedField(entry, 3, ':');
+    p.playerId = static_cast<long>(valText(numberedField(entry, 4, ':')));
+    p.photoId = static_cast<long>(valText(numberedField(entry, 5, ':')));
     return p;
 }
 
@@ -356,8 +324,8 @@ std::string givenNameFirst(const std::string& storedName)
 {
     const size_t comma = storedName.find(',');
     if (comma == std::string::npos)
-        return joinTrim(storedName);
-    return joinTrim(joinTrim(storedName.substr(comma + 1)) + " " + joinTrim(storedName.substr(0, comma)));
+        return trimBlanks(storedName);
+    return trimBlanks(trimBlanks(storedName.substr(comma + 1)) + " " + trimBlanks(storedName.substr(0, comma)));
 }
 
 std::string featuredCaption(const FeaturedPlayer& p, const std::string& storedName, const std::string& poolCode)
@@ -371,12 +339,12 @@ std::string featuredCaption(const FeaturedPlayer& p, const std::string& storedNa
 ProfilePark parseProfilePark(const std::string& park)
 {
     ProfilePark p;
-    p.name = field(park, 1, ',');
-    p.season = field(park, 2, ',');
+    p.name = numberedField(park, 1, ',');
+    p.season = numberedField(park, 2, ',');
     p.seasonNo = static_cast<long>(valText(p.season));
-    p.leagueIndex = static_cast<long>(valText(field(park, 3, ',')));
-    p.cityIndex = static_cast<long>(valText(field(park, 4, ',')));
-    p.record = static_cast<long>(valText(field(park, 5, ',')));
+    p.leagueIndex = static_cast<long>(valText(numberedField(park, 3, ',')));
+    p.cityIndex = static_cast<long>(valText(numberedField(park, 4, ',')));
+    p.record = static_cast<long>(valText(numberedField(park, 5, ',')));
     return p;
 }
 
@@ -479,7 +447,7 @@ bool joinInsertRequest(int slot, const NewJoinRequest& r)
                           "`Action`,`Message`,`DATE`,`Adoption`,`installStr`) "
                           "VALUES (?,?,?,?,?,?,'Pending','Waiting for response from server...',NULL,?,'');",
                           {SqlParam::ofInteger(r.userId), SqlParam::ofText(r.username), SqlParam::ofText(r.token),
-                           SqlParam::ofText(r.email), SqlParam::ofText(r.league), SqlParam::ofText(joinTrim(r.teamName)),
+                           SqlParam::ofText(r.email), SqlParam::ofText(r.league), SqlParam::ofText(trimBlanks(r.teamName)),
                            SqlParam::ofText(r.adoption)},
                           "Join INSERT");
 }
@@ -512,7 +480,7 @@ int joinUnlockLookup(int slot, const std::string& code, std::string& leagueName)
         return -1;
     if (rows.empty())
         return 0;
-    leagueName = joinTrim(cleanField(rows[0][0]));
+    leagueName = trimBlanks(cleanField(rows[0][0]));
     return leagueName.empty() ? 0 : 1;
 }
 

@@ -33,9 +33,6 @@ extern std::string gProfileDivision;
 
 // ---- Checks of the JOIN LEAGUE click -----------------------------------------
 
-// Blanks trimmed at both ends.
-std::string joinTrim(const std::string& text);
-
 // The team-name field and the adopted-team field, both trimmed, differ.
 bool joinNameChanged(const std::string& typedName, const std::string& adoptedTeam);
 // One "@", at least one ".", and both fields the same.

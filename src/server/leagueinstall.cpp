@@ -12,6 +12,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "server/leaguelisting.h"
 #include "server/loginrecord.h"
 #include "server/packetimport.h"
@@ -44,12 +45,8 @@ std::vector<std::string> columnRows(const std::string& result)
     std::vector<std::string> rows;
     resultToArray(unescapeText(result), rows, false);
     std::vector<std::string> out;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        std::string v = rows[i];
-        size_t b = v.find_first_not_of(' ');
-        size_t e = v.find_last_not_of(' ');
-        out.push_back(b == std::string::npos ? std::string() : v.substr(b, e - b + 1));
-    }
+    for (size_t i = 1; i < rows.size(); ++i)
+        out.push_back(trimBlanks(rows[i]));
     return out;
 }
 
@@ -145,38 +142,18 @@ int listOnce()
 
 // ---- League folders ------------------------------------------------------------
 
-bool leagueFolderNameSafe(const std::string& alias)
-{
-    if (alias.empty() || alias == "." || alias == "..")
-        return false;
-    if (alias.find_first_not_of(' ') == std::string::npos)
-        return false;
-    for (unsigned char c : alias) {
-        if (c < 32 || c == 127)
-            return false;
-        switch (c) {
-        case '\\': case '/': case ':': case '<': case '>': case '"': case '|': case '?': case '*':
-            return false;
-        default:
-            break;
-        }
-    }
-    const char last = alias.back();
-    return last != ' ' && last != '.';
-}
-
 std::string leagueDirText(const std::string& alias) { return "Leagues\\" + alias + "\\"; }
 
 std::string leagueFolderText(const std::string& alias) { return nb_data_loc + "Leagues\\" + alias; }
 
 bool leagueFolderPresent(const std::string& alias)
 {
-    return leagueFolderNameSafe(alias) && isFolder(nativeOf(leagueFolderText(alias)));
+    return isSafeFileComponent(alias) && isFolder(nativeOf(leagueFolderText(alias)));
 }
 
 bool makeLeagueFolder(const std::string& alias)
 {
-    if (!leagueFolderNameSafe(alias))
+    if (!isSafeFileComponent(alias))
         return false;
     const std::string folder = leagueFolderText(alias);
     FSO_DELTREE(folder, 0);
@@ -202,7 +179,7 @@ bool makeLeagueFolder(const std::string& alias)
 
 int removeLeagueFolder(const std::string& alias)
 {
-    if (!leagueFolderNameSafe(alias))
+    if (!isSafeFileComponent(alias))
         return -100;
     return FSO_DELTREE(leagueFolderText(alias), 0);
 }
@@ -250,7 +227,7 @@ LeagueInstallSteps programInstallSteps()
 {
     LeagueInstallSteps s;
     s.download = [](const std::string& alias) { return packetReceiver("", "install", alias, 0, 0); };
-    s.import = [](const std::string& window, int control) { return processPacket(window, control); };
+    s.import = [](const std::function<void()>& refresh) { return processPacket(refresh); };
     return s;
 }
 
@@ -288,8 +265,7 @@ std::string installLocationText(const std::string& location)
         if (noCommas[i] == ' ' && i + 1 < noCommas.size() && noCommas[i + 1] == ' ')
             ++i;
     }
-    const size_t b = single.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : single.substr(b);
+    return trimLeadingBlanks(single);
 }
 
 bool recordCustomLeagueInstall(long userId, const std::string& userName, const std::string& location)

@@ -6,7 +6,7 @@
 // rebuilt from the data folder's "Leagues\" when the installer closes.
 //
 // League aliases come from the server and name folders: an alias becomes a
-// folder only when it is one safe, non-empty name (leagueFolderNameSafe), and
+// folder only when it is one safe, non-empty name (isSafeFileComponent), and
 // every value from the account or the server reaches SQL as a bound parameter.
 #include <functional>
 #include <string>
@@ -14,11 +14,6 @@
 
 // ---- League folders ------------------------------------------------------------
 
-// True when the alias can name a league folder inside "Leagues\": not empty
-// nor only blanks, not "." or "..", no "\", "/", ":" or other character a file
-// name may not hold (control characters, < > " | ? *), and no trailing blank
-// or dot (the folder would come out under another name).
-bool leagueFolderNameSafe(const std::string& alias);
 
 // "Leagues\" + alias + "\" (the program's gLeagueDir text).
 std::string leagueDirText(const std::string& alias);
@@ -65,10 +60,10 @@ std::string accountLeaguesText(const std::vector<std::string>& aliases);
 // The two steps an install runs once the folder is made. download: 2 when the
 // league's current packet is in the league folder afterwards (gLeagueDir is
 // set to the league before the call). import: the import's result (1
-// imported), reporting its progress to the given window and control.
+// imported), calling `refresh` after each step of the import.
 struct LeagueInstallSteps {
     std::function<int(const std::string& alias)> download;
-    std::function<int(const std::string& window, int control)> import;
+    std::function<int(const std::function<void()>& refresh)> import;
 };
 // The program's steps: the packet download in its "install" mode and the
 // packet import.

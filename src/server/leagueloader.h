@@ -9,67 +9,13 @@
 // park pictures. A failed import is explained in a box and sends the owner
 // back to the launcher; an ownership that cannot be verified is explained too.
 //
-// Everything the loader and the result getter do to the windows goes through
-// ResultRoadWindows: the kit by default, replaced by the main window (which
-// adds what only it can draw) or by a test that records the calls.
+// The loader and the result getter never draw: they raise notices
+// (server/notices.h) and ask their questions through the sink; the swap of
+// the league arrays runs through runOnGuiThread().
 #include <functional>
 #include <string>
 
 #include "leaguedata/leaguearrays.h"
-
-// ---- The windows of the result road ------------------------------------------
-
-// The control of FORM2 to which a worker sends the call that must run on the
-// GUI thread (the swap of the league arrays); FORM2's events routine answers
-// it with runPendingGuiCall().
-inline constexpr int kResultRoadGuiControl = 9410;
-
-struct ResultRoadWindows {
-    // A message box on the form; returns the caption chosen ("" buttons: OK alone).
-    std::function<std::string(const std::string& form, const std::string& title, const std::string& text,
-                              const std::string& buttons)>
-        box;
-    // Posts the program's event `number` (a control number) with `value` to the form.
-    std::function<void(const std::string& form, int number, int value)> post;
-    std::function<void(const std::string& form, int control, const std::string& text)> setText;
-    std::function<std::string(const std::string& form, int control)> text;
-    // Control 0 is the form itself.
-    std::function<void(const std::string& form, int control, bool on)> enable;
-    std::function<void(const std::string& form, int control, bool visible)> show;
-    std::function<void(const std::string& form)> closeForm;
-    // Opens a window through its display routine with the parent's name.
-    std::function<void(const std::string& form, const std::string& parent)> openForm;
-    // The main window's progress bar (control 105, range 1..100).
-    std::function<void(int value)> progress;
-    // The host control panel's private timer 145 (FORM40), interval 80 when on.
-    std::function<void(bool on)> hostTimer;
-    // The main window closes with its child windows and the launcher comes
-    // back: FORM2 event 110 (-1), then FORM1 event 0 (99).
-    std::function<void()> returnToLauncher;
-    // Runs the call on the GUI thread and returns after it ran.
-    std::function<void(const std::function<void()>& call)> onGuiThread;
-    // League selector (FORM2 control 250): the items ("|"-joined), the entry
-    // to select (0-based) and the control's text.
-    std::function<void(const std::string& items, int selected, const std::string& text)> leagueSelector;
-    // The kit's colours 102, 104, 112, 114 of the team.
-    std::function<void(int number, int red, int green, int blue)> defineColour;
-    // The owner's team badge on FORM2 control 245, and the league's banner.
-    std::function<void(int team)> teamBadge;
-    std::function<void()> themeBanner;
-};
-
-// The kit's implementation. Its onGuiThread runs the call at once on the GUI
-// thread; from a worker it sends FORM2 the event of kResultRoadGuiControl and
-// waits; when no main window is open (nothing reads the arrays) it runs the
-// call on the worker.
-ResultRoadWindows kitResultRoadWindows();
-void setResultRoadWindows(ResultRoadWindows windows);
-void useKitResultRoadWindows();
-ResultRoadWindows resultRoadWindows();
-
-// FORM2's answer to kResultRoadGuiControl: runs the call a worker waits for.
-// True when there was one.
-bool runPendingGuiCall();
 
 // ---- The loader ---------------------------------------------------------------------
 
@@ -82,12 +28,17 @@ std::string importFailureText(int result, const std::string& status);
 
 // loadTeam(): imports and loads the current league (gLeagueAlias); returns
 // the import result (0 or 1 loaded; 5, 6, 8, 9 failed and the launcher
-// returns; 10 or 99 ownership not verified).
+// returns; 10 or 99 ownership not verified). Raises, in this order when the
+// league loads: LeagueLoading 1, ImportRunning, StatusChanged and
+// ImportProgress (the import), ResultsImported, TeamColour (four), PacketLoaded,
+// TeamBadge, LeagueLoaded, DraftResultsArchived (when the packet carried it),
+// LeagueList, BirthdaysToday, LeagueBanner, and LeagueLoading 0 last.
 int loadTeam();
 
 // The four team colours of the league settings ("&HBBGGRR" texts): colour
 // numbers 102 ([TMBGCOL1]), 112 ([TMTRACK1]), 104 ([TMBGCOL2]) and 114
-// ([TMTRACK2]) with red, green, blue. Missing digits count 0.
+// ([TMTRACK2]) with red, green, blue, raised as TeamColour notices. Missing
+// digits count 0.
 struct TeamColour {
     int number;
     int red, green, blue;
@@ -110,4 +61,4 @@ extern int gStatsScope;
 extern int gStatsTeam;
 extern std::string gHeaderText;
 extern int gRotatorContent;
-extern std::string gTodaysBirthdays; // FORM23 control 145 without its label
+extern std::string gTodaysBirthdays; // the dashboard's birthdays line without its label

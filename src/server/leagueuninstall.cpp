@@ -1,5 +1,6 @@
 #include "server/leagueuninstall.h"
 
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "server/buildcheck.h"
@@ -36,7 +37,7 @@ bool requestRelease(const std::string& alias, long userId)
 
 UninstallResult uninstallLeagueFolder(const std::string& alias)
 {
-    if (!leagueFolderNameSafe(alias))
+    if (!isSafeFileComponent(alias))
         return UninstallResult::Refused;
     return removeLeagueFolder(alias) == 0 ? UninstallResult::Removed : UninstallResult::Failed;
 }
@@ -52,7 +53,7 @@ void uninstallServerRows(const std::string& alias, const std::string& userName, 
 
 void uninstallRegistryValues(const std::string& alias)
 {
-    const std::string key = std::string(kProgramRegistryKey) + "\\";
+    const std::string key = std::string(kProgramKey) + "\\";
     for (const std::string& name :
          {alias + "_fraVitals", alias + "_password", alias + "_custom_index", "ftp_send_queue_" + alias})
         regDeleteValue(HKEY_CURRENT_USER, key, name);

@@ -6,7 +6,7 @@
 // `property` row, which the league host acts on later.
 //
 // The alias names a folder: only a safe, non-empty single name
-// (leagueFolderNameSafe) is ever deleted, so an empty alias can never remove
+// (isSafeFileComponent) is ever deleted, so an empty alias can never remove
 // "Leagues\" itself. Every value reaches SQL as a bound parameter.
 #include <string>
 

@@ -12,32 +12,11 @@
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace {
 
-const char* const kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
-
-std::string stripLeadingBlanks(const std::string& s)
-{
-    size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : s.substr(b);
-}
-
-// Every non-overlapping occurrence of `from`, left to right, in one pass.
-std::string replaceAll(const std::string& s, const std::string& from, const std::string& to)
-{
-    std::string out;
-    size_t pos = 0;
-    for (;;) {
-        size_t at = s.find(from, pos);
-        if (at == std::string::npos)
-            break;
-        out += s.substr(pos, at - pos) + to;
-        pos = at + from.size();
-    }
-    return out + s.substr(pos);
-}
 
 std::string twoDigits(int v)
 {
@@ -99,7 +78,7 @@ void logLogin()
     const bool localAdmin = !gAdminPhrase.empty();
 
     const std::string location = getIpLocation();
-    std::string line = stripLeadingBlanks(replaceAll(replaceAll(location, ",", ""), "  ", " "));
+    std::string line = trimLeadingBlanks(replaceAll(replaceAll(location, ",", ""), "  ", " "));
     line += " " + gUserEmail;
     if (localAdmin)
         line = "(admin) " + line;
@@ -120,10 +99,10 @@ void logLogin()
     if (!location.empty()) {
         size_t first = location.find(": ");
         size_t second = first == std::string::npos ? std::string::npos : location.find(": ", first + 2);
-        std::string city = stripLeadingBlanks(location.substr(0, first));
+        std::string city = trimLeadingBlanks(location.substr(0, first));
         std::string region = first == std::string::npos
                                  ? std::string()
-                                 : stripLeadingBlanks(location.substr(first + 2, second == std::string::npos
+                                 : trimLeadingBlanks(location.substr(first + 2, second == std::string::npos
                                                                                       ? std::string::npos
                                                                                       : second - first - 2));
         via = city + ", " + region;
@@ -142,7 +121,7 @@ void logLogin()
     const std::string monitorSql = "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) ";
     if (!sqlOk(SQL_Statement(db, 1, monitorSql + "VALUES (?,?,'Login',?,?);",
                              {SqlParam::ofInteger(gUserId), SqlParam::ofText(namePart), SqlParam::ofText(when),
-                              SqlParam::ofText(stripLeadingBlanks(line))})))
+                              SqlParam::ofText(trimLeadingBlanks(line))})))
         auditLog(monitorSql, 0);
     const std::string sentence =
         namePart + " logged in on " + month + "-" + day + " at " + hour + ":" + minute + " via " + via + ".";

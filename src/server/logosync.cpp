@@ -14,6 +14,7 @@
 #include "platform/runtime_error.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
 
@@ -30,25 +31,9 @@ LogoSyncJob gLogoSyncJob;
 
 namespace {
 
-constexpr int kLogoSyncDatabase = 13;
 constexpr int kLogoSyncThreadSlot = 8;
 
 void logText(const std::string& text) { auditLog(text, 1); }
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string trimmed(const std::string& s)
-{
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return "";
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 long long fileLength(const fs::path& p)
 {
@@ -59,15 +44,6 @@ long long fileLength(const fs::path& p)
     return ec ? -1 : static_cast<long long>(n);
 }
 
-bool lostLink(const std::string& errorText)
-{
-    const std::string t = lower(errorText);
-    for (const char* mark : {"lost connection", "server has gone away", "08s01", "communications link failure"})
-        if (t.find(mark) != std::string::npos)
-            return true;
-    return false;
-}
-
 // The probe of step 3: false when the pass cannot go on.
 bool probeConnection(int& number)
 {
@@ -76,7 +52,7 @@ bool probeConnection(int& number)
         return true;
     }
     const std::string err = SQL_ErrorQuickAll();
-    if (!lostLink(err))
+    if (!isLostLinkText(err))
         return true; // any other probe failure does not stop the pass
     if (SQL_DatabaseIsOpen(number))
         SQL_CloseDatabase(number);
@@ -121,10 +97,10 @@ void syncTeam(int number, const LogoSyncJob& job, const fs::path& archive, int t
             sqlCloseStmt(number, 1);
             return; // no logo for this team
         }
-        name = trimmed(SQL_ResultColumnText(number, 1, 1));
-        const std::string id = trimmed(SQL_ResultColumnText(number, 1, 2));
-        const std::string updatedAt = trimmed(SQL_ResultColumnText(number, 1, 3));
-        const std::string size = trimmed(SQL_ResultColumnText(number, 1, 4));
+        name = trimWhitespace(SQL_ResultColumnText(number, 1, 1));
+        const std::string id = trimWhitespace(SQL_ResultColumnText(number, 1, 2));
+        const std::string updatedAt = trimWhitespace(SQL_ResultColumnText(number, 1, 3));
+        const std::string size = trimWhitespace(SQL_ResultColumnText(number, 1, 4));
         sqlCloseStmt(number, 1);
 
         stage = "Validate metadata";
@@ -132,7 +108,7 @@ void syncTeam(int number, const LogoSyncJob& job, const fs::path& archive, int t
             logText("Invalid logo metadata. " + who + "; name=" + name);
             return;
         }
-        auto inside = logoFileNameSafe(name) ? resolveInside(archive.string(), name) : std::nullopt;
+        auto inside = isSafeFileComponent(name) ? resolveInside(archive.string(), name) : std::nullopt;
         if (!inside || inside->parent_path() != archive) {
             logText("Invalid logo filename. " + who + "; name=" + name);
             return;
@@ -214,16 +190,6 @@ void syncTeam(int number, const LogoSyncJob& job, const fs::path& archive, int t
 }
 
 } // namespace
-
-bool logoFileNameSafe(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (unsigned char c : name)
-        if (c == '\\' || c == '/' || c == ':' || c == '|' || c < 32 || c == 127)
-            return false;
-    return true;
-}
 
 void logoSyncPass(const LogoSyncJob& job)
 {

@@ -30,14 +30,12 @@ int MyLogoUpdateThread(int slot);
 // The loaded league as a job (gLeagueAlias, its Archive folder, gNumTeams).
 LogoSyncJob loadedLeagueLogoJob();
 
-// One pass over the job's league on its own connection (database number 13).
+// The logo pass's own connection.
+inline constexpr int kLogoSyncDatabase = 13;
+// One pass over the job's league on its own connection.
 void logoSyncPass(const LogoSyncJob& job);
 
 // Copies the loaded league (on the calling thread) and starts the thread
 // unless a pass still runs; true when started.
 bool startLogoSync();
 
-// True when a logo file name from the server may be used as a file of the
-// Archive folder: not empty, not "." or "..", no "\", "/", ":" or "|", no
-// control character.
-bool logoFileNameSafe(const std::string& name);

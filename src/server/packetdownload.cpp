@@ -34,11 +34,9 @@ std::optional<std::string> safePacketFileName(const std::string& serverName)
     const std::string& n = serverName;
     if (n.size() < 5 || n.size() > 200)
         return std::nullopt;
-    for (unsigned char c : n)
-        if (c < 32 || c == 127 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
-            c == '<' || c == '>' || c == '|')
-            return std::nullopt;
-    if (n.find("..") != std::string::npos || n.front() == '.' || n.front() == ' ' || n.back() == ' ')
+    if (!isSafeFileComponent(n))
+        return std::nullopt;
+    if (n.find("..") != std::string::npos || n.front() == '.' || n.front() == ' ')
         return std::nullopt;
     if (!sameNameNoCase(n.substr(n.size() - 4), ".zip"))
         return std::nullopt;

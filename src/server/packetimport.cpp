@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frame/globals.h"
+#include "frame/settings.h"
 #include "platform/critical.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/statcluster.h"
@@ -30,7 +31,8 @@
 #include "platform/unzip.h"
 #include "server/buildcheck.h"
 #include "server/customindex.h"
-#include "server/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster.h"
+#include "server/notices.h"
 #include "server/packetimport_files.h"
 #include "server/replayarchive.h"
 #include "server/sendqueue.h"
@@ -44,28 +46,6 @@ namespace {
 const char* const kLineBreak = "\r\n";
 
 void appendStatus(const std::string& text) { setStatusLog(statusLog() + text); }
-
-std::string fieldOf(const std::string& text, size_t n, char sep)
-{
-    auto f = splitText(text, sep);
-    return n >= 1 && n <= f.size() ? f[n - 1] : std::string();
-}
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    std::string out;
-    size_t pos = 0;
-    for (;;) {
-        size_t at = text.find(from, pos);
-        if (at == std::string::npos) {
-            out.append(text, pos, std::string::npos);
-            return out;
-        }
-        out.append(text, pos, at - pos);
-        out += to;
-        pos = at + from.size();
-    }
-}
 
 fs::path leagueFolderPath()
 {
@@ -510,8 +490,8 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
 
     // 3. The owner from the property key.
     const std::string propertyKey = key();
-    const bool custom = fieldOf(propertyKey, 4, '|') == "1";
-    const std::string ownerPassword = fieldOf(propertyKey, 1, '|');
+    const bool custom = numberedField(propertyKey, 4, '|') == "1";
+    const std::string ownerPassword = numberedField(propertyKey, 1, '|');
     if (ownerPassword.empty())
         return finished(kImportNoPassword);
     const bool registryAdmin = setup.registryAdmin;
@@ -672,7 +652,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     // 10. The owner's team, read back from its file.
     if (live.gMyTeam == 0)
         return finished(kImportNoOwner);
-    const int keyTeam = static_cast<int>(valText(fieldOf(propertyKey, 2, '|')));
+    const int keyTeam = static_cast<int>(valText(numberedField(propertyKey, 2, '|')));
     if (setup.adminPhrase) {
         live.gMyTeam = 1;
         gWorkbenchTeam = 0;
@@ -688,7 +668,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
         gWorkbenchTeam = live.gMyTeam;
 
     // 11. The owner's games of the session into the replay archive.
-    const std::string archiveFlag = fieldOf(live.gLeagueInfo.value(23), 2, ':');
+    const std::string archiveFlag = numberedField(live.gLeagueInfo.value(23), 2, ':');
     const std::string archiveSetting = setup.leagueSetting ? setup.leagueSetting("[ARCHREPLAY]") : std::string();
     const bool lowerInId =
         std::any_of(live.gPacketId.begin(), live.gPacketId.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -703,17 +683,6 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     refresh();
     return finished(kImportDone);
 }
-
-// Set by the windows layer: the progress bar, the main window's enabled
-// state and the launcher's new-results text.
-struct ImportWindowHooks {
-    std::function<void(int)> progress;
-    std::function<void(bool)> enableMain;
-    std::function<std::string()> newResultsText;
-    std::function<void(const std::string&)> setNewResultsText;
-};
-std::mutex gImportHooksLock; // guards gImportHooks
-ImportWindowHooks gImportHooks;
 
 } // namespace
 
@@ -803,35 +772,25 @@ std::vector<RefusedPacket> lastRefusedPackets()
     return gRefused;
 }
 
-void setPacketImportWindowHooks(std::function<void(int)> progress, std::function<void(bool)> enableMain,
-                                std::function<std::string()> newResultsText,
-                                std::function<void(const std::string&)> setNewResultsText)
+int processPacket(const std::function<void()>& refresh)
 {
-    std::lock_guard<std::mutex> lock(gImportHooksLock);
-    gImportHooks = {std::move(progress), std::move(enableMain), std::move(newResultsText),
-                    std::move(setNewResultsText)};
-}
-
-int processPacket(const std::string& window, int event)
-{
-    ImportWindowHooks hooks;
-    {
-        std::lock_guard<std::mutex> lock(gImportHooksLock);
-        hooks = gImportHooks;
-    }
     PacketImportSetup setup;
     setup.propertyKey = [] { return getPropertyKey(); };
     // The registry administrator: the machine's adminpassword holds the pass
     // phrase this session was started with.
-    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "adminpassword");
+    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
     setup.registryAdmin = gAdminMode == 1 && !stored.empty() && stored == gAdminPhrase;
     setup.adminPhrase = gAdminMode == 1 || !gAdminPhrase.empty();
-    setup.leagueSetting = [](const std::string& key) { return reportLeagueSetting(key); };
-    setup.refresh = [window, event] { reportPost(window, event, -1); };
-    setup.progress = hooks.progress;
-    setup.enableMain = hooks.enableMain;
+    setup.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };
+    setup.refresh = refresh ? refresh : [] { notify(NoticeKind::StatusChanged); };
+    setup.progress = [](int value) { notify(NoticeKind::ImportProgress, value); };
+    setup.enableMain = [](bool on) { notify(NoticeKind::ImportRunning, on ? 0 : 1); };
     const int result = importPacket(setup, gLeague);
-    if (result == kImportDone && hooks.newResultsText && hooks.setNewResultsText)
-        hooks.setNewResultsText(newResultsWithout(hooks.newResultsText(), gLeagueAlias));
+    if (result == kImportDone) {
+        Notice n;
+        n.kind = NoticeKind::ResultsImported;
+        n.league = gLeagueAlias;
+        notify(n);
+    }
     return result;
 }

@@ -35,10 +35,6 @@ inline constexpr int kImportNeedsBuild = 8;   // the packet needs a newer module
 inline constexpr int kImportError = 9;        // a run-time error while reading or writing, or the packet refused
 inline constexpr int kImportNoPassword = 10;  // the property key has no league password
 
-// The events and controls the import reports through.
-inline constexpr const char* kImportMainForm = "FORM2";
-inline constexpr int kImportProgressControl = 105; // progress bar of FORM2, 1..100
-
 // What the import needs of the program around it, besides the league's
 // folder and alias (nb_data_loc, gLeagueDir, gLeagueAlias). processPacket()
 // fills it from the program; tests fill it themselves.
@@ -75,18 +71,12 @@ std::vector<RefusedPacket> lastRefusedPackets();
 // returns the import result. The status lines go to gStatusLog.
 int importPacket(const PacketImportSetup& setup, LeagueData& d);
 
-// processPacket(window, event): the import of the current league into the
-// program's arrays; after each step it posts `event` with value -1 to
-// `window` (the loader passes FORM2 and 270).
-int processPacket(const std::string& window, int event);
-
-// The windows layer's part of processPacket: the progress bar (control 105
-// of FORM2), the main window's enabled state during the import, and the
-// launcher's new-results text (control 105 of FORM1), from which a league
-// whose packet was imported is taken out. Until set, these are left alone.
-void setPacketImportWindowHooks(std::function<void(int)> progress, std::function<void(bool)> enableMain,
-                                std::function<std::string()> newResultsText,
-                                std::function<void(const std::string&)> setNewResultsText);
+// processPacket(refresh): the import of the current league into the
+// program's arrays; after each step it calls `refresh` (when empty it raises
+// StatusChanged). Its progress goes out as ImportProgress, the time it runs
+// as ImportRunning 1 and 0, and a league whose packet was imported as
+// ResultsImported (the launcher takes it out of its new-results text).
+int processPacket(const std::function<void()>& refresh = {});
 
 // 1 when every installed module build (the registry values v7_dat ..
 // v7_app, "0" when missing) is at least the build the list needs: six

@@ -10,12 +10,14 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "frame/settings.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfilename.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/threads.h"
 
@@ -36,19 +38,6 @@ const char* const kDataRootStrays[] = {"BOXSCORE.CSV",    "Last_GameSession_Repl
                                        "cluster.orf",     "REMNANT.ORF",
                                        "REMNANT_BUF.ORF", "DraftRes.dra",
                                        "Draftresult.txt"};
-
-std::string fieldOf(const std::string& text, size_t n, char sep)
-{
-    size_t from = 0;
-    for (size_t i = 1;; ++i) {
-        const size_t at = text.find(sep, from);
-        if (i == n)
-            return text.substr(from, at == std::string::npos ? std::string::npos : at - from);
-        if (at == std::string::npos)
-            return std::string();
-        from = at + 1;
-    }
-}
 
 std::string replaced(std::string text, char from, char to)
 {
@@ -107,7 +96,7 @@ bool copyOver(const fs::path& from, const fs::path& to)
 // file stays where its name says.
 std::optional<fs::path> leagueFile(const fs::path& folder, const std::string& name, const std::string& outsidePart)
 {
-    if (outsidePart.find_first_of("\\/:") != std::string::npos || outsidePart.find("..") != std::string::npos)
+    if (!isSafeFileNamePart(outsidePart))
         return std::nullopt;
     return resolveInside(folder.string(), name);
 }
@@ -157,7 +146,7 @@ bool archivesBoxScores(const std::string& packetId, int careerMode)
     const std::string id = replaced(packetId, '.', '_');
     if (id.empty())
         return false;
-    const std::string second = fieldOf(id, 2, '_');
+    const std::string second = numberedField(id, 2, '_');
     if (std::any_of(second.begin(), second.end(), [](unsigned char c) { return std::isalpha(c) != 0; }))
         return false;
     if (careerMode == 1)
@@ -255,7 +244,7 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
 
     // 7. Printables.
     const std::string printables = setup.leagueSetting ? setup.leagueSetting("[PRINTABLES]") : std::string();
-    if (fieldOf(d.gLeagueInfo.value(24), 2, ':') == "Y" && printables.find("No") == std::string::npos &&
+    if (numberedField(d.gLeagueInfo.value(24), 2, ':') == "Y" && printables.find("No") == std::string::npos &&
         services.leagueReports) {
         const std::string league = printablesLeagueName(gLeagueDir);
         services.leagueReports(league, d.gPacketId, d);
@@ -278,8 +267,8 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
         markers += kMarkReplayArch;
 
     // 9. No ballot while neither flag is on.
-    const std::string flag23 = fieldOf(d.gLeagueInfo.value(23), 2, ':');
-    const std::string flag24 = fieldOf(d.gLeagueInfo.value(24), 2, ':');
+    const std::string flag23 = numberedField(d.gLeagueInfo.value(23), 2, ':');
+    const std::string flag24 = numberedField(d.gLeagueInfo.value(24), 2, ':');
     const bool bothOff = flag23 == "N" && flag24 == "N";
     if (bothOff && !d.gMyTeamName.empty())
         removeQuietly(resolvePath(folder.string(), team8(d.gMyTeamName) + ".bal"));
@@ -292,8 +281,8 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
             if (games[i].find("No Game") != std::string::npos)
                 ++noGame;
         const std::string info17 = d.gLeagueInfo.value(17);
-        if (fieldOf(info17, 2, ':') == "Y" && noGame == 9) {
-            d.gLeagueInfo.set(17, fieldOf(info17, 1, ':') + ":N");
+        if (numberedField(info17, 2, ':') == "Y" && noGame == 9) {
+            d.gLeagueInfo.set(17, numberedField(info17, 1, ':') + ":N");
             markers += kMarkDiagnosticOff;
         }
     }
@@ -368,7 +357,7 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
 std::string postProcessPacket()
 {
     PostProcessSetup setup;
-    setup.leagueSetting = [](const std::string& key) { return reportLeagueSetting(key); };
+    setup.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };
     std::time_t now = std::time(nullptr);
     localtime_r(&now, &setup.today);
     PostProcessResult r = postProcessOn(gLeague, setup);

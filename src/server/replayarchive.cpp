@@ -12,36 +12,16 @@
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> splitFields(const std::string& row)
-{
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = row.find(',', from);
-        if (at == std::string::npos) {
-            out.push_back(row.substr(from));
-            return out;
-        }
-        out.push_back(row.substr(from, at - from));
-        from = at + 1;
-    }
-}
-
-std::string fieldOf(const std::string& row, size_t n)
-{
-    auto f = splitFields(row);
-    return n >= 1 && n <= f.size() ? f[n - 1] : std::string();
-}
-
 std::string withFirstField(const std::string& row, long number)
 {
-    auto f = splitFields(row);
+    auto f = splitText(row, ',');
     f[0] = std::to_string(number);
     std::string out;
     for (size_t i = 0; i < f.size(); ++i)
@@ -82,7 +62,7 @@ void copyWholeFile(const std::string& leagueFolder, const std::string& replayFil
     std::istringstream first(bytes);
     std::string row;
     nextRow(first, row);
-    auto target = archiveFile(leagueFolder, "Archived_for_Replay_" + fieldOf(row, 14) + ".txt");
+    auto target = archiveFile(leagueFolder, "Archived_for_Replay_" + numberedField(row, 14, ',') + ".txt");
     if (target)
         atomicWrite(*target, bytes);
 }
@@ -105,13 +85,13 @@ void copyOwnGames(const std::string& leagueFolder, const std::string& replayFile
     };
     while (nextRow(in, row)) {
         if (selectedHeader(row)) {
-            game = valText(fieldOf(row, 1));
+            game = valText(numberedField(row, 1, ','));
             if (running == 0)
                 firstHeader = row;
             ++running;
             out += withFirstField(row, running) + "\r\n";
             copying = true;
-        } else if (copying && valText(fieldOf(row, 1)) == game) {
+        } else if (copying && valText(numberedField(row, 1, ',')) == game) {
             out += withFirstField(row, running) + "\r\n";
         } else {
             copying = false;
@@ -120,7 +100,7 @@ void copyOwnGames(const std::string& leagueFolder, const std::string& replayFile
     if (in.bad() || running == 0)
         return;
     auto target = archiveFile(leagueFolder, "Archive_" + archiveLeagueName(leagueFolder) + "_" +
-                                                fieldOf(firstHeader, 14) + "_Replays.txt");
+                                                numberedField(firstHeader, 14, ',') + "_Replays.txt");
     if (target)
         atomicWrite(*target, out);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "frame/auditlog.h"
@@ -15,9 +16,11 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "server/leagueloader.h"
+#include "server/notices.h"
 #include "server/packetdownload.h"
 #include "server/packetimport.h"
 #include "server/sendqueue.h"
@@ -29,45 +32,18 @@ std::atomic<int> gDashboardState{0};
 
 namespace {
 
-const char* const kStatusEvent = "FORM2";
-
-struct Screen {
-    ResultRoadWindows w = resultRoadWindows();
-
-    void post(const std::string& form, int number, int value) const
-    {
-        if (w.post)
-            w.post(form, number, value);
-    }
-    void text(const std::string& form, int control, const std::string& t) const
-    {
-        if (w.setText)
-            w.setText(form, control, t);
-    }
-    void enable(const std::string& form, bool on) const
-    {
-        if (w.enable)
-            w.enable(form, 0, on);
-    }
-    void progress(int v) const
-    {
-        if (w.progress)
-            w.progress(v);
-    }
-    std::string ask(const std::string& title, const std::string& body, const std::string& buttons) const
-    {
-        return w.box ? w.box("FORM2", title, body, buttons) : std::string();
-    }
-    void status(const std::string& t) const
-    {
-        setStatusLog(t);
-        post(kStatusEvent, 270, -1);
-    }
-};
-
-std::optional<fs::path> leagueFolderPath()
+// The getter's status: the status text and the installer's status line.
+void status(const std::string& t, bool installerToo)
 {
-    auto folder = resolveInside(nativePath(nb_data_loc).string(), gLeagueDir);
+    setStatusLog(t);
+    notify(NoticeKind::StatusChanged);
+    if (installerToo)
+        notify(NoticeKind::ResultsStatusChanged);
+}
+
+std::optional<fs::path> leagueFolderPath(const SessionSnapshot& session)
+{
+    auto folder = resolveInside(nativePath(session.dataFolder).string(), session.leagueDir);
     if (!folder)
         return std::nullopt;
     fs::path p = *folder;
@@ -76,24 +52,12 @@ std::optional<fs::path> leagueFolderPath()
     return p;
 }
 
-std::string withoutBlanks(std::string s)
-{
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
-}
-
 // Runs a statement that answers nothing; a dropped link is re-opened once.
 bool pingOrReopen(int& number, int kind, int defaultNumber)
 {
     if (sqlOk(SQL_Statement(number, 1, "DO 1;")))
         return true;
-    const std::string text = SQL_ErrorPeekAll();
-    std::string lower = text;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.find("lost connection") == std::string::npos && lower.find("server has gone away") == std::string::npos &&
-        lower.find(" 2013") == std::string::npos && lower.find(" 2006") == std::string::npos &&
-        lower.find("08s01") == std::string::npos) {
+    if (!isLostLinkText(SQL_ErrorPeekAll())) {
         auditLog("DO 1;", 1);
         return false;
     }
@@ -109,17 +73,24 @@ bool pingOrReopen(int& number, int kind, int defaultNumber)
 
 void updateStamp(const std::string& alias, const std::string& setName)
 {
+    LeagueSnapshot session = takeLeagueSnapshot();
+    session.alias = alias;
+    updateStampAs(session, setName);
+}
+
+void updateStampAs(const LeagueSnapshot& session, const std::string& setName)
+{
     setRoutineName("updateStamp()");
-    if (gAdminMode == 1)
+    const std::string& alias = session.alias;
+    if (session.admin)
         return;
-    if (gLeague.gCustomLeague != 0)
+    if (session.custom)
         return; // custom leagues keep no stamp
-    Screen s;
     int readDb = 0;
     int writeDb = 0;
     if (dbOpenPrivate(readDb, kConnRead, kStampReadConnection) && dbOpenPrivate(writeDb, kConnWrite, kStampWriteConnection) &&
         pingOrReopen(readDb, kConnRead, kStampReadConnection) && pingOrReopen(writeDb, kConnWrite, kStampWriteConnection)) {
-        const std::string user = gUserName;
+        const std::string user = session.userName;
         long long id = 0;
         std::string text;
         const std::string select = "SELECT `id` FROM `stamps` WHERE `league` = ? and `username` = ?;";
@@ -147,8 +118,8 @@ void updateStamp(const std::string& alias, const std::string& setName)
         }
         if (done) {
             setStatusLog(statusLog() + note + "\r\n");
-            s.progress(100);
-            s.post("FORM2", 270, -1);
+            notify(NoticeKind::ImportProgress, 100);
+            notify(NoticeKind::StatusChanged);
         }
     } else {
         auditLog("updateStamp()", 1);
@@ -159,26 +130,32 @@ void updateStamp(const std::string& alias, const std::string& setName)
 
 int packetReceiver(const std::string& /*loadedId*/, const std::string& mode, const std::string& alias, int, int)
 {
+    LeagueSnapshot session = takeLeagueSnapshot();
+    session.alias = alias;
+    return packetReceiverFor(session, mode);
+}
+
+int packetReceiverFor(const LeagueSnapshot& session, const std::string& mode)
+{
     setRoutineName("MySQL_ReceivePacket");
-    Screen s;
+    const std::string& alias = session.alias;
     int db = 0;
     if (!dbOpenPrivate(db, kConnBlobRead, kPacketConnection))
         return kPacketNone;
     int result = kPacketNone;
     try {
-        const auto folder = leagueFolderPath();
+        const auto folder = leagueFolderPath(session);
         if (!folder)
             raiseError(kErrPathFileAccess);
-        s.status("Checking for new sim results ... ");
+        status("Checking for new sim results ... ", false);
 
         PacketOffer offer;
         std::optional<std::string> name1, name2;
         std::string takenSet;
         bool cancelled = false;
         if (queryPacketOffer(db, alias, offer) == 1) {
-            s.status("Retrieving latest sim results for " + alias + "... ");
-            s.post("FORM13", 110, -1);
-            s.progress(15);
+            status("Retrieving latest sim results for " + alias + "... ", true);
+            notify(NoticeKind::ImportProgress, 15);
             name1 = safePacketFileName(offer.name1);
             name2 = safePacketFileName(offer.name2);
             if (!offer.name1.empty() && !name1)
@@ -196,8 +173,8 @@ int packetReceiver(const std::string& /*loadedId*/, const std::string& mode, con
                 return true;
             };
             auto processing = [&](int at) {
-                s.progress(at);
-                s.text("FORM2", 240, "   Processing ...");
+                notify(NoticeKind::ImportProgress, at);
+                notify(NoticeKind::ResultsFetchStep, kFetchProcessing);
             };
 
             if (mode == "install") {
@@ -205,18 +182,19 @@ int packetReceiver(const std::string& /*loadedId*/, const std::string& mode, con
                     take(offer.rFlag == 1 ? 2 : 1);
                 processing(35);
             } else if (offer.rFlag == 0) {
-                std::string shown = s.w.text ? s.w.text("FORM2", 260) : std::string();
-                const size_t eq = shown.find('=');
-                const std::string loaded = eq == std::string::npos ? std::string() : withoutBlanks(shown.substr(eq + 1));
+                const std::string loaded = withoutBlanks(session.packetId);
                 if (name1 && !loaded.empty() && loaded == packetSetName(*name1)) {
-                    const std::string answer = s.ask(
-                        kOverwriteTitle,
+                    Question q;
+                    q.kind = QuestionKind::OverwriteResults;
+                    q.title = kOverwriteTitle;
+                    q.buttons = "Download|Cancel";
+                    q.answerIfUnasked = "Cancel";
+                    q.text =
                         "It looks like you downloaded the " + packetSetName(*name1) +
                             " result set before. Doing it again will overwrite changes you have made since the "
                             "first download. Unless instructed by the commissioner, you shouldn't get these results a "
-                            "second time.",
-                        "Download|Cancel");
-                    cancelled = answer != "Download";
+                            "second time.";
+                    cancelled = askOwner(q) != "Download";
                 }
                 if (!cancelled) {
                     if (take(1))
@@ -224,12 +202,16 @@ int packetReceiver(const std::string& /*loadedId*/, const std::string& mode, con
                     processing(35);
                 }
             } else if (offer.rFlag == 1) {
-                const std::string answer = s.ask(
-                    kTwoSetsTitle,
+                Question q;
+                q.kind = QuestionKind::TwoResultSets;
+                q.title = kTwoSetsTitle;
+                q.buttons = "Rollover|Champs|Cancel";
+                q.answerIfUnasked = "Cancel";
+                q.text =
                     "Two result sets are available at this time. Please choose between the Season Rollover or the "
                     "final Championship Results for the season just passed. Note: you must get the rollover packet "
-                    "before you can enact any more changes to your team or send your draft card.",
-                    "Rollover|Champs|Cancel");
+                    "before you can enact any more changes to your team or send your draft card.";
+                const std::string answer = askOwner(q);
                 if (answer == "Rollover") {
                     if (take(2))
                         ftpSendQueueFor(alias, std::string(), "delete", "Z");
@@ -251,15 +233,13 @@ int packetReceiver(const std::string& /*loadedId*/, const std::string& mode, con
                                  (name2 && fs::is_regular_file(*folder / *name2, ec));
             if (present) {
                 result = kPacketPresent;
-                s.status("Results retreived. ");
-                s.post("FORM13", 110, -1);
+                status("Results retreived. ", true);
                 if (takenSet.empty() && name1)
                     takenSet = packetSetName(*name1);
-                updateStamp(alias, takenSet);
+                updateStampAs(session, takenSet);
                 // the team wire of the main window refills on event 230
             } else {
-                s.status("Results either not found or not available at this time. ");
-                s.post("FORM13", 110, -1);
+                status("Results either not found or not available at this time. ", true);
             }
         }
     } catch (...) {
@@ -269,57 +249,61 @@ int packetReceiver(const std::string& /*loadedId*/, const std::string& mode, con
     return result;
 }
 
+namespace {
+
+std::mutex gGetterSessionLock; // guards gGetterSession
+LeagueSnapshot gGetterSession; // taken by startGetResultsThread on the GUI thread
+
+} // namespace
+
 int getResultsThread(int)
 {
     if (gThreadsHold.load())
         return 0;
+    LeagueSnapshot session;
+    {
+        std::lock_guard<std::mutex> g(gGetterSessionLock);
+        session = gGetterSession;
+    }
     SQL_Thread(1, kResultGetterSlot);
-    Screen s;
-    if (s.w.hostTimer)
-        s.w.hostTimer(false);
-    s.enable("FORM2", false);
-    s.enable("FORM23", false);
-    if (s.w.closeForm)
-        for (const char* form : {"FORM91", "FORM9", "FORM31", "FORM4", "FORM41", "FORM42", "FORM46", "FORM48"})
-            s.w.closeForm(form);
-    if (s.w.show)
-        s.w.show("FORM2", 215, false);
-    s.progress(5);
-    s.text("FORM2", 240, "   Getting data ...");
+    notify(NoticeKind::ResultsFetchStarted);
+    notify(NoticeKind::ImportProgress, 5);
+    notify(NoticeKind::ResultsFetchStep, kFetchGettingData);
 
     bool alerts = false;
-    const std::string alias = gLeagueAlias;
-    const int r = packetReceiver(gLeague.gPacketId, "routine", alias, 3, 3);
+    const std::string alias = session.alias;
+    const int r = packetReceiverFor(session, "routine");
     if (r == kPacketPresent) {
         const int l = loadTeam();
         if (l > 1) {
-            s.post("FORM2", 110, -1);
+            notify(NoticeKind::LeagueClosed, 0);
         } else {
-            s.post("FORM23", 0, -1);
-            s.post("FORM12", 0, -1);
-            s.post("FORM40", 0, 0);
+            Notice n;
+            n.kind = NoticeKind::NewResults;
+            n.league = alias;
+            notify(n);
             gDashboardState.store(1);
-            auto dropLeague = [alias] { gNewResultLeagues = newResultsWithout(gNewResultLeagues, alias); };
-            if (s.w.onGuiThread)
-                s.w.onGuiThread(dropLeague);
-            else
-                dropLeague();
-            s.post("FORM2", 230, -1);
+            runOnGuiThread([alias] { gNewResultLeagues = newResultsWithout(gNewResultLeagues, alias); });
+            notify(NoticeKind::TeamWireChanged);
             alerts = !gLeague.gSimAlert.value(1).empty();
         }
-        if (s.w.closeForm)
-            s.w.closeForm("FORM16");
+        notify(NoticeKind::PacketHandled);
     }
-    s.progress(100);
-    s.text("FORM2", 240, "   Get Sim Results");
-    s.enable("FORM2", true);
-    s.enable("FORM23", true);
-    if (s.w.hostTimer)
-        s.w.hostTimer(true);
+    notify(NoticeKind::ImportProgress, 100);
+    notify(NoticeKind::ResultsFetchEnded);
     SQL_Thread(0, kResultGetterSlot);
-    if (alerts && s.w.openForm)
-        s.w.openForm("FORM49", "FORM2");
+    if (alerts)
+        notify(NoticeKind::SimAlerts);
     return 0;
 }
 
-bool startGetResultsThread() { return gGetResultsThread.start(getResultsThread, 1); }
+bool startGetResultsThread()
+{
+    if (gGetResultsThread.isActive())
+        return false;
+    {
+        std::lock_guard<std::mutex> g(gGetterSessionLock);
+        gGetterSession = takeLeagueSnapshot();
+    }
+    return gGetResultsThread.start(getResultsThread, 1);
+}

@@ -4,9 +4,9 @@
 // the same set was taken before, or when a championship and a rollover set
 // both wait), saves it in the league folder, records the set taken in the
 // server table `stamps`, hands over to the league loader and then makes the
-// open windows refill through posted events. Its screen work goes through
-// ResultRoadWindows (server/leagueloader.h); the league arrays change only in
-// the loader's one call on the GUI thread.
+// open windows refill. It raises notices (server/notices.h) and asks through
+// the sink; the league arrays change only in the loader's one call on the GUI
+// thread. The thread works on a snapshot of the session taken when it starts.
 #include <atomic>
 #include <string>
 
@@ -40,11 +40,16 @@ bool startGetResultsThread();
 // Downloads the packet of `alias` into the league folder (nb_data_loc +
 // gLeagueDir). mode "routine" (the main window's get-results run) asks the
 // owner before a set already loaded is fetched again and which of two sets to
-// take; "install" never asks and never touches the send queue. loadedId and
-// the two integers are not used. Returns kPacketPresent or kPacketNone.
+// take; "install" never asks and never touches the send queue. The loaded
+// set is the loaded league's (gPacketId); loadedId and the two integers are
+// not used. Returns kPacketPresent or kPacketNone.
 int packetReceiver(const std::string& loadedId, const std::string& mode, const std::string& alias, int unused1,
                    int unused2);
+// The same for a session copied beforehand: its alias, folder, owner and the
+// loaded set (packetId, to which the owner compares the offered set).
+int packetReceiverFor(const LeagueSnapshot& session, const std::string& mode);
 
 // Records the set name as the account's stamp of the league (not in
 // administrator mode, not for a custom league).
 void updateStamp(const std::string& alias, const std::string& setName);
+void updateStampAs(const LeagueSnapshot& session, const std::string& setName);

@@ -13,6 +13,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
 
@@ -119,36 +120,14 @@ ArchiveRow archiveItemSplit(const std::string& item)
     const size_t arrow = item.find("-->");
     if (arrow == std::string::npos)
         return row;
-    std::string packet = item.substr(0, arrow);
-    while (!packet.empty() && packet.back() == ' ')
-        packet.pop_back();
-    std::string box = item.substr(arrow + 3);
-    const size_t b = box.find_first_not_of(' ');
-    row.packetName = packet;
-    row.boxName = b == std::string::npos ? std::string() : box.substr(b);
+    row.packetName = trimTrailingBlanks(item.substr(0, arrow));
+    row.boxName = trimLeadingBlanks(item.substr(arrow + 3));
     return row;
-}
-
-bool archiveFileNameSafe(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (unsigned char c : name) {
-        if (c < 32 || c == 127)
-            return false;
-        switch (c) {
-        case '\\': case '/': case ':': case '<': case '>': case '"': case '|': case '?': case '*':
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
 }
 
 std::string packetStampText(const std::string& packetName)
 {
-    std::vector<std::string> f = splitList(packetName, '_');
+    std::vector<std::string> f = splitText(packetName, '_');
     return f[0] + "." + (f.size() > 1 ? f[1] : std::string());
 }
 
@@ -162,7 +141,7 @@ double packetStamp(const std::string& packetName)
 
 bool archivePacketDownload(const std::string& alias, const std::string& packetName)
 {
-    if (!archiveFileNameSafe(packetName))
+    if (!isSafeFileComponent(packetName))
         return false;
     const std::string target = folderOfLeague() + packetName;
     // a file of the packet's name from an earlier download is never imported
@@ -182,7 +161,7 @@ bool archivePacketDownload(const std::string& alias, const std::string& packetNa
 
 bool archiveBoxesDownload(const std::string& alias, const std::string& boxName)
 {
-    if (!archiveFileNameSafe(boxName))
+    if (!isSafeFileComponent(boxName))
         return false;
     const std::string target = folderOfLeague() + "Archive\\" + boxName;
     // the set arrives beside its file and replaces it only when complete, so a
@@ -217,9 +196,7 @@ bool commissionerStamp(const std::string& alias, double& stamp)
         SQL_ErrorClearAll();
         return false;
     }
-    std::string value = cleanField(text);
-    while (!value.empty() && value.back() == ' ')
-        value.pop_back();
+    const std::string value = trimTrailingBlanks(cleanField(text));
     if (value.empty())
         return false;
     stamp = valText(value);

@@ -32,9 +32,6 @@ std::string archiveItemText(const ArchiveRow& row);
 // item without "-->".
 ArchiveRow archiveItemSplit(const std::string& item);
 
-// True when the name can be a file inside its folder: not empty, not "." or
-// "..", no "\", "/", ":" or other character a file name may not hold.
-bool archiveFileNameSafe(const std::string& name);
 
 // The packet stamp: the name's first "_"-field, ".", its second field, a
 // trailing ".csv" removed, read as the longest leading number (25_113_x.zip

@@ -5,6 +5,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/registry.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 #include <iterator>
@@ -28,30 +29,12 @@ const SendQueueCode kCodes[] = {
     {'N', "Franchise Name Request", ".nam"},
 };
 
-std::string replaceAll(const std::string& text, const std::string& what, const std::string& with)
-{
-    if (what.empty())
-        return text;
-    std::string out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = text.find(what, from);
-        if (at == std::string::npos) {
-            out.append(text, from, std::string::npos);
-            return out;
-        }
-        out.append(text, from, at - from);
-        out += with;
-        from = at + what.size();
-    }
-}
-
 std::string deleteCode(std::string queue, const std::string& code)
 {
     if (code.empty())
         return queue;
     bool queued = false;
-    for (const std::string& item : splitList(queue, '|'))
+    for (const std::string& item : splitText(queue, '|'))
         if (item == code)
             queued = true;
     if (!queued)
@@ -104,7 +87,7 @@ std::string ftpSendQueueFor(const std::string& alias, const std::string& phase, 
 {
     std::lock_guard<std::mutex> g(gSendQueueLock);
     const std::string name = sendQueueValueName(alias);
-    std::string queue = regReadString(HKEY_CURRENT_USER, kSendQueueKey, name);
+    std::string queue = regReadString(HKEY_CURRENT_USER, kProgramKey, name);
     if (mode == "get")
         return queue;
     if (mode == "add") {
@@ -117,7 +100,7 @@ std::string ftpSendQueueFor(const std::string& alias, const std::string& phase, 
         if (queue.empty())
             setPendingSend(false, std::string());
     }
-    regWriteString(HKEY_CURRENT_USER, kSendQueueKey, name, queue);
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, name, queue);
     return queue;
 }
 
@@ -129,7 +112,7 @@ std::string ftpSendQueue(const std::string& mode, const std::string& code)
 void sendQueueOverwrite(const std::string& alias, const std::string& text)
 {
     std::lock_guard<std::mutex> g(gSendQueueLock);
-    regWriteString(HKEY_CURRENT_USER, kSendQueueKey, sendQueueValueName(alias), text);
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, sendQueueValueName(alias), text);
 }
 
 bool changesPending()

@@ -13,7 +13,6 @@
 // overlap. The pending-send state beside it has its own lock.
 #include <string>
 
-inline constexpr const char* kSendQueueKey = "Software\\Halcyra Sim Dozidevo";
 inline constexpr const char* kSendQueuePrefix = "ftp_send_queue_";
 
 // One queued code: its upload label and the extension of its file after

@@ -3,6 +3,7 @@
 #include "frame/auditlog.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 
 #include <unistd.h>
 
@@ -29,10 +30,10 @@ std::string renderValue(const SqlValueArg& v, SqlParams& params)
 {
     if (v.raw)
         return v.text;
-    std::string t = sqlTrim(v.text);
+    std::string t = trimBlanks(v.text);
     if (t.empty())
         return "''";
-    if (sqlUpper(t) == "NULL")
+    if (upperAscii(t) == "NULL")
         return "NULL";
     // only signs, digits, one point and an exponent: safe to write as it is
     if (isSignedInteger(t) || isSignedDecimal(t))
@@ -44,10 +45,10 @@ std::string renderValue(const SqlValueArg& v, SqlParams& params)
 std::string tail(const std::string& where, const std::string& orderBy, int limit)
 {
     std::string sql;
-    std::string w = sqlTrim(where);
+    std::string w = trimBlanks(where);
     if (!w.empty())
         sql += " WHERE " + w;
-    if (!sqlTrim(orderBy).empty())
+    if (!trimBlanks(orderBy).empty())
         sql += " ORDER BY " + orderBy;
     if (limit > 0)
         sql += " LIMIT " + std::to_string(limit);
@@ -103,7 +104,7 @@ std::string selectFirstRow(const std::string& sql, const SqlParams& params, int&
     std::string text;
     std::string out;
     if (dbResultSet(slot, sql, text, params)) {
-        text = sqlStripCrLf(text);
+        text = trimCrLf(text);
         if (!text.empty()) {
             // one row was asked for; a text value with a line break inside
             // arrives escaped, so the first line is the row
@@ -161,7 +162,7 @@ SqlValueArg sqlData(std::string value) { return SqlValueArg{std::move(value), fa
 SqlValueArgs sqlDataList(const std::string& values)
 {
     SqlValueArgs out;
-    for (auto& v : splitList(values))
+    for (auto& v : splitText(values, '|'))
         out.push_back(sqlData(v));
     return out;
 }
@@ -170,7 +171,7 @@ std::string MySQL_SelectValue(const std::string& columns, const std::string& tab
                               const std::string& keyValue, int& status)
 {
     std::string cols;
-    for (const auto& c : splitList(columns)) {
+    for (const auto& c : splitText(columns, '|')) {
         if (!cols.empty())
             cols += ",";
         cols += sqlIdent(c);
@@ -199,12 +200,12 @@ int MySQL_UpdateSetWhere(const std::string& table, const std::string& columns, c
                          const std::string& where, const SqlParams& whereParams, int limit, const std::string& orderBy,
                          bool allowEmptyWhere)
 {
-    std::vector<std::string> cols = columns.empty() ? std::vector<std::string>{} : splitList(columns);
+    std::vector<std::string> cols = columns.empty() ? std::vector<std::string>{} : splitText(columns, '|');
     if (cols.empty() || values.empty() || cols.size() != values.size()) {
         auditLog("MySQL_UpdateSetWhere: col/value count mismatch", 1);
         return 0;
     }
-    if (sqlTrim(where).empty() && !allowEmptyWhere) {
+    if (trimBlanks(where).empty() && !allowEmptyWhere) {
         auditLog("MySQL_UpdateSetWhere blocked empty WHERE on " + table, 1);
         return 0;
     }
@@ -224,8 +225,8 @@ long long MySQL_UpdateSetWhereRows(const std::string& table, const std::string& 
                                    const std::string& where, const SqlParams& whereParams, int limit,
                                    const std::string& context)
 {
-    std::vector<std::string> cols = columns.empty() ? std::vector<std::string>{} : splitList(columns);
-    if (cols.empty() || values.empty() || cols.size() != values.size() || sqlTrim(where).empty()) {
+    std::vector<std::string> cols = columns.empty() ? std::vector<std::string>{} : splitText(columns, '|');
+    if (cols.empty() || values.empty() || cols.size() != values.size() || trimBlanks(where).empty()) {
         auditLog("MySQL_UpdateSetWhereRows refused on " + table, 1);
         return -1;
     }
@@ -241,7 +242,7 @@ long long MySQL_UpdateSetWhereRows(const std::string& table, const std::string& 
     long long rows = 0;
     int r = runWrite(context, sql, params, true, [&](int number) {
         if (SQL_Statement(number, 1, "SELECT ROW_COUNT()") == kSqlSuccess && SQL_FetchResult(number, 1) == kSqlSuccess) {
-            std::string v = sqlStripCrLf(SQL_ResultColumnText(number, 1, 1));
+            std::string v = trimCrLf(SQL_ResultColumnText(number, 1, 1));
             rows = isSignedInteger(v) ? std::stoll(v) : 0;
         } else {
             SQL_ErrorClearAll();
@@ -265,7 +266,7 @@ int MySQL_Update(const std::string& column, const std::string& table, const std:
 long long MySQL_DeleteWhereRows(const std::string& table, const std::string& where, int limit,
                                 const std::string& orderBy, bool allowEmptyWhere, const SqlParams& whereParams)
 {
-    if (sqlTrim(where).empty() && !allowEmptyWhere) {
+    if (trimBlanks(where).empty() && !allowEmptyWhere) {
         auditLog("MySQL_DeleteWhereRows blocked empty WHERE on " + table, 1);
         return -1;
     }
@@ -273,7 +274,7 @@ long long MySQL_DeleteWhereRows(const std::string& table, const std::string& whe
     long long rows = 0;
     int r = runWrite("MySQL_DeleteWhereRows", sql, whereParams, false, [&](int number) {
         if (SQL_Statement(number, 1, "SELECT ROW_COUNT()") == kSqlSuccess && SQL_FetchResult(number, 1) == kSqlSuccess) {
-            std::string v = sqlStripCrLf(SQL_ResultColumnText(number, 1, 1));
+            std::string v = trimCrLf(SQL_ResultColumnText(number, 1, 1));
             rows = isSignedInteger(v) ? std::stoll(v) : 0;
         } else {
             SQL_ErrorClearAll();
@@ -303,7 +304,7 @@ int MySQL_InsertInto(const std::string& table, const std::string& columns, const
 
 int MySQL_InsertInto(const std::string& table, const std::string& columns, const SqlValueArgs& values)
 {
-    std::vector<std::string> cols = splitList(columns);
+    std::vector<std::string> cols = splitText(columns, '|');
     if (values.size() > 1 && cols.size() != values.size()) {
         auditLog("MySQL_InsertInto failed | column/value count mismatch (" + std::to_string(cols.size()) + " vs " +
                      std::to_string(values.size()) + ")",
@@ -328,9 +329,8 @@ int sqlRetry(int slot, int statement, int code, const std::string& sql, const st
         return 0;
     const int number = gDbConnPool[slot];
     const std::string diag = SQL_ErrorPeekAll();
-    const std::string text = sqlUpper(diag);
-    // Over TLS a dropped link reports the TLS layer's 2026 as well.
-    if (containsAny(text, {"08S01", " 2013", " 2006", "CR_SERVER_LOST", "CR_SERVER_GONE", " 2026 "})) {
+    const std::string text = upperAscii(diag);
+    if (isLostLinkText(diag)) {
         SQL_ErrorClearAll();
         if (!dbReopenSlot(slot))
             return 0;
@@ -369,7 +369,7 @@ long MySQL_NextAvailableLgId()
     std::string text;
     long id = 0;
     if (dbResultSet(slot, sql, text)) {
-        std::string v = sqlTrim(cleanField(text));
+        std::string v = trimBlanks(cleanField(text));
         if (isAllDigits(v) && v.size() < 11 && std::stoll(v) > 0)
             id = static_cast<long>(std::stoll(v));
     } else {
@@ -395,7 +395,7 @@ int Property_Insert(long userid, long lgid, const std::string& lg, const std::st
                      SqlParam::ofText(lg),
                      SqlParam::ofText(textPrintable(alias)),
                      SqlParam::ofInteger(tm),
-                     SqlParam::ofText(sqlTrim(textPrintable(pass))),
+                     SqlParam::ofText(trimBlanks(textPrintable(pass))),
                      SqlParam::ofText(name),
                      SqlParam::ofText(textPrintable(tmlong)),
                      SqlParam::ofText(textPrintable(loc)),

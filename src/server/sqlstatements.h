@@ -1,4 +1,9 @@
 #pragma once
+// The server layer: the users of the league server's connection pool (the
+// statements here), worker threads, result download and import, upload, the
+// trade scan, chat and the league installs. It includes the engines and the
+// layers below them; it never names a window.
+//
 // The statements most routines run on the league server: one-row lookups, the
 // UPDATE, DELETE and INSERT builders with their refusals, and the retry rule
 // after a failed statement (re-open a lost link, wait out a deadlock or lock

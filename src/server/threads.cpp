@@ -2,9 +2,6 @@
 
 #include "frame/globals.h"
 #include "frame/settings.h"
-#include "kit/controls.h"
-#include "kit/events.h"
-#include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
 
 #include <chrono>
@@ -17,10 +14,6 @@ ServerThread gSendChangesThread;
 ServerThread gTradeScanThread;
 
 namespace {
-
-// The reports of the server threads; replaced by the windows layer or a test.
-std::mutex gReportsLock; // guards gReports
-ServerThreadReports gReports = kitThreadReports();
 
 std::mutex gStatusLogLock; // guards gStatusLog
 std::string gStatusLog;
@@ -40,95 +33,6 @@ std::string twoDigits(int v)
 }
 
 } // namespace
-
-ServerThreadReports kitThreadReports()
-{
-    ServerThreadReports r;
-    r.postEvent = [](const std::string& form, int number, int value) {
-        kit::post(form, number, kit::EvPosted, value);
-    };
-    r.setText = [](const std::string& form, int control, const std::string& text) {
-        kit::setText(form, control, text);
-    };
-    r.setColors = [](const std::string& form, int control, int foreground, int background) {
-        kit::setColors(form, control, foreground, background);
-    };
-    r.show = [](const std::string& form, int control, bool visible) { kit::show(form, control, visible); };
-    r.controlExists = [](const std::string& form, int control) { return kit::controlExists(form, control); };
-    r.ask = [](const std::string& form, const std::string& title, const std::string& text,
-               const std::string& buttons) {
-        return kit::msgBox(form, title, text, buttons == "YN" ? "Yes|No" : buttons == "OK" ? "" : buttons);
-    };
-    r.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };
-    return r;
-}
-
-void useKitThreadReports() { setServerThreadReports(kitThreadReports()); }
-
-void setServerThreadReports(ServerThreadReports reports)
-{
-    std::lock_guard<std::mutex> g(gReportsLock);
-    gReports = std::move(reports);
-}
-
-ServerThreadReports serverThreadReports()
-{
-    std::lock_guard<std::mutex> g(gReportsLock);
-    return gReports;
-}
-
-void reportPost(const std::string& form, int number, int value)
-{
-    auto r = serverThreadReports();
-    if (r.postEvent)
-        r.postEvent(form, number, value);
-}
-
-void reportText(const std::string& form, int control, const std::string& text)
-{
-    auto r = serverThreadReports();
-    if (r.setText)
-        r.setText(form, control, text);
-}
-
-void reportLamp(const std::string& form, int control, int foreground, int background, bool visible)
-{
-    auto r = serverThreadReports();
-    if (r.setColors)
-        r.setColors(form, control, foreground, background);
-    if (r.show)
-        r.show(form, control, visible);
-}
-
-void reportHide(const std::string& form, int control)
-{
-    auto r = serverThreadReports();
-    if (r.show)
-        r.show(form, control, false);
-}
-
-bool reportControlExists(const std::string& form, int control)
-{
-    auto r = serverThreadReports();
-    return r.controlExists ? r.controlExists(form, control) : false;
-}
-
-std::string reportAsk(const std::string& form, const std::string& title, const std::string& text,
-                      const std::string& buttons)
-{
-    auto r = serverThreadReports();
-    if (r.ask)
-        return r.ask(form, title, text, buttons);
-    if (buttons == "YN")
-        return "Yes";
-    return "OK";
-}
-
-std::string reportLeagueSetting(const std::string& key)
-{
-    auto r = serverThreadReports();
-    return r.leagueSetting ? r.leagueSetting(key) : std::string();
-}
 
 void setStatusLog(const std::string& text)
 {
@@ -195,9 +99,7 @@ void joinServerThreads(const std::function<void()>& pump)
 LeagueSnapshot takeLeagueSnapshot()
 {
     LeagueSnapshot s;
-    s.alias = gLeagueAlias;
-    s.dataFolder = nb_data_loc;
-    s.userName = gUserName;
+    static_cast<SessionSnapshot&>(s) = takeSessionSnapshot();
     s.teamName = gLeague.gMyTeamName;
     s.team = gLeague.gMyTeam;
     s.packetId = gLeague.gPacketId;

@@ -1,10 +1,15 @@
 #include "server/tradescan.h"
 
+#include "server/notices.h"
+
 #include "frame/auditlog.h"
+#include "frame/globals.h"
+#include "frame/settings.h"
 #include "platform/runtime_error.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 #include <mutex>
@@ -76,9 +81,7 @@ void scanRows(const std::string& autoOffers, const LeagueSnapshot& lg, int& read
         dbClosePrivate(readDb);
         return;
     }
-    std::string stamp = cleanField(text);
-    while (!stamp.empty() && stamp.back() == ' ')
-        stamp.pop_back();
+    const std::string stamp = trimTrailingBlanks(cleanField(text));
     if (valText(stamp) > valText(lg.packetId))
         out.notes += " " + lg.alias +
                      ": Your league data is older than the commissioner's current results. Trade offers are still "
@@ -192,8 +195,7 @@ std::string tradeScan(const std::string& autoOffers, const LeagueSnapshot& lg)
         if (out.changed || out.found)
             gTradeScan.gTradeScanText = lg.alias;
     }
-    if (reportControlExists("FORM4", kTradeListControl))
-        reportPost("FORM4", kTradeListControl, 0);
+    notify(NoticeKind::TradeListChanged);
     out.notes += "Last Trade Scan Completed at " + localTimeText() + ".";
     std::string notices = out.notices;
     while (!notices.empty() && notices.back() == '|')
@@ -208,22 +210,22 @@ std::string TradeScanner(int, const std::string& autoOffers) { return tradeScan(
 int tradeScanThread(int)
 {
     SQL_Thread(1, kTradeScanThreadSlot);
-    std::string autoOffers = reportLeagueSetting("[AUTOOFFERS]");
+    LeagueSnapshot lg;
+    {
+        std::lock_guard<std::mutex> g(gTradeScanLeagueLock);
+        lg = gTradeScanLeague;
+    }
+    std::string autoOffers = lg.autoOffers;
     if (autoOffers.empty())
         autoOffers = "1 - Yes";
-    reportPost("FORM2", kTradeScanEvent, 0);
+    notify(NoticeKind::TradeScanStarted);
     if (!gThreadsHold.load()) {
-        LeagueSnapshot lg;
-        {
-            std::lock_guard<std::mutex> g(gTradeScanLeagueLock);
-            lg = gTradeScanLeague;
-        }
         std::string result = tradeScan(autoOffers, lg);
         {
             std::lock_guard<std::mutex> g(gTradeScanLock);
             gTradeScan.gTradeScanResult = result;
         }
-        reportPost("FORM2", kTradeScanEvent, result.substr(0, result.find('^')).empty() ? 2 : 1);
+        notify(NoticeKind::TradeScanFinished, result.substr(0, result.find('^')).empty() ? 2 : 1);
     }
     SQL_Thread(0, kTradeScanThreadSlot);
     return 0;
@@ -236,6 +238,9 @@ bool startTradeScanThread()
     {
         std::lock_guard<std::mutex> g(gTradeScanLeagueLock);
         gTradeScanLeague = takeLeagueSnapshot();
+        // the league's own settings (none while no league folder is known)
+        gTradeScanLeague.autoOffers =
+            gLeagueDir.empty() || nb_data_loc.empty() ? std::string() : settings("[AUTOOFFERS]", "", "L", 0);
     }
     return gTradeScanThread.start(tradeScanThread, 1);
 }

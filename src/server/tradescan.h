@@ -5,6 +5,7 @@
 // leaves short notices for the main window's trade alert. It also warns when
 // the loaded results are older than the commissioner's newest. The league
 // setting [AUTOOFFERS] decides whether offers of league-owned teams are listed.
+// A scan raises TradeScanStarted, TradeListChanged and TradeScanFinished.
 #include <string>
 
 #include "platform/checked_array.h"
@@ -14,8 +15,6 @@ inline constexpr int kTradeOfferUpper = 60; // the offer arrays hold entries 0..
 inline constexpr int kTradeScanReadConnection = 14;
 inline constexpr int kTradeScanWriteConnection = 15;
 inline constexpr int kTradeScanThreadSlot = 6;
-inline constexpr int kTradeScanEvent = 100;   // FORM2: 0 started, 1 with a notice, 2 without
-inline constexpr int kTradeListControl = 1830; // FORM4: the trades tab list refills
 
 // What a scan leaves for the windows. The scanner is its only writer; every
 // read and write holds gTradeScanLock (through the routines below).
@@ -42,5 +41,6 @@ std::string tradeScan(const std::string& autoOffers, const LeagueSnapshot& leagu
 
 // Thread body (argument ignored); returns 0.
 int tradeScanThread(int argument);
-// Starts a scan of the loaded league; refused (false) while one runs.
+// Starts a scan of the loaded league (its snapshot and [AUTOOFFERS] read
+// here, on the GUI thread); refused (false) while one runs.
 bool startTradeScanThread();

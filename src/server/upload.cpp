@@ -9,8 +9,10 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
+#include "server/notices.h"
 #include "server/sendqueue.h"
 
 #include <atomic>
@@ -50,7 +52,7 @@ void probe(const std::string& stage, const std::string& code)
 void status(const std::string& text)
 {
     setStatusLog(text);
-    reportPost("FORM2", kStatusEvent, -1);
+    notify(NoticeKind::StatusChanged);
 }
 
 std::string atTimeOnDate() { return " at " + localTimeText() + " on " + localDateText() + "."; }
@@ -157,8 +159,8 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
             status(b.league + " " + item.label + " recorded and verified" + atTimeOnDate());
             ftpSendQueueFor(b.league, std::string(), "delete", item.code);
             if (item.code == "B")
-                reportText("FORM46", kBallotResultControl,
-                           "Award Ballot sent. When your ballot is counted we'll put 20 free units in your account "
+                notify(NoticeKind::BallotSent, 0,
+                       "Award Ballot sent. When your ballot is counted we'll put 20 free units in your account "
                            "just for voting. Thanks!");
             return true;
         }
@@ -170,7 +172,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
         const std::string failed = item.label + " FAILED to record after all attempts" + atTimeOnDate();
         status(b.league + " " + failed);
         if (item.code == "B")
-            reportText("FORM46", kBallotResultControl, failed);
+            notify(NoticeKind::BallotSent, 0, failed);
         return false;
     }
 }
@@ -221,7 +223,7 @@ int sendBatch(const Batch& b)
     const std::string teamName =
         owner.team >= 0 && owner.team < static_cast<int>(owner.teamNames.size()) ? owner.teamNames[owner.team] : "";
     if (!queue.empty())
-        for (const std::string& code : splitList(queue, '|')) {
+        for (const std::string& code : splitText(queue, '|')) {
             if (code.empty() || code == "Z") // Z only marks outdated results: never uploaded
                 continue;
             SendItem item;
@@ -345,31 +347,39 @@ int sendChangesThread(int)
             owner = gSendOwner;
         }
         const std::string league = pendingSendLeague();
-        reportHide("FORM2", kSendLampControl);
+        notify(NoticeKind::SendLamp, kSendLampOff);
         int rc = sendRoutine(league, owner);
         if (rc == kSendDone) {
-            reportLamp("FORM2", kSendLampControl, -1, 2, true);
+            notify(NoticeKind::SendLamp, kSendLampSent);
             sleepMs(1500);
         } else if (rc == kSendNothing) {
             // nothing waited: no lamp and no question
         } else if (rc == kSendNewerResults || rc == kSendNoLeague) {
-            reportAsk("FORM2", "Alert",
-                      rc == kSendNewerResults
+            Question q;
+            q.kind = QuestionKind::SendRefused;
+            q.title = "Alert";
+            q.text = rc == kSendNewerResults
                           ? "Your changes were not recorded because new sim results are available in the " + league +
                                 " league. Changes must be made from the most recent result set.{!}"
                           : "Your changes were not recorded due to a NULL league name. Wait for a successful send "
-                            "message before changing leagues.{!}",
-                      "OK");
-            reportLamp("FORM2", kSendLampControl, -1, 12, true);
+                            "message before changing leagues.{!}";
+            askOwner(q); // OK alone
+            notify(NoticeKind::SendLamp, kSendLampFailed);
         } else {
-            reportLamp("FORM2", kSendLampControl, -1, 12, true);
+            notify(NoticeKind::SendLamp, kSendLampFailed);
             const bool kitError = SQL_ErrorCount() > 0;
             const std::string question =
                 kitError ? withoutSecrets(SQL_ErrorFuncName() + " returned " + SQL_ErrorText() +
                                           " and changes were not recorded! Try again?{!}")
                          : "Alert! Changes not recorded! Try again?{!}";
             SQL_ErrorClearAll();
-            if (reportAsk("FORM2", "Alert", question, "YN") == "Yes") {
+            Question q;
+            q.kind = QuestionKind::SendFailed;
+            q.title = "Alert";
+            q.text = question;
+            q.buttons = "YN";
+            q.answerIfUnasked = "Yes";
+            if (askOwner(q) == "Yes") {
                 if (kitError)
                     setChangesPending(true);
             } else {

@@ -23,10 +23,8 @@ inline constexpr int kUploadReadConnection = 9;
 inline constexpr int kUploadWriteConnection = 10;
 inline constexpr int kUploadThreadSlot = 4;
 
-// The send lamp of the main window and the ballot window's result field.
-inline constexpr int kSendLampControl = 215;
-inline constexpr int kBallotResultControl = 190;
-inline constexpr int kStatusEvent = 270; // FORM2 copies gStatusLog into its status box
+// The thread raises StatusChanged after each step, SendLamp for its outcome
+// and BallotSent for an award ballot, and asks (SendRefused, SendFailed).
 
 // Thread body: one send of the pending league (argument ignored); returns 0.
 int sendChangesThread(int argument);

@@ -6,6 +6,7 @@
 
 #include "frame/globals.h"
 #include "ui/palette.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "frame/skins.h"
 #include "kit/canvas.h"

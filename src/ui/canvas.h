@@ -1,4 +1,8 @@
 #pragma once
+// The ui layer: what windows share of drawing and lists: painters (here),
+// palette, list helpers, pictures, status images, window places, team logos
+// and badges. It includes the kit, the server and every layer below.
+//
 // The shared looks of canvases: framed, simple and themed panels, caption
 // strips, the main window's note strip, and the rounded and chamfered shapes
 // of the themed frames, all in the skin's colours (gClassicSkin).

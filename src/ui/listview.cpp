@@ -15,26 +15,11 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/units.h"
+#include "platform/strings.h"
 
 I32Array<2> gHeaderAlign{200, 200};
 
 namespace {
-
-std::string trimmed(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // Whether the shown part of a cell, trimmed and in any case, reads TOTAL or TOTALS.
 bool readsTotal(const std::string& cell)
@@ -83,15 +68,29 @@ size_t writeSortKey(double value, char* out)
 {
     const double shifted = value + 1000000000.0;
     if (shifted >= 0 && shifted < 9000000000.0) {
-        // millionths as one whole number: ten integer digits, ".", six decimals
-        long long scaled = std::llround(shifted * 1000000.0);
-        for (int i = 16; i >= 0; --i) {
-            if (i == 10) {
-                out[i] = '.';
-                continue;
-            }
-            out[i] = static_cast<char>('0' + scaled % 10);
-            scaled /= 10;
+        // millionths as one whole number: ten integer digits, ".", six
+        // decimals, written two digits at a time from 32-bit parts
+        const long long scaled = std::llround(shifted * 1000000.0);
+        static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                         "8081828384858687888990919293949596979899";
+        auto two = [](char* at, unsigned v) {
+            at[0] = kPairs[2 * v];
+            at[1] = kPairs[2 * v + 1];
+        };
+        unsigned long long whole = static_cast<unsigned long long>(scaled) / 1000000u;
+        unsigned fraction = static_cast<unsigned>(static_cast<unsigned long long>(scaled) % 1000000u);
+        const unsigned top = static_cast<unsigned>(whole / 100000000u); // at most two digits
+        unsigned low = static_cast<unsigned>(whole % 100000000u);
+        two(out, top);
+        for (int i = 8; i >= 2; i -= 2) {
+            two(out + i, low % 100);
+            low /= 100;
+        }
+        out[10] = '.';
+        for (int i = 15; i >= 11; i -= 2) {
+            two(out + i, fraction % 100);
+            fraction /= 100;
         }
         return 17;
     }
@@ -126,6 +125,32 @@ int cellNumericValue(const std::string& cell, double& value)
         t = t.substr(m + 1);
         if (size_t second = t.find(kSortKeyMarker); second != std::string_view::npos)
             t = t.substr(0, second);
+    }
+    // most cells are plain numbers: a "-", up to 15 digits and at most one
+    // point, read as the general reading below would read them
+    {
+        static const double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+        long long mantissa = 0;
+        int digits = 0, decimals = 0;
+        bool afterPoint = false, plain = i < t.size();
+        for (; plain && i < t.size(); ++i) {
+            const char c = t[i];
+            if (c >= '0' && c <= '9') {
+                mantissa = mantissa * 10 + (c - '0');
+                ++digits;
+                decimals += afterPoint ? 1 : 0;
+            } else if (c == '.' && !afterPoint) {
+                afterPoint = true;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && digits > 0 && digits <= 15) {
+            const double v = static_cast<double>(mantissa) / kTens[decimals];
+            value = t[0] == '-' ? -v : v;
+            return 1;
+        }
     }
     while (!t.empty() && t.front() == ' ')
         t.remove_prefix(1);
@@ -385,7 +410,7 @@ void reportRowDraw(const std::string& form, int control, int slot, int font)
     const int row = item->item, W = item->width, H = item->height;
     s.save();
     std::vector<std::string> cells = kit::lvRow(form, control, row);
-    std::string label = cells.size() > 1 ? upper(trimmed(cellShownText(cells[1]))) : std::string();
+    std::string label = cells.size() > 1 ? upperAscii(trimBlanks(cellShownText(cells[1]))) : std::string();
     const bool total = label == "TOTAL" || label == "TOTALS";
     int fg, bg;
     if (total) {

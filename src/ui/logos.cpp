@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "frame/skins.h"
 #include "frame/texthelpers.h"
@@ -86,22 +87,9 @@ PlayerLogoFacts readFromDatabase(int32_t id)
 
 PlayerLogoReader gReader = readFromDatabase;
 
-std::vector<std::string> split(const std::string& s, char sep)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            return out;
-        start = at + 1;
-    }
-}
-
 long leadingNumber(const std::string& s)
 {
-    std::string t = textTrim(s);
+    std::string t = trimBlanks(s);
     char* end = nullptr;
     long v = std::strtol(t.c_str(), &end, 10);
     return end == t.c_str() ? 0 : v;
@@ -139,7 +127,7 @@ std::string historicalLeagueCode(int league)
 std::string logoFileNameOf(const std::string& teamName)
 {
     std::string out;
-    for (char c : textTrim(teamName)) {
+    for (char c : trimBlanks(teamName)) {
         if (c == ' ')
             out.push_back('-');
         else if (std::string("`'^%$#@!*<>+=_").find(c) == std::string::npos)
@@ -156,10 +144,10 @@ std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLo
     PlayerLogoFacts facts;
     if (id > 0)
         facts = playerLogoFacts(id);
-    if (!textTrim(key).empty()) {
-        std::vector<std::string> f = split(key, ',');
+    if (!trimBlanks(key).empty()) {
+        std::vector<std::string> f = splitText(key, ',');
         season = leadingNumber(f[0]);
-        std::string code = f.size() > 1 ? textUpper(textTrim(f[1])) : std::string();
+        std::string code = f.size() > 1 ? upperAscii(trimBlanks(f[1])) : std::string();
         league = -1;
         for (int i = 0; i < 14; ++i)
             if (code == kLeagueCodes[i])
@@ -179,17 +167,12 @@ std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLo
     const std::string code = kLeagueCodes[league];
     std::string folder;
     if (league <= 6) {
-        folder = nb_prog_loc + "log\\" + [&] {
-            std::string lower = code;
-            for (char& c : lower)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return lower;
-        }() + "\\";
+        folder = nb_prog_loc + "log\\" + lowerAscii(code) + "\\";
         if (city >= 1 && city <= 67) {
             const std::string prefix = twoDigits(league) + "-" + twoDigits(city) + "-";
             std::string suffix;
             if (id > 0) {
-                std::string s = textUpper(textTrim(facts.suffix));
+                std::string s = upperAscii(trimBlanks(facts.suffix));
                 if (s == "BR1" || s == "BR2" || s == "SL1" || s == "SL2")
                     suffix = s;
             }
@@ -199,13 +182,13 @@ std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLo
             std::string best;
             for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
                 std::string name = entry.path().filename().string();
-                if (name.size() < 10 || textUpper(name.substr(0, prefix.size())) != textUpper(prefix))
+                if (name.size() < 10 || upperAscii(name.substr(0, prefix.size())) != upperAscii(prefix))
                     continue;
                 long year = leadingNumber(name.substr(6, 4));
                 if (year <= 1870 || year > season)
                     continue;
                 std::string expect = prefix + name.substr(6, 4) + (suffix.empty() ? "" : "-" + suffix) + ".png";
-                if (textUpper(name) != textUpper(expect))
+                if (upperAscii(name) != upperAscii(expect))
                     continue;
                 if (year > bestYear) {
                     bestYear = year;
@@ -217,7 +200,7 @@ std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLo
         }
     } else {
         folder = nb_prog_loc + "log\\ngl\\";
-        std::string team = textTrim(facts.teamCode);
+        std::string team = trimBlanks(facts.teamCode);
         if (id > 0 && !team.empty() && exists(folder + team + ".png"))
             return folder + team + ".png";
     }
@@ -245,15 +228,11 @@ std::string teamLogoFile(int team)
     if (plainName && exists(archiveLogo))
         return archiveLogo;
 
-    std::vector<std::string> cities = split(d.gLgTeamCities, '|');
-    auto field = [](const std::string& entry, size_t n) {
-        std::vector<std::string> f = split(entry, '-');
-        return n < f.size() ? f[n] : std::string();
-    };
-    if (!cities.empty() && !textTrim(field(cities[0], 3)).empty() && static_cast<size_t>(team) <= cities.size()) {
+    std::vector<std::string> cities = splitText(d.gLgTeamCities, '|');
+    if (!cities.empty() && !trimBlanks(fieldOfText(cities[0], 4, '-')).empty() && static_cast<size_t>(team) <= cities.size()) {
         const std::string& own = cities[static_cast<size_t>(team) - 1];
-        if (!textTrim(field(own, 3)).empty()) {
-            long league = leadingNumber(field(own, 0)), city = leadingNumber(field(own, 1));
+        if (!trimBlanks(fieldOfText(own, 4, '-')).empty()) {
+            long league = leadingNumber(fieldOfText(own, 1, '-')), city = leadingNumber(fieldOfText(own, 2, '-'));
             long season = gLeagueAlias == "Deadball Classic" ? 1903 : leadingNumber(d.gSeasonBoundary);
             int32_t id = d.gBatterDbId.value(team, 0);
             if (league >= 0 && league <= 13 && city >= 0 && season >= 1871 && season <= 2025 && id > 0) {
@@ -276,11 +255,11 @@ std::string teamLogoFile(int team)
             all += (first ? "" : "|") + line;
             first = false;
         }
-        for (const std::string& entry : split(all, '|')) {
-            std::vector<std::string> f = split(entry, ':');
+        for (const std::string& entry : splitText(all, '|')) {
+            std::vector<std::string> f = splitText(entry, ':');
             if (f.size() < 2 || leadingNumber(f[1]) != team)
                 continue;
-            std::string label = textTrim(f[0]);
+            std::string label = trimBlanks(f[0]);
             long year = label.size() >= 4 ? leadingNumber(label.substr(0, 4)) : 0;
             if (label.size() < 4 || year < 1871 || year > 2025)
                 break;
@@ -290,9 +269,9 @@ std::string teamLogoFile(int team)
             PlayerLogoFacts cf = playerLogoFacts(c);
             std::string path;
             if (cf.league >= 7 && cf.league <= 13) {
-                if (!textTrim(cf.teamCode).empty()) {
-                    std::string franchise = negroLeagueTeamLookup(3, textTrim(cf.teamCode), cf.league, cf.season);
-                    if (!textTrim(franchise).empty() && franchise != "0" && name.rfind(franchise, 0) == 0)
+                if (!trimBlanks(cf.teamCode).empty()) {
+                    std::string franchise = negroLeagueTeamLookup(3, trimBlanks(cf.teamCode), cf.league, cf.season);
+                    if (!trimBlanks(franchise).empty() && franchise != "0" && name.rfind(franchise, 0) == 0)
                         path = historicalLogoFile(c, "");
                 }
             } else if (cf.league >= 0 && cf.league <= 6 && dId >= 1) {
@@ -317,19 +296,19 @@ kit::Colour logoAccentColor(const std::string& logoPath)
     if (logoPath.empty())
         return gLogoAccent;
     size_t slash = logoPath.find_last_of("\\/");
-    std::string key = textUpper(slash == std::string::npos ? logoPath : logoPath.substr(slash + 1));
-    std::string table = textUpper(kAccentTable);
+    std::string key = upperAscii(slash == std::string::npos ? logoPath : logoPath.substr(slash + 1));
+    std::string table = upperAscii(kAccentTable);
     size_t at = table.find("|" + key + "=");
     if (at == std::string::npos)
         return gLogoAccent;
     size_t from = at + key.size() + 2;
     size_t end = table.find('|', from);
-    std::vector<std::string> rgb = split(table.substr(from, end == std::string::npos ? std::string::npos : end - from), ',');
+    std::vector<std::string> rgb = splitText(table.substr(from, end == std::string::npos ? std::string::npos : end - from), ',');
     if (rgb.size() < 3)
         return gLogoAccent;
     long v[3];
     for (int i = 0; i < 3; ++i) {
-        v[i] = std::lround(std::strtod(textTrim(rgb[static_cast<size_t>(i)]).c_str(), nullptr));
+        v[i] = std::lround(std::strtod(trimBlanks(rgb[static_cast<size_t>(i)]).c_str(), nullptr));
         if (v[i] < 0 || v[i] > 255)
             return gLogoAccent;
     }
@@ -355,7 +334,7 @@ void drawLogoBadge(const std::string& form, int canvas, const std::string& logoP
     const int a = static_cast<int>(std::floor(0.04 * w)), b = static_cast<int>(std::floor(0.08 * h));
     if (fitted.empty() && exists(templateFile))
         tmpl = loadPictureFile(templateFile, w - 2 * a, h - 2 * b, true);
-    const std::string initials = teamInitials(textTrim(teamName));
+    const std::string initials = teamInitials(trimBlanks(teamName));
     kit::canvasClear(form, canvas);
     kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
         if (!fitted.empty()) {

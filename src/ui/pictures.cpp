@@ -11,6 +11,7 @@
 #include "kit/fonts.h"
 #include "kit/pictures.h"
 #include "platform/paths.h"
+#include "platform/strings.h"
 
 int gSizeToCanvasBusy = 0;
 
@@ -30,7 +31,7 @@ int roundHalfEven(double v)
 
 bool pictureFileExists(const std::string& file)
 {
-    if (textTrim(file).empty())
+    if (trimBlanks(file).empty())
         return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(nativePath(file), ec);
@@ -76,7 +77,7 @@ std::string loadPictureFile(const std::string& file, int width, int height, bool
 
 int drawImageToPicture(const std::string& picture, const std::string& file, int x, int y, int width, int height)
 {
-    if (textTrim(file).empty() || !pictureFileExists(file))
+    if (trimBlanks(file).empty() || !pictureFileExists(file))
         return 1;
     if (!kit::pictureExists(picture))
         return 4;
@@ -100,7 +101,7 @@ int drawImageToPicture(const std::string& picture, const std::string& file, int 
 std::string fitPictureFile(const std::string& file, int boxWidth, int boxHeight, kit::Colour background, bool enlarge,
                            int margin)
 {
-    if (textTrim(file).empty() || !pictureFileExists(file) || boxWidth <= 0 || boxHeight <= 0)
+    if (trimBlanks(file).empty() || !pictureFileExists(file) || boxWidth <= 0 || boxHeight <= 0)
         return {};
     int pw = 0, ph = 0;
     pictureFileSize(file, pw, ph);

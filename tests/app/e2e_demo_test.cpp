@@ -31,7 +31,7 @@
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
-#include "frame/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/dialogs.h"
@@ -66,6 +66,8 @@
 #include "app/startup_links.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
+#include "app/startup.h"
 
 extern char** environ;
 extern int gJoinInstallerWaitMs;
@@ -186,7 +188,7 @@ public:
         fs::copy_file(env_.caFile, folder / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing, ec);
         // builds far ahead of anything a version row of another test may publish
         if (run(shellWord(kHlxctl) + " account " + shellWord((folder / "data").string()) + " --server-env " +
-                    shellWord(env_.serverDir + "/env") + " --account " + shellWord((folder / "demo-account").string()) +
+                    shellWord(env_.envFile) + " --account " + shellWord((folder / "demo-account").string()) +
                     " --password-file " + shellWord(env_.serverDir + "/accounts/" + user) + " --program " +
                     shellWord((folder / "program").string()) + " --builds 9999:9999:9999:9999:9999:9999",
                 &out) != 0)
@@ -230,7 +232,7 @@ private:
 TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    hlxtest::ProgramEnv program;
+    hlxtest::StartupEnv program;
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
     ASSERT_EQ(demo.make(folder), "");
@@ -520,7 +522,7 @@ TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
 TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    hlxtest::ProgramEnv program;
+    hlxtest::StartupEnv program;
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
     ASSERT_EQ(demo.make(folder, false), "");
@@ -565,7 +567,7 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
 TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    hlxtest::ProgramEnv program;
+    hlxtest::StartupEnv program;
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
     ASSERT_EQ(demo.make(folder, false), "");
@@ -654,7 +656,7 @@ TEST(StartupLinks, ChatAttachmentIsPickedInTheKitFileDialog)
     EXPECT_EQ(dialogs[0].filter, ".jpg files|*.jpg|.png files|*.png|.bmp files|*.bmp|.gif files|*.gif|.pdf files|*.pdf|"
                                  ".csv files|*.csv|Word files|*.docx");
     // team files are written under the installed builds of the key store
-    hlxtest::ProgramEnv program;
+    hlxtest::StartupEnv program;
     for (const char* k : {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"})
         regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", k, "3");
     EXPECT_EQ(currentVersionInfo(), "3:3:3:3:3:3");

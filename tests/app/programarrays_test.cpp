@@ -11,7 +11,7 @@
 
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
-#include "frame/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "kit/msgbox.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/historical.h"
@@ -19,6 +19,7 @@
 #include "leaguedata/programarrays.h"
 #include "server/tradescan.h"
 #include "app/startup_links.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -397,7 +398,7 @@ TEST(StartupWired, EveryProgramWideArrayHasItsTableBounds)
     };
     ASSERT_EQ(table.size(), 175u) << "a name of the table is listed twice";
 
-    hlxtest::ProgramEnv env;
+    hlxtest::StartupEnv env;
     env.registerDataFolder(env.dataFolder());
     env.writeRequiredFiles();
     installStartupLinks();

@@ -17,7 +17,7 @@
 
 #include "engines/stats/atindex_lines.h"
 #include "engines/stats/poolindex.h"
-#include "frame/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "kit/controls.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
@@ -30,6 +30,7 @@
 #include "app/startup_links.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
+#include "app/startup.h"
 
 extern char** environ;
 
@@ -96,7 +97,7 @@ void endClient(pid_t pid)
 
 TEST(ClientProgram, WithoutDataFolderShowsTheRegistryAlertAndEnds)
 {
-    hlxtest::ProgramEnv env;
+    hlxtest::StartupEnv env;
     int rc = -1;
     const std::string out = runToEnd(rc);
     EXPECT_EQ(rc, 0);
@@ -106,7 +107,7 @@ TEST(ClientProgram, WithoutDataFolderShowsTheRegistryAlertAndEnds)
 
 TEST(ClientProgram, SecondCopyIsRefusedWhileTheFirstRuns)
 {
-    hlxtest::ProgramEnv env;
+    hlxtest::StartupEnv env;
     env.registerDataFolder(env.dataFolder());
     env.writeRequiredFiles(kIndex);
     const std::filesystem::path lock = instanceLockFile("Halcyra Sim Dozidevo Launcher");
@@ -129,7 +130,7 @@ TEST(ClientProgram, SecondCopyIsRefusedWhileTheFirstRuns)
 
 TEST(StartupWired, CompleteDataFolderOpensTheLauncher)
 {
-    hlxtest::ProgramEnv env;
+    hlxtest::StartupEnv env;
     env.registerDataFolder(env.dataFolder());
     env.writeRequiredFiles(kIndex);
     std::filesystem::create_directories(env.dir.path() / "data" / "Leagues");
@@ -173,7 +174,7 @@ TEST(ProgramSettings, WindowsReadTheirSettingsThroughTheSettingsModule)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(*c.stored ? "values in the key store" : "the shipped defaults");
-        hlxtest::ProgramEnv env;
+        hlxtest::StartupEnv env;
         env.useDefaults("unused-phrase");
         env.registerDataFolder(env.dataFolder());
         env.writeRequiredFiles(kIndex);

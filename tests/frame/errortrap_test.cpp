@@ -60,10 +60,9 @@ TEST(ErrorTrap, NumberKindAndTitle)
 TEST(ErrorTrap, ReadPastEndOfFileIs62)
 {
     kit::test::scriptAnswer("OK");
-    std::string r = trapErrors("readDraftCard", std::string("default"), [] {
-        TextReader reader("only one line\r\n");
-        reader.readLine();
-        return reader.readLine();
+    // what the league files' line reader raises past the last line
+    std::string r = trapErrors("readDraftCard", std::string("default"), []() -> std::string {
+        raiseError(kErrInputPastEnd);
     });
     EXPECT_EQ(r, "default");
     auto boxes = kit::test::takeRecordedBoxes();

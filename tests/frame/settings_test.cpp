@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "frame/settings.h"
-#include "frame/startup_fixture.h"
+#include "support/programenv.h"
 #include "kit/msgbox.h"
 #include "platform/critical.h"
 #include "support/wait.h"

@@ -9,6 +9,7 @@
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit_fixture.h"
+#include "support/wait.h"
 
 using namespace kittest;
 using kit::ControlKind;
@@ -174,10 +175,7 @@ TEST_F(KitNewKinds, TipsWaitForTheInitialDelayThenShowAtOnceWithinTheReshowDelay
         ASSERT_TRUE(kit::test::pointerRest("FORM23", s.control));
         EXPECT_EQ(seenOf(kit::EvTooltip).size(), s.atOnce ? 1u : 0u);
         // wait for the request itself (bounded, so that a lost tip fails instead of hanging)
-        for (int round = 0; round < 2000 && seenOf(kit::EvTooltip).empty(); ++round) {
-            kit::doEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        EXPECT_TRUE(hlxtest::waitFor([&] { return !seenOf(kit::EvTooltip).empty(); }, std::chrono::seconds(10)));
         EXPECT_EQ(seenOf(kit::EvTooltip), (std::vector<Seen>{{"FORM23", s.control, kit::EvTooltip, 0}}));
         ASSERT_TRUE(kit::test::pointerLeave("FORM23", s.control));
     }

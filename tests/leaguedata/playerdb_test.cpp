@@ -17,7 +17,7 @@
 #include "kit/msgbox.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "support/tempdir.h"
 
 namespace {

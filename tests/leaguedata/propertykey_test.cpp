@@ -16,11 +16,7 @@ protected:
     {
         env_ = env;
         haveEnv_ = true;
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        dbPoolInit();
-        dbPoolReserveHot();
+        hlxtest::openPoolAsSharedOwner(env);
         ctx_.alias = hlxtest::uniqueName("lg'");
         ctx_.userId = 700000 + std::stol(hlxtest::uniqueName("").substr(1)) % 100000;
         ctx_.userName = "owner";
@@ -157,7 +153,7 @@ TEST_F(ServerPropertyKey, OwnerQueryFailureIsRecordedForTheLeagueOffice)
     hlxtest::OwnerAccount limited{hlxtest::uniqueName("lim"), "pw" + hlxtest::uniqueName("")};
     hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
     hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
-    hlxtest::adminExec(env, "GRANT INSERT ON `hlx8`.`monitor` TO '" + limited.user + "'@'%'");
+    hlxtest::adminExec(env, "GRANT INSERT ON `" + env.database + "`.`monitor` TO '" + limited.user + "'@'%'");
     // the account stands for the owner of the key
     hlxtest::adminExec(env, "REPLACE INTO `account` (`name`, `userid`) VALUES ('" + limited.user + "', " +
                                 std::to_string(ctx_.userId) + ")");
@@ -181,7 +177,7 @@ TEST_F(ServerPropertyKey, AdministratorQueryFailureShowsTheErrorAndTriesTheNext)
     hlxtest::OwnerAccount limited{hlxtest::uniqueName("lim"), "pw" + hlxtest::uniqueName("")};
     hlxtest::adminExec(env, "DROP USER IF EXISTS '" + limited.user + "'@'%'");
     hlxtest::adminExec(env, "CREATE USER '" + limited.user + "'@'%' IDENTIFIED BY '" + limited.password + "'");
-    hlxtest::adminExec(env, "GRANT INSERT ON `hlx8`.`monitor` TO '" + limited.user + "'@'%'");
+    hlxtest::adminExec(env, "GRANT INSERT ON `" + env.database + "`.`monitor` TO '" + limited.user + "'@'%'");
     // the account stands for the owner of the key
     hlxtest::adminExec(env, "REPLACE INTO `account` (`name`, `userid`) VALUES ('" + limited.user + "', " +
                                 std::to_string(ctx_.userId) + ")");

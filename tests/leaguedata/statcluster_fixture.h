@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/statcluster_layout.h"
+#include "leaguedata/formats/statcluster_layout.h"
 
 namespace hlxtest {
 

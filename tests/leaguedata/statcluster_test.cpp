@@ -5,6 +5,7 @@
 
 #include "frame/globals.h"
 #include "kit/msgbox.h"
+#include "leaguedata/formats/lines.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/statcluster.h"
 #include "leaguedata/statcluster_fixture.h"
@@ -587,7 +588,7 @@ TEST(StatCluster, NumberReadingFollowsTheTextValueRules)
             edited += ln + "\r\n";
             at = end + 2;
         }
-        double v = numberOfLine(text);
+        double v = formats::numberOfLine(text);
         int expect32 = 0, expect16 = 0;
         int error32 = 0, error16 = 0;
         try {

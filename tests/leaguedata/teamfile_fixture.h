@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/teamfile_layout.h"
+#include "leaguedata/formats/teamfile_layout.h"
 
 namespace hlxtest {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "leaguedata/formats/lines.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfile_fixture.h"
@@ -86,7 +87,7 @@ TEST(TeamFile, ElementsLandOnTheirLines)
     fillTeamElements(d, s);
     std::string bytes = teamFileBytes(d, kHeader);
     const long T = 24, R = 5, B = 22, P = 18, me = 3;
-    auto num = [&](long line) { return numberOfLine(lineNo(bytes, line)); };
+    auto num = [&](long line) { return formats::numberOfLine(lineNo(bytes, line)); };
 
     EXPECT_EQ(lineNo(bytes, 1), d.gPacketId);
     EXPECT_EQ(lineNo(bytes, 2), d.gSimDate);

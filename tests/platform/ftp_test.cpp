@@ -48,7 +48,6 @@ protected:
     {
         gFtpPort = savedPort_;
         gFtpTimeout = savedTimeout_;
-        gFtpWindowHooks = {};
     }
 
     // Starts the server and points the client at it.
@@ -71,17 +70,14 @@ protected:
 
 struct ProgressLog {
     std::vector<int> positions;
-    std::string form;
-    int control = 0;
     int pumps = 0;
-    void install()
+    // What a transfer reports to: this log.
+    FtpProgress progress()
     {
-        gFtpWindowHooks.setProgress = [this](const std::string& f, int c, int p) {
-            form = f;
-            control = c;
-            positions.push_back(p);
-        };
-        gFtpWindowHooks.doEvents = [this] { ++pumps; };
+        FtpProgress p;
+        p.moved = [this](int position) { positions.push_back(position); };
+        p.pump = [this] { ++pumps; };
+        return p;
     }
 };
 
@@ -106,9 +102,8 @@ TEST_F(FtpClient, PassiveDownloadOfFiveMegabytesReachesFullProgress)
     ASSERT_GE(conn, 0);
     ASSERT_EQ(ftpChangeDir(conn, "  modules "), 1);
     ProgressLog log;
-    log.install();
     const fs::path target = local_ / "v7_dat.zip";
-    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "v7_dat.zip", target.string(), "Form17", 110), 1)
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "v7_dat.zip", target.string(), log.progress()), 1)
         << gFtpLastCode << " " << gFtpLastMessage;
     ftpQuit(conn);
 
@@ -117,8 +112,6 @@ TEST_F(FtpClient, PassiveDownloadOfFiveMegabytesReachesFullProgress)
     EXPECT_EQ(log.positions.front(), 0);
     EXPECT_EQ(log.positions.back(), 100);
     EXPECT_TRUE(std::is_sorted(log.positions.begin(), log.positions.end()));
-    EXPECT_EQ(log.form, "Form17");
-    EXPECT_EQ(log.control, 110);
     EXPECT_GT(log.pumps, 0);
 }
 
@@ -132,7 +125,8 @@ TEST_F(FtpClient, ServerThatBreaksOffMidTransferIsAFailureWithNoFile)
     ASSERT_GE(conn, 0);
     ASSERT_EQ(ftpChangeDir(conn, "modules"), 1);
     const fs::path target = local_ / "v7_dat.zip";
-    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "v7_dat.zip", target.string(), "Form17", 110), 0);
+    ProgressLog log;
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "v7_dat.zip", target.string(), log.progress()), 0);
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(gFtpLastCode / 100, 4) << gFtpLastMessage;
     ftpQuit(conn);
@@ -263,9 +257,8 @@ TEST_F(FtpClient, ReplyWithoutSizeStillDownloadsWithoutAdvancingProgress)
     int conn = login();
     ASSERT_GE(conn, 0);
     ProgressLog log;
-    log.install();
     const fs::path target = local_ / "v7_skn.zip";
-    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "modules/v7_skn.zip", target.string(), "Form17", 110), 1)
+    EXPECT_EQ(ftpGetFile(conn, 1, "127.0.0.1", "modules/v7_skn.zip", target.string(), log.progress()), 1)
         << gFtpLastCode << " " << gFtpLastMessage << " " << ftpLastFailure();
     EXPECT_TRUE(hlxtest::readFile(target) == bytes);
     EXPECT_EQ(log.positions, std::vector<int>{0});
@@ -374,8 +367,7 @@ TEST_F(FtpClient, FolderAndFileCommandsAndUpload)
     const std::string bytes = randomBytes(123457, 11);
     const fs::path src = local_.write("upload.bin", bytes);
     ProgressLog log;
-    log.install();
-    EXPECT_EQ(ftpPutFile(conn, "127.0.0.1", 1, "incoming/up.bin", src.string(), "Form17", 110), 1);
+    EXPECT_EQ(ftpPutFile(conn, "127.0.0.1", 1, "incoming/up.bin", src.string(), log.progress()), 1);
     EXPECT_EQ(gFtpLastCode, 200); // the NOOP after the transfer
     EXPECT_EQ(hlxtest::readFile(root_ / "incoming/up.bin"), bytes);
     EXPECT_EQ(log.positions.back(), 100);

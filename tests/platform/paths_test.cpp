@@ -55,4 +55,38 @@ TEST(Paths, OutsideNamesStayInsideTheirFolder)
     EXPECT_EQ(*resolveInside(tmp.str(), "Leagues\\Deadball"), tmp.path() / "Leagues" / "Deadball");
 }
 
+// League aliases, logo, archive and banner file names from the server: one
+// check for every name that becomes a file or folder.
+TEST(SafeFileComponent, OnlyOneNameDirectlyInsideItsFolderPasses)
+{
+    struct Case {
+        std::string name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"Alpha", true},          {"Federal 1914", true},       {"O'Brien Loop", true},   {"..Alpha", true},
+        {"tigers.png", true},     {"Tigers Logo.PNG", true},    {"..png", true},          {"25_113_Alpha.zip", true},
+        {"Box_25_113.csv", true}, {"", false},                  {"   ", false},           {".", false},
+        {"..", false},            {"../Alpha", false},          {"../evil.png", false},   {"a/b", false},
+        {"a\\b", false},          {"C:", false},                {"c:x.png", false},       {"a|b", false},
+        {"a*", false},            {"a?b", false},               {"a<b", false},           {"a>b", false},
+        {"a\"b", false},          {"Alpha.", false},            {"Alpha ", false},        {std::string("a\nb"), false},
+        {std::string("a\rb"), false}, {std::string("a\x7f" "b"), false}, {std::string("a\0b", 3), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isSafeFileComponent(c.name), c.safe) << "[" << c.name << "]";
+}
+
+TEST(SafeFileComponent, APartOfANameHoldsNoSeparatorNorParentStep)
+{
+    struct Case {
+        std::string part;
+        bool safe;
+    };
+    const Case cases[] = {{"2027.120", true}, {"", true},        {"25_113", true}, {"a..b", false}, {"..", false},
+                          {"a/b", false},     {"a\\b", false},   {"c:", false},    {"a*b", false},  {"a\tb", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(isSafeFileNamePart(c.part), c.safe) << "[" << c.part << "]";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -92,6 +93,139 @@ TEST_F(Registry, ValuesSurviveARestartOfTheProcess)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "username"), "written by another process");
     EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, kKey + "nb_prog_loc", "*"), "/opt/hlx\\");
+}
+
+// The four leader qualifiers and the edges of a 32-bit number.
+struct NumberCase {
+    const char* name;
+    uint32_t number;
+};
+const NumberCase kNumbers[] = {
+    {"leaders_min_pa", 4},           {"leaders_min_ipsp", 0},          {"leaders_min_iprp", 1},
+    {"leaders_min_inndef", 2},       {"largest_signed", 0x7FFFFFFFu},  {"all_bits", 0xFFFFFFFFu},
+};
+
+TEST_F(Registry, NumberValuesSurviveARestartOfTheProcess)
+{
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        for (const auto& c : kNumbers)
+            regWriteNumber(HKEY_CURRENT_USER, kKey, c.name, c.number);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    for (const auto& c : kNumbers) {
+        uint32_t read = 12345;
+        EXPECT_TRUE(regReadNumber(HKEY_CURRENT_USER, kKey, c.name, read)) << c.name;
+        EXPECT_EQ(read, c.number) << c.name;
+        EXPECT_TRUE(regValueIsNumber(HKEY_CURRENT_USER, kKey, c.name)) << c.name;
+    }
+    // and a store opened afresh from a copy of the file reads them too
+    std::filesystem::create_directories(tmp.path() / "copy");
+    std::filesystem::copy_file(registryFile(HKEY_CURRENT_USER),
+                               tmp.path() / "copy" / registryFile(HKEY_CURRENT_USER).filename());
+    ::setenv("HLX_REGISTRY_DIR", (tmp.path() / "copy").c_str(), 1);
+    for (const auto& c : kNumbers) {
+        uint32_t read = 12345;
+        EXPECT_TRUE(regReadNumber(HKEY_CURRENT_USER, kKey, c.name, read)) << c.name;
+        EXPECT_EQ(read, c.number) << c.name;
+    }
+}
+
+TEST_F(Registry, MissingOrTextValueLeavesTheNumberPreset)
+{
+    regWriteString(HKEY_CURRENT_USER, kKey, "username", "42");
+    uint32_t n = 3;
+    EXPECT_FALSE(regReadNumber(HKEY_CURRENT_USER, kKey, "leaders_min_pa", n));
+    EXPECT_EQ(n, 3u);
+    EXPECT_FALSE(regReadNumber(HKEY_CURRENT_USER, "SOFTWARE\\Nothing", "leaders_min_pa", n));
+    EXPECT_EQ(n, 3u);
+    EXPECT_FALSE(regReadNumber(HKEY_CURRENT_USER, kKey, "username", n)) << "a text is not a number value";
+    EXPECT_EQ(n, 3u);
+    EXPECT_FALSE(regValueIsNumber(HKEY_CURRENT_USER, kKey, "username"));
+}
+
+TEST_F(Registry, NumberAndTextReplaceEachOther)
+{
+    regWriteString(HKEY_CURRENT_USER, kKey, "leaders_min_pa", "abc");
+    regWriteNumber(HKEY_CURRENT_USER, kKey, "Leaders_Min_PA", 7);
+    uint32_t n = 0;
+    EXPECT_TRUE(regReadNumber(HKEY_CURRENT_USER, kKey, "leaders_min_pa", n));
+    EXPECT_EQ(n, 7u);
+    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "leaders_min_pa"), "7") << "a number reads as its decimal text";
+    regWriteString(HKEY_CURRENT_USER, kKey, "leaders_min_pa", "=8");
+    EXPECT_FALSE(regValueIsNumber(HKEY_CURRENT_USER, kKey, "leaders_min_pa"));
+    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kKey, "leaders_min_pa"), "=8");
+    EXPECT_EQ(regDeleteValue(HKEY_CURRENT_USER, kKey, "leaders_min_pa"), 0);
+    EXPECT_FALSE(regReadNumber(HKEY_CURRENT_USER, kKey, "leaders_min_pa", n));
+}
+
+// A store file as the program wrote it before it kept numbers: every text
+// reads as it did, and a number written beside them leaves them unchanged.
+TEST_F(Registry, TextValuesWrittenBeforeNumbersReadUnchanged)
+{
+    const std::string before = "hlx-registry 1\n"
+                               "[SOFTWARE]\n"
+                               "[SOFTWARE\\Halcyra Sim Dozidevo]\n"
+                               "username=jdoe\n"
+                               "email=j%3Ddoe@example.org\n"
+                               "odd=%3D12\n"
+                               "count=12\n"
+                               "empty=\n"
+                               "[SOFTWARE\\Halcyra Sim Dozidevo\\nb_data_loc]\n"
+                               "=/data/hlx\\\n";
+    std::filesystem::create_directories(registryFolder());
+    {
+        std::FILE* f = std::fopen(registryFile(HKEY_CURRENT_USER).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(before.data(), 1, before.size(), f), before.size());
+        std::fclose(f);
+    }
+    struct Expect {
+        const char* key;
+        const char* name;
+        const char* text;
+    };
+    const Expect texts[] = {
+        {"SOFTWARE\\Halcyra Sim Dozidevo", "username", "jdoe"},
+        {"SOFTWARE\\Halcyra Sim Dozidevo", "email", "j=doe@example.org"},
+        {"SOFTWARE\\Halcyra Sim Dozidevo", "odd", "=12"},
+        {"SOFTWARE\\Halcyra Sim Dozidevo", "count", "12"},
+        {"SOFTWARE\\Halcyra Sim Dozidevo", "empty", ""},
+        {"SOFTWARE\\Halcyra Sim Dozidevo\\nb_data_loc", "*", "/data/hlx\\"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& e : texts) {
+            EXPECT_EQ(regReadString(HKEY_CURRENT_USER, e.key, e.name), e.text) << e.name << " round " << round;
+            EXPECT_FALSE(regValueIsNumber(HKEY_CURRENT_USER, e.key, e.name)) << e.name;
+        }
+        if (round == 0)
+            regWriteNumber(HKEY_CURRENT_USER, kKey, "leaders_min_pa", 4);
+    }
+    uint32_t n = 0;
+    EXPECT_TRUE(regReadNumber(HKEY_CURRENT_USER, kKey, "leaders_min_pa", n));
+    EXPECT_EQ(n, 4u);
+}
+
+TEST_F(Registry, DamagedNumberLinesAreDropped)
+{
+    const std::string bytes = "hlx-registry 1\n[K]\na==99999999999\nb==12x\nc==\nd==5\n";
+    std::filesystem::create_directories(registryFolder());
+    std::FILE* f = std::fopen(registryFile(HKEY_CURRENT_USER).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    uint32_t n = 77;
+    for (const char* name : {"a", "b", "c"}) {
+        EXPECT_FALSE(regReadNumber(HKEY_CURRENT_USER, "K", name, n)) << name;
+        EXPECT_EQ(regReadString(HKEY_CURRENT_USER, "K", name), "") << name;
+    }
+    EXPECT_EQ(n, 77u);
+    EXPECT_TRUE(regReadNumber(HKEY_CURRENT_USER, "K", "d", n));
+    EXPECT_EQ(n, 5u);
 }
 
 TEST_F(Registry, StoreFilesAreReadableOnlyByTheirOwner)

@@ -13,7 +13,7 @@ TEST(ServerTls, ConnectsOverTlsWithTheLeagueCa)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::FixtureConnection c(env);
-    EXPECT_EQ(c.scalar("SELECT DATABASE()"), "hlx8_data");
+    EXPECT_EQ(c.scalar("SELECT DATABASE()"), env.dataDatabase);
     auto rows = c.query("SHOW SESSION STATUS LIKE 'Ssl_version'");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_NE(rows[0][1], "") << "the session is not encrypted";
@@ -34,7 +34,7 @@ TEST(ServerTls, RefusesAPlainConnection)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     std::string plain = "DRIVER={" + env.driver + "};SERVER=" + env.host + ";PORT=" + std::to_string(env.port) +
-                        ";DATABASE=hlx8;UID=" + env.adminUser + ";PWD={" + env.adminPassword + "}";
+                        ";DATABASE=" + env.database + ";UID=" + env.adminUser + ";PWD={" + env.adminPassword + "}";
     // the same account gets in over TLS; without it the server turns it away
     ASSERT_EQ(hlxtest::tryConnect(hlxtest::connectionText(env, env.adminUser, env.adminPassword, env.caFile)), "");
     EXPECT_NE(hlxtest::tryConnect(plain), "") << "a connection without TLS was let in";

@@ -19,9 +19,7 @@ protected:
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        dbPoolInit();
-        dbPoolReserveHot();
+        hlxtest::openPoolAsSharedOwner(env);
         ASSERT_TRUE(SQL_DatabaseIsOpen(1)) << SQL_ErrorPeekAll();
         ASSERT_TRUE(SQL_DatabaseIsOpen(4)) << SQL_ErrorPeekAll();
     }
@@ -31,6 +29,27 @@ protected:
         SQL_ErrorClearAll();
     }
 };
+
+TEST(LostLink, OneTestForEveryDroppedLinkAndNoOtherError)
+{
+    const struct {
+        const char* text;
+        bool lost;
+    } cases[] = {
+        {"SQL_Statement (db 13, st 1): HY000 2026 TLS/SSL error: unexpected eof while reading", true},
+        {"SQL_Statement (db 1, st 0): HY000 2013 Lost connection to server during query", true},
+        {"SQL_Statement (db 1, st 0): HY000 2006 Server has gone away", true},
+        {"dbOpen (db 8, st -1): 08S01 2013 Lost connection: the league server did not answer", true},
+        {"sql (db 2, st 1): 08s01 0 communications link failure", true},
+        {"x: CR_SERVER_LOST", true},
+        {"SQL_Statement (db 1, st 1): 42S02 1146 Table 'hlx8.nothere' doesn't exist", false},
+        {"SQL_Statement (db 1, st 1): HY000 1205 Lock wait timeout exceeded; try restarting transaction", false},
+        {"SQL_Statement (db 1, st 1): 23000 1062 Duplicate entry 'a' for key 'PRIMARY'", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isLostLinkText(c.text), c.lost) << c.text;
+}
 
 TEST_F(ServerPool, FillOpensOnlyTheHotSlots)
 {

@@ -66,19 +66,6 @@ TEST(TextValue, PrintFormOfSingles)
         EXPECT_EQ(printFormSingle(c.v), c.print) << c.v;
 }
 
-TEST(TextValue, SingleWrittenAndReadBackIsTheSameSingle)
-{
-    const float values[] = {0.25f, 1.0f / 3, 123.456f, -0.001f, 1.5e10f, 3.0e-9f, 7654321.0f, 2.0f / 7};
-    for (float v : values) {
-        TextWriter w;
-        w.single(v);
-        TextReader r(w.take());
-        float back = r.readSingle();
-        // seven significant digits: equal to within one part in ten million
-        EXPECT_NEAR(back, v, std::fabs(v) * 1e-6) << v;
-    }
-}
-
 struct ValCase {
     const char* text;
     double v;
@@ -119,108 +106,6 @@ TEST(TextValue, WholeNumberOutsideItsTypeRaisesOverflow)
     }
     EXPECT_THROW(toInt32(3e9), RunTimeError);
     EXPECT_EQ(toInt16(-32768), -32768);
-}
-
-TEST(TextValue, FieldReaderStopsAtCommaLineReaderDoesNot)
-{
-    TextReader r("Bay City, Admirals\r\nBay City, Admirals\r\n");
-    EXPECT_EQ(r.readField(), "Bay City");
-    EXPECT_EQ(r.readLine(), "Bay City, Admirals");
-    EXPECT_TRUE(r.atEnd());
-}
-
-TEST(TextValue, StrayCommaNeverShiftsTheLinesThatFollow)
-{
-    TextReader r("Smith, John\r\n 42 \r\nOPEN\r\n");
-    EXPECT_EQ(r.readField(), "Smith");
-    EXPECT_EQ(r.readInt32(), 42);
-    EXPECT_EQ(r.readField(), "OPEN");
-}
-
-struct FieldCase {
-    const char* line;
-    const char* field;
-};
-
-TEST(TextValue, FieldRules)
-{
-    const FieldCase cases[] = {
-        {"   abc", "abc"},
-        {"\"a,b\",c", "a,b"},
-        {"  \"quoted text\" rest", "quoted text"},
-        {"\"open quote, to the end", "open quote, to the end"},
-        {"a\tb", "ab"},
-        {"a\nb,c", "ab"},
-        {"trailing  ", "trailing  "},
-        {"", ""},
-        {",x", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(fieldOfLine(c.line), c.field) << c.line;
-}
-
-TEST(TextValue, NumberEndsAtBlankCommaOrLineEnd)
-{
-    EXPECT_DOUBLE_EQ(numberOfLine("  12 34"), 12);
-    EXPECT_DOUBLE_EQ(numberOfLine("7,8"), 7);
-    EXPECT_DOUBLE_EQ(numberOfLine("-.5"), -0.5);
-    EXPECT_DOUBLE_EQ(numberOfLine(""), 0);
-}
-
-TEST(TextValue, SingleByteTextsStayBytes)
-{
-    std::string career = std::string("Ruth") + static_cast<char>(153);
-    TextWriter w;
-    w.line(career);
-    w.line("Caf\xe9");
-    TextReader r(w.take());
-    EXPECT_EQ(r.readLine(), career);
-    EXPECT_EQ(r.readField(), "Caf\xe9");
-}
-
-TEST(TextValue, LineEndingsAndLastLine)
-{
-    TextReader r("a\r\nb\rc\r\n\r\nlast");
-    EXPECT_EQ(r.readLine(), "a");
-    EXPECT_EQ(r.readLine(), "b");
-    EXPECT_EQ(r.readLine(), "c");
-    EXPECT_EQ(r.readLine(), "");
-    EXPECT_EQ(r.readLine(), "last");
-    EXPECT_EQ(r.lineNumber(), 5);
-    EXPECT_TRUE(r.atEnd());
-}
-
-TEST(TextValue, ReadingPastTheEndRaises62)
-{
-    TextReader r(" 1 \r\n");
-    EXPECT_EQ(r.readInt32(), 1);
-    try {
-        r.readInt32();
-        FAIL() << "no error raised";
-    } catch (const RunTimeError& e) {
-        EXPECT_EQ(e.number, 62);
-    }
-    TextReader empty("");
-    EXPECT_THROW(empty.readLine(), RunTimeError);
-}
-
-TEST(TextValue, WrittenFileReadsBackInOrder)
-{
-    TextWriter w;
-    w.number(5);
-    w.number(-3);
-    w.single(0.25f);
-    w.line("OPEN");
-    w.joined(12);
-    w.joined(-7);
-    EXPECT_EQ(w.bytes(), " 5 \r\n-3 \r\n .25 \r\nOPEN\r\n 12\r\n-7\r\n");
-    TextReader r(w.bytes());
-    EXPECT_EQ(r.readInt32(), 5);
-    EXPECT_EQ(r.readInt16(), -3);
-    EXPECT_FLOAT_EQ(r.readSingle(), 0.25f);
-    EXPECT_EQ(r.readLine(), "OPEN");
-    EXPECT_EQ(r.readInt32(), 12);
-    EXPECT_EQ(r.readInt32(), -7);
 }
 
 struct MarkerCase {

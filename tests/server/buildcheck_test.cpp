@@ -5,14 +5,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
-#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
+#include "support/programstate.h"
+#include "support/notice_recorder.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -50,52 +52,36 @@ TEST(BuildCompare, FieldsCompareAsNumbersWithEmptyAsZero)
 
 class VersionInfo : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1); }
-    void TearDown() override { ::unsetenv("HLX_REGISTRY_DIR"); }
     hlxtest::TempDir tmp_;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
 };
 
 TEST_F(VersionInfo, MissingValuesReadAsZeroAndBlanksGo)
 {
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "v7_dat", " 12");
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "v7_xgr", "7");
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "v7_app", "");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_dat", " 12");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_xgr", "7");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app", "");
     EXPECT_EQ(readVersionInfo(), "12:0:7:0:0:0");
 }
 
 // The league server part: a registry in a temp folder, the pool on the local
-// server, a recording stand-in for the required-update window.
-int gUpdateWindowOpened = 0;
-void recordUpdateWindow(const std::string& parent)
-{
-    ++gUpdateWindowOpened;
-    EXPECT_EQ(parent, "Form1");
-}
-void noDesign() {}
-void noEvents(int&, int&, int&, int&) {}
-
+// server, the check's notices recorded.
 class ServerBuildCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
-        savedData_ = nb_data_loc;
-        savedUser_ = gUserId;
         nb_data_loc = tmp_.str() + "data/";
         fs::create_directories(tmp_ / "data/Leagues");
-        registerWindow("FORM17", noDesign, noEvents, recordUpdateWindow);
-        gUpdateWindowOpened = 0;
+        notices_.emplace();
         gRestartForUpdate = 0;
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
     }
     void TearDown() override
     {
+        notices_.reset();
         dbPoolClose();
         SQL_ErrorClearAll();
-        nb_data_loc = savedData_;
-        gUserId = savedUser_;
-        ::unsetenv("HLX_REGISTRY_DIR");
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
@@ -105,7 +91,7 @@ protected:
     void installed(const std::vector<std::string>& builds)
     {
         for (int k = 1; k <= kModuleCount; ++k)
-            regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, kModuleKeys[k], builds[static_cast<size_t>(k - 1)]);
+            regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k], builds[static_cast<size_t>(k - 1)]);
     }
     void serverVersion(const hlxtest::LeagueServerEnv& env, const std::string& text)
     {
@@ -116,9 +102,12 @@ protected:
         fs::create_directories(tmp_ / "data/Leagues" / alias);
         tmp_.write("data/Leagues/" + alias + "/" + teamName.substr(0, 8) + ".orf", firstLine + "\r\n12\r\n");
     }
+    // How often the check asked for the required-update window.
+    int updateWindowOpened() { return static_cast<int>(notices_->of(NoticeKind::UpdateRequired).size()); }
     hlxtest::TempDir tmp_;
-    std::string savedData_;
-    long savedUser_ = 0;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
+    hlxtest::SavedValues<std::string, long> saved_{nb_data_loc, gUserId};
+    std::optional<hlxtest::NoticeRecorder> notices_;
 };
 
 TEST_F(ServerBuildCheck, OlderInstalledBuildOpensTheRequiredUpdateWindow)
@@ -128,8 +117,14 @@ TEST_F(ServerBuildCheck, OlderInstalledBuildOpensTheRequiredUpdateWindow)
     installed({"5", "3", "7", "2", "9", "14"});
     serverVersion(env, "v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=15");
     leagueListing();
-    std::string result = buildCheck("FORM1", 120);
-    EXPECT_EQ(gUpdateWindowOpened, 1);
+    std::string result = buildCheck();
+    EXPECT_EQ(updateWindowOpened(), 1);
+    // the check shows its note first and frees the launcher last
+    const std::vector<NoticeKind> kinds = notices_->kinds();
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.front(), NoticeKind::BuildCheckStarted);
+    EXPECT_EQ(notices_->of(NoticeKind::BuildCheckStarted)[0].text, "Checking for updates. Please wait  ...");
+    EXPECT_EQ(kinds.back(), NoticeKind::BuildCheckEnded);
     EXPECT_EQ(gSoftwareUpToDate, 1);
     EXPECT_EQ(versionInfo, "5:3:7:2:9:14");
     EXPECT_EQ(gServerVersions, "v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=15");
@@ -144,8 +139,8 @@ TEST_F(ServerBuildCheck, EqualOrLowerServerBuildsOpenNothing)
     installed({"5", "3", "7", "2", "9", "14"});
     serverVersion(env, "v7_dat=5:v7_pho=3:v7_xgr=6:v7_log=2:v7_skn=9:v7_app=14");
     leagueListing();
-    buildCheck("FORM1", 120);
-    EXPECT_EQ(gUpdateWindowOpened, 0);
+    buildCheck();
+    EXPECT_EQ(updateWindowOpened(), 0);
     EXPECT_EQ(gSoftwareUpToDate, 0);
 }
 
@@ -156,8 +151,8 @@ TEST_F(ServerBuildCheck, MissingInstalledValueCountsAsBuildZero)
     installed({"5", "3", "", "2", "9", "14"});
     serverVersion(env, "v7_dat=5:v7_pho=3:v7_xgr=1:v7_log=2:v7_skn=9:v7_app=14");
     leagueListing();
-    buildCheck("FORM1", 120);
-    EXPECT_EQ(gUpdateWindowOpened, 1);
+    buildCheck();
+    EXPECT_EQ(updateWindowOpened(), 1);
     EXPECT_EQ(versionInfo, "5:3:0:2:9:14");
 }
 
@@ -170,7 +165,7 @@ TEST_F(ServerBuildCheck, RestartPendingAfterTheWindowSkipsTheReport)
     league("Alpha", "Tigers", "1");
     leagueListing();
     gRestartForUpdate = 1;
-    EXPECT_EQ(buildCheck("FORM1", 120), "Software is up to date.  Fonts not installed.|");
+    EXPECT_EQ(buildCheck(), "Software is up to date.  Fonts not installed.|");
 }
 
 TEST_F(ServerBuildCheck, NewResultsReportNewestFirstAndSkipsLoadedStamps)

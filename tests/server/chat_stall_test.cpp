@@ -10,7 +10,9 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/chat.h"
+#include "server/notices.h"
 #include "support/privateleagueserver.h"
+#include "support/programstate.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -34,36 +36,28 @@ protected:
         if (!server_)
             GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
         ASSERT_TRUE(server_->ok()) << server_->why();
-        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
-        savedLink_ = gServerLink;
         server_->useAsServerLink(kTimeoutSeconds);
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
         dbPoolInit();
         chatResetState();
-        ChatReports quiet;
-        quiet.setText = [](int, const std::string&) {};
-        quiet.setColors = [](int, int, int) {};
-        quiet.addAttachment = [](const std::string&) {};
-        quiet.clearAttachments = [] {};
-        quiet.selectTab = [](int) {};
-        quiet.post = [](int) {};
-        setChatReports(quiet);
+        NoticeSink quiet;
+        quiet.notify = [](const Notice&) {};
+        setNoticeSink(quiet);
     }
     void TearDown() override
     {
         if (server_)
             server_->resume();
-        useKitChatReports();
+        useDefaultNoticeSink();
         chatResetState();
         SQL_ErrorClearAll();
         SQL_Shutdown();
-        gServerLink = savedLink_;
-        ::unsetenv("HLX_REGISTRY_DIR");
     }
     static hlxtest::PrivateLeagueServer* server_;
     hlxtest::TempDir tmp_;
-    ServerLinkSettings savedLink_;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
+    hlxtest::SavedValues<ServerLinkSettings> saved_{gServerLink};
 };
 
 hlxtest::PrivateLeagueServer* ServerStalledChat::server_ = nullptr;

@@ -14,6 +14,8 @@
 #include "platform/sqlpool.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
+#include "support/programstate.h"
+#include "server/notices.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -160,7 +162,8 @@ TEST(ChatMessage, QuotesBecomeBackticksAndTextIsCutTo640)
 // What the engine reported to the window.
 struct Recorded {
     std::mutex lock;
-    std::vector<std::pair<int, std::string>> texts;
+    std::vector<std::pair<int, std::string>> texts; // ChatPaneText: the pane and its text
+    std::vector<std::string> online;                // ChatOnline: the users button's caption
     std::vector<std::string> items;
     std::vector<int> posts;
 };
@@ -169,40 +172,33 @@ class ServerChat : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
-        savedName_ = gUserName;
-        savedAdmin_ = gAdminMode;
         gAdminMode = 0;
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
         chatResetState();
         auto rec = rec_;
-        ChatReports r;
-        r.setText = [rec](int c, const std::string& t) {
+        NoticeSink sink;
+        sink.notify = [rec](const Notice& n) {
             std::lock_guard<std::mutex> g(rec->lock);
-            rec->texts.emplace_back(c, t);
+            if (n.kind == NoticeKind::ChatPaneText)
+                rec->texts.emplace_back(n.value, n.text);
+            else if (n.kind == NoticeKind::ChatOnline)
+                rec->online.push_back(n.text);
+            else if (n.kind == NoticeKind::ChatAttachment)
+                rec->items.push_back(n.text);
+            else if (n.kind == NoticeKind::ChatMessage)
+                rec->posts.push_back(n.value);
         };
-        r.addAttachment = [rec](const std::string& item) {
-            std::lock_guard<std::mutex> g(rec->lock);
-            rec->items.push_back(item);
-        };
-        r.post = [rec](int v) {
-            std::lock_guard<std::mutex> g(rec->lock);
-            rec->posts.push_back(v);
-        };
-        setChatReports(r);
+        setNoticeSink(sink);
     }
     void TearDown() override
     {
         chatThreadStop();
         chatThreadJoinAll();
-        useKitChatReports();
+        useDefaultNoticeSink();
         chatResetState();
         SQL_ErrorClearAll();
         SQL_Shutdown();
-        gUserName = savedName_;
-        gAdminMode = savedAdmin_;
-        ::unsetenv("HLX_REGISTRY_DIR");
     }
     // Two owners; the chat tables start empty.
     void twoOwners(const hlxtest::LeagueServerEnv& env)
@@ -246,8 +242,8 @@ protected:
     hlxtest::TempDir tmp_;
     std::shared_ptr<Recorded> rec_ = std::make_shared<Recorded>();
     hlxtest::OwnerAccount a_, b_;
-    std::string savedName_;
-    int savedAdmin_ = 0;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
+    hlxtest::SavedValues<std::string, int> saved_{gUserName, gAdminMode};
 };
 
 TEST_F(ServerChat, FirstLoadSortsRowsIntoPanesAndHidesOthersConversations)
@@ -323,9 +319,9 @@ TEST_F(ServerChat, DepthSettingGivesTheFirstLoadsMessageCount)
     };
     for (const Case& c : {Case{"", 40}, Case{"0", 200}, Case{"3", 75}, Case{"7", 20}, Case{"9", 50}}) {
         as(env, a_);
-        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth", c.index);
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, "chat_depth", c.index);
         const int depth =
-            chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"));
+            chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"));
         EXPECT_EQ(liveChat(depth, 26, a_.user), -1);
         ChatState s = chatState();
         EXPECT_EQ(count(s.seenLobby, "|") - 1, c.messages) << "index \"" << c.index << "\"";
@@ -488,9 +484,8 @@ TEST_F(ServerChat, PresenceCountsOwnersOfTheLastFifteenMinutes)
     // a poll reports the count on the users button
     ASSERT_EQ(liveChat(40, 26, a_.user), -1);
     std::lock_guard<std::mutex> g(rec_->lock);
-    auto it = std::find_if(rec_->texts.begin(), rec_->texts.end(), [](auto& t) { return t.first == kChatUsersButton; });
-    ASSERT_NE(it, rec_->texts.end());
-    EXPECT_EQ(it->second, " 2 users online >>");
+    ASSERT_FALSE(rec_->online.empty());
+    EXPECT_EQ(rec_->online.front(), " 2 users online >>");
 }
 
 TEST_F(ServerChat, StoppingThePollerAtAnyMomentEndsIt)

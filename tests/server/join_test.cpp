@@ -14,6 +14,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/join.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 
 namespace {
@@ -314,16 +315,12 @@ protected:
     {
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
-        savedName_ = gUserName;
-        savedId_ = gUserId;
     }
     void TearDown() override
     {
         dbPoolClose();
         SQL_ErrorClearAll();
         SQL_Shutdown();
-        gUserName = savedName_;
-        gUserId = savedId_;
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
@@ -348,8 +345,7 @@ protected:
                                 "' " + options;
         return std::system(cmd.c_str());
     }
-    std::string savedName_;
-    long savedId_ = 0;
+    hlxtest::SavedValues<std::string, long> saved_{gUserName, gUserId};
 };
 
 TEST_F(ServerJoin, FranchiseRowsReadByColumnKeepCommas)

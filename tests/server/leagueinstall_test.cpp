@@ -14,29 +14,13 @@
 #include "platform/sqlpool.h"
 #include "server/leagueinstall.h"
 #include "server/leaguelisting.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(LeagueFolderName, OnlyOneSafeNameCanBecomeALeagueFolder)
-{
-    struct Case {
-        std::string alias;
-        bool safe;
-    };
-    const Case cases[] = {
-        {"Alpha", true},      {"Federal 1914", true}, {"O'Brien Loop", true}, {"..Alpha", true},
-        {"", false},          {"   ", false},         {".", false},           {"..", false},
-        {"../Alpha", false},  {"a/b", false},         {"a\\b", false},        {"C:", false},
-        {"a|b", false},       {"a*", false},          {"Alpha.", false},      {"Alpha ", false},
-        {std::string("a\nb"), false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(leagueFolderNameSafe(c.alias), c.safe) << "[" << c.alias << "]";
-}
 
 TEST(InstallLocation, CommasGoAndDoubleBlanksBecomeOne)
 {
@@ -64,21 +48,16 @@ TEST(AccountLeagues, JoinedWithBarsWithoutATrailingOne)
 
 class LeagueFolders : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved_ = nb_data_loc;
-        nb_data_loc = tmp_.str();
-    }
+    void SetUp() override { nb_data_loc = tmp_.str(); }
     void TearDown() override
     {
-        nb_data_loc = saved_;
         lgIndex.dim(ArrayBounds{1, 100});
         gLeagueCount = 0;
     }
     fs::path leagues() const { return tmp_ / "Leagues"; }
 
     hlxtest::TempDir tmp_;
-    std::string saved_;
+    hlxtest::SavedValues<std::string> saved_{nb_data_loc};
 };
 
 TEST_F(LeagueFolders, MadeWithItsThreeSubFoldersInAFreshDataFolder)

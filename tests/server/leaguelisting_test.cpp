@@ -8,6 +8,7 @@
 #include "frame/globals.h"
 #include "kit/msgbox.h"
 #include "server/leaguelisting.h"
+#include "support/programstate.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -16,16 +17,11 @@ namespace {
 
 class LeagueListing : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved_ = nb_data_loc;
-        nb_data_loc = data_.str();
-    }
-    void TearDown() override { nb_data_loc = saved_; }
+    void SetUp() override { nb_data_loc = data_.str(); }
     void folder(const std::string& name) { fs::create_directories(data_ / "Leagues" / name); }
 
     hlxtest::TempDir data_;
-    std::string saved_;
+    hlxtest::SavedValues<std::string> saved_{nb_data_loc};
 };
 
 std::set<std::string> listed()

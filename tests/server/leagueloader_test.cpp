@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using hlxtest::RecordingWindows;
+using hlxtest::NoticeRecorder;
 
 TEST(LeagueLoader, ImportFailuresHaveTheirBoxTexts)
 {
@@ -56,7 +56,7 @@ TEST_P(ServerLeagueLoaderFailure, ShowsItsBoxReturnsToTheLauncherAndWritesNoLeag
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     const FailureCase c = GetParam();
     datagen::PacketOptions o;
     o.teams = 4;
@@ -70,23 +70,24 @@ TEST_P(ServerLeagueLoaderFailure, ShowsItsBoxReturnsToTheLauncherAndWritesNoLeag
 
     EXPECT_EQ(loadTeam(), c.result);
 
-    ASSERT_EQ(windows.boxes.size(), 1u);
-    const hlxtest::RecordedBox& box = windows.boxes[0];
-    EXPECT_EQ(box.form, "FORM2");
+    ASSERT_EQ(windows.questions().size(), 1u);
+    const Question box = windows.questions()[0];
+    EXPECT_EQ(box.kind, QuestionKind::PacketFailed);
+    EXPECT_EQ(box.buttons, "");
     EXPECT_EQ(box.title, "Packet Processing Result");
     EXPECT_EQ(box.text.rfind(c.textStart, 0), 0u) << box.text;
     const std::string tail = closeDownText() + "{!}";
     EXPECT_EQ(box.text.substr(box.text.size() - tail.size()), tail);
     EXPECT_NE(closeDownText().find("please contact us at " + programSetting(kSetSupportEmail) + "."), std::string::npos);
-    EXPECT_EQ(windows.launcherReturns, 1);
-    EXPECT_TRUE(windows.enabled["FORM2/250"]);
+    EXPECT_EQ(windows.values(NoticeKind::LeagueClosed), std::vector<int>{1}); // and the launcher comes back
+    EXPECT_EQ(windows.values(NoticeKind::LeagueLoading), (std::vector<int>{1, 0}));
     // nothing of the packet took effect: arrays and league files as before
     EXPECT_TRUE(gLeague.gPacketId.empty());
     EXPECT_EQ(gLeague.gNumTeams, 0);
     EXPECT_FALSE(fs::exists(folder() / (team8(packet.league.gTeamName.get(2)) + ".orf")));
     EXPECT_FALSE(fs::exists(folder() / "REMNANT.ORF"));
     EXPECT_FALSE(fs::exists(folder() / "Archive"));
-    EXPECT_TRUE(windows.guiCalls.empty());
+    EXPECT_TRUE(windows.guiCalls().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +107,7 @@ TEST_F(ServerLeagueLoader, NoOwnerBlockSaysTheIdCodeCannotBeVerified)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
     o.myTeam = 2;
@@ -115,9 +116,9 @@ TEST_F(ServerLeagueLoader, NoOwnerBlockSaysTheIdCodeCannotBeVerified)
     std::string error;
     ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
     EXPECT_EQ(loadTeam(), kImportNoOwner);
-    ASSERT_EQ(windows.boxes.size(), 1u);
-    EXPECT_EQ(windows.boxes[0].text.rfind("Couldn't verify an internal ID Code. ", 0), 0u);
-    EXPECT_EQ(windows.launcherReturns, 1);
+    ASSERT_EQ(windows.questions().size(), 1u);
+    EXPECT_EQ(windows.questions()[0].text.rfind("Couldn't verify an internal ID Code. ", 0), 0u);
+    EXPECT_EQ(windows.values(NoticeKind::LeagueClosed), std::vector<int>{1});
     EXPECT_TRUE(gLeague.gPacketId.empty());
 }
 
@@ -125,7 +126,7 @@ TEST_F(ServerLeagueLoader, EmptyLeaguePasswordCannotVerifyOwnership)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
     const auto packet = makePacket(o);
@@ -133,12 +134,12 @@ TEST_F(ServerLeagueLoader, EmptyLeaguePasswordCannotVerifyOwnership)
     std::string error;
     ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
     EXPECT_EQ(loadTeam(), kImportNoPassword);
-    ASSERT_EQ(windows.boxes.size(), 1u);
-    EXPECT_EQ(windows.boxes[0].form, "FORM2");
-    EXPECT_EQ(windows.boxes[0].title, "Can't Verify Ownership");
-    EXPECT_EQ(windows.boxes[0].text.rfind("HLX could not verify your ownership of a team in this league.", 0), 0u);
-    EXPECT_EQ(windows.launcherReturns, 0);
-    EXPECT_TRUE(windows.posts.empty() || !windows.posted("FORM2/110=-1"));
+    ASSERT_EQ(windows.questions().size(), 1u);
+    EXPECT_EQ(windows.questions()[0].kind, QuestionKind::OwnershipNoPassword);
+    EXPECT_EQ(windows.questions()[0].title, "Can't Verify Ownership");
+    EXPECT_EQ(windows.questions()[0].text.rfind("HLX could not verify your ownership of a team in this league.", 0),
+              0u);
+    EXPECT_FALSE(windows.saw(NoticeKind::LeagueClosed));
     // the packet stays for the next load
     EXPECT_TRUE(fs::exists(folder() / "cluster.orf") || fs::exists(folder() / packet.fileName));
 }
@@ -147,7 +148,7 @@ TEST_F(ServerLeagueLoader, ReleasedFranchiseSaysTheReleaseIsComplete)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
     const auto packet = makePacket(o);
@@ -156,9 +157,10 @@ TEST_F(ServerLeagueLoader, ReleasedFranchiseSaysTheReleaseIsComplete)
     std::string error;
     ASSERT_TRUE(datagen::writeZipArchive(folder() / packet.fileName, packet.members, &error)) << error;
     EXPECT_EQ(loadTeam(), kImportNoPassword);
-    ASSERT_EQ(windows.boxes.size(), 1u);
-    EXPECT_EQ(windows.boxes[0].title, "League Release Completed");
-    EXPECT_EQ(windows.boxes[0].text, "Your release request for " + alias_ +
+    ASSERT_EQ(windows.questions().size(), 1u);
+    EXPECT_EQ(windows.questions()[0].kind, QuestionKind::LeagueReleased);
+    EXPECT_EQ(windows.questions()[0].title, "League Release Completed");
+    EXPECT_EQ(windows.questions()[0].text, "Your release request for " + alias_ +
                                          " has been processed. Your franchise has been returned to league control "
                                          "and this league will now be removed from this computer.{i}");
 }
@@ -174,7 +176,7 @@ TEST_P(ServerLeagueLoaderQueue, PendingUploadsFollowTheQueueOfTheLoadedLeague)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
     o.myTeam = 1;
@@ -189,10 +191,12 @@ TEST_P(ServerLeagueLoaderQueue, PendingUploadsFollowTheQueueOfTheLoadedLeague)
     EXPECT_EQ(changesPending(), GetParam().pendingAfter);
     EXPECT_EQ(pendingSendLeague(), GetParam().pendingAfter ? alias_ : std::string());
     EXPECT_EQ(gLeague.gPacketId, packet.league.gPacketId);
-    EXPECT_EQ(windows.texts["FORM2/260"], "Loaded Packet = " + packet.league.gPacketId);
-    EXPECT_EQ(windows.texts["FORM23/145"].rfind(" Today's Birthdays: ", 0), 0u);
-    EXPECT_TRUE(windows.posted("FORM23/0=101"));
-    EXPECT_TRUE(windows.boxes.empty());
+    ASSERT_TRUE(windows.last(NoticeKind::PacketLoaded));
+    EXPECT_EQ(windows.last(NoticeKind::PacketLoaded)->text, packet.league.gPacketId);
+    ASSERT_TRUE(windows.last(NoticeKind::BirthdaysToday));
+    EXPECT_EQ(windows.last(NoticeKind::BirthdaysToday)->text, gTodaysBirthdays);
+    EXPECT_TRUE(windows.saw(NoticeKind::LeagueLoaded));
+    EXPECT_TRUE(windows.questions().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Queues, ServerLeagueLoaderQueue,

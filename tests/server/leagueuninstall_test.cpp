@@ -13,6 +13,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/leagueuninstall.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
@@ -26,22 +27,16 @@ class Uninstall : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
-        saved_ = nb_data_loc;
         nb_data_loc = tmp_.str() + "data/";
         tmp_.write("data/Leagues/Alpha/Archive/Box_1_1.csv", "a");
         tmp_.write("data/Leagues/Beta/beta.orf", "b");
         tmp_.write("data/settings.hlx", "[X]=1\r\n");
     }
-    void TearDown() override
-    {
-        nb_data_loc = saved_;
-        ::unsetenv("HLX_REGISTRY_DIR");
-    }
     fs::path leagues() const { return tmp_ / "data" / "Leagues"; }
 
     hlxtest::TempDir tmp_;
-    std::string saved_;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
+    hlxtest::SavedValues<std::string> saved_{nb_data_loc};
 };
 
 TEST_F(Uninstall, RemovesExactlyThatLeaguesFolder)

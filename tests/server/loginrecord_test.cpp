@@ -12,6 +12,7 @@
 #include "platform/sqlpool.h"
 #include "server/loginrecord.h"
 #include "support/httpserver.h"
+#include "support/programstate.h"
 #include "support/stallpeer.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
@@ -49,8 +50,6 @@ TEST(JsonStringField, TakesTheFirstStringValueOfTheKey)
 
 class Geolocation : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1); }
-    void TearDown() override { ::unsetenv("HLX_REGISTRY_DIR"); }
     // Points the service settings at a loopback server answering `response`.
     std::unique_ptr<HttpTestServer> serve(const std::string& response)
     {
@@ -62,6 +61,7 @@ protected:
         return s;
     }
     hlxtest::TempDir tmp_;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
 };
 
 TEST_F(Geolocation, CityRegionAndAddressAreJoined)
@@ -124,10 +124,6 @@ class ServerLoginRecord : public Geolocation {
 protected:
     void SetUp() override
     {
-        Geolocation::SetUp();
-        saved_ = {gUserName, gUserEmail, gAdminPhrase};
-        savedId_ = gUserId;
-        savedAdmin_ = gAdminMode;
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
         gUserName = hlxtest::uniqueName("owner");
@@ -141,12 +137,6 @@ protected:
     {
         dbPoolClose();
         SQL_ErrorClearAll();
-        gUserName = saved_[0];
-        gUserEmail = saved_[1];
-        gAdminPhrase = saved_[2];
-        gUserId = savedId_;
-        gAdminMode = savedAdmin_;
-        Geolocation::TearDown();
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
@@ -165,9 +155,8 @@ protected:
         hlxtest::FixtureConnection admin(env);
         return admin.query("SELECT `data` FROM `log` WHERE `data` LIKE '" + gUserName + " %'");
     }
-    std::array<std::string, 3> saved_;
-    long savedId_ = 0;
-    int savedAdmin_ = 0;
+    hlxtest::SavedValues<std::string, std::string, std::string, long, int> saved_{gUserName, gUserEmail, gAdminPhrase,
+                                                                                   gUserId, gAdminMode};
 };
 
 TEST_F(ServerLoginRecord, WritesTheMonitorRowAndTheLogLineWithQuotesIntact)

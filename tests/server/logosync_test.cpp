@@ -19,20 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(LogoFileName, OnlyASingleSafeComponentPasses)
-{
-    struct Case {
-        std::string name;
-        bool safe;
-    };
-    const Case cases[] = {{"tigers.png", true},   {"Tigers Logo.PNG", true}, {"..png", true},
-                          {"../evil.png", false}, {"a/b.png", false},        {"a\\b.png", false},
-                          {"c:x.png", false},     {"a|b.png", false},        {".", false},
-                          {"..", false},          {"", false},               {std::string("a\nb.png"), false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(logoFileNameSafe(c.name), c.safe) << c.name;
-}
-
 class ServerLogoSync : public ::testing::Test {
 protected:
     void SetUp() override
@@ -117,6 +103,22 @@ TEST_F(ServerLogoSync, NewLogoIsFetchedUnchangedSkippedDeletedRestored)
     fs::remove(archive() / "tigers.png");
     pass();
     EXPECT_EQ(hlxtest::readFile(archive() / "tigers.png"), logo);
+}
+
+TEST_F(ServerLogoSync, LinkDroppedOverTlsIsReopenedAndTheLogoFetched)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    point(env);
+    // over TLS the server's drop shows as the TLS layer's 2026
+    const std::string dropError = hlxtest::droppedLinkError(env, kLogoSyncDatabase);
+    ASSERT_NE(dropError.find(" 2026 "), std::string::npos) << dropError;
+    const std::string logo(2000, 'D');
+    upload(2, "bears.png", logo);
+    // the pass finds its link open and the server has dropped it
+    ASSERT_GT(hlxtest::openAndDropLink(env, kLogoSyncDatabase), 0);
+    pass();
+    EXPECT_TRUE(hlxtest::readFile(archive() / "bears.png") == logo);
+    EXPECT_FALSE(SQL_DatabaseIsOpen(kLogoSyncDatabase)); // the pass closes the link it re-opened
 }
 
 TEST_F(ServerLogoSync, SecondUploadWithTheSameNameReplacesTheImage)

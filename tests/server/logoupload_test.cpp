@@ -8,6 +8,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/logoupload.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/bytes.h"
@@ -80,7 +81,6 @@ protected:
     {
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
-        savedData_ = nb_data_loc;
         nb_data_loc = tmp_.str();
         alias_ = hlxtest::uniqueName("up'");
     }
@@ -89,7 +89,6 @@ protected:
         dbPoolClose();
         SQL_ErrorClearAll();
         SQL_Shutdown();
-        nb_data_loc = savedData_;
     }
     void connect(const hlxtest::LeagueServerEnv& env)
     {
@@ -109,7 +108,7 @@ protected:
                            "' AND `team`=" + std::to_string(team) + " ORDER BY `id`");
     }
     std::string alias_;
-    std::string savedData_;
+    hlxtest::SavedValues<std::string> saved_{nb_data_loc};
     hlxtest::TempDir tmp_;
 };
 

@@ -96,7 +96,8 @@ protected:
                                                              {"$A", a_.user},
                                                              {"$B", b_.user},
                                                              {"$a", std::to_string(aId_)},
-                                                             {"$b", std::to_string(bId_)}};
+                                                             {"$b", std::to_string(bId_)},
+                                                             {"$D", env_.dataDatabase}};
         for (const auto& [from, to] : names)
             for (size_t at; (at = text.find(from)) != std::string::npos;)
                 text.replace(at, from.size(), to);
@@ -143,9 +144,9 @@ TEST_F(ServerOwnerAccess, OwnerReadsItsOwnRowsAndWhatTheLeagueShowsToAll)
     for (const Case& c : cases)
         EXPECT_EQ(readAsA(sub(c.sql)), sub(c.expected)) << c.sql;
     // the tables themselves are out of reach
-    for (const char* sql : {"SELECT `pass` FROM `hlx8_data`.`property`", "SELECT * FROM `hlx8_data`.`account`",
-                            "SELECT `install_code` FROM `hlx8_data`.`member`"})
-        EXPECT_EQ(readAsA(sql).rfind("refused: ", 0), 0u) << sql;
+    for (const char* sql : {"SELECT `pass` FROM `$D`.`property`", "SELECT * FROM `$D`.`account`",
+                            "SELECT `install_code` FROM `$D`.`member`"})
+        EXPECT_EQ(readAsA(sub(sql)).rfind("refused: ", 0), 0u) << sql;
 }
 
 TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
@@ -202,7 +203,7 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
          "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $b", "0"},
         // the league's own tables and who is who
         {"INSERT INTO `league` (`lgnm`) VALUES ('$L')", "SELECT COUNT(*) FROM `league` WHERE `lgnm` = '$L'", "0"},
-        {"CALL `hlx8_data`.`grant_owner`('$A', $b)", "SELECT `userid` FROM `account` WHERE `name` = '$A'", "$a"},
+        {"CALL `$D`.`grant_owner`('$A', $b)", "SELECT `userid` FROM `account` WHERE `name` = '$A'", "$a"},
     };
     for (const Case& c : cases) {
         const std::string why = tryAsA(sub(c.sql));

@@ -5,7 +5,7 @@
 #include "leaguedata/statcluster.h"
 #include "leaguedata/teamaccess.h"
 #include "server/buildcheck.h"
-#include "server/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster.h"
 #include "platform/unzip.h"
 #include "support/zipbytes.h"
 #include "server/sendqueue.h"

@@ -1,8 +1,9 @@
 #pragma once
 // A league of the local league server for the result road: a temporary data
 // folder with the league's folder, the registry beside it, installed module
-// builds 1, the owner's property row on the server, and recording windows
-// that answer the loader's and the getter's boxes from a script.
+// builds 1 and the owner's property row on the server. The tests record the
+// result road's notices with a NoticeRecorder (support/notice_recorder.h),
+// which answers the questions from a script.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,89 +27,11 @@
 #include "server/leagueloader.h"
 #include "server/postprocess.h"
 #include "server/threads.h"
+#include "support/notice_recorder.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 
 namespace hlxtest {
-
-struct RecordedBox {
-    std::string form, title, text, buttons;
-};
-
-// Windows that record what the result road did to them.
-class RecordingWindows {
-public:
-    RecordingWindows()
-    {
-        ResultRoadWindows w;
-        w.box = [this](const std::string& form, const std::string& title, const std::string& text,
-                       const std::string& buttons) {
-            std::lock_guard<std::mutex> g(lock_);
-            boxes.push_back({form, title, text, buttons});
-            if (answers.empty())
-                return std::string("(unscripted)");
-            std::string a = answers.front();
-            answers.pop_front();
-            return a;
-        };
-        w.post = [this](const std::string& form, int number, int value) {
-            std::lock_guard<std::mutex> g(lock_);
-            posts.push_back(form + "/" + std::to_string(number) + "=" + std::to_string(value));
-        };
-        w.setText = [this](const std::string& form, int control, const std::string& text) {
-            std::lock_guard<std::mutex> g(lock_);
-            texts[form + "/" + std::to_string(control)] = text;
-        };
-        w.text = [this](const std::string& form, int control) {
-            std::lock_guard<std::mutex> g(lock_);
-            return texts[form + "/" + std::to_string(control)];
-        };
-        w.enable = [this](const std::string& form, int control, bool on) {
-            std::lock_guard<std::mutex> g(lock_);
-            enabled[form + "/" + std::to_string(control)] = on;
-        };
-        w.closeForm = [this](const std::string& form) {
-            std::lock_guard<std::mutex> g(lock_);
-            closed.push_back(form);
-        };
-        w.openForm = [this](const std::string& form, const std::string&) {
-            std::lock_guard<std::mutex> g(lock_);
-            opened.push_back(form);
-        };
-        w.returnToLauncher = [this] {
-            std::lock_guard<std::mutex> g(lock_);
-            ++launcherReturns;
-        };
-        const auto kitCall = kitResultRoadWindows().onGuiThread;
-        w.onGuiThread = [this, kitCall](const std::function<void()>& call) {
-            kitCall([this, &call] {
-                {
-                    std::lock_guard<std::mutex> g(lock_);
-                    guiCalls.push_back(kit::onGuiThread());
-                }
-                call();
-            });
-        };
-        setResultRoadWindows(w);
-    }
-    ~RecordingWindows() { useKitResultRoadWindows(); }
-
-    std::mutex lock_;
-    std::deque<std::string> answers;
-    std::vector<RecordedBox> boxes;
-    std::vector<std::string> posts;
-    std::map<std::string, std::string> texts;
-    std::map<std::string, bool> enabled;
-    std::vector<std::string> closed, opened;
-    std::vector<bool> guiCalls;
-    int launcherReturns = 0;
-
-    bool posted(const std::string& p)
-    {
-        std::lock_guard<std::mutex> g(lock_);
-        return std::find(posts.begin(), posts.end(), p) != posts.end();
-    }
-};
 
 class ResultRoadFixture : public ::testing::Test {
 protected:
@@ -151,12 +74,8 @@ protected:
     {
         env_ = env;
         haveEnv_ = true;
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
+        openPoolAsSharedOwner(env);
         const OwnerAccount& owner = sharedOwnerAccount(env);
-        pointServerLinkAt(env, owner);
-        dbPoolInit();
-        dbPoolReserveHot();
         gUserName = owner.user;
         gUserId = 500000 + static_cast<long>(::getpid() % 400000);
         setOwnerId(env, owner.user, gUserId);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "frame/dispatch.h"
@@ -14,36 +15,18 @@
 #include "server/resultgetter.h"
 #include "server/sendqueue.h"
 #include "support/casename.h"
+#include "app/window_dispatch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using hlxtest::RecordingWindows;
-
-// A main window that only answers the result road's call for the GUI thread.
-void TESTMAIN_Design() {}
-void TESTMAIN_Events(int& cid, int& cmsg, int&, int&)
-{
-    if (cid == kResultRoadGuiControl && cmsg == kit::EvPosted)
-        runPendingGuiCall();
-}
+using hlxtest::NoticeRecorder;
 
 class ServerResultGetter : public hlxtest::ResultRoadFixture {
 protected:
-    void openMainWindow()
-    {
-        registerWindow("FORM2", TESTMAIN_Design, TESTMAIN_Events);
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-        kit::formCreate("FORM2", "Main", 0, 0, 40, 20);
-        mainOpen_ = true;
-    }
     void TearDown() override
     {
         setPacketDownloadProbe({});
-        if (mainOpen_) {
-            kit::formClose("FORM2");
-            kit::setCallbacks({});
-        }
         ResultRoadFixture::TearDown();
     }
     // One run of the result getter thread, the GUI thread pumping meanwhile.
@@ -52,15 +35,13 @@ protected:
         ASSERT_TRUE(startGetResultsThread());
         gGetResultsThread.waitForEnd([] { kit::doEvents(); });
     }
-    bool mainOpen_ = false;
 };
 
 TEST_F(ServerResultGetter, FirstRunTakesThePacketIntoAnEmptyLeagueFolder)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    openMainWindow();
-    RecordingWindows windows;
+    NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 6;
     o.myTeam = 3;
@@ -83,18 +64,27 @@ TEST_F(ServerResultGetter, FirstRunTakesThePacketIntoAnEmptyLeagueFolder)
     EXPECT_TRUE(zipsInFolder().empty());
     EXPECT_EQ(stamp(), packetSetName(packet.fileName));
     EXPECT_EQ(stamp(), id);
-    EXPECT_EQ(windows.texts["FORM2/260"], "Loaded Packet = " + id);
-    EXPECT_EQ(windows.texts["FORM2/240"], "   Get Sim Results");
-    EXPECT_TRUE(windows.posted("FORM2/230=-1"));
-    EXPECT_TRUE(windows.posted("FORM23/0=-1"));
-    EXPECT_TRUE(windows.posted("FORM12/0=-1"));
-    EXPECT_FALSE(windows.posted("FORM2/110=-1"));
-    EXPECT_TRUE(windows.boxes.empty());
-    EXPECT_TRUE(windows.enabled["FORM2/0"]);
-    EXPECT_TRUE(windows.enabled["FORM2/250"]);
+    ASSERT_TRUE(windows.last(NoticeKind::PacketLoaded));
+    EXPECT_EQ(windows.last(NoticeKind::PacketLoaded)->text, id);
+    // the fetch's steps, in order, and its end after them
+    const std::vector<NoticeKind> kinds = windows.kinds();
+    auto at = [&](NoticeKind k) { return std::find(kinds.begin(), kinds.end(), k) - kinds.begin(); };
+    EXPECT_EQ(windows.values(NoticeKind::ResultsFetchStep), (std::vector<int>{kFetchGettingData, kFetchProcessing}));
+    EXPECT_LT(at(NoticeKind::ResultsFetchStarted), at(NoticeKind::ResultsFetchStep));
+    EXPECT_LT(at(NoticeKind::LeagueLoaded), at(NoticeKind::NewResults));
+    EXPECT_LT(at(NoticeKind::NewResults), at(NoticeKind::PacketHandled));
+    EXPECT_LT(at(NoticeKind::PacketHandled), at(NoticeKind::ResultsFetchEnded));
+    EXPECT_TRUE(windows.saw(NoticeKind::TeamWireChanged));
+    ASSERT_TRUE(windows.last(NoticeKind::NewResults));
+    EXPECT_EQ(windows.last(NoticeKind::NewResults)->league, alias_);
+    EXPECT_FALSE(windows.saw(NoticeKind::LeagueClosed));
+    EXPECT_TRUE(windows.questions().empty());
+    EXPECT_EQ(windows.values(NoticeKind::ImportRunning), (std::vector<int>{1, 0}));
+    EXPECT_EQ(windows.values(NoticeKind::LeagueLoading), (std::vector<int>{1, 0}));
+    EXPECT_EQ(windows.values(NoticeKind::ImportProgress).back(), 100);
     // the arrays were taken over on the GUI thread
-    ASSERT_FALSE(windows.guiCalls.empty());
-    for (bool onGui : windows.guiCalls)
+    ASSERT_FALSE(windows.guiCalls().empty());
+    for (bool onGui : windows.guiCalls())
         EXPECT_TRUE(onGui);
 }
 
@@ -102,7 +92,7 @@ TEST_F(ServerResultGetter, SameSetAgainAsksFirstAndCancelDownloadsNothing)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
     o.myTeam = 2;
@@ -111,18 +101,20 @@ TEST_F(ServerResultGetter, SameSetAgainAsksFirstAndCancelDownloadsNothing)
     offer(packet);
     runGetter();
     ASSERT_EQ(gLeague.gPacketId, packet.league.gPacketId);
-    ASSERT_TRUE(windows.boxes.empty());
+    ASSERT_TRUE(windows.questions().empty());
     const auto teamFile = folder() / (team8(packet.league.gTeamName.get(2)) + ".orf");
     const std::string before = hlxtest::readFile(teamFile);
     adminExec(env, "UPDATE `stamps` SET `stamp` = 'marker' WHERE `league` = '" + alias_ + "'");
 
-    windows.answers.push_back("Cancel");
+    windows.answer("Cancel");
     EXPECT_EQ(packetReceiver("", "routine", alias_, 3, 3), kPacketNone);
 
-    ASSERT_EQ(windows.boxes.size(), 1u);
-    EXPECT_EQ(windows.boxes[0].title, "Overwrite Warning!");
-    EXPECT_EQ(windows.boxes[0].buttons, "Download|Cancel");
-    EXPECT_NE(windows.boxes[0].text.find("It looks like you downloaded the " + packet.league.gPacketId +
+    ASSERT_EQ(windows.questions().size(), 1u);
+    const Question asked = windows.questions()[0];
+    EXPECT_EQ(asked.kind, QuestionKind::OverwriteResults);
+    EXPECT_EQ(asked.title, "Overwrite Warning!");
+    EXPECT_EQ(asked.buttons, "Download|Cancel");
+    EXPECT_NE(asked.text.find("It looks like you downloaded the " + packet.league.gPacketId +
                                          " result set before."),
               std::string::npos);
     EXPECT_TRUE(zipsInFolder().empty());
@@ -130,7 +122,7 @@ TEST_F(ServerResultGetter, SameSetAgainAsksFirstAndCancelDownloadsNothing)
     EXPECT_EQ(hlxtest::readFile(teamFile), before);
 
     // "Download" takes it again
-    windows.answers.push_back("Download");
+    windows.answer("Download");
     EXPECT_EQ(packetReceiver("", "routine", alias_, 3, 3), kPacketPresent);
     EXPECT_EQ(zipsInFolder().size(), 1u);
     EXPECT_EQ(stamp(), packet.league.gPacketId);
@@ -148,7 +140,7 @@ TEST_P(ServerResultGetterTwoSets, OwnerChoosesBetweenRolloverAndChampionship)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     const TwoSetsCase c = GetParam();
     datagen::PacketOptions champs;
     champs.teams = 4;
@@ -164,13 +156,15 @@ TEST_P(ServerResultGetterTwoSets, OwnerChoosesBetweenRolloverAndChampionship)
         adminExec(env, "UPDATE `property` SET `pass` = '" + set2.ownerPassword + "' WHERE `alias` = '" +
                            alias_ + "'");
     sendQueueOverwrite(alias_, "C|");
-    windows.answers.push_back(c.answer);
+    windows.answer(c.answer);
 
     runGetter();
 
-    ASSERT_EQ(windows.boxes.size(), 1u) << windows.boxes.back().title << ": " << windows.boxes.back().text;
-    EXPECT_EQ(windows.boxes[0].title, "Season Rollover or Championship Results?");
-    EXPECT_EQ(windows.boxes[0].buttons, "Rollover|Champs|Cancel");
+    const std::vector<Question> asked = windows.questions();
+    ASSERT_EQ(asked.size(), 1u) << asked.back().title << ": " << asked.back().text;
+    EXPECT_EQ(asked[0].kind, QuestionKind::TwoResultSets);
+    EXPECT_EQ(asked[0].title, "Season Rollover or Championship Results?");
+    EXPECT_EQ(asked[0].buttons, "Rollover|Champs|Cancel");
     const std::string queue = ftpSendQueueFor(alias_, "", "get", "");
     if (c.takenSet == 0) {
         EXPECT_TRUE(gLeague.gPacketId.empty());
@@ -196,7 +190,7 @@ TEST_F(ServerResultGetter, DownloadKilledHalfWayLeavesNoPacketAndTheNextRunSucce
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
     o.myTeam = 4;
@@ -218,7 +212,7 @@ TEST_F(ServerResultGetter, DownloadKilledHalfWayLeavesNoPacketAndTheNextRunSucce
     EXPECT_TRUE(gLeague.gPacketId.empty());
     EXPECT_TRUE(stamp().empty());
     EXPECT_EQ(statusLog(), "Results either not found or not available at this time. ");
-    EXPECT_TRUE(windows.enabled["FORM2/0"]);
+    EXPECT_EQ(windows.kinds().back(), NoticeKind::ResultsFetchEnded); // the windows are free again
     SQL_ErrorClearAll();
 
     runGetter();
@@ -227,14 +221,42 @@ TEST_F(ServerResultGetter, DownloadKilledHalfWayLeavesNoPacketAndTheNextRunSucce
     EXPECT_TRUE(fs::is_regular_file(folder() / "REMNANT.ORF"));
 }
 
+TEST_F(ServerResultGetter, StampLinkDroppedOverTlsDuringTheFetchIsReopenedAndTheStampWritten)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    NoticeRecorder windows;
+    // over TLS the server's drop shows as the TLS layer's 2026
+    const std::string dropError = hlxtest::droppedLinkError(env, kStampReadConnection);
+    ASSERT_NE(dropError.find(" 2026 "), std::string::npos) << dropError;
+    datagen::PacketOptions o;
+    o.teams = 4;
+    o.myTeam = 2;
+    o.seed = 37;
+    const auto packet = makePacket(o);
+    offer(packet);
+    long long dropped = 0;
+    setPacketDownloadProbe([&](int) {
+        // the stamp's read link is up while the packet comes in, and the
+        // server drops it before the stamp is written
+        dropped = hlxtest::openAndDropLink(env, kStampReadConnection);
+    });
+    runGetter();
+    setPacketDownloadProbe({});
+
+    ASSERT_GT(dropped, 0);
+    EXPECT_EQ(gLeague.gPacketId, packet.league.gPacketId);
+    EXPECT_EQ(stamp(), packet.league.gPacketId);
+}
+
 TEST_F(ServerResultGetter, LeagueWithoutPacketRowIsReportedAndNotLoaded)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     runGetter();
     EXPECT_EQ(statusLog(), "Results either not found or not available at this time. ");
-    EXPECT_EQ(windows.texts.count("FORM2/260"), 0u);
+    EXPECT_FALSE(windows.saw(NoticeKind::PacketLoaded));
     EXPECT_TRUE(stamp().empty());
 }
 
@@ -242,7 +264,7 @@ TEST_F(ServerResultGetter, PacketNameThatWouldLeaveTheFolderIsRefused)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
     const auto packet = makePacket(o);
@@ -258,7 +280,7 @@ TEST_F(ServerResultGetter, InstallModeNeverAsksNorTouchesTheQueue)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    RecordingWindows windows;
+    NoticeRecorder windows;
     datagen::PacketOptions o;
     o.teams = 4;
     o.seed = 41;
@@ -268,7 +290,7 @@ TEST_F(ServerResultGetter, InstallModeNeverAsksNorTouchesTheQueue)
     offer(set1, &set2);
     sendQueueOverwrite(alias_, "C|");
     EXPECT_EQ(packetReceiver("", "install", alias_, 0, 0), kPacketPresent);
-    EXPECT_TRUE(windows.boxes.empty());
+    EXPECT_TRUE(windows.questions().empty());
     EXPECT_EQ(zipsInFolder(), std::vector<std::string>{set2.fileName});
     EXPECT_EQ(ftpSendQueueFor(alias_, "", "get", ""), "C|");
 }

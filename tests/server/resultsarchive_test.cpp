@@ -11,6 +11,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/resultsarchive.h"
+#include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/bytes.h"
@@ -88,33 +89,16 @@ TEST(PacketStamp, FirstTwoFieldsReadAsOneNumber)
     }
 }
 
-TEST(ArchiveFileName, OnlyOneNameInsideItsFolderPasses)
-{
-    struct Case {
-        std::string name;
-        bool safe;
-    };
-    const Case cases[] = {{"25_113_Alpha.zip", true}, {"Box_25_113.csv", true}, {"..zip", true},
-                          {"../x.zip", false},        {"a/b.csv", false},       {"a\\b.csv", false},
-                          {"c:x.csv", false},         {".", false},             {"..", false},
-                          {"", false},                {std::string("a\rb"), false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(archiveFileNameSafe(c.name), c.safe) << c.name;
-}
-
 class BoxArchive : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = {nb_data_loc, gLeagueDir};
         nb_data_loc = tmp_.str();
         gLeagueDir = "Leagues\\Alpha\\";
         fs::create_directories(archive());
     }
     void TearDown() override
     {
-        nb_data_loc = saved_[0];
-        gLeagueDir = saved_[1];
         gBoxArchiveFiles.dim(ArrayBounds{0, -1});
         gBoxArchiveDir.clear();
     }
@@ -129,7 +113,7 @@ protected:
     }
 
     hlxtest::TempDir tmp_;
-    std::vector<std::string> saved_;
+    hlxtest::SavedValues<std::string, std::string> saved_{nb_data_loc, gLeagueDir};
 };
 
 TEST_F(BoxArchive, StrayFileAmong185GoesFirstAnd184Stay)

@@ -4,6 +4,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/registry.h"
 #include "server/sendqueue.h"
+#include "support/programstate.h"
 #include "support/tempdir.h"
 #include "support/casename.h"
 
@@ -17,14 +18,12 @@ class SendQueue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
         gLeagueAlias = "Gotham52";
         setPhase("draft=1");
         setPendingSend(false, "");
     }
     void TearDown() override
     {
-        ::unsetenv("HLX_REGISTRY_DIR");
         gLeagueAlias.clear();
         gLeague.gLeagueSetting.set(1, std::string());
         setPendingSend(false, "");
@@ -42,6 +41,7 @@ protected:
         regWriteString(HKEY_CURRENT_USER, "Software\\Halcyra Sim Dozidevo", "ftp_send_queue_" + alias, text);
     }
     hlxtest::TempDir tmp_;
+    hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
 };
 
 struct AddCase {

@@ -20,21 +20,21 @@ protected:
         haveEnv_ = true;
         hlxtest::openPoolAsSharedOwner(env);
         table_ = hlxtest::uniqueName("sqltest_");
-        hlxtest::adminExec(env, "CREATE TABLE `hlx8`.`" + table_ +
+        hlxtest::adminExec(env, "CREATE TABLE `" + env.database + "`.`" + table_ +
                                     "` (`id` INT PRIMARY KEY, `name` VARCHAR(64) NULL, `v` INT NOT NULL DEFAULT 0, "
                                     "`stamp` VARCHAR(32) NULL) ENGINE=InnoDB");
         // a table of the test's own, beside the league's views: the owner may write it
-        hlxtest::adminExec(env, "GRANT SELECT, INSERT, UPDATE, DELETE ON `hlx8`.`" + table_ + "` TO '" +
+        hlxtest::adminExec(env, "GRANT SELECT, INSERT, UPDATE, DELETE ON `" + env.database + "`.`" + table_ + "` TO '" +
                                     hlxtest::sharedOwnerAccount(env).user + "'@'%'");
     }
     void TearDown() override
     {
         hlxtest::closePool();
         if (haveEnv_ && !table_.empty())
-            hlxtest::adminExec(env_, "DROP TABLE IF EXISTS `hlx8`.`" + table_ + "`");
+            hlxtest::adminExec(env_, "DROP TABLE IF EXISTS `" + env_.database + "`.`" + table_ + "`");
     }
     std::string scalar(const std::string& sql) { return hlxtest::adminScalar(env_, sql); }
-    std::string t() const { return "`hlx8`.`" + table_ + "`"; }
+    std::string t() const { return "`" + env_.database + "`.`" + table_ + "`"; }
 
     hlxtest::LeagueServerEnv env_;
     bool haveEnv_ = false;

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "frame/globals.h"
-#include "kit/controls.h"
-#include "kit/events.h"
-#include "kit/forms.h"
-#include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
 #include "server/tradescan.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
-#include "upload_reports.h"
+#include "support/notice_recorder.h"
 #include "support/casename.h"
 
 #include <cstring>
@@ -220,24 +216,24 @@ TEST_F(ServerTradeScan, ThreadIsNotStartedTwiceWhileOneRuns)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    hlxtest::RecordedReports recorded;
-    recorded.controlExists("FORM4", kTradeListControl);
-    recorded.autoOffers("0 - No");
+    hlxtest::NoticeRecorder recorded;
+    // the league's own settings file says league-owned offers are not wanted
+    hlxtest::TempDir data;
+    const std::string savedData = nb_data_loc;
+    nb_data_loc = data.str();
+    gLeagueDir = "Leagues\\" + alias_ + "\\";
+    data.write("Leagues/" + alias_ + "/settings.hlx", "[AUTOOFFERS]=0 - No\r\n");
     hlxtest::FixtureConnection admin(env);
     offer(admin, kOwner, 2, 2, "T,p,{SE}");
     offer(admin, kOwner, 11, 2, "League Owned,p,{SE}");
 
-    // the first pass stops at its first report until the test lets it go on
-    ServerThreadReports gated = serverThreadReports();
+    // the first pass stops at its first notice until the test lets it go on
     std::promise<void> release;
     std::shared_future<void> go = release.get_future().share();
-    auto recordPost = gated.postEvent;
-    gated.postEvent = [recordPost, go](const std::string& form, int number, int value) {
-        recordPost(form, number, value);
-        if (form == "FORM2" && number == kTradeScanEvent && value == 0)
+    recorded.onNotice([go](const Notice& n) {
+        if (n.kind == NoticeKind::TradeScanStarted)
             go.wait();
-    };
-    setServerThreadReports(gated);
+    });
 
     ASSERT_TRUE(startTradeScanThread());
     EXPECT_TRUE(gTradeScanThread.isActive());
@@ -245,14 +241,9 @@ TEST_F(ServerTradeScan, ThreadIsNotStartedTwiceWhileOneRuns)
     release.set_value();
     gTradeScanThread.waitForEnd({});
 
-    auto posts = recorded.posts();
-    ASSERT_EQ(posts.size(), 3u);
-    EXPECT_EQ(posts[0].value, 0);
-    EXPECT_EQ(posts[1].form, "FORM4");
-    EXPECT_EQ(posts[1].number, kTradeListControl);
-    EXPECT_EQ(posts[2].form, "FORM2");
-    EXPECT_EQ(posts[2].number, kTradeScanEvent);
-    EXPECT_EQ(posts[2].value, 1);
+    EXPECT_EQ(recorded.kinds(), (std::vector<NoticeKind>{NoticeKind::TradeScanStarted, NoticeKind::TradeListChanged,
+                                                         NoticeKind::TradeScanFinished}));
+    EXPECT_EQ(recorded.values(NoticeKind::TradeScanFinished), std::vector<int>{1}); // with a notice
     EXPECT_EQ(listed().size(), 1u); // [AUTOOFFERS] "0 - No" from the league settings
     EXPECT_EQ(notices(tradeScanState().gTradeScanResult),
               "You received a new trade offer in the " + alias_ + " league.|\r\n");
@@ -260,71 +251,23 @@ TEST_F(ServerTradeScan, ThreadIsNotStartedTwiceWhileOneRuns)
     // a finished pass does not block the next start
     ASSERT_TRUE(startTradeScanThread());
     gTradeScanThread.waitForEnd({});
-    EXPECT_EQ(recorded.posts().back().value, 2);
+    EXPECT_EQ(recorded.values(NoticeKind::TradeScanFinished).back(), 2);
+    gLeagueDir.clear();
+    nb_data_loc = savedData;
 }
 
 TEST_F(ServerTradeScan, ThreadSkipsTheScanWhileHeld)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    hlxtest::RecordedReports recorded;
+    hlxtest::NoticeRecorder recorded;
     hlxtest::FixtureConnection admin(env);
     const std::string id = offer(admin, kOwner, 2, 2, "T,p,{SE}");
     gThreadsHold = true;
     ASSERT_TRUE(startTradeScanThread());
     gTradeScanThread.waitForEnd({});
-    auto posts = recorded.posts();
-    ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0].value, 0);
+    EXPECT_EQ(recorded.kinds(), std::vector<NoticeKind>{NoticeKind::TradeScanStarted});
     EXPECT_EQ(updatedOf(admin, id), "2");
-}
-
-struct KitEvent {
-    std::string form;
-    int control;
-    int event;
-    int value;
-};
-std::vector<KitEvent> gKitEvents; // filled on the GUI thread only
-
-void recordKitEvent(std::string& form, int& control, int& event, int& value, int&)
-{
-    gKitEvents.push_back({form, control, event, value});
-}
-
-TEST_F(ServerTradeScan, ThreadReportsThroughKitPosts)
-{
-    HLX_REQUIRE_LEAGUE_SERVER(env);
-    connect(env);
-    useKitThreadReports();
-    const kit::Callbacks before = kit::callbacks();
-    kit::setCallbacks({nullptr, nullptr, recordKitEvent});
-    gKitEvents.clear();
-    kit::formCreate("FORM2", "Main", 0, 0, 40, 20);
-    kit::formCreate("FORM4", "Manager", 0, 0, 40, 20);
-    ASSERT_TRUE(kit::controlCreate("FORM4", kTradeListControl, kit::ControlKind::ListBox, "", 1, 1, 20, 5));
-    // the league's own settings file says league-owned offers are not wanted
-    hlxtest::TempDir data;
-    nb_data_loc = data.str();
-    gLeagueDir = "Leagues\\" + alias_ + "\\";
-    data.write("Leagues/" + alias_ + "/settings.hlx", "[AUTOOFFERS]=0 - No\r\n");
-    hlxtest::FixtureConnection admin(env);
-    const std::string wanted = offer(admin, kOwner, 2, 2, "T,p,{SE}");
-    offer(admin, kOwner, 11, 2, "League Owned,p,{SE}");
-
-    ASSERT_TRUE(startTradeScanThread());
-    gTradeScanThread.waitForEnd(kit::doEvents); // the scan asks the GUI thread whether the list exists
-    kit::test::waitIdle();
-
-    std::vector<std::string> posted;
-    for (const auto& e : gKitEvents)
-        if (e.event == kit::EvPosted)
-            posted.push_back(e.form + "/" + std::to_string(e.control) + "=" + std::to_string(e.value));
-    EXPECT_EQ(posted, (std::vector<std::string>{"FORM2/100=0", "FORM4/1830=0", "FORM2/100=1"}));
-    EXPECT_EQ(listed(), std::vector<std::string>{wanted + ":T,p,{SE}"});
-    gLeagueDir.clear();
-    kit::test::closeAllForms();
-    kit::setCallbacks(before);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "server/upload.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
-#include "upload_reports.h"
+#include "support/notice_recorder.h"
 #include "support/casename.h"
 
 #include <cstdlib>
@@ -264,13 +264,14 @@ TEST_F(ServerUpload, BallotResultIsShownInTheBallotWindow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    hlxtest::RecordedReports reports;
+    hlxtest::NoticeRecorder reports;
     writeLeagueFile("Bay City.bal", "ballot\r\n");
     queue("B|");
     EXPECT_EQ(send(), kSendDone);
-    EXPECT_EQ(reports.texts(), std::vector<std::string>{"FORM46/190=Award Ballot sent. When your ballot is counted "
-                                                        "we'll put 20 free units in your account just for voting. "
-                                                        "Thanks!"});
+    const auto ballot = reports.of(NoticeKind::BallotSent);
+    ASSERT_EQ(ballot.size(), 1u);
+    EXPECT_EQ(ballot[0].text, "Award Ballot sent. When your ballot is counted we'll put 20 free units in your account "
+                              "just for voting. Thanks!");
     EXPECT_EQ(blobRows(env)["B"][0], "Bay City.bal");
 }
 
@@ -341,7 +342,7 @@ TEST_F(ServerUpload, ThreadSendsThePendingLeagueAndLightsTheLamp)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    hlxtest::RecordedReports reports;
+    hlxtest::NoticeRecorder reports;
     writeTeamFileAndDraftCard();
     queue("C|");
     setPendingSend(true, alias_);
@@ -351,13 +352,9 @@ TEST_F(ServerUpload, ThreadSendsThePendingLeagueAndLightsTheLamp)
     gSendChangesThread.waitForEnd({});
 
     EXPECT_EQ(queued(), "");
-    ASSERT_EQ(reports.lamps().size(), 1u);
-    EXPECT_EQ(reports.lamps()[0].foreground, -1);
-    EXPECT_EQ(reports.lamps()[0].background, 2);
-    bool statusPosted = false;
-    for (const auto& p : reports.posts())
-        statusPosted = statusPosted || (p.form == "FORM2" && p.number == kStatusEvent && p.value == -1);
-    EXPECT_TRUE(statusPosted);
+    // the lamp goes out while the thread sends, then shows the send went through
+    EXPECT_EQ(reports.values(NoticeKind::SendLamp), (std::vector<int>{kSendLampOff, kSendLampSent}));
+    EXPECT_TRUE(reports.saw(NoticeKind::StatusChanged));
     EXPECT_TRUE(reports.questions().empty());
 }
 
@@ -372,7 +369,7 @@ TEST_P(ServerUploadRetry, FailedSendAsksWhetherToTryAgain)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    hlxtest::RecordedReports reports;
+    hlxtest::NoticeRecorder reports;
     reports.answer(GetParam().answer);
     queue("C|"); // no team file on disk: the send fails
     setPendingSend(true, alias_);
@@ -381,11 +378,14 @@ TEST_P(ServerUploadRetry, FailedSendAsksWhetherToTryAgain)
     gSendChangesThread.waitForEnd({});
 
     ASSERT_EQ(reports.questions().size(), 1u);
-    EXPECT_EQ(reports.questions()[0], "Alert: Alert! Changes not recorded! Try again?{!}");
+    EXPECT_EQ(reports.questions()[0].kind, QuestionKind::SendFailed);
+    EXPECT_EQ(reports.questions()[0].title, "Alert");
+    EXPECT_EQ(reports.questions()[0].text, "Alert! Changes not recorded! Try again?{!}");
+    EXPECT_EQ(reports.questions()[0].buttons, "YN");
     EXPECT_EQ(changesPending(), GetParam().pendingAfter);
     EXPECT_EQ(pendingSendLeague(), GetParam().pendingAfter ? alias_ : "");
-    ASSERT_FALSE(reports.lamps().empty());
-    EXPECT_EQ(reports.lamps().back().background, 12);
+    ASSERT_FALSE(reports.values(NoticeKind::SendLamp).empty());
+    EXPECT_EQ(reports.values(NoticeKind::SendLamp).back(), kSendLampFailed);
     EXPECT_EQ(queued(), "C|");
 }
 
@@ -397,7 +397,7 @@ TEST_F(ServerUpload, ThreadWithNewerResultsTellsTheOwner)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    hlxtest::RecordedReports reports;
+    hlxtest::NoticeRecorder reports;
     reports.answer("OK");
     commissionerStamp(env, "2026.5");
     writeTeamFileAndDraftCard();
@@ -405,7 +405,8 @@ TEST_F(ServerUpload, ThreadWithNewerResultsTellsTheOwner)
     ASSERT_TRUE(startSendChangesThread());
     gSendChangesThread.waitForEnd({});
     ASSERT_EQ(reports.questions().size(), 1u);
-    EXPECT_EQ(reports.questions()[0], "Alert: Your changes were not recorded because new sim results are available in the " +
+    EXPECT_EQ(reports.questions()[0].kind, QuestionKind::SendRefused);
+    EXPECT_EQ(reports.questions()[0].title + ": " + reports.questions()[0].text, "Alert: Your changes were not recorded because new sim results are available in the " +
                                           alias_ + " league. Changes must be made from the most recent result set.{!}");
     EXPECT_EQ(queued(), "");
 }
@@ -414,14 +415,14 @@ TEST_F(ServerUpload, ThreadDoesNothingWhileHeld)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    hlxtest::RecordedReports reports;
+    hlxtest::NoticeRecorder reports;
     writeTeamFileAndDraftCard();
     queue("C|");
     gThreadsHold = true;
     ASSERT_TRUE(startSendChangesThread());
     gSendChangesThread.waitForEnd({});
     EXPECT_EQ(queued(), "C|");
-    EXPECT_TRUE(reports.posts().empty());
+    EXPECT_TRUE(reports.notices().empty());
     EXPECT_TRUE(blobRows(env).empty());
 }
 

@@ -1,9 +1,17 @@
 #include "support/leagueserver.h"
 
+#include "support/build_paths.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
 #include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <mutex>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -33,17 +41,98 @@ bool ok(SQLRETURN r) { return r == SQL_SUCCESS || r == SQL_SUCCESS_WITH_INFO; }
 
 } // namespace
 
+namespace {
+
+// The name of the own league of this test program's running suite on the
+// shared server: "hlx8_", the program's file name without "test_", "_" and
+// the suite's name, in lower case, other characters as "_"; a name too long
+// for the server keeps its start and gains a hash of the whole.
+std::string ownLeagueName()
+{
+    std::error_code ec;
+    std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).filename().string();
+    if (exe.rfind("test_", 0) == 0)
+        exe = exe.substr(5);
+    std::string suite = "all";
+    const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+    if (const ::testing::TestInfo* info = unit->current_test_info())
+        suite = info->test_suite_name();
+    else if (const ::testing::TestSuite* running = unit->current_test_suite())
+        suite = running->name();
+    std::string name = "hlx8_";
+    for (char c : exe + "_" + suite) {
+        const char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        name += (l >= 'a' && l <= 'z') || (l >= '0' && l <= '9') ? l : '_';
+    }
+    if (name.size() > 41) {
+        char hash[16];
+        std::snprintf(hash, sizeof hash, "_%08zx", std::hash<std::string>()(name) & 0xffffffffu);
+        name = name.substr(0, 32) + hash;
+    }
+    return name;
+}
+
+std::string shellQuoted(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Makes (once per program, on the server) the program's own league and
+// gives the path of its env file; "" when it could not be made.
+std::string makeOwnLeague(const LeagueServerEnv& shared)
+{
+    const std::string cmd = std::string(HLX_SOURCE_DIR) + "/tools/league-server/database " +
+                            shellQuoted(shared.serverDir) + " " + ownLeagueName();
+    FILE* out = ::popen(cmd.c_str(), "r");
+    if (!out)
+        return "";
+    std::string path;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, out))
+        path += buf;
+    const int status = ::pclose(out);
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
+        path.pop_back();
+    return status == 0 ? path : "";
+}
+
+} // namespace
+
 std::optional<LeagueServerEnv> leagueServerEnv()
 {
+    // Each suite of a test program works in a league of its own on the one
+    // server, so that suites run side by side (the tests of one suite take
+    // turns); a process keeps the league of the first suite that asked.
+    // The first call makes it and points HLX_LEAGUE_ENV at its env file, for
+    // this process and the tools it starts (load and join-host work in it).
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
     const char* path = std::getenv("HLX_LEAGUE_ENV");
     if (!path || !*path)
         return std::nullopt;
-    return leagueServerEnvFromFile(path);
+    std::optional<LeagueServerEnv> env = leagueServerEnvFromFile(path);
+    if (!env || env->serverDir.empty() || std::string(path).find("/databases/") != std::string::npos)
+        return env;
+    const std::string own = makeOwnLeague(*env);
+    if (own.empty()) {
+        // a server was started for the tests: its tests fail, not skip
+        std::fprintf(stderr, "the league server of %s could not make this program's own league\n", path);
+        std::abort();
+    }
+    std::optional<LeagueServerEnv> ownEnv = leagueServerEnvFromFile(own);
+    if (!ownEnv)
+        return std::nullopt;
+    ::setenv("HLX_LEAGUE_ENV", own.c_str(), 1);
+    return ownEnv;
 }
 
 std::optional<LeagueServerEnv> leagueServerEnvFromFile(const std::string& path)
 {
     LeagueServerEnv env;
+    env.envFile = path;
     std::ifstream in(path);
     if (!in)
         return std::nullopt;

@@ -20,9 +20,13 @@ struct LeagueServerEnv {
     std::string adminUser;
     std::string adminPassword;
     std::string serverDir;
+    std::string envFile;       // the env file read: a test suite's own league on the server
 };
 
-// The env file named by HLX_LEAGUE_ENV, or nothing when the variable is unset.
+// The env of the own league of this test program's running suite on the
+// server of the env file
+// named by HLX_LEAGUE_ENV (made on first use, tools/league-server/database),
+// or nothing when the variable is unset or the league cannot be made.
 std::optional<LeagueServerEnv> leagueServerEnv();
 // The env file that tools/league-server/start wrote at `path`.
 std::optional<LeagueServerEnv> leagueServerEnvFromFile(const std::string& path);

@@ -74,6 +74,30 @@ void killConnection(const LeagueServerEnv& env, long long connectionId)
     admin.exec("KILL CONNECTION " + std::to_string(connectionId));
 }
 
+long long openAndDropLink(const LeagueServerEnv& env, int number)
+{
+    int n = 0;
+    if (!dbOpenPrivate(n, kConnRead, number))
+        return 0;
+    const long long id = connectionIdOf(n);
+    if (id > 0)
+        killConnection(env, id);
+    return id;
+}
+
+std::string droppedLinkError(const LeagueServerEnv& env, int number)
+{
+    if (openAndDropLink(env, number) == 0)
+        return "(not opened)";
+    SQL_ErrorClearAll();
+    std::string error;
+    if (!sqlOk(SQL_Statement(number, 1, "DO 1;")))
+        error = SQL_ErrorQuickAll();
+    int n = number;
+    dbClosePrivate(n);
+    return error;
+}
+
 void adminExec(const LeagueServerEnv& env, const std::string& sql)
 {
     FixtureConnection admin(env);

@@ -38,6 +38,16 @@ long long connectionIdOf(int number);
 // Kills a connection from the administrator's side, as the server would drop it.
 void killConnection(const LeagueServerEnv& env, long long connectionId);
 
+// Opens private connection `number` as the program opens its private links
+// (dbOpenPrivate), and has the server drop it: the link stays open on the
+// client's side, as a routine that opened it earlier finds it. The dropped
+// connection's id, 0 when it could not be opened.
+long long openAndDropLink(const LeagueServerEnv& env, int number);
+// The error a statement on a dropped link reports (the link on `number` is
+// opened, dropped, used once and closed): what every lost-link test of the
+// program must recognise.
+std::string droppedLinkError(const LeagueServerEnv& env, int number);
+
 // Runs an administrator statement (fixture tables and rows).
 void adminExec(const LeagueServerEnv& env, const std::string& sql);
 std::string adminScalar(const LeagueServerEnv& env, const std::string& sql);

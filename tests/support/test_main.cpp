@@ -1,11 +1,13 @@
 // The shared main of every test program: Qt runs offscreen, so windows can be
 // built and drawn without a display, and message boxes are answered from a
-// script instead of waiting for a person.
+// script instead of waiting for a person. The boxes of the layers below the
+// windows reach the kit's box as they do in the program (frame/message.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "frame/message.h"
 #include "kit/msgbox.h"
 
 namespace {
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kit::test::setScriptedBoxes(true);
+    setBoxSink(&kit::msgBox);
     kit::test::setUnscriptedHandler(failOnUnscriptedBox);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptedBoxes);
     return RUN_ALL_TESTS();

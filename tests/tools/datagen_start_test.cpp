@@ -15,32 +15,22 @@
 #include "frame/dispatch.h"
 #include "frame/instance.h"
 #include "frame/startup.h"
-#include "frame/startup_fixture.h"
+#include "app/startup_fixture.h"
 #include "kit/application.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
 #include "leaguedata/playerdb_files.h"
 #include "support/tempdir.h"
+#include "support/wait.h"
 #include "windows/portal/launcher.h"
 #include "app/startup_links.h"
+#include "app/window_dispatch.h"
+#include "app/startup.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Pumps the kit until the condition holds; false after `seconds`.
-bool pumpUntil(const std::function<bool()>& done, int seconds)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        kit::test::waitIdle();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return done();
-}
 
 class GeneratedFolderStart : public ::testing::Test {
 protected:
@@ -79,7 +69,8 @@ protected:
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
         EZ_Main(0);
         EXPECT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
-        EXPECT_TRUE(pumpUntil([] { return gLauncherAccess != 0 || !kit::formExists("FORM1"); }, 60))
+        EXPECT_TRUE(hlxtest::waitFor([] { return gLauncherAccess != 0 || !kit::formExists("FORM1"); }, std::chrono::seconds(60),
+                                     hlxtest::Pump::Events, std::chrono::milliseconds(20)))
             << "the launcher's loading steps did not finish";
         auto boxes = kit::test::takeRecordedBoxes();
         kit::test::closeAllForms();
@@ -89,7 +80,7 @@ protected:
         return boxes;
     }
 
-    hlxtest::ProgramEnv env_;
+    hlxtest::StartupEnv env_;
     static std::unique_ptr<hlxtest::TempDir> folder_;
     static std::string error_;
 };

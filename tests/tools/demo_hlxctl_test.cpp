@@ -15,8 +15,10 @@
 #include <string>
 
 #include "frame/admin.h"
+#include "kit/pictures.h"
 #include "platform/registry.h"
 #include "support/leagueserver.h"
+#include "support/pdfpages.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -87,10 +89,26 @@ protected:
                   0);
         fs::copy_file(env.caFile, demo_ / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing);
         ASSERT_EQ(run(registry_, word(kHlxctl) + " account " + word((demo_ / "data").string()) + " --server-env " +
-                                     word(env.serverDir + "/env") + " --account " + word((demo_ / "demo-account").string()) +
+                                     word(env.envFile) + " --account " + word((demo_ / "demo-account").string()) +
                                      " --password-file " + word(env.serverDir + "/accounts/" + user_) +
                                      " --builds 9999:9999:9999:9999:9999:9999"),
                   0);
+    }
+
+    // The program folder: a copy of the artwork, so that what the windows write
+    // there (the score rotator's slide) stays out of the source tree.
+    void useProgramCopy()
+    {
+        const fs::path program = tmp_.path() / "program";
+        fs::copy(fs::path(HLX_SOURCE_DIR) / "assets", program, fs::copy_options::recursive);
+        const char* before = std::getenv("HLX_REGISTRY_DIR");
+        const std::string saved = before ? before : "";
+        ::setenv("HLX_REGISTRY_DIR", registry_.c_str(), 1);
+        regWriteString(HKEY_LOCAL_MACHINE, std::string(kProgramKey) + "\\nb_prog_loc", "", program.string() + "/");
+        if (before)
+            ::setenv("HLX_REGISTRY_DIR", saved.c_str(), 1);
+        else
+            ::unsetenv("HLX_REGISTRY_DIR");
     }
 
     fs::path league() const { return demo_ / "data" / "Leagues" / alias_; }
@@ -111,7 +129,7 @@ TEST_F(ServerDemoTools, AccountPutsTheServersPasswordsIntoTheKeyStore)
     if (HasFatalFailure())
         return;
     std::map<std::string, std::string> values;
-    std::ifstream in(env.serverDir + "/env");
+    std::ifstream in(env.envFile);
     for (std::string line; std::getline(in, line);)
         if (const size_t eq = line.find('='); eq != std::string::npos)
             values[line.substr(0, eq)] = line.substr(eq + 1);
@@ -205,6 +223,91 @@ TEST_F(ServerDemoTools, ImportPrintsTheResultAndCheckTeamJudgesTheTeamFile)
         std::ofstream(file, std::ios::binary) << c.bytes;
         EXPECT_EQ(run(registry_, word(kHlxctl) + " check-team " + word(file.string()), &out), 1) << c.name;
         EXPECT_NE(out.find(std::string(": FAIL: ") + c.reason), std::string::npos) << c.name << ": " << out;
+    }
+}
+
+// A window printed into a PDF file on a page of its own size reads back (at
+// the screen's 96 dots to the inch) as its screenshot; on Letter paper it is
+// one page of 8.5 by 11 inches.
+TEST_F(ServerDemoTools, PrintedWindowReadsBackAsItsScreenshot)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+    useProgramCopy();
+    const std::string form = "FORM16";
+    const std::string shot = (tmp_.path() / "shot.png").string();
+    const std::string pdf = (tmp_.path() / "print.pdf").string();
+    std::string out;
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " screenshot " + form + " " + word(shot) + " --league " + alias_), 0);
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " print " + form + " " + word(pdf) + " --league " + alias_ + " --paper fit",
+                  &out),
+              0);
+    EXPECT_EQ(out, pdf + "\n");
+    ASSERT_EQ(hlxtest::pdfPageCount(pdf), 1);
+    const std::string page = (tmp_.path() / "page.png").string();
+    ASSERT_TRUE(hlxtest::pdfPageToPng(pdf, 1, 96, page));
+    EXPECT_GE(hlxtest::pngSameShare(shot, page, 24), 0.99);
+    EXPECT_GE(hlxtest::pngSameShare(page, shot, 24), 0.99);
+
+    const std::string letter = (tmp_.path() / "letter.pdf").string();
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " print " + form + " " + word(letter) + " --league " + alias_), 0);
+    double w = 0, h = 0;
+    ASSERT_TRUE(hlxtest::pdfPageSize(letter, 1, w, h));
+    EXPECT_NEAR(w, 612, 1);
+    EXPECT_NEAR(h, 792, 1);
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " print " + form + " " + word(letter) + " --paper wide"), 2);
+    EXPECT_EQ(run(registry_, word(kHlxctl) + " print FORM999 " + word(letter) + " --league " + alias_), 1);
+}
+
+// The framed screenshots of the demo league show what the desktop shows: the
+// loading pop-up without a caption bar, the main window with its caption bar
+// and the program's icon in it, and the dashboard inside the main window's
+// client area. The pictures are kept in the build's artifacts folder.
+TEST_F(ServerDemoTools, FramedScreenshotsShowCaptionIconAndDashboard)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+    useProgramCopy();
+    const fs::path kept = fs::path(HLX_BINARY_DIR) / "artifacts";
+    fs::create_directories(kept);
+    struct Shot {
+        const char* form;
+        bool caption;
+    };
+    for (const Shot& s : {Shot{"FORM11", false}, Shot{"FORM2", true}}) {
+        SCOPED_TRACE(s.form);
+        const std::string plain = (tmp_.path() / (std::string(s.form) + ".png")).string();
+        const std::string framed = (kept / (std::string(s.form) + "_framed.png")).string();
+        ASSERT_EQ(run(registry_, word(kHlxctl) + " screenshot " + s.form + " " + word(plain) + " --league " + alias_), 0);
+        ASSERT_EQ(run(registry_, word(kHlxctl) + " screenshot " + s.form + " " + word(framed) + " --league " + alias_ +
+                                     " --frame"),
+                  0);
+        const std::string a = kit::pictureLoad(plain), b = kit::pictureLoad(framed);
+        int pw = 0, ph = 0, fw = 0, fh = 0;
+        ASSERT_TRUE(kit::pictureSize(a, pw, ph));
+        ASSERT_TRUE(kit::pictureSize(b, fw, fh));
+        EXPECT_EQ(fw, pw);
+        if (s.caption) {
+            EXPECT_GE(fh - ph, 18) << "a caption bar above the window";
+            // the icon stands at the left of the caption bar: the navy of its tile
+            int navy = 0;
+            for (int y = 0; y < fh - ph; ++y)
+                for (int x = 0; x < 28; ++x) {
+                    const kit::Colour c = kit::picturePixel(b, x, y);
+                    navy += kit::blueOf(c) > kit::redOf(c) + 30 && kit::blueOf(c) < 140;
+                }
+            EXPECT_GT(navy, 20) << "the program's icon in the caption bar";
+            // below the bar is the window as the plain screenshot has it
+            EXPECT_EQ(kit::picturePixel(b, pw / 2, (fh - ph) + ph / 2), kit::picturePixel(a, pw / 2, ph / 2));
+        } else {
+            EXPECT_EQ(fh, ph) << "no caption bar on the pop-up";
+        }
+        kit::pictureFree(a);
+        kit::pictureFree(b);
     }
 }
 

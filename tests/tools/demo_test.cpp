@@ -13,7 +13,7 @@
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "leaguedata/boxscorelist.h"
-#include "server/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster.h"
 #include "server/packetdownload.h"
 #include "support/tempdir.h"
 #include "windows/portal/rotator.h"
@@ -93,7 +93,8 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
     const std::string& box = member(*p, "Boxscore.csv");
     const BoxScoreParse parsed = parseBoxScoreList(box);
     ASSERT_FALSE(parsed.failed);
-    EXPECT_EQ(parsed.games, 12) << "every one of the 24 teams plays once";
+    EXPECT_EQ(parsed.games, 13) << "every one of the 24 teams plays once, the owner's team twice";
+    int extraInnings = 0;
     for (int g = 0; g < parsed.games; ++g) {
         const std::string gameLine = parsed.list.line(g, 1);
         EXPECT_EQ(std::count(gameLine.begin(), gameLine.end(), '@'), 1) << gameLine;
@@ -103,32 +104,44 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
         EXPECT_EQ(parsed.list.line(g, 2).substr(0, visitor.size() + 1), visitor + ",");
         EXPECT_EQ(parsed.list.line(g, parsed.list.section(g, 1)).substr(0, home.size() + 1), home + ",");
         // from section 2 the line scores: the innings add up to the runs, the
-        // hits are at least the runs, and no game is tied
+        // hits are at least the runs, both sides have the same innings (nine or
+        // more), only the home side's last may be "X", and no game is tied
         int runs[2] = {0, 0};
+        int innings[2] = {0, 0};
         for (int side = 0; side < 2; ++side) {
             const std::string line = parsed.list.line(g, parsed.list.section(g, 2) + side);
             const size_t comma = line.find(','), bar = line.find('|');
             ASSERT_NE(bar, std::string::npos) << line;
             EXPECT_EQ(line.substr(0, comma), side == 0 ? visitor : home);
-            std::istringstream innings(line.substr(comma + 1, bar - comma - 1));
-            int sum = 0, v = 0, count = 0;
-            while (innings >> v) {
-                sum += v;
-                ++count;
+            std::istringstream items(line.substr(comma + 1, bar - comma - 1));
+            std::vector<std::string> tokens;
+            for (std::string t; items >> t;)
+                tokens.push_back(t);
+            int sum = 0;
+            for (size_t i = 0; i < tokens.size(); ++i) {
+                if (tokens[i] == "X") {
+                    EXPECT_TRUE(side == 1 && i + 1 == tokens.size()) << line;
+                    continue;
+                }
+                sum += std::stoi(tokens[i]);
             }
-            EXPECT_EQ(count, 9) << line;
+            innings[side] = static_cast<int>(tokens.size());
             int r = -1, h = -1, e = -1;
             ASSERT_EQ(std::sscanf(line.c_str() + bar + 1, "%d-%d-%d", &r, &h, &e), 3) << line;
             EXPECT_EQ(sum, r) << line;
             EXPECT_GE(h, r) << line;
             runs[side] = r;
         }
+        EXPECT_GE(innings[0], 9);
+        EXPECT_EQ(innings[0], innings[1]);
+        extraInnings += innings[0] > 9;
         EXPECT_NE(runs[0], runs[1]);
         // the dashboard's latest scores take every game
         const ScoreGame shown = scoreGameOf(parsed.list, g);
         EXPECT_TRUE(scoreGameQualifies(shown, 1, "")) << shown.title;
         EXPECT_EQ(scoreRuns(shown.visitorRhe), runs[0]);
     }
+    EXPECT_EQ(extraInnings, 1) << "the second game of the owner's double-header goes to extra innings";
 }
 
 TEST(DemoPacket, NewsBelongsToItsOwnResultSet)

@@ -73,7 +73,7 @@ TEST(ServerStalledImport, ImportEndsWithinTheTimeOutAndSaysWhy)
         << out;
     fs::copy_file(env.caFile, demo / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing);
     ASSERT_EQ(run(registry, word(kHlxctl) + " account " + word((demo / "data").string()) + " --server-env " +
-                                word(env.serverDir + "/env") + " --account " + word((demo / "demo-account").string()) +
+                                word(env.envFile) + " --account " + word((demo / "demo-account").string()) +
                                 " --password-file " + word(env.serverDir + "/accounts/" + user) +
                                 " --builds 9999:9999:9999:9999:9999:9999",
                   &out),

@@ -100,6 +100,41 @@ TEST_F(ListHelpers, NumericColumnSortsByValueBothWays)
     EXPECT_EQ(shownColumn(), (std::vector<std::string>{"5000", "1,000", "999", "100", "12.5", "-3", "(7)"}));
 }
 
+// Keyed numbers in value order, cells without a key by their text (blanks
+// before the numbers, words after them); equal values written differently
+// by their shown text, and equal cells in the order they were added
+// whichever way the column sorts.
+TEST_F(ListHelpers, NumericSortTable)
+{
+    struct Case {
+        std::vector<std::string> cells; // the sorted column, row i named by letter 'a' + i
+        bool descending;
+        std::string order; // the row names from top to bottom
+    };
+    const std::vector<Case> cases = {
+        {{"10", "", "-2.5", "10", "3", "n/a", "-2.5", "0"}, false, "bcgheadf"},
+        {{"10", "", "-2.5", "10", "3", "n/a", "-2.5", "0"}, true, "fadehcgb"},
+        {{"1,000", "999", "(5)", "-5", " "}, false, "ecdba"},
+        {{"1,000", "999", "(5)", "-5", " "}, true, "abdce"},
+        {{"7", "7.0", "007", "7"}, true, "badc"},
+        {{"7", "7.0", "007", "7"}, false, "cadb"},
+    };
+    int id = 160;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.cells) + (c.descending ? " descending" : " ascending"));
+        makeList(id, "#{3}{L}|N{5}{L}|V{6}{R}");
+        for (size_t i = 0; i < c.cells.size(); ++i)
+            kit::lvAddRow("FORM31", id, {std::string(1, static_cast<char>('a' + i)), "x", c.cells[i]});
+        listViewNumericSortKeys("FORM31", id, 0, kit::lvRowCount("FORM31", id) - 1, 2, 2, 1);
+        kit::lvSort("FORM31", id, 2, c.descending);
+        std::string order;
+        for (int r = 0; r < kit::lvRowCount("FORM31", id); ++r)
+            order += kit::lvCell("FORM31", id, r, 0);
+        EXPECT_EQ(order, c.order);
+        ++id;
+    }
+}
+
 TEST_F(ListHelpers, SecondKeyPassPutsASecondKeyInFront)
 {
     makeList(151, "A{5}{L}|B{5}{L}|C{5}{R}");

@@ -240,6 +240,31 @@ void availableBanner()
 
 } // namespace
 
+// The program's icon: a ball on a navy tile with a gold rim, for windows and the tray.
+void programIcon()
+{
+    icon("skn/hlxicon1.png", 64, [](QPainter& p, int s) {
+        QLinearGradient tile(0, 0, 0, s);
+        tile.setColorAt(0, QColor(38, 62, 104));
+        tile.setColorAt(1, QColor(16, 26, 48));
+        p.setPen(QPen(QColor(196, 158, 82), 3));
+        p.setBrush(tile);
+        p.drawRoundedRect(QRectF(2.5, 2.5, s - 5, s - 5), 12, 12);
+        QRadialGradient ball(QPointF(s * 0.42, s * 0.40), s * 0.34);
+        ball.setColorAt(0, Qt::white);
+        ball.setColorAt(1, QColor(214, 210, 196));
+        p.setPen(QPen(QColor(90, 90, 84), 1.5));
+        p.setBrush(ball);
+        const QRectF b(s * 0.2, s * 0.2, s * 0.6, s * 0.6);
+        p.drawEllipse(b);
+        // the two seams with their stitches
+        p.setPen(QPen(QColor(190, 36, 40), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(b.translated(-s * 0.36, 0), -50 * 16, 100 * 16);
+        p.drawArc(b.translated(s * 0.36, 0), 130 * 16, 100 * 16);
+    });
+}
+
 int generateArtwork(const std::string& dir)
 {
     gRoot = QString::fromStdString(dir);
@@ -247,6 +272,7 @@ int generateArtwork(const std::string& dir)
     logoTemplate();
     monogram();
     availableBanner();
+    programIcon();
     save("skn/parchmentBg_m.jpg", parchment(320, 240, QColor(244, 235, 207)), 80);
     strip("skn/tb_strip.png", 400, 32, QColor(45, 58, 68), QColor(18, 24, 29), QColor(196, 158, 82), -1);
     strip("skn/linescore_m.jpg", 480, 96, QColor(32, 40, 48), QColor(17, 23, 28), QColor(166, 132, 72), 82);

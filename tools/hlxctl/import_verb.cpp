@@ -69,7 +69,7 @@ int importVerb(int argc, char** argv)
     int result = kImportNoCluster;
     std::optional<RefusedPacket> refusedOwn;
     for (int pass = 0; pass < 100 && !refusedOwn; ++pass) {
-        result = processPacket(kImportMainForm, 270);
+        result = processPacket();
         kit::test::waitIdle();
         for (const RefusedPacket& r : lastRefusedPackets())
             if (r.fileName == *name)

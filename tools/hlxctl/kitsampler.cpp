@@ -23,7 +23,11 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
+#include "kit/formstyle.h"
+#include "kit/printing.h"
+#include "kit/tray.h"
 #include "ui/logos.h"
+#include "ui/programart.h"
 #include "verbs.h"
 
 namespace {
@@ -36,7 +40,11 @@ enum Sampler : int {
     Title = 10, Caption = 11, OwnerButton = 12, PlainButton = 13, PictureButton = 14, Name = 15, Notes = 16,
     League = 17, Teams = 18, AutoOffers = 19, Home = 20, Away = 21, Progress = 22, Tabs = 23, Status = 24,
     Box = 25, Level = 26, Pressed = 27, Report = 30, Panel = 31, Badge = 32, Logo = 33, Park = 34, Links = 35, Modules = 36, Drawing = 37,
+    Print = 38,
 };
+
+// The sprite of the drawing canvas that stands half blended over it.
+constexpr int kBlendSprite = 1;
 
 void fillReport()
 {
@@ -87,6 +95,36 @@ void paintCanvases()
         s.text(20, 96, w - 20, h - 10, "A caption too long for its box ends with an ellipsis in every font",
                kit::rgb(232, 206, 142), 6, box);
     });
+    // the program's icon as a sprite at half its blend level
+    std::string icon = programPicture("$HLXICON1");
+    if (!icon.empty()) {
+        kit::spriteCreate(kForm, Drawing, kBlendSprite, icon, w - 76, 44);
+        kit::spriteBlend(kForm, Drawing, kBlendSprite, 50);
+        kit::pictureFree(icon);
+    }
+}
+
+// The window's icon, its tray icon and a status bar in three parts.
+void styleWindow()
+{
+    std::string icon = programPicture("$HLXICON1");
+    kit::formSetIcon(kForm, icon);
+    kit::traySetIcon(kForm, icon, "Kit sampler");
+    kit::traySetMenu(kForm, "Show|Print drawing");
+    kit::pictureFree(icon);
+    kit::statusBarParts(kForm, Status, {360, 600, -1});
+    kit::statusBarSetText(kForm, Status, 1, kit::trayAvailable() ? "Tray: shown" : "Tray: none on this desktop");
+    kit::statusBarSetText(kForm, Status, 2, "Printers: " + std::to_string(kit::printerNames().size()));
+}
+
+// Prints the drawing canvas where the print dialog says.
+void printDrawing()
+{
+    kit::PrintSetup setup;
+    if (!kit::printDialog(kForm, setup))
+        return;
+    const bool printed = kit::printCanvas(setup, kForm, Drawing);
+    kit::statusBarSetText(kForm, Status, 0, printed ? "Printed the drawing" : "The drawing was not printed");
 }
 
 // Owner-drawn combo items and tabs: the chosen one in the accent colour.
@@ -164,6 +202,7 @@ void KITSAMPLER_Design()
     kit::pictureFree(park);
     kit::controlCreate(kForm, Drawing, K::Canvas, "", 73, 21.5, 25, 8);
     kit::controlCreate(kForm, Status, K::StatusBar, "Ready: league loaded, 24 teams", 0, 0, 0, 0);
+    kit::controlCreate(kForm, Print, K::Button, "Print...", 52, 28.25, 10, 1.4);
 }
 
 void KITSAMPLER_Events(int& cid, int& cmsg, int& cval, int& cancel)
@@ -193,9 +232,14 @@ void KITSAMPLER_Events(int& cid, int& cmsg, int& cval, int& cancel)
         pictureButtonPress(form, cid, cmsg, left, top, saved, down);
     } else if (cid == OwnerButton && cmsg == kit::EvOwnerDraw) {
         drawOwnerButton(form, cid, cval, 604, 603, 11);
+    } else if (cid == Print && cmsg == kit::EvClick) {
+        printDrawing();
+    } else if (cid == 0 && cmsg == kit::EvTrayMenu && cval == 1) {
+        printDrawing();
     } else if (cid == 0 && cmsg == kit::EvStarted) {
         fillReport();
         paintCanvases();
+        styleWindow();
     } else if (cid == 0 && cmsg == kit::EvShown) {
         // the screenshot shows the picture button held down
         kit::test::pointerPress(kForm, Pressed, 4, 4);

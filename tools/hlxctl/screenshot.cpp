@@ -22,8 +22,11 @@
 #include "kit/units.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
+#include "kit/mdi.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
+#include "platform/strings.h"
 #include "server/join.h"
 #include "server/leagueloader.h"
 #include "server/sqlstatements.h"
@@ -61,7 +64,8 @@ bool overlayChildForms(const std::string& form, const std::string& out)
     bool drawn = false;
     QPainter painter(&shot);
     for (const std::string& child : kit::formNames()) {
-        if (kit::formParent(child) != form || !kit::formVisible(child) || kit::formIsPage(child))
+        if (kit::formParent(child) != form || !kit::formVisible(child) || kit::formIsPage(child) ||
+            kit::formIsMdiChild(child))
             continue;
         const std::filesystem::path part = std::filesystem::path(out).replace_extension(".part.png");
         if (!kit::test::renderPng(child, part.string()))
@@ -75,6 +79,30 @@ bool overlayChildForms(const std::string& form, const std::string& out)
     }
     painter.end();
     return !drawn || shot.save(QString::fromLocal8Bit(out.c_str()), "PNG");
+}
+
+// With --frame the picture shows the window's caption bar (icon and caption) as the desktop frames it.
+bool gFramed = false;
+
+// Puts the caption bar over the saved picture of the window.
+bool addFrame(const std::string& form, const std::string& out)
+{
+    if (!gFramed)
+        return true;
+    const std::filesystem::path bar = std::filesystem::path(out).replace_extension(".frame.png");
+    if (!kit::test::renderFramedPng(form, bar.string()))
+        return false;
+    QImage framed(QString::fromStdString(bar.string()));
+    const QImage client(QString::fromLocal8Bit(out.c_str()));
+    std::error_code ec;
+    std::filesystem::remove(bar, ec);
+    if (framed.isNull() || client.isNull())
+        return false;
+    // the window's own picture (with the forms shown over it) under the caption bar
+    QPainter p(&framed);
+    p.drawImage(0, framed.height() - client.height(), client);
+    p.end();
+    return framed.save(QString::fromLocal8Bit(out.c_str()), "PNG");
 }
 
 // The layout check of the window and of the forms shown in and over it.
@@ -108,9 +136,9 @@ void chooseOpenFranchise()
     if (status != 1 || team.empty())
         return;
     gProfileTeamNo = std::atol(team.c_str());
-    gProfileLeague = joinTrim(MySQL_SelectValueAnd("lg", "property", "alias", gShownLeague, "tm", team, status));
-    gProfileTeamName = joinTrim(MySQL_SelectValueAnd("tmlong", "property", "alias", gShownLeague, "tm", team, status));
-    gProfileDivision = joinTrim(MySQL_SelectValueAnd("loc", "property", "alias", gShownLeague, "tm", team, status));
+    gProfileLeague = trimBlanks(MySQL_SelectValueAnd("lg", "property", "alias", gShownLeague, "tm", team, status));
+    gProfileTeamName = trimBlanks(MySQL_SelectValueAnd("tmlong", "property", "alias", gShownLeague, "tm", team, status));
+    gProfileDivision = trimBlanks(MySQL_SelectValueAnd("loc", "property", "alias", gShownLeague, "tm", team, status));
 }
 
 // Opens one window, lets it finish opening and saves it (or, with an empty
@@ -139,7 +167,7 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         kit::test::waitIdle();
         return found ? 3 : 0;
     }
-    const bool saved = kit::test::renderPng(form, out) && overlayChildForms(form, out);
+    const bool saved = kit::test::renderPng(form, out) && overlayChildForms(form, out) && addFrame(form, out);
     kit::test::closeAllForms();
     kit::test::waitIdle();
     if (!saved) {
@@ -164,6 +192,8 @@ int screenshotVerb(int argc, char** argv)
             all = true;
         else if (a == "--check")
             check = true;
+        else if (a == "--frame")
+            gFramed = true;
         else if (!a.empty() && a[0] != '-' && form.empty() && !all)
             form = a;
         else if (!a.empty() && a[0] != '-' && out.empty())
@@ -174,8 +204,8 @@ int screenshotVerb(int argc, char** argv)
         }
     }
     if ((check && !out.empty()) || (!check && out.empty()) || (form.empty() && !all)) {
-        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS]\n"
-                             "       hlxctl screenshot --all DIR [--league ALIAS]\n"
+        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame]\n"
+                             "       hlxctl screenshot --all DIR [--league ALIAS] [--frame]\n"
                              "       hlxctl screenshot --check FORM|--all [--league ALIAS]\n");
         return 2;
     }

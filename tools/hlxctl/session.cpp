@@ -36,6 +36,8 @@
 #include "windows/portal/launcher.h"
 #include "windows/portal/portal.h"
 #include "app/startup_links.h"
+#include "app/window_dispatch.h"
+#include "app/startup.h"
 
 namespace {
 

@@ -7,8 +7,17 @@
 // folder the program starts up as it would (without the launcher); with
 // --league the league is loaded first (the launcher and the main window load
 // it themselves). Exit code 0 when saved, 1 when a window does not exist, does
-// not open or cannot be written, 2 on wrong usage.
+// not open or cannot be written, 2 on wrong usage. With --frame the picture
+// shows the window's caption bar (its icon and caption) above it, as the
+// desktop frames it; a pop-up without caption shows none.
 int screenshotVerb(int argc, char** argv);
+
+// print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit]
+// [--landscape]: draws the window as screenshot does and prints that picture
+// into a PDF file: on Letter paper by default (scaled down to the page when
+// larger), or on a page of the picture's own size (fit). Exit codes as for
+// screenshot.
+int printVerb(int argc, char** argv);
 
 // Registers the kit sampler window "KITSAMPLER" (one control of each kind);
 // its pictures come from the program folder (nb_prog_loc).

@@ -7,9 +7,8 @@
 // printing belong to the printable reports window and are written there; they
 // replace the bodies below without changing these calls.
 //
-// installResultRoadServices() lends the post-processing of new results
-// (server/postprocess.h) the engines it calls: the calendar and news of the
-// statistics engine and these report writers.
+// The program lends these writers to the post-processing of new results
+// (app/result_road.h).
 #include <string>
 
 #include "leaguedata/leaguearrays.h"
@@ -30,5 +29,3 @@ int writePrintable(const LeagueData& d, const std::string& kind, const std::stri
 // The file name of a report: kind + "_" + id + ".txt"; "" when the id would
 // leave the folder.
 std::string printableFileName(const std::string& kind, const std::string& packetId, int team);
-
-void installResultRoadServices();

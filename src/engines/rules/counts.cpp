@@ -4,6 +4,7 @@
 #include <set>
 
 #include "frame/errortrap.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace {
@@ -33,10 +34,9 @@ std::set<int> numbersOf(const std::string& list)
 
 std::string ordinalSuffix(const std::string& numberText)
 {
-    const size_t first = numberText.find_first_not_of(' ');
-    if (first == std::string::npos)
+    const std::string t = trimBlanks(numberText);
+    if (t.empty())
         return std::string();
-    const std::string t = numberText.substr(first, numberText.find_last_not_of(' ') - first + 1);
     const char last = t.back();
     if (!std::isdigit(static_cast<unsigned char>(last)))
         return std::string();

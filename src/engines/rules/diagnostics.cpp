@@ -219,8 +219,6 @@ DiagnosticsResult resultOf(const LeagueData& d, const std::string& failure, int 
                      "window without recording your changes, click ABORT.";
         r.buttons = {"OK, I'LL FIX!", "ABORT"};
     }
-    r.abort.windowPosts = {{"FORM5", 360, true}, {"FORM52", 100, true}, {"FORM6", 470, true},
-                           {"FORM7", 500, true}, {"FORM53", 105, true}};
     r.abort.statusLog = "Alert! " + d.gTeamName.value(d.gMyTeam) +
                         " changes were not recorded because a diagnostic issue remains unresolved.";
     return r;

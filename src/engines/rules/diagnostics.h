@@ -45,25 +45,12 @@ void normaliseRotation(LeagueData& d);
 // upcoming rows of d (used by mode 2's rest rule).
 std::string diagnosticsFailure(const LeagueData& d, int mode, const UpcomingGames& games);
 
-// A window post: event 410 with the value -1 to a control of a form.
-struct DiagnosticPost {
-    std::string form;
-    int control = 0;
-    bool onlyWhenOpenAndVisible = false;
-};
-
-// What ABORT in the "Diagnostic Message" box does, in order: gDiagFailed set
-// to 1; the posts to the personnel windows (those open and visible only);
-// FORM4 unloaded; gStatusLog set to `statusLog`; FORM2 lamp 215 shown in kit
-// colour 12; the post to FORM2 control 270; gDiagFailed back to 0.
+// What ABORT in the "Diagnostic Message" box leaves behind: the status text
+// the main window shows. The windows decide what else ABORT does (the
+// personnel windows refreshed, the manager window closed, the send lamp lit
+// as failed: windows/portal/diagnostic_abort.h).
 struct DiagnosticAbort {
-    std::vector<DiagnosticPost> windowPosts; // FORM5 360, FORM52 100, FORM6 470, FORM7 500, FORM53 105
-    std::string unloadForm = "FORM4";
     std::string statusLog;
-    std::string lampForm = "FORM2";
-    int lampControl = 215;
-    int lampColour = 12;
-    DiagnosticPost statusPost{"FORM2", 270, false};
 };
 
 struct DiagnosticsResult {
@@ -79,7 +66,7 @@ struct DiagnosticsResult {
 // The whole check over d (mode 2 normalises d first and builds its upcoming rows).
 DiagnosticsResult diagnosticsOf(LeagueData& d, int mode, int interactive);
 
-// 1 only while ABORT is unloading FORM4; the window's closing then writes nothing.
+// 1 only while ABORT is closing the manager window; its closing then writes nothing.
 extern int gDiagFailed;
 
 // diagnostics(mode, interactive, caller form) over the loaded league; mode 2

@@ -32,21 +32,6 @@ constexpr const char* kCrLf = "\r\n";
 constexpr int kCardSlots = 32;
 constexpr int kCardEntries = 40;
 
-std::string trimmed(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string digits(long v, int width)
 {
     char buf[32];
@@ -79,7 +64,7 @@ bool inSupplementalLayer(const LeagueData& d, const std::string& entry)
         return valText(fieldOfText(entry, 8, ',')) == d.gLeagueStructure.get(10, 9);
     const size_t caret = d.gDraftEra.find('^');
     const std::string supList = caret == std::string::npos ? std::string() : d.gDraftEra.substr(caret + 1);
-    const std::string code = trimmed(fieldOfText(entry, 10, ','));
+    const std::string code = trimBlanks(fieldOfText(entry, 10, ','));
     return !code.empty() && countMarker(supList, code) == 1;
 }
 
@@ -148,7 +133,7 @@ NextDraft nextDraftOf(const LeagueData& d)
 
 std::string draftSeedTextOf(const LeagueData& d)
 {
-    const std::string seed = trimmed(d.gTeamDraftSeed.get(d.gMyTeam));
+    const std::string seed = trimBlanks(d.gTeamDraftSeed.get(d.gMyTeam));
     std::string held;
     for (int round = 1; round <= 4; ++round)
         for (int pick = 1; pick <= std::min(d.gNumTeams, 24); ++pick) {
@@ -170,7 +155,7 @@ std::string draftSeedBuildText()
 
 // ---- Bids -------------------------------------------------------------------
 
-bool isBidDraftText(const std::string& typeText) { return lower(typeText).find("bid") != std::string::npos; }
+bool isBidDraftText(const std::string& typeText) { return lowerAscii(typeText).find("bid") != std::string::npos; }
 
 bool draftCardSortByBidsOf(LeagueData& d)
 {
@@ -358,7 +343,7 @@ DraftRows draftRowsOf(const LeagueData& d, const std::vector<PoolRecord>& record
     for (const PoolRecord& r : records) {
         if (r.pool != s.pool || rostered.count(r.playerNo) || !inDraftLayer(d, r, s.era, s.layer, src))
             continue;
-        const std::string pos = trimmed(r.position);
+        const std::string pos = trimBlanks(r.position);
         const auto it = byNumber.find(r.playerNo);
         if (it != byNumber.end()) {
             if (r.pool == 12 && !pos.empty())

@@ -468,13 +468,6 @@ LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetti
 
 namespace {
 
-std::string upperText(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string myBatterName(const LeagueData& d, int slot)
 {
     if (d.gMyTeam < 0 || d.gMyTeam > d.gBatterName.ubound(1) || slot < 0 || slot > d.gBatterName.ubound(2))
@@ -652,18 +645,17 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
         copy.selected = -1;
     m.combos.push_back(copy);
 
-    m.texts.push_back({760, upperText(date) + (game ? " Lineup " : " - NO GAME TODAY!")});
+    m.texts.push_back({760, upperAscii(date) + (game ? " Lineup " : " - NO GAME TODAY!")});
     m.texts.push_back({1010, "Copy " + date + " lineup from this day:"});
     m.texts.push_back({1100, date});
     m.texts.push_back({585, fieldOfText(in.diagnosticText, 1, '|')});
     return m;
 }
 
-const char* const kLayerFillRegistryKey = "Software\\Halcyra Sim Dozidevo";
 
 namespace {
 
-std::string registryValue(const char* name) { return regReadString(HKEY_CURRENT_USER, kLayerFillRegistryKey, name); }
+std::string registryValue(const char* name) { return regReadString(HKEY_CURRENT_USER, kProgramKey, name); }
 
 GameRows loadedGameRows()
 {
@@ -701,7 +693,7 @@ LayerModel layerModel(int layer, const LayerFillContext& ctx)
         in.planDay = gLineupPlanDay;
         if (ctx.parkRowOf)
             in.parkRow = ctx.parkRowOf(lineupPlannerParkOf(gLeague, in.games, in.planDay));
-        in.diagnosticText = lineupDiagnostic("FORM4", 965, diagGamesToCheckOf(gLeague, 2)).text();
+        in.diagnosticText = lineupDiagnostic(true, diagGamesToCheckOf(gLeague, 2)).text();
         return layer4ModelOf(gLeague, in);
     }
     case 5: {

@@ -200,16 +200,13 @@ struct LayerFillContext {
     std::function<int(int)> firstSeasonOf;
 };
 
-// The registry key of the owner's preferences (HKEY_CURRENT_USER).
-extern const char* const kLayerFillRegistryKey; // "Software\Halcyra Sim Dozidevo"
-
 // Form4_LayerFill(layer): the model of tab layer 1 to 9 over the loaded
 // league, the selections of the personnel windows (gSelBatterSlot,
 // gSelPitcherSlot, gSelPickRow, gLineupPlanDay) and the registry values
 // lu_start_flag, lu_activate_flag and draflimits_auto. Layer 1 runs
 // diagnostics(2, 0, 0) after reading the rotation mode and size (the radios
 // show them as they were) and ends label 170 with its message; layer 4 runs
-// lineupDiagnostic("FORM4", 965, diagGamesToCheck(2)) over gGameCheckList and
+// lineupDiagnostic(true, diagGamesToCheck(2)) over gGameCheckList and
 // gGameCheckHost; layer 7 runs waiverDiagnostic; layer 8 sets
 // gDraftLimitsAuto. Another layer number gives an empty model of that number;
 // a run-time error shows "Error  n in Form4_LayerFill()." and gives the

@@ -162,9 +162,8 @@ void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, 
     }
 }
 
-LineupDiagnosticResult lineupDiagnostic(const std::string& formName, int listControl, int days)
+LineupDiagnosticResult lineupDiagnostic(bool withRows, int days)
 {
-    (void)formName;
     LineupDiagnosticResult out;
     GameRows games;
     for (long i = gGameCheckList.lbound(); i <= gGameCheckList.ubound(); ++i) {
@@ -182,7 +181,7 @@ LineupDiagnosticResult lineupDiagnostic(const std::string& formName, int listCon
         showTrappedText(out.box, 0);
         out.issues += "Diagnostic could not complete.";
     }
-    if (listControl == 0)
+    if (!withRows)
         out.rows.clear();
     return out;
 }

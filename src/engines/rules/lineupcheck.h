@@ -49,9 +49,9 @@ struct GameRows {
 // `out`; the error propagates.
 void lineupDiagnosticInto(const LeagueData& d, const GameRows& games, int days, LineupDiagnosticResult& out);
 
-// lineupDiagnostic(form name, list control, days) over the loaded league and
-// the rows of gGameCheckList / gGameCheckHost. The list rows are filled only
-// when a list control is given. A run-time error gives the header, the issues
+// lineupDiagnostic(withRows, days) over the loaded league and the rows of
+// gGameCheckList / gGameCheckHost. The list rows are kept only withRows (for
+// a window that lists them). A run-time error gives the header, the issues
 // so far and "Diagnostic could not complete.|FAIL", and the box
 // "Error " + number + " in lineupDiagnostic()." (also in `box`).
-LineupDiagnosticResult lineupDiagnostic(const std::string& formName, int listControl, int days);
+LineupDiagnosticResult lineupDiagnostic(bool withRows, int days);

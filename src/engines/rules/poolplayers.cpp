@@ -25,13 +25,6 @@ namespace {
 
 constexpr size_t kRecordLength = 62;
 
-std::string rtrim(std::string s)
-{
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
-        s.pop_back();
-    return s;
-}
-
 int numberAt(std::string_view rec, size_t offset, size_t length)
 {
     return static_cast<int>(valText(rec.substr(offset, length)));
@@ -105,7 +98,7 @@ std::vector<PoolRecord> parsePoolRecords(std::string_view bytes)
     for (size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength) {
         const std::string_view rec = bytes.substr(at, kRecordLength);
         PoolRecord r;
-        r.name = rtrim(std::string(rec.substr(0, 25)));
+        r.name = trimChars(std::string(rec.substr(0, 25)), "", std::string_view(" \0", 2));
         r.era = numberAt(rec, 25, 2);
         r.pool = numberAt(rec, 27, 2);
         r.playerNo = numberAt(rec, 29, 5);
@@ -115,7 +108,7 @@ std::vector<PoolRecord> parsePoolRecords(std::string_view bytes)
         r.position = std::string(rec.substr(54, 2));
         r.bats = rec[56];
         r.throws = rec[57];
-        r.setCode = rtrim(std::string(rec.substr(58, 4)));
+        r.setCode = trimChars(std::string(rec.substr(58, 4)), "", std::string_view(" \0", 2));
         out.push_back(std::move(r));
     }
     return out;

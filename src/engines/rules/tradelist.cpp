@@ -12,7 +12,6 @@
 #include "frame/texthelpers.h"
 #include "leaguedata/programarrays.h"
 #include "leaguedata/teamnames.h"
-#include "server/tradescan.h"
 #include "platform/strings.h"
 
 namespace {
@@ -31,12 +30,6 @@ int occurrences(const std::string& text, const std::string& what)
     for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size()))
         ++n;
     return n;
-}
-
-std::string withoutBlanks(std::string s)
-{
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
 }
 
 std::string fiveDigits(int n)
@@ -186,28 +179,16 @@ std::vector<TradeControlText> tradeListTexts(const TradeLists& lists)
     return out;
 }
 
-std::vector<TradeControlText> tradeListFill(int, int, const std::function<bool()>& startScan)
+std::vector<TradeControlText> tradeListScanningTexts()
 {
-    if (!gTradeScanThread.isActive()) {
-        if (startScan)
-            startScan();
-        else
-            startTradeScanThread();
-    }
     return {{kTradeIneligibleLabelA, "Scanning for eligible players ..."},
             {kTradeIneligibleLabelB, "Scanning for eligible players ..."},
             {kTradeStatusLine, "Getting up-to-the-minute trade data . . ."}};
 }
 
-bool tradeListScanRunning() { return gTradeScanThread.isActive(); }
-
-std::vector<TradeControlText> tradeListFillAfterScan(int teamA, int teamB)
+std::vector<TradeControlText> tradeListFillFrom(const std::vector<std::string>& offers, int teamA, int teamB)
 {
     return trapErrors("tradeListFill", std::vector<TradeControlText>{}, [&] {
-        const TradeScanState scan = tradeScanState();
-        std::vector<std::string> offers;
-        for (long i = 0; i <= kTradeOfferUpper; ++i)
-            offers.push_back(scan.gTradeOfferText.value(i));
         const TradeLists lists = tradeListsOf(gLeague, teamA, teamB, offers, [](int kind, int team, int slot) {
             return slotPositionLabel(kind, team, slot);
         });

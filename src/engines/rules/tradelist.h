@@ -4,11 +4,11 @@
 // newest trade scan.
 //
 // Filling starts with a fresh scan of the offers on the server (unless one
-// runs); the negotiator shows the "scanning" texts, waits for the scan
-// without blocking (every 250 ms, at most 60 times) and then fills the lists;
-// a scan still running after that gives the "Problem Getting Data" box and
-// the negotiator closes. Nothing here calls the windows: texts and boxes come
-// back as data.
+// runs: server/tradeoffers.h); the negotiator shows the "scanning" texts,
+// waits for the scan without blocking (every 250 ms, at most 60 times) and
+// then fills the lists; a scan still running after that gives the "Problem
+// Getting Data" box and the negotiator closes. Nothing here calls the windows
+// or the server: texts and boxes come back as data.
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,20 +75,16 @@ TradeLists tradeListsOf(const LeagueData& d, int teamA, int teamB, const std::ve
 // status line.
 std::vector<TradeControlText> tradeListTexts(const TradeLists& lists);
 
-// tradeListFill(team a, team b): shows the scanning texts (returned) and
-// starts the trade scanner unless one runs. `startScan` defaults to
-// startTradeScanThread.
-std::vector<TradeControlText> tradeListFill(int teamA, int teamB, const std::function<bool()>& startScan = {});
+// The texts the negotiator shows while the scan runs (server/tradeoffers.h
+// starts the scan and waits for it).
+std::vector<TradeControlText> tradeListScanningTexts();
 
-// True while the scanner the fill waits for still runs.
-bool tradeListScanRunning();
-
-// After the scan: the lists of the loaded league and the newest offers put
-// into gTradePlayersA (display) / gTradePlayersB (key) and gTradePicksA /
-// gTradePicksB (side, row), the rest of each emptied; returns the texts for
-// the negotiator, or nothing after a trapped run-time error ("Error ...
-// in tradeListFill().").
-std::vector<TradeControlText> tradeListFillAfterScan(int teamA, int teamB);
+// After the scan: the lists of the loaded league and the scan's offers
+// (`offerTexts`, in the scanner's order) put into gTradePlayersA (display) /
+// gTradePlayersB (key) and gTradePicksA / gTradePicksB (side, row), the rest
+// of each emptied; returns the texts for the negotiator, or nothing after a
+// trapped run-time error ("Error ... in tradeListFill().").
+std::vector<TradeControlText> tradeListFillFrom(const std::vector<std::string>& offerTexts, int teamA, int teamB);
 
 // The box for a scan still running after the last wait; the negotiator then
 // closes and fills nothing.

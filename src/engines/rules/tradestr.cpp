@@ -9,26 +9,9 @@
 #include "frame/random.h"
 #include "leaguedata/playerdb.h"
 #include "platform/textvalue.h"
-#include "server/tradescan.h"
 #include "platform/strings.h"
 
 namespace {
-
-std::string withoutBlanks(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ')
-            out += c;
-    return out;
-}
-
-std::string withoutAll(std::string text, const std::string& what)
-{
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
-        text.erase(at, what.size());
-    return text;
-}
 
 std::string fiveDigits(long n)
 {
@@ -81,7 +64,7 @@ std::string slotName(const std::string& slotText)
     std::string name = slotText.substr(0, slotText.find(';'));
     if (slotText.find(';') == std::string::npos)
         name = slotText.substr(0, slotText.find(','));
-    return withoutBlanks(withoutAll(name, "[R]"));
+    return withoutBlanks(replaceAll(name, "[R]", ""));
 }
 
 // Appends "R" to `number` in a ";"-list where it stands without one.
@@ -166,13 +149,6 @@ std::string tradeTeamsOf(const std::string& offerText, int numTeams)
     return from + "|" + to;
 }
 
-std::string tradeTeamsOfOffer(int index)
-{
-    return trapErrors("tradeTeamsOfOffer", std::string(), [&] {
-        return tradeTeamsOf(tradeScanState().gTradeOfferText.get(index), gLeague.gNumTeams);
-    });
-}
-
 std::string tradeWithStatus(const std::string& offerText, int numTeams, const std::string& code)
 {
     std::vector<std::string> fields = splitText(offerText, '~');
@@ -242,7 +218,7 @@ std::string tradeInscribeOf(const LeagueData& d, const TradeDesk& desk, int from
         name += static_cast<char>(static_cast<int>(mwcRandom(lo, hi)));
     }
     std::vector<std::string> contact = splitText(d.gOwnerContact, '|');
-    name += "_" + (contact.size() > 1 ? contact[1] : std::string()) + "_" + withoutAll(d.gPacketId, ".");
+    name += "_" + (contact.size() > 1 ? contact[1] : std::string()) + "_" + replaceAll(d.gPacketId, ".", "");
     std::string id = twoDigits(from) + "_" + twoDigits(to) + "_id";
     for (int i = 0; i < 5; ++i) {
         int32_t lo = 0, hi = 9;

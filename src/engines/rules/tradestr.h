@@ -58,8 +58,6 @@ std::string tradeMarkSent(const std::string& text);
 // 1..numTeams; the originator is the entry holding "{OR" exactly once, the
 // recipient the one holding "{DS" exactly once; either is empty when none does.
 std::string tradeTeamsOf(const std::string& offerText, int numTeams);
-// The same for offer `index` of the trade scanner's snapshot, over gLeague.
-std::string tradeTeamsOfOffer(int index);
 
 // The record with `code` appended to its side's entry of the team list:
 // "{SE}", "{WI}" on the originator's, "{RE}", "{RF}", "{AC}" on the

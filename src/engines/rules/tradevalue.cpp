@@ -11,19 +11,10 @@
 
 namespace {
 
-std::string trimmed(std::string t)
-{
-    while (!t.empty() && t.front() == ' ')
-        t.erase(0, 1);
-    while (!t.empty() && t.back() == ' ')
-        t.pop_back();
-    return t;
-}
-
 // A whole or decimal number spelled out in full, else nothing.
 bool numberOf(const std::string& text, double& value)
 {
-    const std::string t = trimmed(text);
+    const std::string t = trimBlanks(text);
     if (t.empty())
         return false;
     size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
@@ -62,9 +53,9 @@ PlayerFacts factsOf(const LeagueData& d, const TradeValueReaders& readers, const
     std::vector<std::string> items = splitText(key, ';');
     if (items.size() < 4)
         return f;
-    const int kind = textToInt(trimmed(items[0]));
-    const long number = static_cast<long>(valText(trimmed(items[1])));
-    const long id = static_cast<long>(valText(trimmed(items[3])));
+    const int kind = textToInt(trimBlanks(items[0]));
+    const long number = static_cast<long>(valText(trimBlanks(items[1])));
+    const long id = static_cast<long>(valText(trimBlanks(items[3])));
     if (number == 0 || id == 0 || team < 1 || team > d.gNumTeams)
         return f;
     const bool batter = kind == 1;
@@ -83,8 +74,8 @@ PlayerFacts factsOf(const LeagueData& d, const TradeValueReaders& readers, const
     const std::string rankText = readers.ranking ? readers.ranking(static_cast<int32_t>(number), pool, 3) : "";
     std::vector<std::string> rc = splitText(rankText, '/');
     if (rc.size() == 2) {
-        f.rank = textToInt(trimmed(rc[0]));
-        f.count = textToInt(trimmed(rc[1]));
+        f.rank = textToInt(trimBlanks(rc[0]));
+        f.count = textToInt(trimBlanks(rc[1]));
     }
     if (f.rank >= 1 && f.count >= 1)
         f.q = 1.0 - static_cast<double>(f.rank - 1) / f.count;
@@ -150,14 +141,14 @@ int tradePickValueOf(const LeagueData& d, const std::string& key)
     if (countMarker(key, "-") != 2)
         return 0;
     std::vector<std::string> parts = splitText(key, '-');
-    const int draft = textToInt(trimmed(parts[0]));
-    const int round = textToInt(trimmed(parts[1]));
+    const int draft = textToInt(trimBlanks(parts[0]));
+    const int round = textToInt(trimBlanks(parts[1]));
     if (draft < 1 || draft > 3 || round < 1 || round > 4)
         return 0;
     static const int kBase[] = {140, 70, 32, 12};
     const double base = kBase[round - 1];
     if (draft == 1) {
-        const int seed = static_cast<int>(valText(d.gTeamDraftSeed.value(textToInt(trimmed(parts[2])))));
+        const int seed = static_cast<int>(valText(d.gTeamDraftSeed.value(textToInt(trimBlanks(parts[2])))));
         const double factor = seed >= 1 && seed <= 5 ? 1.25 : seed >= 6 && seed <= 12 ? 1.05 : 1.0;
         return static_cast<int>(std::floor(0.5 + base * factor));
     }

@@ -4,6 +4,7 @@
 
 #include "frame/errortrap.h"
 #include "frame/message.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 StrArray<1> gGameCheckList{20};
@@ -15,19 +16,6 @@ namespace {
 constexpr int kDaysAhead = 15;
 constexpr size_t kMostRows = 21;
 constexpr int kLastCoveredRow = 14;
-
-std::string field(const std::string& text, int n, char sep = ',')
-{
-    size_t from = 0;
-    for (int i = 1; i < n; ++i) {
-        from = text.find(sep, from);
-        if (from == std::string::npos)
-            return std::string();
-        ++from;
-    }
-    const size_t to = text.find(sep, from);
-    return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
-}
 
 std::string hundredths(const std::string& text, const char* format)
 {
@@ -60,7 +48,7 @@ UpcomingGames upcomingGamesOf(const LeagueData& d)
             break;
         const std::string entry = d.gScheduleText.get(me, day);
         const std::string date = d.gDayDate.get(day);
-        const std::string sides = field(entry, 2);
+        const std::string sides = fieldOfText(entry, 2, ',');
         const size_t at = sides.find('@');
         const int visitor = at == std::string::npos ? 0 : textToInt(sides.substr(0, at));
         const int home = at == std::string::npos ? 0 : textToInt(sides.substr(at + 1));
@@ -71,7 +59,7 @@ UpcomingGames upcomingGamesOf(const LeagueData& d)
             out.preview.push_back({});
             continue;
         }
-        const int opponent = textToInt(field(entry, 3));
+        const int opponent = textToInt(fieldOfText(entry, 3, ','));
         if (opponent < 1 || opponent > d.gNumTeams || opponent == me || opponent != (visitor == me ? home : visitor)) {
             out.invalid.push_back("Invalid matchup in rotationNextTwelve(). Day=" + std::to_string(day) +
                                   ", Opponent=" + std::to_string(opponent) + ", Home=" + std::to_string(home));
@@ -86,16 +74,16 @@ UpcomingGames upcomingGamesOf(const LeagueData& d)
             std::snprintf(fat, sizeof fat, "%04.1f", static_cast<double>(d.gPitcherFat.get(me, slot)));
             const std::string row = date + (doubleHeader ? " (" + std::to_string(g) + ")" : "") + "," + pos + "," +
                                     d.gPitcherName.get(me, slot) + "," + d.gPitcherThrows.get(me, slot) + "," +
-                                    field(park, 1) + "|" + hundredths(field(park, 10), "%.2f") + "," +
-                                    hundredths(field(park, 8), "%.2f") + "," + hundredths(field(park, 9), "%.2f") +
+                                    fieldOfText(park, 1, ',') + "|" + hundredths(fieldOfText(park, 10, ','), "%.2f") + "," +
+                                    hundredths(fieldOfText(park, 8, ','), "%.2f") + "," + hundredths(fieldOfText(park, 9, ','), "%.2f") +
                                     "," + d.gTeamName.get(visitor) + "|" + record(d, visitor) + "|," +
                                     d.gTeamName.get(home) + "|" + record(d, home) + "|," + fat;
             const size_t r = out.rows.size();
             out.rows.push_back(row);
             out.hosts.push_back(home);
             out.days.push_back(day);
-            out.preview.push_back({std::to_string(opponent), field(park, 5),
-                                   field(d.gScoutStarter.value(me, static_cast<long>(r) + 1), 3)});
+            out.preview.push_back({std::to_string(opponent), fieldOfText(park, 5, ','),
+                                   fieldOfText(d.gScoutStarter.value(me, static_cast<long>(r) + 1), 3, ',')});
             next = next >= depth ? 1 : next + 1;
         }
     }

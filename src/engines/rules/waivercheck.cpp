@@ -5,21 +5,10 @@
 #include "frame/errortrap.h"
 #include "frame/tables.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace {
-
-std::string commaField(const std::string& text, int n)
-{
-    size_t from = 0;
-    for (int i = 1; i < n; ++i) {
-        const size_t c = text.find(',', from);
-        if (c == std::string::npos)
-            return {};
-        from = c + 1;
-    }
-    return text.substr(from, text.find(',', from) - from);
-}
 
 } // namespace
 
@@ -34,7 +23,7 @@ WaiverCheckResult waiverCheckOf(const LeagueData& d)
             claim = d.gWaiverSelection.get(i);
             if (claim.empty())
                 continue;
-            const int pool = textToInt(commaField(claim, 3));
+            const int pool = textToInt(fieldOfText(claim, 3, ','));
             if (pool >= 1 && pool <= 12)
                 pools.insert(pool);
         }

@@ -9,6 +9,7 @@
 #include "frame/errortrap.h"
 #include "frame/globals.h"
 #include "platform/paths.h"
+#include "platform/strings.h"
 
 GraphAnchorTable gGraphAnchors;
 
@@ -62,15 +63,6 @@ void GraphAnchorTable::put(int profile, int era, int pool, int metric, int posit
 
 namespace {
 
-std::string trimmed(std::string_view s)
-{
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos)
-        return {};
-    size_t b = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(a, b - a + 1));
-}
-
 bool wholeNumber(const std::string& s, long& out)
 {
     if (s.empty())
@@ -112,7 +104,7 @@ int loadGraphAnchors(GraphAnchorTable& table, std::string_view bytes)
         size_t s = 0;
         while (true) {
             size_t c = line.find(',', s);
-            f.push_back(trimmed(line.substr(s, c == std::string_view::npos ? std::string_view::npos : c - s)));
+            f.push_back(trimLine(line.substr(s, c == std::string_view::npos ? std::string_view::npos : c - s)));
             if (c == std::string_view::npos)
                 break;
             s = c + 1;

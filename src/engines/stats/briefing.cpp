@@ -7,18 +7,10 @@
 #include "frame/errortrap.h"
 #include "leaguedata/leaguearrays.h"
 #include "engines/stats/poolindex.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace {
-
-std::string trimmed(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return {};
-    size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
 
 bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
@@ -32,7 +24,7 @@ std::string phaseValue(const std::string& phase)
 
 std::string hoursMinutes(const std::string& time)
 {
-    std::string t = trimmed(time);
+    std::string t = trimLine(time);
     size_t first = t.find(':');
     if (first == std::string::npos)
         return t;
@@ -62,11 +54,11 @@ std::string thousandsMaskText(long long value)
 std::string nextEventSentence(const std::vector<std::string>& leagueSettings)
 {
     for (const auto& setting : leagueSettings) {
-        std::string phase = trimmed(indexField(setting, 4));
+        std::string phase = trimLine(indexField(setting, 4));
         if (!(startsWith(phase, "dates=") || startsWith(phase, "draft=") || startsWith(phase, "transactions=") ||
               startsWith(phase, "playoffs=")))
             continue;
-        std::string when = " on " + trimmed(indexField(setting, 2)) + " @ " + hoursMinutes(indexField(setting, 3)) +
+        std::string when = " on " + trimLine(indexField(setting, 2)) + " @ " + hoursMinutes(indexField(setting, 3)) +
                            " (Pacific Time)";
         std::string value = phaseValue(phase);
         std::string text = "NEXT LEAGUE EVENT: ";

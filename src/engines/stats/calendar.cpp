@@ -8,36 +8,13 @@
 #include "engines/stats/statmath.h"
 #include "frame/errortrap.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 
 namespace {
 
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 const char* const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
-std::string trim(std::string_view s)
-{
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos)
-        return {};
-    size_t b = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(a, b - a + 1));
-}
-
-std::vector<std::string> splitOn(std::string_view s, char sep)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(sep, start);
-        if (at == std::string_view::npos) {
-            out.emplace_back(s.substr(start));
-            return out;
-        }
-        out.emplace_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 // All characters digits, at least one, at most maxDigits.
 bool allDigits(std::string_view s, size_t maxDigits = 9)
@@ -76,7 +53,7 @@ int monthOfName(std::string_view name)
 // "2025-06-25", "06/25/2025" or "June 25, 2025".
 bool parseDate(const std::string& text, int& y, int& m, int& d)
 {
-    std::string t = trim(text);
+    std::string t = trimLine(text);
     if (t.size() == 10 && t[4] == '-' && t[7] == '-' && allDigits(std::string_view(t).substr(0, 4)) &&
         allDigits(std::string_view(t).substr(5, 2)) && allDigits(std::string_view(t).substr(8, 2))) {
         y = toNumber(t.substr(0, 4));
@@ -84,7 +61,7 @@ bool parseDate(const std::string& text, int& y, int& m, int& d)
         d = toNumber(t.substr(8, 2));
         return validDate(y, m, d);
     }
-    auto slash = splitOn(t, '/');
+    auto slash = splitText(t, '/');
     if (slash.size() == 3 && allDigits(slash[0], 2) && allDigits(slash[1], 2) && slash[2].size() == 4 &&
         allDigits(slash[2])) {
         m = toNumber(slash[0]);
@@ -97,8 +74,8 @@ bool parseDate(const std::string& text, int& y, int& m, int& d)
     size_t comma = t.find(',');
     if (blank != std::string::npos && comma != std::string::npos && blank < comma) {
         int month = monthOfName(t.substr(0, blank));
-        std::string dayText = trim(t.substr(blank + 1, comma - blank - 1));
-        std::string yearText = trim(t.substr(comma + 1));
+        std::string dayText = trimLine(t.substr(blank + 1, comma - blank - 1));
+        std::string yearText = trimLine(t.substr(comma + 1));
         if (month > 0 && allDigits(dayText, 2) && yearText.size() == 4 && allDigits(yearText)) {
             m = month;
             d = toNumber(dayText);
@@ -112,7 +89,7 @@ bool parseDate(const std::string& text, int& y, int& m, int& d)
 // "HH:MM" or "HH:MM:SS", 24-hour.
 bool parseTime(const std::string& text, int& minutes)
 {
-    auto parts = splitOn(trim(text), ':');
+    auto parts = splitText(trimLine(text), ':');
     if (parts.size() < 2 || parts.size() > 3)
         return false;
     for (const auto& p : parts)
@@ -190,7 +167,7 @@ int dayOfYear(int year, int month, int day)
 
 std::optional<CalendarEvent> parseCalendarEvent(const std::string& text)
 {
-    auto f = splitOn(text, ',');
+    auto f = splitText(text, ',');
     if (f.size() < 4)
         return std::nullopt;
     CalendarEvent e;
@@ -207,7 +184,7 @@ std::optional<CalendarEvent> parseCalendarEvent(const std::string& text)
     std::string phase = f[next + 1];
     for (size_t i = next + 2; i < f.size(); ++i)
         phase += "," + f[i];
-    e.phase = trim(phase);
+    e.phase = trimLine(phase);
     if (e.phase.empty())
         return std::nullopt;
     return e;
@@ -230,7 +207,7 @@ std::string draftTypeText(int type)
 
 std::string calendarEventPhrase(const std::string& phaseText)
 {
-    std::string phase = trim(phaseText);
+    std::string phase = trimLine(phaseText);
     size_t eq = phase.find('=');
     if (eq == std::string::npos)
         return phase;
@@ -238,12 +215,12 @@ std::string calendarEventPhrase(const std::string& phaseText)
     // The value runs to the first blank or "("; what follows is a note.
     size_t end = phase.find_first_of(" (", eq + 1);
     std::string value = phase.substr(eq + 1, end == std::string::npos ? std::string::npos : end - eq - 1);
-    std::string note = end == std::string::npos ? std::string() : trim(phase.substr(end));
+    std::string note = end == std::string::npos ? std::string() : trimLine(phase.substr(end));
     std::string phrase;
     if (key == "dates" && allDigits(value)) {
         phrase = "Regular Season|" + std::to_string(toNumber(value)) + " dates on tap in this event";
     } else if (key == "draft" && !value.empty()) {
-        auto parts = splitOn(value, '.');
+        auto parts = splitText(value, '.');
         if (!allDigits(parts[0]) || parts.size() > 2 || (parts.size() == 2 && !allDigits(parts[1])))
             return phase;
         phrase = "Draft Iteration " + std::to_string(toNumber(parts[0])) + " of 3";

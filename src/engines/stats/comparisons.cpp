@@ -11,7 +11,7 @@
 #include "engines/stats/poolindex.h"
 #include "frame/errortrap.h"
 #include "leaguedata/playerdb_files.h"
-#include "leaguedata/playerdb_layout.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/textvalue.h"

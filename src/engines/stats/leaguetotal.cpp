@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "server/leagueloader.h"
+#include "platform/strings.h"
 
 int gReportScope = 1;
 
 namespace {
 
 constexpr int kSeason = 1;
-
-std::string upper(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 long long poolTotal(const LeagueData& d, int stat, const std::string& spec)
 {
@@ -24,7 +18,7 @@ long long poolTotal(const LeagueData& d, int stat, const std::string& spec)
     if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
         return 0;
     const int pool = std::stoi(number.substr(0, 4));
-    const std::string table = bar == std::string::npos ? std::string() : upper(spec.substr(bar + 1));
+    const std::string table = bar == std::string::npos ? std::string() : upperAscii(spec.substr(bar + 1));
     long long sum = 0;
     if (pool >= 1 && pool <= 4) {
         const bool second = table == "IPIT2";
@@ -81,10 +75,10 @@ long long leagueStatTotalOf(const LeagueData& d, int kind, int stat, const std::
     return sum;
 }
 
-long long leagueStatTotal(int kind, int stat, const std::string& spec)
+long long leagueStatTotal(int kind, int stat, const std::string& spec, int period)
 {
     try {
-        return leagueStatTotalOf(gLeague, kind, stat, spec, gStatsScope, gReportScope);
+        return leagueStatTotalOf(gLeague, kind, stat, spec, period, gReportScope);
     } catch (...) {
         return 0;
     }

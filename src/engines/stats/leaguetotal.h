@@ -29,6 +29,7 @@ long long leagueStatTotalOf(const LeagueData& d, int kind, int stat, const std::
 // half of the team numbers, 3 the second half.
 extern int gReportScope;
 
-// leagueStatTotalOf over the loaded league for the period gStatsScope and the
-// scope gReportScope; an index outside the arrays gives 0 (no box).
-long long leagueStatTotal(int kind, int stat, const std::string& spec);
+// leagueStatTotalOf over the loaded league for the period (the loader's
+// gStatsScope) and the scope gReportScope; an index outside the arrays gives
+// 0 (no box).
+long long leagueStatTotal(int kind, int stat, const std::string& spec, int period);

@@ -5,6 +5,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -13,15 +14,6 @@ constexpr int kWireDays = 14;
 constexpr int kLeagueItems = 12;
 constexpr int kTeamItems = 8;
 constexpr int kBorrowWaitMs = 5000;
-
-std::string trimmed(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos)
-        return {};
-    size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
 
 } // namespace
 
@@ -67,7 +59,7 @@ bool wireItems(const std::string& league, int team, std::vector<std::string>& it
     if (ok) {
         while (SQL_FetchResult(gDbConnPool[slot], stmt) == kSqlSuccess) {
             std::string item = SQL_ResultColumnText(gDbConnPool[slot], stmt, 1);
-            if (!trimmed(item).empty())
+            if (!trimWhitespace(item).empty())
                 items.push_back(item);
         }
     }
@@ -80,7 +72,7 @@ bool wireItems(const std::string& league, int team, std::vector<std::string>& it
 
 std::string leagueWireText(const std::string& league)
 {
-    std::string name = trimmed(league);
+    std::string name = trimWhitespace(league);
     if (name.empty())
         return {};
     std::vector<std::string> items;
@@ -91,8 +83,8 @@ std::string leagueWireText(const std::string& league)
 std::string teamWireTextFor(const std::string& league, int team)
 {
     std::vector<std::string> items;
-    if (!trimmed(league).empty() && team > 0)
-        wireItems(trimmed(league), team, items);
+    if (!trimWhitespace(league).empty() && team > 0)
+        wireItems(trimWhitespace(league), team, items);
     return wireText(items, "No recent team activity.");
 }
 

@@ -8,6 +8,7 @@
 
 #include "frame/errortrap.h"
 #include "platform/paths.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 StrArray<2> gBirthdays{12, 31};
@@ -19,15 +20,6 @@ int gNewsFlashCount = 0;
 
 namespace {
 
-std::string trimBlanks(std::string_view s)
-{
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos)
-        return {};
-    size_t b = s.find_last_not_of(" \t");
-    return std::string(s.substr(a, b - a + 1));
-}
-
 bool digitsOnly(std::string_view s)
 {
     return !s.empty() && s.size() <= 9 &&
@@ -38,7 +30,7 @@ bool digitsOnly(std::string_view s)
 // no number before its first ".".
 bool packetParts(std::string_view id, long& a, long& b)
 {
-    std::string t = trimBlanks(id);
+    std::string t = trimBlanksAndTabs(id);
     size_t dot = t.find('.');
     std::string first = t.substr(0, dot);
     std::string second = dot == std::string::npos ? std::string() : t.substr(dot + 1);
@@ -98,7 +90,7 @@ LeagueNews parseLeagueNews(std::string_view bytes, const std::string& packetId, 
             break;
         std::string code(line.substr(0, 3));
         size_t colon = line.find(':');
-        std::string posting = colon == std::string_view::npos ? std::string() : trimBlanks(line.substr(colon + 1));
+        std::string posting = colon == std::string_view::npos ? std::string() : trimBlanksAndTabs(line.substr(colon + 1));
 
         if (code == "TIP") {
             news.tips.push_back(posting);
@@ -109,9 +101,9 @@ LeagueNews parseLeagueNews(std::string_view bytes, const std::string& packetId, 
             size_t slash = posting.find('/');
             if (bar == std::string::npos || slash == std::string::npos || slash > bar)
                 continue;
-            std::string mm = trimBlanks(posting.substr(0, slash));
-            std::string dd = trimBlanks(posting.substr(slash + 1, bar - slash - 1));
-            std::string name = trimBlanks(posting.substr(bar + 1));
+            std::string mm = trimBlanksAndTabs(posting.substr(0, slash));
+            std::string dd = trimBlanksAndTabs(posting.substr(slash + 1, bar - slash - 1));
+            std::string name = trimBlanksAndTabs(posting.substr(bar + 1));
             // "^" separates the names of a day; a name cannot bring its own.
             std::replace(name.begin(), name.end(), '^', ' ');
             if (!digitsOnly(mm) || !digitsOnly(dd) || name.empty())

@@ -1,5 +1,6 @@
 #include "engines/stats/poolindex.h"
 
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 I32Array<1> gPitcherPoolById;
@@ -8,15 +9,7 @@ int gPoolIndexReady = 0;
 
 std::string indexField(const std::string& line, int n)
 {
-    size_t start = 0;
-    for (int i = 1; i < n; ++i) {
-        size_t at = line.find(',', start);
-        if (at == std::string::npos)
-            return {};
-        start = at + 1;
-    }
-    size_t end = line.find(',', start);
-    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return fieldOfText(line, n, ',');
 }
 
 void buildPoolIndex(const StrArray<1>& indexLines, I32Array<1>& pitcherPool, I32Array<1>& batterPool)

@@ -1,4 +1,8 @@
 #pragma once
+// The engines layer: pure computation over the league data, without the kit
+// or the server: statistics (stats/), team rules (rules/) and the printable
+// reports (reports/). It includes the league data, the frame and the platform.
+//
 // Small number helpers of the statistics engine: calendar years, ratios that
 // never divide by zero, and innings in dozidevo notation.
 

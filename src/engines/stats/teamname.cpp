@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string_view>
+#include "platform/strings.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ bool fits(const std::string& s, int maxLength) { return static_cast<int>(s.size(
 bool endsWith(const std::string& s, std::string_view tail)
 {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-void removeAll(std::string& s, std::string_view what)
-{
-    size_t at = 0;
-    while ((at = s.find(what, at)) != std::string::npos)
-        s.erase(at, what.size());
 }
 
 char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
@@ -94,7 +88,7 @@ std::string shortTeamNameFor(const std::string& name, int maxLength, bool career
     if (fits(s, maxLength))
         return s;
 
-    removeAll(s, "-");
+    s = replaceAll(s, "-", "");
     if (fits(s, maxLength))
         return s;
 
@@ -103,11 +97,11 @@ std::string shortTeamNameFor(const std::string& name, int maxLength, bool career
     if (fits(s, maxLength))
         return s;
 
-    removeAll(s, "'");
+    s = replaceAll(s, "'", "");
     if (fits(s, maxLength))
         return s;
 
-    removeAll(s, " ");
+    s = withoutBlanks(s);
     if (fits(s, maxLength))
         return s;
 

@@ -14,17 +14,23 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
+#include "kit/pictures.h"
 #include "kit/timers.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
 #include "windows/community/chat_support_controls.h"
 #include "windows/community/image_viewer.h"
 #include "windows/community/image_viewer_controls.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
+#include "ui/programart.h"
 
 std::string gChatAttachment;
 std::string gChatLastBalloon;
@@ -103,7 +109,10 @@ void fillRecipients()
 
 void opening()
 {
-    std::string depth = regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth");
+    const std::string icon = programPicture("$HLXICON1");
+    kit::formSetIcon(kChatSupport.name(), icon); // the window's icon, and its tray icon with the balloons
+    kit::pictureFree(icon);
+    std::string depth = regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth");
     if (depth.empty())
         depth = "5";
     kChatSupport.clearItems(ChatSupportControl::Depth);
@@ -282,8 +291,14 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
     case kit::EvShown: opening(); break;
     case kit::EvPosted: {
         const std::string balloon = chatBalloonText(cval);
-        if (!balloon.empty())
+        if (!balloon.empty()) {
             gChatLastBalloon = balloon;
+            // without a tray the note goes to the status text of the main window, else the launcher's
+            const bool main = kit::formExists("FORM2");
+            showTrayNote(kChatSupport.name(), balloon, main ? kMainWindow.name() : kLauncherWindow.name(),
+                         main ? kMainWindow.id(MainWindowControl::StatusText)
+                              : kLauncherWindow.id(LauncherWindowControl::StatusText));
+        }
         break;
     }
     case kit::EvCloseRequest: cancel = 1; break;
@@ -359,9 +374,7 @@ void messageBox(int&, int& cmsg, int&, int&)
         kChatSupport.setText(ChatSupportControl::Counter, std::to_string(left));
         kChatSupport.setColors(ChatSupportControl::Counter, left < 0 ? 12 : 16, 15);
     } else if (cmsg == kit::EvClick) {
-        std::string text = kChatSupport.text(ChatSupportControl::MessageBox);
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
+        std::string text = trimTrailingBlanks(kChatSupport.text(ChatSupportControl::MessageBox));
         const char last = text.empty() ? '\0' : text.back();
         if (last == '.' || last == '!' || last == '?' || last == ')' ||
             kit::msgBox(kChatSupport.name(), "Finished Writing?", "Ready to send message?", "Yes|No") == "Yes")
@@ -445,7 +458,7 @@ void tabChange(int&, int& cmsg, int& cval, int&)
 void depthChange(int&, int& cmsg, int& cval, int&)
 {
     if (cmsg == kit::EvChange && cval >= 0)
-        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth", std::to_string(cval));
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, "chat_depth", std::to_string(cval));
 }
 
 } // namespace

@@ -9,7 +9,13 @@
 #include <functional>
 #include <string>
 
+struct Notice;
+
 void FORM19_Display(const std::string& parent);
+
+// Draws a chat engine notice in the window (GUI thread); false when the
+// notice is not the chat's.
+bool chatWindowNotice(const Notice& notice);
 
 // The attachment item opened last ("00149:photo.jpg").
 extern std::string gChatAttachment;

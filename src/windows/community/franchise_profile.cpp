@@ -4,6 +4,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "frame/tables.h"
 #include "kit/canvas.h"
@@ -33,7 +34,7 @@ void setLabel(FranchiseProfileControl c, const std::string& text) { kFranchisePr
 
 std::string entry(const std::string& list, int n)
 {
-    std::vector<std::string> parts = splitList(list, '|');
+    std::vector<std::string> parts = splitText(list, '|');
     return n >= 1 && static_cast<size_t>(n) <= parts.size() ? parts[static_cast<size_t>(n) - 1] : std::string();
 }
 

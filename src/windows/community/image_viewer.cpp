@@ -22,6 +22,7 @@
 #include "kit/units.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/chat.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer_controls.h"
@@ -40,13 +41,6 @@ namespace {
 constexpr int kKeepAliveRestartMs = 180 * 1000;
 constexpr int kCloseSelf = 1; // posted to control 0: the viewer unloads itself
 
-std::string lowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // The last extension of a name, lower case, without its dot ("" for none).
 std::string lastExtension(const std::string& name)

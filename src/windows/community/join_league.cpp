@@ -6,6 +6,7 @@
 
 #include "frame/admin.h"
 #include "frame/dispatch.h"
+#include "platform/strings.h"
 #include "ui/canvas.h"
 #include "frame/globals.h"
 #include "ui/listview.h"
@@ -21,6 +22,7 @@
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
+#include "kit/sound.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "platform/sqlpool.h"
@@ -68,14 +70,6 @@ int gRequestFlag = 0;
 int col(JoinLeagueColumn c) { return static_cast<int>(c); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 void label(JoinLeagueControl c, const std::string& text, double column, double row, double width, double height = 1,
            int layer = 0)
@@ -460,17 +454,17 @@ void franchiseList(int& cid, int& cmsg, int& cval, int& cancel)
     const int row = cval;
     const int column = kJoinLeague.call(kit::lvClickedColumn, list);
     const std::string league = row >= 0 ? kJoinLeague.call(kit::lvCell, list, row, col(JoinLeagueColumn::League)) : "";
-    if (row >= 0 && !joinTrim(league).empty()) {
+    if (row >= 0 && !trimBlanks(league).empty()) {
         const std::string prefix = kJoinLeague.call(kit::lvCell, list, row, col(JoinLeagueColumn::Prefix));
         const std::string suffix = kJoinLeague.call(kit::lvCell, list, row, col(JoinLeagueColumn::Suffix));
         const std::string team = kJoinLeague.call(kit::lvCell, list, row, col(JoinLeagueColumn::Team));
-        const bool prefixBlank = joinTrim(prefix).empty(), suffixBlank = joinTrim(suffix).empty();
+        const bool prefixBlank = trimBlanks(prefix).empty(), suffixBlank = trimBlanks(suffix).empty();
         if (column > 0 && !prefixBlank && !suffixBlank) {
             kJoinLeague.show(JoinLeagueControl::TeamName, false);
             kJoinLeague.show(JoinLeagueControl::TeamNameCaption, false);
             kJoinLeague.setText(JoinLeagueControl::TeamName, prefix + " " + suffix);
             kJoinLeague.setText(JoinLeagueControl::AdoptedTeam, prefix + " " + suffix);
-            setLabel(JoinLeagueControl::Guide, "You've chosen to join" + upper(league) + ". " +
+            setLabel(JoinLeagueControl::Guide, "You've chosen to join" + upperAscii(league) + ". " +
                                                    "Rules for this league require keeping the team name as is.");
         } else if (column > 0 && prefixBlank) {
             kJoinLeague.setText(JoinLeagueControl::TeamName, "");
@@ -478,21 +472,21 @@ void franchiseList(int& cid, int& cmsg, int& cval, int& cancel)
             kJoinLeague.show(JoinLeagueControl::TeamNameCaption, true);
             kJoinLeague.setText(JoinLeagueControl::AdoptedTeam, team);
             setLabel(JoinLeagueControl::Guide,
-                     "Great! You'll be playing in" + upper(league) + ". " +
+                     "Great! You'll be playing in" + upperAscii(league) + ". " +
                          "If this is the league you want, select a new name for the team you're "
                          "adopting. Otherwise select a different league.");
         } else if (column > 0) {
             setLabel(JoinLeagueControl::CityPrefix, prefix);
             setLabel(JoinLeagueControl::Guide,
-                     "You've chosen to join" + upper(league) + ". " + "This league requires the prefix '" + prefix +
+                     "You've chosen to join" + upperAscii(league) + ". " + "This league requires the prefix '" + prefix +
                          "' to remain in the team name. " + "You can change the suffix, e.g., " + prefix + " Lions.");
             kJoinLeague.setText(JoinLeagueControl::AdoptedTeam, team);
         } else if (column == 0) {
             gProfileTeamNo =
                 static_cast<long>(valText(kJoinLeague.call(kit::lvCell, list, row, col(JoinLeagueColumn::TeamNo))));
-            gProfileLeague = joinTrim(league);
-            gProfileTeamName = joinTrim(team);
-            gProfileDivision = joinTrim(kJoinLeague.call(kit::lvCell, list, row, col(JoinLeagueColumn::Division)));
+            gProfileLeague = trimBlanks(league);
+            gProfileTeamName = trimBlanks(team);
+            gProfileDivision = trimBlanks(kJoinLeague.call(kit::lvCell, list, row, col(JoinLeagueColumn::Division)));
             FORM37_Display(kJoinLeague.name());
         }
     }
@@ -551,6 +545,7 @@ void joinPrivateLeagueUnlocked(const std::string& league)
     kJoinLeague.enable(JoinLeagueControl::PrivateLeagues, true);
     kJoinLeague.call(kit::setPicture, JoinLeagueControl::Unlock, joinWindowPicture("$LOCKOPEN"));
     setLabel(JoinLeagueControl::UnlockHint, "Unlocked.");
+    kit::beep("!");
 }
 
 WindowRoute joinLeagueWindow() { return {kJoinLeague.name(), design, events, FORM36_Display}; }

@@ -77,7 +77,7 @@ void removeJoinLeftoverFile(const std::string& userName)
     for (char c : userName)
         if (c != ' ')
             name += c;
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\:") != std::string::npos)
+    if (name.empty() || !isSafeFileComponent(name + ".txt"))
         return;
     std::error_code ec;
     std::filesystem::remove(nativePath(nb_data_loc + name + ".txt"), ec);

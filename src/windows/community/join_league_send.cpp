@@ -9,10 +9,12 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/sound.h"
 #include "kit/timers.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
@@ -26,6 +28,7 @@
 #include "windows/community/chat_support_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
+#include "ui/programart.h"
 
 int gJoinInstallerWaitMs = 1000;
 
@@ -34,11 +37,6 @@ namespace {
 constexpr int kCompletionIdleMs = 30 * 1000;
 constexpr int kCompletionSoonMs = 1000;
 
-std::string trimRight(const std::string& s)
-{
-    size_t e = s.find_last_not_of(' ');
-    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
 
 std::string box(const std::string& title, const std::string& text, const std::string& buttons = "")
 {
@@ -183,6 +181,7 @@ void joinLeague(int cmsg)
     }
     const std::string email = kJoinLeague.text(JoinLeagueControl::Email);
     if (!joinEmailValid(email, kJoinLeague.text(JoinLeagueControl::EmailVerify))) {
+        kit::beep("S");
         box("Invalid Email Address", "Invalid Email Address or addresses don't match! Fix and Submit again.{S}");
         return;
     }
@@ -200,6 +199,7 @@ void joinLeague(int cmsg)
     std::string league;
     if (!joinLeagueChoice(kJoinLeague.text(JoinLeagueControl::PublicLeagues),
                           kJoinLeague.text(JoinLeagueControl::PrivateLeagues), league)) {
+        kit::beep("S");
         problem("Either you did not select a league or you selected more than one! Fix and Submit again.{S}");
         return;
     }
@@ -209,8 +209,8 @@ void joinLeague(int cmsg)
 
     NewJoinRequest request;
     request.userId = gUserId;
-    request.username = trimRight(kJoinLeague.text(JoinLeagueControl::UserName));
-    request.email = trimRight(email);
+    request.username = trimTrailingBlanks(kJoinLeague.text(JoinLeagueControl::UserName));
+    request.email = trimTrailingBlanks(email);
     request.league = league;
     request.teamName = official;
     request.adoption = kJoinLeague.text(JoinLeagueControl::AdoptedTeam);
@@ -233,7 +233,7 @@ void joinLeague(int cmsg)
     releaseSlot(writeSlot);
     if (joinRequestFlag() == 0)
         kJoinLeague.enable(JoinLeagueControl::Join, true);
-    regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "orig_install_filename", request.username + ".txt");
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, "orig_install_filename", request.username + ".txt");
 }
 
 void joinCompletion(int event)
@@ -272,6 +272,7 @@ void joinCompletion(int event)
         kJoinLeague.enable(JoinLeagueControl::Join, true);
         gJoinTrayNote = "HLX Join League Request/B/A problem prevented your request from completing "
                         "successfully!//Halcyra Sim Dozidevo{i}";
+        showTrayNote(kJoinLeague.name(), gJoinTrayNote, kLauncherWindow.name(), kLauncherWindow.id(LauncherWindowControl::StatusText));
         return;
     }
     gRequestLeague = handover.alias;
@@ -299,6 +300,7 @@ void joinCompletion(int event)
                         gRequestLeague +
                         " league now from the dropdown control in the Program Launch Window//Halcyra Sim "
                         "Dozidevo{i}";
+        showTrayNote(kLauncherWindow.name(), gJoinTrayNote, kLauncherWindow.name(), kLauncherWindow.id(LauncherWindowControl::StatusText));
         removeJoinLeftoverFile(kJoinLeague.text(JoinLeagueControl::UserName));
         gRequestState = -1;
         gJoinInstallStr.clear();

@@ -5,6 +5,7 @@
 #include "frame/dispatch.h"
 #include "frame/auditlog.h"
 #include "frame/message.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "frame/globals.h"
 #include "kit/canvas.h"
@@ -124,7 +125,7 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
         std::string leagueWord = "Private League";
         bool pictured = false;
         if (publicLeague.find("Please Select") == std::string::npos) {
-            leagueWord = joinTrim(publicLeague);
+            leagueWord = trimBlanks(publicLeague);
             const std::string picture = leaguePictureName(publicLeague);
             if (gJoinPortalImage && !gJoinPortalImage(picture).empty()) {
                 kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, nb_data_loc + "portal\\" + picture, 0, "", "", PictureCaption::None);
@@ -135,7 +136,7 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
         if (!pictured && gJoinPortalImage && !gJoinPortalImage("monthly-promo.jpg").empty())
             kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, nb_data_loc + "portal\\monthly-promo.jpg", 0, "", "",
                              PictureCaption::None);
-        std::string team = joinTrim(kJoinLeague.text(JoinLeagueControl::CityPrefix) + " " +
+        std::string team = trimBlanks(kJoinLeague.text(JoinLeagueControl::CityPrefix) + " " +
                                     kJoinLeague.text(JoinLeagueControl::TeamName));
         if (team.empty())
             team = "your franchise";

@@ -90,7 +90,7 @@ void closing()
 void runInstall(const InstallJob& job)
 {
     const std::string& alias = job.alias;
-    if (!leagueFolderNameSafe(alias)) {
+    if (!isSafeFileComponent(alias)) {
         // a name from the server that cannot be one folder inside "Leagues\"
         statusPost(alias + " NOT installed. The league name received from the server cannot be used as a league "
                            "folder name. Please contact Halcyra Sim Dozidevo.");
@@ -128,7 +128,7 @@ void runInstall(const InstallJob& job)
     }
 
     const int imported =
-        steps.import ? steps.import(kLeagueInstaller.name(), kLeagueInstaller.id(LeagueInstallerControl::Status)) : 0;
+        steps.import ? steps.import([] { kLeagueInstaller.call(kit::post, LeagueInstallerControl::Status, kit::EvPosted, -1); }) : 0;
     if (imported == 1) {
         gState = 2;
         if (job.posted)

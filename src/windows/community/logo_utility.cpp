@@ -12,6 +12,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -68,20 +69,6 @@ const Background& backgroundOf(int colour)
         if (b.colour == colour)
             return b;
     return kBackgrounds[0];
-}
-
-std::string upperAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(" \t");
-    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
 std::string lastPart(const std::string& path)
@@ -330,9 +317,9 @@ int logoBackgroundLookup(const std::string& fileText, const std::string& fileNam
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const size_t eq = line.find('=');
-        if (eq == std::string::npos || upperAscii(trimBlanks(line.substr(0, eq))) != wanted)
+        if (eq == std::string::npos || upperAscii(trimBlanksAndTabs(line.substr(0, eq))) != wanted)
             continue;
-        const std::string value = trimBlanks(line.substr(eq + 1));
+        const std::string value = trimBlanksAndTabs(line.substr(eq + 1));
         for (const Background& b : kBackgrounds)
             if (b.colour != 111 && value == logoBackgroundRgbText(b.colour))
                 found = b.colour;
@@ -349,7 +336,7 @@ std::string logoBackgroundLine(const std::string& fileName, int colour)
 
 std::string logoLeagueFolderCode(const std::string& leagueName)
 {
-    const std::string wanted = upperAscii(trimBlanks(leagueName));
+    const std::string wanted = upperAscii(trimBlanksAndTabs(leagueName));
     for (const LeagueFolder& l : kLeagues)
         if (upperAscii(l.name) == wanted)
             return l.code;

@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "server/sqlstatements.h"
@@ -109,8 +110,7 @@ std::string privateMessageText(const std::string& stored)
             text += c;
         }
     }
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
+    text = trimTrailingBlanks(text);
     while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
         text.erase(text.size() - 2);
     return text;
@@ -118,7 +118,7 @@ std::string privateMessageText(const std::string& stored)
 
 bool privateMessageShow(long userId)
 {
-    if (valText(regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "firstrun")) < 3)
+    if (valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun")) < 3)
         return false;
     std::string stored;
     if (!readStoredMessage(userId, stored))

@@ -6,6 +6,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/places.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -64,7 +65,7 @@ void fillLocalArchive()
     const std::string list = boxArchiveListText();
     if (list.empty())
         return;
-    for (const std::string& name : splitList(list))
+    for (const std::string& name : splitText(list, '|'))
         kResultsArchive.addItem(ResultsArchiveControl::LocalArchive, name);
 }
 
@@ -100,7 +101,7 @@ void getResults()
     } else {
         actionStatus("Attempting to process " + packetName + " . . .");
         kit::doEvents();
-        if (processPacket(kMainWindow.name(), kMainWindow.id(kMainStatus)) == 1) {
+        if (processPacket([] { kMainWindow.call(kit::post, kMainStatus, kit::EvPosted, -1); }) == 1) {
             actionStatus("Results processed successfully. Exit this window to continue.");
             kMainWindow.setText(kMainPacket, packetStampText(packetName));
             markOutdated(packetName);

@@ -14,6 +14,7 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
+#include "platform/strings.h"
 #include "ui/logos.h"
 #include "platform/paths.h"
 #include "server/logosync.h"
@@ -29,19 +30,6 @@ namespace {
 
 constexpr int kConfirm = -1;    // the value of the posted confirm step
 
-std::string lowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string trimBlanks(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 std::string archiveFolder() { return nb_data_loc + gLeagueDir + "Archive\\"; }
 
@@ -67,7 +55,7 @@ std::string customLogoFile()
 {
     const std::string name = logoFileNameOf(myTeamName());
     // the file stays inside the archive folder whatever the team is called
-    if (!logoFileNameSafe(name))
+    if (!isSafeFileComponent(name))
         return {};
     return archiveFolder() + name;
 }

@@ -11,6 +11,7 @@
 #include "leaguedata/teamfilename.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
+#include "platform/strings.h"
 #include "server/logosync.h"
 #include "server/sendqueue.h"
 #include "windows/community/team_customization.h"
@@ -58,7 +59,7 @@ std::string nameRequestCompose(const std::string& typed, const std::string& city
     if (!cityPrefix.empty())
         for (size_t at; (at = name.find(cityPrefix)) != std::string::npos;)
             name.erase(at, cityPrefix.size());
-    name.erase(0, name.find_first_not_of(' ') == std::string::npos ? name.size() : name.find_first_not_of(' '));
+    name = trimLeadingBlanks(name);
     if (cityPrefix.size() > 1)
         name = cityPrefix + " " + name;
     return name;
@@ -69,7 +70,7 @@ std::string nameRequestFile()
     // named after the team file: a name that would reach outside the league
     // folder (a separator, "..") gives no request file at all
     const std::string file = team8(gLeague.gMyTeamName) + ".nam";
-    if (!logoFileNameSafe(file))
+    if (!isSafeFileComponent(file))
         return {};
     return nb_data_loc + gLeagueDir + "\\" + file;
 }

@@ -6,6 +6,7 @@
 
 #include "kit/controls.h"
 #include "leaguedata/leaguearrays.h"
+#include "platform/strings.h"
 #include "windows/community/team_customization_controls.h"
 #include "windows/community/team_customization_parts.h"
 
@@ -15,22 +16,6 @@ std::string gLogoPrompt;
 namespace {
 
 const char* const kCrLf = "\r\n";
-
-std::string trimBlanks(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::string upperAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 std::vector<std::string> styleLines(const std::string& style)
 {

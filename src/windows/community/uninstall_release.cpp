@@ -6,6 +6,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/places.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -45,14 +46,6 @@ const char* const kReleaseHelp =
     "season."
     "\r\n\r\n"
     "Select the hosted league from the dropdown control, then click the release button.";
-
-std::string trimmed(const std::string& s)
-{
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 std::vector<std::string> indexEntries()
 {
@@ -197,7 +190,7 @@ void release(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     kUninstallRelease.enable(UninstallReleaseControl::Release, true);
     kUninstallRelease.setText(UninstallReleaseControl::ReleaseNote, kReleaseHelp);
-    const std::string alias = trimmed(kUninstallRelease.text(UninstallReleaseControl::Leagues));
+    const std::string alias = trimBlanks(kUninstallRelease.text(UninstallReleaseControl::Leagues));
     if (alias.empty())
         return; // no league is listed: nothing to look up or release
     switch (releaseState(alias, gUserId)) {

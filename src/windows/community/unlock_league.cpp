@@ -9,6 +9,7 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
 #include "windows/community/unlock_league_controls.h"
@@ -78,7 +79,7 @@ void apply(int& cid, int& cmsg, int& cval, int& cancel)
     (void)cancel;
     if (cmsg != kit::EvClick)
         return;
-    const std::string code = joinTrim(kUnlockLeague.text(UnlockLeagueControl::Code));
+    const std::string code = trimBlanks(kUnlockLeague.text(UnlockLeagueControl::Code));
     if (code.empty()) {
         message("Enter the unlock code supplied by your league commissioner.");
         return;

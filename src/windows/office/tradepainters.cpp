@@ -83,22 +83,6 @@ const TradePalette kClassicPalette = {750,
 
 const TradePalette& paletteOf(TradeLook look) { return look == TradeLook::Classic ? kClassicPalette : kModernPalette; }
 
-std::string trimmed(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return s;
-}
-
 kit::TextBox centred()
 {
     kit::TextBox box;
@@ -236,7 +220,7 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
         return;
     ScratchFonts fonts;
     const TradePalette& p = paletteOf(look);
-    const bool filled = !trimmed(slotText).empty();
+    const bool filled = !trimBlanks(slotText).empty();
     const kit::Colour ink = slotFrame(s, w, h, filled, p);
 
     int textLeft = 8;
@@ -259,7 +243,7 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
         return;
     }
     const auto semi = slotText.find(';');
-    const std::string name = trimmed(semi != std::string::npos ? slotText.substr(0, semi)
+    const std::string name = trimBlanks(semi != std::string::npos ? slotText.substr(0, semi)
                                                                : slotText.substr(0, slotText.find(',')));
     std::string position;
     if (semi != std::string::npos) {
@@ -268,7 +252,7 @@ void drawTradePlayerPanel(kit::Surface& s, int w, int h, const std::string& slot
         const auto mark = position.find("[R]");
         if (mark != std::string::npos)
             position.erase(mark, 3);
-        position = trimmed(position);
+        position = trimBlanks(position);
     }
     if (position.empty())
         position = "?";
@@ -288,7 +272,7 @@ void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotTe
         return;
     ScratchFonts fonts;
     const TradePalette& p = paletteOf(look);
-    const std::string text = trimmed(slotText);
+    const std::string text = trimBlanks(slotText);
     const kit::Colour ink = slotFrame(s, w, h, !text.empty(), p);
     if (text.empty()) {
         emptyHint(s, w, h, "Drag Draft Pick Here");
@@ -296,7 +280,7 @@ void drawTradePickPanel(kit::Surface& s, int w, int h, const std::string& slotTe
     }
     static const char* const kRounds[] = {"1ST", "2ND", "3RD", "4TH"};
     std::string round;
-    const std::string up = upper(text);
+    const std::string up = upperAscii(text);
     for (int r = 0; r < 4; ++r)
         if (up.find(kRounds[r]) != std::string::npos) {
             round = "R" + std::to_string(r + 1);
@@ -316,7 +300,7 @@ void drawTradeUnitsPanel(kit::Surface& s, int w, int h, const std::string& units
     if (w < 24 || h < 24)
         return;
     ScratchFonts fonts;
-    const std::string units = trimmed(unitsText);
+    const std::string units = trimBlanks(unitsText);
     const kit::Colour ink = slotFrame(s, w, h, !units.empty(), paletteOf(look));
     if (units.empty()) {
         emptyHint(s, w, h, "Enter Financial Units");

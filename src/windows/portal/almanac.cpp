@@ -1,6 +1,7 @@
 #include "windows/portal/almanac.h"
 
 #include "frame/glossary.h"
+#include "platform/strings.h"
 #include "ui/listview.h"
 #include "frame/tables.h"
 #include "kit/controls.h"
@@ -71,19 +72,6 @@ const char* const kExplanations[58] = {
     "Stadium Model Not Available",
 };
 
-std::vector<std::string> splitAt(const std::string& text, char sep)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            return out;
-        start = at + 1;
-    }
-}
-
 } // namespace
 
 std::string symbolExplanation(int picture)
@@ -101,7 +89,7 @@ std::vector<GlossaryRow> glossaryRows()
         const size_t bar = entry.find('|');
         GlossaryRow row;
         row.abbreviation = entry.substr(0, bar);
-        row.senses = splitAt(bar == std::string::npos ? std::string() : entry.substr(bar + 1), ':');
+        row.senses = splitText(bar == std::string::npos ? std::string() : entry.substr(bar + 1), ':');
         rows.push_back(std::move(row));
     }
     return rows;

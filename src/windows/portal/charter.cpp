@@ -13,6 +13,7 @@
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
 #include "leaguedata/leaguearrays.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "windows/portal/dashboard_controls.h"
 
@@ -23,13 +24,6 @@ void (*gVoteOpener)() = nullptr;
 
 bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to)
-{
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
-}
-
 // At least two digits ("07").
 std::string twoDigits(long v)
 {
@@ -37,20 +31,6 @@ std::string twoDigits(long v)
     if (t.size() < 2)
         t.insert(t.begin(), '0');
     return v < 0 ? "-" + t : t;
-}
-
-// The i-th (1-based) field of a text split at a separator; "" past the end.
-std::string fieldOf(const std::string& text, char sep, int i)
-{
-    size_t start = 0;
-    for (int k = 1; k < i; ++k) {
-        size_t at = text.find(sep, start);
-        if (at == std::string::npos)
-            return {};
-        start = at + 1;
-    }
-    size_t end = text.find(sep, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 long numberOf(const std::string& text) { return textToInt(text); }
@@ -63,7 +43,7 @@ std::vector<std::string> charterRows(const LeagueData& d)
     std::vector<std::string> rows;
     std::string row;
 
-    const std::string histName = fieldOf(gHistLeague.value(cell(0, 0)), '|', 2);
+    const std::string histName = fieldOfText(gHistLeague.value(cell(0, 0)), 2, '|');
     rows.push_back("Sim Environment|" + std::to_string(cell(0, 1)) + " " + histName);
 
     row.clear();
@@ -129,7 +109,7 @@ std::vector<std::string> charterRows(const LeagueData& d)
         tie = kTies[shortened];
     rows.push_back("Tie Game Policy|" + tie);
 
-    const std::string prefixes = fieldOf(fieldOf(d.gLgTeamCities, '|', 1), '-', 3);
+    const std::string prefixes = fieldOfText(fieldOfText(d.gLgTeamCities, 1, '|'), 3, '-');
     rows.push_back(prefixes.empty() ? "Stationary City Prefixes|No" : "Stationary City Prefixes|Yes (Includes Ball Park)");
     rows.push_back("Number of Teams|" + twoDigits(d.gNumTeams));
     rows.push_back("Reserve Player Range|" + d.gReserveRange + "*");

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "engines/stats/newsflash.h"
+#include "platform/strings.h"
 #include "ui/canvas.h"
 #include "frame/globals.h"
 #include "ui/palette.h"
@@ -52,21 +53,6 @@ void showDashboardPage(int layer);
 std::string labelText(std::string s)
 {
     std::replace(s.begin(), s.end(), '|', '\n');
-    return s;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to)
-{
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
-}
-
-std::string upperCase(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 
@@ -363,7 +349,7 @@ std::string todaysBirthdaysLine(int month, int day)
 std::string teamBannerTitle(const std::string& teamName, const std::string& suffix, const std::string& alias)
 {
     const char bullet = static_cast<char>(149);
-    return upperCase(teamName + " " + suffix + "  " + bullet + "  " + alias + " " + "League");
+    return upperAscii(teamName + " " + suffix + "  " + bullet + "  " + alias + " " + "League");
 }
 
 std::string dashboardPictureFolder() { return nb_prog_loc + "Graphics\\"; }

@@ -10,17 +10,11 @@
 #include "server/postprocess.h"
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/date_strip.h"
+#include "platform/strings.h"
 
 namespace {
 
 constexpr int kPositions = 40;
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to)
-{
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
-}
 
 int computerYear()
 {
@@ -59,15 +53,7 @@ std::string datePageRowText(const std::string& row)
 
 std::string calendarField(const std::string& row, int i)
 {
-    size_t start = 0;
-    for (int k = 1; k < i; ++k) {
-        size_t at = row.find('^', start);
-        if (at == std::string::npos)
-            return {};
-        start = at + 1;
-    }
-    size_t end = row.find('^', start);
-    return row.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return fieldOfText(row, i, '^');
 }
 
 void calendarWindowMove(int&, int& cmsg, int& cval, int&)

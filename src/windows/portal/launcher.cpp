@@ -24,18 +24,22 @@
 #include "frame/language.h"
 #include "frame/message.h"
 #include "ui/pictures.h"
+#include "ui/programart.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/msgbox.h"
+#include "kit/pictures.h"
 #include "kit/richtext.h"
 #include "kit/timers.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/sqlpool.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
 #include "server/loginrecord.h"
@@ -146,13 +150,6 @@ void postedEnd()
     }
 }
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to)
-{
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
-}
-
 // ---- The opening steps --------------------------------------------------------------
 
 void step86()
@@ -254,7 +251,11 @@ void step87()
                     "LoadAnchorsCSV() did not return a successful load. Database Drill-Down Graphs may not display "
                     "correctly.",
                     "OK");
-    // 6.-7. a fixed size
+    // 6. the program's icon
+    const std::string icon = programPicture("$HLXICON1");
+    kit::formSetIcon(kForm, icon);
+    kit::pictureFree(icon);
+    // 7. a fixed size
     const kit::Place p = kit::formPlaceOf(kForm);
     kit::formSetMinMax(kForm, p.width, p.height, p.width, p.height);
     // 8. the administrator override
@@ -284,7 +285,7 @@ void loadingStage1()
     kLauncherWindow.setProgressRange(LauncherWindowControl::Progress, 0, 100);
     kLauncherWindow.setProgress(LauncherWindowControl::Progress, 0);
     // 4. the build check
-    const std::string check = kLauncherWindow.call(buildCheck, LauncherWindowControl::BuildStatus);
+    const std::string check = buildCheck();
     if (!kit::formExists(kForm))
         return;
     const std::string status = check.substr(0, check.find('|'));
@@ -427,9 +428,7 @@ void launcherCleanLeftovers()
     for (fs::directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() >= 4) {
-            std::string ext = name.substr(name.size() - 4);
-            for (char& c : ext)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const std::string ext = lowerAscii(name.substr(name.size() - 4));
             std::error_code rm;
             if (ext == ".mov" && it->is_regular_file(rm))
                 fs::remove(it->path(), rm);

@@ -9,6 +9,7 @@
 #include "frame/admin.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
@@ -113,14 +114,6 @@ bool mainWindowExists()
 }
 
 bool leagueInstalled() { return !lgIndex.value(1).empty(); }
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 void label(LauncherWindowControl c, const std::string& text, double col, double row, double w, double h, int layer, int font,
            int fg)
@@ -496,9 +489,7 @@ void Form1_AccountToggle(int& cid, int& cmsg, int&, int&)
 {
     if (cmsg != kit::EvClick)
         return;
-    std::string caption = kit::controlText(kForm, cid);
-    for (char& c : caption)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string caption = upperAscii(kit::controlText(kForm, cid));
     if (caption == "ACCOUNT") {
         kit::hideLayer(kForm, kForm1LeagueLayer);
         kit::showLayer(kForm, kForm1AccountLayer);

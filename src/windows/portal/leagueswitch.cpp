@@ -12,6 +12,7 @@
 #include "engines/stats/leaguewire.h"
 #include "frame/admin.h"
 #include "frame/auditlog.h"
+#include "platform/strings.h"
 #include "ui/canvas.h"
 #include "frame/globals.h"
 #include "frame/startup.h"
@@ -123,8 +124,8 @@ std::string heldValueName(const std::string& alias) { return kHeldQueuePrefix + 
 std::vector<std::pair<int, std::string>> heldEntries(const std::string& alias)
 {
     std::vector<std::pair<int, std::string>> out;
-    const std::string text = regReadString(HKEY_CURRENT_USER, kSendQueueKey, heldValueName(alias));
-    for (const std::string& entry : splitList(text, ';')) {
+    const std::string text = regReadString(HKEY_CURRENT_USER, kProgramKey, heldValueName(alias));
+    for (const std::string& entry : splitText(text, ';')) {
         const size_t eq = entry.find('=');
         if (eq == std::string::npos)
             continue;
@@ -141,14 +142,14 @@ void writeHeldEntries(const std::string& alias, const std::vector<std::pair<int,
     for (const auto& [team, codes] : entries)
         if (!codes.empty())
             text += (text.empty() ? "" : ";") + std::to_string(team) + "=" + codes;
-    regWriteString(HKEY_CURRENT_USER, kSendQueueKey, heldValueName(alias), text);
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, heldValueName(alias), text);
 }
 
 // The codes of a queue text in order, each once.
 std::vector<std::string> queueCodes(const std::string& queue)
 {
     std::vector<std::string> codes;
-    for (const std::string& c : splitList(queue, '|')) {
+    for (const std::string& c : splitText(queue, '|')) {
         if (c.empty())
             continue;
         bool seen = false;

@@ -11,15 +11,20 @@
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
+#include "ui/programart.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
+#include "kit/mdi.h"
 #include "kit/ownerdraw.h"
 #include "kit/msgbox.h"
+#include "kit/pictures.h"
 #include "kit/timers.h"
+#include "kit/tray.h"
 #include "leaguedata/leaguearrays.h"
 #include "server/leagueloader.h"
 #include "server/logosync.h"
@@ -27,6 +32,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/main_window_notices.h"
 #include "windows/portal/main_window_session.h"
 #include "windows/portal/main_window_timer.h"
 #include "windows/portal/leagueswitch.h"
@@ -87,6 +93,7 @@ void form2Layout()
     kMainWindow.place(MainWindowControl::LeftPanel, 0, 10.3125, 28, h - 11.6875);
     kMainWindow.place(MainWindowControl::TeamWire, 1.0625, 34.8125, 25.875, h - 36.5625);
     kMainWindow.place(MainWindowControl::ClientArea, 27.875, 10.9375, w - 27.875, h - 12.375);
+    kit::mdiClientArea(kForm, 27.875, 10.9375, w - 27.875, h - 12.375); // where the dashboard stands
     kMainWindow.place(MainWindowControl::NoteStrip, 0, h - 1.375, w, 1.375);
     kMainWindow.place(MainWindowControl::Admin, w - 12.5, h - 1.3125, 5.5, 1.25);
     kMainWindow.place(MainWindowControl::AuditLog, w - 6.25, h - 1.3125, 5.5, 1.25);
@@ -137,10 +144,15 @@ void openingRoutine(int& cancel)
     }
     for (MainWindowControl c : {MainWindowControl::LeagueCombo, MainWindowControl::TeamCombo})
         kMainWindow.setFont(c, kMainFont);
+    if (gListFontSet == 1)
+        kit::formSetOpacity(kForm, 0); // unseen until the shown routine fades it in
     if (gAdminMode != 1) {
         kMainWindow.show(MainWindowControl::AuditLog, false);
         kMainWindow.show(MainWindowControl::Admin, false);
     }
+    const std::string icon = programPicture("$HLXICON1");
+    kit::formSetIcon(kForm, icon);
+    kit::pictureFree(icon);
     listViewColorsLoad();
     formSizeRestore(kForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
     form2Layout();
@@ -184,12 +196,17 @@ void shownRoutine()
 {
     gForm2Opening = 0;
     gForm2Open = 1;
+    kit::traySetIcon("FORM1", "", ""); // the launcher's tray icon goes
     form2FirstRunShown();
+    if (gListFontSet == 1)
+        kit::formFade(kForm, 50, 100, 5, gTransitionDelay);
 }
 
 void closingRoutine()
 {
     formSizeSave(kForm, "[DISHOME]", "[DISHOMELOC]", 213, 60);
+    if (gListFontSet == 1)
+        kit::formFade(kForm, 50, 0, 5, 0);
     kit::freeFont(kMainFont);
     kit::freeFont(kCaptionFont);
     form2ResumeLauncherBanners();

@@ -1,4 +1,9 @@
 #pragma once
+// The windows layer: one module per window under windows/<group>/ (portal,
+// community, office), each with its control enum and descriptor beside it.
+// A window reaches another only through that window's header. It includes ui
+// and every layer below, never app.
+//
 // The main window FORM2: the owner's workplace for one league. The launcher
 // opens it for the chosen league (gLeagueAlias, gLeagueDir); its opening loads
 // that league through the league loader and shows the toolbar that opens the

@@ -15,6 +15,8 @@
 #include "server/sqlstatements.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
+#include "kit/mdi.h"
+#include "windows/portal/main_window_notices.h"
 #include "windows/portal/dashboard.h"
 #include "windows/portal/portal.h"
 #include "windows/community/uninstall_release.h"
@@ -25,7 +27,6 @@
 namespace {
 
 const char* const kForm = kMainWindow.formName();
-const char* const kProgramKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
 std::string ownerTeamName()
 {
@@ -36,37 +37,14 @@ std::string ownerTeamName()
 
 } // namespace
 
-void form2InstallResultRoad()
-{
-    ResultRoadWindows w = kitResultRoadWindows();
-    w.teamBadge = [](int team) {
-        if (team < 1 || team > gLeague.gNumTeams)
-            return;
-        kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, teamLogoFile(team), gLeague.gTeamName.get(team));
-    };
-    w.themeBanner = [] { Form2_ThemeBanner(1); };
-    // One item per installed league; the open one chosen.
-    w.leagueSelector = [](const std::string& items, int selected, const std::string& text) {
-        const MainWindowControl combo = MainWindowControl::LeagueCombo;
-        kMainWindow.clearItems(combo);
-        if (!items.empty()) {
-            const int n = delimitedFieldCount(items, "|");
-            for (int k = 1; k <= n; ++k)
-                kMainWindow.addItem(combo, getDelimitedField(items, k, "|"));
-        }
-        kMainWindow.select(combo, selected);
-        if (kMainWindow.selected(combo) < 0)
-            kMainWindow.setText(combo, text);
-        kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
-    };
-    setResultRoadWindows(std::move(w));
-}
+void form2InstallResultRoad() { installProgramNoticeSink(); }
 
 int form2LoadLeague() { return loadTeam(); }
 
 std::string form2LeagueLoaded()
 {
     FORM23_Display("Form2", 0, 0);
+    kit::mdiMaximise("FORM23", true); // kept filling the client area
     chooseSkin();
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
     kMainWindow.setText(MainWindowControl::TeamWire, teamWireText());

@@ -22,6 +22,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "server/upload.h"
+#include "ui/programart.h"
 
 int gTradeScanTicks = 0;
 int gTradeScanCount = 0;
@@ -31,8 +32,10 @@ namespace {
 std::vector<std::string> gTrayNotes; // the last ten balloons, oldest first
 } // namespace
 
-void form2TrayBalloon(const std::string& note)
+void form2TrayBalloon(const std::string& note, const std::string& form)
 {
+    // shown on the window's tray icon; without a tray the main window's status text says it
+    showTrayNote(form, note, kMainWindow.name(), kMainWindow.id(MainWindowControl::StatusText));
     gForm2TrayNote = note;
     gTrayNotes.push_back(note);
     if (gTrayNotes.size() > 10)
@@ -81,13 +84,14 @@ void tradeAlerts()
     if (scan.gTradeScanChanged) {
         kMainWindow.setText(MainWindowControl::TradeText, updated);
         form2NoteBar(updated, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
-        form2TrayBalloon(trayNote(updated));
+        form2TrayBalloon(trayNote(updated), alertForm);
         restoreManagerControls();
     }
     if (scan.gTradeScanFound) {
         kMainWindow.setText(MainWindowControl::TradeText,
                      updated + " Details can be viewed in the Trade Negotiator inside Manager Suite.");
-        form2TrayBalloon(trayNote("ALERT! You have one or more new trade offer(s) in the " + league + " league."));
+        form2TrayBalloon(trayNote("ALERT! You have one or more new trade offer(s) in the " + league + " league."),
+                         alertForm);
         kit::msgBox(alertForm, kTradeAlertTitle,
                     "You have one or more new trade offers in this league. Details can be viewed in the Trade "
                     "Negotiator window inside the Manager Suite.{!}",

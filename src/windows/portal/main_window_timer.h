@@ -14,11 +14,13 @@
 extern int gTradeScanTicks;
 // Periodic trade scans started by the timer in this run; never reset.
 extern int gTradeScanCount;
-// The kit has no tray icon: the balloon texts the main window asked for
-// ("title/B/text//caption{icon}"), the last one in gForm2TrayNote and the
-// last ten, oldest first, in form2TrayNotes().
+// Tray balloons of the main window ("title/B/text//caption{icon}"), shown on
+// the tray icon of the given window (the main window, or the manager controls
+// for trade alerts while they are open); where the desktop has no tray the
+// main window's status text shows the message. The last one is kept in
+// gForm2TrayNote and the last ten, oldest first, in form2TrayNotes().
 extern std::string gForm2TrayNote;
-void form2TrayBalloon(const std::string& note);
+void form2TrayBalloon(const std::string& note, const std::string& form = "FORM2");
 std::vector<std::string> form2TrayNotes();
 
 inline constexpr int kForm2TimerNormalMs = 10000; // from the window's shown event

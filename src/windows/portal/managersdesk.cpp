@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/stats/briefing.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -20,25 +21,6 @@ namespace {
 
 const char* const kForm = kDashboard.formName();
 
-
-std::string fieldOf(const std::string& text, char sep, int i)
-{
-    size_t start = 0;
-    for (int k = 1; k < i; ++k) {
-        size_t at = text.find(sep, start);
-        if (at == std::string::npos)
-            return {};
-        start = at + 1;
-    }
-    size_t end = text.find(sep, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-std::string withoutBlanks(std::string s)
-{
-    std::erase(s, ' ');
-    return s;
-}
 
 } // namespace
 
@@ -66,16 +48,16 @@ std::string managerGradeText(const LeagueData& d)
 {
     if (d.gLgSchedule.rfind("Poison Tournament", 0) == 0 || d.gLgDuration == 1)
         return "N/A";
-    return fieldOf(d.gFranchiseProfile.value(d.gMyTeam), ',', 6);
+    return fieldOfText(d.gFranchiseProfile.value(d.gMyTeam), 6, ',');
 }
 
 std::string ownerPointsText(const LeagueData& d)
 {
-    const std::string points = withoutBlanks(fieldOf(d.gSpecialRights, ',', 9));
+    const std::string points = withoutBlanks(fieldOfText(d.gSpecialRights, 9, ','));
     const double v = valText(points);
     if (v <= 0)
         return {};
-    return fieldOf(d.gOwnerContact, '|', 2) + ", " + points + " Point" + (v >= 2 ? "s" : "");
+    return fieldOfText(d.gOwnerContact, 2, '|') + ", " + points + " Point" + (v >= 2 ? "s" : "");
 }
 
 std::string gradeCaptionText(const LeagueData& d)
@@ -95,7 +77,7 @@ void managersDeskRefresh()
 void Form23_Canvas2_Draw()
 {
     const DashboardControl canvas = DashboardControl::ClassLevel;
-    const double level = valText(fieldOf(gLeague.gFranchiseProfile.value(gLeague.gMyTeam), ',', 5));
+    const double level = valText(fieldOfText(gLeague.gFranchiseProfile.value(gLeague.gMyTeam), 5, ','));
     const std::string file = classLevelPicture(level);
     int W = 0, H = 0;
     kDashboard.call(kit::canvasSize, canvas, W, H);

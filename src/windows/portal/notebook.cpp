@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/places.h"
 #include "kit/controls.h"
 #include "kit/dialogs.h"
@@ -23,23 +24,9 @@
 namespace {
 
 const char* const kForm = kDashboard.formName();
-const char* const kKey = "Software\\Halcyra Sim Dozidevo";
 const char* const kValue = "notebookInfo";
 constexpr int kNotebookFont = 791;
 
-
-std::string fieldOf(const std::string& text, char sep, int i)
-{
-    size_t start = 0;
-    for (int k = 1; k < i; ++k) {
-        size_t at = text.find(sep, start);
-        if (at == std::string::npos)
-            return {};
-        start = at + 1;
-    }
-    size_t end = text.find(sep, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
 
 // The program's number-to-text form: a leading blank for a number that is not negative.
 std::string numberText(double v)
@@ -74,19 +61,19 @@ bool notebookWrite(const std::string& text) { return atomicWrite(nativePath(note
 NotebookFont notebookFontRead()
 {
     NotebookFont f;
-    const std::string info = regReadString(HKEY_CURRENT_USER, kKey, kValue);
+    const std::string info = regReadString(HKEY_CURRENT_USER, kProgramKey, kValue);
     if (info.empty())
         return f;
-    f.name = fieldOf(info, '|', 1);
-    f.size = valText(fieldOf(info, '|', 2));
-    f.style = fieldOf(info, '|', 3);
-    f.colour = static_cast<long>(valText(fieldOf(info, '|', 4)));
+    f.name = fieldOfText(info, 1, '|');
+    f.size = valText(fieldOfText(info, 2, '|'));
+    f.style = fieldOfText(info, 3, '|');
+    f.colour = static_cast<long>(valText(fieldOfText(info, 4, '|')));
     return f;
 }
 
 void notebookFontWrite(const NotebookFont& f)
 {
-    regWriteString(HKEY_CURRENT_USER, kKey, kValue,
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, kValue,
                    f.name + "|" + numberText(f.size) + "|" + f.style + "|" + numberText(static_cast<double>(f.colour)));
 }
 

@@ -12,6 +12,7 @@
 #include "frame/netsettings.h"
 #include "frame/auditlog.h"
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "ui/pictures.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -30,7 +31,7 @@ int gPortalCount = 0;
 std::atomic<bool> gPortalRun{false};
 
 const char* const kPortalBannerSql = "SELECT image_file, caption "
-                                     "FROM hlx8.portal "
+                                     "FROM portal "
                                      "WHERE active = 1 "
                                      "AND (start_date IS NULL OR start_date <= CURDATE()) "
                                      "AND (end_date IS NULL OR end_date >= CURDATE()) "
@@ -49,24 +50,6 @@ namespace {
 constexpr const char* kLauncher = "FORM1";
 constexpr int kBannerCanvas = 325;
 constexpr int kBannerCaption = 315;
-constexpr int kBannerDatabase = 19;
-
-std::string trimBlanks(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return "";
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // The banner thread and its hold. The thread holds itself at its next wait
 // step once gPortalRun turns FALSE, so it never stops while it draws,
@@ -115,14 +98,6 @@ std::atomic<bool> gPortalDrawBusy{false};
 // Set on the banner thread: its downloads stop when the thread is told to end.
 thread_local bool tOnBannerThread = false;
 
-bool portalErrorIsLostLink(const std::string& lowered)
-{
-    for (const char* mark : {"lost connection", "server has gone away", "08s01", "communications link failure"})
-        if (lowered.find(mark) != std::string::npos)
-            return true;
-    return false;
-}
-
 } // namespace
 
 int Portal_LoadBannerList()
@@ -137,14 +112,14 @@ int Portal_LoadBannerList()
 
     bool ok = true;
     if (!sqlOk(SQL_Statement(db, 1, "DO 1;"))) {
-        const std::string err = lower(SQL_ErrorPeekAll());
-        if (portalErrorIsLostLink(err)) {
+        const std::string err = lowerAscii(SQL_ErrorPeekAll());
+        if (isLostLinkText(err)) {
             SQL_ErrorClearAll();
             if (!dbReopenPrivate(db, kConnRead, kBannerDatabase)) {
                 auditLog("Could not re-open read handle in Portal_LoadBannerList(). err=" + err, 0);
                 ok = false;
             } else if (!sqlOk(SQL_Statement(db, 1, "DO 1;"))) {
-                auditLog("Retry failed in Portal_LoadBannerList(). err=" + lower(SQL_ErrorPeekAll()), 0);
+                auditLog("Retry failed in Portal_LoadBannerList(). err=" + lowerAscii(SQL_ErrorPeekAll()), 0);
                 ok = false;
             }
         } else {
@@ -291,16 +266,6 @@ bool portalRotatorStop(int waitMs)
 
 // ---- Pictures -----------------------------------------------------------------------
 
-bool portalFileNameSafe(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (unsigned char c : name)
-        if (c < 32 || c == 127 || c == '\\' || c == '/' || c == ':')
-            return false;
-    return true;
-}
-
 std::string portalBaseUrl()
 {
     std::string url = programSetting("portal_base_url");
@@ -337,7 +302,7 @@ std::string getPortalImage(const std::string& rawName)
     if (name.empty() || nb_data_loc.empty())
         return "";
     // a name from the server stays a file of the portal folder
-    if (!portalFileNameSafe(name)) {
+    if (!isSafeFileComponent(name)) {
         auditLog("Portal image name refused: " + name, 1);
         return "";
     }

@@ -21,7 +21,9 @@ extern std::atomic<bool> gPortalRun;
 // display_order and portal_id).
 extern const char* const kPortalBannerSql;
 
-// Reads the banner list on its own connection (database 19); the number of banners.
+// The banner list's own connection.
+inline constexpr int kBannerDatabase = 19;
+// Reads the banner list on its own connection; the number of banners.
 int Portal_LoadBannerList();
 
 // Starts or releases the rotation; holds it. See the header comment.
@@ -53,9 +55,6 @@ std::string portalBaseUrl();
 // file of the setting "portal_ca_file" (when set) is trusted besides the
 // system's authorities.
 int urlDownloadFile(const std::string& url, const std::string& path);
-// A picture name that may be used as a file of "portal\": not empty, no
-// folder part ("\", "/", ":"), not "." or "..", no control character.
-bool portalFileNameSafe(const std::string& name);
 
 // Draw a picture over canvas 325 of the launcher (1 when drawn).
 int portalCanvasShow(const std::string& path);

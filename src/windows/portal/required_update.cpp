@@ -137,7 +137,7 @@ void reopenValueFiles()
 bool installModule(int module, const std::string& archive, const std::string& sha256)
 {
     const std::string key = updateModule[module].key;
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done", "0");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done", "0");
     const std::string folder = moduleFolder(module);
     // the archive is still the one that passed the signed list
     if (folder.empty() || sha256.empty() || fileSha256(archive) != sha256 || !zipEntriesSafe(archive, folder))
@@ -145,11 +145,11 @@ bool installModule(int module, const std::string& archive, const std::string& sh
     if (unzipToFolder(archive, folder) < 1)
         return false;
     const double build = serverBuild(gServerVersions, module);
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key, buildText(build));
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done", "1");
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key, buildText(build));
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done", "1");
     // the same test that waited for an installer's handshake
-    return valText(regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key + "_done")) == 1 &&
-           valText(regReadString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, key)) >= build;
+    return valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done")) == 1 &&
+           valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, key)) >= build;
 }
 
 // ---- The download worker ---------------------------------------------------------
@@ -274,8 +274,10 @@ int downloadPass(int)
             ok = false;
             break;
         }
-        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, kForm,
-                                   kRequiredUpdate.id(C::Progress));
+        // the bar moves on the GUI thread: the worker posts each position
+        FtpProgress progress;
+        progress.moved = [](int position) { kRequiredUpdate.call(kit::post, kProgressPosted, kit::EvPosted, position); };
+        const int got = ftpGetFile(conn, 1, run->account.host, job.file, job.localPath, progress);
         if (got != 1) {
             run->reason = ftpLastFailure();
             ftpQuit(conn);
@@ -418,7 +420,6 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
         gFtpAbort = true;
         gDownloadThread.join();
         gFtpAbort = false;
-        gFtpWindowHooks = {};
     } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
@@ -447,7 +448,6 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
     if (cmsg == kit::EvPosted) { // the download worker has ended
         gDownloadThread.join(); // its post was its last act
         showReported();
-        gFtpWindowHooks = {};
         if (cval == 1) {
             installPhase();
         } else {
@@ -486,12 +486,7 @@ void Form17_InstallUpdates(int&, int& cmsg, int& cval, int&)
     gFtpLimits = updateTransferLimits();
     gFtpCaFile = updateCaFile();
     gFtpAbort = false;
-    gFtpWindowHooks.doEvents = nullptr;
-    gFtpWindowHooks.setProgress = [](const std::string&, int, int position) {
-        kRequiredUpdate.call(kit::post, kProgressPosted, kit::EvPosted, position);
-    };
     if (!gDownloadThread.start(downloadPass, 0)) {
-        gFtpWindowHooks = {};
         stopRun("Couldn't connect to the software update folder. Try again later.");
     }
 }

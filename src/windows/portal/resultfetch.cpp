@@ -1,33 +1,26 @@
 #include "windows/portal/resultfetch.h"
 
 #include "frame/globals.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/resultgetter.h"
 #include "windows/portal/leagueswitch.h"
 
 namespace {
 
-std::string trimmedBlanks(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 bool newResultsListed(const std::string& list, const std::string& alias)
 {
-    const std::string wanted = trimmedBlanks(alias);
-    if (wanted.empty() || trimmedBlanks(list) == "None")
+    const std::string wanted = trimBlanks(alias);
+    if (wanted.empty() || trimBlanks(list) == "None")
         return false;
     // Whole items only: a plain text search would find one alias inside another.
     size_t from = 0;
     for (;;) {
         const size_t end = list.find(';', from);
         const std::string item =
-            trimmedBlanks(list.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            trimBlanks(list.substr(from, end == std::string::npos ? std::string::npos : end - from));
         if (item == wanted)
             return true;
         if (end == std::string::npos)
@@ -44,9 +37,7 @@ bool resultFetchStart()
 {
     if (gLeagueSwitching != 0)
         return false; // the switch holds the server threads; the new league's results come after it
-    if (gGetResultsThread.isActive())
-        return false;
-    return gGetResultsThread.start(getResultsThread, 0);
+    return startGetResultsThread();
 }
 
 int resultFetchCursor() { return newResultsBulbLit() ? 15 : 19; }

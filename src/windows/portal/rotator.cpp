@@ -13,6 +13,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/leagueloader.h"
 #include "windows/portal/dashboard_controls.h"
@@ -41,26 +42,13 @@ struct RotatorRun {
 };
 RotatorRun gRun; // GUI thread only
 
-std::string fieldOf(const std::string& text, char sep, int i)
-{
-    size_t start = 0;
-    for (int k = 1; k < i; ++k) {
-        size_t at = text.find(sep, start);
-        if (at == std::string::npos)
-            return {};
-        start = at + 1;
-    }
-    size_t end = text.find(sep, start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 int dashCount(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '-')); }
 
 std::string rheOf(const std::string& line)
 {
-    const std::string field = fieldOf(line, ',', 2);
+    const std::string field = fieldOfText(line, 2, ',');
     const size_t bar = field.find('|');
     std::string rhe = bar == std::string::npos ? std::string() : field.substr(bar + 1);
     std::erase(rhe, ' ');
@@ -132,8 +120,8 @@ void drawSlide(kit::Surface& s, int W, int H, const ScoreGame& g)
     s.text(q.x1 + 6, q.row2, q.colR, q.y2, g.home, c(hr > vr ? 603 : 600), kFontBold, left);
     const int cols[] = {q.colR, q.colH, q.colE, q.x2};
     for (int k = 0; k < 3; ++k) {
-        s.text(cols[k], q.row1, cols[k + 1], q.row2, fieldOf(g.visitorRhe, '-', k + 1), c(600), kFontBold, centre);
-        s.text(cols[k], q.row2, cols[k + 1], q.y2, fieldOf(g.homeRhe, '-', k + 1), c(600), kFontBold, centre);
+        s.text(cols[k], q.row1, cols[k + 1], q.row2, fieldOfText(g.visitorRhe, k + 1, '-'), c(600), kFontBold, centre);
+        s.text(cols[k], q.row2, cols[k + 1], q.y2, fieldOfText(g.homeRhe, k + 1, '-'), c(600), kFontBold, centre);
     }
 }
 
@@ -237,8 +225,8 @@ ScoreGame scoreGameOf(const BoxScoreList& list, int game)
     ScoreGame g;
     const std::string first = list.line(game, 1);
     g.title = first.substr(0, first.find('-'));
-    g.visitor = fieldOf(list.line(game, 2), ',', 1);
-    g.home = fieldOf(list.line(game, list.section(game, 1)), ',', 1);
+    g.visitor = fieldOfText(list.line(game, 2), 1, ',');
+    g.home = fieldOfText(list.line(game, list.section(game, 1)), 1, ',');
     const int s2 = list.section(game, 2);
     g.visitorRhe = rheOf(list.line(game, s2));
     g.homeRhe = rheOf(list.line(game, s2 + 1));
@@ -254,7 +242,7 @@ bool scoreGameQualifies(const ScoreGame& g, int contentMode, const std::string& 
     return dashCount(g.visitorRhe) >= 2 && dashCount(g.homeRhe) >= 2;
 }
 
-long scoreRuns(const std::string& rhe) { return std::lround(valText(fieldOf(rhe, '-', 1))); }
+long scoreRuns(const std::string& rhe) { return std::lround(valText(fieldOfText(rhe, 1, '-'))); }
 
 std::string scoreSlideSummaryOf(int contentMode, int myTeam, int game, const ScoreGame& g)
 {
@@ -271,7 +259,7 @@ int scoreSlideCheckOn(const BoxScoreList& list, int listCount, const LeagueData&
     summary.clear();
     if (listCount <= 0)
         return 0;
-    const std::string flag = fieldOf(d.gLeagueInfo.get(23), ':', 2);
+    const std::string flag = fieldOfText(d.gLeagueInfo.get(23), 2, ':');
     double measure = 0;
     if (flag == "N") {
         for (int t = 1; t <= d.gNumTeams; ++t)

@@ -45,16 +45,6 @@ void label(SettingsWindowControl c, const std::string& text, double column, doub
     kSettingsWindow.setColors(c, 600, -1);
 }
 
-// A name that stays one file of its folder.
-bool plainFileName(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '\\' || c == '/' || c == ':' || static_cast<unsigned char>(c) < 32;
-    });
-}
-
 void openingRoutine()
 {
     kSettingsWindow.setColors(SettingsWindowControl::Title, 600, 753);
@@ -77,7 +67,7 @@ bool emailAddressAccepted(const std::string& address)
 std::string emailChangeRequestPath()
 {
     const std::string name = team8(gLeague.gMyTeamName);
-    if (!plainFileName(gLeagueAlias) || !plainFileName(name))
+    if (!isSafeFileComponent(gLeagueAlias) || !isSafeFileComponent(name))
         return "";
     return nativePath(nb_data_loc + "Leagues\\" + gLeagueAlias + "\\" + name + ".ema").string();
 }

@@ -206,17 +206,9 @@ TEST(Diagnostics, InteractiveFailureAsksAndAbortIsDescribedInOrder)
               "to fix this issue before any changes can be recorded. If you can't figure out how, ask for help in the "
               "Live Chat window! If you want to close this window without recording your changes, click ABORT.");
     EXPECT_EQ(r.buttons, (std::vector<std::string>{"OK, I'LL FIX!", "ABORT"}));
-    std::vector<std::string> posts;
-    for (const auto& p : r.abort.windowPosts)
-        posts.push_back(p.form + " " + std::to_string(p.control) + (p.onlyWhenOpenAndVisible ? " if shown" : ""));
-    EXPECT_EQ(posts, (std::vector<std::string>{"FORM5 360 if shown", "FORM52 100 if shown", "FORM6 470 if shown",
-                                               "FORM7 500 if shown", "FORM53 105 if shown"}));
-    EXPECT_EQ(r.abort.unloadForm, "FORM4");
     EXPECT_EQ(r.abort.statusLog,
               "Alert! Owls changes were not recorded because a diagnostic issue remains unresolved.");
-    EXPECT_EQ(r.abort.lampControl, 215);
-    EXPECT_EQ(r.abort.lampColour, 12);
-    EXPECT_EQ(r.abort.statusPost.form + " " + std::to_string(r.abort.statusPost.control), "FORM2 270");
+    // what ABORT does in the windows: tests/windows/portal/diagnostic_abort_test.cpp
     // a pass asks nothing
     RulesLeague ok;
     EXPECT_FALSE(diagnosticsOf(ok.d, 2, 1).ask);

@@ -653,6 +653,7 @@ TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
 {
     hlxtest::TempDir tmp;
     ::setenv("HLX_REGISTRY_DIR", (tmp.path() / "reg").c_str(), 1);
+    const bool scripted = kit::test::scriptedBoxes();
     kit::test::setScriptedBoxes(true);
     SmallLeague l;
     planLeague(l);
@@ -663,7 +664,7 @@ TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
     gGameCheckList.set(0, "Sep 20,a,b,c,Fenwood Park|102,98,105");
     gGameCheckHost.set(0, 2);
     gLineupPlanDay = 0;
-    regWriteString(HKEY_CURRENT_USER, kLayerFillRegistryKey, "lu_activate_flag", "1");
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, "lu_activate_flag", "1");
 
     LayerFillContext ctx;
     ctx.autoOffers = "1 - Yes";
@@ -716,7 +717,7 @@ TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
     EXPECT_EQ(gDraftLimitsAuto, 1);
 
     kit::test::takeRecordedBoxes();
-    kit::test::setScriptedBoxes(false);
+    kit::test::setScriptedBoxes(scripted);
     gGameCheckList.reset();
     gGameCheckHost.reset();
     gLeague = LeagueData();

@@ -9,7 +9,7 @@
 #include "datagen/lib/league_model.h"
 #include "datagen/lib/demo.h"
 #include "datagen/lib/packet.h"
-#include "engines/reports/printables.h"
+#include "app/result_road.h"
 #include "engines/rules/counts.h"
 #include "engines/rules/reserves.h"
 #include "engines/rules/upcoming.h"
@@ -131,7 +131,7 @@ protected:
         gLeagueAlias = "Alpha";
         gLeagueDir = "Leagues\\Alpha\\";
         fs::create_directories(tmp_.path() / "data" / "Leagues" / "Alpha");
-        // only the upcoming games of the services the reports layer lends
+        // only the upcoming games of the services the program lends
         installResultRoadServices();
         PostProcessServices only;
         only.upcomingGames = postProcessServices().upcomingGames;

@@ -147,15 +147,15 @@ TEST(LineupDiagnostic, LoadedLeagueFillsTheListOnlyForAListControlAndReportsAnEr
         gGameCheckList.set(static_cast<long>(i), lg.games.rows[i]);
         gGameCheckHost.set(static_cast<long>(i), lg.games.hosts[i]);
     }
-    const auto listed = lineupDiagnostic("FORM4", 965, 2);
+    const auto listed = lineupDiagnostic(true, 2);
     EXPECT_EQ(listed.text(), listed.header + "|PASS");
     EXPECT_EQ(rowsOf(listed), (std::vector<std::string>{"Apr 05/Split H/A/Passed", "Apr 06/----/----",
                                                         "Apr 07/Split H/A/Passed"}));
-    EXPECT_TRUE(lineupDiagnostic("FORM4", 0, 2).rows.empty());
+    EXPECT_TRUE(lineupDiagnostic(false, 2).rows.empty());
 
     gLeague.gMyTeam = 40; // outside the arrays
     kit::test::scriptAnswer("OK");
-    const auto failed = lineupDiagnostic("FORM4", 0, 0);
+    const auto failed = lineupDiagnostic(false, 0);
     EXPECT_EQ(failed.text(), failed.header + "Diagnostic could not complete.|FAIL");
     EXPECT_EQ(failed.box, "Error  9 in lineupDiagnostic().");
     const auto boxes = kit::test::takeRecordedBoxes();

@@ -1,15 +1,12 @@
 // The trade negotiator's lists over a small league made inline: eligibility
 // by the league's rules, the marks, accepted offers, the other team's list,
-// the held draft picks, and the scan the fill starts.
+// the held draft picks, and the fill once the scan is in (the scan the fill
+// starts: tests/server/tradeoffers_test.cpp).
 #include <gtest/gtest.h>
 
 #include "engines/rules/tradedesk.h"
 #include "engines/rules/tradelist.h"
 #include "leaguedata/programarrays.h"
-#include "server/tradescan.h"
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -161,53 +158,6 @@ TEST(TradeListFill, RowsPicksAndTexts)
                                              {485, "After you design your offer, click 'Send'."}}));
 }
 
-TEST(TradeListFill, StartsTheScanAndShowsTheScanningTexts)
-{
-    int starts = 0;
-    const auto texts = tradeListFill(kA, kB, [&starts] {
-        ++starts;
-        return true;
-    });
-    EXPECT_EQ(starts, 1);
-    EXPECT_EQ(texts, (std::vector<TradeControlText>{{325, "Scanning for eligible players ..."},
-                                                    {330, "Scanning for eligible players ..."},
-                                                    {485, "Getting up-to-the-minute trade data . . ."}}));
-    const TradeListBox box = tradeListScanTimeoutBox();
-    EXPECT_EQ(box.title, "Problem Getting Data");
-    EXPECT_EQ(box.text, "Couldn't access critical trade data at this time. Please try again later.");
-}
-
-namespace {
-std::atomic<bool> gHoldScan{false};
-int heldScan(int)
-{
-    while (gHoldScan.load())
-        std::this_thread::yield();
-    return 0;
-}
-} // namespace
-
-TEST(TradeListFill, NoSecondScanWhileOneRuns)
-{
-    gHoldScan = true;
-    ASSERT_TRUE(gTradeScanThread.start(heldScan, 1));
-    ASSERT_TRUE(tradeListScanRunning());
-    int starts = 0;
-    tradeListFill(kA, kB, [&starts] {
-        ++starts;
-        return true;
-    });
-    EXPECT_EQ(starts, 0);
-    gHoldScan = false;
-    gTradeScanThread.join();
-    EXPECT_FALSE(tradeListScanRunning());
-    tradeListFill(kA, kB, [&starts] {
-        ++starts;
-        return true;
-    });
-    EXPECT_EQ(starts, 1);
-}
-
 TEST(TradeListFill, AfterTheScanTheListsFillTheNegotiatorsArrays)
 {
     createProgramArrays();
@@ -215,7 +165,8 @@ TEST(TradeListFill, AfterTheScanTheListsFillTheNegotiatorsArrays)
     TradeLeague l;
     l.d.gLeagueInfo.set(21, "x:N");
     gLeague = l.d;
-    const auto texts = tradeListFillAfterScan(kA, kB);
+    // no offer in the scan
+    const auto texts = tradeListFillFrom(std::vector<std::string>(61), kA, kB);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(gTradePlayersB.get(0, 0), "1;00101;*;5101");
     // no offer was accepted in the (empty) scan: batter 103 is listed too

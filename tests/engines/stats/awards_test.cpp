@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "datagen/lib/league_model.h"
-#include "engines/reports/printables.h"
+#include "app/result_road.h"
 #include "engines/stats/awards.h"
 #include "frame/texthelpers.h"
 #include "leaguedata/programarrays.h"

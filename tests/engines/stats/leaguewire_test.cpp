@@ -32,9 +32,7 @@ protected:
     }
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
-        hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        dbPoolInit();
-        dbPoolReserveHot();
+        hlxtest::openPoolAsSharedOwner(env);
         ASSERT_TRUE(SQL_DatabaseIsOpen(1)) << SQL_ErrorPeekAll();
     }
     void TearDown() override

@@ -20,6 +20,8 @@
 #include "support/tempdir.h"
 #include "app/registry_community.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
+#include "windows/portal/main_window_notices.h"
 
 namespace hlxtest {
 
@@ -37,7 +39,7 @@ protected:
         SQL_ErrorClearAll();
         registerCommunityWindows();
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-        useKitChatReports();
+        installProgramNoticeSink(); // the chat engine draws through the program's sink
         chatResetState();
     }
     void TearDown() override

@@ -8,6 +8,7 @@
 #include "kit/controls.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/tray.h"
 #include "platform/registry.h"
 #include "server/buildcheck.h"
 #include "windows/community/chat_support.h"
@@ -186,7 +187,7 @@ TEST_F(ServerChatWindow, DepthChoiceIsStoredForTheNextOpening)
     twoOwners(env);
     open();
     kit::test::chooseItem(kChatSupport, C::Depth, 3);
-    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kProgramRegistryKey, "chat_depth"), "3");
+    EXPECT_EQ(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"), "3");
 }
 
 TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
@@ -241,6 +242,41 @@ TEST_F(ServerChatWindow, ClosingDuringAPollNeitherCrashesNorHangs)
     // the window opens and loads again afterwards
     open();
     EXPECT_TRUE(waitFor([] { return kChatSupport.text(C::LobbyPane).find("hello") != std::string::npos; }));
+}
+
+// The engine's notices reach the owner as balloons of the chat window's tray
+// icon, read here through the test driver; a desktop without a tray refuses
+// them (and the main window's or the launcher's status text shows them).
+TEST_F(ServerChatWindow, EngineNoticesBecomeTrayBalloons)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    open();
+    kit::test::waitIdle();
+    const std::pair<int, const char*> notices[] = {
+        {1000, "You have new SUPPORT message."}, {1001, "You have a new private message."}, {1002, "You have a new chat message."}};
+    for (const bool tray : {true, false}) {
+        SCOPED_TRACE(tray ? "with a tray" : "without a tray");
+        kit::test::simulateTray(tray);
+        for (const auto& [value, message] : notices) {
+            kit::test::takeBalloons();
+            kit::test::sendEvent(kChatSupport.name(), 0, kit::EvPosted, value);
+            int mine = 0;
+            for (const auto& b : kit::test::takeBalloons())
+                if (b.parts.message == message) {
+                    ++mine;
+                    EXPECT_EQ(b.form, kChatSupport.name());
+                    EXPECT_EQ(b.shown, tray);
+                    EXPECT_EQ(b.parts.tip, "Halcyra Sim Dozidevo");
+                    EXPECT_EQ(b.parts.symbol, 'i');
+                }
+            EXPECT_EQ(mine, 1) << value;
+        }
+    }
+    kit::test::simulateTray(false);
+    kit::test::takeBalloons();
+    kit::test::sendEvent(kChatSupport.name(), 0, kit::EvPosted, 1003);
+    EXPECT_TRUE(kit::test::takeBalloons().empty()) << "no balloon for other values";
 }
 
 TEST(ChatBalloon, EngineEventsGiveTheirBalloons)

@@ -17,6 +17,7 @@
 #include "windows/community/franchise_profile_controls.h"
 #include "windows/community/join_league_controls.h"
 #include "app/registry_join.h"
+#include "app/window_dispatch.h"
 
 namespace {
 

@@ -4,6 +4,10 @@
 // from the click to the hand-over to the league installer.
 #include <gtest/gtest.h>
 
+#include "kit/sound.h"
+#include "kit/tray.h"
+#include "platform/paths.h"
+
 #include <QApplication>
 #include <QTreeView>
 
@@ -35,6 +39,7 @@
 #include "windows/community/join_league_handover.h"
 #include "windows/community/join_status_controls.h"
 #include "app/registry_join.h"
+#include "app/window_dispatch.h"
 
 namespace fs = std::filesystem;
 
@@ -271,13 +276,15 @@ TEST_F(ServerJoinWindow, JoinRefusalsComeInTheirOrder)
         bool choose;
         std::string title;
         std::string text;
+        bool stopBeep; // the kit's beep "S" sounds before the box
     };
     const Case cases[] = {
-        {"", false, "Team Name", "You must change the name of your adopted team."},
-        {"Ab", true, "Problem", "Team name either too long or too short"},
-        {"Big Philadelphia Nine", true, "Problem", "The city name ' Philadelphia' will be automatically added"},
-        {"Whiz Kids", false, "Problem", "Either you did not select a league or you selected more than one!"},
+        {"", false, "Team Name", "You must change the name of your adopted team.", false},
+        {"Ab", true, "Problem", "Team name either too long or too short", false},
+        {"Big Philadelphia Nine", true, "Problem", "The city name ' Philadelphia' will be automatically added", false},
+        {"Whiz Kids", false, "Problem", "Either you did not select a league or you selected more than one!", true},
     };
+    kit::test::takeSounds();
     for (const Case& k : cases) {
         kit::test::chooseItem(kJoinLeague, JoinLeagueControl::PublicLeagues, 0);
         kit::test::waitIdle();
@@ -294,6 +301,12 @@ TEST_F(ServerJoinWindow, JoinRefusalsComeInTheirOrder)
         EXPECT_EQ(boxes[0].title, k.title) << k.typed;
         EXPECT_NE(boxes[0].text.find(k.text), std::string::npos) << boxes[0].text;
         EXPECT_TRUE(kJoinLeague.enabled(JoinLeagueControl::Join));
+        const auto sounds = kit::test::takeSounds();
+        EXPECT_EQ(sounds.size(), k.stopBeep ? 1u : 0u) << k.typed;
+        if (k.stopBeep && !sounds.empty()) {
+            EXPECT_TRUE(sounds[0].isBeep);
+            EXPECT_EQ(sounds[0].what, "S");
+        }
     }
     hlxtest::FixtureConnection admin(env);
     EXPECT_EQ(admin.scalar("SELECT COUNT(*) FROM `join` WHERE `userid`=" + std::to_string(gUserId)), "0");
@@ -359,8 +372,16 @@ TEST_F(ServerJoinWindow, JoinFromClickToTheInstallerWithTheHost)
     // the posted completion shortens the join window's timer; its tick hands over
     EXPECT_TRUE(kJoinLeague.call(kit::timerRunning, JoinLeagueControl::CompletionTimer));
     kit::test::scriptAnswer("OK");
+    kit::test::takeBalloons();
     kit::test::sendEvent(kJoinLeague, JoinLeagueControl::CompletionTimer, kit::EvTimer, 0);
     kit::test::waitIdle();
+    const auto balloons = kit::test::takeBalloons();
+    ASSERT_EQ(balloons.size(), 1u) << "the launcher's tray note";
+    EXPECT_TRUE(sameNameNoCase(balloons[0].form, "Form1"));
+    EXPECT_EQ(balloons[0].parts.title, "HLX Join League Request");
+    EXPECT_EQ(balloons[0].parts.message, "Your league is successfully installed. You may select the " + part_ +
+                                             " league now from the dropdown control in the Program Launch Window");
+    EXPECT_EQ(balloons[0].parts.symbol, 'i');
     EXPECT_EQ(leagueInstallRequests(), (std::vector<std::string>{part_}));
     EXPECT_EQ(installed, (std::vector<std::string>{part_}));
     EXPECT_EQ(gRequestState, -1);

@@ -42,6 +42,7 @@
 #include "app/registry_install.h"
 #include "support/wait.h"
 #include "support/bytes.h"
+#include "app/window_dispatch.h"
 
 namespace hlxtest {
 

@@ -19,6 +19,7 @@
 #include "windows/community/logo_utility.h"
 #include "windows/community/logo_utility_controls.h"
 #include "app/registry_custom.h"
+#include "app/window_dispatch.h"
 
 namespace fs = std::filesystem;
 

@@ -51,7 +51,7 @@ protected:
     }
     void firstRun(const std::string& v)
     {
-        regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, "firstrun", v);
+        regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun", v);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "windows/community/team_customization.h"
 #include "windows/community/team_customization_controls.h"
 #include "app/registry_custom.h"
+#include "app/window_dispatch.h"
 
 namespace hlxtest {
 

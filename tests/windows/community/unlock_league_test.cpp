@@ -17,11 +17,13 @@
 #include "server/leaguelisting.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
+#include "kit/sound.h"
 #include "windows/community/unlock_league.h"
 #include "windows/community/unlock_league_controls.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
 #include "app/registry_join.h"
+#include "app/window_dispatch.h"
 
 namespace fs = std::filesystem;
 
@@ -106,14 +108,20 @@ TEST_F(ServerUnlockWindow, CodeTrimmedComparedExactlyAndInstalledLeagueRefused)
         {upper, "That code does not identify a private league. Check the code with your league commissioner."},
         {"m" + code, "This private league is already installed on your client."},
     };
+    kit::test::takeSounds();
     for (const Case& k : cases) {
         EXPECT_EQ(apply(k.code), k.message) << k.code;
         EXPECT_TRUE(kit::formExists(kUnlockLeague.name()));
         EXPECT_EQ(kUnlockLeague.text(UnlockLeagueControl::Code), k.code);
         EXPECT_FALSE(kJoinLeague.enabled(JoinLeagueControl::PrivateLeagues));
     }
+    EXPECT_TRUE(kit::test::takeSounds().empty()) << "refusals sound no beep";
     EXPECT_EQ(apply("  " + code + "  ", false), "");
     EXPECT_FALSE(kit::formExists(kUnlockLeague.name()));
+    const auto sounds = kit::test::takeSounds();
+    ASSERT_EQ(sounds.size(), 1u) << "the unlock sounds the beep \"!\"";
+    EXPECT_TRUE(sounds[0].isBeep);
+    EXPECT_EQ(sounds[0].what, "!");
     EXPECT_EQ(kJoinLeague.items(JoinLeagueControl::PrivateLeagues),
               (std::vector<std::string>{"Please Select...", secret}));
     EXPECT_TRUE(kJoinLeague.enabled(JoinLeagueControl::PrivateLeagues));

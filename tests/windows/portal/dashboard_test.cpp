@@ -36,6 +36,7 @@
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
 #include "app/registry_dashboard.h"
+#include "app/window_dispatch.h"
 
 namespace fs = std::filesystem;
 

@@ -38,6 +38,7 @@
 #include "windows/portal/launcher.h"
 #include "windows/portal/portal.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
 
 namespace hlxtest {
 
@@ -63,7 +64,7 @@ protected:
             << "profile,era,pool,metric,position,min,max,count\n0,1,0,0,0,2.5,5.5,10\n";
         // installed builds above any the league server may publish: no required update
         for (int k = 1; k <= kModuleCount; ++k)
-            regWriteString(HKEY_LOCAL_MACHINE, kProgramRegistryKey, kModuleKeys[k], "999999");
+            regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kModuleKeys[k], "999999");
         gServerLink.host = "127.0.0.1";
         gServerLink.port = 1; // nothing listens there
         gServerLink.user.clear();

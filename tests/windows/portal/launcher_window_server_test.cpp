@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/registry.h"
 #include "support/leagueserver.h"
 #include "kit/dialogs.h"
 #include "kit/timers.h"
@@ -28,7 +29,7 @@ protected:
         gUserId = 0;
         gInstallCode = account_.password;
         // the key store names the owner the account stands for
-        regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "accessory_kit",
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, "accessory_kit",
                        std::to_string(hlxtest::ownerIdOf(env, account_.user)));
     }
     // Sessions of the account opened elsewhere ("on another computer").
@@ -93,7 +94,7 @@ TEST_F(ServerLauncher, StoredOwnerIdThatIsNotTheAccountsOwnerClosesTheLauncher)
     for (const Case& c : cases) {
         signIn(env);
         if (!c.stored.empty())
-            regWriteString(HKEY_CURRENT_USER, kProgramRegistryKey, "accessory_kit", c.stored);
+            regWriteString(HKEY_CURRENT_USER, kProgramKey, "accessory_kit", c.stored);
         if (*c.text)
             kit::test::scriptAnswer("OK");
         openLauncher();

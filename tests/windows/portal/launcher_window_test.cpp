@@ -12,6 +12,8 @@
 #include <atomic>
 
 #include "frame/startup.h"
+#include "kit/formstyle.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "windows/pointerlooks.h"
 #include "windows/portal/launcher_window_fixture.h"
@@ -43,6 +45,27 @@ TEST_F(LauncherWindow, OpensWithCaptionLayersAndNoAccountPanel)
     EXPECT_TRUE(actionButtonsEnabled(true));
     EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::BuildStatus).rfind("Current Build: ", 0), 0u);
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+// The launcher shows the program's icon when the program folder holds it, and
+// opens all the same (without an icon) when it does not.
+TEST_F(LauncherWindow, OpensWithTheProgramsIconWhenTheFolderHasIt)
+{
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "icon present" : "icon missing");
+        const fs::path icon = fs::path(nativePath(nb_prog_loc + "skn\\hlxicon1.png"));
+        if (present) {
+            fs::create_directories(icon.parent_path());
+            fs::copy_file(fs::path(HLX_SOURCE_DIR) / "assets" / "skn" / "hlxicon1.png", icon,
+                          fs::copy_options::overwrite_existing);
+        }
+        openLauncher();
+        ASSERT_TRUE(kit::formExists("FORM1"));
+        EXPECT_EQ(kit::formHasIcon("FORM1"), present);
+        EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
 }
 
 TEST_F(LauncherWindow, SelectorListsLeagueFoldersOnceWithoutDotsOrReservoir)

@@ -26,6 +26,7 @@
 #include "server/leagueloader.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
+#include "windows/portal/main_window_notices.h"
 #include "support/tempdir.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
@@ -115,6 +116,7 @@ protected:
     {
         ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
         nb_data_loc = (tmp_.path() / "data").string() + "/";
+        installProgramNoticeSink(); // the server threads' notices reach the stand-in windows
         createLeagueArrays(gLeague);
         gAdminMode = 0;
         gAdminPhrase.clear();

@@ -105,12 +105,8 @@ protected:
     {
         env_ = env;
         haveEnv_ = true;
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
+        hlxtest::openPoolAsSharedOwner(env);
         const hlxtest::OwnerAccount& owner = hlxtest::sharedOwnerAccount(env);
-        hlxtest::pointServerLinkAt(env, owner);
-        dbPoolInit();
-        dbPoolReserveHot();
         gUserName = owner.user;
         gUserId = 300000 + static_cast<long>(::getpid() % 200000);
         hlxtest::setOwnerId(env, owner.user, gUserId);

@@ -10,10 +10,12 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/testdriver.h"
 #include "kit/timers.h"
 #include "windows/portal/loading_popup.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ TEST_F(LoadingPopup, ShowsItsTextAndTimerAtOnce)
     const kit::Place p = kit::formPlaceOf("FORM11");
     EXPECT_EQ(p.width, 27);
     EXPECT_EQ(p.height, 7);
+    EXPECT_FALSE(kit::formHasCaption("FORM11")) << "a pop-up without caption bar";
 }
 
 TEST_F(LoadingPopup, StaysWhileTheCallerWorksAndClosesAfterwards)

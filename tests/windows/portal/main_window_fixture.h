@@ -46,6 +46,7 @@
 #include "windows/portal/main_window.h"
 #include "app/registry_main.h"
 #include "support/wait.h"
+#include "app/window_dispatch.h"
 
 namespace hlxtest {
 
@@ -133,12 +134,8 @@ protected:
     {
         env_ = env;
         haveEnv_ = true;
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
+        openPoolAsSharedOwner(env);
         const OwnerAccount& owner = sharedOwnerAccount(env);
-        pointServerLinkAt(env, owner);
-        dbPoolInit();
-        dbPoolReserveHot();
         gUserName = owner.user;
         gUserId = 600000 + static_cast<long>(::getpid() % 300000);
         setOwnerId(env, owner.user, gUserId);

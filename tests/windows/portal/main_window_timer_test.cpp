@@ -11,6 +11,7 @@
 #include "kit/events.h"
 #include "kit/msgbox.h"
 #include "kit/timers.h"
+#include "kit/tray.h"
 #include "leagueswitch_fixture.h"
 #include "platform/registry.h"
 #include "support/tempdir.h"
@@ -470,6 +471,46 @@ TEST_F(ServerForm2TimerAlerts, NewAndChangedOffersRaiseBothAlertsInOneTick)
     tick();
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
     EXPECT_EQ(form2TrayNotes(), notes);
+}
+
+// The alert reaches the owner as a balloon of the main window's tray icon
+// where the desktop has one, and through the main window's status text where
+// it has none (the offscreen desktop, a bare X server).
+TEST_F(ServerForm2TimerAlerts, ChangedOfferIsABalloonOrTheStatusText)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    env_ = env;
+    haveEnv_ = true;
+    const auto& account = hlxtest::sharedOwnerAccount(env);
+    hlxtest::pointServerLinkAt(env, account);
+    gUserName = account.user;
+    hlxtest::giveTeam(env, account.user, gLeagueAlias, 5);
+    const std::string league = gLeagueAlias;
+    const std::string message = "ALERT! You have one or more updated trade offers in the " + league + " league.";
+    for (const bool tray : {true, false}) {
+        SCOPED_TRACE(tray ? "with a tray" : "without a tray");
+        kit::test::simulateTray(tray);
+        kit::test::takeBalloons();
+        kit::setText("FORM2", 270, "");
+        hlxtest::adminExec(env_, "DELETE FROM `trades8` WHERE `league` = '" + gLeagueAlias + "'");
+        offer(5, 3, 1, "T2,p2,{SE}{WI}");
+        TradeScanner(2, "1 - Yes");
+        ASSERT_TRUE(tradeScanState().gTradeScanChanged);
+        tick();
+        const auto balloons = kit::test::takeBalloons();
+        ASSERT_EQ(balloons.size(), 1u);
+        EXPECT_EQ(balloons[0].form, "FORM2");
+        EXPECT_EQ(balloons[0].shown, tray);
+        EXPECT_EQ(balloons[0].parts.title, "Halcyra Sim Dozidevo");
+        EXPECT_EQ(balloons[0].parts.message, message);
+        EXPECT_EQ(balloons[0].parts.tip, "Halcyra Sim Dozidevo");
+        EXPECT_EQ(balloons[0].parts.symbol, '!');
+        if (tray)
+            EXPECT_TRUE(kit::trayHasIcon("FORM2")) << "the balloon puts the program's icon up";
+        EXPECT_EQ(kit::controlText("FORM2", 270), tray ? "" : message);
+    }
+    kit::test::simulateTray(false);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
 } // namespace

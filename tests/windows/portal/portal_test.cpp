@@ -103,6 +103,25 @@ TEST_F(PortalPictures, OnlySecureAddressesAreFetched)
 // against the league server (one test, as they share the table `portal`).
 using ServerPortalPictures = PortalPictures;
 
+TEST_F(ServerPortalPictures, BannerLinkDroppedOverTlsIsReopenedAndTheListRead)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+    // over TLS the server's drop shows as the TLS layer's 2026
+    const std::string dropError = hlxtest::droppedLinkError(env, kBannerDatabase);
+    ASSERT_NE(dropError.find(" 2026 "), std::string::npos) << dropError;
+    hlxtest::adminExec(env, "DELETE FROM `portal`");
+    hlxtest::adminExec(env, "INSERT INTO `portal`(`image_file`,`caption`,`active`,`portal_type`,`display_order`) "
+                            "VALUES ('a.png','First',1,'PROMO',1),('b.png','Second',1,'PROMO',2)");
+    // the list's link is open and the server has dropped it
+    ASSERT_GT(hlxtest::openAndDropLink(env, kBannerDatabase), 0);
+    ASSERT_EQ(Portal_LoadBannerList(), 2);
+    EXPECT_EQ(std::vector<std::string>(gPortalImages.begin() + 1, gPortalImages.end()),
+              (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_FALSE(SQL_DatabaseIsOpen(kBannerDatabase)); // the list closes the link it re-opened
+    hlxtest::adminExec(env, "DELETE FROM `portal`");
+}
+
 TEST_F(ServerPortalPictures, BannerOrderFiltersAndRotation)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);

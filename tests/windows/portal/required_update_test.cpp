@@ -27,6 +27,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/buildcheck.h"
+#include "windows/portal/main_window_notices.h"
 #include "support/ftpserver.h"
 #include "support/sqlfixture_server.h"
 #include "support/stallpeer.h"
@@ -35,6 +36,7 @@
 #include "platform/updatelist.h"
 #include "support/wait.h"
 #include "updatesign.h"
+#include "app/window_dispatch.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +71,7 @@ protected:
         fs::create_directories(tmp_ / "data/dat");
         fs::create_directories(tmp_ / "ftp/hlx/modules");
         registerWindow(requiredUpdateWindow());
+        installProgramNoticeSink(); // the build check opens the window through the program's sink
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
         savedPort_ = gFtpPort;
         gRestartForUpdate = 0;
@@ -90,7 +93,6 @@ protected:
         kit::setCallbacks({});
         gFtpPort = savedPort_;
         gFtpTimeout = savedTimeout_;
-        gFtpWindowHooks = {};
         closeReferenceDatabases();
         nb_data_loc = saved_[0];
         nb_prog_loc = saved_[1];
@@ -399,7 +401,7 @@ TEST_F(ServerRequiredUpdate, NextBuildCheckFindsNothingOutdated)
                                       hlxtest::Pump::None);
         kRequiredUpdate.call(kit::post, RequiredUpdateControl::Install, kit::EvClick, 0);
     });
-    buildCheck("FORM1", 120);
+    buildCheck();
     owner.join();
     EXPECT_TRUE(windowSeen) << "the build check never opened the update window";
     EXPECT_FALSE(kit::formExists("FORM17"));
@@ -407,7 +409,7 @@ TEST_F(ServerRequiredUpdate, NextBuildCheckFindsNothingOutdated)
     EXPECT_EQ(gSoftwareUpToDate, 0);
     // the next check finds nothing outdated and opens nothing
     gSoftwareUpToDate = 1;
-    buildCheck("FORM1", 120);
+    buildCheck();
     EXPECT_EQ(gSoftwareUpToDate, 0);
     EXPECT_EQ(versionInfo, "7:3:7:2:9:14");
     dbPoolClose();

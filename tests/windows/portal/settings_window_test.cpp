@@ -29,6 +29,7 @@
 #include "windows/portal/settings_window.h"
 #include "windows/portal/settings_window_controls.h"
 #include "app/registry_main.h"
+#include "app/window_dispatch.h"
 
 namespace {
 

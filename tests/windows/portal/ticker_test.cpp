@@ -14,6 +14,7 @@
 #include "windows/portal/ticker.h"
 #include "windows/portal/trademsg.h"
 #include "app/registry_main.h"
+#include "app/window_dispatch.h"
 
 namespace {
 

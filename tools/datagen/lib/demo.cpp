@@ -21,6 +21,7 @@
 
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/teamfile.h"
+#include "replays.h"
 #include "rng.h"
 
 namespace datagen {
@@ -126,14 +127,23 @@ void replaceWholeLines(std::string& cluster, const std::vector<std::pair<std::st
     }
 }
 
-struct Game {
-    int visitor = 0, home = 0;
-    std::array<int, 9> vLine{}, hLine{};
-    int vRuns = 0, hRuns = 0, vHits = 0, hHits = 0, vErrors = 0, hErrors = 0;
-};
+using Game = ReplayGame;
 
-// The day's games: every team plays once, pairs drawn from the day.
-std::vector<Game> gamesOfDay(const LeagueData& d, DemoDraw& r)
+// The box score list's date of a sim day ("July 6 2027"), also the date of the
+// day's replays.
+std::string boxDate(int day)
+{
+    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    return std::string(kMonths[(3 + day / 31) % 12]) + " " + std::to_string(1 + day % 30) + " " +
+           std::to_string(kDemoSeason);
+}
+
+// The day's games: every team plays once, pairs drawn from the day; the
+// owner's club plays a double-header, the first game won by the home side in
+// its last at bat, the second decided in the eleventh inning. Line scores are
+// made playable (replays.h); hits and batting lines come from the replays.
+std::vector<Game> gamesOfDay(const LeagueData& d, DemoDraw& r, uint64_t seed, int day)
 {
     std::vector<int> order;
     for (int t = 1; t <= d.gNumTeams; ++t)
@@ -145,67 +155,87 @@ std::vector<Game> gamesOfDay(const LeagueData& d, DemoDraw& r)
         Game g;
         g.visitor = order[i];
         g.home = order[i + 1];
+        g.vLine.assign(9, 0);
+        g.hLine.assign(9, 0);
         for (int inning = 0; inning < 9; ++inning) {
             g.vLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
             g.hLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
         }
-        for (int v : g.vLine)
-            g.vRuns += v;
-        for (int v : g.hLine)
-            g.hRuns += v;
-        if (g.vRuns == g.hRuns)
-            g.hLine[8] += 1, g.hRuns += 1; // the home side walks it off: no ties
-        g.vHits = g.vRuns + r.in(2, 8);
-        g.hHits = g.hRuns + r.in(2, 8);
+        r.in(2, 8); // the hits are the replay's
+        r.in(2, 8);
         g.vErrors = r.in(0, 2);
         g.hErrors = r.in(0, 2);
         games.push_back(g);
+    }
+    DemoDraw x(seed * 7919 + static_cast<uint64_t>(day));
+    for (size_t i = 0; i < games.size(); ++i) {
+        Game& first = games[i];
+        if (first.visitor != d.gMyTeam && first.home != d.gMyTeam)
+            continue;
+        // the first game: the home side trails by one or two and walks off in the ninth
+        const int visitor = first.vRuns();
+        int before = 0;
+        for (int k = 0; k < 8; ++k) {
+            int& runs = first.hLine[static_cast<size_t>(k)];
+            runs = std::min(runs, std::max(0, visitor - 1 - before));
+            before += runs;
+        }
+        first.hLine[8] = visitor - before + 1;
+        // the second game: tied after nine, scoreless tenth, decided in the eleventh
+        Game second;
+        second.visitor = first.visitor;
+        second.home = first.home;
+        second.secondOfDoubleHeader = true;
+        for (int k = 0; k < 9; ++k) {
+            second.vLine.push_back(x.in(0, 9) < 7 ? 0 : x.in(1, 2));
+            second.hLine.push_back(x.in(0, 9) < 7 ? 0 : x.in(1, 2));
+        }
+        const int diff = second.vRuns() - second.hRuns();
+        (diff > 0 ? second.hLine : second.vLine)[3] += std::abs(diff);
+        second.vLine.insert(second.vLine.end(), {0, x.in(1, 2)});
+        second.hLine.insert(second.hLine.end(), {0, 0});
+        second.vErrors = x.in(0, 1);
+        second.hErrors = x.in(0, 1);
+        games.insert(games.begin() + static_cast<long>(i) + 1, second);
+        break;
+    }
+    int n = 0;
+    for (Game& g : games) {
+        makePlayable(g);
+        g.gameNo = day * 100 + (++n);
+        g.date = boxDate(day);
+        g.archiveKey = dayDate(day);
+        g.attendance = x.in(6000, 48000);
     }
     return games;
 }
 
 // The box score list of the day, one game after another: the game line
 // ("Visitor @ Home - date", the game's one "@"), the visitor's batting lines,
-// the home side's, then the line score of each side ("innings|R-H-E"), every
-// section closed by eight commas.
-std::string boxScores(const LeagueData& d, const std::vector<Game>& games, int day, DemoDraw& r)
+// the home side's, then the line score of each side ("innings|R-H-E", an
+// inning not played "X"), every section closed by eight commas.
+std::string boxScores(const LeagueData& d, const std::vector<Game>& games, int day)
 {
-    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                          "July",    "August",   "September", "October", "November", "December"};
-    const std::string date =
-        std::string(kMonths[(3 + day / 31) % 12]) + " " + std::to_string(1 + day % 30) + " " + std::to_string(kDemoSeason);
+    const std::string date = boxDate(day);
     std::string out;
     for (const Game& g : games) {
         const std::string visitor = d.gTeamName.get(g.visitor), home = d.gTeamName.get(g.home);
         out += visitor + " @ " + home + " - " + date + "\r\n";
         for (int side = 0; side < 2; ++side) {
-            const int team = side == 0 ? g.visitor : g.home;
-            int hitsLeft = side == 0 ? g.vHits : g.hHits;
-            int runsLeft = side == 0 ? g.vRuns : g.hRuns;
-            out += d.gTeamName.get(team) + ",AB,R,H,RBI\r\n";
-            int shown = 0;
-            for (int s = 0; s <= d.brLimit && shown < 9; ++s) {
-                const std::string name = d.gBatterName.get(team, s);
-                if (name.empty() || name == kOpenSlotName)
-                    continue;
-                ++shown;
-                const int h = shown == 9 ? hitsLeft : std::min(hitsLeft, r.in(0, 2));
-                const int runs = shown == 9 ? runsLeft : std::min(runsLeft, r.in(0, 1));
-                hitsLeft -= h;
-                runsLeft -= runs;
-                out += name + "," + std::to_string(r.in(3, 5) + (h > 3 ? h - 3 : 0)) + "," + std::to_string(runs) +
-                       "," + std::to_string(h) + "," + std::to_string(std::min(h, r.in(0, 2))) + "\r\n";
-            }
+            out += d.gTeamName.get(side == 0 ? g.visitor : g.home) + ",AB,R,H,RBI\r\n";
+            for (const ReplayBoxLine& b : side == 0 ? g.vBatting : g.hBatting)
+                out += b.name + "," + std::to_string(b.atBats) + "," + std::to_string(b.runs) + "," +
+                       std::to_string(b.hits) + "," + std::to_string(b.rbi) + "\r\n";
             out += ",,,,,,,,\r\n";
         }
-        auto lineScore = [&](const std::string& team, const std::array<int, 9>& line, int runs, int hits, int errors) {
+        auto lineScore = [&](const std::string& team, const std::vector<int>& line, int runs, int hits, int errors) {
             out += team + ",";
             for (size_t i = 0; i < line.size(); ++i)
-                out += (i ? " " : "") + std::to_string(line[i]);
+                out += (i ? " " : "") + (line[i] < 0 ? std::string("X") : std::to_string(line[i]));
             out += "|" + std::to_string(runs) + "-" + std::to_string(hits) + "-" + std::to_string(errors) + "\r\n";
         };
-        lineScore(visitor, g.vLine, g.vRuns, g.vHits, g.vErrors);
-        lineScore(home, g.hLine, g.hRuns, g.hHits, g.hErrors);
+        lineScore(visitor, g.vLine, g.vRuns(), g.vHits, g.vErrors);
+        lineScore(home, g.hLine, g.hRuns(), g.hHits, g.hErrors);
         out += ",,,,,,,,\r\n";
     }
     return out;
@@ -222,11 +252,11 @@ std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int d
     };
     for (size_t i = 0; i < games.size() && i < 4; ++i) {
         const Game& g = games[i];
-        const bool homeWon = g.hRuns > g.vRuns;
+        const bool homeWon = g.hRuns() > g.vRuns();
         const std::string winner = d.gTeamName.get(homeWon ? g.home : g.visitor);
         const std::string loser = d.gTeamName.get(homeWon ? g.visitor : g.home);
-        post("PER", winner + " beat the " + nickOf(loser) + " " + std::to_string(std::max(g.hRuns, g.vRuns)) + "-" +
-                        std::to_string(std::min(g.hRuns, g.vRuns)) + ".");
+        post("PER", winner + " beat the " + nickOf(loser) + " " + std::to_string(std::max(g.hRuns(), g.vRuns())) + "-" +
+                        std::to_string(std::min(g.hRuns(), g.vRuns())) + ".");
     }
     const int a = r.in(1, d.gNumTeams), b = 1 + a % d.gNumTeams;
     post("TRA", d.gTeamName.get(a) + " and " + d.gTeamName.get(b) + " completed a trade: " +
@@ -251,24 +281,10 @@ std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int d
     return out;
 }
 
-// The session's replays: a header row naming visitor and home, then rows of play.
-std::string replaysOfDay(const LeagueData& d, const std::vector<Game>& games, int day)
+// The session's replays: every game of the day, play by play.
+std::string replaysOfDay(const LeagueData& d, std::vector<Game>& games, uint64_t seed, int day)
 {
-    static const char* const kPlays[] = {"Single to left", "Fly out to center", "Strikeout swinging",
-                                         "Ground out to short", "Double to right-center", "Walk"};
-    std::string out;
-    int n = 0;
-    for (const Game& g : games) {
-        const int game = day * 100 + (++n);
-        out += std::to_string(game) + "," + d.gTeamName.get(g.visitor) + "^" + d.gTeamName.get(g.home);
-        for (int f = 3; f <= 13; ++f)
-            out += "," + std::to_string((game + f) % 10);
-        out += "," + dayDate(day) + ",END\r\n";
-        for (int row = 0; row < 6; ++row)
-            out += std::to_string(game) + "," + std::to_string(row + 1) + "," + kPlays[(game + row) % 6] + "," +
-                   std::to_string(row % 4) + "\r\n";
-    }
-    return out;
+    return replayRows(d, games, seed * 1000 + static_cast<uint64_t>(day));
 }
 
 bool writeBytes(const fs::path& file, const std::string& bytes, std::string* error)
@@ -557,14 +573,15 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     g.fileName = packetName(day, o.alias);
 
     DemoDraw r(o.seed * 1000 + static_cast<uint64_t>(day));
-    const std::vector<Game> games = gamesOfDay(d, r);
+    std::vector<Game> games = gamesOfDay(d, r, o.seed, day);
+    const std::string replays = replaysOfDay(d, games, o.seed, day);
     for (auto& [name, bytes] : g.members) {
         if (name == "cluster.orf")
             bytes = g.cluster;
         else if (name == "Boxscore.csv")
-            bytes = boxScores(d, games, day, r);
+            bytes = boxScores(d, games, day);
         else if (name == "Last_GameSession_Replays.txt")
-            bytes = replaysOfDay(d, games, day);
+            bytes = replays;
         else if (name == "League_News.txt")
             bytes = newsOfDay(d, games, day, r);
     }

@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "league_model.h"
+#include "replays.h"
 #include "rng.h"
 #include "leaguedata/teamfile.h"
-#include "server/leaguecluster.h"
-#include "server/leaguecluster_layout.h"
+#include "leaguedata/formats/leaguecluster.h"
+#include "leaguedata/formats/leaguecluster_layout.h"
 
 namespace datagen {
 
@@ -87,23 +88,30 @@ struct NoCheck {
     void operator()() const {}
 };
 
-std::string replaysFor(const LeagueData& d, Draw& r)
+// The session's replays: every team plays once (a team left over plays the
+// first team again), nine innings drawn from the packet's seed.
+std::string replaysFor(const LeagueData& d, Draw& r, uint64_t seed)
 {
-    std::string out;
+    std::vector<ReplayGame> games;
     int game = 100 + r.in(0, 50);
+    const std::string date = "May " + std::to_string(10 + r.in(0, 9)) + " 2027";
     for (int g = 0; g < std::max(2, d.gNumTeams / 2); ++g, ++game) {
-        const int home = 1 + (g * 2) % d.gNumTeams;
-        const int away = 1 + (g * 2 + 1) % d.gNumTeams;
-        // the header names the visitor and the home team; field 14 the date
-        out += std::to_string(game) + "," + d.gTeamName.get(away) + "^" + d.gTeamName.get(home);
-        for (int f = 3; f <= 13; ++f)
-            out += "," + std::to_string(r.in(0, 9));
-        out += ",2027-05-" + std::to_string(10 + r.in(0, 9)) + ",END\r\n";
-        for (int row = 0; row < 4; ++row)
-            out += std::to_string(game) + "," + std::to_string(row + 1) + ",Single to left," + std::to_string(r.in(0, 3)) +
-                   "\r\n";
+        ReplayGame rg;
+        rg.gameNo = game;
+        rg.home = 1 + (g * 2) % d.gNumTeams;
+        rg.visitor = 1 + (g * 2 + 1) % d.gNumTeams;
+        rg.date = date;
+        rg.archiveKey = "2027-05-" + std::to_string(10 + r.in(0, 9));
+        for (int i = 0; i < 9; ++i) {
+            rg.vLine.push_back(r.in(0, 9) < 7 ? 0 : r.in(1, 3));
+            rg.hLine.push_back(r.in(0, 9) < 7 ? 0 : r.in(1, 3));
+        }
+        rg.vErrors = r.in(0, 1);
+        rg.hErrors = r.in(0, 1);
+        rg.attendance = r.in(5000, 45000);
+        games.push_back(rg);
     }
-    return out;
+    return replayRows(d, games, seed);
 }
 
 } // namespace
@@ -252,7 +260,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     g.members.push_back({"Boxscore.csv", box});
     g.members.push_back({"DraftRes.dra", "1,1," + d.gBatterName.get(1, 0) + ",1\r\n"});
     g.members.push_back({"Draftresult.txt", "Round 1: " + d.gBatterName.get(1, 0) + "\r\n"});
-    g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, r)});
+    g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, r, o.seed)});
     g.members.push_back({"League_News.txt", "The season rolls on.\r\n"});
     if (o.fault == PacketFault::ZipSlip)
         g.members.push_back({"../escaped.txt", "outside\r\n"});

@@ -1,0 +1,28 @@
+#include "app/window_index.h"
+
+const std::vector<WindowIndexRow>& windowIndex()
+{
+    static const std::vector<WindowIndexRow> rows = {
+        {"FORM1", "windows/portal/launcher_window", "the launcher (Portal)"},
+        {"FORM2", "windows/portal/main_window", "the main window of a league"},
+        {"FORM11", "windows/portal/loading_popup", "the loading pop-up"},
+        {"FORM12", "windows/portal/date_strip", "the dashboard's date page"},
+        {"FORM13", "windows/community/league_installer", "the league installer"},
+        {"FORM16", "windows/portal/settings_window", "the settings window"},
+        {"FORM17", "windows/portal/required_update", "the required-update window"},
+        {"FORM19", "windows/community/chat_support", "Chat / Support"},
+        {"FORM1M", "windows/community/private_message", "the private message"},
+        {"FORM20", "windows/community/image_viewer", "the attachment viewer"},
+        {"FORM21", "windows/community/team_customization", "Team Customization"},
+        {"FORM21A", "windows/community/logo_utility", "the logo utility"},
+        {"FORM23", "windows/portal/dashboard", "the dashboard"},
+        {"FORM24", "windows/community/uninstall_release", "Uninstall / Request Release"},
+        {"FORM26", "windows/community/unlock_league", "Unlock Private League"},
+        {"FORM28", "windows/community/results_archive", "Sim Results Archive"},
+        {"FORM36", "windows/community/join_league", "Join a League"},
+        {"FORM36A", "windows/community/join_status", "Status of Join League Request"},
+        {"FORM37", "windows/community/franchise_profile", "the available franchise profile"},
+        {"TRADEMSG", "windows/portal/trademsg", "the trade message pop-up"},
+    };
+    return rows;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The index of the program's windows: every FORM id, the runtime key of a
+// window, beside the module that builds it. `grep FORM36A src/app` lands
+// here; the module named on the row holds the window's design, events and
+// controls (its `_controls.h`). A test keeps the index and the window
+// dispatch table in step.
+#include <vector>
+
+struct WindowIndexRow {
+    const char* form;   // the window's name in the kit and the dispatch table
+    const char* module; // the source module under src/windows
+    const char* role;   // what the owner sees
+};
+
+const std::vector<WindowIndexRow>& windowIndex();

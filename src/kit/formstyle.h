@@ -1,0 +1,73 @@
+#pragma once
+// The look of a form beyond its controls: its icon, its caption, opacity and
+// fades, its shape, and status bars in parts.
+//
+// Style letters of formCreate's property text that the kit acts on (the
+// others are kept for the program): "T" a pop-up without caption or frame;
+// "{MDI-P}" a form that holds child forms in its client area, "{MDI-C}" a
+// form shown inside its parent's client area (mdi.h).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/draw.h"
+
+namespace kit {
+
+// The letters of a property text outside its braces ("_CKZ{MDI-P}" -> "_CKZ").
+std::string styleLetters(const std::string& properties);
+// Whether the form shows a caption (not a "T" pop-up, not a child inside its parent).
+bool formHasCaption(const std::string& form);
+
+// The window's icon (a kit picture, copied); an empty name removes it.
+void formSetIcon(const std::string& form, const std::string& picture);
+bool formHasIcon(const std::string& form);
+
+// Opacity in percent: 0 invisible, 100 opaque.
+void formSetOpacity(const std::string& form, int percent);
+int formOpacity(const std::string& form);
+// Fades from one opacity to another in steps of step percent, pausing
+// pauseMs milliseconds after each step (events are processed meanwhile); the
+// last step is the target. Returns when done.
+void formFade(const std::string& form, int from, int to, int step, int pauseMs);
+
+// The form's shape: the whole window cut to a rounded rectangle (radius in
+// pixels) or an ellipse; Shape::Rectangle gives the plain window back.
+void formSetRegion(const std::string& form, Shape shape, int radius = 12);
+// Whether the pixel (x, y) of the form belongs to its shape.
+bool formRegionContains(const std::string& form, int x, int y);
+
+// Status bars in parts: the right edge of each part in pixels, -1 for the
+// last part reaching the end. A status bar without parts is one part.
+void statusBarParts(const std::string& form, int id, const std::vector<int>& rightEdges);
+int statusBarPartCount(const std::string& form, int id);
+void statusBarSetText(const std::string& form, int id, int part, const std::string& text);
+std::string statusBarText(const std::string& form, int id, int part);
+
+// Animations as a control or a form is shown or hidden. The code is "S"
+// (slide) with the direction of the movement, "U", "D", "L" or "R", or "B"
+// (blend: a form fades), then "+" to show or "-" to hide: "SU+" slides the
+// control up into its place, "SD-" slides it down out of sight. It takes
+// about ms milliseconds, in steps (events are processed meanwhile); at the
+// end the control stands in its place, shown or hidden. False for an unknown
+// code or control.
+bool controlAnimate(const std::string& form, int id, const std::string& code, int ms);
+bool formAnimate(const std::string& form, const std::string& code, int ms);
+
+} // namespace kit
+
+namespace kit::test {
+
+// The opacities the fades of the form have gone through since the last call.
+std::vector<int> takeFadeSteps(const std::string& form);
+
+// The offsets (dx, dy, in pixels from the place) or, for blends, the
+// opacities the animations of the form and its controls went through since
+// the last call, in order.
+std::vector<std::pair<int, int>> takeAnimationSteps(const std::string& form);
+
+// Renders the form to a PNG file as the desktop shows it: with its caption
+// bar (icon and caption) above the client area unless it has none.
+bool renderFramedPng(const std::string& form, const std::string& path);
+
+} // namespace kit::test

@@ -1,0 +1,317 @@
+#pragma once
+// The league cluster's line order, written once for the reader (the packet
+// import) and the writer (the packet generator of tools/datagen), so that the
+// two can never fall out of step. Io is the line sink of formats/line_sink.h
+// (io.num(x), io.field(x) and io.line(x) for scalars as well), and
+// io.copyText(names, slots, t, s) where the slot texts are the roster's names.
+// D is LeagueData for the reader and const LeagueData for the writer.
+//
+// The cluster is the header, the league block, one team block for each team
+// 1..gNumTeams in order, and the integrity tag on the last line.
+#include <string>
+
+#include "leaguedata/formats/league_rules_block.h"
+#include "leaguedata/formats/line_sink.h"
+#include "leaguedata/formats/owner_blocks_layout.h"
+#include "leaguedata/formats/team_statistics_block.h"
+
+namespace leaguecluster_detail {
+
+using formats::numRow;
+
+// Header rows 1 to 4: result-set id, sim date, today, module build list.
+template <class Io, class D>
+void clusterHeader(Io& io, D& d)
+{
+    io.field(d.gPacketId);
+    io.field(d.gSimDate);
+    io.num(d.gTodayIndex);
+    io.line(d.gVersionHeader);
+}
+
+// Header row 5: the league's size. The reader checks the counts against the
+// arrays' bounds before anything else is read.
+template <class Io, class D>
+void clusterCounts(Io& io, D& d)
+{
+    formats::leagueCountLines(io, d, 5);
+}
+
+// Rows 6 to 11: the league block.
+template <class Io, class D>
+void clusterLeagueBlock(Io& io, D& d)
+{
+    formats::leagueRulesBlock(io, d, 6, formats::ReserveAliasAs::Line);
+}
+
+// Team block row 1 and the rotation size of row 3 come before the slots;
+// `password` is the block's league password (not kept in the arrays).
+// `afterRotationSize` lets the reader check the rotation size before row 4.
+template <class Io, class D, class Pw, class Check>
+void clusterTeamBlock(Io& io, D& d, long t, Pw& password, Check&& afterRotationSize)
+{
+    const long B = d.brLimit; // batter slots 0..B
+    const long P = d.prLimit; // pitcher slots 0..P
+    // 1
+    io.line(d.gTeamLast10, t);
+    io.line(d.gSpecialRights);
+    io.line(d.gFranchiseHistory, t);
+    io.field(d.gTeamDraftSeed, t);
+    io.field(d.gOwnerContact);
+    io.field(d.gMyTeamName);
+    io.field(password);
+    // 2
+    formats::seasonRecordLines(io, d, t);
+    // 3, 4
+    io.num(d.gRotationSize, t);
+    io.num(d.gRotationNext, t);
+    io.num(d.gRotationMode, t);
+    afterRotationSize();
+    for (long i = 1, R = d.gRotationSize.get(t); i <= R; ++i)
+        io.num(d.gRotation, t, i);
+    // 5, 6: the slot texts are the roster's names as well
+    for (long s = 0; s <= B; ++s) {
+        io.line(d.gCustomBatterSlot, s);
+        io.copyText(d.gBatterName, d.gCustomBatterSlot, t, s);
+    }
+    for (long s = 0; s <= P; ++s) {
+        io.line(d.gCustomPitcherSlot, s);
+        io.copyText(d.gPitcherName, d.gCustomPitcherSlot, t, s);
+    }
+    // 7, 8
+    for (long s = 0; s <= B; ++s)
+        numRow(io, d.gRosterBatterGrid, 0, 20, s);
+    for (long s = 0; s <= P; ++s)
+        numRow(io, d.gRosterPitcherTable, 0, 16, s);
+    // 9
+    for (long s = 0; s <= B; ++s) {
+        io.field(d.gSlotTag, s);
+        io.num(d.gRosterSubPlayer, s);
+        io.num(d.gRosterSubPosition, s);
+        io.num(d.gRosterSubInning, s);
+        io.field(d.gRosterDoubleSwitch, s);
+        io.field(d.gRosterHitRunBat, s);
+        io.field(d.gRosterHitRunLead, s);
+        io.field(d.gRosterPhVsLhp, s);
+        io.field(d.gRosterPhVsRhp, s);
+        io.num(d.gRosterStealDeficit, s);
+        io.num(d.gRosterStealLead, s);
+        io.num(d.gRosterStealStop, s);
+    }
+    // 10
+    for (long s = 0; s <= P; ++s) {
+        io.num(d.gRosterSpHook, s);
+        io.num(d.gRosterRpHook, s);
+        io.num(d.gRosterReliefStrength, s);
+    }
+    // 11, 12
+    for (int i = 0; i <= 8; ++i)
+        io.field(d.gStrategyText, i);
+    formats::ownerBullpenLines(io, d);
+    // 13: finances
+    formats::ownerFinanceLines(io, d);
+    // 14
+    io.num(d.gTeamAttendance, t);
+    // 15, 16
+    for (long s = 0; s <= B; ++s) {
+        io.num(d.gBatterSalaryBase, t, s);
+        io.num(d.gBatterSalary, t, s);
+    }
+    for (long s = 0; s <= P; ++s) {
+        io.num(d.gPitcherSalaryBase, t, s);
+        io.num(d.gPitcherSalary, t, s);
+    }
+    // 17, 18: contracts, field outer
+    for (int f = 0; f <= 5; ++f)
+        for (long s = 0; s <= B; ++s)
+            io.num(d.gBatterContract, t, f, s);
+    for (int f = 0; f <= 5; ++f)
+        for (long s = 0; s <= P; ++s)
+            io.num(d.gPitcherContract, t, f, s);
+    // 19
+    formats::franchiseRecordLines(io, d, t);
+    // 20
+    for (long s = 0; s <= B; ++s)
+        for (int k = 0; k <= 3; ++k)
+            io.num(d.gRosterBatterTable, s, k);
+    // 21, 22: status grids
+    for (long s = 0; s <= B; ++s)
+        for (int a = 0; a <= 5; ++a)
+            for (int b = 0; b <= 3; ++b)
+                io.num(d.gBatterCondition, t, s, a, b);
+    for (long s = 0; s <= P; ++s)
+        for (int a = 0; a <= 5; ++a)
+            for (int b = 0; b <= 3; ++b)
+                io.num(d.gPitcherCondition, t, s, a, b);
+    // 23, 24
+    for (long s = 0; s <= B; ++s) {
+        io.num(d.gRosterBatterActive, s);
+        io.num(d.gRosterBatterStart, s);
+    }
+    for (long s = 0; s <= P; ++s) {
+        io.num(d.gRosterPitcherActive, s);
+        io.num(d.gRosterPitcherRole, s);
+    }
+    // 25, 26, 27
+    for (long s = 0; s <= P; ++s)
+        io.num(d.gPitcherFat, t, s);
+    for (long s = 0; s <= B; ++s)
+        io.num(d.gBatterRealPlay, t, s);
+    for (long s = 0; s <= P; ++s)
+        io.num(d.gPitcherRealPlay, t, s);
+    // 28, 29: player keys
+    for (long s = 0; s <= B; ++s) {
+        io.num(d.gBatterNumber, t, s);
+        io.num(d.gBatterEra, t, s);
+        io.num(d.gBatterPool, t, s);
+        io.num(d.gBatterDbId, t, s);
+    }
+    for (long s = 0; s <= P; ++s) {
+        io.num(d.gPitcherNumber, t, s);
+        io.num(d.gPitcherEra, t, s);
+        io.num(d.gPitcherPool, t, s);
+        io.num(d.gPitcherDbId, t, s);
+    }
+    // 30: the schedule, day by day
+    for (int day = 1; day <= 211; ++day) {
+        io.line(d.gDayDate, day);
+        io.line(d.gScheduleDayText, day);
+    }
+    // 31 .. 35
+    io.num(d.gLineupPlanMode);
+    io.num(d.gPitchTendency3);
+    io.num(d.gSuppDeposit);
+    io.num(d.gSuppWithdraw);
+    for (int i = 1; i <= 12; ++i)
+        io.num(d.gWaiverMaxByPool, i);
+    for (int i = 1; i <= 36; ++i)
+        io.line(d.gWaiverSelection, i);
+    for (int i = 1; i <= 20; ++i)
+        io.line(d.gSimAlert, i);
+    for (int i = 1; i <= 40; ++i)
+        io.num(d.gBullpenSetting, i);
+    // 36
+    for (long s = 0; s <= B; ++s) {
+        for (int pos = 2; pos <= 9; ++pos)
+            io.num(d.gBatterPosPermit, s, pos);
+        io.line(d.gBatterSubText, s);
+    }
+    // 37, 38, 39: player statistics, period outer
+    for (int p = 0; p <= 2; ++p)
+        for (long s = 0; s <= P; ++s)
+            numRow(io, d.gPitcherStats2, 0, 50, p, t, s);
+    for (int p = 0; p <= 2; ++p)
+        for (long s = 0; s <= P; ++s)
+            numRow(io, d.gPitcherStats1, 0, 207, p, t, s);
+    for (int p = 0; p <= 2; ++p)
+        for (long s = 0; s <= B + 1; ++s)
+            numRow(io, d.gBatterStats, 0, 285, p, t, s);
+    // 40 .. 44: team statistics
+    formats::teamStatisticsTables(io, d, t);
+    // 45: monthly statistics to brLimit + 1
+    formats::monthlyStatisticsLines(io, d, t);
+    // 46, 47, 48: by order and fielding position, by inning, by month
+    formats::teamSplitLines(io, d, t);
+    // 49
+    formats::teamFieldingLines(io, d, t);
+    // 50
+    io.line(d.gTeamLedger, t);
+    io.field(d.gTeamName, t);
+    io.line(d.gTeamPark, t);
+    // 51, 52
+    for (long s = 0; s <= B; ++s)
+        for (int k = 1; k <= 4; ++k)
+            io.num(d.gBatterStartRecord, t, s, k);
+    for (long s = 0; s <= P; ++s)
+        for (int k = 1; k <= 4; ++k)
+            io.num(d.gPitcherStartRecord, t, s, k);
+    // 53: head to head, always 24 opponents
+    formats::headToHeadLines(io, d, t);
+    // 54
+    for (int i = 1; i <= 20; ++i) {
+        io.line(d.gOtfContract, i);
+        io.line(d.gOtfOffer, i);
+    }
+    // 55, 56, 57
+    io.num(d.gStatsInfo1);
+    io.num(d.gStatsInfo2);
+    io.num(d.gConcedeTieInning);
+    io.num(d.gTicketPrice);
+    io.num(d.gBuyoutsLeft);
+    io.num(d.gPriceChangesLeft);
+    io.num(d.gTrainerStatus);
+    io.num(d.gParkChangeRights);
+    io.num(d.gRenegotiationsLeft);
+    io.num(d.gNameChangeRights);
+    io.field(d.gRandomizeRequests);
+    io.num(d.gLoanRights);
+    io.num(d.gLoanPrincipal);
+    io.num(d.gLoanPayment);
+    io.num(d.gLoanCashIn);
+    io.num(d.gFinBuyoutCost);
+    // 58
+    for (int m = 1; m <= 7; ++m)
+        for (int k = 1; k <= 6; ++k)
+            io.num(d.gMonthFinance, m, k);
+    // 59, 60
+    for (long s = 0; s <= P; ++s)
+        io.line(d.gPitcherHistory, t, s);
+    for (long s = 0; s <= B; ++s)
+        io.line(d.gBatterHistory, t, s);
+    // 61
+    io.num(d.gFinPlayoffRevenue);
+    io.num(d.gFinCommissionerComp);
+    io.num(d.gFinPerfBonus);
+    io.num(d.gFinReserveBonus);
+    io.num(d.gFinDraftBids);
+    // 62, 63
+    for (long s = 0; s <= P; ++s) {
+        io.num(d.gRosterReliefOrder, s);
+        io.num(d.gRosterTroubleHook, s);
+        io.num(d.gRosterMinBfpSp, s);
+        io.num(d.gRosterMaxBfpSp, s);
+        io.num(d.gRosterMinBfpRp, s);
+        io.num(d.gRosterMaxBfpRp, s);
+        io.num(d.gRosterPhInning, s);
+    }
+    for (long s = 0; s <= B; ++s) {
+        io.num(d.gRosterPhPriority, s);
+        io.num(d.gRosterBaseAggression, s);
+        io.num(d.gRosterSacBunt, s);
+    }
+    // 64
+    for (int i = 1; i <= 10; ++i)
+        io.num(d.gDefinitionVote, t, i);
+    // 65, 66: with reserved numbers
+    for (long s = 0; s <= B; ++s) {
+        io.num(d.gRosterPlatoon, s);
+        io.num(d.gRosterPlatoonPartner, s);
+        io.num(d.gRosterPlatoonSituation, s);
+        io.num(d.gRosterPlatoonPosition, s);
+        io.num(d.gRosterBatterExtra, s);
+        for (int r = 0; r < 4; ++r)
+            io.reserved();
+    }
+    for (long s = 0; s <= P; ++s) {
+        io.num(d.gRosterNoSwing, s);
+        io.num(d.gRosterMaxEr, s);
+        for (int r = 0; r < 3; ++r)
+            io.reserved();
+    }
+    // 67, 68, 69: lineups, always nine order positions
+    for (int p = 0; p <= 12; ++p)
+        for (int o = 1; o <= 9; ++o) {
+            io.num(d.gLineupPlanSlot, p, o);
+            io.num(d.gLineupPlanPos, p, o);
+        }
+    for (int c = 1; c <= 4; ++c)
+        for (int o = 1; o <= 9; ++o)
+            io.num(d.gLineupSlot, c, o);
+    for (int c = 1; c <= 4; ++c)
+        for (int o = 1; o <= 9; ++o)
+            io.num(d.gLineupPos, c, o);
+    // 70
+    io.line(d.gTeamNote, t);
+}
+
+} // namespace leaguecluster_detail

@@ -1,0 +1,104 @@
+#include "leaguedata/formats/lines.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/runtime_error.h"
+
+namespace formats {
+
+double numberOfLine(std::string_view line)
+{
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    size_t end = i;
+    while (end < line.size() && line[end] != ' ' && line[end] != ',' && line[end] != '\t')
+        ++end;
+    return valText(line.substr(i, end - i));
+}
+
+bool isPrintedNumber(std::string_view line)
+{
+    size_t i = 0;
+    const size_t n = line.size();
+    auto digit = [&](size_t k) { return k < n && line[k] >= '0' && line[k] <= '9'; };
+    while (i < n && line[i] == ' ')
+        ++i;
+    if (i < n && (line[i] == '-' || line[i] == '+'))
+        ++i;
+    bool digits = false, point = false;
+    for (; i < n; ++i) {
+        if (digit(i))
+            digits = true;
+        else if (line[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!digits)
+        return false;
+    if (i < n && (line[i] == 'E' || line[i] == 'e' || line[i] == 'D' || line[i] == 'd')) {
+        ++i;
+        if (i < n && (line[i] == '-' || line[i] == '+'))
+            ++i;
+        if (!digit(i))
+            return false;
+        while (digit(i))
+            ++i;
+    }
+    while (i < n && line[i] == ' ')
+        ++i;
+    return i == n;
+}
+
+std::string fieldOfLine(std::string_view line)
+{
+    size_t i = 0;
+    while (i < line.size() && line[i] == ' ')
+        ++i;
+    if (i < line.size() && line[i] == '"') {
+        size_t close = line.find('"', i + 1);
+        return std::string(line.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
+    }
+    std::string out;
+    for (; i < line.size() && line[i] != ','; ++i)
+        if (line[i] != '\t' && line[i] != '\n')
+            out += line[i];
+    return out;
+}
+
+} // namespace formats
+
+void LineReader::raiseEnd() { raiseError(kErrInputPastEnd); }
+
+void LineWriter::whole(long long v, bool trailingBlank)
+{
+    char* p = room(32);
+    *p++ = v < 0 ? '-' : ' ';
+    // unsigned arithmetic keeps the most negative value whole
+    const unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    if (u < 10)
+        *p++ = static_cast<char>('0' + u);
+    else
+        p = std::to_chars(p, p + 24, u).ptr;
+    if (trailingBlank)
+        *p++ = ' ';
+    *p++ = '\r';
+    *p++ = '\n';
+    used_ = static_cast<size_t>(p - out_.data());
+}
+
+void LineWriter::single(float v)
+{
+    // a whole value of at most 7 digits prints as its digits, as
+    // printFormSingle gives it, without building a text
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e7f) {
+        whole(static_cast<long long>(v), true);
+        return;
+    }
+    line(printFormSingle(v));
+}
+
+void LineWriter::grow(size_t n) { out_.resize(std::max(out_.size() * 2, used_ + n + (size_t{1} << 16))); }

@@ -1,0 +1,279 @@
+#pragma once
+// The league's line files: one value a line ended by CR LF, read back in the
+// order written (the team file, the stat cluster, the league cluster, the
+// draft card). This header owns the one line reader, the one line writer and
+// the one parser of number lines that all of them use.
+//
+// Number lines. A number is written in print form: a sign position (blank or
+// "-"), the digits, one trailing blank (" 5 ", "-3 "); a single may carry a
+// point and an exponent (" .25 ", " 1.5E+10 "). A number line is read thus:
+//   - blanks and tabs before the number are skipped;
+//   - an optional sign ("-" or "+"), digits with at most one point, an
+//     optional exponent (E or D, either case, with an optional sign);
+//   - the number ends at the first blank, comma or tab; what follows is passed
+//     over ("12 34" is 12, "7,8" is 7);
+//   - a line with no number in front (blank, junk) is 0, and junk after the
+//     digits ends the number ("12abc" is 12);
+//   - the value is then made the element's kind: a single as it is, a 16-bit
+//     or 32-bit whole number with halves to the even neighbour (2.5 -> 2,
+//     3.5 -> 4); outside the kind's range raises run-time error 6.
+// Nearly every line of the clusters is a whole number of at most nine digits
+// in plain print form; the reader takes such a line and its ending in one
+// pass, with the very result the rules above give.
+//
+// A reader that must refuse a damaged line instead of reading the number in
+// front of it (the team file) checks the line with isPrintedNumber first.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/textvalue.h"
+
+namespace formats {
+
+// A whole number in plain print form at p (blanks or tabs, an optional "-",
+// one to nine digits, then the end, a CR, blank, comma or tab): its value in
+// out and the first character after the digits; nullptr for anything else (a
+// "+", a point, an exponent, ten or more digits, junk), which then goes to the
+// general rules with the same result either way.
+inline const char* plainWholeAt(const char* p, const char* end, long long& out)
+{
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    bool neg = false;
+    if (p < end && *p == '-') {
+        neg = true;
+        ++p;
+    }
+    const char* first = p;
+    long long v = 0;
+    while (p < end && *p >= '0' && *p <= '9' && p - first < 9) { // nine digits at most
+        v = v * 10 + (*p - '0');
+        ++p;
+    }
+    if (p == first)
+        return nullptr;
+    if (p < end && *p != '\r' && *p != ' ' && *p != ',' && *p != '\t')
+        return nullptr;
+    out = neg ? -v : v;
+    return p;
+}
+
+// The value of a number line by the rules above, before it is made a kind.
+double numberOfLine(std::string_view line);
+
+// A value of a number line made the element kind T (int16_t, int32_t, float).
+template <class T>
+T numberAs(double v)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return static_cast<float>(v);
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return toInt16(v);
+    else
+        return toInt32(v);
+}
+
+// A plain whole number (at most nine digits: exact, and within 32 bits) made
+// the element kind T.
+template <class T>
+T wholeAs(long long w)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return static_cast<float>(static_cast<double>(w));
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return (w >= INT16_MIN && w <= INT16_MAX) ? static_cast<int16_t>(w) : toInt16(static_cast<double>(w));
+    else
+        return static_cast<int32_t>(w);
+}
+
+// The number a line holds, as the element kind T: the parser of every number
+// line.
+template <class T>
+T numberLine(std::string_view line)
+{
+    long long w;
+    if (plainWholeAt(line.data(), line.data() + line.size(), w))
+        return wholeAs<T>(w);
+    return numberAs<T>(numberOfLine(line));
+}
+
+// A line that is a printed number and nothing else: blanks around an optional
+// sign, digits with at most one point, an optional exponent (E or D, either
+// case, optional sign, at least one digit). Tabs, commas and any other text
+// make it no number.
+bool isPrintedNumber(std::string_view line);
+
+// One input field of a line: leading blanks skipped; a text that starts with
+// a double quote runs to the closing quote (or the end of the line);
+// otherwise the field ends at the first comma or at the end of the line, and
+// tab and LF characters in it are dropped.
+std::string fieldOfLine(std::string_view line);
+
+} // namespace formats
+
+// Reads a file's bytes one line at a time. Every read takes one whole line,
+// so a stray comma in a field never shifts the lines that follow. A line ends
+// at CR (a following LF belongs to the ending); a last line without ending is
+// still a line. Reading past the last line raises run-time error 62. The
+// reader looks at the caller's bytes, which must outlive it.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit LineReader(const char* bytes) : bytes_(bytes) {}
+    explicit LineReader(std::string&&) = delete; // the bytes would not outlive the reader
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    // Lines read so far (the number of the line last read).
+    long long lineNumber() const { return line_; }
+
+    // The next line up to its CR, unchanged.
+    std::string_view nextLine()
+    {
+        if (atEnd())
+            raiseEnd();
+        const char* base = bytes_.data() + pos_;
+        const char* end = bytes_.data() + bytes_.size();
+        const char* p = base;
+        while (p < end && *p != '\r')
+            ++p;
+        std::string_view ln(base, static_cast<size_t>(p - base));
+        pos_ = afterEnding(p);
+        ++line_;
+        return ln;
+    }
+
+    std::string readLine() { return std::string(nextLine()); }
+    // One input field of the line (formats::fieldOfLine); the rest of the
+    // line is passed over.
+    std::string readField() { return formats::fieldOfLine(nextLine()); }
+
+    // The next line as a number of the element kind T.
+    template <class T>
+    T readNumber()
+    {
+        const char* const base = bytes_.data();
+        const char* const end = base + bytes_.size();
+        long long w;
+        if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
+            pos_ = static_cast<size_t>(pastLine(p, end) - base);
+            ++line_;
+            return formats::wholeAs<T>(w);
+        }
+        return generalNumber<T>();
+    }
+    // The next count lines as numbers of the element kind T into row[0] ..
+    // row[count - 1], as readNumber takes them one by one.
+    template <class T>
+    void readNumbers(T* row, long count)
+    {
+        const char* const base = bytes_.data();
+        const char* const end = base + bytes_.size();
+        for (long k = 0; k < count; ++k) {
+            long long w;
+            if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
+                pos_ = static_cast<size_t>(pastLine(p, end) - base);
+                ++line_;
+                row[k] = formats::wholeAs<T>(w);
+            } else {
+                row[k] = generalNumber<T>();
+            }
+        }
+    }
+    int32_t readInt32() { return readNumber<int32_t>(); }
+    int16_t readInt16() { return readNumber<int16_t>(); }
+    float readSingle() { return readNumber<float>(); }
+
+private:
+    // Any other number line, by the general rules (kept out of the loops
+    // over plain whole numbers).
+    template <class T>
+    [[gnu::noinline]] T generalNumber()
+    {
+        return formats::numberAs<T>(formats::numberOfLine(nextLine()));
+    }
+    // Past the line that holds p and its ending; the print form's own ending
+    // (a blank, CR, LF) right after p is the usual case.
+    static const char* pastLine(const char* p, const char* end)
+    {
+        if (end - p >= 3 && p[0] == ' ' && p[1] == '\r' && p[2] == '\n')
+            return p + 3;
+        while (p < end && *p != '\r')
+            ++p;
+        if (p < end) {
+            ++p;
+            if (p < end && *p == '\n')
+                ++p;
+        }
+        return p;
+    }
+    // The position after the line ending at p (a CR, its LF, or the end).
+    size_t afterEnding(const char* p) const
+    {
+        const char* end = bytes_.data() + bytes_.size();
+        if (p < end) {
+            ++p;
+            if (p < end && *p == '\n')
+                ++p;
+        }
+        return static_cast<size_t>(p - bytes_.data());
+    }
+    [[noreturn]] static void raiseEnd();
+
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    long long line_ = 0;
+};
+
+// Writes a file's bytes one line at a time, each ended by CR LF. The text
+// grows in large steps and is written through a cursor, so a million lines
+// cost no allocation each.
+class LineWriter {
+public:
+    // A whole number in print form: " 5 ", "-3 ".
+    void number(long long v) { whole(v, true); }
+    // A whole number in joined form, without the trailing blank: " 12".
+    void joined(long long v) { whole(v, false); }
+    // A single in print form (printFormSingle): " .25 ", " 1.5E+10 ".
+    void single(float v);
+    // A text as it stands.
+    void line(std::string_view text)
+    {
+        char* p = room(text.size() + 2);
+        if (!text.empty())
+            std::char_traits<char>::copy(p, text.data(), text.size());
+        p += text.size();
+        *p++ = '\r';
+        *p++ = '\n';
+        used_ = static_cast<size_t>(p - out_.data());
+    }
+
+    // Room made ahead for a text of about this many bytes.
+    void reserve(size_t bytes)
+    {
+        if (bytes > out_.size())
+            out_.resize(bytes);
+    }
+
+    std::string_view bytes() const { return std::string_view(out_.data(), used_); }
+    std::string take()
+    {
+        out_.resize(used_);
+        used_ = 0;
+        return std::move(out_);
+    }
+
+private:
+    void whole(long long v, bool trailingBlank);
+    char* room(size_t n)
+    {
+        if (used_ + n > out_.size())
+            grow(n);
+        return out_.data() + used_;
+    }
+    void grow(size_t n);
+
+    std::string out_;
+    size_t used_ = 0;
+};

@@ -1,0 +1,288 @@
+#pragma once
+// The team file's line order from line 5 to the team note, written once for
+// the writer and the reader so that the two never fall out of step. Io is the
+// writer's or the reader's line sink (formats/line_sink.h); it is told for
+// every line which element it holds and how it is kept:
+//   io.section(n)          section n begins (diagnostics and stage texts)
+//   io.num(x) / io.num(a, i...)      a number in print form (the element's kind)
+//   io.field(x) / io.field(a, i...)  a text read back as one input field
+//   io.line(x) / io.line(a, i...)    a text read back as the whole line
+//   io.size(x) / io.size(a, i...)    a count that later loops run to (teams,
+//                                    slot limits, rotation depth): a number
+//   io.blank()             the empty line of section 17
+//   io.reserved()          a reserved number, written 0 and dropped on reading
+// Sections 1 to 4 (result set, sim date, today, version header) and the
+// closing integrity tag are the caller's. D is LeagueData for the reader and
+// const LeagueData for the writer; me is the owner's team, n the batting-order
+// positions of a lineup row (9, or 8 in files of an older build).
+#include <cstdint>
+
+#include "leaguedata/formats/league_rules_block.h"
+#include "leaguedata/formats/owner_blocks_layout.h"
+#include "leaguedata/formats/team_statistics_block.h"
+
+namespace teamfile_detail {
+
+template <class Io, class D>
+void teamFileBody(Io& io, D& d, long me, int n)
+{
+    // the slot limits are read in this very pass: every loop takes them anew
+    auto B = [&d] { return static_cast<long>(d.brLimit); };
+    auto P = [&d] { return static_cast<long>(d.prLimit); };
+
+    formats::leagueCountLines(io, d, 5);
+    formats::leagueRulesBlock(io, d, 10, formats::ReserveAliasAs::Field);
+
+    io.section(16);
+    io.line(d.gTeamLast10, me);
+    io.line(d.gSpecialRights);
+    io.line(d.gFranchiseHistory, me);
+    io.field(d.gTeamDraftSeed, me);
+    io.field(d.gOwnerContact);
+
+    io.section(17);
+    io.field(d.gMyTeamName);
+    io.blank();
+    io.section(18);
+    formats::seasonRecordLines(io, d, me);
+    io.section(19);
+    io.size(d.gRotationSize, me);
+    io.num(d.gRotationNext, me);
+    io.num(d.gRotationMode, me);
+    io.section(20);
+    for (long k = 1, depth = static_cast<long>(d.gRotationSize.get(me)); k <= depth; ++k)
+        io.num(d.gRotation, me, k);
+
+    io.section(21);
+    for (long s = 0; s <= B(); ++s)
+        io.line(d.gCustomBatterSlot, s);
+    io.section(22);
+    for (long s = 0; s <= P(); ++s)
+        io.line(d.gCustomPitcherSlot, s);
+    io.section(23);
+    for (long s = 0; s <= B(); ++s)
+        for (long k = 0; k <= 20; ++k)
+            io.num(d.gRosterBatterGrid, s, k);
+    io.section(24);
+    for (long s = 0; s <= P(); ++s)
+        for (long k = 0; k <= 16; ++k)
+            io.num(d.gRosterPitcherTable, s, k);
+    io.section(25);
+    for (long s = 0; s <= B(); ++s) {
+        io.field(d.gSlotTag, s);
+        io.num(d.gRosterSubPlayer, s);
+        io.num(d.gRosterSubPosition, s);
+        io.num(d.gRosterSubInning, s);
+        io.field(d.gRosterDoubleSwitch, s);
+        io.field(d.gRosterHitRunBat, s);
+        io.field(d.gRosterHitRunLead, s);
+        io.field(d.gRosterPhVsLhp, s);
+        io.field(d.gRosterPhVsRhp, s);
+        io.num(d.gRosterStealDeficit, s);
+        io.num(d.gRosterStealLead, s);
+        io.num(d.gRosterStealStop, s);
+    }
+    io.section(26);
+    for (long s = 0; s <= P(); ++s) {
+        io.num(d.gRosterSpHook, s);
+        io.num(d.gRosterRpHook, s);
+        io.num(d.gRosterReliefStrength, s);
+    }
+    io.section(27);
+    for (long i = 0; i <= 8; ++i)
+        io.field(d.gStrategyText, i);
+    io.section(28);
+    formats::ownerBullpenLines(io, d);
+
+    io.section(29);
+    formats::ownerFinanceLines(io, d);
+
+    io.section(30);
+    for (long s = 0; s <= B(); ++s) {
+        io.num(d.gBatterSalaryBase, me, s);
+        io.num(d.gBatterSalary, me, s);
+    }
+    io.section(31);
+    for (long s = 0; s <= P(); ++s) {
+        io.num(d.gPitcherSalaryBase, me, s);
+        io.num(d.gPitcherSalary, me, s);
+    }
+    io.section(32);
+    for (long f = 0; f <= 5; ++f)
+        for (long s = 0; s <= B(); ++s)
+            io.num(d.gBatterContract, me, f, s);
+    io.section(33);
+    for (long f = 0; f <= 5; ++f)
+        for (long s = 0; s <= P(); ++s)
+            io.num(d.gPitcherContract, me, f, s);
+    io.section(34);
+    for (long s = 0; s <= B(); ++s)
+        for (long k = 0; k <= 3; ++k)
+            io.num(d.gRosterBatterTable, s, k);
+    io.section(35);
+    for (long s = 0; s <= B(); ++s)
+        for (long a = 0; a <= 5; ++a)
+            for (long b = 0; b <= 3; ++b)
+                io.num(d.gBatterCondition, me, s, a, b);
+    io.section(36);
+    for (long s = 0; s <= P(); ++s)
+        for (long a = 0; a <= 5; ++a)
+            for (long b = 0; b <= 3; ++b)
+                io.num(d.gPitcherCondition, me, s, a, b);
+    io.section(37);
+    for (long s = 0; s <= B(); ++s) {
+        io.num(d.gRosterBatterActive, s);
+        io.num(d.gRosterBatterStart, s);
+    }
+    io.section(38);
+    for (long s = 0; s <= P(); ++s) {
+        io.num(d.gRosterPitcherActive, s);
+        io.num(d.gRosterPitcherRole, s);
+    }
+    io.section(39);
+    for (long s = 0; s <= P(); ++s)
+        io.num(d.gPitcherFat, me, s);
+    io.section(40);
+    for (long s = 0; s <= B(); ++s)
+        io.num(d.gBatterRealPlay, me, s);
+    io.section(41);
+    for (long s = 0; s <= P(); ++s)
+        io.num(d.gPitcherRealPlay, me, s);
+    io.section(42);
+    for (long s = 0; s <= B(); ++s) {
+        io.num(d.gBatterNumber, me, s);
+        io.num(d.gBatterEra, me, s);
+        io.num(d.gBatterPool, me, s);
+    }
+    io.section(43);
+    for (long s = 0; s <= P(); ++s) {
+        io.num(d.gPitcherNumber, me, s);
+        io.num(d.gPitcherEra, me, s);
+        io.num(d.gPitcherPool, me, s);
+    }
+    io.section(44);
+    for (long day = 1; day <= 211; ++day) {
+        io.line(d.gDayDate, day);
+        io.line(d.gScheduleDayText, day);
+    }
+    io.section(45);
+    io.num(d.gLineupPlanMode);
+    io.num(d.gPitchTendency3);
+    io.num(d.gSuppDeposit);
+    io.num(d.gSuppWithdraw);
+    io.section(46);
+    for (long i = 1; i <= 12; ++i)
+        io.num(d.gWaiverMaxByPool, i);
+    io.section(47);
+    for (long i = 1; i <= 36; ++i)
+        io.line(d.gWaiverSelection, i);
+    io.section(48);
+    for (long i = 1; i <= 20; ++i)
+        io.line(d.gSimAlert, i);
+    io.section(49);
+    for (long i = 1; i <= 40; ++i)
+        io.num(d.gBullpenSetting, i);
+    io.section(50);
+    for (long s = 0; s <= B(); ++s) {
+        for (long p = 2; p <= 9; ++p)
+            io.num(d.gBatterPosPermit, s, p);
+        io.line(d.gBatterSubText, s);
+    }
+    io.section(51);
+    for (long i = 1; i <= 20; ++i) {
+        io.line(d.gOtfContract, i);
+        io.line(d.gOtfOffer, i);
+    }
+
+    io.section(52);
+    io.line(d.gTeamLedger, me);
+    io.section(53);
+    io.num(d.gStatsInfo1);
+    io.num(d.gStatsInfo2);
+    io.num(d.gConcedeTieInning);
+    io.num(d.gTicketPrice);
+    io.num(d.gBuyoutsLeft);
+    io.num(d.gPriceChangesLeft);
+    io.num(d.gTrainerStatus);
+    io.num(d.gParkChangeRights);
+    io.num(d.gRenegotiationsLeft);
+    io.num(d.gNameChangeRights);
+    io.section(54);
+    io.field(d.gRandomizeRequests);
+    io.section(55);
+    io.num(d.gLoanRights);
+    io.num(d.gLoanPrincipal);
+    io.num(d.gLoanPayment);
+    io.num(d.gLoanCashIn);
+    io.num(d.gFinBuyoutCost);
+    io.section(56);
+    for (long m = 1; m <= 7; ++m)
+        for (long k = 1; k <= 6; ++k)
+            io.num(d.gMonthFinance, m, k);
+    io.section(57);
+    for (long s = 0; s <= P(); ++s)
+        io.line(d.gPitcherHistory, me, s);
+    io.section(58);
+    for (long s = 0; s <= B(); ++s)
+        io.line(d.gBatterHistory, me, s);
+    io.section(59);
+    io.num(d.gFinPlayoffRevenue);
+    io.num(d.gFinCommissionerComp);
+    io.num(d.gFinPerfBonus);
+    io.num(d.gFinReserveBonus);
+    io.num(d.gFinDraftBids);
+    io.section(60);
+    for (long s = 0; s <= P(); ++s) {
+        io.num(d.gRosterReliefOrder, s);
+        io.num(d.gRosterTroubleHook, s);
+        io.num(d.gRosterMinBfpSp, s);
+        io.num(d.gRosterMaxBfpSp, s);
+        io.num(d.gRosterMinBfpRp, s);
+        io.num(d.gRosterMaxBfpRp, s);
+        io.num(d.gRosterPhInning, s);
+    }
+    io.section(61);
+    for (long s = 0; s <= B(); ++s) {
+        io.num(d.gRosterPhPriority, s);
+        io.num(d.gRosterBaseAggression, s);
+        io.num(d.gRosterSacBunt, s);
+    }
+    io.section(62);
+    for (long i = 1; i <= 10; ++i)
+        io.num(d.gDefinitionVote, me, i);
+    io.section(63);
+    for (long s = 0; s <= B(); ++s) {
+        io.num(d.gRosterPlatoon, s);
+        io.num(d.gRosterPlatoonPartner, s);
+        io.num(d.gRosterPlatoonSituation, s);
+        io.num(d.gRosterPlatoonPosition, s);
+        io.num(d.gRosterBatterExtra, s);
+        for (int k = 0; k < 4; ++k)
+            io.reserved();
+    }
+    io.section(64);
+    for (long s = 0; s <= P(); ++s) {
+        io.num(d.gRosterNoSwing, s);
+        io.num(d.gRosterMaxEr, s);
+        for (int k = 0; k < 3; ++k)
+            io.reserved();
+    }
+    io.section(65);
+    for (long p = 0; p <= 12; ++p)
+        for (long o = 1; o <= n; ++o) {
+            io.num(d.gLineupPlanSlot, p, o);
+            io.num(d.gLineupPlanPos, p, o);
+        }
+    io.section(66);
+    for (long c = 1; c <= 4; ++c)
+        for (long o = 1; o <= n; ++o)
+            io.num(d.gLineupSlot, c, o);
+    io.section(67);
+    for (long c = 1; c <= 4; ++c)
+        for (long o = 1; o <= n; ++o)
+            io.num(d.gLineupPos, c, o);
+    io.section(68);
+    io.line(d.gTeamNote, me);
+}
+
+} // namespace teamfile_detail

@@ -1,0 +1,72 @@
+// The trade negotiator's side of the trade scanner.
+#include "server/tradeoffers.h"
+
+#include "engines/rules/tradestr.h"
+#include "frame/errortrap.h"
+#include "frame/globals.h"
+#include "leaguedata/leaguearrays.h"
+#include "server/sqlstatements.h"
+#include "server/threads.h"
+#include "server/tradescan.h"
+
+std::vector<TradeControlText> tradeListFill(int, int, const std::function<bool()>& startScan)
+{
+    if (!gTradeScanThread.isActive()) {
+        if (startScan)
+            startScan();
+        else
+            startTradeScanThread();
+    }
+    return tradeListScanningTexts();
+}
+
+bool tradeListScanRunning() { return gTradeScanThread.isActive(); }
+
+std::vector<TradeControlText> tradeListFillAfterScan(int teamA, int teamB)
+{
+    const TradeScanState scan = tradeScanState();
+    std::vector<std::string> offers;
+    for (long i = 0; i <= kTradeOfferUpper; ++i)
+        offers.push_back(scan.gTradeOfferText.value(i));
+    return tradeListFillFrom(offers, teamA, teamB);
+}
+
+std::string tradeTeamsOfOffer(int index)
+{
+    return trapErrors("tradeTeamsOfOffer", std::string(), [&] {
+        return tradeTeamsOf(tradeScanState().gTradeOfferText.get(index), gLeague.gNumTeams);
+    });
+}
+
+bool tradeStatusWrite(int index, const std::string& code)
+{
+    return trapErrors("tradeStatusWrite", false, [&] {
+        const TradeScanState offers = tradeScanState();
+        const std::string text = offers.gTradeOfferText.get(index);
+        const int32_t id = offers.gTradeOfferId.get(index);
+        const std::string record = tradeWithStatus(text, gLeague.gNumTeams, code);
+        if (record.empty() || id <= 0)
+            return false;
+        const long long team = gLeague.gMyTeam;
+        std::string where = "`id` = ? AND `league` = ? AND ";
+        SqlParams params{SqlParam::ofInteger(id), SqlParam::ofText(gLeagueAlias)};
+        if (code == "{RE}" || code == "{RF}" || code == "{AC}") {
+            where += "`toTeam` = ?";
+            params.push_back(SqlParam::ofInteger(team));
+        } else if (code == "{SE}" || code == "{WI}") {
+            where += "`fromTeam` = ?";
+            params.push_back(SqlParam::ofInteger(team));
+        } else {
+            where += "(`toTeam` = ? OR `fromTeam` = ?)";
+            params.push_back(SqlParam::ofInteger(team));
+            params.push_back(SqlParam::ofInteger(team));
+        }
+        // the record goes in bound; "1" is written as the number
+        const long long rows = MySQL_UpdateSetWhereRows("trades8", "tradeStr|updated", {sqlData(record), sqlData("1")},
+                                                        where, params, 1, "Writing Trade Offer");
+        if (rows != 1)
+            return false;
+        startTradeScanThread(); // refused while a scan runs
+        return true;
+    });
+}

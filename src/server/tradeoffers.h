@@ -1,0 +1,36 @@
+#pragma once
+// The trade negotiator's side of the trade scanner (server/tradescan.h):
+// starting a scan for the negotiator's lists and filling them from its
+// offers, the teams of a scanned offer, and answering, withdrawing and
+// marking an offer on the league server. The lists themselves and the offer
+// texts are computed by engines/rules/tradelist.h and tradestr.h.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/rules/tradelist.h"
+
+// tradeListFill(team a, team b): starts the trade scanner unless one runs
+// and returns the scanning texts. `startScan` defaults to startTradeScanThread.
+std::vector<TradeControlText> tradeListFill(int teamA, int teamB, const std::function<bool()>& startScan = {});
+
+// True while the scanner the fill waits for still runs.
+bool tradeListScanRunning();
+
+// After the scan: tradeListFillFrom over the scan's offers.
+std::vector<TradeControlText> tradeListFillAfterScan(int teamA, int teamB);
+
+// The teams of offer `index` of the trade scanner's snapshot, over gLeague
+// (tradeTeamsOf).
+std::string tradeTeamsOfOffer(int index);
+
+// Appends `code` to offer `index` of the trade scanner's snapshot (see
+// tradeWithStatus) and writes the record back into its `trades8` row with
+// `updated` = 1. The row is named by its id, the loaded league and the
+// owner's side of it: the recipient (`toTeam`) for "{RE}", "{RF}" and "{AC}",
+// the originator (`fromTeam`) for "{SE}" and "{WI}", either for any other
+// code (which leaves the text as it is). True when exactly one row changed;
+// then the trade scanner starts unless it runs. False when the offer has no
+// originator or recipient, the owner holds no side of it, or the statement
+// failed (after the retry rule, context "Writing Trade Offer").
+bool tradeStatusWrite(int index, const std::string& code);

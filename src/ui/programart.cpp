@@ -1,0 +1,48 @@
+#include "ui/programart.h"
+
+#include "frame/globals.h"
+#include "kit/controls.h"
+#include "kit/forms.h"
+#include "kit/pictures.h"
+#include "kit/tray.h"
+#include "platform/paths.h"
+#include "ui/pictures.h"
+
+namespace {
+
+struct Resource {
+    const char* name;
+    const char* file; // in the program folder
+};
+const Resource kResources[] = {
+    {"$HLXICON1", "skn\\hlxicon1.png"},
+};
+
+} // namespace
+
+std::string programPicture(const std::string& resource)
+{
+    for (const Resource& r : kResources)
+        if (resource == r.name) {
+            const std::string file = nb_prog_loc + r.file;
+            return pictureFileExists(file) ? loadPictureFile(file, 0, 0, true) : std::string();
+        }
+    return {};
+}
+
+std::string programFile(const std::string& relative)
+{
+    return nativePath(nb_prog_loc + relative).string();
+}
+
+bool showTrayNote(const std::string& form, const std::string& note, const std::string& statusForm,
+                  int statusControl)
+{
+    const std::string icon = programPicture("$HLXICON1");
+    const bool shown = kit::trayBalloon(form, note, icon);
+    if (!icon.empty())
+        kit::pictureFree(icon);
+    if (!shown && !statusForm.empty() && kit::formExists(statusForm))
+        kit::setText(statusForm, statusControl, kit::balloonParts(note).message);
+    return shown;
+}

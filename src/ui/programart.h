@@ -1,0 +1,20 @@
+#pragma once
+// The program's own artwork known by resource name, and the sounds of its
+// folder. "$HLXICON1" is the program's icon (windows and tray), kept as the
+// file skn\hlxicon1.png of the program folder.
+#include <string>
+
+// A new kit picture of the resource ("" for an unknown name or a missing
+// file); the caller frees it.
+std::string programPicture(const std::string& resource);
+
+// The path of a file of the program folder given as a program path text
+// ("xgr\mitt.wav").
+std::string programFile(const std::string& relative);
+
+// Shows a note ("title/B/message//tip{i}") as a balloon of the form's tray
+// icon, the icon being the program's. Where the desktop has no tray the
+// message goes into the status text (statusControl of statusForm, when that
+// form is open) instead. True when the balloon was shown.
+bool showTrayNote(const std::string& form, const std::string& note, const std::string& statusForm,
+                  int statusControl);

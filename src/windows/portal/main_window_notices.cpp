@@ -1,0 +1,306 @@
+// The program's notice sink: what the server layer's notices draw in the main
+// window (FORM2), the launcher (FORM1), the dashboard (FORM23) and the other
+// windows of the result road. Each notice draws what the server itself drew
+// before it spoke in notices.
+#include "windows/portal/main_window_notices.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "frame/dispatch.h"
+#include "frame/texthelpers.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/threads.h"
+#include "kit/timers.h"
+#include "leaguedata/leaguearrays.h"
+#include "server/packetimport.h"
+#include "ui/logos.h"
+#include "windows/community/chat_support.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window.h"
+#include "windows/portal/main_window_controls.h"
+#include "windows/portal/main_window_handlers.h"
+
+namespace {
+
+const char* const kMain = kMainWindow.formName();
+const char* const kLauncher = kLauncherWindow.formName();
+const char* const kDashboard = "FORM23";
+const char* const kDateStrip = "FORM12";
+const char* const kHostPanel = "FORM40";
+const char* const kInstaller = "FORM13";
+const char* const kSettingsWindow = "FORM16";
+const char* const kTradeWindow = "FORM4";
+const char* const kBallotWindow = "FORM46";
+const char* const kUpdateWindow = "FORM17";
+const char* const kSimAlertWindow = "FORM49";
+const char* const kDraftArchiveWindow = "FORM54";
+
+constexpr int kMainStatusEvent = 270;  // FORM2 copies statusLog() into its status box
+constexpr int kMainCloseEvent = 110;   // FORM2 closes with its child windows
+constexpr int kMainTeamWireEvent = 230; // FORM2 refills its team wire
+constexpr int kMainTradeScanEvent = 100; // FORM2: 0 started, 1 with a notice, 2 without
+constexpr int kInstallerStatusEvent = 110;
+constexpr int kLauncherBackEvent = 99; // FORM1 control 0: the launcher comes back
+constexpr int kDashboardLoadedEvent = 101;
+constexpr int kDashboardBirthdays = 145;
+constexpr int kHostTimer = 145;        // FORM40's private timer, interval 80 while on
+constexpr int kTradeList = 1830;       // FORM4: the trades tab list
+constexpr int kBallotResult = 190;     // FORM46: the ballot's send result
+
+// The call a worker waits to have run on the GUI thread.
+std::mutex gPendingLock; // guards gPending and gPendingDone
+std::function<void()> gPending;
+bool gPendingDone = false;
+
+void openWindow(const char* form, const std::string& parent)
+{
+    if (const WindowRoute* route = findWindowRoute(form); route && route->display)
+        route->display(parent);
+}
+
+void leagueSelector(const std::string& items, int selected, const std::string& text)
+{
+    const int combo = kMainWindow.id(MainWindowControl::LeagueCombo);
+    kit::clearItems(kMain, combo);
+    if (!items.empty()) {
+        const int n = delimitedFieldCount(items, "|");
+        for (int k = 1; k <= n; ++k)
+            kit::addItem(kMain, combo, getDelimitedField(items, k, "|"));
+    }
+    kit::selectItem(kMain, combo, selected);
+    if (kit::selectedIndex(kMain, combo) < 0)
+        kit::setText(kMain, combo, text);
+    kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
+}
+
+void sendLamp(int state)
+{
+    const int lamp = kMainWindow.id(MainWindowControl::SendLamp);
+    if (state == kSendLampOff) {
+        kit::show(kMain, lamp, false);
+        return;
+    }
+    kit::setColors(kMain, lamp, -1, state == kSendLampSent ? 2 : 12);
+    kit::show(kMain, lamp, true);
+}
+
+const char* askingWindow(QuestionKind kind)
+{
+    switch (kind) {
+    case QuestionKind::LeagueReleasedNoTeam:
+    case QuestionKind::OwnershipNoTeam:
+        return kLauncher;
+    default:
+        return kMain;
+    }
+}
+
+void guiCall(const std::function<void()>& call)
+{
+    if (kit::onGuiThread()) {
+        call();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> g(gPendingLock);
+        gPending = call;
+        gPendingDone = false;
+    }
+    kit::send(kMain, kResultRoadGuiControl, kit::EvPosted, 0);
+    std::function<void()> left;
+    {
+        std::lock_guard<std::mutex> g(gPendingLock);
+        if (!gPendingDone)
+            left = std::move(gPending);
+        gPending = nullptr;
+    }
+    // No main window answered: none is open, so nothing reads the arrays.
+    if (left)
+        left();
+}
+
+} // namespace
+
+void drawNotice(const Notice& n)
+{
+    if (chatWindowNotice(n))
+        return;
+    switch (n.kind) {
+    // ---- the status text and the import ----
+    case NoticeKind::StatusChanged:
+        kit::post(kMain, kMainStatusEvent, kit::EvPosted, -1);
+        break;
+    case NoticeKind::ResultsStatusChanged:
+        kit::post(kInstaller, kInstallerStatusEvent, kit::EvPosted, -1);
+        break;
+    case NoticeKind::ImportProgress:
+        kMainWindow.setProgressRange(MainWindowControl::Progress, 1, 100);
+        kMainWindow.setProgress(MainWindowControl::Progress, n.value);
+        break;
+    case NoticeKind::ImportRunning:
+        kit::enable(kMain, 0, n.value == 0);
+        break;
+    case NoticeKind::ResultsImported: {
+        const std::string shown = kLauncherWindow.text(LauncherWindowControl::LeagueWire);
+        kLauncherWindow.setText(LauncherWindowControl::LeagueWire, newResultsWithout(shown, n.league));
+        break;
+    }
+
+    // ---- the league loader ----
+    case NoticeKind::LeagueLoading:
+        kMainWindow.enable(MainWindowControl::LeagueCombo, n.value == 0);
+        break;
+    case NoticeKind::TeamColour:
+        kit::freeColor(n.value);
+        kit::defineColor(n.value, n.red, n.green, n.blue);
+        break;
+    case NoticeKind::PacketLoaded:
+        kMainWindow.setText(MainWindowControl::LoadedResults, "Loaded Packet = " + n.text);
+        break;
+    case NoticeKind::TeamBadge:
+        if (!kit::formExists(kMain) || n.value < 1 || n.value > gLeague.gNumTeams)
+            break;
+        drawLogoBadge(kMain, kMainWindow.id(MainWindowControl::Badge), teamLogoFile(n.value), gLeague.gTeamName.get(n.value));
+        break;
+    case NoticeKind::LeagueLoaded:
+        kit::post(kDashboard, 0, kit::EvPosted, kDashboardLoadedEvent);
+        break;
+    case NoticeKind::DraftResultsArchived:
+        openWindow(kDraftArchiveWindow, kMain);
+        break;
+    case NoticeKind::LeagueList:
+        leagueSelector(n.text, n.value, n.league);
+        break;
+    case NoticeKind::BirthdaysToday:
+        kit::setText(kDashboard, kDashboardBirthdays, " Today's Birthdays: " + n.text);
+        break;
+    case NoticeKind::LeagueBanner:
+        if (kit::formExists(kMain))
+            Form2_ThemeBanner(1);
+        break;
+    case NoticeKind::LeagueClosed:
+        kit::post(kMain, kMainCloseEvent, kit::EvPosted, -1);
+        if (n.value == 1)
+            kit::post(kLauncher, 0, kit::EvPosted, kLauncherBackEvent);
+        break;
+
+    // ---- the result getter ----
+    case NoticeKind::ResultsFetchStarted:
+        kit::timerStop(kHostPanel, kHostTimer);
+        kit::enable(kMain, 0, false);
+        kit::enable(kDashboard, 0, false);
+        for (const char* form : {"FORM91", "FORM9", "FORM31", "FORM4", "FORM41", "FORM42", "FORM46", "FORM48"})
+            kit::formClose(form);
+        kMainWindow.show(MainWindowControl::SendLamp, false);
+        break;
+    case NoticeKind::ResultsFetchStep:
+        kMainWindow.setText(MainWindowControl::GetResults,
+                     n.value == kFetchProcessing ? "   Processing ..." : "   Getting data ...");
+        break;
+    case NoticeKind::ResultsFetchEnded:
+        kMainWindow.setText(MainWindowControl::GetResults, "   Get Sim Results");
+        kit::enable(kMain, 0, true);
+        kit::enable(kDashboard, 0, true);
+        kit::timerStart(kHostPanel, kHostTimer, 80);
+        break;
+    case NoticeKind::PacketHandled:
+        kit::formClose(kSettingsWindow);
+        break;
+    case NoticeKind::NewResults:
+        kit::post(kDashboard, 0, kit::EvPosted, -1);
+        kit::post(kDateStrip, 0, kit::EvPosted, -1);
+        kit::post(kHostPanel, 0, kit::EvPosted, 0);
+        break;
+    case NoticeKind::TeamWireChanged:
+        kit::post(kMain, kMainTeamWireEvent, kit::EvPosted, -1);
+        break;
+    case NoticeKind::SimAlerts:
+        openWindow(kSimAlertWindow, kMain);
+        break;
+
+    // ---- the upload and the trade scan ----
+    case NoticeKind::SendLamp:
+        sendLamp(n.value);
+        break;
+    case NoticeKind::BallotSent:
+        kit::setText(kBallotWindow, kBallotResult, n.text);
+        break;
+    case NoticeKind::TradeScanStarted:
+        kit::post(kMain, kMainTradeScanEvent, kit::EvPosted, 0);
+        break;
+    case NoticeKind::TradeListChanged:
+        if (kit::controlExists(kTradeWindow, kTradeList))
+            kit::post(kTradeWindow, kTradeList, kit::EvPosted, 0);
+        break;
+    case NoticeKind::TradeScanFinished:
+        kit::post(kMain, kMainTradeScanEvent, kit::EvPosted, n.value);
+        break;
+
+    // ---- the launcher's update check ----
+    case NoticeKind::BuildCheckStarted:
+        kLauncherWindow.setText(LauncherWindowControl::BuildStatus, n.text);
+        kit::doEvents();
+        break;
+    case NoticeKind::UpdateRequired:
+        if (const WindowRoute* route = findWindowRoute(kUpdateWindow); route && route->display) {
+            route->display("LauncherWindowControl");
+            while (kit::formExists(kUpdateWindow)) {
+                kit::doEvents();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        break;
+    case NoticeKind::BuildCheckEnded:
+        kLauncherWindow.enable(LauncherWindowControl::LeagueSelector, true);
+        break;
+
+    default:
+        break;
+    }
+}
+
+std::string askInWindow(const Question& q)
+{
+    return kit::msgBox(askingWindow(q.kind), q.title, q.text, q.buttons == "YN" ? "Yes|No" : q.buttons);
+}
+
+bool runPendingGuiCall()
+{
+    std::function<void()> call;
+    {
+        std::lock_guard<std::mutex> g(gPendingLock);
+        if (!gPending || gPendingDone)
+            return false;
+        call = gPending;
+    }
+    call();
+    {
+        std::lock_guard<std::mutex> g(gPendingLock);
+        gPendingDone = true;
+    }
+    return true;
+}
+
+NoticeSink programNoticeSink()
+{
+    NoticeSink s;
+    s.notify = [](const Notice& n) {
+        if (kit::onGuiThread())
+            drawNotice(n);
+        else
+            kit::runOnGui([n] { drawNotice(n); });
+    };
+    s.ask = askInWindow;
+    s.onGuiThread = guiCall;
+    return s;
+}
+
+void installProgramNoticeSink() { setNoticeSink(programNoticeSink()); }

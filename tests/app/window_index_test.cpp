@@ -1,0 +1,33 @@
+// The index of windows: every window the program registers is on it, every
+// row names a registered window, and the row's module is the file that names
+// the window's FORM id in its opening comment.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "app/registry_all.h"
+#include "app/window_index.h"
+#include "frame/dispatch.h"
+
+TEST(WindowIndex, ListsEveryRegisteredWindowAndItsModule)
+{
+    registerAllWindows();
+    const std::vector<std::string> routes = windowRouteNames();
+    std::set<std::string> indexed;
+    for (const WindowIndexRow& row : windowIndex()) {
+        EXPECT_TRUE(indexed.insert(row.form).second) << "listed twice: " << row.form;
+        EXPECT_NE(findWindowRoute(row.form), nullptr) << row.form << " is indexed but not registered";
+        const std::string path = std::string(hlxSourceDir()) + "/src/" + row.module + ".cpp";
+        std::ifstream in(path);
+        ASSERT_TRUE(in.good()) << path;
+        std::string opening, line;
+        for (int i = 0; i < 4 && std::getline(in, line); ++i)
+            opening += line + "\n";
+        EXPECT_NE(opening.find(row.form), std::string::npos) << path << " does not open with " << row.form;
+    }
+    for (const std::string& name : routes)
+        EXPECT_TRUE(indexed.count(name)) << name << " is registered but not in the index";
+}

@@ -1,0 +1,174 @@
+// The league cluster's layout: line counts, read back, bounds of the header.
+#include <gtest/gtest.h>
+
+#include "datagen/lib/packet.h"
+#include "leaguedata/formats/leaguecluster.h"
+#include "leaguedata/formats/lines.h"
+#include "platform/runtime_error.h"
+#include "platform/textvalue.h"
+#include "support/casename.h"
+
+namespace {
+
+long long lineCount(const std::string& bytes)
+{
+    long long n = 0;
+    for (char c : bytes)
+        n += c == '\n';
+    return n;
+}
+
+struct CountCase {
+    int teams, brLimit, prLimit, rotation;
+    long long lines;
+};
+
+class LeagueClusterCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(LeagueClusterCount, GeneratedClusterHasTheLinesOfItsCounts)
+{
+    const CountCase& c = GetParam();
+    datagen::PacketOptions o;
+    o.teams = c.teams;
+    o.brLimit = c.brLimit;
+    o.prLimit = c.prLimit;
+    o.rotation = c.rotation;
+    const auto g = datagen::generatePacket(o);
+    EXPECT_EQ(lineCount(g.cluster), c.lines);
+    EXPECT_EQ(leagueClusterLineCount(c.teams, c.brLimit, c.prLimit, static_cast<long long>(c.teams) * c.rotation),
+              c.lines);
+}
+
+// 270 + 24T + T(4601 + 1017B + 855P) + the rotation sizes
+INSTANTIATE_TEST_SUITE_P(ClusterCounts, LeagueClusterCount,
+                         ::testing::Values(CountCase{1, 0, 0, 3, 6770}, CountCase{2, 0, 0, 11, 270 + 48 + 2 * 6473 + 22},
+                                           CountCase{24, 21, 17, 5, 270 + 576 + 24 * (4601 + 22374 + 15390) + 120},
+                                           CountCase{3, 10, 8, 0, 270 + 72 + 3 * (4601 + 11187 + 7695)}),
+                         hlxtest::casesNamedBy([](const CountCase& c) {
+                             return "teams" + std::to_string(c.teams) + "_br" + std::to_string(c.brLimit) + "_pr" +
+                                    std::to_string(c.prLimit) + "_rotation" + std::to_string(c.rotation);
+                         }));
+
+TEST(LeagueCluster, ReadBackGivesTheBlocksAsWritten)
+{
+    datagen::PacketOptions o;
+    o.teams = 3;
+    o.brLimit = 5;
+    o.prLimit = 4;
+    const auto g = datagen::generatePacket(o);
+    LeagueData d;
+    LeagueClusterReader r(g.cluster);
+    LeagueClusterWriter w;
+    r.readHeader(d);
+    r.readLeague(d);
+    w.writeHeader(d);
+    w.writeLeague(d);
+    for (long t = 1; t <= d.gNumTeams; ++t) {
+        const std::string password = r.readTeamBlock(d, t);
+        EXPECT_EQ(password, g.passwords[static_cast<size_t>(t)]);
+        w.writeTeamBlock(d, t, password);
+    }
+    const std::string tag = r.readLine();
+    EXPECT_EQ(tag, kIntegrityTag);
+    w.writeLine(tag);
+    EXPECT_EQ(w.bytes(), g.cluster);
+    EXPECT_EQ(r.linesRead(), lineCount(g.cluster));
+}
+
+TEST(LeagueCluster, CountsBeyondTheArraysAreRefusedBeforeTheLeagueBlock)
+{
+    const char* counts[][3] = {{"25", "21", "17"}, {"24", "22", "17"}, {"24", "21", "18"},
+                               {"0", "21", "17"},  {"-1", "5", "5"},   {"2", "-1", "5"}};
+    for (auto& c : counts) {
+        std::string bytes = "R1\r\n1:2027\r\n 1 \r\nv7_dat=0\r\n 162 \r\n 0 \r\n";
+        bytes += std::string(c[0]) + "\r\n" + c[1] + "\r\n" + c[2] + "\r\n";
+        LeagueData d;
+        LeagueClusterReader r(bytes);
+        r.readHeader(d);
+        try {
+            r.readLeague(d);
+            ADD_FAILURE() << c[0] << " " << c[1] << " " << c[2];
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number, kErrSubscript);
+            EXPECT_EQ(r.linesRead(), 9);
+        }
+    }
+}
+
+TEST(LeagueCluster, RotationSizePastItsBoundIsRefused)
+{
+    datagen::PacketOptions o;
+    o.teams = 1;
+    o.brLimit = 0;
+    o.prLimit = 0;
+    auto g = datagen::generatePacket(o);
+    LeagueData d;
+    LeagueClusterReader header(g.cluster);
+    header.readHeader(d);
+    header.readLeague(d);
+    // the rotation size is the 11th line of the team block
+    std::string bytes = g.cluster;
+    size_t at = 0;
+    for (long long i = 0; i < header.linesRead() + 10; ++i)
+        at = bytes.find("\r\n", at) + 2;
+    bytes.replace(at, bytes.find("\r\n", at) - at, " 12 ");
+    LeagueData e;
+    LeagueClusterReader r(bytes);
+    r.readHeader(e);
+    r.readLeague(e);
+    try {
+        r.readTeamBlock(e, 1);
+        ADD_FAILURE();
+    } catch (const RunTimeError& err) {
+        EXPECT_EQ(err.number, kErrSubscript);
+    }
+}
+
+// A number line read by the cluster reader gives what the general number
+// reader makes of the whole line, in each kind, and the reader goes on with
+// the line after it.
+TEST(LeagueCluster, NumberLinesReadAsTheGeneralReaderReadsThem)
+{
+    const char* lines[] = {" 12 ",       "-3",         " 12",        "\t7,8",     "  -0 ",       "12abc",
+                           "12 abc",     "1234567890", "999999999",  "-999999999", "3.5",         " 2.5E+3 ",
+                           "70000",      "-40000",     "12\n34",     "",           "-",           "  ",
+                           "1,5",        "0012",       "1e2",        "\t-45\t"};
+    for (const char* text : lines) {
+        SCOPED_TRACE(text);
+        const std::string line = text;
+        const double general = formats::numberOfLine(line);
+        const std::string bytes = line + "\r\n 77 \r\n";
+        {
+            LeagueClusterReader r(bytes);
+            int32_t v = -1;
+            r.num(v);
+            EXPECT_EQ(v, toInt32(general));
+            EXPECT_EQ(r.linesRead(), 1);
+            EXPECT_EQ(r.readLine(), " 77 ");
+        }
+        if (general >= -32768.5 && general < 32767.5) {
+            LeagueClusterReader r(bytes);
+            int16_t v = -1;
+            r.num(v);
+            EXPECT_EQ(v, toInt16(general));
+            EXPECT_EQ(r.readLine(), " 77 ");
+        }
+        {
+            LeagueClusterReader r(bytes);
+            float v = -1;
+            r.num(v);
+            EXPECT_EQ(v, static_cast<float>(general));
+            EXPECT_EQ(r.readLine(), " 77 ");
+        }
+        if (!line.empty()) {
+            // the last line of a cluster without its line end
+            LeagueClusterReader r(line);
+            int32_t v = -1;
+            r.num(v);
+            EXPECT_EQ(v, toInt32(general));
+            EXPECT_THROW(r.readLine(), RunTimeError);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,305 @@
+// The line files' reader, writer and number parser: the reading rules of a
+// number line in each element kind, the printed-number shape the team file
+// insists on, fields, line endings, and what the writer puts on a line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "leaguedata/formats/lines.h"
+#include "platform/runtime_error.h"
+#include "platform/textvalue.h"
+
+namespace {
+
+TEST(Lines, SingleWrittenAndReadBackIsTheSameSingle)
+{
+    const float values[] = {0.25f, 1.0f / 3, 123.456f, -0.001f, 1.5e10f, 3.0e-9f, 7654321.0f, 2.0f / 7};
+    for (float v : values) {
+        LineWriter w;
+        w.single(v);
+        const std::string bytes = w.take();
+        LineReader r(bytes);
+        float back = r.readSingle();
+        // seven significant digits: equal to within one part in ten million
+        EXPECT_NEAR(back, v, std::fabs(v) * 1e-6) << v;
+    }
+}
+
+TEST(Lines, FieldReaderStopsAtCommaLineReaderDoesNot)
+{
+    LineReader r("Bay City, Admirals\r\nBay City, Admirals\r\n");
+    EXPECT_EQ(r.readField(), "Bay City");
+    EXPECT_EQ(r.readLine(), "Bay City, Admirals");
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(Lines, StrayCommaNeverShiftsTheLinesThatFollow)
+{
+    LineReader r("Smith, John\r\n 42 \r\nOPEN\r\n");
+    EXPECT_EQ(r.readField(), "Smith");
+    EXPECT_EQ(r.readInt32(), 42);
+    EXPECT_EQ(r.readField(), "OPEN");
+}
+
+struct FieldCase {
+    const char* line;
+    const char* field;
+};
+
+TEST(Lines, FieldRules)
+{
+    const FieldCase cases[] = {
+        {"   abc", "abc"},
+        {"\"a,b\",c", "a,b"},
+        {"  \"quoted text\" rest", "quoted text"},
+        {"\"open quote, to the end", "open quote, to the end"},
+        {"a\tb", "ab"},
+        {"a\nb,c", "ab"},
+        {"trailing  ", "trailing  "},
+        {"", ""},
+        {",x", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formats::fieldOfLine(c.line), c.field) << c.line;
+}
+
+TEST(Lines, NumberEndsAtBlankCommaOrLineEnd)
+{
+    EXPECT_DOUBLE_EQ(formats::numberOfLine("  12 34"), 12);
+    EXPECT_DOUBLE_EQ(formats::numberOfLine("7,8"), 7);
+    EXPECT_DOUBLE_EQ(formats::numberOfLine("-.5"), -0.5);
+    EXPECT_DOUBLE_EQ(formats::numberOfLine(""), 0);
+}
+
+TEST(Lines, SingleByteTextsStayBytes)
+{
+    std::string career = std::string("Ruth") + static_cast<char>(153);
+    LineWriter w;
+    w.line(career);
+    w.line("Caf\xe9");
+    const std::string bytes = w.take();
+        LineReader r(bytes);
+    EXPECT_EQ(r.readLine(), career);
+    EXPECT_EQ(r.readField(), "Caf\xe9");
+}
+
+TEST(Lines, LineEndingsAndLastLine)
+{
+    LineReader r("a\r\nb\rc\r\n\r\nlast");
+    EXPECT_EQ(r.readLine(), "a");
+    EXPECT_EQ(r.readLine(), "b");
+    EXPECT_EQ(r.readLine(), "c");
+    EXPECT_EQ(r.readLine(), "");
+    EXPECT_EQ(r.readLine(), "last");
+    EXPECT_EQ(r.lineNumber(), 5);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(Lines, ReadingPastTheEndRaises62)
+{
+    LineReader r(" 1 \r\n");
+    EXPECT_EQ(r.readInt32(), 1);
+    try {
+        r.readInt32();
+        FAIL() << "no error raised";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number, 62);
+    }
+    LineReader empty("");
+    EXPECT_THROW(empty.readLine(), RunTimeError);
+}
+
+TEST(Lines, WrittenFileReadsBackInOrder)
+{
+    LineWriter w;
+    w.number(5);
+    w.number(-3);
+    w.single(0.25f);
+    w.line("OPEN");
+    w.joined(12);
+    w.joined(-7);
+    EXPECT_EQ(w.bytes(), " 5 \r\n-3 \r\n .25 \r\nOPEN\r\n 12\r\n-7\r\n");
+    LineReader r(w.bytes());
+    EXPECT_EQ(r.readInt32(), 5);
+    EXPECT_EQ(r.readInt16(), -3);
+    EXPECT_FLOAT_EQ(r.readSingle(), 0.25f);
+    EXPECT_EQ(r.readLine(), "OPEN");
+    EXPECT_EQ(r.readInt32(), 12);
+    EXPECT_EQ(r.readInt32(), -7);
+}
+
+// One number line in the three element kinds: the value, or the run-time
+// error (6 overflow) the kind raises. The reader gives the same on the line
+// followed by another, and goes on with that next line.
+struct NumberCase {
+    const char* line;
+    int32_t i32;
+    int err32;
+    int16_t i16;
+    int err16;
+    float single;
+};
+
+constexpr NumberCase kNumberCases[] = {
+    {" 12 ", 12, 0, 12, 0, 12.0f},
+    {"-3", -3, 0, -3, 0, -3.0f},
+    {"+5", 5, 0, 5, 0, 5.0f},
+    {"\t7,8", 7, 0, 7, 0, 7.0f},
+    {"  12 34", 12, 0, 12, 0, 12.0f},
+    {"12abc", 12, 0, 12, 0, 12.0f},
+    {"abc", 0, 0, 0, 0, 0.0f},
+    {"", 0, 0, 0, 0, 0.0f},
+    {"  ", 0, 0, 0, 0, 0.0f},
+    {"-", 0, 0, 0, 0, 0.0f},
+    {"2.5", 2, 0, 2, 0, 2.5f},
+    {"3.5", 4, 0, 4, 0, 3.5f},
+    {"-2.5", -2, 0, -2, 0, -2.5f},
+    {" .25 ", 0, 0, 0, 0, 0.25f},
+    {"1.5E+3", 1500, 0, 1500, 0, 1500.0f},
+    {"1D2", 100, 0, 100, 0, 100.0f},
+    {"0012", 12, 0, 12, 0, 12.0f},
+    {"999999999", 999999999, 0, 0, 6, 999999999.0f},
+    {"1234567890", 1234567890, 0, 0, 6, 1234567890.0f},
+    {"-40000", -40000, 0, 0, 6, -40000.0f},
+    {"32767", 32767, 0, 32767, 0, 32767.0f},
+    {"-32768", -32768, 0, -32768, 0, -32768.0f},
+    {"3000000000", 0, 6, 0, 6, 3000000000.0f},
+    {"12\n34", 12, 0, 12, 0, 12.0f},
+};
+
+template <class T>
+int errorOf(const std::function<T()>& f, T& out)
+{
+    try {
+        out = f();
+        return 0;
+    } catch (const RunTimeError& e) {
+        return e.number;
+    }
+}
+
+TEST(Lines, NumberLineRulesInEachKind)
+{
+    for (const NumberCase& c : kNumberCases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.line)));
+        int32_t i32 = -1;
+        EXPECT_EQ(errorOf<int32_t>([&] { return formats::numberLine<int32_t>(c.line); }, i32), c.err32);
+        if (c.err32 == 0) {
+            EXPECT_EQ(i32, c.i32);
+        }
+        int16_t i16 = -1;
+        EXPECT_EQ(errorOf<int16_t>([&] { return formats::numberLine<int16_t>(c.line); }, i16), c.err16);
+        if (c.err16 == 0) {
+            EXPECT_EQ(i16, c.i16);
+        }
+        EXPECT_FLOAT_EQ(formats::numberLine<float>(c.line), c.single);
+    }
+}
+
+TEST(Lines, ReaderTakesANumberLineAndGoesOnWithTheNext)
+{
+    for (const NumberCase& c : kNumberCases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.line)));
+        const std::string bytes = std::string(c.line) + "\r\n 77 \r\n";
+        {
+            LineReader r(bytes);
+            int32_t v = -1;
+            EXPECT_EQ(errorOf<int32_t>([&] { return r.readInt32(); }, v), c.err32);
+            if (c.err32 == 0) {
+                EXPECT_EQ(v, c.i32);
+            }
+            EXPECT_EQ(r.lineNumber(), 1);
+            EXPECT_EQ(r.readLine(), " 77 ");
+        }
+        {
+            LineReader r(bytes);
+            int16_t v = -1;
+            EXPECT_EQ(errorOf<int16_t>([&] { return r.readInt16(); }, v), c.err16);
+            if (c.err16 == 0) {
+                EXPECT_EQ(v, c.i16);
+            }
+            EXPECT_EQ(r.readInt32(), 77);
+        }
+        {
+            LineReader r(bytes);
+            EXPECT_FLOAT_EQ(r.readSingle(), c.single);
+            EXPECT_EQ(r.readInt16(), 77);
+            EXPECT_TRUE(r.atEnd());
+        }
+    }
+}
+
+TEST(Lines, NumberOnTheLastLineWithoutEnding)
+{
+    LineReader r(" 5 \r\n-12");
+    EXPECT_EQ(r.readInt32(), 5);
+    EXPECT_EQ(r.readInt32(), -12);
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(r.lineNumber(), 2);
+    EXPECT_THROW(r.readInt32(), RunTimeError);
+}
+
+struct ShapeCase {
+    const char* line;
+    bool printed;
+};
+
+TEST(Lines, PrintedNumberShape)
+{
+    const ShapeCase cases[] = {
+        {" 12 ", true},   {"-3 ", true},    {"+5", true},      {" .25 ", true},  {" 1.5E+10 ", true},
+        {"1D3", true},    {" 1e-5 ", true}, {"7.", true},      {"12abc", false}, {"12 34", false},
+        {"\t7", false},   {"7,8", false},   {"", false},       {"  ", false},    {"-", false},
+        {"1E", false},    {"1.2.3", false}, {"E5", false},     {"1E+", false},   {"--1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formats::isPrintedNumber(c.line), c.printed) << testing::PrintToString(std::string(c.line));
+}
+
+struct SingleCase {
+    float v;
+    const char* bytes;
+};
+
+TEST(Lines, WriterPutsSinglesInPrintForm)
+{
+    const SingleCase cases[] = {
+        {5.0f, " 5 \r\n"},          {-5.0f, "-5 \r\n"},           {0.0f, " 0 \r\n"},
+        {-0.0f, " 0 \r\n"},         {9999999.0f, " 9999999 \r\n"}, {1e7f, " 1E+07 \r\n"},
+        {0.25f, " .25 \r\n"},       {-1.5f, "-1.5 \r\n"},         {1.5e10f, " 1.5E+10 \r\n"},
+        {100.5f, " 100.5 \r\n"},
+    };
+    for (const auto& c : cases) {
+        LineWriter w;
+        w.single(c.v);
+        EXPECT_EQ(w.bytes(), c.bytes) << c.v;
+    }
+}
+
+TEST(Lines, WriterGrowsOverManyLinesAndReadsBack)
+{
+    LineWriter w;
+    for (long long i = -100000; i < 100000; ++i)
+        w.number(i * 3);
+    w.line("end");
+    const std::string bytes = w.take();
+    LineReader r(bytes);
+    for (long long i = -100000; i < 100000; ++i)
+        ASSERT_EQ(r.readInt32(), i * 3);
+    EXPECT_EQ(r.readLine(), "end");
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(r.lineNumber(), 200001);
+}
+
+TEST(Lines, MostNegativeWholeNumberKeepsItsDigits)
+{
+    LineWriter w;
+    w.number(INT64_MIN);
+    w.joined(-7);
+    EXPECT_EQ(w.bytes(), "-9223372036854775808 \r\n-7\r\n");
+}
+
+} // namespace

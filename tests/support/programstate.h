@@ -1,0 +1,34 @@
+#pragma once
+// Saving and restoring the program's state around a test. A test that points
+// a global elsewhere (the data folder, the signed-in owner, the server link)
+// keeps a SavedValues of it, and the values come back when the test's
+// fixture goes, whatever the test did; a ScopedRegistry points the key store
+// into the test's own folder for as long as it lives.
+#include <cstdlib>
+#include <filesystem>
+#include <tuple>
+
+namespace hlxtest {
+
+template <class... T>
+class SavedValues {
+public:
+    explicit SavedValues(T&... values) : places_(values...), copies_(values...) {}
+    ~SavedValues() { places_ = copies_; }
+    SavedValues(const SavedValues&) = delete;
+    SavedValues& operator=(const SavedValues&) = delete;
+
+private:
+    std::tuple<T&...> places_;
+    std::tuple<T...> copies_;
+};
+
+class ScopedRegistry {
+public:
+    explicit ScopedRegistry(const std::filesystem::path& folder) { ::setenv("HLX_REGISTRY_DIR", folder.c_str(), 1); }
+    ~ScopedRegistry() { ::unsetenv("HLX_REGISTRY_DIR"); }
+    ScopedRegistry(const ScopedRegistry&) = delete;
+    ScopedRegistry& operator=(const ScopedRegistry&) = delete;
+};
+
+} // namespace hlxtest

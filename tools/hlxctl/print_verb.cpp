@@ -1,0 +1,107 @@
+// hlxctl print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] [--landscape]
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/pictures.h"
+#include "kit/printing.h"
+#include "verbs.h"
+
+namespace {
+
+bool paperNamed(const std::string& name, kit::Paper& paper)
+{
+    const struct {
+        const char* name;
+        kit::Paper paper;
+    } known[] = {{"letter", kit::Paper::Letter}, {"a4", kit::Paper::A4}, {"legal", kit::Paper::Legal},
+                 {"fit", kit::Paper::Fit}};
+    for (const auto& k : known)
+        if (name == k.name) {
+            paper = k.paper;
+            return true;
+        }
+    return false;
+}
+
+// Runs the screenshot verb with its own line on standard output held back.
+int quietScreenshot(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    std::FILE* null = std::fopen("/dev/null", "w");
+    if (null)
+        ::dup2(::fileno(null), STDOUT_FILENO);
+    const int rc = screenshotVerb(static_cast<int>(args.size()), argv.data());
+    std::fflush(stdout);
+    if (saved >= 0) {
+        ::dup2(saved, STDOUT_FILENO);
+        ::close(saved);
+    }
+    if (null)
+        std::fclose(null);
+    return rc;
+}
+
+} // namespace
+
+int printVerb(int argc, char** argv)
+{
+    std::string form, out, league;
+    kit::PrintSetup setup;
+    bool bad = false;
+    for (int i = 1; i < argc && !bad; ++i) {
+        const std::string a = argv[i];
+        if (a == "--league" && i + 1 < argc)
+            league = argv[++i];
+        else if (a == "--paper" && i + 1 < argc)
+            bad = !paperNamed(argv[++i], setup.paper);
+        else if (a == "--landscape")
+            setup.landscape = true;
+        else if (!a.empty() && a[0] != '-' && form.empty())
+            form = a;
+        else if (!a.empty() && a[0] != '-' && out.empty())
+            out = a;
+        else
+            bad = true;
+    }
+    if (bad || form.empty() || out.empty()) {
+        std::fprintf(stderr, "usage: hlxctl print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] "
+                             "[--landscape]\n");
+        return 2;
+    }
+    // the window is drawn as the screenshot verb draws it (child windows
+    // over it included), then that picture is printed into the file
+    std::error_code ec;
+    const std::filesystem::path shot = std::filesystem::temp_directory_path(ec) /
+                                       ("hlxctl-print-" + std::to_string(::getpid()) + ".png");
+    std::vector<std::string> args = {"screenshot", form, shot.string()};
+    if (!league.empty()) {
+        args.push_back("--league");
+        args.push_back(league);
+    }
+    int rc = quietScreenshot(args);
+    if (rc != 0) {
+        std::filesystem::remove(shot, ec);
+        return rc;
+    }
+    const std::string picture = kit::pictureLoad(shot.string());
+    std::filesystem::remove(shot, ec);
+    setup.pdfFile = out;
+    setup.title = form;
+    const bool printed = !picture.empty() && kit::printPicture(setup, picture);
+    kit::pictureFree(picture);
+    if (!printed) {
+        std::fprintf(stderr, "hlxctl: cannot print \"%s\" into \"%s\"\n", form.c_str(), out.c_str());
+        return 1;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
