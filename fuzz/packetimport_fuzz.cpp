@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "frame/globals.h"
-#include "kit/msgbox.h"
+#include "frame/message.h"
 #include "leaguedata/leaguearrays.h"
 #include "server/packetimport.h"
 #include "server/threads.h"
@@ -25,7 +25,12 @@ namespace {
 
 fs::path gRoot;
 
-void quietBox(const kit::test::RecordedBox&) {}
+// Boxes are answered with their first button and shown nowhere.
+std::string quietBox(const std::string&, const std::string&, const std::string&, const std::string& buttons)
+{
+    const size_t bar = buttons.find('|');
+    return buttons.empty() ? std::string("OK") : buttons.substr(0, bar);
+}
 
 void setUp()
 {
@@ -35,8 +40,7 @@ void setUp()
     nb_data_loc = (gRoot / "data").string() + "/";
     gLeagueAlias = "Fuzz";
     gLeagueDir = "Leagues\\Fuzz\\";
-    kit::test::setScriptedBoxes(true);
-    kit::test::setUnscriptedHandler(quietBox);
+    setBoxSink(quietBox);
 }
 
 void writeFile(const fs::path& p, const std::string& bytes)
