@@ -1,5 +1,7 @@
 #include "engines/replay/replayrows.h"
 
+#include "platform/strings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -129,7 +131,7 @@ bool replayLabelDateAndGame(const std::string& label, std::string& date, int32_t
     if (colon == std::string::npos)
         return false;
     date = label.substr(dot + 1, colon - dot - 1);
-    date.erase(0, date.find_first_not_of(' ') == std::string::npos ? date.size() : date.find_first_not_of(' '));
+    date = trimLeadingBlanks(date);
     gameNo = roundedNumber(label.substr(0, dot));
     return true;
 }

@@ -548,8 +548,7 @@ void ReplayStepper::finalDisplay(ReplayView& v, const std::string& finalRow)
     v.text(ReplayText::Commentary, decisionsText(d));
     if (!d.performer.empty()) {
         v.scopeLine(ReplayPerson::Batter, "     Game MVP");
-        std::string text = decisionText(d.performer);
-        text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+        const std::string text = trimLeadingBlanks(decisionText(d.performer));
         v.text(ReplayText::Batter, text);
         const ReplayPlayer p = player(decisionPlayer(d.performer));
         if (p.simId > 0)

@@ -43,10 +43,14 @@ const char* const kUpdateWindow = "FORM17";
 const char* const kSimAlertWindow = "FORM49";
 const char* const kDraftArchiveWindow = "FORM54";
 
-constexpr int kMainStatusEvent = 270;  // FORM2 copies statusLog() into its status box
-constexpr int kMainCloseEvent = 110;   // FORM2 closes with its child windows
-constexpr int kMainTeamWireEvent = 230; // FORM2 refills its team wire
-constexpr int kMainTradeScanEvent = 100; // FORM2: 0 started, 1 with a notice, 2 without
+// The main window's posted events, by the control that takes them: the status
+// box copies statusLog(), CloseSession closes it with its child windows, the
+// bulb refills the team wire, the trade text hears of a scan (0 started, 1
+// with a notice, 2 without).
+const int kMainStatusEvent = kMainWindow.id(MainWindowControl::StatusText);
+const int kMainCloseEvent = kMainWindow.id(MainWindowControl::CloseSession);
+const int kMainTeamWireEvent = kMainWindow.id(MainWindowControl::Bulb);
+const int kMainTradeScanEvent = kMainWindow.id(MainWindowControl::TradeText);
 constexpr int kInstallerStatusEvent = 110;
 constexpr int kLauncherBackEvent = 99; // FORM1 control 0: the launcher comes back
 constexpr int kDashboardLoadedEvent = 101;
