@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "demo_day.h"
+#include "support/replay_demo_day.h"
 #include "engines/replay/gamelists.h"
 #include "platform/runtime_error.h"
 #include "replay_fixture.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "demo_day.h"
+#include "support/replay_demo_day.h"
 #include "engines/replay/scoreboard.h"
 #include "replay_fixture.h"
 
