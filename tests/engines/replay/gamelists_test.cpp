@@ -149,6 +149,10 @@ TEST(GameLists, RowsTheTeamsReadAtTheStartMidGameAndTheEnd)
         const auto& vp = l.teams[0].pitching, &hp = l.teams[1].pitching;
         EXPECT_EQ(vp[vp.size() - 2][1], shortOf(replayField(day.row(g, c.visitorRow), 8)));
         EXPECT_EQ(hp[hp.size() - 2][1], shortOf(replayField(day.row(g, c.homeRow), 9)));
+        if (c.position == 1) {
+            EXPECT_EQ(l.teams[0].batting.back()[9], ".000") << "no at bats yet";
+            EXPECT_EQ(l.teams[0].batting.back()[2], " 0");
+        }
     }
 }
 
@@ -195,4 +199,35 @@ TEST(GameLists, AnUnknownPlayerEndsTheFillWithWhereItStood)
     });
     EXPECT_EQ(l.error, "Error  9\r\nReplay row= 4\r\nLineup slot= 0\r\nDepart slot= 10\r\nLV row= 1\r\nLV col= 1");
     EXPECT_EQ(l.teams[0].batting.size(), 11u) << "the batting list filled before stays";
+}
+
+TEST(GameLists, AnEleventhPlayerInOneSlotIsNotKeptAsDeparted)
+{
+    // slot 1 of the visitors changes hands on every row after the first
+    ReplayDay day;
+    day.rows.set(1, 1, replaytest::headerRow(1, "May 3", "Visitors", "Homers"));
+    const int rows = 13;
+    for (int r = 2; r <= rows; ++r) {
+        std::map<int, std::string> f;
+        f[8] = "11-0-0-0-3.50-1-0-0-0-0-0";
+        f[9] = "21-0-0-0-3.50-1-0-0-0-0-0";
+        f[10] = std::to_string(198 + r) + "-lf-0-1-0-0-0-0-0-.250";
+        for (int k = 2; k <= 9; ++k)
+            f[9 + k] = std::to_string(300 + k) + "-cf-0-1-0-0-0-0-0-.250";
+        f[41] = r == 2 ? "1" : "2";
+        f[42] = "Top";
+        f[43] = "0";
+        day.rows.set(1, r, replaytest::playRow(1, f));
+    }
+    day.rows.set(1, rows + 1, "1,950");
+    day.counts.set(1, rows + 1);
+    const GameLists l = gameListsFill(day, 1, rows, true, demoName);
+    ASSERT_EQ(l.error, "");
+    const auto& b = l.teams[0].batting;
+    ASSERT_EQ(b.size(), 11u + 8u + 1u) << "ten departed and the current player, eight slots, TOTALS";
+    EXPECT_EQ(b[0][1], "A Pl200");
+    for (size_t i = 1; i < 10; ++i)
+        EXPECT_EQ(b[i][1], " A Pl" + std::to_string(200 + i));
+    EXPECT_EQ(b[10][1], " A Pl211") << "the eleventh to leave (210) is not listed";
+    EXPECT_EQ(b[11][1], "A Pl302");
 }

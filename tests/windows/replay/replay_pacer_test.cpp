@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engines/replay/replay_fixture.h"
+#include "kit/forms.h"
+#include "kit/timers.h"
 #include "support/replay_demo_day.h"
 #include "windows/replay/replay_pacer.h"
 
@@ -64,8 +66,9 @@ TEST(ReplayPacer, AutoplayWaitsThreeHundredTimesTheSpeedBetweenSteps)
         EXPECT_EQ(pacer.scoreboard().tile(1).state.empty(), false);
 
         // stopped during the wait: the timer stops and a late tick does nothing
-        while (pacer.requestedMs() != 300 * speed)
+        for (int i = 0; i < 1000 && pacer.requestedMs() != 300 * speed; ++i)
             pacer.onTick();
+        ASSERT_EQ(pacer.requestedMs(), 300 * speed);
         const int at = stepper.position(1);
         pacer.stopAutoplay();
         EXPECT_EQ(pacer.requestedMs(), -1);
@@ -96,4 +99,26 @@ TEST(ReplayPacer, AutoplayEndsAtTheFinalDisplay)
     EXPECT_FALSE(stepper.autoplay());
     EXPECT_EQ(stepper.position(2), day.count(2));
     EXPECT_EQ(view.only("text Inning=GAME OVER").size(), 1u);
+}
+
+TEST(ReplayPacer, RunsOnAKitTimerOfItsForm)
+{
+    const ReplayDay& day = replaytest::demoDay().day;
+    ReplayStepper stepper(replaytest::demoPlayer, [] { return 1; });
+    stepper.setSpeed(30);
+    stepper.showDay(day, 1);
+    replaytest::RecordingView view;
+    ASSERT_EQ(stepper.openDate(view).error, "");
+    kit::formCreate("ReplayPace", "Replay", 0, 0, 40, 20);
+    ReplayPacer pacer(stepper, view, ReplayPacer::kitTimer("ReplayPace", 5));
+    pacer.startAutoplay();
+    ASSERT_GT(pacer.requestedMs(), 0) << "a step at speed 30 pauses";
+    EXPECT_TRUE(kit::timerRunning("ReplayPace", 5));
+    for (int i = 0; i < 1000 && pacer.requestedMs() != 9000; ++i)
+        pacer.onTick();
+    ASSERT_EQ(pacer.requestedMs(), 9000) << "300 x 30 ms between two steps";
+    EXPECT_TRUE(kit::timerRunning("ReplayPace", 5));
+    pacer.stopAutoplay();
+    EXPECT_FALSE(kit::timerRunning("ReplayPace", 5));
+    kit::formClose("ReplayPace");
 }
