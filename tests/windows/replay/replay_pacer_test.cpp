@@ -44,7 +44,7 @@ TEST(ReplayPacer, AutoplayWaitsThreeHundredTimesTheSpeedBetweenSteps)
 
         pacer.startAutoplay();
         int between = 0;
-        for (int steps = 0; steps < 5;) {
+        for (int steps = 0, ticks = 0; steps < 5 && ticks < 10000; ++ticks) {
             ASSERT_GE(pacer.requestedMs(), 0) << "the timer runs while autoplay is on";
             const int asked = pacer.requestedMs();
             if (asked == 300 * speed) {
