@@ -87,6 +87,7 @@ protected:
 
     hlxtest::TempDir prog_;
     std::string savedProg_;
+    int xw_ = 0, xh_ = 0;
 };
 
 // Home plate (200, 280) and the mound (200, 225) of the 400 x 300 picture
@@ -251,6 +252,38 @@ TEST_F(ReplayFieldPainter, BaseStatePictureIsFittedFromTheSkinFolder)
     EXPECT_EQ(centre(), kBlue);
     baseStatePicture(3, "Al", "Bo", "Ed");
     EXPECT_EQ(centre(), kRed);
+}
+
+TEST_F(ReplayFieldPainter, ScopeListsShowTodaysLinesCentredInTheBattersList)
+{
+    // a play row in the top half: slot 1 of the visitors against the home pitcher
+    std::string row = "4,,,1";
+    for (int f = 5; f <= 53; ++f) {
+        std::string v;
+        if (f == 9)
+            v = "201-x-x-x-3.10-2.67-3-0-1-4-1";
+        else if (f == 10)
+            v = "11-CF-1-2-0-0-0-1-0-0.281";
+        else if (f == 42)
+            v = "Top";
+        row += "," + v;
+    }
+    EXPECT_EQ(scopeLines(row), 0); // no lists yet
+    kit::textSize("X", kScopeFont, xw_, xh_);
+    ASSERT_GT(xw_, 0);
+    // the batter's list 40 characters "X" wide
+    ASSERT_TRUE(kit::controlCreate(kViewer, kBatterScope, kit::ControlKind::ListBox, "", 102, 30, 40.0 * xw_ / 8, 3));
+    EXPECT_EQ(scopeLines(row), 0); // no pitcher's list
+    ASSERT_EQ(kit::itemCount(kViewer, kBatterScope), 2);
+    ASSERT_TRUE(kit::controlCreate(kViewer, kPitcherScope, kit::ControlKind::ListBox, "", 102, 34, 10, 3));
+    EXPECT_EQ(scopeLines(row), 1);
+    const std::string header = " Scope   H AB HR W K  AVG", line = " Today:  1  2  0 1 0 .281";
+    EXPECT_EQ(kit::itemText(kViewer, kBatterScope, 0), std::string((40 - header.size()) / 2, ' ') + header);
+    EXPECT_EQ(kit::itemText(kViewer, kBatterScope, 1), std::string((40 - line.size()) / 2, ' ') + line);
+    EXPECT_EQ(kit::itemText(kViewer, kPitcherScope, 0), " Scope     IP  H  W  K    ERA");
+    // centred by the batter's list too
+    const std::string today = " Today:  2.67  3  1  4   3.10";
+    EXPECT_EQ(kit::itemText(kViewer, kPitcherScope, 1), std::string((40 - today.size()) / 2, ' ') + today);
 }
 
 TEST(ReplayParkPanel, FencesAndFactorsOfTheRecord)
