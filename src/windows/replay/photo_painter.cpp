@@ -2,8 +2,10 @@
 #include "windows/replay/photo_painter.h"
 
 #include "kit/canvas.h"
+#include "leaguedata/photos.h"
 #include "kit/pictures.h"
 #include "ui/pictures.h"
+#include "windows/replay/field_painter.h"
 
 void photoOffset(int canvasWidth, int canvasHeight, int photoWidth, int photoHeight, int& x, int& y)
 {
@@ -32,4 +34,10 @@ void fadeInEffect(const std::string& photoFile, const std::string& form, int can
     kit::canvasDraw(
         form, canvas, [pic, x, y, pw, ph](kit::Surface& s) { s.picture(pic, x, y, pw, ph); }, form + "_" + std::to_string(canvas));
     kit::pictureFree(pic);
+}
+
+void replayPhotoShow(ReplayPerson who, int32_t simId)
+{
+    const int canvas = who == ReplayPerson::Batter ? replaypanels::kBatterPhoto : replaypanels::kPitcherPhoto;
+    fadeInEffect(playerPhotoFile(simId), replaypanels::kViewer, canvas);
 }

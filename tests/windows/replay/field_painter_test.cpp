@@ -12,6 +12,9 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
+#include "leaguedata/photos.h"
+#include "platform/paths.h"
+#include "support/datafolder_cache.h"
 #include "support/tempdir.h"
 #include "ui/palette.h"
 #include "windows/replay/field_painter.h"
@@ -227,6 +230,38 @@ TEST_F(ReplayFieldPainter, PhotosStandCentredAtTheirOwnSize)
     fadeInEffect(nb_prog_loc + "dat\\none.png", kViewer, kBatterPhoto);
     EXPECT_NE(photo(50, 50), kRed);
     EXPECT_EQ(photo(50, 50), photo(0, 0));
+}
+
+TEST_F(ReplayFieldPainter, PlayersPhotosComeFromTheDataFolder)
+{
+    datagen::DataFolderOptions o;
+    o.size = datagen::DataFolderSize::Small;
+    const std::string savedData = nb_data_loc;
+    nb_data_loc = hlxtest::cachedDataFolder(o);
+    ASSERT_TRUE(kit::controlCreate(kViewer, kPitcherPhoto, kit::ControlKind::Canvas, "", 102, 40, 12.5, 6.25));
+    struct Case {
+        ReplayPerson who;
+        int canvas;
+        int32_t simId;
+    } const cases[] = {{ReplayPerson::Batter, kBatterPhoto, 1}, {ReplayPerson::Pitcher, kPitcherPhoto, 2},
+                       {ReplayPerson::Batter, kBatterPhoto, 99999999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.simId);
+        replayPhotoShow(c.who, c.simId);
+        // the same file the viewer drew, read again: its pixels where the canvas centres it
+        const std::string file = c.simId == 99999999 ? nb_data_loc + "dat\\no_pic.jpg" : activePhotoFile();
+        const std::string pic = kit::pictureLoad(nativePath(file).string());
+        ASSERT_FALSE(pic.empty()) << file;
+        int pw = 0, ph = 0;
+        ASSERT_TRUE(kit::pictureSize(pic, pw, ph));
+        int x = 0, y = 0;
+        photoOffset(100, 100, pw, ph, x, y);
+        for (const auto& [cx, cy] : {std::pair{50, 50}, std::pair{std::max(0, x) + 3, std::max(0, y) + 3}})
+            EXPECT_EQ(kit::canvasPixel(kViewer, c.canvas, cx, cy), kit::picturePixel(pic, cx - x, cy - y))
+                << cx << "," << cy;
+        kit::pictureFree(pic);
+    }
+    nb_data_loc = savedData;
 }
 
 TEST(ReplayPhotoOffset, HalvesOfTheDifferenceTowardsZero)
