@@ -62,7 +62,8 @@ void setFieldLabels(const ReplayFieldLabels& labels);
 int drawFieldView();
 // The field view on a surface of w x h: black ground, the park picture (the
 // kit picture, drawn at its size centred; "" = none) and, when geometry and
-// calibration allow, the labels.
+// calibration allow, the labels. A drawn picture's place becomes the field
+// view's geometry; without a picture the labels keep the last one.
 void paintFieldView(kit::Surface& s, int w, int h, const std::string& picture, int pictureWidth, int pictureHeight,
                     const ParkCalibration& calibration, const ReplayFieldLabels& labels);
 // Loads the calibration of the picture ("xgr\park_calibration.txt" of the
