@@ -1,7 +1,9 @@
 // Draws the program's pictures with Qt's painter.
 #include "artgen.h"
+#include "park_art.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -238,6 +240,50 @@ void availableBanner()
     save("skn/banner_available.jpg", img, 85);
 }
 
+// The base-state pictures of the replay viewer: the diamond with the occupied
+// bases lit, and the outs as two lamps below it ("empty_o0.png" ...
+// "bases_loaded_o2.png").
+void baseStates()
+{
+    struct State {
+        const char* name;
+        bool first, second, third;
+    } const states[] = {{"empty", false, false, false},       {"runner_1b", true, false, false},
+                        {"runner_2b", false, true, false},    {"runner_3b", false, false, true},
+                        {"runner_1b_2b", true, true, false},  {"runner_1b_3b", true, false, true},
+                        {"runner_2b_3b", false, true, true},  {"bases_loaded", true, true, true}};
+    for (const State& st : states)
+        for (int outs = 0; outs <= 2; ++outs) {
+            QImage img = canvas(96, 72, true);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(125, 135, 142), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(QPolygonF() << QPointF(48, 50) << QPointF(74, 26) << QPointF(48, 4) << QPointF(22, 26));
+            auto base = [&p](QPointF c, bool on) {
+                p.setPen(QPen(QColor(60, 66, 72), 1.5));
+                p.setBrush(on ? QColor(236, 196, 64) : QColor(214, 218, 220));
+                QPolygonF b;
+                b << QPointF(c.x(), c.y() - 8) << QPointF(c.x() + 8, c.y()) << QPointF(c.x(), c.y() + 8)
+                  << QPointF(c.x() - 8, c.y());
+                p.drawPolygon(b);
+            };
+            base(QPointF(74, 26), st.first);
+            base(QPointF(48, 11), st.second);
+            base(QPointF(22, 26), st.third);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(44.5, 46.5, 7, 7));
+            for (int o = 0; o < 2; ++o) {
+                p.setPen(QPen(QColor(60, 66, 72), 1.2));
+                p.setBrush(o < outs ? QColor(210, 50, 45) : QColor(70, 76, 82));
+                p.drawEllipse(QPointF(40 + o * 16, 63), 5, 5);
+            }
+            p.end();
+            save(QString("skn/%1_o%2.png").arg(st.name).arg(outs), img);
+        }
+}
+
 } // namespace
 
 // The program's icon: a ball on a navy tile with a gold rim, for windows and the tray.
@@ -265,7 +311,7 @@ void programIcon()
     });
 }
 
-int generateArtwork(const std::string& dir)
+int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
 {
     gRoot = QString::fromStdString(dir);
     gWritten = 0;
@@ -288,11 +334,7 @@ int generateArtwork(const std::string& dir)
         for (int x = 12; x <= 20; x += 4)
             p.drawLine(x, 12, x, 25);
     });
-    icon("skn/empty_o0.png", 24, [](QPainter& p, int) {
-        p.setPen(QPen(QColor(125, 135, 142), 2, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(3, 3, 18, 18));
-    });
+    baseStates();
     medal("gold", QColor(212, 175, 55));
     medal("silver", QColor(192, 192, 200));
     medal("bronze", QColor(176, 112, 60));
@@ -303,5 +345,14 @@ int generateArtwork(const std::string& dir)
     teamLogo("log/al/00-09-1903.png", "NY", QColor(28, 40, 80), QColor(240, 240, 236));
     teamLogo("log/al/AL.png", "AL", QColor(160, 30, 36), QColor(240, 240, 236));
     teamLogo("log/nl/NL.png", "NL", QColor(30, 60, 140), QColor(240, 240, 236));
+    std::string parks;
+    if (parkConfigFile.empty()) {
+        parks = defaultParkConfigBytes();
+    } else {
+        QFile f(QString::fromStdString(parkConfigFile));
+        if (f.open(QIODevice::ReadOnly))
+            parks = f.readAll().toStdString();
+    }
+    gWritten += generateParkArtwork(dir, parks);
     return gWritten;
 }

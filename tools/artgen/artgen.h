@@ -5,4 +5,7 @@
 #include <string>
 
 // Writes every picture under dir (skn\, xgr\, log\ subfolders); returns how many.
-int generateArtwork(const std::string& dir);
+// The park pictures of xgr\ are drawn from the park configuration records of
+// parkConfigFile ("dat\hlxparkconfig.db" of a data folder), by default from
+// those of the generated data folder the tests use.
+int generateArtwork(const std::string& dir, const std::string& parkConfigFile = {});

@@ -21,7 +21,7 @@ const Verb kVerbs[] = {
     {"check-team", "check-team FILE [--team N]", checkTeamVerb},
     {"account", "account DATA_FOLDER --server-env ENV --account FILE --password-file FILE [--program DIR] [--builds LIST] [--update-key FILE]",
      accountVerb},
-    {"artgen", "artgen DIR", artgenVerb},
+    {"artgen", "artgen DIR [PARKCONFIG]", artgenVerb},
 };
 
 void usage(std::FILE* to)

@@ -23,7 +23,8 @@ int printVerb(int argc, char** argv);
 // its pictures come from the program folder (nb_prog_loc).
 void registerKitSampler();
 
-// artgen DIR: draws the program's own pictures into DIR (skn\, xgr\, log\).
+// artgen DIR [PARKCONFIG]: draws the program's own pictures into DIR (skn\, xgr\, log\),
+// the park pictures from the park configuration records of PARKCONFIG.
 int artgenVerb(int argc, char** argv);
 
 // import PACKET --league ALIAS: puts the packet into the installed league's

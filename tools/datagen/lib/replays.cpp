@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 
+#include "platform/strings.h"
 #include "rng.h"
 
 namespace datagen {
@@ -219,8 +221,17 @@ private:
         f[18] = g_.secondOfDoubleHeader ? "2" : "1";
         f[19] = std::to_string(r_.in(0, 13)) + "-" + std::to_string(1 + (g_.home - 1) % 67) + "-" +
                 std::to_string(r_.in(1901, 2020));
-        f[20] = std::to_string(1 + (g_.home - 1) % 20);
+        f[20] = std::to_string(homeParkRecord());
         out_ += joined(f, ",") + "\r\n";
+    }
+
+    // The park configuration record of the home club's park (field 5 of its
+    // park text); a league without one takes a record every generated data
+    // folder has.
+    int homeParkRecord() const
+    {
+        const int record = std::atoi(numberedField(d_.gTeamPark.get(g_.home), 5, ',').c_str());
+        return record >= 1 ? record : 1 + (g_.home - 1) % 20;
     }
 
     Club& batting() { return top_ ? v_ : h_; }

@@ -1,0 +1,249 @@
+// The replay viewer's field view, base-state picture, park panels and scope
+// lists.
+#include "windows/replay/field_painter.h"
+
+#include <string>
+
+#include "frame/globals.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/pictures.h"
+#include "kit/units.h"
+#include "leaguedata/parkconfig.h"
+#include "platform/paths.h"
+#include "platform/strings.h"
+#include "ui/pictures.h"
+
+ParkCalibration gParkCalibration;
+std::string gCalibrationFile;
+std::string gFieldPictureName;
+FieldPicture gFieldPicture;
+ReplayFieldLabels gFieldLabels;
+
+namespace {
+
+using namespace replaypanels;
+
+// A picture of the program folder's "xgr\" named by a data file: "" when the
+// name is empty or could leave the folder.
+std::string xgrFile(const std::string& name)
+{
+    const std::string n = trimBlanks(name);
+    if (n.empty() || !isSafeFileComponent(n))
+        return {};
+    return nb_prog_loc + "xgr\\" + n;
+}
+
+void freeFieldPicture()
+{
+    if (!gFieldPicture.picture.empty())
+        kit::pictureFree(gFieldPicture.picture);
+    gFieldPicture.picture.clear();
+    gFieldPicture.width = gFieldPicture.height = 0;
+    gFieldPicture.canvasWidth = gFieldPicture.canvasHeight = 0;
+}
+
+// The park picture loaded for a canvas of w x h (kept while the size stays).
+void ensureFieldPicture(int w, int h)
+{
+    if (gFieldPictureName.empty()) {
+        freeFieldPicture();
+        return;
+    }
+    if (!gFieldPicture.picture.empty() && gFieldPicture.canvasWidth == w && gFieldPicture.canvasHeight == h)
+        return;
+    freeFieldPicture();
+    const std::string file = xgrFile(gFieldPictureName);
+    if (file.empty() || !pictureFileExists(file))
+        return;
+    std::string pic = loadPictureFile(file, w, h, true);
+    int pw = 0, ph = 0;
+    if (pic.empty() || !kit::pictureSize(pic, pw, ph) || pw <= 0 || ph <= 0) {
+        if (!pic.empty())
+            kit::pictureFree(pic);
+        return;
+    }
+    gFieldPicture.picture = pic;
+    gFieldPicture.width = pw;
+    gFieldPicture.height = ph;
+    gFieldPicture.canvasWidth = w;
+    gFieldPicture.canvasHeight = h;
+}
+
+void drawLabel(kit::Surface& s, const FieldLabelBox& b)
+{
+    const kit::Colour edge = kit::colorValue(kFieldLineColour);
+    if (b.leader)
+        s.line(b.lineX, b.lineY, b.centreX, b.centreY, edge, 1);
+    const int right = b.left + b.width, bottom = b.top + b.height;
+    s.solid(b.left, b.top, right, bottom, edge, kit::colorValue(b.colour), kit::Shape::Rounded, 4);
+    kit::TextBox centred;
+    centred.align = kit::Align::Centre;
+    centred.valign = kit::VAlign::Middle;
+    s.text(b.left + 2, b.top + 2, right, bottom, b.text, kit::colorValue(kFieldShadowColour), kLabelFont, centred);
+    s.text(b.left, b.top, right, bottom, b.text, kit::colorValue(kFieldTextColour), kLabelFont, centred);
+}
+
+} // namespace
+
+int loadParkCalibration(const std::string& picture, const std::string& calibrationFile)
+{
+    if (!calibrationFile.empty())
+        gCalibrationFile = calibrationFile;
+    gFieldPictureName = picture;
+    freeFieldPicture();
+    gParkCalibration = ParkCalibration{};
+    if (picture.empty() || gCalibrationFile.empty() || !pictureFileExists(gCalibrationFile))
+        return 0;
+    ParkCalibration c;
+    if (!readParkCalibration(nativePath(gCalibrationFile).string(), picture, c))
+        return 0;
+    gParkCalibration = c;
+    return 1;
+}
+
+void setFieldLabels(const ReplayFieldLabels& labels)
+{
+    gFieldLabels = storedFieldLabels(labels);
+}
+
+void paintFieldView(kit::Surface& s, int w, int h, const std::string& picture, int pictureWidth, int pictureHeight,
+                    const ParkCalibration& calibration, const ReplayFieldLabels& labels)
+{
+    s.fill(0, 0, w, h, kit::colorValue(kFieldGroundColour));
+    if (!picture.empty() && pictureWidth > 0 && pictureHeight > 0) {
+        FieldGeometry& g = gFieldPicture.geometry;
+        g.drawnWidth = pictureWidth;
+        g.drawnHeight = pictureHeight;
+        g.offsetX = (w - pictureWidth) / 2;
+        g.offsetY = (h - pictureHeight) / 2;
+        s.picture(picture, g.offsetX, g.offsetY, pictureWidth, pictureHeight);
+    }
+    const FieldGeometry g = gFieldPicture.geometry;
+    kit::defineFont(kLabelFont, "Segoe UI", fieldLabelPoints(g.drawnHeight, kit::rowsToPixels(1)), "CA");
+    if (calibration.valid) {
+        auto measure = [&s](const std::string& text, int& tw, int& th) { s.textSize(text, kLabelFont, tw, th); };
+        for (const FieldLabelBox& b : fieldLabelBoxes(calibration, g, labels, measure))
+            drawLabel(s, b);
+    }
+    kit::freeFont(kLabelFont);
+}
+
+int drawFieldView()
+{
+    int w = 0, h = 0;
+    if (!kit::canvasSize(kViewer, kFieldView, w, h) || w <= 0 || h <= 0) {
+        w = 800;
+        h = 600;
+    }
+    ensureFieldPicture(w, h);
+    kit::canvasDraw(
+        kViewer, kFieldView,
+        [w, h](kit::Surface& s) {
+            paintFieldView(s, w, h, gFieldPicture.picture, gFieldPicture.width, gFieldPicture.height,
+                           gParkCalibration, gFieldLabels);
+        },
+        "V");
+    return 1;
+}
+
+void parkViewShow(const std::string& picture, int mode)
+{
+    if (!picture.empty()) {
+        loadParkCalibration(picture, nb_prog_loc + "xgr\\park_calibration.txt");
+        drawFieldView();
+    }
+    if (mode == 1)
+        return;
+    kit::setText(kViewer, kCommentary, "");
+    kit::setText(kViewer, kAnnouncement, "");
+    const std::string layout = xgrFile(parkLayoutFile(picture));
+    if (!layout.empty() && pictureFileExists(layout)) {
+        kit::setText(kViewer, kLayoutCaption, "Park Layout");
+        HLX_DrawPNGToCanvas(kViewer, kParkLayout, layout, kit::colorValue(kPanelGround), false, 4, false);
+    } else {
+        kit::canvasClear(kViewer, kParkLayout);
+    }
+    const std::string reference = xgrFile(parkReferenceFile(picture));
+    kit::setText(kViewer, kReferenceCaption, !reference.empty() && pictureFileExists(reference) ? "Reference" : "");
+}
+
+void baseStatePicture(int outs, const std::string& first, const std::string& second, const std::string& third)
+{
+    drawPictureFit(kViewer, kBaseState, nb_prog_loc + "skn\\" + baseStateFile(outs, first, second, third));
+}
+
+std::string parkPanelFences(const ParkConfigRecord& park)
+{
+    static const char* const kNames[5] = {"LF ", "LC ", "CF ", "RC ", "RF "};
+    std::string line;
+    for (int i = 0; i < 5; ++i) {
+        const int feet = park.distances[static_cast<size_t>(parkconfig::kPrimaryDistance[i])];
+        line += (i ? "  " : "") + std::string(kNames[i]) + (feet > 0 ? std::to_string(feet) : "-");
+    }
+    return line;
+}
+
+std::string parkPanelFactors(const ParkConfigRecord& park, bool rightHanded)
+{
+    const size_t side = rightHanded ? parkconfig::Right : parkconfig::Left;
+    auto factor = [&](parkconfig::Stat stat) { return std::to_string(park.statFactors[static_cast<size_t>(stat)][side]); };
+    return std::string(rightHanded ? "RHB   HR " : "LHB   HR ") + factor(parkconfig::HR) + "  2B " +
+           factor(parkconfig::Double) + "  3B " + factor(parkconfig::Triple);
+}
+
+void paintParkPanel(kit::Surface& s, int w, int h, const ParkConfigRecord& park)
+{
+    s.fill(0, 0, w, h, kit::colorValue(kPanelGround));
+    const std::string lines[4] = {trimBlanks(park.parkName), parkPanelFences(park), parkPanelFactors(park, true),
+                                  parkPanelFactors(park, false)};
+    const int rowHeight = h / 4 > 0 ? h / 4 : 1;
+    for (int i = 0; i < 4; ++i) {
+        kit::TextBox box;
+        box.align = kit::Align::Centre;
+        box.ellipsis = true;
+        s.text(2, i * rowHeight, w - 2, (i + 1) * rowHeight, lines[i], kit::colorValue(15), 0, box);
+    }
+}
+
+void parkPanel(int record)
+{
+    if (record == -1) {
+        kit::canvasClear(kViewer, kParkPanel);
+        return;
+    }
+    if (record <= 0)
+        return;
+    ParkConfigRecord park;
+    if (readParkConfig(record, park) != 0) {
+        kit::canvasClear(kViewer, kParkPanel);
+        return;
+    }
+    int w = 0, h = 0;
+    if (!kit::canvasSize(kViewer, kParkPanel, w, h) || w <= 0 || h <= 0)
+        return;
+    kit::canvasDraw(kViewer, kParkPanel, [w, h, park](kit::Surface& s) { paintParkPanel(s, w, h, park); },
+                    std::string(kViewer) + "_" + std::to_string(kParkPanel));
+}
+
+int scopeLines(const std::string& row)
+{
+    if (!kit::controlExists(kViewer, kBatterScope))
+        return 0;
+    kit::clearItems(kViewer, kBatterScope);
+    if (kit::controlExists(kViewer, kPitcherScope))
+        kit::clearItems(kViewer, kPitcherScope);
+    int xWidth = 0, xHeight = 0;
+    kit::textSize("X", kScopeFont, xWidth, xHeight);
+    const int columns =
+        xWidth > 0 ? kit::columnsToPixels(kit::controlPlaceOf(kViewer, kBatterScope).width) / xWidth : 0;
+    kit::addItem(kViewer, kBatterScope, scopeCentred(kScopeBatterHeader, columns));
+    kit::addItem(kViewer, kBatterScope, scopeCentred(scopeBatterLine(row), columns));
+    if (!kit::controlExists(kViewer, kPitcherScope))
+        return 0;
+    kit::addItem(kViewer, kPitcherScope, kScopePitcherHeader);
+    kit::addItem(kViewer, kPitcherScope, scopeCentred(scopePitcherLine(row), columns));
+    return 1;
+}
