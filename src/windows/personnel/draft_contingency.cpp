@@ -116,6 +116,7 @@ void FORM51_Display(const std::string& parent)
                     "OK");
         return;
     }
+    kit::allowLoadingEvents(true);
     kit::formCreate(kDraftContingency.name(), "Apply Contingency", 0, 0, 36, 11.5, "C", parent);
 }
 

@@ -94,6 +94,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 
 void FORM52_Display(const std::string& parent)
 {
+    kit::allowLoadingEvents(true);
     kit::formCreate(kDraftPicks.name(), "Draft Picks", 0, 0, 73, 32, "C", parent);
 }
 

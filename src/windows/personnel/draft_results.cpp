@@ -209,6 +209,7 @@ bool readDraftResult(const fs::path& file, DraftResultShown& shown)
 
 void FORM54_Display(const std::string& parent)
 {
+    kit::allowLoadingEvents(true);
     kit::formCreate(kDraftResults.name(), "Draft Result Viewer", 0, 0, 116, 36, "CM", parent);
 }
 
