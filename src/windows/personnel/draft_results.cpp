@@ -29,7 +29,18 @@ using C = DraftResultsControl;
 
 int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
 
-// The runs of digits of a name, leading zeros dropped.
+std::string withoutLeadingZeros(const std::string& digits)
+{
+    size_t first = 0;
+    while (first + 1 < digits.size() && digits[first] == '0')
+        ++first;
+    return digits.substr(first);
+}
+
+// The numbers of a name: its runs of digits, leading zeros dropped. A
+// result-set id is the season, ".", the day; the archived name has lost the
+// dot, so a run longer than four digits is the four-digit season followed by
+// the day.
 std::vector<std::string> numberRuns(const std::string& name)
 {
     std::vector<std::string> runs;
@@ -42,10 +53,13 @@ std::vector<std::string> numberRuns(const std::string& name)
         size_t end = i;
         while (end < name.size() && name[end] >= '0' && name[end] <= '9')
             ++end;
-        size_t first = i;
-        while (first + 1 < end && name[first] == '0')
-            ++first;
-        runs.push_back(name.substr(first, end - first));
+        const std::string run = name.substr(i, end - i);
+        if (run.size() > 4) {
+            runs.push_back(withoutLeadingZeros(run.substr(0, 4)));
+            runs.push_back(withoutLeadingZeros(run.substr(4)));
+        } else {
+            runs.push_back(withoutLeadingZeros(run));
+        }
         i = end;
     }
     return runs;

@@ -13,10 +13,13 @@ void FORM54_Display(const std::string& parent);
 inline constexpr int kDraftResultNamesShown = 100;
 inline constexpr int kDraftResultRowsShown = 501;
 
-// Whether name a comes after name b in the viewer's order: the runs of digits
-// of the two names compared as numbers, one after another, the larger first
-// (so the newest result-set id comes first whatever its length); names with
-// the same numbers by text, descending.
+// Whether name a comes before name b in the viewer's order, newest first. The
+// numbers of the names are compared one after another, the larger first: each
+// run of digits is a number, except that a run longer than four digits is a
+// result-set id without its dot, the four-digit season and then the day. So
+// "Draft_Result_2027100.dra" (season 2027, day 100) comes before
+// "Draft_Result_202799.dra" whatever the lengths. Names with the same numbers
+// by text, descending.
 bool draftResultNewerFirst(const std::string& a, const std::string& b);
 
 // The ".dra" names of the folder (any letter case of the extension), in the

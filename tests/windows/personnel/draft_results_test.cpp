@@ -51,6 +51,9 @@ TEST_F(DraftResults, NamesSortByTheNumbersOfTheirIdNewestFirst)
         {"Draft_Result_10.dra", "Draft_Result_9.dra", true},
         {"Draft_Result_9.dra", "Draft_Result_10.dra", false},
         {"Draft_Result_20270512.dra", "Draft_Result_202705.dra", true},
+        {"Draft_Result_2027100.dra", "Draft_Result_202799.dra", true},  // day 100 after day 99
+        {"Draft_Result_20269.dra", "Draft_Result_2025170.dra", true},   // a later season
+        {"Draft_Result_2025170.dra", "Draft_Result_20269.dra", false},
         {"Draft_Result_0099.dra", "Draft_Result_100.dra", false},
         {"Draft_Result_7.dra", "Notes.dra", true},
         {"Draft_Result_7.dra", "Draft_Result_7.dra", false},
