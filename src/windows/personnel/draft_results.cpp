@@ -123,13 +123,13 @@ void opened()
 void design()
 {
     kDraftResults.create(C::Title, kit::ControlKind::Label, "Draft Results", 2, 0.5, 60, 2.25);
-    kDraftResults.setColors(C::Title, 15, -1);
+    kDraftResults.setColors(C::Title, 40, -1);
     kDraftResults.create(C::Exit, kit::ControlKind::PictureButton, "", 110, 0.5, 4, 2.5);
     kDraftResults.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
     kDraftResults.create(C::FileCaption, kit::ControlKind::Label, "Loaded File", 2, 3.25, 12, 1.25);
     kDraftResults.create(C::Files, kit::ControlKind::ComboBox, "Draft_Result_0.dra", 14, 3, 40, 1.5);
     kDraftResults.create(C::FileTitle, kit::ControlKind::Label, "", 56, 3.25, 58, 1.25);
-    kDraftResults.create(C::Outcome, kit::ControlKind::ListView, "Draft Pick and Outcome{180}{L}", 2, 5, 112, 30);
+    kDraftResults.create(C::Outcome, kit::ControlKind::ListView, "Draft Pick and Outcome{108}{L}", 2, 5, 112, 30);
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)
