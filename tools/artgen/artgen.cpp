@@ -1,6 +1,8 @@
 // Draws the program's pictures with Qt's painter.
 #include "artgen.h"
 
+#include "draft_art.h"
+
 #include <QDir>
 #include <QFont>
 #include <QImage>
@@ -303,5 +305,6 @@ int generateArtwork(const std::string& dir)
     teamLogo("log/al/00-09-1903.png", "NY", QColor(28, 40, 80), QColor(240, 240, 236));
     teamLogo("log/al/AL.png", "AL", QColor(160, 30, 36), QColor(240, 240, 236));
     teamLogo("log/nl/NL.png", "NL", QColor(30, 60, 140), QColor(240, 240, 236));
+    gWritten += generateDraftButtons(dir);
     return gWritten;
 }
