@@ -15,6 +15,9 @@
 
 namespace {
 
+// The program's heading font (bold, 18 points), defined at start-up.
+constexpr int kTitleFont = 14;
+
 using C = DraftPicksControl;
 
 const char* const kDraftItems = "Next Draft|Draft After Next|Farthest Draft";
@@ -51,6 +54,7 @@ void design()
     kit::setColors(kDraftPicks.name(), 0, 0, 36);
     kDraftPicks.create(C::Title, kit::ControlKind::Label, "Draft Picks and Seeds", 2, 0.5, 50, 2.25);
     kDraftPicks.setColors(C::Title, 32, -1);
+    kDraftPicks.setFont(C::Title, kTitleFont);
     kDraftPicks.create(C::Exit, kit::ControlKind::PictureButton, "", 67, 0.5, 4, 2.5);
     kDraftPicks.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
     label(C::DraftCaption, "Draft", 2, 3.5, 8);

@@ -25,6 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The program's heading font (bold, 18 points), defined at start-up.
+constexpr int kTitleFont = 14;
+
 using C = DraftResultsControl;
 
 int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
@@ -124,6 +127,7 @@ void design()
 {
     kDraftResults.create(C::Title, kit::ControlKind::Label, "Draft Results", 2, 0.5, 60, 2.25);
     kDraftResults.setColors(C::Title, 40, -1);
+    kDraftResults.setFont(C::Title, kTitleFont);
     kDraftResults.create(C::Exit, kit::ControlKind::PictureButton, "", 110, 0.5, 4, 2.5);
     kDraftResults.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
     kDraftResults.create(C::FileCaption, kit::ControlKind::Label, "Loaded File", 2, 3.25, 12, 1.25);
