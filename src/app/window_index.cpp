@@ -22,6 +22,9 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM36", "windows/community/join_league", "Join a League"},
         {"FORM36A", "windows/community/join_status", "Status of Join League Request"},
         {"FORM37", "windows/community/franchise_profile", "the available franchise profile"},
+        {"FORM51", "windows/personnel/draft_contingency", "Apply Contingency"},
+        {"FORM52", "windows/personnel/draft_picks", "Draft Picks"},
+        {"FORM54", "windows/personnel/draft_results", "the draft result viewer"},
         {"TRADEMSG", "windows/portal/trademsg", "the trade message pop-up"},
     };
     return rows;

@@ -2,6 +2,8 @@
 #include "artgen.h"
 #include "park_art.h"
 
+#include "draft_art.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -354,5 +356,6 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
             parks = f.readAll().toStdString();
     }
     gWritten += generateParkArtwork(dir, parks);
+    gWritten += generateDraftButtons(dir);
     return gWritten;
 }

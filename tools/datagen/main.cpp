@@ -109,6 +109,8 @@ int packetVerb(const Args& args)
 {
     static constexpr char kVerb[] = "packet";
     datagen::PacketOptions o;
+    o.draftPicks = true;
+    o.draftResults = true;
     std::string folder;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

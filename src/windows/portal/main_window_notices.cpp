@@ -23,6 +23,7 @@
 #include "server/packetimport.h"
 #include "ui/logos.h"
 #include "windows/community/chat_support.h"
+#include "windows/personnel/draft_results_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
@@ -41,7 +42,6 @@ const char* const kTradeWindow = "FORM4";
 const char* const kBallotWindow = "FORM46";
 const char* const kUpdateWindow = "FORM17";
 const char* const kSimAlertWindow = "FORM49";
-const char* const kDraftArchiveWindow = "FORM54";
 
 // The main window's posted events, by the control that takes them: the status
 // box copies statusLog(), CloseSession closes it with its child windows, the
@@ -178,7 +178,7 @@ void drawNotice(const Notice& n)
         kit::post(kDashboard, 0, kit::EvPosted, kDashboardLoadedEvent);
         break;
     case NoticeKind::DraftResultsArchived:
-        openWindow(kDraftArchiveWindow, kMain);
+        openWindow(kDraftResults.formName(), kMain);
         break;
     case NoticeKind::LeagueList:
         leagueSelector(n.text, n.value, n.league);

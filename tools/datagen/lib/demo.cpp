@@ -1,4 +1,6 @@
 #include "demo.h"
+
+#include "draftdata.h"
 #include "updatesign.h"
 
 #include <QColor>
@@ -549,6 +551,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.alias = o.alias;
     po.rotation = 5;
     po.buildList = kDemoBuildList;
+    po.draftPicks = true;
     GeneratedPacket g = generatePacket(po);
     LeagueData& d = g.league;
 
@@ -811,6 +814,9 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     fs::copy_file(packets / current->fileName, league / current->fileName, fs::copy_options::overwrite_existing, ec);
     if (ec)
         return fail("cannot copy the packet into " + league.string() + ": " + ec.message());
+
+    if (!writeDemoDraftFiles(league, current->league, o.seed, error))
+        return false;
 
     // the owner's league settings: printable reports of the owner's team with every set
     if (!fs::exists(league / "settings.hlx", ec) &&

@@ -9,6 +9,7 @@
 #include "replays.h"
 #include "rng.h"
 #include "leaguedata/teamfile.h"
+#include "draftdata.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "leaguedata/formats/leaguecluster_layout.h"
 
@@ -148,6 +149,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
                 d.gDraftPickTable.set(dr, rd, t, 1, t);
                 d.gDraftPickTable.set(dr, rd, t, 2, r.in(1, o.teams));
             }
+    if (o.draftPicks || o.draftResults)
+        shapeDraftPicks(d, o.seed);
     for (int i = 1; i <= 40; ++i) {
         d.gLeagueInfo.set(i, "Info " + std::to_string(i) + ":" + std::to_string(r.in(0, 99)));
         d.gCalendarEvent.set(i, "Event," + std::to_string(i) + ",May " + std::to_string(r.in(1, 31)));
@@ -258,8 +261,14 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         box += std::to_string(i) + "," + d.gTeamName.get(1 + (i * 2 - 1) % o.teams) + "," +
                d.gTeamName.get(1 + (i * 2 - 2) % o.teams) + "," + std::to_string(r.in(0, 12)) + "\r\n";
     g.members.push_back({"Boxscore.csv", box});
-    g.members.push_back({"DraftRes.dra", "1,1," + d.gBatterName.get(1, 0) + ",1\r\n"});
-    g.members.push_back({"Draftresult.txt", "Round 1: " + d.gBatterName.get(1, 0) + "\r\n"});
+    if (o.draftResults) {
+        g.members.push_back({"DraftRes.dra", wholeDraftResults(d, o.seed)});
+        g.members.push_back({"Draftresult.txt", draftResultText(d, o.seed, o.alias + " League Draft Results - " +
+                                                                               std::to_string(season) + " Season")});
+    } else {
+        g.members.push_back({"DraftRes.dra", "1,1," + d.gBatterName.get(1, 0) + ",1\r\n"});
+        g.members.push_back({"Draftresult.txt", "Round 1: " + d.gBatterName.get(1, 0) + "\r\n"});
+    }
     g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, r, o.seed)});
     g.members.push_back({"League_News.txt", "The season rolls on.\r\n"});
     if (o.fault == PacketFault::ZipSlip)

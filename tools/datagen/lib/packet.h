@@ -34,6 +34,13 @@ struct PacketOptions {
     // The build list of header row 4 (six "module=build" items).
     std::string buildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
     bool archiveReplays = true; // entry 23 of gLeagueInfo allows archiving
+    // Seeds in record order and a few traded picks (draftdata.h) in place of
+    // picks held at random.
+    bool draftPicks = false;
+    // "DraftRes.dra" of a whole draft (a card block per team, the owner's
+    // among them) and its pick list "Draftresult.txt", in place of a stub the
+    // import does not take.
+    bool draftResults = false;
     PacketFault fault = PacketFault::None;
 };
 

@@ -1,0 +1,13 @@
+#include "app/registry_personnel.h"
+
+#include "frame/dispatch.h"
+#include "windows/personnel/draft_contingency_controls.h"
+#include "windows/personnel/draft_picks_controls.h"
+#include "windows/personnel/draft_results_controls.h"
+
+void registerPersonnelWindows()
+{
+    registerWindow(draftContingencyWindow());
+    registerWindow(draftPicksWindow());
+    registerWindow(draftResultsWindow());
+}
