@@ -128,14 +128,15 @@ void design()
     kManagerControls.setTooltip(C::Exit, "Save Changes and Exit");
     kManagerControls.create(C::Title, kit::ControlKind::Label, "Pitching Rotation", 38.625, 2.1875, 48.75, 2.6875, 0,
                             "^CI");
-    kManagerControls.setColors(C::Title, 30, 15);
+    // light on the banner, which shows through
+    kManagerControls.setColors(C::Title, 15, -1);
     kManagerControls.setFont(C::Title, kForm4TitleFont);
-    kManagerControls.create(C::Legend, kit::ControlKind::Canvas, "", -0.125, 45.5, 126.875, 1.5);
+    kManagerControls.create(C::Legend, kit::ControlKind::Canvas, "", 29, 45.5, 98, 1.5);
     kManagerControls.create(C::DropWaived, kit::ControlKind::CheckBox, "Drop W,T players next sim event", 0.25,
                             45.5, 28.75, 1.5);
-    kManagerControls.setColors(C::DropWaived, 33, 15);
+    kManagerControls.setColors(C::DropWaived, 0, 15);
     kManagerControls.setFont(C::DropWaived, kForm4SmallFont);
-    kManagerControls.create(C::Tabs, kit::ControlKind::TabStrip, "", -0.25, -0.125, 127.125, 1.5, 0, "OT");
+    kManagerControls.create(C::Tabs, kit::ControlKind::TabStrip, "", 0, 0, 127, 1.5, 0, "OT");
     for (const std::string& c : splitText(managerTabCaptions(), '|'))
         kManagerControls.addItem(C::Tabs, c);
     kManagerControls.setColors(C::Tabs, 32, 36);

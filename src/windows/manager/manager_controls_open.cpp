@@ -1,6 +1,7 @@
 // The manager controls FORM4, opening and closing: the frame painted, the
 // snapshot of the team file and the draft card taken, and at closing both
 // written, compared with the snapshot and queued for upload when they changed.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "engines/rules/draft.h"
 #include "frame/auditlog.h"
 #include "frame/globals.h"
+#include "frame/skins.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -18,6 +20,7 @@
 #include "kit/input.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
+#include "kit/units.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
@@ -143,12 +146,14 @@ void opening()
     for (const WindowFont& wf : kFonts)
         kit::defineFont(wf.number, wf.face, wf.points, wf.style);
     kit::defineFont(kForm4TitleFont, "Segoe UI Semibold", kTitleFontPoints, "N");
+    kit::defineFont(kForm4TeamFont, "Georgia", 16, "BI");
     kManagerControls.setFont(C::Title, kForm4TitleFont);
     kManagerControls.setFont(C::DropWaived, kForm4SmallFont);
     kManagerControls.setFont(C::Tabs, kForm4TabFont);
     kMainWindow.show(MainWindowControl::SendLamp, false);
     kit::setTooltipDelays(f, 1500, 5000, 1500);
     formSizeRestore("Form4", "[DISMANAGER]", "[DISMANAGERLOC]", 194, 54.65);
+    layoutFrame();
     if (gListFontSet == 1)
         kit::formSetOpacity(f, 0);
     st.legend = form4LegendText();
@@ -174,6 +179,7 @@ void repaint()
         return;
     if (st.resnapshot)
         kManagerControls.post(C::Form, kit::EvPosted, -1);
+    layoutFrame();
     paintFrame();
     kManagerControls.post(C::Tabs, kit::EvPosted, kManagerControls.selected(C::Tabs) + 1);
 }
@@ -296,10 +302,48 @@ std::string form4LegendText()
            " - Poison Team or Player    |   " + static_cast<char>(149) + " - Stolen Player";
 }
 
+void layoutFrame()
+{
+    const std::string f = kManagerControls.name();
+    const kit::Place p = kit::formPlaceOf(f);
+    const double w = std::max(127.0, p.width), h = std::max(47.0, p.height);
+    const double footer = 1.5;
+    kManagerControls.place(C::Tabs, 0, 0, w, 1.5);
+    kManagerControls.place(C::Banner, 0, 1.375, w, 4.75);
+    kManagerControls.place(C::Backdrop, 0, 1.5, w, h - 1.5 - footer);
+    kManagerControls.place(C::Logo, w - 17, 1.8125, 15, 3.75);
+    kManagerControls.place(C::Title, (w - 48.75) / 2, 2.1875, 48.75, 2.6875);
+    kManagerControls.place(C::DropWaived, 0.25, h - footer, 28.75, footer);
+    kManagerControls.place(C::Legend, 29, h - footer, w - 29, footer);
+}
+
 void paintHeader()
 {
     const std::string f = kManagerControls.name();
-    drawCanvasPicture(f, kManagerControls.id(C::Banner), nb_prog_loc + "skn\\mgrsuite.jpg", "");
+    const std::string banner = nb_prog_loc + "skn\\mgrsuite.jpg";
+    if (pictureFileExists(banner)) {
+        drawCanvasPicture(f, kManagerControls.id(C::Banner), banner, "");
+    } else {
+        // without the skin's picture the banner keeps the skin's colours
+        const bool classic = gClassicSkin != 0;
+        kit::canvasDraw(f, kManagerControls.id(C::Banner), [classic](kit::Surface& s) {
+            const kit::Colour top = classic ? kit::rgb(92, 74, 50) : kit::rgb(58, 70, 86);
+            const kit::Colour bottom = classic ? kit::rgb(36, 30, 22) : kit::rgb(28, 34, 42);
+            s.gradient(0, 0, s.width(), s.height(), top, bottom, true);
+        });
+    }
+    // the own team's name beside its badge
+    const std::string team = gLeague.gMyTeam >= 1 ? gLeague.gTeamName.get(gLeague.gMyTeam) : std::string();
+    const kit::Place logo = kManagerControls.placeOf(C::Logo);
+    const kit::Place title = kManagerControls.placeOf(C::Title);
+    const int right = kit::columnsToPixels(logo.column - 1);
+    const int left = kit::columnsToPixels(title.column + title.width);
+    kit::canvasDraw(f, kManagerControls.id(C::Banner), [team, left, right](kit::Surface& s) {
+        kit::TextBox box;
+        box.align = kit::Align::Right;
+        box.ellipsis = true;
+        s.text(left, 0, right, s.height(), team, kit::rgb(245, 231, 190), kForm4TeamFont, box);
+    });
     drawLogoBadge(f, kManagerControls.id(C::Logo), form4State().logoPath,
                   gLeague.gMyTeam >= 1 ? gLeague.gTeamName.get(gLeague.gMyTeam) : std::string());
 }

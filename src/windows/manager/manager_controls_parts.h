@@ -8,6 +8,7 @@
 inline constexpr int kForm4TitleFont = 782;  // "Segoe UI Semibold"
 inline constexpr int kForm4SmallFont = 64;   // the check box
 inline constexpr int kForm4TabFont = 781;    // the tab captions
+inline constexpr int kForm4TeamFont = 66;    // the own team's name on the banner
 
 struct Form4State {
     std::string logoPath;      // the own team's logo
@@ -17,6 +18,8 @@ struct Form4State {
 };
 Form4State& form4State();
 
+// Places the frame's controls for the window's size.
+void layoutFrame();
 // The header banner and the logo badge, painted and redrawn.
 void paintHeader();
 // The legend footer's text as built at opening.
