@@ -1,0 +1,281 @@
+// The manager controls FORM4 over a generated league: opened from the main
+// window, the tab strip, the closing's writes and queue, the exit gate with
+// the rule check's boxes, and the closing before a result import.
+#include "windows/manager/manager_controls_fixture.h"
+
+#include "engines/rules/diagnostics.h"
+#include "kit/forms.h"
+#include "server/importclose.h"
+#include "windows/manager/manager_tabs.h"
+
+namespace {
+
+using hlxtest::ManagerControlsFixture;
+using hlxtest::waitFor;
+using C = ManagerControlsControl;
+namespace fs = std::filesystem;
+
+using ServerManagerControls = ManagerControlsFixture;
+
+TEST_F(ServerManagerControls, MainWindowButtonOpensTheFrameOnTheFirstTab)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::Manager),
+              "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations");
+    openManager();
+
+    const std::vector<std::string> captions = {"Rotation Planner", "Pitching",      "Hitting / Defense",
+                                               "Lineup Planner",   "Reserve Roster", "Contracts",
+                                               "Waiver Wire",      "Draft Planner",  "Trade Negotiator"};
+    ASSERT_EQ(kManagerControls.itemCount(C::Tabs), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(trimBlanks(kManagerControls.itemText(C::Tabs, i)), captions[static_cast<size_t>(i)]);
+    EXPECT_EQ(kit::controlText(kManagerControls.name(), 0), "Manager Controls - Player Personnel");
+    EXPECT_EQ(kManagerControls.text(C::Title), "Pitching Rotation");
+    EXPECT_TRUE(kManagerControls.layerVisible(1));
+    EXPECT_EQ(kit::test::hoverTooltip(kManagerControls, C::Exit), "Save Changes and Exit");
+    EXPECT_TRUE(fs::exists(leagueFile("a_file4.orf")));
+    EXPECT_TRUE(fs::exists(leagueFile("a_file4.dra")));
+
+    // a second press brings back the one window, minimised or not
+    kit::formMinimise(kManagerControls.name(), true);
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Manager));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formMinimised(kManagerControls.name()));
+    int forms = 0;
+    for (const std::string& f : kit::formNames())
+        forms += f == kManagerControls.name();
+    EXPECT_EQ(forms, 1);
+}
+
+TEST_F(ServerManagerControls, ChoosingATabShowsItsLayerAndTitle)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    // a probe on each tab layer shows which layer is on screen
+    for (int layer = 1; layer <= 9; ++layer)
+        ASSERT_TRUE(kit::controlCreate(kManagerControls.name(), 9000 + layer, kit::ControlKind::Label, "", 40, 20, 5,
+                                       1, layer));
+    const struct {
+        int index;
+        const char* title;
+    } cases[] = {{2, "Batting and Defense"}, {8, "Trade Negotiator"}, {4, "Reserve Roster"}, {0, "Pitching Rotation"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, c.index));
+        kit::test::waitIdle();
+        EXPECT_EQ(kManagerControls.text(C::Title), c.title);
+        for (int layer = 1; layer <= 9; ++layer)
+            EXPECT_EQ(kManagerControls.layerVisible(layer), layer == c.index + 1) << layer;
+    }
+}
+
+// What a closing queues, by the league's phase and what changed.
+TEST_F(ServerManagerControls, ClosingQueuesOnlyWhatChangedOrTheDraftPhaseAsks)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const struct Case {
+        const char* name;
+        const char* phase;
+        bool changeRotation;
+        bool team, card, sender;
+    } cases[] = {
+        {"nothing changed between sim dates", "dates=3", false, false, false, false},
+        {"a rotation slot changed", "dates=3", true, true, false, true},
+        {"a draft phase with nothing changed", "draft=1", false, false, true, true},
+    };
+    // a first closing stores what every closing settles (unfinished lineup
+    // rows cleared, the "Drop W,T" box as 0 or 1)
+    setPhase("dates=3");
+    openManager();
+    kit::formClose(kManagerControls.name());
+    kit::test::waitIdle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+        sendQueueOverwrite(gLeagueAlias, "");
+        setPendingSend(false, std::string());
+        setPhase(c.phase);
+        openManager();
+        if (c.changeRotation)
+            swapRotation();
+        const std::string before = bytesOf(teamFile());
+        kit::formClose(kManagerControls.name());
+        kit::test::waitIdle();
+
+        const ManagerClosing closing = lastManagerClosing();
+        EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+        EXPECT_TRUE(closing.teamWritten);
+        EXPECT_EQ(closing.teamQueued, c.team);
+        EXPECT_EQ(closing.draftQueued, c.card);
+        EXPECT_EQ(closing.senderStarted, c.sender);
+        EXPECT_EQ(bytesOf(teamFile()) != before, c.changeRotation) << "the team file changed";
+        EXPECT_EQ(queued('C'), c.team);
+        EXPECT_EQ(queued('D'), c.card);
+        EXPECT_EQ(changesPending(), c.sender);
+        for (const char* snapshot : {"a_file4.orf", "b_file4.orf", "a_file4.dra", "b_file4.dra"})
+            EXPECT_FALSE(fs::exists(leagueFile(snapshot))) << snapshot;
+    }
+}
+
+TEST_F(ServerManagerControls, OutdatedResultsSaveLocallyQueueNothingAndSaySo)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    sendQueueOverwrite(gLeagueAlias, "Z|");
+    openManager();
+    swapRotation();
+    const std::string before = bytesOf(teamFile());
+    kit::test::scriptAnswer("OK");
+    kit::formClose(kManagerControls.name());
+    kit::test::waitIdle();
+
+    EXPECT_TRUE(bytesOf(teamFile()) != before) << "the change was not saved";
+    EXPECT_EQ(queue(), "Z|");
+    EXPECT_FALSE(lastManagerClosing().senderStarted);
+    EXPECT_FALSE(changesPending());
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Changes Saved - Not Sent");
+    EXPECT_NE(boxes[0].text.find("saved on this computer but not sent"), std::string::npos);
+}
+
+// A file that cannot be written is neither compared nor queued; the other goes on.
+TEST_F(ServerManagerControls, FileThatCannotBeWrittenIsNotQueued)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const struct Case {
+        const char* name;
+        bool blockTeam;
+        const char* boxStart;
+        bool team, card;
+    } cases[] = {
+        {"the team file's place is taken", true, "Couldn't write team file.", false, true},
+        {"the draft card's place is taken", false, "Error ", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+        sendQueueOverwrite(gLeagueAlias, "");
+        setPendingSend(false, std::string());
+        setPhase("draft=1");
+        openManager();
+        swapRotation();
+        // the file's place holds a folder: the write cannot replace it
+        const fs::path blocked = c.blockTeam ? teamFile() : cardFile();
+        fs::rename(blocked, blocked.string() + ".kept");
+        fs::create_directories(blocked / "inside");
+        for (int i = 0; i < 4; ++i)
+            kit::test::scriptAnswer("OK");
+        kit::formClose(kManagerControls.name());
+        kit::test::waitIdle();
+        kit::test::clearScriptedAnswers();
+
+        const ManagerClosing closing = lastManagerClosing();
+        EXPECT_EQ(closing.teamWritten, !c.blockTeam);
+        EXPECT_EQ(closing.draftWritten, c.blockTeam);
+        EXPECT_EQ(closing.teamQueued, c.team);
+        EXPECT_EQ(closing.draftQueued, c.card);
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].text.rfind(c.boxStart, 0), 0u) << boxes[0].text;
+        const std::string written = c.blockTeam ? "b_file4.orf" : "b_file4.dra";
+        EXPECT_FALSE(fs::exists(leagueFile(written)));
+        fs::remove_all(blocked);
+        fs::rename(blocked.string() + ".kept", blocked);
+    }
+}
+
+// The rotation rule fails; the answer in its box decides.
+TEST_F(ServerManagerControls, RuleCheckBoxDecidesWhetherTheWindowCloses)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const struct Case {
+        const char* answer;
+        bool closes;
+    } cases[] = {
+        {"OK, I'LL FIX!", false},
+        {"", false}, // the box closed by its close button
+        {"ABORT", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
+        setPhase("dates=3");
+        setStatusLog("");
+        sendQueueOverwrite(gLeagueAlias, "");
+        openManager();
+        ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, 5));
+        kit::test::waitIdle();
+        const std::string starter = gLeague.gPitcherName.get(gLeague.gMyTeam, gLeague.gRotation.get(gLeague.gMyTeam, 1));
+        emptyFirstStarter();
+        const std::string team = bytesOf(teamFile());
+        const std::string card = bytesOf(cardFile());
+        kit::test::scriptAnswer(c.answer);
+        ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Diagnostic Message");
+        EXPECT_EQ(boxes[0].buttons, "OK, I'LL FIX!|ABORT");
+        EXPECT_EQ(kit::formExists(kManagerControls.name()), !c.closes);
+        EXPECT_EQ(gDiagFailed, 0);
+        if (c.closes) {
+            EXPECT_TRUE(bytesOf(teamFile()) == team) << "the team file was written";
+            EXPECT_TRUE(bytesOf(cardFile()) == card) << "the draft card was written";
+            EXPECT_EQ(statusLog(), "Alert! " + gLeague.gTeamName.get(gLeague.gMyTeam) +
+                                       " changes were not recorded because a diagnostic issue remains unresolved.");
+            EXPECT_FALSE(queued('C'));
+        } else {
+            // the rotation's tab is shown for the fix
+            EXPECT_TRUE(kManagerControls.layerVisible(1));
+            EXPECT_EQ(kManagerControls.selected(C::Tabs), 0);
+            EXPECT_EQ(kManagerControls.text(C::Title), "Pitching Rotation");
+            EXPECT_EQ(statusLog(), "");
+            gLeague.gPitcherName.set(gLeague.gMyTeam, gLeague.gRotation.get(gLeague.gMyTeam, 1), starter);
+            kit::formClose(kManagerControls.name());
+            kit::test::waitIdle();
+            kit::test::takeRecordedBoxes();
+        }
+    }
+}
+
+// Outside the sim dates, the playoffs and custom leagues only the draft limits are checked.
+TEST_F(ServerManagerControls, ExitOutsideTheSimDatesSkipsTheRuleChecks)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("transactions=0");
+    gLeague.gCustomLeague = 0;
+    openManager();
+    emptyFirstStarter();
+    ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+    EXPECT_TRUE(lastManagerClosing().teamWritten);
+}
+
+// Before an import the window closes, and has written the team file, by the time the call returns.
+TEST_F(ServerManagerControls, ClosesAndWritesBeforeAnImport)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    swapRotation();
+    const std::string before = bytesOf(teamFile());
+    const auto windows = closeBeforeImportWindows();
+    EXPECT_NE(std::find(windows.begin(), windows.end(), kManagerControls.name()), windows.end());
+    closeWindowsBeforeImport();
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+    EXPECT_TRUE(bytesOf(teamFile()) != before) << "the team file was not written";
+}
+
+} // namespace
