@@ -3,6 +3,11 @@
 // the rule check's boxes, and the closing before a result import.
 #include "windows/manager/manager_controls_fixture.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include "engines/rules/diagnostics.h"
 #include "kit/forms.h"
 #include "server/importclose.h"
@@ -37,6 +42,10 @@ TEST_F(ServerManagerControls, MainWindowButtonOpensTheFrameOnTheFirstTab)
     EXPECT_EQ(kit::test::hoverTooltip(kManagerControls, C::Exit), "Save Changes and Exit");
     EXPECT_TRUE(fs::exists(leagueFile("a_file4.orf")));
     EXPECT_TRUE(fs::exists(leagueFile("a_file4.dra")));
+    // the window's close box is refused: only the exit gate closes it
+    kit::test::closeBox(kManagerControls.name());
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists(kManagerControls.name()));
 
     // a second press brings back the one window, minimised or not
     kit::formMinimise(kManagerControls.name(), true);
@@ -276,6 +285,96 @@ TEST_F(ServerManagerControls, ClosesAndWritesBeforeAnImport)
     closeWindowsBeforeImport();
     EXPECT_FALSE(kit::formExists(kManagerControls.name()));
     EXPECT_TRUE(bytesOf(teamFile()) != before) << "the team file was not written";
+}
+
+std::atomic<bool> gReleaseSender{false};
+int heldSender(int)
+{
+    while (!gReleaseSender.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return 0;
+}
+
+// A closing never waits for the previous upload: the change stays pending
+// for the main window's automatic send.
+TEST_F(ServerManagerControls, ClosingLeavesTheNextUploadPendingWhileOneRuns)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    swapRotation();
+    gReleaseSender.store(false);
+    ASSERT_TRUE(gSendChangesThread.start(heldSender, 0));
+    kit::formClose(kManagerControls.name());
+    kit::test::waitIdle();
+
+    const ManagerClosing closing = lastManagerClosing();
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+    EXPECT_TRUE(gSendChangesThread.isActive()) << "the closing waited for the running upload";
+    EXPECT_TRUE(closing.teamQueued);
+    EXPECT_TRUE(closing.senderBusy);
+    EXPECT_FALSE(closing.senderStarted);
+    EXPECT_TRUE(changesPending());
+    EXPECT_EQ(pendingSendLeague(), gLeagueAlias);
+    EXPECT_TRUE(queued('C'));
+    gReleaseSender.store(true);
+    gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+}
+
+// An open personnel window is asked to close first; the gate does nothing more on that press.
+TEST_F(ServerManagerControls, ExitAsksAnOpenPersonnelWindowToCloseFirst)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("transactions=0");
+    openManager();
+    // a bare form under the pitching overrides' name: it never acts on the request
+    kit::formCreate("FORM5", "pitching overrides", 10, 10, 40, 20);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formVisible("FORM5"));
+
+    for (int press = 1; press <= 2; ++press) {
+        ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::formExists(kManagerControls.name())) << "press " << press;
+    }
+
+    kit::formClose("FORM5");
+    ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+}
+
+// A layer model reaches the controls of its layer; controls the window lacks are left alone.
+TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const std::string f = kManagerControls.name();
+    ASSERT_TRUE(kit::controlCreate(f, 445, kit::ControlKind::ComboBox, "", 10, 10, 20, 1, 3));
+    ASSERT_TRUE(kit::controlCreate(f, 405, kit::ControlKind::Slider, "", 10, 12, 20, 1, 3));
+    ASSERT_TRUE(kit::controlCreate(f, 520, kit::ControlKind::Label, "", 10, 14, 20, 1, 3));
+    ASSERT_TRUE(kit::controlCreate(f, 240, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
+    LayerModel m;
+    m.layer = 3;
+    m.combos.push_back({445, {"Computer", "Only for a tie at home (9th)"}, 1});
+    m.sliders.push_back({405, 11, 24, 17});
+    m.texts.push_back({520, "Active Roster Size: 25"});
+    m.texts.push_back({9999, "no such control"});
+    m.checks.push_back({240, true});
+    m.enabled.push_back({445, false});
+    applyLayerModel(m);
+    kit::test::waitIdle();
+
+    EXPECT_EQ(kit::items(f, 445), (std::vector<std::string>{"Computer", "Only for a tie at home (9th)"}));
+    EXPECT_EQ(kit::selectedIndex(f, 445), 1);
+    EXPECT_FALSE(kit::isEnabled(f, 445));
+    EXPECT_EQ(kit::sliderValue(f, 405), 17);
+    EXPECT_EQ(kit::controlText(f, 520), "Active Roster Size: 25");
+    EXPECT_TRUE(kit::isChecked(f, 240));
+    EXPECT_FALSE(kit::controlExists(f, 9999));
 }
 
 } // namespace
