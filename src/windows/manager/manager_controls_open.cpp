@@ -119,11 +119,46 @@ void paintFooter()
                std::string(" ") + static_cast<char>(185) + form4State().legend, "C");
 }
 
-// The frame's pictures: the tab backgrounds, the trash bins and the backdrop.
+// The painted surfaces of the tab layers that the frame repaints with itself
+// (each is painted only once its tab has created it).
+constexpr int kReserveBackground = 1210;
+constexpr int kDraftBackground = 1750;
+constexpr int kTrashCanvases[] = {1735, 145, 1475};
+constexpr int kSetUpPanel = 350, kCloserPanel = 355, kMopUpPanel = 360;
+constexpr int kPlainPanels[] = {345, 530, 535, 175, 1125, 1120, 1130, 1135, 1315, 1320, 1325, 1490, 1495, 1745, 1740, 1825};
+
+void paintTabSurfaces()
+{
+    const std::string f = kManagerControls.name();
+    const auto has = [&](int id) { return kit::controlExists(f, id); };
+    if (has(kReserveBackground))
+        sizeToCanvas_(f, kReserveBackground, nb_prog_loc + "skn\\reserve_rosterBg.jpg", 0, "", "");
+    if (has(kDraftBackground))
+        sizeToCanvas_(f, kDraftBackground, nb_prog_loc + "skn\\draft_plannerBg.jpg", 0, "", "");
+    const kit::Colour trashGround = kit::colorValue(gClassicSkin != 0 ? 746 : 752);
+    for (int id : kTrashCanvases)
+        if (has(id)) {
+            kit::canvasClear(f, id);
+            HLX_DrawPNGToCanvas(f, id, nb_prog_loc + "skn\\trash.png", trashGround, false, 4, false);
+        }
+    // the role panels look inactive while their role is left to the sim (slot 18)
+    const struct {
+        int panel, style;
+    } roles[] = {{kSetUpPanel, gLeague.gSetUpSlot}, {kCloserPanel, gLeague.gCloserSlot}, {kMopUpPanel, gLeague.gMopUpSlot}};
+    for (const auto& r : roles)
+        if (has(r.panel))
+            themedPanel(f, r.panel, r.style, 0);
+    for (int id : kPlainPanels)
+        if (has(id))
+            themedPanel(f, id, 0, 0);
+}
+
+// The frame's pictures: the backdrop, the footer and the tabs' surfaces.
 void paintFrame()
 {
     const std::string f = kManagerControls.name();
     parchmentBackground(f, kManagerControls.id(C::Backdrop));
+    paintTabSurfaces();
     paintFooter();
 }
 
