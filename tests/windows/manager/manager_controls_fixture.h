@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/registry_manager.h"
+#include "engines/rules/diagnostics.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/teamaccess.h"
 #include "platform/strings.h"
@@ -99,6 +100,44 @@ protected:
     {
         const int me = gLeague.gMyTeam;
         gLeague.gPitcherName.set(me, gLeague.gRotation.get(me, 1), std::string("OPEN"));
+    }
+
+    // The own rotation, bullpen and batting roster made to pass the rule
+    // checks: rested, active, signed starters; no bullpen roles; eight
+    // starters that may each play one position; no substitutions or platoons.
+    static void makeRosterPassTheRules()
+    {
+        LeagueData& d = gLeague;
+        const int me = d.gMyTeam;
+        d.gCloserSlot = 18;
+        d.gSetUpSlot = 18;
+        d.gMopUpSlot = 18;
+        for (int p = 1; p <= d.gRotationSize.get(me); ++p) {
+            const int s = d.gRotation.get(me, p);
+            if (d.gPitcherName.get(me, s) == "OPEN")
+                d.gPitcherName.set(me, s, "Starter " + std::to_string(p));
+            d.gRosterPitcherActive.set(s, 1);
+            d.gPitcherContract.set(me, 0, s, 1);
+            d.gRosterPitcherStartOk.set(s, 1);
+            d.gPitcherRealPlay.set(me, s, 0);
+            d.gPitcherFat.set(me, s, 9);
+        }
+        d.gActiveRosterLimit = "99";
+        for (int s = 0; s <= d.brLimit; ++s) {
+            d.gRosterSubEnabled.set(s, 0);
+            d.gRosterPlatoon.set(s, 0);
+        }
+        for (int pos = 2; pos <= 9; ++pos) {
+            const int s = pos - 2;
+            if (d.gBatterName.get(me, s) == "OPEN")
+                d.gBatterName.set(me, s, "Starter " + std::to_string(pos));
+            d.gRosterBatterActive.set(s, 1);
+            d.gBatterContract.set(me, 0, s, 1);
+            d.gRosterBatterStart.set(s, 0);
+            d.gBatterPosPermit.set(s, pos, 1);
+        }
+        for (const int mode : {2, 1, 3})
+            ASSERT_EQ(fieldOfText(diagnostics(mode, 0, 0).text, 2, '|'), "PASS") << "mode " << mode;
     }
 
     static std::string bytesOf(const std::filesystem::path& p)

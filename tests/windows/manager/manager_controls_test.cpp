@@ -378,3 +378,75 @@ TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
 }
 
 } // namespace
+
+namespace {
+
+// The lineup box: "Fix" and a box closed without an answer keep the window
+// open on the lineup planner; "Sim-Generated" lets the plan default and goes on.
+TEST_F(ServerManagerControls, LineupBoxAnswerDecidesWhetherTheGateGoesOn)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const struct Case {
+        const char* answer;
+        bool staysOpen;
+    } cases[] = {{"Fix", true}, {"", true}, {"Sim-Generated", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
+        setPhase("dates=3");
+        openManager();
+        makeRosterPassTheRules();
+        // a home-and-away plan whose home lineup is empty
+        gLeague.gLineupPlanMode = 0;
+        for (int o = 1; o <= 9; ++o) {
+            gLeague.gLineupSlot.set(1, o, -1);
+            gLeague.gLineupPos.set(1, o, -1);
+        }
+        kit::test::scriptAnswer(c.answer);
+        ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].title, "Lineup Diagnostic") << boxes[0].text;
+        EXPECT_EQ(boxes[0].buttons, "Fix|Sim-Generated");
+        EXPECT_EQ(kit::formExists(kManagerControls.name()), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_EQ(kManagerControls.selected(C::Tabs), 3);
+            EXPECT_EQ(kManagerControls.text(C::Title), "Lineup Planner");
+            EXPECT_EQ(gLeague.gLineupPlanMode, 0);
+            kit::formClose(kManagerControls.name());
+            kit::test::waitIdle();
+        } else {
+            EXPECT_EQ(gLeague.gLineupPlanMode, 2);
+        }
+    }
+}
+
+// The fixed tooltips come from the dispatcher; the value-dependent ones start empty.
+TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const std::string f = kManagerControls.name();
+    const struct Case {
+        int control, layer;
+        const char* tip;
+    } cases[] = {
+        {115, 1, "Slide to Adjust Rotation Depth"},
+        {185, 2, ""},
+        {720, 4, "Tries to give your players equal playing time in accordance| with their real-life playing time|"},
+        {1600, 8, "Set draft limit on players from currently-selected currently pool!"},
+        {1780, 9, "Design a Trade Offer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_TRUE(kit::controlCreate(f, c.control, kit::ControlKind::Button, "x", 10, 10, 8, 2, c.layer));
+        kit::setTooltip(f, c.control, "a tip of the design");
+        kManagerControls.displayLayer(c.layer);
+        EXPECT_EQ(kit::test::hoverTooltip(f, c.control), c.tip);
+    }
+}
+
+} // namespace
