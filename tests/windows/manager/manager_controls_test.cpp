@@ -423,6 +423,41 @@ TEST_F(ServerManagerControls, LineupBoxAnswerDecidesWhetherTheGateGoesOn)
     }
 }
 
+// The waiver box stops the exit on the waiver wire whichever way it is closed.
+TEST_F(ServerManagerControls, WaiverBoxKeepsTheWindowOnTheWaiverWire)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    for (const char* answer : {"OK", ""}) {
+        SCOPED_TRACE(std::string("answer \"") + answer + "\"");
+        setPhase("dates=3");
+        openManager();
+        makeRosterPassTheRules();
+        // a claim on a pool without a maximum number of acquisitions
+        for (long i = gLeague.gWaiverSelection.lbound(); i <= gLeague.gWaiverSelection.ubound(); ++i)
+            gLeague.gWaiverSelection.set(i, std::string());
+        gLeague.gWaiverSelection.set(1, std::string("123456,Some Player,1"));
+        gLeague.gWaiverMaxByPool.set(1, 0);
+        // the generated daily plans fail the lineup check: they default first
+        kit::test::scriptAnswer("Sim-Generated");
+        kit::test::scriptAnswer(answer);
+        ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
+        EXPECT_EQ(boxes[1].title, "Waiver Diagnostic");
+        EXPECT_EQ(boxes[1].answer, answer);
+        EXPECT_TRUE(kit::formExists(kManagerControls.name()));
+        EXPECT_EQ(kManagerControls.selected(C::Tabs), 6);
+        EXPECT_EQ(kManagerControls.text(C::Title), "Waiver Wire");
+        gLeague.gWaiverSelection.set(1, std::string());
+        kit::formClose(kManagerControls.name());
+        kit::test::waitIdle();
+    }
+}
+
 // The fixed tooltips come from the dispatcher; the value-dependent ones start empty.
 TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
 {
