@@ -9,6 +9,7 @@
 #include "app/registry_install.h"
 #include "app/registry_join.h"
 #include "app/registry_main.h"
+#include "app/registry_manager.h"
 #include "app/registry_personnel.h"
 
 void registerAllWindows()
@@ -22,5 +23,6 @@ void registerAllWindows()
     registerCustomizationWindows();
     registerInstallWindows();
     registerMainWindows();
+    registerManagerWindows();
     registerPersonnelWindows();
 }

@@ -5,6 +5,7 @@ const std::vector<WindowIndexRow>& windowIndex()
     static const std::vector<WindowIndexRow> rows = {
         {"FORM1", "windows/portal/launcher_window", "the launcher (Portal)"},
         {"FORM2", "windows/portal/main_window", "the main window of a league"},
+        {"FORM4", "windows/manager/manager_controls", "Manager Controls"},
         {"FORM11", "windows/portal/loading_popup", "the loading pop-up"},
         {"FORM12", "windows/portal/date_strip", "the dashboard's date page"},
         {"FORM13", "windows/community/league_installer", "the league installer"},

@@ -22,6 +22,7 @@
 #include "server/leagueloader.h"
 #include "server/notices.h"
 #include "server/packetdownload.h"
+#include "server/importclose.h"
 #include "server/packetimport.h"
 #include "server/sendqueue.h"
 
@@ -267,6 +268,9 @@ int getResultsThread(int)
     }
     SQL_Thread(1, kResultGetterSlot);
     notify(NoticeKind::ResultsFetchStarted);
+    // the windows whose closing writes league files close, and have written
+    // them, before the packet replaces those files
+    closeWindowsBeforeImport();
     notify(NoticeKind::ImportProgress, 5);
     notify(NoticeKind::ResultsFetchStep, kFetchGettingData);
 

@@ -2,6 +2,7 @@
 // window (FORM2), the launcher (FORM1), the dashboard (FORM23) and the other
 // windows of the result road. Each notice draws what the server itself drew
 // before it spoke in notices.
+#include "windows/manager/manager_controls_controls.h"
 #include "windows/portal/main_window_notices.h"
 
 #include <chrono>
@@ -38,7 +39,6 @@ const char* const kDateStrip = "FORM12";
 const char* const kHostPanel = "FORM40";
 const char* const kInstaller = "FORM13";
 const char* const kSettingsWindow = "FORM16";
-const char* const kTradeWindow = "FORM4";
 const char* const kBallotWindow = "FORM46";
 const char* const kUpdateWindow = "FORM17";
 const char* const kSimAlertWindow = "FORM49";
@@ -56,7 +56,6 @@ constexpr int kLauncherBackEvent = 99; // FORM1 control 0: the launcher comes ba
 constexpr int kDashboardLoadedEvent = 101;
 constexpr int kDashboardBirthdays = 145;
 constexpr int kHostTimer = 145;        // FORM40's private timer, interval 80 while on
-constexpr int kTradeList = 1830;       // FORM4: the trades tab list
 constexpr int kBallotResult = 190;     // FORM46: the ballot's send result
 
 // The call a worker waits to have run on the GUI thread.
@@ -241,8 +240,8 @@ void drawNotice(const Notice& n)
         kit::post(kMain, kMainTradeScanEvent, kit::EvPosted, 0);
         break;
     case NoticeKind::TradeListChanged:
-        if (kit::controlExists(kTradeWindow, kTradeList))
-            kit::post(kTradeWindow, kTradeList, kit::EvPosted, 0);
+        if (kManagerControls.exists(ManagerControlsControl::TradeOffers))
+            kManagerControls.post(ManagerControlsControl::TradeOffers, kit::EvPosted, 0);
         break;
     case NoticeKind::TradeScanFinished:
         kit::post(kMain, kMainTradeScanEvent, kit::EvPosted, n.value);

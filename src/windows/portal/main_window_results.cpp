@@ -18,6 +18,7 @@
 #include "windows/community/results_archive.h"
 #include "server/resultgetter.h"
 #include "server/tradescan.h"
+#include "windows/manager/manager_controls_controls.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/leagueswitch.h"
@@ -170,5 +171,5 @@ void Form2_TradeStatus(int&, int& cmsg, int& cval, int&)
     }
     default: return;
     }
-    kit::post("FORM4", 1755, kit::EvPosted, cval);
+    kManagerControls.post(ManagerControlsControl::TradeBulletin, kit::EvPosted, cval);
 }

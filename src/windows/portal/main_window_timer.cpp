@@ -1,5 +1,6 @@
 // The main window FORM2: its timer (trade alerts, automatic send, periodic
 // trade scans, the run-time cap).
+#include "windows/manager/manager_controls_controls.h"
 #include "windows/portal/main_window_timer.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_handlers.h"
@@ -65,12 +66,13 @@ std::string trayNote(const std::string& text)
 // FORM4 back on the screen after an alert, when it is open and usable.
 void restoreManagerControls()
 {
-    if (!kit::formExists("FORM4"))
+    const std::string manager = kManagerControls.name();
+    if (!kit::formExists(manager))
         return;
-    if (kit::isEnabled("FORM4", 0))
-        kit::formMinimise("FORM4", false);
-    if (kit::formVisible("FORM4"))
-        kit::formShow("FORM4", true);
+    if (kit::isEnabled(manager, 0))
+        kit::formMinimise(manager, false);
+    if (kit::formVisible(manager))
+        kit::formShow(manager, true);
 }
 
 void tradeAlerts()
@@ -78,7 +80,7 @@ void tradeAlerts()
     const TradeScanState scan = tradeScanState();
     if (!scan.gTradeScanFound && !scan.gTradeScanChanged)
         return;
-    const std::string alertForm = kit::formVisible("FORM4") ? "FORM4" : kForm;
+    const std::string alertForm = kit::formVisible(kManagerControls.name()) ? kManagerControls.name() : kForm;
     const std::string league = scan.gTradeScanText;
     const std::string updated = "ALERT! You have one or more updated trade offers in the " + league + " league.";
     if (scan.gTradeScanChanged) {

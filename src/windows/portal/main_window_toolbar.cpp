@@ -17,6 +17,7 @@
 #include "server/chat.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/team_customization.h"
+#include "windows/manager/manager_controls.h"
 #include "windows/portal/settings_window.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
@@ -163,7 +164,8 @@ bool form2ToolbarOffers(MainWindowControl control)
     case C::Settings:
     case C::TeamLogo:
     case C::Archive:
-    case C::Chat: return true;
+    case C::Chat:
+    case C::Manager: return true;
     default: return false;
     }
 }
@@ -283,6 +285,13 @@ void Form2_TeamLogo(int& cid, int& cmsg, int&, int&)
     form2ToolbarPress(cid, cmsg);
     if (cmsg == kit::EvClick)
         FORM21_Display("Form2");
+}
+
+void Form2_Manager(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        openManagerControls();
 }
 
 void Form2_Chat(int& cid, int& cmsg, int&, int&)

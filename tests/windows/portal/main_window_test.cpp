@@ -228,7 +228,7 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTool
         {MainWindowControl::Website, true, "Connect to our Official Website"},
         {MainWindowControl::TeamLogo, true, "Customize your team"},
         {MainWindowControl::Archive, true, "Sim Results Archive"},
-        {MainWindowControl::Manager, false, ""},
+        {MainWindowControl::Manager, true, "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations"},
         {MainWindowControl::Replays, false, ""},
     };
     for (const Case& c : cases) {

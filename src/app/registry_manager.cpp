@@ -1,0 +1,16 @@
+#include "app/registry_manager.h"
+
+#include "frame/dispatch.h"
+#include "kit/forms.h"
+#include "server/importclose.h"
+#include "windows/manager/manager_controls_controls.h"
+
+void registerManagerWindows()
+{
+    registerWindow(managerControlsWindow());
+    // its closing writes the team file and the draft card
+    addCloseBeforeImport(kManagerControls.name(), [] {
+        if (kit::formExists(kManagerControls.name()))
+            kit::formClose(kManagerControls.name());
+    });
+}

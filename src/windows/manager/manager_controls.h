@@ -1,0 +1,70 @@
+#pragma once
+// The manager controls FORM4: where the owner manages the own team between
+// sim events, over nine tab layers (manager_tabs.h) under a frame that is
+// always shown (title, exit button, logo badge, header banner, backdrop,
+// legend footer and the "Drop W,T players" box). The tabs edit the league
+// arrays in memory; the window's closing writes the team file and the draft
+// card and queues them for upload when they changed. The exit button runs
+// the exit gate: the team rules must pass before the window closes.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/rules/diagnostics.h"
+#include "engines/rules/layerfill.h"
+
+// The draft planner's list filter ("0..9" or "A..Z"); every start step resets it.
+extern std::string gDraftFilter;
+
+// Creates the window (one instance: an open window is raised instead).
+void FORM4_Display(const std::string& parent);
+// The main window's toolbar button: sends the statistical reports window to
+// the back, then restores a minimised manager controls window, raises a
+// visible one, or opens it.
+void openManagerControls();
+
+// The event routine of the window and its form-level part.
+void FORM4_Events(int& cid, int& cmsg, int& cval, int& cancel);
+void Form4_FormEvents(int& cid, int& cmsg, int& cval, int& cancel);
+// The tab strip: a tab chosen (6) refills the layer and posts the refresh
+// (410) that shows it; its owner drawing (300) and background (320).
+void Form4_Tabs_Events(int& cid, int& cmsg, int& cval, int& cancel);
+void Form4_Tabs_Draw(int item, int textMode);
+void Form4_Tabs_EraseBg(int& cancel);
+// The exit button: the exit gate on a click or a posted event.
+void Form4_ExitButton(int& cid, int& cmsg, int& cval, int& cancel);
+
+// The fixed tooltip of a control ("" for none and for the controls whose
+// handler sets a text of its own).
+std::string form4FixedTooltip(int control);
+
+// Shows a tab as the exit gate does: its layer, the tab strip's selection and its title.
+void form4ShowTab(int tab);
+// The tab fill of one layer over the loaded league, applied to the window.
+void form4LayerFill(int tab);
+// Applies a layer model to the window's controls (a control the window does
+// not have is left alone).
+void applyLayerModel(const LayerModel& model);
+
+// ABORT in the rule check's box: the personnel windows asked to close, the
+// manager controls closed without writing anything, the main window's status
+// text and lamp set to the alert.
+void applyDiagnosticAbort(const DiagnosticAbort& abort);
+// The rule check of a mode with its own box: the result text; ABORT already
+// applied (the window is gone) when `aborted` comes back true.
+std::string form4Diagnostics(int mode, bool& aborted);
+
+// What the last closing of the window did.
+struct ManagerClosing {
+    bool ran = false;         // the closing reached its writing steps
+    bool teamWritten = false, draftWritten = false;
+    bool teamChanged = false, draftChanged = false;
+    bool teamQueued = false, draftQueued = false;
+    bool outdated = false;    // the queue marked the loaded results as outdated (Z)
+    bool senderStarted = false;
+    bool senderBusy = false;  // the previous sender still ran: the main window's send starts the next pass
+};
+ManagerClosing lastManagerClosing();
+
+// The title of the "saved but not sent" notice.
+inline constexpr const char* kChangesNotSentTitle = "Changes Saved - Not Sent";

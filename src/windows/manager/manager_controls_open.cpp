@@ -1,0 +1,435 @@
+// The manager controls FORM4, opening and closing: the frame painted, the
+// snapshot of the team file and the draft card taken, and at closing both
+// written, compared with the snapshot and queued for upload when they changed.
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engines/rules/diagnostics.h"
+#include "engines/rules/draft.h"
+#include "frame/auditlog.h"
+#include "frame/globals.h"
+#include "frame/skins.h"
+#include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/formstyle.h"
+#include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/msgbox.h"
+#include "kit/pictures.h"
+#include "kit/units.h"
+#include "leaguedata/draftcard.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/teamaccess.h"
+#include "platform/strings.h"
+#include "server/sendqueue.h"
+#include "server/threads.h"
+#include "server/upload.h"
+#include "ui/canvas.h"
+#include "ui/logos.h"
+#include "ui/pictures.h"
+#include "ui/places.h"
+#include "windows/manager/manager_controls.h"
+#include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_controls_parts.h"
+#include "windows/portal/main_window_controls.h"
+
+using C = ManagerControlsControl;
+
+std::string gDraftFilter = "0..9";
+
+namespace {
+
+ManagerClosing gLastClosing;
+
+// The fonts the window defines at opening and frees at closing.
+struct WindowFont {
+    int number;
+    const char* face;
+    double points;
+    const char* style;
+};
+constexpr WindowFont kFonts[] = {
+    {780, "Georgia", 11, "N"},   {781, "Segoe UI", 11, "N"},     {782, "Segoe UI Semibold", 11, "N"},
+    {64, "Georgia", 9, "N"},     {65, "Segoe UI", 9, "N"},       {66, "Georgia", 16, "BI"},
+    {67, "Agency FB", 19, "BC"}, {68, "Arial Narrow", 19, "BC"}, {69, "Segoe UI", 19, "BC"},
+};
+// The title label's font: "Segoe UI Semibold" 24.
+constexpr int kTitleFontPoints = 24;
+
+std::string folderFile(const std::string& name)
+{
+    try {
+        return leagueFolderFile(name).string();
+    } catch (...) {
+        return std::string();
+    }
+}
+
+std::filesystem::path teamFile()
+{
+    try {
+        return teamFilePath(gLeague);
+    } catch (...) {
+        return {};
+    }
+}
+
+std::filesystem::path draftFile()
+{
+    try {
+        return draftCardPath(gLeague);
+    } catch (...) {
+        return {};
+    }
+}
+
+// A copy that fails is skipped without a word.
+void quietCopy(const std::filesystem::path& from, const std::string& to)
+{
+    if (from.empty() || to.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+void quietRemove(const std::string& file)
+{
+    if (file.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}
+
+int countOf(const std::string& text, const std::string& word)
+{
+    int n = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        ++n;
+    return n;
+}
+
+void paintFooter()
+{
+    captionBar(kManagerControls.name(), kManagerControls.id(C::Legend),
+               std::string(" ") + static_cast<char>(185) + form4State().legend, "C");
+}
+
+// The painted surfaces of the tab layers that the frame repaints with itself
+// (each is painted only once its tab has created it).
+constexpr int kReserveBackground = 1210;
+constexpr int kDraftBackground = 1750;
+constexpr int kTrashCanvases[] = {1735, 145, 1475};
+constexpr int kSetUpPanel = 350, kCloserPanel = 355, kMopUpPanel = 360;
+constexpr int kPlainPanels[] = {345, 530, 535, 175, 1125, 1120, 1130, 1135, 1315, 1320, 1325, 1490, 1495, 1745, 1740, 1825};
+
+void paintTabSurfaces()
+{
+    const std::string f = kManagerControls.name();
+    const auto has = [&](int id) { return kit::controlExists(f, id); };
+    if (has(kReserveBackground))
+        sizeToCanvas_(f, kReserveBackground, nb_prog_loc + "skn\\reserve_rosterBg.jpg", 0, "", "");
+    if (has(kDraftBackground))
+        sizeToCanvas_(f, kDraftBackground, nb_prog_loc + "skn\\draft_plannerBg.jpg", 0, "", "");
+    const kit::Colour trashGround = kit::colorValue(gClassicSkin != 0 ? 746 : 752);
+    for (int id : kTrashCanvases)
+        if (has(id)) {
+            kit::canvasClear(f, id);
+            HLX_DrawPNGToCanvas(f, id, nb_prog_loc + "skn\\trash.png", trashGround, false, 4, false);
+        }
+    // the role panels look inactive while their role is left to the sim (slot 18)
+    const struct {
+        int panel, style;
+    } roles[] = {{kSetUpPanel, gLeague.gSetUpSlot}, {kCloserPanel, gLeague.gCloserSlot}, {kMopUpPanel, gLeague.gMopUpSlot}};
+    for (const auto& r : roles)
+        if (has(r.panel))
+            themedPanel(f, r.panel, r.style, 0);
+    for (int id : kPlainPanels)
+        if (has(id))
+            themedPanel(f, id, 0, 0);
+}
+
+// The frame's pictures: the backdrop, the footer and the tabs' surfaces.
+void paintFrame()
+{
+    const std::string f = kManagerControls.name();
+    parchmentBackground(f, kManagerControls.id(C::Backdrop));
+    paintTabSurfaces();
+    paintFooter();
+}
+
+// The start step: the snapshot of both files as they are on disk.
+void startStep()
+{
+    gDraftFilter = "0..9";
+    quietCopy(teamFile(), folderFile("a_file4.orf"));
+    quietCopy(draftFile(), folderFile("a_file4.dra"));
+    const int drop = gLeague.gBullpenSetting.get(19);
+    if (drop == 0 || drop == 1)
+        kManagerControls.setChecked(C::DropWaived, drop == 1);
+}
+
+void opening()
+{
+    Form4State& st = form4State();
+    st.loading = true;
+    const std::string f = kManagerControls.name();
+    for (const WindowFont& wf : kFonts)
+        kit::defineFont(wf.number, wf.face, wf.points, wf.style);
+    kit::defineFont(kForm4TitleFont, "Segoe UI Semibold", kTitleFontPoints, "N");
+    kit::defineFont(kForm4TeamFont, "Georgia", 16, "BI");
+    kManagerControls.setFont(C::Title, kForm4TitleFont);
+    kManagerControls.setFont(C::DropWaived, kForm4SmallFont);
+    kManagerControls.setFont(C::Tabs, kForm4TabFont);
+    kMainWindow.show(MainWindowControl::SendLamp, false);
+    kit::setTooltipDelays(f, 1500, 5000, 1500);
+    formSizeRestore("Form4", "[DISMANAGER]", "[DISMANAGERLOC]", 194, 54.65);
+    layoutFrame();
+    if (gListFontSet == 1)
+        kit::formSetOpacity(f, 0);
+    st.legend = form4LegendText();
+    st.logoPath = teamLogoFile(gLeague.gMyTeam);
+    paintFrame();
+    paintHeader();
+    kManagerControls.setText(C::Title, "Pitching Rotation");
+    kManagerControls.post(C::Form, kit::EvPosted, 1);
+    kManagerControls.post(C::TradeScan, kit::EvPosted, 0);
+}
+
+void shown()
+{
+    if (gListFontSet == 1)
+        kit::formFade(kManagerControls.name(), 50, 100, 5, gTransitionDelay);
+    form4State().loading = false;
+}
+
+void repaint()
+{
+    Form4State& st = form4State();
+    if (st.loading)
+        return;
+    if (st.resnapshot)
+        kManagerControls.post(C::Form, kit::EvPosted, -1);
+    layoutFrame();
+    paintFrame();
+    kManagerControls.post(C::Tabs, kit::EvPosted, kManagerControls.selected(C::Tabs) + 1);
+}
+
+// Unfinished lineup rows: a split pair without a position, and a daily row
+// (0 to 12) with a position missing among the first n, cleared whole.
+void clearUnfinishedLineups()
+{
+    LeagueData& d = gLeague;
+    const int n = d.gDesignatedHitter == "Y" ? 9 : 8;
+    for (int o = 1; o <= n; ++o)
+        for (int s = 1; s <= 4; ++s)
+            if (d.gLineupPos.get(s, o) <= 0) {
+                d.gLineupSlot.set(s, o, -1);
+                d.gLineupPos.set(s, o, -1);
+            }
+    for (int r = 0; r <= 12; ++r)
+        for (int o = 1; o <= n; ++o)
+            if (d.gLineupPlanPos.get(r, o) <= 0) {
+                for (int k = 1; k <= 9; ++k) {
+                    d.gLineupPlanSlot.set(r, k, -1);
+                    d.gLineupPlanPos.set(r, k, -1);
+                }
+                break;
+            }
+}
+
+// Offers a code to the league's send queue; true when it is queued.
+bool queueCode(const char* code)
+{
+    const std::string queue = ftpSendQueue("add", code);
+    if (countOf(queue, code) != 1)
+        return false;
+    setPendingSend(true, gLeagueAlias);
+    return true;
+}
+
+void closing()
+{
+    ManagerClosing& c = gLastClosing;
+    c = ManagerClosing{};
+    const std::string f = kManagerControls.name();
+    clearUnfinishedLineups();
+    gLeague.gBullpenSetting.set(19, kManagerControls.checked(C::DropWaived) ? 1 : 0);
+    if (gDiagFailed == 1)
+        return; // ABORT: nothing is recorded
+    c.ran = true;
+
+    // a file whose write failed is neither copied, compared nor queued
+    c.teamWritten = writeTeam(0, "") == 1;
+    c.draftWritten = saveDraftCard() == 1;
+    const std::string aTeam = folderFile("a_file4.orf"), bTeam = folderFile("b_file4.orf");
+    const std::string aCard = folderFile("a_file4.dra"), bCard = folderFile("b_file4.dra");
+    if (c.teamWritten) {
+        quietCopy(teamFile(), bTeam);
+        c.teamChanged = filesIdentical(aTeam, bTeam) != 1;
+    } else {
+        quietRemove(aTeam);
+    }
+    if (c.draftWritten) {
+        quietCopy(draftFile(), bCard);
+        c.draftChanged = filesIdentical(aCard, bCard) != 1;
+    } else {
+        quietRemove(aCard);
+    }
+    const bool draftPhase = countOf(gLeague.gLeagueSetting.get(1), "draft=") > 0;
+    c.outdated = ftpSendQueue("get", "").find('Z') != std::string::npos;
+    if (!c.outdated) {
+        if (c.teamChanged)
+            c.teamQueued = queueCode("C");
+        if (c.draftWritten && (c.draftChanged || draftPhase))
+            c.draftQueued = queueCode("D");
+    } else if (c.teamChanged || c.draftChanged) {
+        kit::msgBox("", kChangesNotSentTitle,
+                    "Your changes were saved on this computer but not sent to the league: newer sim results "
+                    "are waiting on the server. Get the latest results, then open Manager Controls and save "
+                    "your changes again.{i}",
+                    "OK");
+    }
+
+    formSizeSave("Form4", "[DISMANAGER]", "[DISMANAGERLOC]", 194, 54.65);
+    if (kit::formExists(kMainWindow.name()) && kit::formMinimised(kMainWindow.name()))
+        kit::formMinimise(kMainWindow.name(), false);
+    gDraftListSel = 0;
+    if (gListFontSet == 1)
+        kit::formFade(f, 50, 0, 5, gTransitionDelay);
+
+    if (changesPending()) {
+        // the previous pass may still run: it is never waited for here, the
+        // main window's automatic send starts the next pass once it ended
+        if (gSendChangesThread.isActive())
+            c.senderBusy = true;
+        else
+            c.senderStarted = startSendChangesThread();
+    } else {
+        setPendingSend(false, std::string());
+        ftpSendQueue("delete", "C");
+        ftpSendQueue("delete", "D");
+    }
+    for (const WindowFont& wf : kFonts)
+        kit::freeFont(wf.number);
+    kit::formClose("FORM39P");
+    kit::formClose("FORM39B");
+}
+
+} // namespace
+
+Form4State& form4State()
+{
+    static Form4State state;
+    return state;
+}
+
+std::string form4LegendText()
+{
+    const int today = gLeague.gTodayIndex;
+    const std::string date = today >= 1 && today <= 211 ? gLeague.gDayDate.get(today) : std::string();
+    return std::string(" Played in Negro Leagues    |    * - Pro-rated salary amount   |    TM - Career Mode   |    ") +
+           "League: " + gLeagueAlias + "   |   Sim Date: " + date + "   |   " + static_cast<char>(134) +
+           " - Poison Team or Player    |   " + static_cast<char>(149) + " - Stolen Player";
+}
+
+void layoutFrame()
+{
+    const std::string f = kManagerControls.name();
+    const kit::Place p = kit::formPlaceOf(f);
+    const double w = std::max(127.0, p.width), h = std::max(47.0, p.height);
+    const double footer = 1.5;
+    kManagerControls.place(C::Tabs, 0, 0, w, 1.5);
+    kManagerControls.place(C::Banner, 0, 1.375, w, 4.75);
+    kManagerControls.place(C::Backdrop, 0, 1.5, w, h - 1.5 - footer);
+    kManagerControls.place(C::Logo, w - 17, 1.8125, 15, 3.75);
+    kManagerControls.place(C::Title, (w - 48.75) / 2, 2.1875, 48.75, 2.6875);
+    kManagerControls.place(C::DropWaived, 0.25, h - footer, 28.75, footer);
+    kManagerControls.place(C::Legend, 29, h - footer, w - 29, footer);
+}
+
+void paintHeader()
+{
+    const std::string f = kManagerControls.name();
+    const std::string banner = nb_prog_loc + "skn\\mgrsuite.jpg";
+    if (pictureFileExists(banner)) {
+        drawCanvasPicture(f, kManagerControls.id(C::Banner), banner, "");
+    } else {
+        // without the skin's picture the banner keeps the skin's colours
+        const bool classic = gClassicSkin != 0;
+        kit::canvasDraw(f, kManagerControls.id(C::Banner), [classic](kit::Surface& s) {
+            const kit::Colour top = classic ? kit::rgb(92, 74, 50) : kit::rgb(58, 70, 86);
+            const kit::Colour bottom = classic ? kit::rgb(36, 30, 22) : kit::rgb(28, 34, 42);
+            s.gradient(0, 0, s.width(), s.height(), top, bottom, true);
+        });
+    }
+    // the own team's name beside its badge
+    const std::string team = gLeague.gMyTeam >= 1 ? gLeague.gTeamName.get(gLeague.gMyTeam) : std::string();
+    const kit::Place logo = kManagerControls.placeOf(C::Logo);
+    const kit::Place title = kManagerControls.placeOf(C::Title);
+    const int right = kit::columnsToPixels(logo.column - 1);
+    const int left = kit::columnsToPixels(title.column + title.width);
+    kit::canvasDraw(f, kManagerControls.id(C::Banner), [team, left, right](kit::Surface& s) {
+        kit::TextBox box;
+        box.align = kit::Align::Right;
+        box.ellipsis = true;
+        s.text(left, 0, right, s.height(), team, kit::rgb(245, 231, 190), kForm4TeamFont, box);
+    });
+    drawLogoBadge(f, kManagerControls.id(C::Logo), form4State().logoPath,
+                  gLeague.gMyTeam >= 1 ? gLeague.gTeamName.get(gLeague.gMyTeam) : std::string());
+}
+
+ManagerClosing lastManagerClosing() { return gLastClosing; }
+
+void Form4_FormEvents(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cval;
+    if (cid != 0)
+        return;
+    switch (cmsg) {
+    case kit::EvCreating:
+        gDiagFailed = 0;
+        form4State() = Form4State{};
+        break;
+    case kit::EvStarted:
+        opening();
+        break;
+    case kit::EvShown:
+        shown();
+        break;
+    case kit::EvPosted:
+        startStep();
+        break;
+    case kit::EvSize:
+        repaint();
+        break;
+    case kit::EvSizeLimits: {
+        const std::string f = kManagerControls.name();
+        const kit::Place p = kit::formPlaceOf(f);
+        kit::formSetMinMax(f, gFormMinW, gFormMinH, gFormMaxW, gFormMaxH);
+        kit::formPlace(f, p.column, p.row, p.width, p.height);
+        break;
+    }
+    case kit::EvSizing:
+        form4State().resnapshot = true;
+        cancel = 0;
+        break;
+    case kit::EvCloseRequest:
+        cancel = 1;
+        break;
+    case kit::EvClose:
+        try {
+            closing();
+        } catch (...) {
+            // a run-time error ends the closing where it happened
+            auditLog("Closing Form4", 0);
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The manager controls' own state and routines shared by its files
+// (manager_controls*.cpp). Not for other windows: they reach the window
+// through manager_controls.h and manager_controls_controls.h.
+#include <string>
+
+// The window's fonts, defined while it is open.
+inline constexpr int kForm4TitleFont = 782;  // "Segoe UI Semibold"
+inline constexpr int kForm4SmallFont = 64;   // the check box
+inline constexpr int kForm4TabFont = 781;    // the tab captions
+inline constexpr int kForm4TeamFont = 66;    // the own team's name on the banner
+
+struct Form4State {
+    std::string logoPath;      // the own team's logo
+    std::string legend;        // the legend footer's text
+    bool loading = false;      // from the start of the opening until the window is shown
+    bool resnapshot = false;   // the owner sized the window: every repaint re-takes the snapshot
+};
+Form4State& form4State();
+
+// Places the frame's controls for the window's size.
+void layoutFrame();
+// The header banner and the logo badge, painted and redrawn.
+void paintHeader();
+// The legend footer's text as built at opening.
+std::string form4LegendText();

@@ -1,0 +1,14 @@
+// The manager controls FORM4: the tab layer of the pitching roster. Its controls come
+// with the tab's own work; until then the layer is shown empty.
+#include "windows/manager/manager_tabs.h"
+
+void designPitchingTab(int layer) { (void)layer; }
+
+bool pitchingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cid;
+    (void)cmsg;
+    (void)cval;
+    (void)cancel;
+    return false;
+}

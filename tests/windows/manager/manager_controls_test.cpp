@@ -1,0 +1,487 @@
+// The manager controls FORM4 over a generated league: opened from the main
+// window, the tab strip, the closing's writes and queue, the exit gate with
+// the rule check's boxes, and the closing before a result import.
+#include "windows/manager/manager_controls_fixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "engines/rules/diagnostics.h"
+#include "kit/forms.h"
+#include "server/importclose.h"
+#include "windows/manager/manager_tabs.h"
+
+namespace {
+
+using hlxtest::ManagerControlsFixture;
+using hlxtest::waitFor;
+using C = ManagerControlsControl;
+namespace fs = std::filesystem;
+
+using ServerManagerControls = ManagerControlsFixture;
+
+TEST_F(ServerManagerControls, MainWindowButtonOpensTheFrameOnTheFirstTab)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::Manager),
+              "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations");
+    openManager();
+
+    const std::vector<std::string> captions = {"Rotation Planner", "Pitching",      "Hitting / Defense",
+                                               "Lineup Planner",   "Reserve Roster", "Contracts",
+                                               "Waiver Wire",      "Draft Planner",  "Trade Negotiator"};
+    ASSERT_EQ(kManagerControls.itemCount(C::Tabs), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(trimBlanks(kManagerControls.itemText(C::Tabs, i)), captions[static_cast<size_t>(i)]);
+    EXPECT_EQ(kit::controlText(kManagerControls.name(), 0), "Manager Controls - Player Personnel");
+    EXPECT_EQ(kManagerControls.text(C::Title), "Pitching Rotation");
+    EXPECT_TRUE(kManagerControls.layerVisible(1));
+    EXPECT_EQ(kit::test::hoverTooltip(kManagerControls, C::Exit), "Save Changes and Exit");
+    EXPECT_TRUE(fs::exists(leagueFile("a_file4.orf")));
+    EXPECT_TRUE(fs::exists(leagueFile("a_file4.dra")));
+    // the window's close box is refused: only the exit gate closes it
+    kit::test::closeBox(kManagerControls.name());
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists(kManagerControls.name()));
+
+    // a second press brings back the one window, minimised or not
+    kit::formMinimise(kManagerControls.name(), true);
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Manager));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formMinimised(kManagerControls.name()));
+    int forms = 0;
+    for (const std::string& f : kit::formNames())
+        forms += f == kManagerControls.name();
+    EXPECT_EQ(forms, 1);
+}
+
+TEST_F(ServerManagerControls, ChoosingATabShowsItsLayerAndTitle)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    // a probe on each tab layer shows which layer is on screen
+    for (int layer = 1; layer <= 9; ++layer)
+        ASSERT_TRUE(kit::controlCreate(kManagerControls.name(), 9000 + layer, kit::ControlKind::Label, "", 40, 20, 5,
+                                       1, layer));
+    const struct {
+        int index;
+        const char* title;
+    } cases[] = {{2, "Batting and Defense"}, {8, "Trade Negotiator"}, {4, "Reserve Roster"}, {0, "Pitching Rotation"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, c.index));
+        kit::test::waitIdle();
+        EXPECT_EQ(kManagerControls.text(C::Title), c.title);
+        for (int layer = 1; layer <= 9; ++layer)
+            EXPECT_EQ(kManagerControls.layerVisible(layer), layer == c.index + 1) << layer;
+    }
+}
+
+// What a closing queues, by the league's phase and what changed.
+TEST_F(ServerManagerControls, ClosingQueuesOnlyWhatChangedOrTheDraftPhaseAsks)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const struct Case {
+        const char* name;
+        const char* phase;
+        bool changeRotation;
+        bool team, card, sender;
+    } cases[] = {
+        {"nothing changed between sim dates", "dates=3", false, false, false, false},
+        {"a rotation slot changed", "dates=3", true, true, false, true},
+        {"a draft phase with nothing changed", "draft=1", false, false, true, true},
+    };
+    // a first closing stores what every closing settles (unfinished lineup
+    // rows cleared, the "Drop W,T" box as 0 or 1)
+    setPhase("dates=3");
+    openManager();
+    kit::formClose(kManagerControls.name());
+    kit::test::waitIdle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+        sendQueueOverwrite(gLeagueAlias, "");
+        setPendingSend(false, std::string());
+        setPhase(c.phase);
+        openManager();
+        if (c.changeRotation)
+            swapRotation();
+        const std::string before = bytesOf(teamFile());
+        kit::formClose(kManagerControls.name());
+        kit::test::waitIdle();
+
+        const ManagerClosing closing = lastManagerClosing();
+        EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+        EXPECT_TRUE(closing.teamWritten);
+        EXPECT_EQ(closing.teamQueued, c.team);
+        EXPECT_EQ(closing.draftQueued, c.card);
+        EXPECT_EQ(closing.senderStarted, c.sender);
+        EXPECT_EQ(bytesOf(teamFile()) != before, c.changeRotation) << "the team file changed";
+        EXPECT_EQ(queued('C'), c.team);
+        EXPECT_EQ(queued('D'), c.card);
+        EXPECT_EQ(changesPending(), c.sender);
+        for (const char* snapshot : {"a_file4.orf", "b_file4.orf", "a_file4.dra", "b_file4.dra"})
+            EXPECT_FALSE(fs::exists(leagueFile(snapshot))) << snapshot;
+    }
+}
+
+TEST_F(ServerManagerControls, OutdatedResultsSaveLocallyQueueNothingAndSaySo)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    sendQueueOverwrite(gLeagueAlias, "Z|");
+    openManager();
+    swapRotation();
+    const std::string before = bytesOf(teamFile());
+    kit::test::scriptAnswer("OK");
+    kit::formClose(kManagerControls.name());
+    kit::test::waitIdle();
+
+    EXPECT_TRUE(bytesOf(teamFile()) != before) << "the change was not saved";
+    EXPECT_EQ(queue(), "Z|");
+    EXPECT_FALSE(lastManagerClosing().senderStarted);
+    EXPECT_FALSE(changesPending());
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Changes Saved - Not Sent");
+    EXPECT_NE(boxes[0].text.find("saved on this computer but not sent"), std::string::npos);
+}
+
+// A file that cannot be written is neither compared nor queued; the other goes on.
+TEST_F(ServerManagerControls, FileThatCannotBeWrittenIsNotQueued)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const struct Case {
+        const char* name;
+        bool blockTeam;
+        const char* boxStart;
+        bool team, card;
+    } cases[] = {
+        {"the team file's place is taken", true, "Couldn't write team file.", false, true},
+        {"the draft card's place is taken", false, "Error ", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+        sendQueueOverwrite(gLeagueAlias, "");
+        setPendingSend(false, std::string());
+        setPhase("draft=1");
+        openManager();
+        swapRotation();
+        // the file's place holds a folder: the write cannot replace it
+        const fs::path blocked = c.blockTeam ? teamFile() : cardFile();
+        fs::rename(blocked, blocked.string() + ".kept");
+        fs::create_directories(blocked / "inside");
+        for (int i = 0; i < 4; ++i)
+            kit::test::scriptAnswer("OK");
+        kit::formClose(kManagerControls.name());
+        kit::test::waitIdle();
+        kit::test::clearScriptedAnswers();
+
+        const ManagerClosing closing = lastManagerClosing();
+        EXPECT_EQ(closing.teamWritten, !c.blockTeam);
+        EXPECT_EQ(closing.draftWritten, c.blockTeam);
+        EXPECT_EQ(closing.teamQueued, c.team);
+        EXPECT_EQ(closing.draftQueued, c.card);
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].text.rfind(c.boxStart, 0), 0u) << boxes[0].text;
+        const std::string written = c.blockTeam ? "b_file4.orf" : "b_file4.dra";
+        EXPECT_FALSE(fs::exists(leagueFile(written)));
+        fs::remove_all(blocked);
+        fs::rename(blocked.string() + ".kept", blocked);
+    }
+}
+
+// The rotation rule fails; the answer in its box decides.
+TEST_F(ServerManagerControls, RuleCheckBoxDecidesWhetherTheWindowCloses)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const struct Case {
+        const char* answer;
+        bool closes;
+    } cases[] = {
+        {"OK, I'LL FIX!", false},
+        {"", false}, // the box closed by its close button
+        {"ABORT", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
+        setPhase("dates=3");
+        setStatusLog("");
+        sendQueueOverwrite(gLeagueAlias, "");
+        openManager();
+        ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, 5));
+        kit::test::waitIdle();
+        const std::string starter = gLeague.gPitcherName.get(gLeague.gMyTeam, gLeague.gRotation.get(gLeague.gMyTeam, 1));
+        emptyFirstStarter();
+        const std::string team = bytesOf(teamFile());
+        const std::string card = bytesOf(cardFile());
+        kit::test::scriptAnswer(c.answer);
+        ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Diagnostic Message");
+        EXPECT_EQ(boxes[0].buttons, "OK, I'LL FIX!|ABORT");
+        EXPECT_EQ(kit::formExists(kManagerControls.name()), !c.closes);
+        EXPECT_EQ(gDiagFailed, 0);
+        if (c.closes) {
+            EXPECT_TRUE(bytesOf(teamFile()) == team) << "the team file was written";
+            EXPECT_TRUE(bytesOf(cardFile()) == card) << "the draft card was written";
+            EXPECT_EQ(statusLog(), "Alert! " + gLeague.gTeamName.get(gLeague.gMyTeam) +
+                                       " changes were not recorded because a diagnostic issue remains unresolved.");
+            EXPECT_FALSE(queued('C'));
+        } else {
+            // the rotation's tab is shown for the fix
+            EXPECT_TRUE(kManagerControls.layerVisible(1));
+            EXPECT_EQ(kManagerControls.selected(C::Tabs), 0);
+            EXPECT_EQ(kManagerControls.text(C::Title), "Pitching Rotation");
+            EXPECT_EQ(statusLog(), "");
+            gLeague.gPitcherName.set(gLeague.gMyTeam, gLeague.gRotation.get(gLeague.gMyTeam, 1), starter);
+            kit::formClose(kManagerControls.name());
+            kit::test::waitIdle();
+            kit::test::takeRecordedBoxes();
+        }
+    }
+}
+
+// Outside the sim dates, the playoffs and custom leagues only the draft limits are checked.
+TEST_F(ServerManagerControls, ExitOutsideTheSimDatesSkipsTheRuleChecks)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("transactions=0");
+    gLeague.gCustomLeague = 0;
+    openManager();
+    emptyFirstStarter();
+    ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+    EXPECT_TRUE(lastManagerClosing().teamWritten);
+}
+
+// Before an import the window closes, and has written the team file, by the time the call returns.
+TEST_F(ServerManagerControls, ClosesAndWritesBeforeAnImport)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    swapRotation();
+    const std::string before = bytesOf(teamFile());
+    const auto windows = closeBeforeImportWindows();
+    EXPECT_NE(std::find(windows.begin(), windows.end(), kManagerControls.name()), windows.end());
+    closeWindowsBeforeImport();
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+    EXPECT_TRUE(bytesOf(teamFile()) != before) << "the team file was not written";
+}
+
+std::atomic<bool> gReleaseSender{false};
+int heldSender(int)
+{
+    while (!gReleaseSender.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return 0;
+}
+
+// A closing never waits for the previous upload: the change stays pending
+// for the main window's automatic send.
+TEST_F(ServerManagerControls, ClosingLeavesTheNextUploadPendingWhileOneRuns)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    swapRotation();
+    gReleaseSender.store(false);
+    ASSERT_TRUE(gSendChangesThread.start(heldSender, 0));
+    kit::formClose(kManagerControls.name());
+    kit::test::waitIdle();
+
+    const ManagerClosing closing = lastManagerClosing();
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+    EXPECT_TRUE(gSendChangesThread.isActive()) << "the closing waited for the running upload";
+    EXPECT_TRUE(closing.teamQueued);
+    EXPECT_TRUE(closing.senderBusy);
+    EXPECT_FALSE(closing.senderStarted);
+    EXPECT_TRUE(changesPending());
+    EXPECT_EQ(pendingSendLeague(), gLeagueAlias);
+    EXPECT_TRUE(queued('C'));
+    gReleaseSender.store(true);
+    gSendChangesThread.waitForEnd([] { kit::test::waitIdle(); });
+}
+
+// An open personnel window is asked to close first; the gate does nothing more on that press.
+TEST_F(ServerManagerControls, ExitAsksAnOpenPersonnelWindowToCloseFirst)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("transactions=0");
+    openManager();
+    // a bare form under the pitching overrides' name: it never acts on the request
+    kit::formCreate("FORM5", "pitching overrides", 10, 10, 40, 20);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formVisible("FORM5"));
+
+    for (int press = 1; press <= 2; ++press) {
+        ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::formExists(kManagerControls.name())) << "press " << press;
+    }
+
+    kit::formClose("FORM5");
+    ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kManagerControls.name()));
+}
+
+// A layer model reaches the controls of its layer; controls the window lacks are left alone.
+TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const std::string f = kManagerControls.name();
+    ASSERT_TRUE(kit::controlCreate(f, 445, kit::ControlKind::ComboBox, "", 10, 10, 20, 1, 3));
+    ASSERT_TRUE(kit::controlCreate(f, 405, kit::ControlKind::Slider, "", 10, 12, 20, 1, 3));
+    ASSERT_TRUE(kit::controlCreate(f, 520, kit::ControlKind::Label, "", 10, 14, 20, 1, 3));
+    ASSERT_TRUE(kit::controlCreate(f, 240, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
+    LayerModel m;
+    m.layer = 3;
+    m.combos.push_back({445, {"Computer", "Only for a tie at home (9th)"}, 1});
+    m.sliders.push_back({405, 11, 24, 17});
+    m.texts.push_back({520, "Active Roster Size: 25"});
+    m.texts.push_back({9999, "no such control"});
+    m.checks.push_back({240, true});
+    m.enabled.push_back({445, false});
+    applyLayerModel(m);
+    kit::test::waitIdle();
+
+    EXPECT_EQ(kit::items(f, 445), (std::vector<std::string>{"Computer", "Only for a tie at home (9th)"}));
+    EXPECT_EQ(kit::selectedIndex(f, 445), 1);
+    EXPECT_FALSE(kit::isEnabled(f, 445));
+    EXPECT_EQ(kit::sliderValue(f, 405), 17);
+    EXPECT_EQ(kit::controlText(f, 520), "Active Roster Size: 25");
+    EXPECT_TRUE(kit::isChecked(f, 240));
+    EXPECT_FALSE(kit::controlExists(f, 9999));
+}
+
+} // namespace
+
+namespace {
+
+// The lineup box: "Fix" and a box closed without an answer keep the window
+// open on the lineup planner; "Sim-Generated" lets the plan default and goes on.
+TEST_F(ServerManagerControls, LineupBoxAnswerDecidesWhetherTheGateGoesOn)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const struct Case {
+        const char* answer;
+        bool staysOpen;
+    } cases[] = {{"Fix", true}, {"", true}, {"Sim-Generated", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("answer \"") + c.answer + "\"");
+        setPhase("dates=3");
+        openManager();
+        makeRosterPassTheRules();
+        // a home-and-away plan whose home lineup is empty
+        gLeague.gLineupPlanMode = 0;
+        for (int o = 1; o <= 9; ++o) {
+            gLeague.gLineupSlot.set(1, o, -1);
+            gLeague.gLineupPos.set(1, o, -1);
+        }
+        kit::test::scriptAnswer(c.answer);
+        ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].title, "Lineup Diagnostic") << boxes[0].text;
+        EXPECT_EQ(boxes[0].buttons, "Fix|Sim-Generated");
+        EXPECT_EQ(kit::formExists(kManagerControls.name()), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_EQ(kManagerControls.selected(C::Tabs), 3);
+            EXPECT_EQ(kManagerControls.text(C::Title), "Lineup Planner");
+            EXPECT_EQ(gLeague.gLineupPlanMode, 0);
+            kit::formClose(kManagerControls.name());
+            kit::test::waitIdle();
+        } else {
+            EXPECT_EQ(gLeague.gLineupPlanMode, 2);
+        }
+    }
+}
+
+// The waiver box stops the exit on the waiver wire whichever way it is closed.
+TEST_F(ServerManagerControls, WaiverBoxKeepsTheWindowOnTheWaiverWire)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    for (const char* answer : {"OK", ""}) {
+        SCOPED_TRACE(std::string("answer \"") + answer + "\"");
+        setPhase("dates=3");
+        openManager();
+        makeRosterPassTheRules();
+        // a claim on a pool without a maximum number of acquisitions
+        for (long i = gLeague.gWaiverSelection.lbound(); i <= gLeague.gWaiverSelection.ubound(); ++i)
+            gLeague.gWaiverSelection.set(i, std::string());
+        gLeague.gWaiverSelection.set(1, std::string("123456,Some Player,1"));
+        gLeague.gWaiverMaxByPool.set(1, 0);
+        // the generated daily plans fail the lineup check: they default first
+        kit::test::scriptAnswer("Sim-Generated");
+        kit::test::scriptAnswer(answer);
+        ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
+        kit::test::waitIdle();
+
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
+        EXPECT_EQ(boxes[1].title, "Waiver Diagnostic");
+        EXPECT_EQ(boxes[1].answer, answer);
+        EXPECT_TRUE(kit::formExists(kManagerControls.name()));
+        EXPECT_EQ(kManagerControls.selected(C::Tabs), 6);
+        EXPECT_EQ(kManagerControls.text(C::Title), "Waiver Wire");
+        gLeague.gWaiverSelection.set(1, std::string());
+        kit::formClose(kManagerControls.name());
+        kit::test::waitIdle();
+    }
+}
+
+// The fixed tooltips come from the dispatcher; the value-dependent ones start empty.
+TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const std::string f = kManagerControls.name();
+    const struct Case {
+        int control, layer;
+        const char* tip;
+    } cases[] = {
+        {115, 1, "Slide to Adjust Rotation Depth"},
+        {185, 2, ""},
+        {720, 4, "Tries to give your players equal playing time in accordance| with their real-life playing time|"},
+        {1600, 8, "Set draft limit on players from currently-selected currently pool!"},
+        {1780, 9, "Design a Trade Offer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        ASSERT_TRUE(kit::controlCreate(f, c.control, kit::ControlKind::Button, "x", 10, 10, 8, 2, c.layer));
+        kit::setTooltip(f, c.control, "a tip of the design");
+        kManagerControls.displayLayer(c.layer);
+        EXPECT_EQ(kit::test::hoverTooltip(f, c.control), c.tip);
+    }
+}
+
+} // namespace
