@@ -20,7 +20,9 @@
 #include <system_error>
 
 #include "leaguedata/boxscorelist.h"
+#include "leaguedata/draftcard.h"
 #include "leaguedata/teamfile.h"
+#include "leaguedata/teamfilename.h"
 #include "replays.h"
 #include "rng.h"
 
@@ -811,6 +813,11 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     fs::copy_file(packets / current->fileName, league / current->fileName, fs::copy_options::overwrite_existing, ec);
     if (ec)
         return fail("cannot copy the packet into " + league.string() + ": " + ec.message());
+
+    // the owner's draft card, as the manager controls last saved it
+    const fs::path card = league / (team8(current->league.gMyTeamName) + ".dra");
+    if (o.ownerHoldsTeam && !fs::exists(card, ec) && !writeBytes(card, draftCardBytes(current->league), error))
+        return false;
 
     // the owner's league settings: printable reports of the owner's team with every set
     if (!fs::exists(league / "settings.hlx", ec) &&

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "league_model.h"
+#include "manager_team.h"
 #include "replays.h"
 #include "rng.h"
 #include "leaguedata/teamfile.h"
@@ -127,6 +128,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.seed = o.seed;
     mo.myTeam = o.myTeam;
     fillLeagueModel(d, mo);
+    // the owner's team as the manager controls show it (its own draws)
+    fillManagerTeam(d, o.myTeam, o.seed);
     Draw r(o.seed);
 
     // header and league block
@@ -212,6 +215,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         }
         for (int i = 1; i <= d.gRotationSize.get(t); ++i)
             d.gRotation.set(t, i, static_cast<int16_t>(r.in(0, o.prLimit)));
+        if (t == o.myTeam && o.rotation == ManagerSlots::kRotationDepth)
+            fillManagerOwnerArrays(d, t, o.seed);
         w.writeTeamBlock(d, t, password);
         if (t == d.gMyTeam) {
             ownerBlock = static_cast<const OwnerArrays&>(d);
