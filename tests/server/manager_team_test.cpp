@@ -138,6 +138,22 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
             dailyRows += d.gLineupPlanSlot.get(row, 1) > 0 || d.gLineupPlanPos.get(row, 1) > 1;
         EXPECT_GT(dailyRows, 0);
         EXPECT_LT(dailyRows, 13);
+        // the manager window's closing finds nothing unfinished to clear: a
+        // row with an empty position is -1 throughout already
+        for (int row = 0; row <= 12; ++row) {
+            bool unfinished = false;
+            for (int o = 1; o <= 9; ++o)
+                unfinished = unfinished || d.gLineupPlanPos.get(row, o) <= 0;
+            for (int o = 1; unfinished && o <= 9; ++o) {
+                EXPECT_EQ(d.gLineupPlanSlot.get(row, o), -1) << "row " << row;
+                EXPECT_EQ(d.gLineupPlanPos.get(row, o), -1) << "row " << row;
+            }
+        }
+        for (int c = 1; c <= 4; ++c)
+            for (int o = 1; o <= 9; ++o)
+                EXPECT_GT(d.gLineupPos.get(c, o), 0);
+        EXPECT_GE(d.gBullpenSetting.get(19), 0);
+        EXPECT_LE(d.gBullpenSetting.get(19), 1) << "a check box's value";
 
         // reserves, waiver claims
         int reserves = 0;
@@ -184,6 +200,7 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         }
         EXPECT_EQ(entries, 8);
         EXPECT_EQ(bids, 7);
+        EXPECT_EQ(draftCardBytes(card), draftCardBytes(g->league)) << "saved again, the card is the same file";
     }
 }
 

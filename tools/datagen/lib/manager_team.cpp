@@ -269,6 +269,8 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     d.gMopUpSlot = ManagerSlots::kMopUp;
     for (int i = 1; i <= 40; ++i)
         d.gBullpenSetting.set(i, static_cast<int16_t>(r.in(0, 9)));
+    // 19 is a check box of the window ("drop W,T players next sim event"): off
+    d.gBullpenSetting.set(19, 0);
     d.gPitchTendency1 = 5;
     d.gPitchSetting2 = 4;
     d.gPitchTendency3 = 5;
@@ -340,12 +342,13 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
             d.gLineupSlot.set(c, o, plans[c][o - 1][0]);
             d.gLineupPos.set(c, o, plans[c][o - 1][1]);
         }
+    // a row without a plan holds -1 throughout, as the window's closing leaves it
     for (int row = 0; row <= 12; ++row)
         for (int o = 1; o <= 9; ++o) {
             const bool set = row <= 5;
             const int(*plan)[2] = row % 3 == 1 ? versusLeft : (row % 3 == 2 ? home : regular);
-            d.gLineupPlanSlot.set(row, o, set ? plan[o - 1][0] : 0);
-            d.gLineupPlanPos.set(row, o, set ? plan[o - 1][1] : 0);
+            d.gLineupPlanSlot.set(row, o, set ? plan[o - 1][0] : -1);
+            d.gLineupPlanPos.set(row, o, set ? plan[o - 1][1] : -1);
         }
     for (int i = 0; i <= 8; ++i)
         d.gStrategyText.set(i, std::to_string(r.in(0, 9)));

@@ -21,7 +21,8 @@
 // fillManagerOwnerArrays (the owner's arrays, for the team block of t): the
 // roster settings that go with the roster above, a five-man rotation (slots
 // 0-4, next starter at position 3), the closer, set-up and mop-up roles,
-// the Left-Right split plans and daily plans (rows 0-5 set, 6-12 empty), one
+// the Left-Right split plans and daily plans (rows 0-5 set, 6-12 empty: -1
+// throughout, as the window's closing leaves a row without a plan), one
 // late-inning substitution, reserve entries and offers, waiver claims with
 // their pool limits, and a draft card of eight players with bids.
 #include <cstdint>
