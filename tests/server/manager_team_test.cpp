@@ -17,6 +17,9 @@
 #include "engines/rules/upcoming.h"
 #include "engines/rules/waivercheck.h"
 #include "leaguedata/draftcard.h"
+#include "leaguedata/teamaccess.h"
+#include "leaguedata/teamfile.h"
+#include "server/buildcheck.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 
@@ -77,6 +80,10 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         LeagueData d = gLeague;
         const int me = d.gMyTeam;
         ASSERT_EQ(me, src.myTeam);
+        // written again from what was read, the team file is the same file
+        const std::string header = teamFileVersionHeader(versionInfo);
+        ASSERT_FALSE(header.empty());
+        EXPECT_EQ(teamFileBytes(d, header), hlxtest::readFile(teamFilePath(d)));
 
         // the team rules, as the exit gate runs them
         for (int mode : {1, 2, 3}) {
