@@ -19,6 +19,7 @@
 #include "leaguedata/draftcard.h"
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfile.h"
+#include "leaguedata/teamfilename.h"
 #include "server/buildcheck.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
@@ -36,6 +37,7 @@ protected:
     {
         std::string error;
         ASSERT_TRUE(datagen::writeZipArchive(folder() / g.fileName, g.members, &error)) << error;
+        ASSERT_TRUE(datagen::writeOwnerDraftCard(folder(), g, &error)) << error;
         key_ = g.ownerPassword + "|" + std::to_string(myTeam) + "|" + g.league.gTeamName.get(myTeam) + "|0";
     }
 };
@@ -77,6 +79,8 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         }
         saveGenerated(*g, src.myTeam);
         ASSERT_EQ(runImport(), kImportDone) << statusLog();
+        // the league's loading then reads the owner's draft card
+        ASSERT_EQ(loadDraftCard(gLeague), DraftCardLoad::Loaded);
         LeagueData d = gLeague;
         const int me = d.gMyTeam;
         ASSERT_EQ(me, src.myTeam);
@@ -197,17 +201,16 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
             EXPECT_TRUE(games.invalid.empty());
         }
 
-        // the draft card goes through its own file's layout
-        LeagueData card = g->league;
-        parseDraftCard(draftCardBytes(g->league), card);
+        // the draft card in the league folder, read by the import's last steps
         int entries = 0, bids = 0;
         for (int i = 1; i <= 32; ++i) {
-            entries += !card.gDraftCardPick.get(i).empty();
-            bids += card.gDraftCardPickNo.get(i) > 0;
+            entries += !d.gDraftCardPick.get(i).empty();
+            bids += d.gDraftCardPickNo.get(i) > 0;
         }
         EXPECT_EQ(entries, 8);
         EXPECT_EQ(bids, 7);
-        EXPECT_EQ(draftCardBytes(card), draftCardBytes(g->league)) << "saved again, the card is the same file";
+        EXPECT_EQ(draftCardBytes(d), hlxtest::readFile(folder() / (team8(d.gMyTeamName) + ".dra")))
+            << "saved again, the card is the same file";
     }
 }
 

@@ -20,7 +20,6 @@
 #include <system_error>
 
 #include "leaguedata/boxscorelist.h"
-#include "leaguedata/draftcard.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfilename.h"
 #include "replays.h"
@@ -816,7 +815,7 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
 
     // the owner's draft card, as the manager controls last saved it
     const fs::path card = league / (team8(current->league.gMyTeamName) + ".dra");
-    if (o.ownerHoldsTeam && !fs::exists(card, ec) && !writeBytes(card, draftCardBytes(current->league), error))
+    if (o.ownerHoldsTeam && !fs::exists(card, ec) && !writeOwnerDraftCard(league, *current, error))
         return false;
 
     // the owner's league settings: printable reports of the owner's team with every set

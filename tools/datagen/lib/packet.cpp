@@ -3,13 +3,16 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include "league_model.h"
 #include "manager_team.h"
 #include "replays.h"
 #include "rng.h"
+#include "leaguedata/draftcard.h"
 #include "leaguedata/teamfile.h"
+#include "leaguedata/teamfilename.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "leaguedata/formats/leaguecluster_layout.h"
 
@@ -298,6 +301,19 @@ bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& mem
     if (!ok && error)
         *error = "cannot write " + file.string();
     return ok;
+}
+
+bool writeOwnerDraftCard(const std::filesystem::path& leagueFolder, const GeneratedPacket& g, std::string* error)
+{
+    const std::filesystem::path card = leagueFolder / (team8(g.league.gMyTeamName) + ".dra");
+    std::ofstream out(card, std::ios::binary | std::ios::trunc);
+    const std::string bytes = draftCardBytes(g.league);
+    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+        if (error)
+            *error = "cannot write " + card.string();
+        return false;
+    }
+    return true;
 }
 
 bool writePacket(const std::filesystem::path& folder, const PacketOptions& options, GeneratedPacket* out,
