@@ -117,6 +117,13 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
             EXPECT_FALSE(starters.count(s));
             EXPECT_EQ(d.gRosterPitcherRole.get(s), 2) << "a reliever";
         }
+        // beside the rotation, pitchers eligible to start: a reliever (pool RP) and a starter
+        std::set<int> sparePools;
+        for (int s = 0; s <= d.prLimit; ++s)
+            if (!starters.count(s) && d.gRosterPitcherActive.get(s) == 1 && d.gPitcherName.get(me, s) != kOpenSlotName &&
+                d.gRosterPitcherStartOk.get(s) > 0)
+                sparePools.insert(d.gPitcherPool.get(me, s) == 3 ? 3 : 1);
+        EXPECT_EQ(sparePools, (std::set<int>{1, 3}));
         const int limit = d.gLeagueStructure.get(2, 2);
         const int nearLimit = d.gPitcherRealPlay.get(me, ManagerSlots::kNearLimitReliever);
         EXPECT_LE(nearLimit, limit);

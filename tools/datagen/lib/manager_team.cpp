@@ -181,7 +181,9 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed)
         if (d.gPitcherName.get(t, s) == kOpenSlotName)
             d.gPitcherName.set(t, s, freshName(r));
         const bool starter = s < ManagerSlots::kRotationDepth;
-        d.gPitcherPool.set(t, s, starter ? (s == 4 ? 2 : 1) : (s <= ManagerSlots::kLongTermReserve ? 3 : r.in(1, 4)));
+        // the long-term reserve is a spare starter (SP); the other relievers RP
+        const int pool = s == ManagerSlots::kLongTermReserve ? 1 : (s <= ManagerSlots::kLongTermReserve ? 3 : r.in(1, 4));
+        d.gPitcherPool.set(t, s, starter ? (s == 4 ? 2 : 1) : pool);
         // rested starters; the relievers as the sim left them
         d.gPitcherFat.set(t, s, starter ? 9.0f + 0.25f * static_cast<float>(s % 3) : 7.0f + 0.25f * static_cast<float>(r.in(0, 8)));
         const int type = pitcherType(s);
@@ -239,11 +241,14 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         const bool starter = s < ManagerSlots::kRotationDepth;
         const bool reliever = !starter && s <= ManagerSlots::kLongTermReserve;
         d.gRosterPitcherActive.set(s, starter || reliever ? 1 : 0);
-        d.gRosterPitcherRole.set(s, starter ? (s % 2 ? 1 : 0) : (reliever ? 2 : 0));
+        // a swingman (9, RP) and the spare starter (10, SP) may start as well:
+        // both stand among the pitchers eligible for the rotation
+        const bool swing = s == ManagerSlots::kSwingman || s == ManagerSlots::kLongTermReserve;
+        d.gRosterPitcherRole.set(s, starter ? (s % 2 ? 1 : 0) : (reliever && !swing ? 2 : 0));
         for (int k = 0; k <= 16; ++k)
             d.gRosterPitcherTable.set(s, k, r.in(0, 9));
         d.gRosterPitcherTable.set(s, 0, d.gPitcherThrows.get(t, s) == "L" ? -3 : 3);
-        d.gRosterPitcherTable.set(s, 5, starter || s == 11 ? 1 : 0);
+        d.gRosterPitcherTable.set(s, 5, starter || swing || s == 11 ? 1 : 0);
         d.gRosterPitcherStartOk.set(s, d.gRosterPitcherTable.get(s, 5));
         d.gRosterSpHook.set(s, r.in(0, 4));
         d.gRosterRpHook.set(s, r.in(0, 4));

@@ -7,7 +7,8 @@
 //   - pitchers: slots 0-4 the five starters (pools SP and SSP, allowed to
 //     start, rested: FAT 9.0 and more), 5-10 the relievers (pool RP; 5 the
 //     closer, 6 the set-up man, 7 the mop-up man, 8 a reliever whose real
-//     play is just under the league's limit gLeagueStructure(2, 2)), 11-16
+//     play is just under the league's limit gLeagueStructure(2, 2), 9 a
+//     swingman allowed to start, 10 a spare starter of pool SP), 11-16
 //     inactive arms, 17 "OPEN";
 //   - batters: slots 0-7 a starter at each of C, 1B, 2B, 3B, SS, LF, CF, RF,
 //     8 the designated hitter, 9-13 the bench, 14-20 inactive, 21 "OPEN";
@@ -37,6 +38,7 @@ struct ManagerSlots {
     static constexpr int kNextStarter = 3; // rotation position
     static constexpr int kCloser = 5, kSetUp = 6, kMopUp = 7;
     static constexpr int kNearLimitReliever = 8;
+    static constexpr int kSwingman = 9;           // RP allowed to start
     static constexpr int kLongTermReserve = 10;   // pitcher, contract type 6
     static constexpr int kUnsignedPitcher = 15;   // contract type 10
     static constexpr int kShortTermReserve = 12;  // batter, contract type 5
