@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "kit/controls.h"
+
 namespace kit::test {
 
 // Delivers an event at once and returns the cancel flag (kit::send).
@@ -26,6 +28,8 @@ bool click(const std::string& form, int control);
 // Chooses an item of a combo box, list box or tab strip as the user would:
 // event 6 with the index follows.
 bool chooseItem(const std::string& form, int control, int index);
+// The form's controls of one kind, by control number (lowest first).
+std::vector<int> controlsOfKind(const std::string& form, ControlKind kind);
 // Types the text into a text box, key by key, at the end of what is there.
 bool typeText(const std::string& form, int control, const std::string& text);
 // The user presses the form's close box (event 59, then the unload unless refused).

@@ -16,6 +16,10 @@ struct Resource {
 };
 const Resource kResources[] = {
     {"$HLXICON1", "skn\\hlxicon1.png"},
+    // the corner icons of a dragged player's tile (24 x 24)
+    {"$HLXICONUPDOWN", "skn\\hlxicon_updown.png"},
+    {"$HLXICONLEFT", "skn\\hlxicon_left.png"},
+    {"$HLXICONTOUCH", "skn\\hlxicon_touch.png"},
 };
 
 } // namespace

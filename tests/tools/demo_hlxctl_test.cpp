@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -312,3 +313,65 @@ TEST_F(ServerDemoTools, FramedScreenshotsShowCaptionIconAndDashboard)
 }
 
 } // namespace
+
+// `screenshot --tab N` chooses tab N (counted from 1) of the window's tab strip
+// before the picture is taken: tab 1 of the settings window is what it opens
+// on, tabs 2 and 3 show other pages; a tab beyond the strip, a window without
+// a tab strip and a tab that is not a number from 1 are refused.
+TEST_F(ServerDemoTools, ScreenshotTabShowsTheChosenTab)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+    useProgramCopy();
+    auto shot = [&](const std::string& form, const std::string& extra, const std::string& name) {
+        const std::string file = (tmp_.path() / name).string();
+        const int rc = run(registry_, word(kHlxctl) + " screenshot " + form + " " + word(file) + " --league " + alias_ + extra);
+        return std::make_pair(rc, file);
+    };
+    const auto opened = shot("FORM16", "", "opened.png");
+    const auto one = shot("FORM16", " --tab 1", "tab1.png");
+    const auto two = shot("FORM16", " --tab 2", "tab2.png");
+    const auto three = shot("FORM16", " --tab 3", "tab3.png");
+    ASSERT_EQ(opened.first, 0);
+    ASSERT_EQ(one.first, 0);
+    ASSERT_EQ(two.first, 0);
+    ASSERT_EQ(three.first, 0);
+    EXPECT_GE(hlxtest::pngSameShare(opened.second, one.second, 0), 0.999) << "the settings window opens on tab 1";
+    // the chosen tab is drawn in gold: count its pixels in each third of the strip's band
+    auto goldThird = [](const std::string& file) {
+        const std::string pic = kit::pictureLoad(file);
+        int w = 0, h = 0;
+        if (!kit::pictureSize(pic, w, h))
+            return -1;
+        int counts[3] = {0, 0, 0};
+        for (int y = h * 13 / 100; y < h * 22 / 100; ++y)
+            for (int x = 0; x < w; ++x) {
+                const kit::Colour c = kit::picturePixel(pic, x, y);
+                if (kit::redOf(c) > kit::blueOf(c) + 60 && kit::greenOf(c) > kit::blueOf(c) + 30)
+                    ++counts[std::min(2, x * 3 / w)];
+            }
+        kit::pictureFree(pic);
+        const int best = int(std::max_element(counts, counts + 3) - counts);
+        return counts[best] > 20 ? best + 1 : 0;
+    };
+    EXPECT_EQ(goldThird(opened.second), 1);
+    EXPECT_EQ(goldThird(one.second), 1);
+    EXPECT_EQ(goldThird(two.second), 2);
+    EXPECT_EQ(goldThird(three.second), 3);
+    EXPECT_LT(hlxtest::pngSameShare(one.second, two.second, 24), 0.999) << "tab 2 shows another page";
+
+    struct Refused {
+        const char* form;
+        const char* extra;
+        int status;
+    };
+    for (const Refused& r : {Refused{"FORM16", " --tab 4", 1}, Refused{"FORM23", " --tab 1", 1},
+                             Refused{"FORM16", " --tab 0", 2}, Refused{"FORM16", " --tab two", 2}}) {
+        SCOPED_TRACE(std::string(r.form) + r.extra);
+        const auto refused = shot(r.form, r.extra, "refused.png");
+        EXPECT_EQ(refused.first, r.status);
+        EXPECT_FALSE(fs::exists(refused.second));
+    }
+}

@@ -13,6 +13,8 @@
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "leaguedata/boxscorelist.h"
+#include "leaguedata/draftcard.h"
+#include "leaguedata/teamfilename.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "server/packetdownload.h"
 #include "support/tempdir.h"
@@ -304,8 +306,23 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
         EXPECT_GT(fs::file_size(o.folder / "program" / "Graphics" / badge), 1000u) << badge;
     EXPECT_FALSE(fs::exists(data / "Leagues" / "Testing" / "2027_97_Testing.zip")) << "the newer set waits on the server";
     EXPECT_EQ(hlxtest::readFile(o.folder / "demo-account"), "username=demo_owner\nuserid=5001\nemail=demo.owner@example.invalid\nalias=Testing\nteam=1\n");
+    // the owner's draft card, in its own file's layout: players with bids
+    const fs::path card = data / "Leagues" / "Testing" / (team8(s.teamName) + ".dra");
+    ASSERT_TRUE(fs::is_regular_file(card));
+    LeagueData cardArrays;
+    parseDraftCard(hlxtest::readFile(card), cardArrays);
+    int picks = 0, bids = 0;
+    for (int i = 1; i <= 32; ++i) {
+        picks += !cardArrays.gDraftCardPick.get(i).empty();
+        bids += cardArrays.gDraftCardPickNo.get(i) > 0;
+    }
+    EXPECT_GT(picks, 0);
+    EXPECT_GT(bids, 0);
     // a second run over the same folder leaves one packet in the league folder
+    // and the card as the owner left it
+    tmp.write("demo/data/Leagues/Testing/" + team8(s.teamName) + ".dra", "edited");
     ASSERT_TRUE(datagen::generateDemo(o, &s, &error)) << error;
+    EXPECT_EQ(hlxtest::readFile(card), "edited");
     int zips = 0;
     for (const auto& e : fs::directory_iterator(data / "Leagues" / "Testing"))
         zips += e.path().extension() == ".zip";

@@ -286,6 +286,198 @@ void baseStates()
         }
 }
 
+
+// ---- the manager controls window ----
+
+const QColor kGold(198, 168, 82);
+const QColor kGoldDark(126, 101, 50);
+
+// The header banner over the manager controls (stretched over a canvas of
+// 1013 x 76 pixels): a navy band with pinstripes, gold rules and an infield
+// drawn in outline at its right; the team's badge and name stand on its left.
+void managerBanner()
+{
+    constexpr int W = 1013, H = 76;
+    QImage img = canvas(W, H, false);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, W, 0);
+    g.setColorAt(0, QColor(14, 20, 30));
+    g.setColorAt(0.55, QColor(26, 42, 64));
+    g.setColorAt(1, QColor(40, 66, 98));
+    p.fillRect(0, 0, W, H, g);
+    for (int x = 6; x < W; x += 14)
+        p.fillRect(x, 0, 1, H, QColor(255, 255, 255, 10 + (x % 28 == 6 ? 6 : 0)));
+    QLinearGradient shade(0, 0, 0, H);
+    shade.setColorAt(0, QColor(255, 255, 255, 26));
+    shade.setColorAt(0.5, QColor(255, 255, 255, 0));
+    shade.setColorAt(1, QColor(0, 0, 0, 70));
+    p.fillRect(0, 0, W, H, shade);
+    // the infield in outline: diamond, bases and the mound
+    const QPointF home(W - 120, H - 6);
+    p.setPen(QPen(QColor(198, 168, 82, 110), 1.5));
+    p.setBrush(Qt::NoBrush);
+    QPolygonF diamond;
+    diamond << home << QPointF(home.x() - 46, home.y() - 30) << QPointF(home.x(), home.y() - 60)
+            << QPointF(home.x() + 46, home.y() - 30);
+    p.drawPolygon(diamond);
+    p.drawArc(QRectF(home.x() - 96, home.y() - 120, 192, 192), 35 * 16, 110 * 16);
+    p.drawEllipse(home + QPointF(0, -30), 5, 4);
+    p.setBrush(QColor(198, 168, 82, 150));
+    for (const QPointF& b : diamond)
+        p.drawRect(QRectF(b.x() - 2.5, b.y() - 2.5, 5, 5));
+    p.fillRect(0, 0, W, 2, QColor(205, 170, 70));
+    p.fillRect(0, H - 3, W, 1, kGold);
+    p.fillRect(0, H - 2, W, 2, kGoldDark);
+    p.end();
+    save("skn/mgrsuite.jpg", img, 85);
+}
+
+// A backdrop for a tab's page: a dark gradient, a fine grid like a score
+// sheet's, a gold frame and a faint emblem in one corner.
+void tabBackdrop(const QString& rel, int w, int h, QColor top, QColor bottom, const std::function<void(QPainter&)>& emblem)
+{
+    QImage img = canvas(w, h, false);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(0, 0, w, h, g);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; x += 1) {
+            if (noise(x, y) < 0.985)
+                continue;
+            img.setPixel(x, y, QColor(img.pixel(x, y)).lighter(112).rgb());
+        }
+    p.setPen(QPen(QColor(255, 255, 255, 12), 1));
+    for (int x = 24; x < w; x += 24)
+        p.drawLine(x, 0, x, h);
+    for (int y = 24; y < h; y += 24)
+        p.drawLine(0, y, w, y);
+    emblem(p);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kGoldDark, 2));
+    p.drawRect(QRectF(1, 1, w - 2, h - 2));
+    p.setPen(QPen(QColor(198, 168, 82, 120), 1));
+    p.drawRect(QRectF(5.5, 5.5, w - 11, h - 11));
+    p.end();
+    save(rel, img, 82);
+}
+
+void managerBackdrops()
+{
+    // the reserve roster: a bench seen from above in the lower right corner
+    tabBackdrop("skn/reserve_rosterBg.jpg", 1000, 560, QColor(30, 44, 40), QColor(14, 21, 20), [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(198, 168, 82, 28));
+        p.drawRoundedRect(QRectF(640, 440, 320, 40), 8, 8);
+        for (int x = 660; x <= 920; x += 65)
+            p.drawRect(QRectF(x, 480, 14, 46));
+        p.setBrush(QColor(238, 232, 214, 18));
+        for (int x = 672; x <= 930; x += 52)
+            p.drawEllipse(QPointF(x, 424), 14, 14);
+    });
+    // the draft planner: a board of pick cards in the lower right corner
+    tabBackdrop("skn/draft_plannerBg.jpg", 1000, 560, QColor(26, 36, 56), QColor(12, 16, 26), [](QPainter& p) {
+        p.setPen(QPen(QColor(198, 168, 82, 40), 1.5));
+        p.setBrush(QColor(238, 232, 214, 14));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col)
+                p.drawRoundedRect(QRectF(700 + col * 66, 372 + row * 54, 56, 44), 4, 4);
+    });
+}
+
+// A state sign (the window of transactions, the waiver wire, the trade
+// window): a rounded plate in the state's colour with its words and a lamp.
+void stateSign(const QString& rel, QColor plate, QColor lamp, const QString& word, const QString& note)
+{
+    constexpr int W = 160, H = 64;
+    QImage img = canvas(W, H, true);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, H);
+    g.setColorAt(0, plate.lighter(135));
+    g.setColorAt(1, plate.darker(150));
+    QPainterPath path;
+    path.addRoundedRect(QRectF(2, 2, W - 4, H - 4), 10, 10);
+    p.fillPath(path, g);
+    p.setPen(QPen(kGold, 2));
+    p.drawPath(path);
+    p.setPen(QPen(QColor(238, 210, 137, 150), 1));
+    p.drawRoundedRect(QRectF(6.5, 6.5, W - 13, H - 13), 7, 7);
+    QRadialGradient l(QPointF(25, 29), 11);
+    l.setColorAt(0, Qt::white);
+    l.setColorAt(0.35, lamp);
+    l.setColorAt(1, lamp.darker(170));
+    p.setBrush(l);
+    p.setPen(QPen(lamp.darker(220), 1));
+    p.drawEllipse(QPointF(27, 32), 10, 10);
+    QFont f("DejaVu Sans");
+    f.setBold(true);
+    f.setPixelSize(note.isEmpty() ? 22 : 18);
+    p.setFont(f);
+    const QRectF words(42, note.isEmpty() ? 8 : 6, W - 50, note.isEmpty() ? H - 16 : 32);
+    p.setPen(QColor(0, 0, 0, 120));
+    p.drawText(words.translated(1, 1), Qt::AlignCenter, word);
+    p.setPen(QColor(246, 240, 222));
+    p.drawText(words, Qt::AlignCenter, word);
+    if (!note.isEmpty()) {
+        QFont n("DejaVu Sans");
+        n.setPixelSize(9);
+        n.setBold(true);
+        p.setFont(n);
+        p.setPen(QColor(238, 210, 137));
+        p.drawText(QRectF(40, 36, W - 44, 18), Qt::AlignCenter, note);
+    }
+    p.end();
+    save(rel, img);
+}
+
+void stateSigns()
+{
+    stateSign("skn/open.png", QColor(34, 110, 60), QColor(70, 210, 90), "OPEN", "");
+    stateSign("skn/closed.png", QColor(128, 32, 34), QColor(220, 60, 50), "CLOSED", "");
+    stateSign("skn/unavailable.png", QColor(76, 82, 90), QColor(150, 156, 160), "N/A", "NOT AVAILABLE");
+    stateSign("skn/opens_after_draft.png", QColor(132, 88, 24), QColor(240, 176, 50), "CLOSED", "OPENS AFTER DRAFT");
+}
+
+// The 24 x 24 corner icons of a dragged player's tile: which way the drag
+// moves him (up or down a list, to the left list) or that a touch drops him.
+void dragIcon(const QString& rel, const std::function<void(QPainter&)>& draw)
+{
+    icon(rel, 24, [&draw](QPainter& p, int) {
+        p.setPen(QPen(kGoldDark, 1.5));
+        p.setBrush(QColor(24, 34, 48, 230));
+        p.drawEllipse(QRectF(1, 1, 22, 22));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(246, 230, 180));
+        draw(p);
+    });
+}
+
+void dragIcons()
+{
+    dragIcon("skn/hlxicon_updown.png", [](QPainter& p) {
+        p.drawPolygon(QPolygonF() << QPointF(12, 3.5) << QPointF(17.5, 9.5) << QPointF(6.5, 9.5));
+        p.drawPolygon(QPolygonF() << QPointF(12, 20.5) << QPointF(17.5, 14.5) << QPointF(6.5, 14.5));
+        p.drawRect(QRectF(10.5, 9, 3, 6));
+    });
+    dragIcon("skn/hlxicon_left.png", [](QPainter& p) {
+        p.drawPolygon(QPolygonF() << QPointF(4, 12) << QPointF(11, 5.5) << QPointF(11, 18.5));
+        p.drawRect(QRectF(10.5, 10, 9, 4));
+    });
+    dragIcon("skn/hlxicon_touch.png", [](QPainter& p) {
+        // a finger pointing down onto a target ring
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(198, 168, 82), 1.5));
+        p.drawEllipse(QPointF(12, 17), 5, 2.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(246, 230, 180));
+        p.drawRoundedRect(QRectF(9.5, 3.5, 5, 12), 2.5, 2.5);
+        p.drawEllipse(QPointF(12, 15.5), 2.6, 2.6);
+    });
+}
 } // namespace
 
 // The program's icon: a ball on a navy tile with a gold rim, for windows and the tray.
@@ -344,6 +536,10 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     light("yellow", QColor(230, 190, 40));
     light("red", QColor(210, 50, 45));
     park();
+    managerBanner();
+    managerBackdrops();
+    stateSigns();
+    dragIcons();
     teamLogo("log/al/00-09-1903.png", "NY", QColor(28, 40, 80), QColor(240, 240, 236));
     teamLogo("log/al/AL.png", "AL", QColor(160, 30, 36), QColor(240, 240, 236));
     teamLogo("log/nl/NL.png", "NL", QColor(30, 60, 140), QColor(240, 240, 236));

@@ -1,4 +1,8 @@
 // hlxctl screenshot FORM OUT.png [--league ALIAS]
+// hlxctl screenshot FORM OUT.png [--league ALIAS] --tab N: with tab N of the
+//   window's tab strip chosen first, as the owner chooses it (N counts from 1,
+//   as the tabs are numbered to the owner; the strip is the form's first, by
+//   control number); exit 1 when the window has no tab strip or no tab N
 // hlxctl screenshot --all DIR [--league ALIAS]
 // hlxctl screenshot --check FORM|--all [--league ALIAS]: the layout check's
 //   list (texts that do not fit, controls past the edge, blank pictures) of
@@ -125,6 +129,33 @@ int printLayoutProblems(const std::string& form)
 // The league the windows are shown on ("" for none).
 std::string gShownLeague;
 
+// With --tab N, the tab (from 1) chosen before the picture is taken; 0 for none.
+int gShownTab = 0;
+
+// Chooses tab `tab` (from 1) of the form's tab strip as the owner would and
+// lets the window show it; false (with the reason said) when it cannot.
+bool chooseShownTab(const std::string& form, int tab, int settleMs)
+{
+    const std::vector<int> strips = kit::test::controlsOfKind(form, kit::ControlKind::TabStrip);
+    if (strips.empty()) {
+        std::fprintf(stderr, "hlxctl: window \"%s\" has no tab strip\n", form.c_str());
+        return false;
+    }
+    const int strip = strips.front();
+    const int count = kit::itemCount(form, strip);
+    if (tab > count) {
+        std::fprintf(stderr, "hlxctl: window \"%s\" has %d tabs, no tab %d\n", form.c_str(), count, tab);
+        return false;
+    }
+    // already on it: choosing it again is what the owner's click does (nothing)
+    if (kit::selectedIndex(form, strip) != tab - 1 && !kit::test::chooseItem(form, strip, tab - 1)) {
+        std::fprintf(stderr, "hlxctl: tab %d of window \"%s\" cannot be chosen\n", tab, form.c_str());
+        return false;
+    }
+    settle(settleMs);
+    return kit::formExists(form);
+}
+
 // The franchise profile shows a franchise the join window would hand it: the
 // league's first ownerless one.
 void chooseOpenFranchise()
@@ -161,6 +192,11 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         kit::test::waitIdle();
         return 1;
     }
+    if (gShownTab > 0 && !chooseShownTab(form, gShownTab, settleMs)) {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        return 1;
+    }
     if (out.empty()) {
         const int found = printLayoutProblems(form);
         kit::test::closeAllForms();
@@ -183,7 +219,7 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
 int screenshotVerb(int argc, char** argv)
 {
     std::string form, out, league;
-    bool all = false, check = false;
+    bool all = false, check = false, badTab = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--league" && i + 1 < argc)
@@ -194,6 +230,16 @@ int screenshotVerb(int argc, char** argv)
             check = true;
         else if (a == "--frame")
             gFramed = true;
+        else if (a == "--tab" && i + 1 < argc) {
+            const std::string n = argv[++i];
+            gShownTab = !n.empty() && n.size() < 4 && n.find_first_not_of("0123456789") == std::string::npos
+                            ? std::atoi(n.c_str())
+                            : 0;
+            if (gShownTab < 1) {
+                badTab = true;
+                break;
+            }
+        }
         else if (!a.empty() && a[0] != '-' && form.empty() && !all)
             form = a;
         else if (!a.empty() && a[0] != '-' && out.empty())
@@ -203,10 +249,12 @@ int screenshotVerb(int argc, char** argv)
             break;
         }
     }
-    if ((check && !out.empty()) || (!check && out.empty()) || (form.empty() && !all)) {
-        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame]\n"
+    if (badTab || (gShownTab > 0 && all) || (check && !out.empty()) || (!check && out.empty()) ||
+        (form.empty() && !all)) {
+        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--tab N]\n"
                              "       hlxctl screenshot --all DIR [--league ALIAS] [--frame]\n"
-                             "       hlxctl screenshot --check FORM|--all [--league ALIAS]\n");
+                             "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N]\n"
+                             "       (--tab N: tab N of the window's tab strip, counted from 1)\n");
         return 2;
     }
 

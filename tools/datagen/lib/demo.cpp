@@ -23,6 +23,7 @@
 
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/teamfile.h"
+#include "leaguedata/teamfilename.h"
 #include "replays.h"
 #include "rng.h"
 
@@ -815,7 +816,11 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     if (ec)
         return fail("cannot copy the packet into " + league.string() + ": " + ec.message());
 
-    if (!writeDemoDraftFiles(league, current->league, o.seed, error))
+    // the owner's draft card, as the manager controls last saved it (a card
+    // the owner already has is left alone), and the archived draft results
+    const fs::path card = league / (team8(current->league.gMyTeamName) + ".dra");
+    const bool writeCard = o.ownerHoldsTeam && !fs::exists(card, ec);
+    if (!writeDemoDraftFiles(league, current->league, o.seed, writeCard, error))
         return false;
 
     // the owner's league settings: printable reports of the owner's team with every set

@@ -151,7 +151,7 @@ std::string draftResultText(const LeagueData& d, uint64_t seed, const std::strin
     return out + "\r\n";
 }
 
-bool writeDemoDraftFiles(const std::filesystem::path& leagueFolder, const LeagueData& d, uint64_t seed,
+bool writeDemoDraftFiles(const std::filesystem::path& leagueFolder, const LeagueData& d, uint64_t seed, bool writeCard,
                          std::string* error)
 {
     namespace fs = std::filesystem;
@@ -166,7 +166,7 @@ bool writeDemoDraftFiles(const std::filesystem::path& leagueFolder, const League
         return static_cast<bool>(out);
     };
     const std::string owner = d.gMyTeamName.empty() ? d.gTeamName.get(d.gMyTeam) : d.gMyTeamName;
-    if (!write(leagueFolder / (team8(owner) + ".dra"), demoOwnerDraftCard(seed)))
+    if (writeCard && !write(leagueFolder / (team8(owner) + ".dra"), demoOwnerDraftCard(seed)))
         return false;
     struct Earlier {
         const char* id; // season and day without the dot

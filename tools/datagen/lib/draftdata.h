@@ -36,10 +36,10 @@ std::string wholeDraftResults(const LeagueData& d, uint64_t seed);
 std::string draftResultText(const LeagueData& d, uint64_t seed, const std::string& title);
 
 // The demo league folder's draft files: the owner's card "<team8>.dra"
-// (demoOwnerDraftCard) and three draft results of earlier seasons in
+// (demoOwnerDraftCard; only when writeCard) and three draft results of earlier seasons in
 // "Archive\", as the import archives them ("Draft_Result_" + set id without
 // its dot + ".dra"; ids of different lengths). False with a reason on failure.
-bool writeDemoDraftFiles(const std::filesystem::path& leagueFolder, const LeagueData& d, uint64_t seed,
+bool writeDemoDraftFiles(const std::filesystem::path& leagueFolder, const LeagueData& d, uint64_t seed, bool writeCard,
                          std::string* error);
 
 } // namespace datagen

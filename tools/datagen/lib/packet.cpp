@@ -3,13 +3,17 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include "league_model.h"
+#include "manager_team.h"
 #include "replays.h"
 #include "rng.h"
+#include "leaguedata/draftcard.h"
 #include "leaguedata/teamfile.h"
 #include "draftdata.h"
+#include "leaguedata/teamfilename.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "leaguedata/formats/leaguecluster_layout.h"
 
@@ -128,6 +132,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.seed = o.seed;
     mo.myTeam = o.myTeam;
     fillLeagueModel(d, mo);
+    // the owner's team as the manager controls show it (its own draws)
+    fillManagerTeam(d, o.myTeam, o.seed);
     Draw r(o.seed);
 
     // header and league block
@@ -215,6 +221,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         }
         for (int i = 1; i <= d.gRotationSize.get(t); ++i)
             d.gRotation.set(t, i, static_cast<int16_t>(r.in(0, o.prLimit)));
+        if (t == o.myTeam && o.rotation == ManagerSlots::kRotationDepth)
+            fillManagerOwnerArrays(d, t, o.seed);
         w.writeTeamBlock(d, t, password);
         if (t == d.gMyTeam) {
             ownerBlock = static_cast<const OwnerArrays&>(d);
@@ -302,6 +310,19 @@ bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& mem
     if (!ok && error)
         *error = "cannot write " + file.string();
     return ok;
+}
+
+bool writeOwnerDraftCard(const std::filesystem::path& leagueFolder, const GeneratedPacket& g, std::string* error)
+{
+    const std::filesystem::path card = leagueFolder / (team8(g.league.gMyTeamName) + ".dra");
+    std::ofstream out(card, std::ios::binary | std::ios::trunc);
+    const std::string bytes = draftCardBytes(g.league);
+    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+        if (error)
+            *error = "cannot write " + card.string();
+        return false;
+    }
+    return true;
 }
 
 bool writePacket(const std::filesystem::path& folder, const PacketOptions& options, GeneratedPacket* out,

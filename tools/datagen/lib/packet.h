@@ -63,6 +63,12 @@ GeneratedPacket generatePacket(const PacketOptions& options);
 // Writes a zip archive of the members; false with a reason on failure.
 bool writeZipArchive(const std::filesystem::path& file, const PacketMembers& members, std::string* error);
 
+// Writes the owner's draft card of the generated league (the card arrays of
+// g.league, team8 of its gMyTeamName + ".dra") into the league folder, as the
+// manager controls last saved it; the packet itself carries no card. False
+// with a reason on failure.
+bool writeOwnerDraftCard(const std::filesystem::path& leagueFolder, const GeneratedPacket& g, std::string* error);
+
 // Generates the packet and saves it in the folder under its file name.
 bool writePacket(const std::filesystem::path& folder, const PacketOptions& options, GeneratedPacket* out,
                  std::string* error);

@@ -1,0 +1,224 @@
+// The owner's team of a generated league, imported as the program imports a
+// result packet and read back from its team file: the team rules accept it,
+// and it holds what every tab of the manager controls shows (a five-man
+// rotation with its next starter, the three bullpen roles, a reliever near
+// the real-play limit, every contract type, lineup plans, reserves, waiver
+// claims, a draft card, and an off day and a double-header among the next
+// fifteen dates).
+#include "packetimport_fixture.h"
+
+#include <set>
+
+#include "datagen/lib/demo.h"
+#include "datagen/lib/manager_team.h"
+#include "engines/rules/counts.h"
+#include "engines/rules/diagnostics.h"
+#include "engines/rules/lineupcheck.h"
+#include "engines/rules/upcoming.h"
+#include "engines/rules/waivercheck.h"
+#include "leaguedata/draftcard.h"
+#include "leaguedata/teamaccess.h"
+#include "leaguedata/teamfile.h"
+#include "leaguedata/teamfilename.h"
+#include "server/buildcheck.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using datagen::ManagerSlots;
+
+class ManagerTeam : public PacketImportFixture {
+protected:
+    // Saves the packet in the league folder with the owner's key, as savePacket does.
+    void saveGenerated(const datagen::GeneratedPacket& g, int myTeam)
+    {
+        std::string error;
+        ASSERT_TRUE(datagen::writeZipArchive(folder() / g.fileName, g.members, &error)) << error;
+        ASSERT_TRUE(datagen::writeOwnerDraftCard(folder(), g, &error)) << error;
+        key_ = g.ownerPassword + "|" + std::to_string(myTeam) + "|" + g.league.gTeamName.get(myTeam) + "|0";
+    }
+};
+
+struct Source {
+    const char* name;
+    bool demo;       // the demo's packet of a sim day, else `datagen packet`
+    uint64_t seed;
+    int myTeam;
+};
+
+// 1 when the league's preview days hold regular-season games to the end.
+bool previewInSeason(const LeagueData& d) { return d.gTodayIndex >= 1 && d.gTodayIndex + 14 <= 183; }
+
+TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
+{
+    const Source sources[] = {
+        {"the demo, day 96", true, 2027, 1},
+        {"datagen packet", false, 1, 1},
+        {"datagen packet, team 7", false, 5, 7},
+    };
+    for (const Source& src : sources) {
+        SCOPED_TRACE(src.name);
+        useDataFolder(dataFolder());
+        for (const auto& e : fs::directory_iterator(folder()))
+            fs::remove_all(e.path());
+        std::unique_ptr<datagen::GeneratedPacket> g;
+        if (src.demo) {
+            datagen::DemoOptions o;
+            o.seed = src.seed;
+            o.myTeam = src.myTeam;
+            o.alias = "Alpha";
+            g = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
+        } else {
+            datagen::PacketOptions o;
+            o.seed = src.seed;
+            o.myTeam = src.myTeam;
+            g = std::make_unique<datagen::GeneratedPacket>(datagen::generatePacket(o));
+        }
+        saveGenerated(*g, src.myTeam);
+        ASSERT_EQ(runImport(), kImportDone) << statusLog();
+        // the league's loading then reads the owner's draft card
+        ASSERT_EQ(loadDraftCard(gLeague), DraftCardLoad::Loaded);
+        LeagueData d = gLeague;
+        const int me = d.gMyTeam;
+        ASSERT_EQ(me, src.myTeam);
+        // written again from what was read, the team file is the same file
+        const std::string header = teamFileVersionHeader(versionInfo);
+        ASSERT_FALSE(header.empty());
+        EXPECT_EQ(teamFileBytes(d, header), hlxtest::readFile(teamFilePath(d)));
+
+        // the team rules, as the exit gate runs them
+        for (int mode : {1, 2, 3}) {
+            SCOPED_TRACE("diagnostics mode " + std::to_string(mode));
+            LeagueData copy = d;
+            EXPECT_EQ(diagnosticsOf(copy, mode, 0).text, "|PASS");
+        }
+        EXPECT_EQ(activeRosterOf(d, me), ManagerSlots::kActiveRoster);
+        EXPECT_LE(activeRosterOf(d, me), textToInt(d.gActiveRosterLimit));
+        EXPECT_EQ(waiverCheckOf(d).text, "|PASS");
+
+        // rotation and bullpen
+        EXPECT_EQ(d.gRotationSize.get(me), 5);
+        EXPECT_EQ(d.gRotationNext.get(me), ManagerSlots::kNextStarter);
+        std::set<int> starters;
+        for (int p = 1; p <= 5; ++p) {
+            const int s = d.gRotation.get(me, p);
+            starters.insert(s);
+            EXPECT_NE(d.gPitcherName.get(me, s), kOpenSlotName);
+        }
+        EXPECT_EQ(starters.size(), 5u);
+        const std::set<int> roles{d.gCloserSlot, d.gSetUpSlot, d.gMopUpSlot};
+        EXPECT_EQ(roles.size(), 3u);
+        for (int s : roles) {
+            EXPECT_GE(s, 0);
+            EXPECT_LE(s, d.prLimit);
+            EXPECT_FALSE(starters.count(s));
+            EXPECT_EQ(d.gRosterPitcherRole.get(s), 2) << "a reliever";
+        }
+        // beside the rotation, pitchers eligible to start: a reliever (pool RP) and a starter
+        std::set<int> sparePools;
+        for (int s = 0; s <= d.prLimit; ++s)
+            if (!starters.count(s) && d.gRosterPitcherActive.get(s) == 1 && d.gPitcherName.get(me, s) != kOpenSlotName &&
+                d.gRosterPitcherStartOk.get(s) > 0)
+                sparePools.insert(d.gPitcherPool.get(me, s) == 3 ? 3 : 1);
+        EXPECT_EQ(sparePools, (std::set<int>{1, 3}));
+        const int limit = d.gLeagueStructure.get(2, 2);
+        const int nearLimit = d.gPitcherRealPlay.get(me, ManagerSlots::kNearLimitReliever);
+        EXPECT_LE(nearLimit, limit);
+        EXPECT_GE(nearLimit, limit - std::max(1, limit / 10));
+
+        // every contract type, the unsigned draftees without seasons
+        std::set<int> types;
+        for (int s = 0; s <= d.brLimit; ++s)
+            if (d.gBatterName.get(me, s) != kOpenSlotName)
+                types.insert(d.gBatterContract.get(me, 2, s));
+        for (int s = 0; s <= d.prLimit; ++s)
+            if (d.gPitcherName.get(me, s) != kOpenSlotName)
+                types.insert(d.gPitcherContract.get(me, 2, s));
+        EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 10}));
+        EXPECT_EQ(d.gPitcherContract.get(me, 0, ManagerSlots::kUnsignedPitcher), 0);
+        EXPECT_EQ(d.gBatterContract.get(me, 0, ManagerSlots::kUnsignedBatter), 0);
+        EXPECT_GT(d.gBatterContract.get(me, 5, ManagerSlots::kShortTermReserve), 0) << "the days of a short-term deal";
+
+        // lineup plans: Left-Right split plans and daily rows, all passing
+        EXPECT_EQ(d.gLineupPlanMode, 1);
+        GameRows rows;
+        const UpcomingGames games = upcomingGamesOf(d);
+        rows.rows = games.rows;
+        rows.hosts = games.hosts;
+        LineupDiagnosticResult lineups;
+        lineupDiagnosticInto(d, rows, 14, lineups);
+        EXPECT_EQ(lineups.issues, "");
+        int dailyRows = 0;
+        for (int row = 0; row <= 12; ++row)
+            dailyRows += d.gLineupPlanSlot.get(row, 1) > 0 || d.gLineupPlanPos.get(row, 1) > 1;
+        EXPECT_GT(dailyRows, 0);
+        EXPECT_LT(dailyRows, 13);
+        // the manager window's closing finds nothing unfinished to clear: a
+        // row with an empty position is -1 throughout already
+        for (int row = 0; row <= 12; ++row) {
+            bool unfinished = false;
+            for (int o = 1; o <= 9; ++o)
+                unfinished = unfinished || d.gLineupPlanPos.get(row, o) <= 0;
+            for (int o = 1; unfinished && o <= 9; ++o) {
+                EXPECT_EQ(d.gLineupPlanSlot.get(row, o), -1) << "row " << row;
+                EXPECT_EQ(d.gLineupPlanPos.get(row, o), -1) << "row " << row;
+            }
+        }
+        for (int c = 1; c <= 4; ++c)
+            for (int o = 1; o <= 9; ++o)
+                EXPECT_GT(d.gLineupPos.get(c, o), 0);
+        EXPECT_GE(d.gBullpenSetting.get(19), 0);
+        EXPECT_LE(d.gBullpenSetting.get(19), 1) << "a check box's value";
+
+        // reserves, waiver claims
+        int reserves = 0;
+        for (int i = 1; i <= 20; ++i)
+            reserves += valText(fieldOfText(d.gOtfContract.get(i), 1, ',')) > 0;
+        EXPECT_GE(reserves, 3);
+        int claims = 0;
+        for (int i = 1; i <= 36; ++i)
+            if (!d.gWaiverSelection.get(i).empty()) {
+                ++claims;
+                const int pool = textToInt(fieldOfText(d.gWaiverSelection.get(i), 3, ','));
+                EXPECT_GE(d.gWaiverMaxByPool.get(pool), 1);
+            }
+        EXPECT_GE(claims, 3);
+
+        // the upcoming games: fifteen dates with an off day and a double-header
+        if (src.demo) {
+            ASSERT_TRUE(previewInSeason(d)) << "today is " << d.gTodayIndex;
+            EXPECT_NE(d.gLeagueSetting.get(1).find("dates="), std::string::npos) << "a league phase of sim dates";
+        }
+        if (previewInSeason(d)) {
+            std::set<int> days(games.days.begin(), games.days.end());
+            EXPECT_EQ(days.size(), 15u);
+            int offDays = 0, firstGames = 0, secondGames = 0;
+            for (size_t r = 0; r < games.rows.size(); ++r) {
+                offDays += games.hosts[r] == -1 && games.rows[r].find("No Game") != std::string::npos;
+                const std::string date = games.rows[r].substr(0, games.rows[r].find(','));
+                firstGames += date.find(" (1)") != std::string::npos;
+                secondGames += date.find(" (2)") != std::string::npos;
+            }
+            EXPECT_GE(offDays, 1);
+            EXPECT_GE(firstGames, 1);
+            EXPECT_EQ(firstGames, secondGames);
+            EXPECT_TRUE(games.invalid.empty());
+        }
+
+        // the draft card in the league folder, read by the import's last steps
+        int entries = 0, bids = 0;
+        for (int i = 1; i <= 32; ++i) {
+            entries += !d.gDraftCardPick.get(i).empty();
+            bids += d.gDraftCardPickNo.get(i) > 0;
+        }
+        EXPECT_EQ(entries, 8);
+        EXPECT_EQ(bids, 7);
+        EXPECT_EQ(draftCardBytes(d), hlxtest::readFile(folder() / (team8(d.gMyTeamName) + ".dra")))
+            << "saved again, the card is the same file";
+    }
+}
+
+} // namespace

@@ -1,0 +1,424 @@
+#include "manager_team.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "rng.h"
+
+namespace datagen {
+
+namespace {
+
+class Draw : public SplitDraw {
+public:
+    explicit Draw(uint64_t seed) : SplitDraw(seed, 0xD1B54A32D192ED03ULL, 0x8BB84B93962EACC9ULL) {}
+    bool chance(int percent) { return in(1, 100) <= percent; }
+    template <class C>
+    const auto& pick(const C& c)
+    {
+        return c[static_cast<size_t>(in(0, static_cast<int>(std::size(c)) - 1))];
+    }
+};
+
+const std::array<const char*, 12> kGiven = {"Art", "Buck", "Chet", "Dode", "Elmer", "Fritz",
+                                            "Gabby", "Heinie", "Irv", "Jake", "Kip", "Lon"};
+const std::array<const char*, 12> kFamily = {"Ashby", "Brandt", "Corley", "Dunlap", "Ebbets", "Fenwick",
+                                             "Gorman", "Hadley", "Ingram", "Jessup", "Kimball", "Ludlow"};
+// The pools' codes by number (1-12).
+const std::array<const char*, 13> kPoolCode = {"", "SP", "SSP", "RP", "OEP", "PSC", "C", "1B", "2B", "3B", "SS", "OF", "OEB"};
+
+constexpr int kFirstDay = 1;
+constexpr int kLastRegularDay = 183;
+constexpr int kPreviewDays = 15;
+
+bool fits(const LeagueData& d) { return d.brLimit >= 21 && d.prLimit >= 17 && d.gNumTeams >= 2; }
+
+std::string freshName(Draw& r) { return std::string(r.pick(kGiven)) + " " + r.pick(kFamily); }
+
+// The batters' fielding: the positions (2-9) each slot may play; 0 for none.
+struct Fielder {
+    int pool;
+    std::array<int, 3> positions;
+};
+const std::array<Fielder, 22> kFielders = {{
+    {6, {2, 0, 0}},  {7, {3, 0, 0}},  {8, {4, 6, 0}},  {9, {5, 3, 0}},  {10, {6, 4, 0}}, {11, {7, 9, 0}},
+    {11, {8, 7, 9}}, {11, {9, 7, 0}}, {12, {3, 7, 0}}, {6, {2, 3, 0}},  {8, {4, 5, 6}},  {11, {7, 8, 9}},
+    {7, {3, 7, 0}},  {10, {4, 6, 0}}, {9, {5, 0, 0}},  {11, {8, 0, 0}}, {6, {2, 0, 0}},  {12, {3, 9, 0}},
+    {8, {4, 0, 0}},  {10, {6, 5, 0}}, {11, {7, 0, 0}}, {12, {0, 0, 0}},
+}};
+
+// A game entry of the schedule that is still to be played: day, sides,
+// opponent, box score keys, results, scores, records, then ",(2)" for a
+// double-header.
+std::string futureGame(int day, int away, int home, int me, const std::string& keys, bool doubleHeader)
+{
+    const std::string none = doubleHeader ? "|" : "";
+    const std::string records = doubleHeader ? "0-0|0-0" : "0-0";
+    return std::to_string(day) + "," + std::to_string(away) + "@" + std::to_string(home) + "," +
+           std::to_string(me == away ? home : away) + "," + keys + "," + none + "," + none + "," + records +
+           (doubleHeader ? ",(2)" : "");
+}
+
+int fieldNumber(const std::string& text, int field)
+{
+    size_t at = 0;
+    for (int f = 1; f < field; ++f) {
+        at = text.find(',', at);
+        if (at == std::string::npos)
+            return 0;
+        ++at;
+    }
+    return std::atoi(text.c_str() + at);
+}
+
+std::string fieldText(const std::string& text, int field)
+{
+    size_t at = 0;
+    for (int f = 1; f < field; ++f) {
+        at = text.find(',', at);
+        if (at == std::string::npos)
+            return {};
+        ++at;
+    }
+    const size_t end = text.find(',', at);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// An off day and a double-header for the team within the preview days.
+void previewSchedule(LeagueData& d, int t)
+{
+    const int today = std::max(kFirstDay, d.gTodayIndex);
+    const int last = std::min(today + kPreviewDays - 1, kLastRegularDay);
+    if (last < today + 2)
+        return;
+    bool offDay = false, doubleHeader = false;
+    std::vector<int> gameDays;
+    for (int day = today; day <= last; ++day) {
+        const std::string& e = d.gScheduleText.get(t, day);
+        if (e.empty())
+            offDay = true;
+        else if (e.find("(2)") != std::string::npos)
+            doubleHeader = true;
+        else if (day > today)
+            gameDays.push_back(day);
+    }
+    if (!offDay) {
+        // the day after today goes without a game, for the opponent as well
+        const int day = today + 1;
+        const std::string e = d.gScheduleText.get(t, day);
+        const int opponent = fieldNumber(e, 3);
+        d.gScheduleText.set(t, day, std::string());
+        if (opponent >= 1 && opponent <= d.gNumTeams)
+            d.gScheduleText.set(opponent, day, std::string());
+        gameDays.erase(std::remove(gameDays.begin(), gameDays.end(), day), gameDays.end());
+    }
+    if (!doubleHeader && !gameDays.empty()) {
+        const int day = gameDays[gameDays.size() / 2];
+        const std::string e = d.gScheduleText.get(t, day);
+        const std::string sides = fieldText(e, 2);
+        const size_t at = sides.find('@');
+        const int away = std::atoi(sides.substr(0, at).c_str()), home = std::atoi(sides.substr(at + 1).c_str());
+        const std::string key = fieldText(e, 4);
+        char second[32];
+        std::snprintf(second, sizeof second, "5.%03d.%d", day, 90 + t % 10);
+        const std::string keys = key + "|" + second;
+        d.gScheduleText.set(away, day, futureGame(day, away, home, away, keys, true));
+        d.gScheduleText.set(home, day, futureGame(day, away, home, home, keys, true));
+    }
+}
+
+void contract(I32Array<3>& c, int t, int s, int seasons, int left, int type, int played, int most, int days)
+{
+    c.set(t, 0, s, seasons);
+    c.set(t, 1, s, left);
+    c.set(t, 2, s, type);
+    c.set(t, 3, s, played);
+    c.set(t, 4, s, most);
+    c.set(t, 5, s, days);
+}
+
+// The hands: bats "L", "R" or "B" (both sides), throws "L" or "R".
+const char* batsOf(int s) { return s % 5 == 1 ? "L" : (s % 7 == 3 ? "B" : "R"); }
+const char* throwsOf(int s) { return s % 4 == 1 || s == 9 ? "L" : "R"; }
+
+int pitcherType(int s)
+{
+    if (s == ManagerSlots::kLongTermReserve)
+        return 6;
+    if (s == ManagerSlots::kUnsignedPitcher)
+        return 10;
+    return 1 + s % 3;
+}
+
+int batterType(int s)
+{
+    if (s == ManagerSlots::kShortTermReserve)
+        return 5;
+    if (s == ManagerSlots::kOffWaivers)
+        return 4;
+    if (s == ManagerSlots::kUnsignedBatter)
+        return 10;
+    return 1 + (s + 1) % 3;
+}
+
+} // namespace
+
+void fillManagerTeam(LeagueData& d, int t, uint64_t seed)
+{
+    if (!fits(d) || t < 1 || t > d.gNumTeams)
+        return;
+    Draw r(seed ^ (0x3A7E0ULL + static_cast<uint64_t>(t)));
+    const int B = d.brLimit, P = d.prLimit;
+    for (int s = 0; s <= P; ++s) {
+        if (s == P) {
+            d.gPitcherName.set(t, s, std::string(kOpenSlotName));
+            contract(d.gPitcherContract, t, s, 0, 0, 0, 0, 0, 0);
+            continue;
+        }
+        if (d.gPitcherName.get(t, s) == kOpenSlotName)
+            d.gPitcherName.set(t, s, freshName(r));
+        const bool starter = s < ManagerSlots::kRotationDepth;
+        // the long-term reserve is a spare starter (SP); the other relievers RP
+        const int pool = s == ManagerSlots::kLongTermReserve ? 1 : (s <= ManagerSlots::kLongTermReserve ? 3 : r.in(1, 4));
+        d.gPitcherPool.set(t, s, starter ? (s == 4 ? 2 : 1) : pool);
+        // rested starters; the relievers as the sim left them
+        d.gPitcherFat.set(t, s, starter ? 9.0f + 0.25f * static_cast<float>(s % 3) : 7.0f + 0.25f * static_cast<float>(r.in(0, 8)));
+        const int type = pitcherType(s);
+        if (type == 10) {
+            contract(d.gPitcherContract, t, s, 0, 0, 10, 0, r.in(3, 6), 0);
+        } else if (type == 6) {
+            contract(d.gPitcherContract, t, s, 1, 1, 6, 0, 1, 0);
+        } else {
+            const int seasons = r.in(1, 4);
+            contract(d.gPitcherContract, t, s, seasons, r.in(1, seasons), type, r.in(0, 8), seasons + r.in(0, 2), 0);
+        }
+        d.gPitcherThrows.set(t, s, std::string(throwsOf(s)));
+    }
+
+    for (int s = 0; s <= B; ++s) {
+        if (s == B) {
+            d.gBatterName.set(t, s, std::string(kOpenSlotName));
+            contract(d.gBatterContract, t, s, 0, 0, 0, 0, 0, 0);
+            continue;
+        }
+        if (d.gBatterName.get(t, s) == kOpenSlotName)
+            d.gBatterName.set(t, s, freshName(r));
+        d.gBatterPool.set(t, s, kFielders[static_cast<size_t>(s)].pool);
+        const int type = batterType(s);
+        if (type == 10) {
+            contract(d.gBatterContract, t, s, 0, 0, 10, 0, r.in(3, 6), 0);
+        } else if (type == 5) {
+            contract(d.gBatterContract, t, s, 1, 1, 5, 0, 1, 30);
+        } else if (type == 4) {
+            contract(d.gBatterContract, t, s, 1, 1, 4, r.in(1, 6), 1, 0);
+        } else {
+            const int seasons = r.in(1, 4);
+            contract(d.gBatterContract, t, s, seasons, r.in(1, seasons), type, r.in(0, 10), seasons + r.in(0, 2), 0);
+        }
+        d.gBatterBats.set(t, s, std::string(batsOf(s)));
+    }
+    previewSchedule(d, t);
+}
+
+void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
+{
+    if (!fits(d) || t < 1 || t > d.gNumTeams)
+        return;
+    Draw r(seed ^ (0x0A11E7ULL + static_cast<uint64_t>(t)));
+    const int B = d.brLimit, P = d.prLimit;
+
+    // ---- pitchers: roles, activity, hands, real play against the league's limit ----
+    const int limit = d.gLeagueStructure.get(2, 2);
+    for (int s = 0; s <= P; ++s) {
+        int realPlay = limit > 0 ? r.in(0, limit * 2 / 3) : 0;
+        if (s == ManagerSlots::kNearLimitReliever)
+            realPlay = std::max(0, limit - std::max(1, limit / 20));
+        d.gPitcherRealPlay.set(t, s, realPlay);
+        d.gPitcherThrows.set(t, s, std::string(throwsOf(s)));
+        const bool starter = s < ManagerSlots::kRotationDepth;
+        const bool reliever = !starter && s <= ManagerSlots::kLongTermReserve;
+        d.gRosterPitcherActive.set(s, starter || reliever ? 1 : 0);
+        // a swingman (9, RP) and the spare starter (10, SP) may start as well:
+        // both stand among the pitchers eligible for the rotation
+        const bool swing = s == ManagerSlots::kSwingman || s == ManagerSlots::kLongTermReserve;
+        d.gRosterPitcherRole.set(s, starter ? (s % 2 ? 1 : 0) : (reliever && !swing ? 2 : 0));
+        for (int k = 0; k <= 16; ++k)
+            d.gRosterPitcherTable.set(s, k, r.in(0, 9));
+        d.gRosterPitcherTable.set(s, 0, d.gPitcherThrows.get(t, s) == "L" ? -3 : 3);
+        d.gRosterPitcherTable.set(s, 5, starter || swing || s == 11 ? 1 : 0);
+        d.gRosterPitcherStartOk.set(s, d.gRosterPitcherTable.get(s, 5));
+        d.gRosterSpHook.set(s, r.in(0, 4));
+        d.gRosterRpHook.set(s, r.in(0, 4));
+        d.gRosterReliefStrength.set(s, 6);
+        d.gRosterReliefOrder.set(s, reliever ? s - ManagerSlots::kRotationDepth : 0);
+        d.gRosterTroubleHook.set(s, r.in(0, 4));
+        d.gRosterMinBfpSp.set(s, starter ? 18 : 0);
+        d.gRosterMaxBfpSp.set(s, starter ? 36 : 0);
+        d.gRosterMinBfpRp.set(s, reliever ? 3 : 0);
+        d.gRosterMaxBfpRp.set(s, reliever ? 12 : 0);
+        d.gRosterPhInning.set(s, 0);
+        d.gRosterMaxEr.set(s, starter ? 6 : 0);
+        d.gRosterNoSwing.set(s, 0);
+        d.gCustomPitcherSlot.set(s, d.gPitcherName.get(t, s));
+    }
+    d.gRotationSize.set(t, ManagerSlots::kRotationDepth);
+    d.gRotationNext.set(t, ManagerSlots::kNextStarter);
+    d.gRotationMode.set(t, 1);
+    for (int i = 1; i <= 11; ++i)
+        d.gRotation.set(t, i, static_cast<int16_t>(i <= ManagerSlots::kRotationDepth ? i - 1 : 0));
+    d.gCloserSlot = ManagerSlots::kCloser;
+    d.gSetUpSlot = ManagerSlots::kSetUp;
+    d.gMopUpSlot = ManagerSlots::kMopUp;
+    for (int i = 1; i <= 40; ++i)
+        d.gBullpenSetting.set(i, static_cast<int16_t>(r.in(0, 9)));
+    // 19 is a check box of the window ("drop W,T players next sim event"): off
+    d.gBullpenSetting.set(19, 0);
+    d.gPitchTendency1 = 5;
+    d.gPitchSetting2 = 4;
+    d.gPitchTendency3 = 5;
+    d.gPitchTendency4 = 3;
+
+    // ---- batters: fielding, starting assignment, one late substitution ----
+    for (int s = 0; s <= B; ++s) {
+        const bool active = s < 14;
+        d.gRosterBatterActive.set(s, active ? 1 : 0);
+        d.gRosterBatterStart.set(s, active ? 0 : 1);
+        std::string digits;
+        for (int pos = 2; pos <= 9; ++pos) {
+            const auto& f = kFielders[static_cast<size_t>(s)].positions;
+            const bool ok = std::find(f.begin(), f.end(), pos) != f.end();
+            d.gBatterPosPermit.set(s, pos, ok ? 1 : 0);
+            if (ok)
+                digits += static_cast<char>('0' + pos);
+        }
+        d.gBatterSubText.set(s, digits);
+        const std::string bats = batsOf(s);
+        for (int k = 0; k <= 20; ++k)
+            d.gRosterBatterGrid.set(s, k, r.in(0, 9));
+        d.gRosterBatterGrid.set(s, 0, bats == "L" ? -2 : (bats == "R" ? 2 : 0));
+        d.gBatterBats.set(t, s, bats);
+        for (int k = 0; k <= 3; ++k)
+            d.gRosterBatterTable.set(s, k, r.in(0, 9));
+        d.gSlotTag.set(s, "N");
+        d.gRosterSubEnabled.set(s, 0);
+        d.gRosterSubCondition.set(s, 0);
+        d.gRosterStealFrequency.set(s, 0);
+        d.gRosterSubPlayer.set(s, -1);
+        d.gRosterSubPosition.set(s, 0);
+        d.gRosterSubInning.set(s, 0);
+        for (StrArray<1>* yn : {&d.gRosterDoubleSwitch, &d.gRosterHitRunBat, &d.gRosterHitRunLead, &d.gRosterPhVsLhp,
+                                &d.gRosterPhVsRhp})
+            yn->set(s, std::string(r.chance(40) ? "Y" : "N"));
+        d.gRosterStealLead.set(s, static_cast<int16_t>(r.in(0, 6)));
+        d.gRosterStealDeficit.set(s, static_cast<int16_t>(r.in(0, 6)));
+        d.gRosterStealStop.set(s, static_cast<int16_t>(r.in(0, 3)));
+        d.gRosterPhPriority.set(s, r.in(0, 2));
+        d.gRosterBaseAggression.set(s, r.in(0, 4));
+        d.gRosterSacBunt.set(s, r.in(0, 1));
+        d.gRosterPlatoon.set(s, 0);
+        d.gRosterPlatoonPartner.set(s, 0);
+        d.gRosterPlatoonSituation.set(s, 0);
+        d.gRosterPlatoonPosition.set(s, 0);
+        d.gRosterBatterExtra.set(s, 0);
+        d.gCustomBatterSlot.set(s, d.gBatterName.get(t, s));
+    }
+    // the right fielder (7) gives way to the bench outfielder (11) in the eighth
+    d.gSlotTag.set(7, "Y/1/050");
+    d.gRosterSubEnabled.set(7, 1);
+    d.gRosterSubCondition.set(7, 1);
+    d.gRosterStealFrequency.set(7, 50);
+    d.gRosterSubPlayer.set(7, 11);
+    d.gRosterSubPosition.set(7, 9);
+    d.gRosterSubInning.set(7, 8);
+
+    // ---- lineups: Left-Right split plans, daily plans for the first six days ----
+    // order: slot and position (10 the designated hitter)
+    const int regular[9][2] = {{6, 8}, {4, 6}, {1, 3}, {3, 5}, {8, 10}, {5, 7}, {7, 9}, {0, 2}, {2, 4}};
+    const int versusLeft[9][2] = {{6, 8}, {10, 4}, {1, 3}, {3, 5}, {12, 10}, {11, 7}, {7, 9}, {9, 2}, {4, 6}};
+    const int home[9][2] = {{6, 8}, {4, 6}, {8, 10}, {3, 5}, {1, 3}, {5, 7}, {7, 9}, {2, 4}, {0, 2}};
+    const int away[9][2] = {{4, 6}, {6, 8}, {1, 3}, {8, 10}, {3, 5}, {7, 9}, {5, 7}, {0, 2}, {2, 4}};
+    const int(*plans[5])[2] = {nullptr, home, away, versusLeft, regular};
+    d.gLineupPlanMode = 1;
+    for (int c = 1; c <= 4; ++c)
+        for (int o = 1; o <= 9; ++o) {
+            d.gLineupSlot.set(c, o, plans[c][o - 1][0]);
+            d.gLineupPos.set(c, o, plans[c][o - 1][1]);
+        }
+    // a row without a plan holds -1 throughout, as the window's closing leaves it
+    for (int row = 0; row <= 12; ++row)
+        for (int o = 1; o <= 9; ++o) {
+            const bool set = row <= 5;
+            const int(*plan)[2] = row % 3 == 1 ? versusLeft : (row % 3 == 2 ? home : regular);
+            d.gLineupPlanSlot.set(row, o, set ? plan[o - 1][0] : -1);
+            d.gLineupPlanPos.set(row, o, set ? plan[o - 1][1] : -1);
+        }
+    for (int i = 0; i <= 8; ++i)
+        d.gStrategyText.set(i, std::to_string(r.in(0, 9)));
+    d.gConcedeTieInning = 8;
+
+    // ---- reserves: days left, name, n, pool, database id, sim id, season
+    // cost | insists ^ the six short terms' costs ^ the league's message ----
+    for (int i = 1; i <= 20; ++i) {
+        d.gOtfContract.set(i, std::string());
+        d.gOtfOffer.set(i, "0,0");
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const int pool = i % 2 ? r.in(1, 3) : r.in(6, 11);
+        std::string entry = std::to_string(r.in(8, 40)) + "," + freshName(r) + "," + std::to_string(r.in(1, 99)) + "," +
+                            std::to_string(pool) + "," + std::to_string(r.in(1, 125681)) + "," +
+                            std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(120, 900)) + "|" +
+                            (i == 3 ? "1" : "0");
+        for (int term = 1; term <= 6; ++term)
+            entry += "^" + std::to_string(i == 3 ? 0 : 15 * term + r.in(5, 40));
+        entry += i == 3 ? "^Wants a real chance with the big club" : "^Ready when you are";
+        d.gOtfContract.set(i, entry);
+    }
+    d.gOtfOffer.set(2, "0,2");
+
+    // ---- waiver claims: value, B/T, pool, last name, first name, database
+    // id, player number; a limit for every pool claimed from ----
+    for (int i = 1; i <= 36; ++i)
+        d.gWaiverSelection.set(i, std::string());
+    for (int i = 1; i <= 12; ++i)
+        d.gWaiverMaxByPool.set(i, 0);
+    for (int i = 1; i <= 5; ++i) {
+        const int pool = i <= 2 ? i : 5 + i;
+        char value[8];
+        std::snprintf(value, sizeof value, "%03d", r.in(40, 400));
+        d.gWaiverSelection.set(i, std::string(value) + "," + (pool <= 4 ? "R/R" : "L/R") + "," + std::to_string(pool) +
+                                      "," + r.pick(kFamily) + "," + r.pick(kGiven) + "," +
+                                      std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(10000, 99999)));
+        d.gWaiverMaxByPool.set(pool, 1 + i % 2);
+    }
+
+    // ---- the draft card: name, value, number, first season, hand, pool code,
+    // database id, era, pool number, set code; bids for all but the last ----
+    for (int i = 1; i <= 40; ++i) {
+        d.gDraftCardPick.set(i, std::string());
+        d.gDraftCardPickNo.set(i, 0);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const int pool = i % 3 == 0 ? r.in(1, 3) : r.in(6, 11);
+        char value[8], number[8];
+        std::snprintf(value, sizeof value, "%03d", r.in(60, 700));
+        std::snprintf(number, sizeof number, "%05d", r.in(10000, 99999));
+        d.gDraftCardPick.set(i, freshName(r) + "," + value + "," + number + "," + std::to_string(r.in(1901, 1960)) +
+                                    "," + (r.chance(30) ? "L" : "R") + "," + kPoolCode[static_cast<size_t>(pool)] +
+                                    "," + std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(1, 19)) + "," +
+                                    std::to_string(pool) + ",0");
+        d.gDraftCardPickNo.set(i, i < 8 ? 90 - 10 * i + r.in(0, 5) : 0);
+    }
+    for (int i = 1; i <= 20; ++i)
+        d.gDraftCardOption.set(i, i == 1 ? "0" : std::string());
+    for (int i = 1; i <= 12; ++i)
+        d.gDraftPoolLimit.set(i, i == 5 ? 0 : 2);
+    for (int i = 1; i <= 20; ++i) {
+        d.gDraftCardExtraA.set(i, std::string());
+        d.gDraftCardExtraB.set(i, std::string());
+    }
+}
+
+} // namespace datagen

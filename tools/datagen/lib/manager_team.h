@@ -1,0 +1,53 @@
+#pragma once
+// The owner's team as the manager controls show it: a roster whose values
+// agree with one another and pass the team rules, so that every tab has
+// something true to show.
+//
+// fillManagerTeam (team t's own rows, before any team block is written):
+//   - pitchers: slots 0-4 the five starters (pools SP and SSP, allowed to
+//     start, rested: FAT 9.0 and more), 5-10 the relievers (pool RP; 5 the
+//     closer, 6 the set-up man, 7 the mop-up man, 8 a reliever whose real
+//     play is just under the league's limit gLeagueStructure(2, 2), 9 a
+//     swingman allowed to start, 10 a spare starter of pool SP), 11-16
+//     inactive arms, 17 "OPEN";
+//   - batters: slots 0-7 a starter at each of C, 1B, 2B, 3B, SS, LF, CF, RF,
+//     8 the designated hitter, 9-13 the bench, 14-20 inactive, 21 "OPEN";
+//   - contracts: types 1-3 for most, 4 (taken off waivers) for batter 13,
+//     5 (short-term reserve, with its days) for batter 12, 6 (long-term
+//     reserve) for pitcher 10, 10 (drafted, not signed: no seasons) for
+//     pitcher 15 and batter 19; the active roster is 25 (the league's limit);
+//   - the schedule: within the fifteen days from gTodayIndex the team has an
+//     off day and a double-header (one of its games becomes one, for both
+//     teams), as long as the regular season still holds them.
+// fillManagerOwnerArrays (the owner's arrays, for the team block of t): the
+// roster settings that go with the roster above, a five-man rotation (slots
+// 0-4, next starter at position 3), the closer, set-up and mop-up roles,
+// the Left-Right split plans and daily plans (rows 0-5 set, 6-12 empty: -1
+// throughout, as the window's closing leaves a row without a plan), one
+// late-inning substitution, reserve entries and offers, waiver claims with
+// their pool limits, and a draft card of eight players with bids.
+#include <cstdint>
+
+#include "leaguedata/leaguearrays.h"
+
+namespace datagen {
+
+// The slots of the owner's roster the fixture speaks of.
+struct ManagerSlots {
+    static constexpr int kRotationDepth = 5;
+    static constexpr int kNextStarter = 3; // rotation position
+    static constexpr int kCloser = 5, kSetUp = 6, kMopUp = 7;
+    static constexpr int kNearLimitReliever = 8;
+    static constexpr int kSwingman = 9;           // RP allowed to start
+    static constexpr int kLongTermReserve = 10;   // pitcher, contract type 6
+    static constexpr int kUnsignedPitcher = 15;   // contract type 10
+    static constexpr int kShortTermReserve = 12;  // batter, contract type 5
+    static constexpr int kOffWaivers = 13;        // batter, contract type 4
+    static constexpr int kUnsignedBatter = 19;    // contract type 10
+    static constexpr int kActiveRoster = 25;
+};
+
+void fillManagerTeam(LeagueData& d, int team, uint64_t seed);
+void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed);
+
+} // namespace datagen
