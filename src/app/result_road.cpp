@@ -12,6 +12,7 @@
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "server/postprocess.h"
+#include "windows/office/team_finances.h"
 
 void installResultRoadServices()
 {
@@ -61,5 +62,6 @@ void installResultRoadServices()
     s.franchiseReport = [](const std::string&, const std::string& packetId, int team, const LeagueData& d) {
         writePrintable(d, "Franchise", packetId, team);
     };
+    s.closeEditingWindows = [] { closeTeamFinances(); };
     setPostProcessServices(std::move(s));
 }

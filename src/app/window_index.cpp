@@ -22,6 +22,9 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM36", "windows/community/join_league", "Join a League"},
         {"FORM36A", "windows/community/join_status", "Status of Join League Request"},
         {"FORM37", "windows/community/franchise_profile", "the available franchise profile"},
+        {"FORM42", "windows/office/team_finances", "Team Finances"},
+        {"FORM43", "windows/office/values_table", "the values table"},
+        {"FORM44", "windows/office/net_worth", "the net worth projection"},
         {"TRADEMSG", "windows/portal/trademsg", "the trade message pop-up"},
     };
     return rows;

@@ -65,6 +65,10 @@ struct PostProcessServices {
     // One team's franchise report of the regular season into "Printables\".
     std::function<void(const std::string& league, const std::string& packetId, int team, const LeagueData& d)>
         franchiseReport;
+    // Closes the windows that edit the team file (the team finances window),
+    // each writing its changes; the result getter runs it on the GUI thread,
+    // and waits for it, before it imports new results.
+    std::function<void()> closeEditingWindows;
 };
 void setPostProcessServices(PostProcessServices services);
 PostProcessServices postProcessServices();

@@ -1,4 +1,5 @@
 #include "server/resultgetter.h"
+#include "server/postprocess.h"
 
 #include <algorithm>
 #include <cctype>
@@ -267,6 +268,8 @@ int getResultsThread(int)
     }
     SQL_Thread(1, kResultGetterSlot);
     notify(NoticeKind::ResultsFetchStarted);
+    if (const auto close = postProcessServices().closeEditingWindows)
+        runOnGuiThread(close);
     notify(NoticeKind::ImportProgress, 5);
     notify(NoticeKind::ResultsFetchStep, kFetchGettingData);
 
