@@ -7,6 +7,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/input.h"
 #include "leaguedata/leaguearrays.h"
 #include "windows/office/net_worth_controls.h"
 #include "windows/office/office_look.h"
@@ -39,9 +40,11 @@ void exitButton(int cmsg)
 
 void load(int cmsg)
 {
-    if (cmsg == kit::EvStarted)
-        kNetWorth.setText(C::Projection,
-                          netWorthProjectionText(gLeague.gTeamName.value(gLeague.gMyTeam), gLeague.gSpecialRights));
+    if (cmsg != kit::EvShown)
+        return;
+    kNetWorth.setText(C::Projection,
+                      netWorthProjectionText(gLeague.gTeamName.value(gLeague.gMyTeam), gLeague.gSpecialRights));
+    kit::setFocus(kNetWorth.name(), kNetWorth.id(C::Exit));
 }
 
 void events(int& cid, int& cmsg, int&, int&)
@@ -57,6 +60,7 @@ void events(int& cid, int& cmsg, int&, int&)
 
 void FORM44_Display(const std::string& parent)
 {
+    kit::allowLoadingEvents(true);
     kit::formCreate(kNetWorth.name(), "Projected Blanace", 0, 0, 54, 23, "CMR", parent);
 }
 

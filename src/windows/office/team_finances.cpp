@@ -106,6 +106,7 @@ std::string drawnTile(const char* glyph, kit::Colour ink)
 {
     const std::string pic = kit::pictureCreate(24, 24);
     kit::pictureDraw(pic, [&](kit::Surface& s) {
+        s.fill(0, 0, 24, 24, kit::rgb(27, 36, 44));
         s.solid(0, 0, 24, 24, kit::rgb(196, 158, 82), kit::rgb(30, 43, 54), kit::Shape::Ellipse);
         kit::TextBox box;
         box.align = kit::Align::Centre;

@@ -9,6 +9,7 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
+#include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "windows/office/office_look.h"
 #include "windows/office/values_table_controls.h"
@@ -30,8 +31,11 @@ void valuesTableFill()
 void design()
 {
     kit::setColors(kValuesTable.name(), 0, 600, 617);
-    kValuesTable.create(C::Table, kit::ControlKind::ListView, "", 1, 1, 47, 25, 0, "#STV");
+    kValuesTable.create(C::Table, kit::ControlKind::ListView, "", 1, 1, 47.5, 25, 0, "#STV");
     kValuesTable.call(kit::lvSetColumns, C::Table, "Units{8}{C}|Rare Events and Plateaus{50}{L}");
+    // the event column takes the list's width beside the units and the scroll bar
+    kValuesTable.call(kit::lvSetColumnWidth, C::Table, 1,
+                      kit::columnsToPixels(47.5) - kValuesTable.call(kit::lvColumnWidth, C::Table, 0) - 22);
     kit::defineFont(kTableFont, "Segoe UI Semibold", 10, "");
     kValuesTable.setFont(C::Table, kTableFont);
     kValuesTable.setColors(C::Table, 600, 617);
