@@ -10,6 +10,8 @@
 #include "kit/controls.h"
 #include "kit/dialogs.h"
 #include "kit/listview.h"
+#include "app/result_road.h"
+#include "server/postprocess.h"
 #include "support/wait.h"
 #include "team_finances_fixture.h"
 
@@ -279,4 +281,25 @@ TEST_F(TeamFinancesWindow, ValuesTableAndProjectionOpenFromTheirButtons)
     EXPECT_NE(projection.find("that the Bay City Admirals franchise will finish the season with a net worth of 412 "
                               "units."),
               std::string::npos);
+}
+
+TEST_F(TeamFinancesWindow, TheResultRoadClosesTheWindowAndItsClosingHasWrittenTheTeamFile)
+{
+    installResultRoadServices();
+    const auto closeWindows = postProcessServices().closeEditingWindows;
+    setPostProcessServices({});
+    ASSERT_TRUE(closeWindows);
+    gLeague.gTrainerStatus = 1;
+    ASSERT_EQ(writeTeam(0, ""), 1);
+    const std::string before = teamFileText();
+    open();
+    kit::test::click(kTeamFinances, C::ActivateTrainer);
+    kit::test::waitIdle();
+    closeWindows();
+    // no waiting: the window is gone and the changed team file is written and queued when the call returns
+    EXPECT_FALSE(kit::formExists(kTeamFinances.name()));
+    EXPECT_NE(teamFileText(), before);
+    EXPECT_EQ(queue(), "C|");
+    closeWindows(); // nothing open: nothing happens
+    EXPECT_EQ(queue(), "C|");
 }
