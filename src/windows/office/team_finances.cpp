@@ -115,12 +115,19 @@ std::string drawnTile(const char* glyph, kit::Colour ink)
     return pic;
 }
 
+// Section headings (a line item in capitals without units) in gold, the
+// TOTAL row on a band of its own.
 void setLines(C list, const std::vector<LedgerRow>& rows)
 {
     kTeamFinances.call(kit::lvSetRedraw, list, false);
     kTeamFinances.call(kit::lvClear, list);
-    for (const LedgerRow& r : rows)
-        kTeamFinances.call(kit::lvAddRow, list, std::vector<std::string>{r[0], r[1], ""});
+    for (const LedgerRow& r : rows) {
+        const int row = kTeamFinances.call(kit::lvAddRow, list, std::vector<std::string>{r[0], r[1], ""});
+        if (r[0] == "TOTAL")
+            kTeamFinances.call(kit::lvSetRowColors, list, row, long(kit::rgb(246, 231, 185)), long(kit::rgb(45, 58, 68)));
+        else if (!r[0].empty() && r[0][0] != ' ')
+            kTeamFinances.call(kit::lvSetRowColors, list, row, long(kit::rgb(198, 168, 82)), -1L);
+    }
     kTeamFinances.call(kit::lvSetRedraw, list, true);
 }
 
@@ -405,6 +412,14 @@ void opening()
         themedPanel(form(), kTeamFinances.id(panel), 0, -1);
     paintBackground();
     paintHeaderBand();
+    const std::pair<C, int> headers[] = {{C::RevenueLedger, kRevenueSlot},
+                                         {C::ExpenseLedger, kExpenseSlot},
+                                         {C::ScheduleA, kScheduleASlot},
+                                         {C::ScheduleB, kScheduleBSlot}};
+    for (const auto& [list, slot] : headers) {
+        listViewHeaderSubclass(form(), kTeamFinances.id(list), slot);
+        listViewHeaderRedraw(form(), kTeamFinances.id(list));
+    }
     if (gListFontSet == 1)
         kit::formSetOpacity(form(), 0);
     kTeamFinances.post(C::Form, kit::EvPosted, 0);

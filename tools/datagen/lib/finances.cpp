@@ -241,4 +241,6 @@ void fillTeamFinances(LeagueData& d, int t, uint64_t seed)
     for (size_t i = 0; i < fields.size(); ++i)
         rights += (i ? "," : "") + fields[i];
     d.gSpecialRights = rights;
+    // the import keeps the owner's status text as the team's profile
+    d.gFranchiseProfile.set(t, rights);
 }
