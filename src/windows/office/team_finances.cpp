@@ -351,22 +351,26 @@ void design()
     section(C::ScheduleATitle, "Performance Revenues - Schedule A", 2, 6, 60, 4);
 
     // ---- Attendance Revenue ----
-    ledgerList(C::ScheduleB, kScheduleBColumns, kScheduleBSlot, 8, 13.5, 5);
+    ledgerList(C::ScheduleB, kScheduleBColumns, kScheduleBSlot, 8, 11, 5);
+    // the month column holds "Season Total"; the spacer column takes what is left
+    kTeamFinances.call(kit::lvSetColumnWidth, C::ScheduleB, 0, 104);
+    kTeamFinances.call(kit::lvSetColumnWidth, C::ScheduleB, 8, 24);
     scheduleBFill();
-    valueBox(C::PriceChanges, 100, 27.25, 6, 5);
+    make(C::PricePanel, K::Canvas, "", 2, 20.5, 112, 13, 5);
     section(C::ScheduleBTitle, "Home Attendance and Gate Receipts - Schedule B", 2, 6, 80, 5);
-    caption(C::PriceScale, "Higher <------  Ticket Prices  -------> Lower", 14, 24.5, 50, 5);
-    caption(C::PriceChangesCaption, "Price Changes Remaining", 76, 27.5, 23, 5);
-    make(C::TicketPrice, K::Slider, "5", 12, 26.75, 56, 2.5, 5);
+    caption(C::PriceScale, "Higher <------  Ticket Prices  -------> Lower", 14, 23.5, 50, 5);
+    caption(C::PriceChangesCaption, "Price Changes Remaining", 76, 26.6, 23, 5);
+    valueBox(C::PriceChanges, 100, 26.5, 6, 5);
+    make(C::TicketPrice, K::Slider, "5", 12, 25.75, 56, 2.5, 5);
     kTeamFinances.call(kit::setSliderRange, C::TicketPrice, 1, 9);
     kTeamFinances.call(kit::setSliderTicks, C::TicketPrice, 1);
     kTeamFinances.setTooltip(C::TicketPrice, "");
-    make(C::SimPrice, K::CheckBox, "Let Sim Control Ticket Prices", 14, 30.5, 40, 1.5, 5);
+    make(C::SimPrice, K::CheckBox, "Let Sim Control Ticket Prices", 14, 29.5, 40, 1.5, 5);
     kTeamFinances.setColors(C::SimPrice, 600, -1);
 
     // ---- Supplemental Draft Reserve ----
     make(C::SuppPanel, K::Canvas, "", 2, 6, 112, 20, 6);
-    make(C::SuppAccount, K::ListView, "", 5, 10, 42, 5.5, 6);
+    make(C::SuppAccount, K::ListView, "", 5, 10, 31, 5.5, 6);
     kTeamFinances.call(kit::lvSetColumns, C::SuppAccount, kSuppColumns);
     kTeamFinances.setColors(C::SuppAccount, 600, 617);
     suppAccountFill();
@@ -408,7 +412,7 @@ void design()
 void opening()
 {
     takeOpeningCopy();
-    for (C panel : {C::SnapshotPanel, C::LoanPanel, C::TrainingPanel, C::SuppPanel})
+    for (C panel : {C::SnapshotPanel, C::LoanPanel, C::TrainingPanel, C::SuppPanel, C::PricePanel})
         themedPanel(form(), kTeamFinances.id(panel), 0, -1);
     paintBackground();
     paintHeaderBand();

@@ -74,6 +74,7 @@ enum class TeamFinancesControl : int {
     PendingDepositCaption = 400,
     PendingWithdrawalCaption = 405,
     SuppPanel = 410,
+    PricePanel = 415,
     // ---- every tab ----
     Title = 445,
     Exit = 450,

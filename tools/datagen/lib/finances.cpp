@@ -110,16 +110,21 @@ void fillLeagueFinances(LeagueData& d, uint64_t seed)
         for (int s = 0; s <= d.prLimit; ++s)
             d.gPitcherSalary.set(t, s, static_cast<float>(std::floor(r.range(8, 56) * played) / 4.0));
         // the performance revenue entries of the season so far
-        std::string ledger;
         int bonus = 0;
-        const int entries = r.range(1, 4 + static_cast<int>(8 * played));
+        const int entries = r.range(2 + static_cast<int>(4 * played), 4 + static_cast<int>(10 * played));
+        std::vector<std::pair<int, std::string>> dated;
         for (int i = 0; i < entries; ++i) {
             const Feat& f = kFeats[r.range(0, static_cast<int>(std::size(kFeats)) - 1)];
             const int day = r.range(1, std::max(1, std::min(d.gTodayIndex - 1, kSeasonDays)));
-            ledger += scheduleDayDate(day) + " - " + f.text + ": " + std::to_string(f.units) + " units" +
-                      (f.bonus ? " (b)" : "") + "*";
+            dated.emplace_back(day, scheduleDayDate(day) + " - " + f.text + ": " + std::to_string(f.units) +
+                                        " units" + (f.bonus ? " (b)" : "") + "*");
             bonus += f.units;
         }
+        std::stable_sort(dated.begin(), dated.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string ledger;
+        for (const auto& e : dated)
+            ledger += e.second;
         d.gTeamLedger.set(t, ledger);
         d.gTeamPerformanceUnits.set(t, bonus);
     }
