@@ -403,7 +403,10 @@ void design()
     kTeamFinances.setTooltip(C::ActivateTrainer, "");
 
     // the loan request window is not part of the program yet
-    kTeamFinances.enable(C::RequestLoan, findWindowRoute("FORM45") != nullptr);
+    const bool loanWindow = findWindowRoute("FORM45") != nullptr;
+    kTeamFinances.enable(C::RequestLoan, loanWindow);
+    if (!loanWindow)
+        kTeamFinances.setColors(C::RequestLoan, 609, -1); // its caption dimmed with it
     kTeamFinances.displayLayer(1);
 }
 
