@@ -10,6 +10,7 @@
 #include "app/registry_join.h"
 #include "app/registry_main.h"
 #include "app/registry_manager.h"
+#include "app/registry_office.h"
 #include "app/registry_personnel.h"
 
 void registerAllWindows()
@@ -24,5 +25,6 @@ void registerAllWindows()
     registerInstallWindows();
     registerMainWindows();
     registerManagerWindows();
+    registerOfficeWindows();
     registerPersonnelWindows();
 }

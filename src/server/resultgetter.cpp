@@ -1,4 +1,5 @@
 #include "server/resultgetter.h"
+#include "server/postprocess.h"
 
 #include <algorithm>
 #include <cctype>

@@ -478,6 +478,55 @@ void dragIcons()
         p.drawEllipse(QPointF(12, 15.5), 2.6, 2.6);
     });
 }
+// The team finances window's ground: a dark ledger sheet, faint ruled lines
+// and a gold margin rule, darker towards the edges.
+void ledgerBackground()
+{
+    const int W = 928, H = 656;
+    QImage img = canvas(W, H, false);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const double dx = (x - W / 2.0) / (W / 2.0), dy = (y - H / 2.0) / (H / 2.0);
+            const double v = 1.0 - 0.35 * (dx * dx + dy * dy) - 0.04 * noise(x / 2, y / 2);
+            img.setPixel(x, y, qRgb(std::clamp(int(30 * v), 0, 255), std::clamp(int(40 * v), 0, 255),
+                                    std::clamp(int(48 * v), 0, 255)));
+        }
+    QPainter p(&img);
+    p.setPen(QColor(46, 60, 70));
+    for (int y = 96; y < H; y += 24)
+        p.drawLine(0, y, W, y);
+    p.setPen(QColor(96, 78, 42));
+    p.drawLine(72, 80, 72, H);
+    p.drawLine(76, 80, 76, H);
+    p.end();
+    save("skn/ledger-Bg.jpg", img, 85);
+}
+
+// The exit picture of the franchise office windows: a gold-rimmed tile with
+// a door arrow pointing out.
+void officeExit()
+{
+    const int S = 36, H = 40;
+    QImage img = canvas(S, H, false);
+    img.fill(QColor(24, 32, 40));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, H);
+    g.setColorAt(0, QColor(58, 74, 88));
+    g.setColorAt(1, QColor(20, 28, 36));
+    p.setPen(QPen(QColor(196, 158, 82), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(1, 1, S - 2, H - 2), 6, 6);
+    p.setPen(QPen(QColor(230, 206, 140), 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(15, 9, 12, 22));
+    p.drawLine(QPointF(22, 20), QPointF(7, 20));
+    p.drawLine(QPointF(7, 20), QPointF(12, 15));
+    p.drawLine(QPointF(7, 20), QPointF(12, 25));
+    p.end();
+    save("skn/new_exit_dep.bmp", img);
+}
+
 } // namespace
 
 // The program's icon: a ball on a navy tile with a gold rim, for windows and the tray.
@@ -512,6 +561,8 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     logoTemplate();
     monogram();
     availableBanner();
+    ledgerBackground();
+    officeExit();
     programIcon();
     save("skn/parchmentBg_m.jpg", parchment(320, 240, QColor(244, 235, 207)), 80);
     strip("skn/tb_strip.png", 400, 32, QColor(45, 58, 68), QColor(18, 24, 29), QColor(196, 158, 82), -1);

@@ -312,6 +312,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case MainWindowControl::Chat: Form2_Chat(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Manager: Form2_Manager(cid, cmsg, cval, cancel); break;
     case MainWindowControl::TeamLogo: Form2_TeamLogo(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Finances: Form2_Finances(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Admin:
         if (cmsg == kit::EvOwnerDraw) {

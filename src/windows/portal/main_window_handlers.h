@@ -32,6 +32,7 @@ void Form2_Chat(int& cid, int& cmsg, int& cval, int& cancel);
 // The manager controls (FORM4): restored, raised or opened.
 void Form2_Manager(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_TeamLogo(int& cid, int& cmsg, int& cval, int& cancel);
+void Form2_Finances(int& cid, int& cmsg, int& cval, int& cancel);
 // True when the toolbar offers the button (its window exists in this build).
 bool form2ToolbarOffers(MainWindowControl control);
 // The tooltip of a control of the window ("" for none).

@@ -1,4 +1,5 @@
 #include "league_model.h"
+#include "finances.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -545,4 +546,6 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
 
     Draw owner(opt.seed ^ 0x5EA5011ULL);
     fillLeagueBlockAndOwner(d, owner);
+    fillLeagueFinances(d, opt.seed);
+    fillTeamFinances(d, d.gMyTeam, opt.seed);
 }

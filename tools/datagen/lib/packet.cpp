@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "finances.h"
 #include "league_model.h"
 #include "manager_team.h"
 #include "replays.h"
@@ -149,6 +150,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
                 d.gLeagueStructure.set(i, j, v);
         }
     d.gLeagueStructure.set(7, 0, static_cast<int16_t>(std::max(1, o.teams / 6)));
+    fillLeagueFinances(d, o.seed);
     for (int dr = 1; dr <= 3; ++dr)
         for (int rd = 1; rd <= 4; ++rd)
             for (int t = 1; t <= o.teams; ++t) {
@@ -207,6 +209,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         d.gSpecialRights = d.gFranchiseProfile.get(t);
         d.gFinOwnerBonus = d.gTeamPerformanceUnits.get(t);
         d.gFinGateReceipts = d.gTeamGateUnits.get(t);
+        fillTeamFinances(d, t, o.seed);
         for (int day2 = 1; day2 <= kScheduleDays; ++day2)
             d.gScheduleDayText.set(day2, d.gScheduleText.get(t, day2));
         for (int s = 0; s <= o.brLimit; ++s) {

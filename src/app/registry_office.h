@@ -1,0 +1,3 @@
+#pragma once
+// The franchise office windows' rows of the dispatch table.
+void registerOfficeWindows();

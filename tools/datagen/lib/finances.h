@@ -1,0 +1,20 @@
+#pragma once
+// The clubs' finances of a generated league, made to add up: salaries paid to
+// date, performance revenue entries with their payouts, home attendance and
+// gate receipts by month from the played home dates of the schedule, loan,
+// trainer, ticket price, the supplemental draft account, and the projected
+// net worth of the status text. Figures are in units; fractions are exact
+// quarters in single precision.
+#include <cstdint>
+
+#include "leaguedata/leaguearrays.h"
+
+// The league's finance scale (economy, feat payouts, the supplemental
+// account's interest and penalty) and every team's salaries paid and
+// performance revenue entries (with the team's bonus and gate units). Needs
+// the schedule and the rosters.
+void fillLeagueFinances(LeagueData& d, uint64_t seed);
+
+// Team t's values of the owner's arrays, consistent with what
+// fillLeagueFinances gave the team.
+void fillTeamFinances(LeagueData& d, int team, uint64_t seed);
