@@ -438,17 +438,21 @@ TEST_F(ServerManagerControls, WaiverBoxKeepsTheWindowOnTheWaiverWire)
             gLeague.gWaiverSelection.set(i, std::string());
         gLeague.gWaiverSelection.set(1, std::string("123456,Some Player,1"));
         gLeague.gWaiverMaxByPool.set(1, 0);
-        // the generated daily plans fail the lineup check: they default first
-        kit::test::scriptAnswer("Sim-Generated");
+        // a lineup plan the lineup check passes: sim-generated, no daily rows
+        gLeague.gLineupPlanMode = 2;
+        for (int r = 0; r <= 15; ++r)
+            for (int o = 1; o <= 9; ++o) {
+                gLeague.gLineupPlanSlot.set(r, o, -1);
+                gLeague.gLineupPlanPos.set(r, o, -1);
+            }
         kit::test::scriptAnswer(answer);
         ASSERT_TRUE(kit::test::click(kManagerControls, C::Exit));
         kit::test::waitIdle();
 
         const auto boxes = kit::test::takeRecordedBoxes();
-        ASSERT_EQ(boxes.size(), 2u);
-        EXPECT_EQ(boxes[0].title, "Lineup Diagnostic");
-        EXPECT_EQ(boxes[1].title, "Waiver Diagnostic");
-        EXPECT_EQ(boxes[1].answer, answer);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Waiver Diagnostic");
+        EXPECT_EQ(boxes[0].answer, answer);
         EXPECT_TRUE(kit::formExists(kManagerControls.name()));
         EXPECT_EQ(kManagerControls.selected(C::Tabs), 6);
         EXPECT_EQ(kManagerControls.text(C::Title), "Waiver Wire");
