@@ -344,21 +344,31 @@ void readStatCluster() { readStatCluster(gLeague); }
 
 void readStatCluster(LeagueData& d)
 {
+    std::string bytes;
+    int err = readWholeFile(statClusterPath(), bytes);
+    std::string backup;
+    if (err == kErrFileNotFound && readWholeFile(statClusterBackupPath(), backup) != 0) {
+        // With no cluster and no backup nothing is read: the arrays are
+        // prepared as for a read of no lines, which cannot fail, so no copy
+        // is staged.
+        recreateForStatClusterRead(d);
+        parseStatCluster(std::string_view{}, d, ClusterReadMode::Lenient);
+        return;
+    }
+
     // The cluster is read into a copy that replaces the arrays only when the
     // whole cluster was read, so a failure never leaves two leagues mixed.
     // The copy is assigned back (not moved) so that the arrays keep their
-    // storage for the windows and threads that read them.
-    LeagueData staged = d;
+    // storage for the windows and threads that read them; the copy keeps its
+    // own storage from one read to the next.
+    thread_local LeagueData staged;
+    staged = d;
     recreateForStatClusterRead(staged);
 
-    std::string bytes;
-    int err = readWholeFile(statClusterPath(), bytes);
     if (err == kErrFileNotFound) {
         // A missing cluster comes back from its backup once, and is read
-        // without a message; with no backup either, nothing is read.
-        std::string backup;
-        if (readWholeFile(statClusterBackupPath(), backup) == 0)
-            atomicWrite(statClusterPath(), backup);
+        // without a message.
+        atomicWrite(statClusterPath(), backup);
         readWholeFile(statClusterPath(), bytes);
         parseStatCluster(bytes, staged, ClusterReadMode::Lenient);
         d = staged;
