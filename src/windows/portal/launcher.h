@@ -32,6 +32,12 @@ inline constexpr int kMaxAccountSessions = 14;
 // included) refuses the start.
 bool sessionLimitExceeded(int sessions);
 
+// The launcher opens the league server link (the pool, the session limit, the
+// owner check) on a worker thread once it is shown, so that it is drawn
+// first. True from then until the GUI thread has handled the worker's answer
+// (the start refused, or the loading stage run), or the launcher has closed.
+bool launcherLinkPending();
+
 // ---- Shut-down and the worker threads -------------------------------------------------
 
 // The worker threads the shut-down waits for, in their order (1 result getter,
