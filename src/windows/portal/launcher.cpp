@@ -277,7 +277,7 @@ void step87()
     }
     // 2. the welcome picture
     kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::PictureCanvas,
-                         launcherPictureFile("skn\\welcome-2027.jpg", "welcome-2027.png"), 0, "", "",
+                         launcherPictureFile(kWelcomePicture, kWelcomePictureOurs), 0, "", "",
                          PictureCaption::None);
     // 3. the program's icon
     const std::string icon = programPicture("$HLXICON1");
@@ -295,7 +295,7 @@ void step87()
     kLauncherWindow.call(themedPanel, LauncherWindowControl::LeftPanel, 0, -1, PanelDecor::None);
     kLauncherWindow.call(themedPanel, LauncherWindowControl::LowerPanel, 0, -1, PanelDecor::None);
     kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::HeaderCanvas,
-                         launcherPictureFile("Graphics\\hlx_header_black.bmp", "hlx_header_black.png"), 0, "", "",
+                         launcherPictureFile(kHeaderPicture, kHeaderPictureOurs), 0, "", "",
                          PictureCaption::None);
     // 9. the league server link, off the GUI thread: the window is drawn meanwhile
     startLinkCheck();

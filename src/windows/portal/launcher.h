@@ -73,3 +73,14 @@ void launcherCleanLeftovers();
 // drawing of it ("launcher\" + ours) in the program folder, beside the program
 // or in the source tree's "assets/launcher/". "" when none is found.
 std::string launcherPictureFile(const std::string& programRelative, const std::string& ours);
+
+// The launcher's two large pictures: the program folder's file and our drawing of it.
+inline constexpr const char* kWelcomePicture = "skn\\welcome-2027.jpg";
+inline constexpr const char* kWelcomePictureOurs = "welcome-2027.png";
+inline constexpr const char* kHeaderPicture = "Graphics\\hlx_header_black.bmp";
+inline constexpr const char* kHeaderPictureOurs = "hlx_header_black.png";
+
+// Starts decoding the launcher's pictures (the two above and its buttons') on
+// a worker thread, so that they are ready when the launcher is drawn. Once
+// the program folder is known.
+void launcherPicturesPrefetch();
