@@ -94,8 +94,44 @@ struct Prefetched {
 
 Prefetched& prefetched()
 {
-    static Prefetched* p = new Prefetched; // lives as long as the process (its worker may outlive main)
+    static Prefetched* p = new Prefetched; // never destroyed: a waiting load may still reach it at exit
     return *p;
+}
+
+// The decoding workers, joined when the process ends: made after the
+// window system, they are ended before its own clean-up runs.
+struct PrefetchWorkers {
+    std::mutex lock;
+    std::vector<std::thread> threads;
+    ~PrefetchWorkers()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        for (std::thread& t : threads)
+            if (t.joinable())
+                t.join();
+    }
+};
+
+PrefetchWorkers& prefetchWorkers()
+{
+    // The image readers' own clean-up at exit must come after the workers
+    // are joined: what a decode uses is made here, on the GUI thread, before
+    // the workers' joiner, so that it is ended after the joiner has run.
+    static const bool warmed = [] {
+        QImageReader::supportedImageFormats();
+        QImage one(1, 1, QImage::Format_ARGB32);
+        one.fill(0);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        one.save(&buffer, "PNG");
+        QImage back;
+        back.loadFromData(bytes, "PNG");
+        return !back.isNull();
+    }();
+    (void)warmed;
+    static PrefetchWorkers workers;
+    return workers;
 }
 
 // The decoded image of a prefetched file, taken out of the cache; false when
@@ -131,7 +167,9 @@ void picturePrefetch(const std::vector<std::string>& files)
     }
     if (todo.empty())
         return;
-    std::thread([todo = std::move(todo)] {
+    PrefetchWorkers& workers = prefetchWorkers();
+    std::lock_guard<std::mutex> held(workers.lock);
+    workers.threads.emplace_back([todo = std::move(todo)] {
         Prefetched& p = prefetched();
         for (const QString& name : todo) {
             QImage img(name);
@@ -141,7 +179,7 @@ void picturePrefetch(const std::vector<std::string>& files)
             p.images[name] = std::move(img);
             p.decoded.notify_all();
         }
-    }).detach();
+    });
 }
 
 std::string pictureLoad(const std::string& file, int width, int height, bool highQuality)
