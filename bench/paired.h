@@ -1,15 +1,19 @@
 #pragma once
 // Side-by-side measurement of a program path and its floor (the least work
 // that gives the same result) in one benchmark: each iteration times both,
-// so that the ratio compares them under the same load. The counters
-// program_ms, floor_ms, ratio and target are read by bench/run.
+// so that the ratio compares them under the same load. program_ms and
+// floor_ms are the medians of the iterations' times (one stalled disk flush
+// or a neighbour's burst does not make the result), ratio is their quotient.
+// The counters program_ms, floor_ms, ratio and target are read by bench/run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace bench {
 
@@ -17,19 +21,27 @@ class Pair {
 public:
     explicit Pair(double target) : target_(target) {}
 
-    template <class F> void program(F&& f) { program_ += timed(f); }
-    template <class F> void floor(F&& f) { floor_ += timed(f); }
+    template <class F> void program(F&& f) { program_.push_back(timed(f)); }
+    template <class F> void floor(F&& f) { floor_.push_back(timed(f)); }
 
     void report(benchmark::State& state) const
     {
-        const double n = static_cast<double>(state.iterations());
-        state.counters["program_ms"] = program_ * 1000 / n;
-        state.counters["floor_ms"] = floor_ * 1000 / n;
-        state.counters["ratio"] = floor_ > 0 ? program_ / floor_ : 0;
+        const double program = median(program_), floor = median(floor_);
+        state.counters["program_ms"] = program * 1000;
+        state.counters["floor_ms"] = floor * 1000;
+        state.counters["ratio"] = floor > 0 ? program / floor : 0;
         state.counters["target"] = target_;
     }
 
 private:
+    static double median(std::vector<double> v)
+    {
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
     template <class F> static double timed(F& f)
     {
         const auto t0 = std::chrono::steady_clock::now();
@@ -37,7 +49,7 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     double target_;
-    double program_ = 0, floor_ = 0;
+    std::vector<double> program_, floor_;
 };
 
 // A folder of its own for one benchmark, removed at exit.

@@ -167,6 +167,9 @@ int programStartup()
     adminModeApply();
     nb_data_loc = normaliseDataFolder(nb_data_loc);
     serverLinkFill();
+    // the program folder is known: the launcher's pictures are decoded while the rest is read
+    if (gStartupLinks.prefetchLauncherPictures)
+        gStartupLinks.prefetchLauncherPictures();
 
     // 9. fonts
     gFontCheck = installedFontFaceText();

@@ -19,6 +19,7 @@ struct StartupLinks {
     int (*leagueListing)() = nullptr;         // rebuilds the installed-league index; the league count
     long (*atIndexLoad)() = nullptr;          // dat\AT_INDEX.DB into gAtIndexLines
     void (*poolIndexBuild)() = nullptr;
+    void (*prefetchLauncherPictures)() = nullptr; // the launcher's pictures decoded meanwhile
     void (*openLauncher)(const std::string& parent) = nullptr; // the launcher's display routine
 };
 extern StartupLinks gStartupLinks;

@@ -27,6 +27,7 @@
 #include "server/packetimport.h"
 #include "windows/community/chat_support.h"
 #include "windows/portal/launcher_window.h"
+#include "windows/portal/launcher.h"
 #include "windows/portal/main_window_notices.h"
 #include "app/registry_all.h"
 #include "app/startup.h"
@@ -63,6 +64,7 @@ void installStartupLinks()
     };
     gStartupLinks.atIndexLoad = atIndexLoad;
     gStartupLinks.poolIndexBuild = poolIndexBuild;
+    gStartupLinks.prefetchLauncherPictures = launcherPicturesPrefetch;
     gStartupLinks.openLauncher = FORM1_Display;
     gFontFaceQuery = fontFaceAt;
     setSettingsBoxAllowed([] { return !lgIndex.value(1).empty(); });

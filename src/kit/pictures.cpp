@@ -8,9 +8,12 @@
 #include <QImageReader>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "kit/detail/core.h"
@@ -79,10 +82,110 @@ bool imageFileSize(const std::string& file, int& width, int& height)
     return width > 0 && height > 0;
 }
 
+namespace {
+
+// Pictures decoded ahead by picturePrefetch, by their file; an empty
+// optional while the worker has still to decode it.
+struct Prefetched {
+    std::mutex lock;
+    std::condition_variable decoded;
+    std::map<QString, std::optional<QImage>> images;
+};
+
+Prefetched& prefetched()
+{
+    static Prefetched* p = new Prefetched; // never destroyed: a waiting load may still reach it at exit
+    return *p;
+}
+
+// The decoding workers, joined when the process ends: made after the
+// window system, they are ended before its own clean-up runs.
+struct PrefetchWorkers {
+    std::mutex lock;
+    std::vector<std::thread> threads;
+    ~PrefetchWorkers()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        for (std::thread& t : threads)
+            if (t.joinable())
+                t.join();
+    }
+};
+
+PrefetchWorkers& prefetchWorkers()
+{
+    // The image readers' own clean-up at exit must come after the workers
+    // are joined: what a decode uses is made here, on the GUI thread, before
+    // the workers' joiner, so that it is ended after the joiner has run.
+    static const bool warmed = [] {
+        QImageReader::supportedImageFormats();
+        QImage one(1, 1, QImage::Format_ARGB32);
+        one.fill(0);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        one.save(&buffer, "PNG");
+        QImage back;
+        back.loadFromData(bytes, "PNG");
+        return !back.isNull();
+    }();
+    (void)warmed;
+    static PrefetchWorkers workers;
+    return workers;
+}
+
+// The decoded image of a prefetched file, taken out of the cache; false when
+// the file was not prefetched.
+bool takePrefetched(const QString& file, QImage& image)
+{
+    Prefetched& p = prefetched();
+    std::unique_lock<std::mutex> g(p.lock);
+    auto it = p.images.find(file);
+    if (it == p.images.end())
+        return false;
+    p.decoded.wait(g, [&] { return it->second.has_value(); });
+    image = std::move(*it->second);
+    p.images.erase(it);
+    return true;
+}
+
+} // namespace
+
+void picturePrefetch(const std::vector<std::string>& files)
+{
+    Prefetched& p = prefetched();
+    std::vector<QString> todo;
+    {
+        std::lock_guard<std::mutex> g(p.lock);
+        for (const std::string& f : files) {
+            if (f.empty())
+                continue;
+            const QString name = nativeFile(f);
+            if (p.images.emplace(name, std::nullopt).second)
+                todo.push_back(name);
+        }
+    }
+    if (todo.empty())
+        return;
+    PrefetchWorkers& workers = prefetchWorkers();
+    std::lock_guard<std::mutex> held(workers.lock);
+    workers.threads.emplace_back([todo = std::move(todo)] {
+        Prefetched& p = prefetched();
+        for (const QString& name : todo) {
+            QImage img(name);
+            if (!img.isNull())
+                img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            std::lock_guard<std::mutex> g(p.lock);
+            p.images[name] = std::move(img);
+            p.decoded.notify_all();
+        }
+    });
+}
+
 std::string pictureLoad(const std::string& file, int width, int height, bool highQuality)
 {
     QImage img;
-    if (!file.empty())
+    if (!file.empty() && !takePrefetched(nativeFile(file), img))
         img.load(nativeFile(file));
     if (img.isNull()) {
         if (width <= 0 || height <= 0)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kit/draw.h"
 
@@ -24,6 +25,12 @@ bool imageFileSize(const std::string& file, int& width, int& height);
 // highQuality is set. A file that cannot be read gives a blank (white)
 // picture of the requested size, or "" when no size can be known.
 std::string pictureLoad(const std::string& file, int width = 0, int height = 0, bool highQuality = true);
+
+// Starts reading and decoding picture files on a worker thread while the
+// caller goes on: a later pictureLoad of one of them takes its decoded image
+// (waiting for it if it is still being decoded) instead of reading the file.
+// Each file is taken once; files already waiting are not read twice.
+void picturePrefetch(const std::vector<std::string>& files);
 // A picture from the bytes of a PNG, JPG or BMP file; "" when unreadable.
 std::string pictureFromBytes(const std::string& bytes);
 // A new 32-bit picture, every pixel black; pixels (when given) receives the

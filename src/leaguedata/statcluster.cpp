@@ -1,9 +1,16 @@
 #include "leaguedata/statcluster.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <exception>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <type_traits>
@@ -288,11 +295,12 @@ long long statClusterLineCount(long long teams, long long brLimit, long long prL
     return static_cast<long long>(n);
 }
 
-std::string statClusterBytes(const LeagueData& d)
+namespace {
+
+void writeClusterLines(const LeagueData& d, LineWriter& out)
 {
     long long lines = statClusterLineCount(std::clamp(d.gNumTeams, 0, kMaxTeams), std::clamp(d.brLimit, -1, 21),
                                            std::clamp(d.prLimit, -1, 17));
-    LineWriter out;
     out.reserve(static_cast<size_t>(lines) * 6);
     out.number(d.gNumTeams);
     out.number(d.brLimit);
@@ -300,6 +308,78 @@ std::string statClusterBytes(const LeagueData& d)
     ClusterWriter w(out);
     for (long t = 1; t <= d.gNumTeams; ++t)
         clusterTeamBlocks(w, d, t);
+}
+
+// The cluster's bytes in pieces, the counts and then one piece a team, the
+// teams made side by side on a few threads (they only read the arrays). The
+// pieces are kept from one write to the next: a full league's cluster is
+// megabytes, and fresh memory for it costs as much as making it.
+struct ClusterPieces {
+    std::mutex lock; // one write at a time uses the pieces
+    LineWriter counts;
+    // one cache line (at least) a writer: the threads never share one
+    struct alignas(64) TeamPiece {
+        LineWriter out;
+    };
+    std::array<TeamPiece, kMaxTeams + 1> teams;
+
+    std::vector<std::string_view> make(const LeagueData& d)
+    {
+        counts.clear();
+        if (d.gNumTeams > kMaxTeams) {
+            // more teams than the arrays hold: made in one piece, which
+            // fails where the arrays end
+            writeClusterLines(d, counts);
+            return {counts.bytes()};
+        }
+        const long n = std::max<long>(d.gNumTeams, 0);
+        counts.number(d.gNumTeams);
+        counts.number(d.brLimit);
+        counts.number(d.prLimit);
+        std::atomic<long> next{1};
+        std::exception_ptr failed;
+        std::mutex failedLock;
+        auto work = [&] {
+            try {
+                for (long t = next++; t <= n; t = next++) {
+                    LineWriter& out = teams[static_cast<size_t>(t)].out;
+                    out.clear();
+                    ClusterWriter w(out);
+                    clusterTeamBlocks(w, d, t);
+                }
+            } catch (...) {
+                std::lock_guard<std::mutex> g(failedLock);
+                failed = std::current_exception();
+            }
+        };
+        const long helpers = std::min<long>(n / 4, std::clamp<long>(std::thread::hardware_concurrency(), 1, 4) - 1);
+        std::vector<std::thread> threads;
+        for (long i = 0; i < helpers; ++i)
+            threads.emplace_back(work);
+        work();
+        for (std::thread& t : threads)
+            t.join();
+        if (failed)
+            std::rethrow_exception(failed);
+        std::vector<std::string_view> out{counts.bytes()};
+        for (long t = 1; t <= n; ++t)
+            out.push_back(teams[static_cast<size_t>(t)].out.bytes());
+        return out;
+    }
+};
+
+ClusterPieces& clusterPieces()
+{
+    static ClusterPieces* pieces = new ClusterPieces; // lives as long as the process
+    return *pieces;
+}
+
+} // namespace
+
+std::string statClusterBytes(const LeagueData& d)
+{
+    LineWriter out;
+    writeClusterLines(d, out);
     return out.take();
 }
 
@@ -327,10 +407,12 @@ void writeStatCluster() { writeStatCluster(gLeague); }
 void writeStatCluster(const LeagueData& d)
 {
     try {
-        const std::string bytes = statClusterBytes(d);
-        // The cluster and its backup from the one buffer, both written before
-        // either is put into effect: a failed write leaves both as they were,
-        // and the cluster is renamed into place before its backup.
+        ClusterPieces& pieces = clusterPieces();
+        std::lock_guard<std::mutex> held(pieces.lock);
+        const std::vector<std::string_view> bytes = pieces.make(d);
+        // The cluster and its backup from the one set of pieces, both written
+        // before either is put into effect: a failed write leaves both as
+        // they were, and the cluster is renamed into place before its backup.
         AtomicWriteBatch batch;
         errno = 0;
         if (!batch.add(statClusterPath(), bytes) || !batch.add(statClusterBackupPath(), bytes) || !batch.commit())
@@ -344,21 +426,31 @@ void readStatCluster() { readStatCluster(gLeague); }
 
 void readStatCluster(LeagueData& d)
 {
+    std::string bytes;
+    int err = readWholeFile(statClusterPath(), bytes);
+    std::string backup;
+    if (err == kErrFileNotFound && readWholeFile(statClusterBackupPath(), backup) != 0) {
+        // With no cluster and no backup nothing is read: the arrays are
+        // prepared as for a read of no lines, which cannot fail, so no copy
+        // is staged.
+        recreateForStatClusterRead(d);
+        parseStatCluster(std::string_view{}, d, ClusterReadMode::Lenient);
+        return;
+    }
+
     // The cluster is read into a copy that replaces the arrays only when the
     // whole cluster was read, so a failure never leaves two leagues mixed.
     // The copy is assigned back (not moved) so that the arrays keep their
-    // storage for the windows and threads that read them.
-    LeagueData staged = d;
+    // storage for the windows and threads that read them; the copy keeps its
+    // own storage from one read to the next.
+    thread_local LeagueData staged;
+    staged = d;
     recreateForStatClusterRead(staged);
 
-    std::string bytes;
-    int err = readWholeFile(statClusterPath(), bytes);
     if (err == kErrFileNotFound) {
         // A missing cluster comes back from its backup once, and is read
-        // without a message; with no backup either, nothing is read.
-        std::string backup;
-        if (readWholeFile(statClusterBackupPath(), backup) == 0)
-            atomicWrite(statClusterPath(), backup);
+        // without a message.
+        atomicWrite(statClusterPath(), backup);
         readWholeFile(statClusterPath(), bytes);
         parseStatCluster(bytes, staged, ClusterReadMode::Lenient);
         d = staged;

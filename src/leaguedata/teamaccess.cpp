@@ -198,21 +198,10 @@ int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKe
         statClusterStep(d);
 
         const std::string bytes = readWholeFile(file);
-        // The file is read into the arrays in place, with the arrays as they
-        // were kept aside to be put back when the read fails, so a failed
-        // read never leaves two teams mixed. The copy aside reuses its
-        // storage from one read to the next.
-        thread_local LeagueData before;
-        before = d;
-        TeamFileRead read;
-        try {
-            read = parseTeamFile(bytes, d);
-        } catch (...) {
-            d = before;
-            throw;
-        }
-        if (read == TeamFileRead::BadVersionHeader) {
-            d = before;
+        // The file is read into the arrays in place; a file refused leaves
+        // them as they were (the reader undoes what it replaced), so a failed
+        // read never leaves two teams mixed.
+        if (parseTeamFile(bytes, d) == TeamFileRead::BadVersionHeader) {
             showMessage("Invalid version header in team file for " + d.gMyTeamName + " in " + gLeagueAlias, 0);
             return kTeamNotRead;
         }

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "leaguedata/formats/lines.h"
 #include "leaguedata/formats/teamfile_layout.h"
@@ -101,23 +105,86 @@ private:
 
 // ---- Reading -----------------------------------------------------------------
 
+// What a read replaced, element by element, so that a refused file can be
+// undone without keeping a copy of the whole league aside: numbers keep their
+// old bytes, texts their old strings (moved out, never copied). Undone in the
+// reverse order, so an element replaced twice gets its first value back.
+class UndoLog {
+public:
+    template <class T>
+    void keep(T& at)
+    {
+        if constexpr (std::is_same_v<T, std::string>) {
+            texts_.push_back(Text{&at, std::move(at)});
+            order_.push_back(false);
+        } else {
+            static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(Value::old));
+            Value v{&at, {}, sizeof(T)};
+            std::memcpy(v.old, &at, sizeof(T));
+            values_.push_back(v);
+            order_.push_back(true);
+        }
+    }
+
+    void undo()
+    {
+        for (size_t i = order_.size(); i-- > 0;) {
+            if (order_[i]) {
+                const Value& v = values_.back();
+                std::memcpy(v.at, v.old, v.size);
+                values_.pop_back();
+            } else {
+                Text& t = texts_.back();
+                *t.at = std::move(t.old);
+                texts_.pop_back();
+            }
+        }
+        order_.clear();
+    }
+
+private:
+    struct Value {
+        void* at;
+        unsigned char old[8];
+        size_t size;
+    };
+    struct Text {
+        std::string* at;
+        std::string old;
+    };
+    std::vector<Value> values_;
+    std::vector<Text> texts_;
+    std::vector<bool> order_;
+};
+
 class TeamReader {
 public:
-    TeamReader(LineReader& in, std::string* problem) : in_(in), problem_(problem) {}
+    TeamReader(LineReader& in, std::string* problem, UndoLog& undo) : in_(in), problem_(problem), undo_(undo) {}
 
     void section(int) {}
 
     template <class T>
     void num(T& v)
     {
-        v = read<T>();
+        T read = this->read<T>();
+        undo_.keep(v);
+        v = read;
     }
     template <class A, class... I>
     void num(A& a, I... idx)
     {
         using T = ElementOf<A, I...>;
         T v = read<T>();
-        a.set(idx..., v);
+        T& at = a.ref(idx...);
+        undo_.keep(at);
+        at = v;
+    }
+    // An element replaced outside the line order (the reader's caller).
+    template <class T>
+    void put(T& at, T v)
+    {
+        undo_.keep(at);
+        at = std::move(v);
     }
     template <class T>
     void size(T& v)
@@ -129,19 +196,19 @@ public:
     {
         num(a, idx...);
     }
-    void field(std::string& s) { s = in_.readField(); }
+    void field(std::string& s) { put(s, in_.readField()); }
     template <class A, class... I>
     void field(A& a, I... idx)
     {
         std::string v = in_.readField();
-        a.ref(idx...) = std::move(v);
+        put(a.ref(idx...), std::move(v));
     }
-    void line(std::string& s) { s = in_.readLine(); }
+    void line(std::string& s) { put(s, in_.readLine()); }
     template <class A, class... I>
     void line(A& a, I... idx)
     {
         std::string v = in_.readLine();
-        a.ref(idx...) = std::move(v);
+        put(a.ref(idx...), std::move(v));
     }
     void blank() { in_.readLine(); }
     void reserved() { in_.readLine(); }
@@ -170,6 +237,7 @@ private:
 
     LineReader& in_;
     std::string* problem_;
+    UndoLog& undo_;
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -300,18 +368,18 @@ TeamFileRead readTeamFileLines(LineReader& in, TeamReader& r, LeagueData& d)
     std::string header = in.readLine();
     if (colonFieldCount(header) != 6)
         return TeamFileRead::BadVersionHeader;
-    d.gVersionHeader = header;
+    r.put(d.gVersionHeader, std::move(header));
 
-    const int n = lineupWidthOf(header);
+    const int n = lineupWidthOf(d.gVersionHeader);
     if (n == 8) {
         // rows of an older build hold eight pairs: the ninth is left empty
         for (long p = 0; p <= 12; ++p) {
-            d.gLineupPlanSlot.set(p, 9L, -1);
-            d.gLineupPlanPos.set(p, 9L, 0);
+            r.put(d.gLineupPlanSlot.ref(p, 9L), ElementOf<decltype(d.gLineupPlanSlot), long, long>(-1));
+            r.put(d.gLineupPlanPos.ref(p, 9L), ElementOf<decltype(d.gLineupPlanPos), long, long>(0));
         }
         for (long c = 1; c <= 4; ++c) {
-            d.gLineupSlot.set(c, 9L, -1);
-            d.gLineupPos.set(c, 9L, 0);
+            r.put(d.gLineupSlot.ref(c, 9L), ElementOf<decltype(d.gLineupSlot), long, long>(-1));
+            r.put(d.gLineupPos.ref(c, 9L), ElementOf<decltype(d.gLineupPos), long, long>(0));
         }
     }
     teamFileBody(r, d, static_cast<long>(d.gMyTeam), n);
@@ -337,13 +405,21 @@ TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d, std::string* p
     if (problem)
         problem->clear();
     LineReader in(bytes);
-    TeamReader r(in, problem);
+    UndoLog undo;
+    TeamReader r(in, problem, undo);
     try {
-        return readTeamFileLines(in, r, d);
+        const TeamFileRead read = readTeamFileLines(in, r, d);
+        if (read != TeamFileRead::Read)
+            undo.undo();
+        return read;
     } catch (const RunTimeError& e) {
+        undo.undo();
         if (problem && problem->empty())
             *problem = e.number == kErrInputPastEnd ? "the file is cut short"
                                                      : "run-time error " + std::to_string(e.number) + " while reading";
+        throw;
+    } catch (...) {
+        undo.undo();
         throw;
     }
 }

@@ -91,8 +91,8 @@ enum class TeamFileRead {
 // line must be a number, the integrity tag must stand on the line where the
 // counts read say the file ends, and no line may follow it. Such a file, like
 // one cut short, raises run-time error 62; 9 is raised for a count beyond the
-// arrays' bounds, 6 for a number too large for its element. What was read
-// before stays in d. problem, when given, receives what was found wrong.
+// arrays' bounds, 6 for a number too large for its element. A file refused
+// (raised or BadVersionHeader) leaves d as it was. problem, when given, receives what was found wrong.
 TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d, std::string* problem = nullptr);
 
 // After a read, for the owner's team: pools of occupied slots brought into

@@ -210,14 +210,22 @@ void AtomicWriteBatch::discard()
 
 bool AtomicWriteBatch::add(const fs::path& file, std::string_view bytes)
 {
+    return add(file, std::vector<std::string_view>{bytes});
+}
+
+bool AtomicWriteBatch::add(const fs::path& file, const std::vector<std::string_view>& pieces)
+{
     const mode_t mode = replacingMode(file);
     std::string tmpl;
     const int fd = openTemporary(file, tmpl);
     if (fd < 0)
         return false;
     pending_.push_back(Pending{file, tmpl, fd});
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes))
+    if (::fchmod(fd, mode) != 0)
         return false;
+    for (std::string_view bytes : pieces)
+        if (!writeAll(fd, bytes))
+            return false;
     // the disk write starts now and goes on while the caller does
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     return true;

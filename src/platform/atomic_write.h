@@ -50,6 +50,8 @@ public:
     // file gets 0644 less the umask). Returns false with errno set when the
     // temporary file cannot be written.
     bool add(const std::filesystem::path& file, std::string_view bytes);
+    // The same with the bytes given in pieces, written one after the other.
+    bool add(const std::filesystem::path& file, const std::vector<std::string_view>& pieces);
 
     // Puts every file added into effect. Returns false with errno set when a
     // file cannot be flushed (nothing is renamed then) or a rename fails (the

@@ -247,7 +247,7 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     gLauncherEndProcess = [] {}; // the test process goes on after the shut-down
     EZ_Main(0);
     ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
-    ASSERT_TRUE(pumpUntil([] { return gLauncherAccess != 0; }, 60)) << "the launcher's loading stage did not finish: build \""
+    ASSERT_TRUE(pumpUntil([] { return !launcherLinkPending() && gLauncherAccess != 0; }, 60)) << "the launcher's loading stage did not finish: build \""
         << kLauncherWindow.text(LauncherWindowControl::BuildStatus) << "\", status \""
         << kLauncherWindow.text(LauncherWindowControl::StatusText) << "\", launcher open " << kit::formExists("FORM1")
         << boxesShown();
@@ -398,7 +398,7 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
     gJoinInstallerWaitMs = 0;
     EZ_Main(0);
     ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
-    ASSERT_TRUE(pumpUntil([] { return gLauncherAccess != 0 && gChatReady.load() == -1; }, 60))
+    ASSERT_TRUE(pumpUntil([] { return !launcherLinkPending() && gLauncherAccess != 0 && gChatReady.load() == -1; }, 60))
         << "the launcher's loading stage did not finish" << boxesShown();
 
     // the launcher's join button opens the join window; the second league is offered
@@ -590,7 +590,7 @@ TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
     gLauncherEndProcess = [] {};
     EZ_Main(0);
     ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open" << boxesShown();
-    ASSERT_TRUE(pumpUntil([] { return gLauncherAccess != 0; }, 60))
+    ASSERT_TRUE(pumpUntil([] { return !launcherLinkPending() && gLauncherAccess != 0; }, 60))
         << "the launcher's loading stage did not finish" << boxesShown();
     EXPECT_EQ(gAdminMode, 1);
     EXPECT_EQ(gUserName, demo.user);

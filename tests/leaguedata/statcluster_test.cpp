@@ -197,6 +197,21 @@ TEST_F(StatClusterFiles, BackupIsByteIdenticalAfterWrite)
     EXPECT_EQ(hlxtest::readFile(backup()), hlxtest::readFile(cluster()));
 }
 
+// The teams of a large league are made side by side: the file is the same
+// bytes, in the same order, as the cluster made in one piece.
+TEST_F(StatClusterFiles, WrittenClusterIsTheBytesInOrderForAnyNumberOfTeams)
+{
+    for (int teams : {0, 1, 5, 24}) {
+        LeagueData d;
+        fillClusterElements(d, teams, 21, 17);
+        writeStatCluster(d);
+        const std::string expected = statClusterBytes(d);
+        EXPECT_TRUE(hlxtest::readFile(cluster()) == expected) << teams << " teams";
+        EXPECT_TRUE(hlxtest::readFile(backup()) == expected) << teams << " teams";
+    }
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
 TEST_F(StatClusterFiles, GlobalArraysAreTheDefault)
 {
     LeagueData saved = gLeague;

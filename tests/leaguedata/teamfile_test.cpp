@@ -366,6 +366,42 @@ TEST(TeamFile, DamagedFilesAreRefusedNeverReadShifted)
     EXPECT_EQ(teamFileBytes(back, kHeader), bytes);
 }
 
+// A refused file leaves the arrays exactly as they were: the team read before
+// it (a different team, with the 9-wide lineup rows) comes back whole, however
+// far the refused file was read.
+TEST(TeamFile, RefusedFileLeavesTheArraysAsTheyWere)
+{
+    LeagueData first;
+    fillTeamElements(first, TeamShape{4, 6, 5, 2, 3});
+    LeagueData other;
+    fillTeamElements(other, TeamShape{4, 6, 5, 2, 3}, 99);
+    const std::string sound = teamFileBytes(other, kHeader);
+    const std::string older = teamFileBytes(other, "5:3:7:2:9:3"); // 8-wide rows
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool raises;
+    } cases[] = {
+        {"bad version header", teamFileBytes(other, "5:3:7:2:9"), false},
+        {"cut short", sound.substr(0, sound.rfind("\r\n", sound.size() / 2) + 2), true},
+        {"bad tag", sound.substr(0, sound.rfind("\r\n", sound.size() - 3) + 2) + "HLX8-TAG-CLOSX\r\n", true},
+        {"older build cut short", older.substr(0, older.size() - 20), true},
+        {"line after the tag", sound + "0\r\n", true},
+    };
+    for (const auto& c : cases) {
+        LeagueData back = readerStart(first);
+        ASSERT_EQ(parseTeamFile(teamFileBytes(first, kHeader), back), TeamFileRead::Read);
+        const std::string read = teamFileBytes(back, kHeader);
+        const std::string header = back.gVersionHeader;
+        if (c.raises)
+            EXPECT_NE(raisedError(c.bytes, back), 0) << c.name;
+        else
+            EXPECT_EQ(parseTeamFile(c.bytes, back), TeamFileRead::BadVersionHeader) << c.name;
+        EXPECT_TRUE(teamFileBytes(back, kHeader) == read) << c.name;
+        EXPECT_EQ(back.gVersionHeader, header) << c.name;
+    }
+}
+
 TEST(TeamFile, NegativeSupplementalBalanceReadsAsZero)
 {
     LeagueData d;

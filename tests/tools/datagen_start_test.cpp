@@ -69,7 +69,8 @@ protected:
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
         EZ_Main(0);
         EXPECT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
-        EXPECT_TRUE(hlxtest::waitFor([] { return gLauncherAccess != 0 || !kit::formExists("FORM1"); }, std::chrono::seconds(60),
+        // the loading steps follow the answer of the launcher's league server link
+        EXPECT_TRUE(hlxtest::waitFor([] { return !launcherLinkPending() && (gLauncherAccess != 0 || !kit::formExists("FORM1")); }, std::chrono::seconds(60),
                                      hlxtest::Pump::Events, std::chrono::milliseconds(20)))
             << "the launcher's loading steps did not finish";
         auto boxes = kit::test::takeRecordedBoxes();

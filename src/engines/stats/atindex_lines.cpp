@@ -1,8 +1,10 @@
 #include "engines/stats/atindex_lines.h"
 
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/globals.h"
 #include "platform/paths.h"
@@ -12,27 +14,44 @@ StrArray<1> gAtIndexLines;
 long atIndexLoad()
 {
     gAtIndexLines.dim(0);
-    std::ifstream in(nativePath(nb_data_loc + "dat\\AT_INDEX.DB"), std::ios::binary);
+    std::ifstream in(nativePath(nb_data_loc + "dat\\AT_INDEX.DB"), std::ios::binary | std::ios::ate);
     if (!in)
         return 0;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
+    const std::streamoff size = in.tellg();
+    if (size <= 0)
+        return 0;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+
+    // Where each line starts and ends: a line ends at CR, LF or CR LF. The
+    // lines are then made once, straight into the array.
+    std::vector<std::pair<size_t, size_t>> spans;
+    spans.reserve(bytes.size() / 32 + 1);
+    const char* const base = bytes.data();
     size_t start = 0;
     while (start < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start));
+        const char* from = base + start;
+        const size_t left = bytes.size() - start;
+        const char* lf = static_cast<const char*>(std::memchr(from, '\n', left));
+        const size_t reach = lf ? static_cast<size_t>(lf - from) : left;
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', reach));
+        const char* stop = cr ? cr : lf;
+        if (!stop) {
+            spans.emplace_back(start, bytes.size());
             break;
         }
-        lines.push_back(bytes.substr(start, end - start));
+        const size_t end = static_cast<size_t>(stop - base);
+        spans.emplace_back(start, end);
         start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
+        if (*stop == '\r' && start < bytes.size() && bytes[start] == '\n')
             ++start;
     }
-    if (lines.empty())
+    if (spans.empty())
         return 0;
-    gAtIndexLines.dim(static_cast<long>(lines.size()) - 1);
-    for (size_t i = 0; i < lines.size(); ++i)
-        gAtIndexLines.set(static_cast<long>(i), lines[i]);
-    return static_cast<long>(lines.size());
+    gAtIndexLines.dim(static_cast<long>(spans.size()) - 1);
+    for (size_t i = 0; i < spans.size(); ++i)
+        gAtIndexLines.ref(static_cast<long>(i)).assign(base + spans[i].first, spans[i].second - spans[i].first);
+    return static_cast<long>(spans.size());
 }

@@ -73,23 +73,6 @@ std::string fieldOfLine(std::string_view line)
 
 void LineReader::raiseEnd() { raiseError(kErrInputPastEnd); }
 
-void LineWriter::whole(long long v, bool trailingBlank)
-{
-    char* p = room(32);
-    *p++ = v < 0 ? '-' : ' ';
-    // unsigned arithmetic keeps the most negative value whole
-    const unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    if (u < 10)
-        *p++ = static_cast<char>('0' + u);
-    else
-        p = std::to_chars(p, p + 24, u).ptr;
-    if (trailingBlank)
-        *p++ = ' ';
-    *p++ = '\r';
-    *p++ = '\n';
-    used_ = static_cast<size_t>(p - out_.data());
-}
-
 void LineWriter::single(float v)
 {
     // a whole value of at most 7 digits prints as its digits, as

@@ -23,6 +23,7 @@
 //
 // A reader that must refuse a damaged line instead of reading the number in
 // front of it (the team file) checks the line with isPrintedNumber first.
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -257,6 +258,8 @@ public:
     }
 
     std::string_view bytes() const { return std::string_view(out_.data(), used_); }
+    // Starts a new text in the same storage (no allocation once it is large enough).
+    void clear() { used_ = 0; }
     std::string take()
     {
         out_.resize(used_);
@@ -265,7 +268,28 @@ public:
     }
 
 private:
-    void whole(long long v, bool trailingBlank);
+    // Inline: nearly every line of a cluster is one of these.
+    void whole(long long v, bool trailingBlank)
+    {
+        char* p = room(32);
+        *p++ = v < 0 ? '-' : ' ';
+        // unsigned arithmetic keeps the most negative value whole
+        const unsigned long long u =
+            v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        if (u < 10) {
+            *p++ = static_cast<char>('0' + u);
+        } else if (u < 100) {
+            *p++ = static_cast<char>('0' + u / 10);
+            *p++ = static_cast<char>('0' + u % 10);
+        } else {
+            p = std::to_chars(p, p + 24, u).ptr;
+        }
+        if (trailingBlank)
+            *p++ = ' ';
+        *p++ = '\r';
+        *p++ = '\n';
+        used_ = static_cast<size_t>(p - out_.data());
+    }
     char* room(size_t n)
     {
         if (used_ + n > out_.size())

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -154,7 +155,6 @@ void postedEnd()
 
 void step86()
 {
-    kit::post(kForm, 0, kit::EvPosted, 1);
     portalRotatorStart();
     kit::formShow(kForm, true);
     if (!gUserName.empty()) {
@@ -165,53 +165,100 @@ void step86()
     }
 }
 
-// Session limit and connection check; false when the launcher has been unloaded.
-bool sessionCheck()
+// ---- The league server link ----------------------------------------------------------
+
+// The pool is opened and the account checked on a worker thread, so that the
+// launcher is drawn before the league server answers (or fails to). The
+// worker keeps what it found here and posts kLinkChecked; the GUI thread then
+// refuses the start or goes on loading.
+constexpr int kLinkChecked = 2;
+
+struct LinkResult {
+    bool connected = false; // a read connection was opened (asked only for an account)
+    int sessions = 0;       // the account's open sessions, the launcher's own included
+    OwnerIdentityCheck owner;
+};
+
+std::mutex gLinkLock;
+LinkResult gLink;             // guarded by gLinkLock
+std::atomic<bool> gLinkPending{false};
+ServerThread gLinkThread;
+// what the worker needs of the GUI thread's globals, copied before it starts
+std::string gLinkAccount;
+std::string gLinkStoredOwner;
+// set when the launcher closes before the answer came: it is dropped then
+bool gLinkAbandoned = false;
+
+int linkThread(int)
 {
-    if (gUserName.empty())
-        return true;
-    const int slot = dbTakeRead();
-    if (slot > 0 && dbEnsureSlot(slot)) {
-        const int db = gDbConnPool[static_cast<size_t>(slot)];
-        const int sessions = dbSessionCount(db);
-        sqlCloseStmt(db, 1);
-        dbFreeSlot(slot);
-        if (sessionLimitExceeded(sessions)) {
-            kit::msgBox(kForm, "Maximum Connections Reached", kTextMaxSessions, "OK");
-            gLauncherAccess = 0;
-            kit::formClose(kForm);
-            return false;
+    LinkResult r;
+    // the pool with its two hot slots
+    dbPoolInit();
+    dbPoolReserveHot();
+    if (!gLinkAccount.empty()) {
+        // the session limit, then the owner the account stands for
+        const int slot = dbTakeRead();
+        if (slot > 0 && dbEnsureSlot(slot)) {
+            const int db = gDbConnPool[static_cast<size_t>(slot)];
+            r.connected = true;
+            r.sessions = dbSessionCount(db);
+            sqlCloseStmt(db, 1);
+            dbFreeSlot(slot);
+        } else if (slot > 0) {
+            sqlCloseStmt(gDbConnPool[static_cast<size_t>(slot)], 1);
+            dbFreeSlot(slot);
         }
-        return true;
+        if (r.connected && !sessionLimitExceeded(r.sessions))
+            r.owner = checkOwnerIdentity(gLinkStoredOwner);
     }
-    if (slot > 0) {
-        sqlCloseStmt(gDbConnPool[static_cast<size_t>(slot)], 1);
-        dbFreeSlot(slot);
+    {
+        std::lock_guard<std::mutex> g(gLinkLock);
+        gLink = r;
     }
-    kit::msgBox(kForm, "Unable to Connect", kTextUnableToConnect, "OK");
-    gLauncherAccess = 0;
-    kit::formClose(kForm);
-    return false;
+    kit::post(kForm, 0, kit::EvPosted, kLinkChecked);
+    return 0;
 }
 
-// The signed-in account's owner, as the league server names it, against the
-// owner id of the key store; false when the launcher has been unloaded. The
-// league office's account acts for no owner and passes.
-bool ownerCheck()
+void startLinkCheck()
+{
+    gLinkAccount = gUserName;
+    gLinkStoredOwner = gUserName.empty() ? "" : regReadString(HKEY_CURRENT_USER, kProgramKey, "accessory_kit");
+    gLinkAbandoned = false;
+    gLinkPending.store(true);
+    if (!gLinkThread.start(linkThread, 0))
+        gLinkPending.store(false);
+}
+
+// Refuses the start: the box, no access, the launcher closed.
+void refuseStart(const char* title, const std::string& text)
+{
+    kit::msgBox(kForm, title, text, "OK");
+    gLauncherAccess = 0;
+    kit::formClose(kForm);
+}
+
+// The session limit, the connection and the owner check as the worker found
+// them; false when the launcher has been unloaded.
+bool accountCheck(const LinkResult& r)
 {
     if (gUserName.empty())
         return true;
-    const OwnerIdentityCheck check =
-        checkOwnerIdentity(regReadString(HKEY_CURRENT_USER, kProgramKey, "accessory_kit"));
-    if (check.result == OwnerIdentity::Confirmed) {
-        gUserId = check.serverUserId;
+    if (!r.connected) {
+        refuseStart("Unable to Connect", kTextUnableToConnect);
+        return false;
+    }
+    if (sessionLimitExceeded(r.sessions)) {
+        refuseStart("Maximum Connections Reached", kTextMaxSessions);
+        return false;
+    }
+    // The league office's account acts for no owner and passes.
+    if (r.owner.result == OwnerIdentity::Confirmed) {
+        gUserId = r.owner.serverUserId;
         return true;
     }
-    if (check.result == OwnerIdentity::Office)
+    if (r.owner.result == OwnerIdentity::Office)
         return true;
-    kit::msgBox(kForm, "Account Check", check.message, "OK");
-    gLauncherAccess = 0;
-    kit::formClose(kForm);
+    refuseStart("Account Check", r.owner.message);
     return false;
 }
 
@@ -228,47 +275,61 @@ void step87()
             return;
         }
     }
-    // 2. the pool with its two hot slots
-    dbPoolInit();
-    dbPoolReserveHot();
-    // 3. the session limit
-    if (!sessionCheck())
-        return;
-    // 3a. the owner the account stands for
-    if (!ownerCheck())
-        return;
-    // The login record borrows a pool slot, so it starts once the pool is
-    // filled and the account has been let in.
-    if (!gUserName.empty())
-        gLoginMonitorThread.start(loginMonitorThread, 11);
-    // 4. the welcome picture
+    // 2. the welcome picture
     kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::PictureCanvas,
-                         launcherPictureFile("skn\\welcome-2027.jpg", "welcome-2027.png"), 0, "", "",
+                         launcherPictureFile(kWelcomePicture, kWelcomePictureOurs), 0, "", "",
                          PictureCaption::None);
-    // 5. the graph anchors
-    if (LoadAnchorsCSV() == 0)
-        kit::msgBox(kForm, "Load Failure",
-                    "LoadAnchorsCSV() did not return a successful load. Database Drill-Down Graphs may not display "
-                    "correctly.",
-                    "OK");
-    // 6. the program's icon
+    // 3. the program's icon
     const std::string icon = programPicture("$HLXICON1");
     kit::formSetIcon(kForm, icon);
     kit::pictureFree(icon);
-    // 7. a fixed size
+    // 4. a fixed size
     const kit::Place p = kit::formPlaceOf(kForm);
     kit::formSetMinMax(kForm, p.width, p.height, p.width, p.height);
-    // 8. the administrator override
+    // 5. the administrator override
     kLauncherWindow.enable(LauncherWindowControl::AdminOverride, gAdminMode == 1);
-    // 9. heading colours
+    // 6. heading colours
     kLauncherWindow.setColors(LauncherWindowControl::SelectorHeading, 749, -1);
     kLauncherWindow.setColors(LauncherWindowControl::ManagementHeading, 749, -1);
-    // 10.-11. the panels and the header
+    // 7.-8. the panels and the header
     kLauncherWindow.call(themedPanel, LauncherWindowControl::LeftPanel, 0, -1, PanelDecor::None);
     kLauncherWindow.call(themedPanel, LauncherWindowControl::LowerPanel, 0, -1, PanelDecor::None);
     kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::HeaderCanvas,
-                         launcherPictureFile("Graphics\\hlx_header_black.bmp", "hlx_header_black.png"), 0, "", "",
+                         launcherPictureFile(kHeaderPicture, kHeaderPictureOurs), 0, "", "",
                          PictureCaption::None);
+    // 9. the league server link, off the GUI thread: the window is drawn meanwhile
+    startLinkCheck();
+}
+
+void loadingStage1();
+
+// The worker's answer: the start is refused, or the launcher goes on loading.
+void linkChecked()
+{
+    LinkResult r;
+    {
+        std::lock_guard<std::mutex> g(gLinkLock);
+        r = gLink;
+    }
+    gLinkThread.join();
+    if (gLinkAbandoned)
+        return;
+    const bool goOn = accountCheck(r);
+    if (goOn) {
+        // The login record borrows a pool slot, so it starts once the pool is
+        // filled and the account has been let in.
+        if (!gUserName.empty())
+            gLoginMonitorThread.start(loginMonitorThread, 11);
+        // the graph anchors
+        if (LoadAnchorsCSV() == 0)
+            kit::msgBox(kForm, "Load Failure",
+                        "LoadAnchorsCSV() did not return a successful load. Database Drill-Down Graphs may not "
+                        "display correctly.",
+                        "OK");
+        if (kit::formExists(kForm))
+            loadingStage1();
+    }
+    gLinkPending.store(false);
 }
 
 void loadingStage1()
@@ -353,6 +414,11 @@ void shutDown()
     std::stable_sort(list.begin(), list.end(),
                      [](const ThreadEntry& a, const ThreadEntry& b) { return a.position < b.position; });
     std::string left;
+    // the link check's worker uses the pool: it ends before the pool closes
+    gLinkAbandoned = true;
+    if (!waitBounded([] { return gLinkThread.isActive(); }))
+        left += "link check ";
+    gLinkPending.store(false);
     bool chatClosed = false;
     auto closeChat = [&] {
         if (chatClosed)
@@ -382,6 +448,7 @@ void shutDown()
     gLauncherThreadsLeft = left;
     if (left.empty()) {
         joinServerThreads();
+        gLinkThread.join();
         gLoginMonitorThread.join();
         gLogoSyncThread.join();
         gGetResultsThread.join();
@@ -399,6 +466,8 @@ void shutDown()
 } // namespace
 
 bool sessionLimitExceeded(int sessions) { return sessions > kMaxAccountSessions; }
+
+bool launcherLinkPending() { return gLinkPending.load(); }
 
 void launcherThreadRegister(int position, const std::string& handle, std::function<bool()> running, bool wait)
 {
@@ -480,6 +549,8 @@ void FORM1_Start(int& cid, int& cmsg, int& cval, int& cancel)
     case kit::EvPosted:
         if (cval == 1)
             loadingStage1();
+        else if (cval == kLinkChecked)
+            linkChecked();
         else if (cval == 99)
             gLauncherAccess = 0;
         if (kit::formExists(kForm))
@@ -499,6 +570,8 @@ void FORM1_KeepAliveTimer(int& cid, int& cmsg, int& cval, int& cancel)
     case kit::EvStarted: kLauncherWindow.call(kit::timerStart, LauncherWindowControl::KeepAliveTimer, 10000); break;
     case kit::EvClose: kLauncherWindow.call(kit::timerStop, LauncherWindowControl::KeepAliveTimer); break;
     case kit::EvTimer:
+        if (gLinkPending.load())
+            break; // the worker is still opening the pool
         dbKeepAlive();
         for (int slot = 1; slot <= kPoolSlots; ++slot)
             if (gDbConnBusy[static_cast<size_t>(slot)] == 0)

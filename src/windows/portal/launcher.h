@@ -32,6 +32,12 @@ inline constexpr int kMaxAccountSessions = 14;
 // included) refuses the start.
 bool sessionLimitExceeded(int sessions);
 
+// The launcher opens the league server link (the pool, the session limit, the
+// owner check) on a worker thread once it is shown, so that it is drawn
+// first. True from then until the GUI thread has handled the worker's answer
+// (the start refused, or the loading stage run), or the launcher has closed.
+bool launcherLinkPending();
+
 // ---- Shut-down and the worker threads -------------------------------------------------
 
 // The worker threads the shut-down waits for, in their order (1 result getter,
@@ -67,3 +73,14 @@ void launcherCleanLeftovers();
 // drawing of it ("launcher\" + ours) in the program folder, beside the program
 // or in the source tree's "assets/launcher/". "" when none is found.
 std::string launcherPictureFile(const std::string& programRelative, const std::string& ours);
+
+// The launcher's two large pictures: the program folder's file and our drawing of it.
+inline constexpr const char* kWelcomePicture = "skn\\welcome-2027.jpg";
+inline constexpr const char* kWelcomePictureOurs = "welcome-2027.png";
+inline constexpr const char* kHeaderPicture = "Graphics\\hlx_header_black.bmp";
+inline constexpr const char* kHeaderPictureOurs = "hlx_header_black.png";
+
+// Starts decoding the launcher's pictures (the two above and its buttons') on
+// a worker thread, so that they are ready when the launcher is drawn. Once
+// the program folder is known.
+void launcherPicturesPrefetch();

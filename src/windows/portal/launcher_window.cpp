@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <vector>
 
 #include "frame/admin.h"
 #include "frame/dispatch.h"
@@ -79,6 +80,19 @@ const ButtonPicture kButtonPictures[] = {
     {C::Products, "button_products.bmp", "button_products.png"},
     {C::Exit, "NEWEXIT.bmp", "button_exit.png"},
 };
+} // namespace
+
+void launcherPicturesPrefetch()
+{
+    std::vector<std::string> files{launcherPictureFile(kWelcomePicture, kWelcomePictureOurs),
+                                   launcherPictureFile(kHeaderPicture, kHeaderPictureOurs)};
+    for (const ButtonPicture& b : kButtonPictures)
+        files.push_back(launcherPictureFile(std::string("Graphics\\") + b.file, b.ours));
+    kit::picturePrefetch(files);
+}
+
+namespace {
+
 std::map<C, std::string>& buttonPictures()
 {
     static std::map<C, std::string> pictures;

@@ -86,6 +86,34 @@ TEST_F(LoadedLeague, NewsFlashMakeFillsTheOutputsForTheLoadedPacket)
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
+// Lines end at CR LF, a lone CR or a lone LF; an empty line between two ends
+// is a line of its own, and a last line without an end is read.
+TEST_F(LoadedLeague, IndexLinesEndAtAnyLineEnd)
+{
+    hlxtest::TempDir dir;
+    const struct {
+        const char* bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a,1\r\nb,2\r\n", {"a,1", "b,2"}},
+        {"a,1\rb,2\nc,3", {"a,1", "b,2", "c,3"}},
+        {"a,1\n\r\nb,2\r\r", {"a,1", "", "b,2", ""}},
+        {"\r\n", {""}},
+        {"only", {"only"}},
+    };
+    StrArray<1> savedLines = gAtIndexLines;
+    nb_data_loc = dir.str();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));
+        dir.write("dat/AT_INDEX.DB", c.bytes);
+        ASSERT_EQ(atIndexLoad(), static_cast<long>(c.lines.size()));
+        ASSERT_EQ(gAtIndexLines.ubound(), static_cast<long>(c.lines.size()) - 1);
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(gAtIndexLines.get(static_cast<long>(i)), c.lines[i]) << i;
+    }
+    gAtIndexLines = savedLines;
+}
+
 TEST_F(LoadedLeague, PoolIndexBuildReadsTheIndexFileLines)
 {
     hlxtest::TempDir dir;

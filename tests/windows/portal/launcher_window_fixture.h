@@ -112,10 +112,14 @@ protected:
         nb_prog_loc = savedProg_;
         ::unsetenv("HLX_REGISTRY_DIR");
     }
-    // Opens the launcher and lets its posted loading stage run.
+    // Opens the launcher, waits for the answer of its league server link
+    // (checked on a worker once the launcher is shown) and lets the loading
+    // stage that follows it run.
     void openLauncher()
     {
         FORM1_Display("");
+        ASSERT_TRUE(hlxtest::waitFor([] { return !launcherLinkPending(); }, std::chrono::seconds(60)))
+            << "the launcher's link check did not answer";
         kit::test::waitIdle();
     }
     void league(const std::string& name) const

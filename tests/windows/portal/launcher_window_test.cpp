@@ -246,6 +246,7 @@ TEST_F(LauncherWindow, RestartForUpdateClosesTheLauncherWithoutRunningAnything)
     FORM1_Display("");
     // the step that deletes leftovers ran first, so nothing is there to run anyway
     EXPECT_FALSE(fs::exists(tmp_.path() / "data" / "v7_app.exe"));
+    ASSERT_TRUE(hlxtest::waitFor([] { return !launcherLinkPending(); }));
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists("FORM1"));
     EXPECT_EQ(endProcessCalls_, 0);
