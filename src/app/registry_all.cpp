@@ -9,6 +9,7 @@
 #include "app/registry_install.h"
 #include "app/registry_join.h"
 #include "app/registry_main.h"
+#include "app/registry_replay.h"
 
 void registerAllWindows()
 {
@@ -21,4 +22,5 @@ void registerAllWindows()
     registerCustomizationWindows();
     registerInstallWindows();
     registerMainWindows();
+    registerReplayWindows();
 }

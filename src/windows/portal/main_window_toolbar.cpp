@@ -21,6 +21,7 @@
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/main_window_handlers.h"
+#include "windows/replay/box_score_viewer.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ bool form2ToolbarOffers(MainWindowControl control)
     case C::Settings:
     case C::TeamLogo:
     case C::Archive:
-    case C::Chat: return true;
+    case C::Chat:
+    case C::BoxScores: return true;
     default: return false;
     }
 }
@@ -283,6 +285,13 @@ void Form2_TeamLogo(int& cid, int& cmsg, int&, int&)
     form2ToolbarPress(cid, cmsg);
     if (cmsg == kit::EvClick)
         FORM21_Display("Form2");
+}
+
+void Form2_BoxScores(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        openBoxScoreViewerFromMain();
 }
 
 void Form2_Chat(int& cid, int& cmsg, int&, int&)
