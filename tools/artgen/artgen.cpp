@@ -1,6 +1,7 @@
 // Draws the program's pictures with Qt's painter.
 #include "artgen.h"
 #include "park_art.h"
+#include "boxscore_art.h"
 
 #include <QDir>
 #include <QFile>
@@ -354,5 +355,6 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
             parks = f.readAll().toStdString();
     }
     gWritten += generateParkArtwork(dir, parks);
+    gWritten += generateBoxScoreArtwork(dir);
     return gWritten;
 }
