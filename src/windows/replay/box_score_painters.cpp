@@ -24,10 +24,11 @@ const FontDef kFonts[] = {
     {82, "Verdana", 10, "N"},       {83, "Agency FB", 20, "BC"},    {84, "Arial Narrow", 20, "BC"},
     {85, "Segoe UI", 18, "BC"},     {86, "Georgia", 20, "BC"},      {87, "Segoe Script", 20, "BC"},
     {90, "Georgia", 11, "BI"},      {91, "Georgia", 8, "B"},        {92, "Georgia", 13, "BI"},
-    {93, "Georgia", 10.5, "C"},     {94, "Georgia", 9, "B"},
+    {93, "Georgia", 9, "C"},     {94, "Georgia", 9, "B"},
 };
 
 constexpr int kInitialFont = 799;
+constexpr int kBannerScratchFont = 797;
 constexpr const char* kMeasureText = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 kit::Colour kc(int number, kit::Colour own) { return number < 0 ? own : kit::colorValue(number); }
@@ -92,14 +93,29 @@ void drawClubBanner(kit::Surface& s, int w, int h, const BannerLook& look)
             s.textAt(ix, iy, initial, kit::rgb(255, 255, 255), kInitialFont);
         }
     }
-    const int font = look.agencyFont ? 83 : look.classic ? 84 : 85;
+    int font = look.agencyFont ? 83 : look.classic ? 84 : 85;
     s.fill(nx - 6, ny - 4, w - 18, ny + 34, kBannerPlate);
     const std::string upper = upperAscii(look.name);
+    // a long name steps down in size until it fits its plate
+    int tw = 0, th = 0;
+    s.textSize(upper, font, tw, th);
+    const bool scratch = tw > w - 24 - nx;
+    if (scratch) {
+        const std::string face = kit::fontFace(font);
+        double points = kit::fontPoints(font);
+        while (tw > w - 24 - nx && points > 10) {
+            points -= 1;
+            kit::defineFont(kBannerScratchFont, face, points, "BC");
+            s.textSize(upper, kBannerScratchFont, tw, th);
+        }
+        font = kBannerScratchFont;
+    }
     kit::TextBox box;
-    box.valign = kit::VAlign::Top;
     box.ellipsis = true;
-    s.text(nx - 2, ny + 2, w - 20, ny + 40, upper, kit::rgb(0, 0, 0), font, box);
-    s.text(nx, ny, w - 22, ny + 38, upper, kit::rgb(255, 245, 210), font, box);
+    s.text(nx - 2, ny + 2, w - 20, ny + 36, upper, kit::rgb(0, 0, 0), font, box);
+    s.text(nx, ny, w - 22, ny + 34, upper, kit::rgb(255, 245, 210), font, box);
+    if (scratch)
+        kit::freeFont(kBannerScratchFont);
     s.outline(0, 0, w, h, kBannerOutline);
 }
 

@@ -115,8 +115,8 @@ void drawStrip(C list, C strip)
 void layoutColumns(C list, C strip)
 {
     const bool batting = isBatting(list);
-    int width = pixelWidth(list) - (batting ? kScrollBar : 0);
-    if (batting && listHasScrollBar(list))
+    int width = pixelWidth(list) - kScrollBar;
+    if (listHasScrollBar(list))
         width -= kScrollBar;
     if (width >= 100) {
         std::string spec;
@@ -270,7 +270,11 @@ void Form9_ShowGame()
 {
     const std::shared_ptr<const BoxScoreList> list = currentList();
     const int g = clampBoxGame(gBoxViewGame, list->games());
-    gBoxViewGame = g;
+    if (g != gBoxViewGame) {
+        // a game past the list (a request or an index kept from a longer list) shows the last
+        gBoxViewGame = g;
+        kBoxScoreViewer.select(C::GameList, g);
+    }
     const BoxScoreList& l = *list;
     const std::string header = l.line(g, 1);
 
@@ -413,9 +417,14 @@ void gameListDraw()
     kit::TextBox box;
     box.ellipsis = true;
     box.valign = kit::VAlign::Top;
+    int dateWidth = 0, dateHeight = 0;
     if (!text.date.empty())
-        s.text(5, 1, 50, item->height, text.date, date, kGameListFont, box);
-    s.text(text.date.empty() ? 5 : 51, 1, width - 2, item->height, text.matchup, matchup, kGameListFont, box);
+        s.textSize(text.date, kGameListFont, dateWidth, dateHeight);
+    // the matchup stands at 51, or after a longer date
+    const int matchupAt = text.date.empty() ? 5 : std::max(51, dateWidth + 12);
+    if (!text.date.empty())
+        s.text(5, 1, matchupAt - 4, item->height, text.date, date, kGameListFont, box);
+    s.text(matchupAt, 1, width - 2, item->height, text.matchup, matchup, kGameListFont, box);
 }
 
 // ---- the window -----------------------------------------------------------------------------

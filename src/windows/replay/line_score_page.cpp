@@ -19,6 +19,8 @@ using C = LineScorePageControl;
 struct PageState {
     LineScoreGrid grid = LineScoreGrid::design();
     std::string caption;
+    std::string host; // the form whose pager holds the page
+    int pager = 0;
 };
 PageState& page()
 {
@@ -44,7 +46,10 @@ void paint()
 
 void design()
 {
+    const PageState was = page();
     page() = PageState{};
+    page().host = was.host;
+    page().pager = was.pager;
     const kit::Place me = kit::formPlaceOf(kLineScorePage.name());
     kLineScorePage.create(C::Canvas, kit::ControlKind::Canvas, "", 0, 0, me.width, me.height);
     kLineScorePage.call(kit::canvasClear, C::Canvas);
@@ -56,6 +61,9 @@ void events(int& cid, int& cmsg, int&, int& cancel)
         return;
     if (cmsg == kit::EvCloseRequest)
         cancel = 1;
+    else if (cmsg == kit::EvStarted)
+        // into the pager before it is ever shown on its own
+        kit::pagerHost(page().host, page().pager, kLineScorePage.name());
     else if (cmsg == kit::EvShown)
         paint();
 }
@@ -66,9 +74,10 @@ void FORM10_Display(const std::string& parentForm, int pager)
 {
     // the page takes the pager's size, so that it never scrolls
     const kit::Place at = kit::controlPlaceOf(parentForm, pager);
+    page().host = parentForm;
+    page().pager = pager;
     kit::allowLoadingEvents(true);
     kit::formCreate(kLineScorePage.name(), "", 0, 0, at.width, at.height, "", parentForm);
-    kit::pagerHost(parentForm, pager, kLineScorePage.name());
     paint();
 }
 
