@@ -277,20 +277,44 @@ void drawLineScorePage(kit::Surface& s, int width, int height, const std::string
     const std::string* names[] = {&grid.visitorName, &grid.homeName};
     for (int r = 1; r <= 2; ++r) {
         const PaintBox b = lineScoreGridBox(width, gridHeight, 0, r);
-        s.text(b.left + 6, b.top, b.right - 2, b.bottom, *names[r - 1], ink, 82, left);
+        s.text(b.left + 6, b.top, kLineScoreNameWidth - 2, b.bottom, *names[r - 1], ink, 82, left);
     }
+    // the grid's columns right of the wider name column
+    const int shift = kLineScoreNameWidth - kGridNameWidth;
+    s.save();
+    s.translate(shift, 0);
+    const int gridWidth = width - shift;
     for (int k = 1; k <= kGridColumns; ++k) {
         const LineScoreColumn& c = grid.column(k);
         if (!c.visible)
             continue;
-        const PaintBox head = lineScoreGridBox(width, gridHeight, k, 0);
+        const PaintBox head = lineScoreGridBox(gridWidth, gridHeight, k, 0);
         s.text(head.left, head.top, head.right, head.bottom, c.header, ink, 91, centre);
         const std::string* texts[] = {&c.visitor, &c.home};
         for (int r = 1; r <= 2; ++r) {
-            const PaintBox b = lineScoreGridBox(width, gridHeight, k, r);
+            const PaintBox b = lineScoreGridBox(gridWidth, gridHeight, k, r);
             s.solid(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1, line, kc(c.paper, kit::rgb(46, 46, 46)));
             s.text(b.left, b.top, b.right, b.bottom, *texts[r - 1], kc(c.ink, ink), 784, centre);
         }
     }
-    s.textAt(20, height - 18, upperAscii(caption), kit::colorValue(classic ? 720 : 721), classic ? 41 : 42);
+    s.restore();
+    // a long information line steps down in size until it fits the page
+    const std::string upper = upperAscii(caption);
+    int font = classic ? 41 : 42;
+    int tw = 0, th = 0;
+    s.textSize(upper, font, tw, th);
+    const bool scratch = tw > width - 30;
+    if (scratch) {
+        const std::string face = kit::fontFace(font);
+        double points = kit::fontPoints(font);
+        while (tw > width - 30 && points > 5) {
+            points -= 0.5;
+            kit::defineFont(kBannerScratchFont, face, points, "N");
+            s.textSize(upper, kBannerScratchFont, tw, th);
+        }
+        font = kBannerScratchFont;
+    }
+    s.textAt(20, height - 18, upper, kit::colorValue(classic ? 720 : 721), font);
+    if (scratch)
+        kit::freeFont(kBannerScratchFont);
 }

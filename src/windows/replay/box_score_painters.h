@@ -14,8 +14,10 @@
 //     divider at each column's right edge but the last;
 //   - summary panel: the logical area 800 x 1050 stretched over the canvas,
 //     the panel x 22 to 778, y 610 to 1028 of it (summaryPanelBox);
-//   - line score page: the grid (replay_painters.h lineScoreGridBox) over
-//     the top lineScoreGridHeight pixels, the information line below it.
+//   - line score page: the names in the first kLineScoreNameWidth pixels,
+//     the grid (replay_painters.h lineScoreGridBox of the width less the
+//     names' extra) right of them over the top kLineScoreGridShare percent,
+//     the information line below it.
 #include <string>
 #include <vector>
 
@@ -70,5 +72,6 @@ std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::st
                                   int top, int lastTop, int lineHeight, int gap, bool paragraphs);
 
 inline constexpr int kLineScoreGridShare = 72; // percent of the page's height the grid takes
+inline constexpr int kLineScoreNameWidth = 180; // the page's name column; the grid's columns share the rest
 void drawLineScorePage(kit::Surface& s, int width, int height, const std::string& picture, const LineScoreGrid& grid,
                        const std::string& caption, bool classic);

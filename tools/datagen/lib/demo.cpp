@@ -130,6 +130,13 @@ void replaceWholeLines(std::string& cluster, const std::vector<std::pair<std::st
 
 using Game = ReplayGame;
 
+// The box score file's date of a sim day ("7/7/2027"): the day of boxDate in digits.
+std::string boxListDate(int day)
+{
+    return std::to_string(1 + (3 + day / 31) % 12) + "/" + std::to_string(1 + day % 30) + "/" +
+           std::to_string(kDemoSeason);
+}
+
 // The day's last game, when the owner's club is not in it, is stopped by rain
 // after seven innings.
 void stopForRain(const LeagueData& d, std::vector<Game>& games)
@@ -229,7 +236,7 @@ std::vector<Game> gamesOfDay(const LeagueData& d, DemoDraw& r, uint64_t seed, in
 // The box score list of the day (boxscores.h).
 std::string boxScores(const LeagueData& d, const std::vector<Game>& games, int day)
 {
-    return boxScoreFile(d, games, boxDate(day));
+    return boxScoreFile(d, games, boxListDate(day));
 }
 
 // The news of the day: postings keyed by the result set, a tip and birthdays.
