@@ -12,6 +12,7 @@
 #include "app/registry_manager.h"
 #include "app/registry_office.h"
 #include "app/registry_personnel.h"
+#include "app/registry_replay.h"
 
 void registerAllWindows()
 {
@@ -27,4 +28,5 @@ void registerAllWindows()
     registerManagerWindows();
     registerOfficeWindows();
     registerPersonnelWindows();
+    registerReplayWindows();
 }

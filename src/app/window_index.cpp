@@ -5,7 +5,9 @@ const std::vector<WindowIndexRow>& windowIndex()
     static const std::vector<WindowIndexRow> rows = {
         {"FORM1", "windows/portal/launcher_window", "the launcher (Portal)"},
         {"FORM2", "windows/portal/main_window", "the main window of a league"},
+        {"FORM10", "windows/replay/line_score_page", "the box score viewer's line score page"},
         {"FORM4", "windows/manager/manager_controls", "Manager Controls"},
+        {"FORM9", "windows/replay/box_score_viewer", "the box score viewer"},
         {"FORM11", "windows/portal/loading_popup", "the loading pop-up"},
         {"FORM12", "windows/portal/date_strip", "the dashboard's date page"},
         {"FORM13", "windows/community/league_installer", "the league installer"},

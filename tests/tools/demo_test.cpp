@@ -16,6 +16,7 @@
 #include "leaguedata/draftcard.h"
 #include "leaguedata/teamfilename.h"
 #include "leaguedata/formats/leaguecluster.h"
+#include "platform/strings.h"
 #include "server/packetdownload.h"
 #include "support/tempdir.h"
 #include "windows/portal/rotator.h"
@@ -96,18 +97,22 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
     const BoxScoreParse parsed = parseBoxScoreList(box);
     ASSERT_FALSE(parsed.failed);
     EXPECT_EQ(parsed.games, 13) << "every one of the 24 teams plays once, the owner's team twice";
-    int extraInnings = 0;
+    int extraInnings = 0, rainShortened = 0;
     for (int g = 0; g < parsed.games; ++g) {
         const std::string gameLine = parsed.list.line(g, 1);
         EXPECT_EQ(std::count(gameLine.begin(), gameLine.end(), '@'), 1) << gameLine;
-        const std::string visitor = gameLine.substr(0, gameLine.find(" @ "));
-        const std::string home = gameLine.substr(gameLine.find(" @ ") + 3, gameLine.find(" - ") - gameLine.find(" @ ") - 3);
+        // the header: "date-Visitor @ Home", the visitor, the home side
+        const std::string visitor = numberedField(gameLine, 2, ','), home = numberedField(gameLine, 3, ',');
+        ASSERT_FALSE(visitor.empty()) << gameLine;
+        EXPECT_EQ(parsed.list.gameKey(g).substr(0, 9), "7/7/2027-") << gameLine;
+        EXPECT_EQ(parsed.list.gameKey(g).substr(9, visitor.size() + home.size() + 3), visitor + " @ " + home);
         // the visitor's batting lines, then from section 1 the home side's
         EXPECT_EQ(parsed.list.line(g, 2).substr(0, visitor.size() + 1), visitor + ",");
         EXPECT_EQ(parsed.list.line(g, parsed.list.section(g, 1)).substr(0, home.size() + 1), home + ",");
         // from section 2 the line scores: the innings add up to the runs, the
         // hits are at least the runs, both sides have the same innings (nine or
-        // more), only the home side's last may be "X", and no game is tied
+        // more, seven in a game stopped by rain), only the home side's last may
+        // be "X", and no game is tied
         int runs[2] = {0, 0};
         int innings[2] = {0, 0};
         for (int side = 0; side < 2; ++side) {
@@ -115,10 +120,7 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
             const size_t comma = line.find(','), bar = line.find('|');
             ASSERT_NE(bar, std::string::npos) << line;
             EXPECT_EQ(line.substr(0, comma), side == 0 ? visitor : home);
-            std::istringstream items(line.substr(comma + 1, bar - comma - 1));
-            std::vector<std::string> tokens;
-            for (std::string t; items >> t;)
-                tokens.push_back(t);
+            const std::vector<std::string> tokens = splitText(line.substr(comma + 1, bar - comma - 1), '-');
             int sum = 0;
             for (size_t i = 0; i < tokens.size(); ++i) {
                 if (tokens[i] == "X") {
@@ -134,7 +136,15 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
             EXPECT_GE(h, r) << line;
             runs[side] = r;
         }
-        EXPECT_GE(innings[0], 9);
+        // the notes end in the attendance, and a game stopped by rain says so
+        const std::string last = parsed.list.line(g, parsed.list.lineCount(g));
+        EXPECT_EQ(last.rfind("Attendance-", 0), 0u) << last;
+        const bool rain = last.find("(Rain shortened)") != std::string::npos;
+        rainShortened += rain;
+        if (rain)
+            EXPECT_EQ(innings[0], 7);
+        else
+            EXPECT_GE(innings[0], 9);
         EXPECT_EQ(innings[0], innings[1]);
         extraInnings += innings[0] > 9;
         EXPECT_NE(runs[0], runs[1]);
@@ -143,6 +153,7 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
         EXPECT_TRUE(scoreGameQualifies(shown, 1, "")) << shown.title;
         EXPECT_EQ(scoreRuns(shown.visitorRhe), runs[0]);
     }
+    EXPECT_EQ(rainShortened, 1) << "the day's last game is stopped by rain";
     EXPECT_EQ(extraInnings, 1) << "the second game of the owner's double-header goes to extra innings";
 }
 

@@ -1,6 +1,7 @@
 // Draws the program's pictures with Qt's painter.
 #include "artgen.h"
 #include "park_art.h"
+#include "boxscore_art.h"
 
 #include "draft_art.h"
 
@@ -604,5 +605,6 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     }
     gWritten += generateParkArtwork(dir, parks);
     gWritten += generateDraftButtons(dir);
+    gWritten += generateBoxScoreArtwork(dir);
     return gWritten;
 }

@@ -23,6 +23,7 @@
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/main_window_handlers.h"
+#include "windows/replay/box_score_viewer.h"
 
 namespace {
 
@@ -167,7 +168,8 @@ bool form2ToolbarOffers(MainWindowControl control)
     case C::TeamLogo:
     case C::Archive:
     case C::Chat:
-    case C::Manager: return true;
+    case C::Manager:
+    case C::BoxScores: return true;
     default: return false;
     }
 }
@@ -301,6 +303,13 @@ void Form2_Finances(int& cid, int& cmsg, int&, int&)
     form2ToolbarPress(cid, cmsg);
     if (cmsg == kit::EvClick)
         FORM42_Display("Form2");
+}
+
+void Form2_BoxScores(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        openBoxScoreViewerFromMain();
 }
 
 void Form2_Chat(int& cid, int& cmsg, int&, int&)

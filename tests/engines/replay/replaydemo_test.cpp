@@ -5,6 +5,9 @@
 // message box.
 #include <gtest/gtest.h>
 
+#include "engines/replay/boxscore.h"
+#include "leaguedata/boxscorelist.h"
+
 #include <unistd.h>
 
 #include <array>
@@ -43,34 +46,13 @@ const std::string& member(const datagen::GeneratedPacket& p, const std::string& 
 // The box score list's line scores by visitor and home: "innings|R-H-E" of both.
 std::map<std::string, std::vector<std::pair<std::string, std::string>>> boxLineScores(const std::string& box)
 {
+    // each game's two line score rows, keyed "Visitor @ Home"
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> out;
-    std::istringstream in(box);
-    std::string line, key;
-    std::vector<std::string> lines;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find(" @ ") != std::string::npos) {
-            key = lines[i].substr(0, lines[i].find(" - "));
-            continue;
-        }
-        const size_t bar = lines[i].find('|'), comma = lines[i].find(',');
-        if (bar == std::string::npos || comma == std::string::npos || i + 1 >= lines.size())
-            continue;
-        // the visitor's line score and the home team's after it
-        auto text = [](const std::string& l) {
-            const size_t c = l.find(',');
-            std::string innings = l.substr(c + 1, l.find('|') - c - 1);
-            for (char& ch : innings)
-                if (ch == ' ')
-                    ch = '-';
-            return innings + l.substr(l.find('|'));
-        };
-        out[key].push_back({text(lines[i]), text(lines[i + 1])});
-        ++i;
+    const BoxScoreList list = parseBoxScoreList(box).list;
+    for (int g = 0; g < list.games(); ++g) {
+        const std::string key = boxClubName(list, g, BoxSide::Visitor) + " @ " + boxClubName(list, g, BoxSide::Home);
+        out[key].push_back({boxLineText(boxLineScore(list, g, BoxSide::Visitor)),
+                            boxLineText(boxLineScore(list, g, BoxSide::Home))});
     }
     return out;
 }

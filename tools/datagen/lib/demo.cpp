@@ -22,6 +22,7 @@
 #include <system_error>
 
 #include "leaguedata/boxscorelist.h"
+#include "boxscores.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfilename.h"
 #include "replays.h"
@@ -132,6 +133,27 @@ void replaceWholeLines(std::string& cluster, const std::vector<std::pair<std::st
 
 using Game = ReplayGame;
 
+// The box score file's date of a sim day ("7/7/2027"): the day of boxDate in digits.
+std::string boxListDate(int day)
+{
+    return std::to_string(1 + (3 + day / 31) % 12) + "/" + std::to_string(1 + day % 30) + "/" +
+           std::to_string(kDemoSeason);
+}
+
+// The day's last game, when the owner's club is not in it, is stopped by rain
+// after seven innings.
+void stopForRain(const LeagueData& d, std::vector<Game>& games)
+{
+    if (games.size() < 3)
+        return;
+    Game& g = games.back();
+    if (g.visitor == d.gMyTeam || g.home == d.gMyTeam || g.innings() != 9)
+        return;
+    g.vLine.resize(7);
+    g.hLine.resize(7);
+    g.rainShortened = true;
+}
+
 // The box score list's date of a sim day ("July 6 2027"), also the date of the
 // day's replays.
 std::string boxDate(int day)
@@ -202,6 +224,7 @@ std::vector<Game> gamesOfDay(const LeagueData& d, DemoDraw& r, uint64_t seed, in
         games.insert(games.begin() + static_cast<long>(i) + 1, second);
         break;
     }
+    stopForRain(d, games);
     int n = 0;
     for (Game& g : games) {
         makePlayable(g);
@@ -213,35 +236,10 @@ std::vector<Game> gamesOfDay(const LeagueData& d, DemoDraw& r, uint64_t seed, in
     return games;
 }
 
-// The box score list of the day, one game after another: the game line
-// ("Visitor @ Home - date", the game's one "@"), the visitor's batting lines,
-// the home side's, then the line score of each side ("innings|R-H-E", an
-// inning not played "X"), every section closed by eight commas.
+// The box score list of the day (boxscores.h).
 std::string boxScores(const LeagueData& d, const std::vector<Game>& games, int day)
 {
-    const std::string date = boxDate(day);
-    std::string out;
-    for (const Game& g : games) {
-        const std::string visitor = d.gTeamName.get(g.visitor), home = d.gTeamName.get(g.home);
-        out += visitor + " @ " + home + " - " + date + "\r\n";
-        for (int side = 0; side < 2; ++side) {
-            out += d.gTeamName.get(side == 0 ? g.visitor : g.home) + ",AB,R,H,RBI\r\n";
-            for (const ReplayBoxLine& b : side == 0 ? g.vBatting : g.hBatting)
-                out += b.name + "," + std::to_string(b.atBats) + "," + std::to_string(b.runs) + "," +
-                       std::to_string(b.hits) + "," + std::to_string(b.rbi) + "\r\n";
-            out += ",,,,,,,,\r\n";
-        }
-        auto lineScore = [&](const std::string& team, const std::vector<int>& line, int runs, int hits, int errors) {
-            out += team + ",";
-            for (size_t i = 0; i < line.size(); ++i)
-                out += (i ? " " : "") + (line[i] < 0 ? std::string("X") : std::to_string(line[i]));
-            out += "|" + std::to_string(runs) + "-" + std::to_string(hits) + "-" + std::to_string(errors) + "\r\n";
-        };
-        lineScore(visitor, g.vLine, g.vRuns(), g.vHits, g.vErrors);
-        lineScore(home, g.hLine, g.hRuns(), g.hHits, g.hErrors);
-        out += ",,,,,,,,\r\n";
-    }
-    return out;
+    return boxScoreFile(d, games, boxListDate(day));
 }
 
 // The news of the day: postings keyed by the result set, a tip and birthdays.
@@ -764,6 +762,25 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     return s.str();
 }
 
+// The league's archive of earlier days' box scores ("Archive\\Box_*.csv"),
+// as earlier imports left them.
+static bool writeEarlierBoxScores(const DemoOptions& o, const fs::path& league, std::string* error)
+{
+    const fs::path archive = league / "Archive";
+    std::error_code ec;
+    fs::create_directories(archive, ec);
+    for (int day = o.day - 4; day < o.day; ++day) {
+        if (day < 1)
+            continue;
+        const GeneratedPacket g = demoPacket(o, day);
+        const std::string name = boxArchiveName(g.league.gPacketId).substr(8); // after "Archive\\"
+        for (const auto& [member, bytes] : g.members)
+            if (member == "Boxscore.csv" && !writeBytes(archive / name, bytes, error))
+                return false;
+    }
+    return true;
+}
+
 bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error)
 {
     auto fail = [&](const std::string& why) {
@@ -821,6 +838,8 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     const fs::path card = league / (team8(current->league.gMyTeamName) + ".dra");
     const bool writeCard = o.ownerHoldsTeam && !fs::exists(card, ec);
     if (!writeDemoDraftFiles(league, current->league, o.seed, writeCard, error))
+        return false;
+    if (!writeEarlierBoxScores(o, league, error))
         return false;
 
     // the owner's league settings: printable reports of the owner's team with every set

@@ -28,7 +28,7 @@ struct Bat {
     int32_t id = 0;
     std::string name, pos;
     std::string average;
-    int h = 0, ab = 0, r = 0, hr = 0, rbi = 0, bb = 0, k = 0;
+    int h = 0, ab = 0, r = 0, hr = 0, rbi = 0, bb = 0, k = 0, doubles = 0, steals = 0;
 };
 
 struct Arm {
@@ -143,6 +143,8 @@ public:
         g_.hErrors = h_.errors;
         g_.vBatting = box(v_);
         g_.hBatting = box(h_);
+        g_.vPitching = pitching(v_);
+        g_.hPitching = pitching(h_);
         return out_;
     }
 
@@ -391,6 +393,7 @@ private:
             break;
         case Kind::Steal:
             play = b.bat(bases_[0]).name + " steals second";
+            ++b.bat(bases_[0]).steals;
             bases_ = {-1, bases_[0], bases_[2]};
             break;
         }
@@ -401,6 +404,7 @@ private:
             batter.ab += k != Kind::Walk;
             batter.h += hit;
             batter.hr += k == Kind::Homer;
+            batter.doubles += k == Kind::Double;
             batter.bb += k == Kind::Walk;
             batter.k += k == Kind::Strikeout;
             if (k != Kind::Error)
@@ -552,7 +556,15 @@ private:
     {
         std::vector<ReplayBoxLine> out;
         for (const Bat& b : c.all)
-            out.push_back({b.name, b.ab, b.r, b.h, b.rbi});
+            out.push_back({b.name, b.ab, b.r, b.h, b.rbi, b.pos, b.average, b.hr, b.bb, b.k, b.doubles, b.steals});
+        return out;
+    }
+
+    static std::vector<ReplayPitchLine> pitching(const Club& c)
+    {
+        std::vector<ReplayPitchLine> out;
+        for (const Arm& a : c.arms)
+            out.push_back({a.name, a.era, a.outs, a.h, a.er, a.er, a.bb, a.k, a.hr});
         return out;
     }
 

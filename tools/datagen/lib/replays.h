@@ -19,6 +19,14 @@ namespace datagen {
 struct ReplayBoxLine {
     std::string name;
     int atBats = 0, runs = 0, hits = 0, rbi = 0;
+    std::string pos, average;    // the fielding position, the season average (".287")
+    int homeRuns = 0, walks = 0, strikeouts = 0, doubles = 0, steals = 0;
+};
+
+// One pitcher's line of a game, for the box score.
+struct ReplayPitchLine {
+    std::string name, era;       // the season ERA ("3.41")
+    int outs = 0, hits = 0, runs = 0, earnedRuns = 0, walks = 0, strikeouts = 0, homeRuns = 0;
 };
 
 struct ReplayGame {
@@ -29,10 +37,12 @@ struct ReplayGame {
     std::vector<int> vLine, hLine; // runs by inning; a home inning of -1 was not played ("X")
     int vErrors = 0, hErrors = 0;  // the errors each club made in the field
     bool secondOfDoubleHeader = false;
+    bool rainShortened = false;   // stopped by rain after the innings of its line
     int attendance = 0;
     // Filled by replayRows: hits and the batting lines of each club.
     int vHits = 0, hHits = 0;
     std::vector<ReplayBoxLine> vBatting, hBatting;
+    std::vector<ReplayPitchLine> vPitching, hPitching;
     int vRuns() const;
     int hRuns() const;
     int innings() const { return static_cast<int>(vLine.size()); }

@@ -1,0 +1,3 @@
+#pragma once
+// The box score windows' rows of the dispatch table and their league-switch reset.
+void registerReplayWindows();

@@ -1,0 +1,320 @@
+// The box score viewer's banners, heading strips, summary and notes panels
+// and line score page, painted.
+#include "windows/replay/box_score_painters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engines/replay/boxscore.h"
+#include "kit/fonts.h"
+#include "platform/strings.h"
+#include "ui/palette.h"
+
+namespace {
+
+struct FontDef {
+    int number;
+    const char* face;
+    double points;
+    const char* style;
+};
+const FontDef kFonts[] = {
+    {782, "Georgia", 11, "V"},      {783, "Segoe UI", 11, "V"},     {784, "Georgia", 10, "B"},
+    {785, "Segoe UI", 9, "B"},      {41, "Georgia", 8, "N"},        {42, "Segoe UI", 8, "N"},
+    {82, "Verdana", 10, "N"},       {83, "Agency FB", 20, "BC"},    {84, "Arial Narrow", 20, "BC"},
+    {85, "Segoe UI", 18, "BC"},     {86, "Georgia", 20, "BC"},      {87, "Segoe Script", 20, "BC"},
+    {90, "Georgia", 11, "BI"},      {91, "Georgia", 8, "B"},        {92, "Georgia", 13, "BI"},
+    {93, "Georgia", 9, "C"},     {94, "Georgia", 9, "B"},
+};
+
+constexpr int kInitialFont = 799;
+constexpr int kBannerScratchFont = 797;
+constexpr const char* kMeasureText = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+kit::Colour kc(int number, kit::Colour own) { return number < 0 ? own : kit::colorValue(number); }
+
+int nearest(double v) { return static_cast<int>(std::lround(v)); }
+
+void stretchPicture(kit::Surface& s, const std::string& picture, int width, int height)
+{
+    if (!picture.empty())
+        s.picture(picture, 0, 0, width, height);
+}
+
+} // namespace
+
+void defineBoxScoreFonts()
+{
+    for (const FontDef& f : kFonts)
+        kit::defineFont(f.number, f.face, f.points, f.style);
+    if (!kit::fontDefined(kInitialFont))
+        defineBadgeFont();
+}
+
+void freeBoxScoreFonts()
+{
+    for (const FontDef& f : kFonts)
+        kit::freeFont(f.number);
+}
+
+const std::vector<std::string> kBattingStripCaptions = {"Player", "Pos", "AB", "R", "H", "BI", "W", "K", "AVG"};
+const std::vector<std::string> kPitchingStripCaptions = {"Pitcher", "IP", "H", "R", "ER", "W", "K", "HR", "ERA"};
+
+kit::Colour bannerRowColour(int y, int height)
+{
+    const double f = height > 0 ? static_cast<double>(y) / height : 0;
+    const double t = f < 0.5 ? 2 * f : 2 * (1 - f);
+    return kit::rgb(nearest(28 + 30 * t), nearest(30 + 31 * t), nearest(32 + 32 * t));
+}
+
+void drawClubBanner(kit::Surface& s, int w, int h, const BannerLook& look)
+{
+    const int bh = h - 18, bw = 2 * bh, t = (h - bh) / 2;
+    const int d = nearest(bh * 0.85);
+    const int m = (bw - d) / 2 + 14;
+    const int nx = bw + 42, ny = (h - 22) / 2 - 20;
+    for (int y = 0; y < h; ++y)
+        s.line(0, y, w - 1, y, bannerRowColour(y, h));
+    if (!look.logo.empty()) {
+        s.picture(look.logo, 14, t, bw, bh);
+        s.outline(14, t, 14 + bw + 1, t + bh + 1, kBannerLogoFrame);
+    } else {
+        if (!look.medallion.empty()) {
+            const int side = nearest(1.2 * d);
+            s.picture(look.medallion, m - 20, t, side, side);
+        }
+        const std::string name = trimLeadingBlanks(look.name);
+        if (!name.empty()) {
+            const std::string initial(1, name[0]);
+            int tw = 0, th = 0;
+            s.textSize(initial, look.classic ? 86 : 87, tw, th);
+            const int ix = (d - tw) / 2 + m - 17, iy = (d - th) / 2 + t + 2;
+            s.textAt(ix + 2, iy + 2, initial, kit::rgb(20, 20, 20), kInitialFont);
+            s.textAt(ix, iy, initial, kit::rgb(255, 255, 255), kInitialFont);
+        }
+    }
+    int font = look.agencyFont ? 83 : look.classic ? 84 : 85;
+    s.fill(nx - 6, ny - 4, w - 18, ny + 34, kBannerPlate);
+    const std::string upper = upperAscii(look.name);
+    // a long name steps down in size until it fits its plate
+    int tw = 0, th = 0;
+    s.textSize(upper, font, tw, th);
+    const bool scratch = tw > w - 24 - nx;
+    if (scratch) {
+        const std::string face = kit::fontFace(font);
+        double points = kit::fontPoints(font);
+        while (tw > w - 24 - nx && points > 10) {
+            points -= 1;
+            kit::defineFont(kBannerScratchFont, face, points, "BC");
+            s.textSize(upper, kBannerScratchFont, tw, th);
+        }
+        font = kBannerScratchFont;
+    }
+    kit::TextBox box;
+    box.ellipsis = true;
+    s.text(nx - 2, ny + 2, w - 20, ny + 36, upper, kit::rgb(0, 0, 0), font, box);
+    s.text(nx, ny, w - 22, ny + 34, upper, kit::rgb(255, 245, 210), font, box);
+    if (scratch)
+        kit::freeFont(kBannerScratchFont);
+    s.outline(0, 0, w, h, kBannerOutline);
+}
+
+void drawHeaderStrip(kit::Surface& s, int width, int height, const std::vector<std::string>& captions,
+                     const std::vector<int>& columnWidths, bool classic)
+{
+    const kit::Colour ink = kit::colorValue(classic ? 700 : 711);
+    const kit::Colour paper = kit::colorValue(classic ? 701 : 710);
+    const kit::Colour divider = kit::colorValue(classic ? 703 : 712);
+    const int font = classic ? 784 : 785;
+    s.fill(0, 0, width, height, paper);
+    s.outline(0, 0, width, height, ink);
+    const size_t n = std::min<size_t>({columnWidths.size(), captions.size(), 9});
+    int x = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int right = x + std::max(1, columnWidths[i]) - 1;
+        kit::TextBox box;
+        box.align = i == 0 ? kit::Align::Left : kit::Align::Centre;
+        box.ellipsis = true;
+        s.text(i == 0 ? x + 4 : x, 0, right, height, captions[i], ink, font, box);
+        if (i + 1 < n)
+            s.line(right, 3, right, height - 4, divider);
+        x = right + 1;
+    }
+}
+
+PaintBox summaryPanelBox(int width, int height)
+{
+    return {22 * width / 800, 610 * height / 1050, 778 * width / 800, 1028 * height / 1050};
+}
+
+std::vector<PanelLine> panelLines(const kit::Surface& s, int font, const std::string& text, int chars, int maxWidth,
+                                  int top, int lastTop, int lineHeight, int gap, bool paragraphs)
+{
+    std::vector<PanelLine> out;
+    std::string rest = trimBlanks(text);
+    int y = top;
+    auto fits = [&](const std::string& line) {
+        int tw = 0, th = 0;
+        s.textSize(line, font, tw, th);
+        return tw <= maxWidth;
+    };
+    while (!rest.empty() && y <= lastTop) {
+        std::string paragraph;
+        const size_t bar = paragraphs ? rest.find('|') : std::string::npos;
+        if (bar == std::string::npos) {
+            paragraph = rest;
+            rest.clear();
+        } else {
+            paragraph = rest.substr(0, bar);
+            rest = trimLeadingBlanks(rest.substr(bar + 1));
+        }
+        while (!trimBlanks(paragraph).empty() && y <= lastTop) {
+            // the widest line of `chars` characters that fits the panel
+            std::string kept = paragraph;
+            int n = chars;
+            std::string line = nextWrappedLine(paragraph, n);
+            while (!fits(line) && n > 8) {
+                paragraph = kept;
+                line = nextWrappedLine(paragraph, --n);
+            }
+            const bool left = !trimBlanks(paragraph).empty() || !rest.empty();
+            if (y + lineHeight > lastTop && left) {
+                line = trimTrailingBlanks(line) + "...";
+                while (!fits(line) && line.size() > 4)
+                    line = trimTrailingBlanks(line.substr(0, line.size() - 4)) + "...";
+                out.push_back({line, y});
+                return out;
+            }
+            out.push_back({line, y});
+            y += lineHeight;
+        }
+        y += gap;
+    }
+    return out;
+}
+
+void drawSidebar(kit::Surface& s, int width, int height, const std::string& picture, const std::string& summary,
+                 bool classic)
+{
+    stretchPicture(s, picture, width, height);
+    if (trimBlanks(summary).empty())
+        return;
+    auto X = [&](int x) { return x * width / 800; };
+    auto Y = [&](int y) { return y * height / 1050; };
+    const kit::Colour body = classic ? kit::rgb(40, 27, 18) : kit::rgb(27, 29, 31);
+    const kit::Colour band = classic ? kit::rgb(58, 38, 24) : kit::rgb(39, 42, 46);
+    const kit::Colour accent = classic ? kit::rgb(178, 128, 48) : kit::rgb(158, 136, 88);
+    const kit::Colour title = classic ? kit::rgb(242, 205, 116) : kit::rgb(232, 224, 208);
+    const kit::Colour ink = classic ? kit::rgb(226, 196, 132) : kit::rgb(202, 198, 188);
+    const PaintBox p = summaryPanelBox(width, height);
+    s.fill(p.left, p.top, p.right, p.bottom, body);
+    s.fill(X(24), Y(612), X(776), Y(672), band);
+    s.line(p.left, p.top, p.right, p.top, accent);
+    s.line(p.right, p.top, p.right, p.bottom, accent);
+    s.line(p.left, p.bottom, p.right, p.bottom, accent);
+    s.line(p.left, p.top, p.left, p.bottom, accent);
+    s.fill(X(25), Y(613), std::max(X(29), X(25) + 2), Y(1025), accent);
+    // the ornament: a diamond around a dot
+    const int cx = X(48), cy = Y(641), r = std::max(4, X(8));
+    s.line(cx, cy - r, cx + r, cy, accent);
+    s.line(cx + r, cy, cx, cy + r, accent);
+    s.line(cx, cy + r, cx - r, cy, accent);
+    s.line(cx - r, cy, cx, cy - r, accent);
+    s.solid(cx - 2, cy - 2, cx + 3, cy + 3, accent, accent, kit::Shape::Ellipse);
+    kit::TextBox tb;
+    tb.ellipsis = true;
+    s.text(X(74), Y(612), X(770), Y(672), "GAME SUMMARY", title, 92, tb);
+    s.line(X(40), Y(676), X(760), Y(676), accent);
+
+    int tw = 0, th = 0;
+    s.textSize(kMeasureText, 93, tw, th);
+    const double avg = std::max(1.0, tw / 52.0);
+    const int lineHeight = std::max(static_cast<int>(1.28 * th), 12);
+    const int bodyWidth = X(754) - X(46);
+    const int chars = std::clamp(static_cast<int>(bodyWidth / avg), 8, 62);
+    s.save();
+    s.clip(p.left, p.top, p.right, p.bottom);
+    for (const PanelLine& l :
+         panelLines(s, 93, summary, chars, bodyWidth, Y(692), Y(1004), lineHeight, std::max(4, Y(10)), true))
+        s.textAt(X(46), l.top, l.text, ink, 93);
+    s.restore();
+}
+
+void drawBoxNotes(kit::Surface& s, int w, int h, const std::string& picture, const std::string& notes, bool classic)
+{
+    stretchPicture(s, picture, w, h);
+    if (trimBlanks(notes).empty())
+        return;
+    const kit::Colour ink = classic ? kit::rgb(92, 58, 24) : kit::rgb(38, 42, 44);
+    const kit::Colour rule = classic ? kit::rgb(178, 128, 48) : kit::rgb(158, 136, 88);
+    s.line(8, 6, w - 8, 6, rule);
+    s.line(8, h - 7, w - 8, h - 7, rule);
+    int tw = 0, th = 0;
+    s.textSize(kMeasureText, 94, tw, th);
+    const double avg = std::max(1.0, tw / 52.0);
+    const int lineHeight = std::max(static_cast<int>(1.25 * th), 15);
+    const int chars = std::clamp(static_cast<int>(1.18 * (w - 28) / avg), 20, 195);
+    s.save();
+    s.clip(8, 8, w - 8, h - 8);
+    for (const PanelLine& l : panelLines(s, 94, notes, chars, w - 28, 12, h - 10, lineHeight, 0, false))
+        s.textAt(14, l.top, l.text, ink, 94);
+    s.restore();
+}
+
+void drawLineScorePage(kit::Surface& s, int width, int height, const std::string& picture, const LineScoreGrid& grid,
+                       const std::string& caption, bool classic)
+{
+    if (picture.empty())
+        s.fill(0, 0, width, height, kit::rgb(24, 30, 28));
+    stretchPicture(s, picture, width, height);
+    const int gridHeight = height * kLineScoreGridShare / 100;
+    const kit::Colour ink = kit::rgb(240, 236, 220);
+    const kit::Colour line = kit::rgb(96, 104, 96);
+    kit::TextBox left;
+    left.ellipsis = true;
+    kit::TextBox centre = left;
+    centre.align = kit::Align::Centre;
+    const std::string* names[] = {&grid.visitorName, &grid.homeName};
+    for (int r = 1; r <= 2; ++r) {
+        const PaintBox b = lineScoreGridBox(width, gridHeight, 0, r);
+        s.text(b.left + 6, b.top, kLineScoreNameWidth - 2, b.bottom, *names[r - 1], ink, 82, left);
+    }
+    // the grid's columns right of the wider name column
+    const int shift = kLineScoreNameWidth - kGridNameWidth;
+    s.save();
+    s.translate(shift, 0);
+    const int gridWidth = width - shift;
+    for (int k = 1; k <= kGridColumns; ++k) {
+        const LineScoreColumn& c = grid.column(k);
+        if (!c.visible)
+            continue;
+        const PaintBox head = lineScoreGridBox(gridWidth, gridHeight, k, 0);
+        s.text(head.left, head.top, head.right, head.bottom, c.header, ink, 91, centre);
+        const std::string* texts[] = {&c.visitor, &c.home};
+        for (int r = 1; r <= 2; ++r) {
+            const PaintBox b = lineScoreGridBox(gridWidth, gridHeight, k, r);
+            s.solid(b.left + 1, b.top + 1, b.right - 1, b.bottom - 1, line, kc(c.paper, kit::rgb(46, 46, 46)));
+            s.text(b.left, b.top, b.right, b.bottom, *texts[r - 1], kc(c.ink, ink), 784, centre);
+        }
+    }
+    s.restore();
+    // a long information line steps down in size until it fits the page
+    const std::string upper = upperAscii(caption);
+    int font = classic ? 41 : 42;
+    int tw = 0, th = 0;
+    s.textSize(upper, font, tw, th);
+    const bool scratch = tw > width - 30;
+    if (scratch) {
+        const std::string face = kit::fontFace(font);
+        double points = kit::fontPoints(font);
+        while (tw > width - 30 && points > 5) {
+            points -= 0.5;
+            kit::defineFont(kBannerScratchFont, face, points, "N");
+            s.textSize(upper, kBannerScratchFont, tw, th);
+        }
+        font = kBannerScratchFont;
+    }
+    s.textAt(20, height - 18, upper, kit::colorValue(classic ? 720 : 721), font);
+    if (scratch)
+        kit::freeFont(kBannerScratchFont);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The skin pictures of the box score windows (the program folder's "skn\").
+#include <string>
+
+// A kit picture of the skin file at width x height, "" when the file is
+// missing: the canvas is then drawn without it and the missing file is noted
+// once a run in the diagnostics log (never a box on every repaint). The
+// caller frees the picture.
+std::string boxSkinPicture(const std::string& file, int width, int height);
+// The full path of a skin file.
+std::string boxSkinPath(const std::string& file);

@@ -1,0 +1,636 @@
+// The box score viewer FORM9: the game navigation, the line score page, the
+// club banners, the four batting and pitching lists, the notes and the
+// written game summary of one game of the box score list.
+#include "windows/replay/box_score_viewer.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engines/replay/boxscore.h"
+#include "engines/replay/narrative.h"
+#include "engines/stats/teamname.h"
+#include "frame/globals.h"
+#include "frame/skins.h"
+#include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/msgbox.h"
+#include "kit/ownerdraw.h"
+#include "kit/pictures.h"
+#include "kit/units.h"
+#include "leaguedata/boxscorelist.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/strings.h"
+#include "ui/logos.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/places.h"
+#include "windows/community/join_league.h"
+#include "windows/replay/box_score_painters.h"
+#include "windows/replay/box_score_skins.h"
+#include "windows/replay/line_score_page.h"
+
+int gBoxViewMode = 0;
+int gBoxViewGame = 0;
+int gBoxViewArchive = -1;
+int gBoxListPicked = 0;
+std::string gCurrentParkRow;
+std::vector<int> gVisitorBatterHR, gHomeBatterHR;
+std::function<std::string(int, int, int, int, int)> gBoxParkModelLookup;
+
+namespace {
+
+using C = BoxScoreViewerControl;
+
+constexpr int kDisplayNow = 99;   // display request: show the game now
+constexpr int kDisplayIfNew = -1; // display request: show it unless on view
+constexpr int kMaxChooserFiles = 183;
+constexpr int kMaxListedGames = 1000;
+constexpr int kNamesFont = 82;
+constexpr int kGameListFont = 796;
+constexpr int kScrollBar = 16;
+
+int gBoxViewShown = 0;
+int gBoxViewOpening = 0;
+struct Press {
+    int left = 0, top = 0, saved = 0, down = 0;
+} gBoxExitPress;
+
+// The column layouts: caption, share, alignment.
+struct Column {
+    const char* caption;
+    int share;
+    const char* align;
+};
+const Column kBattingColumns[] = {{"Player", 15, "L"}, {"pos", 5, "C"}, {"ab", 4, "C"}, {"r", 3, "C"}, {"h", 3, "C"},
+                                  {"bi", 4, "C"},      {"w", 3, "C"},   {"k", 3, "C"},  {"avg", 5, "C"}};
+const Column kPitchingColumns[] = {{"Pitcher", 15, "L"}, {"ip", 5, "C"}, {"h", 4, "C"}, {"r", 4, "C"}, {"er", 3, "C"},
+                                   {"w", 3, "C"},        {"k", 3, "C"},  {"hr", 3, "C"}, {"era", 5, "C"}};
+constexpr const char* kPitcherTemplate = "Pitcher{15}{L}|ip{5}{C}||h{4}{C}|r{4}{C}|er{3}{C}|w{3}{C}|k{3}{C}|hr{3}{C}|era{5}{C}";
+constexpr const char* kPlayerTemplate = "Player{15}{L}|pos{5}{C}||ab{4}{C}|r{3}{C}|h{3}{C}|bi{4}{C}|w{3}{C}|k{3}{C}|avg{5}{C}";
+
+bool classicSkin() { return gClassicSkin != 0; }
+
+int pixelWidth(C c) { return kit::columnsToPixels(kBoxScoreViewer.placeOf(c).width); }
+int pixelHeight(C c) { return kit::rowsToPixels(kBoxScoreViewer.placeOf(c).height); }
+
+std::shared_ptr<const BoxScoreList> currentList()
+{
+    std::shared_ptr<const BoxScoreList> list = boxScoreList();
+    return list ? list : std::make_shared<const BoxScoreList>();
+}
+
+// ---- the four lists -----------------------------------------------------------------------
+
+bool isBatting(C list) { return list == C::VisitorBatting || list == C::HomeBatting; }
+
+// The list's scroll bar shows when its rows do not fit on one page.
+bool listHasScrollBar(C list)
+{
+    const int rowHeight = std::max(1, kBoxScoreViewer.call(kit::lvRowHeight, list));
+    const int perPage = pixelHeight(list) / rowHeight;
+    return perPage > 0 && perPage < kBoxScoreViewer.call(kit::lvRowCount, list);
+}
+
+void drawStrip(C list, C strip)
+{
+    const int width = pixelWidth(strip), height = pixelHeight(strip);
+    std::vector<int> widths;
+    const int n = std::min(9, kBoxScoreViewer.call(kit::lvColumnCount, list));
+    for (int i = 0; i < n; ++i)
+        widths.push_back(kBoxScoreViewer.call(kit::lvColumnWidth, list, i));
+    const bool classic = classicSkin();
+    const std::vector<std::string>& captions = isBatting(list) ? kBattingStripCaptions : kPitchingStripCaptions;
+    kBoxScoreViewer.call(kit::canvasDraw, strip, [=](kit::Surface& s) {
+        drawHeaderStrip(s, width, height, captions, widths, classic);
+    }, "Form9_" + std::to_string(kBoxScoreViewer.id(strip)));
+}
+
+// Sets the list's nine columns (batting: the width left of the scroll bar)
+// and redraws its heading strip.
+void layoutColumns(C list, C strip)
+{
+    const bool batting = isBatting(list);
+    int width = pixelWidth(list) - kScrollBar;
+    if (listHasScrollBar(list))
+        width -= kScrollBar;
+    if (width >= 100) {
+        std::string spec;
+        for (const Column& c : batting ? kBattingColumns : kPitchingColumns)
+            spec += std::string(spec.empty() ? "" : "|") + c.caption + "{" + std::to_string(c.share) + "}{" + c.align + "}";
+        if (!batting)
+            spec += "|HRA{0}{R}";
+        kBoxScoreViewer.call(kit::lvSetColumns, list, spec);
+        int used = 0, k = 0;
+        for (const Column& c : batting ? kBattingColumns : kPitchingColumns) {
+            const int w = k == 8 ? width - used : width * c.share / 45;
+            kBoxScoreViewer.call(kit::lvSetColumnWidth, list, k++, w);
+            used += w;
+        }
+        if (!batting)
+            kBoxScoreViewer.call(kit::lvSetColumnWidth, list, 9, 0);
+    }
+    drawStrip(list, strip);
+}
+
+void fillList(C list, const BoxRows& rows, int blanks)
+{
+    kBoxScoreViewer.call(kit::lvSetRedraw, list, false);
+    kBoxScoreViewer.call(kit::lvClear, list);
+    std::vector<std::vector<std::string>> all = rows.rows;
+    for (int i = 0; i < blanks; ++i)
+        all.push_back({" "});
+    kBoxScoreViewer.call(kit::lvSetRows, list, std::move(all));
+    kBoxScoreViewer.call(kit::lvSetRedraw, list, true);
+}
+
+void statRowMeasure()
+{
+    int w = 0, h = 0;
+    kit::textSize("XXX", classicSkin() ? 782 : 783, w, h);
+    const int height = static_cast<int>(1.25 * h);
+    kit::ownerMeasureAnswer(height < 20 || height > 30 ? 23 : height);
+}
+
+void statRowDraw(C list)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || item->item < 0)
+        return;
+    kit::Surface& s = *item->surface;
+    const int row = item->item;
+    int ink = gListColors[0], paper = row % 2 == 0 ? gListColors[1] : gListColors[2];
+    if (item->selected) {
+        ink = gListColors[3];
+        paper = gListColors[4];
+    }
+    s.fill(0, 0, item->width, item->height, kit::colorValue(paper));
+    const std::vector<std::string> cells = kBoxScoreViewer.call(kit::lvRow, list, row);
+    const std::vector<int> order = kBoxScoreViewer.call(kit::lvColumnOrder, list);
+    const int font = classicSkin() ? 782 : 783;
+    int left = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int width = kBoxScoreViewer.call(kit::lvColumnWidth, list, static_cast<int>(i));
+        const size_t column = static_cast<size_t>(order[i]);
+        const std::string text = column < cells.size() ? cells[column] : std::string();
+        kit::TextBox box;
+        box.align = i == 0 ? kit::Align::Left : kit::Align::Centre;
+        box.ellipsis = true;
+        if (width > 0)
+            s.text(left + (i == 0 ? 4 : 0), 0, left + width - 1, item->height, text, kit::colorValue(ink), font, box);
+        left += width;
+    }
+}
+
+std::vector<std::vector<std::string>> listRows(C list)
+{
+    std::vector<std::vector<std::string>> out;
+    const int n = kBoxScoreViewer.call(kit::lvRowCount, list);
+    for (int r = 0; r < n; ++r)
+        out.push_back(kBoxScoreViewer.call(kit::lvRow, list, r));
+    return out;
+}
+
+// ---- the painted parts --------------------------------------------------------------------
+
+void drawBanner(C canvas, int team, const std::string& name, bool home)
+{
+    const int w = pixelWidth(canvas), h = pixelHeight(canvas);
+    const int bh = h - 18, bw = 2 * bh;
+    BannerLook look;
+    look.name = name;
+    look.classic = classicSkin();
+    look.agencyFont = upperAscii(gFontCheck).find("AGENCY FB") != std::string::npos;
+    const std::string logo = team >= 1 && team <= gLeague.gNumTeams ? teamLogoFile(team) : std::string();
+    if (!logo.empty() && pictureFileExists(logo))
+        look.logo = fitPictureFile(logo, bw, bh, logoAccentColor(logo), false, 4);
+    if (look.logo.empty()) {
+        const std::string file = std::string(look.classic ? "classic-" : "modern-") + (home ? "home.jpg" : "away.jpg");
+        const int side = static_cast<int>(1.2 * static_cast<int>(bh * 0.85 + 0.5) + 0.5);
+        look.medallion = boxSkinPicture(file, side, side);
+    }
+    kBoxScoreViewer.call(kit::canvasDraw, canvas, [&](kit::Surface& s) { drawClubBanner(s, w, h, look); },
+                         "Form9_Canvas" + std::to_string(kBoxScoreViewer.id(canvas)));
+    for (const std::string& p : {look.logo, look.medallion})
+        if (!p.empty())
+            kit::pictureFree(p);
+}
+
+void drawSidebarCanvas(const std::string& summary)
+{
+    const int w = pixelWidth(C::Sidebar), h = pixelHeight(C::Sidebar);
+    const bool classic = classicSkin();
+    const std::string picture = boxSkinPicture(classic ? "sidebar_c.jpg" : "sidebar_m.jpg", w, h);
+    kBoxScoreViewer.call(kit::canvasDraw, C::Sidebar, [&](kit::Surface& s) {
+        if (picture.empty())
+            s.fill(0, 0, w, h, classic ? kit::rgb(52, 40, 28) : kit::rgb(30, 36, 42));
+        drawSidebar(s, w, h, picture, summary, classic);
+    }, "Form9_205");
+    if (!picture.empty())
+        kit::pictureFree(picture);
+}
+
+void drawNotesCanvas(const std::string& notes)
+{
+    const int w = pixelWidth(C::Notes), h = pixelHeight(C::Notes);
+    const bool classic = classicSkin();
+    const std::string picture =
+        boxSkinPicture(classic ? "parchment_detail_strip_c.jpg" : "parchment_detail_strip_m.jpg", w, h);
+    kBoxScoreViewer.call(kit::canvasDraw, C::Notes, [&](kit::Surface& s) {
+        if (picture.empty())
+            s.fill(0, 0, w, h, kit::rgb(236, 226, 198));
+        drawBoxNotes(s, w, h, picture, notes, classic);
+    }, "Form9_Canvas5");
+    if (!picture.empty())
+        kit::pictureFree(picture);
+}
+
+void drawPark(const std::string& header)
+{
+    const BoxPark park = boxPark(header);
+    gCurrentParkRow = gBoxParkModelLookup
+                          ? gBoxParkModelLookup(park.leagueIndex, park.cityIndex, park.season, park.homeTeam,
+                                                park.leagueIndex >= 7 ? 1 : 0)
+                          : std::string();
+    const std::string picture = numberedField(gCurrentParkRow, 2, '|');
+    // without a park model the program's own stadium stands in, the park's caption over it
+    const std::string file = gCurrentParkRow.find(".jpg") != std::string::npos ? nb_prog_loc + "xgr\\" + picture
+                                                                               : nb_prog_loc + "xgr\\ai_stadium_1.jpg";
+    kBoxScoreViewer.call(kit::canvasClear, C::ParkPicture);
+    kBoxScoreViewer.call(sizeToCanvas_, C::ParkPicture, file, 0, park.caption, "", PictureCaption::ParkBracket);
+}
+
+// ---- showing a game -----------------------------------------------------------------------
+
+void Form9_ShowGame()
+{
+    const std::shared_ptr<const BoxScoreList> list = currentList();
+    const int g = clampBoxGame(gBoxViewGame, list->games());
+    if (g != gBoxViewGame) {
+        // a game past the list (a request or an index kept from a longer list) shows the last
+        gBoxViewGame = g;
+        kBoxScoreViewer.select(C::GameList, g);
+    }
+    const BoxScoreList& l = *list;
+    const std::string header = l.line(g, 1);
+
+    const BoxLineScore vLine = boxLineScore(l, g, BoxSide::Visitor), hLine = boxLineScore(l, g, BoxSide::Home);
+    const std::string vName = boxClubName(l, g, BoxSide::Visitor), hName = boxClubName(l, g, BoxSide::Home);
+    boxlineScore(boxLineText(vLine), boxLineText(hLine), vName, hName);
+
+    const BoxRows vb = boxBattingRows(l, g, BoxSide::Visitor), hb = boxBattingRows(l, g, BoxSide::Home);
+    const BoxRows vp = boxPitchingRows(l, g, BoxSide::Visitor), hp = boxPitchingRows(l, g, BoxSide::Home);
+    gVisitorBatterHR = vb.homeRuns;
+    gHomeBatterHR = hb.homeRuns;
+    fillList(C::VisitorBatting, vb, 10);
+    layoutColumns(C::VisitorBatting, C::VisitorBattingStrip);
+    fillList(C::HomeBatting, hb, 10);
+    layoutColumns(C::HomeBatting, C::HomeBattingStrip);
+    fillList(C::VisitorPitching, vp, 7);
+    layoutColumns(C::VisitorPitching, C::VisitorPitchingStrip);
+    fillList(C::HomePitching, hp, 7);
+    layoutColumns(C::HomePitching, C::HomePitchingStrip);
+
+    const std::string notes = l.games() > 0 ? boxNotesText(l, g) : std::string();
+    drawNotesCanvas(notes);
+    drawPark(header);
+    drawLineScoreCaption(l.games() > 0 ? boxInfoLine(header, gLeagueAlias) : std::string());
+
+    const BoxPark teams = boxPark(header);
+    drawBanner(C::VisitorBanner, teams.visitorTeam, vName, false);
+    drawBanner(C::HomeBanner, teams.homeTeam, hName, true);
+
+    for (C label : {C::VisitorName, C::HomeName}) {
+        kBoxScoreViewer.setFont(label, kNamesFont);
+        kBoxScoreViewer.setColors(label, 30, -1);
+    }
+    kBoxScoreViewer.setText(C::VisitorName, upperAscii(numberedField(header, 2, ',')));
+    kBoxScoreViewer.setText(C::HomeName, upperAscii(numberedField(header, 3, ',')));
+
+    SummaryInputs in;
+    in.visitor = vName;
+    in.home = hName;
+    in.visitorInnings = boxInningsForSummary(vLine);
+    in.homeInnings = boxInningsForSummary(hLine);
+    in.visitorRhe = vLine.totals;
+    in.homeRhe = hLine.totals;
+    in.notes = notes;
+    in.visitorBatting = listRows(C::VisitorBatting);
+    in.homeBatting = listRows(C::HomeBatting);
+    in.visitorPitching = listRows(C::VisitorPitching);
+    in.homePitching = listRows(C::HomePitching);
+    in.visitorBatterHR = gVisitorBatterHR;
+    in.homeBatterHR = gHomeBatterHR;
+    drawSidebarCanvas(l.games() > 0 ? gameSummaryText(in) : std::string());
+}
+
+// ---- the navigation -------------------------------------------------------------------------
+
+void selectGameInList()
+{
+    kBoxScoreViewer.select(C::GameList, gBoxViewGame);
+}
+
+void postDisplay(int value) { kBoxScoreViewer.post(C::Form, kit::EvPosted, value); }
+
+void listGames()
+{
+    const std::shared_ptr<const BoxScoreList> list = currentList();
+    kBoxScoreViewer.clearItems(C::GameList);
+    for (int i = 0; i <= kMaxListedGames && !list->gameKey(i).empty(); ++i)
+        kBoxScoreViewer.addItem(C::GameList, boxGameListItem(list->gameKey(i)));
+    kBoxScoreViewer.post(C::Next, kit::EvPosted, 0);
+}
+
+void stepOwnerGame(int step)
+{
+    const std::string name = shortTeamName(gLeague.gTeamName.get(gLeague.gMyTeam), 17);
+    const std::shared_ptr<const BoxScoreList> list = currentList();
+    const int from = clampBoxGame(gBoxViewGame, list->games());
+    const int to = boxOwnerGame(*list, from, step, name);
+    if (to != from) {
+        gBoxViewGame = to;
+        postDisplay(kDisplayNow);
+    }
+    selectGameInList();
+}
+
+void fileSelect(int choice)
+{
+    if (choice < 0)
+        return;
+    gBoxViewMode = choice;
+    gBoxListCount.store(fillBoxScoresList(choice, ""));
+    gBoxViewGame = 0;
+    kBoxScoreViewer.post(C::ListGames, kit::EvPosted, 0);
+}
+
+void gameListPick(int choice)
+{
+    if (choice < 0 || choice == gBoxListPicked)
+        return;
+    gBoxListPicked = choice;
+    gBoxViewGame = choice;
+    postDisplay(kDisplayNow);
+    kBoxScoreViewer.select(C::GameList, choice);
+}
+
+void gameListMeasure()
+{
+    int w = 0, h = 0;
+    kit::textSize("XXX", 4, w, h);
+    kit::ownerMeasureAnswer(std::max(16, static_cast<int>(1.5 * h)));
+}
+
+void gameListDraw()
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || item->item < 0)
+        return;
+    kit::Surface& s = *item->surface;
+    const bool classic = classicSkin();
+    const int row = item->item;
+    const BoxGameRow text = boxGameRow(kBoxScoreViewer.itemText(C::GameList, row));
+    kit::Colour paper, date, matchup;
+    if (item->selected) {
+        paper = kit::colorValue(classic ? 720 : 743);
+        date = matchup = kit::colorValue(15);
+    } else {
+        paper = kit::colorValue(classic ? (row % 2 ? 731 : 730) : (row % 2 ? 736 : 735));
+        date = kit::colorValue(classic ? 720 : 745);
+        matchup = kit::colorValue(classic ? 721 : 704);
+    }
+    s.fill(0, 0, item->width, item->height, paper);
+    if (item->selected) {
+        const kit::Colour edge = kit::colorValue(classic ? 700 : 744);
+        s.line(0, 0, item->width - 1, 0, edge);
+        s.line(0, item->height - 1, item->width - 1, item->height - 1, edge);
+        s.fill(0, 0, 4, item->height, kit::colorValue(classic ? 15 : 745));
+    }
+    const int width = item->width;
+    const std::string face = kit::fontFace(15);
+    kit::defineFont(kGameListFont, face.empty() ? "Segoe UI" : face, width < 251 ? 9 : width <= 302 ? 10 : 11, "L+V");
+    kit::TextBox box;
+    box.ellipsis = true;
+    box.valign = kit::VAlign::Top;
+    int dateWidth = 0, dateHeight = 0;
+    if (!text.date.empty())
+        s.textSize(text.date, kGameListFont, dateWidth, dateHeight);
+    // the matchup stands at 51, or after a longer date
+    const int matchupAt = text.date.empty() ? 5 : std::max(51, dateWidth + 12);
+    if (!text.date.empty())
+        s.text(5, 1, matchupAt - 4, item->height, text.date, date, kGameListFont, box);
+    s.text(matchupAt, 1, width - 2, item->height, text.matchup, matchup, kGameListFont, box);
+}
+
+// ---- the window -----------------------------------------------------------------------------
+
+void chooserFill()
+{
+    kBoxScoreViewer.clearItems(C::FileChooser);
+    int n = 0;
+    for (int i = 0; i <= kMaxChooserFiles; ++i) {
+        const std::string name = gBoxArchiveFiles.value(i);
+        if (name.empty())
+            break;
+        kBoxScoreViewer.addItem(C::FileChooser, name);
+        ++n;
+    }
+    if (n == 0)
+        kBoxScoreViewer.addItem(C::FileChooser, "Boxscore.csv");
+    kBoxScoreViewer.select(C::FileChooser, std::clamp(gBoxViewMode, 0, std::max(0, n - 1)));
+}
+
+void opening()
+{
+    gBoxViewOpening = -1;
+    if (gBoxListCount.load() <= 0) {
+        kit::msgBox("Form2", kBoxScoreLoadTitle, kNoBoxScoresText, "OK");
+        kit::formClose(kBoxScoreViewer.name());
+        return;
+    }
+    FORM10_Display(kBoxScoreViewer.name(), kBoxScoreViewer.id(C::Pager));
+    chooserFill();
+    if (gBoxViewArchive >= 0) {
+        gBoxListCount.store(fillBoxScoresList(gBoxViewMode, ""));
+        gBoxViewGame = gBoxViewArchive;
+    }
+    listGames();
+    kBoxScoreViewer.post(C::Next, kit::EvPosted, gBoxViewGame);
+    postDisplay(kDisplayIfNew);
+}
+
+void displayRequest(int value)
+{
+    if (gBoxViewArchive >= 0 || value == kDisplayNow)
+        gBoxViewShown = 0;
+    if (gBoxViewShown != 0)
+        return;
+    if (gBoxViewArchive >= 0) {
+        gBoxListCount.store(fillBoxScoresList(gBoxViewMode, ""));
+        gBoxViewGame = gBoxViewArchive;
+    }
+    Form9_ShowGame();
+    gBoxViewArchive = -1;
+    gBoxViewShown = 1;
+}
+
+void windowEvents(int cmsg, int cval, int& cancel)
+{
+    switch (cmsg) {
+    case kit::EvCloseRequest: cancel = 0; break;
+    case kit::EvCreating: gBoxViewShown = 0; break;
+    case kit::EvStarted: opening(); break;
+    case kit::EvShown:
+        gBoxViewOpening = 0;
+        gBoxViewShown = 0;
+        break;
+    case kit::EvSize:
+        gBoxViewShown = 0;
+        if (!gBoxViewOpening)
+            postDisplay(kDisplayIfNew);
+        break;
+    case kit::EvPosted: displayRequest(cval); break;
+    case kit::EvClose: freeBoxScoreFonts(); break;
+    default: break;
+    }
+}
+
+void design()
+{
+    using K = kit::ControlKind;
+    defineBoxScoreFonts();
+    const auto& v = kBoxScoreViewer;
+    v.create(C::ParkPicture, K::Canvas, "", 0.25, 0.25, 29.75, 10);
+    v.create(C::Sidebar, K::Canvas, "", 0.25, 10.5, 29.75, 34.25);
+    v.create(C::Exit, K::PictureButton, "", 0.75, 0.5, 3.5, 2);
+    v.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
+    v.create(C::Previous, K::Button, "<<", 1, 11, 4, 1.5);
+    v.create(C::ListGames, K::Button, "List Games", 5.5, 11, 19, 1.5);
+    v.create(C::Next, K::Button, ">>", 25, 11, 4, 1.5);
+    for (C c : {C::Previous, C::Next})
+        v.call(kit::setOwnerDrawn, c, true);
+    v.setColors(C::ListGames, 15, 0);
+    v.setTooltip(C::Previous, "Go back to my previous game");
+    v.setTooltip(C::Next, "Advance to my next game");
+    v.setTooltip(C::ListGames, "List games in the list box below");
+    v.create(C::FileChooser, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 1, 13, 28, 1.5);
+    v.select(C::FileChooser, 0);
+    v.create(C::GameList, K::ListBox, " Click 'List Games' to list games", 1, 15, 28, 12);
+    v.call(kit::setOwnerDrawn, C::GameList, true);
+    const bool classic = classicSkin();
+    v.setColors(C::GameList, classic ? 721 : 704, classic ? 730 : 735);
+
+    v.create(C::Pager, K::Pager, "", 30.25, 0.25, 95.5, 5.9375);
+    v.setColors(C::Pager, 0, 24);
+    v.create(C::VisitorBanner, K::Canvas, "", 30.25, 6.375, 47.625, 4.25);
+    v.create(C::HomeBanner, K::Canvas, "", 78.125, 6.375, 47.625, 4.25);
+    v.create(C::VisitorName, K::Label, "Label  1", 47.75, 9.125, 29.5, 1.125);
+    v.create(C::HomeName, K::Label, "Label  2", 95.625, 9.125, 29.5, 1.125);
+    for (C label : {C::VisitorName, C::HomeName}) {
+        v.setColors(label, 12, -1);
+        v.setFont(label, 4);
+    }
+    struct ListPlace {
+        C list, strip;
+        double column, row, height;
+    } const lists[] = {
+        {C::VisitorBatting, C::VisitorBattingStrip, 30.25, 10.75, 18.1875},
+        {C::HomeBatting, C::HomeBattingStrip, 78.125, 10.75, 18.1875},
+        {C::VisitorPitching, C::VisitorPitchingStrip, 30.25, 30.5, 8.4375},
+        {C::HomePitching, C::HomePitchingStrip, 78.125, 30.5, 8.4375},
+    };
+    for (const ListPlace& p : lists) {
+        v.create(p.strip, K::Canvas, "", p.column, p.row, 47.625, 1.375);
+        v.create(p.list, K::ListView, isBatting(p.list) ? kPlayerTemplate : kPitcherTemplate, p.column,
+                 p.row + 1.375, 47.625, p.height);
+        v.call(kit::lvSetHeaderVisible, p.list, false);
+        v.call(kit::lvSetOwnerDraw, p.list, true);
+    }
+    v.create(C::Notes, K::Canvas, "", 30.25, 40.5, 95.5, 4.25);
+    for (C c : {C::ParkPicture, C::Sidebar, C::VisitorBanner, C::HomeBanner, C::Notes, C::VisitorBattingStrip,
+                C::HomeBattingStrip, C::VisitorPitchingStrip, C::HomePitchingStrip})
+        v.call(kit::canvasClear, c);
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    const C control = static_cast<C>(cid);
+    switch (control) {
+    case C::Form: windowEvents(cmsg, cval, cancel); break;
+    case C::Exit:
+        pictureButtonPress(kBoxScoreViewer.name(), cid, cmsg, gBoxExitPress.left, gBoxExitPress.top,
+                           gBoxExitPress.saved, gBoxExitPress.down);
+        if (cmsg == kit::EvClick)
+            kit::post(kBoxScoreViewer.name(), cid, kit::EvPosted, 0);
+        else if (cmsg == kit::EvPosted)
+            kit::formClose(kBoxScoreViewer.name());
+        break;
+    case C::GameList:
+        if (cmsg == kit::EvMeasureItem)
+            gameListMeasure();
+        else if (cmsg == kit::EvOwnerDraw)
+            gameListDraw();
+        else if (cmsg == kit::EvChange)
+            gameListPick(cval);
+        else if (cmsg == 32 || cmsg == 600)
+            cancel = 1;
+        break;
+    case C::Previous:
+    case C::Next:
+        if (cmsg == kit::EvOwnerDraw) {
+            std::string form = kBoxScoreViewer.name();
+            drawOwnerButton(form, cid, cval, 0, 15, kNamesFont);
+        } else if (cmsg == kit::EvClick) {
+            stepOwnerGame(control == C::Previous ? -1 : +1);
+        } else if (cmsg == kit::EvPosted && control == C::Next) {
+            selectGameInList();
+            postDisplay(kDisplayNow);
+        }
+        break;
+    case C::ListGames:
+        if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
+            listGames();
+        break;
+    case C::FileChooser:
+        if (cmsg == kit::EvChange)
+            fileSelect(cval);
+        break;
+    case C::HomePitching:
+    case C::VisitorPitching:
+    case C::VisitorBatting:
+    case C::HomeBatting:
+        if (cmsg == kit::EvMeasureItem)
+            statRowMeasure();
+        else if (cmsg == kit::EvOwnerDraw)
+            statRowDraw(control);
+        else if (cmsg == 600)
+            cancel = 1;
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void FORM9_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kBoxScoreViewer.name(), "Box Score Viewer", 0, 0, 126, 45, "_CHKRZ", parent);
+}
+
+void openBoxScoreViewerFromMain()
+{
+    if (kit::formExists("FORM91"))
+        return;
+    gBoxViewMode = 0;
+    FORM9_Display("Form2");
+    if (kit::formExists(kBoxScoreViewer.name()) && kit::formMinimised(kBoxScoreViewer.name()))
+        kit::formMinimise(kBoxScoreViewer.name(), false);
+}
+
+WindowRoute boxScoreViewerWindow() { return {kBoxScoreViewer.name(), design, events, FORM9_Display}; }

@@ -1,0 +1,104 @@
+// The line score page FORM10: the box score viewer's line score over the
+// skin's picture, with the game's information line.
+#include "windows/replay/line_score_page.h"
+
+#include "frame/globals.h"
+#include "frame/skins.h"
+#include "kit/canvas.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/pictures.h"
+#include "windows/replay/box_score_painters.h"
+#include "windows/replay/box_score_skins.h"
+#include "windows/replay/box_score_viewer_controls.h"
+
+namespace {
+
+using C = LineScorePageControl;
+
+struct PageState {
+    LineScoreGrid grid = LineScoreGrid::design();
+    std::string caption;
+    std::string host; // the form whose pager holds the page
+    int pager = 0;
+};
+PageState& page()
+{
+    static PageState state;
+    return state;
+}
+
+void paint()
+{
+    if (!kit::formExists(kLineScorePage.name()))
+        return;
+    int w = 0, h = 0;
+    kLineScorePage.call(kit::canvasSize, C::Canvas, w, h);
+    const bool classic = gClassicSkin != 0;
+    const std::string picture = boxSkinPicture(classic ? "linescore_c.jpg" : "linescore_m.jpg", w, h);
+    const PageState st = page();
+    kLineScorePage.call(kit::canvasDraw, C::Canvas, [&](kit::Surface& s) {
+        drawLineScorePage(s, w, h, picture, st.grid, st.caption, classic);
+    }, "Form10_Canvas1");
+    if (!picture.empty())
+        kit::pictureFree(picture);
+}
+
+void design()
+{
+    const PageState was = page();
+    page() = PageState{};
+    page().host = was.host;
+    page().pager = was.pager;
+    const kit::Place me = kit::formPlaceOf(kLineScorePage.name());
+    kLineScorePage.create(C::Canvas, kit::ControlKind::Canvas, "", 0, 0, me.width, me.height);
+    kLineScorePage.call(kit::canvasClear, C::Canvas);
+}
+
+void events(int& cid, int& cmsg, int&, int& cancel)
+{
+    if (cid != 0)
+        return;
+    if (cmsg == kit::EvCloseRequest)
+        cancel = 1;
+    else if (cmsg == kit::EvStarted)
+        // into the pager before it is ever shown on its own
+        kit::pagerHost(page().host, page().pager, kLineScorePage.name());
+    else if (cmsg == kit::EvShown)
+        paint();
+}
+
+} // namespace
+
+void FORM10_Display(const std::string& parentForm, int pager)
+{
+    // the page takes the pager's size, so that it never scrolls
+    const kit::Place at = kit::controlPlaceOf(parentForm, pager);
+    page().host = parentForm;
+    page().pager = pager;
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kLineScorePage.name(), "", 0, 0, at.width, at.height, "", parentForm);
+    paint();
+}
+
+void boxlineScore(const std::string& visitorLine, const std::string& homeLine, const std::string& visitorName,
+                  const std::string& homeName)
+{
+    page().grid.apply(visitorLine, homeLine, visitorName, homeName);
+    paint();
+}
+
+void drawLineScoreCaption(const std::string& text)
+{
+    page().caption = text;
+    paint();
+}
+
+const LineScoreGrid& lineScorePageGrid() { return page().grid; }
+
+WindowRoute lineScorePageWindow()
+{
+    return {kLineScorePage.name(), design, events, [](const std::string& parent) {
+                FORM10_Display(parent.empty() ? kBoxScoreViewer.name() : parent, kBoxScoreViewer.id(BoxScoreViewerControl::Pager));
+            }};
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The line score page FORM10: the top of the box score viewer, a page in its
+// pager. One canvas shows the skin's line score picture, the game's line
+// score grid (two rows of runs by inning, then R, H and E, arranged by the
+// grid model of engines/replay/linescore.h) and the game's information line
+// in capitals. A fresh page shows the grid as designed.
+#include <string>
+
+#include "engines/replay/linescore.h"
+#include "windows/replay/line_score_page_controls.h"
+
+void FORM10_Display(const std::string& parentForm, int pager);
+
+// Applies the two line texts ("innings|R-H-E") and the club names to the
+// page's grid and repaints it.
+void boxlineScore(const std::string& visitorLine, const std::string& homeLine, const std::string& visitorName,
+                  const std::string& homeName);
+// The information line printed under the grid (shown in upper case).
+void drawLineScoreCaption(const std::string& text);
+// The page's grid as it stands.
+const LineScoreGrid& lineScorePageGrid();

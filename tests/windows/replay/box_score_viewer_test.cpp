@@ -1,0 +1,333 @@
+// The box score viewer FORM9 and its line score page offscreen, over a
+// generated day of box scores: no window without box scores, the owner's
+// previous and next game, a request past the list, the painted banners,
+// strips and panels, and a missing skin picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/registry_replay.h"
+#include "app/window_dispatch.h"
+#include "demo.h"
+#include "engines/replay/boxscore.h"
+#include "frame/globals.h"
+#include "frame/skins.h"
+#include "kit/canvas.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/formref_driver.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/msgbox.h"
+#include "kit/pictures.h"
+#include "kit/testdriver.h"
+#include "leaguedata/boxscorelist.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+#include "support/tempdir.h"
+#include "ui/palette.h"
+#include "windows/replay/box_score_painters.h"
+#include "windows/replay/box_score_viewer.h"
+#include "windows/replay/line_score_page.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using C = BoxScoreViewerControl;
+
+struct Day {
+    std::string box;
+    LeagueData league;
+};
+
+const Day& day()
+{
+    static const std::unique_ptr<Day> d = [] {
+        auto out = std::make_unique<Day>();
+        datagen::DemoOptions o;
+        o.photos = false;
+        datagen::GeneratedPacket p = datagen::demoPacket(o, o.day);
+        for (const auto& [name, bytes] : p.members)
+            if (name == "Boxscore.csv")
+                out->box = bytes;
+        out->league = std::move(p.league);
+        return out;
+    }();
+    return *d;
+}
+
+// The day's file cut after its first `games` games.
+std::string firstGames(const std::string& box, int games)
+{
+    const BoxScoreList l = parseBoxScoreList(box).list;
+    if (games >= l.games())
+        return box;
+    const std::string next = l.line(games, 1) + "\r\n";
+    return box.substr(0, box.find(next));
+}
+
+class BoxScoreViewer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerReplayWindows();
+        definePalette();
+    }
+
+    void SetUp() override
+    {
+        saved_ = {nb_data_loc, nb_prog_loc, gLeagueAlias, gLeagueDir};
+        nb_data_loc = (dir_.path() / "data").string() + "/";
+        nb_prog_loc = (dir_.path() / "program").string() + "/";
+        gLeagueAlias = "Heritage";
+        gLeagueDir = "Leagues\\Heritage\\";
+        fs::create_directories(dir_.path() / "data/Leagues/Heritage");
+        fs::create_directories(dir_.path() / "program/skn");
+        fs::create_directories(dir_.path() / "program/xgr");
+        for (const char* f : {"linescore_c.jpg", "sidebar_c.jpg", "parchment_detail_strip_c.jpg", "classic-home.jpg",
+                              "classic-away.jpg"})
+            fs::copy_file(fs::path(HLX_SOURCE_DIR) / "assets/skn" / f, dir_.path() / "program/skn" / f);
+        fs::copy_file(fs::path(HLX_SOURCE_DIR) / "assets/xgr/ai_stadium_1.jpg",
+                      dir_.path() / "program/xgr/ai_stadium_1.jpg");
+        gLeague = day().league;
+        applySkin(true);
+        gBoxViewMode = 0;
+        gBoxViewGame = 0;
+        gBoxViewArchive = -1;
+        gBoxListPicked = 0;
+        gBoxArchiveFiles.dim(ArrayBounds{0, -1});
+        useFile(day().box);
+        kit::test::setScriptedBoxes(true);
+        kit::test::takeRecordedBoxes();
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+    }
+
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        kit::setCallbacks({});
+        kit::test::setScriptedBoxes(false);
+        gLeague = LeagueData();
+        gBoxListCount = 0;
+        nb_data_loc = saved_[0];
+        nb_prog_loc = saved_[1];
+        gLeagueAlias = saved_[2];
+        gLeagueDir = saved_[3];
+    }
+
+    void useFile(const std::string& bytes)
+    {
+        std::ofstream(dir_.path() / "data/Leagues/Heritage/Boxscore.csv", std::ios::binary) << bytes;
+        gBoxListCount = fillBoxScoresList(0, "SKIPMESSAGE");
+    }
+
+    void open()
+    {
+        FORM9_Display("");
+        kit::test::waitIdle();
+    }
+
+    // The games of the owner's club, by index.
+    std::vector<int> ownerGames() const
+    {
+        std::vector<int> out;
+        const std::shared_ptr<const BoxScoreList> l = boxScoreList();
+        for (int g = 0; g < l->games(); ++g)
+            if (l->line(g, 1).find(gLeague.gTeamName.get(gLeague.gMyTeam)) != std::string::npos)
+                out.push_back(g);
+        return out;
+    }
+
+    std::string headerField(int game, int n) const { return numberedField(boxScoreList()->line(game, 1), n, ','); }
+
+    hlxtest::TempDir dir_;
+    std::vector<std::string> saved_;
+};
+
+} // namespace
+
+TEST_F(BoxScoreViewer, EmptyListShowsTheLoadResultAndLeavesNoWindow)
+{
+    useFile("");
+    ASSERT_EQ(gBoxListCount.load(), 0);
+    kit::test::scriptAnswer("OK");
+    open();
+    const std::vector<kit::test::RecordedBox> boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Box Score Load Result");
+    EXPECT_EQ(kit::msgBoxShownText(boxes[0].text), kNoBoxScoresText);
+    EXPECT_FALSE(kit::formExists("FORM9"));
+    EXPECT_FALSE(kit::formExists("FORM10"));
+}
+
+TEST_F(BoxScoreViewer, OpeningListsTheGamesAndShowsTheOneOnView)
+{
+    open();
+    ASSERT_TRUE(kit::formExists("FORM9"));
+    const std::shared_ptr<const BoxScoreList> l = boxScoreList();
+    ASSERT_EQ(kBoxScoreViewer.itemCount(C::GameList), l->games());
+    EXPECT_EQ(kBoxScoreViewer.itemText(C::GameList, 0), boxGameListItem(l->gameKey(0)));
+    EXPECT_EQ(kBoxScoreViewer.selected(C::GameList), 0);
+    EXPECT_EQ(kBoxScoreViewer.text(C::VisitorName), upperAscii(headerField(0, 2)));
+    EXPECT_EQ(kBoxScoreViewer.text(C::HomeName), upperAscii(headerField(0, 3)));
+    // the lists: the batting lines, then ten blank rows; the pitching lines, then seven
+    const BoxRows vb = boxBattingRows(*l, 0, BoxSide::Visitor), hp = boxPitchingRows(*l, 0, BoxSide::Home);
+    EXPECT_EQ(kBoxScoreViewer.call(kit::lvRowCount, C::VisitorBatting), static_cast<int>(vb.rows.size()) + 10);
+    EXPECT_EQ(kBoxScoreViewer.call(kit::lvRowCount, C::HomePitching), static_cast<int>(hp.rows.size()) + 7);
+    EXPECT_EQ(kBoxScoreViewer.call(kit::lvRow, C::VisitorBatting, 0), vb.rows[0]);
+    EXPECT_EQ(gVisitorBatterHR.size(), vb.rows.size());
+    // the line score page: the visitor's runs in R
+    const LineScoreGrid& grid = lineScorePageGrid();
+    const LineText v = splitLineText(boxLineText(boxLineScore(*l, 0, BoxSide::Visitor)));
+    EXPECT_EQ(grid.column(grid.runsColumn()).visitor, v.total(1));
+    EXPECT_EQ(grid.visitorName, " " + boxClubName(*l, 0, BoxSide::Visitor));
+}
+
+TEST_F(BoxScoreViewer, ArrowsMoveOverTheOwnersGamesOnly)
+{
+    open();
+    const std::vector<int> mine = ownerGames();
+    ASSERT_EQ(mine.size(), 2u);
+    ASSERT_GT(mine[0], 0) << "a game before the owner's first";
+    struct Step {
+        C button;
+        int from, to;
+    } const steps[] = {
+        {C::Next, 0, mine[0]},       {C::Next, mine[0], mine[1]}, {C::Next, mine[1], mine[1]},
+        {C::Previous, mine[1], mine[0]}, {C::Previous, mine[0], mine[0]},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.from) + (s.button == C::Next ? " next" : " previous"));
+        gBoxViewGame = s.from;
+        ASSERT_TRUE(kit::test::click(kBoxScoreViewer, s.button));
+        kit::test::waitIdle();
+        EXPECT_EQ(gBoxViewGame, s.to);
+        EXPECT_EQ(kBoxScoreViewer.selected(C::GameList), s.to);
+        EXPECT_EQ(kBoxScoreViewer.text(C::VisitorName), upperAscii(headerField(s.to, 2)));
+    }
+}
+
+TEST_F(BoxScoreViewer, RequestPastTheListShowsTheLastGame)
+{
+    useFile(firstGames(day().box, 12));
+    ASSERT_EQ(gBoxListCount.load(), 12);
+    gBoxViewMode = 0;
+    gBoxViewArchive = 50;
+    open();
+    EXPECT_EQ(gBoxViewGame, 11);
+    EXPECT_EQ(gBoxViewArchive, -1) << "the request is served once";
+    EXPECT_EQ(kBoxScoreViewer.selected(C::GameList), 11);
+    EXPECT_EQ(kBoxScoreViewer.text(C::HomeName), upperAscii(headerField(11, 3)));
+}
+
+TEST_F(BoxScoreViewer, PickingAGameInTheListShowsIt)
+{
+    open();
+    ASSERT_TRUE(kit::test::chooseItem(kBoxScoreViewer, C::GameList, 4));
+    kit::test::waitIdle();
+    EXPECT_EQ(gBoxViewGame, 4);
+    EXPECT_EQ(kBoxScoreViewer.text(C::VisitorName), upperAscii(headerField(4, 2)));
+}
+
+TEST_F(BoxScoreViewer, BannersAndStripsFollowTheirLayout)
+{
+    open();
+    int w = 0, h = 0;
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::VisitorBanner, w, h));
+    const int bh = h - 18, bw = 2 * bh, ny = (h - 22) / 2 - 20;
+    for (C banner : {C::VisitorBanner, C::HomeBanner}) {
+        SCOPED_TRACE(kBoxScoreViewer.id(banner));
+        auto at = [&](int x, int y) { return kBoxScoreViewer.call(kit::canvasPixel, banner, x, y); };
+        EXPECT_EQ(at(0, h / 2), kBannerOutline);
+        EXPECT_EQ(at(w - 1, h / 2), kBannerOutline);
+        // the gradient right of the plate, lightest mid-way
+        EXPECT_EQ(at(w - 10, h / 2), bannerRowColour(h / 2, h));
+        EXPECT_EQ(at(w - 10, 2), bannerRowColour(2, h));
+        // the plate behind the name, left of the name's text
+        EXPECT_EQ(at(bw + 37, ny + 30), kBannerPlate);
+        // no logo file: the medallion, not the gradient, in the logo box
+        EXPECT_NE(at(14 + bw / 2, h / 2), bannerRowColour(h / 2, h));
+    }
+    // each strip's dividers stand on its list's column edges
+    struct Strip {
+        C list, strip;
+    } const strips[] = {{C::VisitorBatting, C::VisitorBattingStrip}, {C::HomePitching, C::HomePitchingStrip}};
+    for (const Strip& s : strips) {
+        SCOPED_TRACE(kBoxScoreViewer.id(s.list));
+        ASSERT_EQ(kBoxScoreViewer.call(kit::lvColumnCount, s.list), s.list == C::HomePitching ? 10 : 9);
+        int x = 0;
+        for (int i = 0; i < 8; ++i) {
+            x += kBoxScoreViewer.call(kit::lvColumnWidth, s.list, i);
+            EXPECT_EQ(kBoxScoreViewer.call(kit::canvasPixel, s.strip, x - 1, 11), kit::colorValue(703)) << i;
+            EXPECT_EQ(kBoxScoreViewer.call(kit::canvasPixel, s.strip, x + 2, 2), kit::colorValue(701)) << i;
+        }
+        EXPECT_GE(kBoxScoreViewer.call(kit::lvColumnWidth, s.list, 0), 3 * kBoxScoreViewer.call(kit::lvColumnWidth, s.list, 1))
+            << "the name column takes three times the next";
+    }
+}
+
+TEST_F(BoxScoreViewer, PanelsWrapTheirTextAndEndWithDotsWhenFull)
+{
+    const int w = 240, h = 548;
+    const std::string pic = kit::pictureCreate(w, h);
+    defineBoxScoreFonts();
+    std::string paragraph;
+    for (int i = 0; i < 40; ++i)
+        paragraph += "Thornbury Stars edged Northfield Admirals again. ";
+    const std::string text = "First paragraph here.||" + paragraph;
+    std::vector<PanelLine> lines;
+    int lineHeight = 0;
+    ASSERT_TRUE(kit::pictureDraw(pic, [&](kit::Surface& s) {
+        int tw = 0, th = 0;
+        s.textSize("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 93, tw, th);
+        lineHeight = th + 4;
+        lines = panelLines(s, 93, text, 40, 200, 300, 500, lineHeight, 10, true);
+        for (const PanelLine& l : lines) {
+            int lw = 0, lh = 0;
+            s.textSize(l.text, 93, lw, lh);
+            EXPECT_LE(lw, 200) << l.text;
+        }
+        drawSidebar(s, w, h, "", text, true);
+    }));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "First paragraph here.");
+    // the empty paragraph adds only its gap
+    EXPECT_EQ(lines[1].top, 300 + lineHeight + 10 + 10);
+    EXPECT_EQ(lines.back().text.substr(lines.back().text.size() - 3), "...");
+    for (const PanelLine& l : lines)
+        EXPECT_LE(l.top, 500);
+    EXPECT_GT(lines.back().top + lineHeight, 500 - lineHeight) << "the panel is filled to its end";
+    // the painted panel: body colour below the last line, title band, accent bar
+    const PaintBox p = summaryPanelBox(w, h);
+    EXPECT_EQ(kit::picturePixel(pic, p.right - 4, p.bottom - 3), kit::rgb(40, 27, 18));
+    EXPECT_EQ(kit::picturePixel(pic, p.right - 6, 614 * h / 1050), kit::rgb(58, 38, 24));
+    EXPECT_EQ(kit::picturePixel(pic, 26 * w / 800, 800 * h / 1050), kit::rgb(178, 128, 48));
+    kit::pictureFree(pic);
+    freeBoxScoreFonts();
+}
+
+TEST_F(BoxScoreViewer, MissingSkinPictureIsNotedOnceAndTheCanvasStillDrawn)
+{
+    fs::remove(dir_.path() / "program/skn/sidebar_c.jpg");
+    open();
+    ASSERT_TRUE(kit::formExists("FORM9"));
+    gBoxViewGame = 3;
+    kBoxScoreViewer.post(C::Form, kit::EvPosted, 99);
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty()) << "no box for a missing picture";
+    std::ifstream in(dir_.path() / "data/audit.txt", std::ios::binary);
+    const std::string audit((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(countMarker(audit, "sidebar_c.jpg"), 1) << audit;
+    // the summary panel is drawn over the plain ground
+    int w = 0, h = 0;
+    ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Sidebar, w, h));
+    const PaintBox p = summaryPanelBox(w, h);
+    EXPECT_EQ(kBoxScoreViewer.call(kit::canvasPixel, C::Sidebar, p.right - 6, 614 * h / 1050), kit::rgb(58, 38, 24));
+}
