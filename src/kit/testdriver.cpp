@@ -13,7 +13,9 @@
 #include <QTreeView>
 #include <QWheelEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QPointer>
 #include <QTabBar>
 
@@ -485,6 +487,46 @@ bool renderPng(const std::string& form, const std::string& path)
         return false;
     QPixmap shot = f->window->grab();
     return !shot.isNull() && shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+}
+
+std::vector<std::string> topLevelWindows()
+{
+    checkGuiThread("topLevelWindows");
+    std::vector<std::string> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isWindow())
+            continue;
+        std::string name;
+        for (auto& f : formTable())
+            if (!f->closing && f->window == w)
+                name = f->name;
+        if (name.empty())
+            name = std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() + "\"";
+        out.push_back(name);
+    }
+    return out;
+}
+
+bool renderScreenPng(const std::string& path)
+{
+    checkGuiThread("renderScreenPng");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    if (QGuiApplication::platformName() != "offscreen") {
+        const QPixmap shot = screen->grabWindow(0);
+        return !shot.isNull() && shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+    }
+    // the offscreen desktop keeps no picture of its own: the windows are drawn
+    // where they stand, in the order they were made (dialogs last)
+    QPixmap shot(screen->geometry().size());
+    shot.fill(QColor(0, 0, 0));
+    QPainter painter(&shot);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow())
+            painter.drawPixmap(w->geometry().topLeft() - screen->geometry().topLeft(), w->grab());
+    painter.end();
+    return shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
 void closeAllForms()

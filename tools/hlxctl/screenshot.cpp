@@ -4,6 +4,8 @@
 //   list (texts that do not fit, controls past the edge, blank pictures) of
 //   the window and the forms shown in and over it, one line each; exit 3
 //   when the list is not empty
+// hlxctl screenshot --screen OUT.png [--league ALIAS]: the whole screen once
+//   the main window has opened on the league (its dashboard inside it)
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -178,12 +180,34 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     return 0;
 }
 
+// Opens the main window (which opens its dashboard inside it) and saves the
+// whole screen as the desktop shows it.
+int shootScreen(const std::string& out, int settleMs)
+{
+    const WindowRoute* route = findWindowRoute("FORM2");
+    if (!route || !route->display) {
+        std::fprintf(stderr, "hlxctl: the main window cannot be opened\n");
+        return 1;
+    }
+    route->display("");
+    settle(settleMs);
+    const bool saved = kit::formExists("FORM2") && kit::test::renderScreenPng(out);
+    kit::test::closeAllForms();
+    kit::test::waitIdle();
+    if (!saved) {
+        std::fprintf(stderr, "hlxctl: the main window did not open or \"%s\" cannot be written\n", out.c_str());
+        return 1;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
+
 } // namespace
 
 int screenshotVerb(int argc, char** argv)
 {
     std::string form, out, league;
-    bool all = false, check = false;
+    bool all = false, check = false, screen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--league" && i + 1 < argc)
@@ -192,9 +216,11 @@ int screenshotVerb(int argc, char** argv)
             all = true;
         else if (a == "--check")
             check = true;
+        else if (a == "--screen")
+            screen = true;
         else if (a == "--frame")
             gFramed = true;
-        else if (!a.empty() && a[0] != '-' && form.empty() && !all)
+        else if (!a.empty() && a[0] != '-' && form.empty() && !all && !screen)
             form = a;
         else if (!a.empty() && a[0] != '-' && out.empty())
             out = a;
@@ -203,10 +229,13 @@ int screenshotVerb(int argc, char** argv)
             break;
         }
     }
-    if ((check && !out.empty()) || (!check && out.empty()) || (form.empty() && !all)) {
+    if (screen)
+        form = "FORM2";
+    if ((check && !out.empty()) || (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check))) {
         std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame]\n"
                              "       hlxctl screenshot --all DIR [--league ALIAS] [--frame]\n"
-                             "       hlxctl screenshot --check FORM|--all [--league ALIAS]\n");
+                             "       hlxctl screenshot --check FORM|--all [--league ALIAS]\n"
+                             "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n");
         return 2;
     }
 
@@ -275,6 +304,8 @@ int screenshotVerb(int argc, char** argv)
             std::fprintf(stderr, "hlxctl: %d windows checked without a finding\n", shot);
         else
             std::fprintf(stderr, "hlxctl: %d windows saved in %s\n", shot, out.c_str());
+    } else if (screen) {
+        rc = shootScreen(out, settleMs);
     } else {
         if (form == "KITSAMPLER")
             registerKitSampler();
