@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "demo.h"
+#include "engines/stats/briefing.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
 #include "leaguedata/boxscorelist.h"
@@ -81,9 +82,23 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
         events += e.has_value();
         if (e) {
             EXPECT_EQ(e->minutes, 7 * 60);
+            // an event sims the dates it names: one date, the next result set
+            const bool transactions = e->phase.rfind("transactions=", 0) == 0;
+            EXPECT_TRUE(transactions || e->phase == "dates=1") << e->phase;
         }
     }
     EXPECT_EQ(events, 40);
+    // the league's phase is its next event, which the briefing and the date page read
+    EXPECT_EQ(d->gLeagueSetting.get(1), d->gCalendarEvent.get(1));
+    const std::string sentence = nextEventSentence({d->gLeagueSetting.get(1)});
+    EXPECT_EQ(sentence.rfind("NEXT LEAGUE EVENT: Sim event on ", 0), 0u) << sentence;
+    EXPECT_NE(sentence.find(" @ 07:00 (Pacific Time): 1 regular season dates."), std::string::npos) << sentence;
+    const std::vector<std::string> rows = buildSimCalendar(parseCalendarEvent(d->gCalendarEvent.get(1))->year,
+                                                           {d->gCalendarEvent.get(1)});
+    bool shown = false;
+    for (const std::string& row : rows)
+        shown = shown || row.find("Regular Season|1 dates on tap in this event") != std::string::npos;
+    EXPECT_TRUE(shown) << "the date page lists the event's dates";
     EXPECT_EQ(d->gLeagueInfo.get(24), "Printables:Y:0") << "the league writes printable reports";
 }
 

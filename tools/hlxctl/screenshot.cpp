@@ -4,6 +4,8 @@
 //   list (texts that do not fit, controls past the edge, blank pictures) of
 //   the window and the forms shown in and over it, one line each; exit 3
 //   when the list is not empty
+// hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
+//   on one of its controls (a page button, a tab)
 // hlxctl screenshot --screen OUT.png [--league ALIAS]: the whole screen once
 //   the main window has opened on the league (its dashboard inside it)
 #include <algorithm>
@@ -124,6 +126,9 @@ int printLayoutProblems(const std::string& form)
     return found;
 }
 
+// The control clicked once the window has opened (0 none).
+int gClick = 0;
+
 // The league the windows are shown on ("" for none).
 std::string gShownLeague;
 
@@ -157,6 +162,11 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         chooseOpenFranchise();
     route->display("");
     settle(settleMs);
+    if (gClick > 0 && kit::formExists(form)) {
+        if (!kit::test::click(form, gClick))
+            std::fprintf(stderr, "hlxctl: control %d of %s cannot be clicked\n", gClick, form.c_str());
+        settle(std::min(settleMs, 3000));
+    }
     if (!kit::formExists(form)) {
         std::fprintf(stderr, "hlxctl: window \"%s\" did not open\n", form.c_str());
         kit::test::closeAllForms();
@@ -216,6 +226,8 @@ int screenshotVerb(int argc, char** argv)
             all = true;
         else if (a == "--check")
             check = true;
+        else if (a == "--click" && i + 1 < argc)
+            gClick = std::atoi(argv[++i]);
         else if (a == "--screen")
             screen = true;
         else if (a == "--frame")
@@ -232,7 +244,7 @@ int screenshotVerb(int argc, char** argv)
     if (screen)
         form = "FORM2";
     if ((check && !out.empty()) || (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check))) {
-        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame]\n"
+        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--click CONTROL]\n"
                              "       hlxctl screenshot --all DIR [--league ALIAS] [--frame]\n"
                              "       hlxctl screenshot --check FORM|--all [--league ALIAS]\n"
                              "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n");
