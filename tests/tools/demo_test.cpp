@@ -13,10 +13,12 @@
 #include "engines/stats/briefing.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
+#include "frame/tables.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "server/packetdownload.h"
 #include "support/tempdir.h"
+#include "windows/portal/charter.h"
 #include "windows/portal/rotator.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +101,15 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
     for (const std::string& row : rows)
         shown = shown || row.find("Regular Season|1 dates on tap in this event") != std::string::npos;
     EXPECT_TRUE(shown) << "the date page lists the event's dates";
+    // the charter names every setting of the demo league
+    programTablesFill();
+    const std::vector<std::string> charter = charterRows(b->league);
+    ASSERT_GE(charter.size(), 12u);
+    EXPECT_EQ(charter[0], "Sim Environment|1927 American League");
+    EXPECT_EQ(charter[10], "Allow Shortened Games|Yes, on account of rain");
+    EXPECT_EQ(charter[11], "Tie Game Policy|Ties possible in rain-shortened games");
+    for (const std::string& row : charter)
+        EXPECT_NE(row.back(), '|') << row;
     EXPECT_EQ(d->gLeagueInfo.get(24), "Printables:Y:0") << "the league writes printable reports";
 }
 

@@ -142,6 +142,15 @@ GeneratedPacket generatePacket(const PacketOptions& o)
                 d.gLeagueStructure.set(i, j, v);
         }
     d.gLeagueStructure.set(7, 0, static_cast<int16_t>(std::max(1, o.teams / 6)));
+    // the cells the league's charter names: the sim environment (a league of
+    // the historical table and a season of it), rain-shortened games with
+    // their ties, and the playoffs of four teams a series at a time
+    d.gLeagueStructure.set(0, 0, 0);
+    d.gLeagueStructure.set(0, 1, 1927);
+    d.gLeagueStructure.set(1, 1, 1);
+    d.gLeagueStructure.set(1, 5, 1);
+    d.gLeagueStructure.set(7, 1, 4);
+    d.gLeagueStructure.set(7, 2, 0);
     for (int dr = 1; dr <= 3; ++dr)
         for (int rd = 1; rd <= 4; ++rd)
             for (int t = 1; t <= o.teams; ++t) {
