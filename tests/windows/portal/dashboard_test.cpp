@@ -106,6 +106,7 @@ protected:
         kit::test::closeAllForms();
         kit::test::waitIdle();
         kit::setCallbacks({});
+        setDashboardServices({});
         gLeague = LeagueData();
         nb_data_loc = saved_[0];
         nb_prog_loc = saved_[1];
@@ -225,7 +226,18 @@ TEST_F(Dashboard, CustomLeagueOpensOnTheUniversePageWithTheDeskDisabled)
 
 TEST_F(Dashboard, PageButtonsShowTheirPages)
 {
+    // the Universe page holds the host's panel; without one its button is disabled
     open();
+    EXPECT_FALSE(kDashboard.enabled(DashboardControl::PageUniverse));
+    kit::test::closeAllForms();
+    kit::test::waitIdle();
+    int panels = 0;
+    DashboardServices services;
+    services.displayUniverse = [&] { ++panels; };
+    setDashboardServices(services);
+    open();
+    EXPECT_EQ(panels, 1);
+    EXPECT_TRUE(kDashboard.enabled(DashboardControl::PageUniverse));
     const std::pair<DashboardControl, int> pages[] = {{DashboardControl::PageDesk, 2}, {DashboardControl::PageCharter, 4}, {DashboardControl::PageAlmanac, 7},
                                             {DashboardControl::PageUniverse, 9}, {DashboardControl::PageCalendar, 1}};
     for (const auto& [button, layer] : pages) {
