@@ -902,6 +902,33 @@ int sliderTicks(const std::string& form, int id)
     });
 }
 
+void scrollToEnd(const std::string& form, int id)
+{
+    onGui([=] {
+        QAbstractScrollArea* area = nullptr;
+        if (auto* t = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText)) {
+            t->moveCursor(QTextCursor::End);
+            t->ensureCursorVisible();
+            area = t;
+        } else if (auto* l = qobject_cast<QListWidget*>(widgetOf(form, id))) {
+            l->scrollToBottom();
+            area = l;
+        }
+        if (area)
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    });
+}
+
+bool scrolledToEnd(const std::string& form, int id)
+{
+    return readOnGui<bool>([&] {
+        QAbstractScrollArea* area = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText);
+        if (!area)
+            area = qobject_cast<QListWidget*>(widgetOf(form, id));
+        return area && area->verticalScrollBar()->value() == area->verticalScrollBar()->maximum();
+    });
+}
+
 void setTextSelection(const std::string& form, int id, int start, int length)
 {
     onGui([=] {

@@ -264,3 +264,27 @@ TEST(KitUnits, OneConversionBetweenKitUnitsAndPixels)
         EXPECT_DOUBLE_EQ(kit::pixelsToRows(c.rowPixels), c.units);
     }
 }
+
+TEST_F(KitControls, ScrollToEndShowsTheLastLineOfTextAndListBoxes)
+{
+    std::string lines, items;
+    for (int i = 1; i <= 60; ++i) {
+        lines += (i > 1 ? "\n" : "") + std::string("message ") + std::to_string(i);
+        items += (i > 1 ? "|" : "") + std::string("item ") + std::to_string(i);
+    }
+    const std::pair<ControlKind, std::string> cases[] = {{ControlKind::MultiLineText, lines},
+                                                         {ControlKind::ListBox, items}};
+    int id = 200;
+    kit::formShow("FORM50", true);
+    for (const auto& [kind, text] : cases) {
+        SCOPED_TRACE(text.substr(0, 6));
+        ASSERT_TRUE(kit::controlCreate("FORM50", ++id, kind, kind == ControlKind::ListBox ? text : "", 1, 1, 20, 5));
+        if (kind == ControlKind::MultiLineText)
+            kit::setText("FORM50", id, text);
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::scrolledToEnd("FORM50", id)) << "a long text opens at its start";
+        kit::scrollToEnd("FORM50", id);
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::scrolledToEnd("FORM50", id));
+    }
+}
