@@ -181,6 +181,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
                 kLogoUtility.addItem(LogoUtilityControl::League, l.name);
             kLogoUtility.select(LogoUtilityControl::League, -1);
             kLogoUtility.setColors(LogoUtilityControl::Preview, -1, 111);
+            kLogoUtility.call(kit::canvasClear, LogoUtilityControl::Preview); // the preview shows its colour
             for (const Background& b : kBackgrounds)
                 if (b.colour != 111)
                     kit::defineColor(b.colour, b.r, b.g, b.b);

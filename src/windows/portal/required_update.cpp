@@ -16,11 +16,13 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/ftp.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "platform/unzip.h"
 #include "platform/updatelist.h"
@@ -45,9 +47,8 @@ namespace {
 using C = RequiredUpdateControl;
 const char* const kForm = kRequiredUpdate.formName();
 constexpr int kMainEngine = 6;
-// Column widths of the module list, in characters:
-// "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}".
-constexpr int kColumnWidths[5] = {8, 24, 12, 12, 12};
+// The module list's columns, widths in characters.
+const char* const kColumnSpec = "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}";
 
 // The window's module list; the list control shows it row by row.
 std::vector<Form17Row> gRows;
@@ -58,23 +59,11 @@ std::string buildText(double build)
     return t.empty() ? "0" : t;
 }
 
-std::string rowText(const Form17Row& row)
-{
-    std::string line;
-    for (int c = 0; c < 5; ++c) {
-        std::string cell = " " + row[static_cast<size_t>(c)];
-        if (c < 4 && static_cast<int>(cell.size()) < kColumnWidths[c] + 1)
-            cell.resize(static_cast<size_t>(kColumnWidths[c] + 1), ' ');
-        line += cell;
-    }
-    return line;
-}
-
 void showRows()
 {
-    kRequiredUpdate.clearItems(C::ModuleList);
+    kRequiredUpdate.call(kit::lvClear, C::ModuleList);
     for (const Form17Row& row : gRows)
-        kRequiredUpdate.addItem(C::ModuleList, rowText(row));
+        kRequiredUpdate.call(kit::lvAddRow, C::ModuleList, std::vector<std::string>(row.begin(), row.end()));
 }
 
 void setStatus(int row, const std::string& status)
@@ -378,16 +367,18 @@ void FORM17_Design()
     kRequiredUpdate.create(C::Notice, ControlKind::Label,
                        "A new build is required for your version of HLX. You must complete this update to continue.",
                        2, 4.5, 91, 2);
-    kRequiredUpdate.create(C::ModuleList, ControlKind::ListBox, "", 2, 6.5, 91, 7);
+    kRequiredUpdate.create(C::ModuleList, ControlKind::ListView, kColumnSpec, 2, 6.5, 91, 7);
     kRequiredUpdate.create(C::OverallLabel, ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
     kRequiredUpdate.create(C::Progress, ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
     kRequiredUpdate.setProgressRange(C::Progress, 1, 100);
     kRequiredUpdate.create(C::StepLabel, ControlKind::Label, "Current Step:", 2, 16.75, 14, 1);
     kRequiredUpdate.create(C::StepDetails, ControlKind::Label, "", 16, 16.75, 77, 1);
     kRequiredUpdate.create(C::CurrentBuild, ControlKind::Label, "Current Build: ", 2, 18.25, 60, 1);
+    // "|" breaks the warning's line
     kRequiredUpdate.create(C::Warning, ControlKind::Label,
-                       "  Please do not close this window or turn off your computer.|  Your software may restart "
-                       "automatically after the update.",
+                       replaceAll("  Please do not close this window or turn off your computer.|  Your software may "
+                                  "restart automatically after the update.",
+                                  "|", "\n"),
                        2, 20, 62, 3);
     kRequiredUpdate.create(C::Install, ControlKind::Button, "INSTALL UPDATES", 70, 20.5, 23, 2);
     Form17_ModuleListFill();
