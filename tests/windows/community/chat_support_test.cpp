@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "kit/controls.h"
+#include "kit/fonts.h"
+#include "support/formlook.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/tray.h"
@@ -92,6 +94,7 @@ TEST_F(ServerChatWindow, OpensWithRecipientsAndTheEnginesFirstLoad)
     ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::LobbyPane).find("hello lobby") != std::string::npos; }));
     kit::test::waitIdle();
     EXPECT_TRUE(kChatSupport.call(kit::scrolledToEnd, C::LobbyPane)) << "the newest message shows";
+    EXPECT_EQ(hlxtest::formPixel(kChatSupport.name(), 2, -3), kit::rgb(46, 46, 46)) << "the dark grey ground";
     ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::PrivatePane).find("hello private") != std::string::npos; }));
     EXPECT_TRUE(waitFor([] { return kChatSupport.text(C::UsersButton) == " 1 users online >>"; }))
         << kChatSupport.text(C::UsersButton);
