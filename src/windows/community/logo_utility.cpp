@@ -138,6 +138,8 @@ void nextBackground();
 void design()
 {
     using kit::ControlKind;
+    // the colours of the team customization window it opens from: light text on the dark ground
+    kit::setColors(kLogoUtility.name(), 0, 600, 617);
     kLogoUtility.create(LogoUtilityControl::Preview, ControlKind::Canvas, "", 2, 1, kit::pixelsToColumns(kPreviewW),
                         kit::pixelsToRows(kPreviewH));
     kLogoUtility.create(LogoUtilityControl::League, ControlKind::ComboBox, "", 29, 1, 23, 1.5);

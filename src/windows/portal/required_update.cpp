@@ -28,6 +28,7 @@
 #include "platform/updatelist.h"
 #include "server/buildcheck.h"
 #include "server/threads.h"
+#include "ui/pictures.h"
 #include "windows/portal/required_update_controls.h"
 
 namespace fs = std::filesystem;
@@ -362,8 +363,10 @@ namespace {
 void FORM17_Design()
 {
     using kit::ControlKind;
-    // The picture of the window sits in a frame the width of the window.
-    kRequiredUpdate.create(C::Picture, ControlKind::Label, "", 0, 0, 95, 4);
+    // the launcher's other windows' colours: light text on the dark ground
+    kit::setColors(kForm, 0, 600, 617);
+    // The picture of the window, the width of the window.
+    kRequiredUpdate.create(C::Picture, ControlKind::Canvas, "", 0, 0, 95, 4);
     kRequiredUpdate.create(C::Notice, ControlKind::Label,
                        "A new build is required for your version of HLX. You must complete this update to continue.",
                        2, 4.5, 91, 2);
@@ -414,6 +417,8 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
     } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
+        kRequiredUpdate.call(sizeToCanvas_, C::Picture, nb_prog_loc + "skn\\updates.jpg", 0, "", "",
+                             PictureCaption::None);
         kRequiredUpdate.setText(C::CurrentBuild, "Current Build: " + versionInfo);
         step("Required updates are ready to install.");
     }
