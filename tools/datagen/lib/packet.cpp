@@ -163,7 +163,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         d.gLeagueSetting.set(i, "Setting," + std::to_string(i));
     }
     d.gLeagueInfo.set(23, std::string("Replays:") + (o.archiveReplays ? "N" : "Y") + ":0");
-    d.gLeagueSetting.set(1, "1,2,3,transactions=0,5");
+    d.gLeagueSetting.set(1, "1,2027-03-25,19:05:00,transactions=0,5"); // an event: n, date, time, phase
     d.gLgInfo1 = "Founded,1901";
     d.gLgDuration = 0;
     d.gDraftEra = "Standard";
