@@ -5,7 +5,8 @@
 //   the window and the forms shown in and over it, one line each; exit 3
 //   when the list is not empty
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
-//   on one of its controls (a page button, a tab)
+//   on one of its controls (a page button); --choose CONTROL:ITEM chooses an
+//   item (a tab) instead
 // hlxctl screenshot --screen OUT.png [--league ALIAS]: the whole screen once
 //   the main window has opened on the league (its dashboard inside it)
 #include <algorithm>
@@ -126,8 +127,10 @@ int printLayoutProblems(const std::string& form)
     return found;
 }
 
-// The control clicked once the window has opened (0 none).
+// The control clicked once the window has opened (0 none), or the item of it
+// chosen (-1: a click).
 int gClick = 0;
+int gChooseItem = -1;
 
 // The league the windows are shown on ("" for none).
 std::string gShownLeague;
@@ -163,7 +166,8 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     route->display("");
     settle(settleMs);
     if (gClick > 0 && kit::formExists(form)) {
-        if (!kit::test::click(form, gClick))
+        const bool done = gChooseItem >= 0 ? kit::test::chooseItem(form, gClick, gChooseItem) : kit::test::click(form, gClick);
+        if (!done)
             std::fprintf(stderr, "hlxctl: control %d of %s cannot be clicked\n", gClick, form.c_str());
         settle(std::min(settleMs, 3000));
     }
@@ -228,6 +232,11 @@ int screenshotVerb(int argc, char** argv)
             check = true;
         else if (a == "--click" && i + 1 < argc)
             gClick = std::atoi(argv[++i]);
+        else if (a == "--choose" && i + 1 < argc && std::string(argv[i + 1]).find(':') != std::string::npos) {
+            const std::string v = argv[++i];
+            gClick = std::atoi(v.c_str());
+            gChooseItem = std::atoi(v.c_str() + v.find(':') + 1);
+        }
         else if (a == "--screen")
             screen = true;
         else if (a == "--frame")
@@ -244,7 +253,7 @@ int screenshotVerb(int argc, char** argv)
     if (screen)
         form = "FORM2";
     if ((check && !out.empty()) || (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check))) {
-        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--click CONTROL]\n"
+        std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--click CONTROL|--choose CONTROL:ITEM]\n"
                              "       hlxctl screenshot --all DIR [--league ALIAS] [--frame]\n"
                              "       hlxctl screenshot --check FORM|--all [--league ALIAS]\n"
                              "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n");
