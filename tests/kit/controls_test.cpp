@@ -290,6 +290,14 @@ TEST_F(KitControls, ScrollToEndShowsTheLastLineOfTextAndListBoxes)
         kit::test::waitIdle();
         EXPECT_TRUE(kit::scrolledToEnd("FORM50", id));
     }
+    // a box on a layer not shown goes to its end once its layer shows
+    ASSERT_TRUE(kit::controlCreate("FORM50", ++id, ControlKind::MultiLineText, "", 1, 1, 20, 5, 2));
+    kit::setText("FORM50", id, lines);
+    kit::scrollToEnd("FORM50", id);
+    kit::test::waitIdle();
+    kit::displayLayer("FORM50", 2);
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::scrolledToEnd("FORM50", id));
 }
 
 // On a dark form, with light text of their own, the box of a check box and of
