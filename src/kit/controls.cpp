@@ -922,49 +922,20 @@ int sliderTicks(const std::string& form, int id)
     });
 }
 
-namespace {
-
-void showLastLine(QAbstractScrollArea* area)
-{
-    if (auto* t = qobject_cast<QPlainTextEdit*>(area)) {
-        t->moveCursor(QTextCursor::End);
-        t->ensureCursorVisible();
-    } else if (auto* l = qobject_cast<QListWidget*>(area)) {
-        l->scrollToBottom();
-    }
-    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-}
-
-// A box scrolled to its end while hidden (its tab or layer not shown) has no
-// lines laid out yet: it goes to its end once it is shown.
-class ScrollEndOnShow : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            if (auto* area = qobject_cast<QAbstractScrollArea*>(watched)) {
-                QTimer::singleShot(0, area, [area] { showLastLine(area); });
-                area->removeEventFilter(this);
-                deleteLater();
-            }
-        return false;
-    }
-};
-
-} // namespace
-
 void scrollToEnd(const std::string& form, int id)
 {
     onGui([=] {
-        QAbstractScrollArea* area = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText);
-        if (!area)
-            area = qobject_cast<QListWidget*>(widgetOf(form, id));
-        if (!area)
-            return;
-        showLastLine(area);
-        if (!area->isVisible() && !area->findChild<ScrollEndOnShow*>(QString(), Qt::FindDirectChildrenOnly))
-            area->installEventFilter(new ScrollEndOnShow(area));
+        QAbstractScrollArea* area = nullptr;
+        if (auto* t = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText)) {
+            t->moveCursor(QTextCursor::End);
+            t->ensureCursorVisible();
+            area = t;
+        } else if (auto* l = qobject_cast<QListWidget*>(widgetOf(form, id))) {
+            l->scrollToBottom();
+            area = l;
+        }
+        if (area)
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     });
 }
 
