@@ -1,6 +1,8 @@
 // The test driver: acting as the user on forms and controls, and rendering them.
 #include "kit/testdriver.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -507,6 +509,17 @@ std::vector<std::string> topLevelWindows()
     return out;
 }
 
+namespace {
+// Whether the window is a form's.
+bool formOfWindow(QWidget* w)
+{
+    for (auto& f : formTable())
+        if (!f->closing && f->window == w)
+            return true;
+    return false;
+}
+} // namespace
+
 bool renderScreenPng(const std::string& path)
 {
     checkGuiThread("renderScreenPng");
@@ -518,13 +531,29 @@ bool renderScreenPng(const std::string& path)
         return !shot.isNull() && shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
     }
     // the offscreen desktop keeps no picture of its own: the windows are drawn
-    // where they stand, in the order they were made (dialogs last)
+    // where they stand, the forms in the order they were made, the active
+    // window over them and other windows (dialogs) last
+    std::vector<QWidget*> order;
+    for (auto& f : formTable())
+        if (!f->closing && f->window && f->window->isWindow() && f->window->isVisible())
+            order.push_back(f->window);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && std::find(order.begin(), order.end(), w) == order.end())
+            order.push_back(w);
+    if (QWidget* active = QApplication::activeWindow()) {
+        const auto at = std::find(order.begin(), order.end(), active);
+        if (at != order.end() && formOfWindow(active)) {
+            order.erase(at);
+            // after the forms, before the other windows
+            auto firstOther = std::find_if(order.begin(), order.end(), [](QWidget* w) { return !formOfWindow(w); });
+            order.insert(firstOther, active);
+        }
+    }
     QPixmap shot(screen->geometry().size());
     shot.fill(QColor(0, 0, 0));
     QPainter painter(&shot);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isWindow())
-            painter.drawPixmap(w->geometry().topLeft() - screen->geometry().topLeft(), w->grab());
+    for (QWidget* w : order)
+        painter.drawPixmap(w->geometry().topLeft() - screen->geometry().topLeft(), w->grab());
     painter.end();
     return shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
