@@ -520,6 +520,16 @@ bool formOfWindow(QWidget* w)
 }
 } // namespace
 
+std::string activeForm()
+{
+    checkGuiThread("activeForm");
+    QWidget* active = QApplication::activeWindow();
+    for (auto& f : formTable())
+        if (!f->closing && active && f->window == active)
+            return f->name;
+    return {};
+}
+
 bool renderScreenPng(const std::string& path)
 {
     checkGuiThread("renderScreenPng");

@@ -98,6 +98,8 @@ bool renderPng(const std::string& form, const std::string& path);
 // window that is no form (a message box, a file dialog) its kind and title.
 // Forms shown inside another form's client area or pager are not among them.
 std::vector<std::string> topLevelWindows();
+// The form whose window is the active one, in front ("" for none).
+std::string activeForm();
 
 // Renders the whole screen as the desktop shows it (every visible window at
 // its place, the later shown over the earlier) to a PNG file.

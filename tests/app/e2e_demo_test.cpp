@@ -272,6 +272,7 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
         std::vector<std::string> shown = kit::test::topLevelWindows();
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, (std::vector<std::string>{"FORM1", "FORM19", "FORM2"}));
+        EXPECT_EQ(kit::test::activeForm(), "FORM2") << "the main window is in front";
         EXPECT_TRUE(kit::formIsMdiChild("FORM23"));
         EXPECT_TRUE(kit::formVisible("FORM23"));
         EXPECT_TRUE(kit::formIsPage("FORM12"));
