@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -129,6 +130,19 @@ private:
     int id_;
 };
 
+// The box of a check box or option button keeps the light fill and dark mark
+// of the desktop, whatever ground its form or its own colours give: on a dark
+// form an unticked box stays plain to see.
+void keepIndicatorLook(QWidget* w)
+{
+    QPalette pal = w->palette();
+    const QPalette desktop = QApplication::style()->standardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Base, QPalette::Text})
+            pal.setColor(group, role, desktop.color(group, role));
+    w->setPalette(pal);
+}
+
 } // namespace
 
 QWidget* makeControlWidget(Form& form, Control& control, const std::string& text)
@@ -189,11 +203,13 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
     case ControlKind::CheckBox: {
         auto* w = new QCheckBox(toQt(text), parent);
         QObject::connect(w, &QCheckBox::clicked, w, [fire, w](bool on) { fire(w, EvClick, on ? 1 : 0); });
+        keepIndicatorLook(w);
         return w;
     }
     case ControlKind::OptionButton: {
         auto* w = new QRadioButton(toQt(text), parent);
         QObject::connect(w, &QRadioButton::clicked, w, [fire, w](bool on) { fire(w, EvClick, on ? 1 : 0); });
+        keepIndicatorLook(w);
         return w;
     }
     case ControlKind::ProgressBar: {
@@ -610,15 +626,19 @@ void setColors(const std::string& form, int id, int foreground, int background)
                 c->background = background;
         }
         QPalette pal = w->palette();
+        // a check box's or option button's own box keeps its look (keepIndicatorLook)
+        const bool indicator = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
         if (foreground >= 0) {
             QColor fg = colorFor(foreground);
             for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                pal.setColor(role, fg);
+                if (!indicator || role != QPalette::Text)
+                    pal.setColor(role, fg);
         }
         if (background >= 0) {
             QColor bg = colorFor(background);
             for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-                pal.setColor(role, bg);
+                if (!indicator || role != QPalette::Base)
+                    pal.setColor(role, bg);
             w->setAutoFillBackground(true);
         }
         if (auto* tree = qobject_cast<QTreeView*>(w)) {
@@ -899,6 +919,33 @@ int sliderTicks(const std::string& form, int id)
     return readOnGui<int>([&] {
         auto* w = widgetAs<QSlider>(form, id, ControlKind::Slider);
         return w && w->tickPosition() != QSlider::NoTicks ? w->tickInterval() : 0;
+    });
+}
+
+void scrollToEnd(const std::string& form, int id)
+{
+    onGui([=] {
+        QAbstractScrollArea* area = nullptr;
+        if (auto* t = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText)) {
+            t->moveCursor(QTextCursor::End);
+            t->ensureCursorVisible();
+            area = t;
+        } else if (auto* l = qobject_cast<QListWidget*>(widgetOf(form, id))) {
+            l->scrollToBottom();
+            area = l;
+        }
+        if (area)
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    });
+}
+
+bool scrolledToEnd(const std::string& form, int id)
+{
+    return readOnGui<bool>([&] {
+        QAbstractScrollArea* area = widgetAs<QPlainTextEdit>(form, id, ControlKind::MultiLineText);
+        if (!area)
+            area = qobject_cast<QListWidget*>(widgetOf(form, id));
+        return area && area->verticalScrollBar()->value() == area->verticalScrollBar()->maximum();
     });
 }
 

@@ -63,6 +63,11 @@ bool isEnabled(const std::string& form, int id);
 void show(const std::string& form, int id, bool on);
 bool isVisible(const std::string& form, int id);
 
+// A multi-line text box or list box shows its last line (its caret moves
+// there); whether it does now.
+void scrollToEnd(const std::string& form, int id);
+bool scrolledToEnd(const std::string& form, int id);
+
 // Kit colour numbers (fonts.h); -1 leaves that colour as it is.
 void setColors(const std::string& form, int id, int foreground, int background);
 // A text box that shows information only: no typing, and Tab passes it over.

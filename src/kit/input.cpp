@@ -523,8 +523,12 @@ void setFocus(const std::string& form, int id)
         if (!f || f->closing)
             return;
         if (id == 0) {
-            if (f->window)
+            // a form given the focus is the active window, in front of the others
+            if (f->window) {
+                f->window->raise();
+                f->window->activateWindow();
                 f->window->setFocus(Qt::OtherFocusReason);
+            }
             return;
         }
         Control* c = findControl(*f, id);

@@ -729,6 +729,21 @@ std::string lvCell(const std::string& form, int id, int row, int column)
     });
 }
 
+int lvImageList(const std::string& form, int id)
+{
+    return readList<int>(form, id, -1, [](ListView& v) { return v.model_->imageList; });
+}
+
+int lvCellImage(const std::string& form, int id, int row, int column)
+{
+    return readList<int>(form, id, -1, [=](ListView& v) {
+        if (row < 0 || column < 0 || row >= static_cast<int>(v.model_->rows.size()))
+            return -1;
+        const auto& images = v.model_->rows[static_cast<size_t>(row)].images;
+        return column < static_cast<int>(images.size()) ? images[static_cast<size_t>(column)] : -1;
+    });
+}
+
 void lvSetCell(const std::string& form, int id, int row, int column, const std::string& text)
 {
     onList(form, id, [=](ListView& v) {

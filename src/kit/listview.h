@@ -104,6 +104,10 @@ void lvRepaintHeader(const std::string& form, int id);
 // Images of cells from an image list (pictures.h); -1 for none.
 void lvSetImageList(const std::string& form, int id, int imageList);
 void lvSetCellImage(const std::string& form, int id, int row, int column, int image);
+// The image list of the list (-1 none) and the image of a cell (-1 none), for
+// rows the program draws itself.
+int lvImageList(const std::string& form, int id);
+int lvCellImage(const std::string& form, int id, int row, int column);
 
 // The list's rendering for tests: the colour of one pixel of its window.
 Colour lvPixel(const std::string& form, int id, int x, int y);

@@ -330,6 +330,14 @@ int imageListCount(int number)
     return it == gImageLists.end() ? 0 : static_cast<int>(it->second.images.size());
 }
 
+std::string imageListPicture(int number, int index)
+{
+    std::optional<QImage> img = detail::imageListImage(number, index);
+    if (!img || img->isNull())
+        return {};
+    return keep(img->convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
 namespace detail {
 
 std::optional<QImage> pictureImage(const std::string& name)

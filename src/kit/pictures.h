@@ -59,5 +59,8 @@ void imageListFree(int number);
 // The index of the added image, or -1.
 int imageListAdd(int number, const std::string& picture, long transparent = -1);
 int imageListCount(int number);
+// A copy of one image of the list (transparent where the list made it so) as
+// a new picture the caller frees; "" for none.
+std::string imageListPicture(int number, int index);
 
 } // namespace kit

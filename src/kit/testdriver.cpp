@@ -1,6 +1,8 @@
 // The test driver: acting as the user on forms and controls, and rendering them.
 #include "kit/testdriver.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,7 +15,9 @@
 #include <QTreeView>
 #include <QWheelEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QPointer>
 #include <QTabBar>
 
@@ -496,6 +500,83 @@ bool renderPng(const std::string& form, const std::string& path)
         return false;
     QPixmap shot = f->window->grab();
     return !shot.isNull() && shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+}
+
+std::vector<std::string> topLevelWindows()
+{
+    checkGuiThread("topLevelWindows");
+    std::vector<std::string> out;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isWindow())
+            continue;
+        std::string name;
+        for (auto& f : formTable())
+            if (!f->closing && f->window == w)
+                name = f->name;
+        if (name.empty())
+            name = std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() + "\"";
+        out.push_back(name);
+    }
+    return out;
+}
+
+namespace {
+// Whether the window is a form's.
+bool formOfWindow(QWidget* w)
+{
+    for (auto& f : formTable())
+        if (!f->closing && f->window == w)
+            return true;
+    return false;
+}
+} // namespace
+
+std::string activeForm()
+{
+    checkGuiThread("activeForm");
+    QWidget* active = QApplication::activeWindow();
+    for (auto& f : formTable())
+        if (!f->closing && active && f->window == active)
+            return f->name;
+    return {};
+}
+
+bool renderScreenPng(const std::string& path)
+{
+    checkGuiThread("renderScreenPng");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    if (QGuiApplication::platformName() != "offscreen") {
+        const QPixmap shot = screen->grabWindow(0);
+        return !shot.isNull() && shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+    }
+    // the offscreen desktop keeps no picture of its own: the windows are drawn
+    // where they stand, the forms in the order they were made, the active
+    // window over them and other windows (dialogs) last
+    std::vector<QWidget*> order;
+    for (auto& f : formTable())
+        if (!f->closing && f->window && f->window->isWindow() && f->window->isVisible())
+            order.push_back(f->window);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && std::find(order.begin(), order.end(), w) == order.end())
+            order.push_back(w);
+    if (QWidget* active = QApplication::activeWindow()) {
+        const auto at = std::find(order.begin(), order.end(), active);
+        if (at != order.end() && formOfWindow(active)) {
+            order.erase(at);
+            // after the forms, before the other windows
+            auto firstOther = std::find_if(order.begin(), order.end(), [](QWidget* w) { return !formOfWindow(w); });
+            order.insert(firstOther, active);
+        }
+    }
+    QPixmap shot(screen->geometry().size());
+    shot.fill(QColor(0, 0, 0));
+    QPainter painter(&shot);
+    for (QWidget* w : order)
+        painter.drawPixmap(w->geometry().topLeft() - screen->geometry().topLeft(), w->grab());
+    painter.end();
+    return shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
 void closeAllForms()

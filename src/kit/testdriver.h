@@ -98,6 +98,17 @@ long pendingCalls();
 // Renders the form to a PNG file; false when the form does not exist or the file cannot be written.
 bool renderPng(const std::string& form, const std::string& path);
 
+// The windows the desktop shows now, one entry each: a form's name, or for a
+// window that is no form (a message box, a file dialog) its kind and title.
+// Forms shown inside another form's client area or pager are not among them.
+std::vector<std::string> topLevelWindows();
+// The form whose window is the active one, in front ("" for none).
+std::string activeForm();
+
+// Renders the whole screen as the desktop shows it (every visible window at
+// its place, the later shown over the earlier) to a PNG file.
+bool renderScreenPng(const std::string& path);
+
 // Unloads every form (between tests).
 void closeAllForms();
 

@@ -38,6 +38,7 @@
 #include "kit/filedialog.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/mdi.h"
 #include "kit/msgbox.h"
 #include "kit/formref_driver.h"
 #include "kit/testdriver.h"
@@ -261,6 +262,25 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
         ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::OpenMainWindow));
         ASSERT_TRUE(pumpUntil([] { return kit::formExists("FORM2") && gLeague.gPacketId == "2027.96"; }, 60))
             << "the main window did not open on the league: " << statusLog() << boxesShown();
+        // the session is one window on the desktop, beside the launcher that
+        // stays open under it and the chat window it opened at start-up: the
+        // dashboard lives in the main window's client area, the date page in
+        // the dashboard's pager
+        ASSERT_TRUE(pumpUntil([] { return kit::formExists("FORM23") && kit::formExists("FORM12"); }, 30))
+            << "the dashboard did not open" << boxesShown();
+        kit::test::waitIdle();
+        std::vector<std::string> shown = kit::test::topLevelWindows();
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, (std::vector<std::string>{"FORM1", "FORM19", "FORM2"}));
+        EXPECT_EQ(kit::test::activeForm(), "FORM2") << "the main window is in front";
+        EXPECT_TRUE(kit::formIsMdiChild("FORM23"));
+        EXPECT_TRUE(kit::formVisible("FORM23"));
+        EXPECT_TRUE(kit::formIsPage("FORM12"));
+        EXPECT_TRUE(kit::formVisible("FORM12"));
+        const fs::path screen = std::getenv("HLX_SCREEN_PNG") ? fs::path(std::getenv("HLX_SCREEN_PNG"))
+                                                              : program.dir.path() / "screen.png";
+        ASSERT_TRUE(kit::test::renderScreenPng(screen.string()));
+        EXPECT_GT(fs::file_size(screen), 0u);
     } else {
         // without the main window its opening step is the loader's call
         gLeagueAlias = demo.alias;

@@ -6,6 +6,9 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/units.h"
+#include "kit/pictures.h"
+#include "kit/testdriver.h"
+#include "support/tempdir.h"
 #include "kit_fixture.h"
 
 using namespace kittest;
@@ -262,5 +265,67 @@ TEST(KitUnits, OneConversionBetweenKitUnitsAndPixels)
         EXPECT_EQ(kit::rowsToPixels(c.units), c.rowPixels) << c.units;
         EXPECT_DOUBLE_EQ(kit::pixelsToColumns(c.columnPixels), c.units);
         EXPECT_DOUBLE_EQ(kit::pixelsToRows(c.rowPixels), c.units);
+    }
+}
+
+TEST_F(KitControls, ScrollToEndShowsTheLastLineOfTextAndListBoxes)
+{
+    std::string lines, items;
+    for (int i = 1; i <= 60; ++i) {
+        lines += (i > 1 ? "\n" : "") + std::string("message ") + std::to_string(i);
+        items += (i > 1 ? "|" : "") + std::string("item ") + std::to_string(i);
+    }
+    const std::pair<ControlKind, std::string> cases[] = {{ControlKind::MultiLineText, lines},
+                                                         {ControlKind::ListBox, items}};
+    int id = 200;
+    kit::formShow("FORM50", true);
+    for (const auto& [kind, text] : cases) {
+        SCOPED_TRACE(text.substr(0, 6));
+        ASSERT_TRUE(kit::controlCreate("FORM50", ++id, kind, kind == ControlKind::ListBox ? text : "", 1, 1, 20, 5));
+        if (kind == ControlKind::MultiLineText)
+            kit::setText("FORM50", id, text);
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::scrolledToEnd("FORM50", id)) << "a long text opens at its start";
+        kit::scrollToEnd("FORM50", id);
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::scrolledToEnd("FORM50", id));
+    }
+    // a box on a layer not shown goes to its end once its layer shows
+    ASSERT_TRUE(kit::controlCreate("FORM50", ++id, ControlKind::MultiLineText, "", 1, 1, 20, 5, 2));
+    kit::setText("FORM50", id, lines);
+    kit::scrollToEnd("FORM50", id);
+    kit::test::waitIdle();
+    kit::displayLayer("FORM50", 2);
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::scrolledToEnd("FORM50", id));
+}
+
+// On a dark form, with light text of their own, the box of a check box and of
+// an option button keeps its light fill: unticked, it is still plain to see.
+TEST_F(KitControls, CheckAndOptionBoxesKeepALightBoxOnADarkForm)
+{
+    kit::defineColor(901, 17, 23, 28);    // the dark ground
+    kit::defineColor(902, 212, 218, 222); // light text
+    kit::setColors("FORM50", 0, 902, 901);
+    int id = 300;
+    for (ControlKind kind : {ControlKind::CheckBox, ControlKind::OptionButton}) {
+        SCOPED_TRACE(kind == ControlKind::CheckBox ? "check box" : "option button");
+        ASSERT_TRUE(kit::controlCreate("FORM50", ++id, kind, "Allow Notifications", 1, 1, 20, 1.5));
+        kit::setColors("FORM50", id, 902, -1);
+        kit::test::waitIdle();
+        const hlxtest::TempDir dir;
+        ASSERT_TRUE(kit::test::renderPng("FORM50", (dir.path() / "form.png").string()));
+        const std::string shot = kit::pictureLoad((dir.path() / "form.png").string());
+        const kit::Place at = kit::controlPlaceOf("FORM50", id);
+        const int left = kit::columnsToPixels(at.column), top = kit::rowsToPixels(at.row);
+        int light = 0;
+        for (int y = top; y < top + kit::rowsToPixels(at.height); ++y)
+            for (int x = left; x < left + 24; ++x) {
+                const kit::Colour c = kit::picturePixel(shot, x, y);
+                light += kit::redOf(c) > 240 && kit::greenOf(c) > 240 && kit::blueOf(c) > 240;
+            }
+        kit::pictureFree(shot);
+        EXPECT_GT(light, 20) << "the box's light fill";
+        kit::controlDestroy("FORM50", id);
     }
 }

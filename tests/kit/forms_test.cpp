@@ -6,6 +6,8 @@
 
 #include "kit/controls.h"
 #include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/testdriver.h"
 #include "kit/units.h"
 #include "kit_fixture.h"
 
@@ -172,4 +174,17 @@ TEST_F(KitForms, RenderedPictureHasTheFormsSizeInPixels)
     EXPECT_EQ(be32(16), kit::columnsToPixels(30));
     EXPECT_EQ(be32(20), kit::rowsToPixels(10));
     EXPECT_FALSE(kit::test::renderPng("FORM99", path));
+}
+
+// A form given the focus is the active window, in front of the forms opened after it.
+TEST_F(KitForms, FocusBringsAFormInFront)
+{
+    kit::formCreate("FORM60", "Portal", 0, 0, 40, 20);
+    kit::formCreate("FORM61", "Chat", 0, 0, 20, 20);
+    kit::test::waitIdle();
+    for (const char* form : {"FORM60", "FORM61", "FORM60"}) {
+        kit::setFocus(form, 0);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::test::activeForm(), form);
+    }
 }

@@ -310,6 +310,29 @@ TEST_F(ServerDemoTools, FramedScreenshotsShowCaptionIconAndDashboard)
         kit::pictureFree(a);
         kit::pictureFree(b);
     }
+    // the whole screen once the main window has opened: the main window stands
+    // at its place with the dashboard inside it, nothing over it
+    const std::string plain = (tmp_.path() / "FORM2.png").string();
+    const std::string screen = (kept / "screen.png").string();
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " screenshot --screen " + word(screen) + " --league " + alias_), 0);
+    const std::string a = kit::pictureLoad(plain), b = kit::pictureLoad(screen);
+    int pw = 0, ph = 0, sw = 0, sh = 0;
+    ASSERT_TRUE(kit::pictureSize(a, pw, ph));
+    ASSERT_TRUE(kit::pictureSize(b, sw, sh));
+    // plain places of the toolbar and of the left column (the desktop may set
+    // the window a pixel or two aside): the main window's colours, not the
+    // desktop's black
+    const auto near = [](kit::Colour p, kit::Colour q) {
+        return std::abs(kit::redOf(p) - kit::redOf(q)) < 16 && std::abs(kit::greenOf(p) - kit::greenOf(q)) < 16 &&
+               std::abs(kit::blueOf(p) - kit::blueOf(q)) < 16;
+    };
+    for (const auto& [x, y] : {std::pair<int, int>{700, 40}, {150, 680}}) {
+        EXPECT_TRUE(near(kit::picturePixel(b, x, y), kit::picturePixel(a, x, y)))
+            << x << "," << y << ": " << kit::picturePixel(b, x, y) << " on the screen, " << kit::picturePixel(a, x, y);
+        EXPECT_NE(kit::picturePixel(b, x, y), 0u);
+    }
+    kit::pictureFree(a);
+    kit::pictureFree(b);
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include <sstream>
 
 #include "demo.h"
+#include "engines/stats/briefing.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
+#include "frame/tables.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/teamfilename.h"
@@ -19,6 +21,7 @@
 #include "platform/strings.h"
 #include "server/packetdownload.h"
 #include "support/tempdir.h"
+#include "windows/portal/charter.h"
 #include "windows/portal/rotator.h"
 
 namespace fs = std::filesystem;
@@ -84,9 +87,32 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
         events += e.has_value();
         if (e) {
             EXPECT_EQ(e->minutes, 7 * 60);
+            // an event sims the dates it names: one date, the next result set
+            const bool transactions = e->phase.rfind("transactions=", 0) == 0;
+            EXPECT_TRUE(transactions || e->phase == "dates=1") << e->phase;
         }
     }
     EXPECT_EQ(events, 40);
+    // the league's phase is its next event, which the briefing and the date page read
+    EXPECT_EQ(d->gLeagueSetting.get(1), d->gCalendarEvent.get(1));
+    const std::string sentence = nextEventSentence({d->gLeagueSetting.get(1)});
+    EXPECT_EQ(sentence.rfind("NEXT LEAGUE EVENT: Sim event on ", 0), 0u) << sentence;
+    EXPECT_NE(sentence.find(" @ 07:00 (Pacific Time): 1 regular season dates."), std::string::npos) << sentence;
+    const std::vector<std::string> rows = buildSimCalendar(parseCalendarEvent(d->gCalendarEvent.get(1))->year,
+                                                           {d->gCalendarEvent.get(1)});
+    bool shown = false;
+    for (const std::string& row : rows)
+        shown = shown || row.find("Regular Season|1 dates on tap in this event") != std::string::npos;
+    EXPECT_TRUE(shown) << "the date page lists the event's dates";
+    // the charter names every setting of the demo league
+    programTablesFill();
+    const std::vector<std::string> charter = charterRows(b->league);
+    ASSERT_GE(charter.size(), 12u);
+    EXPECT_EQ(charter[0], "Sim Environment|1927 American League");
+    EXPECT_EQ(charter[10], "Allow Shortened Games|Yes, on account of rain");
+    EXPECT_EQ(charter[11], "Tie Game Policy|Ties possible in rain-shortened games");
+    for (const std::string& row : charter)
+        EXPECT_NE(row.back(), '|') << row;
     EXPECT_EQ(d->gLeagueInfo.get(24), "Printables:Y:0") << "the league writes printable reports";
 }
 

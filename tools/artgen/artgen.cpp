@@ -526,6 +526,33 @@ void officeExit()
     p.drawLine(QPointF(7, 20), QPointF(12, 25));
     p.end();
     save("skn/new_exit_dep.bmp", img);
+// The band over the required-update window: a dark band, a gold rule, an
+// arrow into a tray and the window's title.
+void updatesBanner()
+{
+    constexpr int W = 800, H = 64;
+    QImage img = canvas(W, H, false);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, H);
+    g.setColorAt(0, QColor(38, 53, 68));
+    g.setColorAt(1, QColor(17, 23, 28));
+    p.fillRect(0, 0, W, H, g);
+    p.fillRect(0, H - 2, W, 2, QColor(205, 170, 70));
+    // the arrow down into its tray
+    p.setPen(QPen(QColor(226, 196, 110), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(40, 12), QPointF(40, 40));
+    p.drawPolyline(QPolygonF({QPointF(30, 30), QPointF(40, 41), QPointF(50, 30)}));
+    p.drawPolyline(QPolygonF({QPointF(24, 40), QPointF(24, 50), QPointF(56, 50), QPointF(56, 40)}));
+    p.setPen(QColor(226, 196, 110));
+    p.setFont(QFont("DejaVu Serif", 20, QFont::Bold));
+    p.drawText(QRectF(76, 4, W - 90, 34), Qt::AlignLeft | Qt::AlignVCenter, "REQUIRED UPDATE");
+    p.setPen(QColor(214, 220, 226));
+    p.setFont(QFont("DejaVu Sans", 10));
+    p.drawText(QRectF(76, 36, W - 90, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               "The newest builds of the program's modules");
+    p.end();
+    save("skn/updates.jpg", img, 85);
 }
 
 } // namespace
@@ -564,6 +591,7 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     availableBanner();
     ledgerBackground();
     officeExit();
+    updatesBanner();
     programIcon();
     save("skn/parchmentBg_m.jpg", parchment(320, 240, QColor(244, 235, 207)), 80);
     strip("skn/tb_strip.png", 400, 32, QColor(45, 58, 68), QColor(18, 24, 29), QColor(196, 158, 82), -1);

@@ -8,6 +8,11 @@
 //   list (texts that do not fit, controls past the edge, blank pictures) of
 //   the window and the forms shown in and over it, one line each; exit 3
 //   when the list is not empty
+// hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
+//   on one of its controls (a page button); --choose CONTROL:ITEM chooses an
+//   item (a tab) instead
+// hlxctl screenshot --screen OUT.png [--league ALIAS]: the whole screen once
+//   the main window has opened on the league (its dashboard inside it)
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -126,6 +131,11 @@ int printLayoutProblems(const std::string& form)
     return found;
 }
 
+// The control clicked once the window has opened (0 none), or the item of it
+// chosen (-1: a click).
+int gClick = 0;
+int gChooseItem = -1;
+
 // The league the windows are shown on ("" for none).
 std::string gShownLeague;
 
@@ -186,6 +196,12 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         chooseOpenFranchise();
     route->display("");
     settle(settleMs);
+    if (gClick > 0 && kit::formExists(form)) {
+        const bool done = gChooseItem >= 0 ? kit::test::chooseItem(form, gClick, gChooseItem) : kit::test::click(form, gClick);
+        if (!done)
+            std::fprintf(stderr, "hlxctl: control %d of %s cannot be clicked\n", gClick, form.c_str());
+        settle(std::min(settleMs, 3000));
+    }
     if (!kit::formExists(form)) {
         std::fprintf(stderr, "hlxctl: window \"%s\" did not open\n", form.c_str());
         kit::test::closeAllForms();
@@ -214,12 +230,34 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     return 0;
 }
 
+// Opens the main window (which opens its dashboard inside it) and saves the
+// whole screen as the desktop shows it.
+int shootScreen(const std::string& out, int settleMs)
+{
+    const WindowRoute* route = findWindowRoute("FORM2");
+    if (!route || !route->display) {
+        std::fprintf(stderr, "hlxctl: the main window cannot be opened\n");
+        return 1;
+    }
+    route->display("");
+    settle(settleMs);
+    const bool saved = kit::formExists("FORM2") && kit::test::renderScreenPng(out);
+    kit::test::closeAllForms();
+    kit::test::waitIdle();
+    if (!saved) {
+        std::fprintf(stderr, "hlxctl: the main window did not open or \"%s\" cannot be written\n", out.c_str());
+        return 1;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
+
 } // namespace
 
 int screenshotVerb(int argc, char** argv)
 {
     std::string form, out, league;
-    bool all = false, check = false, badTab = false;
+    bool all = false, check = false, badTab = false, screen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--league" && i + 1 < argc)
@@ -228,6 +266,15 @@ int screenshotVerb(int argc, char** argv)
             all = true;
         else if (a == "--check")
             check = true;
+        else if (a == "--click" && i + 1 < argc)
+            gClick = std::atoi(argv[++i]);
+        else if (a == "--choose" && i + 1 < argc && std::string(argv[i + 1]).find(':') != std::string::npos) {
+            const std::string v = argv[++i];
+            gClick = std::atoi(v.c_str());
+            gChooseItem = std::atoi(v.c_str() + v.find(':') + 1);
+        }
+        else if (a == "--screen")
+            screen = true;
         else if (a == "--frame")
             gFramed = true;
         else if (a == "--tab" && i + 1 < argc) {
@@ -240,7 +287,7 @@ int screenshotVerb(int argc, char** argv)
                 break;
             }
         }
-        else if (!a.empty() && a[0] != '-' && form.empty() && !all)
+        else if (!a.empty() && a[0] != '-' && form.empty() && !all && !screen)
             form = a;
         else if (!a.empty() && a[0] != '-' && out.empty())
             out = a;
@@ -249,11 +296,15 @@ int screenshotVerb(int argc, char** argv)
             break;
         }
     }
+    if (screen)
+        form = "FORM2";
     if (badTab || (gShownTab > 0 && all) || (check && !out.empty()) || (!check && out.empty()) ||
-        (form.empty() && !all)) {
+        (form.empty() && !all) || (screen && (all || check))) {
         std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--tab N]\n"
+                             "                          [--click CONTROL|--choose CONTROL:ITEM]\n"
                              "       hlxctl screenshot --all DIR [--league ALIAS] [--frame]\n"
                              "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N]\n"
+                             "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n"
                              "       (--tab N: tab N of the window's tab strip, counted from 1)\n");
         return 2;
     }
@@ -323,6 +374,8 @@ int screenshotVerb(int argc, char** argv)
             std::fprintf(stderr, "hlxctl: %d windows checked without a finding\n", shot);
         else
             std::fprintf(stderr, "hlxctl: %d windows saved in %s\n", shot, out.c_str());
+    } else if (screen) {
+        rc = shootScreen(out, settleMs);
     } else {
         if (form == "KITSAMPLER")
             registerKitSampler();

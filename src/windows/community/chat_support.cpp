@@ -177,9 +177,15 @@ void recipient(int&, int& cmsg, int&, int&);
 void tabChange(int&, int& cmsg, int& cval, int&);
 void depthChange(int&, int& cmsg, int& cval, int&);
 
+// The window's colours: kit colours 0 on 36 (the dark grey ground), its
+// panes, message box and attachment list light text on a lighter grey.
+constexpr int kChatText = 37;
+constexpr int kChatPane = 40;
+
 void design()
 {
     using kit::ControlKind;
+    kit::setColors(kChatSupport.name(), 0, 0, 36);
     kChatSupport.create(ChatSupportControl::LobbyLabel, ControlKind::Label, "General Conversation", 1, 2, 35, 1, 1);
     kChatSupport.create(ChatSupportControl::LobbyPane, ControlKind::MultiLineText, "", 1, 3, 35, 19.5, 1);
     kChatSupport.create(ChatSupportControl::MessageLabel, ControlKind::Label, "Message", 1, 23.25, 10, 1, 1);
@@ -213,6 +219,14 @@ void design()
     kChatSupport.create(ChatSupportControl::Tabs, ControlKind::TabStrip, "Lobby|Support|Private|Attachments", 0.5, 0.25,
                         36, 1.5);
     kChatSupport.setColors(ChatSupportControl::Tabs, 32, 40);
+    for (ChatSupportControl c : {ChatSupportControl::LobbyPane, ChatSupportControl::SupportPane, ChatSupportControl::MessageBox,
+                                 ChatSupportControl::PrivatePane, ChatSupportControl::AttachmentList})
+        kChatSupport.setColors(c, kChatText, kChatPane);
+    for (ChatSupportControl c : {ChatSupportControl::LobbyLabel, ChatSupportControl::MessageLabel, ChatSupportControl::SupportLabel,
+                                 ChatSupportControl::PrivateLabel, ChatSupportControl::AttachmentLabel,
+                                 ChatSupportControl::RecipientLabel, ChatSupportControl::DepthLabel,
+                                 ChatSupportControl::AttachName})
+        kChatSupport.setColors(c, kChatText, -1);
     kChatSupport.call(kit::setOwnerDrawn, ChatSupportControl::Tabs, true);
     kChatSupport.displayLayer(1);
 }

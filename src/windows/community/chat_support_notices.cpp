@@ -32,7 +32,9 @@ bool chatWindowNotice(const Notice& n)
         kChatSupport.clearItems(ChatSupportControl::AttachmentList);
         return true;
     case NoticeKind::ChatPaneText:
+        // a pane shows its newest message, at its end
         kChatSupport.setText(paneControl(n.value), n.text);
+        kChatSupport.call(kit::scrollToEnd, paneControl(n.value));
         return true;
     case NoticeKind::ChatPolling:
         if (n.value != 0)

@@ -138,6 +138,8 @@ void nextBackground();
 void design()
 {
     using kit::ControlKind;
+    // the colours of the team customization window it opens from: light text on the dark ground
+    kit::setColors(kLogoUtility.name(), 0, 600, 617);
     kLogoUtility.create(LogoUtilityControl::Preview, ControlKind::Canvas, "", 2, 1, kit::pixelsToColumns(kPreviewW),
                         kit::pixelsToRows(kPreviewH));
     kLogoUtility.create(LogoUtilityControl::League, ControlKind::ComboBox, "", 29, 1, 23, 1.5);
@@ -181,6 +183,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
                 kLogoUtility.addItem(LogoUtilityControl::League, l.name);
             kLogoUtility.select(LogoUtilityControl::League, -1);
             kLogoUtility.setColors(LogoUtilityControl::Preview, -1, 111);
+            kLogoUtility.call(kit::canvasClear, LogoUtilityControl::Preview); // the preview shows its colour
             for (const Background& b : kBackgrounds)
                 if (b.colour != 111)
                     kit::defineColor(b.colour, b.r, b.g, b.b);

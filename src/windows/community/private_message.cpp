@@ -5,6 +5,7 @@
 #include "frame/auditlog.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
@@ -16,6 +17,7 @@
 #include "server/buildcheck.h"
 #include "server/sqlstatements.h"
 #include "windows/community/league_installer_controls.h"
+#include "windows/community/join_league.h"
 #include "windows/community/private_message_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 
@@ -57,13 +59,21 @@ void display(const std::string& parent)
 void design()
 {
     using kit::ControlKind;
+    // kit colours 0 on 40: the dark grey ground; light text, the pane a shade darker
+    kit::setColors(kPrivateMessage.name(), 0, 0, 40);
     kPrivateMessage.create(PrivateMessageControl::Title, ControlKind::Label,
                            "A Private Message from Halcyra Sim Dozidevo", 2, 0.75, 43, 1);
     kPrivateMessage.create(PrivateMessageControl::Message, ControlKind::MultiLineText, "", 2, 2.25, 43, 22);
     kPrivateMessage.create(PrivateMessageControl::DontShow, ControlKind::CheckBox, "Don't show this message again", 2,
                            25, 30, 1.25);
     kPrivateMessage.setChecked(PrivateMessageControl::DontShow, true);
-    kPrivateMessage.create(PrivateMessageControl::Close, ControlKind::PictureButton, "Exit", 37, 25, 8, 2.5);
+    kPrivateMessage.create(PrivateMessageControl::Close, ControlKind::PictureButton, "", 42, 24.75, 3, 3);
+    kPrivateMessage.call(kit::setPicture, PrivateMessageControl::Close, joinWindowPicture("$NEWEXIT"));
+    kPrivateMessage.setTooltip(PrivateMessageControl::Close, "Exit");
+    for (PrivateMessageControl c : {PrivateMessageControl::Title, PrivateMessageControl::DontShow})
+        kPrivateMessage.setColors(c, 37, -1);
+    kPrivateMessage.setColors(PrivateMessageControl::Message, 37, 36);
+    kPrivateMessage.call(kit::setReadOnly, PrivateMessageControl::Message, true); // the office's message is read only
 }
 
 // "Exit": a ticked "Don't show this message again" marks the message read.

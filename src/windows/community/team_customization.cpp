@@ -23,6 +23,8 @@
 #include "leaguedata/leaguearrays.h"
 #include "ui/logos.h"
 #include "windows/community/team_customization_controls.h"
+#include "windows/portal/main_window.h"
+#include "windows/portal/main_window_controls.h"
 #include "windows/community/team_customization_parts.h"
 #include "windows/community/logo_utility.h"
 #include "windows/portal/dashboard_controls.h"
@@ -37,32 +39,9 @@ constexpr double kWidth = 100, kHeight = 34;
 // The pressed look of the exit button, as pictureButtonPress keeps it.
 int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
 
-// The two toolbar pictures: loaded (or drawn) once per run and reused.
-std::mutex gPicturesLock; // guards gPictures
-std::map<std::string, std::string> gPictures;
-
-std::string toolbarPicture(const std::string& file, const char* word)
-{
-    std::lock_guard<std::mutex> g(gPicturesLock);
-    auto it = gPictures.find(file);
-    if (it != gPictures.end() && kit::pictureExists(it->second))
-        return it->second;
-    const std::string path = nb_prog_loc + "Graphics\\" + file;
-    std::string pic = pictureFileExists(path) ? loadPictureFile(path, 0, 0, true) : std::string();
-    if (pic.empty()) {
-        // the program's own tile when the picture is not installed
-        pic = kit::pictureCreate(64, 64);
-        kit::pictureDraw(pic, [&](kit::Surface& s) {
-            s.gradient(0, 0, 64, 64, kit::rgb(70, 96, 120), kit::rgb(35, 48, 58));
-            s.outline(0, 0, 64, 64, kit::rgb(200, 208, 214));
-            kit::TextBox box;
-            box.align = kit::Align::Centre;
-            s.text(0, 0, 64, 64, word, kit::rgb(240, 240, 240), 0, box);
-        });
-    }
-    gPictures[file] = pic;
-    return pic;
-}
+// The two toolbar pictures are the main window's own (loaded, or drawn as
+// its icon tiles, once per run and reused).
+std::string toolbarPicture(MainWindowControl button) { return form2ToolbarPictureOf(button); }
 
 // Tab n (from 1) and its caption.
 std::string tabCaption(int index)
@@ -79,6 +58,12 @@ std::string tabCaption(int index)
     return all.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The window's colours, those of the settings window: light grey text on the
+// dark ground, the tabs and the title strip's top a shade lighter.
+constexpr int kWindowText = 600;
+constexpr int kWindowGround = 617;
+constexpr int kTabGround = 618;
+
 void tabOwnerDraw(int value)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
@@ -86,18 +71,18 @@ void tabOwnerDraw(int value)
         return;
     kit::Surface& s = *item->surface;
     const bool selected = kTeamCustomization.selected(TeamCustomizationControl::Tabs) == value;
-    s.fill(0, 0, item->width, item->height, selected ? kit::rgb(70, 96, 120) : kit::rgb(210, 214, 218));
+    s.fill(0, 0, item->width, item->height, selected ? kit::rgb(70, 96, 120) : kit::colorValue(kTabGround));
     kit::TextBox box;
     box.align = kit::Align::Centre;
     s.text(0, 0, item->width, item->height, tabCaption(value),
-           selected ? kit::rgb(255, 255, 255) : kit::rgb(0, 0, 0), 0, box);
+           selected ? kit::rgb(255, 255, 255) : kit::colorValue(kWindowText), 0, box);
 }
 
 void tabEraseBackground()
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (item && item->surface)
-        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(15));
+        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWindowGround));
 }
 
 // The title strip: a gradient in the window's colours with the caption centred.
@@ -109,10 +94,10 @@ void titleDraw()
     kTeamCustomization.call(
         kit::canvasDraw, TeamCustomizationControl::Title,
         [w, h](kit::Surface& s) {
-            s.gradient(0, 0, w, h, kit::rgb(238, 240, 242), kit::rgb(196, 202, 208));
+            s.gradient(0, 0, w, h, kit::colorValue(kTabGround), kit::colorValue(kWindowGround));
             kit::TextBox box;
             box.align = kit::Align::Centre;
-            s.text(0, 0, w, h, "Team Customization", kit::rgb(35, 48, 58), 0, box);
+            s.text(0, 0, w, h, "Team Customization", kit::colorValue(kWindowText), 0, box);
         },
         "Form21_TitleDraw");
 }
@@ -152,6 +137,9 @@ void opening()
 {
     kTeamCustomization.setColors(TeamCustomizationControl::LogoHelp, 0, 15);
     kTeamCustomization.setColors(TeamCustomizationControl::Preview, 0, 15);
+    for (TeamCustomizationControl c : {TeamCustomizationControl::Prompt, TeamCustomizationControl::Rights,
+                                       TeamCustomizationControl::NewName, TeamCustomizationControl::RightsHelp})
+        kTeamCustomization.setColors(c, kWindowText, kTabGround);
     kTeamCustomization.enable(TeamCustomizationControl::Utility, false);
     centreOverDashboard();
     kit::formAcceptFiles(kTeamCustomization.name(), true);
@@ -212,16 +200,17 @@ void formEvent(int& cid, int& cmsg, int& cval, int& cancel);
 void design()
 {
     using kit::ControlKind;
+    kit::setColors(kTeamCustomization.name(), 0, kWindowText, kWindowGround);
     auto make = [](TeamCustomizationControl c, ControlKind kind, const std::string& text, double col, double row,
                    double w, double h, int layer) { kTeamCustomization.create(c, kind, text, col, row, w, h, layer); };
     // layer 0: title strip, pictures and tabs
     make(TeamCustomizationControl::TitlePicture, ControlKind::Picture, "", 1, 0.5, 8, 4, 0);
     kTeamCustomization.call(kit::setPicture, TeamCustomizationControl::TitlePicture,
-                            toolbarPicture("btn64_tb_logo.bmp", "LOGO"));
+                            toolbarPicture(MainWindowControl::TeamLogo));
     make(TeamCustomizationControl::Title, ControlKind::Canvas, "", 10, 1, 79, 3, 0);
     make(TeamCustomizationControl::Exit, ControlKind::PictureButton, "", 91, 0.5, 8, 4, 0);
     kTeamCustomization.call(kit::setPicture, TeamCustomizationControl::Exit,
-                            toolbarPicture("btn64_tb_exit.bmp", "EXIT"));
+                            toolbarPicture(MainWindowControl::Exit));
     make(TeamCustomizationControl::Tabs, ControlKind::TabStrip, kTabs, 1, 5, 98, 1.75, 0);
     kTeamCustomization.call(kit::setOwnerDrawn, TeamCustomizationControl::Tabs, true);
 

@@ -12,6 +12,7 @@
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
+#include "kit/pictures.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
@@ -241,6 +242,7 @@ void listRowDraw(const std::string& form, int control, int slot)
     if (!item->selected && row % 5 == 4)
         s.line(0, item->height - 1, sum, item->height - 1, kit::colorValue(608));
     const std::vector<int> order = kit::lvColumnOrder(form, control);
+    const int images = kit::lvImageList(form, control);
     int x = 0;
     for (int column : order) {
         int p = 0;
@@ -261,7 +263,19 @@ void listRowDraw(const std::string& form, int control, int slot)
         } else {
             left += 6;
         }
-        s.text(left, 0, right, item->height, cell, text, gListFont, box);
+        // a cell with a picture of the list's image list shows the picture in
+        // place of its text (the text only holds the picture's place)
+        const int image = images >= 0 ? kit::lvCellImage(form, control, row, column) : -1;
+        const std::string picture = image >= 0 ? kit::imageListPicture(images, image) : std::string();
+        if (!picture.empty()) {
+            int pw = 0, ph = 0;
+            kit::pictureSize(picture, pw, ph);
+            const int at = align == 1 ? x + (w - pw) / 2 : align == 2 ? right - pw : left;
+            s.picture(picture, at, (item->height - ph) / 2);
+            kit::pictureFree(picture);
+        } else {
+            s.text(left, 0, right, item->height, cell, text, gListFont, box);
+        }
         x += w + 1;
     }
     s.restore();

@@ -299,6 +299,8 @@ void start()
     kDashboard.call(FORM12_Display, DashboardControl::DatePager);
     if (gServices.displayUniverse)
         gServices.displayUniverse();
+    // without the host's panel the Universe page would stay empty: its button waits for the panel
+    kDashboard.enable(DashboardControl::PageUniverse, static_cast<bool>(gServices.displayUniverse));
     if (gLeague.gCustomLeague != 1) {
         showDashboardPage(1);
         kDashboard.enable(DashboardControl::PageDesk, true);

@@ -17,6 +17,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/input.h"
 #include "kit/forms.h"
 #include "kit/formstyle.h"
 #include "kit/mdi.h"
@@ -198,6 +199,7 @@ void shownRoutine()
     gForm2Open = 1;
     kit::traySetIcon("FORM1", "", ""); // the launcher's tray icon goes
     form2FirstRunShown();
+    kit::setFocus(kForm, 0); // the keyboard focus goes to the window, now in front
     if (gListFontSet == 1)
         kit::formFade(kForm, 50, 100, 5, gTransitionDelay);
 }

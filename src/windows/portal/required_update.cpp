@@ -16,16 +16,19 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/ftp.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "platform/unzip.h"
 #include "platform/updatelist.h"
 #include "server/buildcheck.h"
 #include "server/threads.h"
+#include "ui/pictures.h"
 #include "windows/portal/required_update_controls.h"
 
 namespace fs = std::filesystem;
@@ -45,9 +48,8 @@ namespace {
 using C = RequiredUpdateControl;
 const char* const kForm = kRequiredUpdate.formName();
 constexpr int kMainEngine = 6;
-// Column widths of the module list, in characters:
-// "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}".
-constexpr int kColumnWidths[5] = {8, 24, 12, 12, 12};
+// The module list's columns, widths in characters.
+const char* const kColumnSpec = "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}";
 
 // The window's module list; the list control shows it row by row.
 std::vector<Form17Row> gRows;
@@ -58,23 +60,11 @@ std::string buildText(double build)
     return t.empty() ? "0" : t;
 }
 
-std::string rowText(const Form17Row& row)
-{
-    std::string line;
-    for (int c = 0; c < 5; ++c) {
-        std::string cell = " " + row[static_cast<size_t>(c)];
-        if (c < 4 && static_cast<int>(cell.size()) < kColumnWidths[c] + 1)
-            cell.resize(static_cast<size_t>(kColumnWidths[c] + 1), ' ');
-        line += cell;
-    }
-    return line;
-}
-
 void showRows()
 {
-    kRequiredUpdate.clearItems(C::ModuleList);
+    kRequiredUpdate.call(kit::lvClear, C::ModuleList);
     for (const Form17Row& row : gRows)
-        kRequiredUpdate.addItem(C::ModuleList, rowText(row));
+        kRequiredUpdate.call(kit::lvAddRow, C::ModuleList, std::vector<std::string>(row.begin(), row.end()));
 }
 
 void setStatus(int row, const std::string& status)
@@ -373,21 +363,25 @@ namespace {
 void FORM17_Design()
 {
     using kit::ControlKind;
-    // The picture of the window sits in a frame the width of the window.
-    kRequiredUpdate.create(C::Picture, ControlKind::Label, "", 0, 0, 95, 4);
+    // the launcher's other windows' colours: light text on the dark ground
+    kit::setColors(kForm, 0, 600, 617);
+    // The picture of the window, the width of the window.
+    kRequiredUpdate.create(C::Picture, ControlKind::Canvas, "", 0, 0, 95, 4);
     kRequiredUpdate.create(C::Notice, ControlKind::Label,
                        "A new build is required for your version of HLX. You must complete this update to continue.",
                        2, 4.5, 91, 2);
-    kRequiredUpdate.create(C::ModuleList, ControlKind::ListBox, "", 2, 6.5, 91, 7);
+    kRequiredUpdate.create(C::ModuleList, ControlKind::ListView, kColumnSpec, 2, 6.5, 91, 7);
     kRequiredUpdate.create(C::OverallLabel, ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
     kRequiredUpdate.create(C::Progress, ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
     kRequiredUpdate.setProgressRange(C::Progress, 1, 100);
     kRequiredUpdate.create(C::StepLabel, ControlKind::Label, "Current Step:", 2, 16.75, 14, 1);
     kRequiredUpdate.create(C::StepDetails, ControlKind::Label, "", 16, 16.75, 77, 1);
     kRequiredUpdate.create(C::CurrentBuild, ControlKind::Label, "Current Build: ", 2, 18.25, 60, 1);
+    // "|" breaks the warning's line
     kRequiredUpdate.create(C::Warning, ControlKind::Label,
-                       "  Please do not close this window or turn off your computer.|  Your software may restart "
-                       "automatically after the update.",
+                       replaceAll("  Please do not close this window or turn off your computer.|  Your software may "
+                                  "restart automatically after the update.",
+                                  "|", "\n"),
                        2, 20, 62, 3);
     kRequiredUpdate.create(C::Install, ControlKind::Button, "INSTALL UPDATES", 70, 20.5, 23, 2);
     Form17_ModuleListFill();
@@ -423,6 +417,8 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
     } else if (cmsg == kit::EvShown) {
         Form17_ModuleListFill();
     } else if (cmsg == kit::EvStarted) {
+        kRequiredUpdate.call(sizeToCanvas_, C::Picture, nb_prog_loc + "skn\\updates.jpg", 0, "", "",
+                             PictureCaption::None);
         kRequiredUpdate.setText(C::CurrentBuild, "Current Build: " + versionInfo);
         step("Required updates are ready to install.");
     }

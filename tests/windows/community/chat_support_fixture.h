@@ -11,6 +11,7 @@
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "kit/events.h"
+#include "kit/fonts.h"
 #include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "platform/sqlkit.h"
@@ -40,6 +41,10 @@ protected:
         registerCommunityWindows();
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
         installProgramNoticeSink(); // the chat engine draws through the program's sink
+        // the fixed colours start-up defines for the windows' grounds
+        kit::defineColor(36, 46, 46, 46);
+        kit::defineColor(37, 238, 240, 239);
+        kit::defineColor(40, 68, 68, 68);
         chatResetState();
     }
     void TearDown() override

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "kit/controls.h"
+#include "kit/fonts.h"
+#include "support/formlook.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/tray.h"
@@ -75,6 +77,8 @@ TEST_F(ServerChatWindow, OpensWithRecipientsAndTheEnginesFirstLoad)
     twoOwners(env);
     {
         hlxtest::FixtureConnection admin(env);
+        for (int i = 1; i <= 30; ++i)
+            insert(admin, b_.user, "", "lobby line " + std::to_string(i));
         insert(admin, b_.user, "", "hello lobby");
         insert(admin, b_.user, a_.user, "hello private");
     }
@@ -88,6 +92,9 @@ TEST_F(ServerChatWindow, OpensWithRecipientsAndTheEnginesFirstLoad)
     EXPECT_EQ(kChatSupport.text(C::Recipient), "--> Everyone");
     EXPECT_EQ(kChatSupport.text(C::Depth), "40") << "an empty depth setting shows index 5";
     ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::LobbyPane).find("hello lobby") != std::string::npos; }));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kChatSupport.call(kit::scrolledToEnd, C::LobbyPane)) << "the newest message shows";
+    EXPECT_EQ(hlxtest::formPixel(kChatSupport.name(), 2, -3), kit::rgb(46, 46, 46)) << "the dark grey ground";
     ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::PrivatePane).find("hello private") != std::string::npos; }));
     EXPECT_TRUE(waitFor([] { return kChatSupport.text(C::UsersButton) == " 1 users online >>"; }))
         << kChatSupport.text(C::UsersButton);

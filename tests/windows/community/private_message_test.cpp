@@ -3,6 +3,8 @@
 #include "windows/community/chat_support_fixture.h"
 
 #include "kit/controls.h"
+#include "kit/fonts.h"
+#include "support/formlook.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
 #include "platform/registry.h"
@@ -91,6 +93,9 @@ TEST_F(ServerPrivateMessage, ClosingTickedMarksItReadAndUntickedKeepsIt)
     EXPECT_EQ(kPrivateMessage.text(PrivateMessageControl::Message).size(), 1000u) << "cut to the pane's limit";
     EXPECT_TRUE(kPrivateMessage.checked(PrivateMessageControl::DontShow));
     EXPECT_TRUE(kit::test::renderPng("FORM1M", (tmp_ / "form1m.png").string()));
+    // the window's dark grey ground, its exit a picture button without a text
+    EXPECT_EQ(hlxtest::formPixel("FORM1M", 2, -3), kit::rgb(68, 68, 68));
+    EXPECT_EQ(kPrivateMessage.text(PrivateMessageControl::Close), "");
     // unticked: the message stays for the next start
     kit::test::click(kPrivateMessage, PrivateMessageControl::DontShow);
     EXPECT_FALSE(kPrivateMessage.checked(PrivateMessageControl::DontShow));

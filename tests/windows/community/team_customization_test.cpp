@@ -13,6 +13,8 @@
 #include "kit/pictures.h"
 #include "kit/units.h"
 #include "leaguedata/teamfilename.h"
+#include "support/formlook.h"
+#include "ui/palette.h"
 #include "support/tempdir.h"
 #include "windows/pointerlooks.h"
 
@@ -422,3 +424,12 @@ TEST_F(TeamCustomization, TabsAreDrawnByTheWindowWithTheChosenTabHighlighted)
 }
 
 } // namespace
+
+// The window takes the settings window's colours: light text on the dark ground.
+TEST_F(TeamCustomization, OpensOnTheDarkGroundOfTheSettingsWindow)
+{
+    definePalette(); // as start-up does
+    open();
+    EXPECT_EQ(hlxtest::formPixel(kTeamCustomization.name(), 2, -3), kit::rgb(17, 23, 28));
+    EXPECT_EQ(hlxtest::formPixel(kTeamCustomization.name(), -3, -3), kit::rgb(17, 23, 28));
+}

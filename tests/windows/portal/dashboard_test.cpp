@@ -13,6 +13,7 @@
 #include "frame/glossary.h"
 #include "frame/globals.h"
 #include "ui/palette.h"
+#include "ui/statusimages.h"
 #include "frame/tables.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -26,6 +27,7 @@
 #include "kit/pictures.h"
 #include "kit/formref_driver.h"
 #include "kit/testdriver.h"
+#include "kit/units.h"
 #include "leaguedata/boxscorelist.h"
 #include "server/leagueloader.h"
 #include "server/postprocess.h"
@@ -104,6 +106,7 @@ protected:
         kit::test::closeAllForms();
         kit::test::waitIdle();
         kit::setCallbacks({});
+        setDashboardServices({});
         gLeague = LeagueData();
         nb_data_loc = saved_[0];
         nb_prog_loc = saved_[1];
@@ -223,7 +226,18 @@ TEST_F(Dashboard, CustomLeagueOpensOnTheUniversePageWithTheDeskDisabled)
 
 TEST_F(Dashboard, PageButtonsShowTheirPages)
 {
+    // the Universe page holds the host's panel; without one its button is disabled
     open();
+    EXPECT_FALSE(kDashboard.enabled(DashboardControl::PageUniverse));
+    kit::test::closeAllForms();
+    kit::test::waitIdle();
+    int panels = 0;
+    DashboardServices services;
+    services.displayUniverse = [&] { ++panels; };
+    setDashboardServices(services);
+    open();
+    EXPECT_EQ(panels, 1);
+    EXPECT_TRUE(kDashboard.enabled(DashboardControl::PageUniverse));
     const std::pair<DashboardControl, int> pages[] = {{DashboardControl::PageDesk, 2}, {DashboardControl::PageCharter, 4}, {DashboardControl::PageAlmanac, 7},
                                             {DashboardControl::PageUniverse, 9}, {DashboardControl::PageCalendar, 1}};
     for (const auto& [button, layer] : pages) {
@@ -556,4 +570,35 @@ TEST_F(Dashboard, PicturesOfEveryPage)
         shot(name);
     }
     EXPECT_TRUE(fs::exists(fs::path(HLX_BINARY_DIR) / "dashboard-shots/page7-almanac.png"));
+}
+
+// The symbol legend draws its rows itself: each row's Abbrev cell shows the
+// row's picture of the status image list where the text holds its place.
+TEST_F(Dashboard, SymbolLegendShowsEachSymbolsPicture)
+{
+    ASSERT_GT(statusImagesBuild(), 0);
+    open();
+    ASSERT_TRUE(kit::test::click(kDashboard, DashboardControl::PageAlmanac));
+    kit::test::waitIdle();
+    ASSERT_EQ(kDashboard.call(kit::lvCell, DashboardControl::SymbolList, 0, 0), "    -");
+    ASSERT_EQ(kit::lvCellImage("FORM23", static_cast<int>(DashboardControl::SymbolList), 0, 0), 0);
+    const fs::path file = data_ / "almanac.png";
+    ASSERT_TRUE(kit::test::renderPng("FORM23", file.string()));
+    const std::string shot = kit::pictureLoad(file.string());
+    const kit::Place list = kDashboard.placeOf(DashboardControl::SymbolList);
+    const int left = kit::columnsToPixels(list.column), top = kit::rowsToPixels(list.row);
+    // the centre colours of the first rows' pictures (pace of play green, yellow, red)
+    for (int image = 0; image < 3; ++image) {
+        SCOPED_TRACE(image);
+        const std::string picture = kit::imageListPicture(kStatusImageList, image);
+        ASSERT_FALSE(picture.empty());
+        const kit::Colour centre = kit::picturePixel(picture, 8, 8);
+        kit::pictureFree(picture);
+        bool found = false;
+        for (int y = top; y < top + 120 && !found; ++y)
+            for (int x = left; x < left + 80 && !found; ++x)
+                found = kit::picturePixel(shot, x, y) == centre;
+        EXPECT_TRUE(found) << "colour " << centre << " in the legend's first rows";
+    }
+    kit::pictureFree(shot);
 }

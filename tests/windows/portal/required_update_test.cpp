@@ -18,6 +18,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/formref_driver.h"
 #include "kit/testdriver.h"
@@ -159,8 +160,17 @@ TEST_F(RequiredUpdate, ListsOnlyStrictlyNewerModules)
     EXPECT_EQ(rows[0], (Form17Row{"v7_dat", "Data Files", "5", "6", "Required"}));
     EXPECT_EQ(rows[1], (Form17Row{"v7_log", "Logo Collection", "0", "1", "Required"}));
     EXPECT_EQ(rows[2], (Form17Row{"v7_app", "Main Engine", "14", "15", "Required"}));
-    EXPECT_EQ(kRequiredUpdate.itemCount(RequiredUpdateControl::ModuleList), 3);
-    EXPECT_EQ(kRequiredUpdate.itemText(RequiredUpdateControl::ModuleList, 0).substr(0, 10), " v7_dat   ");
+    // the list's columns carry their headers; a row a module
+    const char* const titles[] = {"Module", "Description", "Current Build", "New Build", "Status"};
+    ASSERT_EQ(kRequiredUpdate.call(kit::lvColumnCount, RequiredUpdateControl::ModuleList), 5);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(kRequiredUpdate.call(kit::lvColumnTitle, RequiredUpdateControl::ModuleList, c), titles[c]);
+    EXPECT_EQ(kRequiredUpdate.call(kit::lvRowCount, RequiredUpdateControl::ModuleList), 3);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(kRequiredUpdate.call(kit::lvCell, RequiredUpdateControl::ModuleList, 1, c), rows[1][static_cast<size_t>(c)]);
+    EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::Warning),
+              "  Please do not close this window or turn off your computer.\n  Your software may restart automatically "
+              "after the update.");
     EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::CurrentBuild), "Current Build: 5:3:7:0:9:14");
     EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "Required updates are ready to install.");
     EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::Install), "INSTALL UPDATES");

@@ -102,8 +102,9 @@ std::string plainName(std::string name)
 
 // The league's sim events from the day the demo is made on: one a morning at
 // 7:00 Pacific time for 40 days, every tenth a transactions event. Texts
-// "n,date,time,phase", as the league's calendar reads them.
-std::vector<std::string> simEventTexts(int day)
+// "n,date,time,phase", as the league's calendar reads them; a regular-season
+// event "dates=N" sims N dates, here the one date of its result set.
+std::vector<std::string> simEventTexts()
 {
     std::vector<std::string> out;
     const std::time_t now = std::time(nullptr);
@@ -114,7 +115,7 @@ std::vector<std::string> simEventTexts(int day)
         char date[40];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
         const std::string phase = i % 10 == 0 ? "transactions=" + std::to_string(i / 10)
-                                              : "dates=" + std::to_string(day + i);
+                                              : std::string("dates=1");
         out.push_back(std::to_string(i) + "," + date + ",07:00," + phase);
     }
     return out;
@@ -560,7 +561,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     replaceLeadingLines(g.cluster, {d.gPacketId, d.gSimDate});
     // the league's calendar events of the league block become real sim events,
     std::vector<std::pair<std::string, std::string>> events;
-    const std::vector<std::string> texts = simEventTexts(day);
+    const std::vector<std::string> texts = simEventTexts();
     for (int i = 1; i <= 40; ++i) {
         events.push_back({d.gCalendarEvent.get(i), texts[static_cast<size_t>(i - 1)]});
         d.gCalendarEvent.set(i, texts[static_cast<size_t>(i - 1)]);

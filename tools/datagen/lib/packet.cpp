@@ -151,6 +151,15 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         }
     d.gLeagueStructure.set(7, 0, static_cast<int16_t>(std::max(1, o.teams / 6)));
     fillLeagueFinances(d, o.seed);
+    // the cells the league's charter names: the sim environment (a league of
+    // the historical table and a season of it), rain-shortened games with
+    // their ties, and the playoffs of four teams a series at a time
+    d.gLeagueStructure.set(0, 0, 0);
+    d.gLeagueStructure.set(0, 1, 1927);
+    d.gLeagueStructure.set(1, 1, 1);
+    d.gLeagueStructure.set(1, 5, 1);
+    d.gLeagueStructure.set(7, 1, 4);
+    d.gLeagueStructure.set(7, 2, 0);
     for (int dr = 1; dr <= 3; ++dr)
         for (int rd = 1; rd <= 4; ++rd)
             for (int t = 1; t <= o.teams; ++t) {
@@ -165,7 +174,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         d.gLeagueSetting.set(i, "Setting," + std::to_string(i));
     }
     d.gLeagueInfo.set(23, std::string("Replays:") + (o.archiveReplays ? "N" : "Y") + ":0");
-    d.gLeagueSetting.set(1, "1,2,3,transactions=0,5");
+    d.gLeagueSetting.set(1, "1,2027-03-25,19:05:00,transactions=0,5"); // an event: n, date, time, phase
     d.gLgInfo1 = "Founded,1901";
     d.gLgDuration = 0;
     d.gDraftEra = "Standard";
