@@ -526,6 +526,8 @@ void officeExit()
     p.drawLine(QPointF(7, 20), QPointF(12, 25));
     p.end();
     save("skn/new_exit_dep.bmp", img);
+}
+
 // The band over the required-update window: a dark band, a gold rule, an
 // arrow into a tray and the window's title.
 void updatesBanner()
