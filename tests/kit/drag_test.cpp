@@ -143,3 +143,35 @@ TEST_F(KitDrag, ThePointerPullingARowStartsTheDragOnThatRow)
     EXPECT_EQ(seenOf(kit::EvDragStart).front(), (Seen{"FORM8", 100, kit::EvDragStart, 1}));
     EXPECT_TRUE(seenOf(kit::EvDrop).empty());
 }
+
+TEST_F(KitDrag, ADropOnAListNamesTheRowUnderThePoint)
+{
+    // the list itself is the target: a row, or below the rows
+    int x = 0, y = 0;
+    ASSERT_TRUE(kit::test::itemPlace("FORM8", 100, 2, x, y));
+    const int below = y + 4 * kit::lvRowHeight("FORM8", 100);
+    const struct {
+        const char* name;
+        int y;
+        int row;
+    } cases[] = {{"on row 2", y, 2}, {"below the rows", below, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::DragInfo atDrop;
+        gReact = [&](Seen& s, int&) {
+            if (s.event == kit::EvDrop)
+                atDrop = kit::dragInfo();
+        };
+        ASSERT_TRUE(kit::test::dragAndDrop("FORM8", 100, 0, "FORM8", 100, x, c.y));
+        EXPECT_EQ(atDrop.targetControl, 100);
+        EXPECT_EQ(atDrop.targetItem, c.row);
+    }
+    // a drop on a canvas names no row
+    kit::DragInfo atDrop;
+    gReact = [&](Seen& s, int&) {
+        if (s.event == kit::EvDrop)
+            atDrop = kit::dragInfo();
+    };
+    ASSERT_TRUE(kit::test::dragAndDrop("FORM8", 100, 0, "FORM4", 300, 5, 5));
+    EXPECT_EQ(atDrop.targetItem, -1);
+}

@@ -7,11 +7,14 @@
 #include "frame/settings.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "leaguedata/playerdb.h"
+#include "platform/textvalue.h"
 #include "server/sendqueue.h"
 #include "ui/pictures.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_hooks.h"
+#include "windows/manager/manager_tab_reserves.h"
 
 namespace {
 
@@ -82,5 +85,8 @@ void form4LayerFill(int tab)
     ctx.supplementalChecked = checkedIfThere(kSupplementalLayer);
     if (const auto& park = managerHooks().parkModel)
         ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, p.n); };
+    ctx.firstSeasonOf = [](int simId) { return textToInt(getRecStr(simId, "FY")); };
     applyLayerModel(Form4_LayerFill(tab, ctx));
+    if (tab == 5)
+        form4ReserveLayerShown();
 }

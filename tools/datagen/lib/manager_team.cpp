@@ -360,7 +360,10 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     d.gConcedeTieInning = 8;
 
     // ---- reserves: days left, name, n, pool, database id, sim id, season
-    // cost | insists ^ the six short terms' costs ^ the league's message ----
+    // cost | insists ^ the six short terms' costs ^ the league's message;
+    // slot 1 offered short-term, 2 called up for 30 days, 3 insisting on a
+    // long-term deal, 4 waiting for a pool change. The ids are those of every
+    // data folder's first players, so that photos and rankings show. ----
     for (int i = 1; i <= 20; ++i) {
         d.gOtfContract.set(i, std::string());
         d.gOtfOffer.set(i, "0,0");
@@ -368,8 +371,8 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     for (int i = 1; i <= 4; ++i) {
         const int pool = i % 2 ? r.in(1, 3) : r.in(6, 11);
         std::string entry = std::to_string(r.in(8, 40)) + "," + freshName(r) + "," + std::to_string(r.in(1, 99)) + "," +
-                            std::to_string(pool) + "," + std::to_string(r.in(1, 125681)) + "," +
-                            std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(120, 900)) + "|" +
+                            std::to_string(pool) + "," + std::to_string(r.in(1, 1600)) + "," +
+                            std::to_string(r.in(1, 300)) + "," + std::to_string(r.in(120, 900)) + "|" +
                             (i == 3 ? "1" : "0");
         for (int term = 1; term <= 6; ++term)
             entry += "^" + std::to_string(i == 3 ? 0 : 15 * term + r.in(5, 40));
@@ -377,6 +380,7 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gOtfContract.set(i, entry);
     }
     d.gOtfOffer.set(2, "0,2");
+    d.gOtfOffer.set(4, "PoolChangeRequested,9");
 
     // ---- waiver claims: value, B/T, pool, last name, first name, database
     // id, player number; a limit for every pool claimed from ----
@@ -384,13 +388,14 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gWaiverSelection.set(i, std::string());
     for (int i = 1; i <= 12; ++i)
         d.gWaiverMaxByPool.set(i, 0);
+    // claims from two pools: starters (SP) and shortstops (SS)
     for (int i = 1; i <= 5; ++i) {
-        const int pool = i <= 2 ? i : 5 + i;
+        const int pool = i <= 2 ? 1 : 10;
         char value[8];
         std::snprintf(value, sizeof value, "%03d", r.in(40, 400));
         d.gWaiverSelection.set(i, std::string(value) + "," + (pool <= 4 ? "R/R" : "L/R") + "," + std::to_string(pool) +
                                       "," + r.pick(kFamily) + "," + r.pick(kGiven) + "," +
-                                      std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(10000, 99999)));
+                                      std::to_string(r.in(1, 1600)) + "," + std::to_string(r.in(10000, 99999)));
         d.gWaiverMaxByPool.set(pool, 1 + i % 2);
     }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The manager controls FORM4: the row painting of the reserve roster, waiver
+// wire, selection and trade offer lists. Rows are 1.25 times the height of
+// "XXX"; a selected row in the list's selected colours, the others
+// alternating between the even and odd row colours; each cell framed (inset
+// by one pixel) and aligned as the list's header slot says; a cell with an
+// image shows it.
+#include <string>
+
+// Paints the row of the owner-draw event (300) being delivered for the list.
+// Left-aligned text is indented by `indent` pixels.
+void form4ListPaint(int control, int slot, int indent);
+// Answers the measure event (310) of such a list.
+void form4ListMeasure(int control);
+// The list's loading: the header layout and its alignments under the slot,
+// the status images, the header painter and the colours (501 on 500 in the
+// classic skin, else 711 on 710), owner-drawn rows.
+void form4ListSetUp(int control, int slot, const std::string& header);
+// The colours 500 and 501 of the tab texts, defined once, and a text box's
+// colours: 501 on 500 in the classic skin, else 711 on 710.
+void form4TextColours(int control);
