@@ -521,6 +521,8 @@ void designReserveTab(int layer)
         kit::pictureFree(pic);
     }
     kit::subclassControl(f, kReserveTab.id(R::Cancel), true);
+    for (R c : {R::Career, R::PoolSearch, R::Cancel, R::Players, R::Pools})
+        kReserveTab.setTooltip(c, form4FixedTooltip(kReserveTab.id(c)));
     // the short-term call-up is chosen in its own window
     kReserveTab.enable(R::SignShort, findWindowRoute(kShortTermWindow) != nullptr);
     Form4_ReserveListFill(0);

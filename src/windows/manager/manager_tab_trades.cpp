@@ -280,6 +280,8 @@ void designTradeTab(int layer)
         form4TextColours(kTradeTab.id(c));
     setStatusPicture(T::ScanPicture, kTradeIconReceived);
     setStatusPicture(T::OfferPicture, kTradeIconSent);
+    for (T c : {T::Scan, T::CreateOffer})
+        kTradeTab.setTooltip(c, form4FixedTooltip(kTradeTab.id(c)));
     // the negotiator is a window of its own; without it there is nothing to open
     kTradeTab.enable(T::CreateOffer, negotiator() != nullptr);
     Form4_TradeOffersFill(0);

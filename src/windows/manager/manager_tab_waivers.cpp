@@ -406,6 +406,11 @@ void designWaiverTab(int layer)
         kWaiverTab.call(kit::setSliderRange, t.bar, 0, 3);
         kWaiverTab.call(kit::setSliderValue, t.bar, gLeague.gWaiverMaxByPool.value(t.pool));
     }
+    for (W c : {W::Selection, W::ViewPlayers, W::SpecialAccess, W::Waivers})
+        kWaiverTab.setTooltip(c, form4FixedTooltip(kWaiverTab.id(c)));
+    // the trackbars' tips name their maximum (their handler writes it)
+    for (const Trackbar& t : kTrackbars)
+        kWaiverTab.setTooltip(t.bar, " players");
     Form4_WaiverSelectionFill();
 }
 

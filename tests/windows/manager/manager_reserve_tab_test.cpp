@@ -2,6 +2,10 @@
 // the owner's decisions as the team file keeps them, and the rank cells.
 #include "windows/manager/manager_controls_fixture.h"
 
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "platform/textvalue.h"
+
 #include <memory>
 
 #include "kit/dialogs.h"
@@ -56,6 +60,7 @@ protected:
     void openReserveTab(const hlxtest::LeagueServerEnv& env)
     {
         load(env);
+        programTablesFill(); // the pool codes
         setPhase("dates=3");
         gLeague.gDayDate.set(gLeague.gTodayIndex, std::string("Jun 15"));
         gLeague.gReserveRoster = "Traditional";

@@ -2,6 +2,10 @@
 // snapshot, the scan against the league server, and the [AUTOOFFERS] box.
 #include "windows/manager/manager_controls_fixture.h"
 
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "platform/textvalue.h"
+
 #include <memory>
 
 #include "frame/dispatch.h"
@@ -95,13 +99,16 @@ protected:
             out.push_back(kTradeTab.call(kit::lvCell, T::Offers, r, 9));
         return out;
     }
+    // One scan through the button (the fixture holds the threads' server
+    // work; a scan is let through).
     static bool scanOnce()
     {
-        if (!kit::test::click(kTradeTab, T::Scan))
-            return false;
+        gThreadsHold.store(false);
+        const bool clicked = kit::test::click(kTradeTab, T::Scan);
         const bool ended = waitFor([] { return !gTradeScanThread.isActive(); });
         kit::test::waitIdle();
-        return ended;
+        gThreadsHold.store(true);
+        return clicked && ended;
     }
 };
 
@@ -117,6 +124,7 @@ TEST_F(ServerTradeTab, ANewOfferAppearsWithItsMessageAfterTheNextScan)
 
     const int me = gLeague.gMyTeam, other = me == 1 ? 2 : 1;
     // a scan runs while the offer arrives; the next one lists it
+    gThreadsHold.store(false);
     ASSERT_TRUE(startTradeScanThread());
     admin.exec("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`,`msg`) VALUES ('" +
                gLeagueAlias + "'," + std::to_string(me) + "," + std::to_string(other) + ",2,'" +

@@ -3,6 +3,10 @@
 // check of the pool maximums.
 #include "windows/manager/manager_controls_fixture.h"
 
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "platform/textvalue.h"
+
 #include "engines/rules/layerfill.h"
 #include "engines/rules/poolplayers.h"
 #include "kit/listview.h"
@@ -19,6 +23,7 @@ protected:
     void openWaiverTab(const hlxtest::LeagueServerEnv& env)
     {
         load(env);
+        programTablesFill(); // the pool codes
         gLeague.gSeasonBoundary = "9999"; // no claim is bound to career mode
         openManager();
         ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, 6));
