@@ -481,7 +481,9 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        ASSERT_TRUE(kit::controlCreate(f, c.control, kit::ControlKind::Button, "x", 10, 10, 8, 2, c.layer));
+        // a tab that has its own control there keeps it
+        if (!kit::controlExists(f, c.control))
+            ASSERT_TRUE(kit::controlCreate(f, c.control, kit::ControlKind::Button, "x", 10, 10, 8, 2, c.layer));
         kit::setTooltip(f, c.control, "a tip of the design");
         kManagerControls.displayLayer(c.layer);
         EXPECT_EQ(kit::test::hoverTooltip(f, c.control), c.tip);
