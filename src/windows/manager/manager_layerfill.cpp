@@ -14,7 +14,10 @@
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_hooks.h"
+#include "windows/manager/manager_listpaint.h"
 #include "windows/manager/manager_tab_reserves.h"
+#include "windows/manager/manager_tab_trades.h"
+#include "windows/manager/manager_tab_waivers.h"
 
 namespace {
 
@@ -86,7 +89,12 @@ void form4LayerFill(int tab)
     if (const auto& park = managerHooks().parkModel)
         ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, p.n); };
     ctx.firstSeasonOf = [](int simId) { return textToInt(getRecStr(simId, "FY")); };
+    form4FitLayer(tab);
     applyLayerModel(Form4_LayerFill(tab, ctx));
     if (tab == 5)
         form4ReserveLayerShown();
+    else if (tab == 7)
+        form4WaiverLayerShown();
+    else if (tab == 9)
+        form4TradeLayerShown();
 }

@@ -2,11 +2,15 @@
 // reserve players, waiver players, claims and trade offers.
 #include "windows/manager/manager_listpaint.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "frame/skins.h"
 #include "kit/draw.h"
+#include "kit/controls.h"
 #include "kit/fonts.h"
+#include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
@@ -106,4 +110,41 @@ void form4ListPaint(int control, int slot, int indent)
         x += w;
     }
     s.restore();
+}
+
+namespace {
+
+constexpr double kDesignWidth = 127, kDesignHeight = 47;
+constexpr double kTabTop = 6.125, kTabBottom = 45.5, kFooter = 1.5;
+
+std::map<int, std::map<int, kit::Place>>& designPlaces()
+{
+    static std::map<int, std::map<int, kit::Place>> places; // by layer, then control
+    return places;
+}
+
+} // namespace
+
+void form4RememberLayer(int layer, int first, int last)
+{
+    std::map<int, kit::Place>& places = designPlaces()[layer];
+    places.clear();
+    for (int id = first; id <= last; id += 5)
+        if (kit::controlExists(form(), id))
+            places[id] = kit::controlPlaceOf(form(), id);
+}
+
+void form4FitLayer(int layer)
+{
+    const auto it = designPlaces().find(layer);
+    if (it == designPlaces().end())
+        return;
+    const kit::Place window = kit::formPlaceOf(form());
+    const double w = std::max(kDesignWidth, window.width), h = std::max(kDesignHeight, window.height);
+    const double sx = w / kDesignWidth;
+    const double sy = (h - kFooter - kTabTop) / (kTabBottom - kTabTop);
+    for (const auto& [id, p] : it->second)
+        if (kit::controlExists(form(), id))
+            kit::controlPlace(form(), id, p.column * sx, kTabTop + (p.row - kTabTop) * sy, p.width * sx,
+                              p.height * sy);
 }

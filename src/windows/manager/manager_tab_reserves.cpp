@@ -475,6 +475,7 @@ void form4ReserveLayerShown()
 {
     if (!kReserveTab.exists(R::List))
         return;
+    sizeToCanvas_(form(), kReserveTab.id(R::Background), nb_prog_loc + "skn\\reserve_rosterBg.jpg", 0, "", "");
     paintPhoto();
     paintTransactions();
     const std::vector<int> slots = comboSlots();
@@ -527,6 +528,7 @@ void designReserveTab(int layer)
     kReserveTab.enable(R::SignShort, findWindowRoute(kShortTermWindow) != nullptr);
     Form4_ReserveListFill(0);
     rebuildPlayerCombo();
+    form4RememberLayer(layer, kReserveTab.id(R::Photo), kReserveTab.id(R::Background));
 }
 
 bool reserveTabEvents(int& cid, int& cmsg, int& cval, int& cancel)

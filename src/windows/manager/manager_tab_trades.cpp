@@ -77,6 +77,15 @@ void setStatusPicture(T control, int image)
     kit::pictureFree(pic);
 }
 
+// A two-line caption: "|" breaks the line; each line centred by the button.
+std::string buttonCaption(const std::string& text)
+{
+    std::string caption;
+    for (const std::string& line : splitText(text, '|'))
+        caption += (caption.empty() ? "" : "\n") + trimBlanks(line);
+    return caption;
+}
+
 void tradeBulletin(int value)
 {
     switch (value) {
@@ -251,19 +260,19 @@ void designTradeTab(int layer)
     kTradeTab.create(T::Market, kit::ControlKind::Canvas, "", 1.5, 8.75, 18, 5.5, layer);
     kTradeTab.create(T::ActionsLabel, kit::ControlKind::Label, "Actions", 21, 7.25, 20, 1.25, layer);
     kTradeTab.create(T::ScanPicture, kit::ControlKind::Picture, "", 21, 8.75, 3.5, 2.5, layer);
-    kTradeTab.create(T::Scan, kit::ControlKind::Button, "       Scan for|         Updated Offers", 25, 8.75, 16.5,
-                     2.5, layer);
+    kTradeTab.create(T::Scan, kit::ControlKind::Button, buttonCaption("       Scan for|         Updated Offers"), 25,
+                     8.75, 16.5, 2.5, layer);
     kTradeTab.create(T::OfferPicture, kit::ControlKind::Picture, "", 21, 11.75, 3.5, 2.5, layer);
-    kTradeTab.create(T::CreateOffer, kit::ControlKind::Button, "     Create|     New Offer", 25, 11.75, 16.5, 2.5,
-                     layer);
+    kTradeTab.create(T::CreateOffer, kit::ControlKind::Button, buttonCaption("     Create|     New Offer"), 25,
+                     11.75, 16.5, 2.5, layer);
     kTradeTab.create(T::AutoOffers, kit::ControlKind::CheckBox, "Get automated offers from League-Owned Teams", 1.5,
                      15, 40, 1.5, layer);
     kTradeTab.create(T::BulletinLabel, kit::ControlKind::Label, "Trade Office Bulletin", 1.5, 16.75, 40, 1.25,
                      layer);
     kTradeTab.create(T::Bulletin, kit::ControlKind::MultiLineText, "", 1.5, 18.25, 40, 5.5, layer);
     kTradeTab.create(T::IneligibleLabel, kit::ControlKind::Label,
-                     "Players ineligible for re-acquisition according to Rule #6", 1.5, 24.25, 40, 1.25, layer);
-    kTradeTab.create(T::Ineligible, kit::ControlKind::MultiLineText, "", 1.5, 25.75, 40, 4.75, layer);
+                     "Players ineligible for re-acquisition according to Rule #6", 1.5, 24, 40, 2.25, layer);
+    kTradeTab.create(T::Ineligible, kit::ControlKind::MultiLineText, "", 1.5, 26.25, 40, 4.25, layer);
     kTradeTab.create(T::Rules, kit::ControlKind::MultiLineText, "Trade Rules", 43.5, 6.5, 83, 24.5, layer);
     kTradeTab.create(T::Caption, kit::ControlKind::Label, "Trade Offers Registered Under Current Packet", 1, 32,
                      125, 1.5, layer);
@@ -274,8 +283,9 @@ void designTradeTab(int layer)
                      "Recipient{22}{L}|Message{300}{L}",
                      1, 33.75, 125, 11.25, layer);
     form4ListSetUp(kTradeTab.id(T::Offers), kOffersSlot, kOffersHeader);
-    for (T c : {T::MarketLabel, T::ActionsLabel, T::BulletinLabel, T::IneligibleLabel})
-        kTradeTab.setColors(c, 0, -1);
+    // light on the frame's dark ground
+    for (T c : {T::MarketLabel, T::ActionsLabel, T::BulletinLabel, T::IneligibleLabel, T::AutoOffers})
+        kTradeTab.setColors(c, 15, -1);
     for (T c : {T::Rules, T::Ineligible, T::Bulletin})
         form4TextColours(kTradeTab.id(c));
     setStatusPicture(T::ScanPicture, kTradeIconReceived);
@@ -285,6 +295,15 @@ void designTradeTab(int layer)
     // the negotiator is a window of its own; without it there is nothing to open
     kTradeTab.enable(T::CreateOffer, negotiator() != nullptr);
     Form4_TradeOffersFill(0);
+    form4RememberLayer(layer, kTradeTab.id(T::Bulletin), kTradeTab.id(T::Frame));
+}
+
+void form4TradeLayerShown()
+{
+    if (kTradeTab.exists(T::Panel))
+        themedPanel(kTradeTab.name(), kTradeTab.id(T::Panel), 0, 0);
+    if (!negotiator())
+        kTradeTab.enable(T::CreateOffer, false);
 }
 
 bool tradeTabEvents(int& cid, int& cmsg, int& cval, int& cancel)

@@ -58,3 +58,6 @@ std::vector<TradeOfferRow> tradeOfferRows(const TradeScanState& scan, const Leag
 
 // Refills the offers list from the scanner's snapshot (the argument is not used).
 void Form4_TradeOffersFill(int unused);
+// What the layer's refresh adds to the team rules' model: the panel painted
+// again for the layer's places.
+void form4TradeLayerShown();

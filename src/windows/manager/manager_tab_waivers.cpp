@@ -26,6 +26,8 @@
 #include "platform/textvalue.h"
 #include "ui/canvas.h"
 #include "ui/palette.h"
+#include "ui/pictures.h"
+#include "kit/fonts.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_listpaint.h"
@@ -412,6 +414,20 @@ void designWaiverTab(int layer)
     for (const Trackbar& t : kTrackbars)
         kWaiverTab.setTooltip(t.bar, " players");
     Form4_WaiverSelectionFill();
+    form4RememberLayer(layer, kWaiverTab.id(W::SpLabel), kWaiverTab.id(W::WaiversPanel));
+}
+
+void form4WaiverLayerShown()
+{
+    const std::string f = form();
+    if (!kWaiverTab.exists(W::Trash))
+        return;
+    for (W c : {W::WaiversPanel, W::SelectionPanel})
+        themedPanel(f, kWaiverTab.id(c), 0, 0);
+    const int trash = kWaiverTab.id(W::Trash);
+    kit::canvasClear(f, trash);
+    HLX_DrawPNGToCanvas(f, trash, nb_prog_loc + "skn\\trash.png", kit::colorValue(gClassicSkin != 0 ? 746 : 752),
+                        false, 4, false);
 }
 
 bool waiverTabEvents(int& cid, int& cmsg, int& cval, int& cancel)

@@ -69,3 +69,6 @@ inline constexpr const char* kWaiverListFullText =
 void Form4_WaiverSelectionFill();
 // Refills the waiver list with rows 0 to n of gWaiverList.
 void Form4_WaiverListFill(int n);
+// What the layer's refresh adds to the team rules' model: the trash and the
+// panels painted again for the layer's places.
+void form4WaiverLayerShown();
