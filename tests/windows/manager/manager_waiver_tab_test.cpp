@@ -18,6 +18,65 @@ using hlxtest::ManagerControlsFixture;
 using C = ManagerControlsControl;
 using W = WaiverTabControl;
 
+// The claims as one text, slot 1 first ("a,b,c"), and a list made of one.
+std::string claimsOf(const StrArray<1>& sel)
+{
+    std::string out;
+    for (int s = 1; s <= kWaiverClaims; ++s)
+        if (!sel.get(s).empty())
+            out += (out.empty() ? "" : ",") + sel.get(s);
+    return out;
+}
+StrArray<1> claimsFrom(const std::vector<std::string>& claims)
+{
+    StrArray<1> sel{ArrayBounds{1, kWaiverClaims}};
+    for (size_t i = 0; i < claims.size(); ++i)
+        sel.set(static_cast<long>(i) + 1, claims[i]);
+    return sel;
+}
+
+TEST(WaiverClaims, InsertMoveAndRemoveKeepTheListPacked)
+{
+    enum Op { Insert, Move, Remove };
+    const struct {
+        const char* what;
+        std::vector<std::string> start;
+        Op op;
+        int a, b;
+        bool done;
+        const char* after;
+    } cases[] = {
+        {"insert first", {"a", "b"}, Insert, 1, 0, true, "x,a,b"},
+        {"insert after the last", {"a", "b"}, Insert, 3, 0, true, "a,b,x"},
+        {"insert past the end", {"a", "b"}, Insert, 4, 0, false, "a,b"},
+        {"move down", {"a", "b", "c"}, Move, 1, 3, true, "b,c,a"},
+        {"move up", {"a", "b", "c"}, Move, 3, 1, true, "c,a,b"},
+        {"move from an empty slot", {"a", "b"}, Move, 3, 1, false, "a,b"},
+        {"remove", {"a", "b", "c"}, Remove, 2, 0, true, "a,c"},
+        {"remove an empty slot", {"a"}, Remove, 2, 0, false, "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StrArray<1> sel = claimsFrom(c.start);
+        const bool done = c.op == Insert ? waiverClaimInsert(sel, c.a, "x")
+                          : c.op == Move ? waiverClaimMove(sel, c.a, c.b)
+                                         : waiverClaimRemove(sel, c.a);
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(claimsOf(sel), c.after);
+        EXPECT_EQ(waiverClaimCount(sel), static_cast<int>(countMarker(c.after, ",")) + 1);
+    }
+    // a full list takes no further claim anywhere, and keeps its last one
+    std::vector<std::string> full;
+    for (int i = 1; i <= kWaiverClaims; ++i)
+        full.push_back("c" + std::to_string(i));
+    StrArray<1> sel = claimsFrom(full);
+    for (const int slot : {1, 36, 37})
+        EXPECT_FALSE(waiverClaimInsert(sel, slot, "x")) << slot;
+    EXPECT_EQ(sel.get(kWaiverClaims), "c36");
+    EXPECT_TRUE(waiverClaimRemove(sel, 1));
+    EXPECT_EQ(sel.get(kWaiverClaims), "");
+}
+
 class ServerWaiverTab : public ManagerControlsFixture {
 protected:
     void openWaiverTab(const hlxtest::LeagueServerEnv& env)
