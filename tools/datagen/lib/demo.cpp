@@ -643,7 +643,7 @@ FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed)
 
 struct DemoOffer {
     int from = 0, to = 0;
-    int updated = 0; // 2 new for its recipient
+    int updated = 0; // 0: every offer already seen by the owner (no trade alert at start-up)
     std::string text, message;
 };
 
@@ -677,7 +677,7 @@ static std::vector<DemoOffer> demoOffers(const LeagueData& d, int me)
     return {
         {me, partner(1), 0, demoOfferText(d, me, partner(1), "{SE}", "", 0),
          "A bench bat for one of your spare arms - let me know."},
-        {partner(2), me, 2, demoOfferText(d, partner(2), me, "{SE}", "", 1),
+        {partner(2), me, 0, demoOfferText(d, partner(2), me, "{SE}", "", 1),
          "Looking to shore up our bullpen before the deadline."},
         {me, partner(3), 0, demoOfferText(d, me, partner(3), "{SE}", "{AC}", 2), "Deal. Pleasure doing business."},
         {partner(4), me, 0, demoOfferText(d, partner(4), me, "{SE}{WI}", "", 3), "Our plans changed, sorry."},
