@@ -523,38 +523,40 @@ void designRotationTab(int layer)
         kRotationTab.create(c, kind, text, x, y, w, h, layer);
     };
     // painted surfaces first: the controls over them are made later
-    make(R::Panel, ControlKind::Canvas, "", 39.25, 18.25, 31, 5.5);
-    make(R::RotationFrame, ControlKind::Label, "", 0.5, 6.375, 38.25, 17.5);
-    make(R::EligibleFrame, ControlKind::Label, "", 39, 6.375, 87.5, 11.625);
+    make(R::Panel, ControlKind::Canvas, "", 41.5, 18.25, 31, 5.5);
+    make(R::RotationFrame, ControlKind::Label, "", 0.5, 6.375, 40.5, 17.5);
+    make(R::EligibleFrame, ControlKind::Label, "", 41.25, 6.375, 85.25, 11.625);
     make(R::UpcomingFrame, ControlKind::Label, "", 0.5, 24.125, 126, 21.125);
     for (R c : {R::RotationFrame, R::EligibleFrame, R::UpcomingFrame})
         kit::setOwnerDrawn(form, kRotationTab.id(c), true);
-    make(R::RotationCaption, ControlKind::Label, "Current Rotation", 1, 6.75, 37.25, 1.25);
-    make(R::EligibleCaption, ControlKind::Label, "Eligible for Rotation", 39.5, 6.75, 86.5, 1.25);
+    make(R::RotationCaption, ControlKind::Label, "Current Rotation", 1, 6.75, 39.5, 1.25);
+    make(R::EligibleCaption, ControlKind::Label, "Eligible for Rotation", 41.75, 6.75, 84.25, 1.25);
     make(R::UpcomingCaption, ControlKind::Label, "Current Rotation Applied to Upcoming Games", 1, 24.5, 125, 1.25);
     for (R c : {R::RotationCaption, R::EligibleCaption, R::UpcomingCaption})
         kit::setOwnerDrawn(form, kRotationTab.id(c), true);
 
-    make(R::Rotation, ControlKind::ListView, kRotationColumns, 1, 8, 37.25, 15.5);
+    make(R::Rotation, ControlKind::ListView, kRotationColumns, 1, 8, 39.5, 15.5);
     setUpList(R::Rotation, kRotationColumns, kRotationSlot);
     kRotationTab.setTooltip(R::Rotation, "Drag eligible pitchers here to insert in rotation.");
-    make(R::Eligible, ControlKind::ListView, kEligibleColumns, 39.5, 8, 86.5, 9.625);
+    make(R::Eligible, ControlKind::ListView, kEligibleColumns, 41.75, 8, 84.25, 9.625);
     setUpList(R::Eligible, kEligibleColumns, kEligibleSlot);
     kRotationTab.setTooltip(R::Eligible, "Drag Eligible Pitchers into starting rotation");
     for (R c : {R::Rotation, R::Eligible})
         kRotationTab.call(kit::dragEnable, c, true);
 
-    make(R::Standard, ControlKind::OptionButton, "Standard", 40, 18.625, 10, 1.25);
+    make(R::Standard, ControlKind::OptionButton, "Standard", 42.25, 18.625, 10, 1.25);
     kRotationTab.setTooltip(R::Standard, "Use a Standard 3 - 5 Man Rotation");
-    make(R::Extended, ControlKind::OptionButton, "Extended", 50.5, 18.625, 10, 1.25);
+    kRotationTab.setColors(R::Standard, 15, -1);
+    make(R::Extended, ControlKind::OptionButton, "Extended", 52.75, 18.625, 10, 1.25);
     kRotationTab.setTooltip(R::Extended, "Use an Extended (6 - 11 Man) Rotation");
-    make(R::Depth, ControlKind::Slider, numText(gLeague.gRotationSize.value(gLeague.gMyTeam)), 40, 20.125, 21, 1.5);
-    make(R::Reset, ControlKind::Button, "Reset", 40, 21.875, 10, 1.5);
+    kRotationTab.setColors(R::Extended, 15, -1);
+    make(R::Depth, ControlKind::Slider, numText(gLeague.gRotationSize.value(gLeague.gMyTeam)), 42.25, 20.125, 21, 1.5);
+    make(R::Reset, ControlKind::Button, "Reset", 42.25, 21.875, 10, 1.5);
     kRotationTab.setColors(R::Reset, 41, 32);
     kit::setOwnerDrawn(form, kRotationTab.id(R::Reset), true);
     kRotationTab.setTooltip(R::Reset, "Move #1 slot to the top of the planner?");
-    make(R::Trash, ControlKind::Canvas, "", 62.5, 18.5, 7.5, 5);
-    make(R::Message, ControlKind::Label, "", 71, 18.25, 55, 5.5);
+    make(R::Trash, ControlKind::Canvas, "", 64.75, 18.5, 7.5, 5);
+    make(R::Message, ControlKind::Label, "", 73.25, 18.25, 52.75, 5.5);
     kRotationTab.setColors(R::Message, 0, -1);
 
     make(R::Upcoming, ControlKind::ListView, kUpcomingColumns, 1, 25.75, 125, 19.25);
