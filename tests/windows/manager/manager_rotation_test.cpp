@@ -12,6 +12,8 @@
 #include "kit/input.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
+#include "platform/textvalue.h"
+#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_tab_pitching.h"
 #include "windows/manager/manager_tab_rotation.h"
 
@@ -372,6 +374,80 @@ TEST_F(ServerManagerRotation, PitchingSettingsStoreTheirMappedValues)
         EXPECT_EQ(gLeague.gPitchTendency1, t.value);
         EXPECT_EQ(kit::test::hoverTooltip(kForm, kPitchingTab.id(P::WalkTendency)), t.tip);
     }
+}
+
+} // namespace
+
+namespace {
+
+struct ScoutCall {
+    std::string parent;
+    int opponent, pitcherSlot, park;
+    std::string game;
+    bool operator==(const ScoutCall&) const = default;
+};
+
+TEST_F(ServerManagerRotation, ScoutButtonsCallTheScoutingForTheirRowOnly)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    std::vector<ScoutCall> calls;
+    managerHooks().scout = [&](const std::string& parent, int opponent, int slot, int park, const std::string& game) {
+        calls.push_back({parent, opponent, slot, park, game});
+    };
+    openManager();
+    LeagueData& d = gLeague;
+    const int list = kRotationTab.id(R::Upcoming);
+    Form4_UpcomingGamesFill();
+    kit::test::waitIdle();
+    int game = -1, off = -1;
+    for (int r = 0; r < 15; ++r) {
+        const bool none = kit::lvCell(kForm, list, r, 3).find("No Game") != std::string::npos;
+        if (none && off < 0)
+            off = r;
+        if (!none && game < 0)
+            game = r;
+    }
+    ASSERT_GE(game, 0);
+    ASSERT_GE(off, 0) << "the demo's preview holds an off day";
+    // the opposing starter of the game: pitcher slot 2 of the opponent
+    const int opponent = static_cast<int>(valText(gRotationPreview.get(game, 0)));
+    ASSERT_GE(opponent, 1);
+    const std::string starter = d.gPitcherName.get(opponent, 2);
+    d.gScoutStarter.set(d.gMyTeam, game + 1, "," + numText(opponent) + "," + starter + ",R,1");
+    Form4_UpcomingGamesFill();
+    kit::test::waitIdle();
+    const int park = static_cast<int>(valText(gRotationPreview.get(game, 1)));
+    const std::string date = kit::lvCell(kForm, list, game, 1);
+
+    int cellLeft = 1; // the list's frame
+    for (int p = 0; p < 6; ++p)
+        cellLeft += kit::lvColumnWidth(kForm, list, p);
+    const struct Case {
+        const char* name;
+        int row, offset;
+        std::vector<ScoutCall> expected;
+    } cases[] = {
+        {"B", game, 15, {{"Form4", opponent, -1, park, date}}},
+        {"P", game, 42, {{"Form4", opponent, 2, park, date}}},
+        {"between the buttons", game, 30, {}},
+        {"B on the off day", off, 15, {}},
+        {"P on the off day", off, 42, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        kit::lvEnsureVisible(kForm, list, c.row);
+        kit::test::waitIdle();
+        int x = 0, y = 0;
+        ASSERT_TRUE(kit::test::itemPlace(kForm, list, c.row, x, y));
+        ASSERT_TRUE(kit::test::pointerPress(kForm, list, cellLeft + c.offset, y));
+        ASSERT_TRUE(kit::test::pointerRelease(kForm, list, cellLeft + c.offset, y));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::lvClickedColumn(kForm, list), 6);
+        EXPECT_EQ(calls, c.expected);
+    }
+    managerHooks().scout = nullptr;
 }
 
 } // namespace
