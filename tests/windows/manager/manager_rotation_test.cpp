@@ -451,3 +451,64 @@ TEST_F(ServerManagerRotation, ScoutButtonsCallTheScoutingForTheirRowOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ServerManagerRotation, StaffListShowsRolesOrdersAndOpenSlots)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    // slot 1 is both mop-up and set-up man; later slot 0, a starter only, becomes the mop-up man
+    d.gRosterPitcherRole.set(0, 1);
+    d.gRosterPitcherRole.set(1, 2);
+    d.gMopUpSlot = 1;
+    d.gSetUpSlot = 1;
+    d.gRosterReliefOrder.set(3, 0);
+    d.gRosterReliefOrder.set(4, 4);
+    d.gRosterMinBfpSp.set(3, 0);
+    d.gRosterMinBfpSp.set(4, 12);
+    d.gPitcherName.set(me, 5, std::string("OPEN"));
+    Form4_PitchingRosterFill();
+    kit::test::waitIdle();
+    const int list = kPitchingTab.id(P::Staff);
+    const auto cell = [&](int row, int column) { return kit::lvCell(kForm, list, row, column); };
+    EXPECT_EQ(cell(1, 13), "RP,SU");
+    EXPECT_EQ(cell(3, 14), " - ");
+    EXPECT_EQ(cell(4, 14), "Short, B");
+    EXPECT_EQ(cell(3, 16), "-");
+    EXPECT_EQ(cell(4, 16), " 12");
+    EXPECT_EQ(kit::lvRow(kForm, list, 5), (std::vector<std::string>{"", "", "06-"}));
+    EXPECT_EQ(kit::lvCellImage(kForm, list, 5, 0), -1);
+    EXPECT_EQ(cell(0, 2), "01-" + d.gPitcherName.get(me, 0));
+    d.gMopUpSlot = 0;
+    Form4_PitchingRosterFill();
+    kit::test::waitIdle();
+    EXPECT_EQ(cell(0, 13), "SP,MU");
+    EXPECT_EQ(kit::lvRowCount(kForm, list), 20);
+
+    // a starter switched inactive leaves the rotation tab's eligible list
+    showPitchingTab();
+    Form4_RotationEligibleFill();
+    const auto eligible = [&](int slot) {
+        for (int r = 0; r < kit::lvRowCount(kForm, kRotationTab.id(R::Eligible)); ++r)
+            if (gForm4PitcherRowSlot.get(r) == slot)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(eligible(2));
+    d.gPitcherContract.set(me, 2, 2, 1);
+    d.gRosterPitcherActive.set(2, 1);
+    int x = 0, y = 0;
+    ASSERT_TRUE(kit::test::itemPlace(kForm, list, 2, x, y));
+    x = kit::lvColumnWidth(kForm, list, 0) + 4;
+    ASSERT_TRUE(kit::test::pointerPress(kForm, list, x, y));
+    ASSERT_TRUE(kit::test::pointerRelease(kForm, list, x, y));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gRosterPitcherActive.get(2), 0);
+    EXPECT_FALSE(eligible(2));
+}
+
+} // namespace
