@@ -222,6 +222,9 @@ bool dragBegin(const std::string& form, int id, int item)
         dragCancel();
         return false;
     }
+    // the start may have made the picture the drag shows
+    if (Control* source = gDragging ? findControl(name, id) : nullptr)
+        gDrag.picture = source->dragPicture;
     return gDragging;
 }
 

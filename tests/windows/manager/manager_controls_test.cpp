@@ -356,7 +356,9 @@ TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
     ASSERT_TRUE(kit::controlCreate(f, 445, kit::ControlKind::ComboBox, "", 10, 10, 20, 1, 3));
     ASSERT_TRUE(kit::controlCreate(f, 405, kit::ControlKind::Slider, "", 10, 12, 20, 1, 3));
     ASSERT_TRUE(kit::controlCreate(f, 520, kit::ControlKind::Label, "", 10, 14, 20, 1, 3));
-    ASSERT_TRUE(kit::controlCreate(f, 240, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
+    // the pitching tab has its own box 240
+    if (!kit::controlExists(f, 240))
+        ASSERT_TRUE(kit::controlCreate(f, 240, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
     LayerModel m;
     m.layer = 3;
     m.combos.push_back({445, {"Computer", "Only for a tie at home (9th)"}, 1});
@@ -474,14 +476,15 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
         const char* tip;
     } cases[] = {
         {115, 1, "Slide to Adjust Rotation Depth"},
-        {185, 2, ""},
+        {185, 2, "5 / 9 (Normal)"}, // the walk tendency slider's own text
         {720, 4, "Tries to give your players equal playing time in accordance| with their real-life playing time|"},
         {1600, 8, "Set draft limit on players from currently-selected currently pool!"},
         {1780, 9, "Design a Trade Offer"},
     };
+    gLeague.gPitchTendency1 = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        // a tab that has its own control there keeps it
+        // the tabs that exist made their controls already
         if (!kit::controlExists(f, c.control))
             ASSERT_TRUE(kit::controlCreate(f, c.control, kit::ControlKind::Button, "x", 10, 10, 8, 2, c.layer));
         kit::setTooltip(f, c.control, "a tip of the design");

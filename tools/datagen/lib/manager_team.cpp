@@ -276,6 +276,10 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gBullpenSetting.set(i, static_cast<int16_t>(r.in(0, 9)));
     // 19 is a check box of the window ("drop W,T players next sim event"): off
     d.gBullpenSetting.set(19, 0);
+    // the bullpen panels' settings (3 to 15), each one its panel offers
+    const int16_t bullpen[] = {1, 4, 3, 400, 0, 1, 1, 5, 3, 4, 1, 2, 0};
+    for (int i = 3; i <= 15; ++i)
+        d.gBullpenSetting.set(i, bullpen[i - 3]);
     d.gPitchTendency1 = 5;
     d.gPitchSetting2 = 4;
     d.gPitchTendency3 = 5;
