@@ -1,5 +1,5 @@
-// The manager controls FORM4: row painting of the tab lists that show
-// reserve players, waiver players, claims and trade offers.
+// The manager controls FORM4: the set-up of the lists, text boxes and layer
+// places of the reserve roster, waiver wire and trade offers tabs.
 #include "windows/manager/manager_listpaint.h"
 
 #include <algorithm>
@@ -17,14 +17,11 @@
 #include "ui/listview.h"
 #include "ui/statusimages.h"
 #include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_rowpaint.h"
 
 namespace {
 
 std::string form() { return kManagerControls.name(); }
-
-int listFont() { return gClassicSkin != 0 ? 780 : 781; }
-
-kit::Colour colourOf(int number) { return static_cast<kit::Colour>(kit::colorValue(number)); }
 
 } // namespace
 
@@ -47,9 +44,7 @@ void form4ListSetUp(int control, int slot, const std::string& header)
     setColumnAlignment(slot, header);
     kit::lvSetImageList(f, control, kStatusImageList);
     kit::lvSetOwnerDraw(f, control, true);
-    int w = 0, h = 0;
-    kit::textSize("XXX", listFont(), w, h);
-    kit::lvSetRowHeight(f, control, static_cast<int>(1.25 * h));
+    kit::lvSetRowHeight(f, control, form4RowHeight());
     form4TextColours(control);
     listViewHeaderSubclass(f, control, slot);
     listViewHeaderRedraw(f, control);
@@ -58,58 +53,15 @@ void form4ListSetUp(int control, int slot, const std::string& header)
 void form4ListMeasure(int control)
 {
     (void)control;
-    const kit::OwnerMeasure* m = kit::ownerMeasure();
-    if (!m)
-        return;
-    int w = 0, h = 0;
-    kit::textSize("XXX", listFont(), w, h);
-    kit::ownerMeasureAnswer(static_cast<int>(1.25 * h));
+    form4RowMeasure();
 }
 
 void form4ListPaint(int control, int slot, int indent)
 {
-    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
-    if (!item || !item->surface || item->item < 0)
-        return;
-    const std::string f = form();
-    kit::Surface& s = *item->surface;
-    const int row = item->item, H = item->height;
-    const int fg = item->selected ? gListColors[4] : gListColors[0];
-    const int bg = item->selected ? gListColors[5] : (row % 2 == 0 ? gListColors[1] : gListColors[2]);
-    const int images = kit::lvImageList(f, control);
-    const std::vector<std::string> cells = kit::lvRow(f, control, row);
-    const std::vector<int> order = kit::lvColumnOrder(f, control);
-    s.save();
-    int x = 0;
-    for (size_t p = 0; p < order.size(); ++p) {
-        const int c = order[p];
-        const int w = kit::lvColumnWidth(f, control, static_cast<int>(p));
-        s.fill(x + 1, 1, x + w - 1, H, colourOf(bg));
-        const int image = images >= 0 ? kit::lvCellImage(f, control, row, c) : -1;
-        if (image >= 0) {
-            const std::string pic = kit::imageListPicture(images, image);
-            if (!pic.empty()) {
-                const int top = (H - kStatusImageSize) / 2;
-                s.picture(pic, x + (w - kStatusImageSize) / 2, top < 0 ? 0 : top, kStatusImageSize,
-                          kStatusImageSize);
-                kit::pictureFree(pic);
-            }
-        }
-        const std::string text = c < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(c)] : std::string();
-        if (!text.empty()) {
-            const int a = slot >= 0 && slot <= 200 && c <= 200 ? gHeaderAlign.value(slot, c) : 0;
-            kit::TextBox box;
-            box.align = a == 2 ? kit::Align::Right : a == 1 ? kit::Align::Centre : kit::Align::Left;
-            box.ellipsis = true;
-            const int left = a == 0 ? x + indent : x + 1;
-            s.save();
-            s.clip(x, 0, x + w, H);
-            s.text(left, 0, x + w - 2, H, text, colourOf(fg), listFont(), box);
-            s.restore();
-        }
-        x += w;
-    }
-    s.restore();
+    RowPaintStyle style;
+    style.headerSlot = slot;
+    style.leftIndent = indent;
+    form4RowPaint(form(), control, style);
 }
 
 namespace {

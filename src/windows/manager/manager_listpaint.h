@@ -1,14 +1,12 @@
 #pragma once
-// The manager controls FORM4: the row painting of the reserve roster, waiver
-// wire, selection and trade offer lists. Rows are 1.25 times the height of
-// "XXX"; a selected row in the list's selected colours, the others
-// alternating between the even and odd row colours; each cell framed (inset
-// by one pixel) and aligned as the list's header slot says; a cell with an
-// image shows it.
+// The manager controls FORM4: what the reserve roster, waiver wire and trade
+// offers tabs share: their lists' set-up (painted by the shared row painter,
+// manager_rowpaint.h), their text boxes' colours, and their layers' places
+// for the window's size.
 #include <string>
 
-// Paints the row of the owner-draw event (300) being delivered for the list.
-// Left-aligned text is indented by `indent` pixels.
+// Paints the row of the owner-draw event (300) being delivered for the list
+// with the shared row painter; left-aligned text indented by `indent` pixels.
 void form4ListPaint(int control, int slot, int indent);
 // Answers the measure event (310) of such a list.
 void form4ListMeasure(int control);

@@ -25,7 +25,10 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "ui/canvas.h"
+#include "kit/pictures.h"
+#include "ui/logos.h"
 #include "ui/palette.h"
+#include "ui/programart.h"
 #include "ui/pictures.h"
 #include "kit/fonts.h"
 #include "windows/manager/manager_controls.h"
@@ -158,6 +161,26 @@ std::string withCareerRule(const std::string& claim)
     return out;
 }
 
+constexpr int kDragImages = 3;
+
+std::string& dragPicture()
+{
+    static std::string picture;
+    return picture;
+}
+
+// The dragged player's photo tile with its corner icon, shown by the drag.
+void makeDragTile(W source, int32_t playerNo, const char* icon)
+{
+    if (!dragPicture().empty())
+        kit::pictureFree(dragPicture());
+    kit::imageListFree(kDragImages);
+    kit::imageListCreate(kDragImages, 135, 135);
+    addPlayerPhotoTile(playerNo, 0, kDragImages, programResourceFile(icon));
+    dragPicture() = kit::imageListPicture(kDragImages, 0);
+    kWaiverTab.call(kit::setDragPicture, source, dragPicture());
+}
+
 void refuseFullList() { kit::msgBox(form(), "Selection List Full", std::string(kWaiverListFullText) + "{!}", "OK"); }
 
 void afterDrop()
@@ -246,6 +269,8 @@ void waiversEvents(int& cmsg, int& cval, int& cancel)
         // only a row that holds a player is dragged
         if (cval < 0 || gWaiverList.value(cval).empty())
             cancel = 1;
+        else
+            makeDragTile(W::Waivers, textToInt(field(gWaiverData.value(cval), 2)), "$HLXICONTOUCH");
         break;
     default:
         listLook(W::Waivers, kWaiversSlot, cmsg, cval, cancel);
@@ -259,6 +284,9 @@ void selectionEvents(int& cmsg, int& cval, int& cancel)
     case kit::EvDragStart:
         if (cval < 0 || cval >= waiverClaimCount(gLeague.gWaiverSelection))
             cancel = 1;
+        else
+            makeDragTile(W::Selection, textToInt(field(gLeague.gWaiverSelection.get(cval + 1), 7)),
+                         "$HLXICONUPDOWN");
         break;
     case kit::EvDrop:
         dropOnSelection(kit::dragInfo());
