@@ -59,9 +59,10 @@ struct BallotSide {
     StrArray<1>& names;
     I16Array<1>& votes;
     C candidates, values, remaining;
+    int listColumn; // the candidates' column of the ballot list
 };
-BallotSide mvpSide() { return {gBallotMvpName, gBallotMvpVotes, C::MvpCandidates, C::MvpVotes, C::MvpRemaining}; }
-BallotSide cySide() { return {gBallotCyName, gBallotCyVotes, C::CyCandidates, C::CyVotes, C::CyRemaining}; }
+BallotSide mvpSide() { return {gBallotMvpName, gBallotMvpVotes, C::MvpCandidates, C::MvpVotes, C::MvpRemaining, 1}; }
+BallotSide cySide() { return {gBallotCyName, gBallotCyVotes, C::CyCandidates, C::CyVotes, C::CyRemaining, 4}; }
 
 Ballot ballotOf(const BallotSide& side)
 {
@@ -157,11 +158,11 @@ void recount(const BallotSide& side)
     kAwardVoting.setText(side.remaining, std::to_string(remaining));
 }
 
-void selectCandidateRow(const std::string& name)
+void selectCandidateRow(const BallotSide& side, const std::string& name)
 {
     const int rows = kAwardVoting.call(kit::lvRowCount, C::BallotList);
     for (int r = 0; r < rows; ++r) {
-        const std::string cell = ballotCandidateName(kAwardVoting.call(kit::lvCell, C::BallotList, r, 1));
+        const std::string cell = ballotCandidateName(kAwardVoting.call(kit::lvCell, C::BallotList, r, side.listColumn));
         if (lowerAscii(cell) == lowerAscii(name)) {
             kAwardVoting.call(kit::lvSelectRow, C::BallotList, r);
             return;
@@ -181,7 +182,7 @@ void voteChosen(const BallotSide& side)
     listFill();
     kAwardVoting.post(side.remaining, kit::EvPosted, 1);
     kAwardVoting.post(side.values, kit::EvPosted, 1);
-    selectCandidateRow(name);
+    selectCandidateRow(side, name);
 }
 
 void voteEvents(const BallotSide& side, int cmsg)
@@ -277,7 +278,10 @@ void design()
     caption(C::BallotCaption, "Award Ballot", 2, 4.25, 40);
     kAwardVoting.create(C::BallotList, K::ListView, "", 2, 6, 62, 26, 0, "-MOTV");
     kAwardVoting.call(kit::lvSetColumns, C::BallotList, kColumns);
-    kAwardVoting.call(kit::lvSetColumnWidth, C::BallotList, 3, 0);
+    // the list's own width: the gap column closed, the candidates share the rest
+    for (const auto& [column, pixels] : {std::pair{0, 44}, std::pair{1, 196}, std::pair{2, 44}, std::pair{3, 0},
+                                         std::pair{4, 196}})
+        kAwardVoting.call(kit::lvSetColumnWidth, C::BallotList, column, pixels);
     kAwardVoting.setColors(C::BallotList, 784, 783);
     kAwardVoting.call(kit::lvSetAlternate, C::BallotList, long(kit::rgb(205, 212, 214)), long(kit::rgb(192, 200, 204)));
     kAwardVoting.call(kit::lvSetGridLines, C::BallotList, false);
@@ -296,12 +300,14 @@ void design()
     for (C combo : {C::MvpCandidates, C::MvpVotes, C::CyCandidates, C::CyVotes})
         kAwardVoting.setColors(combo, 15, 102);
 
-    kAwardVoting.create(C::AwardsPicture, K::Picture, "", 66, 14.5, 8, 4);
+    kAwardVoting.create(C::AwardsPicture, K::Picture, "", 66, 14.25, 5, 3.5);
     kAwardVoting.call(kit::setPicture, C::AwardsPicture, awardsPicture());
-    caption(C::MvpRemainingCaption, "MVP Votes Remaining:", 75, 14.75, 16);
-    kAwardVoting.create(C::MvpRemaining, K::Label, "15", 91, 14.5, 5.5, 1.75, 0, "CNT");
-    caption(C::CyRemainingCaption, "CY Yound Votes Remaining:", 75, 16.75, 16);
-    kAwardVoting.create(C::CyRemaining, K::Label, "15", 91, 16.5, 5.5, 1.75, 0, "CNT");
+    kAwardVoting.create(C::MvpRemainingCaption, K::Label, "MVP Votes Remaining:", 72, 14.5, 19, 1.5);
+    kAwardVoting.create(C::CyRemainingCaption, K::Label, "CY Yound Votes Remaining:", 72, 16.5, 19, 1.5);
+    for (C c : {C::MvpRemainingCaption, C::CyRemainingCaption})
+        kAwardVoting.setColors(c, 612, -1);
+    kAwardVoting.create(C::MvpRemaining, K::Label, "15", 91, 14.25, 5.5, 1.75, 0, "CNT");
+    kAwardVoting.create(C::CyRemaining, K::Label, "15", 91, 16.25, 5.5, 1.75, 0, "CNT");
     for (C count : {C::MvpRemaining, C::CyRemaining})
         kAwardVoting.setFont(count, kCountFont);
 

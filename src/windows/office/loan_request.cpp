@@ -10,6 +10,7 @@
 #include "engines/office/requests.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"

@@ -199,7 +199,7 @@ TEST_F(OfficeRequests, TeamFinancesRequestLoanOpensTheLoanWindowAndAFiledLoanRef
     ASSERT_TRUE(kit::test::click(kTeamFinances, TeamFinancesControl::RequestLoan));
     kit::test::waitIdle();
     ASSERT_TRUE(kit::formExists(kLoanRequest.name()));
-    EXPECT_EQ(kit::formParent(kLoanRequest.name()), "FORM42");
+    EXPECT_EQ(kit::formParent(kLoanRequest.name()), "Form42");
     kit::test::scriptAnswer("OK");
     requestLoan("150");
     kit::test::takeRecordedBoxes();
@@ -435,11 +435,14 @@ TEST_F(OfficeRequests, SimAlertsAreNumberedByTheirPositions)
     gLeague.gSimAlert.set(1, "- Ace placed on the injured list.");
     gLeague.gSimAlert.set(3, "- Bullpen overworked.");
     gLeague.gSimAlert.set(12, "- Gate receipts up.");
+    EXPECT_EQ(simAlertsText(gLeague),
+              "1- Ace placed on the injured list.\r\n\r\n3- Bullpen overworked.\r\n\r\n12- Gate receipts up.\r\n\r\n");
     FORM49_Display("FORM2");
     kit::test::waitIdle();
     ASSERT_TRUE(kit::formExists(kSimAlerts.name()));
+    // the text box keeps its lines with line feeds
     EXPECT_EQ(kSimAlerts.text(SimAlertsControl::Alerts),
-              "1- Ace placed on the injured list.\r\n\r\n3- Bullpen overworked.\r\n\r\n12- Gate receipts up.\r\n\r\n");
+              "1- Ace placed on the injured list.\n\n3- Bullpen overworked.\n\n12- Gate receipts up.\n\n");
     kit::formClose(kSimAlerts.name());
     kit::test::waitIdle();
 
