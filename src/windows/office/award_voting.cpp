@@ -300,14 +300,14 @@ void design()
     for (C combo : {C::MvpCandidates, C::MvpVotes, C::CyCandidates, C::CyVotes})
         kAwardVoting.setColors(combo, 15, 102);
 
-    kAwardVoting.create(C::AwardsPicture, K::Picture, "", 66, 14.25, 5, 3.5);
+    kAwardVoting.create(C::AwardsPicture, K::Picture, "", 66, 14.25, 4, 3.5);
     kAwardVoting.call(kit::setPicture, C::AwardsPicture, awardsPicture());
-    kAwardVoting.create(C::MvpRemainingCaption, K::Label, "MVP Votes Remaining:", 72, 14.5, 19, 1.5);
-    kAwardVoting.create(C::CyRemainingCaption, K::Label, "CY Yound Votes Remaining:", 72, 16.5, 19, 1.5);
+    kAwardVoting.create(C::MvpRemainingCaption, K::Label, "MVP Votes Remaining:", 70.5, 14.5, 22, 1.5);
+    kAwardVoting.create(C::CyRemainingCaption, K::Label, "CY Yound Votes Remaining:", 70.5, 16.5, 22, 1.5);
     for (C c : {C::MvpRemainingCaption, C::CyRemainingCaption})
         kAwardVoting.setColors(c, 612, -1);
-    kAwardVoting.create(C::MvpRemaining, K::Label, "15", 91, 14.25, 5.5, 1.75, 0, "CNT");
-    kAwardVoting.create(C::CyRemaining, K::Label, "15", 91, 16.25, 5.5, 1.75, 0, "CNT");
+    kAwardVoting.create(C::MvpRemaining, K::Label, "15", 92.5, 14.25, 4.5, 1.75, 0, "CNT");
+    kAwardVoting.create(C::CyRemaining, K::Label, "15", 92.5, 16.25, 4.5, 1.75, 0, "CNT");
     for (C count : {C::MvpRemaining, C::CyRemaining})
         kAwardVoting.setFont(count, kCountFont);
 
