@@ -543,6 +543,40 @@ std::string sqlHexLiteral(const std::string& bytes)
     return out;
 }
 
+// The franchise office of the demo: owners vote on the league's definitions
+// (two teams are league owned and do not vote), loans carry a 6% surcharge.
+void shapeOfficeLeague(LeagueData& d)
+{
+    d.gLgConfigVote = "Y";
+    d.gLeagueStructure.set(8, 4, int16_t(6));
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string own = d.gTeamOwnership.get(t);
+        const bool leagueOwned = t == 11 || t == 19;
+        if (leagueOwned)
+            d.gTeamOwnership.set(t, std::string("1|League Owned|") + numberedField(own, 3, '|'));
+        else if (own.find("League Owned") != std::string::npos)
+            d.gTeamOwnership.set(t, std::string("1|") + "Whitcombe|" + numberedField(own, 3, '|'));
+    }
+}
+
+// Each team's definition votes; the owner holds loan rights and has three sim alerts.
+void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
+{
+    d.gDefinitionVote.set(t, 1, t % 3 == 0 ? 1 : 0);
+    d.gDefinitionVote.set(t, 2, t % 4 == 0 ? 0 : 1);
+    d.gDefinitionVote.set(t, 4, t % 5 == 0 ? 1 : 0);
+    d.gDefinitionVote.set(t, 5, t % 2);
+    d.gDefinitionVote.set(t, 7, t % 7 == 0 ? 1 : 0);
+    for (int i = 1; i <= 20; ++i)
+        d.gSimAlert.set(i, std::string());
+    if (t != myTeam)
+        return;
+    d.gLoanRights = 1;
+    d.gSimAlert.set(1, "- Your ace strained a shoulder in the seventh inning and is listed as day-to-day.");
+    d.gSimAlert.set(2, "- The bullpen has thrown 31 innings over the last seven days; expect tired arms.");
+    d.gSimAlert.set(3, "- Home attendance rose 8% over the last homestand.");
+}
+
 GeneratedPacket demoPacket(const DemoOptions& o, int day)
 {
     PacketOptions po;
@@ -553,6 +587,8 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.rotation = 5;
     po.buildList = kDemoBuildList;
     po.draftPicks = true;
+    po.shapeLeague = shapeOfficeLeague;
+    po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) { shapeOfficeTeam(d, t, my); };
     GeneratedPacket g = generatePacket(po);
     LeagueData& d = g.league;
 

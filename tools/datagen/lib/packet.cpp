@@ -197,6 +197,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     for (int day2 = 1; day2 <= kScheduleDays; ++day2)
         d.gDayDate.set(day2, scheduleDayDate(day2));
 
+    if (o.shapeLeague)
+        o.shapeLeague(d);
     LeagueClusterWriter w;
     w.writeHeader(d);
     w.writeLeague(d);
@@ -235,6 +237,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
             d.gRotation.set(t, i, static_cast<int16_t>(r.in(0, o.prLimit)));
         if (t == o.myTeam && o.rotation == ManagerSlots::kRotationDepth)
             fillManagerOwnerArrays(d, t, o.seed);
+        if (o.shapeTeam)
+            o.shapeTeam(d, t);
         w.writeTeamBlock(d, t, password);
         if (t == d.gMyTeam) {
             ownerBlock = static_cast<const OwnerArrays&>(d);
