@@ -238,6 +238,8 @@ void dragDrop(const std::string& form, int id, QPoint at)
     gDrag.targetControl = id;
     gDrag.x = at.x();
     gDrag.y = at.y();
+    if (Control* target = id != 0 ? findControl(*f, id) : nullptr)
+        gDrag.targetItem = itemAt(*target, at);
     gDragging = false;
     std::string name = f->name;
     deliver(name, id, EvDrop, id, 0);

@@ -110,6 +110,9 @@ struct DragInfo {
     int targetControl = 0;
     int x = 0, y = 0; // the drop point within the target
     std::string picture;
+    // On a drop over a list view or list box: the row or item under the drop
+    // point, -1 below the last one (and for other targets).
+    int targetItem = -1;
 };
 // The drag being started or dropped (valid during 106 and 109).
 DragInfo dragInfo();

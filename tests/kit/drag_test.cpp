@@ -7,6 +7,7 @@
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/listview.h"
+#include "kit/units.h"
 #include "kit_fixture.h"
 
 using namespace kittest;
@@ -142,4 +143,30 @@ TEST_F(KitDrag, ThePointerPullingARowStartsTheDragOnThatRow)
     ASSERT_FALSE(seenOf(kit::EvDragStart).empty());
     EXPECT_EQ(seenOf(kit::EvDragStart).front(), (Seen{"FORM8", 100, kit::EvDragStart, 1}));
     EXPECT_TRUE(seenOf(kit::EvDrop).empty());
+}
+
+TEST_F(KitDrag, ADropOnAListNamesTheRowUnderThePoint)
+{
+    int x = 0, y = 0;
+    ASSERT_TRUE(kit::test::itemPlace("FORM8", 100, 2, x, y));
+    const kit::Place list = kit::controlPlaceOf("FORM8", 100);
+    struct Case {
+        std::string name;
+        int y;
+        int row;
+    };
+    const std::vector<Case> cases = {
+        {"on the third row", y, 2},
+        {"below the last row", kit::rowsToPixels(list.height) - 4, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int seen = -99;
+        gReact = [&](Seen& s, int&) {
+            if (s.event == kit::EvDrop)
+                seen = kit::dragInfo().targetItem;
+        };
+        ASSERT_TRUE(kit::test::dragAndDrop("FORM8", 110, 0, "FORM8", 100, x, c.y));
+        EXPECT_EQ(seen, c.row);
+    }
 }
