@@ -98,12 +98,15 @@ std::string setOf(const std::string& entry, const SetLists& lists)
 
 int careerMarks(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), kCareerMark)); }
 
-// The player must be in career mode: the league's season boundary lies before
-// his first official season.
+// The player must be in career mode: the league has a season boundary (0
+// or less is none) and it lies before his first official season.
 bool mustBeCareer(const std::string& entry)
 {
+    const double boundary = valText(gLeague.gSeasonBoundary);
+    if (boundary <= 0)
+        return false;
     const double first = valText(getRecStr(static_cast<int32_t>(valText(field(entry, 3))), "FY"));
-    return first > 0 && valText(gLeague.gSeasonBoundary) < first;
+    return first > 0 && boundary < first;
 }
 
 std::vector<std::string> cardRow(int slot, const std::string& entry, const SetLists& lists)

@@ -4,12 +4,18 @@
 #include "windows/manager/manager_controls_fixture.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engines/rules/draft.h"
 #include "engines/rules/draftcardlist.h"
 #include "kit/dialogs.h"
 #include "kit/input.h"
 #include "kit/listview.h"
+#include "kit/units.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "engines/rules/poolplayers.h"
+#include "leaguedata/playerdb_files.h"
 #include "leaguedata/programarrays.h"
 #include "platform/textvalue.h"
 #include "windows/manager/manager_tab_draft.h"
@@ -33,6 +39,11 @@ std::string entryOf(const std::string& name, int value, int number, int pool)
 class ServerDraftPlanner : public ManagerControlsFixture {
 protected:
     // The league loaded and the manager controls open on the draft planner.
+    void SetUp() override
+    {
+        ManagerControlsFixture::SetUp();
+        programTablesFill(); // the pool codes, as start-up fills them
+    }
     void openPlanner(const hlxtest::LeagueServerEnv& env)
     {
         load(env);
@@ -40,6 +51,19 @@ protected:
         ASSERT_TRUE(kit::test::chooseItem(kManagerControls, ManagerControlsControl::Tabs, 7));
         kit::test::waitIdle();
         ASSERT_TRUE(kManagerControls.layerVisible(8));
+    }
+    // Both draft layers on the era of the pool file with most players of the pool.
+    static void useEraOfPool(int pool)
+    {
+        std::map<int, int> counts;
+        for (const PoolRecord& r : readPoolRecords(dataFilePath("dat\\b_structure.db")))
+            if (r.pool == pool && r.valueBase > 0)
+                ++counts[r.era];
+        ASSERT_FALSE(counts.empty()) << pool;
+        const auto best = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        gLeague.gLeagueStructure.set(6, 2, static_cast<int16_t>(best->first));
+        gLeague.gLeagueStructure.set(10, 9, static_cast<int16_t>(best->first));
     }
     static void setCard(const Entries& entries, const std::vector<int>& bids = {})
     {
@@ -123,14 +147,11 @@ TEST_F(ServerDraftPlanner, CatchersAndBattingOddsAndEndsSearchPoolsSixAndTwelve)
     } cases[] = {{5, 6, "C"}, {11, 12, "OEB"}, {1, 1, "SP"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
+        useEraOfPool(c.pool);
         ASSERT_TRUE(kit::test::chooseItem(kDraftPlanner, C::PoolChoice, c.item));
         kit::test::waitIdle();
         EXPECT_EQ(gDraftListMode, c.pool);
-        const auto boxes = kit::test::takeRecordedBoxes();
-        if (!boxes.empty()) {
-            EXPECT_EQ(boxes[0].text, "No Players Found in Pool # " + std::to_string(c.pool));
-            continue;
-        }
+        EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
         const Entries lines = draftPoolRowLines();
         ASSERT_FALSE(lines.empty());
         ASSERT_EQ(static_cast<int>(lines.size()), rows(C::Pool));
@@ -141,9 +162,21 @@ TEST_F(ServerDraftPlanner, CatchersAndBattingOddsAndEndsSearchPoolsSixAndTwelve)
     }
     // "Select Players . . ." searches nothing
     const int shown = rows(C::Pool);
+    ASSERT_GT(shown, 0);
     ASSERT_TRUE(kit::test::chooseItem(kDraftPlanner, C::PoolChoice, 0));
     kit::test::waitIdle();
     EXPECT_EQ(gDraftListMode, 1);
+    EXPECT_EQ(rows(C::Pool), shown);
+
+    // a search that finds nobody says so and leaves the list as it was
+    gLeague.gLeagueStructure.set(6, 2, 99);
+    kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(kit::test::chooseItem(kDraftPlanner, C::PoolChoice, 5));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Player Search Result");
+    EXPECT_EQ(boxes[0].text, "No Players Found in Pool # 6");
     EXPECT_EQ(rows(C::Pool), shown);
 }
 
@@ -153,12 +186,16 @@ TEST_F(ServerDraftPlanner, ALayerToggleEndsWithTheValueSort)
     openPlanner(env);
     gLeague.gUseSupplementalDraft = "Y";
     kDraftPlanner.enable(C::Supplemental, true);
+    useEraOfPool(1);
     ASSERT_TRUE(searchPool(1));
     ASSERT_TRUE(kit::test::click(kDraftPlanner, C::SortByName));
     kit::test::waitIdle();
     EXPECT_EQ(gDraftFilter, "A..Z");
+    // the supplemental layer may find nobody
+    kit::test::scriptAnswer("OK");
     ASSERT_TRUE(kit::test::click(kDraftPlanner, C::Supplemental));
     kit::test::waitIdle();
+    kit::test::clearScriptedAnswers();
     kit::test::takeRecordedBoxes();
     EXPECT_FALSE(kDraftPlanner.checked(C::Regular));
     EXPECT_TRUE(kDraftPlanner.checked(C::Supplemental));
@@ -182,6 +219,7 @@ TEST_F(ServerDraftPlanner, ASearchThatFindsOnePlayerListsHim)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     openPlanner(env);
+    useEraOfPool(6);
     ASSERT_TRUE(searchPool(5));
     const Entries all = draftPoolRowLines();
     ASSERT_GT(all.size(), 1u);
@@ -224,6 +262,7 @@ TEST_F(ServerDraftPlanner, StopDraftingEmptiesTheCardAndWritesItBeforeQueuing)
             gLeague.gDraftCardPick.set(s, full[static_cast<size_t>(s - 1)]);
             gLeague.gDraftCardPickNo.set(s, s);
         }
+        Form4_DraftCardFill(1);
         ASSERT_EQ(saveDraftCard(), 1);
         kit::test::scriptAnswer(c.answer);
         ASSERT_TRUE(kit::test::click(kDraftPlanner, C::Stop));
@@ -278,6 +317,7 @@ TEST_F(ServerDraftPlanner, DragsKeepEachBidWithItsEntry)
     EXPECT_EQ(rows(C::Card), 4);
 
     // a pool player dropped on row 2 goes into slot 2 with no bid
+    useEraOfPool(6);
     ASSERT_TRUE(searchPool(5));
     const std::string player = draftCardEntryOfPlanLine(draftPoolRowLines().front());
     setCard(five, {10, 20, 30, 40, 50});
@@ -303,6 +343,7 @@ TEST_F(ServerDraftPlanner, DragsKeepEachBidWithItsEntry)
         rowPlace(C::Card, 0, x, y);
         if (!onRow)
             y = kit::rowsToPixels(kit::controlPlaceOf(f, kDraftPlanner.id(C::Card)).height) - 6;
+        kit::test::scriptAnswer("OK");
         ASSERT_TRUE(kit::test::dragAndDrop(f, kDraftPlanner.id(C::Pool), 0, f, kDraftPlanner.id(C::Card), x, y));
         kit::test::waitIdle();
         EXPECT_EQ(card(40), full);
@@ -337,7 +378,8 @@ TEST_F(ServerDraftPlanner, BidsAndCareerMarksFromTheirCells)
         EXPECT_EQ(gSelCardRow, 2);
     }
 
-    // the career mark goes on and comes off
+    // the career mark goes on and comes off (a league without a season boundary)
+    gLeague.gSeasonBoundary = "0";
     setCard(two);
     clickCardCell(0, 3);
     EXPECT_EQ(gLeague.gDraftCardPick.get(1), std::string("Ann A") + static_cast<char>(153) + two[0].substr(5));
@@ -345,6 +387,17 @@ TEST_F(ServerDraftPlanner, BidsAndCareerMarksFromTheirCells)
     clickCardCell(0, 3);
     EXPECT_EQ(gLeague.gDraftCardPick.get(1), two[0]);
     EXPECT_EQ(cell(C::Card, 0, 3), "-");
+
+    // a boundary before the player's first season keeps the mark on
+    gLeague.gSeasonBoundary = "1800";
+    clickCardCell(0, 3);
+    kit::test::scriptAnswer("OK");
+    clickCardCell(0, 3);
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Information Only");
+    EXPECT_EQ(boxes[0].text, "Ann A must be in CAR mode.{i}");
+    EXPECT_EQ(cell(C::Card, 0, 3), "Y");
 }
 
 } // namespace
