@@ -15,6 +15,7 @@
 #include "frame/startup.h"
 #include "frame/tables.h"
 #include "kit/canvas.h"
+#include "kit/forms.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
@@ -517,13 +518,49 @@ void applyDraftSliderMoves(const std::vector<SliderMove>& moves)
     }
 }
 
+// Places the tab's controls for the window's size: the pool list and the
+// card take the height, the right side the width.
+void layoutDraftTab()
+{
+    const kit::Place p = kit::formPlaceOf(form());
+    const double w = std::max(127.0, p.width), h = std::max(47.0, p.height);
+    const double bottom = h - 2.25;
+    const double left = 43.5, right = w - 1.5, width = right - left;
+    kDraftPlanner.place(C::Background, 0, 6.25, w, h - 7.75);
+    kDraftPlanner.place(C::Pool, 1.5, 16.25, 40.5, bottom - 16.25);
+    const double half = (width - 1.5) / 2;
+    kDraftPlanner.place(C::DetailsHeading, left, 6.75, half, 1.5);
+    kDraftPlanner.place(C::Information, left, 8.5, half, 7.5);
+    kDraftPlanner.place(C::Tips, left + half + 1.5, 6.75, half, 9.25);
+    kDraftPlanner.place(C::AutoLimits, right - 25.5, 16.5, 25.5, 1.5);
+    const double slot = width / static_cast<double>(kLimitSlots.size());
+    for (size_t i = 0; i < kLimitSlots.size(); ++i) {
+        const double column = left + slot * static_cast<double>(i);
+        kDraftPlanner.place(kLimitSlots[i].label, column, 18.25, slot - 0.25, 1.5);
+        kDraftPlanner.place(kLimitSlots[i].slider, column, 19.75, slot - 0.25, 1.5);
+    }
+    kDraftPlanner.place(C::Trash, right - 5, 21.5, 5, 3);
+    kDraftPlanner.place(C::Card, left, 25, width, bottom - 25);
+    // the pictures of the surfaces that moved or grew
+    const std::string f = form();
+    sizeToCanvas_(f, kDraftPlanner.id(C::Background), nb_prog_loc + "skn\\draft_plannerBg.jpg", 0, "", "");
+    kDraftPlanner.call(kit::canvasClear, C::Trash);
+    HLX_DrawPNGToCanvas(f, kDraftPlanner.id(C::Trash), nb_prog_loc + "skn\\trash.png",
+                        kit::colorValue(gClassicSkin != 0 ? 746 : 752), false, 4, false);
+}
+
 void draftPlannerFilled()
 {
     if (!exists(C::Card))
         return;
+    layoutDraftTab();
     for (const LimitSlot& s : kLimitSlots)
         setLimitLabel(s, gLeague.gDraftPoolLimit.get(s.pool));
     Form4_DraftCardFill(1);
+    // the draft text first, then what the limit check found
+    const std::string check = kDraftPlanner.text(C::Tips);
+    const std::string seed = fieldOfText(draftSeedBuildText(), 1, '|');
+    kDraftPlanner.setText(C::Tips, trimWhitespace(check).empty() ? seed : seed + "\r\n\r\n" + check);
 }
 
 void designDraftTab(int layer)
