@@ -572,6 +572,10 @@ void designDraftTab(int layer)
     designLimits(layer);
     designButtons(layer);
     designDraftCard(layer);
+    // the window's dispatcher answers the tooltip requests of these
+    for (int id = static_cast<int>(C::SortByName); id <= static_cast<int>(C::Background); id += 5)
+        if (const std::string tip = form4FixedTooltip(id); !tip.empty())
+            kit::setTooltip(form(), id, tip);
     Form4_DraftCardFill(1);
 }
 

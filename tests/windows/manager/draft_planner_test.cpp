@@ -400,4 +400,28 @@ TEST_F(ServerDraftPlanner, BidsAndCareerMarksFromTheirCells)
     EXPECT_EQ(cell(C::Card, 0, 3), "Y");
 }
 
+TEST_F(ServerDraftPlanner, LimitSlidersSetTheirPoolsLimitLabelAndTip)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    openPlanner(env);
+    const struct {
+        C slider, label;
+        int pool, value;
+        const char* text;
+    } cases[] = {{C::LimitSP, C::LabelSP, 1, 5, "SP - 5"},
+                 {C::LimitC, C::LabelC, 6, 0, "C - 0"},
+                 {C::LimitOEB, C::LabelOEB, 12, 6, "OEB - 6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(kit::test::moveSlider(kDraftPlanner.name(), kDraftPlanner.id(c.slider), c.value));
+        kit::test::waitIdle();
+        EXPECT_EQ(gLeague.gDraftPoolLimit.get(c.pool), c.value);
+        EXPECT_EQ(kDraftPlanner.text(c.label), c.text);
+        EXPECT_EQ(kit::test::hoverTooltip(kDraftPlanner, c.slider), "Draft not more than  " + std::to_string(c.value));
+    }
+    // a card entry of a pool limited to 0 cannot be drafted: the tips box says so
+    setCard({entryOf("Ann A", 101, 1, 6)});
+    EXPECT_NE(kDraftPlanner.text(C::Tips).find("01 - C, Ann A"), std::string::npos) << kDraftPlanner.text(C::Tips);
+}
+
 } // namespace
