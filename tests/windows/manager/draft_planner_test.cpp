@@ -424,4 +424,51 @@ TEST_F(ServerDraftPlanner, LimitSlidersSetTheirPoolsLimitLabelAndTip)
     EXPECT_NE(kDraftPlanner.text(C::Tips).find("01 - C, Ann A"), std::string::npos) << kDraftPlanner.text(C::Tips);
 }
 
+TEST_F(ServerDraftPlanner, PictureButtonsEraseShowTipsAndOpenTheDraftWindows)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    openPlanner(env);
+    const Entries two = {entryOf("Ann A", 101, 1, 6), entryOf("Ben B", 150, 2, 6)};
+    EXPECT_FALSE(kDraftPlanner.enabled(C::Print)) << "printing waits for the printable reports";
+
+    setCard(two, {4, 3});
+    gLeague.gDraftCardPick.set(35, two[0]);
+    gLeague.gDraftCardExtraA.set(1, "00042");
+    ASSERT_TRUE(kit::test::click(kDraftPlanner, C::EraseTags));
+    kit::test::waitIdle();
+    EXPECT_EQ(gLeague.gDraftCardExtraA.get(1), "");
+    EXPECT_EQ(card(), two);
+    ASSERT_TRUE(kit::test::click(kDraftPlanner, C::EraseCard));
+    kit::test::waitIdle();
+    EXPECT_TRUE(card(40).empty());
+    EXPECT_EQ(bids(2), (std::vector<int>{0, 0}));
+    EXPECT_EQ(rows(C::Card), 0);
+
+    ASSERT_TRUE(kit::test::click(kDraftPlanner, C::DraftTips));
+    kit::test::waitIdle();
+    EXPECT_EQ(kDraftPlanner.text(C::Tips), replaceAll(draftingTips(1), "\r\n", "\n"));
+
+    const struct {
+        C button;
+        const char* form;
+    } opens[] = {{C::Picks, "FORM52"}, {C::Archive, "FORM54"}};
+    for (const auto& o : opens) {
+        ASSERT_TRUE(kit::test::click(kDraftPlanner, o.button));
+        kit::test::waitIdle();
+        EXPECT_TRUE(kit::formExists(o.form)) << o.form;
+        kit::formClose(o.form);
+        kit::test::waitIdle();
+    }
+
+    // the units allotted to the supplemental draft
+    gLeague.gUseSupplementalDraft = "Y";
+    kDraftPlanner.enable(C::Units, true);
+    kDraftPlanner.clearItems(C::Units);
+    for (const char* u : {"0", "2", "4"})
+        kDraftPlanner.addItem(C::Units, u);
+    ASSERT_TRUE(kit::test::chooseItem(kDraftPlanner, C::Units, 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(gLeague.gDraftCardOption.get(1), "4");
+}
+
 } // namespace
