@@ -636,8 +636,14 @@ void dragEnable(const std::string& form, int id, bool on)
 void setDragPicture(const std::string& form, int id, const std::string& picture)
 {
     onGui([=] {
-        if (Control* c = findControl(form, id))
-            c->dragPicture = picture;
+        Control* c = findControl(form, id);
+        if (!c)
+            return;
+        c->dragPicture = picture;
+        // set while its drag starts (event 106): that drag shows it too
+        if (gDragging && gDrag.sourceControl == id)
+            if (Form* f = findForm(form); f && f->name == gDrag.sourceForm)
+                gDrag.picture = picture;
     });
 }
 

@@ -101,6 +101,7 @@ void setCancelButton(const std::string& form, int id);
 // Drags.
 void dragEnable(const std::string& form, int id, bool on);
 // The picture dragged along with the pointer (a kit picture name; "" for none).
+// Set while the control's drag starts (its event 106), it is that drag's.
 void setDragPicture(const std::string& form, int id, const std::string& picture);
 struct DragInfo {
     std::string sourceForm;

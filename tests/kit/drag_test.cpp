@@ -170,3 +170,16 @@ TEST_F(KitDrag, ADropOnAListNamesTheRowUnderThePoint)
         EXPECT_EQ(seen, c.row);
     }
 }
+
+TEST_F(KitDrag, APictureSetAsTheDragStartsGoesWithThatDrag)
+{
+    std::string atDrop;
+    gReact = [&](Seen& s, int&) {
+        if (s.event == kit::EvDragStart)
+            kit::setDragPicture("FORM8", 110, "tile_of_row");
+        if (s.event == kit::EvDrop)
+            atDrop = kit::dragInfo().picture;
+    };
+    ASSERT_TRUE(kit::test::dragAndDrop("FORM8", 110, 1, "FORM4", 300, 5, 5));
+    EXPECT_EQ(atDrop, "tile_of_row");
+}

@@ -22,6 +22,7 @@
 #include "kit/input.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
+#include "kit/pictures.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
@@ -31,6 +32,7 @@
 #include "platform/textvalue.h"
 #include "server/sendqueue.h"
 #include "ui/listview.h"
+#include "ui/logos.h"
 #include "ui/places.h"
 #include "ui/pictures.h"
 #include "ui/statusimages.h"
@@ -411,6 +413,10 @@ bool pictureButtonEvent(int cid, int cmsg)
 // for the player; drags start from its rows.
 void poolListEvent(int cmsg, int cval)
 {
+    if (cmsg == kit::EvDragStart) {
+        setDraftDragTile(C::Pool, fieldOfText(draftPoolRowLine(cval), 3, ','));
+        return;
+    }
     if (cmsg != kit::EvListClick || kit::lvClickedColumn(form(), kDraftPlanner.id(C::Pool)) != 0)
         return;
     const std::string line = draftPoolRowLine(cval);
@@ -492,6 +498,21 @@ std::string draftWorkbenchKey(const std::string& line, const std::string& group)
     const int dbId = static_cast<int>(valText(fieldOfText(line, 7, ',')));
     return "1," + fieldOfText(line, 3, ',') + "," + fieldOfText(line, 7, ',') + "," + fieldOfText(line, 8, ',') + "," +
            fieldOfText(line, 9, ',') + "," + group + "," + db1Get(dbId, 1);
+}
+
+void setDraftDragTile(C source, const std::string& number)
+{
+    // one tile at a time: the previous drag's is freed
+    static std::string tile;
+    kit::imageListCreate(kDragTileList, 135, 135);
+    addPlayerPhotoTile(static_cast<int32_t>(valText(number)), 0, kDragTileList,
+                       source == C::Pool ? "$HLXICONTOUCH" : "$HLXICONUPDOWN");
+    const int count = kit::imageListCount(kDragTileList);
+    const std::string picture = count > 0 ? kit::imageListPicture(kDragTileList, count - 1) : std::string();
+    kDraftPlanner.call(kit::setDragPicture, source, picture);
+    if (!tile.empty())
+        kit::pictureFree(tile);
+    tile = picture;
 }
 
 std::string runDraftLimitsCheck()

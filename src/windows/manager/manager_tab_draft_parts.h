@@ -19,6 +19,11 @@ long draftPoolRowIndex(int row);
 // The workbench's player key of a data line or card entry for a group code.
 std::string draftWorkbenchKey(const std::string& line, const std::string& group);
 
+// The picture a drag from the pool list or the card carries: the photo tile
+// of the player number (image list 3 of 135-pixel tiles).
+inline constexpr int kDragTileList = 3;
+void setDraftDragTile(DraftPlannerControl source, const std::string& number);
+
 // The limit check over the card with the automation box and the tips box's
 // text: sliders it moves follow, its units question is asked; its text.
 std::string runDraftLimitsCheck();

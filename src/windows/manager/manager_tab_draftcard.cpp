@@ -350,7 +350,10 @@ void draftCardEvents(C c, int cmsg, int cval, int& cancel)
     }
     if (c != C::Card)
         return;
-    if (cmsg == kit::EvCursor)
+    if (cmsg == kit::EvDragStart) {
+        if (const int slot = slotOfRow(cval); slot > 0)
+            setDraftDragTile(C::Card, field(gLeague.gDraftCardPick.get(slot), 3));
+    } else if (cmsg == kit::EvCursor)
         cancel = 1;
     else if (cmsg == kit::EvListClick)
         cellClicked(cval);
