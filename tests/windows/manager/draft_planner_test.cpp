@@ -378,6 +378,25 @@ TEST_F(ServerDraftPlanner, BidsAndCareerMarksFromTheirCells)
         EXPECT_EQ(gSelCardRow, 2);
     }
 
+    // in a bid draft the "$" cells show the bid picture and a bid sorts the card
+    gLeague.gLeagueSetting.set(3, "3,2027-07-10,19:00:00,draft=1.4");
+    setCard(two, {5, 7});
+    EXPECT_EQ(kit::lvCellImage(kDraftPlanner.name(), kDraftPlanner.id(C::Card), 0, 2), 19);
+    kit::test::scriptInputBox("30");
+    clickCardCell(1, 2);
+    kit::test::takeRecordedInputBoxes();
+    EXPECT_EQ(card(), (Entries{two[1], two[0]}));
+    EXPECT_EQ(bids(2), (std::vector<int>{30, 5}));
+    gLeague.gLeagueSetting.set(3, "Setting,3");
+
+    // the "C" cell opens the contingency window for its entry
+    setCard(two);
+    clickCardCell(1, 1);
+    EXPECT_TRUE(kit::formExists("FORM51"));
+    EXPECT_EQ(gSelCardRow, 2);
+    kit::formClose("FORM51");
+    kit::test::waitIdle();
+
     // the career mark goes on and comes off (a league without a season boundary)
     gLeague.gSeasonBoundary = "0";
     setCard(two);
