@@ -539,10 +539,10 @@ void applyDraftSliderMoves(const std::vector<SliderMove>& moves)
     }
 }
 
-// Places the tab's controls for the window's size: the pool list and the
-// card take the height, the right side the width.
-void layoutDraftTab()
+void placeDraftTab()
 {
+    if (!exists(C::Card))
+        return;
     const kit::Place p = kit::formPlaceOf(form());
     const double w = std::max(127.0, p.width), h = std::max(47.0, p.height);
     const double bottom = h - 2.25;
@@ -562,13 +562,23 @@ void layoutDraftTab()
     }
     kDraftPlanner.place(C::Trash, right - 5, 21.5, 5, 3);
     kDraftPlanner.place(C::Card, left, 25, width, bottom - 25);
-    // the pictures of the surfaces that moved or grew
+}
+
+namespace {
+
+// The tab placed for the window's size with the pictures of the surfaces
+// that moved or grew.
+void layoutDraftTab()
+{
+    placeDraftTab();
     const std::string f = form();
     sizeToCanvas_(f, kDraftPlanner.id(C::Background), nb_prog_loc + "skn\\draft_plannerBg.jpg", 0, "", "");
     kDraftPlanner.call(kit::canvasClear, C::Trash);
     HLX_DrawPNGToCanvas(f, kDraftPlanner.id(C::Trash), nb_prog_loc + "skn\\trash.png",
                         kit::colorValue(gClassicSkin != 0 ? 746 : 752), false, 4, false);
 }
+
+} // namespace
 
 void draftPlannerFilled()
 {

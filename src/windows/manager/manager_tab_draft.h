@@ -26,5 +26,10 @@ int draftPoolOfChoice(int value, int lastPool);
 // card list anew.
 void draftPlannerFilled();
 
+// Places the tab's controls for the window's size (the frame paints their
+// surfaces): the pool list and the card take the height, the right side the
+// width.
+void placeDraftTab();
+
 // The data line of each row the pool list shows (tests and the workbench).
 std::vector<std::string> draftPoolRowLines();
