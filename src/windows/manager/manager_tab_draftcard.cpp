@@ -305,11 +305,11 @@ void designDraftCard(int layer)
     kit::lvSetImageList(f, cardList(), kStatusImageList);
     listViewHeaderSubclass(f, cardList(), kCardHeaderSlot);
     kit::dragEnable(f, cardList(), true);
+    // both lists' rows alternate in the skin's list colours
     if (gListColors[1] > 0 && gListColors[2] > 0)
-        kit::lvSetAlternate(f, cardList(), kit::colorValue(gListColors[1]), kit::colorValue(gListColors[2]));
-    for (int id : {kDraftPlanner.id(C::Pool)})
-        if (gListColors[1] > 0 && gListColors[2] > 0)
-            kit::lvSetAlternate(f, id, kit::colorValue(gListColors[1]), kit::colorValue(gListColors[2]));
+        for (C list : {C::Card, C::Pool})
+            kit::lvSetAlternate(f, kDraftPlanner.id(list), kit::colorValue(gListColors[1]),
+                                kit::colorValue(gListColors[2]));
     gDraftCardRefill = [] { Form4_DraftCardFill(-1); };
 }
 
