@@ -320,7 +320,14 @@ TEST_F(ServerDraftPlanner, DragsKeepEachBidWithItsEntry)
     useEraOfPool(6);
     ASSERT_TRUE(searchPool(5));
     const std::string player = draftCardEntryOfPlanLine(draftPoolRowLines().front());
+    const std::string number = fieldOfText(player, 3, ',');
     setCard(five, {10, 20, 30, 40, 50});
+    // the player is tagged: the drop takes his tag off and packs the others
+    gLeague.gDraftCardExtraA.set(1, "00003");
+    gLeague.gDraftCardExtraA.set(2, number);
+    gLeague.gDraftCardExtraA.set(3, "00009");
+    Form4_DraftPoolFill(gDraftListSel);
+    EXPECT_EQ(kit::lvCellImage(f, kDraftPlanner.id(C::Pool), 0, 0), 14);
     rowPlace(C::Card, 1, x, y);
     ASSERT_TRUE(kit::test::dragAndDrop(f, kDraftPlanner.id(C::Pool), 0, f, kDraftPlanner.id(C::Card), x, y));
     kit::test::waitIdle();
@@ -332,6 +339,9 @@ TEST_F(ServerDraftPlanner, DragsKeepEachBidWithItsEntry)
     EXPECT_EQ(bids(6), (std::vector<int>{10, 0, 20, 30, 40, 50}));
     EXPECT_EQ(cell(C::Pool, 0, 0), "");
     EXPECT_EQ(kit::lvCellImage(f, kDraftPlanner.id(C::Pool), 0, 0), 44) << "the player shows as on the card";
+    EXPECT_EQ(gLeague.gDraftCardExtraA.get(1), "00009");
+    EXPECT_EQ(gLeague.gDraftCardExtraA.get(2), "00003");
+    EXPECT_EQ(gLeague.gDraftCardExtraA.get(3), "");
 
     // a full card takes no one, wherever he is dropped
     Entries full;
