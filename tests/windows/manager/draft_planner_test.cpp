@@ -187,10 +187,17 @@ TEST_F(ServerDraftPlanner, ALayerToggleEndsWithTheValueSort)
     gLeague.gUseSupplementalDraft = "Y";
     kDraftPlanner.enable(C::Supplemental, true);
     useEraOfPool(1);
-    ASSERT_TRUE(searchPool(1));
+    // "A..Z" before any pool was chosen lists the starting pitchers by name
+    gDraftListMode = 1;
     ASSERT_TRUE(kit::test::click(kDraftPlanner, C::SortByName));
     kit::test::waitIdle();
     EXPECT_EQ(gDraftFilter, "A..Z");
+    const Entries byName = draftPoolRowLines();
+    ASSERT_GT(byName.size(), 1u);
+    for (size_t i = 1; i < byName.size(); ++i) {
+        EXPECT_LE(byName[i - 1], byName[i]) << i;
+        EXPECT_EQ(fieldOfText(byName[i], 9, ','), "01") << i;
+    }
     // the supplemental layer may find nobody
     kit::test::scriptAnswer("OK");
     ASSERT_TRUE(kit::test::click(kDraftPlanner, C::Supplemental));
