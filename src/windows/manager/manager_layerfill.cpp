@@ -15,6 +15,7 @@
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_listpaint.h"
+#include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_reserves.h"
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/manager/manager_tab_waivers.h"
@@ -95,6 +96,8 @@ void form4LayerFill(int tab)
         form4ReserveLayerShown();
     else if (tab == 7)
         form4WaiverLayerShown();
+    else if (tab == 8)
+        draftPlannerFilled();
     else if (tab == 9)
         form4TradeLayerShown();
 }

@@ -478,7 +478,6 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
         {115, 1, "Slide to Adjust Rotation Depth"},
         {185, 2, "5 / 9 (Normal)"}, // the walk tendency slider's own text
         {720, 4, "Tries to give your players equal playing time in accordance| with their real-life playing time|"},
-        {1600, 8, "Set draft limit on players from currently-selected currently pool!"},
         {1780, 9, "Design a Trade Offer"},
     };
     gLeague.gPitchTendency1 = 5;
@@ -491,6 +490,9 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
         kManagerControls.displayLayer(c.layer);
         EXPECT_EQ(kit::test::hoverTooltip(f, c.control), c.tip);
     }
+    // a limit slider of the draft planner answers with its limit instead
+    kManagerControls.displayLayer(8);
+    EXPECT_EQ(kit::test::hoverTooltip(f, 1600), "Draft not more than  " + std::to_string(gLeague.gDraftPoolLimit.get(11)));
 }
 
 } // namespace
