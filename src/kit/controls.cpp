@@ -207,8 +207,26 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
         return w;
     }
     case ControlKind::OptionButton: {
+        // The option buttons of one layer of a form are one group: checking one
+        // unchecks the others of its layer only, so the tabs of a tabbed window
+        // keep their own choices. A click on the checked button keeps it
+        // checked; the program may still uncheck every button of a group.
         auto* w = new QRadioButton(toQt(text), parent);
-        QObject::connect(w, &QRadioButton::clicked, w, [fire, w](bool on) { fire(w, EvClick, on ? 1 : 0); });
+        w->setAutoExclusive(false);
+        w->setProperty("kitOptionLayer", control.layer);
+        QObject::connect(w, &QRadioButton::clicked, w, [fire, w](bool on) {
+            if (!on)
+                w->setChecked(true);
+            fire(w, EvClick, 1);
+        });
+        QObject::connect(w, &QRadioButton::toggled, w, [w](bool on) {
+            if (!on || !w->parentWidget())
+                return;
+            const QVariant layer = w->property("kitOptionLayer");
+            for (auto* other : w->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (other != w && other->property("kitOptionLayer") == layer)
+                    other->setChecked(false);
+        });
         keepIndicatorLook(w);
         return w;
     }

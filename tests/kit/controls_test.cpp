@@ -214,14 +214,23 @@ TEST_F(KitControls, StatusBarStaysAcrossTheBottomOfTheForm)
     EXPECT_EQ(kit::controlText("FORM50", 345), "Ready");
 }
 
-TEST_F(KitControls, OptionButtonsOfAFormExcludeEachOther)
+TEST_F(KitControls, OptionButtonsOfALayerExcludeEachOtherOnly)
 {
-    make(401, ControlKind::OptionButton, "Home");
-    make(402, ControlKind::OptionButton, "Away");
+    make(401, ControlKind::OptionButton, "Home", 4);
+    make(402, ControlKind::OptionButton, "Away", 4);
+    make(403, ControlKind::OptionButton, "Lefties", 8);
     kit::setChecked("FORM50", 401, true);
+    kit::setChecked("FORM50", 403, true);
     ASSERT_TRUE(kit::test::click("FORM50", 402));
     EXPECT_FALSE(kit::isChecked("FORM50", 401));
     EXPECT_TRUE(kit::isChecked("FORM50", 402));
+    EXPECT_TRUE(kit::isChecked("FORM50", 403)); // another layer keeps its choice
+    // a click on the checked button keeps it checked; the program may uncheck all
+    ASSERT_TRUE(kit::test::click("FORM50", 402));
+    EXPECT_TRUE(kit::isChecked("FORM50", 402));
+    kit::setChecked("FORM50", 402, false);
+    EXPECT_FALSE(kit::isChecked("FORM50", 401));
+    EXPECT_FALSE(kit::isChecked("FORM50", 402));
 }
 
 TEST(KitColors, StandardNumbersAndDefinedNumbersReadAsBlueGreenRed)
