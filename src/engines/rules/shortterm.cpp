@@ -12,6 +12,8 @@ const std::vector<ShortTermLength>& shortTermLengths()
 
 std::vector<ShortTermLength> shortTermOffersOf(const LeagueData& d, int slot)
 {
+    if (slot < 1 || slot > kReserveSlots)
+        return {};
     const std::string entry = d.gOtfContract.get(slot);
     const size_t bar = entry.find('|');
     const std::string quotes = bar == std::string::npos ? std::string() : entry.substr(bar + 1);

@@ -14,10 +14,12 @@ struct ShortTermLength {
 // The six lengths in their order (items 2 to 7 of the entry's "^"-list).
 const std::vector<ShortTermLength>& shortTermLengths();
 
+inline constexpr int kReserveSlots = 20;
 inline constexpr const char* kNoDecision = "0,0";
 inline constexpr const char* kCurrentlyUnsignable = "Currently unsignable";
 
-// The lengths quoted for reserve slot 1 to 20 (a cost above 0), in order.
+// The lengths quoted for reserve slot 1 to 20 (a cost above 0), in order;
+// none for a slot outside.
 std::vector<ShortTermLength> shortTermOffersOf(const LeagueData& d, int slot);
 // The code of the first length whose name the text holds exactly once; "" for none.
 std::string shortTermCodeOf(const std::string& text);

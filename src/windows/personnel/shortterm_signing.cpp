@@ -40,6 +40,7 @@ std::string questionIcon()
 }
 
 int slot() { return gSelPickRow; }
+bool slotValid() { return slot() >= 1 && slot() <= kReserveSlots; }
 
 void fillLengths()
 {
@@ -58,20 +59,21 @@ void fillLengths()
 void choose()
 {
     const std::string code = shortTermCodeOf(kShortTermSigning.text(C::Length));
-    if (!code.empty())
+    if (!code.empty() && slotValid())
         gLeague.gOtfOffer.set(slot(), code);
 }
 
 void apply()
 {
-    if (gLeague.gOtfOffer.get(slot()) == kNoDecision)
+    if (slotValid() && gLeague.gOtfOffer.get(slot()) == kNoDecision)
         choose();
     kit::formClose(kShortTermSigning.name());
 }
 
 void cancel()
 {
-    gLeague.gOtfOffer.set(slot(), std::string(kNoDecision));
+    if (slotValid())
+        gLeague.gOtfOffer.set(slot(), std::string(kNoDecision));
     kit::formClose(kShortTermSigning.name());
 }
 

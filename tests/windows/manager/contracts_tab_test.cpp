@@ -6,12 +6,14 @@
 
 #include <cmath>
 
+#include "app/registry_personnel.h"
 #include "engines/rules/contractdesk.h"
 #include "engines/rules/roster.h"
 #include "engines/stats/briefing.h"
 #include "frame/startup.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
+#include "leaguedata/programarrays.h"
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/personnel/contract_signing_controls.h"
 
@@ -23,6 +25,13 @@ using T = ContractsTabControl;
 
 class ServerContractsTab : public ManagerControlsFixture {
 protected:
+    void SetUp() override
+    {
+        ManagerControlsFixture::SetUp();
+        registerPersonnelWindows();
+        // the salary grid is a program array start-up makes
+        createProgramArrays();
+    }
     void openContracts()
     {
         openManager();
