@@ -48,7 +48,7 @@ std::string wholeText(long long v) { return std::to_string(v); }
 
 const char* const kContractListColumns =
     "{3}{L}| {2}{L}| {2}{L}| {2}{L}| {2}{L}|Player{17}{L}|Pool{6}{C}|C{3}{C}|MX{5}{C}|SC{4}{C}|SP{4}{C}|RS{4}{C}|"
-    "PV{5}{C}|SAL{5}{C}|PTD{5}{C}|Expiration Notice{55}{L}";
+    "PV{7}{C}|SAL{7}{C}|PTD{5}{C}|Expiration Notice{55}{L}";
 
 bool leagueFlagSet(const LeagueData& d, int n) { return leagueFlagValue(d, n) == "Y"; }
 

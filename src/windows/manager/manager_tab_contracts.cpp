@@ -33,6 +33,8 @@ using C = ContractsTabControl;
 
 constexpr int kLabelFont = 783;   // "Segoe UI"
 constexpr int kNotesFont = 784;   // "Calibri"
+constexpr int kListBack = 785;     // the lists' background
+constexpr int kLightText = 15;     // labels over the dark panels
 constexpr int kClassicBack = 500, kClassicText = 501;
 constexpr int kSkinBack = 710, kSkinText = 711;
 constexpr int kPitcherHint = 17;
@@ -161,10 +163,13 @@ void setUpList(C list, int slot)
     kit::lvSetImageList(f, id, kStatusImageList);
     listViewHeaderSubclass(f, id, slot);
     listViewHeaderRedraw(f, id);
-    const bool classic = gClassicSkin != 0;
-    const kit::Colour back = classic ? kit::rgb(58, 48, 38) : kit::rgb(43, 49, 56);
-    kContractsTab.setColors(list, classic ? kClassicText : kSkinText, classic ? kClassicBack : kSkinBack);
-    kit::lvSetAlternate(f, id, back, kit::colourMean(back, kit::rgb(0, 0, 0)));
+    // rows in the owner-drawn lists' colours, the list's own colour below them
+    if (gClassicSkin)
+        kit::defineColor(kListBack, 58, 48, 38);
+    else
+        kit::defineColor(kListBack, 43, 49, 56);
+    kContractsTab.setColors(list, gListColors[0], kListBack);
+    kit::lvSetAlternate(f, id, kit::colorValue(gListColors[1]), kit::colorValue(gListColors[2]));
     kit::lvSetRowHeight(f, id, reportRowHeight(gClassicSkin ? 780 : 781, 1.25));
 }
 
@@ -216,34 +221,35 @@ void designContractsTab(int layer)
     kit::defineColor(kClassicText, 52, 42, 30);
     using K = kit::ControlKind;
     // panels first: the controls above them come later
-    kContractsTab.create(C::PanelBatters, K::Canvas, "", 84, 7, 42, 8.25, layer);
-    kContractsTab.create(C::PanelPitchers, K::Canvas, "", 84, 15.75, 42, 14.5, layer);
-    kContractsTab.create(C::PanelNotes, K::Canvas, "", 84, 30.75, 42, 14.25, layer);
+    kContractsTab.create(C::PanelBatters, K::Canvas, "", 86.25, 7, 40.25, 8.25, layer);
+    kContractsTab.create(C::PanelPitchers, K::Canvas, "", 86.25, 15.75, 40.25, 13.5, layer);
+    kContractsTab.create(C::PanelNotes, K::Canvas, "", 86.25, 29.75, 40.25, 15.25, layer);
     for (C c : {C::PanelBatters, C::PanelPitchers, C::PanelNotes})
         kContractsTab.call(kit::canvasClear, c);
 
-    kContractsTab.create(C::BatterCaption, K::Label, kBatterTitle, 1, 7, 82, 1.5, layer);
+    kContractsTab.create(C::BatterCaption, K::Label, kBatterTitle, 1, 7, 84.5, 1.5, layer);
     kit::setOwnerDrawn(f, kContractsTab.id(C::BatterCaption), true);
-    kContractsTab.create(C::Batters, K::ListView, kContractListColumns, 1, 8.6, 82, 17.25, layer, "IAF");
+    kContractsTab.create(C::Batters, K::ListView, kContractListColumns, 1, 8.6, 84.5, 17.25, layer, "IAF");
     setUpList(C::Batters, kBatterContractsSlot);
     Form4_BatterContractsFill(-1);
-    kContractsTab.create(C::PitcherCaption, K::Label, kPitcherTitle, 1, 26.25, 82, 1.5, layer);
+    kContractsTab.create(C::PitcherCaption, K::Label, kPitcherTitle, 1, 26.25, 84.5, 1.5, layer);
     kit::setOwnerDrawn(f, kContractsTab.id(C::PitcherCaption), true);
-    kContractsTab.create(C::Pitchers, K::ListView, kContractListColumns, 1, 27.85, 82, 17.15, layer, "IAF");
+    kContractsTab.create(C::Pitchers, K::ListView, kContractListColumns, 1, 27.85, 84.5, 17.15, layer, "IAF");
     setUpList(C::Pitchers, kPitcherContractsSlot);
     Form4_PitcherContractsFill(-1);
 
-    label(C::BatterPickCaption, "Edit Batter Contract", 85, 7.5, 18, layer);
-    kContractsTab.create(C::BatterPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 85, 9, 40, 1.5, layer);
-    label(C::PitcherPickCaption, "Edit Pitcher Contract", 85, 11.25, 18, layer);
-    kContractsTab.create(C::PitcherPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 85, 12.75, 40, 1.5,
+    label(C::BatterPickCaption, "Edit Batter Contract", 87.5, 7.5, 20, layer);
+    kContractsTab.create(C::BatterPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 9, 37.75, 1.5,
                          layer);
+    label(C::PitcherPickCaption, "Edit Pitcher Contract", 87.5, 11.25, 20, layer);
+    kContractsTab.create(C::PitcherPick, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 87.5, 12.75, 37.75,
+                         1.5, layer);
     for (C c : {C::BatterPick, C::PitcherPick}) {
         kContractsTab.setFont(c, kLabelFont);
         kContractsTab.select(c, 0);
     }
-    kContractsTab.create(C::Notifications, K::MultiLineText, "Notifications:", 85, 16.25, 40, 13.5, layer);
-    kContractsTab.create(C::Abbreviations, K::MultiLineText, "Abbreviations:", 85, 31.25, 19, 13.25, layer);
+    kContractsTab.create(C::Notifications, K::MultiLineText, "Notifications:", 87.5, 16.25, 37.75, 12.5, layer);
+    kContractsTab.create(C::Abbreviations, K::MultiLineText, "Abbreviations:", 87.5, 30.25, 20.5, 14.25, layer);
     for (C c : {C::Notifications, C::Abbreviations}) {
         kContractsTab.setFont(c, kNotesFont);
         kit::setReadOnly(f, kContractsTab.id(c), true);
@@ -259,12 +265,17 @@ void designContractsTab(int layer)
                   {C::TradedIcon, C::TradedText, kImageTraded, "-  Traded"},
                   {C::DrafteeIcon, C::DrafteeText, contractTypeImage(kContractUnsignedDraftee),
                    "-  Drafted Automatically by the Sim"}};
-    double row = 31.5;
+    double row = 30.75;
     for (const auto& l : legend) {
-        legendPicture(l.picture, l.image, 105, row, layer);
-        label(l.text, l.caption, 106.75, row, 19, layer);
+        legendPicture(l.picture, l.image, 108.5, row, layer);
+        label(l.text, l.caption, 110.25, row - 0.125, 15.75, layer);
         row += 2.25;
     }
+    // the last legend text takes two lines
+    kContractsTab.place(C::DrafteeText, 110.25, row - 2.25 - 0.125, 15.75, 2.5);
+    for (C c : {C::BatterPickCaption, C::PitcherPickCaption, C::UnsignedText, C::WaivableText, C::ReleasedText,
+                C::TradedText, C::DrafteeText})
+        kContractsTab.setColors(c, kLightText, -1);
     kContractsTab.setText(C::DrafteeText, "-  Drafted Automatically by the Sim");
 }
 

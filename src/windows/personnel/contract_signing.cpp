@@ -53,6 +53,7 @@ constexpr int kCheckFont = 794;   // "Tahoma"
 constexpr int kClassicBack = 510, kClassicText = 511;
 constexpr int kGridBack = 500, kGridText = 501;
 constexpr int kSkinBack = 710, kSkinText = 711;
+constexpr int kLightText = 15; // labels over the dark panels
 
 constexpr const char* kGridTitle = "Salary Grid (Season Salary in Units)";
 constexpr const char* kGridColumns = "Type{8}{L}|1 Season{9}{C}|2 Seasons{9}{C}|3 Seasons{9}{C}|4 Seasons{9}{C}|"
@@ -432,6 +433,7 @@ void make(C c, kit::ControlKind kind, const std::string& text, double column, do
 void number(C c, const std::string& text, double column, double row, const std::string& tip)
 {
     make(c, kit::ControlKind::Label, text, column, row, 4, 1.5, kNumberFont);
+    kContractSigning.setColors(c, kLightText, -1);
     if (!tip.empty())
         kContractSigning.setTooltip(c, tip);
 }
@@ -440,7 +442,7 @@ void design()
 {
     const std::string f = form();
     kit::setColors(f, 0, 0, 36);
-    kit::defineFont(kTextFont, "Calibri", 9);
+    kit::defineFont(kTextFont, "Calibri", 7.5);
     kit::defineFont(kLabelFont, "Segoe UI", 9);
     kit::defineFont(kNumberFont, "Arial", 10, "B");
     kit::defineFont(kCaptionFont, "Segoe UI", 14, "B");
@@ -459,25 +461,24 @@ void design()
 
     make(C::Photo, K::Canvas, "", 2, 8, 14, 18, 0);
     make(C::Panel, K::Canvas, "", 17.5, 7.75, 45, 18.5, 0);
-    make(C::SignTypeCaption, K::Label, "Contract Type", 40, 8, 11, 1.25, kLabelFont);
-    make(C::SignSeasonsCaption, K::Label, "Seasons", 52, 8, 9, 1.25, kLabelFont);
+    make(C::SignTypeCaption, K::Label, "Contract Type", 40, 8, 10, 1.25, kLabelFont);
+    make(C::SignSeasonsCaption, K::Label, "Seasons", 51, 8, 7, 1.25, kLabelFont);
     make(C::Sign, K::Button, "Make Original Signing", 19, 9.5, 20, 1.75, kLabelFont);
-    make(C::SignType, K::ComboBox, "", 40, 9.6, 11, 1.5, kLabelFont);
-    make(C::SignSeasons, K::ComboBox, "", 52, 9.6, 9, 1.5, kLabelFont);
+    make(C::SignType, K::ComboBox, "", 40, 9.6, 10, 1.5, kLabelFont);
+    make(C::SignSeasons, K::ComboBox, "", 51, 9.6, 6.5, 1.5, kLabelFont);
     make(C::Extend, K::Button, "Extend One Season", 19, 12, 20, 1.75, kLabelFont);
     make(C::BuyOut, K::Button, "Buy Out", 19, 14.5, 20, 1.75, kLabelFont);
     number(C::BuyoutsLeft, "1", 40, 14.6, "Number of buyout options you currently own");
     make(C::Release, K::Button, "Release on Waivers", 19, 17, 20, 1.75, kLabelFont);
-    make(C::RenegotiateTypeCaption, K::Label, "Contract Type", 40, 18.3, 11, 1.25, kLabelFont);
-    make(C::RenegotiateSeasonsCaption, K::Label, "Seasons", 52, 18.3, 9, 1.25, kLabelFont);
+    make(C::RenegotiateTypeCaption, K::Label, "Contract Type", 40, 18.3, 10, 1.25, kLabelFont);
+    make(C::RenegotiateSeasonsCaption, K::Label, "Seasons", 51, 18.3, 7, 1.25, kLabelFont);
     make(C::Renegotiate, K::Button, "Renegotiate Contract", 19, 19.75, 20, 1.75, kLabelFont);
-    make(C::RenegotiateType, K::ComboBox, "", 40, 19.85, 11, 1.5, kLabelFont);
-    make(C::RenegotiateSeasons, K::ComboBox, "", 52, 19.85, 9, 1.5, kLabelFont);
-    number(C::RenegotiationsLeft, "14", 19, 21.6, "Number of renegotiation options you currently own");
-    kContractSigning.place(C::RenegotiationsLeft, 35, 21.6, 4, 1.5);
-    make(C::Drop, K::Button, "Drop Without Signing", 19, 23.5, 20, 1.75, kLabelFont);
-    make(C::Randomize, K::Button, "Randomize Season", 40, 23.5, 16, 1.75, kLabelFont);
-    number(C::RandomizeLeft, "1", 57, 23.6, "Number of randomize options you currently own");
+    make(C::RenegotiateType, K::ComboBox, "", 40, 19.85, 10, 1.5, kLabelFont);
+    make(C::RenegotiateSeasons, K::ComboBox, "", 51, 19.85, 6.5, 1.5, kLabelFont);
+    number(C::RenegotiationsLeft, "14", 58, 19.85, "Number of renegotiation options you currently own");
+    make(C::Drop, K::Button, "Drop Without Signing", 19, 23, 20, 1.75, kLabelFont);
+    make(C::Randomize, K::Button, "Randomize Season", 40, 23, 17.5, 1.75, kLabelFont);
+    number(C::RandomizeLeft, "1", 58, 23.1, "Number of randomize options you currently own");
 
     make(C::SalaryCaption, K::Label, "Salary (Units)", 64, 8, 12, 1.25, kLabelFont);
     make(C::Salary, K::Label, "45", 64, 9.5, 12, 1.75, kNumberFont);
@@ -496,6 +497,9 @@ void design()
     kit::setReadOnly(f, kContractSigning.id(C::Profile), true);
     for (C box : {C::Help, C::Profile})
         colourText(box);
+    for (C c : {C::SignTypeCaption, C::SignSeasonsCaption, C::RenegotiateTypeCaption, C::RenegotiateSeasonsCaption,
+                C::SalaryCaption, C::Salary, C::ComboNote, C::CareerMode})
+        kContractSigning.setColors(c, kLightText, -1);
     if (gClassicSkin)
         kContractSigning.setColors(C::Grid, kGridText, kGridBack);
     else

@@ -9,6 +9,7 @@
 #include "kit/controls.h"
 #include "kit/draw.h"
 #include "kit/events.h"
+#include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
 #include "leaguedata/leaguearrays.h"
@@ -20,6 +21,7 @@ using C = ShortTermSigningControl;
 
 constexpr int kWindowFont = 9;
 constexpr int kIconSize = 32;
+constexpr int kIconFont = 795;
 
 // The question icon: drawn once and kept for later openings.
 std::string questionIcon()
@@ -27,6 +29,8 @@ std::string questionIcon()
     static std::string icon;
     if (!icon.empty() && kit::pictureExists(icon))
         return icon;
+    if (!kit::fontDefined(kIconFont))
+        kit::defineFont(kIconFont, "Segoe UI", 14, "B");
     icon = kit::pictureCreate(kIconSize, kIconSize);
     kit::pictureDraw(icon, [](kit::Surface& s) {
         s.fill(0, 0, kIconSize, kIconSize, kit::rgb(240, 240, 240));
@@ -34,7 +38,7 @@ std::string questionIcon()
                 kit::Shape::Ellipse);
         kit::TextBox box;
         box.align = kit::Align::Centre;
-        s.text(0, 0, kIconSize, kIconSize, "?", kit::rgb(255, 255, 255), kWindowFont, box);
+        s.text(0, 0, kIconSize, kIconSize, "?", kit::rgb(255, 255, 255), kIconFont, box);
     });
     return icon;
 }
@@ -84,7 +88,7 @@ void design()
         kShortTermSigning.create(c, kind, text, column, row, width, height);
         kShortTermSigning.setFont(c, kWindowFont);
     };
-    control(C::Question, kit::ControlKind::Picture, "", 1.5, 1, 3, 3);
+    control(C::Question, kit::ControlKind::Picture, "", 1, 1, 4, 2);
     kShortTermSigning.call(kit::setPicture, C::Question, questionIcon());
     control(C::Prompt, kit::ControlKind::Label, "Select a short-term contract option:", 6, 0.75, 31, 1.25);
     control(C::Length, kit::ControlKind::ComboBox, "", 6, 2.5, 31, 1.5);

@@ -5,6 +5,7 @@
 #include "windows/manager/manager_controls_fixture.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/registry_personnel.h"
 #include "engines/rules/contractdesk.h"
@@ -14,6 +15,7 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "leaguedata/programarrays.h"
+#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/personnel/contract_signing_controls.h"
 
@@ -133,6 +135,19 @@ TEST_F(ServerContractsTab, RowClickOpensTheSigningWindowAndAnOpenRowDoesNothing)
     EXPECT_EQ(kContractsTab.selected(T::BatterPick), 2);
     kit::formClose(kContractSigning.name());
     kit::test::waitIdle();
+
+    // the link column opens the player workbench, not the signing window
+    std::string key;
+    managerHooks().workbench = [&key](const std::string&, const std::string& k) { key = k; };
+    ASSERT_TRUE(kit::test::pointerPress(f, list, 3, y));
+    ASSERT_TRUE(kit::test::pointerRelease(f, list, 3, y));
+    kit::test::waitIdle();
+    managerHooks().workbench = nullptr;
+    const int s = contractRowSlot(1, 2);
+    char number[8];
+    std::snprintf(number, sizeof number, "%05d", gLeague.gBatterNumber.get(me, s));
+    EXPECT_EQ(key.rfind(std::string("1,") + number + ",", 0), 0u) << key;
+    EXPECT_FALSE(kit::formExists(kContractSigning.name()));
 
     // an open pitcher slot keeps a row that opens nothing
     const int open = gLeague.prLimit;
