@@ -12,6 +12,7 @@
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/cursors.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
@@ -189,6 +190,20 @@ void label(C c, const std::string& text, double column, double row, double width
     kContractsTab.setFont(c, kLabelFont);
 }
 
+// The program's pointers over a list: the precise one over the link column,
+// the link one to its right.
+constexpr int kPreciseSelectCursor = 17, kLinkSelectCursor = 15;
+
+void pointerOver(C list, int place)
+{
+    if (gCustomPointers != 1)
+        return;
+    const std::string f = form();
+    const int id = kContractsTab.id(list);
+    const int x = place & 0xFFFF;
+    kit::setCursor(f, id, x < kit::lvColumnWidth(f, id, 0) ? kPreciseSelectCursor : kLinkSelectCursor);
+}
+
 void drawCaption(const char* title)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
@@ -294,7 +309,9 @@ bool contractsTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         return true;
     case C::Batters:
     case C::Pitchers:
-        if (cmsg == kit::EvCursor)
+        if (cmsg == kit::EvMouseMove)
+            pointerOver(static_cast<C>(cid), cval);
+        else if (cmsg == kit::EvCursor)
             cancel = 1;
         else if (cmsg == kit::EvListClick)
             rowClicked(static_cast<C>(cid) == C::Batters ? 1 : 2, cval);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engines/rules/contractdesk.h"
+#include "engines/rules/layerfill.h"
 #include "engines/rules/roster.h"
 #include "engines/rules/shortterm.h"
 #include "frame/tables.h"
@@ -323,4 +324,15 @@ TEST(ShortTerm, OfferedLengthsAndTheirCodes)
     EXPECT_EQ(shortTermCodeOf("90 Day"), "0,5");
     EXPECT_EQ(shortTermCodeOf("120 Day"), "0,6");
     EXPECT_EQ(shortTermCodeOf(kCurrentlyUnsignable), "");
+}
+
+TEST(ContractDesk, TabCombosChooseTheSelectedSlotPastOpenSlots)
+{
+    DeskLeague lg;
+    lg.d.gBatterName.set(kTeam, 1, std::string("OPEN"));
+    lg.d.gPitcherName.set(kTeam, 0, std::string("OPEN"));
+    const LayerModel m = layer6ModelOf(lg.d, 3, 2);
+    ASSERT_NE(findCombo(m, 1220), nullptr);
+    EXPECT_EQ(findCombo(m, 1220)->items[static_cast<size_t>(findCombo(m, 1220)->selected)], "Batter 3");
+    EXPECT_EQ(findCombo(m, 1250)->items[static_cast<size_t>(findCombo(m, 1250)->selected)], "Pitcher 2");
 }

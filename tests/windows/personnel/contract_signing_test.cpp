@@ -11,6 +11,7 @@
 #include "engines/rules/roster.h"
 #include "frame/startup.h"
 #include "kit/dialogs.h"
+#include "kit/formstyle.h"
 #include "kit/listview.h"
 #include "windows/personnel/contract_signing.h"
 #include "windows/personnel/contract_signing_controls.h"
@@ -255,6 +256,21 @@ TEST_F(ContractSigning, ExitAsksAboutPendingChoicesAndObeysThePostedClose)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_FALSE(kit::formExists(kContractSigning.name()));
     EXPECT_EQ(current().seasons, 0) << "nothing was signed";
+}
+
+TEST_F(ContractSigning, FadesInWhenTheListFontIsSet)
+{
+    record({2, 2, 1, 0, 4, 0});
+    const int delay = gTransitionDelay;
+    gTransitionDelay = 0;
+    gListFontSet = 1;
+    open();
+    gListFontSet = 0;
+    gTransitionDelay = delay;
+    const std::vector<int> steps = kit::test::takeFadeSteps(kContractSigning.name());
+    ASSERT_EQ(steps.size(), 11u);
+    EXPECT_EQ(steps.front(), 50);
+    EXPECT_EQ(steps.back(), 100);
 }
 
 TEST_F(ContractSigning, ShortTermCodesStoredForEachAnswer)
