@@ -25,6 +25,7 @@
 #include "ui/listview.h"
 #include "ui/statusimages.h"
 #include "windows/manager/manager_hooks.h"
+#include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tabs.h"
 #include "windows/personnel/contract_signing.h"
 
@@ -164,14 +165,13 @@ void setUpList(C list, int slot)
     kit::lvSetImageList(f, id, kStatusImageList);
     listViewHeaderSubclass(f, id, slot);
     listViewHeaderRedraw(f, id);
-    // rows in the owner-drawn lists' colours, the list's own colour below them
+    // rows painted in the owner-drawn lists' colours, the list's own colour below them
     if (gClassicSkin)
         kit::defineColor(kListBack, 58, 48, 38);
     else
         kit::defineColor(kListBack, 43, 49, 56);
     kContractsTab.setColors(list, gListColors[0], kListBack);
-    kit::lvSetAlternate(f, id, kit::colorValue(gListColors[1]), kit::colorValue(gListColors[2]));
-    kit::lvSetRowHeight(f, id, reportRowHeight(gClassicSkin ? 780 : 781, 1.25));
+    kit::lvSetOwnerDraw(f, id, true);
 }
 
 void legendPicture(C c, int image, double column, double row, int layer)
@@ -202,6 +202,13 @@ void pointerOver(C list, int place)
     const int id = kContractsTab.id(list);
     const int x = place & 0xFFFF;
     kit::setCursor(f, id, x < kit::lvColumnWidth(f, id, 0) ? kPreciseSelectCursor : kLinkSelectCursor);
+}
+
+void paintRow(C list)
+{
+    RowPaintStyle style;
+    style.headerSlot = list == C::Batters ? kBatterContractsSlot : kPitcherContractsSlot;
+    form4RowPaint(form(), kContractsTab.id(list), style);
 }
 
 void drawCaption(const char* title)
@@ -309,7 +316,11 @@ bool contractsTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         return true;
     case C::Batters:
     case C::Pitchers:
-        if (cmsg == kit::EvMouseMove)
+        if (cmsg == kit::EvOwnerDraw)
+            paintRow(static_cast<C>(cid));
+        else if (cmsg == kit::EvMeasureItem)
+            form4RowMeasure();
+        else if (cmsg == kit::EvMouseMove)
             pointerOver(static_cast<C>(cid), cval);
         else if (cmsg == kit::EvCursor)
             cancel = 1;

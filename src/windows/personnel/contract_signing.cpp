@@ -87,6 +87,7 @@ const char* const kHelpLines[] = {
     "'Manager's Desk' on the main screen after the next sim event."};
 
 struct Form53State {
+    int kind = 1, slot = 0; // the player shown, fixed when the window opens
     int signingPendingFlag = 0;
     int renegotiationPendingFlag = 0;
     std::string gForm53Photo;
@@ -100,8 +101,10 @@ Form53State& st()
 
 const char* form() { return kContractSigning.formName(); }
 
-int side() { return gContractSide == 2 ? 2 : 1; }
-int slot() { return side() == 1 ? gSelBatterSlot : gSelPitcherSlot; }
+// The player the window acts on: the one it showed when it opened, whatever
+// is chosen on the contracts tab meanwhile.
+int side() { return st().kind; }
+int slot() { return st().slot; }
 std::string name() { return contractPlayerName(gLeague, side(), slot()); }
 
 std::string numberText(long long v) { return std::to_string(v); }
@@ -168,6 +171,8 @@ void colourText(C box)
 void setUp()
 {
     const std::string f = form();
+    st().kind = gContractSide == 2 ? 2 : 1;
+    st().slot = st().kind == 1 ? gSelBatterSlot : gSelPitcherSlot;
     if (gListFontSet == 1)
         kit::formSetOpacity(f, 0);
     sizeToCanvas_(f, kContractSigning.id(C::Banner), nb_prog_loc + "skn\\banner_contracts.png", 0, "", "");
@@ -593,6 +598,9 @@ RosterListsRefill& contractDropRefill()
 
 void FORM53_Display(const std::string& parent)
 {
+    // another player chosen while the window is open: it opens anew for him
+    if (kit::formExists(kContractSigning.name()))
+        kit::formClose(kContractSigning.name());
     kit::allowLoadingEvents(true);
     kit::formCreate(kContractSigning.name(), "Contract Signing Window", 0, 0, 116, 43, "C", parent);
 }

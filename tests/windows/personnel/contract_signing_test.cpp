@@ -258,6 +258,23 @@ TEST_F(ContractSigning, ExitAsksAboutPendingChoicesAndObeysThePostedClose)
     EXPECT_EQ(current().seasons, 0) << "nothing was signed";
 }
 
+TEST_F(ContractSigning, ActsOnThePlayerItShowsAndOpensAnewForAnother)
+{
+    record({0, 0, 10, 0, 3, 0});
+    flag(29);
+    open();
+    // the tab's choice moves on: the open window still acts on its own player
+    gSelBatterSlot = 2;
+    kit::test::scriptAnswer("Confirm");
+    ASSERT_TRUE(kit::test::click(kContractSigning, C::Sign));
+    kit::test::takeRecordedBoxes();
+    EXPECT_EQ(current().seasons, 3);
+    FORM53_Display("Form4");
+    kit::test::waitIdle();
+    EXPECT_EQ(kContractSigning.text(C::Caption).rfind(gLeague.gBatterName.get(me(), 2) + ", ", 0), 0u)
+        << kContractSigning.text(C::Caption);
+}
+
 TEST_F(ContractSigning, FadesInWhenTheListFontIsSet)
 {
     record({2, 2, 1, 0, 4, 0});
