@@ -24,6 +24,7 @@ StrArray<1> gUpdateFtpHost, gUpdateFtpUser, gUpdateFtpPassword;
 std::string gUpdateFolder;
 int gFtpServerIndex = 0;
 int gSelPitcherSlot = 0, gSelBatterSlot = 0, gLineupPlanDay = 0, gSelPickRow = 0, gDraftListMode = 0;
+int gContractSide = 1;
 std::string gDesignerBuffer;
 
 const char* const kRequiredFiles[14] = {

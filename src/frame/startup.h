@@ -21,6 +21,7 @@ extern StrArray<1> gUpdateFtpHost, gUpdateFtpUser, gUpdateFtpPassword; // row 1:
 extern std::string gUpdateFolder;
 extern int gFtpServerIndex;                 // 1: the row of the update-server table in use
 extern int gSelPitcherSlot, gSelBatterSlot, gLineupPlanDay, gSelPickRow, gDraftListMode;
+extern int gContractSide;                   // 1: the batter in gSelBatterSlot, 2: the pitcher in gSelPitcherSlot
 extern std::string gDesignerBuffer;         // 50 blanks
 
 // 1 when the league server's ODBC driver (gServerLink.driver) is installed.

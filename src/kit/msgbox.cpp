@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <cstdio>
@@ -34,7 +35,7 @@ std::vector<std::string> splitButtons(const std::string& buttons)
 }
 
 std::string showOnScreen(const std::string& parentForm, const std::string& title, const std::string& text,
-                         const std::string& buttons)
+                         const std::string& buttons, const std::string& picture)
 {
     detail::Form* owner = parentForm.empty() ? nullptr : detail::findForm(parentForm);
     QMessageBox box(owner && !owner->closing ? owner->window.data() : nullptr);
@@ -46,6 +47,11 @@ std::string showOnScreen(const std::string& parentForm, const std::string& title
         box.setIcon(QMessageBox::Question);
     else if (text.find("{i}") != std::string::npos)
         box.setIcon(QMessageBox::Information);
+    if (!picture.empty()) {
+        QPixmap pixmap(detail::toQt(picture));
+        if (!pixmap.isNull())
+            box.setIconPixmap(pixmap);
+    }
     std::vector<std::string> captions = splitButtons(buttons);
     std::vector<QAbstractButton*> made;
     for (const auto& c : captions)
@@ -79,7 +85,13 @@ std::string msgBoxShownText(const std::string& text)
 std::string msgBox(const std::string& parentForm, const std::string& title, const std::string& text,
                    const std::string& buttons)
 {
-    test::RecordedBox rec{parentForm, title, text, buttons, {}};
+    return msgBoxPicture(parentForm, title, text, buttons, "");
+}
+
+std::string msgBoxPicture(const std::string& parentForm, const std::string& title, const std::string& text,
+                          const std::string& buttons, const std::string& picture)
+{
+    test::RecordedBox rec{parentForm, title, text, buttons, {}, picture};
     {
         std::unique_lock lock(gBoxMutex);
         if (gScripted) {
@@ -102,7 +114,7 @@ std::string msgBox(const std::string& parentForm, const std::string& title, cons
         }
     }
     // from a worker thread the box waits its turn behind the thread's other kit calls
-    return detail::readOnGui<std::string>([&] { return showOnScreen(parentForm, title, text, buttons); });
+    return detail::readOnGui<std::string>([&] { return showOnScreen(parentForm, title, text, buttons, picture); });
 }
 
 namespace test {

@@ -14,6 +14,10 @@ namespace kit {
 // The extended box: owned by the named form (empty: none).
 std::string msgBox(const std::string& parentForm, const std::string& title, const std::string& text,
                    const std::string& buttons = "");
+// The extended box showing a picture file in place of the icon (an empty or
+// unreadable file: the text's icon, if any).
+std::string msgBoxPicture(const std::string& parentForm, const std::string& title, const std::string& text,
+                          const std::string& buttons, const std::string& pictureFile);
 // The plain box: no parent window.
 std::string msgBoxPlain(const std::string& title, const std::string& text, const std::string& buttons = "");
 
@@ -38,6 +42,7 @@ struct RecordedBox {
     std::string text;
     std::string buttons;
     std::string answer;
+    std::string picture; // the picture file shown in place of the icon
 };
 std::vector<RecordedBox> recordedBoxes();
 std::vector<RecordedBox> takeRecordedBoxes();

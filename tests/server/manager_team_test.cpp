@@ -141,6 +141,19 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         EXPECT_EQ(d.gPitcherContract.get(me, 0, ManagerSlots::kUnsignedPitcher), 0);
         EXPECT_EQ(d.gBatterContract.get(me, 0, ManagerSlots::kUnsignedBatter), 0);
         EXPECT_GT(d.gBatterContract.get(me, 5, ManagerSlots::kShortTermReserve), 0) << "the days of a short-term deal";
+        // the contracts desk: maxima of 3 and 6 seasons, a last season, options left, a request pending
+        EXPECT_EQ(d.gBatterContract.get(me, 4, ManagerSlots::kThreeSeasonBatter), 3);
+        EXPECT_EQ(d.gPitcherContract.get(me, 4, ManagerSlots::kSixSeasonPitcher), 6);
+        EXPECT_EQ(d.gBatterContract.get(me, 1, ManagerSlots::kLastSeasonBatter), 1);
+        EXPECT_GT(d.gBuyoutsLeft, 0);
+        EXPECT_GT(d.gRenegotiationsLeft, 0);
+        EXPECT_EQ(fieldOfText(d.gRandomizeRequests, 3, '|'),
+                  std::to_string(d.gBatterNumber.get(me, ManagerSlots::kRandomizeBatter)));
+        for (int type = 1; type <= 3; ++type) {
+            EXPECT_GT(d.gLeagueStructure.get(4, 2 * type - 1), 0) << "the discount of type " << type;
+            EXPECT_LE(d.gLeagueStructure.get(4, 2 * type - 1), 10);
+            EXPECT_LE(d.gLeagueStructure.get(4, 2 * type), 30) << "the premium of type " << type;
+        }
 
         // lineup plans: Left-Right split plans and daily rows, all passing
         EXPECT_EQ(d.gLineupPlanMode, 1);

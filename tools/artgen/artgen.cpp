@@ -4,6 +4,7 @@
 #include "boxscore_art.h"
 
 #include "draft_art.h"
+#include "contract_art.h"
 
 #include <QDir>
 #include <QFile>
@@ -636,5 +637,6 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     gWritten += generateParkArtwork(dir, parks);
     gWritten += generateDraftButtons(dir);
     gWritten += generateBoxScoreArtwork(dir);
+    gWritten += generateContractArtwork(dir);
     return gWritten;
 }

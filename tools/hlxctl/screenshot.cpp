@@ -27,6 +27,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "frame/startup.h"
 #include "kit/application.h"
 #include "kit/units.h"
 #include "kit/events.h"
@@ -194,6 +195,9 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     }
     if (form == "FORM37")
         chooseOpenFranchise();
+    // the short-term signing acts on the reserve slot its caller chose: the first
+    if (form == "FORM50" && gSelPickRow < 1)
+        gSelPickRow = 1;
     route->display("");
     settle(settleMs);
     // with a tab asked for, the control clicked is one of that tab's

@@ -71,12 +71,19 @@ LayerModel layer6ModelOf(const LeagueData& d, int selBatter, int selPitcher)
     LayerModel m;
     m.layer = 6;
     ControlCombo batters{1220, {}, selBatter}, pitchers{1250, {}, selPitcher};
+    // the items list the filled slots only: the selected slot's item is chosen
     for (int s = 0; s <= d.brLimit; ++s)
-        if (d.gBatterName.get(d.gMyTeam, s) != "OPEN")
+        if (d.gBatterName.get(d.gMyTeam, s) != "OPEN") {
+            if (s == selBatter)
+                batters.selected = static_cast<int>(batters.items.size());
             batters.items.push_back(d.gBatterName.get(d.gMyTeam, s));
+        }
     for (int s = 0; s <= d.prLimit; ++s)
-        if (d.gPitcherName.get(d.gMyTeam, s) != "OPEN")
+        if (d.gPitcherName.get(d.gMyTeam, s) != "OPEN") {
+            if (s == selPitcher)
+                pitchers.selected = static_cast<int>(pitchers.items.size());
             pitchers.items.push_back(d.gPitcherName.get(d.gMyTeam, s));
+        }
     m.combos.push_back(batters);
     m.combos.push_back(pitchers);
 

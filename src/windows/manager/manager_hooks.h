@@ -26,6 +26,9 @@ struct ManagerHooks {
     std::function<void(const std::string& form, int canvas)> parkNoModel;
     // Printable reports: the draft card printed.
     std::function<void(const std::string& alias)> printDraftCard;
+    // Assessment and scouting: a player's profile text (team, kind 1 batter /
+    // 2 pitcher, slot) for the contract signing window.
+    std::function<std::string(int team, int kind, int slot)> playerProfile;
 };
 
 // The program's hooks (filled by start-up as the modules arrive).

@@ -104,6 +104,9 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r)
     d.gLeagueStructure.set(4, 7, 0);
     d.gLeagueStructure.set(4, 8, 0);
     d.gLeagueStructure.set(4, 10, 0);
+    // the waiver fee of a type 2 contract and the buyout charge, in percent of the player value
+    d.gLeagueStructure.set(6, 10, 25);
+    d.gLeagueStructure.set(10, 10, 50);
     for (int i = 1; i <= 40; ++i) {
         d.gLeagueInfo.set(i, "Info " + std::to_string(i) + ":" + yesNo(r, 50));
         d.gCalendarEvent.set(i, r.chance(40) ? std::string() : "Day " + std::to_string(r.in(1, 211)) + ", trade deadline");

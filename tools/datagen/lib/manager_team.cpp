@@ -220,6 +220,11 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed)
         }
         d.gBatterBats.set(t, s, std::string(batsOf(s)));
     }
+    // the contracts desk: a three-season maximum, a player in his last
+    // season and a six-season maximum with terms left to renegotiate
+    contract(d.gBatterContract, t, ManagerSlots::kThreeSeasonBatter, 3, 3, 1, 0, 3, 0);
+    contract(d.gBatterContract, t, ManagerSlots::kLastSeasonBatter, 4, 1, 2, 5, 6, 0);
+    contract(d.gPitcherContract, t, ManagerSlots::kSixSeasonPitcher, 3, 3, 3, 1, 6, 0);
     previewSchedule(d, t);
 }
 
@@ -385,6 +390,13 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     }
     d.gOtfOffer.set(2, "0,2");
     d.gOtfOffer.set(4, "PoolChangeRequested,9");
+
+    // ---- contract options: buyouts and renegotiations left, a
+    // re-randomize request pending for the third batter ----
+    d.gBuyoutsLeft = 2;
+    d.gRenegotiationsLeft = 3;
+    d.gRandomizeRequests = "1|" + d.gBatterName.get(t, ManagerSlots::kRandomizeBatter) + "|" +
+                           std::to_string(d.gBatterNumber.get(t, ManagerSlots::kRandomizeBatter));
 
     // ---- waiver claims: value, B/T, pool, last name, first name, database
     // id, player number; a limit for every pool claimed from ----

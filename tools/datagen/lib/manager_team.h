@@ -44,6 +44,10 @@ struct ManagerSlots {
     static constexpr int kShortTermReserve = 12;  // batter, contract type 5
     static constexpr int kOffWaivers = 13;        // batter, contract type 4
     static constexpr int kUnsignedBatter = 19;    // contract type 10
+    static constexpr int kThreeSeasonBatter = 0;  // type 1, SC 3, RS 3, SP 0, MX 3
+    static constexpr int kLastSeasonBatter = 1;   // type 2, SC 4, RS 1, SP 5, MX 6
+    static constexpr int kRandomizeBatter = 2;    // his re-randomize request is pending
+    static constexpr int kSixSeasonPitcher = 0;   // type 3, SC 3, RS 3, SP 1, MX 6
     static constexpr int kActiveRoster = 25;
 };
 
