@@ -12,6 +12,7 @@
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_hooks.h"
+#include "windows/manager/manager_tab_lineups_controls.h"
 
 namespace {
 
@@ -83,4 +84,6 @@ void form4LayerFill(int tab)
     if (const auto& park = managerHooks().parkModel)
         ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, p.n); };
     applyLayerModel(Form4_LayerFill(tab, ctx));
+    if (tab == 4)
+        form4LineupDiagnosticRefresh(); // the rows of its list
 }
