@@ -12,6 +12,7 @@
 #include "engines/rules/lineupfile.h"
 #include "engines/rules/lineupmaker.h"
 #include "engines/rules/lineupplan.h"
+#include "engines/rules/lineupview.h"
 #include "engines/rules/upcoming.h"
 #include "frame/globals.h"
 #include "frame/message.h"
@@ -311,8 +312,6 @@ void designLineupTab(int layer)
     kit::controlCreate(form, id(L::Diagnostic), K::MultiLineText, "Lineup Diagnostic: No problems found.", 1.5, 35.5,
                        42.75, 9, layer);
     kit::setReadOnly(form, id(L::Diagnostic), true);
-    const bool classic = gClassicSkin != 0;
-    (void)classic;
 
     // the daily column
     label(665, "Daily Plan", 46.25, 7.5, 38, layer);

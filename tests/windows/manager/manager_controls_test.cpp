@@ -353,9 +353,9 @@ TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
     load(env);
     openManager();
     const std::string f = kManagerControls.name();
-    ASSERT_TRUE(kit::controlCreate(f, 445, kit::ControlKind::ComboBox, "", 10, 10, 20, 1, 3));
-    ASSERT_TRUE(kit::controlCreate(f, 405, kit::ControlKind::Slider, "", 10, 12, 20, 1, 3));
-    ASSERT_TRUE(kit::controlCreate(f, 520, kit::ControlKind::Label, "", 10, 14, 20, 1, 3));
+    // the batting tab's combo, slider and label
+    for (int c : {445, 405, 520})
+        ASSERT_TRUE(kit::controlExists(f, c)) << c;
     ASSERT_TRUE(kit::controlCreate(f, 240, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
     LayerModel m;
     m.layer = 3;
@@ -481,7 +481,8 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        ASSERT_TRUE(kit::controlCreate(f, c.control, kit::ControlKind::Button, "x", 10, 10, 8, 2, c.layer));
+        if (!kit::controlExists(f, c.control))
+            ASSERT_TRUE(kit::controlCreate(f, c.control, kit::ControlKind::Button, "x", 10, 10, 8, 2, c.layer));
         kit::setTooltip(f, c.control, "a tip of the design");
         kManagerControls.displayLayer(c.layer);
         EXPECT_EQ(kit::test::hoverTooltip(f, c.control), c.tip);
