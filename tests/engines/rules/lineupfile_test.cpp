@@ -2,6 +2,7 @@
 // and the batting roster's texts over a small hand-built roster.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

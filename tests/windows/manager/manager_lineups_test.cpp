@@ -2,6 +2,8 @@
 // and the lineup visualizer FORM15, over a generated league.
 #include "windows/manager/manager_controls_fixture.h"
 
+#include <algorithm>
+
 #include "engines/rules/layerfill.h"
 #include "engines/rules/lineupfile.h"
 #include "engines/rules/lineupplan.h"
@@ -208,8 +210,9 @@ TEST_F(ServerManagerLineups, LineupFilesSaveAndLoadTheShownRow)
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_TRUE(dialogs[0].save);
     EXPECT_EQ(dialogs[0].title, "Save Daily Plan Lineup");
-    EXPECT_EQ(bytesOf(file), lineupFileTextOf(d, 1).text);
-    EXPECT_EQ(std::count(bytesOf(file).begin(), bytesOf(file).end(), '\n'), 2 * n);
+    const std::string text = bytesOf(file);
+    EXPECT_EQ(text, lineupFileTextOf(d, 1).text);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * n);
 
     // the file loads into another row as the same lineup
     const auto loadInto = [&](const fs::path& from) {
@@ -227,15 +230,14 @@ TEST_F(ServerManagerLineups, LineupFilesSaveAndLoadTheShownRow)
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 
     // refusals change nothing; a player who left is cleared and said so
-    const std::string text = bytesOf(file);
-    // the file with its first entry naming a player no longer on the roster
+    // the file without its last position, and the file with its first entry naming a player no longer on the roster
     const std::string gone = " 99999 \r\n 2 \r\n" + text.substr(text.find('\n', text.find('\n') + 1) + 1);
     const struct Case {
         std::string bytes;
         std::string box;
         bool changed;
     } cases[] = {
-        {text + " 5 \r\n", std::string(kLineupIncompleteFile) + "\r\n" + kLineupUnchanged, false},
+        {text.substr(0, text.rfind('\n', text.size() - 2) + 1), std::string(kLineupIncompleteFile) + "\r\n" + kLineupUnchanged, false},
         {gone, kLineupPlayersMissing, true},
     };
     for (const Case& c : cases) {

@@ -552,6 +552,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.rotation = 5;
     po.buildList = kDemoBuildList;
     po.draftPicks = true;
+    po.unfinishedDailyRow = true;
     GeneratedPacket g = generatePacket(po);
     LeagueData& d = g.league;
 

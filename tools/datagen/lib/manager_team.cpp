@@ -421,4 +421,14 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     }
 }
 
+void leaveDailyRowUnfinished(LeagueData& d)
+{
+    const int row = ManagerSlots::kUnfinishedDailyRow;
+    for (int o = 1; o <= 9; ++o) {
+        d.gLineupPlanSlot.set(row, o, d.gLineupPlanSlot.get(0, o));
+        d.gLineupPlanPos.set(row, o, d.gLineupPlanPos.get(0, o));
+    }
+    d.gLineupPlanPos.set(row, 4, 0);
+}
+
 } // namespace datagen

@@ -41,6 +41,8 @@ struct PacketOptions {
     // among them) and its pick list "Draftresult.txt", in place of a stub the
     // import does not take.
     bool draftResults = false;
+    // The owner's daily row ManagerSlots::kUnfinishedDailyRow left unfinished.
+    bool unfinishedDailyRow = false;
     PacketFault fault = PacketFault::None;
 };
 
