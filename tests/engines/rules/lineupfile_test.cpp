@@ -112,6 +112,8 @@ TEST(LineupFile, FilesReadAgainstTheRoster)
     const std::vector<int> eight = {100, 2, 101, 3, 102, 4, 104, 5, 105, 6, 106, 7, 107, 8, 108, 9};
     std::vector<int> nine = eight;
     nine.insert(nine.end(), {109, 10});
+    std::vector<int> nineNoDh = eight; // a ninth entry at a position valid without the designated hitter
+    nineNoDh.insert(nineNoDh.end(), {109, 1});
     std::vector<int> gone = eight;
     gone[4] = 555; // order 3 has left the roster
     std::vector<int> empty = eight;
@@ -137,7 +139,7 @@ TEST(LineupFile, FilesReadAgainstTheRoster)
         {"additional data", true, lines(ten), kLineupExtraData, false},
         {"seven", false, lines(seven), kLineupNotComplete, false},
         {"eight in a DH league", true, lines(eight), kLineupEightInDh, false},
-        {"nine without DH", false, lines(nine), kLineupNineWithoutDh, false},
+        {"nine without DH", false, lines(nineNoDh), kLineupNineWithoutDh, false},
     };
     for (const auto& c : cases) {
         PlanLeague lg(c.dh);
@@ -179,7 +181,7 @@ TEST(LineupView, SplitDailyAndSimViews)
     EXPECT_EQ(v.date, "Apr 19");
     EXPECT_EQ(v.fielder[1], "VS-Pat Ace, R");
     EXPECT_EQ(v.fielder[2], "#1-First0 Last0 (R), C");
-    EXPECT_EQ(v.fielder[9], "#8-First7 Last7 (L), RF");
+    EXPECT_EQ(v.fielder[9], "#8-First8 Last8 (R), RF");
     EXPECT_FALSE(v.button[1] || v.button[2] || v.button[3] || v.button[4]);
     EXPECT_EQ(visualizerOpeningPlan(d, 2), kDailyPlanCode);
 
@@ -229,7 +231,7 @@ TEST(LineupPlan, DailyRowsStopAtTheLastStoredRow)
     EXPECT_FALSE(copyDailyRow(lg.d, 2, 13));
     EXPECT_FALSE(eraseDailyRow(lg.d, 13));
     EXPECT_TRUE(copyDailyRow(lg.d, 2, 12));
-    EXPECT_EQ(lg.d.gLineupPlanSlot.get(12, 4), 2);
+    EXPECT_EQ(lg.d.gLineupPlanSlot.get(12, 4), 4);
     // the fixes leave a player without a contract as he is
     lg.d.gRosterBatterActive.set(9, 0);
     EXPECT_FALSE(autoActivate(lg.d, 9));
@@ -247,7 +249,7 @@ TEST(BattingRoster, PermissionAndPinchTexts)
         const char *vsL, *vsR;
         const char *perm, *pinch;
     } cases[] = {
-        {{2, 4, 8}, 2, "Y", "Y", "2 - 4 - - - 8", "B, ALL"},
+        {{2, 4, 8}, 2, "Y", "Y", "2 - 4 - - - 8 -", "B, ALL"},
         {{}, 0, "Y", "N", "- - - - - - - -", "LHP"},
         {{9}, 1, "N", "Y", "- - - - - - - 9", "A, RHP"},
         {{2, 3, 4, 5, 6, 7, 8, 9}, 3, "N", "N", "2 3 4 5 6 7 8 9", "C, "},

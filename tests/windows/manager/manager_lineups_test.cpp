@@ -65,7 +65,7 @@ TEST_F(ServerManagerLineups, BattingRosterShowsPermissionsAndPinchRoles)
         const char *vsL, *vsR;
         const char *perm, *pinch;
     } cases[] = {
-        {{2, 4, 8}, 2, "Y", "Y", "2 - 4 - - - 8", "B, ALL"},
+        {{2, 4, 8}, 2, "Y", "Y", "2 - 4 - - - 8 -", "B, ALL"},
         {{}, 0, "Y", "N", "- - - - - - - -", "LHP"},
         {{3, 9}, 1, "N", "Y", "- 3 - - - - - 9", "A, RHP"},
         {{2, 3, 4, 5, 6, 7, 8, 9}, 3, "N", "N", "2 3 4 5 6 7 8 9", "C, "},
