@@ -9,6 +9,7 @@
 #include "engines/rules/lineupplan.h"
 #include "engines/rules/upcoming.h"
 #include "frame/startup.h"
+#include "frame/tables.h"
 #include "kit/filedialog.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
@@ -103,18 +104,23 @@ TEST_F(ServerManagerLineups, StrategySlidersStoreAndExplainTheirValues)
     openManager();
     showTab(3);
     const LeagueData& d = gLeague;
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::InfieldStart), 3));
     ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::InfieldStart), 7));
     kit::test::waitIdle();
     EXPECT_EQ(d.gStrategyText.get(0), "7");
     EXPECT_EQ(kit::test::hoverTooltip(kForm, id(H::InfieldStart)), "7th inning");
+    // moved away and back, whatever the league held
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::GuardTrail), 4));
     ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::GuardTrail), 1));
     kit::test::waitIdle();
     EXPECT_EQ(d.gStrategyText.get(8), "1");
     EXPECT_EQ(kit::test::hoverTooltip(kForm, id(H::GuardTrail)), "1 run(s)");
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::ConcedeTie), 12));
     ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::ConcedeTie), 22));
     kit::test::waitIdle();
     EXPECT_EQ(d.gConcedeTieInning, 22);
     EXPECT_EQ(kit::test::hoverTooltip(kForm, id(H::ConcedeTie)), "22nd inning");
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::HitAndRun), 1));
     ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::HitAndRun), 5));
     kit::test::waitIdle();
     EXPECT_EQ(d.gPitchTendency3, 5);
@@ -217,6 +223,7 @@ TEST_F(ServerManagerLineups, LineupFilesSaveAndLoadTheShownRow)
     // the file loads into another row as the same lineup
     const auto loadInto = [&](const fs::path& from) {
         kit::test::scriptFileDialog(from.string());
+        kit::test::scriptAnswer("OK");
         ASSERT_TRUE(kit::test::click(kForm, id(L::Load)));
         kit::test::waitIdle();
     };
@@ -228,6 +235,7 @@ TEST_F(ServerManagerLineups, LineupFilesSaveAndLoadTheShownRow)
         EXPECT_EQ(d.gLineupPlanPos.get(3, i), d.gLineupPlanPos.get(1, i)) << i;
     }
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    kit::test::clearScriptedAnswers();
 
     // refusals change nothing; a player who left is cleared and said so
     // the file without its last position, and the file with its first entry naming a player no longer on the roster
@@ -263,6 +271,7 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     load(env);
     openManager();
+    programTablesFill(); // the position codes, as start-up fills them
     gLineupPlanDay = 0;
     LeagueData& d = gLeague;
     const std::vector<int> slots = lineupBatterSlots(d);
