@@ -3,6 +3,7 @@
 
 int gClassicSkin = 0;
 std::array<int, 6> gListColors = {711, 740, 741, 15, 743, 742};
+std::string gListStyle;
 
 namespace {
 UiSettingsAccess gUiSettings = nullptr;

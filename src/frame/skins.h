@@ -12,6 +12,9 @@ extern int gClassicSkin;
 // box-score windows: classic 700, 701, 702, 15, 743, 703; modern 711, 740,
 // 741, 15, 743, 742.
 extern std::array<int, 6> gListColors;
+// The list style: "Double" fills the whole of each cell in the list painters,
+// anything else insets each cell's ground by one pixel.
+extern std::string gListStyle;
 
 // The mean season year at or below which the classic skin is chosen.
 inline constexpr int kClassicSkinLastYear = 1919;

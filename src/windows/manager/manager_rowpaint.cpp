@@ -1,0 +1,83 @@
+// The manager controls FORM4: the row painting its owner-drawn lists share.
+#include "windows/manager/manager_rowpaint.h"
+
+#include <vector>
+
+#include "frame/skins.h"
+#include "kit/fonts.h"
+#include "kit/listview.h"
+#include "kit/ownerdraw.h"
+#include "kit/pictures.h"
+#include "ui/listview.h"
+
+int form4ListFont() { return gClassicSkin != 0 ? 780 : 781; }
+
+int form4RowHeight()
+{
+    int w = 0, h = 0;
+    kit::textSize("XXX", form4ListFont(), w, h);
+    return static_cast<int>(1.25 * h);
+}
+
+void form4RowMeasure() { kit::ownerMeasureAnswer(form4RowHeight()); }
+
+void form4RowPaint(const std::string& form, int control, const RowPaintStyle& style)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || item->item < 0)
+        return;
+    kit::Surface& s = *item->surface;
+    const int row = item->item, H = item->height;
+    // text, even and odd grounds, selected text and ground
+    const int ink = item->selected ? gListColors[3] : gListColors[0];
+    const int paper = item->selected ? gListColors[4] : (row % 2 == 0 ? gListColors[1] : gListColors[2]);
+    const bool whole = gListStyle == "Double";
+    const int font = form4ListFont();
+    const std::vector<std::string> cells = kit::lvRow(form, control, row);
+    const std::vector<int> order = kit::lvColumnOrder(form, control);
+    const int images = kit::lvImageList(form, control);
+    s.save();
+    int x = 0;
+    for (size_t p = 0; p < order.size(); ++p) {
+        const int column = order[p];
+        const int w = kit::lvColumnWidth(form, control, static_cast<int>(p));
+        if (whole)
+            s.fill(x, 0, x + w, H, kit::colorValue(paper));
+        else
+            s.fill(x + 1, 1, x + w - 1, H, kit::colorValue(paper));
+        const RowCell cell{row, column, x, w, H};
+        if (style.extra)
+            style.extra(s, cell);
+        int left = x;
+        const int image = images >= 0 ? kit::lvCellImage(form, control, row, column) : -1;
+        const std::string picture = image >= 0 ? kit::imageListPicture(images, image) : std::string();
+        if (!picture.empty()) {
+            int pw = 0, ph = 0;
+            kit::pictureSize(picture, pw, ph);
+            s.picture(picture, x + 1, (H - ph) / 2);
+            kit::pictureFree(picture);
+            left = x + 1 + pw;
+        }
+        const std::string text =
+            column >= 0 && column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : "";
+        if (!text.empty() && w > 0) {
+            kit::TextBox box;
+            const int align = gHeaderAlign.value(style.headerSlot, column);
+            int l = left, r = x + w;
+            if (align == 2) {
+                box.align = kit::Align::Right;
+                r -= style.rightIndent;
+            } else if (align == 1) {
+                box.align = kit::Align::Centre;
+            } else {
+                l += style.leftIndent;
+            }
+            s.save();
+            s.clip(x, 0, x + w, H);
+            s.text(l, 0, r, H, text, kit::colorValue(ink), font, box);
+            s.restore();
+        }
+        x += w;
+    }
+    s.restore();
+}
