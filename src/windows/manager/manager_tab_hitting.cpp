@@ -20,8 +20,10 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "ui/canvas.h"
+#include "ui/listview.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_hooks.h"
+#include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tabs.h"
 
@@ -30,6 +32,9 @@ using H = HittingControl;
 namespace {
 
 constexpr int kListRows = 23;
+constexpr int kHeaderSlot = 3;   // the list's header painter slot
+constexpr int kLabelFont = 65;   // Segoe UI 9
+constexpr int kLightText = 15;   // on the dark panels
 constexpr const char* kSacBuntItems =
     "Computer|Only for a tie at home (9th)|Tie at home, insurance (8th/9th)|Tie at home, insurance, general strategy";
 constexpr const char* kRosterCaption = "Batting Roster Overrides At-A-Glance";
@@ -246,7 +251,8 @@ void sliderChange(int cid, int value)
 void label(H c, const std::string& text, double col, double row, double w, int layer)
 {
     kit::controlCreate(f(), id(c), kit::ControlKind::Label, text, col, row, w, 1, layer);
-    kit::setColors(f(), id(c), 0, -1);
+    kit::setColors(f(), id(c), kLightText, -1);
+    kit::setFont(f(), id(c), kLabelFont);
 }
 
 void slider(H lab, const std::string& text, H c, double col, double row, int layer)
@@ -284,7 +290,8 @@ void designHittingTab(int layer)
         kit::canvasClear(form, id(c));
 
     kit::controlCreate(form, id(H::RosterTitle), K::Label, "Batting Roster", 2, 7.5, 36, 1.5, layer);
-    kit::setColors(form, id(H::RosterTitle), 0, -1);
+    kit::setColors(form, id(H::RosterTitle), kLightText, -1);
+    kit::setFont(form, id(H::RosterTitle), 781);
     label(H::OverridesLabel, "Player Adjustment Overrides", 2, 10, 36, layer);
     kit::controlCreate(form, id(H::BatterChooser), K::ComboBox, "", 2, 11.25, 36, 1.5, layer);
     kit::setTooltip(form, id(H::BatterChooser), "Change individual controls for a member of your batting roster");
@@ -292,7 +299,8 @@ void designHittingTab(int layer)
     kit::setColors(form, id(H::ActiveRosterBar), 15, 1);
 
     kit::controlCreate(form, id(H::StrategiesTitle), K::Label, "Managerial Strategies", 41.5, 7.5, 40, 1.5, layer);
-    kit::setColors(form, id(H::StrategiesTitle), 0, -1);
+    kit::setColors(form, id(H::StrategiesTitle), kLightText, -1);
+    kit::setFont(form, id(H::StrategiesTitle), 781);
     const double c1 = 41.5, c2 = 62.5, c3 = 83.5, c4 = 104.5;
     slider(H::HitAndRunLabel, "Hit and Run", H::HitAndRun, c1, 9.25, layer);
     slider(H::ConcedeTieLabel, "Inning to Concede Tie", H::ConcedeTie, c1, 12, layer);
@@ -313,7 +321,10 @@ void designHittingTab(int layer)
     kit::controlCreate(form, id(H::RosterList), K::ListView, columnText(), 0.75, 23, 125.5, 22, layer);
     kit::setTooltip(form, id(H::RosterList), "Click player lines to access overrides");
     kit::lvSetImageList(form, id(H::RosterList), 1);
-    kit::lvSetGridLines(form, id(H::RosterList), true);
+    setColumnAlignment(kHeaderSlot, columnText());
+    kit::lvSetOwnerDraw(form, id(H::RosterList), true);
+    kit::lvSetRowHeight(form, id(H::RosterList), form4RowHeight());
+    listViewHeaderSubclass(form, id(H::RosterList), kHeaderSlot);
     captionBar(form, id(H::RosterCaption), kRosterCaption, "C");
     fillChooser();
     Form4_BattingRosterFill();
@@ -356,6 +367,10 @@ bool hittingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
     case H::RosterList:
         if (cmsg == kit::EvListClick)
             rosterClick(cval);
+        else if (cmsg == kit::EvMeasureItem)
+            form4RowMeasure();
+        else if (cmsg == kit::EvOwnerDraw)
+            form4RowPaint(f(), cid, RowPaintStyle{kHeaderSlot, 5, 0, nullptr});
         return true;
     case H::RosterCaption:
         if (cmsg == kit::EvSize || cmsg == kit::EvShown)

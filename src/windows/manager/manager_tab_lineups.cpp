@@ -233,21 +233,41 @@ void scout()
     }
 }
 
+constexpr int kSmallFont = 65; // Segoe UI 9
+constexpr int kTitleFont = 781; // Segoe UI 11
+constexpr int kLightText = 15;  // on the dark panels
+
 void combo(int cid, double col, double row, double w, int layer)
 {
     kit::controlCreate(f(), cid, kit::ControlKind::ComboBox, "", col, row, w, 1.5, layer);
+    kit::setFont(f(), cid, kSmallFont);
 }
 
 void label(int cid, const std::string& text, double col, double row, double w, int layer, double h = 1,
            const std::string& props = "")
 {
     kit::controlCreate(f(), cid, kit::ControlKind::Label, text, col, row, w, h, layer, props);
-    kit::setColors(f(), cid, 0, -1);
+    kit::setColors(f(), cid, kLightText, -1);
+    kit::setFont(f(), cid, kSmallFont);
+}
+
+void title(int cid, const std::string& text, double col, double row, double w, int layer)
+{
+    label(cid, text, col, row, w, layer, 1.25);
+    kit::setFont(f(), cid, kTitleFont);
 }
 
 void button(int cid, const std::string& text, double col, double row, double w, int layer, double h = 1.5)
 {
     kit::controlCreate(f(), cid, kit::ControlKind::Button, text, col, row, w, h, layer);
+    kit::setFont(f(), cid, kSmallFont);
+}
+
+void option(int cid, const std::string& text, double col, double row, double w, int layer, kit::ControlKind kind)
+{
+    kit::controlCreate(f(), cid, kind, text, col, row, w, 1.25, layer);
+    kit::setColors(f(), cid, kLightText, -1);
+    kit::setFont(f(), cid, kSmallFont);
 }
 
 } // namespace
@@ -284,13 +304,13 @@ void designLineupTab(int layer)
     }
 
     // plan mode and the split columns
-    label(690, "Sim Plan (Default)", 1.5, 7.5, 20, layer);
-    kit::controlCreate(form, id(L::SimGenerated), K::OptionButton, "Sim-Generated", 1.5, 8.75, 20, 1.25, layer);
+    title(690, "Sim Plan (Default)", 1.5, 7.5, 20, layer);
+    option(id(L::SimGenerated), "Sim-Generated", 1.5, 8.75, 20, layer, K::OptionButton);
     kit::setTooltip(form, id(L::SimGenerated), "The sim will handle lineups by default, but any daily lineup will override this.");
-    label(705, "Split Plan", 1.5, 10.25, 20, layer);
-    kit::controlCreate(form, id(L::HomeAway), K::OptionButton, "Home-Away Split", 1.5, 11.5, 20, 1.25, layer);
+    title(705, "Split Plan", 1.5, 10.25, 20, layer);
+    option(id(L::HomeAway), "Home-Away Split", 1.5, 11.5, 20, layer, K::OptionButton);
     kit::setTooltip(form, id(L::HomeAway), "Lineups are selected according to home/away venue. Any daily lineup overrides this.");
-    kit::controlCreate(form, id(L::LeftRight), K::OptionButton, "Left-Right Split", 22.5, 11.5, 20, 1.25, layer);
+    option(id(L::LeftRight), "Left-Right Split", 22.5, 11.5, 20, layer, K::OptionButton);
     kit::setTooltip(form, id(L::LeftRight),
                     "Lineups are selected according to opposing pitcher's throwing hand. Any daily lineup overrides this.");
     label(id(L::HeaderA), "Hm", 6, 13, 19, layer, 1, "C");
@@ -307,20 +327,20 @@ void designLineupTab(int layer)
     button(id(L::GenerateHomeAway), "Generate Home-Away", 1.5, 30.5, 13.5, layer);
     button(id(L::GenerateLeftRight), "Generate Left-Right", 15.5, 30.5, 13.5, layer);
     button(id(L::ClearSplit), "Clear Split", 29.5, 30.5, 14.75, layer);
-    kit::controlCreate(form, id(L::DistributeRpl), K::CheckBox, "Distribute RPL Evenly", 1.5, 32.5, 30, 1.25, layer);
-    label(1025, "Diagnostic Panel", 1.5, 34.25, 30, layer);
+    option(id(L::DistributeRpl), "Distribute RPL Evenly", 1.5, 32.5, 30, layer, K::CheckBox);
+    title(1025, "Diagnostic Panel", 1.5, 34.25, 30, layer);
     kit::controlCreate(form, id(L::Diagnostic), K::MultiLineText, "Lineup Diagnostic: No problems found.", 1.5, 35.5,
                        42.75, 9, layer);
     kit::setReadOnly(form, id(L::Diagnostic), true);
 
     // the daily column
-    label(665, "Daily Plan", 46.25, 7.5, 38, layer);
+    title(665, "Daily Plan", 46.25, 7.5, 38, layer);
     button(id(L::PreviousDay), "<<", 46.25, 9, 3.5, layer);
     kit::controlCreate(form, id(L::Day), K::Slider, "0", 50, 9, 31, 1.5, layer);
     kit::setTooltip(form, id(L::Day), " ");
     button(id(L::NextDay), ">>", 81.5, 9, 3.5, layer);
     label(id(L::DayDate), "Apr 19", 50, 10.75, 31, layer, 1, "C");
-    label(id(L::DailyTitle), "Today's Lineup", 46.25, 12.25, 38.5, layer, 1.25, "C");
+    title(id(L::DailyTitle), "Today's Lineup", 46.25, 12.25, 38.5, layer);
     for (int i = 0; i < 9; ++i) {
         const int lay = i == 8 ? ninth : layer;
         const double row = 14.5 + i * 1.75;
@@ -328,10 +348,10 @@ void designLineupTab(int layer)
         combo(kBatD[i], 50.5, row, 24, lay);
         combo(kPosD[i], 75, row, 9.75, lay);
     }
-    button(id(L::GenerateDaily), "Generate Lineup", 46.25, 30.5, 12.5, layer, 2.5);
-    button(id(L::Erase), "ERASE", 59, 30.5, 8, layer, 2.5);
-    button(id(L::Load), "LOAD Lineup\nFrom File", 67.25, 30.5, 8.5, layer, 2.5);
-    button(id(L::Save), "SAVE Lineup\nTo File", 76, 30.5, 8.75, layer, 2.5);
+    button(id(L::GenerateDaily), "Generate Lineup", 46.25, 30.5, 11, layer, 2.5);
+    button(id(L::Erase), "ERASE", 57.5, 30.5, 7, layer, 2.5);
+    button(id(L::Load), "LOAD Lineup\nFrom File", 64.75, 30.5, 10, layer, 2.5);
+    button(id(L::Save), "SAVE Lineup\nTo File", 75, 30.5, 9.75, layer, 2.5);
     label(id(L::CopyLabel), "Copy today's lineup from this day:", 46.25, 33.5, 38.5, layer);
     combo(id(L::CopyFrom), 46.25, 34.75, 38.5, layer);
     kit::controlCreate(form, id(L::AutoStart), K::CheckBox, "", 46.25, 36.75, 1.75, 1.25, layer);
@@ -349,7 +369,7 @@ void designLineupTab(int layer)
     kit::setTooltip(form, id(L::RefreshDaily), "Refresh Daily Plan Lineup in the Visualizer Window");
 
     // the game panel
-    label(id(L::Opponent), "Opposing Team", 87, 7.5, 38.5, layer, 1.25);
+    title(id(L::Opponent), "Opposing Team", 87, 7.5, 38.5, layer);
     label(975, "Opposing Pitcher", 87, 9, 24, layer);
     label(id(L::OpposingStarter), "Opposing Pitcher", 87, 10.25, 24, layer);
     label(980, "Start Status", 111.5, 9, 14, layer);

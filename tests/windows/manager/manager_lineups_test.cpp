@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engines/rules/layerfill.h"
+#include "engines/rules/lineupcheck.h"
 #include "engines/rules/lineupfile.h"
 #include "engines/rules/lineupplan.h"
 #include "engines/rules/upcoming.h"
@@ -125,9 +126,10 @@ TEST_F(ServerManagerLineups, StrategySlidersStoreAndExplainTheirValues)
     kit::test::waitIdle();
     EXPECT_EQ(d.gPitchTendency3, 5);
     EXPECT_EQ(kit::test::hoverTooltip(kForm, id(H::HitAndRun)), "5 / 9");
-    ASSERT_TRUE(kit::test::chooseItem(kForm, id(H::SacBunt), 2));
+    const int bunt = d.gPitchSetting2 == 3 ? 1 : 3;
+    ASSERT_TRUE(kit::test::chooseItem(kForm, id(H::SacBunt), bunt));
     kit::test::waitIdle();
-    EXPECT_EQ(d.gPitchSetting2, 2);
+    EXPECT_EQ(d.gPitchSetting2, bunt);
 }
 
 TEST_F(ServerManagerLineups, SplitEditsLandInTheSituationsOfTheMode)
@@ -188,7 +190,22 @@ TEST_F(ServerManagerLineups, DaySliderStopsAtTheLastStoredRow)
     ASSERT_TRUE(kit::test::moveSlider(kForm, id(L::Day), 15));
     kit::test::waitIdle();
     EXPECT_LE(gLineupPlanDay, 12);
+
+    // the game panel of the shown row, from the upcoming rows as last built
+    ASSERT_GT(rotationNextTwelve(), -1);
     gLineupPlanDay = 0;
+    ASSERT_TRUE(kit::test::click(kForm, id(L::PreviousDay)));
+    kit::test::waitIdle();
+    const std::string row = gGameCheckList.get(0);
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(kit::controlText(kForm, id(L::DayDate)), fieldOfText(row, 1, ','));
+    if (row.find("No Game") == std::string::npos) {
+        EXPECT_EQ(kit::controlText(kForm, id(L::Ballpark)), fieldOfText(fieldOfText(row, 5, ','), 1, '|'));
+        EXPECT_EQ(kit::controlText(kForm, id(L::Opponent)).substr(0, 4), gGameCheckHost.get(0) == gLeague.gMyTeam ? "HOME" : "AWAY");
+    } else {
+        EXPECT_EQ(kit::controlText(kForm, id(L::Ballpark)), "NO GAME TODAY");
+    }
+    EXPECT_GT(kit::lvRowCount(kForm, id(L::DiagnosticList)), 0);
 }
 
 TEST_F(ServerManagerLineups, LineupFilesSaveAndLoadTheShownRow)

@@ -277,7 +277,7 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     // 19 is a check box of the window ("drop W,T players next sim event"): off
     d.gBullpenSetting.set(19, 0);
     d.gPitchTendency1 = 5;
-    d.gPitchSetting2 = 4;
+    d.gPitchSetting2 = 2; // sacrifice bunts: tie at home, insurance (8th/9th)
     d.gPitchTendency3 = 5;
     d.gPitchTendency4 = 3;
 
