@@ -16,6 +16,7 @@
 #include "kit/pictures.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
+#include "ui/pictures.h"
 #include "windows/manager/form15_visualizer_controls.h"
 
 using V = LineupVisualizerControl;
@@ -46,17 +47,18 @@ void design()
     using K = kit::ControlKind;
     const LineupVisualizerControl field = V::Field;
     kLineupVisualizer.create(field, K::Picture, "", 0.5, 1.0625, 51.5, 23.5625);
-    kLineupVisualizer.call(kit::setPicture, field, kit::pictureLoad(nb_prog_loc + "skn\\field-diagram.bmp"));
+    kLineupVisualizer.call(kit::setPicture, field, loadPictureFile(nb_prog_loc + "skn\\field-diagram.bmp", 0, 0, true));
     for (const Place& p : kFielders) {
         kLineupVisualizer.create(p.control, K::Label, p.text, p.column, p.row, p.width, p.height, 0, "C");
         kLineupVisualizer.setFont(p.control, kLabelFont);
-        kLineupVisualizer.setColors(p.control, 15, 1);
+        // light on the dark field: the picture shows around the text
+        kLineupVisualizer.setColors(p.control, 15, -1);
     }
     const Place labels[] = {
         {V::HomeRunFactorLeft, "HRF-LF", 3.5, 3.5625, 5.375, 1},
         {V::HomeRunFactorRight, "HRF-RF", 43.75, 3.5625, 5.375, 1},
-        {V::DateTitle, "Lineup Date", 0.5, 18.3125, 8.125, 1.125},
-        {V::PlanTitle, "Currently Selected Plan", 0.5, 21, 8.5, 2.25},
+        {V::DateTitle, "Lineup Date", 0.5, 18.3125, 12, 1.125},
+        {V::PlanTitle, "Currently Selected Plan", 0.5, 21.5, 18, 1.125},
     };
     for (const Place& p : labels) {
         kLineupVisualizer.create(p.control, K::Label, p.text, p.column, p.row, p.width, p.height);
@@ -67,7 +69,8 @@ void design()
     kLineupVisualizer.create(V::Plan, K::TextBox, "", 0.625, 22.75, 8.375, 1);
     for (V t : {V::Date, V::Plan}) {
         kLineupVisualizer.call(kit::setReadOnly, t, true);
-        kLineupVisualizer.setFont(t, 4);
+        kLineupVisualizer.setFont(t, kLabelFont);
+        kLineupVisualizer.setColors(t, 0, 15);
     }
     const Place buttons[] = {
         {V::Home, "Home", 44, 18.375, 7.25, 1.25},
@@ -132,7 +135,8 @@ void FORM15_Display(const std::string& parent)
         kit::formShow(kLineupVisualizer.name(), true);
         return;
     }
-    kit::formCreate(kLineupVisualizer.name(), "Lineup Visualizer", 0, 0, 52, 24, "=R", parent);
+    // sized to hold the field picture and the first base label whole
+    kit::formCreate(kLineupVisualizer.name(), "Lineup Visualizer", 0, 0, 53, 24.75, "=R", parent);
     kit::setColors(kLineupVisualizer.name(), 0, -1, 1);
     postLineupPlan(visualizerOpeningPlan(gLeague, gLineupPlanDay));
 }
