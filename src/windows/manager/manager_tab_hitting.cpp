@@ -301,21 +301,39 @@ void designHittingTab(int layer)
     kit::controlCreate(form, id(H::StrategiesTitle), K::Label, "Managerial Strategies", 41.5, 7.5, 40, 1.5, layer);
     kit::setColors(form, id(H::StrategiesTitle), kLightText, -1);
     kit::setFont(form, id(H::StrategiesTitle), 781);
+    // the general strategies in the first column, then the infield draw, the
+    // outfield draw and the guarding of the lines, each label over its slider
     const double c1 = 41.5, c2 = 62.5, c3 = 83.5, c4 = 104.5;
-    slider(H::HitAndRunLabel, "Hit and Run", H::HitAndRun, c1, 9.25, layer);
-    slider(H::ConcedeTieLabel, "Inning to Concede Tie", H::ConcedeTie, c1, 12, layer);
-    slider(H::BuntForHitLabel, "Bunt for a Hit", H::BuntForHit, c1, 14.75, layer);
-    label(H::SacBuntLabel, "Sacrifice Bunt", c1, 17.5, 19.5, layer);
-    kit::controlCreate(form, id(H::SacBunt), K::ComboBox, kSacBuntItems, c1, 18.5, 19.5, 1.5, layer);
-    slider(H::InfieldStartLabel, "Inning to Start Infield Draw", H::InfieldStart, c2, 9.25, layer);
-    slider(H::StrategyInfieldLeadLabel, "Stop Infield Draw if I lead by...", H::InfieldLead, c2, 12, layer);
-    slider(H::StrategyInfieldTrailLabel, "Stop Infield Draw if I trail by...", H::InfieldTrail, c2, 14.75, layer);
-    slider(H::StrategyOutfieldStartLabel, "Inning to Start Outfield Draw", H::OutfieldStart, c3, 9.25, layer);
-    slider(H::OutfieldLeadLabel, "Stop Outfield Draw if I lead by...", H::OutfieldLead, c3, 12, layer);
-    slider(H::OutfieldTrailLabel, "Stop Outfield Draw if I trail by...", H::OutfieldTrail, c3, 14.75, layer);
-    slider(H::GuardStartLabel, "Inning to Start Guarding Lines", H::GuardStart, c4, 9.25, layer);
-    slider(H::GuardLeadLabel, "Stop Guarding if I lead by...", H::GuardLead, c4, 12, layer);
-    slider(H::GuardTrailLabel, "Stop Guarding if I trail by...", H::GuardTrail, c4, 14.75, layer);
+    slider(H::HitAndRunLabel, "Hit and Run", H::HitAndRun, c1, 9, layer);
+    slider(H::ConcedeTieLabel, "Inning to Concede Tie", H::ConcedeTie, c1, 11.75, layer);
+    slider(H::BuntForHitLabel, "Bunt for a Hit", H::BuntForHit, c1, 14.5, layer);
+    label(H::SacBuntLabel, "Sacrifice Bunt", c1, 17.25, 19.5, layer);
+    kit::controlCreate(form, id(H::SacBunt), K::ComboBox, kSacBuntItems, c1, 18.25, 19.5, 1.5, layer);
+    kit::setFont(form, id(H::SacBunt), kLabelFont);
+    const struct {
+        H label;
+        const char* text;
+        H control;
+        double column;
+    } draws[] = {
+        {H::InfieldStartLabel, "Inning to Start Infield Draw", H::InfieldStart, c2},
+        {H::StrategyInfieldLeadLabel, "Stop Infield Draw if I lead by...", H::InfieldLead, c2},
+        {H::StrategyInfieldTrailLabel, "Stop Infield Draw if I trail by...", H::InfieldTrail, c2},
+        {H::StrategyOutfieldStartLabel, "Inning to Start Outfield Draw", H::OutfieldStart, c3},
+        {H::OutfieldLeadLabel, "Stop Outfield Draw if I lead by...", H::OutfieldLead, c3},
+        {H::OutfieldTrailLabel, "Stop Outfield Draw if I trail by...", H::OutfieldTrail, c3},
+        {H::GuardStartLabel, "Inning to Start Guarding Lines", H::GuardStart, c4},
+        {H::GuardLeadLabel, "Stop Guarding if I lead by...", H::GuardLead, c4},
+        {H::GuardTrailLabel, "Stop Guarding if I trail by...", H::GuardTrail, c4},
+    };
+    for (int i = 0; i < 9; ++i) {
+        const auto& g = draws[i];
+        const double row = 9 + (i % 3) * 3.75;
+        label(g.label, g.text, g.column, row, 19.5, layer);
+        kit::controlPlace(form, id(g.label), g.column, row, 19.5, 2);
+        kit::controlCreate(form, id(g.control), K::Slider, "0", g.column, row + 2, 19.5, 1.5, layer);
+        kit::setTooltip(form, id(g.control), " ");
+    }
 
     kit::controlCreate(form, id(H::RosterCaption), K::Canvas, "", 0.75, 21.5, 125.5, 1.5, layer);
     kit::controlCreate(form, id(H::RosterList), K::ListView, columnText(), 0.75, 23, 125.5, 22, layer);

@@ -3,6 +3,7 @@
 // row with its game panel, copying, erasing, lineup files, the automatic
 // roster fixes, the diagnostic panel and the visualizer FORM15.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "kit/events.h"
 #include "kit/filedialog.h"
 #include "kit/listview.h"
+#include "kit/pictures.h"
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamaccess.h"
@@ -270,6 +272,36 @@ void option(int cid, const std::string& text, double col, double row, double w, 
     kit::setFont(f(), cid, kSmallFont);
 }
 
+// The picture of the two refresh buttons: a circling arrow.
+std::string refreshPicture()
+{
+    static std::string picture;
+    if (!picture.empty() && kit::pictureExists(picture))
+        return picture;
+    constexpr int w = 28, h = 28;
+    picture = kit::pictureCreate(w, h);
+    kit::pictureDraw(picture, [](kit::Surface& s) {
+        const kit::Colour ink = kit::rgb(52, 110, 60);
+        s.fill(0, 0, w, h, kit::rgb(236, 240, 232));
+        s.outline(0, 0, w - 1, h - 1, kit::rgb(150, 160, 150));
+        constexpr double pi = 3.14159265358979323846;
+        const double cx = w / 2.0, cy = h / 2.0, r = 8;
+        int px = 0, py = 0;
+        for (int deg = 40; deg <= 320; deg += 10) {
+            const int x = static_cast<int>(cx + r * std::cos(deg * pi / 180));
+            const int y = static_cast<int>(cy - r * std::sin(deg * pi / 180));
+            if (deg > 40)
+                s.line(px, py, x, y, ink, 3);
+            px = x;
+            py = y;
+        }
+        // the head at the arc's end, pointing on round the circle
+        s.line(px, py, px - 5, py - 3, ink, 3);
+        s.line(px, py, px + 1, py - 6, ink, 3);
+    });
+    return picture;
+}
+
 } // namespace
 
 LineupRowControls lineupRowControls(int order)
@@ -324,10 +356,10 @@ void designLineupTab(int layer)
         combo(kBatB[i], 25.5, row, 13.5, lay);
         combo(kPosB[i], 39.25, row, 5.25, lay);
     }
-    button(id(L::GenerateHomeAway), "Generate Home-Away", 1.5, 30.5, 13.5, layer);
-    button(id(L::GenerateLeftRight), "Generate Left-Right", 15.5, 30.5, 13.5, layer);
-    button(id(L::ClearSplit), "Clear Split", 29.5, 30.5, 14.75, layer);
-    option(id(L::DistributeRpl), "Distribute RPL Evenly", 1.5, 32.5, 30, layer, K::CheckBox);
+    button(id(L::GenerateHomeAway), "Generate Home-Away", 1.5, 30.5, 21, layer);
+    button(id(L::GenerateLeftRight), "Generate Left-Right", 23, 30.5, 21.25, layer);
+    option(id(L::DistributeRpl), "Distribute RPL Evenly", 1.5, 32.5, 21, layer, K::CheckBox);
+    button(id(L::ClearSplit), "Clear Split", 23, 32.25, 21.25, layer);
     title(1025, "Diagnostic Panel", 1.5, 34.25, 30, layer);
     kit::controlCreate(form, id(L::Diagnostic), K::MultiLineText, "Lineup Diagnostic: No problems found.", 1.5, 35.5,
                        42.75, 9, layer);
@@ -335,10 +367,10 @@ void designLineupTab(int layer)
 
     // the daily column
     title(665, "Daily Plan", 46.25, 7.5, 38, layer);
-    button(id(L::PreviousDay), "<<", 46.25, 9, 3.5, layer);
-    kit::controlCreate(form, id(L::Day), K::Slider, "0", 50, 9, 31, 1.5, layer);
+    button(id(L::PreviousDay), "<<", 46.25, 9, 4.5, layer);
+    kit::controlCreate(form, id(L::Day), K::Slider, "0", 51, 9, 29, 1.5, layer);
     kit::setTooltip(form, id(L::Day), " ");
-    button(id(L::NextDay), ">>", 81.5, 9, 3.5, layer);
+    button(id(L::NextDay), ">>", 80.25, 9, 4.5, layer);
     label(id(L::DayDate), "Apr 19", 50, 10.75, 31, layer, 1, "C");
     title(id(L::DailyTitle), "Today's Lineup", 46.25, 12.25, 38.5, layer);
     for (int i = 0; i < 9; ++i) {
@@ -348,23 +380,25 @@ void designLineupTab(int layer)
         combo(kBatD[i], 50.5, row, 24, lay);
         combo(kPosD[i], 75, row, 9.75, lay);
     }
-    button(id(L::GenerateDaily), "Generate Lineup", 46.25, 30.5, 11, layer, 2.5);
-    button(id(L::Erase), "ERASE", 57.5, 30.5, 7, layer, 2.5);
-    button(id(L::Load), "LOAD Lineup\nFrom File", 64.75, 30.5, 10, layer, 2.5);
-    button(id(L::Save), "SAVE Lineup\nTo File", 75, 30.5, 9.75, layer, 2.5);
-    label(id(L::CopyLabel), "Copy today's lineup from this day:", 46.25, 33.5, 38.5, layer);
-    combo(id(L::CopyFrom), 46.25, 34.75, 38.5, layer);
-    kit::controlCreate(form, id(L::AutoStart), K::CheckBox, "", 46.25, 36.75, 1.75, 1.25, layer);
-    label(1015, "Automatically assign bench players to starting role when I put them in a lineup", 48.25, 36.5, 36.5,
+    button(id(L::GenerateDaily), "Generate Lineup", 46.25, 30.5, 19, layer);
+    button(id(L::Erase), "ERASE", 65.75, 30.5, 19, layer);
+    button(id(L::Load), "LOAD Lineup\nFrom File", 46.25, 32.25, 19, layer, 2.5);
+    button(id(L::Save), "SAVE Lineup\nTo File", 65.75, 32.25, 19, layer, 2.5);
+    label(id(L::CopyLabel), "Copy today's lineup from this day:", 46.25, 35, 38.5, layer);
+    combo(id(L::CopyFrom), 46.25, 36, 38.5, layer);
+    kit::controlCreate(form, id(L::AutoStart), K::CheckBox, "", 46.25, 37.875, 1.75, 1.25, layer);
+    label(1015, "Automatically assign bench players to starting role when I put them in a lineup", 48.25, 37.75, 36.5,
           layer, 2);
-    kit::controlCreate(form, id(L::AutoActivate), K::CheckBox, "", 46.25, 39, 1.75, 1.25, layer);
-    label(1020, "Automatically make inactive players active when I put them in a lineup", 48.25, 38.75, 36.5, layer,
+    kit::controlCreate(form, id(L::AutoActivate), K::CheckBox, "", 46.25, 40.125, 1.75, 1.25, layer);
+    label(1020, "Automatically make inactive players active when I put them in a lineup", 48.25, 40, 36.5, layer,
           2);
-    button(id(L::LaunchVisualizer), "Launch Visualizer", 46.25, 41.75, 20, layer, 2);
+    button(id(L::LaunchVisualizer), "Launch Visualizer", 46.25, 42.5, 20, layer, 1.75);
     kit::setTooltip(form, id(L::LaunchVisualizer),
                     "Opens a window to see your players in defensive position as you create your lineups.");
-    kit::controlCreate(form, id(L::RefreshSplit), K::PictureButton, "", 67.5, 41.75, 2.75, 2, layer);
-    kit::controlCreate(form, id(L::RefreshDaily), K::PictureButton, "", 70.75, 41.75, 2.75, 2, layer);
+    kit::controlCreate(form, id(L::RefreshSplit), K::PictureButton, "", 67, 42.5, 3.5, 1.75, layer);
+    kit::controlCreate(form, id(L::RefreshDaily), K::PictureButton, "", 71, 42.5, 3.5, 1.75, layer);
+    for (L b : {L::RefreshSplit, L::RefreshDaily})
+        kit::setPicture(form, id(b), refreshPicture());
     kit::setTooltip(form, id(L::RefreshSplit), "Refresh Spilt Plan Lineup in the Visualizer Window");
     kit::setTooltip(form, id(L::RefreshDaily), "Refresh Daily Plan Lineup in the Visualizer Window");
 
