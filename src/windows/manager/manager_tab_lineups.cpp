@@ -30,10 +30,12 @@
 #include "platform/registry.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "ui/listview.h"
 #include "windows/manager/form15_visualizer.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_hooks.h"
+#include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/manager/manager_tabs.h"
 
@@ -52,6 +54,8 @@ constexpr int kOrderDaily[9] = {1030, 1035, 1040, 1045, 1050, 1055, 1060, 1065, 
 constexpr const char* kOrderNames[9] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th"};
 constexpr int kHiddenLayer = 99; // the ninth row without the designated hitter
 constexpr int kPanels[4] = {1120, 1125, 1130, 1135};
+constexpr int kDiagnosticSlot = 13; // the diagnostic list's header painter slot
+constexpr const char* kDiagnosticColumns = "Date{8}|Plan{10}{C}|Status{40}{L}";
 
 int gDayMax = 0; // the last daily row the day buttons reach
 
@@ -415,9 +419,12 @@ void designLineupTab(int layer)
     label(1080, " LF", 87, 22.25, 12.5, layer, 1, "C");
     label(1085, "TPF", 100, 22.25, 12.5, layer, 1, "C");
     label(1090, "RF", 113, 22.25, 12.5, layer, 1, "C");
-    kit::controlCreate(form, id(L::DiagnosticList), K::ListView, "Date{8}|Plan{10}{C}|Status{40}{L}", 87, 25.25, 38.5,
-                       19, layer);
+    kit::controlCreate(form, id(L::DiagnosticList), K::ListView, kDiagnosticColumns, 87, 25.25, 38.5, 19, layer);
     kit::setTooltip(form, id(L::DiagnosticList), "This is a diagnostic pass/fail itemized by date");
+    setColumnAlignment(kDiagnosticSlot, kDiagnosticColumns);
+    kit::lvSetOwnerDraw(form, id(L::DiagnosticList), true);
+    kit::lvSetRowHeight(form, id(L::DiagnosticList), form4RowHeight());
+    listViewHeaderSubclass(form, id(L::DiagnosticList), kDiagnosticSlot);
 
     // what the later modules serve stays disabled until they come
     kit::enable(form, id(L::Scout), managerHookReady(managerHooks().scout));
@@ -576,6 +583,12 @@ bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
     case L::RefreshDaily:
         if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
             postLineupPlan(kDailyPlanCode);
+        return true;
+    case L::DiagnosticList:
+        if (cmsg == kit::EvMeasureItem)
+            form4RowMeasure();
+        else if (cmsg == kit::EvOwnerDraw)
+            form4RowPaint(f(), cid, RowPaintStyle{kDiagnosticSlot, 5, 0, nullptr});
         return true;
     default:
         return false;
