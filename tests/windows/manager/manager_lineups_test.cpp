@@ -176,6 +176,9 @@ TEST_F(ServerManagerLineups, DaySliderStopsAtTheLastStoredRow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     load(env);
+    // a sim event of many dates: the diagnostic checks more rows than the team file keeps
+    setPhase("dates=30");
+    ASSERT_GT(diagGamesToCheck(2), 12);
     openManager();
     gLineupPlanDay = 0;
     showTab(4);
@@ -184,7 +187,7 @@ TEST_F(ServerManagerLineups, DaySliderStopsAtTheLastStoredRow)
         ASSERT_TRUE(kit::test::click(kForm, id(L::NextDay)));
     kit::test::waitIdle();
     EXPECT_LE(gLineupPlanDay, 12);
-    EXPECT_EQ(gLineupPlanDay, std::min(12, diagGamesToCheck(2)));
+    EXPECT_EQ(gLineupPlanDay, 12);
     EXPECT_EQ(kit::sliderValue(kForm, id(L::Day)), gLineupPlanDay);
     EXPECT_LE(kit::itemCount(kForm, id(L::CopyFrom)), 13);
     ASSERT_TRUE(kit::test::moveSlider(kForm, id(L::Day), 15));
@@ -280,6 +283,57 @@ TEST_F(ServerManagerLineups, LineupFilesSaveAndLoadTheShownRow)
             EXPECT_EQ(d.gLineupPlanPos.get(3, 1), 0);
         }
     }
+    gLineupPlanDay = 0;
+}
+
+TEST_F(ServerManagerLineups, DailyEditsFixTheRosterCopyAndErase)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    gLineupPlanDay = 0;
+    showTab(4);
+    LeagueData& d = gLeague;
+    const std::vector<int> slots = lineupBatterSlots(d);
+    // a bench player under contract; the box that gives him a start is checked
+    const int item = static_cast<int>(slots.size()) - 1;
+    const int bench = slots[static_cast<size_t>(item)];
+    d.gBatterContract.set(d.gMyTeam, 2, bench, 1);
+    d.gRosterBatterStart.set(bench, 1);
+    d.gRosterBatterActive.set(bench, 0);
+    kit::setChecked(kForm, id(L::AutoStart), true);
+    kit::setChecked(kForm, id(L::AutoActivate), false);
+    const LineupRowControls first = lineupRowControls(1);
+    ASSERT_TRUE(kit::test::chooseItem(kForm, first.batterDaily, item));
+    ASSERT_TRUE(kit::test::chooseItem(kForm, first.positionDaily, 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gLineupPlanSlot.get(0, 1), bench) << "the item's slot, not the item";
+    EXPECT_EQ(d.gLineupPlanPos.get(0, 1), 3);
+    EXPECT_EQ(d.gRosterBatterStart.get(bench), 0);
+    EXPECT_EQ(d.gRosterBatterActive.get(bench), 0) << "the unchecked box changes nothing";
+
+    // copied from row 0 into the shown row 1, then erased there
+    ASSERT_TRUE(kit::test::click(kForm, id(L::NextDay)));
+    kit::test::waitIdle();
+    ASSERT_EQ(gLineupPlanDay, 1);
+    ASSERT_TRUE(kit::test::chooseItem(kForm, id(L::CopyFrom), 0));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gLineupPlanSlot.get(1, 1), bench);
+    EXPECT_EQ(d.gLineupPlanPos.get(1, 1), 3);
+    EXPECT_EQ(kit::selectedIndex(kForm, first.batterDaily), item);
+    kit::test::scriptAnswer("Yes");
+    ASSERT_TRUE(kit::test::click(kForm, id(L::Erase)));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Confirm Clear Lineup");
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(d.gLineupPlanSlot.get(1, i), 0) << i;
+        EXPECT_EQ(d.gLineupPlanPos.get(1, i), 0) << i;
+    }
+    EXPECT_EQ(d.gLineupPlanSlot.get(0, 1), bench) << "the source row stays";
+    EXPECT_EQ(kit::selectedIndex(kForm, first.batterDaily), -1);
     gLineupPlanDay = 0;
 }
 
