@@ -182,7 +182,11 @@ void lineupSave()
                                                  lineupFileProposedName(d, date));
     if (file.empty())
         return;
-    std::ofstream out(std::filesystem::path(file), std::ios::binary | std::ios::trunc);
+    // a name typed without an extension takes the default one
+    std::filesystem::path chosen(file);
+    if (!chosen.has_extension())
+        chosen += ".txt";
+    std::ofstream out(chosen, std::ios::binary | std::ios::trunc);
     out << t.text;
     out.close();
     if (!out)
