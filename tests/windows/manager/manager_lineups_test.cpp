@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engines/rules/counts.h"
 #include "engines/rules/layerfill.h"
 #include "engines/rules/lineupcheck.h"
 #include "engines/rules/lineupfile.h"
@@ -11,6 +12,7 @@
 #include "engines/rules/upcoming.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
+#include "platform/textvalue.h"
 #include "kit/filedialog.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
@@ -96,6 +98,54 @@ TEST_F(ServerManagerLineups, BattingRosterShowsPermissionsAndPinchRoles)
     kit::test::waitIdle();
     EXPECT_EQ(kit::lvRow(kForm, id(H::RosterList), 2)[2], "03-");
     EXPECT_EQ(kit::lvCell(kForm, id(H::RosterList), 2, perm), "");
+}
+
+// A click on a cell of the batting roster list as the user makes it.
+bool clickRosterCell(int row, int column)
+{
+    const int list = id(H::RosterList);
+    kit::lvEnsureVisible(kForm, list, row);
+    kit::test::waitIdle();
+    int x = 0, y = 0;
+    if (!kit::test::itemPlace(kForm, list, row, x, y))
+        return false;
+    int left = x - kit::lvColumnWidth(kForm, list, 0) / 2;
+    for (int c = 0; c < column; ++c)
+        left += kit::lvColumnWidth(kForm, list, c);
+    const int cx = left + kit::lvColumnWidth(kForm, list, column) / 2;
+    return kit::test::pointerPress(kForm, list, cx, y) && kit::test::pointerRelease(kForm, list, cx, y);
+}
+
+TEST_F(ServerManagerLineups, RosterClicksSwitchSignedBattersAndChooseTheBatter)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    showTab(3);
+    LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    const struct Case {
+        int slot, contractType, active, activeAfter;
+    } cases[] = {{3, 1, 1, 0}, {4, 2, 0, 1}, {5, 0, 1, 1}, {d.brLimit, 3, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        if (d.gBatterName.get(me, c.slot) == "OPEN")
+            d.gBatterName.set(me, c.slot, std::string("Al Extra"));
+        d.gBatterContract.set(me, 2, c.slot, c.contractType);
+        d.gRosterBatterActive.set(c.slot, c.active);
+        Form4_BattingRosterFill();
+        kit::test::waitIdle();
+        ASSERT_TRUE(clickRosterCell(c.slot, 1));
+        kit::test::waitIdle();
+        EXPECT_EQ(d.gRosterBatterActive.get(c.slot), c.activeAfter);
+        EXPECT_EQ(kit::lvCellImage(kForm, id(H::RosterList), c.slot, 1), c.activeAfter + 3);
+        EXPECT_EQ(kit::controlText(kForm, id(H::ActiveRosterBar)), "Active Roster Size:" + numText(countActiveRoster()));
+    }
+    // a click elsewhere on a batter's row chooses him for his overrides
+    gSelBatterSlot = 0;
+    ASSERT_TRUE(clickRosterCell(6, 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(gSelBatterSlot, 6);
 }
 
 TEST_F(ServerManagerLineups, StrategySlidersStoreAndExplainTheirValues)
