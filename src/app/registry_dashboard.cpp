@@ -2,6 +2,7 @@
 
 #include "frame/dispatch.h"
 #include "server/sqlstatements.h"
+#include "windows/office/definition_votes.h"
 #include "windows/portal/date_strip.h"
 #include "windows/portal/dashboard.h"
 #include "windows/portal/portal.h"
@@ -16,5 +17,6 @@ void registerDashboardWindows()
         int status = 0;
         return MySQL_SelectValue("txt", "banners", "lgflag", alias, status);
     };
+    services.openVote = [] { FORM47_Display("FORM2"); };
     setDashboardServices(std::move(services));
 }

@@ -2,7 +2,12 @@
 
 #include "frame/dispatch.h"
 #include "server/importclose.h"
+#include "windows/office/award_voting_controls.h"
+#include "windows/office/definition_votes.h"
+#include "windows/office/definition_votes_controls.h"
+#include "windows/office/loan_request_controls.h"
 #include "windows/office/net_worth_controls.h"
+#include "windows/office/sim_alerts_controls.h"
 #include "windows/office/team_finances.h"
 #include "windows/office/team_finances_controls.h"
 #include "windows/office/values_table_controls.h"
@@ -12,6 +17,11 @@ void registerOfficeWindows()
     registerWindow(teamFinancesWindow());
     registerWindow(valuesTableWindow());
     registerWindow(netWorthWindow());
-    // its closing writes the team file
+    registerWindow(loanRequestWindow());
+    registerWindow(awardVotingWindow());
+    registerWindow(definitionVotesWindow());
+    registerWindow(simAlertsWindow());
+    // their closing writes the team file
     addCloseBeforeImport(kTeamFinances.name(), [] { closeTeamFinances(); });
+    addCloseBeforeImport(kDefinitionVotes.name(), [] { closeDefinitionVotes(); });
 }

@@ -222,6 +222,9 @@ bool dragBegin(const std::string& form, int id, int item)
         dragCancel();
         return false;
     }
+    // the start may have made the picture the drag shows
+    if (Control* source = gDragging ? findControl(name, id) : nullptr)
+        gDrag.picture = source->dragPicture;
     return gDragging;
 }
 
@@ -238,6 +241,8 @@ void dragDrop(const std::string& form, int id, QPoint at)
     gDrag.targetControl = id;
     gDrag.x = at.x();
     gDrag.y = at.y();
+    Control* target = id != 0 ? findControl(*f, id) : nullptr;
+    gDrag.targetItem = target ? itemAt(*target, at) : -1;
     gDragging = false;
     std::string name = f->name;
     deliver(name, id, EvDrop, id, 0);

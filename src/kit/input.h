@@ -110,6 +110,7 @@ struct DragInfo {
     int targetControl = 0;
     int x = 0, y = 0; // the drop point within the target
     std::string picture;
+    int targetItem = -1; // the list row or item under the drop point (-1: none)
 };
 // The drag being started or dropped (valid during 106 and 109).
 DragInfo dragInfo();

@@ -362,6 +362,7 @@ public:
         });
         QObject::connect(this, &QTreeView::clicked, this, [this](const QModelIndex& i) {
             clickedColumn = i.column();
+            clickedOffset = pressedAt.x() - visualRect(i).x();
             deliverIfCurrent(EvListClick, i.row());
         });
         QObject::connect(this, &QTreeView::doubleClicked, this,
@@ -374,7 +375,15 @@ public:
     bool ownerDraw = false;
     bool customDraw = false;
     int clickedColumn = -1;
+    int clickedOffset = -1;
+    QPoint pressedAt;       // where the last button press was, in the viewport
     int pendingSelect = -2; // a selection asked for while redrawing was off
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        pressedAt = e->position().toPoint();
+        QTreeView::mousePressEvent(e);
+    }
 
     void applyColumns(const std::string& spec)
     {
@@ -919,6 +928,11 @@ void lvEnsureVisible(const std::string& form, int id, int row)
 int lvClickedColumn(const std::string& form, int id)
 {
     return readList<int>(form, id, -1, [](ListView& v) { return v.clickedColumn; });
+}
+
+int lvClickedOffset(const std::string& form, int id)
+{
+    return readList<int>(form, id, -1, [](ListView& v) { return v.clickedOffset; });
 }
 
 void lvSetRowColors(const std::string& form, int id, int row, long foreground, long background)

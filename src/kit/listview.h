@@ -73,6 +73,8 @@ int lvSelectedRow(const std::string& form, int id);
 void lvEnsureVisible(const std::string& form, int id, int row);
 // The column of the last row click (event 900), -1 before any.
 int lvClickedColumn(const std::string& form, int id);
+// The pixel offset of the last row click from the left edge of the clicked cell, -1 before any.
+int lvClickedOffset(const std::string& form, int id);
 
 // Looks. Per-row colours (colour values; -1 keeps the list's own).
 void lvSetRowColors(const std::string& form, int id, int row, long foreground, long background);

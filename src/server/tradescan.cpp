@@ -65,7 +65,32 @@ struct ScanOutcome {
     bool changed = false;
     std::vector<std::string> texts;
     std::vector<int32_t> ids;
+    std::vector<std::string> msgs;
 };
+
+// The bytes of a text written as hexadecimal digits ("" for anything else).
+std::string fromHex(const std::string& hex)
+{
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    if (hex.size() % 2 != 0)
+        return out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
+        if (hi < 0 || lo < 0)
+            return std::string();
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return out;
+}
 
 void scanRows(const std::string& autoOffers, const LeagueSnapshot& lg, int& readDb, int& writeDb, ScanOutcome& out)
 {
@@ -89,7 +114,9 @@ void scanRows(const std::string& autoOffers, const LeagueSnapshot& lg, int& read
 
     text.clear();
     if (!sqlOk(SQL_ResultSet(readDb,
-                             "SELECT `toTeam`,`fromTeam`,`id`,`updated`,`tradeStr` FROM `trades8` WHERE `league` = ?;",
+                             // the message travels as hexadecimal digits: it may hold any character
+                             "SELECT `toTeam`,`fromTeam`,`id`,`updated`,HEX(COALESCE(`msg`,'')),`tradeStr` FROM "
+                             "`trades8` WHERE `league` = ?;",
                              text, {SqlParam::ofText(lg.alias)}))) {
         auditLog("SELECT from `trades8` - 1", 1);
         return;
@@ -106,13 +133,15 @@ void scanRows(const std::string& autoOffers, const LeagueSnapshot& lg, int& read
     const int capacity = kTradeOfferUpper + 1;
     for (const std::string& raw : rows) {
         std::string row = removeAll(raw, '"');
-        if (hideLeagueOwned && holdsMarkerOnce(row, "League Owned"))
-            continue;
         std::string rest = row;
         const std::string toTeam = takeField(rest);
         const std::string fromTeam = takeField(rest);
         const std::string id = takeField(rest);
         const std::string updated = takeField(rest);
+        const std::string msgHex = takeField(rest);
+        row = toTeam + "," + fromTeam + "," + id + "," + updated + "," + rest;
+        if (hideLeagueOwned && holdsMarkerOnce(row, "League Owned"))
+            continue;
         const bool toOwner = valText(toTeam) == lg.team;
         const bool fromOwner = valText(fromTeam) == lg.team;
         if (!toOwner && !fromOwner)
@@ -124,6 +153,7 @@ void scanRows(const std::string& autoOffers, const LeagueSnapshot& lg, int& read
         const std::string tradeStr = rest;
         out.texts.push_back(tradeStr);
         out.ids.push_back(static_cast<int32_t>(valText(id)));
+        out.msgs.push_back(fromHex(msgHex));
 
         const int flag = static_cast<int>(valText(updated));
         const bool ack = (flag == 2 && toOwner) || (flag == 1 && fromOwner) ||
@@ -153,6 +183,7 @@ void emptyOffers()
     std::lock_guard<std::mutex> g(gTradeScanLock);
     gTradeScan.gTradeOfferText.dim(kTradeOfferUpper);
     gTradeScan.gTradeOfferId.dim(kTradeOfferUpper);
+    gTradeScan.gTradeOfferMsg.dim(kTradeOfferUpper);
 }
 
 } // namespace
@@ -187,6 +218,7 @@ std::string tradeScan(const std::string& autoOffers, const LeagueSnapshot& lg)
         for (size_t i = 0; i < out.texts.size(); ++i) {
             gTradeScan.gTradeOfferText.store(static_cast<long>(i), out.texts[i]);
             gTradeScan.gTradeOfferId.store(static_cast<long>(i), out.ids[i]);
+            gTradeScan.gTradeOfferMsg.store(static_cast<long>(i), out.msgs[i]);
         }
         if (out.changed)
             gTradeScan.gTradeScanChanged = true;

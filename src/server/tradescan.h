@@ -1,7 +1,7 @@
 #pragma once
 // The trade scanner: reads the loaded league's trade offers that concern the
-// owner's team from the server table `trades8` into the offer arrays that the
-// trade windows show, marks the offers it reports as seen on the server and
+// owner's team, each with its message, from the server table `trades8` into
+// the offer arrays that the trade windows show, marks the offers it reports as seen on the server and
 // leaves short notices for the main window's trade alert. It also warns when
 // the loaded results are older than the commissioner's newest. The league
 // setting [AUTOOFFERS] decides whether offers of league-owned teams are listed.
@@ -21,6 +21,7 @@ inline constexpr int kTradeScanThreadSlot = 6;
 struct TradeScanState {
     StrArray<1> gTradeOfferText{kTradeOfferUpper}; // the offer's trade string, in server row order
     I32Array<1> gTradeOfferId{kTradeOfferUpper};   // the offer's `id`
+    StrArray<1> gTradeOfferMsg{kTradeOfferUpper};  // the offer's message (`msg`), read with it
     std::string gTradeScanResult;                  // notices + "^" + status notes
     bool gTradeScanFound = false;                  // a new offer was reported
     bool gTradeScanChanged = false;                // a status change was reported

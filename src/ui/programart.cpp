@@ -34,6 +34,14 @@ std::string programPicture(const std::string& resource)
     return {};
 }
 
+std::string programResourceFile(const std::string& resource)
+{
+    for (const Resource& r : kResources)
+        if (resource == r.name)
+            return nb_prog_loc + r.file;
+    return {};
+}
+
 std::string programFile(const std::string& relative)
 {
     return nativePath(nb_prog_loc + relative).string();

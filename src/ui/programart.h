@@ -11,6 +11,8 @@
 // A new kit picture of the resource ("" for an unknown name or a missing
 // file); the caller frees it.
 std::string programPicture(const std::string& resource);
+// The program path of the resource's file ("" for an unknown name).
+std::string programResourceFile(const std::string& resource);
 
 // The path of a file of the program folder given as a program path text
 // ("xgr\mitt.wav").

@@ -143,3 +143,59 @@ TEST_F(KitDrag, ThePointerPullingARowStartsTheDragOnThatRow)
     EXPECT_EQ(seenOf(kit::EvDragStart).front(), (Seen{"FORM8", 100, kit::EvDragStart, 1}));
     EXPECT_TRUE(seenOf(kit::EvDrop).empty());
 }
+
+TEST_F(KitDrag, DropTellsTheRowUnderItAndTheStartMayChooseThePicture)
+{
+    // the list of FORM8 takes its own drops too: rows onto rows
+    struct Case {
+        std::string name;
+        int targetRow; // -1: a point below every row
+    };
+    const std::vector<Case> cases = {{"onto row 3", 3}, {"onto row 0", 0}, {"below the rows", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int x = 10, y = 2000;
+        if (c.targetRow >= 0)
+            ASSERT_TRUE(kit::test::itemPlace("FORM8", 100, c.targetRow, x, y));
+        std::string shown;
+        kit::DragInfo atDrop;
+        gReact = [&](Seen& s, int&) {
+            if (s.event == kit::EvDragStart)
+                kit::setDragPicture("FORM8", 100, "tile_of_" + std::to_string(s.value));
+            if (s.event == kit::EvDrop)
+                atDrop = kit::dragInfo();
+        };
+        ASSERT_TRUE(kit::test::dragAndDrop("FORM8", 100, 1, "FORM8", 100, x, y));
+        EXPECT_EQ(atDrop.targetItem, c.targetRow);
+        EXPECT_EQ(atDrop.picture, "tile_of_1") << "the picture the start made";
+    }
+    // a drop on a control that is no list has no row
+    kit::DragInfo onCanvas;
+    gReact = [&](Seen& s, int&) {
+        if (s.event == kit::EvDrop)
+            onCanvas = kit::dragInfo();
+    };
+    ASSERT_TRUE(kit::test::dragAndDrop("FORM8", 100, 1, "FORM4", 300, 5, 5));
+    EXPECT_EQ(onCanvas.targetItem, -1);
+}
+
+TEST_F(KitDrag, RowClickTellsItsPlaceInTheClickedCell)
+{
+    int x = 0, y = 0;
+    ASSERT_TRUE(kit::test::itemPlace("FORM8", 100, 2, x, y));
+    const int first = kit::lvColumnWidth("FORM8", 100, 0);
+    // places within the list (its frame included) a given distance apart
+    std::vector<int> offsets;
+    for (const int at : {4, 11, 30}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(kit::test::pointerPress("FORM8", 100, first + at, y));
+        ASSERT_TRUE(kit::test::pointerRelease("FORM8", 100, first + at, y));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::lvClickedColumn("FORM8", 100), 1);
+        offsets.push_back(kit::lvClickedOffset("FORM8", 100));
+    }
+    EXPECT_GE(offsets[0], 0);
+    EXPECT_LE(offsets[0], 4) << "the cell starts at most the list's frame before the click";
+    EXPECT_EQ(offsets[1] - offsets[0], 7);
+    EXPECT_EQ(offsets[2] - offsets[0], 26);
+}

@@ -35,7 +35,6 @@ protected:
     void TearDown() override
     {
         kit::setKitLog(nullptr);
-        kit::test::setScriptedBoxes(false);
         KitTest::TearDown();
     }
     std::string file(const std::string& name) const { return (tmp.path() / name).string(); }

@@ -41,7 +41,6 @@ protected:
     void TearDown() override
     {
         kit::setKitLog(nullptr);
-        kit::test::setScriptedBoxes(false);
     }
     std::vector<std::string> notes;
     hlxtest::TempDir tmp;

@@ -4,6 +4,12 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
 #include "server/tradescan.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/testdriver.h"
+#include "windows/manager/manager_tab_trades.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/notice_recorder.h"
@@ -11,6 +17,7 @@
 
 #include <cstring>
 #include <future>
+#include <map>
 
 namespace {
 
@@ -177,6 +184,35 @@ INSTANTIATE_TEST_SUITE_P(Settings, ServerTradeScanAutoOffers,
                              return name;
                          }));
 
+TEST_F(ServerTradeScan, EachOfferComesWithItsMessageWhateverItHolds)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::FixtureConnection admin(env);
+    const struct {
+        const char* sql; // the message as an SQL value
+        const char* expected;
+    } cases[] = {{"'Fair deal, \"take it\"'", "Fair deal, \"take it\""},
+                 {"'two\\nlines'", "two\nlines"},
+                 {"NULL", ""},
+                 {"''", ""}};
+    std::map<int32_t, std::string> expected;
+    for (const auto& c : cases) {
+        const std::string id = offer(admin, kOwner, 2, 0, "T,p,{SE}");
+        admin.exec(std::string("UPDATE `trades8` SET `msg` = ") + c.sql + " WHERE `id` = " + id);
+        expected[static_cast<int32_t>(std::stoi(id))] = c.expected;
+    }
+
+    TradeScanner(2, "1 - Yes");
+
+    const TradeScanState s = tradeScanState();
+    std::map<int32_t, std::string> got;
+    for (long i = 0; i <= kTradeOfferUpper; ++i)
+        if (!s.gTradeOfferText.value(i).empty())
+            got[s.gTradeOfferId.value(i)] = s.gTradeOfferMsg.value(i);
+    EXPECT_EQ(got, expected);
+}
+
 TEST_F(ServerTradeScan, NewerResultsAreNotedAndOffersStillListed)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -271,3 +307,37 @@ TEST_F(ServerTradeScan, ThreadSkipsTheScanWhileHeld)
 }
 
 } // namespace
+
+// The trade tab's offers list refills from the scanner's snapshot while a
+// scan runs on its own thread (a case for the thread checker).
+TEST_F(ServerTradeScan, TheOffersListRefillsWhileAScanRuns)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::FixtureConnection admin(env);
+    for (int i = 0; i < 3; ++i) {
+        const std::string id = offer(admin, kOwner, 2, 2,
+                                     "X^02_0" + std::to_string(kOwner) + "_id1~|{OR-1}{SE}|~a~b" + std::to_string(i));
+        admin.exec("UPDATE `trades8` SET `msg` = 'note " + std::to_string(i) + "' WHERE `id` = " + id);
+    }
+    const std::string form = kTradeTab.name();
+    kit::formCreate(form, "Manager Controls", 0, 0, 100, 40);
+    ASSERT_TRUE(kit::controlCreate(form, kTradeTab.id(TradeTabControl::Offers), kit::ControlKind::ListView,
+                                   "#|Originator| | | | | |Communication|Recipient|Message", 1, 1, 90, 20));
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_TRUE(startTradeScanThread());
+        // the list is refilled for as long as the scan runs
+        while (gTradeScanThread.isActive()) {
+            Form4_TradeOffersFill(0);
+            kit::doEvents();
+        }
+        gTradeScanThread.waitForEnd({});
+    }
+    Form4_TradeOffersFill(0);
+    const int list = kTradeTab.id(TradeTabControl::Offers);
+    ASSERT_EQ(kit::lvRowCount(form, list), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(kit::lvCell(form, list, r, 9), "note " + std::to_string(r));
+    kit::formClose(form);
+    kit::test::waitIdle();
+}

@@ -19,6 +19,7 @@
 #include "leaguedata/teamfilename.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 #include "server/packetdownload.h"
 #include "support/tempdir.h"
 #include "windows/portal/charter.h"
@@ -114,6 +115,8 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
     for (const std::string& row : charter)
         EXPECT_NE(row.back(), '|') << row;
     EXPECT_EQ(d->gLeagueInfo.get(24), "Printables:Y:0") << "the league writes printable reports";
+    EXPECT_EQ(d->gLeagueInfo.get(13), "Waivers:Y:0") << "the waiver wire is open";
+    EXPECT_EQ(d->gLeagueInfo.get(14), "Trades:Y:0") << "the trade market is open";
 }
 
 TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
@@ -238,6 +241,30 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     const std::string all = datagen::demoServerSql(o, *cur, *next, "ZIP");
     EXPECT_NE(all.find("REPLACE INTO `version` (`major_version`,`version`) VALUES (2027,"), std::string::npos);
     EXPECT_NE(all.find("INSERT INTO `chat`"), std::string::npos);
+}
+
+TEST(DemoSql, TheOwnersTradeOffersCarryTheirStatusAndMessage)
+{
+    auto o = smallDemo();
+    o.myTeam = 5;
+    o.serverWideRows = false;
+    auto cur = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day));
+    auto next = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day + 1));
+    const std::string sql = datagen::demoServerSql(o, *cur, *next, "ZIP");
+    std::vector<std::string> rows;
+    for (size_t at = sql.find("INSERT INTO `trades8`"); at != std::string::npos;
+         at = sql.find("INSERT INTO `trades8`", at + 1))
+        rows.push_back(sql.substr(at, sql.find('\n', at) - at));
+    ASSERT_EQ(rows.size(), 4u);
+    // sent by the owner, received, accepted, withdrawn: the owner's team on one side of each
+    const char* const status[] = {"|{OR-2027.96}{SE}|", "{DS}|", "{DS}{AC}|", "{SE}{WI}|"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i]);
+        EXPECT_NE(rows[i].find(",5,"), std::string::npos);
+        EXPECT_NE(rows[i].find(status[i]), std::string::npos);
+        EXPECT_EQ(countMarker(rows[i], "~"), 3) << "a four-field offer record";
+        EXPECT_EQ(rows[i].substr(rows[i].size() - 3), "');") << "a message closes the row";
+    }
 }
 
 // Splits at one separator, keeping empty fields.

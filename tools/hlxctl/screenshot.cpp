@@ -10,7 +10,7 @@
 //   when the list is not empty
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
 //   on one of its controls (a page button); --choose CONTROL:ITEM chooses an
-//   item (a tab) instead
+//   item (a tab) instead; with --tab N the click comes after the tab is chosen
 // hlxctl screenshot --screen OUT.png [--league ALIAS]: the whole screen once
 //   the main window has opened on the league (its dashboard inside it)
 #include <algorithm>
@@ -196,12 +196,17 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         chooseOpenFranchise();
     route->display("");
     settle(settleMs);
-    if (gClick > 0 && kit::formExists(form)) {
+    // with a tab asked for, the control clicked is one of that tab's
+    const auto clickControl = [&] {
+        if (gClick <= 0 || !kit::formExists(form))
+            return;
         const bool done = gChooseItem >= 0 ? kit::test::chooseItem(form, gClick, gChooseItem) : kit::test::click(form, gClick);
         if (!done)
             std::fprintf(stderr, "hlxctl: control %d of %s cannot be clicked\n", gClick, form.c_str());
         settle(std::min(settleMs, 3000));
-    }
+    };
+    if (gShownTab <= 0)
+        clickControl();
     if (!kit::formExists(form)) {
         std::fprintf(stderr, "hlxctl: window \"%s\" did not open\n", form.c_str());
         kit::test::closeAllForms();
@@ -213,6 +218,8 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         kit::test::waitIdle();
         return 1;
     }
+    if (gShownTab > 0)
+        clickControl();
     if (out.empty()) {
         const int found = printLayoutProblems(form);
         kit::test::closeAllForms();

@@ -364,6 +364,7 @@ LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::functio
         d.gTodayIndex >= 0 && d.gTodayIndex <= d.gDayDate.ubound(1) ? d.gDayDate.get(d.gTodayIndex) : std::string();
     if (today.find("Sep") != std::string::npos)
         longTerm = false;
+    m.enabled.push_back({1145, slot.actionEnabled});
     m.enabled.push_back({1160, makeOffer});
     m.enabled.push_back({1165, shortTerm});
     m.enabled.push_back({1170, longTerm});

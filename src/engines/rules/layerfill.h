@@ -126,6 +126,7 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
 // 1170) disabled; else Make Offer is disabled, Sign Short Term disabled when
 // the player insists on a long-term deal and Sign Long Term enabled, both
 // enabled otherwise; Sign Long Term is disabled when today's date holds "Sep".
+// The CAR button (1145) is enabled only while a call-up or an offer is pending.
 LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::function<int(int)>& firstSeasonOf);
 
 // Layer 9, trade offers. Inputs: the league setting [AUTOOFFERS] and the send

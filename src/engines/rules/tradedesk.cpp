@@ -12,5 +12,7 @@ void TradeDesk::clear()
     gSelPlayerId = 0;
     gTradePartnerChoice = 0;
     gTradeDraft = -1;
+    gTradeDraftState = 0;
+    gTradeValue = 0;
     workingOffer.clear();
 }

@@ -30,6 +30,8 @@ struct TradeDesk {
     int32_t gSelPlayerId = 0;        // the player picked in a list
     int32_t gTradePartnerChoice = 0; // the partner team, 1..gNumTeams
     int32_t gTradeDraft = -1;        // the offer entry being worked on, -1 a new offer
+    int32_t gTradeDraftState = 0;    // 0 a new offer, 1 an offer of the owner's team, 2 one it received
+    int32_t gTradeValue = 0;         // the offer's value, 0 until the negotiator works it out
     // The working offer entry: for a new offer only the team list, for an
     // offer being answered the whole four-field record. The negotiator copies
     // it from the scanner's snapshot when it opens an offer.

@@ -22,6 +22,7 @@
 #include "windows/community/join_league.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_controls_parts.h"
+#include "windows/manager/manager_tab_rotation.h"
 #include "windows/manager/manager_tabs.h"
 
 using C = ManagerControlsControl;
@@ -209,6 +210,8 @@ void Form4_Tabs_Events(int& cid, int& cmsg, int& cval, int& cancel)
     if (tab == 1 && kManagerControls.exists(C::RotationMessage)) {
         const DiagnosticsResult r = diagnostics(2, 0, 0);
         kManagerControls.setText(C::RotationMessage, fieldOfText(r.text, 1, '|'));
+        // the rule may have changed the type and the next starter
+        rotationTabRefresh();
     } else if (tab == 4 && kManagerControls.exists(C::LineupErase)) {
         kit::setFocus(kManagerControls.name(), kManagerControls.id(C::LineupErase));
     } else if (tab == 9 && kManagerControls.exists(C::TradeScan)) {

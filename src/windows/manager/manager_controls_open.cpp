@@ -36,6 +36,7 @@
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_controls_parts.h"
+#include "windows/manager/manager_tab_draft.h"
 #include "windows/portal/main_window_controls.h"
 
 using C = ManagerControlsControl;
@@ -215,6 +216,7 @@ void repaint()
     if (st.resnapshot)
         kManagerControls.post(C::Form, kit::EvPosted, -1);
     layoutFrame();
+    placeDraftTab();
     paintFrame();
     kManagerControls.post(C::Tabs, kit::EvPosted, kManagerControls.selected(C::Tabs) + 1);
 }

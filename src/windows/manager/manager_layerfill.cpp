@@ -7,12 +7,19 @@
 #include "frame/settings.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "leaguedata/playerdb.h"
+#include "platform/textvalue.h"
 #include "server/sendqueue.h"
 #include "ui/pictures.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
+#include "windows/manager/manager_listpaint.h"
+#include "windows/manager/manager_tab_draft.h"
+#include "windows/manager/manager_tab_reserves.h"
+#include "windows/manager/manager_tab_trades.h"
+#include "windows/manager/manager_tab_waivers.h"
 
 namespace {
 
@@ -83,7 +90,17 @@ void form4LayerFill(int tab)
     ctx.supplementalChecked = checkedIfThere(kSupplementalLayer);
     if (const auto& park = managerHooks().parkModel)
         ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, p.n); };
+    ctx.firstSeasonOf = [](int simId) { return textToInt(getRecStr(simId, "FY")); };
+    form4FitLayer(tab);
     applyLayerModel(Form4_LayerFill(tab, ctx));
     if (tab == 4)
         form4LineupDiagnosticRefresh(); // the rows of its list
+    else if (tab == 5)
+        form4ReserveLayerShown();
+    else if (tab == 7)
+        form4WaiverLayerShown();
+    else if (tab == 8)
+        draftPlannerFilled();
+    else if (tab == 9)
+        form4TradeLayerShown();
 }

@@ -1,14 +1,513 @@
-// The manager controls FORM4: the tab layer of the pitching roster. Its controls come
-// with the tab's own work; until then the layer is shown empty.
+// The manager controls FORM4: the tab layer of the pitching roster (layer 2):
+// the staff, set-up, closer and mop-up panels and the staff list with the
+// overrides at a glance.
+#include "windows/manager/manager_tab_pitching.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engines/rules/counts.h"
+#include "engines/rules/layerfill.h"
+#include "frame/dispatch.h"
+#include "frame/skins.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/cursors.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/listview.h"
+#include "kit/ownerdraw.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/propertykey.h"
+#include "leaguedata/teamnames.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+#include "ui/canvas.h"
+#include "ui/listview.h"
+#include "ui/statusimages.h"
+#include "windows/manager/manager_controls.h"
+#include "windows/manager/manager_hooks.h"
+#include "windows/manager/manager_rowpaint.h"
+#include "windows/manager/manager_tab_rotation.h"
 #include "windows/manager/manager_tabs.h"
 
-void designPitchingTab(int layer) { (void)layer; }
+using P = PitchingControl;
+
+namespace {
+
+// Header slot of the staff list.
+constexpr int kStaffSlot = 1;
+constexpr int kStaffRows = 20;
+// The pitching overrides window.
+const char* const kOverridesForm = "FORM5";
+
+// Icons of image list 1.
+constexpr int kIconWorkbench = 10, kIconInjured = 5, kIconUnsigned = 9, kIconWaivable = 6, kIconReleased = 7,
+              kIconTraded = 8;
+
+// Staff list columns.
+constexpr int kColWorkbench = 0, kColActive = 1;
+
+std::string f() { return kPitchingTab.name(); }
+
+std::vector<int>& chooserSlots()
+{
+    static std::vector<int> slots;
+    return slots;
+}
+
+std::string staffColumns()
+{
+    return std::string("D{3}{C}|S{3}{L}|PITCHER{17}{L}|T{4}{C}|{2}{L}|CAP{7}{R}| {2}| {2}| {2}| {2}|") +
+           (gLeague.gCustomLeague != 0 ? "PRIME-ROLE{11}{C}" : "POOL{7}{C}") + "|YEAR{6}{C}|HLX ERA{11}{C}" +
+           "|ASSIGN{10}{C}|RP ORDER{11}{C}|TRBL{7}{C}|BFSP-MIN{10}{C}|BFSP-MAX{10}{C}|BFRP-MIN{10}{C}|BFRP-MAX{10}{C}" +
+           "|PHINN{8}{C}|SPHK{6}{C}|RPHK{6}{C}|STR{6}{C}|PITCHER{100}{L}";
+}
+
+std::string digits(int v, int width)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*d", width, v);
+    return buf;
+}
+
+bool leagueRule(int n) { return fieldOfText(gLeague.gLeagueInfo.value(n), 2, ':') == "Y"; }
+
+std::string atLeastOne(int v) { return v < 1 ? std::string("-") : numText(v); }
+
+std::string reliefOrder(int v)
+{
+    switch (v) {
+    case 1:
+        return "Long, A";
+    case 2:
+        return "Long, B";
+    case 3:
+        return "Short, A";
+    case 4:
+        return "Short, B";
+    case 5:
+        return "Short, C";
+    default:
+        return " - ";
+    }
+}
+
+std::string assignment(int s)
+{
+    const LeagueData& d = gLeague;
+    const int role = d.gRosterPitcherRole.value(s);
+    std::string text = role == 1 ? "SP" : role == 2 ? "RP" : "U";
+    if (s == d.gMopUpSlot)
+        text += ",MU";
+    if (s == d.gSetUpSlot)
+        text = "RP,SU";
+    if (s == d.gCloserSlot)
+        text = "RP,CL";
+    return text;
+}
+
+void setActiveRosterText()
+{
+    kPitchingTab.setText(P::ActiveRoster, "Active Roster Size:" + numText(countActiveRoster()));
+}
+
+void openOverrides()
+{
+    if (kit::formExists(kOverridesForm)) {
+        kit::formMinimise(kOverridesForm, false);
+        return;
+    }
+    if (const WindowRoute* route = findWindowRoute(kOverridesForm); route && route->display)
+        route->display("Form4");
+}
+
+// The workbench key of a pitcher of the own team.
+std::string workbenchKey(int s)
+{
+    const LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    const int id = d.gPitcherDbId.value(me, s);
+    return "2," + digits(d.gPitcherNumber.value(me, s), 5) + "," + digits(id, 6) + "," +
+           digits(d.gPitcherEra.value(me, s), 2) + "," + digits(d.gPitcherPool.value(me, s), 2) + ",R," +
+           db1Get(id, 1) + "," + d.gPitcherMark.value(me, s);
+}
+
+void staffClick(int r)
+{
+    LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    if (r < 0 || r > d.prLimit || d.gPitcherName.value(me, r) == "OPEN")
+        return;
+    const int column = kPitchingTab.call(kit::lvClickedColumn, P::Staff);
+    if (column == kColWorkbench) {
+        const auto& workbench = managerHooks().workbench;
+        if (!managerHookReady(workbench))
+            return;
+        gSelPitcherSlot = r;
+        gWorkbenchTeam = me;
+        workbench("", workbenchKey(r));
+    } else if (column == kColActive) {
+        if (d.gPitcherContract.value(me, 2, r) <= 0)
+            return;
+        const int flag = d.gRosterPitcherActive.value(r);
+        if (flag != 0 && flag != 1)
+            return;
+        d.gRosterPitcherActive.set(r, 1 - flag);
+        Form4_RotationEligibleFill();
+        kPitchingTab.call(kit::lvSetCellImage, P::Staff, r, kColActive, 1 - flag + 3);
+        setActiveRosterText();
+    } else {
+        gSelPitcherSlot = r;
+        kPitchingTab.call(kit::lvSelectRow, P::Staff, r);
+        openOverrides();
+    }
+}
+
+void chooserChanged(int item)
+{
+    const std::vector<int>& slots = chooserSlots();
+    if (item < 0 || item >= static_cast<int>(slots.size()))
+        return;
+    gSelPitcherSlot = slots[static_cast<size_t>(item)];
+    openOverrides();
+}
+
+void storeCombo(P c, int item)
+{
+    if (item < 0)
+        return;
+    struct Map {
+        P control;
+        int setting, scale, offset; // stored = item x scale + offset
+    };
+    static const Map maps[] = {
+        {P::MopUpRuns, 5, 1, 1},   {P::MopUpIgnore, 6, 25, 200}, {P::MopUpInning, 4, 1, 1},
+        {P::SetUpInning, 13, 1, 0}, {P::SetUpBumps, 14, 1, 0},   {P::CloserEntry, 11, 1, 0},
+        {P::CloserBatters, 12, 1, 0}, {P::CloserNonSave, 10, 1, 3}, {P::CloserTied, 9, 1, 0},
+    };
+    for (const Map& m : maps)
+        if (m.control == c)
+            gLeague.gBullpenSetting.set(m.setting, static_cast<int16_t>(item * m.scale + m.offset));
+}
+
+void storeCheck(P c, int on)
+{
+    const int setting = c == P::TenthInning ? 8 : c == P::SetUpExtra ? 15 : c == P::CloserExtra ? 3 : 7;
+    gLeague.gBullpenSetting.set(setting, static_cast<int16_t>(on == 1 ? 1 : 0));
+}
+
+std::string tendencyTip(int v)
+{
+    if (v == 0)
+        return "0 / 9 (Never)";
+    if (v == 5)
+        return "5 / 9 (Normal)";
+    if (v == 9)
+        return "9 / 9 (Often)";
+    return std::to_string(v) + " / 9";
+}
+
+void paintActiveRoster()
+{
+    const kit::OwnerDrawItem* d = kit::ownerDrawItem();
+    if (!d || !d->surface)
+        return;
+    kit::Surface& s = *d->surface;
+    const kit::Colour ground = kit::colorValue(102);
+    s.gradient(0, 0, d->width, d->height, ground, kit::colourMean(ground, kit::rgb(0, 0, 0)));
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    s.text(0, 0, d->width, d->height, "Active Roster Size:" + numText(countActiveRoster()), kit::colorValue(15),
+           kit::controlFont(f(), kPitchingTab.id(P::ActiveRoster)), box);
+}
+
+void staffMouseMove(int value)
+{
+    if (gCustomPointers != 1)
+        return;
+    const int x = kit::placeX(value);
+    const int w0 = kPitchingTab.call(kit::lvColumnWidth, P::Staff, 0);
+    const int w1 = kPitchingTab.call(kit::lvColumnWidth, P::Staff, 1);
+    kit::setCursor(f(), kPitchingTab.id(P::Staff), x < w0 ? 17 : x < w0 + w1 ? 16 : 15);
+}
+
+} // namespace
+
+const std::vector<int>& pitchingChooserSlots() { return chooserSlots(); }
+
+void pitchingChooserFill()
+{
+    if (!kPitchingTab.exists(P::Chooser))
+        return;
+    const LeagueData& d = gLeague;
+    std::vector<int>& slots = chooserSlots();
+    slots.clear();
+    kPitchingTab.clearItems(P::Chooser);
+    int chosen = -1;
+    for (int s = 0; s <= d.prLimit && s <= kPitcherSlotBound; ++s) {
+        const std::string name = d.gPitcherName.value(d.gMyTeam, s);
+        if (name == "OPEN")
+            continue;
+        // an item stands for its own slot, whatever "OPEN" slots lie before it
+        if (s == gSelPitcherSlot)
+            chosen = static_cast<int>(slots.size());
+        slots.push_back(s);
+        kPitchingTab.addItem(P::Chooser, name);
+    }
+    kPitchingTab.select(P::Chooser, chosen);
+}
+
+void Form4_PitchingRosterFill()
+{
+    if (!kPitchingTab.exists(P::Staff))
+        return;
+    const LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    const std::string form = f();
+    const int id = kPitchingTab.id(P::Staff);
+    kit::lvSetRedraw(form, id, false);
+    kit::lvClear(form, id);
+    kit::lvReserve(form, id, 19);
+    for (int s = 0; s <= d.prLimit && s <= kPitcherSlotBound; ++s) {
+        const std::string name = d.gPitcherName.value(me, s);
+        const std::string number = digits(s + 1, 2) + "-";
+        if (name == "OPEN") {
+            kit::lvAddRow(form, id, {"", "", number});
+            continue;
+        }
+        const auto status = [&](int a, int b) { return d.gPitcherCondition.value(me, s, a, b); };
+        const auto contract = [&](int field) { return d.gPitcherContract.value(me, field, s); };
+        std::string lightText, lightCode;
+        if (const auto& light = managerHooks().usageLight; managerHookReady(light)) {
+            const std::string l = light(me, d.gPitcherPool.value(me, s),
+                                        static_cast<float>(d.gPitcherRealPlay.value(me, s)), contract(1), "");
+            lightCode = fieldOfText(l, 1, ',');
+            lightText = fieldOfText(l, 2, ',');
+        }
+        const int capacity = static_cast<int>(std::lround(100.0 * status(1, 2)));
+        const int dbId = d.gPitcherDbId.value(me, s);
+        const bool career = name.find(kCareerMark) != std::string::npos;
+        const std::vector<std::string> cells = {
+            "",
+            "",
+            number + name,
+            d.gPitcherThrows.value(me, s),
+            lightText,
+            numText(capacity) + "%",
+            "",
+            "",
+            "",
+            "",
+            slotPositionLabel(1, me, s),
+            career ? std::string("CAR") : digits(db2Get(dbId, 2), 4),
+            gEraRange.value(d.gPitcherEra.value(me, s)),
+            assignment(s),
+            reliefOrder(d.gRosterReliefOrder.value(s)),
+            numText(d.gRosterTroubleHook.value(s)),
+            atLeastOne(d.gRosterMinBfpSp.value(s)),
+            atLeastOne(d.gRosterMaxBfpSp.value(s)),
+            atLeastOne(d.gRosterMinBfpRp.value(s)),
+            atLeastOne(d.gRosterMaxBfpRp.value(s)),
+            atLeastOne(d.gRosterPhInning.value(s)),
+            numText(d.gRosterSpHook.value(s)),
+            numText(d.gRosterRpHook.value(s)),
+            numText(d.gRosterReliefStrength.value(s)),
+            name,
+        };
+        const int row = kit::lvAddRow(form, id, cells);
+        kit::lvSetCellImage(form, id, row, 0, kIconWorkbench);
+        kit::lvSetCellImage(form, id, row, 1, d.gRosterPitcherActive.value(s) + 3);
+        if (!trimBlanks(lightCode).empty())
+            kit::lvSetCellImage(form, id, row, 4, static_cast<int>(valText(lightCode)));
+        if (status(1, 0) == 1 && capacity < 100)
+            kit::lvSetCellImage(form, id, row, 5, kIconInjured);
+        if (contract(0) == 0 && leagueRule(16) && leagueRule(22))
+            kit::lvSetCellImage(form, id, row, 6, kIconUnsigned);
+        if (status(2, 0) == 1 && status(0, 0) == 0 &&
+            ((contract(0) > 0 && contract(5) == 0 && leagueRule(13)) ||
+             ((contract(2) == 2 || contract(2) == 3) && leagueRule(21))))
+            kit::lvSetCellImage(form, id, row, 7, kIconWaivable);
+        if (status(2, 0) == 2 && contract(0) + contract(1) + contract(2) == 0)
+            kit::lvSetCellImage(form, id, row, 8, kIconReleased);
+        if (status(0, 0) == 1)
+            kit::lvSetCellImage(form, id, row, 9, kIconTraded);
+    }
+    while (kit::lvRowCount(form, id) < kStaffRows)
+        kit::lvAddRow(form, id, {"", "", ""});
+    kit::lvSetRedraw(form, id, true);
+}
+
+void designPitchingTab(int layer)
+{
+    using kit::ControlKind;
+    const std::string form = f();
+    auto make = [&](P c, ControlKind kind, const std::string& text, double x, double y, double w, double h) {
+        kPitchingTab.create(c, kind, text, x, y, w, h, layer);
+    };
+    const double top = 6.5, panelHeight = 16.5;
+    // the panels first: their controls stand over them
+    make(P::StaffPanel, ControlKind::Canvas, "", 0.75, top, 30.5, panelHeight);
+    make(P::SetUpPanel, ControlKind::Canvas, "", 32, top, 30.5, panelHeight);
+    make(P::CloserPanel, ControlKind::Canvas, "", 63.25, top, 31.5, panelHeight);
+    make(P::MopUpPanel, ControlKind::Canvas, "", 95.5, top, 30.75, panelHeight);
+
+    const auto label = [&](P c, const std::string& text, double x, double y, double w) {
+        make(c, ControlKind::Label, text, x, y, w, 1.125);
+        kPitchingTab.setColors(c, 15, -1);
+    };
+    const auto combo = [&](P c, double x, double y, double w) { make(c, ControlKind::ComboBox, "", x, y, w, 1.625); };
+    const auto check = [&](P c, const std::string& text, double x, double y, double w, double h) {
+        make(c, ControlKind::CheckBox, text, x, y, w, h);
+        kPitchingTab.setColors(c, 15, -1);
+    };
+    const auto title = [&](P c, const std::string& text, double x, double w) {
+        make(c, ControlKind::Label, text, x, top + 0.375, w, 1.5);
+        kPitchingTab.setColors(c, 15, -1);
+        kPitchingTab.setFont(c, 782);
+    };
+
+    // the staff
+    double x = 1.75, w = 28.5;
+    title(P::StaffTitle, "Pitching Roster", x, w);
+    label(P::ChooserLabel, "Player Adjustment Overrides", x, 8.75, w);
+    combo(P::Chooser, x, 9.875, w);
+    kPitchingTab.setTooltip(P::Chooser, "Change individual control for a member of your pitching staff");
+    label(P::WalkLabel, "Intentional Walk Tendency", x, 11.875, w);
+    make(P::WalkTendency, ControlKind::Slider, numText(gLeague.gPitchTendency1), x, 13, w, 1.75);
+    // the tip follows the value (the tooltip request answers it)
+    kPitchingTab.setTooltip(P::WalkTendency, tendencyTip(gLeague.gPitchTendency1));
+    check(P::TenthInning, "SP can pitch the 10th inning\nif throwing an exceptional game", x, 15.125, w, 2.5);
+    make(P::ActiveRoster, ControlKind::Label, "", x, 18.25, w, 1.75);
+    kit::setOwnerDrawn(form, kPitchingTab.id(P::ActiveRoster), true);
+
+    // the set-up man
+    x = 33;
+    w = 28.5;
+    title(P::SetUpTitle, "Set-Up (None Chosen)", x, w);
+    label(P::SetUpInningLabel, "Earliest Inning to Enter", x, 8.75, w);
+    combo(P::SetUpInning, x, 9.875, w);
+    label(P::SetUpBumpsLabel, "Set-Up Bumps SP when SP yields...", x, 11.875, w);
+    combo(P::SetUpBumps, x, 13, w);
+    check(P::SetUpExtra, "Set-Up gets extra work if rested", x, 15.125, w, 1.25);
+
+    // the closer
+    x = 64.25;
+    w = 29.5;
+    title(P::CloserTitle, "Closer (None Chosen)", x, w);
+    label(P::CloserEntryLabel, "Earliest Point of Entry", x, 8.75, w);
+    combo(P::CloserEntry, x, 9.875, w);
+    label(P::CloserBattersLabel, "Maximum Batters Faced", x, 11.875, w);
+    combo(P::CloserBatters, x, 13, w);
+    label(P::CloserNonSaveLabel, "May closer enter a non-save situation?", x, 15, w);
+    combo(P::CloserNonSave, x, 16.125, w);
+    label(P::CloserTiedLabel, "May closer enter when tied or trailing?", x, 18.125, w);
+    combo(P::CloserTied, x, 19.25, w);
+    check(P::CloserExtra, "Closer gets extra work if rested", x, 21.25, w, 1.25);
+
+    // the mop-up man
+    x = 96.5;
+    w = 28.75;
+    title(P::MopUpTitle, "Mop-Up (None Chosen)", x, w);
+    label(P::MopUpInningLabel, "Earliest Inning to Enter", x, 8.75, w);
+    combo(P::MopUpInning, x, 9.875, w);
+    label(P::MopUpRunsLabel, "Enters only when losing by at least...", x, 11.875, w);
+    combo(P::MopUpRuns, x, 13, w);
+    label(P::MopUpIgnoreLabel, "Ignore if opponent is worse than...", x, 15, w);
+    combo(P::MopUpIgnore, x, 16.125, w);
+    check(P::MopUpExtra, "Mop-Up gets extra work if rested", x, 18.25, w, 1.25);
+
+    // the staff list
+    make(P::Caption, ControlKind::Label, "Pitching Roster Overrides At-A-Glance", 0.75, 23.375, 125.5, 1.25);
+    kit::setOwnerDrawn(form, kPitchingTab.id(P::Caption), true);
+    const std::string columns = staffColumns();
+    make(P::Staff, ControlKind::ListView, columns, 0.75, 24.625, 125.5, 20.5);
+    const int id = kPitchingTab.id(P::Staff);
+    setColumnAlignment(kStaffSlot, columns);
+    kit::lvSetImageList(form, id, kStatusImageList);
+    kit::lvSetOwnerDraw(form, id, true);
+    kit::lvSetRowHeight(form, id, form4RowHeight());
+    listViewHeaderSubclass(form, id, kStaffSlot);
+    listViewHeaderRedraw(form, id);
+    if (gClassicSkin != 0)
+        kit::setColors(form, id, 501, 500);
+    else
+        kit::setColors(form, id, 711, 710);
+    kPitchingTab.setTooltip(P::Staff, "Click player lines to access overrides");
+
+    applyLayerModel(layer2ModelOf(gLeague));
+    pitchingChooserFill();
+    Form4_PitchingRosterFill();
+}
 
 bool pitchingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    (void)cid;
-    (void)cmsg;
-    (void)cval;
     (void)cancel;
-    return false;
+    if (cid < 180 || cid > 360)
+        return false;
+    const P c = static_cast<P>(cid);
+    switch (c) {
+    case P::WalkTendency:
+        if (cmsg == kit::EvChange)
+            gLeague.gPitchTendency1 = cval;
+        else if (cmsg == kit::EvTooltip)
+            kit::setTooltipText(tendencyTip(gLeague.gPitchTendency1));
+        return true;
+    case P::MopUpRuns:
+    case P::MopUpIgnore:
+    case P::MopUpInning:
+    case P::SetUpInning:
+    case P::SetUpBumps:
+    case P::CloserEntry:
+    case P::CloserBatters:
+    case P::CloserNonSave:
+    case P::CloserTied:
+        if (cmsg == kit::EvChange)
+            storeCombo(c, cval);
+        return true;
+    case P::TenthInning:
+    case P::SetUpExtra:
+    case P::CloserExtra:
+    case P::MopUpExtra:
+        if (cmsg == kit::EvClick)
+            storeCheck(c, kPitchingTab.checked(c) ? 1 : 0);
+        return true;
+    case P::Chooser:
+        if (cmsg == kit::EvChange)
+            chooserChanged(cval);
+        else if (cmsg == kit::EvShown || cmsg == kit::EvPosted)
+            pitchingChooserFill();
+        return true;
+    case P::ActiveRoster:
+        if (cmsg == kit::EvOwnerDraw)
+            paintActiveRoster();
+        return true;
+    case P::Caption:
+        if (cmsg == kit::EvOwnerDraw)
+            if (const kit::OwnerDrawItem* d = kit::ownerDrawItem(); d && d->surface)
+                drawThemedCaption(*d->surface, d->width, d->height, "Pitching Roster Overrides At-A-Glance");
+        return true;
+    case P::Staff:
+        if (cmsg == kit::EvMeasureItem) {
+            form4RowMeasure();
+        } else if (cmsg == kit::EvOwnerDraw) {
+            RowPaintStyle style;
+            style.headerSlot = kStaffSlot;
+            form4RowPaint(f(), cid, style);
+        } else if (cmsg == kit::EvListClick) {
+            staffClick(cval);
+        } else if (cmsg == kit::EvMouseMove) {
+            staffMouseMove(cval);
+        }
+        return true;
+    default:
+        // the labels and panels of the layer have no actions
+        return cid >= 180 && cid <= 360 && cid % 5 == 0;
+    }
 }

@@ -12,6 +12,7 @@
 #include "ui/places.h"
 #include "windows/community/join_league.h"
 #include "windows/personnel/draft_picks_controls.h"
+#include "windows/personnel/draft_title_band.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void design()
     kDraftPicks.create(C::Title, kit::ControlKind::Label, "Draft Picks and Seeds", 2, 0.5, 50, 2.25);
     kDraftPicks.setColors(C::Title, 32, -1);
     kDraftPicks.setFont(C::Title, kTitleFont);
+    kit::setOwnerDrawn(kDraftPicks.name(), kDraftPicks.id(C::Title), true);
     kDraftPicks.create(C::Exit, kit::ControlKind::PictureButton, "", 67, 0.5, 4, 2.5);
     kDraftPicks.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
     label(C::DraftCaption, "Draft", 2, 3.5, 8);
@@ -81,6 +83,10 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         // the exit gate of the manager controls closes the window by posting -1
         if (cmsg == kit::EvClick || (cmsg == kit::EvPosted && cval == -1))
             kit::formClose(kDraftPicks.name());
+        break;
+    case C::Title:
+        if (cmsg == kit::EvOwnerDraw)
+            paintDraftTitleBand(kDraftPicks.name(), cid, 0, 40, 32);
         break;
     case C::Draft:
     case C::Round:

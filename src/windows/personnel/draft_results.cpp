@@ -20,6 +20,7 @@
 #include "ui/places.h"
 #include "windows/community/join_league.h"
 #include "windows/personnel/draft_results_controls.h"
+#include "windows/personnel/draft_title_band.h"
 
 namespace fs = std::filesystem;
 
@@ -128,6 +129,7 @@ void design()
     kDraftResults.create(C::Title, kit::ControlKind::Label, "Draft Results", 2, 0.5, 60, 2.25);
     kDraftResults.setColors(C::Title, 40, -1);
     kDraftResults.setFont(C::Title, kTitleFont);
+    kit::setOwnerDrawn(kDraftResults.name(), kDraftResults.id(C::Title), true);
     kDraftResults.create(C::Exit, kit::ControlKind::PictureButton, "", 110, 0.5, 4, 2.5);
     kDraftResults.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
     kDraftResults.create(C::FileCaption, kit::ControlKind::Label, "Loaded File", 2, 3.25, 12, 1.25);
@@ -151,9 +153,12 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             kit::setFocus(kDraftResults.name(), kDraftResults.id(C::Exit));
         }
         break;
+    case C::Title:
+        if (cmsg == kit::EvOwnerDraw)
+            paintDraftTitleBand(kDraftResults.name(), cid, 36, 40, 15);
+        break;
     case C::Outcome:
     case C::FileCaption:
-    case C::Title:
     case C::FileTitle:
         break;
     default:

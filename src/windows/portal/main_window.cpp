@@ -315,6 +315,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case MainWindowControl::Manager: Form2_Manager(cid, cmsg, cval, cancel); break;
     case MainWindowControl::TeamLogo: Form2_TeamLogo(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Finances: Form2_Finances(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Awards: Form2_Awards(cid, cmsg, cval, cancel); break;
     case MainWindowControl::BoxScores: Form2_BoxScores(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Admin:

@@ -33,6 +33,7 @@ void Form2_Chat(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Manager(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_TeamLogo(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Finances(int& cid, int& cmsg, int& cval, int& cancel);
+void Form2_Awards(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_BoxScores(int& cid, int& cmsg, int& cval, int& cancel);
 // True when the toolbar offers the button (its window exists in this build).
 bool form2ToolbarOffers(MainWindowControl control);

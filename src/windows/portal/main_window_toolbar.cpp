@@ -18,6 +18,7 @@
 #include "windows/community/chat_support.h"
 #include "windows/community/team_customization.h"
 #include "windows/manager/manager_controls.h"
+#include "windows/office/award_voting.h"
 #include "windows/office/team_finances.h"
 #include "windows/portal/settings_window.h"
 #include "windows/portal/main_window.h"
@@ -161,6 +162,7 @@ bool form2ToolbarOffers(MainWindowControl control)
     switch (control) {
     case C::Exit:
     case C::Finances:
+    case C::Awards:
     case C::Videos:
     case C::Website:
     case C::Guide:
@@ -303,6 +305,13 @@ void Form2_Finances(int& cid, int& cmsg, int&, int&)
     form2ToolbarPress(cid, cmsg);
     if (cmsg == kit::EvClick)
         FORM42_Display("Form2");
+}
+
+void Form2_Awards(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        FORM46_Display("");
 }
 
 void Form2_BoxScores(int& cid, int& cmsg, int&, int&)

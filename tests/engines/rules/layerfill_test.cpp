@@ -321,6 +321,19 @@ TEST(LayerModels, ReserveTabNamesAndSigningButtons)
         EXPECT_EQ(findEnabled(m, 1165)->on, c.shortTerm) << c.what;
         EXPECT_EQ(findEnabled(m, 1170)->on, c.longTerm) << c.what;
     }
+    // the CAR button only while a call-up or an offer is pending
+    for (const auto& [offer, car] : {std::pair<const char*, bool>{"0,2", true}, {"0,0", false}, {"0,10", true}}) {
+        SmallLeague l;
+        l.d.gReserveRoster = "On";
+        l.d.gLeagueSetting.set(1, "3,2027-05-02,07:00,dates=40");
+        l.d.gTodayIndex = 20;
+        l.d.gDayDate.set(20, "May 2");
+        l.d.gOtfContract.set(1, "12,Abe Lincoln,7,3,5001,6001,480|0^50^0^0^0^0^0^Fine");
+        l.d.gOtfOffer.set(1, offer);
+        const LayerModel m = layer5ModelOf(l.d, 1, [](int) { return 0; });
+        ASSERT_NE(findEnabled(m, 1145), nullptr) << offer;
+        EXPECT_EQ(findEnabled(m, 1145)->on, car) << offer;
+    }
     SmallLeague closed;
     closed.d.gReserveRoster = "Off";
     closed.d.gOtfContract.set(2, "12,Abe Lincoln,7,3,5001,6001,480|0^50^0^0^0^0^0^Fine");

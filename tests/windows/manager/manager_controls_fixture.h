@@ -11,6 +11,7 @@
 #include "app/registry_manager.h"
 #include "engines/rules/diagnostics.h"
 #include "leaguedata/draftcard.h"
+#include "leaguedata/programarrays.h"
 #include "leaguedata/teamaccess.h"
 #include "platform/strings.h"
 #include "server/sendqueue.h"
@@ -27,6 +28,8 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
+        // the program's own arrays as start-up makes them (the tabs' row slots)
+        createProgramArrays();
         registerManagerWindows();
         // the installed module builds that a team file records
         setVersionInfoSource([] { return std::string("1:1:1:1:1:4"); });

@@ -356,7 +356,9 @@ TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
     // the batting tab's combo, slider and label
     for (int c : {445, 405, 520})
         ASSERT_TRUE(kit::controlExists(f, c)) << c;
-    ASSERT_TRUE(kit::controlCreate(f, 240, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
+    // the pitching tab has its own box 240
+    if (!kit::controlExists(f, 240))
+        ASSERT_TRUE(kit::controlCreate(f, 240, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
     LayerModel m;
     m.layer = 3;
     m.combos.push_back({445, {"Computer", "Only for a tie at home (9th)"}, 1});
@@ -474,19 +476,23 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
         const char* tip;
     } cases[] = {
         {115, 1, "Slide to Adjust Rotation Depth"},
-        {185, 2, ""},
+        {185, 2, "5 / 9 (Normal)"}, // the walk tendency slider's own text
         {720, 4, "Tries to give your players equal playing time in accordance| with their real-life playing time|"},
-        {1600, 8, "Set draft limit on players from currently-selected currently pool!"},
         {1780, 9, "Design a Trade Offer"},
     };
+    gLeague.gPitchTendency1 = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
+        // the tabs that exist made their controls already
         if (!kit::controlExists(f, c.control))
             ASSERT_TRUE(kit::controlCreate(f, c.control, kit::ControlKind::Button, "x", 10, 10, 8, 2, c.layer));
         kit::setTooltip(f, c.control, "a tip of the design");
         kManagerControls.displayLayer(c.layer);
         EXPECT_EQ(kit::test::hoverTooltip(f, c.control), c.tip);
     }
+    // a limit slider of the draft planner answers with its limit instead
+    kManagerControls.displayLayer(8);
+    EXPECT_EQ(kit::test::hoverTooltip(f, 1600), "Draft not more than  " + std::to_string(gLeague.gDraftPoolLimit.get(11)));
 }
 
 } // namespace

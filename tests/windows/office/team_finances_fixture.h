@@ -32,7 +32,10 @@ namespace hlxtest {
 
 inline bool officeWindow(const std::string& form)
 {
-    return form == "FORM42" || form == "FORM43" || form == "FORM44";
+    for (const char* office : {"FORM42", "FORM43", "FORM44", "FORM45", "FORM46", "FORM47", "FORM49"})
+        if (form == office)
+            return true;
+    return false;
 }
 
 class TeamFinancesWindow : public SwitchWindowsFixture {
@@ -61,7 +64,7 @@ protected:
         gLeagueDir = "Leagues\\" + gLeagueAlias + "\\";
         std::filesystem::create_directories(leagueFolder() / "Archive");
         LeagueModelOptions o;
-        o.teams = 4;
+        o.teams = teams();
         o.seed = 17;
         o.myTeam = 1;
         fillLeagueModel(gLeague, o);
@@ -81,13 +84,13 @@ protected:
         kit::test::closeAllForms();
         kit::test::waitIdle();
         kit::test::clearScriptedDialogs();
-        kit::test::setScriptedBoxes(false);
         setVersionInfoSource(nullptr);
         nb_prog_loc = savedProgram_;
         SwitchWindowsFixture::TearDown();
     }
 
     virtual std::string alias() const { return "Ledgerville"; }
+    virtual int teams() const { return 4; }
     std::filesystem::path leagueFolder() const { return tmp_.path() / "data" / "Leagues" / gLeagueAlias; }
     std::filesystem::path teamFile() const { return teamFilePath(gLeague); }
     std::string teamFileText() const

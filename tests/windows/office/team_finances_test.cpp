@@ -78,7 +78,7 @@ TEST_F(TeamFinancesWindow, OverviewShowsTheClubsFiguresAndTakesTheOpeningCopy)
     EXPECT_EQ(kTeamFinances.call(kit::sliderValue, C::TicketPrice), 3);
     EXPECT_FALSE(kTeamFinances.checked(C::SimPrice));
     EXPECT_FALSE(kTeamFinances.visible(C::OneSeasonNote));
-    EXPECT_FALSE(kTeamFinances.enabled(C::RequestLoan)); // the loan request window comes later
+    EXPECT_TRUE(kTeamFinances.enabled(C::RequestLoan));
     EXPECT_TRUE(std::filesystem::exists(leagueFolder() / kFinancesOpenCopy));
 }
 

@@ -58,7 +58,6 @@ protected:
     {
         kit::test::closeAllForms();
         kit::test::clearScriptedAnswers();
-        kit::test::setScriptedBoxes(false);
         kit::setCallbacks({});
     }
     std::filesystem::path leagueFolder() const { return data_ / "Leagues" / "Heritage Test"; }

@@ -229,6 +229,7 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTool
         {MainWindowControl::TeamLogo, true, "Customize your team"},
         {MainWindowControl::Archive, true, "Sim Results Archive"},
         {MainWindowControl::Manager, true, "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations"},
+        {MainWindowControl::Awards, true, "See award candidates and cast your vote"},
         {MainWindowControl::Replays, false, ""},
     };
     for (const Case& c : cases) {

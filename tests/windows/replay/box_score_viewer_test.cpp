@@ -113,7 +113,6 @@ protected:
         kit::test::closeAllForms();
         kit::test::waitIdle();
         kit::setCallbacks({});
-        kit::test::setScriptedBoxes(false);
         gLeague = LeagueData();
         gBoxListCount = 0;
         nb_data_loc = saved_[0];

@@ -25,6 +25,7 @@
 #include "boxscores.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfilename.h"
+#include "platform/strings.h"
 #include "replays.h"
 #include "rng.h"
 
@@ -542,6 +543,40 @@ std::string sqlHexLiteral(const std::string& bytes)
     return out;
 }
 
+// The franchise office of the demo: owners vote on the league's definitions
+// (two teams are league owned and do not vote), loans carry a 6% surcharge.
+void shapeOfficeLeague(LeagueData& d)
+{
+    d.gLgConfigVote = "Y";
+    d.gLeagueStructure.set(8, 4, int16_t(6));
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string own = d.gTeamOwnership.get(t);
+        const bool leagueOwned = t == 11 || t == 19;
+        if (leagueOwned)
+            d.gTeamOwnership.set(t, std::string("1|League Owned|") + numberedField(own, 3, '|'));
+        else if (own.find("League Owned") != std::string::npos)
+            d.gTeamOwnership.set(t, std::string("1|") + "Whitcombe|" + numberedField(own, 3, '|'));
+    }
+}
+
+// Each team's definition votes; the owner holds loan rights and has three sim alerts.
+void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
+{
+    d.gDefinitionVote.set(t, 1, t % 3 == 0 ? 1 : 0);
+    d.gDefinitionVote.set(t, 2, t % 4 == 0 ? 0 : 1);
+    d.gDefinitionVote.set(t, 4, t % 5 == 0 ? 1 : 0);
+    d.gDefinitionVote.set(t, 5, t % 2);
+    d.gDefinitionVote.set(t, 7, t % 7 == 0 ? 1 : 0);
+    for (int i = 1; i <= 20; ++i)
+        d.gSimAlert.set(i, std::string());
+    if (t != myTeam)
+        return;
+    d.gLoanRights = 1;
+    d.gSimAlert.set(1, "- Your ace strained a shoulder in the seventh inning and is listed as day-to-day.");
+    d.gSimAlert.set(2, "- The bullpen has thrown 31 innings over the last seven days; expect tired arms.");
+    d.gSimAlert.set(3, "- Home attendance rose 8% over the last homestand.");
+}
+
 GeneratedPacket demoPacket(const DemoOptions& o, int day)
 {
     PacketOptions po;
@@ -553,6 +588,8 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.buildList = kDemoBuildList;
     po.draftPicks = true;
     po.unfinishedDailyRow = true;
+    po.shapeLeague = shapeOfficeLeague;
+    po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) { shapeOfficeTeam(d, t, my); };
     GeneratedPacket g = generatePacket(po);
     LeagueData& d = g.league;
 
@@ -573,6 +610,11 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     // the league writes printable reports with every set
     events.push_back({d.gLeagueInfo.get(24), "Printables:Y:0"});
     d.gLeagueInfo.set(24, "Printables:Y:0");
+    // the waiver wire and the trade market are open
+    events.push_back({d.gLeagueInfo.get(13), "Waivers:Y:0"});
+    d.gLeagueInfo.set(13, "Waivers:Y:0");
+    events.push_back({d.gLeagueInfo.get(14), "Trades:Y:0"});
+    d.gLeagueInfo.set(14, "Trades:Y:0");
     replaceWholeLines(g.cluster, events);
     g.fileName = packetName(day, o.alias);
 
@@ -634,6 +676,49 @@ FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed)
     }
     p.pedigree += "|" + std::string(t % 4 == 1 ? "250" : "0");
     return p;
+}
+
+struct DemoOffer {
+    int from = 0, to = 0;
+    int updated = 0; // 0: every offer already seen by the owner (no trade alert at start-up)
+    std::string text, message;
+};
+
+// A trade offer record: label, team list, the originator's and the
+// recipient's side ("from^to,team,batters,pitchers,units,picks").
+static std::string demoOfferText(const LeagueData& d, int from, int to, const std::string& fromCodes,
+                                 const std::string& toCodes, int serial)
+{
+    char label[64];
+    std::snprintf(label, sizeof label, "DMO_demo_%s^%02d_%02d_id%05d.txt", replaceAll(d.gPacketId, ".", "").c_str(),
+                  from, to, 40000 + serial);
+    std::string teams;
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        teams += (t == from ? "{OR-" + d.gPacketId + "}" + fromCodes : t == to ? "{DS}" + toCodes : "") + "|";
+    const auto five = [](int32_t n) {
+        char b[16];
+        std::snprintf(b, sizeof b, "%05d", static_cast<int>(n % 100000));
+        return std::string(b);
+    };
+    const std::string fromTo = std::to_string(from) + "^" + std::to_string(to);
+    const std::string fromSide =
+        fromTo + "," + std::to_string(from) + "," + five(d.gBatterNumber.get(from, 10 + serial)) + ",,,";
+    const std::string toSide =
+        fromTo + "," + std::to_string(to) + ",," + five(d.gPitcherNumber.get(to, 11 + serial)) + ",,";
+    return std::string(label) + "~" + teams + "~" + fromSide + "~" + toSide;
+}
+
+static std::vector<DemoOffer> demoOffers(const LeagueData& d, int me)
+{
+    const auto partner = [&](int k) { return 1 + (me - 1 + k) % d.gNumTeams; };
+    return {
+        {me, partner(1), 0, demoOfferText(d, me, partner(1), "{SE}", "", 0),
+         "A bench bat for one of your spare arms - let me know."},
+        {partner(2), me, 0, demoOfferText(d, partner(2), me, "{SE}", "", 1),
+         "Looking to shore up our bullpen before the deadline."},
+        {me, partner(3), 0, demoOfferText(d, me, partner(3), "{SE}", "{AC}", 2), "Deal. Pleasure doing business."},
+        {partner(4), me, 0, demoOfferText(d, partner(4), me, "{SE}{WI}", "", 3), "Our plans changed, sorry."},
+    };
 }
 
 std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, const GeneratedPacket& newer,
@@ -727,6 +812,14 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
         s << "INSERT INTO `sim_daily` (`league`,`team`,`stamp`,`item`) VALUES (" << alias << "," << t
           << ",NOW() - INTERVAL " << (t + 1) << " HOUR," << sqlLiteral(item) << ");\n";
     }
+
+    // trade offers of the owner's team: one it sent, one it received, one
+    // accepted and one withdrawn, each with its message
+    s << "DELETE FROM `trades8` WHERE `league` = " << alias << ";\n";
+    for (const DemoOffer& offer : demoOffers(d, o.myTeam))
+        s << "INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,`lgown`,`msg`) VALUES ("
+          << alias << "," << offer.to << "," << offer.from << "," << sqlLiteral(d.gPacketId) << "," << offer.updated
+          << "," << sqlLiteral(offer.text) << ",0," << sqlLiteral(offer.message) << ");\n";
 
     if (o.serverWideRows) {
         // the lobby: the other owners talking

@@ -276,6 +276,10 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gBullpenSetting.set(i, static_cast<int16_t>(r.in(0, 9)));
     // 19 is a check box of the window ("drop W,T players next sim event"): off
     d.gBullpenSetting.set(19, 0);
+    // the bullpen panels' settings (3 to 15), each one its panel offers
+    const int16_t bullpen[] = {1, 4, 3, 400, 0, 1, 1, 5, 3, 4, 1, 2, 0};
+    for (int i = 3; i <= 15; ++i)
+        d.gBullpenSetting.set(i, bullpen[i - 3]);
     d.gPitchTendency1 = 5;
     d.gPitchSetting2 = 2; // sacrifice bunts: tie at home, insurance (8th/9th)
     d.gPitchTendency3 = 5;
@@ -360,7 +364,10 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     d.gConcedeTieInning = 8;
 
     // ---- reserves: days left, name, n, pool, database id, sim id, season
-    // cost | insists ^ the six short terms' costs ^ the league's message ----
+    // cost | insists ^ the six short terms' costs ^ the league's message;
+    // slot 1 offered short-term, 2 called up for 30 days, 3 insisting on a
+    // long-term deal, 4 waiting for a pool change. The ids are those of every
+    // data folder's first players, so that photos and rankings show. ----
     for (int i = 1; i <= 20; ++i) {
         d.gOtfContract.set(i, std::string());
         d.gOtfOffer.set(i, "0,0");
@@ -368,8 +375,8 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     for (int i = 1; i <= 4; ++i) {
         const int pool = i % 2 ? r.in(1, 3) : r.in(6, 11);
         std::string entry = std::to_string(r.in(8, 40)) + "," + freshName(r) + "," + std::to_string(r.in(1, 99)) + "," +
-                            std::to_string(pool) + "," + std::to_string(r.in(1, 125681)) + "," +
-                            std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(120, 900)) + "|" +
+                            std::to_string(pool) + "," + std::to_string(r.in(1, 1600)) + "," +
+                            std::to_string(r.in(1, 300)) + "," + std::to_string(r.in(120, 900)) + "|" +
                             (i == 3 ? "1" : "0");
         for (int term = 1; term <= 6; ++term)
             entry += "^" + std::to_string(i == 3 ? 0 : 15 * term + r.in(5, 40));
@@ -377,6 +384,7 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gOtfContract.set(i, entry);
     }
     d.gOtfOffer.set(2, "0,2");
+    d.gOtfOffer.set(4, "PoolChangeRequested,9");
 
     // ---- waiver claims: value, B/T, pool, last name, first name, database
     // id, player number; a limit for every pool claimed from ----
@@ -384,13 +392,14 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gWaiverSelection.set(i, std::string());
     for (int i = 1; i <= 12; ++i)
         d.gWaiverMaxByPool.set(i, 0);
+    // claims from two pools: starters (SP) and shortstops (SS)
     for (int i = 1; i <= 5; ++i) {
-        const int pool = i <= 2 ? i : 5 + i;
+        const int pool = i <= 2 ? 1 : 10;
         char value[8];
         std::snprintf(value, sizeof value, "%03d", r.in(40, 400));
         d.gWaiverSelection.set(i, std::string(value) + "," + (pool <= 4 ? "R/R" : "L/R") + "," + std::to_string(pool) +
                                       "," + r.pick(kFamily) + "," + r.pick(kGiven) + "," +
-                                      std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(10000, 99999)));
+                                      std::to_string(r.in(1, 1600)) + "," + std::to_string(r.in(10000, 99999)));
         d.gWaiverMaxByPool.set(pool, 1 + i % 2);
     }
 

@@ -160,6 +160,10 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     d.gLeagueStructure.set(1, 5, 1);
     d.gLeagueStructure.set(7, 1, 4);
     d.gLeagueStructure.set(7, 2, 0);
+    // the draft layers' eras: the regular draft from the era of the season
+    // (1920-1927), the supplemental from the era before it
+    d.gLeagueStructure.set(6, 2, 4);
+    d.gLeagueStructure.set(10, 9, 3);
     for (int dr = 1; dr <= 3; ++dr)
         for (int rd = 1; rd <= 4; ++rd)
             for (int t = 1; t <= o.teams; ++t) {
@@ -197,6 +201,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     for (int day2 = 1; day2 <= kScheduleDays; ++day2)
         d.gDayDate.set(day2, scheduleDayDate(day2));
 
+    if (o.shapeLeague)
+        o.shapeLeague(d);
     LeagueClusterWriter w;
     w.writeHeader(d);
     w.writeLeague(d);
@@ -238,6 +244,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
             if (o.unfinishedDailyRow)
                 leaveDailyRowUnfinished(d);
         }
+        if (o.shapeTeam)
+            o.shapeTeam(d, t);
         w.writeTeamBlock(d, t, password);
         if (t == d.gMyTeam) {
             ownerBlock = static_cast<const OwnerArrays&>(d);

@@ -7,6 +7,7 @@
 // the same packet. Faulty variants serve the tests of the import.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,11 @@ struct PacketOptions {
     // The owner's daily row ManagerSlots::kUnfinishedDailyRow left unfinished.
     bool unfinishedDailyRow = false;
     PacketFault fault = PacketFault::None;
+    // Last touches of the caller: to the league-wide values before the
+    // cluster is written, and to each team's block (its owner values) just
+    // before that block is written.
+    std::function<void(LeagueData&)> shapeLeague;
+    std::function<void(LeagueData&, int team)> shapeTeam;
 };
 
 using PacketMembers = std::vector<std::pair<std::string, std::string>>; // name, bytes
