@@ -434,8 +434,8 @@ void leaveDailyRowUnfinished(LeagueData& d)
 {
     const int row = ManagerSlots::kUnfinishedDailyRow;
     for (int o = 1; o <= 9; ++o) {
-        d.gLineupPlanSlot.set(row, o, d.gLineupPlanSlot.get(0, o));
-        d.gLineupPlanPos.set(row, o, d.gLineupPlanPos.get(0, o));
+        d.gLineupPlanSlot.set(row, o, d.gLineupPlanSlot.get(1, o));
+        d.gLineupPlanPos.set(row, o, d.gLineupPlanPos.get(1, o));
     }
     d.gLineupPlanPos.set(row, 4, 0);
 }

@@ -45,14 +45,14 @@ struct ManagerSlots {
     static constexpr int kOffWaivers = 13;        // batter, contract type 4
     static constexpr int kUnsignedBatter = 19;    // contract type 10
     static constexpr int kActiveRoster = 25;
-    static constexpr int kUnfinishedDailyRow = 6; // the demo's daily row with a position missing
+    static constexpr int kUnfinishedDailyRow = 0; // the demo's daily row with a position missing (the next game's)
 };
 
 void fillManagerTeam(LeagueData& d, int team, uint64_t seed);
 void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed);
-// A daily lineup the owner has not finished: row kUnfinishedDailyRow holds a
-// lineup whose fourth entry has no position (the lineup check lists it, and
-// the manager window's closing resets the row).
+// A daily lineup the owner has not finished: row kUnfinishedDailyRow holds
+// the lineup of row 1 but for the fourth entry's position (the lineup check
+// lists it, and the manager window's closing resets the row).
 void leaveDailyRowUnfinished(LeagueData& d);
 
 } // namespace datagen
