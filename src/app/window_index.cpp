@@ -11,6 +11,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM11", "windows/portal/loading_popup", "the loading pop-up"},
         {"FORM12", "windows/portal/date_strip", "the dashboard's date page"},
         {"FORM13", "windows/community/league_installer", "the league installer"},
+        {"FORM15", "windows/manager/form15_visualizer", "the lineup visualizer"},
         {"FORM16", "windows/portal/settings_window", "the settings window"},
         {"FORM17", "windows/portal/required_update", "the required-update window"},
         {"FORM19", "windows/community/chat_support", "Chat / Support"},

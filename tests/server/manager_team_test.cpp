@@ -163,15 +163,23 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         rows.hosts = games.hosts;
         LineupDiagnosticResult lineups;
         lineupDiagnosticInto(d, rows, 14, lineups);
-        EXPECT_EQ(lineups.issues, "");
+        // the demo's owner left one daily row unfinished: the check lists it
+        const int unfinishedRow = src.demo ? ManagerSlots::kUnfinishedDailyRow : -1;
+        EXPECT_EQ(lineups.issues.empty(), !src.demo) << lineups.issues;
+        if (src.demo) {
+            EXPECT_EQ(d.gLineupPlanPos.get(unfinishedRow, 4), 0);
+            EXPECT_GT(d.gLineupPlanPos.get(unfinishedRow, 1), 0);
+        }
         int dailyRows = 0;
         for (int row = 0; row <= 12; ++row)
             dailyRows += d.gLineupPlanSlot.get(row, 1) > 0 || d.gLineupPlanPos.get(row, 1) > 1;
         EXPECT_GT(dailyRows, 0);
         EXPECT_LT(dailyRows, 13);
-        // the manager window's closing finds nothing unfinished to clear: a
-        // row with an empty position is -1 throughout already
+        // the manager window's closing finds nothing else unfinished to
+        // clear: a row with an empty position is -1 throughout already
         for (int row = 0; row <= 12; ++row) {
+            if (row == unfinishedRow)
+                continue;
             bool unfinished = false;
             for (int o = 1; o <= 9; ++o)
                 unfinished = unfinished || d.gLineupPlanPos.get(row, o) <= 0;

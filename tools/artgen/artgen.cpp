@@ -585,6 +585,76 @@ void programIcon()
     });
 }
 
+// The lineup visualizer's field seen from above (412 x 377, the picture
+// control's size): home plate low in the middle, the fences near the top
+// corners, muted so the fielders' labels read over it.
+void fieldDiagram()
+{
+    constexpr int w = 412, h = 377;
+    constexpr double pi = 3.14159265358979323846;
+    QImage img = canvas(w, h, false);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(0, 0, w, h, QColor(38, 56, 40));
+    const QPointF home(w / 2.0, 338);
+    const auto at = [&](double r, double deg) {
+        const double a = deg * pi / 180.0;
+        return QPointF(home.x() + r * std::sin(a), home.y() - r * std::cos(a));
+    };
+    // the playing field to the fence, the warning track inside it
+    QPainterPath fair;
+    fair.moveTo(home);
+    for (int deg = -45; deg <= 45; ++deg)
+        fair.lineTo(at(300 - 18 * std::abs(deg) / 45.0, deg));
+    fair.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 118, 78));
+    p.drawPath(fair);
+    QPainterPath grass;
+    grass.moveTo(home);
+    for (int deg = -45; deg <= 45; ++deg)
+        grass.lineTo(at(286 - 18 * std::abs(deg) / 45.0, deg));
+    grass.closeSubpath();
+    p.setBrush(QColor(64, 122, 60));
+    p.drawPath(grass);
+    for (int band = 0; band < 12; ++band) {
+        p.setBrush(QColor(70, 132, 64));
+        p.drawPie(QRectF(home.x() - 40 - band * 22, home.y() - 40 - band * 22, 80 + band * 44, 80 + band * 44),
+                  45 * 16, 90 * 16);
+        p.setBrush(QColor(64, 122, 60));
+        p.drawPie(QRectF(home.x() - 29 - band * 22, home.y() - 29 - band * 22, 58 + band * 44, 58 + band * 44),
+                  45 * 16, 90 * 16);
+    }
+    // the infield dirt and the diamond's grass
+    p.setBrush(QColor(176, 134, 88));
+    p.drawPie(QRectF(home.x() - 150, home.y() - 150, 300, 300), 45 * 16, 90 * 16);
+    const QPointF first = at(92, 45), second = at(130, 0), third = at(92, -45);
+    p.setBrush(QColor(76, 140, 68));
+    p.drawPolygon(QPolygonF() << at(14, 0) << at(82, 41) << at(118, 0) << at(82, -41));
+    p.setBrush(QColor(176, 134, 88));
+    p.drawEllipse(at(64, 0), 11, 11);
+    p.drawEllipse(home, 20, 20);
+    // the foul lines and the fence
+    p.setPen(QPen(QColor(240, 240, 232), 2));
+    p.drawLine(home, at(300, -45));
+    p.drawLine(home, at(300, 45));
+    QPolygonF fence;
+    for (int deg = -45; deg <= 45; ++deg)
+        fence << at(300 - 18 * std::abs(deg) / 45.0, deg);
+    p.setPen(QPen(QColor(26, 52, 34), 4));
+    p.drawPolyline(fence);
+    // bases, the rubber and home plate
+    p.setPen(QPen(QColor(120, 110, 96), 1));
+    p.setBrush(QColor(250, 250, 246));
+    for (const QPointF& b : {first, second, third})
+        p.drawRect(QRectF(b.x() - 4, b.y() - 4, 8, 8));
+    p.drawRect(QRectF(at(64, 0).x() - 5, at(64, 0).y() - 1.5, 10, 3));
+    p.drawPolygon(QPolygonF() << QPointF(home.x() - 5, home.y() - 5) << QPointF(home.x() + 5, home.y() - 5)
+                              << QPointF(home.x() + 5, home.y()) << QPointF(home.x(), home.y() + 5)
+                              << QPointF(home.x() - 5, home.y()));
+    save("skn/field-diagram.bmp", img);
+}
+
 int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
 {
     gRoot = QString::fromStdString(dir);
@@ -619,6 +689,7 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     light("yellow", QColor(230, 190, 40));
     light("red", QColor(210, 50, 45));
     park();
+    fieldDiagram();
     managerBanner();
     managerBackdrops();
     stateSigns();

@@ -7,6 +7,7 @@
 
 #include "engines/rules/counts.h"
 #include "engines/rules/diagnostics.h"
+#include "engines/rules/lineupplan.h"
 #include "engines/rules/waivercheck.h"
 #include "frame/errortrap.h"
 #include "frame/startup.h"
@@ -606,7 +607,8 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
         for (int c : {925, 930, 935, 940, 945, 950})
             m.enabled.push_back({c, true});
 
-    const int days = diagGamesToCheckOf(d, 2);
+    // the planner offers the daily rows the team file keeps
+    const int days = lastPlannerRow(diagGamesToCheckOf(d, 2));
     m.sliders.push_back({725, 0, days, day});
 
     // the game panel of the shown row

@@ -171,7 +171,7 @@ ParkLookup lineupPlannerParkOf(const LeagueData& d, const GameRows& games, int p
 // of the two split columns (modes 0 and 1 only, empty in mode 2), the daily
 // column (row planDay) and, with the designated hitter, the ninth row (enabled
 // then), each selecting its stored entry; slider 725 0..diagGamesToCheck(2)
-// at planDay; the game panel (1110, 1075, 1070, 1095, 1080, 1085, 1090) and
+// (at most the last daily row the team file keeps) at planDay; the game panel (1110, 1075, 1070, 1095, 1080, 1085, 1090) and
 // the park picture of canvas 1115: "xgr\" + the second "|" field of a park row
 // holding ".jpg" once, else the empty name (the park diagram with "No Park
 // Model"); the copy list 995; labels 760, 1010 and 1100; text 585 the

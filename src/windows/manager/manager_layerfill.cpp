@@ -14,6 +14,7 @@
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_hooks.h"
+#include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/manager/manager_listpaint.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_reserves.h"
@@ -92,7 +93,9 @@ void form4LayerFill(int tab)
     ctx.firstSeasonOf = [](int simId) { return textToInt(getRecStr(simId, "FY")); };
     form4FitLayer(tab);
     applyLayerModel(Form4_LayerFill(tab, ctx));
-    if (tab == 5)
+    if (tab == 4)
+        form4LineupDiagnosticRefresh(); // the rows of its list
+    else if (tab == 5)
         form4ReserveLayerShown();
     else if (tab == 7)
         form4WaiverLayerShown();

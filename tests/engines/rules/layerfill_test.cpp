@@ -599,7 +599,7 @@ TEST(LayerModels, LineupPlannerGamePanelCopyListAndDiagnostic)
         EXPECT_EQ(findText(m, 585)->text, "Lineup Diagnostic: No problems found.");
         const ControlSlider* day = findSlider(m, 725);
         ASSERT_NE(day, nullptr);
-        EXPECT_EQ(day->max, 14);
+        EXPECT_EQ(day->max, 12); // the last daily row the team file keeps
         EXPECT_EQ(day->value, c.day);
         ASSERT_FALSE(m.pictures.empty());
         EXPECT_EQ(m.pictures[0].text, "xgr\\fenwood.jpg");

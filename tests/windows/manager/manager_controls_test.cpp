@@ -353,9 +353,9 @@ TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
     load(env);
     openManager();
     const std::string f = kManagerControls.name();
-    ASSERT_TRUE(kit::controlCreate(f, 445, kit::ControlKind::ComboBox, "", 10, 10, 20, 1, 3));
-    ASSERT_TRUE(kit::controlCreate(f, 405, kit::ControlKind::Slider, "", 10, 12, 20, 1, 3));
-    ASSERT_TRUE(kit::controlCreate(f, 520, kit::ControlKind::Label, "", 10, 14, 20, 1, 3));
+    // the batting tab's combo, slider and label
+    for (int c : {445, 405, 520})
+        ASSERT_TRUE(kit::controlExists(f, c)) << c;
     // the pitching tab has its own box 240
     if (!kit::controlExists(f, 240))
         ASSERT_TRUE(kit::controlCreate(f, 240, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));

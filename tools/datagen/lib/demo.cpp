@@ -587,6 +587,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.rotation = 5;
     po.buildList = kDemoBuildList;
     po.draftPicks = true;
+    po.unfinishedDailyRow = true;
     po.shapeLeague = shapeOfficeLeague;
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) { shapeOfficeTeam(d, t, my); };
     GeneratedPacket g = generatePacket(po);

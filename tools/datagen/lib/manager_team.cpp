@@ -286,7 +286,7 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     for (int i = 3; i <= 15; ++i)
         d.gBullpenSetting.set(i, bullpen[i - 3]);
     d.gPitchTendency1 = 5;
-    d.gPitchSetting2 = 4;
+    d.gPitchSetting2 = 2; // sacrifice bunts: tie at home, insurance (8th/9th)
     d.gPitchTendency3 = 5;
     d.gPitchTendency4 = 3;
 
@@ -440,6 +440,16 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gDraftCardExtraA.set(i, std::string());
         d.gDraftCardExtraB.set(i, std::string());
     }
+}
+
+void leaveDailyRowUnfinished(LeagueData& d)
+{
+    const int row = ManagerSlots::kUnfinishedDailyRow;
+    for (int o = 1; o <= 9; ++o) {
+        d.gLineupPlanSlot.set(row, o, d.gLineupPlanSlot.get(1, o));
+        d.gLineupPlanPos.set(row, o, d.gLineupPlanPos.get(1, o));
+    }
+    d.gLineupPlanPos.set(row, 4, 0);
 }
 
 } // namespace datagen

@@ -49,9 +49,14 @@ struct ManagerSlots {
     static constexpr int kRandomizeBatter = 2;    // his re-randomize request is pending
     static constexpr int kSixSeasonPitcher = 0;   // type 3, SC 3, RS 3, SP 1, MX 6
     static constexpr int kActiveRoster = 25;
+    static constexpr int kUnfinishedDailyRow = 0; // the demo's daily row with a position missing (the next game's)
 };
 
 void fillManagerTeam(LeagueData& d, int team, uint64_t seed);
 void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed);
+// A daily lineup the owner has not finished: row kUnfinishedDailyRow holds
+// the lineup of row 1 but for the fourth entry's position (the lineup check
+// lists it, and the manager window's closing resets the row).
+void leaveDailyRowUnfinished(LeagueData& d);
 
 } // namespace datagen

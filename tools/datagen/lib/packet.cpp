@@ -239,8 +239,11 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         }
         for (int i = 1; i <= d.gRotationSize.get(t); ++i)
             d.gRotation.set(t, i, static_cast<int16_t>(r.in(0, o.prLimit)));
-        if (t == o.myTeam && o.rotation == ManagerSlots::kRotationDepth)
+        if (t == o.myTeam && o.rotation == ManagerSlots::kRotationDepth) {
             fillManagerOwnerArrays(d, t, o.seed);
+            if (o.unfinishedDailyRow)
+                leaveDailyRowUnfinished(d);
+        }
         if (o.shapeTeam)
             o.shapeTeam(d, t);
         w.writeTeamBlock(d, t, password);

@@ -42,6 +42,8 @@ struct PacketOptions {
     // among them) and its pick list "Draftresult.txt", in place of a stub the
     // import does not take.
     bool draftResults = false;
+    // The owner's daily row ManagerSlots::kUnfinishedDailyRow left unfinished.
+    bool unfinishedDailyRow = false;
     PacketFault fault = PacketFault::None;
     // Last touches of the caller: to the league-wide values before the
     // cluster is written, and to each team's block (its owner values) just

@@ -1,0 +1,101 @@
+#include "engines/rules/lineupplan.h"
+
+#include <algorithm>
+
+namespace {
+
+bool dailyRow(int row) { return row >= 0 && row <= kLastStoredDailyRow; }
+
+bool underContract(const LeagueData& d, int slot)
+{
+    return slot >= 0 && slot <= d.brLimit && d.gBatterContract.get(d.gMyTeam, 2, slot) > 0;
+}
+
+} // namespace
+
+int splitSituation(int mode, int column)
+{
+    if (column != 0 && column != 1)
+        return 0;
+    if (mode == 0)
+        return 1 + column;
+    if (mode == 1)
+        return 3 + column;
+    return 0;
+}
+
+int storeSplitEntry(LeagueData& d, int column, int order, bool batter, int value)
+{
+    const int s = splitSituation(d.gLineupPlanMode, column);
+    if (s == 0 || order < 1 || order > 9)
+        return 0;
+    if (batter)
+        d.gLineupSlot.set(s, order, value);
+    else
+        d.gLineupPos.set(s, order, value);
+    return s;
+}
+
+bool storeDailyEntry(LeagueData& d, int row, int order, bool batter, int value)
+{
+    if (!dailyRow(row) || order < 1 || order > 9)
+        return false;
+    if (batter)
+        d.gLineupPlanSlot.set(row, order, value);
+    else
+        d.gLineupPlanPos.set(row, order, value);
+    return true;
+}
+
+bool copyDailyRow(LeagueData& d, int from, int to)
+{
+    if (!dailyRow(from) || !dailyRow(to))
+        return false;
+    for (int i = 1; i <= 9; ++i) {
+        d.gLineupPlanSlot.set(to, i, d.gLineupPlanSlot.get(from, i));
+        d.gLineupPlanPos.set(to, i, d.gLineupPlanPos.get(from, i));
+    }
+    return true;
+}
+
+bool eraseDailyRow(LeagueData& d, int row)
+{
+    if (!dailyRow(row))
+        return false;
+    for (int i = 1; i <= 9; ++i) {
+        d.gLineupPlanSlot.set(row, i, 0);
+        d.gLineupPlanPos.set(row, i, 0);
+    }
+    return true;
+}
+
+int clearSplitPair(LeagueData& d)
+{
+    const int a = splitSituation(d.gLineupPlanMode, 0);
+    if (a == 0)
+        return 0;
+    for (int s : {a, a + 1})
+        for (int i = 1; i <= 9; ++i) {
+            d.gLineupSlot.set(s, i, 0);
+            d.gLineupPos.set(s, i, 0);
+        }
+    return a;
+}
+
+bool autoAssignStart(LeagueData& d, int slot)
+{
+    if (!underContract(d, slot))
+        return false;
+    d.gRosterBatterStart.set(slot, 0);
+    return true;
+}
+
+bool autoActivate(LeagueData& d, int slot)
+{
+    if (!underContract(d, slot))
+        return false;
+    d.gRosterBatterActive.set(slot, 1);
+    return true;
+}
+
+int lastPlannerRow(int gamesToCheck) { return std::clamp(gamesToCheck, 0, kLastStoredDailyRow); }

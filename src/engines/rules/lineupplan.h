@@ -1,0 +1,42 @@
+#pragma once
+// The lineup planner's edits of the own team's plans: split entries stored
+// in the situations of the plan mode, daily entries, copying, erasing and
+// clearing, and the two automatic roster fixes.
+//
+// The team file keeps daily rows 0 to kLastStoredDailyRow only, so the
+// planner offers no later row: an edit there would be lost at the next load.
+#include "leaguedata/leaguearrays.h"
+
+inline constexpr int kLastStoredDailyRow = 12;
+
+// The situation of split column 0 (A) or 1 (B) in plan mode `mode`: 1 / 2 in
+// Home-Away mode, 3 / 4 in Left-Right mode, 0 (none) otherwise.
+int splitSituation(int mode, int column);
+
+// A split entry of the mode in force: `slot` stored as the batter of order
+// 1..9 (when `batter`), else `position`. Returns the situation stored into,
+// 0 when nothing was stored (Sim-Generated mode, order out of range).
+int storeSplitEntry(LeagueData& d, int column, int order, bool batter, int value);
+
+// A daily entry of row `row` (0..kLastStoredDailyRow); false when the row or
+// order is out of range.
+bool storeDailyEntry(LeagueData& d, int row, int order, bool batter, int value);
+
+// All nine entries of daily row `from` copied into row `to`; false (nothing
+// copied) when a row lies outside 0..kLastStoredDailyRow.
+bool copyDailyRow(LeagueData& d, int from, int to);
+// All nine entries of a daily row set to slot 0, position 0.
+bool eraseDailyRow(LeagueData& d, int row);
+// All nine entries of the split pair of the mode set to slot 0, position 0;
+// returns the plan code to show (1 or 3), 0 when nothing was cleared.
+int clearSplitPair(LeagueData& d);
+
+// The automatic fixes for a batter put into a lineup: permission to start
+// (gRosterBatterStart 0) or activation (gRosterBatterActive 1), only for a
+// slot 0..brLimit under contract (contract type above 0). True when applied.
+bool autoAssignStart(LeagueData& d, int slot);
+bool autoActivate(LeagueData& d, int slot);
+
+// The last daily row the planner offers: the games checked, at most
+// kLastStoredDailyRow.
+int lastPlannerRow(int gamesToCheck);

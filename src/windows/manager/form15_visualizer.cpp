@@ -1,0 +1,150 @@
+// The lineup visualizer FORM15: the field diagram with the planned fielders,
+// rebuilt from the league arrays on every plan the lineup planner posts.
+#include "windows/manager/form15_visualizer.h"
+
+#include "engines/rules/lineupview.h"
+#include "engines/rules/upcoming.h"
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/pictures.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/strings.h"
+#include "ui/pictures.h"
+#include "windows/manager/form15_visualizer_controls.h"
+
+using V = LineupVisualizerControl;
+
+namespace {
+
+constexpr int kLabelFont = 65; // Segoe UI 9
+constexpr int kPlanLabelOnForm4 = 1075; // the planner's expected opposing starter
+
+struct Place {
+    V control;
+    const char* text;
+    double column, row, width, height;
+};
+
+constexpr Place kFielders[] = {
+    {V::Pitcher, "P", 17.5, 16.6875, 17.875, 0.9375},    {V::Catcher, "C", 16.625, 21.8125, 19.125, 0.9375},
+    {V::FirstBase, "1B", 34.75, 14.875, 17.875, 0.9375}, {V::SecondBase, "2B", 32, 12.5625, 18.125, 0.9375},
+    {V::ThirdBase, "3B", 2.125, 14.6875, 17.25, 0.9375}, {V::Shortstop, "SS", 2.875, 12.5625, 17.375, 0.9375},
+    {V::LeftField, "LF", 4, 8.0625, 19.125, 0.9375},     {V::CentreField, "CF", 16.75, 5, 19.125, 0.9375},
+    {V::RightField, "RF", 29.125, 8.0625, 19.125, 0.9375},
+};
+
+constexpr V kButtons[5] = {V::Form, V::Home, V::Road, V::VersusLeft, V::VersusRight};
+
+void design()
+{
+    using K = kit::ControlKind;
+    const LineupVisualizerControl field = V::Field;
+    kLineupVisualizer.create(field, K::Picture, "", 0.5, 1.0625, 51.5, 23.5625);
+    kLineupVisualizer.call(kit::setPicture, field, loadPictureFile(nb_prog_loc + "skn\\field-diagram.bmp", 0, 0, true));
+    for (const Place& p : kFielders) {
+        kLineupVisualizer.create(p.control, K::Label, p.text, p.column, p.row, p.width, p.height, 0, "C");
+        kLineupVisualizer.setFont(p.control, kLabelFont);
+        // light on the dark field: the picture shows around the text
+        kLineupVisualizer.setColors(p.control, 15, -1);
+    }
+    const Place labels[] = {
+        {V::HomeRunFactorLeft, "HRF-LF", 3.5, 3.5625, 5.375, 1},
+        {V::HomeRunFactorRight, "HRF-RF", 43.75, 3.5625, 5.375, 1},
+        {V::DateTitle, "Lineup Date", 0.5, 18.3125, 12, 1.125},
+        {V::PlanTitle, "Currently Selected Plan", 0.5, 21.5, 18, 1.125},
+    };
+    for (const Place& p : labels) {
+        kLineupVisualizer.create(p.control, K::Label, p.text, p.column, p.row, p.width, p.height);
+        kLineupVisualizer.setFont(p.control, kLabelFont);
+        kLineupVisualizer.setColors(p.control, 15, -1);
+    }
+    kLineupVisualizer.create(V::Date, K::TextBox, "", 0.5, 19.25, 8.5, 1);
+    kLineupVisualizer.create(V::Plan, K::TextBox, "", 0.625, 22.75, 8.375, 1);
+    for (V t : {V::Date, V::Plan}) {
+        kLineupVisualizer.call(kit::setReadOnly, t, true);
+        kLineupVisualizer.setFont(t, kLabelFont);
+        kLineupVisualizer.setColors(t, 0, 15);
+    }
+    const Place buttons[] = {
+        {V::Home, "Home", 44, 18.375, 7.25, 1.25},
+        {V::Road, "Road", 44, 19.75, 7.25, 1.25},
+        {V::VersusLeft, "LHP", 44, 21.125, 7.25, 1.25},
+        {V::VersusRight, "RHP", 44, 22.5, 7.25, 1.25},
+    };
+    for (const Place& p : buttons) {
+        kLineupVisualizer.create(p.control, K::Button, p.text, p.column, p.row, p.width, p.height);
+        kLineupVisualizer.setFont(p.control, 4);
+    }
+}
+
+void refresh(int plan)
+{
+    const LeagueData& d = gLeague;
+    const int day = gLineupPlanDay;
+    const std::string date =
+        day >= gGameCheckList.lbound() && day <= gGameCheckList.ubound() ? fieldOfText(gGameCheckList.get(day), 1, ',') : "";
+    const std::string starter =
+        kit::controlExists("FORM4", kPlanLabelOnForm4) ? kit::controlText("FORM4", kPlanLabelOnForm4) : std::string();
+    const LineupView v = lineupViewOf(d, plan, day, date, starter);
+    for (int p = 1; p <= 9; ++p)
+        kLineupVisualizer.setText(fielderControl(p), v.fielder[static_cast<size_t>(p)]);
+    kLineupVisualizer.setText(V::Date, v.date);
+    kLineupVisualizer.setText(V::HomeRunFactorLeft, "");
+    kLineupVisualizer.setText(V::HomeRunFactorRight, "");
+    for (int b = 1; b <= 4; ++b)
+        kLineupVisualizer.enable(kButtons[b], v.button[static_cast<size_t>(b)]);
+    if (v.planChanged)
+        kLineupVisualizer.setText(V::Plan, v.plan);
+    if (v.focus >= 1 && v.focus <= 4)
+        kit::setFocus(kLineupVisualizer.name(), kLineupVisualizer.id(kButtons[v.focus]));
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cancel;
+    switch (static_cast<V>(cid)) {
+    case V::Home:
+    case V::Road:
+    case V::VersusLeft:
+    case V::VersusRight:
+        if (cmsg == kit::EvClick)
+            kLineupVisualizer.post(V::Form, kit::EvPosted, (cid - 155) / 5);
+        return;
+    case V::Date:
+    case V::Plan:
+        return;
+    default:
+        if (cmsg == kit::EvPosted)
+            refresh(cval);
+        return;
+    }
+}
+
+} // namespace
+
+void FORM15_Display(const std::string& parent)
+{
+    if (kit::formExists(kLineupVisualizer.name())) {
+        kit::formShow(kLineupVisualizer.name(), true);
+        return;
+    }
+    // sized to hold the field picture and the first base label whole
+    kit::formCreate(kLineupVisualizer.name(), "Lineup Visualizer", 0, 0, 53, 24.75, "=R", parent);
+    kit::setColors(kLineupVisualizer.name(), 0, -1, 1);
+    postLineupPlan(visualizerOpeningPlan(gLeague, gLineupPlanDay));
+}
+
+void postLineupPlan(int plan)
+{
+    if (kit::formExists(kLineupVisualizer.name()))
+        kLineupVisualizer.post(V::Form, kit::EvPosted, plan);
+}
+
+WindowRoute lineupVisualizerWindow() { return {kLineupVisualizer.name(), design, events, FORM15_Display}; }

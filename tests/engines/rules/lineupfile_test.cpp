@@ -1,0 +1,280 @@
+// Saved daily lineups, the visualizer's view of a plan, the planner's edits
+// and the batting roster's texts over a small hand-built roster.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engines/rules/battingroster.h"
+#include "engines/rules/lineupfile.h"
+#include "engines/rules/lineupplan.h"
+#include "engines/rules/lineupview.h"
+#include "frame/tables.h"
+#include "leaguedata/leaguearrays.h"
+
+namespace {
+
+constexpr int kTeam = 1;
+
+// Ten batters numbered 100 + slot, slot 3 "OPEN"; daily row 2 holds slots 0,
+// 1, 2, 4, 5, 6, 7, 8 (9 with the designated hitter) at positions 2..9 (10).
+struct PlanLeague {
+    LeagueData d;
+    explicit PlanLeague(bool dh = false)
+    {
+        programTablesFill();
+        createLeagueArrays(d);
+        d.gMyTeam = kTeam;
+        d.brLimit = 9;
+        d.gDesignatedHitter = dh ? "Y" : "N";
+        d.gTeamName.set(kTeam, "Port City Gulls");
+        d.gPacketId = "2026.117";
+        for (int s = 0; s <= d.brLimit; ++s) {
+            d.gBatterName.set(kTeam, s, s == 3 ? "OPEN" : "First" + std::to_string(s) + " Last" + std::to_string(s));
+            d.gBatterBats.set(kTeam, s, s % 2 ? "L" : "R");
+            d.gBatterNumber.set(kTeam, s, 100 + s);
+            d.gBatterContract.set(kTeam, 2, s, s == 9 ? 0 : 1);
+        }
+        const int slots[10] = {0, 0, 1, 2, 4, 5, 6, 7, 8, 9};
+        for (int i = 1; i <= 9; ++i) {
+            d.gLineupPlanSlot.set(2, i, slots[i]);
+            d.gLineupPlanPos.set(2, i, i + 1);
+        }
+    }
+};
+
+std::string lines(const std::vector<int>& numbers)
+{
+    std::string t;
+    for (int n : numbers)
+        t += (n < 0 ? "-" + std::to_string(-n) : " " + std::to_string(n)) + " \r\n";
+    return t;
+}
+
+} // namespace
+
+TEST(LineupFile, SavedRowBytesAndProposedName)
+{
+    PlanLeague lg;
+    lg.d.gLineupPlanSlot.set(2, 8, -1); // an entry without a batter
+    const LineupFileText f = lineupFileTextOf(lg.d, 2);
+    EXPECT_EQ(f.refusal, "");
+    EXPECT_EQ(f.text, lines({100, 2, 101, 3, 102, 4, 104, 5, 105, 6, 106, 7, 107, 8, 0, 9}));
+    EXPECT_EQ(f.text.substr(0, 12), " 100 \r\n 2 \r\n");
+    EXPECT_EQ(lineupFileProposedName(lg.d, "Apr 19"), "Port_City_Gulls_season2026_Apr_19.txt");
+    // a date or team name that would name another folder stays one file name
+    lg.d.gTeamName.set(kTeam, "..\\Up/Out");
+    EXPECT_EQ(lineupFileProposedName(lg.d, "Apr:19"), ".._Up_Out_season2026_Apr_19.txt");
+}
+
+TEST(LineupFile, WriteThenReadGivesTheSameRow)
+{
+    for (const bool dh : {false, true}) {
+        PlanLeague lg(dh);
+        const LineupFileText f = lineupFileTextOf(lg.d, 2);
+        ASSERT_EQ(f.refusal, "");
+        EXPECT_EQ(std::count(f.text.begin(), f.text.end(), '\n'), dh ? 18 : 16);
+        const LineupFileRead r = readLineupFileText(lg.d, f.text);
+        ASSERT_EQ(r.message, "") << dh;
+        EXPECT_FALSE(r.missing);
+        applyLineupFile(lg.d, 5, r);
+        for (int i = 1; i <= lineupLength(lg.d); ++i) {
+            EXPECT_EQ(lg.d.gLineupPlanSlot.get(5, i), lg.d.gLineupPlanSlot.get(2, i)) << i;
+            EXPECT_EQ(lg.d.gLineupPlanPos.get(5, i), lg.d.gLineupPlanPos.get(2, i)) << i;
+        }
+    }
+}
+
+TEST(LineupFile, RowsThatCannotBeSaved)
+{
+    const struct {
+        int order, slot, pos;
+        const char* refusal;
+    } cases[] = {
+        {3, -2, 4, kLineupBadSlot},
+        {3, 10, 4, kLineupBadSlot},
+        {3, 2, 10, kLineupBadPosition},  // no designated hitter
+        {1, -1, -1, kLineupBadPosition}, // a row the window's closing reset
+    };
+    for (const auto& c : cases) {
+        PlanLeague lg;
+        lg.d.gLineupPlanSlot.set(2, c.order, c.slot);
+        lg.d.gLineupPlanPos.set(2, c.order, c.pos);
+        const LineupFileText f = lineupFileTextOf(lg.d, 2);
+        EXPECT_EQ(f.refusal, c.refusal) << c.slot << "/" << c.pos;
+        EXPECT_EQ(f.text, "");
+    }
+}
+
+TEST(LineupFile, FilesReadAgainstTheRoster)
+{
+    const std::vector<int> eight = {100, 2, 101, 3, 102, 4, 104, 5, 105, 6, 106, 7, 107, 8, 108, 9};
+    std::vector<int> nine = eight;
+    nine.insert(nine.end(), {109, 10});
+    std::vector<int> nineNoDh = eight; // a ninth entry at a position valid without the designated hitter
+    nineNoDh.insert(nineNoDh.end(), {109, 1});
+    std::vector<int> gone = eight;
+    gone[4] = 555; // order 3 has left the roster
+    std::vector<int> empty = eight;
+    empty[4] = 0;
+    std::vector<int> badPos = eight;
+    badPos[5] = 11;
+    std::vector<int> seven(eight.begin(), eight.end() - 2);
+    std::vector<int> ten = nine;
+    ten.insert(ten.end(), {0, 0});
+    const struct {
+        const char* name;
+        bool dh;
+        std::string text;
+        std::string message;
+        bool missing;
+    } cases[] = {
+        {"eight", false, lines(eight), "", false},
+        {"nine with DH", true, lines(nine), "", false},
+        {"missing player", false, lines(gone), "", true},
+        {"empty entry", false, lines(empty), "", false},
+        {"no position", false, lines(eight) + " 109 \r\n", kLineupIncompleteFile, false},
+        {"bad position", false, lines(badPos), kLineupFileBadPosition, false},
+        {"additional data", true, lines(ten), kLineupExtraData, false},
+        {"seven", false, lines(seven), kLineupNotComplete, false},
+        {"eight in a DH league", true, lines(eight), kLineupEightInDh, false},
+        {"nine without DH", false, lines(nineNoDh), kLineupNineWithoutDh, false},
+    };
+    for (const auto& c : cases) {
+        PlanLeague lg(c.dh);
+        const LineupFileRead r = readLineupFileText(lg.d, c.text);
+        EXPECT_EQ(r.message, c.message) << c.name;
+        if (!c.message.empty())
+            continue;
+        EXPECT_EQ(r.missing, c.missing) << c.name;
+        if (c.missing || std::string(c.name) == "empty entry") {
+            EXPECT_EQ(r.slot[3], -1) << c.name;
+            EXPECT_EQ(r.pos[3], 0) << c.name;
+        } else {
+            EXPECT_EQ(r.slot[3], 2) << c.name;
+            EXPECT_EQ(r.pos[3], 4) << c.name;
+        }
+    }
+}
+
+TEST(LineupView, SplitDailyAndSimViews)
+{
+    PlanLeague lg;
+    LeagueData& d = lg.d;
+    // Home plan: order 3 is slot 1 at first base; order 4 an "OPEN" slot
+    d.gLineupSlot.set(1, 3, 1);
+    d.gLineupPos.set(1, 3, 3);
+    d.gLineupSlot.set(1, 4, 3);
+    d.gLineupPos.set(1, 4, 6);
+    d.gLineupPlanMode = 0;
+    LineupView v = lineupViewOf(d, 1, 2, "Apr 19", "Pat Ace, R");
+    EXPECT_EQ(v.fielder[3], "#3-First1 Last1 (L), 1B");
+    EXPECT_EQ(v.fielder[6], "?");
+    EXPECT_EQ(v.plan, "HM-RD Split");
+    EXPECT_EQ(v.focus, 1);
+    EXPECT_TRUE(v.button[1] && v.button[2] && !v.button[3] && !v.button[4]);
+    EXPECT_EQ(v.date, "");
+
+    v = lineupViewOf(d, kDailyPlanCode, 2, "Apr 19", "Pat Ace, R");
+    EXPECT_EQ(v.plan, "DAILY");
+    EXPECT_EQ(v.date, "Apr 19");
+    EXPECT_EQ(v.fielder[1], "VS-Pat Ace, R");
+    EXPECT_EQ(v.fielder[2], "#1-First0 Last0 (R), C");
+    EXPECT_EQ(v.fielder[9], "#8-First8 Last8 (R), RF");
+    EXPECT_FALSE(v.button[1] || v.button[2] || v.button[3] || v.button[4]);
+    EXPECT_EQ(visualizerOpeningPlan(d, 2), kDailyPlanCode);
+
+    // a row whose entries all hold one slot is no daily lineup: nothing changes
+    EXPECT_TRUE(eraseDailyRow(d, 2));
+    v = lineupViewOf(d, kDailyPlanCode, 2, "Apr 19", "Pat Ace, R");
+    EXPECT_FALSE(v.planChanged);
+    EXPECT_EQ(v.fielder[2], "?");
+    EXPECT_EQ(visualizerOpeningPlan(d, 2), 1);
+
+    d.gLineupPlanMode = 2;
+    v = lineupViewOf(d, 1, 2, "Apr 19", "");
+    EXPECT_EQ(v.plan, "SIM");
+    EXPECT_EQ(v.fielder[3], "?");
+    EXPECT_FALSE(v.button[1] || v.button[2] || v.button[3] || v.button[4]);
+    EXPECT_EQ(visualizerOpeningPlan(d, 2), 0);
+}
+
+TEST(LineupPlan, SplitEditsLandInTheSituationsOfTheMode)
+{
+    const struct {
+        int mode, column, situation;
+    } cases[] = {{0, 0, 1}, {0, 1, 2}, {1, 0, 3}, {1, 1, 4}, {2, 0, 0}, {2, 1, 0}};
+    for (const auto& c : cases) {
+        PlanLeague lg;
+        for (int s = 1; s <= 4; ++s)
+            for (int i = 1; i <= 9; ++i) {
+                lg.d.gLineupSlot.set(s, i, 0);
+                lg.d.gLineupPos.set(s, i, 0);
+            }
+        lg.d.gLineupPlanMode = static_cast<int16_t>(c.mode);
+        EXPECT_EQ(storeSplitEntry(lg.d, c.column, 5, true, 7), c.situation);
+        EXPECT_EQ(storeSplitEntry(lg.d, c.column, 5, false, 8), c.situation);
+        for (int s = 1; s <= 4; ++s) {
+            EXPECT_EQ(lg.d.gLineupSlot.get(s, 5), s == c.situation ? 7 : 0) << c.mode << "/" << s;
+            EXPECT_EQ(lg.d.gLineupPos.get(s, 5), s == c.situation ? 8 : 0) << c.mode << "/" << s;
+        }
+    }
+}
+
+TEST(LineupPlan, DailyRowsStopAtTheLastStoredRow)
+{
+    PlanLeague lg;
+    EXPECT_EQ(lastPlannerRow(14), 12);
+    EXPECT_EQ(lastPlannerRow(5), 5);
+    EXPECT_FALSE(storeDailyEntry(lg.d, 13, 1, true, 4));
+    EXPECT_FALSE(copyDailyRow(lg.d, 2, 13));
+    EXPECT_FALSE(eraseDailyRow(lg.d, 13));
+    EXPECT_TRUE(copyDailyRow(lg.d, 2, 12));
+    EXPECT_EQ(lg.d.gLineupPlanSlot.get(12, 4), 4);
+    // the fixes leave a player without a contract as he is
+    lg.d.gRosterBatterActive.set(9, 0);
+    EXPECT_FALSE(autoActivate(lg.d, 9));
+    EXPECT_EQ(lg.d.gRosterBatterActive.get(9), 0);
+    lg.d.gRosterBatterStart.set(8, 1);
+    EXPECT_TRUE(autoAssignStart(lg.d, 8));
+    EXPECT_EQ(lg.d.gRosterBatterStart.get(8), 0);
+}
+
+TEST(BattingRoster, PermissionAndPinchTexts)
+{
+    const struct {
+        std::vector<int> permits;
+        int priority;
+        const char *vsL, *vsR;
+        const char *perm, *pinch;
+    } cases[] = {
+        {{2, 4, 8}, 2, "Y", "Y", "2 - 4 - - - 8 -", "B, ALL"},
+        {{}, 0, "Y", "N", "- - - - - - - -", "LHP"},
+        {{9}, 1, "N", "Y", "- - - - - - - 9", "A, RHP"},
+        {{2, 3, 4, 5, 6, 7, 8, 9}, 3, "N", "N", "2 3 4 5 6 7 8 9", "C, "},
+    };
+    for (const auto& c : cases) {
+        PlanLeague lg;
+        for (int p = 2; p <= 9; ++p)
+            lg.d.gBatterPosPermit.set(4, p, 0);
+        for (int p : c.permits)
+            lg.d.gBatterPosPermit.set(4, p, 1);
+        lg.d.gRosterPhPriority.set(4, c.priority);
+        lg.d.gRosterPhVsLhp.set(4, c.vsL);
+        lg.d.gRosterPhVsRhp.set(4, c.vsR);
+        EXPECT_EQ(defPermText(lg.d, 4), c.perm);
+        EXPECT_EQ(pinchText(lg.d, 4), c.pinch);
+    }
+}
+
+TEST(BattingRoster, StrategyTooltips)
+{
+    EXPECT_EQ(tendencyTip(0), "0 / 9 (Never)");
+    EXPECT_EQ(tendencyTip(5), "5 / 9");
+    EXPECT_EQ(tendencyTip(9), "9 / 9 (Often)");
+    EXPECT_EQ(inningTip("11"), "11th inning");
+    EXPECT_EQ(inningTip("22"), "22nd inning");
+    EXPECT_EQ(inningTip("7"), "7th inning");
+    EXPECT_EQ(runTip("1"), "1 run(s)");
+}

@@ -1,0 +1,442 @@
+// The batting and defense tab, the lineup planner tab with its lineup files,
+// and the lineup visualizer FORM15, over a generated league.
+#include "windows/manager/manager_controls_fixture.h"
+
+#include <algorithm>
+
+#include "engines/rules/counts.h"
+#include "engines/rules/layerfill.h"
+#include "engines/rules/lineupcheck.h"
+#include "engines/rules/lineupfile.h"
+#include "engines/rules/lineupplan.h"
+#include "engines/rules/upcoming.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "platform/textvalue.h"
+#include "kit/filedialog.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/msgbox.h"
+#include "windows/manager/form15_visualizer.h"
+#include "windows/manager/form15_visualizer_controls.h"
+#include "windows/manager/manager_tab_hitting_controls.h"
+#include "windows/manager/manager_tab_lineups_controls.h"
+
+namespace {
+
+using hlxtest::ManagerControlsFixture;
+using hlxtest::waitFor;
+using C = ManagerControlsControl;
+using H = HittingControl;
+using L = LineupControl;
+using V = LineupVisualizerControl;
+namespace fs = std::filesystem;
+
+using ServerManagerLineups = ManagerControlsFixture;
+
+const std::string kForm = "FORM4";
+int id(H c) { return static_cast<int>(c); }
+int id(L c) { return static_cast<int>(c); }
+
+void showTab(int tab)
+{
+    ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, tab - 1));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kManagerControls.layerVisible(tab));
+}
+
+// The columns of the batting roster list by title (the first of a title).
+int columnOf(const std::string& title)
+{
+    for (int c = 0; c < kit::lvColumnCount(kForm, id(H::RosterList)); ++c)
+        if (kit::lvColumnTitle(kForm, id(H::RosterList), c) == title)
+            return c;
+    return -1;
+}
+
+TEST_F(ServerManagerLineups, BattingRosterShowsPermissionsAndPinchRoles)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    showTab(3);
+    LeagueData& d = gLeague;
+    const int s = 1;
+    ASSERT_NE(d.gBatterName.get(d.gMyTeam, s), "OPEN");
+    const struct Case {
+        std::vector<int> permits;
+        int priority;
+        const char *vsL, *vsR;
+        const char *perm, *pinch;
+    } cases[] = {
+        {{2, 4, 8}, 2, "Y", "Y", "2 - 4 - - - 8 -", "B, ALL"},
+        {{}, 0, "Y", "N", "- - - - - - - -", "LHP"},
+        {{3, 9}, 1, "N", "Y", "- 3 - - - - - 9", "A, RHP"},
+        {{2, 3, 4, 5, 6, 7, 8, 9}, 3, "N", "N", "2 3 4 5 6 7 8 9", "C, "},
+    };
+    const int perm = columnOf("DEF PERM"), pinch = columnOf("PINCH");
+    ASSERT_GE(perm, 0);
+    ASSERT_GE(pinch, 0);
+    for (const Case& c : cases) {
+        for (int p = 2; p <= 9; ++p)
+            d.gBatterPosPermit.set(s, p, 0);
+        for (int p : c.permits)
+            d.gBatterPosPermit.set(s, p, 1);
+        d.gRosterPhPriority.set(s, c.priority);
+        d.gRosterPhVsLhp.set(s, c.vsL);
+        d.gRosterPhVsRhp.set(s, c.vsR);
+        Form4_BattingRosterFill();
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::lvCell(kForm, id(H::RosterList), s, perm), c.perm);
+        EXPECT_EQ(kit::lvCell(kForm, id(H::RosterList), s, pinch), c.pinch);
+    }
+    EXPECT_EQ(kit::lvRowCount(kForm, id(H::RosterList)), 23);
+
+    // an "OPEN" slot shows only its number
+    d.gBatterName.set(d.gMyTeam, 2, std::string("OPEN"));
+    Form4_BattingRosterFill();
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::lvRow(kForm, id(H::RosterList), 2)[2], "03-");
+    EXPECT_EQ(kit::lvCell(kForm, id(H::RosterList), 2, perm), "");
+}
+
+// A click on a cell of the batting roster list as the user makes it.
+bool clickRosterCell(int row, int column)
+{
+    const int list = id(H::RosterList);
+    kit::lvEnsureVisible(kForm, list, row);
+    kit::test::waitIdle();
+    int x = 0, y = 0;
+    if (!kit::test::itemPlace(kForm, list, row, x, y))
+        return false;
+    int left = x - kit::lvColumnWidth(kForm, list, 0) / 2;
+    for (int c = 0; c < column; ++c)
+        left += kit::lvColumnWidth(kForm, list, c);
+    const int cx = left + kit::lvColumnWidth(kForm, list, column) / 2;
+    return kit::test::pointerPress(kForm, list, cx, y) && kit::test::pointerRelease(kForm, list, cx, y);
+}
+
+TEST_F(ServerManagerLineups, RosterClicksSwitchSignedBattersAndChooseTheBatter)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    showTab(3);
+    LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    const struct Case {
+        int slot, contractType, active, activeAfter;
+    } cases[] = {{3, 1, 1, 0}, {4, 2, 0, 1}, {5, 0, 1, 1}, {d.brLimit, 3, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        if (d.gBatterName.get(me, c.slot) == "OPEN")
+            d.gBatterName.set(me, c.slot, std::string("Al Extra"));
+        d.gBatterContract.set(me, 2, c.slot, c.contractType);
+        d.gRosterBatterActive.set(c.slot, c.active);
+        Form4_BattingRosterFill();
+        kit::test::waitIdle();
+        ASSERT_TRUE(clickRosterCell(c.slot, 1));
+        kit::test::waitIdle();
+        EXPECT_EQ(d.gRosterBatterActive.get(c.slot), c.activeAfter);
+        EXPECT_EQ(kit::lvCellImage(kForm, id(H::RosterList), c.slot, 1), c.activeAfter + 3);
+        EXPECT_EQ(kit::controlText(kForm, id(H::ActiveRosterBar)), "Active Roster Size:" + numText(countActiveRoster()));
+    }
+    // a click elsewhere on a batter's row chooses him for his overrides
+    gSelBatterSlot = 0;
+    ASSERT_TRUE(clickRosterCell(6, 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(gSelBatterSlot, 6);
+}
+
+TEST_F(ServerManagerLineups, StrategySlidersStoreAndExplainTheirValues)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    showTab(3);
+    const LeagueData& d = gLeague;
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::InfieldStart), 3));
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::InfieldStart), 7));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gStrategyText.get(0), "7");
+    EXPECT_EQ(kit::test::hoverTooltip(kForm, id(H::InfieldStart)), "7th inning");
+    // moved away and back, whatever the league held
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::GuardTrail), 4));
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::GuardTrail), 1));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gStrategyText.get(8), "1");
+    EXPECT_EQ(kit::test::hoverTooltip(kForm, id(H::GuardTrail)), "1 run(s)");
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::ConcedeTie), 12));
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::ConcedeTie), 22));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gConcedeTieInning, 22);
+    EXPECT_EQ(kit::test::hoverTooltip(kForm, id(H::ConcedeTie)), "22nd inning");
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::HitAndRun), 1));
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(H::HitAndRun), 5));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gPitchTendency3, 5);
+    EXPECT_EQ(kit::test::hoverTooltip(kForm, id(H::HitAndRun)), "5 / 9");
+    const int bunt = d.gPitchSetting2 == 3 ? 1 : 3;
+    ASSERT_TRUE(kit::test::chooseItem(kForm, id(H::SacBunt), bunt));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gPitchSetting2, bunt);
+}
+
+TEST_F(ServerManagerLineups, SplitEditsLandInTheSituationsOfTheMode)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    showTab(4);
+    LeagueData& d = gLeague;
+    const std::vector<int> slots = lineupBatterSlots(d);
+    ASSERT_GE(slots.size(), 3u);
+    const struct Case {
+        L radio;
+        int columnA, columnB; // situations, 0 none
+    } cases[] = {{L::HomeAway, 1, 2}, {L::LeftRight, 3, 4}, {L::SimGenerated, 0, 0}};
+    const LineupRowControls row = lineupRowControls(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.radio));
+        ASSERT_TRUE(kit::test::click(kForm, id(c.radio)));
+        kit::test::waitIdle();
+        for (int s = 1; s <= 4; ++s) {
+            d.gLineupSlot.set(s, 4, -5);
+            d.gLineupPos.set(s, 4, -5);
+        }
+        if (c.columnA == 0) {
+            // no split lists to choose from: the grid stays empty
+            EXPECT_EQ(kit::itemCount(kForm, row.batterA), 0);
+            EXPECT_EQ(kManagerControls.text(static_cast<C>(730)), "N/A");
+            kit::test::sendEvent(kForm, row.batterA, kit::EvChange, 2);
+            kit::test::sendEvent(kForm, row.positionB, kit::EvChange, 5);
+        } else {
+            ASSERT_TRUE(kit::test::chooseItem(kForm, row.batterA, 2));
+            ASSERT_TRUE(kit::test::chooseItem(kForm, row.positionB, 5));
+        }
+        kit::test::waitIdle();
+        for (int s = 1; s <= 4; ++s) {
+            EXPECT_EQ(d.gLineupSlot.get(s, 4), s == c.columnA ? slots[2] : -5) << s;
+            EXPECT_EQ(d.gLineupPos.get(s, 4), s == c.columnB ? 6 : -5) << s;
+        }
+    }
+}
+
+TEST_F(ServerManagerLineups, DaySliderStopsAtTheLastStoredRow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    // a sim event of many dates: the diagnostic checks more rows than the team file keeps
+    setPhase("dates=30");
+    ASSERT_GT(diagGamesToCheck(2), 12);
+    openManager();
+    gLineupPlanDay = 0;
+    showTab(4);
+    ASSERT_TRUE(kit::controlExists(kForm, id(L::Day)));
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(kit::test::click(kForm, id(L::NextDay)));
+    kit::test::waitIdle();
+    EXPECT_LE(gLineupPlanDay, 12);
+    EXPECT_EQ(gLineupPlanDay, 12);
+    EXPECT_EQ(kit::sliderValue(kForm, id(L::Day)), gLineupPlanDay);
+    EXPECT_LE(kit::itemCount(kForm, id(L::CopyFrom)), 13);
+    ASSERT_TRUE(kit::test::moveSlider(kForm, id(L::Day), 15));
+    kit::test::waitIdle();
+    EXPECT_LE(gLineupPlanDay, 12);
+
+    // the game panel of the shown row, from the upcoming rows as last built
+    ASSERT_GT(rotationNextTwelve(), -1);
+    gLineupPlanDay = 0;
+    ASSERT_TRUE(kit::test::click(kForm, id(L::PreviousDay)));
+    kit::test::waitIdle();
+    const std::string row = gGameCheckList.get(0);
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(kit::controlText(kForm, id(L::DayDate)), fieldOfText(row, 1, ','));
+    if (row.find("No Game") == std::string::npos) {
+        EXPECT_EQ(kit::controlText(kForm, id(L::Ballpark)), fieldOfText(fieldOfText(row, 5, ','), 1, '|'));
+        EXPECT_EQ(kit::controlText(kForm, id(L::Opponent)).substr(0, 4), gGameCheckHost.get(0) == gLeague.gMyTeam ? "HOME" : "AWAY");
+    } else {
+        EXPECT_EQ(kit::controlText(kForm, id(L::Ballpark)), "NO GAME TODAY");
+    }
+    EXPECT_GT(kit::lvRowCount(kForm, id(L::DiagnosticList)), 0);
+}
+
+TEST_F(ServerManagerLineups, LineupFilesSaveAndLoadTheShownRow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    gLineupPlanDay = 1;
+    showTab(4);
+    LeagueData& d = gLeague;
+    const std::vector<int> slots = lineupBatterSlots(d);
+    const int n = lineupLength(d);
+    ASSERT_GE(static_cast<int>(slots.size()), n);
+    for (int i = 1; i <= 9; ++i) {
+        d.gLineupPlanSlot.set(1, i, i <= n ? slots[static_cast<size_t>(i - 1)] : 0);
+        d.gLineupPlanPos.set(1, i, i <= n ? i + 1 : 0);
+    }
+    const fs::path file = folder() / "Lineups" / "saved.txt";
+    fs::create_directories(file.parent_path());
+    kit::test::clearScriptedFileDialogs();
+    kit::test::scriptFileDialog(file.string());
+    ASSERT_TRUE(kit::test::click(kForm, id(L::Save)));
+    kit::test::waitIdle();
+    const auto dialogs = kit::test::takeRecordedFileDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(dialogs[0].save);
+    EXPECT_EQ(dialogs[0].title, "Save Daily Plan Lineup");
+    const std::string text = bytesOf(file);
+    EXPECT_EQ(text, lineupFileTextOf(d, 1).text);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * n);
+
+    // the file loads into another row as the same lineup
+    const auto loadInto = [&](const fs::path& from) {
+        kit::test::scriptFileDialog(from.string());
+        kit::test::scriptAnswer("OK");
+        ASSERT_TRUE(kit::test::click(kForm, id(L::Load)));
+        kit::test::waitIdle();
+    };
+    gLineupPlanDay = 3;
+    eraseDailyRow(d, 3);
+    loadInto(file);
+    for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(d.gLineupPlanSlot.get(3, i), d.gLineupPlanSlot.get(1, i)) << i;
+        EXPECT_EQ(d.gLineupPlanPos.get(3, i), d.gLineupPlanPos.get(1, i)) << i;
+    }
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    kit::test::clearScriptedAnswers();
+
+    // refusals change nothing; a player who left is cleared and said so
+    // the file without its last position, and the file with its first entry naming a player no longer on the roster
+    const std::string gone = " 99999 \r\n 2 \r\n" + text.substr(text.find('\n', text.find('\n') + 1) + 1);
+    const struct Case {
+        std::string bytes;
+        std::string box;
+        bool changed;
+    } cases[] = {
+        {text.substr(0, text.rfind('\n', text.size() - 2) + 1), std::string(kLineupIncompleteFile) + "\r\n" + kLineupUnchanged, false},
+        {gone, kLineupPlayersMissing, true},
+    };
+    for (const Case& c : cases) {
+        eraseDailyRow(d, 3);
+        const fs::path bad = folder() / "Lineups" / "case.txt";
+        std::ofstream(bad, std::ios::binary) << c.bytes;
+        loadInto(bad);
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.box;
+        EXPECT_EQ(boxes[0].title, kLineupOpenTitle);
+        EXPECT_EQ(boxes[0].text, c.box);
+        EXPECT_EQ(d.gLineupPlanPos.get(3, 2) != 0, c.changed);
+        if (c.changed) {
+            EXPECT_EQ(d.gLineupPlanSlot.get(3, 1), -1);
+            EXPECT_EQ(d.gLineupPlanPos.get(3, 1), 0);
+        }
+    }
+    gLineupPlanDay = 0;
+}
+
+TEST_F(ServerManagerLineups, DailyEditsFixTheRosterCopyAndErase)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    setPhase("dates=3");
+    openManager();
+    gLineupPlanDay = 0;
+    showTab(4);
+    LeagueData& d = gLeague;
+    const std::vector<int> slots = lineupBatterSlots(d);
+    // a bench player under contract; the box that gives him a start is checked
+    const int item = static_cast<int>(slots.size()) - 1;
+    const int bench = slots[static_cast<size_t>(item)];
+    d.gBatterContract.set(d.gMyTeam, 2, bench, 1);
+    d.gRosterBatterStart.set(bench, 1);
+    d.gRosterBatterActive.set(bench, 0);
+    kit::setChecked(kForm, id(L::AutoStart), true);
+    kit::setChecked(kForm, id(L::AutoActivate), false);
+    const LineupRowControls first = lineupRowControls(1);
+    ASSERT_TRUE(kit::test::chooseItem(kForm, first.batterDaily, item));
+    ASSERT_TRUE(kit::test::chooseItem(kForm, first.positionDaily, 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gLineupPlanSlot.get(0, 1), bench) << "the item's slot, not the item";
+    EXPECT_EQ(d.gLineupPlanPos.get(0, 1), 3);
+    EXPECT_EQ(d.gRosterBatterStart.get(bench), 0);
+    EXPECT_EQ(d.gRosterBatterActive.get(bench), 0) << "the unchecked box changes nothing";
+
+    // copied from row 0 into the shown row 1, then erased there
+    ASSERT_TRUE(kit::test::click(kForm, id(L::NextDay)));
+    kit::test::waitIdle();
+    ASSERT_EQ(gLineupPlanDay, 1);
+    ASSERT_TRUE(kit::test::chooseItem(kForm, id(L::CopyFrom), 0));
+    kit::test::waitIdle();
+    EXPECT_EQ(d.gLineupPlanSlot.get(1, 1), bench);
+    EXPECT_EQ(d.gLineupPlanPos.get(1, 1), 3);
+    EXPECT_EQ(kit::selectedIndex(kForm, first.batterDaily), item);
+    kit::test::scriptAnswer("Yes");
+    ASSERT_TRUE(kit::test::click(kForm, id(L::Erase)));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Confirm Clear Lineup");
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(d.gLineupPlanSlot.get(1, i), 0) << i;
+        EXPECT_EQ(d.gLineupPlanPos.get(1, i), 0) << i;
+    }
+    EXPECT_EQ(d.gLineupPlanSlot.get(0, 1), bench) << "the source row stays";
+    EXPECT_EQ(kit::selectedIndex(kForm, first.batterDaily), -1);
+    gLineupPlanDay = 0;
+}
+
+TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    programTablesFill(); // the position codes, as start-up fills them
+    gLineupPlanDay = 0;
+    LeagueData& d = gLeague;
+    const std::vector<int> slots = lineupBatterSlots(d);
+    ASSERT_GE(slots.size(), 9u);
+    d.gLineupPlanMode = 0;
+    for (int i = 1; i <= 9; ++i) {
+        d.gLineupSlot.set(1, i, slots[static_cast<size_t>(i - 1)]);
+        d.gLineupPos.set(1, i, i <= 8 ? i + 1 : 0);
+        d.gLineupPlanSlot.set(0, i, 0);
+        d.gLineupPlanPos.set(0, i, 0);
+    }
+    showTab(4);
+    ASSERT_TRUE(kit::test::click(kForm, id(L::LaunchVisualizer)));
+    ASSERT_TRUE(waitFor([] { return kit::formExists(kLineupVisualizer.name()); }));
+    kit::test::waitIdle();
+    const int me = d.gMyTeam;
+    const std::string first = "#2-" + d.gBatterName.get(me, slots[1]) + " (" + d.gBatterBats.get(me, slots[1]) + "), 1B";
+    EXPECT_EQ(kLineupVisualizer.text(V::FirstBase), first);
+    EXPECT_EQ(kLineupVisualizer.text(V::Plan), "HM-RD Split");
+    EXPECT_FALSE(kLineupVisualizer.enabled(V::VersusLeft));
+    EXPECT_TRUE(kLineupVisualizer.enabled(V::Home));
+    EXPECT_EQ(kLineupVisualizer.text(V::Pitcher), "?");
+
+    // a daily lineup of the shown row replaces the split view
+    d.gLineupPlanSlot.set(0, 1, slots[3]);
+    d.gLineupPlanPos.set(0, 1, 8);
+    d.gLineupPlanSlot.set(0, 2, slots[4]);
+    d.gLineupPlanPos.set(0, 2, 2);
+    postLineupPlan(99);
+    kit::test::waitIdle();
+    EXPECT_EQ(kLineupVisualizer.text(V::Plan), "DAILY");
+    EXPECT_EQ(kLineupVisualizer.text(V::CentreField).rfind("#1-" + d.gBatterName.get(me, slots[3]), 0), 0u);
+    EXPECT_EQ(kLineupVisualizer.text(V::Pitcher), "VS-" + kit::controlText(kForm, id(L::OpposingStarter)));
+    EXPECT_EQ(kLineupVisualizer.text(V::Date), fieldOfText(gGameCheckList.get(0), 1, ','));
+    EXPECT_FALSE(kLineupVisualizer.enabled(V::Home));
+
+    // Sim-Generated: every label "?", the buttons off, "SIM"
+    ASSERT_TRUE(kit::test::click(kForm, id(L::SimGenerated)));
+    kit::test::waitIdle();
+    EXPECT_EQ(kLineupVisualizer.text(V::Plan), "SIM");
+    EXPECT_EQ(kLineupVisualizer.text(V::FirstBase), "?");
+    EXPECT_FALSE(kLineupVisualizer.enabled(V::Road));
+    kit::formClose(kLineupVisualizer.name());
+    kit::test::waitIdle();
+}
+
+} // namespace
