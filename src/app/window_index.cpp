@@ -33,8 +33,10 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM46", "windows/office/award_voting", "Award Voting"},
         {"FORM47", "windows/office/definition_votes", "Vote to Change Definitions"},
         {"FORM49", "windows/office/sim_alerts", "Sim Alerts"},
+        {"FORM50", "windows/personnel/shortterm_signing", "the short-term reserve signing window"},
         {"FORM51", "windows/personnel/draft_contingency", "Apply Contingency"},
         {"FORM52", "windows/personnel/draft_picks", "Draft Picks"},
+        {"FORM53", "windows/personnel/contract_signing", "Contract Signing Window"},
         {"FORM54", "windows/personnel/draft_results", "the draft result viewer"},
         {"TRADEMSG", "windows/portal/trademsg", "the trade message pop-up"},
     };
