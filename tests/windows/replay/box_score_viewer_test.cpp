@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "kit/fonts.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
@@ -29,8 +31,10 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "frame/startup.h"
 #include "support/tempdir.h"
 #include "ui/palette.h"
+#include "ui/places.h"
 #include "windows/replay/box_score_painters.h"
 #include "windows/replay/box_score_viewer.h"
 #include "windows/replay/line_score_page.h"
@@ -40,6 +44,15 @@ namespace fs = std::filesystem;
 namespace {
 
 using C = BoxScoreViewerControl;
+
+std::map<std::string, std::string> gSettings;
+std::string storedSettings(const std::string& keys, const std::string& value, const std::string&, int)
+{
+    if (value.empty())
+        return gSettings.count(keys) ? gSettings[keys] : std::string();
+    gSettings[keys] = value;
+    return {};
+}
 
 struct Day {
     std::string box;
@@ -330,4 +343,52 @@ TEST_F(BoxScoreViewer, MissingSkinPictureIsNotedOnceAndTheCanvasStillDrawn)
     ASSERT_TRUE(kBoxScoreViewer.call(kit::canvasSize, C::Sidebar, w, h));
     const PaintBox p = summaryPanelBox(w, h);
     EXPECT_EQ(kBoxScoreViewer.call(kit::canvasPixel, C::Sidebar, p.right - 6, 614 * h / 1050), kit::rgb(58, 38, 24));
+}
+
+TEST_F(BoxScoreViewer, ReopensAtTheStoredSizeAndPlaceAndFadesInAndOut)
+{
+    gSettings.clear();
+    gSettings["[DISBOX]"] = "170.00x050.00";
+    gSettings["[DISBOXLOC]"] = "012.00,003.00";
+    setUiSettings(storedSettings);
+    setPlaceLimits({158, 47, 240, 60});
+    const int savedSet = gListFontSet, savedDelay = gTransitionDelay;
+    gListFontSet = 1;
+    gTransitionDelay = 0;
+    open();
+    ASSERT_TRUE(kit::formExists("FORM9"));
+    const kit::Place at = kit::formPlaceOf("FORM9");
+    EXPECT_DOUBLE_EQ(at.width, 170);
+    EXPECT_DOUBLE_EQ(at.height, 50);
+    EXPECT_DOUBLE_EQ(at.column, 12);
+    EXPECT_DOUBLE_EQ(at.row, 3);
+    const std::vector<int> fadeIn = {50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100};
+    EXPECT_EQ(kit::test::takeFadeSteps("FORM9"), fadeIn);
+    EXPECT_EQ(kit::formOpacity("FORM9"), 100);
+
+    // moved and widened by the owner, past the largest size: stored within it
+    kit::formPlace("FORM9", 20, 5, 230, 58);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::click(kBoxScoreViewer, C::Exit));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists("FORM9"));
+    EXPECT_EQ(gSettings["[DISBOX]"], "194.00x054.65");
+    EXPECT_EQ(gSettings["[DISBOXLOC]"], "020.00,005.00");
+    const std::vector<int> fadeOut = {50, 45, 40, 35, 30, 25, 20, 15, 10, 5, 0};
+    EXPECT_EQ(kit::test::takeFadeSteps("FORM9"), fadeOut);
+
+    // without the list font set there is no fade
+    gListFontSet = 0;
+    open();
+    ASSERT_TRUE(kit::formExists("FORM9"));
+    const kit::Place again = kit::formPlaceOf("FORM9");
+    EXPECT_DOUBLE_EQ(again.column, 20);
+    EXPECT_DOUBLE_EQ(again.width, 194);
+    kit::formClose("FORM9");
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::test::takeFadeSteps("FORM9").empty());
+
+    gListFontSet = savedSet;
+    gTransitionDelay = savedDelay;
+    setUiSettings(nullptr);
 }
