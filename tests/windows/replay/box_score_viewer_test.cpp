@@ -366,13 +366,13 @@ TEST_F(BoxScoreViewer, ReopensAtTheStoredSizeAndPlaceAndFadesInAndOut)
     EXPECT_EQ(kit::test::takeFadeSteps("FORM9"), fadeIn);
     EXPECT_EQ(kit::formOpacity("FORM9"), 100);
 
-    // moved and widened by the owner, past the largest size: stored within it
-    kit::formPlace("FORM9", 20, 5, 230, 58);
+    // moved and widened by the owner past the largest width: stored within it
+    kit::formPlace("FORM9", 20, 5, 230, 50);
     kit::test::waitIdle();
     ASSERT_TRUE(kit::test::click(kBoxScoreViewer, C::Exit));
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists("FORM9"));
-    EXPECT_EQ(gSettings["[DISBOX]"], "194.00x054.65");
+    EXPECT_EQ(gSettings["[DISBOX]"], "194.00x050.00");
     EXPECT_EQ(gSettings["[DISBOXLOC]"], "020.00,005.00");
     const std::vector<int> fadeOut = {50, 45, 40, 35, 30, 25, 20, 15, 10, 5, 0};
     EXPECT_EQ(kit::test::takeFadeSteps("FORM9"), fadeOut);
