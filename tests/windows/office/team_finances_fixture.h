@@ -81,7 +81,7 @@ protected:
         kit::test::closeAllForms();
         kit::test::waitIdle();
         kit::test::clearScriptedDialogs();
-        kit::test::setScriptedBoxes(false);
+        kit::test::setScriptedBoxes(true); // as the test program runs every test
         setVersionInfoSource(nullptr);
         nb_prog_loc = savedProgram_;
         SwitchWindowsFixture::TearDown();

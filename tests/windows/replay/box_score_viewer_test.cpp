@@ -126,7 +126,7 @@ protected:
         kit::test::closeAllForms();
         kit::test::waitIdle();
         kit::setCallbacks({});
-        kit::test::setScriptedBoxes(false);
+        kit::test::setScriptedBoxes(true); // as the test program runs every test
         gLeague = LeagueData();
         gBoxListCount = 0;
         nb_data_loc = saved_[0];
