@@ -196,6 +196,14 @@ int formOpacity(const std::string& form)
     });
 }
 
+bool formClosing(const std::string& form)
+{
+    return detail::readOnGui<bool>([&] {
+        detail::Form* f = detail::findForm(form);
+        return f && f->closing && f->window;
+    });
+}
+
 void formFade(const std::string& form, int from, int to, int step, int pauseMs)
 {
     detail::onGui([=] {
@@ -205,7 +213,9 @@ void formFade(const std::string& form, int from, int to, int step, int pauseMs)
             const bool last = (by > 0 && level >= to) || (by < 0 && level <= to);
             if (last)
                 level = to;
-            QWidget* w = frameOf(windowOf(name));
+            // a form fades out while it handles its unloading too
+            detail::Form* f = detail::findForm(name);
+            QWidget* w = f ? frameOf(f->window.data()) : nullptr;
             if (!w)
                 return; // the form went away during a pause
             w->setWindowOpacity(std::clamp(level, 0, 100) / 100.0);

@@ -26,6 +26,10 @@ bool formHasIcon(const std::string& form);
 // Opacity in percent: 0 invisible, 100 opaque.
 void formSetOpacity(const std::string& form, int percent);
 int formOpacity(const std::string& form);
+// Whether the form is being unloaded: true while it handles its event 0,
+// when formExists already answers false but its window still stands (and
+// may still fade out and tell its place).
+bool formClosing(const std::string& form);
 // Fades from one opacity to another in steps of step percent, pausing
 // pauseMs milliseconds after each step (events are processed meanwhile); the
 // last step is the target. Returns when done.

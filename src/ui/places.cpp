@@ -9,6 +9,7 @@
 #include "frame/skins.h"
 #include "kit/controls.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/richtext.h"
 #include "kit/units.h"
 
@@ -80,7 +81,8 @@ std::string placeNumberText(double value)
 void formSizeSave(const std::string& form, const std::string& sizeKey, const std::string& placeKey, double maxWidth,
                   double maxHeight)
 {
-    if (!kit::formExists(form) || kit::formMinimised(form))
+    // saved while the form is open or handling its unloading
+    if ((!kit::formExists(form) && !kit::formClosing(form)) || kit::formMinimised(form))
         return;
     kit::Place k = kit::formPlaceOf(form);
     FormPlace p = clampFormPlace({k.column, k.row, k.width, k.height}, maxWidth, maxHeight, placeLimits());

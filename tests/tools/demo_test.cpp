@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "demo.h"
+#include "engines/office/finances.h"
 #include "engines/stats/briefing.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
@@ -117,6 +118,37 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
     EXPECT_EQ(d->gLeagueInfo.get(24), "Printables:Y:0") << "the league writes printable reports";
     EXPECT_EQ(d->gLeagueInfo.get(13), "Waivers:Y:0") << "the waiver wire is open";
     EXPECT_EQ(d->gLeagueInfo.get(14), "Trades:Y:0") << "the trade market is open";
+}
+
+TEST(DemoPacket, OwnersFinancesReadBackFromTheClusterAddUp)
+{
+    const auto o = smallDemo();
+    auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
+    auto d = std::make_unique<LeagueData>();
+    createLeagueArrays(*d);
+    LeagueClusterReader r(p->cluster);
+    r.readHeader(*d);
+    r.readLeague(*d);
+    for (int t = 1; t <= o.myTeam; ++t)
+        r.readTeamBlock(*d, t);
+    d->gMyTeam = o.myTeam;
+    const FinanceFigures f = financeFigures(*d);
+    // a season's money in hundreds of units, not the salaries of a roster in dollars
+    EXPECT_GT(f.seasonRevenue, 50);
+    EXPECT_LT(f.seasonRevenue, 2000);
+    EXPECT_GT(f.seasonExpenses, 20);
+    EXPECT_LT(f.seasonExpenses, 2000);
+    EXPECT_LT(f.salaries, 1000);
+    // the gate receipts are Schedule B's season total, the owner's bonus the payouts of Schedule A
+    double gate = 0;
+    for (int m = 1; m <= 7; ++m)
+        gate += d->gMonthFinance.value(m, 3);
+    EXPECT_NEAR(gate, d->gFinGateReceipts, 0.01);
+    long paid = 0;
+    for (const std::string& e : scheduleARows(d->gTeamLedger.value(o.myTeam)))
+        paid += std::atol(e.c_str() + e.find(": ") + 2);
+    EXPECT_EQ(paid, d->gFinOwnerBonus);
+    EXPECT_FALSE(projectedNetWorthField(d->gSpecialRights).empty());
 }
 
 TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)

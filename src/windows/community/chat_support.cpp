@@ -19,6 +19,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "kit/timers.h"
+#include "kit/units.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -166,6 +167,35 @@ void uploadAttachment(int slot, long long rowId)
     SQL_ErrorClearAll();
 }
 
+// The paper clip of the attach button ("$PAPERCLIP"), drawn once per run at
+// the button's size: a dark plate with the clip in its middle.
+std::string paperclipPicture(int width, int height)
+{
+    static std::string picture;
+    if (!picture.empty() && kit::pictureExists(picture))
+        return picture;
+    picture = kit::pictureCreate(width, height);
+    kit::pictureDraw(picture, [width, height](kit::Surface& s) {
+        s.fill(0, 0, width, height, kit::rgb(58, 60, 64));
+        s.outline(0, 0, width, height, kit::rgb(92, 96, 102));
+        const kit::Colour wire = kit::rgb(206, 212, 220);
+        const int x = width / 2 - 12, y = height / 2 - 12;
+        auto seg = [&](int x1, int y1, int x2, int y2) { s.line(x + x1, y + y1, x + x2, y + y2, wire, 2); };
+        // the outer loop: up the left leg, over the top, down the right leg
+        seg(7, 19, 7, 6);
+        seg(7, 6, 9, 3);
+        seg(9, 3, 13, 3);
+        seg(13, 3, 16, 6);
+        seg(16, 6, 16, 19);
+        // round the bottom into the inner leg
+        seg(16, 19, 14, 21);
+        seg(14, 21, 12, 21);
+        seg(12, 21, 10, 19);
+        seg(10, 19, 10, 8);
+    });
+    return picture;
+}
+
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
 void load(int& cid, int& cmsg, int& cval, int& cancel);
@@ -209,7 +239,9 @@ void design()
     kChatSupport.create(ChatSupportControl::RecipientLabel, ControlKind::Label, "To:", 1, 31, 4, 1);
     kChatSupport.create(ChatSupportControl::Recipient, ControlKind::ComboBox,
                         std::string(kEveryone) + "|" + kTechSupport, 5, 30.75, 20, 1.5);
-    kChatSupport.create(ChatSupportControl::Attach, ControlKind::PictureButton, "Attach", 26, 30.75, 6, 1.5);
+    kChatSupport.create(ChatSupportControl::Attach, ControlKind::PictureButton, "", 26, 30.75, 6, 1.5);
+    kChatSupport.call(kit::setPicture, ChatSupportControl::Attach,
+                      paperclipPicture(kit::columnsToPixels(6), kit::rowsToPixels(1.5)));
     kChatSupport.setTooltip(ChatSupportControl::Attach, "Attach a File");
     kChatSupport.create(ChatSupportControl::AttachName, ControlKind::Label, "", 1, 32.75, 28, 1);
     kChatSupport.create(ChatSupportControl::AttachRemove, ControlKind::Button, "X", 30, 32.5, 2.5, 1.5);

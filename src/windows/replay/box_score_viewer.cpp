@@ -17,6 +17,8 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/formstyle.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
@@ -53,9 +55,22 @@ constexpr int kMaxListedGames = 1000;
 constexpr int kNamesFont = 82;
 constexpr int kGameListFont = 796;
 constexpr int kScrollBar = 16;
+// where the viewer's size and place are kept, and its largest size in kit units
+constexpr const char* kSizeKey = "[DISBOX]";
+constexpr const char* kPlaceKey = "[DISBOXLOC]";
+constexpr double kMaxWidth = 194, kMaxHeight = 54.65;
 
 int gBoxViewShown = 0;
 int gBoxViewOpening = 0;
+
+// The controls' places as designed and the size they were designed for: a
+// larger window spreads them over its size.
+struct DesignPlace {
+    C control;
+    kit::Place place;
+};
+std::vector<DesignPlace> gDesignPlaces;
+kit::Place gDesignSize;
 struct Press {
     int left = 0, top = 0, saved = 0, down = 0;
 } gBoxExitPress;
@@ -264,6 +279,26 @@ void drawPark(const std::string& header)
     kBoxScoreViewer.call(sizeToCanvas_, C::ParkPicture, file, 0, park.caption, "", PictureCaption::ParkBracket);
 }
 
+// ---- the window's size -------------------------------------------------------------------
+
+// Spreads the controls over the window's size in proportion to their design;
+// the close button keeps its size.
+void layoutViewer()
+{
+    const std::string f = kBoxScoreViewer.name();
+    const kit::Place now = kit::formPlaceOf(f);
+    if (gDesignSize.width <= 0 || gDesignSize.height <= 0 || now.width <= 0 || now.height <= 0)
+        return;
+    const double sx = now.width / gDesignSize.width, sy = now.height / gDesignSize.height;
+    for (const DesignPlace& d : gDesignPlaces) {
+        const kit::Place& p = d.place;
+        const bool fixed = d.control == C::Exit;
+        kit::controlPlace(f, kBoxScoreViewer.id(d.control), p.column * sx, p.row * sy, fixed ? p.width : p.width * sx,
+                          fixed ? p.height : p.height * sy);
+    }
+    lineScorePageFit();
+}
+
 // ---- showing a game -----------------------------------------------------------------------
 
 void Form9_ShowGame()
@@ -453,7 +488,11 @@ void opening()
         kit::formClose(kBoxScoreViewer.name());
         return;
     }
+    formSizeRestore(kBoxScoreViewer.name(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+    layoutViewer();
     FORM10_Display(kBoxScoreViewer.name(), kBoxScoreViewer.id(C::Pager));
+    if (gListFontSet == 1)
+        kit::formSetOpacity(kBoxScoreViewer.name(), 0); // unseen until the shown event fades it in
     chooserFill();
     if (gBoxViewArchive >= 0) {
         gBoxListCount.store(fillBoxScoresList(gBoxViewMode, ""));
@@ -479,23 +518,38 @@ void displayRequest(int value)
     gBoxViewShown = 1;
 }
 
+void shown()
+{
+    kit::setFocus(kBoxScoreViewer.name(), kBoxScoreViewer.id(C::Exit));
+    gBoxViewOpening = 0;
+    gBoxViewShown = 0;
+    if (gListFontSet == 1)
+        kit::formFade(kBoxScoreViewer.name(), 50, 100, 5, gTransitionDelay);
+}
+
+void closing()
+{
+    formSizeSave(kBoxScoreViewer.name(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+    if (gListFontSet == 1)
+        kit::formFade(kBoxScoreViewer.name(), 50, 0, 5, gTransitionDelay);
+    freeBoxScoreFonts();
+}
+
 void windowEvents(int cmsg, int cval, int& cancel)
 {
     switch (cmsg) {
     case kit::EvCloseRequest: cancel = 0; break;
     case kit::EvCreating: gBoxViewShown = 0; break;
     case kit::EvStarted: opening(); break;
-    case kit::EvShown:
-        gBoxViewOpening = 0;
-        gBoxViewShown = 0;
-        break;
+    case kit::EvShown: shown(); break;
     case kit::EvSize:
+        layoutViewer();
         gBoxViewShown = 0;
         if (!gBoxViewOpening)
             postDisplay(kDisplayIfNew);
         break;
     case kit::EvPosted: displayRequest(cval); break;
-    case kit::EvClose: freeBoxScoreFonts(); break;
+    case kit::EvClose: closing(); break;
     default: break;
     }
 }
@@ -555,6 +609,13 @@ void design()
     for (C c : {C::ParkPicture, C::Sidebar, C::VisitorBanner, C::HomeBanner, C::Notes, C::VisitorBattingStrip,
                 C::HomeBattingStrip, C::VisitorPitchingStrip, C::HomePitchingStrip})
         v.call(kit::canvasClear, c);
+    gDesignSize = kit::formPlaceOf(v.name());
+    gDesignPlaces.clear();
+    for (C c : {C::ParkPicture, C::Sidebar, C::Exit, C::Previous, C::ListGames, C::Next, C::FileChooser, C::GameList,
+                C::Pager, C::VisitorBanner, C::HomeBanner, C::VisitorName, C::HomeName, C::VisitorBattingStrip,
+                C::VisitorBatting, C::HomeBattingStrip, C::HomeBatting, C::VisitorPitchingStrip, C::VisitorPitching,
+                C::HomePitchingStrip, C::HomePitching, C::Notes})
+        gDesignPlaces.push_back({c, v.placeOf(c)});
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)

@@ -5,6 +5,7 @@
 #include "frame/globals.h"
 #include "frame/skins.h"
 #include "kit/canvas.h"
+#include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
@@ -91,6 +92,17 @@ void boxlineScore(const std::string& visitorLine, const std::string& homeLine, c
 void drawLineScoreCaption(const std::string& text)
 {
     page().caption = text;
+    paint();
+}
+
+void lineScorePageFit()
+{
+    const PageState& st = page();
+    if (!kit::formExists(kLineScorePage.name()) || !kit::controlExists(st.host, st.pager))
+        return;
+    const kit::Place at = kit::controlPlaceOf(st.host, st.pager);
+    kit::formPlace(kLineScorePage.name(), 0, 0, at.width, at.height);
+    kLineScorePage.call(kit::controlPlace, C::Canvas, 0.0, 0.0, at.width, at.height);
     paint();
 }
 

@@ -17,5 +17,7 @@ void boxlineScore(const std::string& visitorLine, const std::string& homeLine, c
                   const std::string& homeName);
 // The information line printed under the grid (shown in upper case).
 void drawLineScoreCaption(const std::string& text);
+// Sizes the page and its canvas to the pager that holds it and repaints it.
+void lineScorePageFit();
 // The page's grid as it stands.
 const LineScoreGrid& lineScorePageGrid();

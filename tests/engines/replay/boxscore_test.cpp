@@ -2,6 +2,7 @@
 // notes, information line, game list rows and the owner's games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,50 @@ TEST(BoxScoreDay, GeneratedGamesHaveEveryPart)
         const std::string info = boxInfoLine(l.line(g, 1), "Heritage");
         EXPECT_EQ(info.rfind("League: Heritage  " + kBullet + "  Date: 7/7/2027", 0), 0u) << info;
         EXPECT_NE(info.find("F   " + kBullet + "  "), std::string::npos) << info;
+    }
+}
+
+TEST(BoxScoreDay, InningsAddUpToTheRunsTheSummaryTells)
+{
+    const BoxScoreList& l = day().list;
+    for (int g = 0; g < l.games(); ++g) {
+        SCOPED_TRACE(l.gameKey(g));
+        int most = 0;
+        for (BoxSide side : {BoxSide::Visitor, BoxSide::Home}) {
+            const BoxLineScore line = boxLineScore(l, g, side);
+            const std::vector<std::string> innings = splitText(boxInningsForSummary(line), '-');
+            ASSERT_GE(innings.size(), 5u) << line.innings;
+            int runs = 0;
+            for (const std::string& i : innings) {
+                ASSERT_TRUE(i == "X" || (!i.empty() && i.find_first_not_of("0123456789") == std::string::npos)) << i;
+                const int r = i == "X" ? 0 : std::stoi(i);
+                runs += r;
+                most = std::max(most, r);
+            }
+            EXPECT_EQ(std::to_string(runs), numberedField(line.totals, 1, '-')) << line.innings;
+        }
+        // the summary's big inning is one of the line score's innings
+        SummaryInputs in;
+        in.visitor = boxClubName(l, g, BoxSide::Visitor);
+        in.home = boxClubName(l, g, BoxSide::Home);
+        const BoxLineScore v = boxLineScore(l, g, BoxSide::Visitor), h = boxLineScore(l, g, BoxSide::Home);
+        in.visitorInnings = boxInningsForSummary(v);
+        in.homeInnings = boxInningsForSummary(h);
+        in.visitorRhe = v.totals;
+        in.homeRhe = h.totals;
+        in.notes = boxNotesText(l, g);
+        const BoxRows vb = boxBattingRows(l, g, BoxSide::Visitor), hb = boxBattingRows(l, g, BoxSide::Home);
+        in.visitorBatting = vb.rows;
+        in.homeBatting = hb.rows;
+        in.visitorBatterHR = vb.homeRuns;
+        in.homeBatterHR = hb.homeRuns;
+        in.visitorPitching = boxPitchingRows(l, g, BoxSide::Visitor).rows;
+        in.homePitching = boxPitchingRows(l, g, BoxSide::Home).rows;
+        const std::string summary = gameSummaryText(in);
+        const size_t at = summary.find(" broke through for ");
+        if (at != std::string::npos)
+            EXPECT_EQ(std::stoi(summary.substr(at + 19)), most) << summary;
+        EXPECT_EQ(summary.find(" runs in the ") == std::string::npos, most < 4) << summary;
     }
 }
 
