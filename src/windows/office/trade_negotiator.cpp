@@ -399,7 +399,11 @@ void finishListFill()
                                                    gTradeDesk.gTradePartnerChoice, gLeague.gPacketId);
     } else {
         W.setText(C::Status, "This offer has been created and inscribed. No changes to the terms are possible.");
-        W.enable(C::Send, tradeAnswerButtons(gTradeDraftState, gTradeDesk.workingOffer).send);
+        const TradeAnswerButtons b = tradeAnswerButtons(gTradeDraftState, gTradeDesk.workingOffer);
+        W.enable(C::Send, b.send);
+        W.enable(C::Withdraw, b.withdraw);
+        W.enable(C::Accept, b.accept);
+        W.enable(C::Refuse, b.refuse);
     }
 }
 
@@ -493,11 +497,9 @@ void loadExistingOffer()
     tradeRecordParse(gTradeDesk.workingOffer, r);
     W.setText(C::OfferName, fieldOfText(fieldOfText(r.label, 1, '^'), 1, ','));
     W.setText(C::Status, "This offer has been created and inscribed. No changes to the terms are possible.");
-    const TradeAnswerButtons b = tradeAnswerButtons(gTradeDraftState, gTradeDesk.workingOffer);
-    W.enable(C::Send, b.send);
-    W.enable(C::Withdraw, b.withdraw);
-    W.enable(C::Accept, b.accept);
-    W.enable(C::Refuse, b.refuse);
+    // the answers wait for the scan: it rebuilds the offer table they write from
+    for (C c : {C::Send, C::Withdraw, C::Accept, C::Refuse})
+        W.enable(c, false);
     // the note stored with the offer
     std::string note;
     const TradeScanState scan = tradeScanState();

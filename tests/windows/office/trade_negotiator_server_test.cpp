@@ -89,9 +89,7 @@ protected:
         ASSERT_TRUE(drag(C::OurPlayers, 0, C::OurPlayer1));
         ASSERT_TRUE(drag(C::TheirPlayers, 0, C::TheirPlayer1));
         ASSERT_TRUE(kit::test::typeText(W, C::OurUnits, units));
-        if (!note.empty()) {
-            ASSERT_TRUE(kit::test::typeText(W, C::Notes, note));
-        }
+        W.setText(C::Notes, note);
         ASSERT_TRUE(kit::test::click(W, C::Assess));
         kit::test::waitIdle();
         kit::test::takeRecordedBoxes();
@@ -154,8 +152,9 @@ TEST_F(ServerTradeNegotiator, ASendWithoutALinkStaysOpenUnsentAndTheRetrySendsOn
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
     compose(kUserTeam, "25", "");
-    // the link is gone
+    // the link is gone and the server cannot be reached again
     hlxtest::closePool();
+    gServerLink.port = 1;
     answerOk(1);
     ASSERT_TRUE(kit::test::click(W, C::Send));
     kit::test::waitIdle();
@@ -198,15 +197,15 @@ TEST_F(ServerTradeNegotiator, ExistingOffersOpenClosedWithTheirButtonsAndNote)
         open(index);
         EXPECT_EQ(gTradeDraftState, c.from == kOwner ? 1 : 2);
         EXPECT_EQ(W.text(C::OfferName), "ABC_Brandt_202645");
-        EXPECT_EQ(W.text(C::Status), "This offer has been created and inscribed. No changes to the terms are possible.");
         EXPECT_EQ(W.text(C::Notes), *c.msg ? c.msg : "You can write a message to your trade partner here.");
         EXPECT_EQ(W.text(c.from == kOwner ? C::OurUnits : C::TheirUnits), "50");
         EXPECT_FALSE(W.enabled(C::Partner));
         EXPECT_FALSE(W.enabled(C::OurUnits));
+        ASSERT_TRUE(hlxtest::waitFor([this] { return rows(C::OurPlayers) > 0; }));
         EXPECT_EQ(W.enabled(C::Withdraw), c.withdraw);
         EXPECT_EQ(W.enabled(C::Accept), c.accept);
         EXPECT_EQ(W.enabled(C::Refuse), c.refuse);
-        ASSERT_TRUE(hlxtest::waitFor([this] { return rows(C::OurPlayers) > 0; }));
+        EXPECT_EQ(W.text(C::Status), "This offer has been created and inscribed. No changes to the terms are possible.");
         EXPECT_EQ(W.enabled(C::Send), c.send);
         kit::formClose(W.name());
         kit::test::waitIdle();
@@ -225,6 +224,7 @@ TEST_F(ServerTradeNegotiator, AcceptAsksFirstAndAnAnswerNotOursChangesNothing)
     const std::string before = column("tradeStr", id);
     // No: nothing happens
     open(index);
+    ASSERT_TRUE(hlxtest::waitFor([] { return W.enabled(C::Accept); }));
     kit::test::scriptAnswer("No");
     ASSERT_TRUE(kit::test::click(W, C::Accept));
     kit::test::waitIdle();
@@ -249,6 +249,7 @@ TEST_F(ServerTradeNegotiator, AcceptAsksFirstAndAnAnswerNotOursChangesNothing)
     gTradeScanThread.join();
     // Yes: the acceptance is written on our side
     open(index);
+    ASSERT_TRUE(hlxtest::waitFor([] { return W.enabled(C::Accept); }));
     kit::test::scriptAnswer("Yes");
     ASSERT_TRUE(kit::test::click(W, C::Accept));
     ASSERT_TRUE(hlxtest::waitFor([this] { return !isOpen(); }));
