@@ -435,6 +435,26 @@ std::string provisionalName()
            replaceAll(gLeague.gPacketId, ".", "");
 }
 
+// Before a partner is chosen the owner's own players and picks are shown,
+// from the offers of the last scan; the partner's choice refreshes both sides.
+void fillOwnLists()
+{
+    const TradeScanState scan = tradeScanState();
+    std::vector<std::string> offers;
+    for (long i = 0; i <= kTradeOfferUpper; ++i)
+        offers.push_back(scan.gTradeOfferText.value(i));
+    tradeListFillFrom(offers, gLeague.gMyTeam, gLeague.gMyTeam);
+    for (int r = 0; r < kPlayerRows; ++r) {
+        gTradeDesk.gTradePlayersA.set(1, r, std::string());
+        gTradeDesk.gTradePlayersB.set(1, r, std::string());
+    }
+    for (int r = 0; r < kPickRows; ++r) {
+        gTradeDesk.gTradePicksA.set(0, r, std::string());
+        gTradeDesk.gTradePicksB.set(0, r, std::string());
+    }
+    fillLists();
+}
+
 void loadNewOffer()
 {
     W.setText(C::Status, "To get started, select a trade partner.");
@@ -448,6 +468,7 @@ void loadNewOffer()
     }
     if (!randomizeAllowed())
         enableRandomize(false);
+    fillOwnLists();
 }
 
 void fillSlotsFromRecord()

@@ -124,7 +124,7 @@ protected:
     void choose(int team)
     {
         ASSERT_TRUE(kit::test::chooseItem(kTradeNegotiator, C::Partner, team));
-        ASSERT_TRUE(waitFor([this] { return kTradeNegotiator.enabled(C::Send) && rows(C::OurPlayers) > 0; }));
+        ASSERT_TRUE(waitFor([this] { return kTradeNegotiator.enabled(C::Send) && rows(C::TheirPlayers) > 0; }));
         kit::test::waitIdle();
     }
     bool drag(C list, int row, C target)

@@ -73,7 +73,11 @@ TEST_F(TradeNegotiatorWindow, NewOfferOpensWaitingForAPartner)
     for (C c : {C::Accept, C::Refuse, C::Withdraw})
         EXPECT_FALSE(W.enabled(c));
     EXPECT_TRUE(W.enabled(C::Send));
-    EXPECT_EQ(rows(C::OurPlayers), 0);
+    // the owner's own players and picks are listed at once, the partner's after the choice
+    EXPECT_GT(rows(C::OurPlayers), 0);
+    EXPECT_GT(rows(C::OurPicks), 0);
+    EXPECT_EQ(rows(C::TheirPlayers), 0);
+    EXPECT_EQ(rows(C::TheirPicks), 0);
     // nothing assessed: both values zero
     ASSERT_TRUE(kit::test::click(W, C::Assess));
     EXPECT_EQ(gTradeValueGive, 0);
@@ -111,7 +115,7 @@ TEST_F(TradeNegotiatorWindow, OwnTeamOrNoneIsNoPartnerAndAPartnerIsChosenOnce)
         EXPECT_EQ(W.selected(C::Partner), 0);
         EXPECT_EQ(gTradeDesk.gTradePartnerChoice, 0);
         EXPECT_TRUE(W.enabled(C::Partner));
-        EXPECT_EQ(rows(C::OurPlayers), 0);
+        EXPECT_EQ(rows(C::TheirPlayers), 0);
     }
     choose(kUserTeam);
     EXPECT_EQ(gTradeDesk.gTradePartnerChoice, kUserTeam);
