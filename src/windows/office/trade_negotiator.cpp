@@ -10,6 +10,8 @@
 #include "engines/rules/tradestr.h"
 #include "engines/rules/tradevalue.h"
 #include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/tables.h"
 #include "frame/random.h"
 #include "frame/skins.h"
 #include "frame/startup.h"
@@ -21,6 +23,7 @@
 #include "kit/input.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
+#include "kit/pictures.h"
 #include "kit/ownerdraw.h"
 #include "kit/timers.h"
 #include "leaguedata/leaguearrays.h"
@@ -35,6 +38,7 @@
 #include "ui/logos.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
+#include "ui/statusimages.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_hooks.h"
 #include "windows/office/trade_negotiator_controls.h"
@@ -200,7 +204,7 @@ std::vector<std::string> playerCardLines(const std::string& display, const std::
         const int p = std::clamp(static_cast<int>(0.5 + 100 * rank / count), 1, 100);
         standing = p <= 50 ? "Top " + std::to_string(p) + "%" : "Bottom " + std::to_string(101 - p) + "%";
     }
-    return {"Age " + age + "   " + standing, "B/T: " + db1Get(id, 14) + "/" + db1Get(id, 15)};
+    return {(age == "CAR" || textToInt(age) >= 1 ? "Age " + age + "   " : std::string()) + standing, "B/T: " + db1Get(id, 14) + "/" + db1Get(id, 15)};
 }
 
 void fillLists()
@@ -736,26 +740,29 @@ void list(C c, double col, double row, double w, double h, bool picks)
 void slotTools(const SlotPlace& s, double col, double row, double w)
 {
     W.create(s.clear, kit::ControlKind::PictureButton, "", col + w - 2.5, row - 1.5, 2.25, 1.375);
-    W.call(kit::setPicture, s.clear, "$CANCEL");
+    const std::string cross = statusImageDraw(ImageListEntry{"$CANCEL", 0xFFFFFF});
+    W.call(kit::setPicture, s.clear, cross);
+    kit::pictureFree(cross);
     W.setTooltip(s.clear, "Empty this slot");
     if (s.stats != C::Form) {
-        W.create(s.stats, kit::ControlKind::Button, "Stats", col + w - 9, row - 1.5, 6, 1.375);
+        W.create(s.stats, kit::ControlKind::Button, "Stats", col + w - 8.5, row - 1.5, 5.75, 1.375);
         W.enable(s.stats, managerHookReady(managerHooks().reports));
     }
     if (s.randomize != C::Form)
-        W.create(s.randomize, kit::ControlKind::Button, "Randomize", col + w - 20, row - 1.5, 10.5, 1.375);
+        W.create(s.randomize, kit::ControlKind::Button, "Randomize", col + 7.25, row - 1.5, 9.5, 1.375);
 }
 
 void sideColumn(bool ours, double col)
 {
     // logo, team name, the two lists and their titles
-    W.create(ours ? C::OurLogo : C::TheirLogo, kit::ControlKind::Canvas, "", col, 3.5, 5.5, 3.25);
+    W.create(ours ? C::OurLogo : C::TheirLogo, kit::ControlKind::Canvas, "", col, 3.25, 5.5, 3.5);
+    W.show(ours ? C::OurLogo : C::TheirLogo, false);
     label(ours ? C::OurAssets : C::TheirAssets, ours ? "Our Assets" : "Their Assets", col + 6.5, 4.5, 40, 1.5);
     W.setFont(ours ? C::OurAssets : C::TheirAssets, kFontCard);
     ownerLabel(ours ? C::OurPlayersTitle : C::TheirPlayersTitle, col, 7.25, 47, 1.5);
-    list(ours ? C::OurPlayers : C::TheirPlayers, col, 8.75, 47, 18, false);
-    ownerLabel(ours ? C::OurPicksTitle : C::TheirPicksTitle, col, 27.25, 47, 1.5);
-    list(ours ? C::OurPicks : C::TheirPicks, col, 28.75, 47, 9.75, true);
+    list(ours ? C::OurPlayers : C::TheirPlayers, col, 8.75, 47, 17.5, false);
+    ownerLabel(ours ? C::OurPicksTitle : C::TheirPicksTitle, col, 26.75, 47, 1.5);
+    list(ours ? C::OurPicks : C::TheirPicks, col, 28.25, 47, 9.75, true);
 }
 
 void slotColumn(int side, double col)
@@ -769,7 +776,7 @@ void slotColumn(int side, double col)
     const double heights[3] = {4.5, 4.5, 3.25};
     for (int i = 0; i < 3; ++i) {
         const SlotPlace& s = kSlots[side * 3 + i];
-        label(captions[i], names[i], col, rows[i] - 1.5, 9);
+        label(captions[i], names[i], col, rows[i] - 1.5, i == 2 ? 12 : 7);
         W.create(s.canvas, kit::ControlKind::Canvas, "", col, rows[i], w, heights[i]);
         slotTools(s, col, rows[i], w);
     }
@@ -792,8 +799,8 @@ void design()
     sideColumn(false, 109);
 
     // the centre: frame, panel, title, partner, slots, meter
-    ownerLabel(C::CentreFrame, 49, 3.25, 59, 36);
-    W.create(C::CentrePanel, kit::ControlKind::Canvas, "", 49.5, 3.75, 58, 35);
+    ownerLabel(C::CentreFrame, 49, 3.25, 59, 35.5);
+    W.create(C::CentrePanel, kit::ControlKind::Canvas, "", 49.5, 3.75, 58, 34.5);
     ownerLabel(C::Title, 58, 4.0, 41, 2.25);
     label(C::PartnerCaption, "Select Trade Partner", 51.5, 6.75, 18);
     W.create(C::Partner, kit::ControlKind::ComboBox, "None", 70, 6.5, 27, 1.5);
@@ -801,24 +808,24 @@ void design()
     slotColumn(1, 80.5);
     label(C::BalanceCaption, "Trade Balance", 51, 30.75, 14);
     W.create(C::Assess, kit::ControlKind::Button, "Assess Offer", 92, 30.5, 14, 1.5);
-    W.create(C::Meter, kit::ControlKind::Canvas, "", 51, 32.25, 55, 6.5);
+    W.create(C::Meter, kit::ControlKind::Canvas, "", 51, 32.25, 55, 6.25);
 
-    label(C::OfferName, "Unique Offer Name", 1, 38.75, 47);
+    label(C::OfferName, "Unique Offer Name", 1, 38.25, 47);
     W.create(C::Notes, kit::ControlKind::MultiLineText,
-             "GM Notes: you may write a message to your trade partner in this space.", 49, 39.5, 59, 3);
-    label(C::Status, "Label  34", 109, 38.75, 47);
-    ownerButton(C::Withdraw, "Withdraw Offer", 1, 40.5);
-    ownerButton(C::Send, "Send Offer", 16, 40.5);
-    W.create(C::ViewDraftPicks, kit::ControlKind::Button, "View Draft Picks", 31, 40.5, 15, 2);
-    ownerButton(C::Accept, "Accept Offer", 111, 40.5);
-    ownerButton(C::Refuse, "Refuse Offer", 126, 40.5);
-    W.create(C::Done, kit::ControlKind::Button, "Done", 141, 40.5, 7, 2);
-    W.create(C::Cancel, kit::ControlKind::Button, "Cancel", 149, 40.5, 7, 2);
+             "GM Notes: you may write a message to your trade partner in this space.", 49, 39, 59, 2.75);
+    label(C::Status, "Label  34", 109, 38.25, 47);
+    ownerButton(C::Withdraw, "Withdraw Offer", 1, 40);
+    ownerButton(C::Send, "Send Offer", 16, 40);
+    W.create(C::ViewDraftPicks, kit::ControlKind::Button, "View Draft Picks", 31, 40, 15, 2);
+    ownerButton(C::Accept, "Accept Offer", 111, 40);
+    ownerButton(C::Refuse, "Refuse Offer", 126, 40);
+    W.create(C::Done, kit::ControlKind::Button, "Done", 141, 40, 7, 2);
+    W.create(C::Cancel, kit::ControlKind::Button, "Cancel", 149, 40, 7, 2);
     label(C::Abbreviations,
           "  * Abbreviations:  NXD - Next Draft          DAN - Draft After Next          FAR - Farthest Draft        "
           "   LO - League Owned Team",
-          1, 42.75, 155, 1.1);
-    W.create(C::BannerBottom, kit::ControlKind::Canvas, "", 0, 44, 157, 1);
+          1, 42.1, 155, 1);
+    W.create(C::BannerBottom, kit::ControlKind::Canvas, "", 0, 43.1, 157, 0.9);
     kit::displayLayer(f, 1);
     kit::setCancelButton(f, W.id(C::Cancel));
 }
@@ -835,8 +842,9 @@ void created()
     kit::defineFont(kFontListTitle, face, 10, "B");
     kMainWindow.call(kit::timerStop, MainWindowControl::Timer);
     kit::setTooltipDelays(W.name(), 1500, 5000, 1500);
-    sizeToCanvas_(W.name(), W.id(C::BannerTop), "skn\\banner_trade_negotiate_top.png", 1, "", "");
-    sizeToCanvas_(W.name(), W.id(C::BannerBottom), "skn\\banner_trade_negotiate_bottom.png", 1, "", "");
+    sizeToCanvas_(W.name(), W.id(C::BannerTop), nb_prog_loc + "skn\\banner_trade_negotiate_top.png", 1, "", "");
+    sizeToCanvas_(W.name(), W.id(C::BannerBottom), nb_prog_loc + "skn\\banner_trade_negotiate_bottom.png", 1,
+                  "", "");
     themedPanel(W.name(), W.id(C::CentrePanel), 0, -1);
     gTradeValueGive = 0;
     gTradeValueGet = 0;
@@ -865,7 +873,6 @@ void closing()
 void formEvent(int cmsg, int cval)
 {
     switch (cmsg) {
-    case kit::EvCreating: W.show(C::OurLogo, false); W.show(C::TheirLogo, false); break;
     case kit::EvShown: kit::setFocus(W.name(), W.id(C::Cancel)); break;
     case kit::EvStarted: created(); break;
     case kit::EvPosted:
