@@ -31,6 +31,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM51", "windows/personnel/draft_contingency", "Apply Contingency"},
         {"FORM52", "windows/personnel/draft_picks", "Draft Picks"},
         {"FORM54", "windows/personnel/draft_results", "the draft result viewer"},
+        {"FORM7", "windows/office/trade_negotiator", "Trade Negotiator"},
         {"TRADEMSG", "windows/portal/trademsg", "the trade message pop-up"},
     };
     return rows;

@@ -1,10 +1,14 @@
 // The trade negotiator FORM7 offscreen: opening a new offer, the partner
 // choice, drags into the slots, the league-owned partner's rules, Randomize,
 // the assessment and the send's refusals (no league server: nothing is sent).
+#include <atomic>
+#include <chrono>
 #include <regex>
+#include <thread>
 #include <utility>
 
 #include "trade_negotiator_fixture.h"
+#include "kit/timers.h"
 #include "windows/office/tradepainters.h"
 
 namespace {
@@ -255,4 +259,47 @@ TEST_F(TradeNegotiatorWindow, SendRefusesAnOfferItCannotWrite)
             kit::test::waitIdle();
         }
     }
+}
+
+TEST_F(TradeNegotiatorWindow, OpenStopsTheTradeAlertTimerAndClosingRestartsIt)
+{
+    kit::timerStart("FORM2", 3, 10000);
+    open();
+    EXPECT_FALSE(kit::timerRunning("FORM2", 3));
+    // the player reports are not there yet: their buttons stay disabled
+    for (C c : {C::StatsOur1, C::StatsOur2, C::StatsTheir1, C::StatsTheir2})
+        EXPECT_FALSE(W.enabled(c));
+    ASSERT_TRUE(kit::test::click(W, C::Done));
+    kit::test::waitIdle();
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(kit::timerRunning("FORM2", 3));
+}
+
+namespace {
+std::atomic<bool> gHoldScan{false};
+int heldScan(int)
+{
+    while (gHoldScan.load())
+        std::this_thread::yield();
+    return 0;
+}
+} // namespace
+
+TEST_F(TradeNegotiatorWindow, AScanThatDoesNotEndClosesTheWindowWithItsBox)
+{
+    open();
+    gHoldScan = true;
+    ASSERT_TRUE(gTradeScanThread.start(heldScan, 1));
+    answerOk(1);
+    ASSERT_TRUE(kit::test::chooseItem(W, C::Partner, kUserTeam));
+    // the window stays live while it waits
+    kit::test::waitIdle();
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(W.text(C::Status), "Getting up-to-the-minute trade data . . .");
+    const bool closed = hlxtest::waitFor([this] { return !isOpen(); }, std::chrono::seconds(40));
+    gHoldScan = false;
+    gTradeScanThread.join();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Problem Getting Data: Couldn't access critical trade data at "
+                                                   "this time. Please try again later."});
 }
