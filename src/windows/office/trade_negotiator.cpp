@@ -1058,6 +1058,11 @@ TradeAnswerButtons tradeAnswerButtons(int state, const std::string& record)
 
 void FORM7_Display(const std::string& parent)
 {
+    // every opening starts from empty slots: a new offer is composed into
+    // them, an existing one is read back into them
+    for (StrArray<1>* a : {&gTradeDesk.gTradeOfferPlayersA, &gTradeDesk.gTradeOfferPlayersB,
+                           &gTradeDesk.gTradeOfferPicksA, &gTradeDesk.gTradeOfferPicksB})
+        a->reset();
     for (auto& side : gSlotText)
         for (std::string& t : side)
             t.clear();
@@ -1083,9 +1088,6 @@ void FORM7_Display(const std::string& parent)
 
 void openTradeNegotiator(int offerIndex, const std::string& parent)
 {
-    for (StrArray<1>* a : {&gTradeDesk.gTradeOfferPlayersA, &gTradeDesk.gTradeOfferPlayersB,
-                           &gTradeDesk.gTradeOfferPicksA, &gTradeDesk.gTradeOfferPicksB})
-        a->reset();
     gTradeDesk.gTradeDraft = offerIndex;
     FORM7_Display(parent);
 }

@@ -16,10 +16,11 @@ extern int gTradeValueGive;
 extern int gTradeValueGet;
 extern std::string gTradeProjection;
 
-// Opens the window (parent "FORM4").
+// Opens the window (parent "FORM4") on the desk's offer entry, its slots
+// emptied first.
 void FORM7_Display(const std::string& parent);
-// The trade offers tab's open call: empties the desk's slots, sets the offer
-// entry (-1 for a new offer) and opens the window over `parent`.
+// The trade offers tab's open call: sets the offer entry (-1 for a new offer)
+// and opens the window over `parent`.
 void openTradeNegotiator(int offerIndex, const std::string& parent);
 
 // The state of an offer entry for the owner's team: 0 when the text is not a

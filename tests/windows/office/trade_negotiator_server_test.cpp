@@ -257,3 +257,32 @@ TEST_F(ServerTradeNegotiator, AcceptAsksFirstAndAnAnswerNotOursChangesNothing)
     EXPECT_NE(column("tradeStr", id).find("{DS}{AC}|{SE}{OR-2026.45}"), std::string::npos);
     EXPECT_EQ(column("updated", id), "1");
 }
+
+TEST_F(ServerTradeNegotiator, WithdrawAndRefuseWriteWithoutAQuestion)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    struct Case {
+        int from, to;
+        const char* list;
+        C button;
+        const char* after;
+    } const cases[] = {
+        {kOwner, kUserTeam, "{SE}{OR-2026.45}|{DS}|||", C::Withdraw, "{SE}{OR-2026.45}{WI}|{DS}|||"},
+        {kUserTeam, kOwner, "{DS}|{SE}{OR-2026.45}|||", C::Refuse, "{DS}{RF}|{SE}{OR-2026.45}|||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const std::string id = offer(c.from, c.to, c.list, "");
+        TradeScanner(2, "1 - Yes");
+        const int index = indexOf(id);
+        ASSERT_GE(index, 0);
+        open(index);
+        ASSERT_TRUE(hlxtest::waitFor([&c] { return W.enabled(c.button); }));
+        ASSERT_TRUE(kit::test::click(W, c.button));
+        ASSERT_TRUE(hlxtest::waitFor([this] { return !isOpen(); }));
+        gTradeScanThread.join();
+        EXPECT_TRUE(boxTexts().empty());
+        EXPECT_NE(column("tradeStr", id).find(c.after), std::string::npos) << column("tradeStr", id);
+    }
+}
