@@ -204,7 +204,8 @@ std::vector<std::string> playerCardLines(const std::string& display, const std::
         const int p = std::clamp(static_cast<int>(0.5 + 100 * rank / count), 1, 100);
         standing = p <= 50 ? "Top " + std::to_string(p) + "%" : "Bottom " + std::to_string(101 - p) + "%";
     }
-    return {(age == "CAR" || textToInt(age) >= 1 ? "Age " + age + "   " : std::string()) + standing, "B/T: " + db1Get(id, 14) + "/" + db1Get(id, 15)};
+    const std::string ageText = age == "CAR" || textToInt(age) >= 1 ? "Age " + age + "   " : std::string();
+    return {ageText + standing, "B/T: " + db1Get(id, 14) + "/" + db1Get(id, 15)};
 }
 
 void fillLists()
@@ -384,6 +385,8 @@ void startListFill(int ours, int theirs)
     applyTexts(tradeListFill(ours, theirs));
     gScanSteps = 0;
     gScanWaiting = true;
+    W.setProgress(C::ScanBusy, 0);
+    W.show(C::ScanBusy, true);
     W.enable(C::Send, false);
     W.call(kit::timerStart, C::ScanTimer, kTradeScanWaitStepMs);
 }
@@ -392,6 +395,7 @@ void finishListFill()
 {
     gScanWaiting = false;
     W.call(kit::timerStop, C::ScanTimer);
+    W.show(C::ScanBusy, false);
     const int ours = gLeague.gMyTeam;
     const int theirs = gTradeTheirTeam;
     applyTexts(tradeListFillAfterScan(ours, theirs));
@@ -419,8 +423,10 @@ void scanTick()
         finishListFill();
         return;
     }
-    if (++gScanSteps < kTradeScanWaitSteps)
+    if (++gScanSteps < kTradeScanWaitSteps) {
+        W.setProgress(C::ScanBusy, gScanSteps);
         return;
+    }
     gScanWaiting = false;
     W.call(kit::timerStop, C::ScanTimer);
     const TradeListBox box = tradeListScanTimeoutBox();
@@ -814,6 +820,9 @@ void design()
     W.create(C::Notes, kit::ControlKind::MultiLineText,
              "GM Notes: you may write a message to your trade partner in this space.", 49, 39, 59, 2.75);
     label(C::Status, "Label  34", 109, 38.25, 47);
+    W.create(C::ScanBusy, kit::ControlKind::ProgressBar, "", 109, 39.5, 47, 0.375);
+    W.setProgressRange(C::ScanBusy, 0, kTradeScanWaitSteps);
+    W.show(C::ScanBusy, false);
     ownerButton(C::Withdraw, "Withdraw Offer", 1, 40);
     ownerButton(C::Send, "Send Offer", 16, 40);
     W.create(C::ViewDraftPicks, kit::ControlKind::Button, "View Draft Picks", 31, 40, 15, 2);

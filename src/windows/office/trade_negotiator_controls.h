@@ -72,7 +72,8 @@ enum class TradeNegotiatorControl : int {
     TheirPick = 635,
     CentreFrame = 640,
     BannerBottom = 645,
-    // the scanner wait's timer
+    // the scanner wait: its busy bar and its timer
+    ScanBusy = 650,
     ScanTimer = 1,
 };
 

@@ -205,7 +205,8 @@ TEST_F(ServerTradeNegotiator, ExistingOffersOpenClosedWithTheirButtonsAndNote)
         EXPECT_EQ(W.enabled(C::Withdraw), c.withdraw);
         EXPECT_EQ(W.enabled(C::Accept), c.accept);
         EXPECT_EQ(W.enabled(C::Refuse), c.refuse);
-        EXPECT_EQ(W.text(C::Status), "This offer has been created and inscribed. No changes to the terms are possible.");
+        EXPECT_EQ(W.text(C::Status),
+                  "This offer has been created and inscribed. No changes to the terms are possible.");
         EXPECT_EQ(W.enabled(C::Send), c.send);
         kit::formClose(W.name());
         kit::test::waitIdle();

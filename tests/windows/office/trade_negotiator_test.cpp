@@ -127,6 +127,7 @@ TEST_F(TradeNegotiatorWindow, OwnTeamOrNoneIsNoPartnerAndAPartnerIsChosenOnce)
     EXPECT_EQ(W.text(C::TheirAssets), gLeague.gTeamName.get(kUserTeam));
     EXPECT_GT(rows(C::TheirPlayers), 0);
     EXPECT_EQ(W.text(C::Status), "After you design your offer, click 'Send'.");
+    EXPECT_FALSE(W.visible(C::ScanBusy));
     EXPECT_EQ(gTradeDesk.workingOffer, "{OR-2026.45}|{DS}|||");
     EXPECT_NE(W.text(C::Notes).find("them@example.test."), std::string::npos);
 }
@@ -181,8 +182,8 @@ TEST_F(TradeNegotiatorWindow, LeagueOwnedPartnerRefusesFirstRoundPicksAndMoreTha
         const char* unitsAfter;
         std::vector<std::string> boxes;
     };
-    const std::string title = "Message from the " + std::string(gLeague.gTeamName.get(kLeagueTeam)).substr(
-                                                        gLeague.gTeamName.get(kLeagueTeam).rfind("The ", 0) == 0 ? 4 : 0);
+    const std::string partner = gLeague.gTeamName.get(kLeagueTeam);
+    const std::string title = "Message from the " + partner.substr(partner.rfind("The ", 0) == 0 ? 4 : 0);
     const Case cases[] = {
         {kLeagueTeam, 1, "101", false, "",
          {"Commissioner's Rule: As a league-owned team, we are not permitted to surrender 1st round picks.",
@@ -296,6 +297,7 @@ TEST_F(TradeNegotiatorWindow, AScanThatDoesNotEndClosesTheWindowWithItsBox)
     kit::test::waitIdle();
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(W.text(C::Status), "Getting up-to-the-minute trade data . . .");
+    EXPECT_TRUE(W.visible(C::ScanBusy));
     const bool closed = hlxtest::waitFor([this] { return !isOpen(); }, std::chrono::seconds(40));
     gHoldScan = false;
     gTradeScanThread.join();
