@@ -187,7 +187,20 @@ void applyTexts(const std::vector<TradeControlText>& texts)
 // for a career-mode player), the pool rank and the bats/throws.
 std::vector<std::string> gCardLines[2][kPlayerRows];
 
-std::vector<std::string> playerCardLines(const std::string& display, const std::string& key)
+// The contract on the card: "Typ " type ", " remaining seasons "R" of the
+// team's batter or pitcher at the row's roster slot.
+std::string contractText(int team, const std::string& display, const std::string& key)
+{
+    const int kind = textToInt(fieldOfText(key, 1, ';'));
+    const int slot = textToInt(trimBlanks(fieldOfText(display, 3, ';')));
+    const I32Array<3>& contracts = kind == 1 ? gLeague.gBatterContract : gLeague.gPitcherContract;
+    if ((kind != 1 && kind != 2) || team < 1 || slot < 0 || slot > (kind == 1 ? gLeague.brLimit : gLeague.prLimit))
+        return "";
+    return "   Typ " + std::to_string(contracts.value(team, 2, slot)) + ", " +
+           std::to_string(contracts.value(team, 1, slot)) + "R";
+}
+
+std::vector<std::string> playerCardLines(const std::string& display, const std::string& key, int team)
 {
     const int32_t id = textToInt(fieldOfText(key, 4, ';'));
     const int32_t number = textToInt(fieldOfText(key, 2, ';'));
@@ -205,7 +218,8 @@ std::vector<std::string> playerCardLines(const std::string& display, const std::
         standing = p <= 50 ? "Top " + std::to_string(p) + "%" : "Bottom " + std::to_string(101 - p) + "%";
     }
     const std::string ageText = age == "CAR" || textToInt(age) >= 1 ? "Age " + age + "   " : std::string();
-    return {ageText + standing, "B/T: " + db1Get(id, 14) + "/" + db1Get(id, 15)};
+    return {ageText + standing,
+            "B/T: " + db1Get(id, 14) + "/" + db1Get(id, 15) + contractText(team, display, key)};
 }
 
 void fillLists()
@@ -231,7 +245,8 @@ void fillLists()
             }
             W.call(kit::lvAddRow, list, cells);
             if (!picks)
-                gCardLines[side][r] = playerCardLines(display, gTradeDesk.gTradePlayersB.value(side, r));
+                gCardLines[side][r] = playerCardLines(display, gTradeDesk.gTradePlayersB.value(side, r),
+                                                      side == 0 ? gLeague.gMyTeam : gTradeTheirTeam);
         }
         W.call(kit::lvSetRedraw, list, true);
     };
