@@ -102,7 +102,7 @@ protected:
         kit::test::closeAllForms();
         kit::test::waitIdle();
         gTradeScanThread.join();
-        kit::test::setScriptedBoxes(false);
+        // the boxes stay scripted: the whole test process runs so
         gTradeDesk.clear();
         closeReferenceDatabases();
         nb_prog_loc = savedProgram_;
