@@ -81,7 +81,6 @@ protected:
         kit::test::closeAllForms();
         kit::test::waitIdle();
         kit::test::clearScriptedDialogs();
-        kit::test::setScriptedBoxes(false);
         setVersionInfoSource(nullptr);
         nb_prog_loc = savedProgram_;
         SwitchWindowsFixture::TearDown();
