@@ -10,6 +10,7 @@
 #include "windows/office/sim_alerts_controls.h"
 #include "windows/office/team_finances.h"
 #include "windows/office/team_finances_controls.h"
+#include "windows/office/trade_negotiator_controls.h"
 #include "windows/office/values_table_controls.h"
 
 void registerOfficeWindows()
@@ -21,6 +22,7 @@ void registerOfficeWindows()
     registerWindow(awardVotingWindow());
     registerWindow(definitionVotesWindow());
     registerWindow(simAlertsWindow());
+    registerWindow(tradeNegotiatorWindow());
     // their closing writes the team file
     addCloseBeforeImport(kTeamFinances.name(), [] { closeTeamFinances(); });
     addCloseBeforeImport(kDefinitionVotes.name(), [] { closeDefinitionVotes(); });

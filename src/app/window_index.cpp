@@ -38,6 +38,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM52", "windows/personnel/draft_picks", "Draft Picks"},
         {"FORM53", "windows/personnel/contract_signing", "Contract Signing Window"},
         {"FORM54", "windows/personnel/draft_results", "the draft result viewer"},
+        {"FORM7", "windows/office/trade_negotiator", "Trade Negotiator"},
         {"TRADEMSG", "windows/portal/trademsg", "the trade message pop-up"},
     };
     return rows;

@@ -227,6 +227,8 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "SELECT `data1` FROM `blobs` WHERE `name1` = 'mine' AND `lg` = '$L'", "v2"},
         {"UPDATE `trades8` SET `updated` = 0 WHERE `league` = '$L' AND `toTeam` = 1",
          "SELECT `updated` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "0"},
+        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`tradeStr`) VALUES ('$L',2,1,'own offer')",
+         "SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L' AND `tradeStr` = 'own offer'", "1"},
         {"UPDATE `property` SET `remove_request` = 1, `remove_userid` = $a WHERE `alias` = '$L' AND `userid` = $a",
          "SELECT CONCAT(`remove_request`, '/', `remove_userid`) FROM `property` WHERE `alias` = '$L' AND `tm` = 1",
          "1/$a"},

@@ -529,6 +529,43 @@ void officeExit()
     save("skn/new_exit_dep.bmp", img);
 }
 
+// The bands over and under the trade negotiator: a dark blue band with a
+// faint pin-stripe, gold rules, and on the top band two arrows passing each
+// other and the words "TRADE TABLE".
+void tradeNegotiateBanners()
+{
+    const auto band = [](int W, int H) {
+        QImage img = canvas(W, H, false);
+        QPainter p(&img);
+        QLinearGradient g(0, 0, 0, H);
+        g.setColorAt(0, QColor(34, 50, 72));
+        g.setColorAt(1, QColor(12, 18, 28));
+        p.fillRect(0, 0, W, H, g);
+        for (int x = 4; x < W; x += 10)
+            p.fillRect(x, 0, 1, H, QColor(255, 255, 255, 9));
+        p.fillRect(0, 0, W, 1, kGold);
+        p.fillRect(0, H - 2, W, 2, kGoldDark);
+        p.end();
+        return img;
+    };
+    QImage top = band(1256, 48);
+    {
+        QPainter p(&top);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(226, 196, 110), 2.5));
+        const double cx = 628, cy = 24;
+        p.drawLine(QPointF(cx - 260, cy - 6), QPointF(cx - 170, cy - 6));
+        p.drawLine(QPointF(cx - 170, cy - 6), QPointF(cx - 178, cy - 12));
+        p.drawLine(QPointF(cx + 170, cy + 6), QPointF(cx + 260, cy + 6));
+        p.drawLine(QPointF(cx + 170, cy + 6), QPointF(cx + 178, cy + 12));
+        p.setFont(QFont("DejaVu Serif", 17, QFont::Bold));
+        p.drawText(QRectF(cx - 160, 4, 320, 40), Qt::AlignCenter, "TRADE TABLE");
+        p.end();
+    }
+    save("skn/banner_trade_negotiate_top.png", top);
+    save("skn/banner_trade_negotiate_bottom.png", band(1256, 16));
+}
+
 // The band over the required-update window: a dark band, a gold rule, an
 // arrow into a tray and the window's title.
 void updatesBanner()
@@ -664,6 +701,7 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     availableBanner();
     ledgerBackground();
     officeExit();
+    tradeNegotiateBanners();
     updatesBanner();
     programIcon();
     save("skn/parchmentBg_m.jpg", parchment(320, 240, QColor(244, 235, 207)), 80);

@@ -437,7 +437,7 @@ BEGIN
     'UPDATE (`remove_request`, `remove_userid`) ON hlx8.`property`',
     'INSERT ON hlx8.`monitor`', 'INSERT ON hlx8.`log`',
     'INSERT, UPDATE, DELETE ON hlx8.`blobs`', 'INSERT, DELETE ON hlx8.`send_audit`',
-    'INSERT, UPDATE, DELETE ON hlx8.`stamps`', 'UPDATE (`updated`, `tradeStr`) ON hlx8.`trades8`',
+    'INSERT, UPDATE, DELETE ON hlx8.`stamps`', 'INSERT, UPDATE (`updated`, `tradeStr`) ON hlx8.`trades8`',
     'INSERT, UPDATE, DELETE ON hlx8.`logos`', 'INSERT, UPDATE, DELETE ON hlx8.`custom`',
     'INSERT, DELETE ON hlx8.`join`', 'UPDATE (`email`, `message`) ON hlx8.`member`',
     'INSERT, UPDATE (`file`) ON hlx8.`chat`', 'INSERT, DELETE ON hlx8.`chat_presence`',
@@ -545,6 +545,13 @@ CREATE TRIGGER stamps_bd BEFORE DELETE ON `stamps` FOR EACH ROW
 BEGIN
   IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY OLD.`username` <=> BINARY owner_name())) THEN
     CALL refuse('a result-set stamp');
+  END IF;
+END//
+
+CREATE TRIGGER trades8_bi BEFORE INSERT ON `trades8` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND NOT owns_team(NEW.`league`, NEW.`fromTeam`) THEN
+    CALL refuse('a trade offer');
   END IF;
 END//
 

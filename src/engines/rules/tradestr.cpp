@@ -180,6 +180,15 @@ std::string tradeWithStatus(const std::string& offerText, int numTeams, const st
 
 // ---- Composing ------------------------------------------------------------------
 
+std::string tradeLabelText(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '~' && c != '|' && c != '^' && c != ',' && c != ';')
+            out += c;
+    return out;
+}
+
 std::string tradeInscribeOf(const LeagueData& d, const TradeDesk& desk, int from, int to, const std::string& unitsFrom,
                             const std::string& unitsTo)
 {
@@ -218,7 +227,8 @@ std::string tradeInscribeOf(const LeagueData& d, const TradeDesk& desk, int from
         name += static_cast<char>(static_cast<int>(mwcRandom(lo, hi)));
     }
     std::vector<std::string> contact = splitText(d.gOwnerContact, '|');
-    name += "_" + (contact.size() > 1 ? contact[1] : std::string()) + "_" + replaceAll(d.gPacketId, ".", "");
+    name += "_" + tradeLabelText(contact.size() > 1 ? contact[1] : std::string()) + "_" +
+            tradeLabelText(replaceAll(d.gPacketId, ".", ""));
     std::string id = twoDigits(from) + "_" + twoDigits(to) + "_id";
     for (int i = 0; i < 5; ++i) {
         int32_t lo = 0, hi = 9;

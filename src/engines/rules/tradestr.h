@@ -48,6 +48,10 @@ std::string tradeRecordText(const TradeRecord& record);
 // True when the text has exactly four "~"-fields; fills `record`.
 bool tradeRecordParse(const std::string& text, TradeRecord& record);
 
+// A text to be placed inside a record (the owner's name in the label) with
+// the record's separators "~", "|", "^", "," and ";" left out.
+std::string tradeLabelText(const std::string& text);
+
 // The team list the negotiator writes for a new offer: every team's entry
 // empty but the originator's "{OR-<resultSetId>}" and the recipient's "{DS}".
 std::string tradeTeamListNew(int numTeams, int from, int to, const std::string& resultSetId);

@@ -106,6 +106,20 @@ TEST(TradeRecord, TheFourTeamOfferComposesSendsAndReadsBack)
     EXPECT_EQ(tradeTeamsOf("|{OR-1}{OR-2}|{DS}||", 4), "|3"); // twice is no originator
 }
 
+TEST(TradeRecord, TheOwnersNameKeepsTheRecordsSeparatorsOut)
+{
+    TradeLeague lg;
+    EXPECT_EQ(tradeLabelText("O'Neil~|^,;Jr"), "O'NeilJr");
+    lg.d.gOwnerContact = "me@example.test|O'Neil~Jr,^;x|x";
+    gTradeDesk.workingOffer = tradeTeamListNew(4, kOwner, kPartner, "2026.45");
+    gTradeOfferPicksA.set(1, std::string("1-1-2"));
+    const std::string record = tradeInscribeOf(lg.d, gTradeDesk, kOwner, kPartner, "", "5");
+    TradeRecord r;
+    ASSERT_TRUE(tradeRecordParse(record, r)) << record;
+    EXPECT_TRUE(std::regex_match(r.label, std::regex("[A-Z]{3}_O'NeilJrx_202645\\^02_03_id[0-9]{5}\\.txt"))) << r.label;
+    EXPECT_EQ(tradeSideText(r.to), "2^3,3,,,5,");
+}
+
 TEST(TradeRecord, StatusCodesGoToTheirSidesEntry)
 {
     const std::string offer = "N^02_03_id12345.txt~|{SE}{OR-2026.45}|{DS}||~2^3,2,,,,1-1-2~2^3,3,01234R,,50,";

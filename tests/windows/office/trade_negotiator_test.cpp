@@ -1,0 +1,307 @@
+// The trade negotiator FORM7 offscreen: opening a new offer, the partner
+// choice, drags into the slots, the league-owned partner's rules, Randomize,
+// the assessment and the send's refusals (no league server: nothing is sent).
+#include <atomic>
+#include <chrono>
+#include <regex>
+#include <thread>
+#include <utility>
+
+#include "trade_negotiator_fixture.h"
+#include "kit/timers.h"
+#include "windows/office/tradepainters.h"
+
+namespace {
+
+using hlxtest::TradeNegotiatorWindow;
+using C = TradeNegotiatorControl;
+const auto& W = kTradeNegotiator;
+
+} // namespace
+
+TEST(TradeNegotiatorRules, AnswerButtonsFollowTheStateAndTheRecordsCodes)
+{
+    struct Case {
+        int state;
+        const char* record;
+        TradeAnswerButtons expected; // send, withdraw, accept, refuse
+    } const cases[] = {
+        {0, "", {true, false, false, false}},
+        {1, "L^I~{OR-1}|{DS}|~a~b", {true, true, false, false}},
+        {1, "L^I~{SE}{OR-1}|{DS}|~a~b", {false, true, false, false}},
+        {1, "L^I~{SE}{OR-1}{WI}|{DS}|~a~b", {false, false, false, false}},
+        {1, "L^I~{SE}{OR-1}|{DS}{AC}|~a~b", {false, false, false, false}},
+        {1, "L^I~{SE}{OR-1}|{DS}{RF}|~a~b", {false, false, false, false}},
+        {2, "L^I~{SE}{OR-1}|{DS}|~a~b", {false, false, true, true}},
+        {2, "L^I~{SE}{OR-1}|{DS}{RE}|~a~b", {false, false, true, true}},
+        {2, "L^I~{SE}{OR-1}|{DS}{AC}|~a~b", {false, false, false, false}},
+        {2, "L^I~{SE}{OR-1}|{DS}{RF}|~a~b", {false, false, false, false}},
+        {2, "L^I~{SE}{OR-1}{WI}|{DS}|~a~b", {false, false, false, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tradeAnswerButtons(c.state, c.record), c.expected) << c.state << " " << c.record;
+}
+
+TEST(TradeNegotiatorRules, StateOfAnOfferEntry)
+{
+    EXPECT_EQ(tradeDraftStateOf("", 2, 4), 0);
+    EXPECT_EQ(tradeDraftStateOf("|{DS}|{OR-1}|", 2, 4), 0); // a team list alone is an unused entry
+    EXPECT_EQ(tradeDraftStateOf("L^I~|{SE}{OR-1}|{DS}||~a~b", 2, 4), 1);
+    EXPECT_EQ(tradeDraftStateOf("L^I~|{DS}|{SE}{OR-1}||~a~b", 2, 4), 2);
+}
+
+TEST(TradeNegotiatorRules, UnitsAndNote)
+{
+    for (const char* good : {"", "0", "100", " 25 ", "999999"})
+        EXPECT_TRUE(tradeUnitsValid(good)) << good;
+    for (const char* bad : {"1.5", "-3", "1,000", "5~", "12;3", "abc", "1234567", "5^"})
+        EXPECT_FALSE(tradeUnitsValid(bad)) << bad;
+    EXPECT_EQ(tradeNoteOf("Here you can write a note to the recipient of your offer."), "");
+    EXPECT_EQ(tradeNoteOf("He said \"deal\" and it's C:\\tmp"), "He said `deal` and it`s C:\\tmp");
+    EXPECT_EQ(tradeNoteOf("Here you can ... Here you can"), "Here you can ... Here you can");
+}
+
+TEST_F(TradeNegotiatorWindow, NewOfferOpensWaitingForAPartner)
+{
+    open();
+    EXPECT_EQ(gTradeDraftState, 0);
+    const std::vector<std::string> items = W.items(C::Partner);
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0], "None");
+    EXPECT_EQ(items[kOwner], "----------");
+    EXPECT_EQ(items[kUserTeam], gLeague.gTeamName.get(kUserTeam));
+    EXPECT_EQ(W.selected(C::Partner), 0);
+    EXPECT_TRUE(std::regex_match(W.text(C::OfferName), std::regex("[A-Z]{3}_O'Neil_202645")))
+        << W.text(C::OfferName);
+    EXPECT_EQ(W.text(C::Status), "To get started, select a trade partner.");
+    for (C c : {C::Accept, C::Refuse, C::Withdraw})
+        EXPECT_FALSE(W.enabled(c));
+    EXPECT_TRUE(W.enabled(C::Send));
+    // the owner's own players and picks are listed at once, the partner's after the choice
+    EXPECT_GT(rows(C::OurPlayers), 0);
+    EXPECT_GT(rows(C::OurPicks), 0);
+    EXPECT_EQ(rows(C::TheirPlayers), 0);
+    EXPECT_EQ(rows(C::TheirPicks), 0);
+    // nothing assessed: both values zero
+    ASSERT_TRUE(kit::test::click(W, C::Assess));
+    EXPECT_EQ(gTradeValueGive, 0);
+    EXPECT_EQ(gTradeValueGet, 0);
+    EXPECT_EQ(tradeMeterVerdict(gTradeValueGive, gTradeValueGet), "No assets assessed");
+}
+
+TEST_F(TradeNegotiatorWindow, LeagueSettingsDisablePickListsAndRandomize)
+{
+    struct Case {
+        const char* pickTrading;
+        const char* info21;
+        bool picks, randomize;
+    } const cases[] = {{"Y", "N:N", true, true}, {"N", "N:N", false, true}, {"Y", "N:Y", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pickTrading) + " " + c.info21);
+        gLeague.gDraftPickTrading = c.pickTrading;
+        gLeague.gLeagueInfo.set(21, c.info21);
+        open();
+        EXPECT_EQ(W.enabled(C::OurPicks), c.picks);
+        EXPECT_EQ(W.enabled(C::TheirPicks), c.picks);
+        EXPECT_EQ(W.enabled(C::RandomizeTheir1), c.randomize);
+        EXPECT_EQ(W.enabled(C::RandomizeTheir2), c.randomize);
+        kit::formClose(W.name());
+        kit::test::waitIdle();
+    }
+}
+
+TEST_F(TradeNegotiatorWindow, OwnTeamOrNoneIsNoPartnerAndAPartnerIsChosenOnce)
+{
+    open();
+    for (int index : {kOwner, 0}) {
+        ASSERT_TRUE(kit::test::chooseItem(W, C::Partner, index));
+        kit::test::waitIdle();
+        EXPECT_EQ(W.selected(C::Partner), 0);
+        EXPECT_EQ(gTradeDesk.gTradePartnerChoice, 0);
+        EXPECT_TRUE(W.enabled(C::Partner));
+        EXPECT_EQ(rows(C::TheirPlayers), 0);
+    }
+    choose(kUserTeam);
+    EXPECT_EQ(gTradeDesk.gTradePartnerChoice, kUserTeam);
+    EXPECT_FALSE(W.enabled(C::Partner));
+    EXPECT_EQ(W.text(C::TheirAssets), gLeague.gTeamName.get(kUserTeam));
+    EXPECT_GT(rows(C::TheirPlayers), 0);
+    EXPECT_EQ(W.text(C::Status), "After you design your offer, click 'Send'.");
+    EXPECT_FALSE(W.visible(C::ScanBusy));
+    EXPECT_EQ(gTradeDesk.workingOffer, "{OR-2026.45}|{DS}|||");
+    EXPECT_NE(W.text(C::Notes).find("them@example.test."), std::string::npos);
+}
+
+TEST_F(TradeNegotiatorWindow, DropsFillTheirSlotsAndRandomizeMarksOnlyAFilledSlot)
+{
+    open();
+    choose(kUserTeam);
+    // Randomize beside an empty slot changes nothing
+    ASSERT_TRUE(kit::test::click(W, C::RandomizeTheir1));
+    EXPECT_EQ(gTradeDesk.gTradeOfferPlayersB.get(1), "");
+    // a drop onto the wrong side's slot changes nothing
+    ASSERT_TRUE(drag(C::OurPlayers, 0, C::TheirPlayer1));
+    EXPECT_EQ(gTradeDesk.gTradeOfferPlayersB.get(1), "");
+
+    ASSERT_TRUE(drag(C::OurPlayers, 0, C::OurPlayer1));
+    EXPECT_EQ(gTradeDesk.gTradeOfferPlayersA.get(1), gTradeDesk.gTradePlayersB.get(0, 0));
+    // their players: the Randomize button follows the key's mark
+    int marked = -1, unmarked = -1;
+    for (int r = 0; r < rows(C::TheirPlayers); ++r) {
+        const bool star = gTradeDesk.gTradePlayersB.get(1, r).find('*') != std::string::npos;
+        (star ? marked : unmarked) = r;
+    }
+    ASSERT_GE(marked, 0);
+    if (unmarked >= 0) {
+        ASSERT_TRUE(drag(C::TheirPlayers, unmarked, C::TheirPlayer1));
+        EXPECT_FALSE(W.enabled(C::RandomizeTheir1));
+    }
+    ASSERT_TRUE(drag(C::TheirPlayers, marked, C::TheirPlayer1));
+    EXPECT_TRUE(W.enabled(C::RandomizeTheir1));
+    ASSERT_TRUE(kit::test::click(W, C::RandomizeTheir1));
+    EXPECT_NE(gTradeDesk.gTradeOfferPlayersB.get(1).find("[R]"), std::string::npos);
+    EXPECT_EQ(gTradeDesk.gTradeOfferPlayersB.get(1).find('*'), std::string::npos);
+    EXPECT_FALSE(W.enabled(C::RandomizeTheir1));
+    // the assessment counts both sides; the clear empties the slot again
+    kit::test::waitIdle();
+    EXPECT_GT(gTradeValueGive + gTradeValueGet, 0);
+    const int get = gTradeValueGet;
+    ASSERT_TRUE(kit::test::click(W, C::ClearTheir1));
+    kit::test::waitIdle();
+    EXPECT_EQ(gTradeDesk.gTradeOfferPlayersB.get(1), "");
+    EXPECT_LT(gTradeValueGet, get);
+}
+
+TEST_F(TradeNegotiatorWindow, LeagueOwnedPartnerRefusesFirstRoundPicksAndMoreThan100Units)
+{
+    struct Case {
+        int partner;
+        int round;             // the partner's pick dragged
+        const char* units;     // typed into their units
+        bool pickPlaced;
+        const char* unitsAfter;
+        std::vector<std::string> boxes;
+    };
+    const std::string partner = gLeague.gTeamName.get(kLeagueTeam);
+    const std::string title = "Message from the " + partner.substr(partner.rfind("The ", 0) == 0 ? 4 : 0);
+    const Case cases[] = {
+        {kLeagueTeam, 1, "101", false, "",
+         {"Commissioner's Rule: As a league-owned team, we are not permitted to surrender 1st round picks.",
+          title + ": As a league-owned team, we are not permitted to surrender more than 100 units in a trade we did "
+                  "not initiate."}},
+        {kLeagueTeam, 2, "100", true, "100",
+         {title + ": As a league-owned team we must let you know that, should we be acquired by a new owner, this "
+                  "draft pick will be recalled by the commissioner."}},
+        {kUserTeam, 1, "101", true, "101", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.partner) + " round " + std::to_string(c.round));
+        gTradeDesk.clear();
+        open();
+        choose(c.partner);
+        const int row = theirPickRow(c.round);
+        ASSERT_GE(row, 0);
+        answerOk(c.boxes.size());
+        ASSERT_TRUE(drag(C::TheirPicks, row, C::TheirPick));
+        EXPECT_EQ(gTradeDesk.gTradeOfferPicksB.get(1).empty(), !c.pickPlaced);
+        ASSERT_TRUE(kit::test::typeText(W, C::TheirUnits, c.units));
+        kit::test::waitIdle();
+        EXPECT_EQ(W.text(C::TheirUnits), c.unitsAfter);
+        EXPECT_EQ(boxTexts(), c.boxes);
+        kit::formClose(W.name());
+        kit::test::waitIdle();
+    }
+}
+
+TEST_F(TradeNegotiatorWindow, SendRefusesAnOfferItCannotWrite)
+{
+    struct Case {
+        const char* what;
+        int partner;      // 0: none chosen
+        int ourPlayers;   // players dragged into our slots (the same row twice for 2)
+        const char* ours; // our units
+        const char* theirs;
+        const char* box;
+        bool staysOpen;
+    } const cases[] = {
+        {"no partner", 0, 0, "5", "5", "Please select a trade partner before sending this offer.", true},
+        {"same player twice", kUserTeam, 2, "", "5",
+         "The same player stands in both player slots of one side. Please empty one of them before sending this "
+         "offer.",
+         true},
+        {"units not whole", kUserTeam, 0, "1.5", "5",
+         "Financial units must be whole numbers (digits only). Please correct them before sending this offer.", true},
+        {"nothing from them", kUserTeam, 0, "5", "",
+         "You haven't specified anything to trade, so this trade cannot be sent and we are aborting the trade.",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gTradeDesk.clear();
+        open();
+        if (c.partner)
+            choose(c.partner);
+        for (int i = 0; i < c.ourPlayers; ++i)
+            ASSERT_TRUE(drag(C::OurPlayers, 0, i == 0 ? C::OurPlayer1 : C::OurPlayer2));
+        for (const auto& [box, units] : {std::pair{C::OurUnits, c.ours}, std::pair{C::TheirUnits, c.theirs}})
+            if (*units) {
+                ASSERT_TRUE(kit::test::typeText(W, box, units));
+            }
+        kit::test::waitIdle();
+        kit::test::takeRecordedBoxes();
+        answerOk(1);
+        ASSERT_TRUE(kit::test::click(W, C::Send));
+        kit::test::waitIdle();
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{std::string("Trade Send Alert!: ") + c.box});
+        EXPECT_EQ(isOpen(), c.staysOpen);
+        EXPECT_EQ(gTradeDraftState, 0);
+        if (isOpen()) {
+            kit::formClose(W.name());
+            kit::test::waitIdle();
+        }
+    }
+}
+
+TEST_F(TradeNegotiatorWindow, OpenStopsTheTradeAlertTimerAndClosingRestartsIt)
+{
+    kit::timerStart("FORM2", 3, 10000);
+    open();
+    EXPECT_FALSE(kit::timerRunning("FORM2", 3));
+    // the player reports are not there yet: their buttons stay disabled
+    for (C c : {C::StatsOur1, C::StatsOur2, C::StatsTheir1, C::StatsTheir2})
+        EXPECT_FALSE(W.enabled(c));
+    ASSERT_TRUE(kit::test::click(W, C::Done));
+    kit::test::waitIdle();
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(kit::timerRunning("FORM2", 3));
+}
+
+namespace {
+std::atomic<bool> gHoldScan{false};
+int heldScan(int)
+{
+    while (gHoldScan.load())
+        std::this_thread::yield();
+    return 0;
+}
+} // namespace
+
+TEST_F(TradeNegotiatorWindow, AScanThatDoesNotEndClosesTheWindowWithItsBox)
+{
+    open();
+    gHoldScan = true;
+    ASSERT_TRUE(gTradeScanThread.start(heldScan, 1));
+    answerOk(1);
+    ASSERT_TRUE(kit::test::chooseItem(W, C::Partner, kUserTeam));
+    // the window stays live while it waits
+    kit::test::waitIdle();
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(W.text(C::Status), "Getting up-to-the-minute trade data . . .");
+    EXPECT_TRUE(W.visible(C::ScanBusy));
+    const bool closed = hlxtest::waitFor([this] { return !isOpen(); }, std::chrono::seconds(40));
+    gHoldScan = false;
+    gTradeScanThread.join();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Problem Getting Data: Couldn't access critical trade data at "
+                                                   "this time. Please try again later."});
+}
