@@ -22,6 +22,7 @@
 #include "server/threads.h"
 #include "windows/office/definition_votes_controls.h"
 #include "windows/office/office_look.h"
+#include "windows/office/office_snapshot.h"
 
 namespace {
 
@@ -112,48 +113,12 @@ void refill()
 
 // ---- the snapshot rule -----------------------------------------------------------
 
-std::string leagueCopy(const char* name) { return leagueFolderFile(name).string(); }
-
-void copyTeamFile(const char* name)
-{
-    std::error_code ec;
-    std::filesystem::copy_file(teamFilePath(gLeague), leagueFolderFile(name),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-}
-
-void takeOpeningCopy()
-{
-    try {
-        copyTeamFile(kVotesOpenCopy);
-    } catch (...) {
-        // a league folder the program cannot name: the window opens without its copy
-    }
-}
+void takeOpeningCopy() { teamFileOpeningCopy(kVotesOpenCopy); }
 
 void closingSequence()
 {
-    if (writeTeam(0, "") != 1) {
-        // the writer has told the owner; a file it did not write is not sent
-        std::error_code ec;
-        try {
-            std::filesystem::remove(leagueFolderFile(kVotesOpenCopy), ec);
-        } catch (...) {
-        }
+    if (!teamFileCloseAndQueue(kVotesOpenCopy, kVotesCloseCopy))
         return;
-    }
-    try {
-        copyTeamFile(kVotesCloseCopy);
-        if (filesIdentical(leagueCopy(kVotesOpenCopy), leagueCopy(kVotesCloseCopy)) == 1)
-            return;
-    } catch (...) {
-        // no copies to compare: the team file counts as changed
-    }
-    if (ftpSendQueue("get", "").find('Z') != std::string::npos)
-        return;
-    const std::string queue = ftpSendQueue("add", "C");
-    if (std::count(queue.begin(), queue.end(), 'C') != 1)
-        return;
-    setPendingSend(true, gLeagueAlias);
     setStatusLog("For the sim to recognize your changes, you must send them before next league event runs!");
     kit::post("FORM2", kMainWindowStatus, kit::EvPosted, -1);
 }

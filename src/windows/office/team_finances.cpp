@@ -33,6 +33,7 @@
 #include "ui/pictures.h"
 #include "windows/office/net_worth.h"
 #include "windows/office/office_look.h"
+#include "windows/office/office_snapshot.h"
 #include "windows/office/team_finances_controls.h"
 #include "windows/office/values_table.h"
 
@@ -216,49 +217,13 @@ void postTransferRefresh()
 
 // ---- the snapshot rule -----------------------------------------------------------
 
-std::string leagueCopy(const char* name) { return leagueFolderFile(name).string(); }
-
-void copyTeamFile(const char* name)
-{
-    std::error_code ec;
-    std::filesystem::copy_file(teamFilePath(gLeague), leagueFolderFile(name),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-}
-
-void takeOpeningCopy()
-{
-    try {
-        copyTeamFile(kFinancesOpenCopy);
-    } catch (...) {
-        // a league folder the program cannot name: the window opens without its copy
-    }
-}
+void takeOpeningCopy() { teamFileOpeningCopy(kFinancesOpenCopy); }
 
 void closingSequence()
 {
     gLeague.gTicketPrice =
         ticketPriceAtClose(gLeague.gTicketPrice, gLeague.gPriceChangesLeft, kTeamFinances.checked(C::SimPrice));
-    if (writeTeam(0, "") != 1) {
-        // the writer has told the owner; a file it did not write is not sent
-        std::error_code ec;
-        try {
-            std::filesystem::remove(leagueFolderFile(kFinancesOpenCopy), ec);
-        } catch (...) {
-        }
-        return;
-    }
-    try {
-        copyTeamFile(kFinancesCloseCopy);
-        if (filesIdentical(leagueCopy(kFinancesOpenCopy), leagueCopy(kFinancesCloseCopy)) == 1)
-            return;
-    } catch (...) {
-        // no copies to compare: the team file counts as changed
-    }
-    if (ftpSendQueue("get", "").find('Z') != std::string::npos)
-        return;
-    const std::string queue = ftpSendQueue("add", "C");
-    if (std::count(queue.begin(), queue.end(), 'C') == 1)
-        setPendingSend(true, gLeagueAlias);
+    teamFileCloseAndQueue(kFinancesOpenCopy, kFinancesCloseCopy);
 }
 
 // ---- design --------------------------------------------------------------------
