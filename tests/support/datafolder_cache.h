@@ -42,12 +42,10 @@ inline void hashInto(uint64_t& h, const std::string& bytes)
     }
 }
 
-// The generator's inputs: its sources and the options (not the folder).
-inline std::string keyOf(const datagen::DataFolderOptions& o)
+// The generator's sources: a result made from other sources is stale.
+inline std::string sourcesKey()
 {
     uint64_t h = 14695981039346656037ull;
-    hashInto(h, "size=" + std::to_string(static_cast<int>(o.size)) + ";seed=" + std::to_string(o.seed) +
-                    ";photos=" + std::to_string(o.photos) + ";ca=" + (o.caFile.empty() ? "" : readFile(o.caFile)));
     std::vector<fs::path> sources;
     for (const auto& e : fs::directory_iterator(fs::path(HLX_SOURCE_DIR) / "tools" / "datagen" / "lib"))
         if (e.is_regular_file())
@@ -59,6 +57,19 @@ inline std::string keyOf(const datagen::DataFolderOptions& o)
     }
     std::ostringstream s;
     s << std::hex << h;
+    return s.str();
+}
+
+// The generator's inputs: its sources, then the options (not the folder).
+// Results of the same sources and other options are in use by other test
+// processes at the same time and stay.
+inline std::string keyOf(const datagen::DataFolderOptions& o)
+{
+    uint64_t h = 14695981039346656037ull;
+    hashInto(h, "size=" + std::to_string(static_cast<int>(o.size)) + ";seed=" + std::to_string(o.seed) +
+                    ";photos=" + std::to_string(o.photos) + ";ca=" + (o.caFile.empty() ? "" : readFile(o.caFile)));
+    std::ostringstream s;
+    s << sourcesKey() << "-" << std::hex << h;
     return s.str();
 }
 
@@ -82,8 +93,9 @@ inline std::string manifestOf(const fs::path& folder)
 
 // Removes what processes that have ended left in the cache folder (their
 // temporary results and own folders, named with their process id), and the
-// results of other generator inputs when `keep` is given.
-inline void sweep(const fs::path& root, const std::string& keep = "")
+// results whose names do not start with `keepPrefix` when it is given (those
+// of other generator sources).
+inline void sweep(const fs::path& root, const std::string& keepPrefix = "")
 {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(root, ec)) {
@@ -97,7 +109,7 @@ inline void sweep(const fs::path& root, const std::string& keep = "")
         if (!pidText.empty() && pidText.find_first_not_of("0123456789") == std::string::npos) {
             const long pid = std::stol(pidText);
             gone = pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-        } else if (!keep.empty() && name.rfind("datafolder-", 0) == 0 && name != keep) {
+        } else if (!keepPrefix.empty() && name.rfind("datafolder-", 0) == 0 && name.rfind(keepPrefix, 0) != 0) {
             gone = true;
         }
         if (gone)
@@ -129,7 +141,7 @@ inline fs::path result(const datagen::DataFolderOptions& options, std::string* e
         return {};
     }
     std::ofstream(fs::path(mine) / "manifest", std::ios::binary) << manifestOf(o.folder);
-    sweep(root, result.filename().string());
+    sweep(root, "datafolder-" + sourcesKey() + "-");
     if (fs::exists(result) && !intact(result)) {
         // a damaged result goes first (processes linking from it keep their links)
         const std::string old = result.string() + "." + std::to_string(::getpid()) + ".old";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 
 #include "frame/message.h"
@@ -26,6 +27,21 @@ class ScriptedBoxes : public ::testing::EmptyTestEventListener {
     }
 };
 
+// A suite whose set-up failed has its tests skipped, and the test runner
+// counts a skipped test as passed: the program ends with a failure at the
+// first such test instead, before it is reported as skipped.
+class SuiteSetUpFailure : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& test) override
+    {
+        const ::testing::TestSuite* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+        if (suite && suite->ad_hoc_test_result().Failed()) {
+            std::fprintf(stderr, "the set-up of %s failed: %s is not run\n", test.test_suite_name(), test.name());
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -37,5 +53,6 @@ int main(int argc, char** argv)
     setBoxSink(&kit::msgBox);
     kit::test::setUnscriptedHandler(failOnUnscriptedBox);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptedBoxes);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SuiteSetUpFailure);
     return RUN_ALL_TESTS();
 }
