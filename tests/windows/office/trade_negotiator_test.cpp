@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "trade_negotiator_fixture.h"
+#include "engines/rules/tradelist.h"
 #include "kit/timers.h"
 #include "windows/office/tradepainters.h"
 
@@ -298,7 +299,14 @@ TEST_F(TradeNegotiatorWindow, AScanThatDoesNotEndClosesTheWindowWithItsBox)
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(W.text(C::Status), "Getting up-to-the-minute trade data . . .");
     EXPECT_TRUE(W.visible(C::ScanBusy));
-    const bool closed = hlxtest::waitFor([this] { return !isOpen(); }, std::chrono::seconds(40));
+    // the wait's timer steps, driven here instead of by the clock (the real
+    // timer is stopped; it may have stepped already)
+    W.call(kit::timerStop, C::ScanTimer);
+    for (int step = 0; step < kTradeScanWaitSteps && isOpen(); ++step) {
+        kit::test::sendEvent(W, C::ScanTimer, kit::EvTimer, 0);
+        kit::test::waitIdle();
+    }
+    const bool closed = !isOpen();
     gHoldScan = false;
     gTradeScanThread.join();
     ASSERT_TRUE(closed);
