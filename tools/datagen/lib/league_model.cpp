@@ -78,6 +78,62 @@ float quarters(Draw& r, int lo, int hi) { return static_cast<float>(r.in(lo * 4,
 
 int16_t stat16(Draw& r, int hi) { return static_cast<int16_t>(r.in(0, hi)); }
 
+// The current season's pitching line of one pitcher, drawn so that the
+// figures agree with each other: innings from the starts (a starter, pool 1
+// or 2) or the relief games, earned runs for an ERA of about 2.5 to 5.5, an
+// opponents' average of .210 to .290 split between left- and right-handed
+// batters, home runs a small share of the hits, and wins, losses, complete
+// games, shutouts and quality starts within the starts. The other statistics
+// keep their independent draws.
+void seasonPitchingLine(LeagueData& d, Draw& r, int t, int s)
+{
+    constexpr int kSeason = 1;
+    const bool starter = d.gPitcherPool.get(t, s) <= 2;
+    const auto one = [&](int k, int v) { d.gPitcherStats1.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+    const auto two = [&](int k, int v) { d.gPitcherStats2.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+
+    const int starts = starter ? r.in(8, 30) : 0;
+    const int reliefGames = starter ? r.in(0, 3) : r.in(20, 60);
+    int starterOuts = 0;
+    for (int g = 0; g < starts; ++g)
+        starterOuts += r.in(12, 24);
+    int relieverOuts = 0;
+    for (int g = 0; g < reliefGames; ++g)
+        relieverOuts += r.in(2, 6);
+    const int outs = starterOuts + relieverOuts;
+
+    const int eraHundredths = r.in(250, 550);
+    const int earned = (eraHundredths * outs + 1350) / 2700; // 9 x ER / (outs / 3) = ERA
+    const int oavThousandths = r.in(210, 290);
+    const int hits = (outs * oavThousandths + (1000 - oavThousandths) / 2) / (1000 - oavThousandths);
+    const int atBats = outs + hits; // hits / at-bats = the average
+    const int atBatsLeft = atBats * r.in(30, 45) / 100;
+    const int hitsLeft = atBats > 0 ? (hits * atBatsLeft + atBats / 2) / atBats : 0;
+    const int homeRuns = hits * r.in(5, 13) / 100;
+
+    const int decisions = starter ? starts * r.in(55, 85) / 100 : r.in(0, 8);
+    const int wins = decisions * r.in(30, 70) / 100;
+    const int completeGames = starter ? r.in(0, starts / 6) : 0;
+
+    one(0, outs);
+    one(3, earned);
+    one(5, outs * r.in(15, 35) / 100); // strikeouts
+    one(6, homeRuns);
+    one(25, wins);
+    one(26, decisions - wins);
+    one(28, starts);
+    one(29, completeGames);
+    one(30, r.in(0, completeGames));
+    one(31, starter ? 0 : r.in(0, 25)); // saves
+    one(121, starterOuts);
+    one(133, relieverOuts);
+    two(11, atBatsLeft);
+    two(12, hitsLeft);
+    two(13, atBats - atBatsLeft);
+    two(14, hits - hitsLeft);
+    two(20, starts * r.in(30, 65) / 100);
+}
+
 const char* yesNo(Draw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
 
 // The league block and the owner's own settings, as the team file carries
@@ -422,6 +478,9 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
                 d.gPitcherStartRecord.set(t, s, e, e == 4 ? r.in(-40, 40) : r.in(0, 20));
             d.gPitcherHistory.set(t, s, std::to_string(r.in(1871, 2029)) + "|" + r.pick(kCities) + "|" +
                                             std::to_string(r.in(0, 300)) + "|" + std::to_string(r.in(0, 4000)));
+            // a draw of its own per pitcher, so the rest of the league is drawn as before
+            Draw line(opt.seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s));
+            seasonPitchingLine(d, line, t, s);
         }
 
         // ---- batters ----
