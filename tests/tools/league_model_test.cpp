@@ -145,6 +145,32 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
     }
 }
 
+TEST(LeagueModel, OwnersBattersHaveASeasonLineThatAddsUp)
+{
+    LeagueData d;
+    fillLeagueModel(d, LeagueModelOptions{12, 21, 17, 9, 2});
+    const auto st = [&](int s, int k) { return static_cast<int>(d.gBatterStats.get(1, 2, s, k)); };
+    for (int s = 0; s <= 21; ++s) {
+        SCOPED_TRACE("slot " + std::to_string(s));
+        const int ab = st(s, 0), h = st(s, 1);
+        ASSERT_GT(ab, 0);
+        EXPECT_GE(h * 1000, ab * 199);
+        EXPECT_LE(h * 1000, ab * 331);
+        EXPECT_LT(st(s, 6), h) << "home runs";
+        EXPECT_LE(st(s, 5) + st(s, 6), h);
+        EXPECT_GE(st(s, 101), h + st(s, 5) * 2 + st(s, 6) * 3) << "total bases";
+        EXPECT_EQ(st(s, 89) + st(s, 91), ab);
+        EXPECT_EQ(st(s, 90) + st(s, 92), h);
+        EXPECT_LE(st(s, 47), st(s, 46));
+        for (int block : {126, 136, 146, 156}) {
+            EXPECT_LE(st(s, block + 1), st(s, block)) << "hits in block " << block;
+            EXPECT_LE(st(s, block + 2) + st(s, block + 3) + st(s, block + 4), st(s, block + 1));
+        }
+        EXPECT_EQ(st(s, 126) + st(s, 136), ab);
+        EXPECT_EQ(st(s, 146), st(s, 89));
+    }
+}
+
 TEST(LeagueModel, FullSizeClusterWritesReadsAndWritesByteIdentical)
 {
     hlxtest::TempDir tmp;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +133,71 @@ void seasonPitchingLine(LeagueData& d, Draw& r, int t, int s)
     two(13, atBats - atBatsLeft);
     two(14, hits - hitsLeft);
     two(20, starts * r.in(30, 65) / 100);
+}
+
+// The current season's batting line of one batter: an average of .200 to
+// .330 over his at-bats, extra-base hits and home runs a share of the hits,
+// total bases from them, and the splits (left- and right-handed pitching,
+// runners in scoring position, home and road) adding up to the line.
+void seasonBattingLine(LeagueData& d, Draw& r, int t, int s)
+{
+    constexpr int kSeason = 1;
+    const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+
+    const int atBats = r.in(80, 600);
+    const int avgThousandths = r.in(200, 330);
+    const int hits = (atBats * avgThousandths + 500) / 1000;
+    const int doubles = hits * r.in(12, 25) / 100;
+    const int triples = hits * r.in(0, 4) / 100;
+    const int homeRuns = hits * r.in(2, 18) / 100;
+    const int walks = atBats * r.in(5, 13) / 100;
+    const int strikeouts = atBats * r.in(10, 28) / 100;
+    const int hitByPitch = r.in(0, atBats / 60);
+    const int steals = atBats * r.in(0, 6) / 100;
+    put(0, atBats);
+    put(1, hits);
+    put(5, triples);
+    put(6, homeRuns);
+    put(7, walks);
+    put(8, strikeouts);
+    put(9, steals);
+    put(10, steals * r.in(20, 45) / 100);
+    put(13, hitByPitch);
+    put(15, r.in(0, atBats / 80));
+    put(33, r.in(0, atBats / 70));
+    put(101, hits + doubles + 2 * triples + 3 * homeRuns);
+
+    const int scoring = atBats * r.in(20, 28) / 100;
+    put(46, scoring);
+    put(47, std::min(scoring, (scoring * r.in(avgThousandths - 30, avgThousandths + 30) + 500) / 1000));
+
+    // a block of ten: at-bats, hits, doubles, triples, home runs, walks,
+    // strikeouts, hit by pitch; the share of the at-bats in the first block
+    // and the rest in the second
+    const auto splitBlocks = [&](int first, int second, int percent) {
+        const int ab = atBats * percent / 100;
+        const int h = (hits * ab + atBats / 2) / atBats;
+        const int part[8] = {ab,
+                             h,
+                             doubles * ab / atBats,
+                             triples * ab / atBats,
+                             homeRuns * ab / atBats,
+                             walks * ab / atBats,
+                             strikeouts * ab / atBats,
+                             hitByPitch * ab / atBats};
+        const int whole[8] = {atBats, hits, doubles, triples, homeRuns, walks, strikeouts, hitByPitch};
+        for (int k = 0; k < 8; ++k) {
+            put(first + k, part[k]);
+            put(second + k, whole[k] - part[k]);
+        }
+        return std::pair<int, int>(ab, h);
+    };
+    splitBlocks(126, 136, r.in(45, 55));
+    const auto [leftAtBats, leftHits] = splitBlocks(146, 156, r.in(25, 40));
+    put(89, leftAtBats);
+    put(90, leftHits);
+    put(91, atBats - leftAtBats);
+    put(92, hits - leftHits);
 }
 
 const char* yesNo(Draw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
@@ -516,6 +582,10 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             for (int p = 0; p <= 2; ++p)
                 for (int k = 0; k <= 285; ++k)
                     d.gBatterStats.set(p, t, s, k, stat16(r, k < 30 ? 700 : 60));
+            if (s <= B) {
+                Draw line(opt.seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s) + 500ULL);
+                seasonBattingLine(d, line, t, s);
+            }
             for (int m = 0; m <= 6; ++m)
                 for (int k = 0; k <= 7; ++k)
                     d.gMonthStats.set(t, s, m, k, stat16(r, 120));
