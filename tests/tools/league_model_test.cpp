@@ -6,6 +6,7 @@
 #include "kit/msgbox.h"
 #include "engines/stats/pitchline.h"
 #include "league_model.h"
+#include "manager_team.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/statcluster.h"
 #include "support/tempdir.h"
@@ -105,9 +106,13 @@ TEST(LeagueModel, OwnerSettingsAgreeWithEachOther)
 
 TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
 {
-    for (uint64_t seed : {1u, 7u, 42u}) {
+    // the plain model, and the owner's team as the manager controls get it
+    // (its pools drawn again afterwards)
+    for (uint64_t seed : {1u, 7u, 42u, 101u, 202u, 303u}) {
         LeagueData d;
         fillLeagueModel(d, LeagueModelOptions{12, 21, 17, seed, 3});
+        if (seed > 100)
+            datagen::fillManagerTeam(d, 3, seed);
         const auto one = [&](int s, int k) { return static_cast<int>(d.gPitcherStats1.get(1, 3, s, k)); };
         const auto two = [&](int s, int k) { return static_cast<int>(d.gPitcherStats2.get(1, 3, s, k)); };
         int starters = 0, relievers = 0;

@@ -490,6 +490,13 @@ std::string scheduleDayDate(int day)
     return std::string(months[m]) + " " + std::to_string(day - firstDays[m] + 1);
 }
 
+void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed)
+{
+    // a draw of its own per pitcher, so the rest of the league is drawn as before
+    Draw line(seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s));
+    seasonPitchingLine(d, line, t, s);
+}
+
 void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
 {
     Draw r(opt.seed);
@@ -544,9 +551,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
                 d.gPitcherStartRecord.set(t, s, e, e == 4 ? r.in(-40, 40) : r.in(0, 20));
             d.gPitcherHistory.set(t, s, std::to_string(r.in(1871, 2029)) + "|" + r.pick(kCities) + "|" +
                                             std::to_string(r.in(0, 300)) + "|" + std::to_string(r.in(0, 4000)));
-            // a draw of its own per pitcher, so the rest of the league is drawn as before
-            Draw line(opt.seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s));
-            seasonPitchingLine(d, line, t, s);
+            fillSeasonPitchingLine(d, t, s, opt.seed);
         }
 
         // ---- batters ----
