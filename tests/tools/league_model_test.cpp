@@ -4,7 +4,9 @@
 
 #include "frame/globals.h"
 #include "kit/msgbox.h"
+#include "engines/stats/pitchline.h"
 #include "league_model.h"
+#include "manager_team.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/statcluster.h"
 #include "support/tempdir.h"
@@ -100,6 +102,78 @@ TEST(LeagueModel, OwnerSettingsAgreeWithEachOther)
         }
     EXPECT_EQ(d.gLeagueSetting.get(1).find(",,"), std::string::npos);
     EXPECT_GE(d.gSuppAccount, 0.0f);
+}
+
+TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
+{
+    // the plain model, and the owner's team as the manager controls get it
+    // (its pools drawn again afterwards)
+    for (uint64_t seed : {1u, 7u, 42u, 101u, 202u, 303u}) {
+        LeagueData d;
+        fillLeagueModel(d, LeagueModelOptions{12, 21, 17, seed, 3});
+        if (seed > 100)
+            datagen::fillManagerTeam(d, 3, seed);
+        const auto one = [&](int s, int k) { return static_cast<int>(d.gPitcherStats1.get(1, 3, s, k)); };
+        const auto two = [&](int s, int k) { return static_cast<int>(d.gPitcherStats2.get(1, 3, s, k)); };
+        int starters = 0, relievers = 0;
+        for (int s = 0; s <= 17; ++s) {
+            if (d.gPitcherName.get(3, s) == kOpenSlotName)
+                continue;
+            SCOPED_TRACE("seed " + std::to_string(seed) + " slot " + std::to_string(s));
+            const double era = std::stod(pitcherEraText(d, 1, 3, s));
+            const double oav = std::stod(pitcherOavText(d, 1, 3, s));
+            EXPECT_GE(era, 2.0);
+            EXPECT_LE(era, 6.0);
+            EXPECT_GE(oav, 0.200);
+            EXPECT_LE(oav, 0.300);
+            const int hits = two(s, 12) + two(s, 14), starts = one(s, 28);
+            EXPECT_LE(one(s, 6) * 5, hits) << "home runs";
+            EXPECT_EQ(one(s, 0), one(s, 121) + one(s, 133)) << "outs as starter and reliever";
+            const double ipPerStart = starts > 0 ? one(s, 121) / 3.0 / starts : 0;
+            if (d.gPitcherPool.get(3, s) <= 2) {
+                ++starters;
+                EXPECT_GT(starts, 0);
+                EXPECT_GE(ipPerStart, 4.0);
+                EXPECT_LE(ipPerStart, 8.0);
+                EXPECT_LE(one(s, 25) + one(s, 26), starts) << "decisions";
+            } else {
+                ++relievers;
+                EXPECT_EQ(starts, 0);
+                EXPECT_EQ(one(s, 121), 0);
+            }
+            EXPECT_LE(one(s, 29), starts) << "complete games";
+            EXPECT_LE(one(s, 30), one(s, 29)) << "shutouts";
+            EXPECT_LE(two(s, 20), starts) << "quality starts";
+        }
+        EXPECT_GT(starters, 0);
+        EXPECT_GT(relievers, 0);
+    }
+}
+
+TEST(LeagueModel, OwnersBattersHaveASeasonLineThatAddsUp)
+{
+    LeagueData d;
+    fillLeagueModel(d, LeagueModelOptions{12, 21, 17, 9, 2});
+    const auto st = [&](int s, int k) { return static_cast<int>(d.gBatterStats.get(1, 2, s, k)); };
+    for (int s = 0; s <= 21; ++s) {
+        SCOPED_TRACE("slot " + std::to_string(s));
+        const int ab = st(s, 0), h = st(s, 1);
+        ASSERT_GT(ab, 0);
+        EXPECT_GE(h * 1000, ab * 199);
+        EXPECT_LE(h * 1000, ab * 331);
+        EXPECT_LT(st(s, 6), h) << "home runs";
+        EXPECT_LE(st(s, 5) + st(s, 6), h);
+        EXPECT_GE(st(s, 101), h + st(s, 5) * 2 + st(s, 6) * 3) << "total bases";
+        EXPECT_EQ(st(s, 89) + st(s, 91), ab);
+        EXPECT_EQ(st(s, 90) + st(s, 92), h);
+        EXPECT_LE(st(s, 47), st(s, 46));
+        for (int block : {126, 136, 146, 156}) {
+            EXPECT_LE(st(s, block + 1), st(s, block)) << "hits in block " << block;
+            EXPECT_LE(st(s, block + 2) + st(s, block + 3) + st(s, block + 4), st(s, block + 1));
+        }
+        EXPECT_EQ(st(s, 126) + st(s, 136), ab);
+        EXPECT_EQ(st(s, 146), st(s, 89));
+    }
 }
 
 TEST(LeagueModel, FullSizeClusterWritesReadsAndWritesByteIdentical)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,6 +78,127 @@ std::string playerName(Draw& r, int careerPercent)
 float quarters(Draw& r, int lo, int hi) { return static_cast<float>(r.in(lo * 4, hi * 4)) / 4.0f; }
 
 int16_t stat16(Draw& r, int hi) { return static_cast<int16_t>(r.in(0, hi)); }
+
+// The current season's pitching line of one pitcher, drawn so that the
+// figures agree with each other: innings from the starts (a starter, pool 1
+// or 2) or the relief games, earned runs for an ERA of about 2.5 to 5.5, an
+// opponents' average of .210 to .290 split between left- and right-handed
+// batters, home runs a small share of the hits, and wins, losses, complete
+// games, shutouts and quality starts within the starts. The other statistics
+// keep their independent draws.
+void seasonPitchingLine(LeagueData& d, Draw& r, int t, int s)
+{
+    constexpr int kSeason = 1;
+    const bool starter = d.gPitcherPool.get(t, s) <= 2;
+    const auto one = [&](int k, int v) { d.gPitcherStats1.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+    const auto two = [&](int k, int v) { d.gPitcherStats2.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+
+    const int starts = starter ? r.in(8, 30) : 0;
+    const int reliefGames = starter ? r.in(0, 3) : r.in(20, 60);
+    int starterOuts = 0;
+    for (int g = 0; g < starts; ++g)
+        starterOuts += r.in(12, 24);
+    int relieverOuts = 0;
+    for (int g = 0; g < reliefGames; ++g)
+        relieverOuts += r.in(2, 6);
+    const int outs = starterOuts + relieverOuts;
+
+    const int eraHundredths = r.in(250, 550);
+    const int earned = (eraHundredths * outs + 1350) / 2700; // 9 x ER / (outs / 3) = ERA
+    const int oavThousandths = r.in(210, 290);
+    const int hits = (outs * oavThousandths + (1000 - oavThousandths) / 2) / (1000 - oavThousandths);
+    const int atBats = outs + hits; // hits / at-bats = the average
+    const int atBatsLeft = atBats * r.in(30, 45) / 100;
+    const int hitsLeft = atBats > 0 ? (hits * atBatsLeft + atBats / 2) / atBats : 0;
+    const int homeRuns = hits * r.in(5, 13) / 100;
+
+    const int decisions = starter ? starts * r.in(55, 85) / 100 : r.in(0, 8);
+    const int wins = decisions * r.in(30, 70) / 100;
+    const int completeGames = starter ? r.in(0, starts / 6) : 0;
+
+    one(0, outs);
+    one(3, earned);
+    one(5, outs * r.in(15, 35) / 100); // strikeouts
+    one(6, homeRuns);
+    one(25, wins);
+    one(26, decisions - wins);
+    one(28, starts);
+    one(29, completeGames);
+    one(30, r.in(0, completeGames));
+    one(31, starter ? 0 : r.in(0, 25)); // saves
+    one(121, starterOuts);
+    one(133, relieverOuts);
+    two(11, atBatsLeft);
+    two(12, hitsLeft);
+    two(13, atBats - atBatsLeft);
+    two(14, hits - hitsLeft);
+    two(20, starts * r.in(30, 65) / 100);
+}
+
+// The current season's batting line of one batter: an average of .200 to
+// .330 over his at-bats, extra-base hits and home runs a share of the hits,
+// total bases from them, and the splits (left- and right-handed pitching,
+// runners in scoring position, home and road) adding up to the line.
+void seasonBattingLine(LeagueData& d, Draw& r, int t, int s)
+{
+    constexpr int kSeason = 1;
+    const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+
+    const int atBats = r.in(80, 600);
+    const int avgThousandths = r.in(200, 330);
+    const int hits = (atBats * avgThousandths + 500) / 1000;
+    const int doubles = hits * r.in(12, 25) / 100;
+    const int triples = hits * r.in(0, 4) / 100;
+    const int homeRuns = hits * r.in(2, 18) / 100;
+    const int walks = atBats * r.in(5, 13) / 100;
+    const int strikeouts = atBats * r.in(10, 28) / 100;
+    const int hitByPitch = r.in(0, atBats / 60);
+    const int steals = atBats * r.in(0, 6) / 100;
+    put(0, atBats);
+    put(1, hits);
+    put(5, triples);
+    put(6, homeRuns);
+    put(7, walks);
+    put(8, strikeouts);
+    put(9, steals);
+    put(10, steals * r.in(20, 45) / 100);
+    put(13, hitByPitch);
+    put(15, r.in(0, atBats / 80));
+    put(33, r.in(0, atBats / 70));
+    put(101, hits + doubles + 2 * triples + 3 * homeRuns);
+
+    const int scoring = atBats * r.in(20, 28) / 100;
+    put(46, scoring);
+    put(47, std::min(scoring, (scoring * r.in(avgThousandths - 30, avgThousandths + 30) + 500) / 1000));
+
+    // a block of ten: at-bats, hits, doubles, triples, home runs, walks,
+    // strikeouts, hit by pitch; the share of the at-bats in the first block
+    // and the rest in the second
+    const auto splitBlocks = [&](int first, int second, int percent) {
+        const int ab = atBats * percent / 100;
+        const int h = (hits * ab + atBats / 2) / atBats;
+        const int part[8] = {ab,
+                             h,
+                             doubles * ab / atBats,
+                             triples * ab / atBats,
+                             homeRuns * ab / atBats,
+                             walks * ab / atBats,
+                             strikeouts * ab / atBats,
+                             hitByPitch * ab / atBats};
+        const int whole[8] = {atBats, hits, doubles, triples, homeRuns, walks, strikeouts, hitByPitch};
+        for (int k = 0; k < 8; ++k) {
+            put(first + k, part[k]);
+            put(second + k, whole[k] - part[k]);
+        }
+        return std::pair<int, int>(ab, h);
+    };
+    splitBlocks(126, 136, r.in(45, 55));
+    const auto [leftAtBats, leftHits] = splitBlocks(146, 156, r.in(25, 40));
+    put(89, leftAtBats);
+    put(90, leftHits);
+    put(91, atBats - leftAtBats);
+    put(92, hits - leftHits);
+}
 
 const char* yesNo(Draw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
 
@@ -368,6 +490,13 @@ std::string scheduleDayDate(int day)
     return std::string(months[m]) + " " + std::to_string(day - firstDays[m] + 1);
 }
 
+void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed)
+{
+    // a draw of its own per pitcher, so the rest of the league is drawn as before
+    Draw line(seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s));
+    seasonPitchingLine(d, line, t, s);
+}
+
 void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
 {
     Draw r(opt.seed);
@@ -422,6 +551,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
                 d.gPitcherStartRecord.set(t, s, e, e == 4 ? r.in(-40, 40) : r.in(0, 20));
             d.gPitcherHistory.set(t, s, std::to_string(r.in(1871, 2029)) + "|" + r.pick(kCities) + "|" +
                                             std::to_string(r.in(0, 300)) + "|" + std::to_string(r.in(0, 4000)));
+            fillSeasonPitchingLine(d, t, s, opt.seed);
         }
 
         // ---- batters ----
@@ -457,6 +587,10 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             for (int p = 0; p <= 2; ++p)
                 for (int k = 0; k <= 285; ++k)
                     d.gBatterStats.set(p, t, s, k, stat16(r, k < 30 ? 700 : 60));
+            if (s <= B) {
+                Draw line(opt.seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s) + 500ULL);
+                seasonBattingLine(d, line, t, s);
+            }
             for (int m = 0; m <= 6; ++m)
                 for (int k = 0; k <= 7; ++k)
                     d.gMonthStats.set(t, s, m, k, stat16(r, 120));

@@ -22,6 +22,11 @@ struct LeagueModelOptions {
 // arrays must have their start-up bounds.
 void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt);
 
+// Draws the current season's pitching line of pitcher slot s of team t to fit
+// his pool (pools 1 and 2 are starters): fillLeagueModel does it for every
+// pitcher; a caller that changes a pool afterwards draws the line again.
+void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed);
+
 // The calendar text of a schedule day: the month's short name and the day of
 // the month ("Apr 19"); days 1 to 30 are April, 31 to 61 May, 62 to 91 June,
 // 92 to 122 July, 123 to 153 August, 154 to 183 September and the

@@ -1,4 +1,5 @@
 #include "manager_team.h"
+#include "league_model.h"
 
 #include <algorithm>
 #include <array>
@@ -184,6 +185,7 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed)
         // the long-term reserve is a spare starter (SP); the other relievers RP
         const int pool = s == ManagerSlots::kLongTermReserve ? 1 : (s <= ManagerSlots::kLongTermReserve ? 3 : r.in(1, 4));
         d.gPitcherPool.set(t, s, starter ? (s == 4 ? 2 : 1) : pool);
+        fillSeasonPitchingLine(d, t, s, seed);
         // rested starters; the relievers as the sim left them
         d.gPitcherFat.set(t, s, starter ? 9.0f + 0.25f * static_cast<float>(s % 3) : 7.0f + 0.25f * static_cast<float>(r.in(0, 8)));
         const int type = pitcherType(s);
