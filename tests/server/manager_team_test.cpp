@@ -161,6 +161,20 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         const UpcomingGames games = upcomingGamesOf(d);
         rows.rows = games.rows;
         rows.hosts = games.hosts;
+        // the import projected the opposing starter of every upcoming game:
+        // the opponent's name, a pitcher of his and the host (the stat
+        // cluster keeps fifteen entries)
+        for (size_t r = 0; r < games.rows.size() && r < 15; ++r) {
+            const std::string starter = d.gScoutStarter.get(me, static_cast<long>(r) + 1);
+            if (games.hosts[r] < 0) {
+                EXPECT_NE(starter.find("No Game|"), std::string::npos) << r << ": " << starter;
+                continue;
+            }
+            const int opponent = textToInt(games.preview[r][0]);
+            EXPECT_EQ(fieldOfText(starter, 2, ','), d.gTeamName.get(opponent)) << r << ": " << starter;
+            EXPECT_FALSE(fieldOfText(starter, 3, ',').empty()) << r << ": " << starter;
+            EXPECT_EQ(textToInt(fieldOfText(starter, 6, ',')), games.hosts[r]) << r << ": " << starter;
+        }
         LineupDiagnosticResult lineups;
         lineupDiagnosticInto(d, rows, 14, lineups);
         // the demo's owner left one daily row unfinished: the check lists it
