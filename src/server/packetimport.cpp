@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engines/rules/upcoming.h"
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "platform/critical.h"
@@ -587,6 +588,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
         staged.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
         progress(65);
         refresh();
+        scoutRotationOf(staged);
 
         // 7. The league stat cluster. The owner's team is read back below
         // with exactly these bytes as its stat cluster, so they are read into

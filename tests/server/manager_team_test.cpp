@@ -161,6 +161,20 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         const UpcomingGames games = upcomingGamesOf(d);
         rows.rows = games.rows;
         rows.hosts = games.hosts;
+        // the import projected the opposing starter of every upcoming game:
+        // the opponent's name, a pitcher of his and the host (the stat
+        // cluster keeps fifteen entries)
+        for (size_t r = 0; r < games.rows.size() && r < 15; ++r) {
+            const std::string starter = d.gScoutStarter.get(me, static_cast<long>(r) + 1);
+            if (games.hosts[r] < 0) {
+                EXPECT_NE(starter.find("No Game|"), std::string::npos) << r << ": " << starter;
+                continue;
+            }
+            const int opponent = textToInt(games.preview[r][0]);
+            EXPECT_EQ(fieldOfText(starter, 2, ','), d.gTeamName.get(opponent)) << r << ": " << starter;
+            EXPECT_FALSE(fieldOfText(starter, 3, ',').empty()) << r << ": " << starter;
+            EXPECT_EQ(textToInt(fieldOfText(starter, 6, ',')), games.hosts[r]) << r << ": " << starter;
+        }
         LineupDiagnosticResult lineups;
         lineupDiagnosticInto(d, rows, 14, lineups);
         // the demo's owner left one daily row unfinished: the check lists it
@@ -169,6 +183,22 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         if (src.demo) {
             EXPECT_EQ(d.gLineupPlanPos.get(unfinishedRow, 4), 0);
             EXPECT_GT(d.gLineupPlanPos.get(unfinishedRow, 1), 0);
+            // the planner's rows reach the unfinished one, and the row it
+            // shows first is a complete daily lineup of a game
+            const int planned = diagGamesToCheckOf(d, 2);
+            EXPECT_GE(planned, unfinishedRow);
+            EXPECT_NE(unfinishedRow, 0);
+            ASSERT_FALSE(games.rows.empty());
+            EXPECT_EQ(games.rows[0].find("No Game"), std::string::npos) << games.rows[0];
+            if (unfinishedRow < static_cast<int>(games.rows.size()))
+                EXPECT_EQ(games.rows[static_cast<size_t>(unfinishedRow)].find("No Game"), std::string::npos);
+            for (int o = 1; o <= 9; ++o) {
+                EXPECT_GT(d.gLineupPlanPos.get(0, o), 0) << "order " << o;
+                EXPECT_GE(d.gLineupPlanSlot.get(0, o), 0) << "order " << o;
+            }
+            LineupDiagnosticResult shown;
+            lineupDiagnosticInto(d, rows, planned, shown);
+            EXPECT_FALSE(shown.issues.empty());
         }
         int dailyRows = 0;
         for (int row = 0; row <= 12; ++row)

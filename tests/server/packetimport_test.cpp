@@ -2,6 +2,7 @@
 // folder of a temporary data folder.
 #include "packetimport_fixture.h"
 
+#include "engines/rules/upcoming.h"
 #include "leaguedata/statcluster.h"
 #include "leaguedata/teamaccess.h"
 #include "server/buildcheck.h"
@@ -70,7 +71,13 @@ TEST_F(PacketImport, FullLeagueImportsAndTheArraysEqualTheGeneratedLeague)
 
     EXPECT_EQ(gLeague.gMyTeam, 7);
     EXPECT_EQ(gLeague.gMyTeamName, g.league.gTeamName.get(7));
-    EXPECT_EQ(statClusterBytes(gLeague), statClusterBytes(g.league));
+    // the expected starters are the import's own projection
+    LeagueData projected = g.league;
+    projected.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
+    scoutRotationOf(projected);
+    EXPECT_EQ(gLeague.gScoutStarter.get(7, 1).rfind(gLeague.gDayDate.get(gLeague.gTodayIndex), 0), 0u)
+        << gLeague.gScoutStarter.get(7, 1);
+    EXPECT_TRUE(statClusterBytes(gLeague) == statClusterBytes(projected));
     // the version header is the team file's, read back last
     EXPECT_EQ(gLeague.gVersionHeader, "1:1:1:1:1:4");
     LeagueData expected = g.league;

@@ -90,8 +90,9 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
         if (e) {
             EXPECT_EQ(e->minutes, 7 * 60);
             // an event sims the dates it names: one date, the next result set
+            // (the next event two, the owner's checks covering two games)
             const bool transactions = e->phase.rfind("transactions=", 0) == 0;
-            EXPECT_TRUE(transactions || e->phase == "dates=1") << e->phase;
+            EXPECT_TRUE(transactions || e->phase == (i == 1 ? "dates=2" : "dates=1")) << e->phase;
         }
     }
     EXPECT_EQ(events, 40);
@@ -99,12 +100,12 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
     EXPECT_EQ(d->gLeagueSetting.get(1), d->gCalendarEvent.get(1));
     const std::string sentence = nextEventSentence({d->gLeagueSetting.get(1)});
     EXPECT_EQ(sentence.rfind("NEXT LEAGUE EVENT: Sim event on ", 0), 0u) << sentence;
-    EXPECT_NE(sentence.find(" @ 07:00 (Pacific Time): 1 regular season dates."), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find(" @ 07:00 (Pacific Time): 2 regular season dates."), std::string::npos) << sentence;
     const std::vector<std::string> rows = buildSimCalendar(parseCalendarEvent(d->gCalendarEvent.get(1))->year,
                                                            {d->gCalendarEvent.get(1)});
     bool shown = false;
     for (const std::string& row : rows)
-        shown = shown || row.find("Regular Season|1 dates on tap in this event") != std::string::npos;
+        shown = shown || row.find("Regular Season|2 dates on tap in this event") != std::string::npos;
     EXPECT_TRUE(shown) << "the date page lists the event's dates";
     // the charter names every setting of the demo league
     programTablesFill();

@@ -133,3 +133,79 @@ int diagGamesToCheck(int mode)
 {
     return trapErrors("diagGamesToCheck", 0, [&] { return diagGamesToCheckOf(gLeague, mode); });
 }
+
+void scoutRotationOf(LeagueData& d)
+{
+    const int teams = std::min<int>(d.gNumTeams, static_cast<int>(d.gScoutStarter.ubound(1)));
+    if (teams < 1)
+        return;
+    std::vector<int> next(static_cast<size_t>(teams) + 1, 1), depth(next), kind(next), entry(next);
+    for (int t = 1; t <= teams; ++t) {
+        next[static_cast<size_t>(t)] = d.gRotationNext.get(t);
+        depth[static_cast<size_t>(t)] = d.gRotationSize.get(t);
+        kind[static_cast<size_t>(t)] = d.gRotationMode.get(t);
+        entry[static_cast<size_t>(t)] = 1;
+    }
+    // the starter at opp's next position, his status, and opp's rotation moved on
+    const auto starter = [&](int opp) {
+        int& at = next[static_cast<size_t>(opp)];
+        const int size = depth[static_cast<size_t>(opp)];
+        if (at < 1 || at > size)
+            at = 1;
+        const int slot = size >= 1 ? d.gRotation.get(opp, at) : -1;
+        std::string status;
+        if (kind[static_cast<size_t>(opp)] == 1)
+            status = "Likely";
+        else if (kind[static_cast<size_t>(opp)] == 2)
+            status = "Unknown";
+        if (fieldOfText(d.gTeamOwnership.get(opp), 2, '|').rfind("League Owned", 0) == 0)
+            status = "Scheduled";
+        const bool known = slot >= 0 && slot <= d.prLimit;
+        if (known && d.gPitcherCondition.get(opp, slot, 4, 0) > 0 && d.gPitcherCondition.get(opp, slot, 0, 0) < 1 &&
+            static_cast<int>(d.gPitcherCondition.get(opp, slot, 1, 2) * 100.0f) < 100)
+            status = "Injured";
+        at = at >= size ? 1 : at + 1;
+        const std::string name = known ? d.gPitcherName.get(opp, slot) : std::string();
+        const std::string hand = known ? d.gPitcherThrows.get(opp, slot) : std::string();
+        return name + "," + hand + "," + status;
+    };
+    for (int day = std::max(1, d.gTodayIndex); day <= 211 && day <= kScheduleDays; ++day) {
+        const std::string date = d.gDayDate.get(day);
+        for (int t = 1; t <= teams; ++t) {
+            int& e = entry[static_cast<size_t>(t)];
+            if (e > 15)
+                continue;
+            const std::string s = d.gScheduleText.get(t, day);
+            const std::string sides = fieldOfText(s, 2, ',');
+            const size_t at = sides.find('@');
+            const int away = at == std::string::npos ? 0 : textToInt(sides.substr(0, at));
+            const int home = at == std::string::npos ? 0 : textToInt(sides.substr(at + 1));
+            const int opp = textToInt(fieldOfText(s, 3, ','));
+            if (at == std::string::npos || (away != t && home != t) || opp < 1 || opp > teams || opp == t) {
+                d.gScoutStarter.set(t, e, date + ",No Game|");
+                ++e;
+                continue;
+            }
+            const bool doubleHeader = s.find("(2)") != std::string::npos;
+            char homeText[16];
+            std::snprintf(homeText, sizeof homeText, "%02d", home);
+            const std::string opponent = d.gTeamName.get(opp);
+            d.gScoutStarter.set(t, e,
+                                date + (doubleHeader ? "(1) " : "") + "," + opponent + "," + starter(opp) + "," + homeText);
+            if (doubleHeader) {
+                ++e;
+                if (e <= 17)
+                    d.gScoutStarter.set(t, e, date + "(2) ," + opponent + "," + starter(opp) + "," + homeText);
+            }
+            ++e;
+        }
+    }
+}
+
+int scout_rotation()
+{
+    return trapErrors("scout_rotation", 0, [] {
+        scoutRotationOf(gLeague);
+        return 0;
+    });
+}

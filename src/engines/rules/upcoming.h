@@ -57,3 +57,16 @@ int rotationNextTwelve();
 // when none is). Any other mode gives 0.
 int diagGamesToCheckOf(const LeagueData& d, int mode);
 int diagGamesToCheck(int mode);
+
+// The expected opposing starters (gScoutStarter, entries 1 to 15 of teams 1
+// to gNumTeams), projected from gTodayIndex up to day 211 by walking every
+// team's schedule day by day, teams in increasing order: each game takes the
+// starter at the opponent's next rotation position (a working copy of
+// gRotationNext, wrapping at gRotationSize; a double-header takes two). An
+// entry is "date[(1) |(2) ],opponent,pitcher,hand,status,home" with status
+// "Likely" (rotation type 1), "Unknown" (type 2), "Scheduled" (league-owned
+// opponent) or "Injured", home formatted "00"; a day without a game is
+// "date,No Game|". A team stops after 15 entries. The league's own
+// gRotationNext is not changed.
+void scoutRotationOf(LeagueData& d);
+int scout_rotation();

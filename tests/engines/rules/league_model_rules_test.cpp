@@ -199,8 +199,8 @@ TEST(LeagueModelRules, DemoPhaseIsItsCalendarsNextSimEventAndItsMatchupsHold)
     const datagen::GeneratedPacket g = datagen::demoPacket(o, o.day);
     const LeagueData& d = g.league;
     EXPECT_EQ(d.gLeagueSetting.get(1), d.gCalendarEvent.get(1));
-    // the event sims the one date of the next result set
-    EXPECT_NE(d.gLeagueSetting.get(1).find(",dates=1"), std::string::npos) << d.gLeagueSetting.get(1);
+    // the event sims two dates, so that the owner's checks cover two games
+    EXPECT_NE(d.gLeagueSetting.get(1).find(",dates=2"), std::string::npos) << d.gLeagueSetting.get(1);
     EXPECT_NE(g.cluster.find("\r\n" + d.gLeagueSetting.get(1) + "\r\n"), std::string::npos);
     for (int today : {1, 50, 150, 200}) {
         LeagueData at = d;

@@ -158,3 +158,69 @@ TEST(UpcomingGames, RowsTheChecksCover)
         EXPECT_EQ(diagGamesToCheckOf(lg.d, c.mode), c.result) << c.phase << " " << c.custom << " " << c.mode;
     }
 }
+
+// Expected starters over a three-team league: Alpha (1) and Bravo (2) meet on
+// day 5 and in a double-header on day 6; from day 7 on Cedar (3) visits Alpha
+// every day and Bravo is off. Alpha is league owned and plays an unknown
+// rotation, Bravo a standard one; Cedar's only starter is hurt and its next
+// position lies outside its depth.
+TEST(UpcomingGames, ExpectedStartersFollowEveryOpponentsRotation)
+{
+    LeagueData d;
+    createLeagueArrays(d);
+    d.gNumTeams = 3;
+    d.prLimit = 4;
+    d.gTodayIndex = 5;
+    const char* names[] = {"", "Alpha", "Bravo", "Cedar"};
+    for (int t = 1; t <= 3; ++t) {
+        d.gTeamName.set(t, names[t]);
+        d.gTeamOwnership.set(t, t == 1 ? "1|League Owned|3" : "1|Kemp|4");
+        for (int s = 0; s <= 4; ++s) {
+            d.gPitcherName.set(t, s, "P" + std::to_string(t) + std::to_string(s));
+            d.gPitcherThrows.set(t, s, s % 2 ? "R" : "L");
+        }
+    }
+    for (int day = 1; day <= kScheduleDays; ++day)
+        d.gDayDate.set(day, "Apr " + std::to_string(day));
+    d.gScheduleText.set(1, 5, "5,1@2,2,5.005.1,,,0-0");
+    d.gScheduleText.set(2, 5, "5,1@2,1,5.005.1,,,0-0");
+    d.gScheduleText.set(1, 6, "6,2@1,2,5.006.1|5.006.2,,,0-0|0-0,(2)");
+    d.gScheduleText.set(2, 6, "6,2@1,1,5.006.1|5.006.2,,,0-0|0-0,(2)");
+    for (int day = 7; day <= 40; ++day) {
+        d.gScheduleText.set(1, day, std::to_string(day) + ",3@1,3,,,,0-0");
+        d.gScheduleText.set(3, day, std::to_string(day) + ",3@1,1,,,,0-0");
+    }
+    const int rotation[4][3] = {{}, {3, 1, 2}, {2, 2, 1}, {1, 5, 4}}; // depth, next position, type
+    const int slots[4][3] = {{}, {2, 0, 1}, {0, 1}, {3}};
+    for (int t = 1; t <= 3; ++t) {
+        d.gRotationSize.set(t, rotation[t][0]);
+        d.gRotationNext.set(t, rotation[t][1]);
+        d.gRotationMode.set(t, rotation[t][2]);
+        for (int p = 1; p <= rotation[t][0]; ++p)
+            d.gRotation.set(t, p, static_cast<int16_t>(slots[t][p - 1]));
+    }
+    d.gPitcherCondition.set(3, 3, 4, 0, 5.0f);
+    d.gPitcherCondition.set(3, 3, 0, 0, 0.0f);
+    d.gPitcherCondition.set(3, 3, 1, 2, 0.5f);
+    d.gScoutStarter.set(1, 16, "left alone");
+
+    scoutRotationOf(d);
+
+    const struct {
+        int team, entry;
+        const char* text;
+    } cases[] = {
+        {1, 1, "Apr 5,Bravo,P21,R,Likely,02"},          {1, 2, "Apr 6(1) ,Bravo,P20,L,Likely,01"},
+        {1, 3, "Apr 6(2) ,Bravo,P21,R,Likely,01"},      {1, 4, "Apr 7,Cedar,P33,R,Injured,01"},
+        {1, 15, "Apr 18,Cedar,P33,R,Injured,01"},       {1, 16, "left alone"},
+        {2, 1, "Apr 5,Alpha,P12,L,Scheduled,02"},       {2, 2, "Apr 6(1) ,Alpha,P10,L,Scheduled,01"},
+        {2, 3, "Apr 6(2) ,Alpha,P11,R,Scheduled,01"},   {2, 4, "Apr 7,No Game|"},
+        {3, 1, "Apr 5,No Game|"},                       {3, 3, "Apr 7,Alpha,P12,L,Scheduled,01"},
+        {3, 4, "Apr 8,Alpha,P10,L,Scheduled,01"},       {3, 15, "Apr 19,Alpha,P12,L,Scheduled,01"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(d.gScoutStarter.get(c.team, c.entry), c.text) << c.team << "/" << c.entry;
+    // the league's own rotation positions stay as they were
+    for (int t = 1; t <= 3; ++t)
+        EXPECT_EQ(d.gRotationNext.get(t), rotation[t][1]) << t;
+}

@@ -104,7 +104,8 @@ std::string plainName(std::string name)
 // The league's sim events from the day the demo is made on: one a morning at
 // 7:00 Pacific time for 40 days, every tenth a transactions event. Texts
 // "n,date,time,phase", as the league's calendar reads them; a regular-season
-// event "dates=N" sims N dates, here the one date of its result set.
+// event "dates=N" sims N dates, here the one date of its result set; the
+// next event sims two, so that the owner's checks cover his next two games.
 std::vector<std::string> simEventTexts()
 {
     std::vector<std::string> out;
@@ -116,7 +117,7 @@ std::vector<std::string> simEventTexts()
         char date[40];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
         const std::string phase = i % 10 == 0 ? "transactions=" + std::to_string(i / 10)
-                                              : std::string("dates=1");
+                                              : std::string(i == 1 ? "dates=2" : "dates=1");
         out.push_back(std::to_string(i) + "," + date + ",07:00," + phase);
     }
     return out;

@@ -49,7 +49,7 @@ struct ManagerSlots {
     static constexpr int kRandomizeBatter = 2;    // his re-randomize request is pending
     static constexpr int kSixSeasonPitcher = 0;   // type 3, SC 3, RS 3, SP 1, MX 6
     static constexpr int kActiveRoster = 25;
-    static constexpr int kUnfinishedDailyRow = 0; // the demo's daily row with a position missing (the next game's)
+    static constexpr int kUnfinishedDailyRow = 1; // the demo's daily row with a position missing (the game after the next)
 };
 
 void fillManagerTeam(LeagueData& d, int team, uint64_t seed);
