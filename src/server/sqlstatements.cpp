@@ -433,3 +433,17 @@ int setHostStatus(const std::string& host, const std::string& status)
     return MySQL_UpdateSetWhere("host_status", "status", SqlValueArgs{sqlData(status)}, "`host`=?",
                                 {SqlParam::ofText(host)}, 1, "", false);
 }
+
+std::string MySQL_SelectValueByNumber(const std::string& columns, const std::string& table,
+                                      const std::string& keyColumn, long long key, int& status)
+{
+    std::string cols;
+    for (const auto& c : splitText(columns, '|')) {
+        if (!cols.empty())
+            cols += ",";
+        cols += sqlIdent(c);
+    }
+    const std::string sql = "SELECT " + cols + " FROM " + sqlIdent(table) + " WHERE " + sqlIdent(keyColumn) +
+                            " = ? LIMIT 1;";
+    return selectFirstRow(sql, {SqlParam::ofInteger(key)}, status);
+}

@@ -88,3 +88,7 @@ int Property_Insert(long userid, long lgid, const std::string& lg, const std::st
 int claimPendingCustom(long requestId, const std::string& host);
 int claimPendingJoin(long requestId, const std::string& host);
 int setHostStatus(const std::string& host, const std::string& status);
+
+// As MySQL_SelectValue, for a whole-number key bound as an integer.
+std::string MySQL_SelectValueByNumber(const std::string& columns, const std::string& table,
+                                      const std::string& keyColumn, long long key, int& status);

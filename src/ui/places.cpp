@@ -160,14 +160,15 @@ void setLinkOpener(LinkOpener opener)
     gOpener = opener;
 }
 
+bool openLink(const std::string& link)
+{
+    return gOpener ? gOpener(link) : kit::openExternal(link);
+}
+
 void richTextLinkEvent(int value, int& cancel)
 {
     if (value == 1) {
-        std::string link = kit::richTextLink();
-        if (gOpener)
-            gOpener(link);
-        else
-            kit::openExternal(link);
+        openLink(kit::richTextLink());
     } else if (value == 2) {
         cancel = 1;
     }

@@ -37,6 +37,8 @@ void richTextLinkEvent(int value, int& cancel);
 // The opener of links (the system's browser by default; tests record instead).
 using LinkOpener = bool (*)(const std::string& link);
 void setLinkOpener(LinkOpener opener);
+// Opens a link through the opener; true when it was opened.
+bool openLink(const std::string& link);
 
 // A shortened person name (at most 14 characters): see the implementation.
 std::string shortPersonName(const std::string& name);

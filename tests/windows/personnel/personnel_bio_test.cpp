@@ -1,0 +1,151 @@
+// The biography pane of the override windows: grave-accent quoting, which
+// links open (and only after the owner said yes), and the biography read
+// from the league server's bios table by the league player number.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/msgbox.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "support/sqlfixture_server.h"
+#include "ui/places.h"
+#include "windows/personnel/personnel_bio.h"
+
+namespace {
+
+std::vector<std::string>& opened()
+{
+    static std::vector<std::string> links;
+    return links;
+}
+bool recordOpen(const std::string& link)
+{
+    opened().push_back(link);
+    return true;
+}
+
+class BiographyLinks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        opened().clear();
+        setLinkOpener(recordOpen);
+        kit::test::setScriptedBoxes(true);
+        kit::test::clearScriptedAnswers();
+        kit::test::takeRecordedBoxes();
+    }
+    void TearDown() override
+    {
+        setLinkOpener(nullptr);
+        kit::test::clearScriptedAnswers();
+    }
+};
+
+TEST(BiographyQuotes, GraveAccentPairsAreQuotesAndSinglesApostrophes)
+{
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"called ``Lefty`` by all", "called \"Lefty\" by all"},
+        {"didn`t", "didn't"},
+        {"```", "\"'"},
+        {"no accents", "no accents"},
+        {"``the Kid`` and Joe`s", "\"the Kid\" and Joe's"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(biographyQuotes(c.text), c.shown) << c.text;
+}
+
+TEST_F(BiographyLinks, OnlyWebAddressesOpenAndOnlyAfterYes)
+{
+    struct Case {
+        const char* link;
+        const char* answer; // nullptr: no box may be shown
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.test/bio", "Yes", true},
+        {"http://example.test", "Yes", true},
+        {"HTTPS://Example.test/x?y=1", "Yes", true},
+        {"https://example.test/bio", "No", false},
+        {"javascript:alert(1)", nullptr, false},
+        {"file:///etc/passwd", nullptr, false},
+        {"mailto:owner@example.test", nullptr, false},
+        {"/usr/bin/xterm", nullptr, false},
+        {"http://", nullptr, false},
+        {"https://exa mple.test", nullptr, false},
+        {"", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        opened().clear();
+        if (c.answer)
+            kit::test::scriptAnswer(c.answer);
+        EXPECT_EQ(openBiographyLink("", c.link), c.opens);
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_NE(boxes[0].text.find(c.link), std::string::npos) << boxes[0].text;
+            EXPECT_EQ(boxes[0].buttons, "Yes|No");
+        }
+        EXPECT_EQ(opened(), c.opens ? std::vector<std::string>{c.link} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(BiographyLinks, OtherLinkNotificationsAreRefused)
+{
+    int cancel = 0;
+    biographyLinkEvent("", 2, cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(opened().empty());
+}
+
+class ServerBiography : public BiographyLinks {
+protected:
+    void TearDown() override
+    {
+        if (haveEnv_)
+            hlxtest::adminExec(env_, "DELETE FROM `" + env_.dataDatabase + "`.`bios` WHERE `pid` IN (" +
+                                         std::to_string(base_) + "," + std::to_string(base_ + 1) + ")");
+        hlxtest::closePool();
+        BiographyLinks::TearDown();
+    }
+    void connect(const hlxtest::LeagueServerEnv& env)
+    {
+        env_ = env;
+        haveEnv_ = true;
+        hlxtest::openPoolAsSharedOwner(env);
+        base_ = 700000 + static_cast<int>(::getpid() % 100000) * 2;
+        hlxtest::adminExec(env, "INSERT INTO `" + env.dataDatabase + "`.`bios`(`pid`,`bio`) VALUES (" +
+                                    std::to_string(base_) +
+                                    ", 'Known as ``Smoky`` Joe, he didn`t lose a start in May.'), (" +
+                                    std::to_string(base_ + 1) +
+                                    ", '<p>Read <a href=\"javascript:alert(1)\">more</a>.</p>')");
+    }
+    hlxtest::LeagueServerEnv env_;
+    bool haveEnv_ = false;
+    int base_ = 0;
+};
+
+TEST_F(ServerBiography, BiographyIsReadByPlayerNumberWithItsQuotes)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    EXPECT_EQ(playerBiography(base_), "Known as \"Smoky\" Joe, he didn't lose a start in May.");
+    EXPECT_EQ(playerBiography(base_ + 2), "");
+    // a row whose link is a script: shown as text, the link never opens
+    const std::string bio = playerBiography(base_ + 1);
+    EXPECT_NE(bio.find("javascript:alert(1)"), std::string::npos) << bio;
+    EXPECT_FALSE(openBiographyLink("", "javascript:alert(1)"));
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    EXPECT_TRUE(opened().empty());
+}
+
+} // namespace
