@@ -26,6 +26,8 @@
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tabs.h"
+#include "windows/personnel/batting_overrides.h"
+#include "windows/personnel/batting_overrides_controls.h"
 
 using H = HittingControl;
 
@@ -174,12 +176,12 @@ int chooserSlot(int item)
 
 void openOverrides()
 {
-    if (kit::formExists("FORM6")) {
-        kit::formMinimise("FORM6", false);
+    // an open window follows the batter chosen here
+    if (kit::formExists(kBattingOverrides.name())) {
+        battingOverridesFollow();
         return;
     }
-    if (const WindowRoute* r = findWindowRoute("FORM6"); r && r->display)
-        r->display("Form4");
+    FORM6_Display("Form4");
 }
 
 void openWorkbench(int r)

@@ -25,6 +25,7 @@ constexpr int kLastYear = 2029;
 constexpr int kYears = kLastYear - kFirstYear + 1;
 constexpr int kStats = 570;
 constexpr int kLeagues = 14;
+constexpr int kCareerSeasons = 4; // seasons of sim id 1 at least
 
 // ---- Reference tables of the league's history ---------------------------
 
@@ -512,6 +513,16 @@ void Generator::makePlayers()
         } else if (sum > target && p.seasons > 1) {
             --p.seasons;
             --sum;
+        }
+    }
+    // Sim id 1 plays several seasons (the demo's career-mode pitcher shows
+    // the logos of each): seasons move to him from the last players with more than one.
+    Player& first = players_.front();
+    for (size_t i = players_.size() - 1; i > 0 && first.seasons < kCareerSeasons; --i) {
+        Player& p = players_[i];
+        while (p.seasons > 1 && first.seasons < kCareerSeasons && first.debut + first.seasons <= kLastYear) {
+            --p.seasons;
+            ++first.seasons;
         }
     }
 }

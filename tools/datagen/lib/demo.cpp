@@ -822,6 +822,27 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
           << alias << "," << offer.to << "," << offer.from << "," << sqlLiteral(d.gPacketId) << "," << offer.updated
           << "," << sqlLiteral(offer.text) << ",0," << sqlLiteral(offer.message) << ");\n";
 
+    // biographies of some of the owner's players (by league player number):
+    // grave accents stand for quotes, a pair of them for a double quote
+    const int me = o.myTeam;
+    const std::pair<int, std::string> bios[] = {
+        {d.gBatterNumber.get(me, 0),
+         plainName(d.gBatterName.get(me, 0)) + " learned the game on the sandlots of his home town. Writers called "
+             "him ``The Wall`` for the way he blocked the plate, and his manager called him `the glue` of the club."},
+        {d.gBatterNumber.get(me, 2),
+         plainName(d.gBatterName.get(me, 2)) + " hit .340 in his first full season and has not looked back.\r\n"
+             "His career so far: http://www.example.com/heritage/players/" + std::to_string(d.gBatterNumber.get(me, 2))},
+        {d.gPitcherNumber.get(me, 0),
+         plainName(d.gPitcherName.get(me, 0)) + " came up in career mode and has pitched for a different club in "
+             "nearly every season since. He doesn't say much; his fastball does the talking."},
+    };
+    s << "DELETE FROM `bios` WHERE `pid` IN (";
+    for (size_t i = 0; i < std::size(bios); ++i)
+        s << (i ? "," : "") << bios[i].first;
+    s << ");\n";
+    for (const auto& [pid, text] : bios)
+        s << "INSERT INTO `bios` (`pid`,`bio`) VALUES (" << pid << "," << sqlLiteral(text) << ");\n";
+
     if (o.serverWideRows) {
         // the lobby: the other owners talking
         s << "DELETE FROM `chat` WHERE `from_userid` BETWEEN " << kOtherOwners.front().id << " AND "

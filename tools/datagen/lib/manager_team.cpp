@@ -222,6 +222,15 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed)
         }
         d.gBatterBats.set(t, s, std::string(batsOf(s)));
     }
+    // the career-mode pitcher: the data folder's sim id 1, marked by his name
+    {
+        const int s = ManagerSlots::kCareerPitcher;
+        if (!isCareerName(d.gPitcherName.get(t, s)))
+            d.gPitcherName.set(t, s, d.gPitcherName.get(t, s) + kCareerMark);
+        d.gPitcherNumber.set(t, s, ManagerSlots::kCareerPitcherNumber);
+    }
+    // a batter under contract without a contract type
+    contract(d.gBatterContract, t, ManagerSlots::kNoContractType, 1, 1, 0, 0, 1, 0);
     // the contracts desk: a three-season maximum, a player in his last
     // season and a six-season maximum with terms left to renegotiate
     contract(d.gBatterContract, t, ManagerSlots::kThreeSeasonBatter, 3, 3, 1, 0, 3, 0);
@@ -337,13 +346,28 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gCustomBatterSlot.set(s, d.gBatterName.get(t, s));
     }
     // the right fielder (7) gives way to the bench outfielder (11) in the eighth
-    d.gSlotTag.set(7, "Y/1/050");
-    d.gRosterSubEnabled.set(7, 1);
-    d.gRosterSubCondition.set(7, 1);
-    d.gRosterStealFrequency.set(7, 50);
-    d.gRosterSubPlayer.set(7, 11);
-    d.gRosterSubPosition.set(7, 9);
-    d.gRosterSubInning.set(7, 8);
+    const int sub = ManagerSlots::kSubstituted;
+    d.gSlotTag.set(sub, "Y/1/050");
+    d.gRosterSubEnabled.set(sub, 1);
+    d.gRosterSubCondition.set(sub, 1);
+    d.gRosterStealFrequency.set(sub, 50);
+    d.gRosterSubPlayer.set(sub, 11);
+    d.gRosterSubPosition.set(sub, 9);
+    d.gRosterSubInning.set(sub, 8);
+    d.gRosterDoubleSwitch.set(sub, std::string("Y"));
+    // the platoon at first base: the left-handed first baseman starts against
+    // right-handers, the designated hitter against left-handers; both may
+    // start at first base only
+    const int lefty = ManagerSlots::kPlatoonLefty, righty = ManagerSlots::kPlatoonRighty;
+    for (const auto& [me, partner, situation] : {std::array<int, 3>{lefty, righty, 4}, std::array<int, 3>{righty, lefty, 3}}) {
+        d.gRosterPlatoon.set(me, 1);
+        d.gRosterPlatoonPartner.set(me, partner);
+        d.gRosterPlatoonSituation.set(me, situation);
+        d.gRosterPlatoonPosition.set(me, ManagerSlots::kPlatoonPosition);
+        for (int pos = 2; pos <= 9; ++pos)
+            if (pos != ManagerSlots::kPlatoonPosition)
+                d.gBatterPosPermit.set(me, pos, 0);
+    }
 
     // ---- lineups: Left-Right split plans, daily plans for the first six days ----
     // order: slot and position (10 the designated hitter)

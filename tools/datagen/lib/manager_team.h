@@ -49,6 +49,18 @@ struct ManagerSlots {
     static constexpr int kRandomizeBatter = 2;    // his re-randomize request is pending
     static constexpr int kSixSeasonPitcher = 0;   // type 3, SC 3, RS 3, SP 1, MX 6
     static constexpr int kActiveRoster = 25;
+    // the overrides windows: a career-mode pitcher (his name ends in the
+    // career mark) who is sim id 1 of the data folder, with several seasons
+    // in id_structure.db; the right fielder with a late-inning substitution;
+    // a platoon at first base of the left-handed first baseman and the
+    // right-handed designated hitter; an inactive batter without a contract type
+    static constexpr int kCareerPitcher = 0;
+    static constexpr int kCareerPitcherNumber = 1;
+    static constexpr int kSubstituted = 7;
+    static constexpr int kPlatoonLefty = 1;       // starts vs. right-handers
+    static constexpr int kPlatoonRighty = 8;      // starts vs. left-handers
+    static constexpr int kPlatoonPosition = 3;    // first base
+    static constexpr int kNoContractType = 18;    // contract type 0
     static constexpr int kUnfinishedDailyRow = 1; // the demo's daily row with a position missing (the game after the next)
 };
 
