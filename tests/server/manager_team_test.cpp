@@ -137,7 +137,8 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         for (int s = 0; s <= d.prLimit; ++s)
             if (d.gPitcherName.get(me, s) != kOpenSlotName)
                 types.insert(d.gPitcherContract.get(me, 2, s));
-        EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 10}));
+        EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 10}));
+        EXPECT_EQ(d.gBatterContract.get(me, 2, ManagerSlots::kNoContractType), 0);
         EXPECT_EQ(d.gPitcherContract.get(me, 0, ManagerSlots::kUnsignedPitcher), 0);
         EXPECT_EQ(d.gBatterContract.get(me, 0, ManagerSlots::kUnsignedBatter), 0);
         EXPECT_GT(d.gBatterContract.get(me, 5, ManagerSlots::kShortTermReserve), 0) << "the days of a short-term deal";

@@ -53,7 +53,10 @@ using K = kit::ControlKind;
 constexpr int kNameFont = 85;
 constexpr int kSmallFont = 86;   // the override controls
 constexpr int kHeadingFont = 87; // group headings
+constexpr int kBioFont = 88;
 constexpr int kPaneBack = 500, kPaneText = 501;
+constexpr int kBioText = 502, kBioBack = 503;
+constexpr int kProgramText = 40;
 constexpr int kSkinBack = 710, kSkinText = 711;
 constexpr int kLightText = 15;
 constexpr int kTrackFore = 103, kTrackBack = 114;
@@ -404,6 +407,18 @@ void measureAssessmentRow()
 
 // ---- edits ---------------------------------------------------------------------
 
+FadeTwin fadeTwin();
+
+// The logo fade follows the window's new batter: a running fade starts his
+// logo at its next step; one that has ended starts anew.
+void followWithFade()
+{
+    if (personnelFadeView(form()).running)
+        personnelFadeReselect(form());
+    else
+        personnelFadeStart(fadeTwin());
+}
+
 void chooserChanged(int item)
 {
     const auto& v = st().chooserSlots;
@@ -412,7 +427,7 @@ void chooserChanged(int item)
     gSelBatterSlot = v[static_cast<size_t>(item)];
     st().slot = gSelBatterSlot;
     postFill(-1);
-    personnelFadeReselect(form());
+    followWithFade();
     if (st().briefingOn == 1)
         runAssessment();
 }
@@ -700,11 +715,21 @@ void paneColours(C c)
         kBattingOverrides.setColors(c, kSkinText, kSkinBack);
 }
 
+// The logo box before a logo fades in: a dark field in a thin gold frame.
+void drawLogoBox()
+{
+    kBattingOverrides.call(kit::canvasDraw, C::Logo, [](kit::Surface& s) {
+        const int w = s.width(), h = s.height();
+        s.gradient(0, 0, w, h, kit::rgb(58, 48, 36), kit::rgb(30, 24, 18));
+        s.outline(0, 0, w, h, kit::rgb(205, 170, 70), 1);
+    }, std::string());
+}
+
 void drawBackdrop()
 {
     const std::string picture = st().backdrop;
     kBattingOverrides.call(kit::canvasDraw, C::Backdrop, [picture](kit::Surface& s) {
-        s.fill(0, 0, s.width(), s.height(), kit::rgb(28, 26, 24));
+        s.gradient(0, 0, s.width(), s.height(), kit::rgb(44, 38, 32), kit::rgb(18, 16, 14));
         if (!picture.empty())
             s.picture(picture, 0, 0, s.width(), s.height());
     }, std::string());
@@ -770,6 +795,19 @@ void shown()
     kit::defineColor(kPaneText, 52, 42, 30);
     paneColours(C::Hints);
     paneColours(C::Profile);
+    paneColours(C::Compare);
+    // the biography in Calibri on parchment (classic) or on light grey
+    kit::defineFont(kBioFont, "Calibri", 11);
+    kBattingOverrides.setFont(C::Biography, kBioFont);
+    if (gClassicSkin) {
+        kit::defineColor(kBioText, 60, 48, 34);
+        kit::defineColor(kBioBack, 244, 235, 207);
+        kBattingOverrides.setColors(C::Biography, kBioText, kBioBack);
+    } else {
+        kit::defineColor(kBioBack, 214, 216, 212);
+        kBattingOverrides.setColors(C::Biography, kProgramText, kBioBack);
+    }
+    drawLogoBox();
     defineNameFont();
     kit::setEventSwitch(kit::EventSwitch::MouseMove, 1);
     postFill(0);
@@ -786,8 +824,10 @@ void closing()
         s.photo.clear();
     }
     kit::freeFont(kNameFont);
-    kit::freeColor(kPaneBack);
-    kit::freeColor(kPaneText);
+    for (int c : {kPaneBack, kPaneText, kBioText, kBioBack})
+        kit::freeColor(c);
+    for (int font : {kSmallFont, kHeadingFont, kBioFont})
+        kit::freeFont(font);
     s.slot = -1;
     if (managerOpen())
         form4LayerFill(3);
@@ -834,7 +874,7 @@ void design()
     const std::string f = form();
     Form6State& s = st();
     s.briefingOn = 0;
-    kit::setColors(f, 0, 0, 0);
+    kit::setColors(f, 0, 0, 36);
     kit::defineFont(kSmallFont, "Segoe UI", 8.5);
     kit::defineFont(kHeadingFont, "Segoe UI", 10, "B");
 
@@ -853,22 +893,22 @@ void design()
     heading(C::ProfileHeading, "Player Profile", 1.5, 4.5, 30, 0);
     make(C::PhotoFrame, K::Frame, "", 1.25, 6.0, 14.5, 12.5, 0, 0);
     make(C::Photo, K::Canvas, "", 1.5, 6.25, 14, 12, 0, 0);
-    make(C::NameBlock, K::Label, "Player Name", 17, 6, 45, 5, 0, 0);
+    make(C::NameBlock, K::Label, "Player Name", 17, 5.9, 45.5, 6.5, 0, 0);
     kBattingOverrides.setColors(C::NameBlock, kLightText, -1);
-    make(C::CareerMode, K::Label, "", 17, 11.25, 20, 1.25, 0);
-    make(C::Logo, K::Canvas, "", 17, 12.5, 25, 6.25, 0, 0);
+    make(C::CareerMode, K::Label, "", 17, 12.4, 20, 1.25, 0);
+    make(C::Logo, K::Canvas, "", 17, 13.75, 25, 6.25, 0, 0);
     kBattingOverrides.call(kit::canvasClear, C::Logo);
-    make(C::LogoCaption, K::Label, "", 43, 12.5, 19, 3, 0);
-    make(C::Workbench, K::PictureButton, "", 43.5, 16.25, 3, 2.25, 0, 0);
+    make(C::LogoCaption, K::Label, "", 43, 13.75, 19.5, 3.5, 0);
+    make(C::Workbench, K::PictureButton, "", 43.5, 17.75, 3, 2.25, 0, 0);
     kBattingOverrides.call(kit::setPicture, C::Workbench, personnelPicture("$LINK"));
     kBattingOverrides.setTooltip(C::Workbench, "Link to Database");
-    make(C::Reports, K::PictureButton, "", 47.5, 16.25, 3, 2.25, 0, 0);
+    make(C::Reports, K::PictureButton, "", 47.5, 17.75, 3, 2.25, 0, 0);
     kBattingOverrides.call(kit::setPicture, C::Reports, personnelPicture("$REPORTGO"));
     kBattingOverrides.setTooltip(C::Reports, "Link to Reports");
-    make(C::Chooser, K::ComboBox, "", 1.5, 19.25, 44, 1.5, 0);
+    make(C::Chooser, K::ComboBox, "", 1.5, 20.6, 44, 1.5, 0);
     kBattingOverrides.setTooltip(C::Chooser, "Choose another batter of your roster");
-    make(C::Briefing, K::Button, "BRIEFING", 47, 19.15, 15.5, 1.75, 0, kHeadingFont);
-    make(C::Profile, K::MultiLineText, "Circulation and Injuries", 1.5, 21.5, 61, 10.5, 0);
+    make(C::Briefing, K::Button, "BRIEFING", 47, 20.5, 15.5, 1.75, 0, kHeadingFont);
+    make(C::Profile, K::MultiLineText, "Circulation and Injuries", 1.5, 22.75, 61, 9.75, 0);
     kit::setReadOnly(f, kBattingOverrides.id(C::Profile), true);
     heading(C::CompareHeading, "Current Season Sim Performance", 1.5, 32.75, 40, 0);
     make(C::Compare, K::ListView, kCompareColumns, 1.5, 34.5, 61, 5.5, 0);
@@ -876,29 +916,29 @@ void design()
     // layer 1, first column: substitutions and assignments
     const double a = 65.5, b = 94.25, w = 27;
     heading(C::SubstitutionsHeading, "Defensive Substitutions", a, 4.5, w, 1);
-    make(C::SubEnabled, K::CheckBox, "Make Substitution", a, 6.25, 14, 1.25, 1);
-    make(C::DoubleSwitch, K::CheckBox, "Use Double Switch", a + 14, 6.25, 13, 1.25, 1);
-    make(C::SubConditionLabel, K::Label, "Game Condition", a, 7.75, w, 1.25, 1);
-    make(C::SubCondition, K::ComboBox, kCondition, a, 9, w, 1.5, 1);
-    make(C::SubPlayerLabel, K::Label, "Sub", a, 10.75, w, 1.25, 1);
-    make(C::SubPlayer, K::ComboBox, "None", a, 12, w, 1.5, 1);
-    make(C::SubPositionLabel, K::Label, "Position", a, 13.75, 13, 1.25, 1);
-    make(C::SubPosition, K::ComboBox, kSubPositions, a, 15, 13, 1.5, 1);
-    make(C::SubInningLabel, K::Label, "Inning", a + 14, 13.75, 13, 1.25, 1);
-    make(C::SubInning, K::ComboBox, kInnings, a + 14, 15, 13, 1.5, 1);
-    trackBar(C::SubFrequency, C::SubFrequencyLabel, "Frequency", C::Form, C::Form, a, 16.75);
+    make(C::SubEnabled, K::CheckBox, "Make Substitution", a, 6.25, w, 1.25, 1);
+    make(C::DoubleSwitch, K::CheckBox, "Use Double Switch", a, 7.6, w, 1.25, 1);
+    make(C::SubConditionLabel, K::Label, "Game Condition", a, 9.1, w, 1.25, 1);
+    make(C::SubCondition, K::ComboBox, kCondition, a, 10.35, w, 1.5, 1);
+    make(C::SubPlayerLabel, K::Label, "Sub", a, 12.1, w, 1.25, 1);
+    make(C::SubPlayer, K::ComboBox, "None", a, 13.35, w, 1.5, 1);
+    make(C::SubPositionLabel, K::Label, "Position", a, 15.1, 13, 1.25, 1);
+    make(C::SubPosition, K::ComboBox, kSubPositions, a, 16.35, 13, 1.5, 1);
+    make(C::SubInningLabel, K::Label, "Inning", a + 14, 15.1, 13, 1.25, 1);
+    make(C::SubInning, K::ComboBox, kInnings, a + 14, 16.35, 13, 1.5, 1);
+    trackBar(C::SubFrequency, C::SubFrequencyLabel, "Frequency", C::Form, C::Form, a, 18.1);
 
-    heading(C::AssignmentsHeading, "Assignments", a, 20.5, w, 1);
-    make(C::Active, K::CheckBox, "Activated (able to play)", a, 22.25, w, 1.25, 1);
-    make(C::StartLabel, K::Label, "Current Assigment", a, 23.75, w, 1.25, 1);
-    make(C::Start, K::ComboBox, kStarts, a, 25, w, 1.5, 1);
+    heading(C::AssignmentsHeading, "Assignments", a, 21.6, w, 1);
+    make(C::Active, K::CheckBox, "Activated (able to play)", a, 23.3, w, 1.25, 1);
+    make(C::StartLabel, K::Label, "Current Assigment", a, 24.7, w, 1.25, 1);
+    make(C::Start, K::ComboBox, kStarts, a, 25.95, w, 1.5, 1);
     const char* const permits[8] = {"@ Catcher",   "@ First Base", "@ Second Base", "@ Third Base",
                                     "@ Shortstop", "@ Left Field", "@ Center Field", "@ Right Field"};
     for (int i = 0; i < 8; ++i)
-        make(kPermits[i], K::CheckBox, permits[i], a + (i % 2) * 14, 27 + (i / 2) * 1.4, 13.5, 1.25, 1);
-    make(C::PositionsPlayedLabel, K::Label, "Actual Positions Played", a, 32.9, w, 1.25, 1);
-    make(C::PositionsPlayed, K::TextBox, "2,3,4,5,6,7,8,9", a, 34.15, w, 1.5, 1);
-    make(C::DragEffects, K::Button, "Drag Effects", a, 36.25, 14, 1.75, 1);
+        make(kPermits[i], K::CheckBox, permits[i], a + (i % 2) * 14, 27.75 + (i / 2) * 1.4, 13.5, 1.25, 1);
+    make(C::PositionsPlayedLabel, K::Label, "Actual Positions Played", a, 33.5, w, 1.25, 1);
+    make(C::PositionsPlayed, K::TextBox, "2,3,4,5,6,7,8,9", a, 34.75, w, 1.5, 1);
+    make(C::DragEffects, K::Button, "Drag Effects", a, 36.75, 14, 1.75, 1);
     kBattingOverrides.setTooltip(C::DragEffects, "View drag effects when players used out of actual positions");
 
     // layer 1, second column: baserunning, platoon, at the plate
@@ -922,12 +962,12 @@ void design()
     make(C::PlatoonPosition, K::ComboBox, kPlatoonPositions, b + 14, 26.65, 13, 1.5, 1);
 
     heading(C::AtThePlateHeading, "At the Plate", b, 28.75, w, 1);
-    make(C::PhVsLhp, K::CheckBox, "Pinch Hit vs LHP", b, 30.5, 13.5, 1.25, 1);
-    make(C::PhVsRhp, K::CheckBox, "Pinch Hit vs RHP", b + 14, 30.5, 13, 1.25, 1);
-    make(C::PhPriorityLabel, K::Label, "Pinch Hit Priority", b, 31.9, w, 1.25, 1);
-    make(C::PhPriority, K::ComboBox, kPriorities, b, 33.15, w, 1.5, 1);
-    make(C::HitRunBat, K::CheckBox, "Permitted to Hit (Hit and Run Play)", b, 35, w, 1.25, 1);
-    make(C::SacBunt, K::CheckBox, "Permitted to Attempt Sac Bunt", b, 36.4, w, 1.25, 1);
+    make(C::PhVsLhp, K::CheckBox, "Pinch Hit vs LHP", b, 30.4, w, 1.25, 1);
+    make(C::PhVsRhp, K::CheckBox, "Pinch Hit vs RHP", b, 31.75, w, 1.25, 1);
+    make(C::PhPriorityLabel, K::Label, "Pinch Hit Priority", b, 33.1, w, 1.25, 1);
+    make(C::PhPriority, K::ComboBox, kPriorities, b, 34.35, w, 1.5, 1);
+    make(C::HitRunBat, K::CheckBox, "Permitted to Hit (Hit and Run Play)", b, 36.2, w, 1.25, 1);
+    make(C::SacBunt, K::CheckBox, "Permitted to Attempt Sac Bunt", b, 37.6, w, 1.25, 1);
 
     // layer 1, right column: biography and hints
     const double r = 123.5, rw = 25.25;
@@ -1230,7 +1270,7 @@ void battingOverridesFollow()
         return;
     st().slot = gSelBatterSlot;
     postFill(-1);
-    personnelFadeReselect(kBattingOverrides.name());
+    followWithFade();
     if (st().briefingOn == 1)
         runAssessment();
 }

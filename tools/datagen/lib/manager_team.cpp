@@ -32,6 +32,8 @@ const std::array<const char*, 12> kFamily = {"Ashby", "Brandt", "Corley", "Dunla
 const std::array<const char*, 13> kPoolCode = {"", "SP", "SSP", "RP", "OEP", "PSC", "C", "1B", "2B", "3B", "SS", "OF", "OEB"};
 
 constexpr int kFirstDay = 1;
+constexpr int kFirstOwnBatterNumber = 101;
+constexpr int kFirstOwnPitcherNumber = 131;
 constexpr int kLastRegularDay = 183;
 constexpr int kPreviewDays = 15;
 
@@ -222,6 +224,13 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed)
         }
         d.gBatterBats.set(t, s, std::string(batsOf(s)));
     }
+    // the owner's players are players of the data folder (sim ids 101 on for
+    // the batters, 131 on for the pitchers; a small folder holds 300), so
+    // that their photos, logos and season lists are there to show
+    for (int s = 0; s < B; ++s)
+        d.gBatterNumber.set(t, s, kFirstOwnBatterNumber + s);
+    for (int s = 0; s < P; ++s)
+        d.gPitcherNumber.set(t, s, kFirstOwnPitcherNumber + s);
     // the career-mode pitcher: the data folder's sim id 1, marked by his name
     {
         const int s = ManagerSlots::kCareerPitcher;

@@ -12,7 +12,9 @@
 //     inactive arms, 17 "OPEN";
 //   - batters: slots 0-7 a starter at each of C, 1B, 2B, 3B, SS, LF, CF, RF,
 //     8 the designated hitter, 9-13 the bench, 14-20 inactive, 21 "OPEN";
-//   - contracts: types 1-3 for most, 4 (taken off waivers) for batter 13,
+//   - player numbers: the batters 101 on, the pitchers 131 on (players of
+//     every data folder), pitcher 0 the career-mode sim id 1;
+//   - contracts: types 1-3 for most, 0 for batter 18, 4 (taken off waivers) for batter 13,
 //     5 (short-term reserve, with its days) for batter 12, 6 (long-term
 //     reserve) for pitcher 10, 10 (drafted, not signed: no seasons) for
 //     pitcher 15 and batter 19; the active roster is 25 (the league's limit);
