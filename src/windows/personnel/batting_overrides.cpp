@@ -911,7 +911,7 @@ void design()
     make(C::Profile, K::MultiLineText, "Circulation and Injuries", 1.5, 22.75, 61, 9.75, 0);
     kit::setReadOnly(f, kBattingOverrides.id(C::Profile), true);
     heading(C::CompareHeading, "Current Season Sim Performance", 1.5, 32.75, 40, 0);
-    make(C::Compare, K::ListView, kCompareColumns, 1.5, 34.5, 61, 5.5, 0);
+    make(C::Compare, K::ListView, kCompareColumns, 1.5, 34.5, 61.4, 5.5, 0);
 
     // layer 1, first column: substitutions and assignments
     const double a = 65.5, b = 94.25, w = 27;
