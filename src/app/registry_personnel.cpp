@@ -6,6 +6,7 @@
 #include "windows/personnel/draft_results_controls.h"
 #include "windows/personnel/shortterm_signing_controls.h"
 #include "windows/personnel/contract_signing_controls.h"
+#include "windows/personnel/pitching_overrides_controls.h"
 
 void registerPersonnelWindows()
 {
@@ -14,4 +15,5 @@ void registerPersonnelWindows()
     registerWindow(draftResultsWindow());
     registerWindow(shortTermSigningWindow());
     registerWindow(contractSigningWindow());
+    registerWindow(pitchingOverridesWindow());
 }

@@ -6,6 +6,12 @@
 // slot is shown disabled (managerHookReady).
 #include <functional>
 #include <string>
+#include <vector>
+
+struct PlayerAssessment {
+    std::vector<std::string> rows;
+    std::string narrative;
+};
 
 struct ManagerHooks {
     // Assessment and scouting: the usage light of a player (team, pool, real
@@ -29,6 +35,12 @@ struct ManagerHooks {
     // Assessment and scouting: a player's profile text (team, kind 1 batter /
     // 2 pitcher, slot) for the contract signing window.
     std::function<std::string(int team, int kind, int slot)> playerProfile;
+    // Assessment and scouting: the briefing of a roster player for the
+    // override windows (kind 1 batter / 2 pitcher; player database id, team,
+    // slot, league player number, career flag -1 or 0): the list rows, fields
+    // joined by "~" ("{HEADER}~baseline~", "{SECTION}~title~", "statistic~
+    // baseline value~this season"), and the narrative.
+    std::function<PlayerAssessment(int kind, int dbId, int team, int slot, int number, int career)> assessment;
 };
 
 // The program's hooks (filled by start-up as the modules arrive).
