@@ -54,6 +54,7 @@ constexpr int kBioClassicText = 502, kBioClassicBack = 503;
 constexpr int kSkinPaneBack = 710, kSkinPaneText = 711, kSkinBand = 712;
 constexpr int kClassicRowText = 700, kClassicRowBack = 701, kClassicBand = 702;
 constexpr int kBioSkinBack = 740;
+constexpr int kLogoBack = 111; // the logos' default accent colour
 constexpr int kLightText = 15; // labels over the dark panels
 
 const char* const kHintStart = "Move mouse over controls for hints and explanations...";
@@ -658,16 +659,16 @@ void label(C c, const std::string& text, double column, double row, double width
 void slider(C c, C title, const char* titleText, C low, const char* lowText, C high, const char* highText,
             double row)
 {
-    label(title, titleText, 38, row, 24);
-    label(low, lowText, 38, row + 1.5, 7);
-    make(c, kit::ControlKind::Slider, "5", 45, row + 1.25, 14, 1.75, 1, 0);
-    label(high, highText, 59.5, row + 1.5, 6.5);
+    label(title, titleText, 40, row, 24);
+    label(low, lowText, 40, row + 1.5, 7);
+    make(c, kit::ControlKind::Slider, "5", 47, row + 1.25, 14, 1.75, 1, 0);
+    label(high, highText, 61.5, row + 1.5, 6.5);
 }
 
 void combo(C c, const char* items, C caption, const char* captionText, double row)
 {
-    label(caption, captionText, 68, row + 0.15, 17);
-    make(c, kit::ControlKind::ComboBox, items, 85.5, row, 11, 1.5, 1);
+    label(caption, captionText, 70, row + 0.15, 16.5);
+    make(c, kit::ControlKind::ComboBox, items, 86.5, row, 10.5, 1.5, 1);
     kPitchingOverrides.select(c, 0);
 }
 
@@ -705,32 +706,33 @@ void design()
     make(C::Header, K::Canvas, "", 0, 0, 150, 4, 0, 0);
     make(C::Exit, K::PictureButton, "", 145.5, 0.5, 3.5, 2.9, 0, 0);
     kPitchingOverrides.call(kit::setPicture, C::Exit, joinWindowPicture("$NEWEXIT"));
-    make(C::IdentityPanel, K::Canvas, "", 0.75, 4.5, 34.5, 39, 0, 0);
+    make(C::IdentityPanel, K::Canvas, "", 0.75, 4.5, 36.5, 39, 0, 0);
     make(C::Photo, K::Canvas, "", 2, 5.25, 14, 11.5, 0, 0);
-    make(C::NameBlock, K::Label, "Player Name", 16.75, 5.25, 18, 6.5, 0, kNameFont);
+    make(C::NameBlock, K::Label, "Player Name", 16.5, 5.25, 20.25, 7, 0, kNameFont);
     kPitchingOverrides.setColors(C::NameBlock, kLightText, -1);
-    label(C::CareerMode, "", 16.75, 12, 18, 0, kHeadingFont);
+    label(C::CareerMode, "", 16.75, 12.5, 20, 0, kHeadingFont);
     make(C::Workbench, K::PictureButton, "", 17, 14.25, 3.5, 2.25, 0, 0);
     kPitchingOverrides.call(kit::setPicture, C::Workbench, windowPicture("$LINK"));
     kPitchingOverrides.setTooltip(C::Workbench, "Link to Database");
     make(C::Reports, K::PictureButton, "", 21.5, 14.25, 3.5, 2.25, 0, 0);
     kPitchingOverrides.call(kit::setPicture, C::Reports, windowPicture("$REPORTGO"));
     kPitchingOverrides.setTooltip(C::Reports, "Link to Reports");
-    make(C::Briefing, K::Button, "BRIEFING", 26, 14.25, 8.25, 2.25, 0, kHeadingFont);
-    make(C::Chooser, K::ComboBox, "", 2, 17.5, 32.25, 1.5, 0);
+    make(C::Briefing, K::Button, "BRIEFING", 26, 14.25, 10.5, 2.25, 0, kHeadingFont);
+    make(C::Chooser, K::ComboBox, "", 2, 17.5, 34.5, 1.5, 0);
     kPitchingOverrides.setTooltip(C::Chooser, "To edit, select a pitcher from this list!");
-    label(C::LogoCaption, "", 2, 19.5, 32.25, 0);
-    make(C::Logo, K::Canvas, "", 5.5, 21, 25, 6.25, 0, 0);
+    label(C::LogoCaption, "", 2, 19.5, 34.5, 0);
+    make(C::Logo, K::Canvas, "", 6.75, 21, 25, 6.25, 0, 0);
+    kPitchingOverrides.setColors(C::Logo, -1, kLogoBack);
     label(C::ProfileTitle, "Profile", 2, 28, 20, 0, kHeadingFont);
-    make(C::Profile, K::MultiLineText, "Circulation and Injuries", 2, 29.5, 32.25, 13.25, 0, kSmallFont);
+    make(C::Profile, K::MultiLineText, "Circulation and Injuries", 2, 29.5, 34.5, 13.25, 0, kSmallFont);
     kit::setReadOnly(f, kPitchingOverrides.id(C::Profile), true);
     paneColours(C::Profile);
 
     // layer 1: the overrides (middle) and the biography with the hints (right)
-    make(C::OutingPanel, K::Canvas, "", 36, 4.5, 62, 22.25, 1, 0);
-    make(C::AssignmentsPanel, K::Canvas, "", 36, 27.25, 62, 16.25, 1, 0);
-    label(C::OutingTitle, "Outing Preferences", 38, 5.25, 26, 1, kHeadingFont);
-    make(C::Active, K::CheckBox, "Active (available to pitch)", 68, 5.25, 28, 1.5, 1);
+    make(C::OutingPanel, K::Canvas, "", 38, 4.5, 60.25, 22.25, 1, 0);
+    make(C::AssignmentsPanel, K::Canvas, "", 38, 27.25, 60.25, 16.25, 1, 0);
+    label(C::OutingTitle, "Outing Preferences", 40, 5.25, 26, 1, kHeadingFont);
+    make(C::Active, K::CheckBox, "Active (available to pitch)", 70, 5.25, 27, 1.5, 1);
     kPitchingOverrides.setColors(C::Active, kLightText, -1);
     slider(C::SpHook, C::SpHookTitle, "Starting Pitcher Hook", C::SpHookFaster, "Faster", C::SpHookSlower, "Slower",
            7.25);
@@ -751,20 +753,20 @@ void design()
     combo(C::MaxBfpRp, kOffsetCombos[3].items, C::MaxBfpRpLabel, "Maximum BFP as RP", 15.75);
     combo(C::PhInning, kOffsetCombos[4].items, C::PhInningLabel, "Earliest Inn for PH", 18.5);
 
-    label(C::AssignmentsTitle, "Assignments", 38, 28, 26, 1, kHeadingFont);
-    label(C::RoleLabel, "Primary Role", 38, 30.15, 13);
-    make(C::Role, K::ComboBox, kIndexCombos[0].items, 51, 30, 17, 1.5, 1);
-    label(C::ReliefOrderLabel, "Relief Order", 38, 32.65, 13);
-    make(C::ReliefOrder, K::ComboBox, kIndexCombos[1].items, 51, 32.5, 17, 1.5, 1);
-    label(C::MaxErLabel, "Maximim ER", 38, 35.15, 13);
-    make(C::MaxEr, K::ComboBox, kOffsetCombos[5].items, 51, 35, 9, 1.5, 1);
+    label(C::AssignmentsTitle, "Assignments", 40, 28, 26, 1, kHeadingFont);
+    label(C::RoleLabel, "Primary Role", 40, 30.15, 13);
+    make(C::Role, K::ComboBox, kIndexCombos[0].items, 53, 30, 17, 1.5, 1);
+    label(C::ReliefOrderLabel, "Relief Order", 40, 32.65, 13);
+    make(C::ReliefOrder, K::ComboBox, kIndexCombos[1].items, 53, 32.5, 17, 1.5, 1);
+    label(C::MaxErLabel, "Maximim ER", 40, 35.15, 13);
+    make(C::MaxEr, K::ComboBox, kOffsetCombos[5].items, 53, 35, 9, 1.5, 1);
     for (C c : {C::Role, C::ReliefOrder, C::MaxEr})
         kPitchingOverrides.select(c, 0);
-    make(C::Closer, K::CheckBox, "Closing Pitcher", 72, 30, 24, 1.5, 1);
-    make(C::SetUp, K::CheckBox, "Set-Up Pitcher", 72, 32.5, 24, 1.5, 1);
-    make(C::MopUp, K::CheckBox, "Mop-Up Pitcher", 72, 35, 24, 1.5, 1);
+    make(C::Closer, K::CheckBox, "Closing Pitcher", 74, 30, 23, 1.5, 1);
+    make(C::SetUp, K::CheckBox, "Set-Up Pitcher", 74, 32.5, 23, 1.5, 1);
+    make(C::MopUp, K::CheckBox, "Mop-Up Pitcher", 74, 35, 23, 1.5, 1);
     make(C::NoSwing, K::CheckBox,
-         "Prevent pitcher from swinging in a close game when sacrifice bunt attempt is possible", 38, 38.5, 59,
+         "Prevent pitcher from swinging in a close game when sacrifice bunt attempt is possible", 40, 38.5, 57,
          1.5, 1, kSmallFont);
     for (C c : {C::Closer, C::SetUp, C::MopUp, C::NoSwing})
         kPitchingOverrides.setColors(c, kLightText, -1);
@@ -783,8 +785,8 @@ void design()
     paneColours(C::Hints);
 
     // layer 2: the briefing over the middle and right columns
-    label(C::BriefingTitle, "Briefing", 37, 4.75, 30, 2, kHeadingFont);
-    make(C::Assessment, K::ListBox, "", 37, 6.5, 60, 36.5, 2, kSmallFont);
+    label(C::BriefingTitle, "Briefing", 39, 4.75, 30, 2, kHeadingFont);
+    make(C::Assessment, K::ListBox, "", 39, 6.5, 58.5, 36.5, 2, kSmallFont);
     kit::setOwnerDrawn(f, kPitchingOverrides.id(C::Assessment), true);
     label(C::AssessmentTitle, "Assessment", 100, 4.75, 30, 2, kHeadingFont);
     make(C::Narrative, K::MultiLineText, "", 100, 6.5, 48.25, 36.5, 2, kSmallFont);

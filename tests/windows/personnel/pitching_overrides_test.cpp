@@ -419,3 +419,41 @@ TEST_F(PitchingOverrides, ClosingLeavesNoFadeBehind)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PitchingOverrides, HintsAndTooltipsExplainTheControls)
+{
+    gLeague.gPitcherName.set(me(), 1, "Ike Dorsey");
+    gLeague.gRosterSpHook.set(1, 6);
+    open(1);
+    EXPECT_EQ(text(C::Hints), "Move mouse over controls for hints and explanations...");
+    struct Case {
+        C control;
+        const char* start;
+    };
+    const Case cases[] = {
+        {C::MinBfpSp, "MIN BFP as SP EXPLANATION:\r\n\r\nThis number indicates the MINIMUM"},
+        {C::MaxEr, "Maximum ER EXPLANATION:\r\n\r\n"},
+        {C::Closer, "CLOSER ROLE EXPLANATION:\r\n\r\nIf you don't assign a closer the sim will make decisions for "
+                    "you.  If you select Ike Dorsey as a closer,"},
+        {C::MopUp, "MOP-UP ROLE EXPLANATION:"},
+    };
+    // the pane shows its line breaks as the text box keeps them (without CR)
+    const auto shown = [](std::string t) {
+        std::erase(t, '\r');
+        return t;
+    };
+    for (const Case& c : cases) {
+        kit::test::sendEvent(kPitchingOverrides, c.control, kit::EvMouseMove, 0);
+        EXPECT_EQ(shown(text(C::Hints)).rfind(shown(c.start), 0), 0u) << text(C::Hints);
+    }
+    // a control without an explanation leaves the last one
+    kit::test::sendEvent(kPitchingOverrides, C::Active, kit::EvMouseMove, 0);
+    EXPECT_EQ(text(C::Hints).rfind("MOP-UP ROLE EXPLANATION:", 0), 0u);
+
+    EXPECT_EQ(kit::test::hoverTooltip(kPitchingOverrides, C::SpHook), "6");
+    EXPECT_EQ(kit::test::hoverTooltip(kPitchingOverrides, C::Chooser), "To edit, select a pitcher from this list!");
+}
+
+} // namespace
