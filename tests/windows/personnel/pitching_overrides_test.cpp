@@ -5,6 +5,8 @@
 // selection changes elsewhere, and the closing that leaves no fade behind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "leaguedata/programarrays.h"
 #include "support/datafolder_cache.h"
 #include "support/programstate.h"
+#include "support/sqlfixture_server.h"
 #include "ui/palette.h"
 #include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_tab_pitching.h"
@@ -454,6 +457,51 @@ TEST_F(PitchingOverrides, HintsAndTooltipsExplainTheControls)
 
     EXPECT_EQ(kit::test::hoverTooltip(kPitchingOverrides, C::SpHook), "6");
     EXPECT_EQ(kit::test::hoverTooltip(kPitchingOverrides, C::Chooser), "To edit, select a pitcher from this list!");
+}
+
+} // namespace
+
+namespace {
+
+class ServerPitchingOverrides : public PitchingOverrides {
+protected:
+    void TearDown() override
+    {
+        if (haveEnv_)
+            hlxtest::adminExec(env_, "DELETE FROM `" + env_.dataDatabase + "`.`bios` WHERE `pid` = " +
+                                         std::to_string(number_));
+        hlxtest::closePool();
+        PitchingOverrides::TearDown();
+    }
+    void connect(const hlxtest::LeagueServerEnv& env)
+    {
+        env_ = env;
+        haveEnv_ = true;
+        hlxtest::openPoolAsSharedOwner(env);
+        number_ = 900000 + static_cast<int>(::getpid() % 90000);
+    }
+    hlxtest::LeagueServerEnv env_;
+    bool haveEnv_ = false;
+    int number_ = 0;
+};
+
+TEST_F(ServerPitchingOverrides, BiographyOfThePitcherShowsWithItsQuotes)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    hlxtest::adminExec(env, "INSERT INTO `" + env.dataDatabase + "`.`bios`(`pid`,`bio`) VALUES (" +
+                                std::to_string(number_) + ", 'Fans called him ``Dusty`` because he wasn`t tidy.')");
+    gLeague.gPitcherNumber.set(me(), 3, number_);
+    kit::test::scriptAnswer("OK"); // the fade finds no id record for a player number this high
+    open(3);
+    EXPECT_EQ(text(C::Biography), "Fans called him \"Dusty\" because he wasn't tidy.");
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("reading id_structure() in MyFade5()."), std::string::npos) << boxes[0].text;
+    // another pitcher without a row: the pane empties
+    ASSERT_TRUE(kit::test::chooseItem(kPitchingOverrides, C::Chooser, 4));
+    kit::test::waitIdle();
+    EXPECT_EQ(text(C::Biography), "");
 }
 
 } // namespace
