@@ -48,7 +48,7 @@ constexpr int kNoPitcher = 18;       // a bullpen role left to the simulation
 
 // The window's fonts and colours, defined while it is open.
 constexpr int kNameFont = 85;
-constexpr int kLabelFont = 86, kHeadingFont = 87, kSmallFont = 88, kBioFont = 89;
+constexpr int kLabelFont = 86, kHeadingFont = 87, kSmallFont = 88, kBioFont = 89, kButtonFont = 84;
 constexpr int kPaneBack = 500, kPaneText = 501;
 constexpr int kBioClassicText = 502, kBioClassicBack = 503;
 constexpr int kSkinPaneBack = 710, kSkinPaneText = 711, kSkinBand = 712;
@@ -628,7 +628,7 @@ void closing()
         kit::pictureFree(s.gForm5Photo);
         s.gForm5Photo.clear();
     }
-    for (int font : {kNameFont, kLabelFont, kHeadingFont, kSmallFont, kBioFont})
+    for (int font : {kNameFont, kLabelFont, kHeadingFont, kSmallFont, kBioFont, kButtonFont})
         kit::freeFont(font);
     for (int colour : {kPaneBack, kPaneText, kBioClassicText, kBioClassicBack})
         kit::freeColor(colour);
@@ -694,6 +694,7 @@ void design()
         kit::defineFont(kNameFont, "Segoe UI", 18, "B");
     kit::defineFont(kLabelFont, "Segoe UI", 9);
     kit::defineFont(kHeadingFont, "Segoe UI", 11, "B");
+    kit::defineFont(kButtonFont, "Segoe UI", 9, "B");
     kit::defineFont(kSmallFont, "Segoe UI", 8.5);
     kit::defineFont(kBioFont, "Calibri", 11);
     kit::defineColor(kPaneBack, 226, 216, 188);
@@ -717,7 +718,7 @@ void design()
     make(C::Reports, K::PictureButton, "", 21.5, 14.25, 3.5, 2.25, 0, 0);
     kPitchingOverrides.call(kit::setPicture, C::Reports, windowPicture("$REPORTGO"));
     kPitchingOverrides.setTooltip(C::Reports, "Link to Reports");
-    make(C::Briefing, K::Button, "BRIEFING", 26, 14.25, 10.5, 2.25, 0, kHeadingFont);
+    make(C::Briefing, K::Button, "BRIEFING", 25.5, 14.25, 11.25, 2.25, 0, kButtonFont);
     make(C::Chooser, K::ComboBox, "", 2, 17.5, 34.5, 1.5, 0);
     kPitchingOverrides.setTooltip(C::Chooser, "To edit, select a pitcher from this list!");
     label(C::LogoCaption, "", 2, 19.5, 34.5, 0);
@@ -788,6 +789,7 @@ void design()
     label(C::BriefingTitle, "Briefing", 39, 4.75, 30, 2, kHeadingFont);
     make(C::Assessment, K::ListBox, "", 39, 6.5, 58.5, 36.5, 2, kSmallFont);
     kit::setOwnerDrawn(f, kPitchingOverrides.id(C::Assessment), true);
+    paneColours(C::Assessment);
     label(C::AssessmentTitle, "Assessment", 100, 4.75, 30, 2, kHeadingFont);
     make(C::Narrative, K::MultiLineText, "", 100, 6.5, 48.25, 36.5, 2, kSmallFont);
     kit::setReadOnly(f, kPitchingOverrides.id(C::Narrative), true);
