@@ -404,6 +404,22 @@ TEST_F(PitchingOverrides, BriefingShowsTheAssessmentRowsAndTogglesBack)
     EXPECT_EQ(asked, 2);
 }
 
+TEST_F(PitchingOverrides, AnotherPitcherChosenMidFadeGetsHisLogoAtTheNextTick)
+{
+    open(0);
+    const std::string f = kPitchingOverrides.name();
+    const auto tick = [] { kit::test::sendEvent(kPitchingOverrides, C::FadeTimer, kit::EvTimer, 0); };
+    for (int i = 0; i < 10; ++i)
+        tick();
+    ASSERT_EQ(personnelFadeView(f).id, gLeague.gPitcherDbId.value(me(), 0));
+    ASSERT_EQ(personnelFadeView(f).level, 11);
+    ASSERT_TRUE(kit::test::chooseItem(kPitchingOverrides, C::Chooser, 1));
+    kit::test::waitIdle();
+    tick();
+    EXPECT_EQ(personnelFadeView(f).id, gLeague.gPitcherDbId.value(me(), 1));
+    EXPECT_EQ(personnelFadeView(f).level, 1);
+}
+
 TEST_F(PitchingOverrides, ClosingLeavesNoFadeBehind)
 {
     open(0);
