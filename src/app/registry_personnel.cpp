@@ -7,6 +7,7 @@
 #include "windows/personnel/shortterm_signing_controls.h"
 #include "windows/personnel/contract_signing_controls.h"
 #include "windows/personnel/batting_overrides_controls.h"
+#include "windows/personnel/pitching_overrides_controls.h"
 
 void registerPersonnelWindows()
 {
@@ -16,4 +17,5 @@ void registerPersonnelWindows()
     registerWindow(shortTermSigningWindow());
     registerWindow(contractSigningWindow());
     registerWindow(battingOverridesWindow());
+    registerWindow(pitchingOverridesWindow());
 }

@@ -33,6 +33,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM46", "windows/office/award_voting", "Award Voting"},
         {"FORM47", "windows/office/definition_votes", "Vote to Change Definitions"},
         {"FORM49", "windows/office/sim_alerts", "Sim Alerts"},
+        {"FORM5", "windows/personnel/pitching_overrides", "Pitching Roster Overrides"},
         {"FORM50", "windows/personnel/shortterm_signing", "the short-term reserve signing window"},
         {"FORM51", "windows/personnel/draft_contingency", "Apply Contingency"},
         {"FORM52", "windows/personnel/draft_picks", "Draft Picks"},

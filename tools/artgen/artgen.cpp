@@ -5,7 +5,7 @@
 
 #include "draft_art.h"
 #include "contract_art.h"
-#include "batting_overrides_art.h"
+#include "personnel_art.h"
 
 #include <QDir>
 #include <QFile>
@@ -748,6 +748,6 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     gWritten += generateDraftButtons(dir);
     gWritten += generateBoxScoreArtwork(dir);
     gWritten += generateContractArtwork(dir);
-    gWritten += generateBattingOverridesArtwork(dir);
+    gWritten += generatePersonnelArtwork(dir);
     return gWritten;
 }

@@ -122,6 +122,8 @@ void openOverrides()
 {
     if (kit::formExists(kOverridesForm)) {
         kit::formMinimise(kOverridesForm, false);
+        // the open window refills for the pitcher now selected
+        kit::post(kOverridesForm, 0, kit::EvPosted, 0);
         return;
     }
     if (const WindowRoute* route = findWindowRoute(kOverridesForm); route && route->display)

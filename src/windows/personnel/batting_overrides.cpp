@@ -743,7 +743,7 @@ void loadBackdrop(bool load)
         s.backdrop.clear();
     }
     if (load)
-        s.backdrop = loadPictureFile(programFile("darkened.bmp"), 0, 0, true);
+        s.backdrop = loadPictureFile(programFile("Graphics\\darkened.bmp"), 0, 0, true);
 }
 
 FadeTwin fadeTwin()

@@ -116,8 +116,8 @@ protected:
     void findPlayers()
     {
         players().clear();
-        Player career, plain;
-        for (int n = 1; n < 4000 && (career.number == 0 || plain.number == 0); ++n) {
+        Player career, plain, dark;
+        for (int n = 1; n < 4000 && (career.number == 0 || plain.number == 0 || dark.number == 0); ++n) {
             int err = 0;
             const std::vector<int> ids = idStructureIds(readIdStructureText(n, err));
             if (err != 0)
@@ -130,11 +130,15 @@ protected:
                 careerIds_ = ids;
             } else if (plain.number == 0 && ids.size() == 1 && hasLogo(ids[0])) {
                 plain = {n, ids[0], "Plain Man"};
+            } else if (dark.number == 0 && ids.size() >= 2 && withLogo == 0) {
+                dark = {n, ids[0], "Dark\x99 Horse"};
+                darkIds_ = ids;
             }
         }
         ASSERT_NE(career.number, 0) << "no career player with two logos in the data folder";
         ASSERT_NE(plain.number, 0) << "no player with one logo in the data folder";
-        players() = {career, plain, {999999, 5, "Nobody"}};
+        ASSERT_NE(dark.number, 0) << "no career player without logos in the data folder";
+        players() = {career, plain, {999999, 5, "Nobody"}, dark};
         gShownSlot = 0;
     }
     static void ticks(int n)
@@ -145,7 +149,7 @@ protected:
     static bool spriteShown() { return kit::spriteExists(kForm, kCanvas, 1); }
     static std::string captionOf(int id) { return db1Get(id, 3) + "-" + db1Get(id, 2) + ", " + db1Get(id, 4); }
 
-    std::vector<int> careerIds_;
+    std::vector<int> careerIds_, darkIds_;
     hlxtest::SavedValues<std::string, std::string> saved_{nb_data_loc, nb_prog_loc};
 };
 
@@ -252,6 +256,21 @@ TEST_F(PersonnelFade, UnreadableRecordEndsTheFade)
     EXPECT_EQ(v.phase, "ended");
     EXPECT_FALSE(v.running);
     EXPECT_FALSE(spriteShown());
+}
+
+TEST_F(PersonnelFade, CareerPlayerWithoutLogosTakesOneIdATick)
+{
+    gShownSlot = 3;
+    personnelFadeStart(twin());
+    for (size_t k = 1; k <= 2 * darkIds_.size(); ++k) {
+        const FadeView v = personnelFadeView(kForm);
+        EXPECT_TRUE(v.running);
+        EXPECT_EQ(v.level, 0);
+        EXPECT_EQ(v.listIndex, static_cast<int>((k - 1) % darkIds_.size()));
+        ticks(1);
+    }
+    EXPECT_FALSE(spriteShown());
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
 TEST_F(PersonnelFade, StepTimeZeroShowsTheLogoAtOnce)

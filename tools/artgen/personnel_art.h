@@ -1,0 +1,8 @@
+#pragma once
+// The override windows' pictures, drawn from code: the dark backdrop of the
+// windows (Graphics\darkened.bmp) and their header strips
+// (skn\pitching_roster_overrides.png, skn\batting_roster_overrides.png).
+#include <string>
+
+// Writes the pictures under dir; returns how many.
+int generatePersonnelArtwork(const std::string& dir);
