@@ -5,7 +5,6 @@
 
 #include "engines/rules/battingroster.h"
 #include "engines/rules/counts.h"
-#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/startup.h"
 #include "frame/tables.h"

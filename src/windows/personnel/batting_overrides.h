@@ -12,7 +12,9 @@
 // of gSelBatterSlot when it last filled. The batting tab that changes
 // gSelBatterSlot while the window is open calls battingOverridesFollow(),
 // which refills the window for the new batter.
+#include <functional>
 #include <string>
+#include <vector>
 
 // Opens the window over the parent ("Form4") for the batter of gSelBatterSlot.
 void FORM6_Display(const std::string& parent);
@@ -35,6 +37,4 @@ int platoonComplement(int situation);
 
 // The rate cells of a season line x(n) under the grid's columns "AVG" to
 // "SBA"; a rate whose denominator is 0 reads "-".
-#include <functional>
-#include <vector>
 std::vector<std::string> battingRateCells(const std::function<double(int)>& x);

@@ -504,3 +504,46 @@ TEST_F(BattingOverrides, CompareGridShowsTheBatterAndHisPool)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattingOverrides, HoverHelpStaysUntilAnotherExplanationReplacesIt)
+{
+    open();
+    const std::string start = W.text(C::Hints);
+    struct Case {
+        C control;
+        const char* begins; // "" keeps the explanation before
+    };
+    const Case cases[] = {
+        {C::StealLead, "Tells the computer to stop this baserunner from stealing when your team is ahead"},
+        {C::Chooser, ""},
+        {C::PhPriority, "A indicates top-level PH choices"},
+        {C::Platoon, "Platoon settings work only in conjunction with sim-generated lineups."},
+        {C::DoubleSwitch, "Suggestions for successful Double Switch deployment:"},
+    };
+    std::string before = start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(W.id(c.control));
+        kit::test::sendEvent(W, c.control, kit::EvMouseMove, 0);
+        const std::string shown = W.text(C::Hints);
+        if (*c.begins)
+            EXPECT_EQ(shown.rfind(c.begins, 0), 0u) << shown;
+        else
+            EXPECT_EQ(shown, before);
+        before = shown;
+    }
+    EXPECT_NE(before, start);
+}
+
+TEST_F(BattingOverrides, AnotherWindowClosesItThroughTheExitButton)
+{
+    open();
+    kit::post(W.name(), W.id(C::Exit), kit::EvPosted, -1);
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(W.name()));
+    EXPECT_EQ(battingOverridesSlot(), -1);
+    EXPECT_FALSE(personnelFadeView(W.name()).running) << "no fade is left behind";
+}
+
+} // namespace
