@@ -680,8 +680,12 @@ const char* hintOf(C c)
     }
 }
 
+// The track bars' tooltips tell their value; the other controls keep their fixed tips.
 void tooltip(C c)
 {
+    const C trackBars[] = {C::StealLead, C::StealDeficit, C::StealStop, C::SubFrequency, C::BaseAggression};
+    if (std::find(std::begin(trackBars), std::end(trackBars), c) == std::end(trackBars))
+        return;
     const int value = kBattingOverrides.call(kit::sliderValue, c);
     kit::setTooltipText("");
     switch (c) {
@@ -1256,6 +1260,11 @@ void Form6_CompareFill(int s)
 
 void FORM6_Display(const std::string& parent)
 {
+    // an open window is brought back and follows gSelBatterSlot
+    if (kit::formExists(kBattingOverrides.name())) {
+        battingOverridesFollow();
+        return;
+    }
     loadBackdrop(true);
     kit::allowLoadingEvents(true);
     kit::formCreate(kBattingOverrides.name(), "Batting Roster Overrides", 0, 0, 150, 44, "^_CRZ", parent);

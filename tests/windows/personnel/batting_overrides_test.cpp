@@ -13,6 +13,7 @@
 #include "engines/stats/leaguetotal.h"
 #include "frame/startup.h"
 #include "kit/listview.h"
+#include "windows/manager/manager_hooks.h"
 #include "windows/personnel/batting_overrides.h"
 #include "windows/personnel/batting_overrides_controls.h"
 #include "windows/personnel/personnel_fade.h"
@@ -226,6 +227,9 @@ TEST_F(BattingOverrides, EditsStoreTheirValues)
     }
     EXPECT_EQ(kit::test::hoverTooltip(W, C::SubFrequency), "35%");
     EXPECT_EQ(kit::test::hoverTooltip(W, C::StealLead), "Stop at 4 run lead");
+    EXPECT_EQ(kit::test::hoverTooltip(W, C::StealDeficit), "Stop at 9 run deficit");
+    EXPECT_EQ(kit::test::hoverTooltip(W, C::BaseAggression), "2");
+    EXPECT_EQ(kit::test::hoverTooltip(W, C::DragEffects), "View drag effects when players used out of actual positions");
     // the edits were all the batter's own
     EXPECT_EQ(d.gRosterSubInning.get(3), 0);
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
@@ -544,6 +548,43 @@ TEST_F(BattingOverrides, AnotherWindowClosesItThroughTheExitButton)
     EXPECT_FALSE(kit::formExists(W.name()));
     EXPECT_EQ(battingOverridesSlot(), -1);
     EXPECT_FALSE(personnelFadeView(W.name()).running) << "no fade is left behind";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattingOverrides, BriefingAsksTheAssessmentForTheShownBatter)
+{
+    struct Asked {
+        int kind = 0, dbId = 0, team = 0, slot = 0, number = 0, career = 0;
+    };
+    static Asked asked;
+    ManagerHooks saved = managerHooks();
+    managerHooks().assessment = [](int kind, int dbId, int team, int slot, int number, int career) {
+        asked = {kind, dbId, team, slot, number, career};
+        return PlayerAssessment{{"{HEADER}~CAREER~", "{SECTION}~USAGE~", "Games~120~45"}, "Steady at the plate."};
+    };
+    const std::string mark(1, kCareerMark);
+    gLeague.gBatterName.set(me(), 3, "Al" + mark + " Brandt"); // the mark inside still makes a career player
+    gLeague.gBatterDbId.set(me(), 3, 777);
+    open();
+    ASSERT_TRUE(kit::test::click(W, C::Briefing));
+    EXPECT_EQ(W.items(C::AssessmentList), (std::vector<std::string>{"{HEADER}~CAREER~", "{SECTION}~USAGE~", "Games~120~45"}));
+    EXPECT_EQ(W.text(C::AssessmentText), "Steady at the plate.");
+    EXPECT_EQ(asked.slot, 2);
+    EXPECT_EQ(asked.career, 0);
+    // the chooser's next batter is assessed at once, the briefing still showing
+    ASSERT_TRUE(kit::test::chooseItem(W, C::Chooser, 3));
+    kit::test::waitIdle();
+    EXPECT_EQ(asked.kind, 1);
+    EXPECT_EQ(asked.slot, 3);
+    EXPECT_EQ(asked.dbId, 777);
+    EXPECT_EQ(asked.number, 4);
+    EXPECT_EQ(asked.team, me());
+    EXPECT_EQ(asked.career, -1);
+    EXPECT_TRUE(W.layerVisible(2));
+    managerHooks() = saved;
 }
 
 } // namespace
