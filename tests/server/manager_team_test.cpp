@@ -139,6 +139,18 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
                 types.insert(d.gPitcherContract.get(me, 2, s));
         EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 10}));
         EXPECT_EQ(d.gBatterContract.get(me, 2, ManagerSlots::kNoContractType), 0);
+        // the overrides windows: a career-mode pitcher of the data folder and a platoon pair
+        EXPECT_TRUE(isCareerName(d.gPitcherName.get(me, ManagerSlots::kCareerPitcher)));
+        EXPECT_EQ(d.gPitcherNumber.get(me, ManagerSlots::kCareerPitcher), ManagerSlots::kCareerPitcherNumber);
+        for (const auto& [a, b] : {std::pair{ManagerSlots::kPlatoonLefty, ManagerSlots::kPlatoonRighty},
+                                   std::pair{ManagerSlots::kPlatoonRighty, ManagerSlots::kPlatoonLefty}}) {
+            EXPECT_EQ(d.gRosterPlatoon.get(a), 1);
+            EXPECT_EQ(d.gRosterPlatoonPartner.get(a), b);
+            EXPECT_EQ(d.gRosterPlatoonPosition.get(a), ManagerSlots::kPlatoonPosition);
+        }
+        EXPECT_EQ(d.gRosterPlatoonSituation.get(ManagerSlots::kPlatoonLefty) +
+                      d.gRosterPlatoonSituation.get(ManagerSlots::kPlatoonRighty),
+                  7) << "vs. lefty and vs. righty";
         EXPECT_EQ(d.gPitcherContract.get(me, 0, ManagerSlots::kUnsignedPitcher), 0);
         EXPECT_EQ(d.gBatterContract.get(me, 0, ManagerSlots::kUnsignedBatter), 0);
         EXPECT_GT(d.gBatterContract.get(me, 5, ManagerSlots::kShortTermReserve), 0) << "the days of a short-term deal";

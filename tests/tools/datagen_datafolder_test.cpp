@@ -2,6 +2,7 @@
 // small generated folder read back through the client's readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -212,6 +213,16 @@ TEST_F(DatagenFolder, HoldsTheFourteenFilesStartUpChecks)
         EXPECT_TRUE(std::filesystem::is_regular_file(dir_->path() / "dat" / name)) << name;
     for (const char* name : {"career.db", "no_pic.jpg", "climate.csv", "leaders.db", "graph_anchors.csv"})
         EXPECT_TRUE(std::filesystem::is_regular_file(dir_->path() / "dat" / name)) << name;
+}
+
+TEST_F(DatagenFolder, SimIdOnePlaysSeveralSeasons)
+{
+    // the demo's career-mode pitcher is sim id 1: his record lists four seasons or more
+    std::ifstream in(dir_->path() / "dat" / "id_structure.db", std::ios::binary);
+    std::string record(300, ' ');
+    ASSERT_TRUE(in.read(record.data(), 300));
+    const std::string ids = record.substr(0, record.find('|'));
+    EXPECT_GE(std::count(ids.begin(), ids.end(), ','), 3) << ids;
 }
 
 TEST_F(DatagenFolder, FileSizesFollowTheRecordCounts)

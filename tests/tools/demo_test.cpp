@@ -276,6 +276,28 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     EXPECT_NE(all.find("INSERT INTO `chat`"), std::string::npos);
 }
 
+TEST(DemoSql, BiographiesOfTheOwnersPlayersHoldQuotesAndALink)
+{
+    auto o = smallDemo();
+    o.serverWideRows = false;
+    auto cur = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day));
+    auto next = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day + 1));
+    const std::string sql = datagen::demoServerSql(o, *cur, *next, "ZIP");
+    const LeagueData& d = cur->league;
+    const auto bioOf = [&](int number) {
+        const std::string head = "INSERT INTO `bios` (`pid`,`bio`) VALUES (" + std::to_string(number) + ",";
+        const size_t at = sql.find(head);
+        return at == std::string::npos ? std::string() : sql.substr(at, sql.find('\n', at) - at);
+    };
+    const std::string quoted = bioOf(d.gBatterNumber.get(o.myTeam, 0));
+    EXPECT_NE(quoted.find("``"), std::string::npos) << quoted;
+    EXPECT_NE(quoted.find(" `the glue` "), std::string::npos) << quoted;
+    const std::string linked = bioOf(d.gBatterNumber.get(o.myTeam, 2));
+    EXPECT_NE(linked.find("http://www.example.com/"), std::string::npos) << linked;
+    EXPECT_NE(bioOf(d.gPitcherNumber.get(o.myTeam, 0)), "") << "the career-mode pitcher's";
+    EXPECT_NE(sql.find("DELETE FROM `bios` WHERE `pid` IN ("), std::string::npos);
+}
+
 TEST(DemoSql, TheOwnersTradeOffersCarryTheirStatusAndMessage)
 {
     auto o = smallDemo();
