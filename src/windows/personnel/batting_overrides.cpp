@@ -428,8 +428,7 @@ void chooserChanged(int item)
     st().slot = gSelBatterSlot;
     postFill(-1);
     followWithFade();
-    if (st().briefingOn == 1)
-        runAssessment();
+    runAssessment(); // whichever layer shows
 }
 
 void subEnabledClicked()
@@ -1280,8 +1279,7 @@ void battingOverridesFollow()
     st().slot = gSelBatterSlot;
     postFill(-1);
     followWithFade();
-    if (st().briefingOn == 1)
-        runAssessment();
+    runAssessment(); // whichever layer shows
 }
 
 int battingOverridesSlot() { return kit::formExists(kBattingOverrides.name()) ? st().slot : -1; }
