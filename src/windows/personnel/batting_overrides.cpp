@@ -789,7 +789,7 @@ void shown()
     const std::string f = form();
     drawBackdrop();
     sizeToCanvas_(f, kBattingOverrides.id(C::Header), programFile("skn\\batting_roster_overrides.png"), 0, "", "");
-    for (C c : {C::LeftPanel, C::OverridesPanel, C::RightPanel})
+    for (C c : {C::LeftPanel, C::OverridesPanel, C::RightPanel, C::BriefingPanel})
         themedPanel(f, kBattingOverrides.id(c), 0, 0);
     kit::setTooltipDelays(f, 1500, 5000, 1500);
     for (C c : {C::StealLead, C::StealStop, C::StealDeficit, C::BaseAggression, C::SubFrequency})
@@ -799,6 +799,8 @@ void shown()
     paneColours(C::Hints);
     paneColours(C::Profile);
     paneColours(C::Compare);
+    paneColours(C::AssessmentList);
+    paneColours(C::AssessmentText);
     // the biography in Calibri on parchment (classic) or on light grey
     kit::defineFont(kBioFont, "Calibri", 11);
     kBattingOverrides.setFont(C::Biography, kBioFont);
@@ -887,7 +889,8 @@ void design()
     make(C::LeftPanel, K::Canvas, "", 0.5, 4, 63, 39.5, 0, 0);
     make(C::OverridesPanel, K::Canvas, "", 64.25, 4, 58, 39.5, 1, 0);
     make(C::RightPanel, K::Canvas, "", 122.75, 4, 26.75, 39.5, 1, 0);
-    for (C c : {C::Backdrop, C::Header, C::LeftPanel, C::OverridesPanel, C::RightPanel})
+    make(C::BriefingPanel, K::Canvas, "", 64.25, 4, 85.25, 39.5, 2, 0);
+    for (C c : {C::Backdrop, C::Header, C::LeftPanel, C::OverridesPanel, C::RightPanel, C::BriefingPanel})
         kBattingOverrides.call(kit::canvasClear, c);
 
     // layer 0: the batter

@@ -99,6 +99,7 @@ enum class BattingOverridesControl : int {
     Header = 530,
     PhotoFrame = 535,
     Backdrop = 540,            // the darkened backdrop behind everything
+    BriefingPanel = 545,       // themed panel behind the briefing (layer 2)
 };
 
 inline constexpr kit::FormRef<BattingOverridesControl> kBattingOverrides{"FORM6"};
