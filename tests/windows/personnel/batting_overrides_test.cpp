@@ -588,3 +588,22 @@ TEST_F(BattingOverrides, BriefingAsksTheAssessmentForTheShownBatter)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattingOverrides, TheLogoFadeFollowsEveryNewBatter)
+{
+    open();
+    const unsigned opened = personnelFadeView(W.name()).generation;
+    EXPECT_GT(opened, 0u);
+    ASSERT_TRUE(kit::test::chooseItem(W, C::Chooser, 5));
+    kit::test::waitIdle();
+    const unsigned chosen = personnelFadeView(W.name()).generation;
+    EXPECT_GT(chosen, opened) << "the chooser's batter";
+    gSelBatterSlot = 7;
+    battingOverridesFollow();
+    kit::test::waitIdle();
+    EXPECT_GT(personnelFadeView(W.name()).generation, chosen) << "the batting tab's batter";
+}
+
+} // namespace
