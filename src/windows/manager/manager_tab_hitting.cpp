@@ -26,7 +26,6 @@
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tabs.h"
 #include "windows/personnel/batting_overrides.h"
-#include "windows/personnel/batting_overrides_controls.h"
 
 using H = HittingControl;
 
@@ -175,11 +174,7 @@ int chooserSlot(int item)
 
 void openOverrides()
 {
-    // an open window follows the batter chosen here
-    if (kit::formExists(kBattingOverrides.name())) {
-        battingOverridesFollow();
-        return;
-    }
+    // an open window is brought back and follows the batter chosen here
     FORM6_Display("Form4");
 }
 
