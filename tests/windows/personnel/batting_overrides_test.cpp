@@ -607,3 +607,34 @@ TEST_F(BattingOverrides, TheLogoFadeFollowsEveryNewBatter)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattingOverrides, SubstitutionPositionAndInningShowAsStored)
+{
+    struct Case {
+        int position, inning;
+        const char* positionShown;
+        int positionAfter;
+        const char* inningShown;
+    };
+    const Case cases[] = {
+        {12, 3, "None", 0, "None"}, // a position outside 2 to 9 is reset
+        {2, 4, "C", 2, "4th"},
+        {9, 15, "RF", 9, "15th"},
+        {1, 9, "None", 0, "9th"},
+    };
+    LeagueData& d = gLeague;
+    d.gRosterSubEnabled.set(2, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        d.gRosterSubPosition.set(2, c.position);
+        d.gRosterSubInning.set(2, c.inning);
+        reopen();
+        EXPECT_EQ(W.text(C::SubPosition), c.positionShown);
+        EXPECT_EQ(d.gRosterSubPosition.get(2), c.positionAfter);
+        EXPECT_EQ(W.text(C::SubInning), c.inningShown);
+    }
+}
+
+} // namespace
