@@ -162,6 +162,13 @@ void nextLogo(FadeRun& r)
 void startPlayer(FadeRun& r)
 {
     const FadeTwin& t = r.twin;
+    // the logo and caption of the player shown before never stand beside another player
+    if (r.slot >= 0 && (r.slot != t.slot() || r.number != t.number(t.slot()))) {
+        freeSprite(r);
+        kit::canvasClear(t.form, t.canvas);
+        kit::setText(t.form, t.caption, "");
+        r.id = 0;
+    }
     r.slot = t.slot();
     r.number = t.number(r.slot);
     int err = 0;

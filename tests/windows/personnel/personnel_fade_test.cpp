@@ -273,6 +273,23 @@ TEST_F(PersonnelFade, CareerPlayerWithoutLogosTakesOneIdATick)
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
+// A new player whose ids give no logo does not keep the logo and caption of
+// the player shown before him.
+TEST_F(PersonnelFade, ANewPlayerWithoutLogosClearsTheBox)
+{
+    gShownSlot = 1;
+    personnelFadeStart(twin());
+    ticks(5);
+    ASSERT_TRUE(spriteShown());
+    ASSERT_EQ(kit::controlText(kForm, kCaption), captionOf(players()[1].dbId));
+    gShownSlot = 3;
+    personnelFadeReselect(kForm);
+    ticks(1);
+    EXPECT_FALSE(spriteShown());
+    EXPECT_EQ(kit::controlText(kForm, kCaption), "");
+    EXPECT_EQ(personnelFadeView(kForm).id, 0);
+}
+
 TEST_F(PersonnelFade, StepTimeZeroShowsTheLogoAtOnce)
 {
     personnelFadeStepMs() = 0;
