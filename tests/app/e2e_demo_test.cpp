@@ -492,15 +492,9 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
 }
 
 // Findings of the layout check that the windows are meant to show, by form,
-// control and kind.
+// control and kind ("FORM13 135 edge"): a text a window cuts on purpose. None
+// today.
 const char* const kLayoutAllowed[] = {
-    // the league installer keeps its install and validate buttons below its
-    // visible rows: they are reached only by the events posted to them
-    "FORM13 135 edge",
-    "FORM13 140 edge",
-    // the logo review tool opens with no league chosen: its preview is the
-    // background colour until a league's logos are listed
-    "FORM21A 100 blank",
     nullptr,
 };
 
