@@ -43,6 +43,8 @@
 #include "session.h"
 #include "app/startup_links.h"
 #include "verbs.h"
+#include "windows/community/chat_support.h"
+#include "windows/community/chat_support_controls.h"
 
 namespace {
 
@@ -183,6 +185,21 @@ void chooseOpenFranchise()
     gProfileDivision = trimBlanks(MySQL_SelectValueAnd("loc", "property", "alias", gShownLeague, "tm", team, status));
 }
 
+// The attachment viewer shows what the owner would choose in the chat
+// window: the first item of its attachment list.
+void chooseAttachment(int settleMs)
+{
+    const WindowRoute* chat = findWindowRoute(kChatSupport.name());
+    if (!chat || !chat->display)
+        return;
+    chat->display("");
+    settle(settleMs);
+    if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0)
+        gChatAttachment = kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
+    kit::formClose(kChatSupport.name());
+    kit::test::waitIdle();
+}
+
 // Opens one window, lets it finish opening and saves it (or, with an empty
 // `out`, prints its layout check); 0 when saved or nothing was found, 3 when
 // the check found something.
@@ -195,6 +212,8 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     }
     if (form == "FORM37")
         chooseOpenFranchise();
+    if (form == "FORM20")
+        chooseAttachment(settleMs);
     // the short-term signing acts on the reserve slot its caller chose: the first
     if (form == "FORM50" && gSelPickRow < 1)
         gSelPickRow = 1;

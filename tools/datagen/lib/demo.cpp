@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -842,6 +843,29 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
             s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
               << sqlLiteral(kOtherOwners[i].name) << "," << kOtherOwners[i].id << ",''," << sqlLiteral(stamp) << ","
               << sqlLiteral(text) << ",'');\n";
+        }
+        // one message carries a picture for the attachment list and its viewer
+        std::string bytes;
+        if (!o.assets.empty()) {
+            std::ifstream picture(o.assets / "xgr" / "park_0001.jpg", std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(picture), std::istreambuf_iterator<char>());
+        }
+        if (!bytes.empty()) {
+            static const char kHex[] = "0123456789ABCDEF";
+            std::string hex;
+            hex.reserve(2 * bytes.size());
+            for (unsigned char c : bytes) {
+                hex += kHex[c >> 4];
+                hex += kHex[c & 15];
+            }
+            char stamp[32];
+            std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
+                          kDemoSeason, 14, 30);
+            s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
+                 "VALUES ("
+              << sqlLiteral(kOtherOwners[2].name) << "," << kOtherOwners[2].id << ",''," << sqlLiteral(stamp) << ","
+              << sqlLiteral("Our park from the upper deck, first pitch tonight.") << ",X'" << hex
+              << "','ballpark.jpg');\n";
         }
         s << "REPLACE INTO `version` (`major_version`,`version`) VALUES (" << kDemoMajorVersion << ","
           << sqlLiteral(kDemoBuildList) << ");\n";
