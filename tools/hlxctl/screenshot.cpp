@@ -186,18 +186,20 @@ void chooseOpenFranchise()
 }
 
 // The attachment viewer shows what the owner would choose in the chat
-// window: the first item of its attachment list.
-void chooseAttachment(int settleMs)
+// window: the first item of its attachment list. False when it lists none.
+bool chooseAttachment(int settleMs)
 {
     const WindowRoute* chat = findWindowRoute(kChatSupport.name());
     if (!chat || !chat->display)
-        return;
+        return false;
     chat->display("");
     settle(settleMs);
+    gChatAttachment.clear();
     if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0)
         gChatAttachment = kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
     kit::formClose(kChatSupport.name());
     kit::test::waitIdle();
+    return !gChatAttachment.empty();
 }
 
 // Opens one window, lets it finish opening and saves it (or, with an empty
@@ -212,8 +214,11 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     }
     if (form == "FORM37")
         chooseOpenFranchise();
-    if (form == "FORM20")
-        chooseAttachment(settleMs);
+    // the viewer opens only for a chosen attachment
+    if (form == "FORM20" && !chooseAttachment(settleMs)) {
+        std::fprintf(stderr, "hlxctl: FORM20 not opened: the chat window lists no attachment to view\n");
+        return out.empty() ? 0 : 1; // nothing to check; no picture saved
+    }
     // the short-term signing acts on the reserve slot its caller chose: the first
     if (form == "FORM50" && gSelPickRow < 1)
         gSelPickRow = 1;
