@@ -483,8 +483,12 @@ bool writeProgramFolder(const fs::path& assets, const fs::path& program, std::st
         const fs::path file = program / "Graphics" / kClassLevelPictures[i];
         if (fs::exists(file, ec))
             continue;
-        std::string title = kClassLevelPictures[i];
-        title = title.substr(2, title.size() - 6); // "CLALLSTAR.BMP" -> "ALLSTAR"
+        // the level's number and name as the class-level tooltip lists them
+        static const char* const kTitles[] = {"BEGINNER", "LITTLE LEAGUER", "MINOR LEAGUER", "MAJOR LEAGUER",
+                                              "ALL STAR", "HALL OF FAME",   "LEGEND",        "PHENOM",
+                                              "ULTIMATE", "GRAND MASTER"};
+        const std::string title = kTitles[i];
+        const int level = static_cast<int>(i) + 1;
         QImage img(140, 96, QImage::Format_RGB32);
         img.fill(QColor(28, 32, 38));
         QPainter p(&img);
@@ -494,7 +498,7 @@ bool writeProgramFolder(const fs::path& assets, const fs::path& program, std::st
         p.drawEllipse(QPoint(70, 40), 30, 30);
         p.setPen(QColor(240, 236, 220));
         p.setFont(QFont("DejaVu Sans", 18, QFont::Bold));
-        p.drawText(QRect(40, 10, 60, 60), Qt::AlignCenter, QString::number(static_cast<int>(i)));
+        p.drawText(QRect(40, 10, 60, 60), Qt::AlignCenter, QString::number(level));
         p.setFont(QFont("DejaVu Sans", 9, QFont::Bold));
         p.drawText(QRect(0, 74, 140, 20), Qt::AlignCenter, QString::fromLatin1(title.c_str()));
         p.end();
@@ -851,21 +855,14 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
             bytes.assign(std::istreambuf_iterator<char>(picture), std::istreambuf_iterator<char>());
         }
         if (!bytes.empty()) {
-            static const char kHex[] = "0123456789ABCDEF";
-            std::string hex;
-            hex.reserve(2 * bytes.size());
-            for (unsigned char c : bytes) {
-                hex += kHex[c >> 4];
-                hex += kHex[c & 15];
-            }
             char stamp[32];
             std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
                           kDemoSeason, 14, 30);
             s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
                  "VALUES ("
               << sqlLiteral(kOtherOwners[2].name) << "," << kOtherOwners[2].id << ",''," << sqlLiteral(stamp) << ","
-              << sqlLiteral("Our park from the upper deck, first pitch tonight.") << ",X'" << hex
-              << "','ballpark.jpg');\n";
+              << sqlLiteral("Our park from the upper deck, first pitch tonight.") << "," << sqlHexLiteral(bytes)
+              << ",'ballpark.jpg');\n";
         }
         s << "REPLACE INTO `version` (`major_version`,`version`) VALUES (" << kDemoMajorVersion << ","
           << sqlLiteral(kDemoBuildList) << ");\n";
