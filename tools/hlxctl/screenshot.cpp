@@ -45,6 +45,7 @@
 #include "verbs.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/chat_support_controls.h"
+#include "windows/community/private_message.h"
 
 namespace {
 
@@ -222,7 +223,9 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     // the short-term signing acts on the reserve slot its caller chose: the first
     if (form == "FORM50" && gSelPickRow < 1)
         gSelPickRow = 1;
-    route->display("");
+    // the private message window opens with the account's message in it
+    if (form != "FORM1M" || !privateMessageOpen(gUserId, ""))
+        route->display("");
     settle(settleMs);
     // with a tab asked for, the control clicked is one of that tab's
     const auto clickControl = [&] {

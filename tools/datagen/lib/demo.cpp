@@ -848,6 +848,16 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
               << sqlLiteral(kOtherOwners[i].name) << "," << kOtherOwners[i].id << ",''," << sqlLiteral(stamp) << ","
               << sqlLiteral(text) << ",'');\n";
         }
+        // one owner writes to the demo owner alone
+        {
+            char stamp[32];
+            std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
+                          kDemoSeason, 15, 10);
+            s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
+              << sqlLiteral(kOtherOwners[4].name) << "," << kOtherOwners[4].id << "," << sqlLiteral(o.user) << ","
+              << sqlLiteral(stamp) << ","
+              << sqlLiteral("Saw your closer last night. Would you listen to an offer for him?") << ",'');\n";
+        }
         // one message carries a picture for the attachment list and its viewer
         std::string bytes;
         if (!o.assets.empty()) {
