@@ -204,6 +204,10 @@ void formCreate(const std::string& name, const std::string& caption, double colu
                                                                    : Qt::SubWindow);
             sub->setAttribute(Qt::WA_DeleteOnClose, false);
             sub->setWindowTitle(toQt(caption));
+            // without a caption there is no frame to paint: what the parent draws
+            // under its client area shows wherever the child's controls leave room
+            if (caption.empty())
+                sub->setAutoFillBackground(false);
             const QSize extra = caption.empty() ? QSize(0, 0)
                                                 : QSize(2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub),
                                                         sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) +

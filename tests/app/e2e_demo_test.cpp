@@ -492,15 +492,9 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
 }
 
 // Findings of the layout check that the windows are meant to show, by form,
-// control and kind.
+// control and kind ("FORM13 135 edge"): a text a window cuts on purpose. None
+// today.
 const char* const kLayoutAllowed[] = {
-    // the league installer keeps its install and validate buttons below its
-    // visible rows: they are reached only by the events posted to them
-    "FORM13 135 edge",
-    "FORM13 140 edge",
-    // the logo review tool opens with no league chosen: its preview is the
-    // background colour until a league's logos are listed
-    "FORM21A 100 blank",
     nullptr,
 };
 
@@ -578,6 +572,31 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
     }
     EXPECT_TRUE(signedIn) << "no login recorded; the program's output:\n" << readFile(log);
     EXPECT_FALSE(ended) << "the program ended by itself:\n" << readFile(log);
+}
+
+// The program on a real X screen of its own, as a user meets it: Begin
+// Session, pressed with the pointer, leaves one main window with the
+// dashboard beside the launcher and the chat window, and the whole screen is
+// saved (scripts/xvfb-session does it all).
+TEST(ServerDemoProgram, BeginSessionOnAnXScreenLeavesOneMainWindow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    if (run("command -v Xvfb && command -v xwininfo && command -v python3") != 0)
+        GTEST_SKIP() << "no virtual X server here (scripts/install-deps installs Xvfb)";
+    hlxtest::StartupEnv program;
+    DemoOnServer demo(env);
+    const fs::path folder = program.dir.path() / "demo";
+    ASSERT_EQ(demo.make(folder), "");
+    const fs::path screen = std::getenv("HLX_SCREEN_PNG") ? fs::path(std::getenv("HLX_SCREEN_PNG"))
+                                                          : program.dir.path() / "screen.png";
+    std::string out;
+    const int rc = run("HLX_BUILD_DIR=" + shellWord(HLX_BINARY_DIR) + " " +
+                           shellWord(std::string(HLX_SOURCE_DIR) + "/scripts/xvfb-session") + " " +
+                           shellWord(screen.string()),
+                       &out);
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("\"Halcyra Simulation Dozidevo 2027\""), std::string::npos) << out;
+    EXPECT_TRUE(fs::is_regular_file(screen) && fs::file_size(screen) > 0) << out;
 }
 
 // Start-up on the demo key store with the office's phrase kept: the launcher

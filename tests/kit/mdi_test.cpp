@@ -53,6 +53,21 @@ TEST_F(KitMdi, ChildStandsInsideTheParentsClientArea)
     kit::pictureFree(pic);
     EXPECT_EQ(inside, kit::rgb(0, 150, 0));
 
+    // a child without a caption lays nothing of its own over the client
+    // area: maximised, what the parent drew there shows beside its controls
+    ASSERT_TRUE(kit::controlCreate("FORM2", 60, kit::ControlKind::Canvas, "", 0, 0, 157, 47));
+    kit::canvasDraw("FORM2", 60, [](kit::Surface& s) { s.fill(0, 0, 1256, 752, kit::rgb(35, 48, 58)); });
+    kit::mdiClientArea("FORM2", 28, 11, 129, 34);
+    kit::mdiMaximise("FORM23", true);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::renderPng("FORM2", shot));
+    const std::string maximised = kit::pictureLoad(shot);
+    const kit::Colour beside = kit::picturePixel(maximised, kit::columnsToPixels(28 + 120), kit::rowsToPixels(11 + 30));
+    const kit::Colour child = kit::picturePixel(maximised, kit::columnsToPixels(28) + 40, kit::rowsToPixels(11) + 40);
+    kit::pictureFree(maximised);
+    EXPECT_EQ(beside, kit::rgb(35, 48, 58));
+    EXPECT_EQ(child, kit::rgb(0, 150, 0));
+
     // a child under a parent without a client area is a window of its own
     kit::formCreate("FORM9", "Other", 0, 0, 40, 20);
     kit::formCreate("FORM31", "Reports", 0, 0, 20, 10, "{MDI-C}", "FORM9");

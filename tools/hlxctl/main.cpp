@@ -22,6 +22,7 @@ const Verb kVerbs[] = {
     {"account", "account DATA_FOLDER --server-env ENV --account FILE --password-file FILE [--program DIR] [--builds LIST] [--update-key FILE]",
      accountVerb},
     {"artgen", "artgen DIR [PARKCONFIG]", artgenVerb},
+    {"screen", "screen OUT.png", screenVerb},
 };
 
 void usage(std::FILE* to)

@@ -43,6 +43,9 @@
 #include "session.h"
 #include "app/startup_links.h"
 #include "verbs.h"
+#include "windows/community/chat_support.h"
+#include "windows/community/chat_support_controls.h"
+#include "windows/community/private_message.h"
 
 namespace {
 
@@ -183,6 +186,23 @@ void chooseOpenFranchise()
     gProfileDivision = trimBlanks(MySQL_SelectValueAnd("loc", "property", "alias", gShownLeague, "tm", team, status));
 }
 
+// The attachment viewer shows what the owner would choose in the chat
+// window: the first item of its attachment list. False when it lists none.
+bool chooseAttachment(int settleMs)
+{
+    const WindowRoute* chat = findWindowRoute(kChatSupport.name());
+    if (!chat || !chat->display)
+        return false;
+    chat->display("");
+    settle(settleMs);
+    gChatAttachment.clear();
+    if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0)
+        gChatAttachment = kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
+    kit::formClose(kChatSupport.name());
+    kit::test::waitIdle();
+    return !gChatAttachment.empty();
+}
+
 // Opens one window, lets it finish opening and saves it (or, with an empty
 // `out`, prints its layout check); 0 when saved or nothing was found, 3 when
 // the check found something.
@@ -195,10 +215,17 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     }
     if (form == "FORM37")
         chooseOpenFranchise();
+    // the viewer opens only for a chosen attachment
+    if (form == "FORM20" && !chooseAttachment(settleMs)) {
+        std::fprintf(stderr, "hlxctl: FORM20 not opened: the chat window lists no attachment to view\n");
+        return out.empty() ? 0 : 1; // nothing to check; no picture saved
+    }
     // the short-term signing acts on the reserve slot its caller chose: the first
     if (form == "FORM50" && gSelPickRow < 1)
         gSelPickRow = 1;
-    route->display("");
+    // the private message window opens with the account's message in it
+    if (form != "FORM1M" || !privateMessageOpen(gUserId, ""))
+        route->display("");
     settle(settleMs);
     // with a tab asked for, the control clicked is one of that tab's
     const auto clickControl = [&] {

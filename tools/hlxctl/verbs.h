@@ -48,3 +48,9 @@ int checkTeamVerb(int argc, char** argv);
 // administrator account's and the update server's passwords when the env file
 // holds them, and the installed module builds.
 int accountVerb(int argc, char** argv);
+
+// screen OUT.png: saves the whole X screen of DISPLAY as it stands, with the
+// windows of every program on it (the running client's among them). Exit code
+// 0 when saved, 1 without a display or when the file cannot be written, 2 on
+// wrong usage.
+int screenVerb(int argc, char** argv);

@@ -15,9 +15,11 @@
 #include <mutex>
 
 #include "frame/dispatch.h"
+#include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/pictures.h"
 #include "kit/timers.h"
 #include "kit/units.h"
 #include "platform/sqlkit.h"
@@ -98,6 +100,22 @@ void restartKeepAlive(bool wasRunning)
         kLauncherWindow.call(kit::timerStart, LauncherWindowControl::KeepAliveTimer, kKeepAliveRestartMs);
 }
 
+// The downloaded picture stretched over the whole canvas.
+void drawPicture()
+{
+    if (gChatAttachmentFile.empty())
+        return;
+    const std::string picture = kit::pictureLoad(gChatAttachmentFile);
+    if (picture.empty())
+        return;
+    int w = 0, h = 0;
+    kImageViewer.call(kit::canvasSize, ImageViewerControl::Canvas, w, h);
+    kImageViewer.call(
+        kit::canvasDraw, ImageViewerControl::Canvas, [picture, w, h](kit::Surface& s) { s.picture(picture, 0, 0, w, h); },
+        "imageViewerDraw");
+    kit::pictureFree(picture);
+}
+
 void showFile()
 {
     long long rowId = 0;
@@ -138,6 +156,7 @@ void showFile()
                 kit::formPlace(kImageViewer.name(), 0, 0, w, h);
                 kImageViewer.place(ImageViewerControl::Canvas, 0.125, 0, w - 0.25, h);
             }
+            drawPicture();
             break;
         }
         case AttachmentKind::Refused:
@@ -157,8 +176,7 @@ void load(int& cid, int& cmsg, int& cval, int& cancel);
 
 void design()
 {
-    // The picture's place; a plain control stands in for the drawing surface.
-    kImageViewer.create(ImageViewerControl::Canvas, kit::ControlKind::Label, "", 0.125, 0, 110, 34.0625);
+    kImageViewer.create(ImageViewerControl::Canvas, kit::ControlKind::Canvas, "", 0.125, 0, 110, 34.0625);
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)
@@ -179,6 +197,12 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
     switch (cmsg) {
     case kit::EvShown:
         showFile();
+        break;
+    case kit::EvSize:
+        // the canvas follows the window; the picture is drawn over it again
+        kImageViewer.place(ImageViewerControl::Canvas, 0.125, 0, kit::formPlaceOf(kImageViewer.name()).width - 0.25,
+                           kit::formPlaceOf(kImageViewer.name()).height);
+        drawPicture();
         break;
     case kit::EvCloseRequest:
         cancel = 1;

@@ -236,7 +236,8 @@ void design()
         kLeagueInstaller.call(kit::setReadOnly, box, true);
     kLeagueInstaller.create(LeagueInstallerControl::Exit, kit::ControlKind::PictureButton, "", 59, 24.5, 3, 3);
     kLeagueInstaller.call(kit::setPicture, LeagueInstallerControl::Exit, joinWindowPicture("$NEWEXIT"));
-    // the two targets of posted events lie below the visible rows
+    // the two targets of posted events lie below the visible rows and are
+    // never shown: neither Tab nor a key press reaches a button the owner cannot see
     kLeagueInstaller.create(LeagueInstallerControl::Install, kit::ControlKind::Button, "Install Button - Hidden!", 2,
                             28.4375, 20, 1.5);
     kLeagueInstaller.setTooltip(LeagueInstallerControl::Install, "Install or Re-install a league.");
@@ -244,6 +245,8 @@ void design()
                             20, 1.5);
     kLeagueInstaller.setTooltip(LeagueInstallerControl::Validate,
                                 "Verify your installation code, then click here to validate.");
+    for (LeagueInstallerControl target : {LeagueInstallerControl::Install, LeagueInstallerControl::Validate})
+        kLeagueInstaller.show(target, false);
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)

@@ -4,6 +4,7 @@
 #include "windows/community/logo_utility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -182,8 +183,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             for (const LeagueFolder& l : kLeagues)
                 kLogoUtility.addItem(LogoUtilityControl::League, l.name);
             kLogoUtility.select(LogoUtilityControl::League, -1);
-            kLogoUtility.setColors(LogoUtilityControl::Preview, -1, 111);
-            kLogoUtility.call(kit::canvasClear, LogoUtilityControl::Preview); // the preview shows its colour
+            logoReviewDraw(-1); // the preview shows its colour and the empty plate
             for (const Background& b : kBackgrounds)
                 if (b.colour != 111)
                     kit::defineColor(b.colour, b.r, b.g, b.b);
@@ -263,25 +263,52 @@ void nextBackground()
     logoReviewDraw(0);
 }
 
+// The empty logo plate: a frame and a blank shield a shade off the ground,
+// shown while no logo is current.
+void drawEmptyPlate(kit::Surface& s, const Background& bg)
+{
+    const bool dark = bg.r + bg.g + bg.b < 384;
+    const auto shade = [dark](int v, int by) { return std::clamp(dark ? v + by : v - by, 0, 255); };
+    const kit::Colour edge = kit::rgb(shade(bg.r, 40), shade(bg.g, 40), shade(bg.b, 40));
+    const kit::Colour face = kit::rgb(shade(bg.r, 16), shade(bg.g, 16), shade(bg.b, 16));
+    s.outline(kPreviewMargin, kPreviewMargin, kPreviewW - kPreviewMargin, kPreviewH - kPreviewMargin, edge, 1,
+              kit::Shape::Rounded, 8);
+    // the shield: straight sides to its middle, then curving in to a point
+    const int cx = kPreviewW / 2, top = 18, middle = 48, bottom = kPreviewH - 14, half = 28;
+    int lastW = half;
+    for (int y = top; y <= bottom; ++y) {
+        int w = half;
+        if (y > middle) {
+            const double t = double(y - middle) / (bottom - middle);
+            w = static_cast<int>(half * std::sqrt(1.0 - t * t));
+        }
+        s.line(cx - w, y, cx + w, y, face);
+        for (int x = std::min(w, lastW); x <= std::max(w, lastW); ++x) {
+            s.pixel(cx - x, y, edge);
+            s.pixel(cx + x, y, edge);
+        }
+        lastW = w;
+    }
+    s.line(cx - half, top, cx + half, top, edge);
+}
+
 void logoReviewDraw(int mode)
 {
-    if (mode == -1) {
-        kLogoUtility.call(kit::canvasClear, LogoUtilityControl::Preview);
-        return;
-    }
-    const Background& bg = backgroundOf(gLogoReviewColour);
+    const Background& bg = backgroundOf(mode == -1 ? 111 : gLogoReviewColour);
     const kit::Colour colour = kit::rgb(bg.r, bg.g, bg.b);
     std::string picture;
-    if (!gLogoReviewPath.empty() && pictureFileExists(gLogoReviewPath))
+    if (mode != -1 && !gLogoReviewPath.empty() && pictureFileExists(gLogoReviewPath))
         picture = fitPictureFile(gLogoReviewPath, kPreviewW, kPreviewH, colour, false, kPreviewMargin);
-    kLogoUtility.setColors(LogoUtilityControl::Preview, -1, gLogoReviewColour);
+    kLogoUtility.setColors(LogoUtilityControl::Preview, -1, bg.colour);
     kLogoUtility.call(kit::canvasClear, LogoUtilityControl::Preview);
     kLogoUtility.call(
         kit::canvasDraw, LogoUtilityControl::Preview,
-        [colour, picture](kit::Surface& s) {
+        [colour, picture, bg](kit::Surface& s) {
             s.fill(0, 0, kPreviewW, kPreviewH, colour);
             if (!picture.empty())
                 s.picture(picture, 0, 0, kPreviewW, kPreviewH);
+            else
+                drawEmptyPlate(s, bg);
         },
         "logoReviewDraw");
     if (!picture.empty())

@@ -130,13 +130,18 @@ bool privateMessageShow(long userId)
 {
     if (valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun")) < 3)
         return false;
+    return privateMessageOpen(userId, kLauncherWindow.name());
+}
+
+bool privateMessageOpen(long userId, const std::string& parent)
+{
     std::string stored;
     if (!readStoredMessage(userId, stored))
         return false;
     const std::string text = privateMessageText(stored);
     if (text.empty() || text == "R")
         return false;
-    display(kLauncherWindow.name());
+    display(parent);
     kPrivateMessage.setText(PrivateMessageControl::Message, text.substr(0, kMessageLimit));
     return true;
 }

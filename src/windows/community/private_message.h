@@ -12,3 +12,6 @@ std::string privateMessageText(const std::string& stored);
 // account has an unread message, shows it over the launcher. True when the
 // window was opened.
 bool privateMessageShow(long userId);
+// Opens the window under `parent` with the account's unread message, whatever
+// the run count; false when there is none (or it cannot be read).
+bool privateMessageOpen(long userId, const std::string& parent);

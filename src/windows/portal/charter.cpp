@@ -84,7 +84,13 @@ std::vector<std::string> charterRows(const LeagueData& d)
 
     rows.push_back("Active Roster Limit|" + twoDigits(numberOf(d.gActiveRosterLimit)) + " Players");
     rows.push_back("Reveal Players' Seasons|Yes");
-    rows.push_back("Designated Hitter|" + d.gDesignatedHitter);
+    // the rule is kept as "Y" or "N"; it reads as the other yes/no rows do
+    if (d.gDesignatedHitter == "Y")
+        rows.push_back("Designated Hitter|Yes");
+    else if (d.gDesignatedHitter == "N")
+        rows.push_back("Designated Hitter|No");
+    else
+        rows.push_back("Designated Hitter|" + d.gDesignatedHitter);
 
     if (d.gLgDuration == 0)
         row = "League Duration|Continuous";

@@ -517,7 +517,7 @@ void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel)
 void FORM23_Display(const std::string& parent, double column, double row)
 {
     kit::allowLoadingEvents(true);
-    kit::formCreate(kForm, "", column, row, 114, 38, "CK{MDI-C}", parent);
+    kit::formCreate(kForm, "", column, row, kDashboardColumns, kDashboardRows, "CK{MDI-C}", parent);
 }
 
 WindowRoute dashboardWindow()

@@ -64,6 +64,9 @@ enum class DashboardControl : int {
 };
 
 inline constexpr kit::FormRef<DashboardControl> kDashboard{"FORM23"};
+// The dashboard's own size in kit units; kept maximised, it stands at the
+// top-left of the main window's client area.
+inline constexpr double kDashboardColumns = 114, kDashboardRows = 38;
 
 // Name, design, events and display of FORM23.
 WindowRoute dashboardWindow();

@@ -7,6 +7,7 @@
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/fonts.h"
+#include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "ui/logos.h"
 #include "windows/portal/main_window.h"
@@ -82,11 +83,19 @@ void form2ClientBackdrop()
     kMainWindow.call(kit::canvasDraw, MainWindowControl::ClientArea, [](kit::Surface& s) {
         const int w = s.width(), h = s.height();
         s.gradient(0, 0, w, h, kit::rgb(30, 43, 54), kit::rgb(20, 29, 37));
+        // the name stands in the room the dashboard leaves at its right, and
+        // only where it fits whole
         const int font = 794;
         kit::defineFont(font, "Georgia", 30, "B");
-        kit::TextBox box;
-        box.align = kit::Align::Centre;
-        s.text(0, 0, w, h, "HALCYRA SIM DOZIDEVO", kit::rgb(38, 54, 67), font, box);
+        const char* const name = "HALCYRA SIM DOZIDEVO";
+        const int left = kit::columnsToPixels(kDashboardColumns);
+        int textW = 0, textH = 0;
+        s.textSize(name, font, textW, textH);
+        if (w - left >= textW + 32 && h >= textH) {
+            kit::TextBox box;
+            box.align = kit::Align::Centre;
+            s.text(left, 0, w, h, name, kit::rgb(38, 54, 67), font, box);
+        }
         kit::freeFont(font);
     }, "form2ClientBackdrop");
 }

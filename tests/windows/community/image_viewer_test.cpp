@@ -6,7 +6,10 @@
 
 #include <filesystem>
 
+#include "kit/canvas.h"
+#include "kit/draw.h"
 #include "kit/forms.h"
+#include "kit/pictures.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer.h"
 #include "windows/community/image_viewer_controls.h"
@@ -253,6 +256,21 @@ TEST_F(ServerAttachmentViewer, PictureIsShownInAWindowFittedToIt)
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(downloaded().size(), 1u);
     kit::formClose(kImageViewer.name());
+
+    // a picture that decodes is drawn over the whole viewer
+    const std::string made = kit::pictureCreate(160, 80);
+    kit::pictureDraw(made, [](kit::Surface& s) { s.fill(0, 0, 160, 80, kit::rgb(200, 30, 40)); });
+    const fs::path red = tmp_ / "red.png";
+    ASSERT_TRUE(kit::pictureSave(made, red.string()));
+    kit::pictureFree(made);
+    view(attach(env, "red.png", hlxtest::readFile(red)), "red.png");
+    int w = 0, h = 0;
+    ASSERT_TRUE(kImageViewer.call(kit::canvasSize, ImageViewerControl::Canvas, w, h));
+    EXPECT_NEAR(w, 160, 8);
+    EXPECT_EQ(kImageViewer.call(kit::canvasPixel, ImageViewerControl::Canvas, w / 2, h / 2), kit::rgb(200, 30, 40));
+    EXPECT_EQ(kImageViewer.call(kit::canvasPixel, ImageViewerControl::Canvas, w - 2, h - 2), kit::rgb(200, 30, 40));
+    kit::formClose(kImageViewer.name());
+
     const long long small = attach(env, "small.gif", gifHeader(400, 320));
     view(small, "small.gif");
     p = kit::formPlaceOf(kImageViewer.name());

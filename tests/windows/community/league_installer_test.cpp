@@ -62,6 +62,13 @@ TEST_F(ServerLeagueInstaller, InstallsIntoADataFolderWithNoLeague)
     EXPECT_EQ(gRequestState, 1);
     EXPECT_EQ(gAccountLeagues, alias);
     EXPECT_TRUE(kLeagueInstaller.visible(C::Leagues));
+    // the targets of posted events stay out of the owner's reach
+    for (int i = 0; i < 8; ++i) {
+        const int focused = kit::test::tabFocus(kLeagueInstaller.name());
+        EXPECT_NE(focused, static_cast<int>(C::Install));
+        EXPECT_NE(focused, static_cast<int>(C::Validate));
+    }
+    EXPECT_FALSE(kit::test::click(kLeagueInstaller, C::Install));
     postInstall(indexOf(alias));
 
     EXPECT_TRUE(installed(alias));

@@ -132,6 +132,9 @@ TEST_F(LogoUtility, OpensWithTheLeaguesAndNoneChosen)
     ASSERT_TRUE(kLogoUtility.call(kit::canvasSize, C::Preview, w, h));
     EXPECT_EQ(w, 200);
     EXPECT_EQ(h, 100);
+    // no logo yet: the steel-blue ground with the empty plate on it
+    EXPECT_EQ(pixel(1, 1), kit::rgb(35, 48, 58));
+    EXPECT_NE(pixel(100, 40), kit::rgb(35, 48, 58));
 }
 
 TEST_F(LogoUtility, PreviousWrapsToTheLastAndNextStopsThere)
@@ -192,6 +195,7 @@ TEST_F(LogoUtility, ALeagueWithoutLogosSaysSoAndButtonsDoNothing)
     EXPECT_EQ(shown(), "No PNG logos found.");
     EXPECT_EQ(background(), "");
     EXPECT_EQ(backgroundsFile(), "");
+    EXPECT_NE(pixel(100, 40), pixel(1, 1)) << "the empty plate, not a blank preview";
     choose(7); // no folder at all
     EXPECT_EQ(shown(), "No PNG logos found.");
 }

@@ -69,6 +69,8 @@ TEST(CharterRows, SettingsReadAsTheirRows)
          "Player Draft", "Sequential (1901-1919*, 1920-1941*)"},
         {[](LeagueData& d) { d.gDraftEra = "Random"; }, "Player Draft", "Random Player Sets"},
         {[](LeagueData& d) { d.gActiveRosterLimit = "7"; }, "Active Roster Limit", "07 Players"},
+        {[](LeagueData& d) { d.gDesignatedHitter = "Y"; }, "Designated Hitter", "Yes"},
+        {[](LeagueData& d) { d.gDesignatedHitter = "N"; }, "Designated Hitter", "No"},
         {[](LeagueData& d) { d.gLgDuration = 1; }, "League Duration", "1 Season Only"},
         {[](LeagueData& d) { d.gLgDuration = 0; }, "League Duration", "Continuous"},
         {[](LeagueData& d) { d.gLgDuration = 3; }, "League Duration", "3 Seasons"},

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -482,8 +483,12 @@ bool writeProgramFolder(const fs::path& assets, const fs::path& program, std::st
         const fs::path file = program / "Graphics" / kClassLevelPictures[i];
         if (fs::exists(file, ec))
             continue;
-        std::string title = kClassLevelPictures[i];
-        title = title.substr(2, title.size() - 6); // "CLALLSTAR.BMP" -> "ALLSTAR"
+        // the level's number and name as the class-level tooltip lists them
+        static const char* const kTitles[] = {"BEGINNER", "LITTLE LEAGUER", "MINOR LEAGUER", "MAJOR LEAGUER",
+                                              "ALL STAR", "HALL OF FAME",   "LEGEND",        "PHENOM",
+                                              "ULTIMATE", "GRAND MASTER"};
+        const std::string title = kTitles[i];
+        const int level = static_cast<int>(i) + 1;
         QImage img(140, 96, QImage::Format_RGB32);
         img.fill(QColor(28, 32, 38));
         QPainter p(&img);
@@ -493,7 +498,7 @@ bool writeProgramFolder(const fs::path& assets, const fs::path& program, std::st
         p.drawEllipse(QPoint(70, 40), 30, 30);
         p.setPen(QColor(240, 236, 220));
         p.setFont(QFont("DejaVu Sans", 18, QFont::Bold));
-        p.drawText(QRect(40, 10, 60, 60), Qt::AlignCenter, QString::number(static_cast<int>(i)));
+        p.drawText(QRect(40, 10, 60, 60), Qt::AlignCenter, QString::number(level));
         p.setFont(QFont("DejaVu Sans", 9, QFont::Bold));
         p.drawText(QRect(0, 74, 140, 20), Qt::AlignCenter, QString::fromLatin1(title.c_str()));
         p.end();
@@ -863,6 +868,32 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
             s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
               << sqlLiteral(kOtherOwners[i].name) << "," << kOtherOwners[i].id << ",''," << sqlLiteral(stamp) << ","
               << sqlLiteral(text) << ",'');\n";
+        }
+        // one owner writes to the demo owner alone
+        {
+            char stamp[32];
+            std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
+                          kDemoSeason, 15, 10);
+            s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`filename`) VALUES ("
+              << sqlLiteral(kOtherOwners[4].name) << "," << kOtherOwners[4].id << "," << sqlLiteral(o.user) << ","
+              << sqlLiteral(stamp) << ","
+              << sqlLiteral("Saw your closer last night. Would you listen to an offer for him?") << ",'');\n";
+        }
+        // one message carries a picture for the attachment list and its viewer
+        std::string bytes;
+        if (!o.assets.empty()) {
+            std::ifstream picture(o.assets / "xgr" / "park_0001.jpg", std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(picture), std::istreambuf_iterator<char>());
+        }
+        if (!bytes.empty()) {
+            char stamp[32];
+            std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
+                          kDemoSeason, 14, 30);
+            s << "INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,`filename`) "
+                 "VALUES ("
+              << sqlLiteral(kOtherOwners[2].name) << "," << kOtherOwners[2].id << ",''," << sqlLiteral(stamp) << ","
+              << sqlLiteral("Our park from the upper deck, first pitch tonight.") << "," << sqlHexLiteral(bytes)
+              << ",'ballpark.jpg');\n";
         }
         s << "REPLACE INTO `version` (`major_version`,`version`) VALUES (" << kDemoMajorVersion << ","
           << sqlLiteral(kDemoBuildList) << ");\n";

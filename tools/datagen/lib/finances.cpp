@@ -242,6 +242,13 @@ void fillTeamFinances(LeagueData& d, int t, uint64_t seed)
             fields[i] = "1";
     fields[2] = rating;
     fields[3] = std::to_string(projected);
+    // 5 the owner's class level and 6 the manager grade, where the team has none
+    static const char* const kGrades[] = {"A", "A-", "B+", "B", "B-", "C+", "C"};
+    fields.resize(std::max<size_t>(fields.size(), 6));
+    if (fields[4].empty())
+        fields[4] = std::to_string(1 + t % 5);
+    if (fields[5].empty())
+        fields[5] = kGrades[t % 7];
     std::string rights;
     for (size_t i = 0; i < fields.size(); ++i)
         rights += (i ? "," : "") + fields[i];
