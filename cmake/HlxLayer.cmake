@@ -19,7 +19,7 @@ function(hlx_layer name)
   target_link_libraries(${name} PUBLIC ${L_DEPS} ${L_LIBS})
 endfunction()
 
-# One test executable per folder of tests/, each test case registered with CTest.
+# One test executable per folder of tests/, each test suite registered with CTest.
 function(hlx_test_folder name)
   cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
@@ -30,22 +30,13 @@ function(hlx_test_folder name)
   endif()
   add_executable(test_${name} ${_src})
   target_link_libraries(test_${name} PRIVATE hlx_testsupport ${T_DEPS})
-  # Every test case becomes a CTest test named "Suite.Test" (parameterised:
-  # "Instantiation/Suite.Test/ParameterName"), labelled with its folder.
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       NO_PRETTY_VALUES NO_PRETTY_TYPES
-                       TEST_LIST test_${name}_cases
-                       PROPERTIES TIMEOUT 600 LABELS "${name}")
-  # Tests of the league server work in their suite's own league on the one
-  # server: the tests of a suite run one at a time (the suite's lock), suites
-  # side by side, and carry the label league_server, while every other test
-  # runs in parallel. The choice is made on the suite's own name, whatever
-  # instantiation prefix or parameter suffix the test name has; it runs after
-  # the discovery above, on the list that discovery made.
-  set(_marks "${CMAKE_CURRENT_BINARY_DIR}/test_${name}_server_marks.cmake")
-  file(GENERATE OUTPUT "${_marks}" CONTENT
-"include(\"${PROJECT_SOURCE_DIR}/cmake/HlxServerTests.cmake\")
-hlx_mark_server_tests(\"${name}\" \"\${test_${name}_cases}\")
+  # Every test suite becomes a CTest test named "<folder>/<Suite>" that runs
+  # its cases in one process, labelled with its folder (and league_server for
+  # the suites named Server*); see cmake/HlxSuiteTests.cmake.
+  set(_suites "${CMAKE_CURRENT_BINARY_DIR}/test_${name}_suites.cmake")
+  file(GENERATE OUTPUT "${_suites}" CONTENT
+"include(\"${PROJECT_SOURCE_DIR}/cmake/HlxSuiteTests.cmake\")
+hlx_add_suite_tests(\"${name}\" \"$<TARGET_FILE:test_${name}>\" \"${CMAKE_CURRENT_BINARY_DIR}\")
 ")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_marks}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_suites}")
 endfunction()

@@ -42,6 +42,19 @@ class SuiteSetUpFailure : public ::testing::EmptyTestEventListener {
     }
 };
 
+// A run whose every case was skipped (a suite of the league server with no
+// server started) and none failed says so on its last line, which the test
+// runner reads as a skipped test (cmake/HlxSuiteTests.cmake); a run with a
+// case that passed or failed is reported by its exit code alone.
+class AllSkippedNote : public ::testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const ::testing::UnitTest& unit) override
+    {
+        if (unit.skipped_test_count() > 0 && unit.successful_test_count() == 0 && unit.failed_test_count() == 0)
+            std::printf("every test of this run was skipped\n");
+        std::fflush(stdout);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,5 +67,6 @@ int main(int argc, char** argv)
     kit::test::setUnscriptedHandler(failOnUnscriptedBox);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptedBoxes);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SuiteSetUpFailure);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new AllSkippedNote);
     return RUN_ALL_TESTS();
 }
