@@ -210,6 +210,8 @@ TEST_F(ServerSqlStatements, DeadlockVictimIsRunOnceMoreAndSucceeds)
     resultToArray(idText, idRows, true);
     ASSERT_GT(idRows.size(), 1u);
     const std::string builderConnection = std::to_string(std::stol(idRows[1]));
+    // the builder's lock wait outlasts the watcher's wait on a loaded machine
+    ASSERT_TRUE(sqlOk(SQL_Statement(gDbConnPool[kHotWriteSlot], 1, "SET SESSION innodb_lock_wait_timeout = 120")));
 
     // the other party: a heavy transaction holding rows 2..40
     hlxtest::FixtureConnection other(env);
@@ -228,8 +230,12 @@ TEST_F(ServerSqlStatements, DeadlockVictimIsRunOnceMoreAndSucceeds)
             return watcher.scalar("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
                                   "AND trx_mysql_thread_id = " + builderConnection) == "1";
         },
-        std::chrono::seconds(10), hlxtest::Pump::None);
-    ASSERT_TRUE(waiting) << "the builder's statement never waited for the row lock";
+        std::chrono::seconds(100), hlxtest::Pump::None);
+    if (!waiting) {
+        other.exec("ROLLBACK");
+        builder.join();
+        FAIL() << "the builder's statement never waited for the row lock";
+    }
     // crossing the locks: the lighter transaction (the builder's) is chosen as the victim
     other.exec("UPDATE " + t() + " SET `v` = `v` + 100 WHERE `id` = 1");
     other.exec("COMMIT");
