@@ -65,6 +65,25 @@ TEST(LeagueModel, ValuesStayWithinWhatTheLeagueHolds)
     EXPECT_GT(career, 0);
 }
 
+// A league on a small data folder names only players that folder holds: an
+// id past its last season made every read of the player's statistics fail.
+TEST(LeagueModel, PlayerIdsStayInsideTheDataFolder)
+{
+    LeagueData d;
+    LeagueModelOptions o{24, 21, 17, 7, 1};
+    o.dbIds = 1600;
+    fillLeagueModel(d, o);
+    int32_t highest = 0;
+    for (int t = 1; t <= 24; ++t) {
+        for (int s = 0; s <= 21; ++s)
+            highest = std::max(highest, d.gBatterDbId.get(t, s));
+        for (int s = 0; s <= 17; ++s)
+            highest = std::max(highest, d.gPitcherDbId.get(t, s));
+    }
+    EXPECT_GT(highest, 1000);
+    EXPECT_LE(highest, 1600);
+}
+
 TEST(LeagueModel, OwnerSettingsAgreeWithEachOther)
 {
     LeagueData d;

@@ -204,7 +204,7 @@ const char* yesNo(Draw& r, int percent) { return r.chance(percent) ? "Y" : "N"; 
 
 // The league block and the owner's own settings, as the team file carries
 // them: rules, calendar, roster settings, rotation, lineups, finances.
-void fillLeagueBlockAndOwner(LeagueData& d, Draw& r)
+void fillLeagueBlockAndOwner(LeagueData& d, Draw& r, int32_t dbIds)
 {
     const int T = d.gNumTeams, B = d.brLimit, P = d.prLimit;
     d.gCareerMode = 0;
@@ -377,7 +377,7 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r)
     for (int i = 1; i <= 3; ++i) {
         std::string entry = std::to_string(r.in(1, 30)) + "," + r.pick(kFirst) + " " + r.pick(kLast) + "," +
                             std::to_string(r.in(1, 99)) + "," + std::to_string(r.in(1, 12)) + "," +
-                            std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(1, 125681)) + "," +
+                            std::to_string(r.in(1, dbIds)) + "," + std::to_string(r.in(1, dbIds)) + "," +
                             std::to_string(r.in(50, 900)) + "|" + (r.chance(25) ? "1" : "0");
         for (int term = 1; term <= 6; ++term)
             entry += "^" + std::to_string(r.chance(50) ? r.in(20, 400) : 0);
@@ -542,7 +542,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gPitcherPool.set(t, s, open ? r.in(0, 5) : r.in(1, 4));
             d.gPitcherEra.set(t, s, r.in(1, 19));
             d.gPitcherNumber.set(t, s, r.in(10000, 99999));
-            d.gPitcherDbId.set(t, s, r.in(1, 125681));
+            d.gPitcherDbId.set(t, s, r.in(1, opt.dbIds));
             for (int i = 0; i <= 5; ++i)
                 for (int j = 0; j <= 3; ++j)
                     d.gPitcherCondition.set(t, s, i, j, r.chance(15) ? quarters(r, 0, 4) : 0.0f);
@@ -572,7 +572,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gBatterPool.set(t, s, open ? r.in(5, 13) : r.in(6, 12));
             d.gBatterEra.set(t, s, r.in(1, 19));
             d.gBatterNumber.set(t, s, r.in(10000, 99999));
-            d.gBatterDbId.set(t, s, r.in(1, 125681));
+            d.gBatterDbId.set(t, s, r.in(1, opt.dbIds));
             for (int i = 0; i <= 5; ++i)
                 for (int j = 0; j <= 3; ++j)
                     d.gBatterCondition.set(t, s, i, j, r.chance(15) ? quarters(r, 0, 4) : 0.0f);
@@ -682,7 +682,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     }
 
     Draw owner(opt.seed ^ 0x5EA5011ULL);
-    fillLeagueBlockAndOwner(d, owner);
+    fillLeagueBlockAndOwner(d, owner, opt.dbIds);
     fillLeagueFinances(d, opt.seed);
     fillTeamFinances(d, d.gMyTeam, opt.seed);
 }

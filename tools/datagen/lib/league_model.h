@@ -16,6 +16,8 @@ struct LeagueModelOptions {
     int prLimit = 17;
     uint64_t seed = 1;
     int myTeam = 1;
+    // player database ids are drawn from 1 to this: the data folder's seasons
+    int32_t dbIds = 125681;
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the

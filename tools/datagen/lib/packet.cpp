@@ -132,6 +132,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.prLimit = o.prLimit;
     mo.seed = o.seed;
     mo.myTeam = o.myTeam;
+    mo.dbIds = o.dbIds;
     fillLeagueModel(d, mo);
     // the owner's team as the manager controls show it (its own draws)
     fillManagerTeam(d, o.myTeam, o.seed);

@@ -31,6 +31,7 @@ struct PacketOptions {
     int rotation = 5;      // every team's rotation size, 3..11
     uint64_t seed = 1;
     int myTeam = 1;        // the team whose block carries the owner's password
+    int32_t dbIds = 125681; // the player database ids of the data folder the league plays on
     std::string alias = "Alpha";
     // The build list of header row 4 (six "module=build" items).
     std::string buildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
