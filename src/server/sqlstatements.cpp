@@ -167,8 +167,8 @@ SqlValueArgs sqlDataList(const std::string& values)
     return out;
 }
 
-std::string MySQL_SelectValue(const std::string& columns, const std::string& table, const std::string& keyColumn,
-                              const std::string& keyValue, int& status)
+// SELECT the "|"-list of columns of the first row whose key column equals one bound value.
+static std::string selectByKeySql(const std::string& columns, const std::string& table, const std::string& keyColumn)
 {
     std::string cols;
     for (const auto& c : splitText(columns, '|')) {
@@ -176,9 +176,13 @@ std::string MySQL_SelectValue(const std::string& columns, const std::string& tab
             cols += ",";
         cols += sqlIdent(c);
     }
-    const std::string sql = "SELECT " + cols + " FROM " + sqlIdent(table) + " WHERE " + sqlIdent(keyColumn) +
-                            " = ? LIMIT 1;";
-    return selectFirstRow(sql, {SqlParam::ofText(keyValue)}, status);
+    return "SELECT " + cols + " FROM " + sqlIdent(table) + " WHERE " + sqlIdent(keyColumn) + " = ? LIMIT 1;";
+}
+
+std::string MySQL_SelectValue(const std::string& columns, const std::string& table, const std::string& keyColumn,
+                              const std::string& keyValue, int& status)
+{
+    return selectFirstRow(selectByKeySql(columns, table, keyColumn), {SqlParam::ofText(keyValue)}, status);
 }
 
 std::string MySQL_SelectValueAnd(const std::string& column, const std::string& table, const std::string& column1,
@@ -437,13 +441,5 @@ int setHostStatus(const std::string& host, const std::string& status)
 std::string MySQL_SelectValueByNumber(const std::string& columns, const std::string& table,
                                       const std::string& keyColumn, long long key, int& status)
 {
-    std::string cols;
-    for (const auto& c : splitText(columns, '|')) {
-        if (!cols.empty())
-            cols += ",";
-        cols += sqlIdent(c);
-    }
-    const std::string sql = "SELECT " + cols + " FROM " + sqlIdent(table) + " WHERE " + sqlIdent(keyColumn) +
-                            " = ? LIMIT 1;";
-    return selectFirstRow(sql, {SqlParam::ofInteger(key)}, status);
+    return selectFirstRow(selectByKeySql(columns, table, keyColumn), {SqlParam::ofInteger(key)}, status);
 }
