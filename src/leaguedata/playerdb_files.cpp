@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "frame/globals.h"
 #include "platform/paths.h"
@@ -133,6 +134,36 @@ int RecordFile::readRecord(int64_t rec, int recLen, void* out) const
     if (rec < 1)
         return kErrInputPastEnd; // a record before the first lies outside the file
     return readAt((rec - 1) * recLen, out, static_cast<size_t>(recLen));
+}
+
+int RecordFile::readRecordPart(int64_t rec, int recLen, int at, int len, void* out) const
+{
+    if (rec < 1)
+        return kErrInputPastEnd;
+    if (at < 0 || len < 0 || at > recLen - len)
+        return kErrPathFileAccess; // a part outside the record is a caller's fault
+    const int64_t offset = (rec - 1) * recLen;
+    {
+        std::shared_lock guard(lock_);
+        if (fd_ < 0)
+            return kErrBadFileNumber;
+        if (map_ && static_cast<uint64_t>(offset) <= mapLength_ &&
+            static_cast<size_t>(recLen) <= mapLength_ - static_cast<size_t>(offset)) {
+            std::memcpy(out, map_ + offset + at, static_cast<size_t>(len));
+            // a scan reads the same part of record after record: ask for the
+            // part some 16 KiB on now, so that it is in the cache when asked
+            const uint64_t ahead = static_cast<uint64_t>(offset + at) + (16384 / recLen + 1) * static_cast<uint64_t>(recLen);
+            if (ahead < mapLength_)
+                __builtin_prefetch(map_ + ahead);
+            return 0;
+        }
+    }
+    // beyond the mapping: the whole record from the file
+    std::vector<char> whole(static_cast<size_t>(recLen));
+    int err = readAt(offset, whole.data(), whole.size());
+    if (err == 0)
+        std::memcpy(out, whole.data() + at, static_cast<size_t>(len));
+    return err;
 }
 
 int RecordFile::writeAt(int64_t offset, const void* in, size_t len)

@@ -42,6 +42,10 @@ public:
     int readAt(int64_t offset, void* out, size_t len) const;
     // Reads record `rec` (from 1) of a file of `recLen`-byte records.
     int readRecord(int64_t rec, int recLen, void* out) const;
+    // Reads `len` bytes from byte `at` of record `rec`: the same result and
+    // failure as reading the whole record and taking those bytes, without
+    // copying the rest of it.
+    int readRecordPart(int64_t rec, int recLen, int at, int len, void* out) const;
     int writeAt(int64_t offset, const void* in, size_t len);
     // Length in bytes, -1 when not open.
     int64_t size() const;
