@@ -94,7 +94,13 @@ std::string trimBlanks(std::string_view text) { return trimChars(text, " ", " ")
 
 std::string trimLeadingBlanks(std::string_view text) { return trimChars(text, " ", ""); }
 
-std::string trimTrailingBlanks(std::string_view text) { return trimChars(text, "", " "); }
+std::string trimTrailingBlanks(std::string_view text)
+{
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
+    return std::string(text.substr(0, n));
+}
 
 std::string trimBlanksAndTabs(std::string_view text) { return trimChars(text, " \t", " \t"); }
 
