@@ -60,16 +60,16 @@ std::string db1Get(int32_t id, int field)
         return "";
     if (field < 1 || field > 32)
         return "";
-    // only the field is copied: a scan of every record for a name then reads
+    // only the field is read: a scan of every record for a name then reads
     // a few bytes a record, not the whole file
     const TextField& f = kDb1Fields[field];
-    char text[kDb1RecLen];
-    int err = gDb1File.readRecordPart(id, kDb1RecLen, f.offset, f.width, text);
+    std::string text;
+    int err = gDb1File.readRecordText(id, kDb1RecLen, f.offset, f.width, text);
     if (err != 0) {
         reportTrappedError(err, "db1Get");
         return "";
     }
-    return trimTrailingBlanks(std::string_view(text, static_cast<size_t>(f.width)));
+    return text;
 }
 
 int db2Get(int32_t id, int32_t stat)

@@ -191,6 +191,25 @@ int RecordFile::readRecordPartLocked(int64_t rec, int recLen, int at, int len, v
     return err;
 }
 
+int RecordFile::readRecordTextLocked(int64_t rec, int recLen, int at, int len, std::string& out) const
+{
+    out.clear();
+    if (len <= 0) {
+        char none;
+        return readRecordPartLocked(rec, recLen, at, 0, &none);
+    }
+    std::string text(static_cast<size_t>(len), ' ');
+    const int err = readRecordPartLocked(rec, recLen, at, len, text.data());
+    if (err != 0)
+        return err;
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
+    text.resize(n);
+    out = std::move(text);
+    return 0;
+}
+
 int RecordFile::writeAt(int64_t offset, const void* in, size_t len)
 {
     std::shared_lock guard(lock_);

@@ -55,6 +55,9 @@ public:
     // failure as reading the whole record and taking those bytes, without
     // copying the rest of it.
     int readRecordPart(int64_t rec, int recLen, int at, int len, void* out) const;
+    // The same part read as a text field, its padding blanks at the end
+    // taken off (leading blanks are kept); "" on failure.
+    int readRecordText(int64_t rec, int recLen, int at, int len, std::string& out) const;
     int writeAt(int64_t offset, const void* in, size_t len);
     // Length in bytes, -1 when not open.
     int64_t size() const;
@@ -68,6 +71,7 @@ private:
     // offset lie in it and no open or close came between; false otherwise.
     bool copyMapped(uint64_t offset, size_t need, size_t at, size_t len, void* out) const;
     int readRecordPartLocked(int64_t rec, int recLen, int at, int len, void* out) const;
+    int readRecordTextLocked(int64_t rec, int recLen, int at, int len, std::string& out) const;
     void map(int fd, size_t length); // lock held exclusively
     void unmap();                    // lock held exclusively
     mutable std::shared_mutex lock_;
@@ -99,6 +103,35 @@ inline bool RecordFile::copyMapped(uint64_t offset, size_t need, size_t at, size
     if (ahead < length)
         __builtin_prefetch(m + ahead);
     return true;
+}
+
+inline int RecordFile::readRecordText(int64_t rec, int recLen, int at, int len, std::string& out) const
+{
+    // straight from the mapping when it can: a scan of every record for a
+    // name makes no other copy of the field
+    if (rec >= 1 && recLen > 0 && at >= 0 && len >= 0 && at <= recLen - len) {
+        const uint64_t g = generation_.load(std::memory_order_acquire);
+        const char* m = map_.load(std::memory_order_relaxed);
+        const size_t length = mapLength_.load(std::memory_order_relaxed);
+        const uint64_t offset = static_cast<uint64_t>(rec - 1) * static_cast<uint64_t>(recLen);
+        if (!(g & 1) && m && offset <= length && static_cast<size_t>(recLen) <= length - offset) {
+            const char* p = m + offset + at;
+            size_t n = static_cast<size_t>(len);
+            while (n > 0 && p[n - 1] == ' ')
+                --n;
+            out.assign(p, n);
+            std::atomic_thread_fence(std::memory_order_acquire);
+            if (generation_.load(std::memory_order_relaxed) == g) {
+                // a scan reads the same part of record after record: ask
+                // for the part some 16 KiB on now
+                const uint64_t ahead = offset + static_cast<uint64_t>(at) + (16384 / static_cast<uint64_t>(recLen) + 1) * static_cast<uint64_t>(recLen);
+                if (ahead < length)
+                    __builtin_prefetch(m + ahead);
+                return 0;
+            }
+        }
+    }
+    return readRecordTextLocked(rec, recLen, at, len, out);
 }
 
 inline int RecordFile::readRecordPart(int64_t rec, int recLen, int at, int len, void* out) const
