@@ -86,6 +86,8 @@ BENCHMARK(BM_Db2RawPread);
 size_t readWholeFile(const std::string& path, std::vector<char>& buf)
 {
     int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return 0;
     size_t total = 0;
     ssize_t n;
     while ((n = ::read(fd, buf.data(), buf.size())) > 0)
@@ -108,7 +110,13 @@ void BM_Db1ScanForName(benchmark::State& state)
                     found = id;
             benchmark::DoNotOptimize(found);
         });
-        pair.floor([&] { benchmark::DoNotOptimize(readWholeFile(path, buf)); });
+        size_t read = 0;
+        pair.floor([&] { read = readWholeFile(path, buf); });
+        benchmark::DoNotOptimize(read);
+        if (read + 1 != buf.size()) {
+            state.SkipWithError("the floor did not read the whole file");
+            return;
+        }
     }
     pair.report(state);
 }

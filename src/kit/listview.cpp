@@ -13,6 +13,8 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -60,14 +62,103 @@ std::vector<ColumnSpec> parseColumnSpec(const std::string& spec)
     }
 }
 
+size_t lvWriteSortKey(double value, char* out)
+{
+    const double shifted = value + 1000000000.0;
+    if (shifted >= 0 && shifted < 9000000000.0) {
+        // millionths as one whole number: ten integer digits, ".", six
+        // decimals, written two digits at a time from 32-bit parts
+        const long long scaled = std::llround(shifted * 1000000.0);
+        static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                         "8081828384858687888990919293949596979899";
+        auto two = [](char* at, unsigned v) {
+            at[0] = kPairs[2 * v];
+            at[1] = kPairs[2 * v + 1];
+        };
+        unsigned long long whole = static_cast<unsigned long long>(scaled) / 1000000u;
+        unsigned fraction = static_cast<unsigned>(static_cast<unsigned long long>(scaled) % 1000000u);
+        const unsigned top = static_cast<unsigned>(whole / 100000000u); // at most two digits
+        unsigned low = static_cast<unsigned>(whole % 100000000u);
+        two(out, top);
+        for (int i = 8; i >= 2; i -= 2) {
+            two(out + i, low % 100);
+            low /= 100;
+        }
+        out[10] = '.';
+        for (int i = 15; i >= 11; i -= 2) {
+            two(out + i, fraction % 100);
+            fraction /= 100;
+        }
+        return 17;
+    }
+    const int n = std::snprintf(out, 64, "%017.6f", shifted);
+    return n < 0 ? 0 : std::min<size_t>(static_cast<size_t>(n), 63);
+}
+
 namespace detail {
 namespace {
+
+// A numeric sort key in front of one cell's text. The keys of a list lie in
+// one table of the list (no allocation a row); a row names its run of them.
+struct CellKey {
+    size_t column;
+    double value;
+};
+using KeyTable = std::vector<CellKey>;
 
 struct Row {
     std::vector<std::string> cells;
     long foreground = -1, background = -1;
     std::vector<int> images; // by column, -1 none
+    uint32_t keyAt = 0, keyCount = 0; // its keys in the list's table: at most one a column
 };
+
+const CellKey* keyOf(const Row& row, const KeyTable& keys, size_t column)
+{
+    for (uint32_t i = row.keyAt; i < row.keyAt + row.keyCount; ++i)
+        if (keys[i].column == column)
+            return &keys[i];
+    return nullptr;
+}
+
+// The text a cell reads as: its key's text and the marker before its own text.
+std::string cellText(const Row& row, const KeyTable& keys, size_t column)
+{
+    if (column >= row.cells.size())
+        return {};
+    const CellKey* k = row.keyCount ? keyOf(row, keys, column) : nullptr;
+    if (!k)
+        return row.cells[column];
+    char key[64];
+    const size_t n = lvWriteSortKey(k->value, key);
+    std::string out;
+    out.reserve(n + 1 + row.cells[column].size());
+    out.append(key, n);
+    out += kSortKeyMark;
+    out += row.cells[column];
+    return out;
+}
+
+std::vector<std::string> rowTexts(const Row& row, const KeyTable& keys)
+{
+    if (!row.keyCount)
+        return row.cells;
+    std::vector<std::string> out;
+    out.reserve(row.cells.size());
+    for (size_t c = 0; c < row.cells.size(); ++c)
+        out.push_back(cellText(row, keys, c));
+    return out;
+}
+
+// Writes the row's keys into its cells' texts (before the cells are handed
+// out to be changed).
+void keysIntoTexts(Row& row, const KeyTable& keys)
+{
+    for (uint32_t i = row.keyAt; i < row.keyAt + row.keyCount; ++i)
+        row.cells[keys[i].column] = cellText(row, keys, keys[i].column);
+    row.keyCount = 0;
+}
 
 // Empties a row table. After a sort the rows stand in an order unrelated to
 // where their texts lie in memory; freeing a large table row by row would
@@ -132,6 +223,7 @@ public:
     using QAbstractTableModel::endResetModel;
     std::vector<ColumnSpec> columns;
     std::vector<Row> rows;
+    KeyTable keys; // the rows' sort keys
     bool frozen = false;
     long evenBg = -1, oddBg = -1;
     int imageList = -1;
@@ -152,7 +244,9 @@ public:
         const Row& row = rows[r];
         switch (role) {
         case Qt::DisplayRole:
-            return c < row.cells.size() ? toQt(row.cells[c]) : QString();
+            if (c >= row.cells.size())
+                return QString();
+            return toQt(row.keyCount ? cellText(row, keys, c) : row.cells[c]);
         case Qt::TextAlignmentRole: {
             int a = c < columns.size() ? columns[c].align : 0;
             return QVariant::fromValue(Qt::AlignVCenter | (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft));
@@ -581,9 +675,8 @@ bool extraKindText(Control& c, std::string& out)
         return false;
     auto* v = static_cast<ListView*>(c.widget.data());
     int r = v->currentIndex().isValid() ? v->currentIndex().row() : -1;
-    out = r >= 0 && r < static_cast<int>(v->model_->rows.size()) && !v->model_->rows[static_cast<size_t>(r)].cells.empty()
-              ? v->model_->rows[static_cast<size_t>(r)].cells[0]
-              : std::string();
+    out = r >= 0 && r < static_cast<int>(v->model_->rows.size()) ? cellText(v->model_->rows[static_cast<size_t>(r)], v->model_->keys, 0)
+                                                                 : std::string();
     return true;
 }
 
@@ -663,9 +756,11 @@ void lvClear(const std::string& form, int id)
     onList(form, id, [](ListView& v) {
         if (v.model_->frozen) {
             freeRows(v.model_->rows);
+            v.model_->keys.clear();
         } else {
             v.model_->beginResetModel();
             freeRows(v.model_->rows);
+            v.model_->keys.clear();
             v.model_->endResetModel();
         }
     });
@@ -685,10 +780,10 @@ int lvAddRow(const std::string& form, int id, const std::vector<std::string>& ce
         ListView* v = listOf(form, id);
         if (!v)
             return -1;
-        v->model_->appendRow(Row{cells, -1, -1, {}});
+        v->model_->appendRow(Row{cells, -1, -1, {}, 0, 0});
         return static_cast<int>(v->model_->rows.size()) - 1;
     }
-    onList(form, id, [cells](ListView& v) { v.model_->appendRow(Row{cells, -1, -1, {}}); });
+    onList(form, id, [cells](ListView& v) { v.model_->appendRow(Row{cells, -1, -1, {}, 0, 0}); });
     return 0;
 }
 
@@ -701,9 +796,10 @@ void lvSetRows(const std::string& form, int id, std::vector<std::vector<std::str
             v.model_->beginResetModel();
         auto& out = v.model_->rows;
         freeRows(out);
+        v.model_->keys.clear();
         out.reserve(shared->size());
         for (auto& cells : *shared)
-            out.push_back(Row{std::move(cells), -1, -1, {}});
+            out.push_back(Row{std::move(cells), -1, -1, {}, 0, 0});
         shared->clear();
         if (!frozen)
             v.model_->endResetModel();
@@ -733,8 +829,7 @@ std::string lvCell(const std::string& form, int id, int row, int column)
     return readList<std::string>(form, id, {}, [=](ListView& v) -> std::string {
         if (row < 0 || column < 0 || row >= static_cast<int>(v.model_->rows.size()))
             return {};
-        const auto& cells = v.model_->rows[static_cast<size_t>(row)].cells;
-        return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : std::string();
+        return cellText(v.model_->rows[static_cast<size_t>(row)], v.model_->keys, static_cast<size_t>(column));
     });
 }
 
@@ -758,10 +853,17 @@ void lvSetCell(const std::string& form, int id, int row, int column, const std::
     onList(form, id, [=](ListView& v) {
         if (row < 0 || column < 0 || row >= static_cast<int>(v.model_->rows.size()))
             return;
-        auto& cells = v.model_->rows[static_cast<size_t>(row)].cells;
-        if (column >= static_cast<int>(cells.size()))
-            cells.resize(static_cast<size_t>(column) + 1);
-        cells[static_cast<size_t>(column)] = text;
+        Row& r = v.model_->rows[static_cast<size_t>(row)];
+        KeyTable& keys = v.model_->keys;
+        for (uint32_t i = r.keyAt; i < r.keyAt + r.keyCount; ++i)
+            if (keys[i].column == static_cast<size_t>(column)) {
+                keys[i] = keys[r.keyAt + r.keyCount - 1]; // the text set replaces the key with it
+                --r.keyCount;
+                break;
+            }
+        if (column >= static_cast<int>(r.cells.size()))
+            r.cells.resize(static_cast<size_t>(column) + 1);
+        r.cells[static_cast<size_t>(column)] = text;
         v.model_->rowChanged(row);
     });
 }
@@ -769,7 +871,7 @@ void lvSetCell(const std::string& form, int id, int row, int column, const std::
 std::vector<std::string> lvRow(const std::string& form, int id, int row)
 {
     return readList<std::vector<std::string>>(form, id, {}, [row](ListView& v) {
-        return row >= 0 && row < static_cast<int>(v.model_->rows.size()) ? v.model_->rows[static_cast<size_t>(row)].cells
+        return row >= 0 && row < static_cast<int>(v.model_->rows.size()) ? rowTexts(v.model_->rows[static_cast<size_t>(row)], v.model_->keys)
                                                                           : std::vector<std::string>();
     });
 }
@@ -781,8 +883,53 @@ void lvForEachRow(const std::string& form, int id, int firstRow, int lastRow,
         auto& rows = v.model_->rows;
         int first = std::max(0, firstRow);
         int last = std::min(lastRow, static_cast<int>(rows.size()) - 1);
-        for (int r = first; r <= last; ++r)
-            visit(r, rows[static_cast<size_t>(r)].cells);
+        for (int r = first; r <= last; ++r) {
+            Row& row = rows[static_cast<size_t>(r)];
+            keysIntoTexts(row, v.model_->keys);
+            visit(r, row.cells);
+        }
+        if (!v.model_->frozen && last >= first && v.model_->columnCount() > 0)
+            emit v.model_->dataChanged(v.model_->index(first, 0), v.model_->index(last, v.model_->columnCount() - 1));
+    };
+    if (isGuiThreadNow()) {
+        if (ListView* v = listOf(form, id))
+            act(*v);
+        return;
+    }
+    readOnGui<bool>([&] {
+        if (ListView* v = listOf(form, id))
+            act(*v);
+        return true;
+    });
+}
+
+void lvSetSortKeys(const std::string& form, int id, int firstRow, int lastRow, int firstColumn, int lastColumn,
+                   const std::function<bool(const std::vector<std::string>& cells)>& skipRow,
+                   const std::function<bool(const std::string& cell, double& value)>& cellValue)
+{
+    auto act = [&](ListView& v) {
+        auto& rows = v.model_->rows;
+        const int first = std::max(0, firstRow);
+        const int last = std::min(lastRow, static_cast<int>(rows.size()) - 1);
+        if (firstColumn < 0 || lastColumn < firstColumn)
+            return;
+        const size_t from = static_cast<size_t>(firstColumn), to = static_cast<size_t>(lastColumn);
+        KeyTable& keys = v.model_->keys;
+        if (last >= first)
+            keys.reserve(keys.size() + static_cast<size_t>(last - first + 1) * (to - from + 1));
+        for (int r = first; r <= last; ++r) {
+            Row& row = rows[static_cast<size_t>(r)];
+            keysIntoTexts(row, keys); // an earlier key stays as text behind the new one
+            if (skipRow(row.cells))
+                continue;
+            row.keyAt = static_cast<uint32_t>(keys.size());
+            for (size_t c = from; c <= to && c < row.cells.size(); ++c) {
+                double value;
+                if (cellValue(row.cells[c], value))
+                    keys.push_back(CellKey{c, value});
+            }
+            row.keyCount = static_cast<uint32_t>(keys.size() - row.keyAt);
+        }
         if (!v.model_->frozen && last >= first && v.model_->columnCount() > 0)
             emit v.model_->dataChanged(v.model_->index(first, 0), v.model_->index(last, v.model_->columnCount() - 1));
     };
@@ -805,22 +952,21 @@ void lvSort(const std::string& form, int id, int column, bool descending)
             return;
         auto& rows = v.model_->rows;
         const size_t c = static_cast<size_t>(column);
-        static const std::string kEmpty;
-        auto cell = [c](const Row& r) -> const std::string& { return c < r.cells.size() ? r.cells[c] : kEmpty; };
         int selected = v.currentIndex().isValid() ? v.currentIndex().row() : -1;
         const Row* selectedRow = selected >= 0 && selected < static_cast<int>(rows.size()) ? &rows[static_cast<size_t>(selected)] : nullptr;
-        // sort by the first 24 bytes of each cell, folded and packed into
-        // three numbers (compared as the texts would be), the whole texts only
-        // where those are equal and one of them is longer
+        // sort by the first 24 bytes of each cell's text (a keyed cell's key
+        // written out in front), folded and packed into three numbers
+        // (compared as the texts would be), the whole texts only where those
+        // are equal and one of them is longer
         struct Entry {
             std::uint64_t a, b, c;
             std::uint32_t length;
             int row;
         };
-        auto pack = [](const std::string& t, size_t from) {
+        auto pack = [](const char* t) {
             std::uint64_t v = 0;
-            for (size_t i = from; i < from + 8; ++i) {
-                unsigned char ch = i < t.size() ? static_cast<unsigned char>(t[i]) : 0;
+            for (size_t i = 0; i < 8; ++i) {
+                unsigned char ch = static_cast<unsigned char>(t[i]);
                 if (ch >= 'A' && ch <= 'Z')
                     ch = static_cast<unsigned char>(ch + 32);
                 v = v << 8 | ch;
@@ -829,8 +975,21 @@ void lvSort(const std::string& form, int id, int column, bool descending)
         };
         std::vector<Entry> order(rows.size());
         for (size_t i = 0; i < order.size(); ++i) {
-            const std::string& t = cell(rows[i]);
-            order[i] = Entry{pack(t, 0), pack(t, 8), pack(t, 16), static_cast<std::uint32_t>(t.size()),
+            const Row& row = rows[i];
+            char head[24 + 64] = {};
+            size_t length = 0;
+            if (c < row.cells.size()) {
+                const std::string& t = row.cells[c];
+                size_t n = 0;
+                if (const CellKey* k = row.keyCount ? keyOf(row, v.model_->keys, c) : nullptr) {
+                    n = lvWriteSortKey(k->value, head);
+                    head[n++] = kSortKeyMark;
+                }
+                length = n + t.size();
+                if (n < 24)
+                    t.copy(head + n, 24 - n);
+            }
+            order[i] = Entry{pack(head), pack(head + 8), pack(head + 16), static_cast<std::uint32_t>(length),
                              static_cast<int>(i)};
         }
         std::stable_sort(order.begin(), order.end(), [&](const Entry& x, const Entry& y) {
@@ -844,7 +1003,8 @@ void lvSort(const std::string& form, int id, int column, bool descending)
             else if (x.length <= 24 && y.length <= 24)
                 o = x.length == y.length ? 0 : (x.length < y.length ? -1 : 1);
             else
-                o = textOrder(cell(rows[static_cast<size_t>(x.row)]), cell(rows[static_cast<size_t>(y.row)]));
+                o = textOrder(cellText(rows[static_cast<size_t>(x.row)], v.model_->keys, c),
+                              cellText(rows[static_cast<size_t>(y.row)], v.model_->keys, c));
             return descending ? o > 0 : o < 0;
         });
         int newSelected = -1;

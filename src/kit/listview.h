@@ -16,6 +16,7 @@
 // 300 and 310 when the rows are owner-drawn (ownerdraw.h).
 //
 // Any thread may call; reads wait for the GUI thread.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,26 @@ std::vector<std::string> lvRow(const std::string& form, int id, int row);
 // which the visitor may change: one kit call for a pass over a large list.
 void lvForEachRow(const std::string& form, int id, int firstRow, int lastRow,
                   const std::function<void(int row, std::vector<std::string>& cells)>& visit);
+
+// Numeric sort keys in front of cells. A keyed cell reads everywhere (lvCell,
+// lvRow, the shown rows, lvSort) as its key's text, the marker and its own
+// text; the list holds the key as a number beside the text, so keying every
+// cell of a large list builds no texts. The key's text is value +
+// 1,000,000,000 in the mask "0000000000.000000" (12.5 gives
+// "1000000012.500000"): fixed width for every value above -1,000,000,000 and
+// below 9,000,000,000, so text order is numeric order.
+inline constexpr char kSortKeyMark = '\x01';
+// Writes the key's text into out, which holds at least 64 characters;
+// returns its length (17 for every value in the fixed-width range).
+size_t lvWriteSortKey(double value, char* out);
+// Keys the cells of rows first..last (clamped), columns firstColumn..lastColumn:
+// a row for which skipRow(cells) is true is left as it is; every other cell
+// for which cellValue(cell, value) is true gets the key of that value. A cell
+// keyed before keeps its earlier key as text behind the new one. Waits for
+// the GUI thread like lvForEachRow.
+void lvSetSortKeys(const std::string& form, int id, int firstRow, int lastRow, int firstColumn, int lastColumn,
+                   const std::function<bool(const std::vector<std::string>& cells)>& skipRow,
+                   const std::function<bool(const std::string& cell, double& value)>& cellValue);
 
 // Sorts the rows by one column's texts in the kit's text order (byte order
 // with the letters compared without case; equal texts keep their order).

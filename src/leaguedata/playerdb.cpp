@@ -60,14 +60,16 @@ std::string db1Get(int32_t id, int field)
         return "";
     if (field < 1 || field > 32)
         return "";
-    char rec[kDb1RecLen];
-    int err = gDb1File.readRecord(id, kDb1RecLen, rec);
+    // only the field is read: a scan of every record for a name then reads
+    // a few bytes a record, not the whole file
+    const TextField& f = kDb1Fields[field];
+    std::string text;
+    int err = gDb1File.readRecordText(id, kDb1RecLen, f.offset, f.width, text);
     if (err != 0) {
         reportTrappedError(err, "db1Get");
         return "";
     }
-    const TextField& f = kDb1Fields[field];
-    return trimTrailingBlanks(std::string_view(rec + f.offset, static_cast<size_t>(f.width)));
+    return text;
 }
 
 int db2Get(int32_t id, int32_t stat)

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "frame/globals.h"
 #include "platform/paths.h"
@@ -46,6 +47,11 @@ int fileErrorNumber(int err)
 RecordFile::~RecordFile()
 {
     close();
+    // no reader is left when the file itself goes
+    if (reserved_.at)
+        ::munmap(reserved_.at, reserved_.length);
+    for (const Span& s : retired_)
+        ::munmap(s.at, s.length);
 }
 
 int RecordFile::open(const std::string& nativePath, Access access, bool exclusive)
@@ -68,22 +74,52 @@ int RecordFile::open(const std::string& nativePath, Access access, bool exclusiv
     }
     fd_ = fd;
     struct stat st {};
-    if (access == Access::Read && ::fstat(fd, &st) == 0 && st.st_size > 0) {
-        void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+    if (access == Access::Read && ::fstat(fd, &st) == 0 && st.st_size > 0)
+        map(fd, static_cast<size_t>(st.st_size));
+    return 0;
+}
+
+void RecordFile::map(int fd, size_t length)
+{
+    const uint64_t g = generation_.load(std::memory_order_relaxed);
+    generation_.store(g + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    void* at = MAP_FAILED;
+    if (reserved_.at && length <= reserved_.length) {
+        at = ::mmap(reserved_.at, length, PROT_READ, MAP_SHARED | MAP_FIXED, fd, 0);
+    } else {
+        at = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
         if (at != MAP_FAILED) {
-            map_ = static_cast<const char*>(at);
-            mapLength_ = static_cast<size_t>(st.st_size);
+            if (reserved_.at)
+                retired_.push_back(reserved_); // a reader may still be copying from it
+            reserved_ = Span{at, length};
         }
     }
-    return 0;
+    if (at != MAP_FAILED) {
+        map_.store(static_cast<const char*>(at), std::memory_order_relaxed);
+        mapLength_.store(length, std::memory_order_relaxed);
+    }
+    generation_.store(g + 2, std::memory_order_release);
 }
 
 void RecordFile::unmap()
 {
-    if (map_)
-        ::munmap(const_cast<char*>(map_), mapLength_);
-    map_ = nullptr;
-    mapLength_ = 0;
+    const char* m = map_.load(std::memory_order_relaxed);
+    if (!m)
+        return;
+    const uint64_t g = generation_.load(std::memory_order_relaxed);
+    generation_.store(g + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    // blank memory in the file's place: the file is let go, the addresses stay
+    const size_t length = mapLength_.load(std::memory_order_relaxed);
+    if (::mmap(const_cast<char*>(m), length, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED) {
+        // the file stays mapped at them instead; they are given back at the end
+        retired_.push_back(reserved_);
+        reserved_ = Span{};
+    }
+    map_.store(nullptr, std::memory_order_relaxed);
+    mapLength_.store(0, std::memory_order_relaxed);
+    generation_.store(g + 2, std::memory_order_release);
 }
 
 void RecordFile::close()
@@ -103,13 +139,17 @@ bool RecordFile::isOpen() const
 
 int RecordFile::readAt(int64_t offset, void* out, size_t len) const
 {
+    if (offset >= 0 && len > 0 && copyMapped(static_cast<uint64_t>(offset), len, 0, len, out))
+        return 0;
     std::shared_lock guard(lock_);
     if (fd_ < 0)
         return kErrBadFileNumber;
     if (offset < 0)
         return kErrInputPastEnd;
-    if (map_ && static_cast<uint64_t>(offset) <= mapLength_ && len <= mapLength_ - static_cast<size_t>(offset)) {
-        std::memcpy(out, map_ + offset, len);
+    const char* m = map_.load(std::memory_order_relaxed);
+    const size_t length = mapLength_.load(std::memory_order_relaxed);
+    if (m && static_cast<uint64_t>(offset) <= length && len <= length - static_cast<size_t>(offset)) {
+        std::memcpy(out, m + offset, len);
         return 0;
     }
     auto* p = static_cast<char*>(out);
@@ -133,6 +173,41 @@ int RecordFile::readRecord(int64_t rec, int recLen, void* out) const
     if (rec < 1)
         return kErrInputPastEnd; // a record before the first lies outside the file
     return readAt((rec - 1) * recLen, out, static_cast<size_t>(recLen));
+}
+
+int RecordFile::readRecordPartLocked(int64_t rec, int recLen, int at, int len, void* out) const
+{
+    if (rec < 1)
+        return kErrInputPastEnd;
+    if (at < 0 || len < 0 || at > recLen - len)
+        return kErrPathFileAccess; // a part outside the record is a caller's fault
+    const int64_t offset = (rec - 1) * recLen;
+    // not mapped, beyond the mapping or met an open or a close: the whole
+    // record by the locked way
+    std::vector<char> whole(static_cast<size_t>(recLen));
+    int err = readAt(offset, whole.data(), whole.size());
+    if (err == 0)
+        std::memcpy(out, whole.data() + at, static_cast<size_t>(len));
+    return err;
+}
+
+int RecordFile::readRecordTextLocked(int64_t rec, int recLen, int at, int len, std::string& out) const
+{
+    out.clear();
+    if (len <= 0) {
+        char none;
+        return readRecordPartLocked(rec, recLen, at, 0, &none);
+    }
+    std::string text(static_cast<size_t>(len), ' ');
+    const int err = readRecordPartLocked(rec, recLen, at, len, text.data());
+    if (err != 0)
+        return err;
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
+    text.resize(n);
+    out = std::move(text);
+    return 0;
 }
 
 int RecordFile::writeAt(int64_t offset, const void* in, size_t len)

@@ -8,17 +8,26 @@
 // per record); the mapping is shared with the file, so writes through another
 // handle are seen at once. Reads beyond the mapped length go to the file.
 //
-// Opening and closing take the file's lock exclusively; reads take it shared,
-// so a close (the required-update window closes and reopens the value files
-// around an installation) never pulls a handle from under a read.
+// Opening and closing take the file's lock exclusively; reads from the file
+// take it shared, so a close (the required-update window closes and reopens
+// the value files around an installation) never pulls a handle from under a
+// read. Reads from the mapping take no lock: they note the mapping's
+// generation before and after the copy and go the locked way when an open or
+// a close came between. A close never leaves the mapped addresses empty (it
+// puts blank memory in the file's place and keeps the addresses for the next
+// open), so a read that meets a close copies blanks, sees the new
+// generation and reads again, never from memory that is gone.
 //
 // Failures are run-time error numbers (platform/runtime_error.h): 52 the file
 // is not open, 53 not found, 62 read past the end, 70 permission denied (the
 // file is held by another opener without sharing), 75 any other access error.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <shared_mutex>
 #include <string>
+#include <vector>
 
 class RecordFile {
 public:
@@ -42,18 +51,97 @@ public:
     int readAt(int64_t offset, void* out, size_t len) const;
     // Reads record `rec` (from 1) of a file of `recLen`-byte records.
     int readRecord(int64_t rec, int recLen, void* out) const;
+    // Reads `len` bytes from byte `at` of record `rec`: the same result and
+    // failure as reading the whole record and taking those bytes, without
+    // copying the rest of it.
+    int readRecordPart(int64_t rec, int recLen, int at, int len, void* out) const;
+    // The same part read as a text field, its padding blanks at the end
+    // taken off (leading blanks are kept); "" on failure.
+    int readRecordText(int64_t rec, int recLen, int at, int len, std::string& out) const;
     int writeAt(int64_t offset, const void* in, size_t len);
     // Length in bytes, -1 when not open.
     int64_t size() const;
 
 private:
-    void unmap();
+    struct Span {
+        void* at = nullptr;
+        size_t length = 0;
+    };
+    // Copies len bytes from offset + at of the mapping when need bytes from
+    // offset lie in it and no open or close came between; false otherwise.
+    bool copyMapped(uint64_t offset, size_t need, size_t at, size_t len, void* out) const;
+    int readRecordPartLocked(int64_t rec, int recLen, int at, int len, void* out) const;
+    int readRecordTextLocked(int64_t rec, int recLen, int at, int len, std::string& out) const;
+    void map(int fd, size_t length); // lock held exclusively
+    void unmap();                    // lock held exclusively
     mutable std::shared_mutex lock_;
     int fd_ = -1;
-    const char* map_ = nullptr;
-    size_t mapLength_ = 0;
+    std::atomic<const char*> map_{nullptr};
+    std::atomic<size_t> mapLength_{0};
+    std::atomic<uint64_t> generation_{0}; // odd while an open or a close changes the mapping
+    Span reserved_;                       // the addresses of the mapping, blank while closed
+    std::vector<Span> retired_;           // addresses too small for a later open, kept to the end
     std::string path_;
 };
+
+inline bool RecordFile::copyMapped(uint64_t offset, size_t need, size_t at, size_t len, void* out) const
+{
+    const uint64_t g = generation_.load(std::memory_order_acquire);
+    if (g & 1)
+        return false;
+    const char* m = map_.load(std::memory_order_relaxed);
+    const size_t length = mapLength_.load(std::memory_order_relaxed);
+    if (!m || offset > length || need > length - offset)
+        return false;
+    std::memcpy(out, m + offset + at, len);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (generation_.load(std::memory_order_relaxed) != g)
+        return false;
+    // a scan reads the same part of record after record: ask for the part
+    // some 16 KiB on now, so that it is in the cache when asked
+    const uint64_t ahead = offset + at + (16384 / need + 1) * need;
+    if (ahead < length)
+        __builtin_prefetch(m + ahead);
+    return true;
+}
+
+inline int RecordFile::readRecordText(int64_t rec, int recLen, int at, int len, std::string& out) const
+{
+    // straight from the mapping when it can: a scan of every record for a
+    // name makes no other copy of the field
+    if (rec >= 1 && recLen > 0 && at >= 0 && len >= 0 && at <= recLen - len) {
+        const uint64_t g = generation_.load(std::memory_order_acquire);
+        const char* m = map_.load(std::memory_order_relaxed);
+        const size_t length = mapLength_.load(std::memory_order_relaxed);
+        const uint64_t offset = static_cast<uint64_t>(rec - 1) * static_cast<uint64_t>(recLen);
+        if (!(g & 1) && m && offset <= length && static_cast<size_t>(recLen) <= length - offset) {
+            const char* p = m + offset + at;
+            size_t n = static_cast<size_t>(len);
+            while (n > 0 && p[n - 1] == ' ')
+                --n;
+            out.assign(p, n);
+            std::atomic_thread_fence(std::memory_order_acquire);
+            if (generation_.load(std::memory_order_relaxed) == g) {
+                // a scan reads the same part of record after record: ask
+                // for the part some 16 KiB on now
+                const uint64_t ahead = offset + static_cast<uint64_t>(at) + (16384 / static_cast<uint64_t>(recLen) + 1) * static_cast<uint64_t>(recLen);
+                if (ahead < length)
+                    __builtin_prefetch(m + ahead);
+                return 0;
+            }
+        }
+    }
+    return readRecordTextLocked(rec, recLen, at, len, out);
+}
+
+inline int RecordFile::readRecordPart(int64_t rec, int recLen, int at, int len, void* out) const
+{
+    if (rec >= 1 && recLen > 0 && at >= 0 && len >= 0 && at <= recLen - len &&
+        copyMapped(static_cast<uint64_t>(rec - 1) * static_cast<uint64_t>(recLen), static_cast<size_t>(recLen),
+                   static_cast<size_t>(at), static_cast<size_t>(len), out))
+        return 0;
+    return readRecordPartLocked(rec, recLen, at, len, out);
+}
 
 // The error number of an errno value from opening or reading a file.
 int fileErrorNumber(int err);

@@ -74,19 +74,33 @@ std::string numberedField(const std::string& text, int n, char sep)
 
 std::string trimChars(std::string_view text, std::string_view lead, std::string_view trail)
 {
-    const size_t a = text.find_first_not_of(lead);
-    if (a == std::string_view::npos)
-        return {};
-    text.remove_prefix(a);
-    const size_t b = text.find_last_not_of(trail);
-    return b == std::string_view::npos ? std::string() : std::string(text.substr(0, b + 1));
+    // plain loops over the few characters of each set: the readers of fixed
+    // records trim a padded field on every read
+    auto in = [](std::string_view set, char c) {
+        for (char s : set)
+            if (s == c)
+                return true;
+        return false;
+    };
+    size_t a = 0, b = text.size();
+    while (a < b && in(lead, text[a]))
+        ++a;
+    while (b > a && in(trail, text[b - 1]))
+        --b;
+    return std::string(text.substr(a, b - a));
 }
 
 std::string trimBlanks(std::string_view text) { return trimChars(text, " ", " "); }
 
 std::string trimLeadingBlanks(std::string_view text) { return trimChars(text, " ", ""); }
 
-std::string trimTrailingBlanks(std::string_view text) { return trimChars(text, "", " "); }
+std::string trimTrailingBlanks(std::string_view text)
+{
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
+    return std::string(text.substr(0, n));
+}
 
 std::string trimBlanksAndTabs(std::string_view text) { return trimChars(text, " \t", " \t"); }
 

@@ -19,6 +19,8 @@
 
 I32Array<2> gHeaderAlign{200, 200};
 
+static_assert(kSortKeyMarker == kit::kSortKeyMark, "the list's keys and the helpers use one marker");
+
 namespace {
 
 // Whether the shown part of a cell, trimmed and in any case, reads TOTAL or TOTALS.
@@ -60,50 +62,10 @@ int alignOf(int slot, int column)
 
 } // namespace
 
-namespace {
-
-// Writes the key of a value (sortKeyText) into out, which holds at least 64
-// characters; returns its length (17 for every value in the fixed-width range).
-size_t writeSortKey(double value, char* out)
-{
-    const double shifted = value + 1000000000.0;
-    if (shifted >= 0 && shifted < 9000000000.0) {
-        // millionths as one whole number: ten integer digits, ".", six
-        // decimals, written two digits at a time from 32-bit parts
-        const long long scaled = std::llround(shifted * 1000000.0);
-        static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                         "8081828384858687888990919293949596979899";
-        auto two = [](char* at, unsigned v) {
-            at[0] = kPairs[2 * v];
-            at[1] = kPairs[2 * v + 1];
-        };
-        unsigned long long whole = static_cast<unsigned long long>(scaled) / 1000000u;
-        unsigned fraction = static_cast<unsigned>(static_cast<unsigned long long>(scaled) % 1000000u);
-        const unsigned top = static_cast<unsigned>(whole / 100000000u); // at most two digits
-        unsigned low = static_cast<unsigned>(whole % 100000000u);
-        two(out, top);
-        for (int i = 8; i >= 2; i -= 2) {
-            two(out + i, low % 100);
-            low /= 100;
-        }
-        out[10] = '.';
-        for (int i = 15; i >= 11; i -= 2) {
-            two(out + i, fraction % 100);
-            fraction /= 100;
-        }
-        return 17;
-    }
-    const int n = std::snprintf(out, 64, "%017.6f", shifted);
-    return n < 0 ? 0 : std::min<size_t>(static_cast<size_t>(n), 63);
-}
-
-} // namespace
-
 std::string sortKeyText(double value)
 {
     char buf[64];
-    return std::string(buf, writeSortKey(value, buf));
+    return std::string(buf, kit::lvWriteSortKey(value, buf));
 }
 
 std::string cellShownText(const std::string& cell)
@@ -245,25 +207,11 @@ void listViewNumericSortKeys(const std::string& form, int control, int firstRow,
     firstColumn = std::max(0, firstColumn);
     if (lastRow < firstRow || lastColumn < firstColumn)
         return;
-    kit::lvForEachRow(form, control, firstRow, lastRow, [&](int, std::vector<std::string>& cells) {
-        if (totalsIn(cells, lastLabelColumn))
-            return;
-        for (int c = firstColumn; c <= lastColumn && c < static_cast<int>(cells.size()); ++c) {
-            std::string& cell = cells[static_cast<size_t>(c)];
-            double v;
-            if (cellNumericValue(cell, v)) {
-                // key, marker and text built in one allocation
-                char key[64];
-                const size_t n = writeSortKey(v, key);
-                key[n] = kSortKeyMarker;
-                std::string keyed;
-                keyed.reserve(n + 1 + cell.size());
-                keyed.append(key, n + 1);
-                keyed += cell;
-                cell.swap(keyed);
-            }
-        }
-    });
+    // the list holds the keys as numbers and shows them as key, marker and text
+    kit::lvSetSortKeys(
+        form, control, firstRow, lastRow, firstColumn, lastColumn,
+        [lastLabelColumn](const std::vector<std::string>& cells) { return totalsIn(cells, lastLabelColumn); },
+        [](const std::string& cell, double& value) { return cellNumericValue(cell, value) == 1; });
 }
 
 void setColumnAlignment(int slot, const std::string& columnSpec)

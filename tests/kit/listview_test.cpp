@@ -91,6 +91,57 @@ TEST_F(KitList, LargeSortedListIsReplacedAndClearedWhole)
     EXPECT_EQ(kit::lvCell("FORM33", 102, 0, 0), "only");
 }
 
+// Keys held as numbers read everywhere as key text, marker and cell text;
+// they follow their rows through a sort, give way to a text set into their
+// cell, and a pass over the rows sees (and may change) the keyed texts.
+TEST_F(KitList, SortKeysReadAsTextAndFollowTheirRows)
+{
+    make(106, "N{5}{L}|V{10}{R}|W{10}{R}");
+    const std::vector<std::vector<std::string>> rows = {
+        {"a", "30", "long text after the key"}, {"b", "-2", "long text after the key, too"},
+        {"c", "x", "long text after the key"},  {"d", "30", "x"}};
+    kit::lvSetRows("FORM33", 106, rows);
+    kit::lvSetSortKeys(
+        "FORM33", 106, 0, 3, 1, 2, [](const std::vector<std::string>& cells) { return cells[0] == "d"; },
+        [](const std::string& cell, double& value) {
+            value = cell == "x" ? 0 : cell.size() > 3 ? 5 : std::stod(cell);
+            return cell != "x";
+        });
+    auto keyed = [](double v, const std::string& text) {
+        char key[64];
+        return std::string(key, kit::lvWriteSortKey(v, key)) + kit::kSortKeyMark + text;
+    };
+    EXPECT_EQ(kit::lvCell("FORM33", 106, 0, 1), keyed(30, "30"));
+    EXPECT_EQ(kit::lvRow("FORM33", 106, 1), (std::vector<std::string>{"b", keyed(-2, "-2"), keyed(5, rows[1][2])}));
+    EXPECT_EQ(kit::lvRow("FORM33", 106, 3), rows[3]); // the row skipped keeps its texts
+
+    // equal keys over 24 bytes of text order by the whole texts
+    kit::lvSort("FORM33", 106, 2, false);
+    std::string order;
+    for (int r = 0; r < 4; ++r)
+        order += kit::lvCell("FORM33", 106, r, 0);
+    EXPECT_EQ(order, "acbd");
+    kit::lvSort("FORM33", 106, 1, true);
+    order.clear();
+    for (int r = 0; r < 4; ++r)
+        order += kit::lvCell("FORM33", 106, r, 0);
+    EXPECT_EQ(order, "cdab"); // "x" and "30" unkeyed sort after the keys by their text
+    EXPECT_EQ(kit::lvCell("FORM33", 106, 2, 1), keyed(30, "30"));
+
+    kit::lvSetCell("FORM33", 106, 2, 1, "7");
+    EXPECT_EQ(kit::lvCell("FORM33", 106, 2, 1), "7");
+    EXPECT_EQ(kit::lvCell("FORM33", 106, 2, 2), keyed(5, rows[0][2]));
+    kit::lvForEachRow("FORM33", 106, 3, 3, [&](int, std::vector<std::string>& cells) {
+        EXPECT_EQ(cells[1], keyed(-2, "-2"));
+        cells[1] = "changed";
+    });
+    EXPECT_EQ(kit::lvCell("FORM33", 106, 3, 1), "changed");
+    EXPECT_EQ(kit::lvCell("FORM33", 106, 3, 2), keyed(5, rows[1][2]));
+    kit::lvClear("FORM33", 106);
+    kit::lvAddRow("FORM33", 106, {"e", "1", "2"});
+    EXPECT_EQ(kit::lvRow("FORM33", 106, 0), (std::vector<std::string>{"e", "1", "2"}));
+}
+
 TEST_F(KitList, SortKeepsTheSelectedRowSelected)
 {
     make(101, "N{5}{L}");

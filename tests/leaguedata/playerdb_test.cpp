@@ -166,6 +166,20 @@ TEST_F(PlayerDb, Db1GetPastTheEndReportsTheFailure)
     EXPECT_EQ(boxes[0].text, "Error  62 in db1Get().");
 }
 
+// The name of a last record cut short is there in the file, but the record is
+// not whole: the read fails as a read of the whole record would.
+TEST_F(PlayerDb, Db1GetOfARecordCutShortReportsTheFailure)
+{
+    writeAllValueFiles();
+    dir_.write("dat/db1_struct.db", std::string(531, ' ') + "Cut" + std::string(40, ' '));
+    open();
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(db1Get(2, 1), "");
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error  62 in db1Get().");
+}
+
 TEST_F(PlayerDb, Db2GetCutsToSixteenBitsAndDb2ValueKeepsTheWhole)
 {
     writeAllValueFiles();
@@ -405,6 +419,58 @@ TEST_F(PlayerDb, ReadersShareOneHandleAcrossThreads)
     for (auto& th : threads)
         th.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+// Reads from the mapping race a close and an open of the same handle, to a
+// smaller file and then a larger one: every read that succeeds gives the
+// record of the file open at the time, never blanks, and every other read
+// reports the file closed or the record past its end.
+TEST_F(PlayerDb, MappedReadsSurviveCloseAndReopenUnderThem)
+{
+    auto valuesFile = [](int records, int factor) {
+        std::string bytes;
+        for (int32_t i = 1; i <= records; ++i)
+            bytes += le32(i * factor);
+        return bytes;
+    };
+    dir_.write("a.db", valuesFile(4000, 3));
+    dir_.write("b.db", valuesFile(9000, 5));
+    const std::string a = (dir_ / "a.db").string(), b = (dir_ / "b.db").string();
+    RecordFile file;
+    ASSERT_EQ(file.open(a, RecordFile::Access::Read), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0}, wrong{0};
+    std::thread reader([&] {
+        for (int k = 0; !stop.load(); ++k) {
+            const int rec = 1 + (k * 7919) % 9000;
+            unsigned char v[4];
+            const int err = file.readRecord(rec, 4, v);
+            const int32_t got = static_cast<int32_t>(v[0] | v[1] << 8 | v[2] << 16 | static_cast<uint32_t>(v[3]) << 24);
+            const bool ok = err == 0 ? got == rec * 3 || got == rec * 5 : err == 52 || (err == 62 && rec > 4000);
+            if (!ok)
+                ++wrong;
+            ++reads;
+        }
+    });
+    // each step waits for the reader to have read again, so the two interleave
+    auto readerMoves = [&] {
+        const int seen = reads.load();
+        while (reads.load() < seen + 3)
+            std::this_thread::yield();
+    };
+    readerMoves();
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        file.close();
+        readerMoves();
+        ASSERT_EQ(file.open(cycle % 2 ? b : a, RecordFile::Access::Read), 0);
+        readerMoves();
+    }
+    stop = true;
+    reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+    unsigned char v[4];
+    ASSERT_EQ(file.readRecord(9000, 4, v), 0); // the last open was of the larger file
+    EXPECT_EQ(v[0] | v[1] << 8, 9000 * 5 % 65536);
 }
 
 } // namespace
