@@ -222,8 +222,8 @@ int programStartup()
     listFontsDefine(fieldOfText(s, 6, '|'));
     gTransitionDelay = static_cast<int>(wholeNumber(fieldOfText(s, 9, '|')));
 
-    // 20. image list 1: the status pictures of the list views
-    statusImagesBuild();
+    // 20. image list 1, the status pictures of the list views: made once the
+    // launcher has been drawn (startupAfterLauncherDrawn); the launcher has no list view
     // 21. notify and cursor events on; the program's pointers 13 to 20
     kit::setEventSwitch(kit::EventSwitch::Notify, 1);
     kit::setEventSwitch(kit::EventSwitch::Cursor, 1);
@@ -247,8 +247,8 @@ int programStartup()
     }
 
     // 28. the player index and the pool index are read once the launcher
-    // has been drawn (playerIndexesLoad): nothing uses them before its
-    // loading stage
+    // has been drawn (startupAfterLauncherDrawn): nothing uses them before
+    // its loading stage
 
     // 29.
     kit::defineColor(201, 32, 46, 31);
@@ -283,13 +283,18 @@ void EZ_Main(int)
 
     if (programStartup() != 0 && gStartupLinks.openLauncher) {
         gStartupLinks.openLauncher("");
-        // in the same turn as the launcher's link check starts, so before its answer is taken
-        kit::formWhenDrawn(kLauncherWindow.formName(), playerIndexesLoad);
+        // in the same turn as the launcher's link check starts, so before its
+        // answer is taken; at once when no launcher window was opened
+        if (kit::formExists(kLauncherWindow.formName()))
+            kit::formWhenDrawn(kLauncherWindow.formName(), startupAfterLauncherDrawn);
+        else
+            startupAfterLauncherDrawn();
     }
 }
 
-void playerIndexesLoad()
+void startupAfterLauncherDrawn()
 {
+    statusImagesBuild();
     if (gStartupLinks.atIndexLoad)
         gStartupLinks.atIndexLoad();
     if (gStartupLinks.poolIndexBuild)

@@ -4,7 +4,8 @@
 // limits, the folders and the account identity, switches the administrator
 // mode, installs the program's fonts, builds the program-wide tables, reads
 // the program-wide settings and checks the fourteen required data files; the
-// player index and the pool index are read once the launcher is drawn. Its steps that belong to the league data, the
+// status pictures, the player index and the pool index are made once the
+// launcher is drawn. Its steps that belong to the league data, the
 // server and the statistics engine are reached through StartupLinks, which
 // installStartupLinks (app/startup_links.h) fills before the kit starts; the
 // values it fills and its pieces without the kit are in frame/startup.h.
@@ -29,11 +30,14 @@ extern StartupLinks gStartupLinks;
 int programStartup();
 
 // The kit's start callback: kit set-up, programStartup, then the launcher;
-// once the launcher has been drawn, playerIndexesLoad.
+// once the launcher has been drawn (at once when none was opened),
+// startupAfterLauncherDrawn.
 void EZ_Main(int);
 
-// The player index and the pool index (through StartupLinks).
-void playerIndexesLoad();
+// The start-up steps that need not hold up the launcher's first drawing: the
+// list views' status pictures, the player index and the pool index (through
+// StartupLinks).
+void startupAfterLauncherDrawn();
 
 // ---- Pieces of the sequence, for the sequence and its tests ----------------
 struct ScreenLimits {
