@@ -42,6 +42,11 @@ struct ArrayBounds {
 // a new element is left as it is, so that a large array costs nothing until
 // it is written (the league's arrays are dimensioned at start-up and most of
 // them stay 0 until a league is opened).
+// Element types whose default value is all zero bytes: their new elements
+// are the zeroed memory itself, nothing is written. A plain struct of numbers
+// may join (an aggregate, so that the zeroed memory is one).
+template <typename T> struct ZeroedByDefault : std::is_arithmetic<T> {};
+
 template <typename T>
 struct ZeroedAllocator {
     using value_type = T;
@@ -58,7 +63,13 @@ struct ZeroedAllocator {
     void deallocate(T* p, size_t) noexcept { std::free(p); }
 
     // default-initialised: the zero the memory came with
-    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <typename U> void construct(U* p) noexcept
+    {
+        if constexpr (ZeroedByDefault<U>::value)
+            static_assert(std::is_aggregate_v<U> || std::is_arithmetic_v<U>, "zeroed memory is the element");
+        else
+            ::new (static_cast<void*>(p)) U;
+    }
     template <typename U, typename... A> void construct(U* p, A&&... args)
     {
         ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
