@@ -8,6 +8,8 @@ function(hlx_layer name)
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
   # the program's main() is the executable's own, not the app layer's
   list(FILTER _src EXCLUDE REGEX "/src/app/main\\.cpp$")
+  # a layer's modules/ are libraries of their own, loaded when first needed
+  list(FILTER _src EXCLUDE REGEX "/src/${name}/modules/")
   if(NOT _src)
     # a layer with nothing in it yet still links as a library
     set(_empty "${PROJECT_BINARY_DIR}/layer_${name}_empty.cpp")

@@ -21,6 +21,7 @@
 #include "frame/tables.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
+#include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/units.h"
 #include "platform/strings.h"
@@ -35,6 +36,7 @@
 #include "ui/palette.h"
 #include "ui/places.h"
 #include "ui/statusimages.h"
+#include "windows/portal/launcher_window_controls.h"
 
 StartupLinks gStartupLinks;
 
@@ -220,8 +222,8 @@ int programStartup()
     listFontsDefine(fieldOfText(s, 6, '|'));
     gTransitionDelay = static_cast<int>(wholeNumber(fieldOfText(s, 9, '|')));
 
-    // 20. image list 1: the status pictures of the list views
-    statusImagesBuild();
+    // 20. image list 1, the status pictures of the list views: made once the
+    // launcher has been drawn (startupAfterLauncherDrawn); the launcher has no list view
     // 21. notify and cursor events on; the program's pointers 13 to 20
     kit::setEventSwitch(kit::EventSwitch::Notify, 1);
     kit::setEventSwitch(kit::EventSwitch::Cursor, 1);
@@ -244,11 +246,9 @@ int programStartup()
         return 0;
     }
 
-    // 28. the player index and the pool index
-    if (gStartupLinks.atIndexLoad)
-        gStartupLinks.atIndexLoad();
-    if (gStartupLinks.poolIndexBuild)
-        gStartupLinks.poolIndexBuild();
+    // 28. the player index and the pool index are read once the launcher
+    // has been drawn (startupAfterLauncherDrawn): nothing uses them before
+    // its loading stage
 
     // 29.
     kit::defineColor(201, 32, 46, 31);
@@ -281,6 +281,22 @@ void EZ_Main(int)
     kit::defineColor(42, 143, 163, 177);
     kit::defineColor(43, 77, 95, 102);
 
-    if (programStartup() != 0 && gStartupLinks.openLauncher)
+    if (programStartup() != 0 && gStartupLinks.openLauncher) {
         gStartupLinks.openLauncher("");
+        // in the same turn as the launcher's link check starts, so before its
+        // answer is taken; at once when no launcher window was opened
+        if (kit::formExists(kLauncherWindow.formName()))
+            kit::formWhenDrawn(kLauncherWindow.formName(), startupAfterLauncherDrawn);
+        else
+            startupAfterLauncherDrawn();
+    }
+}
+
+void startupAfterLauncherDrawn()
+{
+    statusImagesBuild();
+    if (gStartupLinks.atIndexLoad)
+        gStartupLinks.atIndexLoad();
+    if (gStartupLinks.poolIndexBuild)
+        gStartupLinks.poolIndexBuild();
 }

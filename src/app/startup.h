@@ -3,8 +3,9 @@
 // launcher. programStartup makes sure only one copy runs, reads the screen
 // limits, the folders and the account identity, switches the administrator
 // mode, installs the program's fonts, builds the program-wide tables, reads
-// the program-wide settings, checks the fourteen required data files and
-// builds the player pool index. Its steps that belong to the league data, the
+// the program-wide settings and checks the fourteen required data files; the
+// status pictures, the player index and the pool index are made once the
+// launcher is drawn. Its steps that belong to the league data, the
 // server and the statistics engine are reached through StartupLinks, which
 // installStartupLinks (app/startup_links.h) fills before the kit starts; the
 // values it fills and its pieces without the kit are in frame/startup.h.
@@ -28,8 +29,15 @@ extern StartupLinks gStartupLinks;
 // 1 when the program may go on, 0 when it must end (its box has been shown).
 int programStartup();
 
-// The kit's start callback: kit set-up, programStartup, then the launcher.
+// The kit's start callback: kit set-up, programStartup, then the launcher;
+// once the launcher has been drawn (at once when none was opened),
+// startupAfterLauncherDrawn.
 void EZ_Main(int);
+
+// The start-up steps that need not hold up the launcher's first drawing: the
+// list views' status pictures, the player index and the pool index (through
+// StartupLinks).
+void startupAfterLauncherDrawn();
 
 // ---- Pieces of the sequence, for the sequence and its tests ----------------
 struct ScreenLimits {

@@ -194,9 +194,13 @@ std::string settingsLocked(const std::string& keys, const std::string& value, co
     Table table;
     fillDefaults(table, scope);
     const std::filesystem::path file = scopeFile(scope);
+    // a value given is written below with the whole table: the file is made
+    // or mended by that one write
+    const bool writing = init <= 0 && !value.empty();
     if (loadOver(table, file) != Load::Ok) {
-        rewrite(table, file); // a missing file is created, a long one cut; failures are ignored
-    } else if (scope == "G" && removeDuplicates(table)) {
+        if (!writing)
+            rewrite(table, file); // a missing file is created, a long one cut; failures are ignored
+    } else if (scope == "G" && removeDuplicates(table) && !writing) {
         rewrite(table, file);
     }
 

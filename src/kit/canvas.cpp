@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 
 #include <map>
+#include <utility>
 
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
@@ -54,9 +55,12 @@ public:
             if (img->isNull() || img->size() == s)
                 continue;
             QImage grown = screenImage(s.width(), s.height(), background());
-            QPainter p(&grown);
-            p.drawImage(0, 0, *img);
-            *img = grown;
+            {
+                QPainter p(&grown);
+                p.drawImage(0, 0, *img);
+            }
+            // the painter has ended: the image is handed over, not copied
+            *img = std::move(grown);
         }
     }
 

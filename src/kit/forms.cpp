@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWindowStateChangeEvent>
@@ -13,6 +14,10 @@
 #include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "kit/detail/core.h"
 #include "kit/formstyle.h"
@@ -37,7 +42,25 @@ public:
     }
     bool unloading = false;
 
+    // Runs `then` at the event loop's next turn after the window's first
+    // drawing (at the next turn when it has been drawn already).
+    void whenDrawn(std::function<void()> then)
+    {
+        afterDrawn_.push_back(std::move(then));
+        if (drawn_)
+            runAfterDrawn();
+    }
+
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QWidget::paintEvent(e);
+        if (drawn_)
+            return;
+        drawn_ = true;
+        if (!afterDrawn_.empty())
+            runAfterDrawn();
+    }
     void closeEvent(QCloseEvent* e) override
     {
         if (unloading) {
@@ -108,8 +131,21 @@ protected:
     }
 
 private:
+    void runAfterDrawn()
+    {
+        // from the next turn: the drawing has reached the screen by then
+        QTimer::singleShot(0, this, [this] {
+            std::vector<std::function<void()>> run;
+            run.swap(afterDrawn_);
+            for (auto& f : run)
+                f();
+        });
+    }
+
     std::string name_;
     bool askingLimits_ = false;
+    bool drawn_ = false;
+    std::vector<std::function<void()>> afterDrawn_;
 };
 
 } // namespace
@@ -262,6 +298,19 @@ bool formExists(const std::string& name)
     return readOnGui<bool>([&] {
         Form* f = findForm(name);
         return f && !f->closing;
+    });
+}
+
+void formWhenDrawn(const std::string& name, std::function<void()> then)
+{
+    onGui([name, then = std::move(then)]() mutable {
+        Form* f = findForm(name);
+        if (!f || f->closing || !f->window)
+            return;
+        if (auto* w = dynamic_cast<FormWindow*>(f->window.data()))
+            w->whenDrawn(std::move(then));
+        else
+            QTimer::singleShot(0, f->window.data(), std::move(then));
     });
 }
 

@@ -4,6 +4,7 @@
 // "FORM2" are the same window); events carry the name the form was created
 // under. Any thread may call; calls from a worker thread are carried out on
 // the GUI thread (reads wait for the answer).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ void formCreate(const std::string& name, const std::string& caption, double colu
 // Unloads the form: its child forms first, then event 0 to the form, its
 // timers stop, and event 88 once it is gone. Nothing happens for an unknown name.
 void formClose(const std::string& name);
+
+// Runs `then` on the GUI thread once the form has first been drawn on the
+// screen, from the event loop's turn after that drawing (from the next turn
+// when it has been drawn already): work that need not hold up the form's
+// first look. Nothing runs for a form that is unloaded before.
+void formWhenDrawn(const std::string& name, std::function<void()> then);
 
 bool formExists(const std::string& name);
 bool formVisible(const std::string& name);

@@ -174,7 +174,7 @@ void picturePrefetch(const std::vector<std::string>& files)
         for (const QString& name : todo) {
             QImage img(name);
             if (!img.isNull())
-                img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                img.convertTo(QImage::Format_ARGB32_Premultiplied); // in place where the depth allows
             std::lock_guard<std::mutex> g(p.lock);
             p.images[name] = std::move(img);
             p.decoded.notify_all();
@@ -194,7 +194,7 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
         blank.fill(Qt::white);
         return keep(std::move(blank));
     }
-    img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    img.convertTo(QImage::Format_ARGB32_Premultiplied);
     int w = width > 0 ? width : img.width();
     int h = height > 0 ? height : img.height();
     if (w != img.width() || h != img.height())
@@ -345,8 +345,10 @@ std::optional<QImage> pictureImage(const std::string& name)
     auto pic = find(name);
     if (!pic)
         return std::nullopt;
+    // a shared copy: a drawer that paints into the picture later detaches it
+    // from this one, so the caller's image never changes under it
     std::lock_guard lock(pic->drawing);
-    return pic->image.copy();
+    return pic->image;
 }
 
 QImage keyedImage(const QImage& image, long key)

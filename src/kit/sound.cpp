@@ -1,16 +1,18 @@
-// Sounds over Qt Multimedia: .wav files through a sound effect on the default
-// audio output; the beep through the window system's bell.
+// Sounds: .wav files through the sound output module (Qt Multimedia, loaded
+// at the first sound), on the default audio output; the beep through the
+// window system's bell.
 #include "kit/sound.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
+#include <dlfcn.h>
+
+#include <filesystem>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "kit/detail/core.h"
 #include "kit/kitlog.h"
@@ -28,7 +30,45 @@ void record(bool isBeep, const std::string& what, bool heard)
     gSounds.push_back({isBeep, what, heard});
 }
 
-bool deviceThere() { return !QMediaDevices::audioOutputs().isEmpty(); }
+// The sound output module's routines; both null when the module cannot be
+// loaded, and then no device is there.
+struct SoundOutput {
+    int (*deviceThere)() = nullptr;
+    void (*play)(const char* path, int wait, void (*cannotPlay)(const char* file)) = nullptr;
+};
+
+// The module beside the program, else the one this build made.
+const SoundOutput& soundOutput()
+{
+    static const SoundOutput output = [] {
+        SoundOutput out;
+        std::vector<std::string> places;
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec)
+            places.push_back((exe.parent_path() / HLX_SOUND_MODULE_NAME).string());
+#ifdef HLX_SOUND_MODULE
+        places.push_back(HLX_SOUND_MODULE);
+#endif
+        for (const std::string& place : places) {
+            void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!module)
+                continue;
+            out.deviceThere = reinterpret_cast<int (*)()>(::dlsym(module, "hlxSoundDeviceThere"));
+            out.play = reinterpret_cast<void (*)(const char*, int, void (*)(const char*))>(::dlsym(module, "hlxSoundPlay"));
+            if (out.deviceThere && out.play)
+                return out;
+            out = SoundOutput{};
+        }
+        kitLog("sound: the sound output module cannot be loaded; sounds are not played");
+        return out;
+    }();
+    return output;
+}
+
+bool deviceThere() { return soundOutput().deviceThere && soundOutput().deviceThere() != 0; }
+
+void cannotPlay(const char* file) { kitLog("sound: cannot play \"" + std::string(file) + "\""); }
 
 } // namespace
 
@@ -62,25 +102,8 @@ bool playSound(const std::string& file, bool async)
             record(false, file, false);
             return false;
         }
-        auto* effect = new QSoundEffect(qApp);
-        effect->setSource(QUrl::fromLocalFile(path));
-        QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-            if (!effect->isPlaying())
-                effect->deleteLater();
-        });
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, file] {
-            if (effect->status() == QSoundEffect::Error) {
-                kitLog("sound: cannot play \"" + file + "\"");
-                effect->deleteLater();
-            }
-        });
-        effect->play();
         record(false, file, true);
-        if (!async) {
-            QEventLoop loop;
-            QObject::connect(effect, &QObject::destroyed, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        soundOutput().play(file.c_str(), async ? 0 : 1, cannotPlay);
         return true;
     });
 }
@@ -94,6 +117,8 @@ std::vector<RecordedSound> takeSounds()
     out.swap(gSounds);
     return out;
 }
+
+bool soundOutputLoaded() { return soundOutput().play != nullptr; }
 
 } // namespace test
 } // namespace kit

@@ -31,5 +31,8 @@ struct RecordedSound {
 };
 // The beeps and sounds asked for since the last call, in order.
 std::vector<RecordedSound> takeSounds();
+// Whether the sound output module is loaded (it is loaded by this call when
+// it was not yet).
+bool soundOutputLoaded();
 
 } // namespace kit::test

@@ -22,6 +22,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -34,6 +36,46 @@ struct ArrayBounds {
     long lower = 0;
     long upper = -1; // inclusive; upper < lower means no elements
     long count() const { return upper >= lower ? upper - lower + 1 : 0; }
+};
+
+// Storage for arrays of numbers: the memory comes zeroed from the system and
+// a new element is left as it is, so that a large array costs nothing until
+// it is written (the league's arrays are dimensioned at start-up and most of
+// them stay 0 until a league is opened).
+// Element types whose default value is all zero bytes: their new elements
+// are the zeroed memory itself, nothing is written. A plain struct of numbers
+// may join (an aggregate, so that the zeroed memory is one).
+template <typename T> struct ZeroedByDefault : std::is_arithmetic<T> {};
+
+template <typename T>
+struct ZeroedAllocator {
+    using value_type = T;
+    using is_always_equal = std::true_type;
+    ZeroedAllocator() = default;
+    template <typename U> ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+
+    T* allocate(size_t n)
+    {
+        if (void* p = std::calloc(n, sizeof(T)))
+            return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, size_t) noexcept { std::free(p); }
+
+    // default-initialised: the zero the memory came with
+    template <typename U> void construct(U* p) noexcept
+    {
+        if constexpr (ZeroedByDefault<U>::value)
+            static_assert(std::is_aggregate_v<U> || std::is_arithmetic_v<U>, "zeroed memory is the element");
+        else
+            ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... A> void construct(U* p, A&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+    }
+
+    template <typename U> bool operator==(const ZeroedAllocator<U>&) const noexcept { return true; }
 };
 
 template <typename T, int Dims>
@@ -68,7 +110,10 @@ public:
         size_t n = 1;
         for (const auto& x : bounds_)
             n *= static_cast<size_t>(x.count());
-        data_.assign(n, T{});
+        if constexpr (kZeroed)
+            data_ = Storage(n); // new zeroed memory; the old is given back
+        else
+            data_.assign(n, T{});
     }
 
     template <typename... U>
@@ -155,8 +200,13 @@ public:
         return storeImpl(std::forward<A>(args)...);
     }
 
+private:
+    static constexpr bool kZeroed = std::is_arithmetic_v<T>;
+    using Storage = std::conditional_t<kZeroed, std::vector<T, ZeroedAllocator<T>>, std::vector<T>>;
+
+public:
     // The elements in storage order (last index fastest).
-    const std::vector<T>& raw() const { return data_; }
+    const Storage& raw() const { return data_; }
 
 private:
     static constexpr size_t npos = static_cast<size_t>(-1);
@@ -199,7 +249,7 @@ private:
     }
 
     std::array<ArrayBounds, Dims> bounds_{};
-    std::vector<T> data_;
+    Storage data_;
 };
 
 // The element kinds the program's arrays use.

@@ -10,6 +10,7 @@
 #include "kit/testdriver.h"
 #include "kit/units.h"
 #include "kit_fixture.h"
+#include "support/wait.h"
 
 using namespace kittest;
 
@@ -187,4 +188,29 @@ TEST_F(KitForms, FocusBringsAFormInFront)
         kit::test::waitIdle();
         EXPECT_EQ(kit::test::activeForm(), form);
     }
+}
+
+// Work held back until a form is on the screen: it runs in the order given,
+// after the form's first drawing, once; asked for later, at the next turn;
+// for a form unloaded before it was drawn, never.
+TEST_F(KitForms, WorkAfterTheFirstDrawingRunsOnceTheFormIsDrawn)
+{
+    std::vector<std::string> order;
+    kit::formCreate("FORM73", "drawn", 0, 0, 20, 10);
+    kit::formWhenDrawn("FORM73", [&] { order.push_back("first"); });
+    kit::formWhenDrawn("FORM73", [&] { order.push_back("second"); });
+    EXPECT_TRUE(order.empty()) << "nothing runs before the drawing";
+    ASSERT_TRUE(hlxtest::waitFor([&] { return order.size() >= 2; }));
+    kit::formWhenDrawn("FORM73", [&] { order.push_back("later"); });
+    ASSERT_TRUE(hlxtest::waitFor([&] { return order.size() >= 3; }));
+    kit::test::waitIdle();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "later"}));
+
+    bool ran = false;
+    kit::formCreate("FORM74", "never drawn", 0, 0, 20, 10);
+    kit::formWhenDrawn("FORM74", [&] { ran = true; });
+    kit::formClose("FORM74");
+    kit::test::waitIdle();
+    EXPECT_FALSE(ran);
+    kit::formClose("FORM73");
 }

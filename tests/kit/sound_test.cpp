@@ -48,6 +48,11 @@ protected:
 
 } // namespace
 
+TEST_F(KitSound, SoundOutputModuleIsFound)
+{
+    EXPECT_TRUE(kit::test::soundOutputLoaded());
+}
+
 TEST_F(KitSound, BeepsAreRecordedWithTheirCodes)
 {
     for (const char* code : {"S", "!", ""})

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/checked_array.h"
 
 namespace {
@@ -29,7 +31,7 @@ TEST(CheckedArray, OutOfBoundsStoreChangesNothingAndRaises9)
     for (long i = 0; i <= 3; ++i)
         for (long j = 0; j <= 4; ++j)
             a.set(i, j, static_cast<int16_t>(i * 10 + j));
-    const std::vector<int16_t> before = a.raw();
+    const auto before = a.raw();
     const OutCase outside[] = {{-1, 0}, {4, 0}, {0, 5}, {0, -1}, {100, 100}, {3, 5}};
     for (const auto& c : outside) {
         try {
@@ -77,6 +79,36 @@ TEST(CheckedArray, RedimClearsAndRefUpdatesInPlace)
     a.dim(ArrayBounds{0, 2});
     EXPECT_EQ(a.get(1), 0);
     EXPECT_THROW(a.ref(3), RunTimeError);
+}
+
+// Small arrays reuse freed heap memory, large ones get memory of their own:
+// at every size a new dimensioning reads 0 everywhere, and a copy keeps the
+// values of its source.
+TEST(CheckedArray, RedimOfNumbersReadsZeroAtEverySize)
+{
+    for (long upper : {0L, 7L, 4095L, 300000L}) {
+        for (int round = 0; round < 3; ++round) {
+            I16Array<2> a(ArrayBounds{1, 2}, ArrayBounds{0, upper});
+            SglArray<1> f(upper);
+            EXPECT_EQ(std::count(a.raw().begin(), a.raw().end(), int16_t{0}), 2 * (upper + 1)) << upper;
+            EXPECT_EQ(std::count(f.raw().begin(), f.raw().end(), 0.0f), upper + 1) << upper;
+            for (long j = 0; j <= upper; ++j) {
+                a.set(1, j, int16_t{-7});
+                a.set(2, j, static_cast<int16_t>(j % 1000));
+                f.set(j, 2.5f);
+            }
+            const I16Array<2> copy = a;
+            EXPECT_EQ(copy.raw(), a.raw());
+            EXPECT_EQ(copy.get(2, upper), static_cast<int16_t>(upper % 1000));
+            a.dim(ArrayBounds{1, 2}, ArrayBounds{0, upper});
+            f.erase();
+            f.dim(upper);
+            EXPECT_EQ(std::count(a.raw().begin(), a.raw().end(), int16_t{0}), static_cast<long>(a.raw().size()))
+                << upper;
+            EXPECT_EQ(std::count(f.raw().begin(), f.raw().end(), 0.0f), static_cast<long>(f.raw().size())) << upper;
+            EXPECT_EQ(copy.get(1, 0), -7);
+        }
+    }
 }
 
 } // namespace

@@ -17,7 +17,7 @@ GraphAnchorTable::GraphAnchorTable() { clear(); }
 
 void GraphAnchorTable::clear()
 {
-    cells_.assign(static_cast<size_t>(kProfiles) * kEras * kPools * kMetrics * kPositions, GraphAnchor{});
+    cells_ = decltype(cells_)(static_cast<size_t>(kProfiles) * kEras * kPools * kMetrics * kPositions);
     rows_ = 0;
 }
 

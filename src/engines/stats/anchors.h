@@ -20,12 +20,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/checked_array.h"
+
 struct GraphAnchor {
     float min = 0.0f;
     float max = 0.0f;
     int32_t count = 0;
     bool present = false;
 };
+
+// a missing anchor is all zero: the table is made of zeroed memory
+template <> struct ZeroedByDefault<GraphAnchor> : std::true_type {};
 
 class GraphAnchorTable {
 public:
@@ -48,7 +53,7 @@ public:
 
 private:
     size_t index(int profile, int era, int pool, int metric, int position) const;
-    std::vector<GraphAnchor> cells_;
+    std::vector<GraphAnchor, ZeroedAllocator<GraphAnchor>> cells_;
     int rows_ = 0;
 };
 

@@ -167,10 +167,12 @@ void step86()
 
 // ---- The league server link ----------------------------------------------------------
 
-// The pool is opened and the account checked on a worker thread, so that the
-// launcher is drawn before the league server answers (or fails to). The
-// worker keeps what it found here and posts kLinkChecked; the GUI thread then
-// refuses the start or goes on loading.
+// The pool is opened and the account checked on a worker thread that starts
+// once the launcher has been drawn, so that the launcher is on the screen
+// before the league server answers (or fails to). The check is pending from
+// the launcher's showing until its answer. The worker keeps what it found
+// here and posts kLinkChecked; the GUI thread then refuses the start or goes
+// on loading.
 constexpr int kLinkChecked = 2;
 
 struct LinkResult {
@@ -225,8 +227,11 @@ void startLinkCheck()
     gLinkStoredOwner = gUserName.empty() ? "" : regReadString(HKEY_CURRENT_USER, kProgramKey, "accessory_kit");
     gLinkAbandoned = false;
     gLinkPending.store(true);
-    if (!gLinkThread.start(linkThread, 0))
-        gLinkPending.store(false);
+    // the launcher unloaded before it was drawn runs nothing of this
+    kit::formWhenDrawn(kForm, [] {
+        if (gLinkAbandoned || !kit::formExists(kForm) || !gLinkThread.start(linkThread, 0))
+            gLinkPending.store(false);
+    });
 }
 
 // Refuses the start: the box, no access, the launcher closed.
@@ -297,7 +302,7 @@ void step87()
     kLauncherWindow.call(sizeToCanvas_, LauncherWindowControl::HeaderCanvas,
                          launcherPictureFile(kHeaderPicture, kHeaderPictureOurs), 0, "", "",
                          PictureCaption::None);
-    // 9. the league server link, off the GUI thread: the window is drawn meanwhile
+    // 9. the league server link, off the GUI thread once the window is drawn
     startLinkCheck();
 }
 

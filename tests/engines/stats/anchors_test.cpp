@@ -65,3 +65,35 @@ TEST(GraphAnchors, LoadGivesZeroForAMissingFileAndOneForAOneRowFile)
     EXPECT_FALSE(gGraphAnchors.at(3, 0, 0, 3).present);
     nb_data_loc = saved;
 }
+
+// Every key of a new table, and of a table loaded again, is a missing anchor
+// unless the latest load gave it: nothing of an earlier load remains.
+TEST(GraphAnchors, NewAndReloadedTablesHoldOnlyTheLatestLoad)
+{
+    GraphAnchorTable t;
+    auto presentKeys = [&t] {
+        int n = 0;
+        for (int profile = 0; profile < GraphAnchorTable::kProfiles; ++profile)
+            for (int era = 0; era < GraphAnchorTable::kEras; ++era)
+                for (int pool = 0; pool < GraphAnchorTable::kPools; ++pool)
+                    for (int metric = 0; metric < GraphAnchorTable::metricsOf(profile); ++metric)
+                        for (int position = 0; position < (profile == 2 ? GraphAnchorTable::kPositions : 1);
+                             ++position) {
+                            const GraphAnchor a = t.at(profile, era, pool, metric, position);
+                            if (a.present || a.min != 0.0f || a.max != 0.0f || a.count != 0)
+                                ++n;
+                        }
+        return n;
+    };
+    EXPECT_EQ(presentKeys(), 0);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(loadGraphAnchors(t, "profile,era,pool,metric,position,min,max,count\n"
+                                      "0,1,2,3,0,0.5,0.7,9\n2,19,12,2,5,1,2,3\n"),
+                  2);
+        EXPECT_EQ(presentKeys(), 2);
+        EXPECT_EQ(loadGraphAnchors(t, "profile,era,pool,metric,position,min,max,count\n1,0,0,0,0,1,2,3\n"), 1);
+        EXPECT_EQ(presentKeys(), 1);
+        EXPECT_FALSE(t.at(0, 1, 2, 3).present);
+        EXPECT_EQ(t.at(2, 19, 12, 2, 5).count, 0);
+    }
+}
