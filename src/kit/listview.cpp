@@ -620,6 +620,22 @@ void onList(const std::string& form, int id, std::function<void(ListView&)> act)
     });
 }
 
+// Runs at once on the GUI thread, or from a worker on the GUI thread and waits
+// for it (act may hold references to the caller's values).
+void onListNow(const std::string& form, int id, const std::function<void(ListView&)>& act)
+{
+    if (isGuiThreadNow()) {
+        if (ListView* v = listOf(form, id))
+            act(*v);
+        return;
+    }
+    readOnGui<bool>([&] {
+        if (ListView* v = listOf(form, id))
+            act(*v);
+        return true;
+    });
+}
+
 template <class R>
 R readList(const std::string& form, int id, R none, const std::function<R(ListView&)>& read)
 {
@@ -891,16 +907,7 @@ void lvForEachRow(const std::string& form, int id, int firstRow, int lastRow,
         if (!v.model_->frozen && last >= first && v.model_->columnCount() > 0)
             emit v.model_->dataChanged(v.model_->index(first, 0), v.model_->index(last, v.model_->columnCount() - 1));
     };
-    if (isGuiThreadNow()) {
-        if (ListView* v = listOf(form, id))
-            act(*v);
-        return;
-    }
-    readOnGui<bool>([&] {
-        if (ListView* v = listOf(form, id))
-            act(*v);
-        return true;
-    });
+    onListNow(form, id, act);
 }
 
 void lvSetSortKeys(const std::string& form, int id, int firstRow, int lastRow, int firstColumn, int lastColumn,
@@ -933,16 +940,7 @@ void lvSetSortKeys(const std::string& form, int id, int firstRow, int lastRow, i
         if (!v.model_->frozen && last >= first && v.model_->columnCount() > 0)
             emit v.model_->dataChanged(v.model_->index(first, 0), v.model_->index(last, v.model_->columnCount() - 1));
     };
-    if (isGuiThreadNow()) {
-        if (ListView* v = listOf(form, id))
-            act(*v);
-        return;
-    }
-    readOnGui<bool>([&] {
-        if (ListView* v = listOf(form, id))
-            act(*v);
-        return true;
-    });
+    onListNow(form, id, act);
 }
 
 void lvSort(const std::string& form, int id, int column, bool descending)
