@@ -1,5 +1,7 @@
 #include "platform/strings.h"
 
+#include <cstdio>
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
     if (from.empty())
@@ -134,4 +136,11 @@ std::string lowerAscii(std::string text)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return text;
+}
+
+std::string zeroPadded(int value, int width)
+{
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%0*d", width, value);
+    return buf;
 }

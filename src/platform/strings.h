@@ -27,6 +27,9 @@ std::string fieldOfText(const std::string& text, int n, char sep);
 // fewer fields.
 std::string numberedField(const std::string& text, int n, char sep);
 
+// The number written with at least `width` digits, zeros in front ("007").
+std::string zeroPadded(int value, int width);
+
 // The text without the characters of `lead` at its start and of `trail` at
 // its end.
 std::string trimChars(std::string_view text, std::string_view lead, std::string_view trail);

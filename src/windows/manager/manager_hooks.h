@@ -43,6 +43,10 @@ struct ManagerHooks {
     std::function<PlayerAssessment(int kind, int dbId, int team, int slot, int number, int career)> assessment;
 };
 
+// The player workbench's key of slot s of the owner's team (kind 1 batter,
+// 2 pitcher): "lead,number,db id,era,pool,R,name,marks", numbers zero-padded.
+std::string workbenchPlayerKey(int lead, int kind, int slot);
+
 // The program's hooks (filled by start-up as the modules arrive).
 ManagerHooks& managerHooks();
 

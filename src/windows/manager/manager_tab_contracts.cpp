@@ -78,25 +78,8 @@ void fillList(int kind, int sizeHint)
     kit::lvSetRedraw(f, id, true);
 }
 
-std::string padded(int value, int digits)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*d", digits, value);
-    return buf;
-}
-
 // The player workbench's key of a slot: "1,number,db id,era,pool,R,name,marks".
-std::string workbenchKey(int kind, int slot)
-{
-    const LeagueData& d = gLeague;
-    const int t = d.gMyTeam;
-    const bool b = kind == 1;
-    const int dbId = b ? d.gBatterDbId.get(t, slot) : d.gPitcherDbId.get(t, slot);
-    return "1," + padded(b ? d.gBatterNumber.get(t, slot) : d.gPitcherNumber.get(t, slot), 5) + "," +
-           padded(dbId, 6) + "," + padded(b ? d.gBatterEra.get(t, slot) : d.gPitcherEra.get(t, slot), 2) + "," +
-           padded(b ? d.gBatterPool.get(t, slot) : d.gPitcherPool.get(t, slot), 2) + ",R," + db1Get(dbId, 1) + "," +
-           (b ? d.gBatterMark.get(t, slot) : d.gPitcherMark.get(t, slot));
-}
+std::string workbenchKey(int kind, int slot) { return workbenchPlayerKey(1, kind, slot); }
 
 void chooseSlot(int kind, int slot)
 {

@@ -52,13 +52,6 @@ std::string twoDigits(int v)
     std::snprintf(b, sizeof b, "%02d", v);
     return b;
 }
-std::string digits(int v, int width)
-{
-    char b[24];
-    std::snprintf(b, sizeof b, "%0*d", width, v);
-    return b;
-}
-
 std::string columnText()
 {
     return std::string("D{3}{L}|S{3}{L}|BATTER{17}{L}|B{4}{C}|{2}{L}|CAP{7}{R}| {3}| {3}| {3}| {3}|") +
@@ -112,7 +105,7 @@ void addBatterRow(int s)
     cells[ColCap] = std::to_string(cap) + "%";
     cells[ColPool] = slotPositionLabel(2, me, s);
     cells[ColPool + 1] =
-        name.find(static_cast<char>(153)) != std::string::npos ? "CAR" : digits(db2Get(d.gBatterDbId.get(me, s), 2), 4);
+        name.find(static_cast<char>(153)) != std::string::npos ? "CAR" : zeroPadded(db2Get(d.gBatterDbId.get(me, s), 2), 4);
     const int era = d.gBatterEra.get(me, s);
     cells[ColPool + 2] = era >= gEraRange.lbound() && era <= gEraRange.ubound() ? gEraRange.get(era) : std::string();
     cells[ColPool + 3] = d.gRosterBatterStart.get(s) == 0 ? "Start" : "Bench";
@@ -180,16 +173,9 @@ void openOverrides()
 
 void openWorkbench(int r)
 {
-    LeagueData& d = gLeague;
-    const int me = d.gMyTeam;
     gSelBatterSlot = r;
-    const int pool = d.gBatterPool.get(me, r);
-    const int dbId = d.gBatterDbId.get(me, r);
-    const std::string key = "1," + digits(d.gBatterNumber.get(me, r), 5) + "," + digits(dbId, 6) + "," +
-                            digits(d.gBatterEra.get(me, r), 2) + "," + digits(pool, 2) + ",R," + db1Get(dbId, 1) +
-                            "," + d.gBatterMark.get(me, r);
     if (const auto& wb = managerHooks().workbench)
-        wb("Form4", key);
+        wb("Form4", workbenchPlayerKey(1, 1, r));
 }
 
 void rosterClick(int row)

@@ -70,13 +70,6 @@ std::string staffColumns()
            "|PHINN{8}{C}|SPHK{6}{C}|RPHK{6}{C}|STR{6}{C}|PITCHER{100}{L}";
 }
 
-std::string digits(int v, int width)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*d", width, v);
-    return buf;
-}
-
 bool leagueRule(int n) { return fieldOfText(gLeague.gLeagueInfo.value(n), 2, ':') == "Y"; }
 
 std::string atLeastOne(int v) { return v < 1 ? std::string("-") : numText(v); }
@@ -131,15 +124,7 @@ void openOverrides()
 }
 
 // The workbench key of a pitcher of the own team.
-std::string workbenchKey(int s)
-{
-    const LeagueData& d = gLeague;
-    const int me = d.gMyTeam;
-    const int id = d.gPitcherDbId.value(me, s);
-    return "2," + digits(d.gPitcherNumber.value(me, s), 5) + "," + digits(id, 6) + "," +
-           digits(d.gPitcherEra.value(me, s), 2) + "," + digits(d.gPitcherPool.value(me, s), 2) + ",R," +
-           db1Get(id, 1) + "," + d.gPitcherMark.value(me, s);
-}
+std::string workbenchKey(int s) { return workbenchPlayerKey(2, 2, s); }
 
 void staffClick(int r)
 {
@@ -279,7 +264,7 @@ void Form4_PitchingRosterFill()
     kit::lvReserve(form, id, 19);
     for (int s = 0; s <= d.prLimit && s <= kPitcherSlotBound; ++s) {
         const std::string name = d.gPitcherName.value(me, s);
-        const std::string number = digits(s + 1, 2) + "-";
+        const std::string number = zeroPadded(s + 1, 2) + "-";
         if (name == "OPEN") {
             kit::lvAddRow(form, id, {"", "", number});
             continue;
@@ -308,7 +293,7 @@ void Form4_PitchingRosterFill()
             "",
             "",
             slotPositionLabel(1, me, s),
-            career ? std::string("CAR") : digits(db2Get(dbId, 2), 4),
+            career ? std::string("CAR") : zeroPadded(db2Get(dbId, 2), 4),
             gEraRange.value(d.gPitcherEra.value(me, s)),
             assignment(s),
             reliefOrder(d.gRosterReliefOrder.value(s)),

@@ -602,32 +602,19 @@ void dragEffects()
 
 // ---- links -----------------------------------------------------------------------
 
-std::string digits(int v, int width)
-{
-    char b[24];
-    std::snprintf(b, sizeof b, "%0*d", width, v);
-    return b;
-}
-
 void openWorkbench()
 {
     const auto& wb = managerHooks().workbench;
     if (!managerHookReady(wb))
         return;
-    const LeagueData& d = lg();
-    const int t = team(), s = slot();
-    const int dbId = d.gBatterDbId.get(t, s);
-    const std::string key = "2," + digits(d.gBatterNumber.get(t, s), 5) + "," + digits(dbId, 6) + "," +
-                            digits(d.gBatterEra.get(t, s), 2) + "," + digits(d.gBatterPool.get(t, s), 2) + ",R," +
-                            db1Get(dbId, 1) + "," + d.gBatterMark.get(t, s);
-    wb("Form4", key);
+    wb("Form4", workbenchPlayerKey(2, 1, slot()));
 }
 
 void openReports()
 {
     const auto& reports = managerHooks().reports;
     if (managerHookReady(reports))
-        reports("", "3|1|" + digits(team(), 2) + "|" + digits(slot(), 2));
+        reports("", "3|1|" + zeroPadded(team(), 2) + "|" + zeroPadded(slot(), 2));
 }
 
 // ---- hints and tooltips ----------------------------------------------------------

@@ -81,13 +81,6 @@ int team() { return gLeague.gMyTeam; }
 int slot() { return st().slot; }
 std::string pitcherName(int s) { return gLeague.gPitcherName.value(team(), s); }
 
-std::string digits(int v, int width)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*d", width, v);
-    return buf;
-}
-
 // ---- the combo boxes and what they store -----------------------------------
 
 // A combo whose item i (1 and up) stores i + offset, item 0 ("Sim") stores 0.
@@ -528,23 +521,13 @@ void chooserChanged(int item)
     kPitchingOverrides.post(C::Form, kit::EvPosted, -1);
 }
 
-std::string workbenchKey(int s)
-{
-    const LeagueData& d = league();
-    const int t = team();
-    const int id = d.gPitcherDbId.value(t, s);
-    return "2," + digits(d.gPitcherNumber.value(t, s), 5) + "," + digits(id, 6) + "," +
-           digits(d.gPitcherEra.value(t, s), 2) + "," + digits(d.gPitcherPool.value(t, s), 2) + ",R," +
-           db1Get(id, 1) + "," + d.gPitcherMark.value(t, s);
-}
-
 void workbenchClicked()
 {
     const auto& hook = managerHooks().workbench;
     if (!managerHookReady(hook) || slot() < 0)
         return;
     gWorkbenchTeam = team();
-    hook("", workbenchKey(slot()));
+    hook("", workbenchPlayerKey(2, 2, slot()));
 }
 
 void reportsClicked()
@@ -552,7 +535,7 @@ void reportsClicked()
     const auto& hook = managerHooks().reports;
     if (!managerHookReady(hook) || slot() < 0)
         return;
-    hook("", "3|3|" + digits(team(), 2) + "|" + digits(slot(), 2));
+    hook("", "3|3|" + zeroPadded(team(), 2) + "|" + zeroPadded(slot(), 2));
 }
 
 void exitClicked()
