@@ -275,14 +275,20 @@ int arrayRowOf(C list, int listRow)
     return -1;
 }
 
+// A card's ground and frame, lighter when selected; the card's ink colour.
+kit::Colour cardFrame(const kit::OwnerDrawItem& item)
+{
+    kit::Surface& s = *item.surface;
+    s.fill(0, 0, item.width, item.height, item.selected ? kit::rgb(52, 78, 98) : kit::rgb(30, 43, 54));
+    s.outline(2, 2, item.width - 3, item.height - 3, kit::rgb(82, 138, 170));
+    return kit::rgb(232, 236, 240);
+}
+
 void drawPlayerCard(C list, const kit::OwnerDrawItem& item)
 {
     kit::Surface& s = *item.surface;
     const int w = item.width, h = item.height;
-    const kit::Colour back = item.selected ? kit::rgb(52, 78, 98) : kit::rgb(30, 43, 54);
-    const kit::Colour ink = kit::rgb(232, 236, 240);
-    s.fill(0, 0, w, h, back);
-    s.outline(2, 2, w - 3, h - 3, kit::rgb(82, 138, 170));
+    const kit::Colour ink = cardFrame(item);
     const std::string name = W.call(kit::lvCell, list, item.item, 0);
     const std::string pos = W.call(kit::lvCell, list, item.item, 1);
     kit::TextBox box;
@@ -308,10 +314,7 @@ void drawPickCard(C list, const kit::OwnerDrawItem& item)
 {
     kit::Surface& s = *item.surface;
     const int w = item.width, h = item.height;
-    const kit::Colour back = item.selected ? kit::rgb(52, 78, 98) : kit::rgb(30, 43, 54);
-    const kit::Colour ink = kit::rgb(232, 236, 240);
-    s.fill(0, 0, w, h, back);
-    s.outline(2, 2, w - 3, h - 3, kit::rgb(82, 138, 170));
+    const kit::Colour ink = cardFrame(item);
     const std::string first = W.call(kit::lvCell, list, item.item, 0);
     const std::string second = W.call(kit::lvCell, list, item.item, 1);
     static const char* const kRounds[] = {"1ST", "2ND", "3RD", "4TH"};
