@@ -73,9 +73,11 @@ std::string anyInstalledFamily()
 
 } // namespace
 
-std::string programFontInstall(const ProgramFont& row)
+std::string programFontInstall(const ProgramFont& row) { return programFontInstall(row, installedFontFaces()); }
+
+std::string programFontInstall(const ProgramFont& row, const std::vector<std::string>& faces)
 {
-    if (faceInstalled(installedFontFaces(), row.face))
+    if (faceInstalled(faces, row.face))
         return {};
     const std::string own = nativePath(nb_data_loc + "dat\\" + row.file).string();
     if (installAs(row.face, own))
@@ -134,9 +136,12 @@ int programFontsInstall(const std::string& fontCheck)
 {
     if (fontCheck.find("Impossible - 500") != std::string::npos)
         return 0;
+    // one listing for the six: every font added makes the font database read
+    // itself again at its next listing
+    const std::vector<std::string> faces = installedFontFaces();
     int installed = 0;
     for (const ProgramFont& row : kProgramFonts)
-        if (!programFontInstall(row).empty())
+        if (!programFontInstall(row, faces).empty())
             ++installed;
     // a face that cannot be installed at all is drawn with the font database's nearest match
     return installed;

@@ -8,6 +8,7 @@
 // nearest free font that is there (the row's nearer files, in order, then any
 // installed family), and the audit log gets one line that says so.
 #include <string>
+#include <vector>
 
 struct ProgramFont {
     const char* face;      // the face the windows ask for
@@ -23,6 +24,8 @@ extern const ProgramFont kProgramFonts[6];
 // draws it now (a font file or a family), empty when it was there already or
 // nothing could be found at all.
 std::string programFontInstall(const ProgramFont& row);
+// The same, with the installed faces as listed beforehand.
+std::string programFontInstall(const ProgramFont& row, const std::vector<std::string>& faces);
 
 // The installed faces, each followed by "|".
 std::string installedFontFaceText();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "app/fontsetup.h"
@@ -90,17 +91,24 @@ void updateServerFill()
     registerSecret(gUpdateFtpPassword.get(1));
 }
 
-void screenLimitsSet()
+// The form limits and the work area. Without the menu bar (its height
+// needs the font database) only the largest form size and the work area's
+// width are set: they follow the screen alone.
+void screenLimitsSet(bool withMenuBar)
 {
     int right = 0, bottom = 0, menu = 0;
-    desktopWorkArea(right, bottom, menu);
+    if (withMenuBar)
+        desktopWorkArea(right, bottom, menu);
+    else
+        desktopWorkAreaEdges(right, bottom);
     ScreenLimits s = screenLimits(right, bottom, menu);
     gFormMinW = 158;
     gFormMinH = 47;
     gFormMaxW = s.maxW;
     gFormMaxH = s.maxH;
     gWorkAreaW = s.workW;
-    gWorkAreaH = s.workH;
+    if (withMenuBar)
+        gWorkAreaH = s.workH;
 }
 
 void identityRead()
@@ -162,9 +170,8 @@ int programStartup()
         return 0;
     }
 
-    // 5.-8. screen, identity, administrator mode, data folder
-    screenLimitsSet();
-    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
+    // 6.-8. identity, administrator mode, data folder (the screen, step 5,
+    // comes after the arrays)
     identityRead();
     adminModeApply();
     nb_data_loc = normaliseDataFolder(nb_data_loc);
@@ -173,12 +180,26 @@ int programStartup()
     if (gStartupLinks.prefetchLauncherPictures)
         gStartupLinks.prefetchLauncherPictures();
 
-    // 9. fonts
-    gFontCheck = installedFontFaceText();
-    programFontsInstall(gFontCheck);
+    // 9. fonts: the program's faces are installed on a helper thread while
+    // the steps below run (it waits for the font database, which the kit
+    // reads beside them); nothing draws text until it has ended
+    std::thread fontsInstalling([] {
+        gFontCheck = installedFontFaceText();
+        programFontsInstall(gFontCheck);
+    });
+    struct FontsInstalled {
+        std::thread& t;
+        void wait()
+        {
+            if (t.joinable())
+                t.join();
+        }
+        ~FontsInstalled() { wait(); }
+    } fontsInstalled{fontsInstalling};
 
     // 10. the data folder must be known
     if (nb_data_loc == "\\") {
+        fontsInstalled.wait();
         kit::msgBox("Form1", "Registry Alert!!!", kTextRegistryAlert, "OK");
         return 0;
     }
@@ -200,13 +221,16 @@ int programStartup()
     gLineupPlanDay = 0;
     gFtpServerIndex = 1;
 
+    // 5. the screen, first without the menu bar: its height waits for the
+    // font database, which is read beside these steps; the window sizes of
+    // the default settings follow the screen, so this comes before any
+    // settings are written
+    screenLimitsSet(false);
+
     // 14. installed leagues: with none, the program-wide settings start afresh
     const int leagues = gStartupLinks.leagueListing ? gStartupLinks.leagueListing() : 0;
-    if (leagues == 0) {
-        std::error_code ec;
-        std::filesystem::remove(nativePath(settingsFileG()), ec);
-        settings("[INSTALLCODE]", "Not Yet Entered", "G", 0);
-    }
+    if (leagues == 0)
+        settingsStartAfresh("[INSTALLCODE]", "Not Yet Entered");
 
     // 15.-19. update server, program-wide settings, list fonts
     updateServerFill();
@@ -227,7 +251,7 @@ int programStartup()
     // 21. notify and cursor events on; the program's pointers 13 to 20
     kit::setEventSwitch(kit::EventSwitch::Notify, 1);
     kit::setEventSwitch(kit::EventSwitch::Cursor, 1);
-    programCursorsLoad();
+    // (the pointers are loaded once the launcher has been drawn, startupAfterLauncherDrawn)
 
     // 23. fonts of the windows
     kit::defineFont(11, "Verdana", 10, "B");
@@ -242,6 +266,7 @@ int programStartup()
     // 27. the required data files
     const std::string missing = firstMissingRequiredFile();
     if (!missing.empty()) {
+        fontsInstalled.wait();
         kit::msgBoxPlain("Missing Files", missingFilesText(nb_data_loc + missing), "OK");
         return 0;
     }
@@ -249,6 +274,13 @@ int programStartup()
     // 28. the player index and the pool index are read once the launcher
     // has been drawn (startupAfterLauncherDrawn): nothing uses them before
     // its loading stage
+
+    // the end of 9. and the work area under the menu bar (5.): last, as they
+    // wait for the font database; no font is looked up while the faces are
+    // being installed
+    fontsInstalled.wait();
+    screenLimitsSet(true);
+    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
 
     // 29.
     kit::defineColor(201, 32, 46, 31);
@@ -295,6 +327,7 @@ void EZ_Main(int)
 void startupAfterLauncherDrawn()
 {
     statusImagesBuild();
+    programCursorsLoad();
     if (gStartupLinks.atIndexLoad)
         gStartupLinks.atIndexLoad();
     if (gStartupLinks.poolIndexBuild)

@@ -114,15 +114,33 @@ Load loadOver(Table& table, const std::filesystem::path& file)
     return Load::Ok;
 }
 
-bool rewrite(const Table& table, const std::filesystem::path& file)
+std::string tableText(const Table& table)
 {
-    if (file.empty())
-        return false;
     std::string text;
     for (int i = 1; i <= kSettingsLines; ++i)
         if (!table[i].empty())
             text += table[i] + "\r\n";
-    return atomicWrite(file, text);
+    return text;
+}
+
+bool rewrite(const Table& table, const std::filesystem::path& file)
+{
+    if (file.empty())
+        return false;
+    return atomicWrite(file, tableText(table));
+}
+
+// Every line of the key takes the value (line breaks in it dropped: they
+// would start lines of their own).
+void setValue(Table& table, const std::string& keys, const std::string& value)
+{
+    std::string clean;
+    for (char c : value)
+        if (c != '\r' && c != '\n')
+            clean.push_back(c);
+    for (int i = 1; i <= kSettingsLines; ++i)
+        if (beginsWith(table[i], keys))
+            table[i] = keyOf(table[i]) + "=" + clean;
 }
 
 void fillDefaults(Table& table, const std::string& scope)
@@ -209,14 +227,7 @@ std::string settingsLocked(const std::string& keys, const std::string& value, co
         return "";
     }
     if (!value.empty()) {
-        // a line break in a value would start a line of its own
-        std::string clean;
-        for (char c : value)
-            if (c != '\r' && c != '\n')
-                clean.push_back(c);
-        for (int i = 1; i <= kSettingsLines; ++i)
-            if (beginsWith(table[i], keys))
-                table[i] = keyOf(table[i]) + "=" + clean;
+        setValue(table, keys, value);
         if (!rewrite(table, file))
             raiseError(kErrPathFileAccess);
         return "";
@@ -238,6 +249,34 @@ bool enterSection()
 }
 
 } // namespace
+
+bool settingsStartAfresh(const std::string& key, const std::string& value)
+{
+    if (!enterSection())
+        return false;
+    bool ok = false;
+    try {
+        Table table;
+        fillDefaults(table, "G");
+        setValue(table, key, value);
+        const std::filesystem::path file = scopeFile("G");
+        const std::string text = tableText(table);
+        std::ifstream in(file, std::ios::binary);
+        const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.is_open() && held == text) {
+            ok = true;
+        } else {
+            in.close();
+            std::error_code ec;
+            std::filesystem::remove(file, ec);
+            ok = !file.empty() && atomicWrite(file, text);
+        }
+    } catch (...) {
+        ok = false;
+    }
+    criticalLeave(kSettingsSection);
+    return ok;
+}
 
 std::vector<std::string> settingsDefaults(const std::string& scope)
 {

@@ -18,6 +18,11 @@
 // nothing, a key on several lines adds each value); otherwise "".
 std::string settings(const std::string& keys, const std::string& value, const std::string& scope, int init);
 
+// The program-wide settings start afresh: the defaults with one value set
+// ("[KEY]", value). A file that holds exactly that already is left as it is;
+// any other is replaced. False when the file could not be written.
+bool settingsStartAfresh(const std::string& key, const std::string& value);
+
 // The most lines a settings file keeps.
 inline constexpr int kSettingsLines = 100;
 

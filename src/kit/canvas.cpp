@@ -37,20 +37,32 @@ struct Sprite {
 };
 
 // A canvas: the front buffer is what the screen shows; with double buffering
-// the program draws on the back buffer until it flips.
+// the program draws on the back buffer until it flips. Until something is
+// drawn on it, the front buffer is only a colour over the whole canvas: it
+// takes no memory and is painted as a fill. A picture that covers the canvas
+// exactly and hides everything under it becomes the front buffer as it is,
+// sharing its pixels until the next drawing.
 class CanvasWidget : public QWidget {
 public:
-    explicit CanvasWidget(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        front_ = screenImage(1, 1, Qt::white);
-    }
+    explicit CanvasWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     QColor background() const { return palette().color(QPalette::Window); }
 
     void ensureSize()
     {
         QSize s(std::max(1, width()), std::max(1, height()));
+        if (plain_) {
+            // a plain buffer grows plain while the background stays its colour
+            if (plainSize_ == s)
+                return;
+            if (plainSize_.isEmpty() || plainColour_ == background()) {
+                if (plainSize_.isEmpty())
+                    plainColour_ = background();
+                plainSize_ = s;
+                return;
+            }
+            materialise();
+        }
         for (QImage* img : {&front_, &back_}) {
             if (img->isNull() || img->size() == s)
                 continue;
@@ -67,15 +79,47 @@ public:
     QImage& target()
     {
         ensureSize();
-        return doubleBuffer_ ? back_ : front_;
+        if (doubleBuffer_)
+            return back_;
+        materialise();
+        return front_;
     }
 
     void clear()
     {
         ensureSize();
-        target().fill(background());
-        if (!doubleBuffer_)
-            update();
+        if (doubleBuffer_) {
+            back_.fill(background());
+            return;
+        }
+        front_ = QImage();
+        plain_ = true;
+        plainColour_ = background();
+        update();
+    }
+
+    // The picture as the whole front buffer; false (nothing done) when it
+    // does not cover the canvas exactly, lets anything under it show through,
+    // or the program draws on the back buffer.
+    bool showPicture(const QImage& picture)
+    {
+        ensureSize();
+        if (doubleBuffer_ || picture.size() != (plain_ ? plainSize_ : front_.size()))
+            return false;
+        if (picture.format() != QImage::Format_RGB32) {
+            if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+                return false;
+            for (int y = 0; y < picture.height(); ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(line[x]) != 255)
+                        return false;
+            }
+        }
+        front_ = picture;
+        plain_ = false;
+        update();
+        return true;
     }
 
     void setDoubleBuffer(bool on)
@@ -83,13 +127,14 @@ public:
         ensureSize();
         doubleBuffer_ = on;
         if (on && back_.isNull())
-            back_ = front_.copy();
+            back_ = frontImage();
     }
 
     void flip()
     {
         if (!doubleBuffer_)
             return;
+        plain_ = false;
         front_ = back_.copy();
         update();
     }
@@ -98,7 +143,7 @@ public:
     QImage composed()
     {
         ensureSize();
-        QImage out = front_.copy();
+        QImage out = frontImage();
         QPainter p(&out);
         for (auto& [n, s] : sprites)
             if (s.shown) {
@@ -112,11 +157,14 @@ public:
     bool doubleBuffer_ = false;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
         ensureSize();
-        p.drawImage(0, 0, front_);
+        if (plain_)
+            p.fillRect(e->rect(), plainColour_);
+        else
+            p.drawImage(0, 0, front_);
         for (auto& [n, s] : sprites)
             if (s.shown) {
                 p.setOpacity(s.blend / 100.0);
@@ -130,7 +178,26 @@ protected:
     }
 
 private:
+    // A copy of the front buffer as an image of its own, in the canvas's format.
+    QImage frontImage() const
+    {
+        if (plain_)
+            return screenImage(plainSize_.width(), plainSize_.height(), plainColour_);
+        return front_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    // The plain front buffer becomes an image of its colour.
+    void materialise()
+    {
+        if (!plain_)
+            return;
+        front_ = screenImage(plainSize_.width(), plainSize_.height(), plainColour_);
+        plain_ = false;
+    }
+
     QImage front_, back_;
+    bool plain_ = true;
+    QSize plainSize_; // empty until the canvas is first sized
+    QColor plainColour_;
 };
 
 // Shows a picture scaled to the control.
@@ -288,6 +355,17 @@ void canvasDraw(const std::string& form, int id, const std::function<void(Surfac
         }
         if (!w->doubleBuffer_)
             w->update();
+    });
+}
+
+bool canvasShowPicture(const std::string& form, int id, const std::string& picture)
+{
+    return readOnGui<bool>([&] {
+        CanvasWidget* w = canvasOf(form, id);
+        if (!w)
+            return false;
+        std::optional<QImage> img = pictureImage(picture);
+        return img && w->showPicture(*img);
     });
 }
 

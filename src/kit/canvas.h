@@ -18,6 +18,11 @@ namespace kit {
 // Nothing happens for a control that is not a canvas.
 void canvasDraw(const std::string& form, int id, const std::function<void(Surface&)>& draw,
                 const std::string& tag = "");
+// Shows the picture over the whole canvas as a drawing of it at (0, 0) would,
+// when it covers the canvas exactly and has no transparency: the canvas then
+// shares the picture's pixels instead of drawing them. False, and nothing
+// done, otherwise (or with double buffering on).
+bool canvasShowPicture(const std::string& form, int id, const std::string& picture);
 // Fills the canvas with its background colour (the control's background, white until set).
 void canvasClear(const std::string& form, int id);
 // Pixel size of the canvas (0 x 0 for none).

@@ -98,38 +98,48 @@ Prefetched& prefetched()
     return *p;
 }
 
-// The decoding workers, joined when the process ends: made after the
-// window system, they are ended before its own clean-up runs.
+// The decoding workers. Under the kit's run loop they are joined as it ends,
+// before the application object and any of Qt's own clean-up; otherwise when
+// the process ends.
 struct PrefetchWorkers {
     std::mutex lock;
     std::vector<std::thread> threads;
-    ~PrefetchWorkers()
+    void joinAll()
     {
-        std::lock_guard<std::mutex> g(lock);
-        for (std::thread& t : threads)
+        std::vector<std::thread> ending;
+        {
+            std::lock_guard<std::mutex> g(lock);
+            ending.swap(threads);
+        }
+        for (std::thread& t : ending)
             if (t.joinable())
                 t.join();
     }
+    ~PrefetchWorkers() { joinAll(); }
 };
+
+bool gWorkersEndWithRunLoop = false; // GUI thread, set before the first prefetch
 
 PrefetchWorkers& prefetchWorkers()
 {
-    // The image readers' own clean-up at exit must come after the workers
-    // are joined: what a decode uses is made here, on the GUI thread, before
-    // the workers' joiner, so that it is ended after the joiner has run.
-    static const bool warmed = [] {
-        QImageReader::supportedImageFormats();
-        QImage one(1, 1, QImage::Format_ARGB32);
-        one.fill(0);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        one.save(&buffer, "PNG");
-        QImage back;
-        back.loadFromData(bytes, "PNG");
-        return !back.isNull();
-    }();
-    (void)warmed;
+    if (!gWorkersEndWithRunLoop) {
+        // Joined at exit: the image readers' own clean-up must come after the
+        // workers are joined, so what a decode uses is made here, on this
+        // thread, before the joiner, and is ended after it has run.
+        static const bool warmed = [] {
+            QImageReader::supportedImageFormats();
+            QImage one(1, 1, QImage::Format_ARGB32);
+            one.fill(0);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            one.save(&buffer, "PNG");
+            QImage back;
+            back.loadFromData(bytes, "PNG");
+            return !back.isNull();
+        }();
+        (void)warmed;
+    }
     static PrefetchWorkers workers;
     return workers;
 }
@@ -150,6 +160,11 @@ bool takePrefetched(const QString& file, QImage& image)
 }
 
 } // namespace
+
+namespace detail {
+void pictureWorkersEndWithRunLoop() { gWorkersEndWithRunLoop = true; }
+void joinPictureWorkers() { prefetchWorkers().joinAll(); }
+} // namespace detail
 
 void picturePrefetch(const std::vector<std::string>& files)
 {

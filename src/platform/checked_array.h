@@ -18,6 +18,11 @@
 //                       false outside the bounds, without raising.
 // An array that was never dimensioned (or erased) has no elements: every
 // index is outside.
+//
+// Arrays of numbers take zeroed memory (below). Arrays of texts and other
+// elements are made when first written: until then every element reads
+// empty, and dimensioning costs nothing (most of them stay empty until a
+// league is opened).
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -41,11 +46,16 @@ struct ArrayBounds {
 // Storage for arrays of numbers: the memory comes zeroed from the system and
 // a new element is left as it is, so that a large array costs nothing until
 // it is written (the league's arrays are dimensioned at start-up and most of
-// them stay 0 until a league is opened).
+// them stay 0 until a league is opened). A block of 16 KB or more is mapped
+// on its own: the heap would clear it, touching every page, where fresh
+// pages of the system are zero already.
 // Element types whose default value is all zero bytes: their new elements
 // are the zeroed memory itself, nothing is written. A plain struct of numbers
 // may join (an aggregate, so that the zeroed memory is one).
 template <typename T> struct ZeroedByDefault : std::is_arithmetic<T> {};
+
+void* zeroedBlock(size_t bytes);
+void freeZeroedBlock(void* p, size_t bytes) noexcept;
 
 template <typename T>
 struct ZeroedAllocator {
@@ -56,11 +66,13 @@ struct ZeroedAllocator {
 
     T* allocate(size_t n)
     {
-        if (void* p = std::calloc(n, sizeof(T)))
+        if (n > static_cast<size_t>(-1) / sizeof(T))
+            throw std::bad_alloc();
+        if (void* p = zeroedBlock(n * sizeof(T)))
             return static_cast<T*>(p);
         throw std::bad_alloc();
     }
-    void deallocate(T* p, size_t) noexcept { std::free(p); }
+    void deallocate(T* p, size_t n) noexcept { freeZeroedBlock(p, n * sizeof(T)); }
 
     // default-initialised: the zero the memory came with
     template <typename U> void construct(U* p) noexcept
@@ -110,10 +122,12 @@ public:
         size_t n = 1;
         for (const auto& x : bounds_)
             n *= static_cast<size_t>(x.count());
-        if constexpr (kZeroed)
+        if constexpr (kZeroed) {
             data_ = Storage(n); // new zeroed memory; the old is given back
-        else
-            data_.assign(n, T{});
+        } else {
+            Storage().swap(data_); // the old is given back; the new is made when written
+            count_ = n;
+        }
     }
 
     template <typename... U>
@@ -138,16 +152,27 @@ public:
     {
         bounds_ = {};
         data_.clear();
+        count_ = 0;
     }
 
     // Sets every element to 0 or empty, keeping the bounds.
     void reset() { std::fill(data_.begin(), data_.end(), T{}); }
-    void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+    void fill(const T& v)
+    {
+        made();
+        std::fill(data_.begin(), data_.end(), v);
+    }
 
     long lbound(int dim = 1) const { return bounds_.at(dim - 1).lower; }
     long ubound(int dim = 1) const { return bounds_.at(dim - 1).upper; }
-    size_t size() const { return data_.size(); }
-    bool empty() const { return data_.empty(); }
+    size_t size() const
+    {
+        if constexpr (kZeroed)
+            return data_.size();
+        else
+            return count_;
+    }
+    bool empty() const { return size() == 0; }
 
     template <typename... I>
         requires(sizeof...(I) == Dims)
@@ -163,6 +188,8 @@ public:
         size_t o = offset(idx...);
         if (o == npos)
             raiseError(kErrSubscript);
+        if (o >= data_.size())
+            return emptyElement(); // not made yet: every element is empty
         return data_[o];
     }
 
@@ -173,6 +200,7 @@ public:
         size_t o = offset(idx...);
         if (o == npos)
             raiseError(kErrSubscript);
+        made();
         return data_[o];
     }
 
@@ -181,7 +209,7 @@ public:
     T value(I... idx) const
     {
         size_t o = offset(idx...);
-        return o == npos ? T{} : data_[o];
+        return o == npos || o >= data_.size() ? T{} : data_[o];
     }
 
     // set(i, j, ..., v): the last argument is the value.
@@ -205,8 +233,13 @@ private:
     using Storage = std::conditional_t<kZeroed, std::vector<T, ZeroedAllocator<T>>, std::vector<T>>;
 
 public:
-    // The elements in storage order (last index fastest).
-    const Storage& raw() const { return data_; }
+    // The elements in storage order (last index fastest); makes them when
+    // they have not been made yet.
+    const Storage& raw() const
+    {
+        const_cast<CheckedArray*>(this)->made();
+        return data_;
+    }
 
 private:
     static constexpr size_t npos = static_cast<size_t>(-1);
@@ -238,6 +271,7 @@ private:
         size_t o = offsetFromTuple(tup, std::make_index_sequence<Dims>{});
         if (o == npos)
             return false;
+        made();
         data_[o] = static_cast<T>(std::get<Dims>(tup));
         return true;
     }
@@ -248,8 +282,22 @@ private:
         return offset(std::get<K>(tup)...);
     }
 
+    // An array of texts or other elements gets its elements at its first write.
+    void made()
+    {
+        if constexpr (!kZeroed)
+            if (data_.size() != count_)
+                data_.assign(count_, T{});
+    }
+    static const T& emptyElement()
+    {
+        static const T empty{};
+        return empty;
+    }
+
     std::array<ArrayBounds, Dims> bounds_{};
     Storage data_;
+    size_t count_ = 0; // elements of an array of texts or other elements
 };
 
 // The element kinds the program's arrays use.

@@ -19,9 +19,9 @@ std::string fromQt(const QString& s) { return s.toStdString(); }
 
 } // namespace
 
-bool desktopWorkArea(int& rightPx, int& bottomPx, int& menuBarPx)
+bool desktopWorkAreaEdges(int& rightPx, int& bottomPx)
 {
-    rightPx = bottomPx = menuBarPx = 0;
+    rightPx = bottomPx = 0;
     if (!QGuiApplication::instance())
         return false;
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -31,6 +31,14 @@ bool desktopWorkArea(int& rightPx, int& bottomPx, int& menuBarPx)
     // edges as the program counts them: the first pixel past the area
     rightPx = area.x() + area.width();
     bottomPx = area.y() + area.height();
+    return true;
+}
+
+bool desktopWorkArea(int& rightPx, int& bottomPx, int& menuBarPx)
+{
+    menuBarPx = 0;
+    if (!desktopWorkAreaEdges(rightPx, bottomPx))
+        return false;
     // a menu bar is one line of the application font with its margins
     menuBarPx = QFontMetrics(QGuiApplication::font()).height() + 6;
     return true;

@@ -10,6 +10,9 @@
 // its right and bottom edge in pixels, and the height of a menu bar. False
 // (and zeros) when there is no screen.
 bool desktopWorkArea(int& rightPx, int& bottomPx, int& menuBarPx);
+// The work area's right and bottom edge alone: it needs no font, where the
+// menu bar's height waits for the font database.
+bool desktopWorkAreaEdges(int& rightPx, int& bottomPx);
 
 // Adds a font file to the application's font database; the families it
 // brings, or none when the file is not a font the database accepts.

@@ -187,6 +187,12 @@ int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, 
         kit::pictureSize(pic, pw, ph);
         const int x = (cw - pw) / 2, y = (ch - ph) / 2;
         const bool bracket = look == PictureCaption::ParkBracket;
+        // a picture that fills the canvas and hides what is under it is shown as it is
+        if (mode == 0 && !bracket && pw == cw && ph == ch && kit::canvasShowPicture(form, canvas, pic)) {
+            kit::pictureFree(pic);
+            gSizeToCanvasBusy = 0;
+            return 0;
+        }
         kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
             if (mode == 1)
                 s.pictureKeyed(pic, x, y, pw, ph, -1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -74,6 +75,28 @@ TEST_F(Settings, FreshProgramFileHoldsTheDefaultLinesInListOrder)
     EXPECT_EQ(readFile(fileG()), lines(kProgramDefaults));
     ASSERT_EQ(kLeagueDefaults.size(), 16u);
     EXPECT_EQ(settingsDefaults("L"), kLeagueDefaults);
+}
+
+TEST_F(Settings, StartingAfreshLeavesAFreshFileAndReplacesAnyOther)
+{
+    std::vector<std::string> fresh = kProgramDefaults;
+    fresh[0] = "[INSTALLCODE]=Not Yet Entered";
+    const std::string freshText = lines(fresh);
+    // none, another owner's settings, a fresh file with a stray line
+    for (const std::string& before : {std::string(), std::string("[INSTALLCODE]=1234\r\n[FTPPORT]=2121\r\n"),
+                                      freshText + "[DISTEST]=Other\r\n"}) {
+        std::filesystem::remove(fileG());
+        if (!before.empty())
+            writeG(before);
+        ASSERT_TRUE(settingsStartAfresh("[INSTALLCODE]", "Not Yet Entered")) << before;
+        EXPECT_EQ(readFile(fileG()), freshText) << before;
+    }
+    // a file that is fresh already is not written again
+    const auto stamp = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(fileG(), stamp);
+    ASSERT_TRUE(settingsStartAfresh("[INSTALLCODE]", "Not Yet Entered"));
+    EXPECT_EQ(std::filesystem::last_write_time(fileG()), stamp);
+    EXPECT_EQ(readFile(fileG()), freshText);
 }
 
 TEST_F(Settings, WindowSizeAndPanelDefaultsFollowTheFormLimits)

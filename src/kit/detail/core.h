@@ -36,6 +36,10 @@ bool sameName(const std::string& a, const std::string& b); // ASCII case-insensi
 // on it. Called once the application object exists (idempotent).
 void initialiseOnGuiThread();
 bool guiThreadKnown();
+// The run loop joins the picture decoding workers as it ends, before the
+// application object goes; called before the first prefetch.
+void pictureWorkersEndWithRunLoop();
+void joinPictureWorkers();
 // Debug builds stop the program when a widget is touched off the GUI thread.
 void checkGuiThread(const char* what);
 

@@ -84,11 +84,14 @@ const ButtonPicture kButtonPictures[] = {
 
 void launcherPicturesPrefetch()
 {
-    std::vector<std::string> files{launcherPictureFile(kWelcomePicture, kWelcomePictureOurs),
-                                   launcherPictureFile(kHeaderPicture, kHeaderPictureOurs)};
+    // two workers: the buttons, which the window's design takes, and the
+    // two large pictures, which it shows once it is made
+    std::vector<std::string> buttons;
     for (const ButtonPicture& b : kButtonPictures)
-        files.push_back(launcherPictureFile(std::string("Graphics\\") + b.file, b.ours));
-    kit::picturePrefetch(files);
+        buttons.push_back(launcherPictureFile(std::string("Graphics\\") + b.file, b.ours));
+    kit::picturePrefetch(buttons);
+    kit::picturePrefetch({launcherPictureFile(kWelcomePicture, kWelcomePictureOurs),
+                          launcherPictureFile(kHeaderPicture, kHeaderPictureOurs)});
 }
 
 namespace {
@@ -275,11 +278,8 @@ void Form1_CanvasClear(C canvas)
 {
     if (canvas == C::HeaderCanvas)
         return;
-    // an empty drawing over the canvas's own background
-    kLauncherWindow.call(kit::canvasDraw, canvas, [](kit::Surface&) {},
-                         canvas == C::PictureCanvas ? "FORM1_CANVAS2"
-                         : canvas == C::LeftPanel   ? "FORM1_CANVAS3"
-                                                    : "FORM1_CANVAS4_Draw");
+    // the canvas's own background, nothing drawn over it
+    kLauncherWindow.call(kit::canvasClear, canvas);
 }
 
 void FORM1_Events(int& cid, int& cmsg, int& cval, int& cancel)
