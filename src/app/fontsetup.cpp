@@ -43,13 +43,17 @@ bool faceInstalled(const std::vector<std::string>& faces, const std::string& fac
     return false;
 }
 
-// Registers the file and names its family after the face; false when the
-// font database refuses the file.
+// Makes the file's font known (a system font is known already) and names
+// its family after the face; false when the font database refuses the file.
 bool installAs(const std::string& face, const std::string& file)
 {
     if (file.empty() || !isFile(file))
         return false;
-    std::vector<std::string> families = addApplicationFontFile(file);
+    // one of the system's fonts is in the font database already: the face
+    // only needs its name (reading the file in again would add nothing)
+    std::vector<std::string> families = systemFontFamilies(file);
+    if (families.empty())
+        families = addApplicationFontFile(file);
     if (families.empty())
         return false;
     if (families.front() != face)

@@ -91,24 +91,18 @@ void updateServerFill()
     registerSecret(gUpdateFtpPassword.get(1));
 }
 
-// The form limits and the work area. Without the menu bar (its height
-// needs the font database) only the largest form size and the work area's
-// width are set: they follow the screen alone.
-void screenLimitsSet(bool withMenuBar)
+// The form limits and the work area below a menu bar of the height given.
+void screenLimitsSet(int menuBarPx)
 {
-    int right = 0, bottom = 0, menu = 0;
-    if (withMenuBar)
-        desktopWorkArea(right, bottom, menu);
-    else
-        desktopWorkAreaEdges(right, bottom);
-    ScreenLimits s = screenLimits(right, bottom, menu);
+    int right = 0, bottom = 0;
+    desktopWorkAreaEdges(right, bottom);
+    ScreenLimits s = screenLimits(right, bottom, menuBarPx);
     gFormMinW = 158;
     gFormMinH = 47;
     gFormMaxW = s.maxW;
     gFormMaxH = s.maxH;
     gWorkAreaW = s.workW;
-    if (withMenuBar)
-        gWorkAreaH = s.workH;
+    gWorkAreaH = s.workH;
 }
 
 void identityRead()
@@ -221,11 +215,13 @@ int programStartup()
     gLineupPlanDay = 0;
     gFtpServerIndex = 1;
 
-    // 5. the screen, first without the menu bar: its height waits for the
-    // font database, which is read beside these steps; the window sizes of
-    // the default settings follow the screen, so this comes before any
-    // settings are written
-    screenLimitsSet(false);
+    // 5. the screen: the window sizes of the default settings follow it, so
+    // this comes before any settings are written. The work area's height
+    // under the menu bar needs the font database: it is measured once the
+    // launcher has been drawn (the launcher has a place of its own); until
+    // then the place limits take the whole height.
+    screenLimitsSet(0);
+    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
 
     // 14. installed leagues: with none, the program-wide settings start afresh
     const int leagues = gStartupLinks.leagueListing ? gStartupLinks.leagueListing() : 0;
@@ -275,12 +271,8 @@ int programStartup()
     // has been drawn (startupAfterLauncherDrawn): nothing uses them before
     // its loading stage
 
-    // the end of 9. and the work area under the menu bar (5.): last, as they
-    // wait for the font database; no font is looked up while the faces are
-    // being installed
+    // the end of 9.: the faces are installed before any text is drawn
     fontsInstalled.wait();
-    screenLimitsSet(true);
-    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
 
     // 29.
     kit::defineColor(201, 32, 46, 31);
@@ -326,6 +318,9 @@ void EZ_Main(int)
 
 void startupAfterLauncherDrawn()
 {
+    // the work area under the menu bar, now that the fonts have been read
+    screenLimitsSet(desktopMenuBarHeight());
+    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
     statusImagesBuild();
     programCursorsLoad();
     if (gStartupLinks.atIndexLoad)

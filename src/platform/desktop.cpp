@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -34,14 +36,36 @@ bool desktopWorkAreaEdges(int& rightPx, int& bottomPx)
     return true;
 }
 
-bool desktopWorkArea(int& rightPx, int& bottomPx, int& menuBarPx)
+int desktopMenuBarHeight()
 {
-    menuBarPx = 0;
-    if (!desktopWorkAreaEdges(rightPx, bottomPx))
-        return false;
-    // a menu bar is one line of the application font with its margins
-    menuBarPx = QFontMetrics(QGuiApplication::font()).height() + 6;
-    return true;
+    if (!QGuiApplication::instance())
+        return 0;
+    return QFontMetrics(QGuiApplication::font()).height() + 6;
+}
+
+std::vector<std::string> systemFontFamilies(const std::string& nativeFile)
+{
+    std::vector<std::string> families;
+    if (nativeFile.empty() || !FcInit())
+        return families;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
+    FcFontSet* found = nullptr;
+    if (pattern && wanted &&
+        FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(nativeFile.c_str())))
+        found = FcFontList(nullptr, pattern, wanted);
+    if (found && found->nfont > 0) {
+        FcChar8* family = nullptr;
+        for (int i = 0; FcPatternGetString(found->fonts[0], FC_FAMILY, i, &family) == FcResultMatch; ++i)
+            families.emplace_back(reinterpret_cast<const char*>(family));
+    }
+    if (found)
+        FcFontSetDestroy(found);
+    if (wanted)
+        FcObjectSetDestroy(wanted);
+    if (pattern)
+        FcPatternDestroy(pattern);
+    return families;
 }
 
 std::vector<std::string> addApplicationFontFile(const std::string& nativeFile)

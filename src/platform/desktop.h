@@ -2,17 +2,25 @@
 // What the desktop tells the program about itself: the screen's work area and
 // the fonts the program may use. Fonts are registered with the application's
 // own font database only; nothing is written to the system's fonts.
-// Call on the GUI thread once the kit has started the window system.
+// Call once the kit has started the window system. The font database may be
+// used from any thread; a face's alias (addFontFaceAlias) may be added while
+// no other thread looks a font up.
 #include <string>
 #include <vector>
 
 // The primary screen's work area (the desktop less panels and task bars):
-// its right and bottom edge in pixels, and the height of a menu bar. False
-// (and zeros) when there is no screen.
-bool desktopWorkArea(int& rightPx, int& bottomPx, int& menuBarPx);
-// The work area's right and bottom edge alone: it needs no font, where the
-// menu bar's height waits for the font database.
+// its right and bottom edge in pixels. False (and zeros) when there is no
+// screen. It needs no font.
 bool desktopWorkAreaEdges(int& rightPx, int& bottomPx);
+// The height of a menu bar: one line of the application font with its
+// margins (any thread; it waits for the font database; 0 without an
+// application).
+int desktopMenuBarHeight();
+
+// The families the font configuration knows a file by when it is one of the
+// system's installed fonts (the first is the name it is listed under); none
+// for any other file.
+std::vector<std::string> systemFontFamilies(const std::string& nativeFile);
 
 // Adds a font file to the application's font database; the families it
 // brings, or none when the file is not a font the database accepts.
