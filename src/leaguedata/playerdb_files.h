@@ -98,10 +98,13 @@ inline bool RecordFile::copyMapped(uint64_t offset, size_t need, size_t at, size
     if (generation_.load(std::memory_order_relaxed) != g)
         return false;
     // a scan reads the same part of record after record: ask for the part
-    // some 16 KiB on now, so that it is in the cache when asked
+    // some 16 KiB on now, both its ends (it may lie across two cache
+    // lines), so that it is in the cache when asked
     const uint64_t ahead = offset + at + (16384 / need + 1) * need;
-    if (ahead < length)
+    if (len > 0 && ahead + len <= length) {
         __builtin_prefetch(m + ahead);
+        __builtin_prefetch(m + ahead + len - 1);
+    }
     return true;
 }
 
@@ -123,10 +126,13 @@ inline int RecordFile::readRecordText(int64_t rec, int recLen, int at, int len, 
             std::atomic_thread_fence(std::memory_order_acquire);
             if (generation_.load(std::memory_order_relaxed) == g) {
                 // a scan reads the same part of record after record: ask
-                // for the part some 16 KiB on now
+                // for the part some 16 KiB on now, both its ends (it may
+                // lie across two cache lines)
                 const uint64_t ahead = offset + static_cast<uint64_t>(at) + (16384 / static_cast<uint64_t>(recLen) + 1) * static_cast<uint64_t>(recLen);
-                if (ahead < length)
+                if (len > 0 && ahead + static_cast<uint64_t>(len) <= length) {
                     __builtin_prefetch(m + ahead);
+                    __builtin_prefetch(m + ahead + static_cast<uint64_t>(len) - 1);
+                }
                 return 0;
             }
         }
