@@ -1,9 +1,11 @@
 #pragma once
 // Side-by-side measurement of a program path and its floor (the least work
 // that gives the same result) in one benchmark: each iteration times both,
-// so that the ratio compares them under the same load. program_ms and
-// floor_ms are the medians of the iterations' times (one stalled disk flush
-// or a neighbour's burst does not make the result), ratio is their quotient.
+// one right after the other, so that each pair is measured under the same
+// load. program_ms and floor_ms are the medians of the iterations' times;
+// ratio is the median of the pairs' quotients (one stalled disk flush or a
+// neighbour's burst does not make the result, nor does a slow stretch of the
+// machine that both sides of a pair share).
 // The counters program_ms, floor_ms, ratio and target are read by bench/run.
 #include <benchmark/benchmark.h>
 
@@ -27,9 +29,13 @@ public:
     void report(benchmark::State& state) const
     {
         const double program = median(program_), floor = median(floor_);
+        std::vector<double> ratios;
+        for (size_t i = 0; i < program_.size() && i < floor_.size(); ++i)
+            if (floor_[i] > 0)
+                ratios.push_back(program_[i] / floor_[i]);
         state.counters["program_ms"] = program * 1000;
         state.counters["floor_ms"] = floor * 1000;
-        state.counters["ratio"] = floor > 0 ? program / floor : 0;
+        state.counters["ratio"] = median(ratios);
         state.counters["target"] = target_;
     }
 

@@ -119,6 +119,6 @@ void BM_ColdStartToLauncher(benchmark::State& state)
         state.SkipWithError("a probe did not report its first paint");
     pair.report(state);
 }
-BENCHMARK(BM_ColdStartToLauncher)->Unit(benchmark::kMillisecond)->Iterations(7)->UseRealTime();
+BENCHMARK(BM_ColdStartToLauncher)->Unit(benchmark::kMillisecond)->Iterations(11)->UseRealTime();
 
 } // namespace

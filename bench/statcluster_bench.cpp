@@ -118,7 +118,7 @@ void BM_StatClusterWrite(benchmark::State& state)
     pair.report(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }
-BENCHMARK(BM_StatClusterWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+BENCHMARK(BM_StatClusterWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
 
 // The parts: formatting the bytes, and parsing them into arrays in place.
 void BM_StatClusterFormat(benchmark::State& state)

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -323,22 +324,30 @@ struct ClusterPieces {
     };
     std::array<TeamPiece, kMaxTeams + 1> teams;
 
-    std::vector<std::string_view> make(const LeagueData& d)
+    // Makes the cluster's pieces and hands each to `sink` in order, as soon
+    // as it is made: the teams' pieces are made on helper threads while the
+    // calling thread takes them, so that what is made is written while the
+    // rest is being made. A failure of a helper is raised once all have ended.
+    template <class Sink> void make(const LeagueData& d, Sink&& sink)
     {
         counts.clear();
         if (d.gNumTeams > kMaxTeams) {
             // more teams than the arrays hold: made in one piece, which
             // fails where the arrays end
             writeClusterLines(d, counts);
-            return {counts.bytes()};
+            sink(counts.bytes());
+            return;
         }
         const long n = std::max<long>(d.gNumTeams, 0);
         counts.number(d.gNumTeams);
         counts.number(d.brLimit);
         counts.number(d.prLimit);
+        sink(counts.bytes());
         std::atomic<long> next{1};
+        std::mutex madeLock;
+        std::condition_variable madeOne;
+        std::vector<char> made(static_cast<size_t>(n) + 1, 0);
         std::exception_ptr failed;
-        std::mutex failedLock;
         auto work = [&] {
             try {
                 for (long t = next++; t <= n; t = next++) {
@@ -346,25 +355,36 @@ struct ClusterPieces {
                     out.clear();
                     ClusterWriter w(out);
                     clusterTeamBlocks(w, d, t);
+                    std::lock_guard<std::mutex> g(madeLock);
+                    made[static_cast<size_t>(t)] = 1;
+                    madeOne.notify_all();
                 }
             } catch (...) {
-                std::lock_guard<std::mutex> g(failedLock);
-                failed = std::current_exception();
+                std::lock_guard<std::mutex> g(madeLock);
+                if (!failed)
+                    failed = std::current_exception();
+                madeOne.notify_all();
             }
         };
-        const long helpers = std::min<long>(n / 4, std::clamp<long>(std::thread::hardware_concurrency(), 1, 4) - 1);
+        const long helpers = std::min<long>((n + 3) / 4, std::clamp<long>(std::thread::hardware_concurrency(), 1, 4) - 1);
         std::vector<std::thread> threads;
         for (long i = 0; i < helpers; ++i)
             threads.emplace_back(work);
-        work();
+        if (threads.empty())
+            work(); // one processor: every piece made here first
+        for (long t = 1; t <= n; ++t) {
+            {
+                std::unique_lock<std::mutex> g(madeLock);
+                madeOne.wait(g, [&] { return made[static_cast<size_t>(t)] != 0 || failed; });
+                if (!made[static_cast<size_t>(t)])
+                    break;
+            }
+            sink(teams[static_cast<size_t>(t)].out.bytes());
+        }
         for (std::thread& t : threads)
             t.join();
         if (failed)
             std::rethrow_exception(failed);
-        std::vector<std::string_view> out{counts.bytes()};
-        for (long t = 1; t <= n; ++t)
-            out.push_back(teams[static_cast<size_t>(t)].out.bytes());
-        return out;
     }
 };
 
@@ -409,13 +429,37 @@ void writeStatCluster(const LeagueData& d)
     try {
         ClusterPieces& pieces = clusterPieces();
         std::lock_guard<std::mutex> held(pieces.lock);
-        const std::vector<std::string_view> bytes = pieces.make(d);
-        // The cluster and its backup from the one set of pieces, both written
-        // before either is put into effect: a failed write leaves both as
-        // they were, and the cluster is renamed into place before its backup.
+        // The cluster and its backup from the one set of pieces: the cluster
+        // is written piece by piece as the pieces are made, then its backup;
+        // both are written before either is put into effect: a failed write
+        // leaves both as they were, and the cluster is renamed into place
+        // before its backup.
+        const std::filesystem::path cluster = statClusterPath(), backup = statClusterBackupPath();
         AtomicWriteBatch batch;
         errno = 0;
-        if (!batch.add(statClusterPath(), bytes) || !batch.add(statClusterBackupPath(), bytes) || !batch.commit())
+        bool written = batch.start(cluster) && batch.start(backup);
+        int writeError = written ? 0 : errno;
+        std::vector<std::string_view> made;
+        pieces.make(d, [&](std::string_view piece) {
+            made.push_back(piece);
+            if (written && !batch.append(cluster, piece)) {
+                written = false;
+                writeError = errno;
+            }
+        });
+        if (written) {
+            // the cluster goes to the disk while its backup is written
+            batch.finish(cluster);
+            for (std::string_view piece : made)
+                if (written && !batch.append(backup, piece)) {
+                    written = false;
+                    writeError = errno;
+                }
+            if (written)
+                batch.finish(backup);
+        }
+        errno = writeError;
+        if (!written || !batch.commit())
             raiseError(errnoToError(errno));
     } catch (...) {
         showMessage("Error " + numText(currentErrorNumber()) + " while writing remnant file.", 0);

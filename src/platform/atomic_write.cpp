@@ -215,20 +215,41 @@ bool AtomicWriteBatch::add(const fs::path& file, std::string_view bytes)
 
 bool AtomicWriteBatch::add(const fs::path& file, const std::vector<std::string_view>& pieces)
 {
+    if (!start(file))
+        return false;
+    for (std::string_view bytes : pieces)
+        if (!append(file, bytes))
+            return false;
+    finish(file);
+    return true;
+}
+
+bool AtomicWriteBatch::start(const fs::path& file)
+{
     const mode_t mode = replacingMode(file);
     std::string tmpl;
     const int fd = openTemporary(file, tmpl);
     if (fd < 0)
         return false;
     pending_.push_back(Pending{file, tmpl, fd});
-    if (::fchmod(fd, mode) != 0)
-        return false;
-    for (std::string_view bytes : pieces)
-        if (!writeAll(fd, bytes))
-            return false;
+    return ::fchmod(fd, mode) == 0;
+}
+
+bool AtomicWriteBatch::append(const fs::path& file, std::string_view bytes)
+{
+    for (Pending& p : pending_)
+        if (p.file == file && p.fd >= 0)
+            return writeAll(p.fd, bytes);
+    errno = EBADF;
+    return false;
+}
+
+void AtomicWriteBatch::finish(const fs::path& file)
+{
     // the disk write starts now and goes on while the caller does
-    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    return true;
+    for (Pending& p : pending_)
+        if (p.file == file && p.fd >= 0)
+            ::sync_file_range(p.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 bool AtomicWriteBatch::commit()

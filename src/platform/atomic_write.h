@@ -52,6 +52,12 @@ public:
     bool add(const std::filesystem::path& file, std::string_view bytes);
     // The same with the bytes given in pieces, written one after the other.
     bool add(const std::filesystem::path& file, const std::vector<std::string_view>& pieces);
+    // The same piece by piece, as the pieces are made: start() makes the
+    // temporary file (false with errno set when it cannot), append() writes
+    // a piece to it and finish() starts its disk write.
+    bool start(const std::filesystem::path& file);
+    bool append(const std::filesystem::path& file, std::string_view bytes);
+    void finish(const std::filesystem::path& file);
 
     // Puts every file added into effect. Returns false with errno set when a
     // file cannot be flushed (nothing is renamed then) or a rename fails (the

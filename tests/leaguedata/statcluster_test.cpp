@@ -212,6 +212,33 @@ TEST_F(StatClusterFiles, WrittenClusterIsTheBytesInOrderForAnyNumberOfTeams)
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
+// A team whose arrays cannot be written (more batters than the arrays hold)
+// fails while the teams before it are being written: the box says so, and
+// the cluster and its backup are left as they were, with no file beside them.
+TEST_F(StatClusterFiles, FailedTeamLeavesClusterAndBackupAsTheyWere)
+{
+    LeagueData good;
+    fillClusterElements(good, 3, 5, 4);
+    writeStatCluster(good);
+    const std::string before = hlxtest::readFile(cluster());
+    for (int teams : {1, 24}) {
+        LeagueData bad;
+        fillClusterElements(bad, teams, 5, 4);
+        bad.brLimit = kBatterSlotBound + 5;
+        kit::test::scriptAnswer("OK");
+        writeStatCluster(bad);
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << teams;
+        EXPECT_NE(boxes[0].text.find("while writing remnant file."), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(hlxtest::readFile(cluster()), before) << teams;
+        EXPECT_EQ(hlxtest::readFile(backup()), before) << teams;
+        size_t files = 0;
+        for (const auto& e : fs::directory_iterator(tmp / "Leagues" / "Deadball"))
+            files += e.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, 2u) << teams;
+    }
+}
+
 TEST_F(StatClusterFiles, GlobalArraysAreTheDefault)
 {
     LeagueData saved = gLeague;
