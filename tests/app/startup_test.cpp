@@ -80,6 +80,22 @@ TEST(ProgramFonts, EachFaceIsInstalledUnderItsOwnName)
     EXPECT_EQ(programFontsInstall(faces), 0);
 }
 
+// A stand-in among the system's fonts is known by its family without being
+// read again; any other file is not a system font.
+TEST(ProgramFonts, SystemStandInIsKnownByItsFamily)
+{
+    const std::string mono = freeFontFile("DejaVuSansMono-Bold.ttf");
+    ASSERT_FALSE(mono.empty());
+    const std::vector<std::string> families = systemFontFamilies(mono);
+    ASSERT_FALSE(families.empty());
+    EXPECT_EQ(families.front(), "DejaVu Sans Mono");
+    hlxtest::StartupEnv env;
+    const std::filesystem::path copy = env.dir.path() / "DejaVuSansMono-Bold.ttf";
+    std::filesystem::copy_file(mono, copy);
+    EXPECT_TRUE(systemFontFamilies(copy.string()).empty()) << "a copy outside the font folders";
+    EXPECT_TRUE(systemFontFamilies("").empty());
+}
+
 TEST(ProgramFonts, MissingStandInIsDrawnWithTheNearestInstalledFontAndLoggedOnce)
 {
     hlxtest::StartupEnv env;

@@ -3,6 +3,10 @@
 // owner-drawn buttons painted by the program.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/forms.h"
@@ -37,6 +41,41 @@ TEST_F(KitCanvas, DrawingStaysAndClearGivesTheBackground)
     EXPECT_EQ(kit::canvasPixel("FORM91", 500, 20, 20), kWhite); // right and bottom are outside
     kit::canvasClear("FORM91", 500);
     EXPECT_EQ(kit::canvasPixel("FORM91", 500, 15, 15), kWhite);
+}
+
+// A picture that covers the canvas exactly and hides what is under it is
+// shown as it is; one of another size or that lets the canvas show through
+// is not. Drawing afterwards changes the canvas, not the picture.
+TEST_F(KitCanvas, CoveringPictureIsShownAsItIs)
+{
+    const std::string exact = kit::pictureCreate(80, 80), narrow = kit::pictureCreate(40, 80);
+    kit::pictureDraw(exact, [](kit::Surface& s) { s.fill(0, 0, 80, 80, kBlue); });
+    QImage halfClear(80, 80, QImage::Format_ARGB32);
+    halfClear.fill(Qt::transparent);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(halfClear.save(&buffer, "PNG"));
+    const std::string seeThrough = kit::pictureFromBytes(std::string(png.constData(), static_cast<size_t>(png.size())));
+    ASSERT_FALSE(seeThrough.empty());
+
+    EXPECT_FALSE(kit::canvasShowPicture("FORM91", 500, narrow));
+    EXPECT_FALSE(kit::canvasShowPicture("FORM91", 500, seeThrough));
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 5, 5), kWhite);
+    ASSERT_TRUE(kit::canvasShowPicture("FORM91", 500, exact));
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 0, 0), kBlue);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 79, 79), kBlue);
+    kit::canvasDraw("FORM91", 500, [](kit::Surface& s) { s.fill(0, 0, 10, 10, kRed); });
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 5, 5), kRed);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 50, 50), kBlue);
+    // the picture itself is as it was
+    kit::canvasClear("FORM91", 500);
+    ASSERT_TRUE(kit::canvasShowPicture("FORM91", 500, exact));
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 5, 5), kBlue);
+    kit::canvasClear("FORM91", 500);
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 50, 50), kWhite);
+    for (const std::string& p : {exact, narrow, seeThrough})
+        kit::pictureFree(p);
 }
 
 TEST_F(KitCanvas, DoubleBufferShowsTheDrawingOnlyAfterTheFlip)

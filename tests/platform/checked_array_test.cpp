@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/checked_array.h"
 
@@ -57,6 +59,40 @@ TEST(CheckedArray, OutOfBoundsReadRaises9OrReadsZero)
     EXPECT_EQ(s.value(1, 1, 1), "OPEN");
     EXPECT_FALSE(f.inBounds(4));
     EXPECT_TRUE(f.inBounds(3));
+}
+
+// Texts are made at the first write: until then each reads empty, within
+// the bounds, and a copy or a new dimension keeps to the same rules.
+TEST(CheckedArray, TextsReadEmptyUntilWrittenWithinTheirBounds)
+{
+    StrArray<2> a(ArrayBounds{1, 3}, ArrayBounds{0, 4});
+    EXPECT_EQ(a.size(), 15u);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a.get(3, 4), "");
+    EXPECT_EQ(a.value(2, 2), "");
+    EXPECT_THROW(a.get(4, 0), RunTimeError);
+    EXPECT_FALSE(a.store(0, 0, std::string("no")));
+    const StrArray<2> unwritten = a;
+    a.set(2, 3, std::string("x"));
+    a.ref(1, 1) += "y";
+    EXPECT_EQ(a.get(2, 3), "x");
+    EXPECT_EQ(a.get(1, 1), "y");
+    EXPECT_EQ(a.get(3, 4), "");
+    EXPECT_EQ(unwritten.get(2, 3), "");
+    EXPECT_EQ(unwritten.raw(), std::vector<std::string>(15));
+    ASSERT_EQ(a.raw().size(), 15u);
+    EXPECT_EQ(a.raw()[1 * 5 + 3], "x"); // (2, 3): the last index runs fastest
+    a.reset();
+    EXPECT_EQ(a.get(2, 3), "");
+    a.fill("z");
+    EXPECT_EQ(a.value(3, 0), "z");
+    a.dim(ArrayBounds{1, 2}, ArrayBounds{0, 1});
+    EXPECT_EQ(a.size(), 4u);
+    EXPECT_EQ(a.get(2, 1), "");
+    EXPECT_THROW(a.get(2, 3), RunTimeError);
+    a.erase();
+    EXPECT_TRUE(a.empty());
+    EXPECT_THROW(a.get(1, 0), RunTimeError);
 }
 
 TEST(CheckedArray, UndimensionedArrayHasNoElements)
