@@ -30,12 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (draftCardBytes(d) != before)
             __builtin_trap(); // a failed read changed the card
     } else {
-        // a field read back loses leading blanks (and a tab before them), so
-        // the card settles after one more read; from then on it reads back
-        // to the same bytes
+        // a field read back loses its leading blanks, and the tabs and line
+        // feeds in it; a quoted field keeps them all, so a text that began
+        // with a line feed and blanks loses the line feed at its first read
+        // back and the blanks at the next: the card settles within two more
+        // reads, and from then on it reads back to the same bytes
         static LeagueData again;
         std::string card = draftCardBytes(d);
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < 3; ++round) {
             again = pristine;
             try {
                 parseDraftCard(card, again);
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap(); // the card written does not read back
             }
             const std::string next = draftCardBytes(again);
-            if (round == 1 && next != card)
+            if (round == 2 && next != card)
                 __builtin_trap();
             card = next;
         }
