@@ -45,6 +45,9 @@ struct FullInstall {
         enter();
         regWriteString(HKEY_CURRENT_USER, "SOFTWARE\\Halcyra Sim Dozidevo\\nb_data_loc", "",
                        (dir / "data").string() + "/");
+        // the folder just written goes to the disk now, not while the
+        // launches are timed
+        ::sync();
     }
     // the probes read the key store and keep their instance lock here
     void enter() const
