@@ -91,7 +91,8 @@ void updateServerFill()
     registerSecret(gUpdateFtpPassword.get(1));
 }
 
-// The form limits and the work area below a menu bar of the height given.
+// The form limits, the work area below a menu bar of the height given and
+// the place limits that follow them.
 void screenLimitsSet(int menuBarPx)
 {
     int right = 0, bottom = 0;
@@ -103,6 +104,7 @@ void screenLimitsSet(int menuBarPx)
     gFormMaxH = s.maxH;
     gWorkAreaW = s.workW;
     gWorkAreaH = s.workH;
+    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
 }
 
 void identityRead()
@@ -187,6 +189,7 @@ int programStartup()
         {
             if (t.joinable())
                 t.join();
+            applyFontFaceAliases(); // the faces' names, given here on the GUI thread
         }
         ~FontsInstalled() { wait(); }
     } fontsInstalled{fontsInstalling};
@@ -221,7 +224,6 @@ int programStartup()
     // launcher has been drawn (the launcher has a place of its own); until
     // then the place limits take the whole height.
     screenLimitsSet(0);
-    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
 
     // 14. installed leagues: with none, the program-wide settings start afresh
     const int leagues = gStartupLinks.leagueListing ? gStartupLinks.leagueListing() : 0;
@@ -320,7 +322,6 @@ void startupAfterLauncherDrawn()
 {
     // the work area under the menu bar, now that the fonts have been read
     screenLimitsSet(desktopMenuBarHeight());
-    setPlaceLimits(PlaceLimits{gFormMinW, gFormMinH, gWorkAreaW, gWorkAreaH});
     statusImagesBuild();
     programCursorsLoad();
     if (gStartupLinks.atIndexLoad)

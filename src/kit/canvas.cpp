@@ -54,9 +54,14 @@ uchar* takeCanvasMemory(size_t bytes)
     return p;
 }
 
-QImage screenImage(int w, int h, const QColor& fill)
+// A 96 dots-an-inch picture of the colour, in the memory given (w x h x 4
+// bytes) or in fresh memory.
+QImage screenImage(int w, int h, const QColor& fill, uchar* memory = nullptr)
 {
-    QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+    w = std::max(1, w);
+    h = std::max(1, h);
+    QImage img = memory ? QImage(memory, w, h, w * 4, QImage::Format_ARGB32_Premultiplied)
+                        : QImage(w, h, QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
     img.fill(fill);
@@ -67,16 +72,8 @@ QImage screenImage(int w, int h, const QColor& fill)
 // program started, while there is some, else fresh memory.
 QImage canvasBuffer(int w, int h, const QColor& fill)
 {
-    w = std::max(1, w);
-    h = std::max(1, h);
-    uchar* memory = takeCanvasMemory(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    if (!memory)
-        return screenImage(w, h, fill);
-    QImage img(memory, w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
-    img.setDotsPerMeterX(3780);
-    img.setDotsPerMeterY(3780);
-    img.fill(fill);
-    return img;
+    const size_t bytes = static_cast<size_t>(std::max(1, w)) * static_cast<size_t>(std::max(1, h)) * 4;
+    return screenImage(w, h, fill, takeCanvasMemory(bytes));
 }
 
 struct Sprite {

@@ -1,21 +1,25 @@
 // The screen's work area and the application's font database.
 #include "platform/desktop.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
 std::mutex gAliasMutex; // guards gAliases
 std::vector<std::string> gAliases;
+std::vector<std::pair<std::string, std::string>> gPendingAliases; // from other threads, not yet given
 
 std::string fromQt(const QString& s) { return s.toStdString(); }
 
@@ -83,10 +87,29 @@ std::vector<std::string> addApplicationFontFile(const std::string& nativeFile)
 
 void addFontFaceAlias(const std::string& face, const std::string& family)
 {
+    const bool guiThread =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    {
+        std::lock_guard lock(gAliasMutex);
+        if (std::find(gAliases.begin(), gAliases.end(), face) == gAliases.end())
+            gAliases.push_back(face);
+        if (!guiThread) {
+            gPendingAliases.emplace_back(face, family);
+            return;
+        }
+    }
     QFont::insertSubstitution(QString::fromStdString(face), QString::fromStdString(family));
-    std::lock_guard lock(gAliasMutex);
-    if (std::find(gAliases.begin(), gAliases.end(), face) == gAliases.end())
-        gAliases.push_back(face);
+}
+
+void applyFontFaceAliases()
+{
+    std::vector<std::pair<std::string, std::string>> pending;
+    {
+        std::lock_guard lock(gAliasMutex);
+        pending.swap(gPendingAliases);
+    }
+    for (const auto& [face, family] : pending)
+        QFont::insertSubstitution(QString::fromStdString(face), QString::fromStdString(family));
 }
 
 std::vector<std::string> installedFontFaces()

@@ -3,8 +3,7 @@
 // the fonts the program may use. Fonts are registered with the application's
 // own font database only; nothing is written to the system's fonts.
 // Call once the kit has started the window system. The font database may be
-// used from any thread; a face's alias (addFontFaceAlias) may be added while
-// no other thread looks a font up.
+// used from any thread.
 #include <string>
 #include <vector>
 
@@ -28,8 +27,11 @@ std::vector<std::string> addApplicationFontFile(const std::string& nativeFile);
 
 // Makes `face` a name of `family` for the rest of the run: a font asked for
 // by that face is drawn with the family, and the face is listed among the
-// installed faces.
+// installed faces. Fonts are looked up by name on the GUI thread without a
+// lock: from another thread the name is kept until applyFontFaceAliases.
 void addFontFaceAlias(const std::string& face, const std::string& family);
+// Gives the names kept by other threads (GUI thread).
+void applyFontFaceAliases();
 
 // The installed faces, sorted: the font database's families and the aliases.
 std::vector<std::string> installedFontFaces();

@@ -3,6 +3,9 @@
 // (startup_app_test runs the whole program).
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QStringList>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <thread>
 #include <sys/stat.h>
 
 #include "frame/admin.h"
@@ -94,6 +98,18 @@ TEST(ProgramFonts, SystemStandInIsKnownByItsFamily)
     std::filesystem::copy_file(mono, copy);
     EXPECT_TRUE(systemFontFamilies(copy.string()).empty()) << "a copy outside the font folders";
     EXPECT_TRUE(systemFontFamilies("").empty());
+}
+
+// A face named from a helper thread is listed at once; its name is given to
+// the font lookups on the GUI thread, which reads them without a lock.
+TEST(ProgramFonts, FaceNamedOffTheGuiThreadIsGivenOnIt)
+{
+    std::thread([] { addFontFaceAlias("Helper Named Face", "DejaVu Sans"); }).join();
+    const std::vector<std::string> faces = installedFontFaces();
+    EXPECT_NE(std::find(faces.begin(), faces.end(), "Helper Named Face"), faces.end());
+    EXPECT_TRUE(QFont::substitutes("Helper Named Face").isEmpty());
+    applyFontFaceAliases();
+    EXPECT_EQ(QFont::substitutes("Helper Named Face"), QStringList{"dejavu sans"});
 }
 
 TEST(ProgramFonts, MissingStandInIsDrawnWithTheNearestInstalledFontAndLoggedOnce)

@@ -153,31 +153,22 @@ TEST_F(PlayerDb, Db1GetReadsTheLastRecordOfAFullFile)
     EXPECT_EQ(db1Get(125681, 1), "Last");
 }
 
-TEST_F(PlayerDb, Db1GetPastTheEndReportsTheFailure)
+// Past the end of the file, and a last record cut short (its name is there
+// in the file, but the record is not whole): the read fails as a read of the
+// whole record would.
+TEST_F(PlayerDb, Db1GetPastTheEndOrOfARecordCutShortReportsTheFailure)
 {
-    writeAllValueFiles();
-    dir_.write("dat/db1_struct.db", std::string(531, ' '));
-    open();
-    kit::test::scriptAnswer("OK");
-    EXPECT_EQ(db1Get(2, 1), "");
-    auto boxes = kit::test::takeRecordedBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, "Error Message");
-    EXPECT_EQ(boxes[0].text, "Error  62 in db1Get().");
-}
-
-// The name of a last record cut short is there in the file, but the record is
-// not whole: the read fails as a read of the whole record would.
-TEST_F(PlayerDb, Db1GetOfARecordCutShortReportsTheFailure)
-{
-    writeAllValueFiles();
-    dir_.write("dat/db1_struct.db", std::string(531, ' ') + "Cut" + std::string(40, ' '));
-    open();
-    kit::test::scriptAnswer("OK");
-    EXPECT_EQ(db1Get(2, 1), "");
-    auto boxes = kit::test::takeRecordedBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Error  62 in db1Get().");
+    for (const std::string& file : {std::string(531, ' '), std::string(531, ' ') + "Cut" + std::string(40, ' ')}) {
+        writeAllValueFiles();
+        dir_.write("dat/db1_struct.db", file);
+        open();
+        kit::test::scriptAnswer("OK");
+        EXPECT_EQ(db1Get(2, 1), "");
+        auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << file.size();
+        EXPECT_EQ(boxes[0].title, "Error Message");
+        EXPECT_EQ(boxes[0].text, "Error  62 in db1Get().");
+    }
 }
 
 TEST_F(PlayerDb, Db2GetCutsToSixteenBitsAndDb2ValueKeepsTheWhole)
