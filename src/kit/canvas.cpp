@@ -156,11 +156,16 @@ public:
         if (picture.format() != QImage::Format_RGB32) {
             if (picture.format() != QImage::Format_ARGB32_Premultiplied)
                 return false;
-            for (int y = 0; y < picture.height(); ++y) {
+            // every pixel opaque: the lines' pixels taken together, a line at a time
+            const int width = picture.width();
+            const int height = picture.height();
+            for (int y = 0; y < height; ++y) {
                 const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-                for (int x = 0; x < picture.width(); ++x)
-                    if (qAlpha(line[x]) != 255)
-                        return false;
+                QRgb all = ~QRgb{0};
+                for (int x = 0; x < width; ++x)
+                    all &= line[x];
+                if (qAlpha(all) != 255)
+                    return false;
             }
         }
         front_ = picture;

@@ -50,12 +50,14 @@ TEST_F(KitCanvas, CoveringPictureIsShownAsItIs)
 {
     const std::string exact = kit::pictureCreate(80, 80), narrow = kit::pictureCreate(40, 80);
     kit::pictureDraw(exact, [](kit::Surface& s) { s.fill(0, 0, 80, 80, kBlue); });
-    QImage halfClear(80, 80, QImage::Format_ARGB32);
-    halfClear.fill(Qt::transparent);
+    // opaque but for one pixel, on the last line
+    QImage onePixelClear(80, 80, QImage::Format_ARGB32);
+    onePixelClear.fill(Qt::blue);
+    onePixelClear.setPixel(41, 79, qRgba(0, 0, 255, 0));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(halfClear.save(&buffer, "PNG"));
+    ASSERT_TRUE(onePixelClear.save(&buffer, "PNG"));
     const std::string seeThrough = kit::pictureFromBytes(std::string(png.constData(), static_cast<size_t>(png.size())));
     ASSERT_FALSE(seeThrough.empty());
 

@@ -84,14 +84,17 @@ const ButtonPicture kButtonPictures[] = {
 
 void launcherPicturesPrefetch()
 {
-    // two workers: the buttons, which the window's design takes, and the
-    // two large pictures, which it shows once it is made
-    std::vector<std::string> buttons;
+    // four workers: the buttons, which the window's design takes one after
+    // the other (every other one on each of two workers, in the design's
+    // order), and each of the two large pictures, which it shows once it is made
+    std::vector<std::string> buttons[2];
+    int i = 0;
     for (const ButtonPicture& b : kButtonPictures)
-        buttons.push_back(launcherPictureFile(std::string("Graphics\\") + b.file, b.ours));
-    kit::picturePrefetch(buttons);
-    kit::picturePrefetch({launcherPictureFile(kWelcomePicture, kWelcomePictureOurs),
-                          launcherPictureFile(kHeaderPicture, kHeaderPictureOurs)});
+        buttons[i++ % 2].push_back(launcherPictureFile(std::string("Graphics\\") + b.file, b.ours));
+    kit::picturePrefetch(buttons[0]);
+    kit::picturePrefetch(buttons[1]);
+    kit::picturePrefetch({launcherPictureFile(kWelcomePicture, kWelcomePictureOurs)});
+    kit::picturePrefetch({launcherPictureFile(kHeaderPicture, kHeaderPictureOurs)});
 }
 
 namespace {
