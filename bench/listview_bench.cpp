@@ -101,7 +101,8 @@ void BM_ListViewFillKeysAndSortFullPlayerDatabase(benchmark::State& state)
     bench::Pair pair(2.0);
     for (auto _ : state) {
         auto rows = source;
-        pair.program([&] {
+        auto floorInput = source;
+        pair.both([&] {
             kit::lvSetRedraw("FORM8", 645, false);
             kit::lvClear("FORM8", 645);
             kit::lvSetRows("FORM8", 645, std::move(rows));
@@ -109,10 +110,8 @@ void BM_ListViewFillKeysAndSortFullPlayerDatabase(benchmark::State& state)
             listViewNumericSortKeys("FORM8", 645, 0, kPlayerSeasons - 1, 2, 9, 1);
             kit::lvSort("FORM8", 645, 8, true); // AVG, highest first
             benchmark::DoNotOptimize(kit::lvCell("FORM8", 645, 0, 8));
-        });
-        rows = source;
-        pair.floor([&] {
-            floorFillParseSort(std::move(rows), floorRows);
+        }, [&] {
+            floorFillParseSort(std::move(floorInput), floorRows);
             benchmark::DoNotOptimize(floorRows.front()[8]);
         });
     }

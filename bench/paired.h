@@ -5,7 +5,9 @@
 // load. program_ms and floor_ms are the medians of the iterations' times;
 // ratio is the median of the pairs' quotients (one stalled disk flush or a
 // neighbour's burst does not make the result, nor does a slow stretch of the
-// machine that both sides of a pair share).
+// machine that both sides of a pair share). Through both(), each side goes
+// first in every other pair, so what the one leaves behind (a cache warm or
+// cold, memory the system has still to take back) weighs on both alike.
 // The counters program_ms, floor_ms, ratio and target are read by bench/run.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,16 @@ public:
 
     template <class F> void program(F&& f) { program_.push_back(timed(f)); }
     template <class F> void floor(F&& f) { floor_.push_back(timed(f)); }
+    template <class P, class F> void both(P&& programSide, F&& floorSide)
+    {
+        if (program_.size() % 2 == 0) {
+            program(programSide);
+            floor(floorSide);
+        } else {
+            floor(floorSide);
+            program(programSide);
+        }
+    }
 
     void report(benchmark::State& state) const
     {

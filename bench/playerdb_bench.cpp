@@ -103,15 +103,14 @@ void BM_Db1ScanForName(benchmark::State& state)
     std::vector<char> buf(static_cast<size_t>(std::filesystem::file_size(path)) + 1);
     bench::Pair pair(1.5);
     for (auto _ : state) {
-        pair.program([&] {
+        size_t read = 0;
+        pair.both([&] {
             int32_t found = 0;
             for (int32_t id = 1; id <= playerdb::kMaxDbId && !found; ++id)
                 if (db1Get(id, 1) == wanted)
                     found = id;
             benchmark::DoNotOptimize(found);
-        });
-        size_t read = 0;
-        pair.floor([&] { read = readWholeFile(path, buf); });
+        }, [&] { read = readWholeFile(path, buf); });
         benchmark::DoNotOptimize(read);
         if (read + 1 != buf.size()) {
             state.SkipWithError("the floor did not read the whole file");

@@ -115,8 +115,8 @@ void BM_ColdStartToLauncher(benchmark::State& state)
     launchUntilPainted(HLX_BARE_WINDOW, size, w, h);
     bool drawn = true;
     for (auto _ : state) {
-        pair.program([&] { drawn = launchUntilPainted(HLX_LAUNCHER_PROBE, {}, w, h) && drawn; });
-        pair.floor([&] { drawn = launchUntilPainted(HLX_BARE_WINDOW, size, w, h) && drawn; });
+        pair.both([&] { drawn = launchUntilPainted(HLX_LAUNCHER_PROBE, {}, w, h) && drawn; },
+                  [&] { drawn = launchUntilPainted(HLX_BARE_WINDOW, size, w, h) && drawn; });
     }
     if (!drawn)
         state.SkipWithError("a probe did not report its first paint");

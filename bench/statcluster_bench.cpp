@@ -90,8 +90,8 @@ void BM_StatClusterRead(benchmark::State& state)
     LeagueData into;
     bench::Pair pair(1.3);
     for (auto _ : state) {
-        pair.program([&] { readStatCluster(into); });
-        pair.floor([&] { benchmark::DoNotOptimize(readSplitAndParse(statClusterPath())); });
+        pair.both([&] { readStatCluster(into); },
+                  [&] { benchmark::DoNotOptimize(readSplitAndParse(statClusterPath())); });
     }
     if (into.gNumTeams != 24)
         state.SkipWithError("the cluster did not read back");
@@ -109,11 +109,11 @@ void BM_StatClusterWrite(benchmark::State& state)
     const fs::path floorBackup = f.root / "Leagues" / "Bench" / "floor.bak";
     bench::Pair pair(1.3);
     for (auto _ : state) {
-        pair.program([&] { writeStatCluster(f.league); });
-        pair.floor([&] {
-            atomicWrite(floorFile, f.bytes);
-            atomicWrite(floorBackup, f.bytes);
-        });
+        pair.both([&] { writeStatCluster(f.league); },
+                  [&] {
+                      atomicWrite(floorFile, f.bytes);
+                      atomicWrite(floorBackup, f.bytes);
+                  });
     }
     pair.report(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));

@@ -128,9 +128,8 @@ void BM_TeamFileRead(benchmark::State& state)
     const fs::path file = teamFilePath(t.league);
     bench::Pair pair(2.0);
     for (auto _ : state) {
-        pair.program([&] { benchmark::DoNotOptimize(readTeamDH(1, back, {})); });
         // the floor: the bytes read, parsed in place into the arrays
-        pair.floor([&] {
+        pair.both([&] { benchmark::DoNotOptimize(readTeamDH(1, back, {})); }, [&] {
             std::ifstream in(file, std::ios::binary | std::ios::ate);
             std::string bytes(static_cast<size_t>(in.tellg()), '\0');
             in.seekg(0);

@@ -429,35 +429,81 @@ void writeStatCluster(const LeagueData& d)
     try {
         ClusterPieces& pieces = clusterPieces();
         std::lock_guard<std::mutex> held(pieces.lock);
-        // The cluster and its backup from the one set of pieces: the cluster
-        // is written piece by piece as the pieces are made, then its backup;
-        // both are written before either is put into effect: a failed write
-        // leaves both as they were, and the cluster is renamed into place
-        // before its backup.
+        // The cluster and its backup from the one set of pieces, each written
+        // piece by piece as the pieces are made; both are written before
+        // either is put into effect: a failed write leaves both as they
+        // were, and the cluster is renamed into place before its backup.
         const std::filesystem::path cluster = statClusterPath(), backup = statClusterBackupPath();
         AtomicWriteBatch batch;
         errno = 0;
         bool written = batch.start(cluster) && batch.start(backup);
         int writeError = written ? 0 : errno;
-        std::vector<std::string_view> made;
-        pieces.make(d, [&](std::string_view piece) {
-            made.push_back(piece);
-            if (written && !batch.append(cluster, piece)) {
-                written = false;
-                writeError = errno;
+        // the backup is written by a thread of its own, piece by piece as
+        // the pieces are made and the cluster takes them
+        struct Made {
+            std::mutex lock;
+            std::condition_variable more;
+            std::vector<std::string_view> pieces;
+            bool all = false;
+            void add(std::string_view piece)
+            {
+                std::lock_guard<std::mutex> g(lock);
+                pieces.push_back(piece);
+                more.notify_one();
+            }
+            void end()
+            {
+                std::lock_guard<std::mutex> g(lock);
+                all = true;
+                more.notify_one();
+            }
+        } made;
+        bool backupWritten = written;
+        int backupError = 0;
+        std::thread backupWriter([&] {
+            for (size_t i = 0;; ++i) {
+                std::string_view piece;
+                {
+                    std::unique_lock<std::mutex> g(made.lock);
+                    made.more.wait(g, [&] { return i < made.pieces.size() || made.all; });
+                    if (i == made.pieces.size())
+                        return;
+                    piece = made.pieces[i];
+                }
+                if (backupWritten && !batch.append(backup, piece)) {
+                    backupWritten = false;
+                    backupError = errno;
+                }
             }
         });
-        if (written) {
-            // the cluster goes to the disk while its backup is written
-            batch.finish(cluster);
-            for (std::string_view piece : made)
-                if (written && !batch.append(backup, piece)) {
+        struct EndBackup {
+            Made& made;
+            std::thread& writer;
+            ~EndBackup()
+            {
+                made.end();
+                writer.join();
+            }
+        };
+        {
+            EndBackup ending{made, backupWriter};
+            pieces.make(d, [&](std::string_view piece) {
+                made.add(piece);
+                if (written && !batch.append(cluster, piece)) {
                     written = false;
                     writeError = errno;
                 }
+            });
+            // the cluster goes to the disk while its backup is written
             if (written)
-                batch.finish(backup);
+                batch.finish(cluster);
         }
+        if (written && !backupWritten) {
+            written = false;
+            writeError = backupError;
+        }
+        if (written)
+            batch.finish(backup);
         errno = writeError;
         if (!written || !batch.commit())
             raiseError(errnoToError(errno));
