@@ -25,6 +25,7 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <type_traits>
 
 #include "frame/admin.h"
 #include "frame/dispatch.h"
@@ -507,19 +508,28 @@ bool layoutAllowed(const std::string& line)
 }
 
 // Every window the screenshot tool opens, on a loaded demo league, passes the
-// layout check: no text cut off, nothing past a window's edge, no blank picture.
-TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
+// layout check: no text cut off, nothing past a window's edge, no blank
+// picture. The windows are checked in four parts, each a suite of its own on a
+// demo league of its own, so that the parts run side by side.
+template <class Part> class ServerDemoLayout : public ::testing::Test {};
+using LayoutParts = ::testing::Types<std::integral_constant<int, 1>, std::integral_constant<int, 2>,
+                                     std::integral_constant<int, 3>, std::integral_constant<int, 4>>;
+TYPED_TEST_SUITE(ServerDemoLayout, LayoutParts);
+
+TYPED_TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
 {
+    constexpr int kParts = 4;
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::ProgramEnv program;
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
     ASSERT_EQ(demo.make(folder), "");
     std::string out;
-    const int rc = run("QT_QPA_PLATFORM=offscreen " + shellWord(kHlxctl) + " screenshot --check --all --league " +
-                           demo.alias,
+    const std::string part = std::to_string(TypeParam::value) + "/" + std::to_string(kParts);
+    const int rc = run("QT_QPA_PLATFORM=offscreen " + shellWord(kHlxctl) + " screenshot --check --all --part " + part +
+                           " --league " + demo.alias,
                        &out);
-    ASSERT_TRUE(rc == 0 || rc == 3) << "hlxctl screenshot --check: exit " << rc << "\n" << out;
+    ASSERT_TRUE(rc == 0 || rc == 3) << "hlxctl screenshot --check, part " << part << ": exit " << rc << "\n" << out;
     int findings = 0;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
@@ -529,6 +539,13 @@ TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
         EXPECT_TRUE(layoutAllowed(line)) << line;
     }
     EXPECT_EQ(rc == 3, findings > 0) << out;
+    // the part checked a share of the windows, not none
+    const std::string said = "windows checked without a finding";
+    const size_t at = out.find(said);
+    ASSERT_NE(at, std::string::npos) << out;
+    const size_t start = out.rfind(' ', at - 2);
+    const int checked = std::atoi(out.c_str() + (start == std::string::npos ? 0 : start + 1)) + findings;
+    EXPECT_GT(checked, 0) << out;
 }
 
 // The program itself, as its own process, offscreen: it starts on the demo
@@ -578,7 +595,7 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
 // Session, pressed with the pointer, leaves one main window with the
 // dashboard beside the launcher and the chat window, and the whole screen is
 // saved (scripts/xvfb-session does it all).
-TEST(ServerDemoProgram, BeginSessionOnAnXScreenLeavesOneMainWindow)
+TEST(ServerDemoXScreen, BeginSessionOnAnXScreenLeavesOneMainWindow)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     if (run("command -v Xvfb && command -v xwininfo && command -v python3") != 0)

@@ -123,6 +123,12 @@ protected:
 // The passwords that no tracked file holds reach the program through the key
 // store: `hlxctl account` copies this server's administrator and update
 // passwords there (readable by its owner only), and the settings read them.
+// The longer screenshot cases are suites of their own, each on its own demo,
+// so that they run side by side with the rest.
+class ServerDemoPrintedShot : public ServerDemoTools {};
+class ServerDemoFramedShots : public ServerDemoTools {};
+class ServerDemoTabShots : public ServerDemoTools {};
+
 TEST_F(ServerDemoTools, AccountPutsTheServersPasswordsIntoTheKeyStore)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -230,7 +236,7 @@ TEST_F(ServerDemoTools, ImportPrintsTheResultAndCheckTeamJudgesTheTeamFile)
 // A window printed into a PDF file on a page of its own size reads back (at
 // the screen's 96 dots to the inch) as its screenshot; on Letter paper it is
 // one page of 8.5 by 11 inches.
-TEST_F(ServerDemoTools, PrintedWindowReadsBackAsItsScreenshot)
+TEST_F(ServerDemoPrintedShot, PrintedWindowReadsBackAsItsScreenshot)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     makeDemo(env);
@@ -266,7 +272,7 @@ TEST_F(ServerDemoTools, PrintedWindowReadsBackAsItsScreenshot)
 // loading pop-up without a caption bar, the main window with its caption bar
 // and the program's icon in it, and the dashboard inside the main window's
 // client area. The pictures are kept in the build's artifacts folder.
-TEST_F(ServerDemoTools, FramedScreenshotsShowCaptionIconAndDashboard)
+TEST_F(ServerDemoFramedShots, FramedScreenshotsShowCaptionIconAndDashboard)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     makeDemo(env);
@@ -341,7 +347,7 @@ TEST_F(ServerDemoTools, FramedScreenshotsShowCaptionIconAndDashboard)
 // before the picture is taken: tab 1 of the settings window is what it opens
 // on, tabs 2 and 3 show other pages; a tab beyond the strip, a window without
 // a tab strip and a tab that is not a number from 1 are refused.
-TEST_F(ServerDemoTools, ScreenshotTabShowsTheChosenTab)
+TEST_F(ServerDemoTabShots, ScreenshotTabShowsTheChosenTab)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     makeDemo(env);

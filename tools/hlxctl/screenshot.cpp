@@ -8,6 +8,8 @@
 //   list (texts that do not fit, controls past the edge, blank pictures) of
 //   the window and the forms shown in and over it, one line each; exit 3
 //   when the list is not empty
+// hlxctl screenshot --all ... --part K/N: the K-th (from 1) of N parts of the
+//   windows, every N-th window of the list, for runs side by side
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
 //   on one of its controls (a page button); --choose CONTROL:ITEM chooses an
 //   item (a tab) instead; with --tab N the click comes after the tab is chosen
@@ -295,7 +297,8 @@ int shootScreen(const std::string& out, int settleMs)
 int screenshotVerb(int argc, char** argv)
 {
     std::string form, out, league;
-    bool all = false, check = false, badTab = false, screen = false;
+    bool all = false, check = false, badTab = false, screen = false, badPart = false;
+    int part = 1, parts = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--league" && i + 1 < argc)
@@ -310,6 +313,19 @@ int screenshotVerb(int argc, char** argv)
             const std::string v = argv[++i];
             gClick = std::atoi(v.c_str());
             gChooseItem = std::atoi(v.c_str() + v.find(':') + 1);
+        }
+        else if (a == "--part" && i + 1 < argc) {
+            const std::string v = argv[++i];
+            const size_t slash = v.find('/');
+            const bool digits = slash != std::string::npos && slash > 0 && slash < 3 && v.size() - slash - 1 > 0 &&
+                                v.size() - slash - 1 < 3 && v.find_first_not_of("0123456789/") == std::string::npos &&
+                                v.find('/', slash + 1) == std::string::npos;
+            part = digits ? std::atoi(v.c_str()) : 0;
+            parts = digits ? std::atoi(v.c_str() + slash + 1) : 0;
+            if (part < 1 || parts < 1 || part > parts) {
+                badPart = true;
+                break;
+            }
         }
         else if (a == "--screen")
             screen = true;
@@ -336,14 +352,15 @@ int screenshotVerb(int argc, char** argv)
     }
     if (screen)
         form = "FORM2";
-    if (badTab || (gShownTab > 0 && all) || (check && !out.empty()) || (!check && out.empty()) ||
+    if (badTab || badPart || (parts > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) || (!check && out.empty()) ||
         (form.empty() && !all) || (screen && (all || check))) {
         std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--tab N]\n"
                              "                          [--click CONTROL|--choose CONTROL:ITEM]\n"
-                             "       hlxctl screenshot --all DIR [--league ALIAS] [--frame]\n"
-                             "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N]\n"
+                             "       hlxctl screenshot --all DIR [--league ALIAS] [--frame] [--part K/N]\n"
+                             "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N] [--part K/N]\n"
                              "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n"
-                             "       (--tab N: tab N of the window's tab strip, counted from 1)\n");
+                             "       (--tab N: tab N of the window's tab strip, counted from 1;\n"
+                             "        --part K/N: with --all, every N-th window from the K-th, K from 1)\n");
         return 2;
     }
 
@@ -392,11 +409,13 @@ int screenshotVerb(int argc, char** argv)
         std::stable_partition(names.begin(), names.end(),
                               [](const std::string& n) { return n != "FORM2" && n != "FORM1"; });
         std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n != "FORM1"; });
-        int shot = 0;
+        int shot = 0, shown = 0;
         for (const std::string& name : names) {
             const WindowRoute* route = findWindowRoute(name);
             if (!route || !route->display || isPseudoWindow(name))
                 continue;
+            if (shown++ % parts != part - 1)
+                continue; // another part's window
             if (name != "FORM1" && name != "FORM2" && !loadLeague()) {
                 rc = 1;
                 break;
