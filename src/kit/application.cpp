@@ -22,13 +22,12 @@ extern bool gRunLoopActive;
 namespace {
 
 // Work the first window would otherwise wait for, done beside the program's
-// own start-up: the font database, the painter's helper threads (a large
+// own start-up: the font database and the painter's helper threads (a large
 // drawing hands its parts to the global pool, whose threads are otherwise
-// made then) and memory for the first canvases.
+// made then).
 void prepareDrawing()
 {
     QFontDatabase::families();
-    detail::prepareCanvasMemory(std::size_t{2} << 20);
     QThreadPool* pool = QThreadPool::globalInstance();
     for (int i = 0; i < pool->maxThreadCount(); ++i)
         pool->start([] {});

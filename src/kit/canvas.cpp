@@ -8,11 +8,8 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
-#include <sys/mman.h>
-
-#include <atomic>
+#include <algorithm>
 #include <map>
-#include <mutex>
 #include <utility>
 
 #include "kit/detail/core.h"
@@ -24,56 +21,16 @@ namespace kit {
 namespace detail {
 namespace {
 
-// Memory for the first canvases, written once by a helper thread: the first
-// write to fresh memory is slow, and the first window would otherwise pay
-// for it while it is made. It is handed out once and kept for the run.
-struct CanvasMemory {
-    std::mutex lock;
-    uchar* base = nullptr;
-    size_t size = 0, used = 0;
-    std::atomic<bool> ready{false};
-};
-
-CanvasMemory& canvasMemory()
-{
-    static CanvasMemory* m = new CanvasMemory; // never freed: canvases may use it until the end
-    return *m;
-}
-
-uchar* takeCanvasMemory(size_t bytes)
-{
-    CanvasMemory& m = canvasMemory();
-    if (!m.ready.load(std::memory_order_acquire))
-        return nullptr;
-    std::lock_guard<std::mutex> g(m.lock);
-    bytes = (bytes + 63) & ~size_t(63);
-    if (bytes > m.size - m.used)
-        return nullptr;
-    uchar* p = m.base + m.used;
-    m.used += bytes;
-    return p;
-}
-
-// A 96 dots-an-inch picture of the colour, in the memory given (w x h x 4
-// bytes) or in fresh memory.
-QImage screenImage(int w, int h, const QColor& fill, uchar* memory = nullptr)
+// A 96 dots-an-inch picture of the colour.
+QImage screenImage(int w, int h, const QColor& fill)
 {
     w = std::max(1, w);
     h = std::max(1, h);
-    QImage img = memory ? QImage(memory, w, h, w * 4, QImage::Format_ARGB32_Premultiplied)
-                        : QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
     img.fill(fill);
     return img;
-}
-
-// A canvas's buffer: from the memory a helper thread touched while the
-// program started, while there is some, else fresh memory.
-QImage canvasBuffer(int w, int h, const QColor& fill)
-{
-    const size_t bytes = static_cast<size_t>(std::max(1, w)) * static_cast<size_t>(std::max(1, h)) * 4;
-    return screenImage(w, h, fill, takeCanvasMemory(bytes));
 }
 
 struct Sprite {
@@ -113,7 +70,7 @@ public:
         for (QImage* img : {&front_, &back_}) {
             if (img->isNull() || img->size() == s)
                 continue;
-            QImage grown = canvasBuffer(s.width(), s.height(), background());
+            QImage grown = screenImage(s.width(), s.height(), background());
             {
                 QPainter p(&grown);
                 p.drawImage(0, 0, *img);
@@ -242,7 +199,7 @@ private:
     {
         if (!plain_)
             return;
-        front_ = canvasBuffer(plainSize_.width(), plainSize_.height(), plainColour_);
+        front_ = screenImage(plainSize_.width(), plainSize_.height(), plainColour_);
         plain_ = false;
     }
 
@@ -384,25 +341,6 @@ int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure)
     gMeasure = saved;
     gMeasureAnswer = savedAnswer;
     return answer;
-}
-
-void prepareCanvasMemory(size_t bytes)
-{
-    CanvasMemory& m = canvasMemory();
-    if (m.ready.load() || bytes == 0)
-        return;
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
-        return;
-    auto* base = static_cast<uchar*>(p);
-    for (size_t at = 0; at < bytes; at += 4096)
-        base[at] = 0; // every page written once
-    {
-        std::lock_guard<std::mutex> g(m.lock);
-        m.base = base;
-        m.size = bytes;
-    }
-    m.ready.store(true, std::memory_order_release);
 }
 
 } // namespace detail

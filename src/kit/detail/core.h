@@ -36,9 +36,6 @@ bool sameName(const std::string& a, const std::string& b); // ASCII case-insensi
 // on it. Called once the application object exists (idempotent).
 void initialiseOnGuiThread();
 bool guiThreadKnown();
-// Writes a block of memory once for the first canvases' buffers (a helper
-// thread, while the program starts; once per run).
-void prepareCanvasMemory(size_t bytes);
 // The run loop joins the picture decoding workers as it ends, before the
 // application object goes; called before the first prefetch.
 void pictureWorkersEndWithRunLoop();
