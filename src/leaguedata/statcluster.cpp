@@ -7,7 +7,9 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -311,6 +313,51 @@ void writeClusterLines(const LeagueData& d, LineWriter& out)
         clusterTeamBlocks(w, d, t);
 }
 
+// Threads kept from one write to the next, each running one job at a time; a
+// job never waits behind another (a thread is made when none is free), so
+// jobs may wait for each other. Making threads for every write cost as much
+// as a good part of the pieces they made.
+class KeptThreads {
+public:
+    // Runs the job on a free thread, or on a new one when none is free;
+    // raises (and forgets the job) when no thread can be made.
+    void run(std::function<void()> job)
+    {
+        std::lock_guard<std::mutex> g(lock_);
+        queue_.push_back(std::move(job));
+        if (idle_ >= queue_.size()) {
+            wake_.notify_one();
+            return;
+        }
+        try {
+            std::thread([this] { loop(); }).detach(); // kept as long as the process
+        } catch (...) {
+            queue_.pop_back();
+            throw;
+        }
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> g(lock_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(g, [&] { return !queue_.empty(); });
+            --idle_;
+            std::function<void()> job = std::move(queue_.front());
+            queue_.pop_front();
+            g.unlock();
+            job();
+            g.lock();
+        }
+    }
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;
+    size_t idle_ = 0;
+};
+
 // The cluster's bytes in pieces, the counts and then one piece a team, the
 // teams made side by side on a few threads (they only read the arrays). The
 // pieces are kept from one write to the next: a full league's cluster is
@@ -323,6 +370,7 @@ struct ClusterPieces {
         LineWriter out;
     };
     std::array<TeamPiece, kMaxTeams + 1> teams;
+    KeptThreads helpers;
 
     // Makes the cluster's pieces and hands each to `sink` in order, as soon
     // as it is made: the teams' pieces are made on helper threads while the
@@ -348,6 +396,7 @@ struct ClusterPieces {
         std::condition_variable madeOne;
         std::vector<char> made(static_cast<size_t>(n) + 1, 0);
         std::exception_ptr failed;
+        long ended = 0; // helpers that have ended
         auto work = [&] {
             try {
                 for (long t = next++; t <= n; t = next++) {
@@ -366,12 +415,21 @@ struct ClusterPieces {
                 madeOne.notify_all();
             }
         };
-        const long helpers = std::min<long>((n + 3) / 4, std::clamp<long>(std::thread::hardware_concurrency(), 1, 4) - 1);
-        std::vector<std::thread> threads;
-        for (long i = 0; i < helpers; ++i)
-            threads.emplace_back(work);
-        if (threads.empty())
-            work(); // one processor: every piece made here first
+        const long wanted = std::min<long>((n + 3) / 4, std::clamp<long>(std::thread::hardware_concurrency(), 1, 8) - 1);
+        long count = 0; // helpers started
+        try {
+            for (; count < wanted; ++count)
+                helpers.run([&] {
+                    work();
+                    std::lock_guard<std::mutex> g(madeLock);
+                    ++ended;
+                    madeOne.notify_all();
+                });
+        } catch (...) {
+            // no more threads: the helpers started make every piece
+        }
+        if (count == 0)
+            work(); // one processor (or no helper): every piece made here first
         for (long t = 1; t <= n; ++t) {
             {
                 std::unique_lock<std::mutex> g(madeLock);
@@ -381,8 +439,11 @@ struct ClusterPieces {
             }
             sink(teams[static_cast<size_t>(t)].out.bytes());
         }
-        for (std::thread& t : threads)
-            t.join();
+        {
+            // the helpers use this call's state until they have ended
+            std::unique_lock<std::mutex> g(madeLock);
+            madeOne.wait(g, [&] { return ended == count; });
+        }
         if (failed)
             std::rethrow_exception(failed);
     }
@@ -438,36 +499,30 @@ void writeStatCluster(const LeagueData& d)
         errno = 0;
         bool written = batch.start(cluster) && batch.start(backup);
         int writeError = written ? 0 : errno;
-        // the backup is written by a thread of its own, piece by piece as
-        // the pieces are made and the cluster takes them
+        // the backup is written on a helper thread, piece by piece as the
+        // pieces are made and the cluster takes them
         struct Made {
             std::mutex lock;
             std::condition_variable more;
             std::vector<std::string_view> pieces;
-            bool all = false;
+            bool all = false, written = false;
             void add(std::string_view piece)
             {
                 std::lock_guard<std::mutex> g(lock);
                 pieces.push_back(piece);
-                more.notify_one();
-            }
-            void end()
-            {
-                std::lock_guard<std::mutex> g(lock);
-                all = true;
-                more.notify_one();
+                more.notify_all();
             }
         } made;
         bool backupWritten = written;
         int backupError = 0;
-        std::thread backupWriter([&] {
+        pieces.helpers.run([&] {
             for (size_t i = 0;; ++i) {
                 std::string_view piece;
                 {
                     std::unique_lock<std::mutex> g(made.lock);
                     made.more.wait(g, [&] { return i < made.pieces.size() || made.all; });
                     if (i == made.pieces.size())
-                        return;
+                        break;
                     piece = made.pieces[i];
                 }
                 if (backupWritten && !batch.append(backup, piece)) {
@@ -475,18 +530,23 @@ void writeStatCluster(const LeagueData& d)
                     backupError = errno;
                 }
             }
+            std::lock_guard<std::mutex> g(made.lock);
+            made.written = true;
+            made.more.notify_all();
         });
+        // the backup's writer uses this call's state until it has ended
         struct EndBackup {
             Made& made;
-            std::thread& writer;
             ~EndBackup()
             {
-                made.end();
-                writer.join();
+                std::unique_lock<std::mutex> g(made.lock);
+                made.all = true;
+                made.more.notify_all();
+                made.more.wait(g, [&] { return made.written; });
             }
         };
         {
-            EndBackup ending{made, backupWriter};
+            EndBackup ending{made};
             pieces.make(d, [&](std::string_view piece) {
                 made.add(piece);
                 if (written && !batch.append(cluster, piece)) {
