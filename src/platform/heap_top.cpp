@@ -31,10 +31,10 @@ std::function<void()> prepareHeapTop(std::size_t bytes)
     std::free(top);
     // freed into the heap's top, it lies below the heap's end; a block that was
     // mapped after all (the sizes fixed by the environment) is left alone
-    if (top + bytes > static_cast<char*>(::sbrk(0)))
-        return {};
     const auto begin = reinterpret_cast<std::uintptr_t>(top);
     const auto end = begin + bytes;
+    if (end > reinterpret_cast<std::uintptr_t>(::sbrk(0)))
+        return {};
     return [begin, end] {
         const std::uintptr_t largeBegin = (begin + kLargePage - 1) & ~(kLargePage - 1);
         const std::uintptr_t largeEnd = end & ~(kLargePage - 1);
