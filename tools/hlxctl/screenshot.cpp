@@ -316,13 +316,9 @@ int screenshotVerb(int argc, char** argv)
         }
         else if (a == "--part" && i + 1 < argc) {
             const std::string v = argv[++i];
-            const size_t slash = v.find('/');
-            const bool digits = slash != std::string::npos && slash > 0 && slash < 3 && v.size() - slash - 1 > 0 &&
-                                v.size() - slash - 1 < 3 && v.find_first_not_of("0123456789/") == std::string::npos &&
-                                v.find('/', slash + 1) == std::string::npos;
-            part = digits ? std::atoi(v.c_str()) : 0;
-            parts = digits ? std::atoi(v.c_str() + slash + 1) : 0;
-            if (part < 1 || parts < 1 || part > parts) {
+            int used = 0;
+            if (std::sscanf(v.c_str(), "%2d/%2d%n", &part, &parts, &used) != 2 || used != static_cast<int>(v.size()) ||
+                part < 1 || part > parts) {
                 badPart = true;
                 break;
             }
