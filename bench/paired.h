@@ -25,16 +25,14 @@ class Pair {
 public:
     explicit Pair(double target) : target_(target) {}
 
-    template <class F> void program(F&& f) { program_.push_back(timed(f)); }
-    template <class F> void floor(F&& f) { floor_.push_back(timed(f)); }
     template <class P, class F> void both(P&& programSide, F&& floorSide)
     {
         if (program_.size() % 2 == 0) {
-            program(programSide);
-            floor(floorSide);
+            program_.push_back(timed(programSide));
+            floor_.push_back(timed(floorSide));
         } else {
-            floor(floorSide);
-            program(programSide);
+            floor_.push_back(timed(floorSide));
+            program_.push_back(timed(programSide));
         }
     }
 

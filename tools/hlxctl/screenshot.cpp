@@ -348,8 +348,8 @@ int screenshotVerb(int argc, char** argv)
     }
     if (screen)
         form = "FORM2";
-    if (badTab || badPart || (parts > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) || (!check && out.empty()) ||
-        (form.empty() && !all) || (screen && (all || check))) {
+    if (badTab || badPart || (parts > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) ||
+        (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check))) {
         std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--tab N]\n"
                              "                          [--click CONTROL|--choose CONTROL:ITEM]\n"
                              "       hlxctl screenshot --all DIR [--league ALIAS] [--frame] [--part K/N]\n"
