@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "platform/runtime_error.h"
 
@@ -153,3 +154,146 @@ int countMarker(std::string_view text, std::string_view marker)
 }
 
 bool holdsMarkerOnce(std::string_view text, std::string_view marker) { return countMarker(text, marker) == 1; }
+
+namespace {
+
+// One section of a number mask, taken apart.
+struct MaskSection {
+    std::string prefix;  // literal characters before the number
+    std::string suffix;  // literal characters after it
+    int fillPlaces = 0;  // places of "*c" (two each)
+    char fill = ' ';
+    int wholeZeros = 0;  // "0" before the point
+    int wholeHashes = 0; // "#" before the point
+    bool thousands = false;
+    bool point = false;
+    int decimalZeros = 0;  // "0" after the point
+    int decimalHashes = 0; // "#" after the point, trailing zeros dropped
+};
+
+MaskSection parseMaskSection(std::string_view s)
+{
+    MaskSection m;
+    enum { Before, Number, After } state = Before;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        bool numberChar = c == '0' || c == '#' || c == ',' || c == '.' || c == '*';
+        if (numberChar && state != After) {
+            state = Number;
+            if (c == '*') {
+                m.fillPlaces += 2;
+                if (i + 1 < s.size())
+                    m.fill = s[++i];
+            } else if (c == '.') {
+                m.point = true;
+            } else if (c == ',') {
+                if (!m.point)
+                    m.thousands = true;
+            } else if (m.point) {
+                (c == '0' ? m.decimalZeros : m.decimalHashes) += 1;
+            } else {
+                (c == '0' ? m.wholeZeros : m.wholeHashes) += 1;
+            }
+            continue;
+        }
+        if (c == '\\' && i + 1 < s.size())
+            c = s[++i];
+        if (state == Before) {
+            m.prefix += c;
+        } else {
+            state = After;
+            m.suffix += c;
+        }
+    }
+    return m;
+}
+
+// Sections split at ";" that is not written "\;".
+std::vector<std::string_view> maskSections(std::string_view mask)
+{
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    for (size_t i = 0; i < mask.size(); ++i) {
+        if (mask[i] == '\\') {
+            ++i;
+        } else if (mask[i] == ';') {
+            out.push_back(mask.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    out.push_back(mask.substr(start));
+    return out;
+}
+
+// The size of v at the section's places: whole digits and decimal digits.
+void roundedDigits(double size, const MaskSection& m, std::string& whole, std::string& decimals)
+{
+    int places = m.decimalZeros + m.decimalHashes;
+    char buf[400];
+    // printf rounds the exact binary value, an exact tie to the even digit
+    std::snprintf(buf, sizeof buf, "%.*f", places, size);
+    std::string text = buf;
+    size_t dot = text.find('.');
+    whole = dot == std::string::npos ? text : text.substr(0, dot);
+    decimals = dot == std::string::npos ? "" : text.substr(dot + 1);
+}
+
+bool allZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+
+std::string writeSection(double size, bool minus, const MaskSection& m)
+{
+    std::string whole, decimals;
+    roundedDigits(size, m, whole, decimals);
+    if (allZero(whole) && allZero(decimals))
+        minus = false;
+    // whole digits: no leading zeros, then as many as the "0" places ask
+    size_t first = whole.find_first_not_of('0');
+    whole = first == std::string::npos ? "" : whole.substr(first);
+    if (static_cast<int>(whole.size()) < m.wholeZeros)
+        whole.insert(0, m.wholeZeros - whole.size(), '0');
+    if (m.thousands && whole.size() > 3) {
+        std::string grouped;
+        int lead = static_cast<int>(whole.size()) % 3;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (i > 0 && (static_cast<int>(i) - lead) % 3 == 0)
+                grouped += ',';
+            grouped += whole[i];
+        }
+        whole = grouped;
+    }
+    // optional decimal places: trailing zeros dropped
+    int keep = static_cast<int>(decimals.size());
+    while (keep > m.decimalZeros && decimals[keep - 1] == '0')
+        --keep;
+    decimals.resize(keep);
+
+    std::string left = (minus ? "-" : "") + whole;
+    if (m.fillPlaces > 0) {
+        size_t width = static_cast<size_t>(m.fillPlaces + m.wholeZeros + m.wholeHashes);
+        if (left.size() < width)
+            left.insert(0, width - left.size(), m.fill);
+    }
+    std::string out = m.prefix + left;
+    if (m.point)
+        out += "." + decimals;
+    return out + m.suffix;
+}
+
+} // namespace
+
+std::string maskText(double value, std::string_view mask)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    std::vector<std::string_view> sections = maskSections(mask);
+    MaskSection positive = parseMaskSection(sections[0]);
+    if (sections.size() >= 3) {
+        std::string whole, decimals;
+        roundedDigits(std::fabs(value), positive, whole, decimals);
+        if (allZero(whole) && allZero(decimals))
+            return writeSection(0, false, parseMaskSection(sections[2]));
+    }
+    if (value < 0 && sections.size() >= 2 && !sections[1].empty())
+        return writeSection(-value, false, parseMaskSection(sections[1]));
+    return writeSection(std::fabs(value), value < 0, positive);
+}

@@ -56,3 +56,25 @@ int32_t textToInt(std::string_view text);
 int countMarker(std::string_view text, std::string_view marker);
 // The text holds the marker exactly once.
 bool holdsMarkerOnce(std::string_view text, std::string_view marker);
+
+// ---- Number masks ----------------------------------------------------------
+
+// A number written through a mask of the lists and reports. ";" separates up to
+// three sections: the first for positive values (and for every value when it
+// is the only one), the second for negative values (written as their size,
+// without a minus sign of their own), the third for a value that rounds to
+// zero at the first section's places. In a section:
+//   "0"   a digit position that always shows a digit;
+//   "#"   a digit position that shows a digit or nothing (0 with "#" is "");
+//   "*c"  two more digit positions whose empty leading places show c ("* 0"
+//         writes 7 as "  7"); the minus sign takes one of those places;
+//   ","   left of the point: thousands separators (5512 with "* ,0" is "5,512");
+//   "."   the decimal point; the positions after it give the decimal places;
+//   "\c"  the character c itself; any other character stands for itself.
+// Without a "0" before the point a value below 1 shows no whole digit (".275").
+// The value is rounded to the last shown place, ties to the even digit; a
+// number with more whole digits than the mask has places shows all of them.
+// The minus sign of a one-section mask stands just before the digits
+// ("\ 00" writes -5 as " -05"); a value that rounds to zero has no sign.
+// A value that is not a number (zero over zero) or infinite is written as 0.
+std::string maskText(double value, std::string_view mask);
