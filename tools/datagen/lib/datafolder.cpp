@@ -699,6 +699,37 @@ bool Generator::writeValueFiles()
     return car.close() || fail("cannot write career.db");
 }
 
+// A batter's simulated fielding at his position (position numbers 2 C to 9
+// RF): total games (34), defensive outs (93 C to 97 SS, 98 to 100 the
+// outfield), putouts and assists (55/56 C to 63/64 SS, 65/66, 67/68, 69/70
+// the outfield), errors (81 to 88), and a catcher's runners caught (30) over
+// steal attempts (32). Chances per nine innings and the assists' share are
+// those of each position; drawn from a stream of their own.
+void simFielding(const Player& p, uint64_t seed, int pa, std::vector<int32_t>& b)
+{
+    if (p.position < 2 || p.position > 9)
+        return;
+    Rng r(seed);
+    static constexpr double kChancesPer27[6] = {7.5, 9.0, 5.0, 3.0, 4.6, 2.1};
+    static constexpr double kAssistShare[6] = {0.08, 0.08, 0.55, 0.66, 0.62, 0.05};
+    const int pos = std::min(p.position - 2, 5); // 0 C .. 4 SS, 5 the outfield
+    const int of = p.position - 7;                // 0 LF, 1 CF, 2 RF
+    const int games = std::max(1, pa / 4);
+    const int outs = games * 27 * r.range(70, 100) / 100;
+    const int chances = r.trials(outs, kChancesPer27[pos] / 27);
+    const int errors = r.trials(chances, 0.02);
+    const int assists = r.trials(chances - errors, kAssistShare[pos]);
+    b[34] = games;
+    b[static_cast<size_t>(pos < 5 ? 93 + pos : 98 + of)] = outs;
+    b[static_cast<size_t>(pos < 5 ? 55 + 2 * pos : 65 + 2 * of)] = chances - errors - assists;
+    b[static_cast<size_t>(pos < 5 ? 56 + 2 * pos : 66 + 2 * of)] = assists;
+    b[static_cast<size_t>(pos < 5 ? 81 + pos : 86 + of)] = errors;
+    if (pos == 0) {
+        b[32] = r.range(20, 120);
+        b[30] = r.trials(b[32], 0.3);
+    }
+}
+
 bool Generator::writeSimFiles()
 {
     FileWriter pit1, pit2, bat;
@@ -763,6 +794,7 @@ bool Generator::writeSimFiles()
             }
             b[186] = r.range(0, 30);
             b[187] = r.trials(b[186], er.avg * 0.85);
+            simFielding(p, mix(opt_.seed, i + 1, 9), pa, b);
         }
         for (int32_t x : p1) pit1.appendI32(x);
         for (int32_t x : p2) pit2.appendI32(x);
@@ -1073,6 +1105,12 @@ bool Generator::writeGraphAnchors()
         {1, 5, 0.060, 0.300}, {2, 0, 0.600, 1.000}, {2, 1, 0.300, 0.950}, {2, 2, 0.940, 0.995}, {3, 0, 0.080, 0.220},
         {3, 1, 0.100, 0.260}, {3, 2, 0.100, 0.300}, {3, 3, 0.000, 0.080},
     };
+    // chances per 27 defensive outs, and assists over chances (catchers:
+    // runners caught over attempts), by position
+    static constexpr double kFieldRange[6][2] = {{5.0, 10.0}, {6.5, 11.5}, {3.5, 6.5},
+                                                 {2.0, 4.2},  {3.2, 6.0},  {1.4, 2.9}};
+    static constexpr double kFieldArm[6][2] = {{0.15, 0.45}, {0.03, 0.15}, {0.40, 0.70},
+                                               {0.50, 0.80}, {0.48, 0.76}, {0.02, 0.10}};
     std::string out = "profile,era,pool,metric,position,min,max,count\r\n";
     char line[96];
     for (int era = 0; era < 20; ++era)
@@ -1081,8 +1119,14 @@ bool Generator::writeGraphAnchors()
                 const int positions = r.profile == 2 ? 6 : 1;
                 const double widen = era < 4 ? 1.15 : 1.0;
                 for (int pos = 0; pos < positions; ++pos) {
+                    // fielding range and arm differ by position (C, 1B, 2B, 3B, SS, OF)
+                    double lo = r.lo, hi = r.hi;
+                    if (r.profile == 2 && r.metric < 2) {
+                        lo = (r.metric == 0 ? kFieldRange : kFieldArm)[pos][0];
+                        hi = (r.metric == 0 ? kFieldRange : kFieldArm)[pos][1];
+                    }
                     std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%.4f,%.4f,%d\r\n", r.profile, era, pool,
-                                  r.metric, pos, r.lo / widen, r.hi * widen, 200 + 37 * era + 11 * pool);
+                                  r.metric, pos, lo / widen, hi * widen, 200 + 37 * era + 11 * pool);
                     out += line;
                 }
             }
