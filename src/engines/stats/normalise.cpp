@@ -118,56 +118,59 @@ int normCacheLoad(int slot, int32_t seasonId, const std::vector<int32_t>& raw, c
     });
 }
 
+namespace {
+
+// The six components of a batting or pitching line after the park step and
+// (leagueToo) the league step: singles, doubles, triples, home runs, walks,
+// strikeouts, from the statistics given in that order.
+struct Components {
+    Value b1, b2, b3, hr, bb, so;
+    Value hits() const { return b1 + b2 + b3 + hr; }
+    Value totalBases() const { return b1 + 2 * b2 + 3 * b3 + 4 * hr; }
+};
+
+Components adjusted(const NormRecord& rec, const int (&stats)[6], double h, bool leagueToo)
+{
+    static constexpr Factor kFactors[6] = {k1bF, k2bF, k3bF, kHrF, kBbF, kSoF};
+    static constexpr Ratio kRatios[6] = {kR1b, kR2b, kR3b, kRHr, kRBb, kRSo};
+    Value v[6];
+    for (int k = 0; k < 6; ++k) {
+        const double e = h * rec.factors[kFactors[k]] + (1 - h);
+        v[k] = Value(1 / e) * stat(rec, stats[k]) * (leagueToo ? rec.leagueRatio[kRatios[k]] : Value(1.0));
+    }
+    return {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
+} // namespace
+
 std::vector<std::pair<int, std::string>> normAdjustedFields(const NormRecord& rec, bool leagueToo)
 {
     std::vector<std::pair<int, std::string>> out;
-    auto effective = [&](Factor f, double h) { return h * rec.factors[f] + (1 - h); };
-    auto ratio = [&](Ratio r) { return leagueToo ? rec.leagueRatio[r] : Value(1.0); };
-    // a component: park step, then (leagueToo) league step
-    auto adjust = [&](int s, Factor f, Ratio r, double h) {
-        return Value(1 / effective(f, h)) * stat(rec, s) * ratio(r);
-    };
-
     // batting
-    {
-        const double h = rec.homeShareBat;
-        Value b1 = adjust(24, k1bF, kR1b, h), b2 = adjust(25, k2bF, kR2b, h), b3 = adjust(26, k3bF, kR3b, h);
-        Value hr = adjust(27, kHrF, kRHr, h), bb = adjust(37, kBbF, kRBb, h), so = adjust(39, kSoF, kRSo, h);
-        Value hits = b1 + b2 + b3 + hr;
-        Value tb = b1 + 2 * b2 + 3 * b3 + 4 * hr;
-        Value ab = stat(rec, 20), hp = stat(rec, 36), sf = stat(rec, 35);
-        Value avg = over(hits, ab), sla = over(tb, ab);
-        out.emplace_back(22, countText(hits));
-        out.emplace_back(23, countText(tb));
-        out.emplace_back(24, countText(b1));
-        out.emplace_back(25, countText(b2));
-        out.emplace_back(26, countText(b3));
-        out.emplace_back(27, countText(hr));
-        out.emplace_back(37, countText(bb));
-        out.emplace_back(39, countText(so));
-        out.emplace_back(57, rateText(avg, ".000"));
-        out.emplace_back(58, rateText(over(hits + bb + hp, ab + bb + hp + sf), ".000"));
-        out.emplace_back(59, rateText(sla, ".000"));
-        out.emplace_back(524, rateText(sla - avg, ".000"));
-    }
-    // pitching
-    {
-        const double h = rec.homeSharePitch;
-        Value b1 = adjust(341, k1bF, kR1b, h), b2 = adjust(342, k2bF, kR2b, h), b3 = adjust(343, k3bF, kR3b, h);
-        Value hr = adjust(344, kHrF, kRHr, h), bb = adjust(352, kBbF, kRBb, h), so = adjust(354, kSoF, kRSo, h);
-        Value hits = b1 + b2 + b3 + hr;
-        const double parkRuns = h * (rec.factors[kAvF] + rec.factors[kHrF]) / 2 + (1 - h);
-        Value era = Value(1 / parkRuns) * over(stat(rec, 319), Value(100.0)) * ratio(kREra);
-        out.emplace_back(319, rateText(era, ".00"));
-        out.emplace_back(340, countText(hits));
-        out.emplace_back(341, countText(b1));
-        out.emplace_back(342, countText(b2));
-        out.emplace_back(343, countText(b3));
-        out.emplace_back(344, countText(hr));
-        out.emplace_back(352, countText(bb));
-        out.emplace_back(354, countText(so));
-        out.emplace_back(366, rateText(over(hits, stat(rec, 348)), ".000"));
-    }
+    const Components b = adjusted(rec, {24, 25, 26, 27, 37, 39}, rec.homeShareBat, leagueToo);
+    const Value ab = stat(rec, 20), hp = stat(rec, 36), sf = stat(rec, 35);
+    const Value avg = over(b.hits(), ab), sla = over(b.totalBases(), ab);
+    const std::pair<int, Value> counts[] = {{22, b.hits()}, {23, b.totalBases()}, {24, b.b1}, {25, b.b2},
+                                            {26, b.b3},     {27, b.hr},           {37, b.bb}, {39, b.so}};
+    for (const auto& [field, v] : counts)
+        out.emplace_back(field, countText(v));
+    out.emplace_back(57, rateText(avg, ".000"));
+    out.emplace_back(58, rateText(over(b.hits() + b.bb + hp, ab + b.bb + hp + sf), ".000"));
+    out.emplace_back(59, rateText(sla, ".000"));
+    out.emplace_back(524, rateText(sla - avg, ".000"));
+
+    // pitching: ERA by the mean of the AVG and HR factors
+    const double h = rec.homeSharePitch;
+    const Components p = adjusted(rec, {341, 342, 343, 344, 352, 354}, h, leagueToo);
+    const double parkRuns = h * (rec.factors[kAvF] + rec.factors[kHrF]) / 2 + (1 - h);
+    const Value era = Value(1 / parkRuns) * over(stat(rec, 319), Value(100.0)) *
+                      (leagueToo ? rec.leagueRatio[kREra] : Value(1.0));
+    out.emplace_back(319, rateText(era, ".00"));
+    const std::pair<int, Value> allowed[] = {{340, p.hits()}, {341, p.b1}, {342, p.b2}, {343, p.b3},
+                                             {344, p.hr},     {352, p.bb}, {354, p.so}};
+    for (const auto& [field, v] : allowed)
+        out.emplace_back(field, countText(v));
+    out.emplace_back(366, rateText(over(p.hits(), stat(rec, 348)), ".000"));
     return out;
 }
 

@@ -21,30 +21,28 @@ constexpr int kPitcherHitProfile = 3;
 
 double ratio(double a, double b) { return safeRatio(static_cast<float>(a), static_cast<float>(b)); }
 
-// The comparison sum of a statistic for the scope's population.
-double pitchSum(int scope, int era, int pool, int stat)
+// The comparison sum of a statistic for the scope's population: the era and
+// pool (2), the pool over all eras (1), or everyone (0).
+double scopedSum(const CmpArray3& byEra, const CmpArray2& byPool, const CmpArray1& all, int scope, int era, int pool,
+                 int stat)
 {
     if (scope == 1)
-        return static_cast<double>(gCmpPitchPool.value(pool, stat));
+        return static_cast<double>(byPool.value(pool, stat));
     if (scope == 2)
-        return static_cast<double>(gCmpPitch.value(era, pool, stat));
-    return static_cast<double>(gCmpPitchAll.value(stat));
+        return static_cast<double>(byEra.value(era, pool, stat));
+    return static_cast<double>(all.value(stat));
+}
+double pitchSum(int scope, int era, int pool, int stat)
+{
+    return scopedSum(gCmpPitch, gCmpPitchPool, gCmpPitchAll, scope, era, pool, stat);
 }
 double pitchBSum(int scope, int era, int pool, int stat)
 {
-    if (scope == 1)
-        return static_cast<double>(gCmpPitchBPool.value(pool, stat));
-    if (scope == 2)
-        return static_cast<double>(gCmpPitchB.value(era, pool, stat));
-    return static_cast<double>(gCmpPitchBAll.value(stat));
+    return scopedSum(gCmpPitchB, gCmpPitchBPool, gCmpPitchBAll, scope, era, pool, stat);
 }
 double batSum(int scope, int era, int pool, int stat)
 {
-    if (scope == 1)
-        return static_cast<double>(gCmpBatPool.value(pool, stat));
-    if (scope == 2)
-        return static_cast<double>(gCmpBat.value(era, pool, stat));
-    return static_cast<double>(gCmpBatAll.value(stat));
+    return scopedSum(gCmpBat, gCmpBatPool, gCmpBatAll, scope, era, pool, stat);
 }
 
 GraphAnchor anchorOf(int profile, int scope, int era, int pool, int metric, int position = 0)
