@@ -35,6 +35,7 @@ bool holdsPool(const std::string& line, int code)
 class CsvSheet : public ::testing::Test {
 protected:
     void SetUp() override { hlxtest::StatsDataFolder::use(); }
+    void TearDown() override { hlxtest::StatsDataFolder::release(); }
     hlxtest::TempDir dir_;
 };
 

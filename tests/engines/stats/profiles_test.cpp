@@ -156,6 +156,7 @@ TEST(ProfileMetrics, FieldingMeansOfTheGeneratedFolderLieWithinTheirAnchors)
     inside(catchers.range[0], "catchers' range");
     inside(catchers.arm[0], "catchers' arm");
     inside(catchers.reliability[0], "catchers' reliability");
+    hlxtest::StatsDataFolder::release();
 }
 
 // One batter of a small simulation file: sim id 1 played shortstop (outs

@@ -29,19 +29,31 @@ public:
         return f;
     }
     // Makes the folder the program's data folder with its reference
-    // databases open, and loads what the engine reads from it (once).
+    // databases open, and loads what the engine reads from it (again at
+    // every call: tests set these tables to fixtures of their own; the
+    // comparison sums are built once and read from their file after).
     static void use()
     {
+        savedFolder() = nb_data_loc;
         nb_data_loc = folder();
         closeReferenceDatabases(); // a test may have opened files of its own
         EXPECT_EQ(openReferenceDatabases(), 0);
-        static const bool loaded = [] {
-            EXPECT_GT(atIndexLoad(), 10);
-            EXPECT_EQ(LoadAnchorsCSV(), 1);
-            populate_comparison_arrays();
-            return true;
-        }();
-        (void)loaded;
+        EXPECT_GT(atIndexLoad(), 10);
+        EXPECT_EQ(LoadAnchorsCSV(), 1);
+        populate_comparison_arrays();
+    }
+    // Closes the databases and gives the data folder back.
+    static void release()
+    {
+        closeReferenceDatabases();
+        nb_data_loc = savedFolder();
+    }
+
+private:
+    static std::string& savedFolder()
+    {
+        static std::string s;
+        return s;
     }
 };
 
