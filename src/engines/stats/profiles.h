@@ -4,7 +4,7 @@
 // pitcher at the plate, fielding by position), the player's own fielding
 // values, the 5..95 score of a value on such a scale and the label of a
 // fielder's three scores. Means come from the comparison sums, floors and
-// ceilings from the graph anchors; a missing piece falls back to the fixed
+// ceilings from the graph anchors; a missing anchor or mean falls back to the fixed
 // values written beside each routine, so a profile always has a scale.
 //
 // Scopes: 0 all players (sums over everyone, anchors of era 0 and pool 0),
