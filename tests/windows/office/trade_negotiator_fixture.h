@@ -23,25 +23,13 @@
 #include "server/threads.h"
 #include "support/datafolder_cache.h"
 #include "support/wait.h"
+#include "support/window_routes.h"
 #include "ui/palette.h"
 #include "windows/office/trade_negotiator.h"
 #include "windows/office/trade_negotiator_controls.h"
 #include "windows/portal/leagueswitch_fixture.h"
 
 namespace hlxtest {
-
-// The player databases the values and cards read: a full data folder (no
-// photos), generated once per build folder.
-inline const std::string& tradeDataFolder()
-{
-    static std::string folder = [] {
-        datagen::DataFolderOptions o;
-        o.size = datagen::DataFolderSize::Full;
-        o.photos = false;
-        return cachedDataFolder(o);
-    }();
-    return folder;
-}
 
 class TradeNegotiatorWindow : public SwitchWindowsFixture {
 protected:
@@ -50,27 +38,11 @@ protected:
     static constexpr int kUserTeam = 2;
     static constexpr int kLeagueTeam = 3;
 
-    static bool ours(const std::string& form) { return form == "FORM7"; }
-    static void design(const std::string& form)
-    {
-        if (ours(form))
-            EZ_DesignWindow(form);
-        else
-            StandInWindows::design(form);
-    }
-    static void events(std::string& form, int& cid, int& cmsg, int& cval, int& cancel)
-    {
-        if (ours(form))
-            EZ_Events(form, cid, cmsg, cval, cancel);
-        else
-            StandInWindows::events(form, cid, cmsg, cval, cancel);
-    }
-
     void SetUp() override
     {
         SwitchWindowsFixture::SetUp();
         savedProgram_ = nb_prog_loc;
-        nb_data_loc = tradeDataFolder();
+        nb_data_loc = fullDataFolder(); // the player databases the values and cards read
         ASSERT_EQ(openReferenceDatabases(), 0);
         nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
         gLeagueAlias = alias();
@@ -91,7 +63,8 @@ protected:
         gLeague.gTeamOwnership.set(4, "four@example.test|Cole|x");
         definePalette();
         registerOfficeWindows();
-        kit::setCallbacks({nullptr, design, events});
+        routeWindows({[](const std::string& form) { return form == kTradeNegotiator.name(); }, EZ_DesignWindow,
+                      EZ_Events, StandInWindows::design, StandInWindows::events});
         kit::test::setScriptedBoxes(true);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
