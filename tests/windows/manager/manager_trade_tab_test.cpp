@@ -142,8 +142,8 @@ TEST_F(ServerTradeTab, AutomatedOffersBoxKeepsTheLeagueSetting)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     openTradeTab(env);
-    // the negotiator is opened only when its window is there
-    EXPECT_EQ(kTradeTab.enabled(T::CreateOffer), findWindowRoute("FORM7") != nullptr);
+    // the negotiator is a window of every build
+    EXPECT_TRUE(kTradeTab.enabled(T::CreateOffer));
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(kit::test::click(kTradeTab, T::AutoOffers));
         kit::test::waitIdle();
