@@ -190,9 +190,9 @@ std::string tradeCommunicationText(const std::string& offerText)
     return text;
 }
 
-std::vector<TradeOfferRow> tradeOfferRows(const TradeScanState& scan, const LeagueData& d, int team)
+std::vector<TradeOfferListRow> tradeOfferRows(const TradeScanState& scan, const LeagueData& d, int team)
 {
-    std::vector<TradeOfferRow> rows;
+    std::vector<TradeOfferListRow> rows;
     for (int j = 0; j <= kTradeListLast && j <= scan.gTradeOfferText.ubound(); ++j) {
         const std::string text = scan.gTradeOfferText.value(j);
         if (text.empty())
@@ -202,7 +202,7 @@ std::vector<TradeOfferRow> tradeOfferRows(const TradeScanState& scan, const Leag
         const int to = static_cast<int>(valText(fieldOfText(teams, 2, '_')));
         if (from != team && to != team)
             continue;
-        TradeOfferRow r;
+        TradeOfferListRow r;
         r.index = j;
         r.originator = teamNameOf(d, from);
         r.recipient = teamNameOf(d, to);
@@ -223,10 +223,10 @@ void Form4_TradeOffersFill(int unused)
     const std::string f = kTradeTab.name();
     const int id = kTradeTab.id(T::Offers);
     // one copy of the scanner's state: the list never reads what it writes
-    const std::vector<TradeOfferRow> rows = tradeOfferRows(tradeScanState(), gLeague, gLeague.gMyTeam);
+    const std::vector<TradeOfferListRow> rows = tradeOfferRows(tradeScanState(), gLeague, gLeague.gMyTeam);
     kit::lvSetRedraw(f, id, false);
     kit::lvClear(f, id);
-    for (const TradeOfferRow& r : rows) {
+    for (const TradeOfferListRow& r : rows) {
         const int row = kit::lvAddRow(f, id,
                                       {std::to_string(r.index), r.originator, "", "", "", "", "", r.communication,
                                        r.recipient, r.message});

@@ -48,9 +48,9 @@ TEST(TradeOfferRows, OnlyTheTeamsOffersWithTheirStatusAndMessage)
         scan.gTradeOfferId.set(o.entry, 100 + o.entry);
         scan.gTradeOfferMsg.set(o.entry, std::string(o.message));
     }
-    const std::vector<TradeOfferRow> rows = tradeOfferRows(scan, *d, 2);
+    const std::vector<TradeOfferListRow> rows = tradeOfferRows(scan, *d, 2);
     std::vector<std::string> shown;
-    for (const TradeOfferRow& r : rows) {
+    for (const TradeOfferListRow& r : rows) {
         std::string icons;
         for (bool on : r.icons)
             icons += on ? "1" : "0";
