@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/module_links.h"
 #include "app/result_road.h"
 #include "engines/stats/atindex_lines.h"
 #include "engines/stats/calendar.h"
@@ -13,7 +14,6 @@
 #include "frame/settings.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
-#include "kit/filedialog.h"
 #include "kit/msgbox.h"
 #include "kit/kitlog.h"
 #include "leaguedata/boxscorelist.h"
@@ -25,7 +25,6 @@
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
 #include "server/packetimport.h"
-#include "windows/community/chat_support.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/main_window_notices.h"
@@ -77,11 +76,7 @@ void installStartupLinks()
     setVersionInfoSource(readVersionInfo);
     // what the server layer's notices draw, and the owner's answers to its questions
     installProgramNoticeSink();
-    // the chat window's attachment: the kit's file-open dialog
-    gForm19PickFile = [] {
-        return kit::fileOpenDialog("FORM19", "Attach .jpg/.png/.bmp/.gif/.pdf/.docx/.csv",
-                                   ".jpg files|*.jpg|.png files|*.png|.bmp files|*.bmp|.gif files|*.gif|.pdf files|*.pdf|"
-                                   ".csv files|*.csv|Word files|*.docx");
-    };
+    // what the windows ask of other modules
+    installModuleServices();
     registerAllWindows();
 }

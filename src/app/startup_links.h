@@ -8,6 +8,7 @@
 // and the engines (the league arrays, the rivalry groups, the installed
 // leagues, the player index and pool index), the font query of the league
 // listing, the diagnostics log's error count on the main window, the result
-// road's services (result_road.h), the launcher and the index of windows.
+// road's services (result_road.h), the module services (module_links.h),
+// the launcher and the index of windows.
 // Call once before the kit starts.
 void installStartupLinks();

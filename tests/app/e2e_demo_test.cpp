@@ -36,7 +36,6 @@
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/dialogs.h"
-#include "kit/filedialog.h"
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/mdi.h"
@@ -60,6 +59,7 @@
 #include "support/leagueserver.h"
 #include "server/chat.h"
 #include "kit/listview.h"
+#include "ui/module_services.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_status_controls.h"
@@ -697,20 +697,14 @@ TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
     SQL_Shutdown();
 }
 
-// The chat window's attachment is picked through the kit's file dialog that
-// start-up hands it.
-TEST(StartupLinks, ChatAttachmentIsPickedInTheKitFileDialog)
+// Start-up fills the module services of the modules the program has: the
+// portal pictures and the champion banner.
+TEST(StartupLinks, FillTheModuleServicesOfTheModulesThere)
 {
+    moduleServices() = ModuleServices{};
     installStartupLinks();
-    ASSERT_TRUE(gForm19PickFile);
-    kit::test::scriptFileDialog("/tmp/box.csv");
-    EXPECT_EQ(gForm19PickFile(), "/tmp/box.csv");
-    const auto dialogs = kit::test::takeRecordedFileDialogs();
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].ownerForm, "FORM19");
-    EXPECT_EQ(dialogs[0].title, "Attach .jpg/.png/.bmp/.gif/.pdf/.docx/.csv");
-    EXPECT_EQ(dialogs[0].filter, ".jpg files|*.jpg|.png files|*.png|.bmp files|*.bmp|.gif files|*.gif|.pdf files|*.pdf|"
-                                 ".csv files|*.csv|Word files|*.docx");
+    EXPECT_TRUE(moduleReady(moduleServices().portalImage));
+    EXPECT_TRUE(moduleReady(moduleServices().championBanner));
     // team files are written under the installed builds of the key store
     hlxtest::StartupEnv program;
     for (const char* k : {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"})

@@ -12,6 +12,7 @@
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
+#include "kit/filedialog.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/formstyle.h"
@@ -35,7 +36,6 @@
 
 std::string gChatAttachment;
 std::string gChatLastBalloon;
-std::function<std::string()> gForm19PickFile;
 int gForm19StatusPauseMs = 1000;
 
 namespace {
@@ -443,9 +443,12 @@ void attachmentOpen(int&, int&, int& cval, int&)
 
 void attachFile(int&, int& cmsg, int&, int&)
 {
-    if (cmsg != kit::EvClick || !gForm19PickFile)
+    if (cmsg != kit::EvClick)
         return;
-    const std::string path = gForm19PickFile();
+    const std::string path =
+        kit::fileOpenDialog(kChatSupport.name(), "Attach .jpg/.png/.bmp/.gif/.pdf/.docx/.csv",
+                            ".jpg files|*.jpg|.png files|*.png|.bmp files|*.bmp|.gif files|*.gif|.pdf files|*.pdf|"
+                            ".csv files|*.csv|Word files|*.docx");
     if (path.empty())
         return;
     kChatSupport.setText(ChatSupportControl::AttachPath, path);

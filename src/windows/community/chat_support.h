@@ -6,7 +6,6 @@
 // stops it when it closes; it writes new messages into `chat` (every value
 // bound), uploads an attachment into the new row alone, and opens the
 // attachment viewer FORM20 for a chosen attachment item.
-#include <functional>
 #include <string>
 
 struct Notice;
@@ -24,10 +23,6 @@ extern std::string gChatAttachment;
 // another value; the window keeps the last one shown.
 std::string chatBalloonText(int value);
 extern std::string gChatLastBalloon;
-
-// Picks the file to attach: a native path, "" when none was chosen. The kit
-// offers no file dialog yet, so the program installs the picker it has.
-extern std::function<std::string()> gForm19PickFile;
 
 // The pause after a sent or refused message, in milliseconds (1000).
 extern int gForm19StatusPauseMs;

@@ -21,8 +21,6 @@
 #include "windows/community/join_league_draw.h"
 #include "windows/community/franchise_profile_controls.h"
 
-std::function<std::string(int leagueIndex, int cityIndex, int season)> gParkModelLookup;
-std::function<std::string(const ParkNarrativeInputs& park)> gParkShapeNarrative;
 
 namespace {
 
@@ -72,14 +70,15 @@ void showParkPicture(const ProfilePark& park)
 {
     if (park.cityIndex <= 0 || park.seasonNo <= 0)
         return;
-    if (!gParkModelLookup) {
+    const auto& lookup = moduleServices().parkModelLookup;
+    if (!moduleReady(lookup)) {
         // without the park models the program's own stadium picture stands in
         kFranchiseProfile.call(sizeToCanvas_, FranchiseProfileControl::ParkPicture, nb_prog_loc + "xgr\\ai_stadium_1.jpg",
                                0, "", "", PictureCaption::None);
         return;
     }
-    const std::string row = gParkModelLookup(static_cast<int>(park.leagueIndex), static_cast<int>(park.cityIndex),
-                                             static_cast<int>(park.seasonNo));
+    const std::string row = lookup(static_cast<int>(park.leagueIndex), static_cast<int>(park.cityIndex),
+                                   static_cast<int>(park.seasonNo), 1, 0, "", 0);
     const std::string picture = entry(row, 2);
     if (!picture.empty())
         kFranchiseProfile.call(sizeToCanvas_, FranchiseProfileControl::ParkPicture, nb_prog_loc + "xgr\\" + picture, 0,
@@ -88,12 +87,13 @@ void showParkPicture(const ProfilePark& park)
 
 void showParkNarrative(const ProfilePark& park)
 {
-    if (park.record < 1 || !gParkShapeNarrative)
+    const auto& narrative = moduleServices().parkShapeNarrative;
+    if (park.record < 1 || !moduleReady(narrative))
         return;
     ParkConfigRecord record;
     if (readParkConfig(static_cast<int32_t>(park.record), record) != 0)
         return;
-    setLabel(FranchiseProfileControl::ParkNarrative, gParkShapeNarrative(parkNarrativeInputs(record)));
+    setLabel(FranchiseProfileControl::ParkNarrative, narrative(parkNarrativeInputs(record)));
 }
 
 void design();

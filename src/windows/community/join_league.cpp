@@ -10,6 +10,7 @@
 #include "ui/canvas.h"
 #include "frame/globals.h"
 #include "ui/listview.h"
+#include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "frame/startup.h"
@@ -36,7 +37,6 @@
 #include "windows/community/franchise_profile.h"
 
 std::string gJoinTrayNote;
-std::function<std::string(const std::string& fileName)> gJoinPortalImage;
 
 namespace {
 
@@ -90,10 +90,11 @@ std::vector<std::string> installedLeagues()
 
 void drawLeaguePicture(const std::string& league)
 {
-    if (!gJoinPortalImage)
+    const auto& portalImage = moduleServices().portalImage;
+    if (!moduleReady(portalImage))
         return;
     const std::string name = leaguePictureName(league);
-    if (!gJoinPortalImage(name).empty())
+    if (!portalImage(name).empty())
         kJoinLeague.call(sizeToCanvas_, JoinLeagueControl::Promo, nb_data_loc + "portal\\" + name, 0, "", "", PictureCaption::None);
 }
 
@@ -314,7 +315,8 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
         kJoinLeague.show(JoinLeagueControl::AdoptedTeam, false);
         kJoinLeague.show(JoinLeagueControl::AdoptedCaption, false);
         kJoinLeague.call(themedPanel, JoinLeagueControl::Panel, 0, -1, PanelDecor::None);
-        if (gJoinPortalImage && !gJoinPortalImage("monthly-promo.jpg").empty())
+        if (const auto& portalImage = moduleServices().portalImage;
+            moduleReady(portalImage) && !portalImage("monthly-promo.jpg").empty())
             kJoinLeague.call(sizeToCanvas_, JoinLeagueControl::Promo, nb_data_loc + "portal\\monthly-promo.jpg", 0, "", "", PictureCaption::None);
         kJoinLeague.setColors(JoinLeagueControl::Heading, 749, -1);
         for (JoinLeagueControl c :

@@ -5,7 +5,6 @@
 // of installed leagues. JOIN LEAGUE files the join request, FORM36A follows
 // its status, and the join completion hands the franchise to the league
 // installer (join_league_handover.h).
-#include <functional>
 #include <string>
 
 void FORM36_Display(const std::string& parent);
@@ -14,11 +13,9 @@ void FORM36_Display(const std::string& parent);
 // setting "support_email" (frame/admin.h).
 std::string joinSupportEmail();
 
-// Pictures of the portal: the league and promotion pictures of the data
-// folder's "portal\", fetched by the portal's picture routine. It answers the
-// path of the picture, or "" when it is not available; until the portal sets
-// it, no picture is available and the canvases stay as they are.
-extern std::function<std::string(const std::string& fileName)> gJoinPortalImage;
+// The league and promotion pictures come from the data folder's "portal\",
+// fetched by the portal pictures service (ui/module_services.h); without it
+// the canvases stay as they are.
 
 // The picture name of a league: blanks made "-", then ".jpg".
 std::string leaguePictureName(const std::string& league);

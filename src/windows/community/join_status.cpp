@@ -6,6 +6,7 @@
 #include "frame/auditlog.h"
 #include "frame/message.h"
 #include "platform/strings.h"
+#include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "frame/globals.h"
 #include "kit/canvas.h"
@@ -124,16 +125,17 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
         const std::string publicLeague = kJoinLeague.text(JoinLeagueControl::PublicLeagues);
         std::string leagueWord = "Private League";
         bool pictured = false;
+        const auto& portalImage = moduleServices().portalImage;
         if (publicLeague.find("Please Select") == std::string::npos) {
             leagueWord = trimBlanks(publicLeague);
             const std::string picture = leaguePictureName(publicLeague);
-            if (gJoinPortalImage && !gJoinPortalImage(picture).empty()) {
+            if (moduleReady(portalImage) && !portalImage(picture).empty()) {
                 kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, nb_data_loc + "portal\\" + picture, 0, "", "", PictureCaption::None);
                 pictured = true;
             }
         }
         // without the league's own picture the promotion stands in
-        if (!pictured && gJoinPortalImage && !gJoinPortalImage("monthly-promo.jpg").empty())
+        if (!pictured && moduleReady(portalImage) && !portalImage("monthly-promo.jpg").empty())
             kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, nb_data_loc + "portal\\monthly-promo.jpg", 0, "", "",
                              PictureCaption::None);
         std::string team = trimBlanks(kJoinLeague.text(JoinLeagueControl::CityPrefix) + " " +

@@ -10,10 +10,10 @@
 #include "leaguedata/playerdb.h"
 #include "platform/textvalue.h"
 #include "server/sendqueue.h"
+#include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/manager/manager_listpaint.h"
 #include "windows/manager/manager_tab_draft.h"
@@ -88,8 +88,8 @@ void form4LayerFill(int tab)
     ctx.autoOffers = settings("[AUTOOFFERS]", "", "L", 0);
     ctx.regularChecked = checkedIfThere(kRegularLayer);
     ctx.supplementalChecked = checkedIfThere(kSupplementalLayer);
-    if (const auto& park = managerHooks().parkModel)
-        ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, p.n); };
+    if (const auto& park = moduleServices().parkModelLookup; moduleReady(park))
+        ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, 0, 0, "", p.n); };
     ctx.firstSeasonOf = [](int simId) { return textToInt(getRecStr(simId, "FY")); };
     form4FitLayer(tab);
     applyLayerModel(Form4_LayerFill(tab, ctx));

@@ -23,8 +23,9 @@
 #include "leaguedata/playerdb.h"
 #include "ui/canvas.h"
 #include "ui/listview.h"
+#include "ui/module_services.h"
 #include "ui/statusimages.h"
-#include "windows/manager/manager_hooks.h"
+#include "windows/manager/workbench_key.h"
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tabs.h"
 #include "windows/personnel/contract_signing.h"
@@ -114,8 +115,8 @@ void rowClicked(int kind, int row)
     chooseSlot(kind, slot);
     const C list = kind == 1 ? C::Batters : C::Pitchers;
     if (kit::lvClickedColumn(form(), kContractsTab.id(list)) == 0) {
-        const auto& workbench = managerHooks().workbench;
-        if (managerHookReady(workbench))
+        const auto& workbench = moduleServices().workbench;
+        if (moduleReady(workbench))
             workbench("", workbenchKey(kind, slot));
         return;
     }

@@ -33,12 +33,12 @@
 #include "server/sendqueue.h"
 #include "ui/listview.h"
 #include "ui/logos.h"
+#include "ui/module_services.h"
 #include "ui/places.h"
 #include "ui/pictures.h"
 #include "ui/statusimages.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 #include "windows/manager/manager_tab_draftcard.h"
 #include "windows/manager/manager_tabs.h"
@@ -257,7 +257,7 @@ void designButtons(int layer)
             kDraftPlanner.call(kit::setPicture, b.control, picture);
         kit::subclassControl(f, kDraftPlanner.id(b.control), true);
     }
-    kDraftPlanner.enable(C::Print, managerHookReady(managerHooks().printDraftCard));
+    kDraftPlanner.enable(C::Print, moduleReady(moduleServices().printDraftCard));
     kDraftPlanner.create(C::Trash, kit::ControlKind::Canvas, "", 120.5, 21.5, 5, 3, layer);
 }
 
@@ -375,7 +375,7 @@ void buttonClicked(C c)
         stopDrafting();
         break;
     case C::Print:
-        if (const auto& print = managerHooks().printDraftCard)
+        if (const auto& print = moduleServices().printDraftCard; moduleReady(print))
             print(gLeagueAlias);
         break;
     case C::Archive:
@@ -420,8 +420,8 @@ void poolListEvent(int cmsg, int cval)
     if (cmsg != kit::EvListClick || kit::lvClickedColumn(form(), kDraftPlanner.id(C::Pool)) != 0)
         return;
     const std::string line = draftPoolRowLine(cval);
-    const auto& workbench = managerHooks().workbench;
-    if (line.empty() || !workbench)
+    const auto& workbench = moduleServices().workbench;
+    if (line.empty() || !moduleReady(workbench))
         return;
     const std::string group = supplementalLayer() ? "SD" : "RD";
     workbench("Form4", draftWorkbenchKey(line, group));

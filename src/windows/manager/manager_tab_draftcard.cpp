@@ -22,8 +22,8 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "ui/listview.h"
+#include "ui/module_services.h"
 #include "ui/statusimages.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_draftcard.h"
 #include "windows/personnel/draft_contingency.h"
@@ -275,8 +275,8 @@ void cellClicked(int row)
         return;
     const int column = kit::lvClickedColumn(form(), cardList());
     if (column == 0) {
-        const auto& workbench = managerHooks().workbench;
-        if (!workbench)
+        const auto& workbench = moduleServices().workbench;
+        if (!moduleReady(workbench))
             return;
         const std::string entry = gLeague.gDraftCardPick.get(slot);
         gDraftListMode = static_cast<int>(valText(field(entry, 9)));

@@ -20,8 +20,9 @@
 #include "platform/textvalue.h"
 #include "ui/canvas.h"
 #include "ui/listview.h"
+#include "ui/module_services.h"
 #include "windows/manager/manager_controls_controls.h"
-#include "windows/manager/manager_hooks.h"
+#include "windows/manager/workbench_key.h"
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tabs.h"
@@ -96,7 +97,7 @@ void addBatterRow(int s)
     cells[ColBatter] = twoDigits(s + 1) + "-" + name;
     cells[ColBats] = d.gBatterBats.get(me, s);
     std::string lightCode;
-    if (const auto& light = managerHooks().usageLight) {
+    if (const auto& light = moduleServices().usageLight; moduleReady(light)) {
         const std::string l = light(me, d.gBatterPool.get(me, s), static_cast<float>(d.gBatterRealPlay.get(me, s)),
                                     contract(1), std::string());
         lightCode = fieldOfText(l, 1, ',');
@@ -174,7 +175,7 @@ void openOverrides()
 void openWorkbench(int r)
 {
     gSelBatterSlot = r;
-    if (const auto& wb = managerHooks().workbench)
+    if (const auto& wb = moduleServices().workbench; moduleReady(wb))
         wb("Form4", workbenchPlayerKey(1, 1, r));
 }
 

@@ -31,10 +31,10 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "ui/listview.h"
+#include "ui/module_services.h"
 #include "windows/manager/form15_visualizer.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/manager/manager_tabs.h"
@@ -222,8 +222,8 @@ void lineupLoad()
 
 void scout()
 {
-    const auto& hook = managerHooks().scout;
-    if (!hook)
+    const auto& scout = moduleServices().scout;
+    if (!moduleReady(scout))
         return;
     const std::string day = trimBlanks(kit::controlText(f(), id(L::DayDate)));
     const std::string starter = trimBlanks(fieldOfText(kit::controlText(f(), id(L::OpposingStarter)), 1, ','));
@@ -237,7 +237,7 @@ void scout()
             continue;
         for (int s = 0; s <= d.prLimit; ++s)
             if (trimBlanks(d.gPitcherName.get(team, s)) == starter) {
-                hook("Form4", team, s, static_cast<int>(valText(gRotationPreview.get(i, 1))), day);
+                scout("Form4", team, s, static_cast<int>(valText(gRotationPreview.get(i, 1))), day);
                 return;
             }
     }
@@ -431,7 +431,7 @@ void designLineupTab(int layer)
     listViewHeaderSubclass(form, id(L::DiagnosticList), kDiagnosticSlot);
 
     // what the later modules serve stays disabled until they come
-    kit::enable(form, id(L::Scout), managerHookReady(managerHooks().scout));
+    kit::enable(form, id(L::Scout), moduleReady(moduleServices().scout));
     gDayMax = lastPlannerRow(diagGamesToCheck(2));
 }
 

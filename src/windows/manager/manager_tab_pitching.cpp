@@ -9,7 +9,6 @@
 
 #include "engines/rules/counts.h"
 #include "engines/rules/layerfill.h"
-#include "frame/dispatch.h"
 #include "frame/skins.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
@@ -30,12 +29,14 @@
 #include "platform/textvalue.h"
 #include "ui/canvas.h"
 #include "ui/listview.h"
+#include "ui/module_services.h"
 #include "ui/statusimages.h"
 #include "windows/manager/manager_controls.h"
-#include "windows/manager/manager_hooks.h"
+#include "windows/manager/workbench_key.h"
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tab_rotation.h"
 #include "windows/manager/manager_tabs.h"
+#include "windows/personnel/pitching_overrides.h"
 
 using P = PitchingControl;
 
@@ -119,8 +120,7 @@ void openOverrides()
         kit::post(kOverridesForm, 0, kit::EvPosted, 0);
         return;
     }
-    if (const WindowRoute* route = findWindowRoute(kOverridesForm); route && route->display)
-        route->display("Form4");
+    FORM5_Display("Form4");
 }
 
 // The workbench key of a pitcher of the own team.
@@ -134,8 +134,8 @@ void staffClick(int r)
         return;
     const int column = kPitchingTab.call(kit::lvClickedColumn, P::Staff);
     if (column == kColWorkbench) {
-        const auto& workbench = managerHooks().workbench;
-        if (!managerHookReady(workbench))
+        const auto& workbench = moduleServices().workbench;
+        if (!moduleReady(workbench))
             return;
         gSelPitcherSlot = r;
         gWorkbenchTeam = me;
@@ -272,7 +272,7 @@ void Form4_PitchingRosterFill()
         const auto status = [&](int a, int b) { return d.gPitcherCondition.value(me, s, a, b); };
         const auto contract = [&](int field) { return d.gPitcherContract.value(me, field, s); };
         std::string lightText, lightCode;
-        if (const auto& light = managerHooks().usageLight; managerHookReady(light)) {
+        if (const auto& light = moduleServices().usageLight; moduleReady(light)) {
             const std::string l = light(me, d.gPitcherPool.value(me, s),
                                         static_cast<float>(d.gPitcherRealPlay.value(me, s)), contract(1), "");
             lightCode = fieldOfText(l, 1, ',');

@@ -9,7 +9,6 @@
 
 #include "engines/rules/poolplayers.h"
 #include "engines/rules/reserves.h"
-#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/skins.h"
 #include "frame/startup.h"
@@ -32,20 +31,20 @@
 #include "platform/textvalue.h"
 #include "ui/canvas.h"
 #include "ui/listview.h"
+#include "ui/module_services.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "ui/statusimages.h"
 #include "windows/manager/manager_controls.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_listpaint.h"
 #include "windows/manager/manager_tabs.h"
+#include "windows/personnel/shortterm_signing.h"
 
 using R = ReserveTabControl;
 
 namespace {
 
-constexpr const char* kShortTermWindow = "FORM50";
 constexpr int kReserveSlot = 5;
 constexpr int kLinkImage = 10, kNewImage = 11, kCancelImage = 24;
 constexpr char kNegroMark = static_cast<char>(185);
@@ -210,8 +209,7 @@ void signShortTerm()
     if (reserveMustPlayCareer(gLeague, slot) &&
         kit::msgBox(form(), "Query", careerNotice(slot, true), "Yes|No") != "Yes")
         return;
-    if (const WindowRoute* r = findWindowRoute(kShortTermWindow); r && r->display)
-        r->display("Form4");
+    FORM50_Display("Form4");
     setDetails();
 }
 
@@ -316,7 +314,7 @@ void openWorkbench(int slot)
     const std::string key = "1," + item(f, 6) + "," + item(f, 5) + "," + item(f, 3) + "," + item(f, 4) + ",OTF," +
                             db1Get(textToInt(item(f, 5)), 1);
     gWorkbenchTeam = gLeague.gMyTeam;
-    if (const auto& workbench = managerHooks().workbench)
+    if (const auto& workbench = moduleServices().workbench; moduleReady(workbench))
         workbench("", key);
 }
 
@@ -481,8 +479,6 @@ void form4ReserveLayerShown()
     const std::vector<int> slots = comboSlots();
     const auto at = std::find(slots.begin(), slots.end(), gSelPickRow);
     kReserveTab.select(R::Players, at == slots.end() ? -1 : static_cast<int>(at - slots.begin()));
-    if (!findWindowRoute(kShortTermWindow))
-        kReserveTab.enable(R::SignShort, false);
     const int row = rowOfSlot(gSelPickRow);
     kReserveTab.call(kit::lvSelectRow, R::List, row);
     if (row >= 0)
@@ -524,8 +520,6 @@ void designReserveTab(int layer)
     kit::subclassControl(f, kReserveTab.id(R::Cancel), true);
     for (R c : {R::Career, R::PoolSearch, R::Cancel, R::Players, R::Pools})
         kReserveTab.setTooltip(c, form4FixedTooltip(kReserveTab.id(c)));
-    // the short-term call-up is chosen in its own window
-    kReserveTab.enable(R::SignShort, findWindowRoute(kShortTermWindow) != nullptr);
     Form4_ReserveListFill(0);
     rebuildPlayerCombo();
     form4RememberLayer(layer, kReserveTab.id(R::Photo), kReserveTab.id(R::Background));

@@ -32,9 +32,9 @@
 #include "ui/canvas.h"
 #include "ui/listview.h"
 #include "ui/logos.h"
+#include "ui/module_services.h"
 #include "ui/programart.h"
 #include "ui/statusimages.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tabs.h"
 
@@ -160,7 +160,7 @@ void paintScoutButtons(kit::Surface& s, const RowCell& c)
 {
     if (c.column != kColScout || noGameRow(c.row))
         return;
-    const bool ready = managerHookReady(managerHooks().scout);
+    const bool ready = moduleReady(moduleServices().scout);
     const int top = (c.height - kScoutBox) / 2;
     const int shift = (c.width - 62) / 2;
     for (const auto& [x, icon] : {std::pair{kScoutB, kIconScoutHitters}, std::pair{kScoutP, kIconScoutPitchers}}) {
@@ -179,9 +179,9 @@ void scoutClick(int row)
 {
     if (kRotationTab.call(kit::lvClickedColumn, R::Upcoming) != kColScout || row < 0 || row >= kUpcomingRows)
         return;
-    const auto& scout = managerHooks().scout;
+    const auto& scout = moduleServices().scout;
     // a row without a game has nothing to scout
-    if (!managerHookReady(scout) || noGameRow(row))
+    if (!moduleReady(scout) || noGameRow(row))
         return;
     const int x = kRotationTab.call(kit::lvClickedOffset, R::Upcoming);
     const std::string date = kRotationTab.call(kit::lvCell, R::Upcoming, row, kColDate);
@@ -406,11 +406,11 @@ void Form4_RotationEligibleFill()
 {
     const LeagueData& d = gLeague;
     const int me = d.gMyTeam;
-    const auto& light = managerHooks().usageLight;
+    const auto& light = moduleServices().usageLight;
     std::vector<std::pair<std::string, int>> keys;
     for (int s = 0; s <= d.prLimit && s <= kPitcherSlotBound; ++s) {
         std::string lamp;
-        if (managerHookReady(light) && d.gRosterPitcherActive.value(s) == 1)
+        if (moduleReady(light) && d.gRosterPitcherActive.value(s) == 1)
             lamp = light(me, d.gPitcherPool.value(me, s), static_cast<float>(d.gPitcherRealPlay.value(me, s)),
                          d.gPitcherContract.value(me, 1, s), "");
         keys.emplace_back(rotationEligibleKey(s, lamp), s);

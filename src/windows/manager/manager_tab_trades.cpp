@@ -3,7 +3,6 @@
 #include "windows/manager/manager_tab_trades.h"
 
 #include "engines/rules/tradedesk.h"
-#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
@@ -24,6 +23,7 @@
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_listpaint.h"
 #include "windows/manager/manager_tabs.h"
+#include "windows/office/trade_negotiator.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/main_window_timer.h"
 
@@ -31,7 +31,6 @@ using T = TradeTabControl;
 
 namespace {
 
-constexpr const char* kNegotiator = "FORM7";
 constexpr int kOffersSlot = 9;
 constexpr const char* kOffersHeader = "#{3}{L}|Originator{22}{L}| {3}{C}| {3}{C}| {3}{C}| {3}{C}| {3}{C}|"
                                       "Communication{24}{L}|Recipient{22}{L}|Message{300}{L}";
@@ -44,17 +43,7 @@ std::string teamNameOf(const LeagueData& d, int team)
     return team >= d.gTeamName.lbound() && team <= d.gTeamName.ubound() ? d.gTeamName.get(team) : std::string();
 }
 
-const WindowRoute* negotiator()
-{
-    const WindowRoute* r = findWindowRoute(kNegotiator);
-    return r && r->display ? r : nullptr;
-}
-
-void openNegotiator()
-{
-    if (const WindowRoute* r = negotiator())
-        r->display("FORM4");
-}
+void openNegotiator() { FORM7_Display("FORM4"); }
 
 // The painted controls: the caption, the frame and the action pictures.
 void paintCaption(int control, const std::string& text)
@@ -145,7 +134,7 @@ void createOffer()
 
 void offerClicked(int row)
 {
-    if (row < 0 || row >= kTradeTab.call(kit::lvRowCount, T::Offers) || !negotiator())
+    if (row < 0 || row >= kTradeTab.call(kit::lvRowCount, T::Offers))
         return;
     // the row's first cell is the offer's entry in the snapshot
     const int index = static_cast<int>(valText(kTradeTab.call(kit::lvCell, T::Offers, row, 0)));
@@ -201,9 +190,9 @@ std::string tradeCommunicationText(const std::string& offerText)
     return text;
 }
 
-std::vector<TradeOfferRow> tradeOfferRows(const TradeScanState& scan, const LeagueData& d, int team)
+std::vector<TradeOfferListRow> tradeOfferRows(const TradeScanState& scan, const LeagueData& d, int team)
 {
-    std::vector<TradeOfferRow> rows;
+    std::vector<TradeOfferListRow> rows;
     for (int j = 0; j <= kTradeListLast && j <= scan.gTradeOfferText.ubound(); ++j) {
         const std::string text = scan.gTradeOfferText.value(j);
         if (text.empty())
@@ -213,7 +202,7 @@ std::vector<TradeOfferRow> tradeOfferRows(const TradeScanState& scan, const Leag
         const int to = static_cast<int>(valText(fieldOfText(teams, 2, '_')));
         if (from != team && to != team)
             continue;
-        TradeOfferRow r;
+        TradeOfferListRow r;
         r.index = j;
         r.originator = teamNameOf(d, from);
         r.recipient = teamNameOf(d, to);
@@ -234,10 +223,10 @@ void Form4_TradeOffersFill(int unused)
     const std::string f = kTradeTab.name();
     const int id = kTradeTab.id(T::Offers);
     // one copy of the scanner's state: the list never reads what it writes
-    const std::vector<TradeOfferRow> rows = tradeOfferRows(tradeScanState(), gLeague, gLeague.gMyTeam);
+    const std::vector<TradeOfferListRow> rows = tradeOfferRows(tradeScanState(), gLeague, gLeague.gMyTeam);
     kit::lvSetRedraw(f, id, false);
     kit::lvClear(f, id);
-    for (const TradeOfferRow& r : rows) {
+    for (const TradeOfferListRow& r : rows) {
         const int row = kit::lvAddRow(f, id,
                                       {std::to_string(r.index), r.originator, "", "", "", "", "", r.communication,
                                        r.recipient, r.message});
@@ -292,8 +281,6 @@ void designTradeTab(int layer)
     setStatusPicture(T::OfferPicture, kTradeIconSent);
     for (T c : {T::Scan, T::CreateOffer})
         kTradeTab.setTooltip(c, form4FixedTooltip(kTradeTab.id(c)));
-    // the negotiator is a window of its own; without it there is nothing to open
-    kTradeTab.enable(T::CreateOffer, negotiator() != nullptr);
     Form4_TradeOffersFill(0);
     form4RememberLayer(layer, kTradeTab.id(T::Bulletin), kTradeTab.id(T::Frame));
 }
@@ -302,8 +289,6 @@ void form4TradeLayerShown()
 {
     if (kTradeTab.exists(T::Panel))
         themedPanel(kTradeTab.name(), kTradeTab.id(T::Panel), 0, 0);
-    if (!negotiator())
-        kTradeTab.enable(T::CreateOffer, false);
 }
 
 bool tradeTabEvents(int& cid, int& cmsg, int& cval, int& cancel)

@@ -41,7 +41,7 @@ inline constexpr int kTradeIconSent = 20, kTradeIconReceived = 21, kTradeIconAcc
                      kTradeIconRefused = 23, kTradeIconWithdrawn = 24;
 
 // One row of the offers list.
-struct TradeOfferRow {
+struct TradeOfferListRow {
     int index = 0; // the offer's entry (the row's number)
     std::string originator, recipient;
     std::array<bool, 5> icons{}; // sent, received, accepted, refused, withdrawn
@@ -54,7 +54,7 @@ struct TradeOfferRow {
 // order, joined by " - ".
 std::string tradeCommunicationText(const std::string& offerText);
 // The rows of the offers of `team` among entries 0 to 30 of the snapshot.
-std::vector<TradeOfferRow> tradeOfferRows(const TradeScanState& scan, const LeagueData& d, int team);
+std::vector<TradeOfferListRow> tradeOfferRows(const TradeScanState& scan, const LeagueData& d, int team);
 
 // Refills the offers list from the scanner's snapshot (the argument is not used).
 void Form4_TradeOffersFill(int unused);

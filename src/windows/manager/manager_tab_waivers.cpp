@@ -27,12 +27,12 @@
 #include "ui/canvas.h"
 #include "kit/pictures.h"
 #include "ui/logos.h"
+#include "ui/module_services.h"
 #include "ui/palette.h"
 #include "ui/programart.h"
 #include "ui/pictures.h"
 #include "kit/fonts.h"
 #include "windows/manager/manager_controls.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_listpaint.h"
 #include "windows/manager/manager_tabs.h"
 #include "windows/portal/loading_popup.h"
@@ -230,7 +230,7 @@ void openWorkbench(int row)
         return;
     const std::string key = "1," + field(data, 2) + "," + field(data, 1) + "," + field(list, 4) + "," +
                             field(list, 1) + "," + gWaiverGroup + "," + db1Get(textToInt(field(data, 1)), 1);
-    if (const auto& workbench = managerHooks().workbench)
+    if (const auto& workbench = moduleServices().workbench; moduleReady(workbench))
         workbench("", key);
 }
 

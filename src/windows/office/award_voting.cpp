@@ -3,7 +3,6 @@
 #include "windows/office/award_voting.h"
 
 #include <cmath>
-#include <mutex>
 
 #include "engines/office/requests.h"
 #include "frame/dispatch.h"
@@ -24,6 +23,7 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/sendqueue.h"
+#include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "windows/office/award_voting_controls.h"
 #include "windows/office/office_look.h"
@@ -48,8 +48,6 @@ const char* const kRulesOpen =
     "are excluded! After filling out ballots "
     "(at least 30 votes must be cast for each award), send your ballot to make your vote count!";
 
-std::mutex gViewerLock;
-std::function<void()> gViewer;
 std::string gAwardsPicture;
 
 std::string form() { return kAwardVoting.name(); }
@@ -216,13 +214,9 @@ void sendBallot()
 
 void viewCandidates()
 {
-    std::function<void()> viewer;
-    {
-        std::lock_guard<std::mutex> g(gViewerLock);
-        viewer = gViewer;
-    }
-    if (viewer)
-        viewer();
+    // the individual player reports on the pseudo-team "Award Contenders"
+    if (const auto& playerReports = moduleServices().playerReports; moduleReady(playerReports))
+        playerReports("", gLeague.gNumTeams + 1);
 }
 
 // ---- design --------------------------------------------------------------------
@@ -333,10 +327,7 @@ void opening()
     showStatus(open ? kRulesOpen : kRulesClosed);
     candidateList(mvpSide());
     candidateList(cySide());
-    {
-        std::lock_guard<std::mutex> g(gViewerLock);
-        kAwardVoting.enable(C::ViewCandidates, static_cast<bool>(gViewer));
-    }
+    kAwardVoting.enable(C::ViewCandidates, moduleReady(moduleServices().playerReports));
     readBallotFile();
     listFill();
     for (C c : {C::MvpVotes, C::CyVotes, C::MvpRemaining, C::CyRemaining})
@@ -389,12 +380,6 @@ void events(int& cid, int& cmsg, int&, int&)
 } // namespace
 
 std::string ballotFileName() { return team8(gLeague.gMyTeamName) + ".bal"; }
-
-void setAwardCandidatesViewer(std::function<void()> viewer)
-{
-    std::lock_guard<std::mutex> g(gViewerLock);
-    gViewer = std::move(viewer);
-}
 
 void FORM46_Display(const std::string& parent)
 {

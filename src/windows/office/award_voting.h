@@ -7,7 +7,6 @@
 // follow their players' numbers. "Send Ballot" queues the file (code B) only
 // when both ballots carry at least 30 votes, and tells the owner when the
 // file cannot be written or the queue refuses it.
-#include <functional>
 #include <string>
 
 void FORM46_Display(const std::string& parent);
@@ -15,6 +14,5 @@ void FORM46_Display(const std::string& parent);
 // The award ballot file of the loaded league's owner.
 std::string ballotFileName();
 
-// The jump to the award contenders' statistics ("View Candidates"); the button
-// stays disabled while none is set.
-void setAwardCandidatesViewer(std::function<void()> viewer);
+// "View Candidates" shows the award contenders' statistics in the player
+// reports (ui/module_services.h); the button stays disabled without them.

@@ -31,6 +31,7 @@
 #include "ui/canvas.h"
 #include "ui/listview.h"
 #include "ui/pictures.h"
+#include "windows/office/loan_request.h"
 #include "windows/office/net_worth.h"
 #include "windows/office/office_look.h"
 #include "windows/office/office_snapshot.h"
@@ -366,12 +367,6 @@ void design()
          "This league lasts only 1 season(s). All financial data can be safely ignored.", 2, 39.25, 112, 1.25, 0);
     kTeamFinances.setColors(C::OneSeasonNote, 614, -1);
     kTeamFinances.setTooltip(C::ActivateTrainer, "");
-
-    // the loan request window is not part of the program yet
-    const bool loanWindow = findWindowRoute("FORM45") != nullptr;
-    kTeamFinances.enable(C::RequestLoan, loanWindow);
-    if (!loanWindow)
-        kTeamFinances.setColors(C::RequestLoan, 609, -1); // its caption dimmed with it
     kTeamFinances.displayLayer(1);
 }
 
@@ -495,9 +490,8 @@ void requestLoan(int cmsg)
 {
     if (cmsg != kit::EvClick)
         return;
-    const WindowRoute* loan = findWindowRoute("FORM45");
-    if (gLeague.gLoanRights != 0 && loan && loan->display) {
-        loan->display("Form42");
+    if (gLeague.gLoanRights != 0) {
+        FORM45_Display("Form42");
         return;
     }
     kit::msgBox(form(), "Loan Information",

@@ -36,11 +36,11 @@
 #include "server/tradescan.h"
 #include "ui/canvas.h"
 #include "ui/logos.h"
+#include "ui/module_services.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/statusimages.h"
 #include "windows/manager/manager_controls_controls.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/office/trade_negotiator_controls.h"
 #include "windows/office/trade_negotiator_offer.h"
 #include "windows/office/tradepainters.h"
@@ -691,11 +691,11 @@ void randomize(const SlotPlace& s)
 
 void slotStats(const SlotPlace& s)
 {
-    const ManagerHooks& hooks = managerHooks();
-    if (!managerHookReady(hooks.reports) || slotText(s).empty())
+    const auto& reports = moduleServices().reports;
+    if (!moduleReady(reports) || slotText(s).empty())
         return;
     if (tradeSlotPlayerKey(slotText(s)) == 1)
-        hooks.reports("", gReportJump);
+        reports("", gReportJump);
 }
 
 void unitsChanged(C box)
@@ -770,7 +770,7 @@ void slotTools(const SlotPlace& s, double col, double row, double w)
     W.setTooltip(s.clear, "Empty this slot");
     if (s.stats != C::Form) {
         W.create(s.stats, kit::ControlKind::Button, "Stats", col + w - 8.5, row - 1.5, 5.75, 1.375);
-        W.enable(s.stats, managerHookReady(managerHooks().reports));
+        W.enable(s.stats, moduleReady(moduleServices().reports));
     }
     if (s.randomize != C::Form)
         W.create(s.randomize, kit::ControlKind::Button, "Randomize", col + 7.25, row - 1.5, 9.5, 1.375);

@@ -31,12 +31,13 @@
 #include "platform/runtime_error.h"
 #include "platform/strings.h"
 #include "ui/canvas.h"
+#include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "ui/programart.h"
 #include "windows/community/join_league.h"
 #include "windows/manager/manager_controls.h"
-#include "windows/manager/manager_hooks.h"
+#include "windows/manager/workbench_key.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
@@ -262,8 +263,8 @@ void fillIdentity()
     kBattingOverrides.setText(C::NameBlock, name + "\r\nBats: " + d.gBatterBats.get(t, s) + "\r\n" +
                                                 gPoolCode.value(d.gBatterPool.get(t, s)) + ", " +
                                                 gEraRange.value(d.gBatterEra.get(t, s)));
-    const auto& profile = managerHooks().playerProfile;
-    if (managerHookReady(profile))
+    const auto& profile = moduleServices().playerProfile;
+    if (moduleReady(profile))
         kBattingOverrides.setText(C::Profile, profile(t, 1, s));
     kBattingOverrides.setText(C::PositionsPlayed, d.gBatterSubText.get(s));
 }
@@ -335,8 +336,8 @@ void runAssessment()
     const int t = team(), s = slot();
     kit::clearItems(form(), kBattingOverrides.id(C::AssessmentList));
     kBattingOverrides.setText(C::AssessmentText, "");
-    const auto& assess = managerHooks().assessment;
-    if (!managerHookReady(assess))
+    const auto& assess = moduleServices().assessment;
+    if (!moduleReady(assess))
         return;
     const PlayerAssessment a =
         assess(1, d.gBatterDbId.get(t, s), t, s, d.gBatterNumber.get(t, s), careerPlayer(s) ? -1 : 0);
@@ -604,16 +605,16 @@ void dragEffects()
 
 void openWorkbench()
 {
-    const auto& wb = managerHooks().workbench;
-    if (!managerHookReady(wb))
+    const auto& wb = moduleServices().workbench;
+    if (!moduleReady(wb))
         return;
     wb("Form4", workbenchPlayerKey(2, 1, slot()));
 }
 
 void openReports()
 {
-    const auto& reports = managerHooks().reports;
-    if (managerHookReady(reports))
+    const auto& reports = moduleServices().reports;
+    if (moduleReady(reports))
         reports("", "3|1|" + zeroPadded(team(), 2) + "|" + zeroPadded(slot(), 2));
 }
 
@@ -980,8 +981,8 @@ void design()
     kit::setReadOnly(f, kBattingOverrides.id(C::AssessmentText), true);
 
     // what waits for a later module is shown disabled
-    kBattingOverrides.enable(C::Workbench, managerHookReady(managerHooks().workbench));
-    kBattingOverrides.enable(C::Reports, managerHookReady(managerHooks().reports));
+    kBattingOverrides.enable(C::Workbench, moduleReady(moduleServices().workbench));
+    kBattingOverrides.enable(C::Reports, moduleReady(moduleServices().reports));
     kBattingOverrides.displayLayer(1);
 }
 

@@ -30,13 +30,13 @@
 #include "leaguedata/programarrays.h"
 #include "platform/textvalue.h"
 #include "ui/canvas.h"
+#include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "windows/community/join_league.h"
 #include "ui/programart.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/personnel/contract_signing_controls.h"
 
@@ -190,8 +190,8 @@ void setUp()
     st().gForm53Photo = loadPictureFile(playerPhotoFile(leaguePlayerNumber(d, kind, s)), 0, 0, true);
     framedPanel(f, kContractSigning.id(C::Photo), st().gForm53Photo);
     // the profile comes from assessment and scouting; without it the box stays empty
-    const auto& profile = managerHooks().playerProfile;
-    kContractSigning.setText(C::Profile, managerHookReady(profile) ? profile(team, kind, s) : std::string());
+    const auto& profile = moduleServices().playerProfile;
+    kContractSigning.setText(C::Profile, moduleReady(profile) ? profile(team, kind, s) : std::string());
     playerContractGrid(s, kind);
     const std::string mark = kind == 1 ? d.gBatterMark.get(team, s) : d.gPitcherMark.get(team, s);
 

@@ -27,12 +27,13 @@
 #include "leaguedata/propertykey.h"
 #include "platform/strings.h"
 #include "ui/canvas.h"
+#include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "ui/programart.h"
 #include "windows/community/join_league.h"
 #include "windows/manager/manager_controls.h"
-#include "windows/manager/manager_hooks.h"
+#include "windows/manager/workbench_key.h"
 #include "windows/manager/manager_tab_pitching.h"
 #include "windows/manager/manager_tab_rotation.h"
 #include "windows/personnel/personnel_bio.h"
@@ -379,12 +380,12 @@ void runAssessment()
     const int s = slot();
     kPitchingOverrides.clearItems(C::Assessment);
     kPitchingOverrides.setText(C::Narrative, "");
-    const auto& hook = managerHooks().assessment;
-    if (!managerHookReady(hook) || s < 0)
+    const auto& assess = moduleServices().assessment;
+    if (!moduleReady(assess) || s < 0)
         return;
     const int career = pitcherName(s).find(kCareerMark) != std::string::npos ? -1 : 0;
     const PlayerAssessment a =
-        hook(2, d.gPitcherDbId.value(team(), s), team(), s, d.gPitcherNumber.value(team(), s), career);
+        assess(2, d.gPitcherDbId.value(team(), s), team(), s, d.gPitcherNumber.value(team(), s), career);
     for (const std::string& row : a.rows)
         kPitchingOverrides.addItem(C::Assessment, row);
     kPitchingOverrides.setText(C::Narrative, a.narrative);
@@ -411,8 +412,8 @@ void fill()
     kPitchingOverrides.setText(C::NameBlock, name + "\r\nThrows: " + d.gPitcherThrows.value(t, s) + "\r\n" +
                                                  gPoolCode.value(d.gPitcherPool.value(t, s)) + ", " +
                                                  gEraRange.value(d.gPitcherEra.value(t, s)));
-    const auto& profile = managerHooks().playerProfile;
-    kPitchingOverrides.setText(C::Profile, managerHookReady(profile) ? profile(t, 2, s) : std::string());
+    const auto& profile = moduleServices().playerProfile;
+    kPitchingOverrides.setText(C::Profile, moduleReady(profile) ? profile(t, 2, s) : std::string());
 
     for (const Slider& sl : kSliders) {
         kPitchingOverrides.call(kit::setSliderRange, sl.control, sl.low, sl.high);
@@ -523,19 +524,19 @@ void chooserChanged(int item)
 
 void workbenchClicked()
 {
-    const auto& hook = managerHooks().workbench;
-    if (!managerHookReady(hook) || slot() < 0)
+    const auto& workbench = moduleServices().workbench;
+    if (!moduleReady(workbench) || slot() < 0)
         return;
     gWorkbenchTeam = team();
-    hook("", workbenchPlayerKey(2, 2, slot()));
+    workbench("", workbenchPlayerKey(2, 2, slot()));
 }
 
 void reportsClicked()
 {
-    const auto& hook = managerHooks().reports;
-    if (!managerHookReady(hook) || slot() < 0)
+    const auto& reports = moduleServices().reports;
+    if (!moduleReady(reports) || slot() < 0)
         return;
-    hook("", "3|3|" + zeroPadded(team(), 2) + "|" + zeroPadded(slot(), 2));
+    reports("", "3|3|" + zeroPadded(team(), 2) + "|" + zeroPadded(slot(), 2));
 }
 
 void exitClicked()
@@ -778,8 +779,8 @@ void design()
     kit::setReadOnly(f, kPitchingOverrides.id(C::Narrative), true);
     paneColours(C::Narrative);
 
-    kPitchingOverrides.enable(C::Workbench, managerHookReady(managerHooks().workbench));
-    kPitchingOverrides.enable(C::Reports, managerHookReady(managerHooks().reports));
+    kPitchingOverrides.enable(C::Workbench, moduleReady(moduleServices().workbench));
+    kPitchingOverrides.enable(C::Reports, moduleReady(moduleServices().reports));
     kPitchingOverrides.displayLayer(1);
     st().gForm5BriefingOn = 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/strings.h"
 #include "ui/canvas.h"
 #include "frame/globals.h"
+#include "ui/module_services.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "kit/canvas.h"
@@ -22,6 +23,7 @@
 #include "kit/timers.h"
 #include "leaguedata/leaguearrays.h"
 #include "server/leagueloader.h"
+#include "windows/office/definition_votes.h"
 #include "windows/portal/almanac.h"
 #include "windows/portal/charter.h"
 #include "windows/portal/datepage.h"
@@ -42,7 +44,9 @@ constexpr int kBannerFontSmall = 789; // the banner's face a few points smaller,
 constexpr int kTickMs = 100;
 constexpr int kRestartMs = 1000;
 
-DashboardServices gServices;
+// The simulation host's panel, a page form of the Universe pager: a posted
+// event (control 0, value -1) shows a custom league's state in it.
+const char* const kHostPanel = "FORM40";
 int gPage = 1;
 
 // The page of a page button (0 for another control); showing a page.
@@ -228,9 +232,12 @@ void drawPictures()
 {
     kDashboard.call(sizeToCanvas_, DashboardControl::Stadium, nb_prog_loc + "xgr\\ai_stadium_1.jpg", 0, "", "", PictureCaption::None);
     gPortalPic = dashboardPortalPicture(gLeagueAlias, gLeague.gCustomLeague);
-    if (gServices.portalImage && !gServices.portalImage(gPortalPic).empty())
+    const auto& portalImage = moduleServices().portalImage;
+    if (!moduleReady(portalImage))
+        return;
+    if (!portalImage(gPortalPic).empty())
         kDashboard.call(sizeToCanvas_, DashboardControl::PortalPicture, nb_data_loc + "portal\\" + gPortalPic, 0, "", "", PictureCaption::None);
-    if (gServices.portalImage && !gServices.portalImage("trophy.jpg").empty())
+    if (!portalImage("trophy.jpg").empty())
         kDashboard.call(sizeToCanvas_, DashboardControl::Trophy, nb_data_loc + "portal\\trophy.jpg", 0, "", "", PictureCaption::None);
 }
 
@@ -259,7 +266,8 @@ void rotatorButtonDraw(int control)
 void refresh()
 {
     drawPictures();
-    std::string answer = gServices.championBanner ? gServices.championBanner(gLeagueAlias) : std::string();
+    const auto& banner = moduleServices().championBanner;
+    const std::string answer = moduleReady(banner) ? banner(gLeagueAlias) : std::string();
     kDashboard.setText(DashboardControl::Champion, labelText(championBannerText(answer)));
     // the league band carries the league's name (its painter prints none)
     kDashboard.setText(DashboardControl::LeagueBand, replaceAll(gLeagueAlias, "Custom_", ""));
@@ -297,16 +305,17 @@ void start()
     for (DashboardControl c : {DashboardControl::GradeCaption, DashboardControl::BriefingTitle, DashboardControl::NotebookTitle})
         kDashboard.setColors(c, 749, -1);
     kDashboard.call(FORM12_Display, DashboardControl::DatePager);
-    if (gServices.displayUniverse)
-        gServices.displayUniverse();
+    const auto& hostPanel = moduleServices().hostPanel;
+    if (moduleReady(hostPanel))
+        hostPanel(kForm, kDashboard.id(DashboardControl::UniversePager));
     // without the host's panel the Universe page would stay empty: its button waits for the panel
-    kDashboard.enable(DashboardControl::PageUniverse, static_cast<bool>(gServices.displayUniverse));
+    kDashboard.enable(DashboardControl::PageUniverse, moduleReady(hostPanel));
     if (gLeague.gCustomLeague != 1) {
         showDashboardPage(1);
         kDashboard.enable(DashboardControl::PageDesk, true);
     } else {
-        if (gServices.refreshUniverse)
-            gServices.refreshUniverse();
+        if (moduleReady(hostPanel))
+            kit::post(kHostPanel, 0, kit::EvPosted, -1);
         showDashboardPage(9);
         gDashboardState = 1;
         kDashboard.enable(DashboardControl::PageDesk, false);
@@ -320,8 +329,6 @@ void start()
 }
 
 } // namespace
-
-void setDashboardServices(DashboardServices services) { gServices = std::move(services); }
 
 std::string dashboardPortalPicture(const std::string& alias, int customLeague)
 {
@@ -494,8 +501,7 @@ void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case DashboardControl::CharterList: charterEvents(cid, cmsg, cval, cancel); break;
     case DashboardControl::Vote:
         if (cmsg == kit::EvClick && gLeague.gLgConfigVote == "Y") {
-            if (gServices.openVote)
-                gServices.openVote();
+            FORM47_Display("FORM2");
             break;
         }
         configVoteClick(cid, cmsg, cval, cancel);

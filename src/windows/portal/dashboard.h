@@ -8,27 +8,15 @@
 // Other windows and threads reach it by posted events (410): the form with
 // a value below 99 refreshes everything (99 and above is ignored), the page
 // button PageCalendar shows page 1 and PageUniverse page 9.
-#include <functional>
 #include <string>
 
 #include "windows/portal/dashboard_controls.h"
 
 void FORM23_Display(const std::string& parent, double column = 0, double row = 0);
 
-// What the dashboard asks of other parts of the program. A service left
-// empty gives nothing (no picture, no banner, no window opened).
-struct DashboardServices {
-    // The local path of a portal picture (fetched when missing), "" when not available.
-    std::function<std::string(const std::string& name)> portalImage;
-    // Column txt of the server table banners for the league alias ("" when none).
-    std::function<std::string(const std::string& alias)> championBanner;
-    // Opens the vote window FORM47 over FORM2.
-    std::function<void()> openVote;
-    // Adds the custom-league panel FORM40 as the Universe page; posts its refresh.
-    std::function<void()> displayUniverse;
-    std::function<void()> refreshUniverse;
-};
-void setDashboardServices(DashboardServices services);
+// What it asks of other modules (ui/module_services.h): the portal pictures,
+// the champion banner and the simulation host's panel on the Universe page
+// (whose button waits for it); the vote window FORM47 it opens itself.
 
 // gPortalPic: "Custom.jpg" in a custom league, else the alias with every
 // blank made "-" and ".jpg".

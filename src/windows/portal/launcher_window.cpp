@@ -11,6 +11,7 @@
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "platform/strings.h"
+#include "ui/module_services.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
@@ -459,10 +460,11 @@ void Form1_Install(int& cid, int& cmsg, int&, int&)
 void Form1_Designer(int& cid, int& cmsg, int&, int& cancel)
 {
     pressLook(cid, cmsg);
-    if (cmsg == kit::EvClick && !findWindowRoute("FORM30"))
+    const auto& designer = moduleServices().leagueDesigner;
+    if (cmsg == kit::EvClick && !moduleReady(designer))
         kit::msgBox(kForm, "Design a League", "The league designer is not available in this version of HLX.{i}");
     else if (cmsg == kit::EvClick)
-        openWindow("FORM30", "Form1");
+        designer("Form1");
     else if (cmsg == kit::EvCursor)
         cancel = 1;
 }

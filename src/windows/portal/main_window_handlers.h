@@ -35,7 +35,11 @@ void Form2_TeamLogo(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Finances(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Awards(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_BoxScores(int& cid, int& cmsg, int& cval, int& cancel);
-// True when the toolbar offers the button (its window exists in this build).
+// Ballparks, Workbench, Stats, Replays and Records: the windows of modules
+// that come later, reached through their services (ui/module_services.h).
+void Form2_ModuleButton(int& cid, int& cmsg, int& cval, int& cancel);
+// True when the toolbar offers the button (its window exists in this build,
+// or its module's service is there).
 bool form2ToolbarOffers(MainWindowControl control);
 // The tooltip of a control of the window ("" for none).
 std::string form2Tooltip(MainWindowControl control);

@@ -5,6 +5,7 @@
 
 #include "frame/admin.h"
 #include "frame/globals.h"
+#include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "kit/canvas.h"
@@ -172,6 +173,12 @@ bool form2ToolbarOffers(MainWindowControl control)
     case C::Chat:
     case C::Manager:
     case C::BoxScores: return true;
+    // the windows of the modules that come later, once start-up has their services
+    case C::Ballparks: return moduleReady(moduleServices().ballparks);
+    case C::Workbench: return moduleReady(moduleServices().workbench);
+    case C::Stats: return moduleReady(moduleServices().reports);
+    case C::Replays: return moduleReady(moduleServices().replayViewer);
+    case C::Records: return moduleReady(moduleServices().simulationRecords);
     default: return false;
     }
 }
@@ -319,6 +326,28 @@ void Form2_BoxScores(int& cid, int& cmsg, int&, int&)
     form2ToolbarPress(cid, cmsg);
     if (cmsg == kit::EvClick)
         openBoxScoreViewerFromMain();
+}
+
+void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    const C control = static_cast<C>(cid);
+    if (cmsg != kit::EvClick || !form2ToolbarOffers(control))
+        return;
+    const ModuleServices& s = moduleServices();
+    switch (control) {
+    case C::Ballparks: s.ballparks("Form2"); break;
+    case C::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
+    case C::Stats: s.reports("", ""); break;
+    case C::Replays:
+        // the replay viewer never runs beside the box score viewer
+        if (kit::formExists(kBoxScoreViewer.name()))
+            kit::formClose(kBoxScoreViewer.name());
+        s.replayViewer("");
+        break;
+    case C::Records: s.simulationRecords("Form2"); break;
+    default: break;
+    }
 }
 
 void Form2_Chat(int& cid, int& cmsg, int&, int&)

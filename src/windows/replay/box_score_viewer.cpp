@@ -28,6 +28,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "ui/logos.h"
+#include "ui/module_services.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
@@ -42,7 +43,6 @@ int gBoxViewArchive = -1;
 int gBoxListPicked = 0;
 std::string gCurrentParkRow;
 std::vector<int> gVisitorBatterHR, gHomeBatterHR;
-std::function<std::string(int, int, int, int, int)> gBoxParkModelLookup;
 
 namespace {
 
@@ -267,10 +267,11 @@ void drawNotesCanvas(const std::string& notes)
 void drawPark(const std::string& header)
 {
     const BoxPark park = boxPark(header);
-    gCurrentParkRow = gBoxParkModelLookup
-                          ? gBoxParkModelLookup(park.leagueIndex, park.cityIndex, park.season, park.homeTeam,
-                                                park.leagueIndex >= 7 ? 1 : 0)
-                          : std::string();
+    // without the ballparks the park canvas keeps its design with the park's caption over it
+    const auto& lookup = moduleServices().parkModelLookup;
+    gCurrentParkRow = moduleReady(lookup) ? lookup(park.leagueIndex, park.cityIndex, park.season, park.homeTeam, 0, "",
+                                                   park.leagueIndex >= 7 ? 1 : 0)
+                                          : std::string();
     const std::string picture = numberedField(gCurrentParkRow, 2, '|');
     // without a park model the program's own stadium stands in, the park's caption over it
     const std::string file = gCurrentParkRow.find(".jpg") != std::string::npos ? nb_prog_loc + "xgr\\" + picture

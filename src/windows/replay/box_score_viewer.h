@@ -10,7 +10,6 @@
 // The box score list itself (leaguedata/boxscorelist.h) outlives the window:
 // the window reloads it when the owner chooses another file and when another
 // window requests a game.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,6 @@ extern int gBoxListPicked;
 extern std::string gCurrentParkRow;
 // The batters' home runs of the game on view, by list row.
 extern std::vector<int> gVisitorBatterHR, gHomeBatterHR;
-
-// The park lookup (league index, city index, season, home team, mode) -> the
-// park row ("name|picture.jpg|..."); unset until the ballparks are built, and
-// then the park canvas keeps its design with the park's caption over it.
-extern std::function<std::string(int leagueIndex, int cityIndex, int season, int homeTeam, int mode)>
-    gBoxParkModelLookup;
 
 // Opens the viewer (parent "Form2" from the main window, "" from a report).
 void FORM9_Display(const std::string& parent);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "kit/controls.h"
+#include "kit/filedialog.h"
 #include "kit/fonts.h"
 #include "support/formlook.h"
 #include "kit/forms.h"
@@ -30,11 +31,11 @@ protected:
     {
         CommunityWindows::SetUp();
         gForm19StatusPauseMs = 1;
-        gForm19PickFile = {};
+        kit::test::clearScriptedFileDialogs();
     }
     void TearDown() override
     {
-        gForm19PickFile = {};
+        kit::test::clearScriptedFileDialogs();
         gForm19StatusPauseMs = 1000;
         CommunityWindows::TearDown();
     }
@@ -203,14 +204,22 @@ TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
     twoOwners(env);
     open();
     const fs::path pic = tmp_.write("pics/shot.png", "first picture");
-    gForm19PickFile = [pic] { return pic.string(); };
+    // the attachment is picked in the kit's file dialog
+    kit::test::scriptFileDialog(pic.string());
     kit::test::click(kChatSupport, C::Attach);
     EXPECT_EQ(kChatSupport.text(C::AttachName), "shot.png");
+    const auto dialogs = kit::test::takeRecordedFileDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].ownerForm, "FORM19");
+    EXPECT_EQ(dialogs[0].title, "Attach .jpg/.png/.bmp/.gif/.pdf/.docx/.csv");
+    EXPECT_EQ(dialogs[0].filter, ".jpg files|*.jpg|.png files|*.png|.bmp files|*.bmp|.gif files|*.gif|.pdf files|*.pdf|"
+                                 ".csv files|*.csv|Word files|*.docx");
     send("With a picture.");
     EXPECT_EQ(kChatSupport.text(C::MessageBox), "Message Sent with attachment.");
     EXPECT_EQ(kChatSupport.text(C::AttachName), "");
     // the same file name again, other bytes: the first row keeps its file
     tmp_.write("pics/shot.png", "second picture");
+    kit::test::scriptFileDialog(pic.string());
     kit::test::click(kChatSupport, C::Attach);
     send("Again a picture.");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `file` FROM `chat` WHERE `message` = 'With a picture.'"),
@@ -218,6 +227,7 @@ TEST_F(ServerChatWindow, AttachmentIsUploadedIntoTheNewRowOnly)
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT `file` FROM `chat` WHERE `message` = 'Again a picture.'"),
               "second picture");
     // X forgets the attachment
+    kit::test::scriptFileDialog(pic.string());
     kit::test::click(kChatSupport, C::Attach);
     kit::test::click(kChatSupport, C::AttachRemove);
     EXPECT_EQ(kChatSupport.text(C::AttachName), "");

@@ -15,7 +15,7 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "leaguedata/programarrays.h"
-#include "windows/manager/manager_hooks.h"
+#include "ui/module_services.h"
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/personnel/contract_signing_controls.h"
 
@@ -138,11 +138,11 @@ TEST_F(ServerContractsTab, RowClickOpensTheSigningWindowAndAnOpenRowDoesNothing)
 
     // the link column opens the player workbench, not the signing window
     std::string key;
-    managerHooks().workbench = [&key](const std::string&, const std::string& k) { key = k; };
+    moduleServices().workbench = [&key](const std::string&, const std::string& k) { key = k; };
     ASSERT_TRUE(kit::test::pointerPress(f, list, 3, y));
     ASSERT_TRUE(kit::test::pointerRelease(f, list, 3, y));
     kit::test::waitIdle();
-    managerHooks().workbench = nullptr;
+    moduleServices().workbench = nullptr;
     const int s = contractRowSlot(1, 2);
     char number[8];
     std::snprintf(number, sizeof number, "%05d", gLeague.gBatterNumber.get(me, s));

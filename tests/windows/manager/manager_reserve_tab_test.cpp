@@ -167,8 +167,8 @@ TEST_F(ServerReserveTab, DecisionsOfTheButtonsAndPools)
             slot = s;
     ASSERT_GT(slot, 0);
     choose(slot);
-    // the short-term call-up needs its own window, which this build lacks
-    EXPECT_FALSE(kReserveTab.enabled(R::SignShort));
+    // the short-term call-up is chosen in its own window, there in every build
+    EXPECT_TRUE(kReserveTab.enabled(R::SignShort));
     ASSERT_TRUE(kReserveTab.enabled(R::SignLong));
 
     gLeague.gOtfOffer.set(slot, std::string("0,2"));

@@ -13,7 +13,7 @@
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "platform/textvalue.h"
-#include "windows/manager/manager_hooks.h"
+#include "ui/module_services.h"
 #include "windows/manager/manager_tab_pitching.h"
 #include "windows/manager/manager_tab_rotation.h"
 
@@ -392,7 +392,7 @@ TEST_F(ServerManagerRotation, ScoutButtonsCallTheScoutingForTheirRowOnly)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     load(env);
     std::vector<ScoutCall> calls;
-    managerHooks().scout = [&](const std::string& parent, int opponent, int slot, int park, const std::string& game) {
+    moduleServices().scout = [&](const std::string& parent, int opponent, int slot, int park, const std::string& game) {
         calls.push_back({parent, opponent, slot, park, game});
     };
     openManager();
@@ -447,7 +447,7 @@ TEST_F(ServerManagerRotation, ScoutButtonsCallTheScoutingForTheirRowOnly)
         EXPECT_EQ(kit::lvClickedColumn(kForm, list), 6);
         EXPECT_EQ(calls, c.expected);
     }
-    managerHooks().scout = nullptr;
+    moduleServices().scout = nullptr;
 }
 
 } // namespace

@@ -48,9 +48,9 @@ TEST(TradeOfferRows, OnlyTheTeamsOffersWithTheirStatusAndMessage)
         scan.gTradeOfferId.set(o.entry, 100 + o.entry);
         scan.gTradeOfferMsg.set(o.entry, std::string(o.message));
     }
-    const std::vector<TradeOfferRow> rows = tradeOfferRows(scan, *d, 2);
+    const std::vector<TradeOfferListRow> rows = tradeOfferRows(scan, *d, 2);
     std::vector<std::string> shown;
-    for (const TradeOfferRow& r : rows) {
+    for (const TradeOfferListRow& r : rows) {
         std::string icons;
         for (bool on : r.icons)
             icons += on ? "1" : "0";
@@ -142,8 +142,8 @@ TEST_F(ServerTradeTab, AutomatedOffersBoxKeepsTheLeagueSetting)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     openTradeTab(env);
-    // the negotiator is opened only when its window is there
-    EXPECT_EQ(kTradeTab.enabled(T::CreateOffer), findWindowRoute("FORM7") != nullptr);
+    // the negotiator is a window of every build
+    EXPECT_TRUE(kTradeTab.enabled(T::CreateOffer));
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(kit::test::click(kTradeTab, T::AutoOffers));
         kit::test::waitIdle();

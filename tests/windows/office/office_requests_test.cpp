@@ -13,6 +13,7 @@
 
 #include "kit/listview.h"
 #include "leaguedata/programarrays.h"
+#include "ui/module_services.h"
 #include "team_finances_fixture.h"
 #include "windows/office/award_voting.h"
 #include "windows/office/award_voting_controls.h"
@@ -293,6 +294,32 @@ TEST_F(OfficeRequests, ClosedVotingLeavesTheVoteListsAndSendDisabled)
     EXPECT_FALSE(kAwardVoting.enabled(A::ViewCandidates));
     EXPECT_EQ(kAwardVoting.text(A::Status).rfind("During the season leading candidates will populate", 0), 0u);
     EXPECT_TRUE(fs::exists(ballotFile())); // the votes in memory are on file from the opening on
+}
+
+// "View Candidates" waits for the player reports module: disabled while its
+// service is empty; once it is there, enabled, and a click asks for the page
+// of the pseudo-team "Award Contenders" (one past the league's teams).
+TEST_F(OfficeRequests, ViewCandidatesWaitsForThePlayerReports)
+{
+    struct EmptyAfter {
+        ~EmptyAfter() { moduleServices() = ModuleServices{}; }
+    } emptyAfter;
+    moduleServices() = ModuleServices{};
+    openBallot();
+    EXPECT_FALSE(kAwardVoting.enabled(A::ViewCandidates));
+    kit::formClose(kAwardVoting.name());
+    kit::test::waitIdle();
+
+    std::vector<int> asked;
+    moduleServices().playerReports = [&asked](const std::string& parent, int team) {
+        EXPECT_EQ(parent, "");
+        asked.push_back(team);
+    };
+    openBallot();
+    ASSERT_TRUE(kAwardVoting.enabled(A::ViewCandidates));
+    ASSERT_TRUE(kit::test::click(kAwardVoting, A::ViewCandidates));
+    kit::test::waitIdle();
+    EXPECT_EQ(asked, std::vector<int>{17});
 }
 
 TEST_F(OfficeRequests, AfterANewPacketReordersTheContendersEveryVoteStaysWithItsPlayer)

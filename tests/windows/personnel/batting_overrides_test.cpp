@@ -13,7 +13,7 @@
 #include "engines/stats/leaguetotal.h"
 #include "frame/startup.h"
 #include "kit/listview.h"
-#include "windows/manager/manager_hooks.h"
+#include "ui/module_services.h"
 #include "windows/personnel/batting_overrides.h"
 #include "windows/personnel/batting_overrides_controls.h"
 #include "windows/personnel/personnel_fade.h"
@@ -560,8 +560,8 @@ TEST_F(BattingOverrides, BriefingAsksTheAssessmentForTheShownBatter)
         int kind = 0, dbId = 0, team = 0, slot = 0, number = 0, career = 0;
     };
     static Asked asked;
-    ManagerHooks saved = managerHooks();
-    managerHooks().assessment = [](int kind, int dbId, int team, int slot, int number, int career) {
+    ModuleServices saved = moduleServices();
+    moduleServices().assessment = [](int kind, int dbId, int team, int slot, int number, int career) {
         asked = {kind, dbId, team, slot, number, career};
         return PlayerAssessment{{"{HEADER}~CAREER~", "{SECTION}~USAGE~", "Games~120~45"}, "Steady at the plate."};
     };
@@ -584,7 +584,7 @@ TEST_F(BattingOverrides, BriefingAsksTheAssessmentForTheShownBatter)
     EXPECT_EQ(asked.team, me());
     EXPECT_EQ(asked.career, -1);
     EXPECT_TRUE(W.layerVisible(2));
-    managerHooks() = saved;
+    moduleServices() = saved;
 }
 
 } // namespace

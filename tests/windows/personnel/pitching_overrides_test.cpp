@@ -31,8 +31,8 @@
 #include "support/league_models.h"
 #include "support/programstate.h"
 #include "support/sqlfixture_server.h"
+#include "ui/module_services.h"
 #include "ui/palette.h"
-#include "windows/manager/manager_hooks.h"
 #include "windows/manager/manager_tab_pitching.h"
 #include "windows/personnel/personnel_fade.h"
 #include "windows/personnel/pitching_overrides.h"
@@ -106,7 +106,7 @@ protected:
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
         personnelFadeStepMs() = 1000000; // the fade moves only on the ticks a test sends
-        managerHooks() = ManagerHooks{};
+        moduleServices() = ModuleServices{};
     }
     void TearDown() override
     {
@@ -115,7 +115,7 @@ protected:
         kit::setCallbacks({});
         closeReferenceDatabases();
         personnelFadeStepMs() = 40;
-        managerHooks() = ManagerHooks{};
+        moduleServices() = ModuleServices{};
     }
     static int me() { return gLeague.gMyTeam; }
     static void open(int slot)
@@ -371,7 +371,7 @@ TEST_F(PitchingOverrides, ActiveIsDisabledForAnUnsignedPitcher)
 TEST_F(PitchingOverrides, BriefingShowsTheAssessmentRowsAndTogglesBack)
 {
     int asked = 0;
-    managerHooks().assessment = [&asked](int kind, int, int team, int slot, int, int career) {
+    moduleServices().assessment = [&asked](int kind, int, int team, int slot, int, int career) {
         ++asked;
         return PlayerAssessment{{"{HEADER}~CAREER~", "{SECTION}~USAGE~", "ERA~3.10~2.95"},
                                 "kind " + std::to_string(kind) + " team " + std::to_string(team) + " slot " +

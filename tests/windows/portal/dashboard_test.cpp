@@ -12,6 +12,7 @@
 #include "frame/dispatch.h"
 #include "frame/glossary.h"
 #include "frame/globals.h"
+#include "ui/module_services.h"
 #include "ui/palette.h"
 #include "ui/statusimages.h"
 #include "frame/tables.h"
@@ -98,7 +99,7 @@ protected:
         gRotatorContent = 2;
         gDashboardState = 1;
         registerDashboardWindows();
-        setDashboardServices({});
+        moduleServices() = ModuleServices{};
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
     }
     void TearDown() override
@@ -106,7 +107,7 @@ protected:
         kit::test::closeAllForms();
         kit::test::waitIdle();
         kit::setCallbacks({});
-        setDashboardServices({});
+        moduleServices() = ModuleServices{};
         gLeague = LeagueData();
         nb_data_loc = saved_[0];
         nb_prog_loc = saved_[1];
@@ -232,9 +233,11 @@ TEST_F(Dashboard, PageButtonsShowTheirPages)
     kit::test::closeAllForms();
     kit::test::waitIdle();
     int panels = 0;
-    DashboardServices services;
-    services.displayUniverse = [&] { ++panels; };
-    setDashboardServices(services);
+    moduleServices().hostPanel = [&](const std::string& parent, int pager) {
+        ++panels;
+        EXPECT_EQ(parent, "FORM23");
+        EXPECT_EQ(pager, kDashboard.id(DashboardControl::UniversePager));
+    };
     open();
     EXPECT_EQ(panels, 1);
     EXPECT_TRUE(kDashboard.enabled(DashboardControl::PageUniverse));

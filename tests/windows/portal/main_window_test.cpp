@@ -11,6 +11,7 @@
 #include "frame/startup.h"
 #include "server/buildcheck.h"
 #include "server/resultgetter.h"
+#include "ui/module_services.h"
 #include "windows/pointerlooks.h"
 #include "windows/portal/main_window_controls.h"
 
@@ -240,6 +241,26 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTool
         }
     }
     EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::GetResults), "Get the latest results!");
+}
+
+// A toolbar button of a module that comes later is offered once start-up has
+// filled the module's service, and its click goes through the service.
+TEST_F(ServerMainWindowLoaded, ToolbarOffersAModuleButtonOnceItsServiceIsThere)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    struct EmptyAfter {
+        ~EmptyAfter() { moduleServices() = ModuleServices{}; }
+    } emptyAfter;
+    std::vector<std::string> opened;
+    moduleServices().simulationRecords = [&opened](const std::string& parent) { opened.push_back(parent); };
+    open(env);
+    EXPECT_TRUE(kMainWindow.exists(MainWindowControl::Records));
+    EXPECT_FALSE(kMainWindow.exists(MainWindowControl::Ballparks));
+    EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::Records),
+              "Dozidevo remembers. Explore the enduring records of your league");
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Records));
+    kit::test::waitIdle();
+    EXPECT_EQ(opened, std::vector<std::string>{"Form2"});
 }
 
 // Both selectors are painted by the program: the closed combos show their

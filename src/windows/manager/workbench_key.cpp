@@ -1,15 +1,9 @@
-// The manager controls' slots for the services of later modules.
-#include "windows/manager/manager_hooks.h"
+// The workbench player key of the owner's roster players.
+#include "windows/manager/workbench_key.h"
 
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
 #include "platform/strings.h"
-
-ManagerHooks& managerHooks()
-{
-    static ManagerHooks hooks;
-    return hooks;
-}
 
 std::string workbenchPlayerKey(int lead, int kind, int slot)
 {
