@@ -165,30 +165,30 @@ TradeLists tradeListsOf(const LeagueData& d, int teamA, int teamB, const std::ve
     return out;
 }
 
-std::vector<TradeControlText> tradeListTexts(const TradeLists& lists)
+std::vector<TradeListText> tradeListTexts(const TradeLists& lists)
 {
-    std::vector<TradeControlText> out;
-    const int labels[2] = {kTradeIneligibleLabelA, kTradeIneligibleLabelB};
+    std::vector<TradeListText> out;
+    const TradeListLine labels[2] = {TradeListLine::IneligibleA, TradeListLine::IneligibleB};
     for (int side = 0; side <= 1; ++side) {
         std::string names;
         for (const std::string& n : lists.ineligible[side])
             names += (names.empty() ? "" : ", ") + n;
         out.push_back({labels[side], "NOT ELIGIBLE to Trade:\r" + names});
     }
-    out.push_back({kTradeStatusLine, "After you design your offer, click 'Send'."});
+    out.push_back({TradeListLine::Status, "After you design your offer, click 'Send'."});
     return out;
 }
 
-std::vector<TradeControlText> tradeListScanningTexts()
+std::vector<TradeListText> tradeListScanningTexts()
 {
-    return {{kTradeIneligibleLabelA, "Scanning for eligible players ..."},
-            {kTradeIneligibleLabelB, "Scanning for eligible players ..."},
-            {kTradeStatusLine, "Getting up-to-the-minute trade data . . ."}};
+    return {{TradeListLine::IneligibleA, "Scanning for eligible players ..."},
+            {TradeListLine::IneligibleB, "Scanning for eligible players ..."},
+            {TradeListLine::Status, "Getting up-to-the-minute trade data . . ."}};
 }
 
-std::vector<TradeControlText> tradeListFillFrom(const std::vector<std::string>& offers, int teamA, int teamB)
+std::vector<TradeListText> tradeListFillFrom(const std::vector<std::string>& offers, int teamA, int teamB)
 {
-    return trapErrors("tradeListFill", std::vector<TradeControlText>{}, [&] {
+    return trapErrors("tradeListFill", std::vector<TradeListText>{}, [&] {
         const TradeLists lists = tradeListsOf(gLeague, teamA, teamB, offers, [](int kind, int team, int slot) {
             return slotPositionLabel(kind, team, slot);
         });
