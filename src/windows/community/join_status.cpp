@@ -94,21 +94,6 @@ void design()
     kJoinStatus.call(kit::canvasClear, JoinStatusControl::LeaguePicture);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    switch (static_cast<JoinStatusControl>(cid)) {
-    case JoinStatusControl::PollTimer:
-        if (cmsg == kit::EvTimer)
-            joinPoll(cmsg);
-        break;
-    case JoinStatusControl::LastMessage:
-        break;
-    default:
-        routeFormEvent(cid, cmsg, formEvent);
-        break;
-    }
-}
-
 void formEvent(int cmsg)
 {
     if (cmsg == kit::EvStarted) {
@@ -142,6 +127,21 @@ void formEvent(int cmsg)
                      " . . .");
     } else if (cmsg == kit::EvClose) {
         joinPoll(kit::EvClose);
+    }
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    switch (static_cast<JoinStatusControl>(cid)) {
+    case JoinStatusControl::PollTimer:
+        if (cmsg == kit::EvTimer)
+            joinPoll(cmsg);
+        break;
+    case JoinStatusControl::LastMessage:
+        break;
+    default:
+        routeFormEvent(cid, cmsg, formEvent);
+        break;
     }
 }
 
