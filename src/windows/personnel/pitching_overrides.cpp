@@ -508,8 +508,6 @@ void exitClicked()
         Form4_PitchingRosterFill();
 }
 
-// ---- the assessment rows -------------------------------------------------------
-
 // ---- opening and closing -------------------------------------------------------
 
 void loaded()
