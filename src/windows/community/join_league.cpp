@@ -9,6 +9,7 @@
 #include "platform/strings.h"
 #include "ui/canvas.h"
 #include "frame/globals.h"
+#include "ui/formevents.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/pictures.h"
@@ -44,7 +45,7 @@ bool hoverPointer();
 int comboPointer();
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void exitButton(int& cid, int& cmsg, int& cval, int& cancel);
 void unlockButton(int& cid, int& cmsg, int& cval, int& cancel);
 void publicLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel);
@@ -134,14 +135,11 @@ void listShown(JoinLeagueControl list)
 }
 
 // The pressed look of the exit, unlock and join picture buttons, as pictureButtonPress keeps it.
-struct PressState {
-    int left = 0, top = 0, saved = 0, down = 0;
-};
-PressState gExitPress, gUnlockPress, gJoinPress;
+PressLook gExitPress, gUnlockPress, gJoinPress;
 
 void pressLook(int cid, int cmsg)
 {
-    PressState* p = nullptr;
+    PressLook* p = nullptr;
     switch (static_cast<JoinLeagueControl>(cid)) {
     case JoinLeagueControl::Exit:
         p = &gExitPress;
@@ -155,7 +153,7 @@ void pressLook(int cid, int cmsg)
     default:
         return;
     }
-    pictureButtonPress(kJoinLeague.name(), cid, cmsg, p->left, p->top, p->saved, p->down);
+    pictureButtonPress(kJoinLeague.name(), cid, cmsg, *p);
 }
 
 bool hoverPointer() { return gCustomPointers == 1; }
@@ -225,53 +223,8 @@ void design()
     kJoinLeague.call(kit::canvasClear, JoinLeagueControl::Panel);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void formEvent(int cmsg)
 {
-    pressLook(cid, cmsg);
-    switch (static_cast<JoinLeagueControl>(cid)) {
-    case JoinLeagueControl::CompletionTimer:
-        if (cmsg == kit::EvTimer || cmsg == kit::EvPosted)
-            joinCompletion(cmsg);
-        break;
-    case JoinLeagueControl::UserName:
-    case JoinLeagueControl::Email:
-    case JoinLeagueControl::EmailVerify:
-    case JoinLeagueControl::TeamName:
-    case JoinLeagueControl::AdoptedTeam:
-        break;
-    case JoinLeagueControl::Exit:
-        exitButton(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::Unlock:
-        unlockButton(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::PublicLeagues:
-        publicLeagueCombo(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::PrivateLeagues:
-        privateLeagueCombo(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::Franchises:
-        franchiseList(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::Charters:
-        charterList(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::Join:
-        joinLeague(cmsg);
-        break;
-    default:
-        load(cid, cmsg, cval, cancel);
-        break;
-    }
-}
-
-void load(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    (void)cval;
-    (void)cancel;
-    if (cid != 0)
-        return;
     if (cmsg == kit::EvStarted) {
         gJoinInstallStr.clear();
         gRequestState = 0;
@@ -325,6 +278,47 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
     } else if (cmsg == kit::EvClose) {
         joinCompletion(kit::EvClose);
         removeJoinLeftoverFile(kJoinLeague.text(JoinLeagueControl::UserName));
+    }
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    pressLook(cid, cmsg);
+    switch (static_cast<JoinLeagueControl>(cid)) {
+    case JoinLeagueControl::CompletionTimer:
+        if (cmsg == kit::EvTimer || cmsg == kit::EvPosted)
+            joinCompletion(cmsg);
+        break;
+    case JoinLeagueControl::UserName:
+    case JoinLeagueControl::Email:
+    case JoinLeagueControl::EmailVerify:
+    case JoinLeagueControl::TeamName:
+    case JoinLeagueControl::AdoptedTeam:
+        break;
+    case JoinLeagueControl::Exit:
+        exitButton(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::Unlock:
+        unlockButton(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::PublicLeagues:
+        publicLeagueCombo(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::PrivateLeagues:
+        privateLeagueCombo(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::Franchises:
+        franchiseList(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::Charters:
+        charterList(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::Join:
+        joinLeague(cmsg);
+        break;
+    default:
+        routeFormEvent(cid, cmsg, formEvent);
+        break;
     }
 }
 

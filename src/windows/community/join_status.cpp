@@ -6,6 +6,7 @@
 #include "frame/auditlog.h"
 #include "frame/message.h"
 #include "platform/strings.h"
+#include "ui/formevents.h"
 #include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "frame/globals.h"
@@ -77,7 +78,7 @@ void onePoll()
 
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void joinPoll(int event);
 
 void design()
@@ -94,27 +95,8 @@ void design()
     kJoinStatus.call(kit::canvasClear, JoinStatusControl::LeaguePicture);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void formEvent(int cmsg)
 {
-    switch (static_cast<JoinStatusControl>(cid)) {
-    case JoinStatusControl::PollTimer:
-        if (cmsg == kit::EvTimer)
-            joinPoll(cmsg);
-        break;
-    case JoinStatusControl::LastMessage:
-        break;
-    default:
-        load(cid, cmsg, cval, cancel);
-        break;
-    }
-}
-
-void load(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    (void)cval;
-    (void)cancel;
-    if (cid != 0)
-        return;
     if (cmsg == kit::EvStarted) {
         joinPoll(kit::EvStarted);
     } else if (cmsg == kit::EvShown) {
@@ -147,6 +129,21 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
                      " . . .");
     } else if (cmsg == kit::EvClose) {
         joinPoll(kit::EvClose);
+    }
+}
+
+void events(int& cid, int& cmsg, int&, int&)
+{
+    switch (static_cast<JoinStatusControl>(cid)) {
+    case JoinStatusControl::PollTimer:
+        if (cmsg == kit::EvTimer)
+            joinPoll(cmsg);
+        break;
+    case JoinStatusControl::LastMessage:
+        break;
+    default:
+        routeFormEvent(cid, cmsg, formEvent);
+        break;
     }
 }
 

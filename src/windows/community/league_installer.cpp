@@ -9,6 +9,7 @@
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "ui/formevents.h"
 #include "ui/places.h"
 #include "frame/settings.h"
 #include "kit/canvas.h"
@@ -45,7 +46,7 @@ int gState = 0;                // the window state value
 std::deque<InstallJob> gJobs;  // installs waiting for the one that runs
 bool gInstalling = false;      // an install runs (its steps let events run)
 bool gRestoreRunning = false;  // Restore All disabled Exit until its installs are done
-int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+PressLook gExitLook;
 
 void status(const std::string& text) { kLeagueInstaller.setText(LeagueInstallerControl::Status, text); }
 
@@ -205,7 +206,7 @@ void exitWindow()
 
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void validateAccount(int& cid, int& cmsg, int& cval, int& cancel);
 void installLeague(int& cid, int& cmsg, int& cval, int& cancel);
 void restoreAll(int& cid, int& cmsg, int& cval, int& cancel);
@@ -249,6 +250,32 @@ void design()
         kLeagueInstaller.show(target, false);
 }
 
+void formEvent(int cmsg)
+{
+    switch (cmsg) {
+    case kit::EvStarted:
+        kLeagueInstaller.setText(LeagueInstallerControl::Instructions, kInstructions);
+        status("TO USE THIS PROCESS YOU MUST HAVE ALREADY SUCCESSFULLY JOINED THE LEAGUE YOU WANT TO INSTALL!");
+        gState = 0;
+        // a request whose completion has finished is not installed again
+        if (gRequestState == -1)
+            gRequestLeague.clear();
+        kLeagueInstaller.post(LeagueInstallerControl::Validate, kit::EvPosted, 0);
+        kit::doEvents();
+        kLeagueInstaller.call(kit::timerStart, LeagueInstallerControl::IdleTimer, kIdleTimerMs);
+        break;
+    case kit::EvShown:
+        kLeagueInstaller.setColors(LeagueInstallerControl::Instructions, 0, -1);
+        kLeagueInstaller.setColors(LeagueInstallerControl::Status, 0, -1);
+        break;
+    case kit::EvClose:
+        closing();
+        break;
+    default:
+        break;
+    }
+}
+
 void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<LeagueInstallerControl>(cid)) {
@@ -257,8 +284,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             kit::doEvents();
         break;
     case LeagueInstallerControl::Exit:
-        pictureButtonPress(kLeagueInstaller.name(), cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
-        if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
+        if (exitButtonClicked(kLeagueInstaller.name(), cid, cmsg, gExitLook) || cmsg == kit::EvPosted)
             exitWindow();
         break;
     case LeagueInstallerControl::Instructions:
@@ -289,37 +315,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case LeagueInstallerControl::TitleBand:
         break;
     default:
-        load(cid, cmsg, cval, cancel);
-        break;
-    }
-}
-
-void load(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    (void)cval;
-    (void)cancel;
-    if (cid != 0)
-        return;
-    switch (cmsg) {
-    case kit::EvStarted:
-        kLeagueInstaller.setText(LeagueInstallerControl::Instructions, kInstructions);
-        status("TO USE THIS PROCESS YOU MUST HAVE ALREADY SUCCESSFULLY JOINED THE LEAGUE YOU WANT TO INSTALL!");
-        gState = 0;
-        // a request whose completion has finished is not installed again
-        if (gRequestState == -1)
-            gRequestLeague.clear();
-        kLeagueInstaller.post(LeagueInstallerControl::Validate, kit::EvPosted, 0);
-        kit::doEvents();
-        kLeagueInstaller.call(kit::timerStart, LeagueInstallerControl::IdleTimer, kIdleTimerMs);
-        break;
-    case kit::EvShown:
-        kLeagueInstaller.setColors(LeagueInstallerControl::Instructions, 0, -1);
-        kLeagueInstaller.setColors(LeagueInstallerControl::Status, 0, -1);
-        break;
-    case kit::EvClose:
-        closing();
-        break;
-    default:
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }

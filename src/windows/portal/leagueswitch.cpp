@@ -282,7 +282,7 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
     for (const std::string& form : leagueWindows())
         kit::formClose(form);
 
-    gLeagueDir = "Leagues\\" + alias + "\\";
+    gLeagueDir = leagueDirText(alias);
     gLeagueAlias = alias;
     gTradeScanMode = index + 1;
     gLeague.gSpecialRights.clear();
