@@ -67,6 +67,9 @@ plants=(
   "tests/ui/canvas_test.cpp|#include \"windows/portal/main_window.h\"|tests/ui/canvas_test.cpp:1: tests/ui may not include windows/portal/main_window.h"
   "tests/windows/portal/charter_test.cpp|#include \"app/startup.h\"|tests/windows/portal/charter_test.cpp:1: tests/windows may not include app/startup.h"
   "tests/support/wait.cpp|#include \"windows/portal/launcher.h\"|tests/support/wait.cpp:1: tests/support may not include windows/portal/launcher.h"
+  "src/windows/community/chat_support.cpp|#include \"platform/sqlpool.h\"|src/windows/community/chat_support.cpp:1: windows may not include platform/sqlpool.h (SQL runs in server)"
+  "src/ui/palette.cpp|#include \"platform/sqlkit.h\"|src/ui/palette.cpp:1: ui may not include platform/sqlkit.h (SQL runs in server)"
+  "src/engines/stats/anchors.cpp|#include \"platform/sqlpool.h\"|src/engines/stats/anchors.cpp:1: engines may not include platform/sqlpool.h (SQL runs in server)"
 )
 expected=()
 for p in "${plants[@]}"; do

@@ -30,8 +30,9 @@
 #include "platform/paths.h"
 #include "server/chat.h"
 #include "server/leaguelisting.h"
-#include "server/sqlstatements.h"
-#include "engines/stats/leaguewire.h"
+#include "server/owneridentity.h"
+#include "server/leaguewire.h"
+#include "ui/serverreply.h"
 #include "windows/portal/loading_popup.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/launcher.h"
@@ -42,6 +43,18 @@
 int gForm1Cursor = 0;
 
 namespace {
+
+// The league's wire, read on a server job; only the answer for the league
+// asked last is shown.
+int gWireAsk = 0;
+void showLeagueWire(const std::string& league)
+{
+    const int asked = ++gWireAsk;
+    askServer(kLauncherWindow.name(), [league] { return leagueWireText(league); }, [asked](const std::string& text) {
+        if (asked == gWireAsk)
+            kLauncherWindow.setText(LauncherWindowControl::LeagueWire, text);
+    });
+}
 
 using C = LauncherWindowControl;
 const char* const kForm = kLauncherWindow.formName();
@@ -195,7 +208,7 @@ void fillSelector()
         if (kLauncherWindow.itemText(sel, i - 1) == keep)
             kLauncherWindow.select(sel, i - 1);
     // the wire of the league the selector shows, without waiting for a new choice
-    kLauncherWindow.setText(C::LeagueWire, leagueWireText(kLauncherWindow.text(sel)));
+    showLeagueWire(kLauncherWindow.text(sel));
 }
 
 } // namespace
@@ -366,7 +379,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
         break;
     case kit::EvChange: {
         const std::string league = kit::controlText(kForm, cid);
-        kLauncherWindow.setText(C::LeagueWire, leagueWireText(league));
+        showLeagueWire(league);
         portalRotatorPause();
         std::string picture = league;
         for (char& c : picture)
@@ -528,27 +541,24 @@ void Form1_AdminOverride(int&, int& cmsg, int&, int&)
     if (answer.empty())
         return;
     answer = trimBlanks(answer);
-    int status = 0;
-    const long userId = std::atol(MySQL_SelectValue("userid", "member", "username", answer, status).c_str());
-    if (userId <= 0) {
-        kit::msgBox(kForm, "Override Admin", "Username not found. No registry values were changed.", "OK");
-        return;
-    }
-    // e-mail and install code read one by one: an e-mail holding "," cannot shift the code
-    const std::string email = MySQL_SelectValue("email", "member", "username", answer, status);
-    const std::string installCode = MySQL_SelectValue("install_code", "member", "username", answer, status);
-    if (installCode.empty()) {
-        kit::msgBox(kForm, "Override Admin", "The selected account is incomplete. No registry values were changed.",
-                    "OK");
-        return;
-    }
-    gUserName = answer;
-    gUserId = userId;
-    gUserEmail = email;
-    gInstallCode = installCode;
-    gAdminPhrase = "";
-    gAdminMode = 0;
-    kit::post(kForm, 0, kit::EvPosted, 1);
+    askServer(kForm, [answer] { return lookupOwnerAccount(answer); }, [answer](const OwnerAccountRow& row) {
+        if (row.userId <= 0) {
+            kit::msgBox(kForm, "Override Admin", "Username not found. No registry values were changed.", "OK");
+            return;
+        }
+        if (row.installCode.empty()) {
+            kit::msgBox(kForm, "Override Admin",
+                        "The selected account is incomplete. No registry values were changed.", "OK");
+            return;
+        }
+        gUserName = answer;
+        gUserId = row.userId;
+        gUserEmail = row.email;
+        gInstallCode = row.installCode;
+        gAdminPhrase = "";
+        gAdminMode = 0;
+        kit::post(kForm, 0, kit::EvPosted, 1);
+    });
 }
 
 } // namespace
