@@ -1,5 +1,7 @@
 #include "frame/globals.h"
 
+#include "frame/session.h"
+
 std::string nb_data_loc;
 std::string nb_prog_loc;
 long gUserId = 0;
@@ -14,4 +16,4 @@ std::string gLeagueDir;
 
 std::string leagueDirText(const std::string& alias) { return "Leagues\\" + alias + "\\"; }
 
-std::string leagueFolderText() { return nb_data_loc + gLeagueDir; }
+std::string leagueFolderText() { return dataFolderHere() + leagueDirHere(); }

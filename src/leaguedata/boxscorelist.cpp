@@ -6,6 +6,7 @@
 
 #include "frame/errortrap.h"
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "frame/message.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/paths.h"

@@ -2,9 +2,11 @@
 
 #include "server/serverjob.h"
 
+#include "frame/admin.h"
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "leaguedata/leaguearrays.h"
+#include "server/sendqueue.h"
 
 #include <chrono>
 #include <ctime>
@@ -93,6 +95,8 @@ LeagueSnapshot takeLeagueSnapshot()
     s.team = gLeague.gMyTeam;
     s.packetId = gLeague.gPacketId;
     s.custom = gLeague.gCustomLeague != 0;
+    s.phase = leaguePhaseText();
+    s.registryAdmin = registryAdministrator();
     s.teamNames.resize(26);
     for (int t = 0; t <= 25; ++t)
         s.teamNames[t] = gLeague.gTeamName.value(t);
