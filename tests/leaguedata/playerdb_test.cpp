@@ -18,6 +18,7 @@
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/formats/playerdb_layout.h"
+#include "support/scope_exit.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -449,15 +450,20 @@ TEST_F(PlayerDb, MappedReadsSurviveCloseAndReopenUnderThem)
         while (reads.load() < seen + 3)
             std::this_thread::yield();
     };
-    readerMoves();
-    for (int cycle = 0; cycle < 200; ++cycle) {
-        file.close();
+    {
+        // the reader stops however the cycles end (a failed assert included)
+        const hlxtest::AtScopeEnd stopReader([&] {
+            stop = true;
+            reader.join();
+        });
         readerMoves();
-        ASSERT_EQ(file.open(cycle % 2 ? b : a, RecordFile::Access::Read), 0);
-        readerMoves();
+        for (int cycle = 0; cycle < 200; ++cycle) {
+            file.close();
+            readerMoves();
+            ASSERT_EQ(file.open(cycle % 2 ? b : a, RecordFile::Access::Read), 0);
+            readerMoves();
+        }
     }
-    stop = true;
-    reader.join();
     EXPECT_EQ(wrong.load(), 0);
     unsigned char v[4];
     ASSERT_EQ(file.readRecord(9000, 4, v), 0); // the last open was of the larger file

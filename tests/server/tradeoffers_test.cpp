@@ -15,6 +15,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "support/notice_recorder.h"
+#include "support/scope_exit.h"
 #include "support/sqlfixture_server.h"
 
 namespace {
@@ -186,16 +187,21 @@ int heldScan(int)
 TEST(TradeListFill, NoSecondScanWhileOneRuns)
 {
     gHoldScan = true;
-    ASSERT_TRUE(gTradeScanThread.start(heldScan, 1));
-    ASSERT_TRUE(tradeListScanRunning());
     int starts = 0;
-    tradeListFill(kA, kB, [&starts] {
-        ++starts;
-        return true;
-    });
-    EXPECT_EQ(starts, 0);
-    gHoldScan = false;
-    gTradeScanThread.join();
+    {
+        // the stand-in scan is let go however this block ends (a failed assert included)
+        const hlxtest::AtScopeEnd release([] {
+            gHoldScan = false;
+            gTradeScanThread.join();
+        });
+        ASSERT_TRUE(gTradeScanThread.start(heldScan, 1));
+        ASSERT_TRUE(tradeListScanRunning());
+        tradeListFill(kA, kB, [&starts] {
+            ++starts;
+            return true;
+        });
+        EXPECT_EQ(starts, 0);
+    }
     EXPECT_FALSE(tradeListScanRunning());
     tradeListFill(kA, kB, [&starts] {
         ++starts;

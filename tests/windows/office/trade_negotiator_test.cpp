@@ -10,6 +10,7 @@
 #include "trade_negotiator_fixture.h"
 #include "engines/rules/tradelist.h"
 #include "kit/timers.h"
+#include "support/scope_exit.h"
 #include "windows/office/tradepainters.h"
 
 namespace {
@@ -291,6 +292,12 @@ TEST_F(TradeNegotiatorWindow, AScanThatDoesNotEndClosesTheWindowWithItsBox)
 {
     open();
     gHoldScan = true;
+    // the stand-in scan is let go however the test ends, so that a failed
+    // assert fails the test instead of leaving the fixture's join waiting
+    const hlxtest::AtScopeEnd release([] {
+        gHoldScan = false;
+        gTradeScanThread.join();
+    });
     ASSERT_TRUE(gTradeScanThread.start(heldScan, 1));
     answerOk(1);
     ASSERT_TRUE(kit::test::chooseItem(W, C::Partner, kUserTeam));
@@ -306,10 +313,7 @@ TEST_F(TradeNegotiatorWindow, AScanThatDoesNotEndClosesTheWindowWithItsBox)
         kit::test::sendEvent(W, C::ScanTimer, kit::EvTimer, 0);
         kit::test::waitIdle();
     }
-    const bool closed = !isOpen();
-    gHoldScan = false;
-    gTradeScanThread.join();
-    ASSERT_TRUE(closed);
+    ASSERT_FALSE(isOpen());
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Problem Getting Data: Couldn't access critical trade data at "
                                                    "this time. Please try again later."});
 }
