@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "datagen/lib/league_model.h"
 #include "engines/office/finances.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "support/league_models.h"
 
 namespace {
 
@@ -21,40 +21,18 @@ constexpr int kClub = 2;
 
 const LeagueData& generated()
 {
-    static const LeagueData d = [] {
-        LeagueData x;
-        createLeagueArrays(x);
-        LeagueModelOptions o;
-        o.teams = 6;
-        o.seed = 29;
-        o.myTeam = kClub;
-        fillLeagueModel(x, o);
-        return x;
-    }();
-    return d;
+    LeagueModelOptions o;
+    o.teams = 6;
+    o.seed = 29;
+    o.myTeam = kClub;
+    return hlxtest::generatedLeague(o);
 }
 
 // The generated club with every finance value of the team record at 0.
 LeagueData clearedClub()
 {
     LeagueData d = generated();
-    for (int32_t* v : {&d.gFinConcessions, &d.gFinNewParkCredits, &d.gFinOwnerBonus, &d.gFinPlayoffRevenue,
-                       &d.gFinTradeReceipts, &d.gFinCommissionerComp, &d.gFinOwnerDraw, &d.gFinTransferIn,
-                       &d.gFinOpeningBalance, &d.gFinReleasedSalaries, &d.gFinPerfBonus, &d.gFinReserveBonus,
-                       &d.gFinDraftBids, &d.gFinWaiverFees, &d.gFinTradeExpense, &d.gFinParkPermit,
-                       &d.gFinTransferOut, &d.gFinBuyoutCost, &d.gLoanCashIn, &d.gLoanPrincipal, &d.gLoanRights})
-        *v = 0;
-    d.gFinGateReceipts = 0;
-    d.gLoanPayment = 0;
-    d.gSuppAccount = 0;
-    d.gSuppInterest = 0;
-    d.gSuppDeposit = 0;
-    d.gSuppWithdraw = 0;
-    for (int s = 0; s <= d.brLimit; ++s)
-        d.gBatterSalary.set(kClub, s, 0.0f);
-    for (int s = 0; s <= d.prLimit; ++s)
-        d.gPitcherSalary.set(kClub, s, 0.0f);
-    d.gLeagueStructure.set(10, 4, int16_t(0));
+    hlxtest::clearFinances(d);
     return d;
 }
 

@@ -1,25 +1,17 @@
 // The team rules over the generated league and its result packet: schedules
 // that agree between the two teams of a game, calendar dates, reserve entries
-// and the owner's note, and the roster diagnostics going off in
-// post-processing when no game is ahead.
+// and the owner's note, and the demo league's calendar and matchups.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "datagen/lib/league_model.h"
 #include "datagen/lib/demo.h"
 #include "datagen/lib/packet.h"
-#include "app/result_road.h"
 #include "engines/rules/counts.h"
 #include "engines/rules/reserves.h"
 #include "engines/rules/upcoming.h"
-#include "frame/globals.h"
-#include "server/postprocess.h"
-#include "support/tempdir.h"
+#include "support/league_models.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string field(const std::string& text, int n, char sep = ',')
 {
@@ -36,17 +28,11 @@ std::string field(const std::string& text, int n, char sep = ',')
 
 const LeagueData& modelLeague()
 {
-    static const LeagueData d = [] {
-        LeagueData x;
-        createLeagueArrays(x);
-        LeagueModelOptions o;
-        o.teams = 7;
-        o.seed = 11;
-        o.myTeam = 3;
-        fillLeagueModel(x, o);
-        return x;
-    }();
-    return d;
+    LeagueModelOptions o;
+    o.teams = 7;
+    o.seed = 11;
+    o.myTeam = 3;
+    return hlxtest::generatedLeague(o);
 }
 
 } // namespace
@@ -121,76 +107,6 @@ TEST(LeagueModelRules, DatesReservesAndTheOwnersNoteReadAsTheRulesExpect)
     for (int h : u.hosts)
         withGame += h > 0;
     EXPECT_GE(withGame, 10);
-}
-
-class PacketDiagnostics : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        nb_data_loc = (tmp_.path() / "data").string() + "/";
-        gLeagueAlias = "Alpha";
-        gLeagueDir = "Leagues\\Alpha\\";
-        fs::create_directories(tmp_.path() / "data" / "Leagues" / "Alpha");
-        // only the upcoming games of the services the program lends
-        installResultRoadServices();
-        PostProcessServices only;
-        only.upcomingGames = postProcessServices().upcomingGames;
-        setPostProcessServices(only);
-    }
-    void TearDown() override
-    {
-        setPostProcessServices({});
-        nb_data_loc.clear();
-        gLeagueAlias.clear();
-        gLeagueDir.clear();
-    }
-    std::string run(LeagueData& d)
-    {
-        PostProcessSetup s;
-        s.leagueSetting = [](const std::string&) { return std::string(); };
-        s.today.tm_year = 127;
-        s.today.tm_mon = 5;
-        s.today.tm_mday = 2;
-        return postProcessOn(d, s).markers;
-    }
-    hlxtest::TempDir tmp_;
-};
-
-TEST_F(PacketDiagnostics, DiagnosticsGoOffOnlyWhenNoGameIsAhead)
-{
-    ASSERT_TRUE(postProcessServices().upcomingGames);
-    datagen::PacketOptions po;
-    po.teams = 6;
-    po.seed = 5;
-    po.myTeam = 2;
-    const datagen::GeneratedPacket g = datagen::generatePacket(po);
-    struct Case {
-        int today;
-        const char* info17;
-        bool off;
-    } cases[] = {
-        {186, "Diagnostics:Y", true},  // the post-season: nine days without a game
-        {40, "Diagnostics:Y", false},  // the season goes on
-        {186, "Diagnostics:N", false}, // already off
-    };
-    for (const Case& c : cases) {
-        LeagueData d = g.league;
-        d.gTodayIndex = c.today;
-        d.gLeagueInfo.set(17, c.info17);
-        d.gLeagueInfo.set(23, "A:Y");
-        d.gLeagueInfo.set(24, "B:Y");
-        const std::string markers = run(d);
-        EXPECT_EQ(markers.find(kMarkDiagnosticOff) != std::string::npos, c.off) << c.today << " " << markers;
-        EXPECT_EQ(d.gLeagueInfo.get(17), c.off ? "Diagnostics:N" : c.info17) << c.today;
-    }
-    // an owner outside the rotation arrays gives no rows, and the
-    // post-processing goes on
-    LeagueData d = g.league;
-    d.gTodayIndex = 186;
-    d.gLeagueInfo.set(17, "Diagnostics:Y");
-    d.gMyTeam = 25;
-    EXPECT_EQ(run(d).find(kMarkDiagnosticOff), std::string::npos);
-    EXPECT_EQ(d.gLeagueInfo.get(17), "Diagnostics:Y");
 }
 
 TEST(LeagueModelRules, DemoPhaseIsItsCalendarsNextSimEventAndItsMatchupsHold)

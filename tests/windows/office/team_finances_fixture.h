@@ -23,6 +23,7 @@
 #include "kit/testdriver.h"
 #include "leaguedata/teamaccess.h"
 #include "server/sendqueue.h"
+#include "support/window_routes.h"
 #include "ui/palette.h"
 #include "windows/office/team_finances.h"
 #include "windows/office/team_finances_controls.h"
@@ -40,21 +41,6 @@ inline bool officeWindow(const std::string& form)
 
 class TeamFinancesWindow : public SwitchWindowsFixture {
 protected:
-    static void design(const std::string& form)
-    {
-        if (officeWindow(form))
-            EZ_DesignWindow(form);
-        else
-            StandInWindows::design(form);
-    }
-    static void events(std::string& form, int& cid, int& cmsg, int& cval, int& cancel)
-    {
-        if (officeWindow(form))
-            EZ_Events(form, cid, cmsg, cval, cancel);
-        else
-            StandInWindows::events(form, cid, cmsg, cval, cancel);
-    }
-
     void SetUp() override
     {
         SwitchWindowsFixture::SetUp();
@@ -72,7 +58,7 @@ protected:
         setVersionInfoSource([] { return std::string("1:1:1:1:1:1"); });
         definePalette();
         registerOfficeWindows();
-        kit::setCallbacks({nullptr, design, events});
+        routeWindows({officeWindow, EZ_DesignWindow, EZ_Events, StandInWindows::design, StandInWindows::events});
         kit::test::setScriptedBoxes(true);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();

@@ -13,6 +13,7 @@
 #include "kit/listview.h"
 #include "app/registry_office.h"
 #include "server/importclose.h"
+#include "support/league_models.h"
 #include "support/wait.h"
 #include "team_finances_fixture.h"
 
@@ -21,33 +22,11 @@ namespace {
 using C = TeamFinancesControl;
 using hlxtest::TeamFinancesWindow;
 
-// The owner's finance values all at 0, salaries paid too.
-void clearFinances(LeagueData& d)
-{
-    for (int32_t* v : {&d.gFinConcessions, &d.gFinNewParkCredits, &d.gFinOwnerBonus, &d.gFinPlayoffRevenue,
-                       &d.gFinTradeReceipts, &d.gFinCommissionerComp, &d.gFinOwnerDraw, &d.gFinTransferIn,
-                       &d.gFinOpeningBalance, &d.gFinReleasedSalaries, &d.gFinPerfBonus, &d.gFinReserveBonus,
-                       &d.gFinDraftBids, &d.gFinWaiverFees, &d.gFinTradeExpense, &d.gFinParkPermit,
-                       &d.gFinTransferOut, &d.gFinBuyoutCost, &d.gLoanCashIn, &d.gLoanPrincipal, &d.gLoanRights})
-        *v = 0;
-    d.gFinGateReceipts = 0;
-    d.gLoanPayment = 0;
-    d.gSuppAccount = 0;
-    d.gSuppInterest = 0;
-    d.gSuppDeposit = 0;
-    d.gSuppWithdraw = 0;
-    for (int s = 0; s <= d.brLimit; ++s)
-        d.gBatterSalary.set(d.gMyTeam, s, 0.0f);
-    for (int s = 0; s <= d.prLimit; ++s)
-        d.gPitcherSalary.set(d.gMyTeam, s, 0.0f);
-    d.gLeagueStructure.set(10, 4, int16_t(0));
-}
-
 } // namespace
 
 TEST_F(TeamFinancesWindow, OverviewShowsTheClubsFiguresAndTakesTheOpeningCopy)
 {
-    clearFinances(gLeague);
+    hlxtest::clearFinances(gLeague);
     gLeague.gFinOpeningBalance = 100;
     gLeague.gFinOwnerDraw = 1250;
     gLeague.gSuppDeposit = 50;

@@ -23,6 +23,7 @@
 #include "server/threads.h"
 #include "support/datafolder_cache.h"
 #include "support/wait.h"
+#include "support/window_routes.h"
 #include "ui/palette.h"
 #include "windows/office/trade_negotiator.h"
 #include "windows/office/trade_negotiator_controls.h"
@@ -50,22 +51,6 @@ protected:
     static constexpr int kUserTeam = 2;
     static constexpr int kLeagueTeam = 3;
 
-    static bool ours(const std::string& form) { return form == "FORM7"; }
-    static void design(const std::string& form)
-    {
-        if (ours(form))
-            EZ_DesignWindow(form);
-        else
-            StandInWindows::design(form);
-    }
-    static void events(std::string& form, int& cid, int& cmsg, int& cval, int& cancel)
-    {
-        if (ours(form))
-            EZ_Events(form, cid, cmsg, cval, cancel);
-        else
-            StandInWindows::events(form, cid, cmsg, cval, cancel);
-    }
-
     void SetUp() override
     {
         SwitchWindowsFixture::SetUp();
@@ -91,7 +76,8 @@ protected:
         gLeague.gTeamOwnership.set(4, "four@example.test|Cole|x");
         definePalette();
         registerOfficeWindows();
-        kit::setCallbacks({nullptr, design, events});
+        routeWindows({[](const std::string& form) { return form == kTradeNegotiator.name(); }, EZ_DesignWindow,
+                      EZ_Events, StandInWindows::design, StandInWindows::events});
         kit::test::setScriptedBoxes(true);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();

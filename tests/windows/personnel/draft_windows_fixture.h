@@ -19,6 +19,7 @@
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/programarrays.h"
+#include "support/league_models.h"
 #include "support/programstate.h"
 #include "support/tempdir.h"
 
@@ -26,17 +27,11 @@ namespace hlxtest {
 
 inline const LeagueData& draftModelLeague()
 {
-    static const LeagueData model = [] {
-        LeagueData d;
-        createLeagueArrays(d);
-        LeagueModelOptions opt;
-        opt.teams = 8;
-        opt.myTeam = 3;
-        opt.seed = 44;
-        fillLeagueModel(d, opt);
-        return d;
-    }();
-    return model;
+    LeagueModelOptions opt;
+    opt.teams = 8;
+    opt.myTeam = 3;
+    opt.seed = 44;
+    return generatedLeague(opt);
 }
 
 class DraftWindows : public ::testing::Test {

@@ -28,6 +28,7 @@
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/programarrays.h"
 #include "support/datafolder_cache.h"
+#include "support/league_models.h"
 #include "support/programstate.h"
 #include "support/sqlfixture_server.h"
 #include "ui/module_services.h"
@@ -44,17 +45,11 @@ using P = PitchingControl;
 
 const LeagueData& modelLeague()
 {
-    static const LeagueData model = [] {
-        LeagueData d;
-        createLeagueArrays(d);
-        LeagueModelOptions opt;
-        opt.teams = 6;
-        opt.myTeam = 2;
-        opt.seed = 55;
-        fillLeagueModel(d, opt);
-        return d;
-    }();
-    return model;
+    LeagueModelOptions opt;
+    opt.teams = 6;
+    opt.myTeam = 2;
+    opt.seed = 55;
+    return hlxtest::generatedLeague(opt);
 }
 
 const std::string& dataFolder()
