@@ -85,8 +85,6 @@ std::string twoDigits(int v)
     return buf;
 }
 
-bool hasCareerMark(const std::string& name) { return name.find(kCareerMark) != std::string::npos; }
-
 std::string& dragPicture()
 {
     static std::string picture;
@@ -127,10 +125,10 @@ void setSlider()
 void setRadios()
 {
     const int mode = gLeague.gRotationMode.value(gLeague.gMyTeam);
-    if (mode != 1 && mode != 4)
+    if (mode != kRotationStandard && mode != kRotationExtended)
         return;
-    kRotationTab.setChecked(R::Standard, mode == 1);
-    kRotationTab.setChecked(R::Extended, mode == 4);
+    kRotationTab.setChecked(R::Standard, mode == kRotationStandard);
+    kRotationTab.setChecked(R::Extended, mode == kRotationExtended);
 }
 
 void setUpList(R list, const char* columns, int slot)
@@ -242,7 +240,7 @@ void dropOnRotation()
         Form4_RotationEligibleFill();
         Form4_UpcomingGamesFill();
         Form4_RotationListFill();
-        l.gRotationMode.set(me, l.gRotationSize.value(me) > 5 ? 4 : 1);
+        l.gRotationMode.set(me, rotationTypeOf(l.gRotationSize.value(me)));
         setRadios();
         showRotationMessage();
     }
@@ -304,78 +302,15 @@ void paintLabel(int control)
 
 } // namespace
 
-// ---- the rotation changes ----------------------------------------------------------------
-
-void rotationMove(LeagueData& d, int p, int slot, int t)
-{
-    const int me = d.gMyTeam;
-    // the rotation holds positions 1 to 11: a drop past them lands on the last
-    t = std::clamp(t, 1, kRotationPositions);
-    p = std::clamp(p, 1, kRotationPositions);
-    if (t == p)
-        return;
-    const int step = t > p ? 1 : -1;
-    for (int i = p; i != t; i += step)
-        d.gRotation.set(me, i, d.gRotation.get(me, i + step));
-    d.gRotation.set(me, t, static_cast<int16_t>(slot));
-}
-
-void rotationTrash(LeagueData& d, int p)
-{
-    const int me = d.gMyTeam;
-    const int depth = d.gRotationSize.value(me);
-    for (int i = std::max(p, 1); i < depth && i < kRotationPositions; ++i)
-        d.gRotation.set(me, i, d.gRotation.get(me, i + 1));
-    // a rotation keeps at least one man
-    d.gRotationSize.set(me, std::max(depth - 1, 1));
-}
-
-bool rotationInsert(LeagueData& d, int k, int slot)
-{
-    const int me = d.gMyTeam;
-    const int depth = d.gRotationSize.value(me);
-    if (k >= 0) {
-        if (depth <= kRotationPositions)
-            d.gRotation.set(me, std::min(k + 1, kRotationPositions), static_cast<int16_t>(slot));
-        return true;
-    }
-    if (depth >= kRotationPositions)
-        return false;
-    d.gRotationSize.set(me, depth + 1);
-    d.gRotation.set(me, depth + 1, static_cast<int16_t>(slot));
-    return true;
-}
-
-void rotationSetType(LeagueData& d, int mode)
-{
-    const int me = d.gMyTeam;
-    d.gRotationMode.set(me, mode);
-    const int depth = d.gRotationSize.value(me);
-    if (mode == 1 && depth > 5)
-        d.gRotationSize.set(me, 5);
-    else if (mode == 4 && depth < 6)
-        d.gRotationSize.set(me, 6);
-}
-
-void rotationSetDepth(LeagueData& d, int depth)
-{
-    const int me = d.gMyTeam;
-    d.gRotationSize.set(me, depth);
-    d.gRotationMode.set(me, depth > 5 ? 4 : 1);
-}
-
 // ---- the lists -------------------------------------------------------------------------------
 
 std::string rotationEligibleKey(int s, const std::string& light)
 {
     const LeagueData& d = gLeague;
     const int me = d.gMyTeam;
+    if (!rotationEligible(d, s))
+        return {};
     const std::string name = d.gPitcherName.value(me, s);
-    if (d.gRosterPitcherActive.value(s) != 1 || name == "OPEN" || d.gRosterPitcherStartOk.value(s) <= 0)
-        return {};
-    const bool october = d.gDayDate.value(d.gTodayIndex).find("Oct") != std::string::npos;
-    if (october && d.gCustomLeague == 0 && d.gPitcherPool.value(me, s) > 2 && !hasCareerMark(name))
-        return {};
     const auto stat = [&](int n) { return static_cast<int>(d.gPitcherStats1.value(1, me, s, n)); };
     const int starts = stat(28);
     const std::string ip = sim_ip(1, me, s, "SP");
@@ -627,7 +562,7 @@ bool rotationTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
     case R::Standard:
     case R::Extended:
         if (cmsg == kit::EvClick)
-            chooseType(c == R::Standard ? 1 : 4);
+            chooseType(c == R::Standard ? kRotationStandard : kRotationExtended);
         return true;
     case R::Depth:
         if (cmsg == kit::EvChange)

@@ -1,7 +1,8 @@
 #pragma once
 // The manager controls FORM4: the rotation planner (tab layer 1). The owner
 // sets the own team's rotation here: its type (Standard 3 to 5 men, Extended
-// 6 to 11), its depth, the order of the starters and the next starter.
+// 6 to 11), its depth, the order of the starters and the next starter (the
+// changes themselves are engines/rules/rotation.h's).
 // Pitchers are dragged from the eligible list into the rotation, within it,
 // and out of it into the trash bin; after every change the rotation rule runs
 // and its message shows under the lists. The upcoming games show the starter
@@ -9,6 +10,7 @@
 // roster tab and the pitching overrides window after they change a pitcher.
 #include <string>
 
+#include "engines/rules/rotation.h"
 #include "kit/formref.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/programarrays.h"
@@ -41,9 +43,6 @@ extern int gRotationDragSlot;
 // The pitcher slot shown in each row of the eligible list: gForm4PitcherRowSlot
 // (leaguedata/programarrays.h).
 
-// The highest rotation position there is.
-inline constexpr int kRotationPositions = 11;
-
 // The list fillers.
 void Form4_RotationListFill();
 void Form4_UpcomingGamesFill();
@@ -52,23 +51,6 @@ void Form4_RotationEligibleFill();
 // Shown again: the radios and the next starter's mark follow the rotation as
 // the rule left it.
 void rotationTabRefresh();
-
-// The rotation changes over a league, as the tab makes them.
-// Moves the pitcher dragged from position p onto position t (1-based; a
-// target beyond the last position lands on it): the positions between move
-// one place toward p.
-void rotationMove(LeagueData& d, int p, int slot, int t);
-// Deletes position p: the positions after it up to the depth move up one and
-// the depth drops by one (never below 1).
-void rotationTrash(LeagueData& d, int p);
-// Puts an eligible pitcher onto the row k (0-based; -1 below the rows): the
-// pitcher there is replaced, or below the rows the depth grows by one. False
-// when the rotation is full (nothing changes).
-bool rotationInsert(LeagueData& d, int k, int slot);
-// The rotation type: Standard holds the depth to at most 5, Extended to at least 6.
-void rotationSetType(LeagueData& d, int mode);
-// The depth from the slider, and the type that goes with it.
-void rotationSetDepth(LeagueData& d, int depth);
 
 // The eligible list's sort key of a pitcher slot of the loaded league (""
 // when not eligible): the games started as two digits, "^", then the row's
