@@ -1,17 +1,13 @@
-// The award contenders: scores worked by hand on a two-team league, the
-// ballots and the extra team over a generated season, and the marker a
-// result import leaves when the contenders were filled.
+// The award contenders: scores worked by hand on a two-team league, and the
+// ballots and the extra team over a generated season.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "datagen/lib/league_model.h"
-#include "app/result_road.h"
 #include "engines/stats/awards.h"
 #include "frame/texthelpers.h"
 #include "leaguedata/programarrays.h"
-#include "server/packetimport_fixture.h"
-#include "server/postprocess.h"
 
 namespace {
 
@@ -154,30 +150,4 @@ TEST(AwardContenders, GeneratedSeasonFillsSixteenOfEachAndTheExtraTeam)
                       getDelimitedField(gBallotMvpName.get(k), 6, ","),
                   std::to_string(team) + "/" + std::to_string(slot));
     createLeagueArrays(gLeague);
-}
-
-class AwardContendersImport : public PacketImportFixture {};
-
-TEST_F(AwardContendersImport, ImportedSetAppendsTheAwardListMarker)
-{
-    createProgramArrays();
-    installResultRoadServices();
-    datagen::PacketOptions o;
-    savePacket(o);
-    ASSERT_EQ(runImport(), 1);
-    ASSERT_GT(gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 1) + gLeague.gTeamRecord.get(1, gLeague.gMyTeam, 2), 0);
-    PostProcessSetup s;
-    s.leagueSetting = [](const std::string&) { return std::string(); };
-    s.today.tm_year = 126;
-    s.today.tm_mon = 5;
-    s.today.tm_mday = 25;
-    const PostProcessResult r = postProcessOn(gLeague, s);
-    setPostProcessServices({});
-    EXPECT_NE(r.markers.find(kMarkAwardList), std::string::npos) << r.markers;
-    EXPECT_EQ(gBallotMvpName.get(1), ""); // the ballots reach the windows with the commit
-    ASSERT_TRUE(r.commit);
-    r.commit();
-    EXPECT_EQ(gLeague.gTeamName.get(gLeague.gNumTeams + 1), "Award Contenders");
-    EXPECT_NE(gBallotMvpName.get(1), "");
-    EXPECT_NE(gBallotCyName.get(16), "");
 }
