@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "platform/ftp.h"
 
 namespace {
@@ -153,8 +154,7 @@ void serve(const Listeners& l, const std::string& input, const std::atomic<bool>
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Listeners* listeners = new Listeners;
-    static const std::string local = (std::filesystem::temp_directory_path() /
-                                      ("hlx-ftpreply-fuzz-" + std::to_string(::getpid()) + ".bin")).string();
+    static const std::string local = (fuzzsupport::scratch() / "received.bin").string();
     gFtpPort = listeners->controlPort;
     gFtpTimeout = 50;
     gFtpLimits = TransferLimits{200, 1, 1, 256 * 1024, 300};

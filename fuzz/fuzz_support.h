@@ -9,20 +9,33 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace fuzzsupport {
 
-// The process's own temporary folder (made on the first call).
+// The process's own temporary folder, made on the first call in the system's
+// temp folder (TMPDIR) and removed with everything in it when the process
+// ends through exit(), as a fuzz run does when its time is up (a crash leaves
+// it, beside the crash's input, for a look).
 inline const std::filesystem::path& scratch()
 {
-    static const std::filesystem::path root = [] {
-        char tmpl[] = "/tmp/hlx_fuzz_XXXXXX";
-        const char* made = ::mkdtemp(tmpl);
-        if (!made)
-            std::abort();
-        return std::filesystem::path(made);
-    }();
-    return root;
+    struct Scratch {
+        std::filesystem::path root;
+        Scratch()
+        {
+            std::string tmpl = (std::filesystem::temp_directory_path() / "hlx_fuzz_XXXXXX").string();
+            if (!::mkdtemp(tmpl.data()))
+                std::abort();
+            root = tmpl;
+        }
+        ~Scratch()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(root, ec);
+        }
+    };
+    static const Scratch made;
+    return made.root;
 }
 
 inline void writeFile(const std::filesystem::path& p, std::string_view bytes)

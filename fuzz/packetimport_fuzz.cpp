@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
 #include "frame/globals.h"
+#include "fuzz_support.h"
 #include "frame/message.h"
 #include "leaguedata/leaguearrays.h"
 #include "server/packetimport.h"
@@ -34,19 +34,12 @@ std::string quietBox(const std::string&, const std::string&, const std::string&,
 
 void setUp()
 {
-    char tmpl[] = "/tmp/hlx_packetfuzz_XXXXXX";
-    gRoot = ::mkdtemp(tmpl);
+    gRoot = fuzzsupport::scratch();
     ::setenv("HLX_REGISTRY_DIR", (gRoot / "reg").c_str(), 1);
     nb_data_loc = (gRoot / "data").string() + "/";
     gLeagueAlias = "Fuzz";
     gLeagueDir = "Leagues\\Fuzz\\";
     setBoxSink(quietBox);
-}
-
-void writeFile(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void zipWithCluster(const fs::path& p, const std::string& cluster)
@@ -63,12 +56,6 @@ void zipWithCluster(const fs::path& p, const std::string& cluster)
     zipClose(zf, nullptr);
 }
 
-std::string readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -80,17 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fs::path folder = gRoot / "data" / "Leagues" / "Fuzz";
     fs::remove_all(gRoot / "data");
     fs::create_directories(folder);
-    writeFile(folder / "REMNANT.ORF", "before");
+    fuzzsupport::writeFile(folder / "REMNANT.ORF", "before");
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] & 1)
-        writeFile(folder / "1_1_Fuzz.zip", rest);
+        fuzzsupport::writeFile(folder / "1_1_Fuzz.zip", rest);
     else
         zipWithCluster(folder / "1_1_Fuzz.zip", rest);
 
     PacketImportSetup s;
     s.propertyKey = [] { return std::string("pw|1|Fuzz Team|0"); };
     const int result = importPacket(s, gLeague);
-    if (result != kImportDone && result != kImportNoOwner && readAll(folder / "REMNANT.ORF") != "before")
+    if (result != kImportDone && result != kImportNoOwner && fuzzsupport::readFile(folder / "REMNANT.ORF") != "before")
         __builtin_trap();
     // nothing beside the data folder and the registry
     for (auto& e : fs::directory_iterator(gRoot))

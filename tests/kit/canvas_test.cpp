@@ -13,6 +13,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "kit_fixture.h"
+#include "support/tempdir.h"
 
 using namespace kittest;
 
@@ -146,6 +147,7 @@ TEST_F(KitCanvas, OwnerDrawnButtonIsPaintedByTheProgram)
     kit::setOwnerDrawn("FORM91", 510, true);
     kit::test::waitIdle();
     // rendering the form paints the button through the program
-    ASSERT_TRUE(kit::test::renderPng("FORM91", ::testing::TempDir() + "/owner_button.png"));
+    const hlxtest::TempDir tmp;
+    ASSERT_TRUE(kit::test::renderPng("FORM91", (tmp / "owner_button.png").string()));
     EXPECT_GT(drawn, 0);
 }

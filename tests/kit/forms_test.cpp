@@ -10,6 +10,7 @@
 #include "kit/testdriver.h"
 #include "kit/units.h"
 #include "kit_fixture.h"
+#include "support/tempdir.h"
 #include "support/wait.h"
 
 using namespace kittest;
@@ -162,7 +163,8 @@ TEST_F(KitForms, RenderedPictureHasTheFormsSizeInPixels)
 {
     kit::formCreate("FORM38", "Abbreviations", 0, 0, 30, 10);
     kit::controlCreate("FORM38", 10, kit::ControlKind::Label, "NYA New York", 1, 1, 20, 1);
-    std::string path = ::testing::TempDir() + "/kit_form38.png";
+    const hlxtest::TempDir tmp;
+    const std::string path = (tmp / "kit_form38.png").string();
     ASSERT_TRUE(kit::test::renderPng("FORM38", path));
     FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);

@@ -13,6 +13,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/units.h"
 #include "kit_fixture.h"
+#include "support/tempdir.h"
 
 using namespace kittest;
 using kit::ControlKind;
@@ -51,11 +52,10 @@ protected:
     }
     QImage shot()
     {
-        const auto file = std::filesystem::temp_directory_path() / "hlx_kit_ownerdrawn.png";
+        const hlxtest::TempDir tmp;
+        const auto file = tmp / "ownerdrawn.png";
         EXPECT_TRUE(kit::test::renderPng("FORM16", file.string()));
-        QImage img(QString::fromStdString(file.string()));
-        std::filesystem::remove(file);
-        return img;
+        return QImage(QString::fromStdString(file.string()));
     }
     std::map<int, std::set<int>> drawn_, selected_;
 };

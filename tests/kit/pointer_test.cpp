@@ -13,6 +13,7 @@
 #include "kit/input.h"
 #include "kit/units.h"
 #include "kit_fixture.h"
+#include "support/tempdir.h"
 
 using namespace kittest;
 using kit::ControlKind;
@@ -237,7 +238,8 @@ TEST_F(KitPointer, PressedLookMovesThePictureButtonByOnePixel)
 
 TEST_F(KitPointer, CursorRequestTakesTheProgramsAnswer)
 {
-    const auto file = std::filesystem::temp_directory_path() / "hlx_kit_pointer_cursor.png";
+    const hlxtest::TempDir tmp;
+    const auto file = tmp / "cursor.png";
     QImage img(16, 16, QImage::Format_ARGB32);
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(QString::fromStdString(file.string())));
@@ -266,7 +268,6 @@ TEST_F(KitPointer, CursorRequestTakesTheProgramsAnswer)
     gSeen.clear();
     ASSERT_TRUE(kit::test::pointerEnter(kForm, 281));
     EXPECT_TRUE(seenOf(kit::EvCursor).empty()) << "no request with the switch off";
-    std::filesystem::remove(file);
 }
 
 TEST_F(KitPointer, SizingSendsItsEventsAndLimitsHold)

@@ -78,8 +78,9 @@ bool openKeyStoreSession(std::string* why)
     // runtime folder of its own
     static std::string runtime;
     if (runtime.empty()) {
-        char folder[] = "/tmp/hlxctl-XXXXXX";
-        if (::mkdtemp(folder))
+        std::error_code ec;
+        std::string folder = (std::filesystem::temp_directory_path(ec) / "hlxctl-XXXXXX").string();
+        if (!ec && ::mkdtemp(folder.data()))
             runtime = folder;
         if (!runtime.empty()) {
             ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);

@@ -324,19 +324,29 @@ void imageViewerFitSize(double w, double h, double boxW, double boxH, double& wi
 
 std::string chatAttachmentFolder()
 {
+    // the folder goes with what is left in it when the program ends
+    struct Folder {
+        std::string path;
+        ~Folder()
+        {
+            std::error_code ec;
+            if (!path.empty())
+                fs::remove_all(path, ec);
+        }
+    };
     static std::mutex lock;
-    static std::string folder;
+    static Folder folder;
     std::lock_guard<std::mutex> g(lock);
     std::error_code ec;
-    if (!folder.empty() && fs::is_directory(folder, ec))
-        return folder;
+    if (!folder.path.empty() && fs::is_directory(folder.path, ec))
+        return folder.path;
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/hlx-chat-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
         return "";
     ::chmod(pattern.c_str(), 0700);
-    folder = pattern;
-    return folder;
+    folder.path = pattern;
+    return folder.path;
 }
 
 void imageViewerDiscardDownload()

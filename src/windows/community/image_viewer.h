@@ -28,8 +28,9 @@ void attachmentPictureSize(const std::string& nativeFile, int& width, int& heigh
 // then shrunk in proportion until it fits the box.
 void imageViewerFitSize(double w, double h, double boxW, double boxH, double& width, double& height);
 
-// The private folder of downloaded attachments (made on first use), and the
-// local copy of the item shown last ("" when none).
+// The private folder of downloaded attachments (made on first use, removed
+// with what is left in it when the program ends), and the local copy of the
+// item shown last ("" when none).
 std::string chatAttachmentFolder();
 extern std::string gChatAttachmentFile;
 // Deletes the local copy of the item shown last (failures ignored).

@@ -7,6 +7,7 @@
 #include "frame/skins.h"
 #include "kit/fonts.h"
 #include "kit/pictures.h"
+#include "support/tempdir.h"
 #include "windows/office/tradepainters.h"
 
 namespace {
@@ -65,7 +66,8 @@ TEST_F(TradePainters, NeedleLandsWhereTheNetPutsIt)
             EXPECT_NE(pic.at(2 * kCentre - c.x, kBarRow), kMeterNeedleColour);
         }
         if (c.give == 0 && c.get == 50) {
-            EXPECT_TRUE(kit::pictureSave(pic.name, ::testing::TempDir() + "trade_meter.png"));
+            const hlxtest::TempDir tmp;
+            EXPECT_TRUE(kit::pictureSave(pic.name, (tmp / "trade_meter.png").string()));
         }
     }
 }

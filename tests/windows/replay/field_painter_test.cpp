@@ -128,7 +128,8 @@ TEST_F(ReplayFieldPainter, CatcherStandsBehindThePlateAndTheBatterOnHisSide)
         EXPECT_EQ(at((kCatcherX + (c.batterX < kCatcherX ? c.batterX + 28 : c.batterX - 28)) / 2, kBatterY),
                   kit::colorValue(8));
     }
-    EXPECT_TRUE(kit::canvasSave(kViewer, kFieldView, ::testing::TempDir() + "replay_field_view.png"));
+    const hlxtest::TempDir tmp;
+    EXPECT_TRUE(kit::canvasSave(kViewer, kFieldView, (tmp / "replay_field_view.png").string()));
 }
 
 TEST_F(ReplayFieldPainter, APictureWithoutACalibrationDrawsNoLabels)

@@ -22,6 +22,7 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "support/datafolder_cache.h"
+#include "support/tempdir.h"
 #include "ui/palette.h"
 #include "windows/replay/field_painter.h"
 
@@ -120,8 +121,9 @@ TEST(ReplayPictures, AParkPictureOfTheProgramFolderCarriesItsLabels)
     const int x = static_cast<int>(roundHalfEven(800.0f * (mound.x / gParkCalibration.imgw)));
     const int y = static_cast<int>(roundHalfEven(600.0f * (mound.y / gParkCalibration.imgh)));
     EXPECT_EQ(kit::canvasPixel(replaypanels::kViewer, replaypanels::kFieldView, x - 25, y), kit::colorValue(604));
-    EXPECT_TRUE(kit::canvasSave(replaypanels::kViewer, replaypanels::kFieldView,
-                                ::testing::TempDir() + "replay_park_0001.png"));
+    const hlxtest::TempDir tmp;
+    EXPECT_TRUE(
+        kit::canvasSave(replaypanels::kViewer, replaypanels::kFieldView, (tmp / "replay_park_0001.png").string()));
     loadParkCalibration("", "");
     setFieldLabels(ReplayFieldLabels{});
     kit::formClose(replaypanels::kViewer);
