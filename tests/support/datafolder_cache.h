@@ -206,4 +206,18 @@ inline std::string cachedDataFolder(const datagen::DataFolderOptions& options)
     return data.string() + "/";
 }
 
+// The full data folder without photos for this process, made on the first
+// ask: the generated leagues and packets name players of the whole player
+// database.
+inline const std::string& fullDataFolder()
+{
+    static const std::string folder = [] {
+        datagen::DataFolderOptions o;
+        o.size = datagen::DataFolderSize::Full;
+        o.photos = false;
+        return cachedDataFolder(o);
+    }();
+    return folder;
+}
+
 } // namespace hlxtest

@@ -41,10 +41,6 @@ class DemoReplays : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        datagen::DataFolderOptions o;
-        o.size = datagen::DataFolderSize::Full;
-        o.photos = false;
-        folder() = hlxtest::cachedDataFolder(o);
         datagen::DemoOptions d;
         d.alias = "Heritage";
         packet() = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(d, d.day));
@@ -75,11 +71,7 @@ protected:
     {
         std::ofstream(p, std::ios::binary) << bytes;
     }
-    static std::string& folder()
-    {
-        static std::string f;
-        return f;
-    }
+    static const std::string& folder() { return hlxtest::fullDataFolder(); }
     static std::unique_ptr<datagen::GeneratedPacket>& packet()
     {
         static std::unique_ptr<datagen::GeneratedPacket> p;

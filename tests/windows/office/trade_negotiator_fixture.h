@@ -31,19 +31,6 @@
 
 namespace hlxtest {
 
-// The player databases the values and cards read: a full data folder (no
-// photos), generated once per build folder.
-inline const std::string& tradeDataFolder()
-{
-    static std::string folder = [] {
-        datagen::DataFolderOptions o;
-        o.size = datagen::DataFolderSize::Full;
-        o.photos = false;
-        return cachedDataFolder(o);
-    }();
-    return folder;
-}
-
 class TradeNegotiatorWindow : public SwitchWindowsFixture {
 protected:
     using C = TradeNegotiatorControl;
@@ -55,7 +42,7 @@ protected:
     {
         SwitchWindowsFixture::SetUp();
         savedProgram_ = nb_prog_loc;
-        nb_data_loc = tradeDataFolder();
+        nb_data_loc = fullDataFolder(); // the player databases the values and cards read
         ASSERT_EQ(openReferenceDatabases(), 0);
         nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
         gLeagueAlias = alias();

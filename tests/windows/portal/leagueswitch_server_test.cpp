@@ -44,26 +44,12 @@ namespace fs = std::filesystem;
 const char* const kTeamFileText = "2026.45\r\nBay City Admirals\r\n 3 \r\n";
 const char* const kDraftCardText = " 1 \r\n 17 \r\n 42 \r\nOPEN\r\n";
 
-// A data folder with the reference databases for the test process,
-// generated once per build folder: the generated leagues name players of the
-// whole player database.
-const std::string& referenceDataFolder()
-{
-    static std::string folder = [] {
-        datagen::DataFolderOptions o;
-        o.size = datagen::DataFolderSize::Full;
-        o.photos = false;
-        return hlxtest::cachedDataFolder(o);
-    }();
-    return folder;
-}
-
 class ServerLeagueSwitch : public hlxtest::SwitchWindowsFixture {
 protected:
     void SetUp() override
     {
         SwitchWindowsFixture::SetUp();
-        nb_data_loc = referenceDataFolder();
+        nb_data_loc = hlxtest::fullDataFolder();
         openReferenceDatabases();
         for (const char* form : {"FORM23", "FORM12", "FORM40"})
             kit::formCreate(form, form, 0, 0, 30, 10);

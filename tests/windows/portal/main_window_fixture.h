@@ -50,19 +50,6 @@
 
 namespace hlxtest {
 
-// A full data folder (no photos) for the test process, generated once per
-// build folder: the generated packets name players of the whole player database.
-inline const std::string& sharedDataFolder()
-{
-    static std::string folder = [] {
-        datagen::DataFolderOptions o;
-        o.size = datagen::DataFolderSize::Full;
-        o.photos = false;
-        return cachedDataFolder(o);
-    }();
-    return folder;
-}
-
 // The launcher as these tests need it: a form named FORM1 with its status text 115.
 inline void form1StandInDesign() {}
 inline void form1StandInEvents(int&, int&, int&, int&) {}
@@ -73,7 +60,7 @@ protected:
     {
         ::setenv("HLX_REGISTRY_DIR", (tmp_.path() / "reg").c_str(), 1);
         saved_ = {nb_data_loc, nb_prog_loc, gUserName};
-        nb_data_loc = sharedDataFolder();
+        nb_data_loc = fullDataFolder();
         openReferenceDatabases();
         nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
         alias_ = uniqueName("mw");
@@ -127,7 +114,7 @@ protected:
         kit::test::clearScriptedAnswers();
     }
 
-    std::filesystem::path folder() const { return std::filesystem::path(sharedDataFolder()) / "Leagues" / alias_; }
+    std::filesystem::path folder() const { return std::filesystem::path(fullDataFolder()) / "Leagues" / alias_; }
 
     // Connects the client to the league server as the shared owner account.
     void connect(const LeagueServerEnv& env)
