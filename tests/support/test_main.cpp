@@ -7,11 +7,21 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "frame/message.h"
 #include "kit/msgbox.h"
+#include "support/tempdir.h"
 
 namespace {
+
+// The run's own runtime folder (XDG_RUNTIME_DIR), made in main.
+std::filesystem::path& runtimeFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
 
 void failOnUnscriptedBox(const kit::test::RecordedBox& box)
 {
@@ -37,6 +47,8 @@ class SuiteSetUpFailure : public ::testing::EmptyTestEventListener {
         if (suite && suite->ad_hoc_test_result().Failed()) {
             std::fprintf(stderr, "the set-up of %s failed: %s is not run\n", test.test_suite_name(), test.name());
             std::fflush(stdout);
+            std::error_code ec;
+            std::filesystem::remove_all(runtimeFolder(), ec); // _Exit runs no destructor
             std::_Exit(1);
         }
     }
@@ -60,6 +72,12 @@ class AllSkippedNote : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Qt's runtime folder and the single-instance locks (and those of the
+    // programs a test runs) live in a folder of this run's own, removed at the
+    // end: a run leaves nothing in the system's temp folder
+    const hlxtest::TempDir runtime;
+    runtimeFolder() = runtime.path();
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kit::test::setScriptedBoxes(true);

@@ -419,8 +419,12 @@ TEST(LauncherProcess, ShutDownWithAStuckThreadEndsTheProcess)
     std::string self = fs::read_symlink("/proc/self/exe").string();
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
+        if (std::string(*e).rfind("TMPDIR=", 0) != 0)
+            env.emplace_back(*e);
     env.push_back("HLX_LAUNCHER_CHILD=" + marker);
+    // the child ends without its destructors: its temp folders are made in
+    // this test's own, which goes at the end
+    env.push_back("TMPDIR=" + tmp.path().string());
     env.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<char*> envp;
     for (auto& s : env)
