@@ -32,7 +32,7 @@
 #include "windows/community/unlock_league.h"
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_league_draw.h"
-#include "windows/community/join_league_parts.h"
+#include "windows/community/join_league_request.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/community/franchise_profile.h"
 

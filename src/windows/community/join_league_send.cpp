@@ -22,7 +22,7 @@
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_league_draw.h"
 #include "windows/community/join_league_handover.h"
-#include "windows/community/join_league_parts.h"
+#include "windows/community/join_league_request.h"
 #include "windows/community/join_status.h"
 #include "windows/community/join_status_controls.h"
 #include "windows/community/chat_support_controls.h"

@@ -25,7 +25,7 @@
 #include "windows/community/team_customization_controls.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
-#include "windows/community/team_customization_parts.h"
+#include "windows/community/team_customization_steps.h"
 #include "windows/community/logo_utility.h"
 #include "windows/portal/dashboard_controls.h"
 

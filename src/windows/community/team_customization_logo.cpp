@@ -21,7 +21,7 @@
 #include "server/logoupload.h"
 #include "windows/community/team_customization.h"
 #include "windows/community/team_customization_controls.h"
-#include "windows/community/team_customization_parts.h"
+#include "windows/community/team_customization_steps.h"
 #include "windows/portal/main_window_controls.h"
 
 namespace fs = std::filesystem;

@@ -16,7 +16,7 @@
 #include "server/sendqueue.h"
 #include "windows/community/team_customization.h"
 #include "windows/community/team_customization_controls.h"
-#include "windows/community/team_customization_parts.h"
+#include "windows/community/team_customization_steps.h"
 
 namespace {
 

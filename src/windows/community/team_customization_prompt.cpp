@@ -8,7 +8,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "windows/community/team_customization_controls.h"
-#include "windows/community/team_customization_parts.h"
+#include "windows/community/team_customization_steps.h"
 
 std::string gLogoPromptHeader;
 std::string gLogoPrompt;

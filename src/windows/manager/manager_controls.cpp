@@ -21,7 +21,7 @@
 #include "ui/pictures.h"
 #include "windows/community/join_league.h"
 #include "windows/manager/manager_controls_controls.h"
-#include "windows/manager/manager_controls_parts.h"
+#include "windows/manager/manager_controls_state.h"
 #include "windows/manager/manager_tab_rotation.h"
 #include "windows/manager/manager_tabs.h"
 

@@ -35,7 +35,7 @@
 #include "ui/places.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
-#include "windows/manager/manager_controls_parts.h"
+#include "windows/manager/manager_controls_state.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/portal/main_window_controls.h"
 

@@ -40,7 +40,7 @@
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_draft_controls.h"
-#include "windows/manager/manager_tab_draft_parts.h"
+#include "windows/manager/manager_tab_draftcard.h"
 #include "windows/manager/manager_tabs.h"
 #include "windows/personnel/draft_picks.h"
 #include "windows/personnel/draft_results.h"

@@ -25,7 +25,7 @@
 #include "ui/module_services.h"
 #include "ui/statusimages.h"
 #include "windows/manager/manager_tab_draft.h"
-#include "windows/manager/manager_tab_draft_parts.h"
+#include "windows/manager/manager_tab_draftcard.h"
 #include "windows/personnel/draft_contingency.h"
 
 using C = DraftPlannerControl;

@@ -42,7 +42,7 @@
 #include "ui/statusimages.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/office/trade_negotiator_controls.h"
-#include "windows/office/trade_negotiator_parts.h"
+#include "windows/office/trade_negotiator_offer.h"
 #include "windows/office/tradepainters.h"
 #include "windows/personnel/draft_picks.h"
 #include "windows/portal/main_window_controls.h"

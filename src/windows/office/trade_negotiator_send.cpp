@@ -18,7 +18,7 @@
 #include "server/tradescan.h"
 #include "windows/office/trade_negotiator.h"
 #include "windows/office/trade_negotiator_controls.h"
-#include "windows/office/trade_negotiator_parts.h"
+#include "windows/office/trade_negotiator_offer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The join window's own parts, shared by its files (join_league*.cpp); no
+// The join request of the join window, shared by its files (join_league*.cpp); no
 // other module includes this header.
 #include <string>
 

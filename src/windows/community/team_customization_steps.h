@@ -1,5 +1,5 @@
 #pragma once
-// The team customization window's own parts, shared by its files
+// The team customization window's steps, shared by its files
 // (team_customization*.cpp); no other module includes this header.
 #include <string>
 // The window's steps, called from its events.
