@@ -509,27 +509,27 @@ bool layoutAllowed(const std::string& line)
 
 // Every window the screenshot tool opens, on a loaded demo league, passes the
 // layout check: no text cut off, nothing past a window's edge, no blank
-// picture. The windows are checked in four parts, each a suite of its own on a
-// demo league of its own, so that the parts run side by side.
-template <class Part> class ServerDemoLayout : public ::testing::Test {};
-using LayoutParts = ::testing::Types<std::integral_constant<int, 1>, std::integral_constant<int, 2>,
+// picture. The windows are checked in four shards, each a suite of its own on a
+// demo league of its own, so that the shards run side by side.
+template <class Shard> class ServerDemoLayout : public ::testing::Test {};
+using LayoutShards = ::testing::Types<std::integral_constant<int, 1>, std::integral_constant<int, 2>,
                                      std::integral_constant<int, 3>, std::integral_constant<int, 4>>;
-TYPED_TEST_SUITE(ServerDemoLayout, LayoutParts);
+TYPED_TEST_SUITE(ServerDemoLayout, LayoutShards);
 
 TYPED_TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
 {
-    constexpr int kParts = 4;
+    constexpr int kShards = 4;
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::ProgramEnv program;
     DemoOnServer demo(env);
     const fs::path folder = program.dir.path() / "demo";
     ASSERT_EQ(demo.make(folder), "");
     std::string out;
-    const std::string part = std::to_string(TypeParam::value) + "/" + std::to_string(kParts);
-    const int rc = run("QT_QPA_PLATFORM=offscreen " + shellWord(kHlxctl) + " screenshot --check --all --part " + part +
-                           " --league " + demo.alias,
+    const std::string shard = std::to_string(TypeParam::value) + "/" + std::to_string(kShards);
+    const int rc = run("QT_QPA_PLATFORM=offscreen " + shellWord(kHlxctl) + " screenshot --check --all --shard " +
+                           shard + " --league " + demo.alias,
                        &out);
-    ASSERT_TRUE(rc == 0 || rc == 3) << "hlxctl screenshot --check, part " << part << ": exit " << rc << "\n" << out;
+    ASSERT_TRUE(rc == 0 || rc == 3) << "hlxctl screenshot --check, shard " << shard << ": exit " << rc << "\n" << out;
     int findings = 0;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
@@ -539,7 +539,7 @@ TYPED_TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
         EXPECT_TRUE(layoutAllowed(line)) << line;
     }
     EXPECT_EQ(rc == 3, findings > 0) << out;
-    // the part checked a share of the windows, not none
+    // the shard checked a share of the windows, not none
     const std::string said = "windows checked without a finding";
     const size_t at = out.find(said);
     ASSERT_NE(at, std::string::npos) << out;

@@ -8,8 +8,8 @@
 //   list (texts that do not fit, controls past the edge, blank pictures) of
 //   the window and the forms shown in and over it, one line each; exit 3
 //   when the list is not empty
-// hlxctl screenshot --all ... --part K/N: the K-th (from 1) of N parts of the
-//   windows, every N-th window of the list, for runs side by side
+// hlxctl screenshot --all ... --shard K/N: the K-th (from 1) of N shards of
+//   the windows, every N-th window of the list, for runs side by side
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
 //   on one of its controls (a page button); --choose CONTROL:ITEM chooses an
 //   item (a tab) instead; with --tab N the click comes after the tab is chosen
@@ -82,14 +82,14 @@ bool overlayChildForms(const std::string& form, const std::string& out)
         if (kit::formParent(child) != form || !kit::formVisible(child) || kit::formIsPage(child) ||
             kit::formIsMdiChild(child))
             continue;
-        const std::filesystem::path part = std::filesystem::path(out).replace_extension(".part.png");
-        if (!kit::test::renderPng(child, part.string()))
+        const std::filesystem::path childShot = std::filesystem::path(out).replace_extension(".child.png");
+        if (!kit::test::renderPng(child, childShot.string()))
             continue;
         const kit::Place at = kit::formPlaceOf(child);
         painter.drawImage(kit::columnsToPixels(at.column - me.column), kit::rowsToPixels(at.row - me.row),
-                          QImage(QString::fromStdString(part.string())));
+                          QImage(QString::fromStdString(childShot.string())));
         std::error_code ec;
-        std::filesystem::remove(part, ec);
+        std::filesystem::remove(childShot, ec);
         drawn = true;
     }
     painter.end();
@@ -297,8 +297,8 @@ int shootScreen(const std::string& out, int settleMs)
 int screenshotVerb(int argc, char** argv)
 {
     std::string form, out, league;
-    bool all = false, check = false, badTab = false, screen = false, badPart = false;
-    int part = 1, parts = 1;
+    bool all = false, check = false, badTab = false, screen = false, badShard = false;
+    int shard = 1, shards = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--league" && i + 1 < argc)
@@ -314,12 +314,12 @@ int screenshotVerb(int argc, char** argv)
             gClick = std::atoi(v.c_str());
             gChooseItem = std::atoi(v.c_str() + v.find(':') + 1);
         }
-        else if (a == "--part" && i + 1 < argc) {
+        else if (a == "--shard" && i + 1 < argc) {
             const std::string v = argv[++i];
             int used = 0;
-            if (std::sscanf(v.c_str(), "%2d/%2d%n", &part, &parts, &used) != 2 || used != static_cast<int>(v.size()) ||
-                part < 1 || part > parts) {
-                badPart = true;
+            if (std::sscanf(v.c_str(), "%2d/%2d%n", &shard, &shards, &used) != 2 ||
+                used != static_cast<int>(v.size()) || shard < 1 || shard > shards) {
+                badShard = true;
                 break;
             }
         }
@@ -348,15 +348,15 @@ int screenshotVerb(int argc, char** argv)
     }
     if (screen)
         form = "FORM2";
-    if (badTab || badPart || (parts > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) ||
+    if (badTab || badShard || (shards > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) ||
         (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check))) {
         std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--tab N]\n"
                              "                          [--click CONTROL|--choose CONTROL:ITEM]\n"
-                             "       hlxctl screenshot --all DIR [--league ALIAS] [--frame] [--part K/N]\n"
-                             "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N] [--part K/N]\n"
+                             "       hlxctl screenshot --all DIR [--league ALIAS] [--frame] [--shard K/N]\n"
+                             "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N] [--shard K/N]\n"
                              "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n"
                              "       (--tab N: tab N of the window's tab strip, counted from 1;\n"
-                             "        --part K/N: with --all, every N-th window from the K-th, K from 1)\n");
+                             "        --shard K/N: with --all, every N-th window from the K-th, K from 1)\n");
         return 2;
     }
 
@@ -410,8 +410,8 @@ int screenshotVerb(int argc, char** argv)
             const WindowRoute* route = findWindowRoute(name);
             if (!route || !route->display || isPseudoWindow(name))
                 continue;
-            if (shown++ % parts != part - 1)
-                continue; // another part's window
+            if (shown++ % shards != shard - 1)
+                continue; // another shard's window
             if (name != "FORM1" && name != "FORM2" && !loadLeague()) {
                 rc = 1;
                 break;
