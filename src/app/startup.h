@@ -8,7 +8,7 @@
 // launcher is drawn. Its steps that belong to the league data, the
 // server and the statistics engine are reached through StartupLinks, which
 // installStartupLinks (app/startup_links.h) fills before the kit starts; the
-// values it fills and its pieces without the kit are in frame/startup.h.
+// values it fills and its steps without the kit are in frame/startup.h.
 #include <string>
 
 #include "frame/startup.h"
@@ -39,7 +39,7 @@ void EZ_Main(int);
 // StartupLinks).
 void startupAfterLauncherDrawn();
 
-// ---- Pieces of the sequence, for the sequence and its tests ----------------
+// ---- Steps of the sequence, for the sequence and its tests -----------------
 struct ScreenLimits {
     float maxW, maxH, workW, workH;
 };

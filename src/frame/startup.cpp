@@ -1,4 +1,4 @@
-// What start-up leaves for the whole program, and its pieces without the kit.
+// What start-up leaves for the whole program, and its steps without the kit.
 #include "frame/startup.h"
 #include "platform/strings.h"
 

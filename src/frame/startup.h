@@ -1,6 +1,6 @@
 #pragma once
 // What start-up leaves for the whole program: the program-wide values the
-// start-up sequence (app/startup.h) fills, and the sequence's pieces that need
+// start-up sequence (app/startup.h) fills, and the sequence's steps that need
 // no kit: the data folder's form, whole numbers of setting texts, the required
 // data files and the texts of the boxes that end start-up.
 #include <string>
@@ -27,7 +27,7 @@ extern std::string gDesignerBuffer;         // 50 blanks
 // 1 when the league server's ODBC driver (gServerLink.driver) is installed.
 int odbcDriverInstalled();
 
-// ---- Pieces of the start-up sequence (app/startup.h) -----------------------
+// ---- Steps of the start-up sequence (app/startup.h) ------------------------
 // The data folder as start-up keeps it: every "\\" pair made one "\", and a
 // trailing "\" added when missing.
 std::string normaliseDataFolder(std::string folder);

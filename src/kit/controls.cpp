@@ -332,8 +332,8 @@ void setWidgetText(Control& c, const std::string& text)
         break;
     }
     case ControlKind::StatusBar:
-        if (auto* part = w->findChild<QLabel*>(QStringLiteral("kitPart0"))) // a bar in parts: the first part
-            part->setText(t);
+        if (auto* pane = w->findChild<QLabel*>(QStringLiteral("kitPane0"))) // a bar in panes: the first pane
+            pane->setText(t);
         else
             static_cast<QStatusBar*>(w)->showMessage(t);
         break;
@@ -388,8 +388,8 @@ std::string widgetText(const Control& c)
         return tabs->currentIndex() >= 0 ? fromQt(tabs->tabText(tabs->currentIndex())) : std::string();
     }
     case ControlKind::StatusBar:
-        if (auto* part = w->findChild<QLabel*>(QStringLiteral("kitPart0")))
-            return fromQt(part->text());
+        if (auto* pane = w->findChild<QLabel*>(QStringLiteral("kitPane0")))
+            return fromQt(pane->text());
         return fromQt(static_cast<QStatusBar*>(w)->currentMessage());
     case ControlKind::Frame:
         return fromQt(static_cast<QGroupBox*>(w)->title());

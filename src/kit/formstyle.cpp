@@ -1,4 +1,4 @@
-// Window icons, captions, opacity and fades, shapes and status bar parts;
+// Window icons, captions, opacity and fades, shapes and status bar panes;
 // the framed rendering of a form for screenshots.
 #include "kit/formstyle.h"
 
@@ -114,11 +114,11 @@ QStatusBar* statusBarOf(const std::string& form, int id)
     return c && c->kind == ControlKind::StatusBar && c->widget ? static_cast<QStatusBar*>(c->widget.data()) : nullptr;
 }
 
-QList<QLabel*> partsOf(QStatusBar* bar)
+QList<QLabel*> panesOf(QStatusBar* bar)
 {
     QList<QLabel*> out;
     for (int i = 0;; ++i) {
-        auto* l = bar->findChild<QLabel*>(QStringLiteral("kitPart%1").arg(i));
+        auto* l = bar->findChild<QLabel*>(QStringLiteral("kitPane%1").arg(i));
         if (!l)
             break;
         out.push_back(l);
@@ -265,14 +265,14 @@ bool formRegionContains(const std::string& form, int x, int y)
     });
 }
 
-void statusBarParts(const std::string& form, int id, const std::vector<int>& rightEdges)
+void statusBarPanes(const std::string& form, int id, const std::vector<int>& rightEdges)
 {
     detail::onGui([=] {
         QStatusBar* bar = statusBarOf(form, id);
         if (!bar)
             return;
-        const QString first = partsOf(bar).isEmpty() ? bar->currentMessage() : partsOf(bar).front()->text();
-        for (QLabel* l : partsOf(bar)) {
+        const QString first = panesOf(bar).isEmpty() ? bar->currentMessage() : panesOf(bar).front()->text();
+        for (QLabel* l : panesOf(bar)) {
             bar->removeWidget(l);
             delete l;
         }
@@ -280,7 +280,7 @@ void statusBarParts(const std::string& form, int id, const std::vector<int>& rig
         int left = 0;
         for (size_t i = 0; i < rightEdges.size(); ++i) {
             auto* l = new QLabel(bar);
-            l->setObjectName(QStringLiteral("kitPart%1").arg(i));
+            l->setObjectName(QStringLiteral("kitPane%1").arg(i));
             l->setFrameShape(QFrame::StyledPanel);
             l->setFrameShadow(QFrame::Sunken);
             const bool toEnd = rightEdges[i] < 0;
@@ -298,43 +298,43 @@ void statusBarParts(const std::string& form, int id, const std::vector<int>& rig
     });
 }
 
-int statusBarPartCount(const std::string& form, int id)
+int statusBarPaneCount(const std::string& form, int id)
 {
     return detail::readOnGui<int>([&] {
         QStatusBar* bar = statusBarOf(form, id);
         if (!bar)
             return 0;
-        const int n = static_cast<int>(partsOf(bar).size());
+        const int n = static_cast<int>(panesOf(bar).size());
         return n == 0 ? 1 : n;
     });
 }
 
-void statusBarSetText(const std::string& form, int id, int part, const std::string& text)
+void statusBarSetText(const std::string& form, int id, int pane, const std::string& text)
 {
     detail::onGui([=] {
         QStatusBar* bar = statusBarOf(form, id);
         if (!bar)
             return;
-        const QList<QLabel*> parts = partsOf(bar);
-        if (parts.isEmpty()) {
-            if (part == 0)
+        const QList<QLabel*> panes = panesOf(bar);
+        if (panes.isEmpty()) {
+            if (pane == 0)
                 bar->showMessage(detail::toQt(text));
-        } else if (part >= 0 && part < parts.size()) {
-            parts[part]->setText(detail::toQt(text));
+        } else if (pane >= 0 && pane < panes.size()) {
+            panes[pane]->setText(detail::toQt(text));
         }
     });
 }
 
-std::string statusBarText(const std::string& form, int id, int part)
+std::string statusBarText(const std::string& form, int id, int pane)
 {
     return detail::readOnGui<std::string>([&] {
         QStatusBar* bar = statusBarOf(form, id);
         if (!bar)
             return std::string();
-        const QList<QLabel*> parts = partsOf(bar);
-        if (parts.isEmpty())
-            return part == 0 ? detail::fromQt(bar->currentMessage()) : std::string();
-        return part >= 0 && part < parts.size() ? detail::fromQt(parts[part]->text()) : std::string();
+        const QList<QLabel*> panes = panesOf(bar);
+        if (panes.isEmpty())
+            return pane == 0 ? detail::fromQt(bar->currentMessage()) : std::string();
+        return pane >= 0 && pane < panes.size() ? detail::fromQt(panes[pane]->text()) : std::string();
     });
 }
 

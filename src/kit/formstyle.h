@@ -1,6 +1,6 @@
 #pragma once
 // The look of a form beyond its controls: its icon, its caption, opacity and
-// fades, its shape, and status bars in parts.
+// fades, its shape, and status bars in panes.
 //
 // Style letters of formCreate's property text that the kit acts on (the
 // others are kept for the program): "T" a pop-up without caption or frame;
@@ -41,12 +41,12 @@ void formSetRegion(const std::string& form, Shape shape, int radius = 12);
 // Whether the pixel (x, y) of the form belongs to its shape.
 bool formRegionContains(const std::string& form, int x, int y);
 
-// Status bars in parts: the right edge of each part in pixels, -1 for the
-// last part reaching the end. A status bar without parts is one part.
-void statusBarParts(const std::string& form, int id, const std::vector<int>& rightEdges);
-int statusBarPartCount(const std::string& form, int id);
-void statusBarSetText(const std::string& form, int id, int part, const std::string& text);
-std::string statusBarText(const std::string& form, int id, int part);
+// Status bars in panes: the right edge of each pane in pixels, -1 for the
+// last pane reaching the end. A status bar without panes is one pane.
+void statusBarPanes(const std::string& form, int id, const std::vector<int>& rightEdges);
+int statusBarPaneCount(const std::string& form, int id);
+void statusBarSetText(const std::string& form, int id, int pane, const std::string& text);
+std::string statusBarText(const std::string& form, int id, int pane);
 
 // Animations as a control or a form is shown or hidden. The code is "S"
 // (slide) with the direction of the movement, "U", "D", "L" or "R", or "B"

@@ -26,16 +26,16 @@
 
 namespace kit {
 
-std::vector<ColumnSpec> parseColumnSpec(const std::string& spec)
+std::vector<ListColumn> parseListColumns(const std::string& header)
 {
-    std::vector<ColumnSpec> out;
-    if (spec.empty())
+    std::vector<ListColumn> out;
+    if (header.empty())
         return out;
     size_t start = 0;
     for (;;) {
-        size_t bar = spec.find('|', start);
-        std::string field = spec.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        ColumnSpec col;
+        size_t bar = header.find('|', start);
+        std::string field = header.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        ListColumn col;
         if (field.find("{C}") != std::string::npos)
             col.align = 1;
         else if (field.find("{R}") != std::string::npos)
@@ -221,7 +221,7 @@ public:
     using QAbstractTableModel::beginResetModel;
     using QAbstractTableModel::endRemoveRows;
     using QAbstractTableModel::endResetModel;
-    std::vector<ColumnSpec> columns;
+    std::vector<ListColumn> columns;
     std::vector<Row> rows;
     KeyTable keys; // the rows' sort keys
     bool frozen = false;
@@ -320,7 +320,7 @@ public:
         rows.push_back(std::move(row));
         endInsertRows();
     }
-    void setColumns(std::vector<ColumnSpec> cols)
+    void setColumns(std::vector<ListColumn> cols)
     {
         if (!frozen)
             beginResetModel();
@@ -479,9 +479,9 @@ public:
         QTreeView::mousePressEvent(e);
     }
 
-    void applyColumns(const std::string& spec)
+    void applyColumns(const std::string& header)
     {
-        model_->setColumns(parseColumnSpec(spec));
+        model_->setColumns(parseListColumns(header));
         applyWidths();
     }
     void applyWidths()
@@ -712,9 +712,9 @@ std::vector<std::string> headerTitlesCut(QWidget* view)
 
 using namespace detail;
 
-void lvSetColumns(const std::string& form, int id, const std::string& spec)
+void lvSetColumns(const std::string& form, int id, const std::string& header)
 {
-    onList(form, id, [spec](ListView& v) { v.applyColumns(spec); });
+    onList(form, id, [header](ListView& v) { v.applyColumns(header); });
 }
 
 int lvColumnCount(const std::string& form, int id)

@@ -27,14 +27,14 @@ namespace kit {
 
 inline constexpr int EvListClick = 900;
 
-struct ColumnSpec {
+struct ListColumn {
     std::string title;
     double width = -1; // kit columns; -1 when the field gives none
     int align = 0;     // 0 left, 1 centred ("{C}"), 2 right ("{R}")
 };
-std::vector<ColumnSpec> parseColumnSpec(const std::string& spec);
+std::vector<ListColumn> parseListColumns(const std::string& header);
 
-void lvSetColumns(const std::string& form, int id, const std::string& spec);
+void lvSetColumns(const std::string& form, int id, const std::string& header);
 int lvColumnCount(const std::string& form, int id);
 // Pixel width of the column at display position p.
 int lvColumnWidth(const std::string& form, int id, int position);

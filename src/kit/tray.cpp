@@ -185,7 +185,7 @@ void traySetMenu(const std::string& form, const std::string& items)
     });
 }
 
-Balloon balloonParts(const std::string& text)
+Balloon parseBalloon(const std::string& text)
 {
     Balloon b;
     std::string rest = text;
@@ -218,7 +218,7 @@ Balloon balloonParts(const std::string& text)
 
 bool trayBalloon(const std::string& form, const std::string& text, const std::string& picture)
 {
-    const Balloon parts = balloonParts(text);
+    const Balloon balloon = parseBalloon(text);
     QIcon icon = iconOf(picture);
     return detail::readOnGui<bool>([&] {
         detail::Form* f = detail::findForm(form);
@@ -235,15 +235,15 @@ bool trayBalloon(const std::string& form, const std::string& text, const std::st
                 e->picture = picture;
                 e->icon = icon;
             }
-            if (!parts.tip.empty())
-                e->tip = parts.tip;
+            if (!balloon.tip.empty())
+                e->tip = balloon.tip;
             showIcon(*e);
             if (e->shown) {
-                const QSystemTrayIcon::MessageIcon symbol = parts.symbol == 'i'   ? QSystemTrayIcon::Information
-                                                            : parts.symbol == '!' ? QSystemTrayIcon::Warning
-                                                            : parts.symbol == 'S' ? QSystemTrayIcon::Critical
+                const QSystemTrayIcon::MessageIcon symbol = balloon.symbol == 'i'   ? QSystemTrayIcon::Information
+                                                            : balloon.symbol == '!' ? QSystemTrayIcon::Warning
+                                                            : balloon.symbol == 'S' ? QSystemTrayIcon::Critical
                                                                                   : QSystemTrayIcon::NoIcon;
-                e->shown->showMessage(detail::toQt(parts.title), detail::toQt(parts.message), symbol);
+                e->shown->showMessage(detail::toQt(balloon.title), detail::toQt(balloon.message), symbol);
             }
             shown = true;
         } else if (!tray && !gToldMissing) {
@@ -251,7 +251,7 @@ bool trayBalloon(const std::string& form, const std::string& text, const std::st
             kitLog("tray: this desktop has no tray; notes go to the status text");
         }
         std::lock_guard lock(gRecordMutex);
-        gBalloons.push_back({f ? f->name : form, text, parts, shown});
+        gBalloons.push_back({f ? f->name : form, text, balloon, shown});
         return shown;
     });
 }

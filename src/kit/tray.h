@@ -34,8 +34,8 @@ struct Balloon {
     std::string tip;   // the tip the icon takes with the balloon ("" leaves it)
     char symbol = 0;   // 'i', '!', 'S', '?' or 0
 };
-// Splits a balloon text into its parts.
-Balloon balloonParts(const std::string& text);
+// Splits a balloon text into its title, message, tip and symbol.
+Balloon parseBalloon(const std::string& text);
 
 // Shows a balloon on the form's tray icon; picture (when given) becomes the
 // icon first. True when shown; false when the desktop has no tray.
@@ -52,7 +52,7 @@ void simulateTray(bool on);
 struct RecordedBalloon {
     std::string form;
     std::string text;   // as the program gave it
-    Balloon parts;
+    Balloon parsed;
     bool shown = false; // false: the desktop had no tray
 };
 // The balloons asked for since the last call, in order.

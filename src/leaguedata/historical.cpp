@@ -358,9 +358,9 @@ int weightOf(const std::string& entry, int kind)
 
 } // namespace
 
-std::string negroLeagueSeasonText(int league, int season, int part)
+std::string negroLeagueSeasonText(int league, int season, int column)
 {
-    return negroTable().value(league, season, part);
+    return negroTable().value(league, season, column);
 }
 
 std::string negroLeagueTeamLookup(int mode, const std::string& key, int league, int season)

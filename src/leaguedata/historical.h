@@ -18,9 +18,9 @@ inline constexpr int kLeagueNN1 = 7, kLeagueNN2 = 8, kLeagueNAL = 9, kLeagueECL 
 // other mode, a league outside 7 to 13 or a season the league did not play: "0".
 std::string negroLeagueTeamLookup(int mode, const std::string& key, int league, int season);
 
-// The team list (part 0: "abbreviation,code" items) or the franchise names
-// (part 1) of a league's season; empty when it did not play.
-std::string negroLeagueSeasonText(int league, int season, int part);
+// The team list (column 0: "abbreviation,code" items) or the franchise names
+// (column 1) of a league's season; empty when it did not play.
+std::string negroLeagueSeasonText(int league, int season, int column);
 
 // Regional rivalry groups, slots 1 to 40: slots 1 to 17 hold a region name and
 // its teams ("ATL-AN|TB -AN|FLA-AN"), the others stay empty.

@@ -175,7 +175,7 @@ int RecordFile::readRecord(int64_t rec, int recLen, void* out) const
     return readAt((rec - 1) * recLen, out, static_cast<size_t>(recLen));
 }
 
-int RecordFile::readRecordPartLocked(int64_t rec, int recLen, int at, int len, void* out) const
+int RecordFile::readRecordBytesLocked(int64_t rec, int recLen, int at, int len, void* out) const
 {
     if (rec < 1)
         return kErrInputPastEnd;
@@ -196,10 +196,10 @@ int RecordFile::readRecordTextLocked(int64_t rec, int recLen, int at, int len, s
     out.clear();
     if (len <= 0) {
         char none;
-        return readRecordPartLocked(rec, recLen, at, 0, &none);
+        return readRecordBytesLocked(rec, recLen, at, 0, &none);
     }
     std::string text(static_cast<size_t>(len), ' ');
-    const int err = readRecordPartLocked(rec, recLen, at, len, text.data());
+    const int err = readRecordBytesLocked(rec, recLen, at, len, text.data());
     if (err != 0)
         return err;
     size_t n = text.size();

@@ -54,7 +54,7 @@ public:
     // Reads `len` bytes from byte `at` of record `rec`: the same result and
     // failure as reading the whole record and taking those bytes, without
     // copying the rest of it.
-    int readRecordPart(int64_t rec, int recLen, int at, int len, void* out) const;
+    int readRecordBytes(int64_t rec, int recLen, int at, int len, void* out) const;
     // The same part read as a text field, its padding blanks at the end
     // taken off (leading blanks are kept); "" on failure.
     int readRecordText(int64_t rec, int recLen, int at, int len, std::string& out) const;
@@ -70,7 +70,7 @@ private:
     // Copies len bytes from offset + at of the mapping when need bytes from
     // offset lie in it and no open or close came between; false otherwise.
     bool copyMapped(uint64_t offset, size_t need, size_t at, size_t len, void* out) const;
-    int readRecordPartLocked(int64_t rec, int recLen, int at, int len, void* out) const;
+    int readRecordBytesLocked(int64_t rec, int recLen, int at, int len, void* out) const;
     int readRecordTextLocked(int64_t rec, int recLen, int at, int len, std::string& out) const;
     void map(int fd, size_t length); // lock held exclusively
     void unmap();                    // lock held exclusively
@@ -140,13 +140,13 @@ inline int RecordFile::readRecordText(int64_t rec, int recLen, int at, int len, 
     return readRecordTextLocked(rec, recLen, at, len, out);
 }
 
-inline int RecordFile::readRecordPart(int64_t rec, int recLen, int at, int len, void* out) const
+inline int RecordFile::readRecordBytes(int64_t rec, int recLen, int at, int len, void* out) const
 {
     if (rec >= 1 && recLen > 0 && at >= 0 && len >= 0 && at <= recLen - len &&
         copyMapped(static_cast<uint64_t>(rec - 1) * static_cast<uint64_t>(recLen), static_cast<size_t>(recLen),
                    static_cast<size_t>(at), static_cast<size_t>(len), out))
         return 0;
-    return readRecordPartLocked(rec, recLen, at, len, out);
+    return readRecordBytesLocked(rec, recLen, at, len, out);
 }
 
 // The error number of an errno value from opening or reading a file.

@@ -316,7 +316,7 @@ void writeClusterLines(const LeagueData& d, LineWriter& out)
 // Threads kept from one write to the next, each running one job at a time; a
 // job never waits behind another (a thread is made when none is free), so
 // jobs may wait for each other. Making threads for every write cost as much
-// as a good part of the pieces they made.
+// as a good share of the chunks they made.
 class KeptThreads {
 public:
     // Runs the job on a free thread, or on a new one when none is free;
@@ -358,29 +358,29 @@ private:
     size_t idle_ = 0;
 };
 
-// The cluster's bytes in pieces, the counts and then one piece a team, the
+// The cluster's bytes in chunks, the counts and then one chunk a team, the
 // teams made side by side on a few threads (they only read the arrays). The
-// pieces are kept from one write to the next: a full league's cluster is
+// chunks are kept from one write to the next: a full league's cluster is
 // megabytes, and fresh memory for it costs as much as making it.
-struct ClusterPieces {
-    std::mutex lock; // one write at a time uses the pieces
+struct ClusterChunks {
+    std::mutex lock; // one write at a time uses the chunks
     LineWriter counts;
     // one cache line (at least) a writer: the threads never share one
-    struct alignas(64) TeamPiece {
+    struct alignas(64) TeamChunk {
         LineWriter out;
     };
-    std::array<TeamPiece, kMaxTeams + 1> teams;
+    std::array<TeamChunk, kMaxTeams + 1> teams;
     KeptThreads helpers;
 
-    // Makes the cluster's pieces and hands each to `sink` in order, as soon
-    // as it is made: the teams' pieces are made on helper threads while the
+    // Makes the cluster's chunks and hands each to `sink` in order, as soon
+    // as it is made: the teams' chunks are made on helper threads while the
     // calling thread takes them, so that what is made is written while the
     // rest is being made. A failure of a helper is raised once all have ended.
     template <class Sink> void make(const LeagueData& d, Sink&& sink)
     {
         counts.clear();
         if (d.gNumTeams > kMaxTeams) {
-            // more teams than the arrays hold: made in one piece, which
+            // more teams than the arrays hold: made in one chunk, which
             // fails where the arrays end
             writeClusterLines(d, counts);
             sink(counts.bytes());
@@ -426,10 +426,10 @@ struct ClusterPieces {
                     madeOne.notify_all();
                 });
         } catch (...) {
-            // no more threads: the helpers started make every piece
+            // no more threads: the helpers started make every chunk
         }
         if (count == 0)
-            work(); // one processor (or no helper): every piece made here first
+            work(); // one processor (or no helper): every chunk made here first
         for (long t = 1; t <= n; ++t) {
             {
                 std::unique_lock<std::mutex> g(madeLock);
@@ -449,10 +449,10 @@ struct ClusterPieces {
     }
 };
 
-ClusterPieces& clusterPieces()
+ClusterChunks& clusterChunks()
 {
-    static ClusterPieces* pieces = new ClusterPieces; // lives as long as the process
-    return *pieces;
+    static ClusterChunks* chunks = new ClusterChunks; // lives as long as the process
+    return *chunks;
 }
 
 } // namespace
@@ -488,10 +488,10 @@ void writeStatCluster() { writeStatCluster(gLeague); }
 void writeStatCluster(const LeagueData& d)
 {
     try {
-        ClusterPieces& pieces = clusterPieces();
-        std::lock_guard<std::mutex> held(pieces.lock);
-        // The cluster and its backup from the one set of pieces, each written
-        // piece by piece as the pieces are made; both are written before
+        ClusterChunks& chunks = clusterChunks();
+        std::lock_guard<std::mutex> held(chunks.lock);
+        // The cluster and its backup from the one set of chunks, each written
+        // chunk by chunk as the chunks are made; both are written before
         // either is put into effect: a failed write leaves both as they
         // were, and the cluster is renamed into place before its backup.
         const std::filesystem::path cluster = statClusterPath(), backup = statClusterBackupPath();
@@ -499,33 +499,33 @@ void writeStatCluster(const LeagueData& d)
         errno = 0;
         bool written = batch.start(cluster) && batch.start(backup);
         int writeError = written ? 0 : errno;
-        // the backup is written on a helper thread, piece by piece as the
-        // pieces are made and the cluster takes them
+        // the backup is written on a helper thread, chunk by chunk as the
+        // chunks are made and the cluster takes them
         struct Made {
             std::mutex lock;
             std::condition_variable more;
-            std::vector<std::string_view> pieces;
+            std::vector<std::string_view> chunks;
             bool all = false, written = false;
-            void add(std::string_view piece)
+            void add(std::string_view chunk)
             {
                 std::lock_guard<std::mutex> g(lock);
-                pieces.push_back(piece);
+                chunks.push_back(chunk);
                 more.notify_all();
             }
         } made;
         bool backupWritten = written;
         int backupError = 0;
-        pieces.helpers.run([&] {
+        chunks.helpers.run([&] {
             for (size_t i = 0;; ++i) {
-                std::string_view piece;
+                std::string_view chunk;
                 {
                     std::unique_lock<std::mutex> g(made.lock);
-                    made.more.wait(g, [&] { return i < made.pieces.size() || made.all; });
-                    if (i == made.pieces.size())
+                    made.more.wait(g, [&] { return i < made.chunks.size() || made.all; });
+                    if (i == made.chunks.size())
                         break;
-                    piece = made.pieces[i];
+                    chunk = made.chunks[i];
                 }
-                if (backupWritten && !batch.append(backup, piece)) {
+                if (backupWritten && !batch.append(backup, chunk)) {
                     backupWritten = false;
                     backupError = errno;
                 }
@@ -547,9 +547,9 @@ void writeStatCluster(const LeagueData& d)
         };
         {
             EndBackup ending{made};
-            pieces.make(d, [&](std::string_view piece) {
-                made.add(piece);
-                if (written && !batch.append(cluster, piece)) {
+            chunks.make(d, [&](std::string_view chunk) {
+                made.add(chunk);
+                if (written && !batch.append(cluster, chunk)) {
                     written = false;
                     writeError = errno;
                 }

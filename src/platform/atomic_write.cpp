@@ -213,11 +213,11 @@ bool AtomicWriteBatch::add(const fs::path& file, std::string_view bytes)
     return add(file, std::vector<std::string_view>{bytes});
 }
 
-bool AtomicWriteBatch::add(const fs::path& file, const std::vector<std::string_view>& pieces)
+bool AtomicWriteBatch::add(const fs::path& file, const std::vector<std::string_view>& chunks)
 {
     if (!start(file))
         return false;
-    for (std::string_view bytes : pieces)
+    for (std::string_view bytes : chunks)
         if (!append(file, bytes))
             return false;
     finish(file);

@@ -50,11 +50,11 @@ public:
     // file gets 0644 less the umask). Returns false with errno set when the
     // temporary file cannot be written.
     bool add(const std::filesystem::path& file, std::string_view bytes);
-    // The same with the bytes given in pieces, written one after the other.
-    bool add(const std::filesystem::path& file, const std::vector<std::string_view>& pieces);
-    // The same piece by piece, as the pieces are made: start() makes the
+    // The same with the bytes given in chunks, written one after the other.
+    bool add(const std::filesystem::path& file, const std::vector<std::string_view>& chunks);
+    // The same chunk by chunk, as the chunks are made: start() makes the
     // temporary file (false with errno set when it cannot), append() writes
-    // a piece to it and finish() starts its disk write.
+    // a chunk to it and finish() starts its disk write.
     bool start(const std::filesystem::path& file);
     bool append(const std::filesystem::path& file, std::string_view bytes);
     void finish(const std::filesystem::path& file);

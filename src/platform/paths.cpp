@@ -129,9 +129,9 @@ bool isSafeFileComponent(std::string_view name)
     return std::none_of(name.begin(), name.end(), [](char c) { return forbiddenInName(static_cast<unsigned char>(c)); });
 }
 
-bool isSafeFileNamePart(std::string_view part)
+bool isSafeFileNameFragment(std::string_view fragment)
 {
-    if (part.find("..") != std::string_view::npos)
+    if (fragment.find("..") != std::string_view::npos)
         return false;
-    return std::none_of(part.begin(), part.end(), [](char c) { return forbiddenInName(static_cast<unsigned char>(c)); });
+    return std::none_of(fragment.begin(), fragment.end(), [](char c) { return forbiddenInName(static_cast<unsigned char>(c)); });
 }

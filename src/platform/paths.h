@@ -42,7 +42,7 @@ std::optional<std::filesystem::path> resolveInside(const std::string& base, std:
 bool isSafeFileComponent(std::string_view name);
 // A text placed inside a file name (a packet id in "Box_" + id + ".csv"):
 // the empty text, or characters a file name may hold and no ".." anywhere.
-bool isSafeFileNamePart(std::string_view part);
+bool isSafeFileNameFragment(std::string_view fragment);
 
 // Case-insensitive comparison of two names as the file system of the program
 // compares them (ASCII letters folded).

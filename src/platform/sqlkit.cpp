@@ -266,7 +266,7 @@ std::vector<SQLSMALLINT> describeColumns(SQLHSTMT h)
     return types;
 }
 
-// Reads one column of the current row in pieces; binary keeps bytes as they
+// Reads one column of the current row in chunks; binary keeps bytes as they
 // are, text arrives as UTF-8. Returns false on failure; `isNull` for NULL.
 bool readColumn(SQLHSTMT h, int column, bool binary, std::string& out, bool& isNull)
 {
@@ -274,7 +274,7 @@ bool readColumn(SQLHSTMT h, int column, bool binary, std::string& out, bool& isN
     isNull = false;
     std::vector<char> buf(64 * 1024);
     const SQLSMALLINT ctype = binary ? SQL_C_BINARY : SQL_C_CHAR;
-    const size_t room = binary ? buf.size() : buf.size() - 1; // text pieces end in NUL
+    const size_t room = binary ? buf.size() : buf.size() - 1; // text chunks end in NUL
     for (;;) {
         SQLLEN ind = 0;
         SQLRETURN r = SQLGetData(h, static_cast<SQLUSMALLINT>(column), ctype, buf.data(),

@@ -82,7 +82,7 @@ void logLogin()
     line += " " + gUserEmail;
     if (localAdmin)
         line = "(admin) " + line;
-    const std::string namePart =
+    const std::string who =
         gUserName + " (Build " + regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app") + ") ";
 
     std::time_t now = std::time(nullptr);
@@ -120,11 +120,11 @@ void logLogin()
     // The location is outside text: it reaches SQL only as bound parameters.
     const std::string monitorSql = "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) ";
     if (!sqlOk(SQL_Statement(db, 1, monitorSql + "VALUES (?,?,'Login',?,?);",
-                             {SqlParam::ofInteger(gUserId), SqlParam::ofText(namePart), SqlParam::ofText(when),
+                             {SqlParam::ofInteger(gUserId), SqlParam::ofText(who), SqlParam::ofText(when),
                               SqlParam::ofText(trimLeadingBlanks(line))})))
         auditLog(monitorSql, 0);
     const std::string sentence =
-        namePart + " logged in on " + month + "-" + day + " at " + hour + ":" + minute + " via " + via + ".";
+        who + " logged in on " + month + "-" + day + " at " + hour + ":" + minute + " via " + via + ".";
     if (!sqlOk(SQL_Statement(db, 1, "INSERT INTO `log`(`data`) VALUES (?);", {SqlParam::ofText(sentence)})))
         auditLog("?", 0);
     sqlCloseStmt(db, 1);

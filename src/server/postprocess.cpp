@@ -94,9 +94,9 @@ bool copyOver(const fs::path& from, const fs::path& to)
 // A file of the league folder whose name carries outside text (the packet
 // id): nothing when that text holds a separator or a parent step, so the
 // file stays where its name says.
-std::optional<fs::path> leagueFile(const fs::path& folder, const std::string& name, const std::string& outsidePart)
+std::optional<fs::path> leagueFile(const fs::path& folder, const std::string& name, const std::string& outsideText)
 {
-    if (!isSafeFileNamePart(outsidePart))
+    if (!isSafeFileNameFragment(outsideText))
         return std::nullopt;
     return resolveInside(folder.string(), name);
 }

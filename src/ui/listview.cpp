@@ -214,15 +214,15 @@ void listViewNumericSortKeys(const std::string& form, int control, int firstRow,
         [](const std::string& cell, double& value) { return cellNumericValue(cell, value) == 1; });
 }
 
-void setColumnAlignment(int slot, const std::string& columnSpec)
+void setColumnAlignment(int slot, const std::string& columnsText)
 {
     if (slot < 0 || slot > 200)
         return;
     size_t start = 0;
     int i = 0;
     for (;;) {
-        size_t bar = columnSpec.find('|', start);
-        std::string field = columnSpec.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        size_t bar = columnsText.find('|', start);
+        std::string field = columnsText.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
         if (i > 200)
             break;
         int a = field.find("{C}") != std::string::npos ? 1 : field.find("{R}") != std::string::npos ? 2 : 0;

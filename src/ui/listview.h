@@ -33,7 +33,7 @@ void listViewNumericSortKeys(const std::string& form, int control, int firstRow,
                              int lastColumn, int lastLabelColumn);
 
 // Records the alignment of each field of the column layout for the slot.
-void setColumnAlignment(int slot, const std::string& columnSpec);
+void setColumnAlignment(int slot, const std::string& columnsText);
 
 // Header colours of a list slot.
 struct HeaderColourSet {

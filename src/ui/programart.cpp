@@ -55,6 +55,6 @@ bool showTrayNote(const std::string& form, const std::string& note, const std::s
     if (!icon.empty())
         kit::pictureFree(icon);
     if (!shown && !statusForm.empty() && kit::formExists(statusForm))
-        kit::setText(statusForm, statusControl, kit::balloonParts(note).message);
+        kit::setText(statusForm, statusControl, kit::parseBalloon(note).message);
     return shown;
 }

@@ -1,4 +1,4 @@
-// The pieces of start-up without the kit: the data folder's form and whole
+// The steps of start-up without the kit: the data folder's form and whole
 // numbers of setting texts.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The look of forms: style letters, caption-less pop-ups, window icons,
-// opacity and fades, shaped windows, status bars in parts, sprites blended.
+// opacity and fades, shaped windows, status bars in panes, sprites blended.
 #include <gtest/gtest.h>
 
 #include "kit/canvas.h"
@@ -102,26 +102,26 @@ TEST_F(KitFormStyle, ShapedWindowKeepsOnlyItsShape)
     EXPECT_TRUE(kit::formRegionContains("FORM53", 1, 1));
 }
 
-TEST_F(KitFormStyle, StatusBarPartsHoldTheirOwnTexts)
+TEST_F(KitFormStyle, StatusBarPanesHoldTheirOwnTexts)
 {
     kit::formCreate("FORM2", "Main", 0, 0, 80, 20);
     ASSERT_TRUE(kit::controlCreate("FORM2", 345, kit::ControlKind::StatusBar, "Ready", 0, 0, 80, 1));
-    EXPECT_EQ(kit::statusBarPartCount("FORM2", 345), 1);
+    EXPECT_EQ(kit::statusBarPaneCount("FORM2", 345), 1);
     EXPECT_EQ(kit::statusBarText("FORM2", 345, 0), "Ready");
-    kit::statusBarParts("FORM2", 345, {200, 350, -1});
-    EXPECT_EQ(kit::statusBarPartCount("FORM2", 345), 3);
-    EXPECT_EQ(kit::statusBarText("FORM2", 345, 0), "Ready") << "the text stays in the first part";
+    kit::statusBarPanes("FORM2", 345, {200, 350, -1});
+    EXPECT_EQ(kit::statusBarPaneCount("FORM2", 345), 3);
+    EXPECT_EQ(kit::statusBarText("FORM2", 345, 0), "Ready") << "the text stays in the first pane";
     kit::statusBarSetText("FORM2", 345, 1, "Deadball");
     kit::statusBarSetText("FORM2", 345, 2, "12:00");
-    kit::statusBarSetText("FORM2", 345, 3, "no such part");
+    kit::statusBarSetText("FORM2", 345, 3, "no such pane");
     kit::setText("FORM2", 345, "Loading");
     EXPECT_EQ(kit::statusBarText("FORM2", 345, 0), "Loading");
     EXPECT_EQ(kit::controlText("FORM2", 345), "Loading");
     EXPECT_EQ(kit::statusBarText("FORM2", 345, 1), "Deadball");
     EXPECT_EQ(kit::statusBarText("FORM2", 345, 2), "12:00");
     EXPECT_EQ(kit::statusBarText("FORM2", 345, 3), "");
-    kit::statusBarParts("FORM2", 345, {});
-    EXPECT_EQ(kit::statusBarPartCount("FORM2", 345), 1);
+    kit::statusBarPanes("FORM2", 345, {});
+    EXPECT_EQ(kit::statusBarPaneCount("FORM2", 345), 1);
     EXPECT_EQ(kit::statusBarText("FORM2", 345, 0), "Loading");
 }
 

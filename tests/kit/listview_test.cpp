@@ -27,9 +27,9 @@ protected:
 };
 } // namespace
 
-TEST(ColumnSpec, FieldsTitlesWidthsAndMarks)
+TEST(ListColumn, FieldsTitlesWidthsAndMarks)
 {
-    auto cols = kit::parseColumnSpec("#{3}{L}|PARK{21}{L}|YR{6}{C}||ERA{6}{R}| ");
+    auto cols = kit::parseListColumns("#{3}{L}|PARK{21}{L}|YR{6}{C}||ERA{6}{R}| ");
     ASSERT_EQ(cols.size(), 6u);
     EXPECT_EQ(cols[0].title, "#");
     EXPECT_DOUBLE_EQ(cols[1].width, 21);
@@ -38,7 +38,7 @@ TEST(ColumnSpec, FieldsTitlesWidthsAndMarks)
     EXPECT_DOUBLE_EQ(cols[3].width, -1);
     EXPECT_EQ(cols[4].align, 2);
     EXPECT_EQ(cols[5].title, "");
-    EXPECT_TRUE(kit::parseColumnSpec("").empty());
+    EXPECT_TRUE(kit::parseListColumns("").empty());
 }
 
 TEST_F(KitList, RowsCellsAndTextOrderSort)

@@ -51,7 +51,7 @@ TEST(KitBalloon, TextSplitsIntoTitleMessageTipAndSymbol)
         {"Q/B/Ask?//Tip{?}", "Q", "Ask?", "Tip", '?'},
     };
     for (const Case& c : cases) {
-        const kit::Balloon b = kit::balloonParts(c.text);
+        const kit::Balloon b = kit::parseBalloon(c.text);
         EXPECT_EQ(b.title, c.title) << c.text;
         EXPECT_EQ(b.message, c.message) << c.text;
         EXPECT_EQ(b.tip, c.tip) << c.text;
@@ -69,7 +69,7 @@ TEST_F(KitTray, WithoutATrayTheBalloonIsRefusedAndNotedOnce)
     const auto seen = kit::test::takeBalloons();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].form, "FORM1");
-    EXPECT_EQ(seen[0].parts.message, "first");
+    EXPECT_EQ(seen[0].parsed.message, "first");
     EXPECT_FALSE(seen[0].shown);
     EXPECT_FALSE(seen[1].shown);
     EXPECT_LE(notes.size(), 1u) << "said at most once per run";
@@ -88,8 +88,8 @@ TEST_F(KitTray, WithATrayBalloonsAreShownAndRecorded)
     const auto seen = kit::test::takeBalloons();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(seen[0].shown);
-    EXPECT_EQ(seen[0].parts.title, "HLX Join League Request");
-    EXPECT_EQ(seen[0].parts.symbol, 'i');
+    EXPECT_EQ(seen[0].parsed.title, "HLX Join League Request");
+    EXPECT_EQ(seen[0].parsed.symbol, 'i');
     EXPECT_FALSE(seen[1].shown);
 }
 

@@ -218,7 +218,7 @@ TEST(BoxArchiveNames, FileOfAResultSet)
     EXPECT_EQ(boxArchiveName("5"), "Archive\\Box_5.csv");
 }
 
-TEST(BoxArchiveNames, SortKeysPadTheFirstTwoParts)
+TEST(BoxArchiveNames, SortKeysPadTheFirstTwoNumbers)
 {
     struct Case {
         const char* name;

@@ -198,7 +198,7 @@ TEST_F(StatClusterFiles, BackupIsByteIdenticalAfterWrite)
 }
 
 // The teams of a large league are made side by side: the file is the same
-// bytes, in the same order, as the cluster made in one piece.
+// bytes, in the same order, as the cluster made in one go.
 TEST_F(StatClusterFiles, WrittenClusterIsTheBytesInOrderForAnyNumberOfTeams)
 {
     for (int teams : {0, 1, 5, 24}) {

@@ -77,16 +77,16 @@ TEST(SafeFileComponent, OnlyOneNameDirectlyInsideItsFolderPasses)
         EXPECT_EQ(isSafeFileComponent(c.name), c.safe) << "[" << c.name << "]";
 }
 
-TEST(SafeFileComponent, APartOfANameHoldsNoSeparatorNorParentStep)
+TEST(SafeFileComponent, AFragmentOfANameHoldsNoSeparatorNorParentStep)
 {
     struct Case {
-        std::string part;
+        std::string fragment;
         bool safe;
     };
     const Case cases[] = {{"2027.120", true}, {"", true},        {"25_113", true}, {"a..b", false}, {"..", false},
                           {"a/b", false},     {"a\\b", false},   {"c:", false},    {"a*b", false},  {"a\tb", false}};
     for (const Case& c : cases)
-        EXPECT_EQ(isSafeFileNamePart(c.part), c.safe) << "[" << c.part << "]";
+        EXPECT_EQ(isSafeFileNameFragment(c.fragment), c.safe) << "[" << c.fragment << "]";
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST(RequestToken, TwentyDigitsWithLeadingZerosAndDistinct)
 }
 
 // A token is a secret: the game's generator, which a seed repeats, has no part in it.
-TEST(RequestToken, TheGamesGeneratorHasNoPartInIt)
+TEST(RequestToken, TheGamesGeneratorDoesNotDecideIt)
 {
     std::set<std::string> seen;
     std::array<int, 10> digits{};

@@ -295,7 +295,7 @@ TEST_F(ServerResultGetter, InstallModeNeverAsksNorTouchesTheQueue)
     EXPECT_EQ(ftpSendQueueFor(alias_, "", "get", ""), "C|");
 }
 
-TEST(PacketDownload, SetNameIsTheFirstTwoPartsOfTheFileName)
+TEST(PacketDownload, SetNameIsTheFirstTwoNumbersOfTheFileName)
 {
     EXPECT_EQ(packetSetName("2027_45_Alpha.zip"), "2027.45");
     EXPECT_EQ(packetSetName("7_3_x_y.zip"), "7.3");

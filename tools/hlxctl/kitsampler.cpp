@@ -34,7 +34,7 @@ namespace {
 
 constexpr const char* kForm = "KITSAMPLER";
 constexpr int kReportSlot = 136;
-const char* const kReportSpec = "#{3}{L}|Player{17}{L}|Pos{4}{C}|G{4}{R}|AVG{6}{R}|HR{4}{R}|OPS{6}{R}";
+const char* const kReportColumns = "#{3}{L}|Player{17}{L}|Pos{4}{C}|G{4}{R}|AVG{6}{R}|HR{4}{R}|OPS{6}{R}";
 
 enum Sampler : int {
     Title = 10, Caption = 11, OwnerButton = 12, PlainButton = 13, PictureButton = 14, Name = 15, Notes = 16,
@@ -104,7 +104,7 @@ void paintCanvases()
     }
 }
 
-// The window's icon, its tray icon and a status bar in three parts.
+// The window's icon, its tray icon and a status bar in three panes.
 void styleWindow()
 {
     std::string icon = programPicture("$HLXICON1");
@@ -112,7 +112,7 @@ void styleWindow()
     kit::traySetIcon(kForm, icon, "Kit sampler");
     kit::traySetMenu(kForm, "Show|Print drawing");
     kit::pictureFree(icon);
-    kit::statusBarParts(kForm, Status, {360, 600, -1});
+    kit::statusBarPanes(kForm, Status, {360, 600, -1});
     kit::statusBarSetText(kForm, Status, 1, kit::trayAvailable() ? "Tray: shown" : "Tray: none on this desktop");
     kit::statusBarSetText(kForm, Status, 2, "Printers: " + std::to_string(kit::printerNames().size()));
 }
@@ -179,7 +179,7 @@ void KITSAMPLER_Design()
     kit::controlCreate(kForm, Tabs, K::TabStrip, "Batting|Pitching|Defense", 1, 7, 50, 1.75);
     kit::setOwnerDrawn(kForm, Tabs, true);
     kit::allowLoadingEvents(true);
-    kit::controlCreate(kForm, Report, K::ListView, kReportSpec, 1, 8.75, 50, 12);
+    kit::controlCreate(kForm, Report, K::ListView, kReportColumns, 1, 8.75, 50, 12);
     kit::controlCreate(kForm, Teams, K::ListBox, "Harbor City Mariners|Lakeport Foxes|Granite Falls Miners|Kansas City Monarchs",
                        76, 2.5, 22, 2.5);
     kit::controlCreate(kForm, Box, K::Frame, "Notes", 52, 7, 46, 6);
@@ -211,8 +211,8 @@ void KITSAMPLER_Events(int& cid, int& cmsg, int& cval, int& cancel)
     std::string form = kForm;
     if (cid == Report) {
         if (cmsg == kit::EvCreating) {
-            kit::setLoadText("T", kReportSpec);
-            setColumnAlignment(kReportSlot, kReportSpec);
+            kit::setLoadText("T", kReportColumns);
+            setColumnAlignment(kReportSlot, kReportColumns);
         } else if (cmsg == kit::EvShown) {
             kit::setColors(kForm, Report, 533, 530);
             kit::lvSetOwnerDraw(kForm, Report, true);

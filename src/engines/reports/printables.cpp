@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 std::string printableFileName(const std::string& kind, const std::string& packetId, int team)
 {
-    if (packetId.empty() || !isSafeFileNamePart(packetId))
+    if (packetId.empty() || !isSafeFileNameFragment(packetId))
         return std::string();
     return kind + (team > 0 ? "_" + std::to_string(team) : std::string()) + "_" + packetId + ".txt";
 }

@@ -20,7 +20,7 @@ int TeamBattingPrint(const std::string& league, const std::string& packetId, int
 int TeamPitchingPrint(const std::string& league, const std::string& packetId, int printFlag, int phase, long window);
 int teamDefensePrint(const std::string& league, const std::string& packetId, int printFlag, int phase, long window);
 int standingsPrint(const std::string& league, const std::string& packetId, int printFlag, int phase, long window);
-int franchiseReportPrint(const std::string& league, const std::string& packetId, int team, int printFlag, int part,
+int franchiseReportPrint(const std::string& league, const std::string& packetId, int team, int printFlag, int phase,
                          long window);
 
 // The same over a given league (the result getter's staged copy).

@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kSeason = 1;
 
-long long poolTotal(const LeagueData& d, int stat, const std::string& spec)
+long long poolTotal(const LeagueData& d, int stat, const std::string& poolTable)
 {
-    const size_t bar = spec.find('|');
-    const std::string number = spec.substr(0, bar);
+    const size_t bar = poolTable.find('|');
+    const std::string number = poolTable.substr(0, bar);
     if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
         return 0;
     const int pool = std::stoi(number.substr(0, 4));
-    const std::string table = bar == std::string::npos ? std::string() : upperAscii(spec.substr(bar + 1));
+    const std::string table = bar == std::string::npos ? std::string() : upperAscii(poolTable.substr(bar + 1));
     long long sum = 0;
     if (pool >= 1 && pool <= 4) {
         const bool second = table == "IPIT2";
@@ -50,11 +50,11 @@ long long teamValue(const LeagueData& d, int kind, int period, int team, int sta
 
 } // namespace
 
-long long leagueStatTotalOf(const LeagueData& d, int kind, int stat, const std::string& spec, int period,
+long long leagueStatTotalOf(const LeagueData& d, int kind, int stat, const std::string& poolTable, int period,
                             int reportScope)
 {
     if (kind == 6)
-        return poolTotal(d, stat, spec);
+        return poolTotal(d, stat, poolTable);
     if (kind < 1 || kind > 5)
         return 0;
     const int n = d.gNumTeams;
@@ -75,10 +75,10 @@ long long leagueStatTotalOf(const LeagueData& d, int kind, int stat, const std::
     return sum;
 }
 
-long long leagueStatTotal(int kind, int stat, const std::string& spec, int period)
+long long leagueStatTotal(int kind, int stat, const std::string& poolTable, int period)
 {
     try {
-        return leagueStatTotalOf(gLeague, kind, stat, spec, period, gReportScope);
+        return leagueStatTotalOf(gLeague, kind, stat, poolTable, period, gReportScope);
     } catch (...) {
         return 0;
     }

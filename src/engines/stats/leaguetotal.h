@@ -22,7 +22,7 @@
 
 #include "leaguedata/leaguearrays.h"
 
-long long leagueStatTotalOf(const LeagueData& d, int kind, int stat, const std::string& spec, int period,
+long long leagueStatTotalOf(const LeagueData& d, int kind, int stat, const std::string& poolTable, int period,
                             int reportScope);
 
 // The league scope of the team and leader lists: 1 all teams, 2 the first
@@ -32,4 +32,4 @@ extern int gReportScope;
 // leagueStatTotalOf over the loaded league for the period (the loader's
 // gStatsScope) and the scope gReportScope; an index outside the arrays gives
 // 0 (no box).
-long long leagueStatTotal(int kind, int stat, const std::string& spec, int period);
+long long leagueStatTotal(int kind, int stat, const std::string& poolTable, int period);

@@ -26,9 +26,9 @@ bool digitsOnly(std::string_view s)
            std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-// The two "."-parts of a packet id as whole numbers; false when the id has
-// no number before its first ".".
-bool packetParts(std::string_view id, long& a, long& b)
+// The two numbers of a packet id, either side of its first "."; false when
+// the id has no number before its first ".".
+bool packetNumbers(std::string_view id, long& a, long& b)
 {
     std::string t = trimBlanksAndTabs(id);
     size_t dot = t.find('.');
@@ -80,7 +80,7 @@ LeagueNews parseLeagueNews(std::string_view bytes, const std::string& packetId, 
 {
     LeagueNews news;
     long wantA = 0, wantB = 0;
-    bool havePacket = packetParts(packetId, wantA, wantB);
+    bool havePacket = packetNumbers(packetId, wantA, wantB);
 
     int read = 0;
     for (std::string_view line : linesOf(bytes)) {

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the join windows: label texts with "|" line breaks, the
+// What the join windows share: label texts with "|" line breaks, the
 // owner-drawn rows of the join window's lists, the window pictures and the
 // leftover file of the user name.
 #include <string>

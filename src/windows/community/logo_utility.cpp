@@ -72,7 +72,7 @@ const Background& backgroundOf(int colour)
     return kBackgrounds[0];
 }
 
-std::string lastPart(const std::string& path)
+std::string lastPathName(const std::string& path)
 {
     const size_t at = path.find_last_of('\\');
     return at == std::string::npos ? path : path.substr(at + 1);
@@ -105,7 +105,7 @@ void saveChangedBackground()
 {
     if (gLogoReviewChanged == 0)
         return;
-    const std::string line = logoBackgroundLine(lastPart(gLogoReviewPath), gLogoReviewColour);
+    const std::string line = logoBackgroundLine(lastPathName(gLogoReviewPath), gLogoReviewColour);
     if (line.empty())
         return;
     std::ofstream out(nativePath(logoBackgroundsFile()), std::ios::binary | std::ios::app);

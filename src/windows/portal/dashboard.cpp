@@ -75,7 +75,7 @@ void dashboardColours()
         kit::defineSystemColor(32, 4);
 }
 
-struct Spec {
+struct DesignRow {
     DashboardControl control;
     kit::ControlKind kind;
     const char* text;
@@ -88,7 +88,7 @@ using K = kit::ControlKind;
 
 // Page backgrounds first, so that the page's other controls lie over them;
 // then every control in ascending number order.
-const Spec kBackgrounds[] = {
+const DesignRow kBackgrounds[] = {
     {DashboardControl::DatePager, K::Pager, "", 0.5, 18.75, 113, 10, 1},
     {DashboardControl::RotatorBand, K::Canvas, "", 0.5, 29.25, 113, 8.5, 1},
     {DashboardControl::DeskBackground, K::Canvas, "", 0, 3.75, 114, 34.25, 2},
@@ -97,7 +97,7 @@ const Spec kBackgrounds[] = {
     {DashboardControl::CharterBackground, K::Canvas, "", 0, 3.75, 114, 34.25, 4},
 };
 
-const Spec kControls[] = {
+const DesignRow kControls[] = {
     {DashboardControl::Stadium, K::Canvas, "", 0.5, 4.25, 45, 11, 1},
     {DashboardControl::RotatorPause, K::Button, "{{RRECT}}", 34, 32.75, 3.5, 1.75, 1},
     {DashboardControl::RotatorTitle, K::Label, "Latest Scores", 38, 29.6, 37.75, 1.25, 1},
@@ -147,7 +147,7 @@ const Spec kControls[] = {
     {DashboardControl::PageUniverse, K::Button, "Universe", 25.5, 0.25, 12.875, 1.5, 0},
 };
 
-void create(const Spec& s)
+void create(const DesignRow& s)
 {
     if (s.loading)
         kit::allowLoadingEvents(true);
@@ -392,9 +392,9 @@ void showDashboardPage(int layer)
 void FORM23_Design()
 {
     dashboardColours();
-    for (const Spec& s : kBackgrounds)
+    for (const DesignRow& s : kBackgrounds)
         create(s);
-    for (const Spec& s : kControls) {
+    for (const DesignRow& s : kControls) {
         create(s);
         switch (s.control) {
         case DashboardControl::ClassLevel: Form23_Canvas2_Draw(); break;

@@ -49,7 +49,7 @@ using C = RequiredUpdateControl;
 const char* const kForm = kRequiredUpdate.formName();
 constexpr int kMainEngine = 6;
 // The module list's columns, widths in characters.
-const char* const kColumnSpec = "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}";
+const char* const kModuleColumns = "Module{8}|Description{24}|Current Build{12}|New Build{12}|Status{12}";
 
 // The window's module list; the list control shows it row by row.
 std::vector<Form17Row> gRows;
@@ -370,7 +370,7 @@ void FORM17_Design()
     kRequiredUpdate.create(C::Notice, ControlKind::Label,
                        "A new build is required for your version of HLX. You must complete this update to continue.",
                        2, 4.5, 91, 2);
-    kRequiredUpdate.create(C::ModuleList, ControlKind::ListView, kColumnSpec, 2, 6.5, 91, 7);
+    kRequiredUpdate.create(C::ModuleList, ControlKind::ListView, kModuleColumns, 2, 6.5, 91, 7);
     kRequiredUpdate.create(C::OverallLabel, ControlKind::Label, "Overall Progress", 2, 14, 20, 1);
     kRequiredUpdate.create(C::Progress, ControlKind::ProgressBar, "", 2, 15, 91, 1.25);
     kRequiredUpdate.setProgressRange(C::Progress, 1, 100);

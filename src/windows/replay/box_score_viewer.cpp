@@ -134,12 +134,12 @@ void layoutColumns(C list, C strip)
     if (listHasScrollBar(list))
         width -= kScrollBar;
     if (width >= 100) {
-        std::string spec;
+        std::string header;
         for (const Column& c : batting ? kBattingColumns : kPitchingColumns)
-            spec += std::string(spec.empty() ? "" : "|") + c.caption + "{" + std::to_string(c.share) + "}{" + c.align + "}";
+            header += std::string(header.empty() ? "" : "|") + c.caption + "{" + std::to_string(c.share) + "}{" + c.align + "}";
         if (!batting)
-            spec += "|HRA{0}{R}";
-        kBoxScoreViewer.call(kit::lvSetColumns, list, spec);
+            header += "|HRA{0}{R}";
+        kBoxScoreViewer.call(kit::lvSetColumns, list, header);
         int used = 0, k = 0;
         for (const Column& c : batting ? kBattingColumns : kPitchingColumns) {
             const int w = k == 8 ? width - used : width * c.share / 45;

@@ -138,7 +138,7 @@ TEST(BoxScoreNotes, ThirteenthNotesLineIsLeftOut)
     EXPECT_EQ(composeBoxNotes(lines), expected + "Attendance: 00,000");
 }
 
-TEST(BoxScoreDay, GeneratedGamesHaveEveryPart)
+TEST(BoxScoreDay, GeneratedGamesHaveRowsTotalsNotesAndInfoLine)
 {
     const BoxScoreList& l = day().list;
     ASSERT_GE(l.games(), 12);

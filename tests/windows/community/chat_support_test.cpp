@@ -280,12 +280,12 @@ TEST_F(ServerChatWindow, EngineNoticesBecomeTrayBalloons)
             kit::test::sendEvent(kChatSupport.name(), 0, kit::EvPosted, value);
             int mine = 0;
             for (const auto& b : kit::test::takeBalloons())
-                if (b.parts.message == message) {
+                if (b.parsed.message == message) {
                     ++mine;
                     EXPECT_EQ(b.form, kChatSupport.name());
                     EXPECT_EQ(b.shown, tray);
-                    EXPECT_EQ(b.parts.tip, "Halcyra Sim Dozidevo");
-                    EXPECT_EQ(b.parts.symbol, 'i');
+                    EXPECT_EQ(b.parsed.tip, "Halcyra Sim Dozidevo");
+                    EXPECT_EQ(b.parsed.symbol, 'i');
                 }
             EXPECT_EQ(mine, 1) << value;
         }

@@ -378,10 +378,10 @@ TEST_F(ServerJoinWindow, JoinFromClickToTheInstallerWithTheHost)
     const auto balloons = kit::test::takeBalloons();
     ASSERT_EQ(balloons.size(), 1u) << "the launcher's tray note";
     EXPECT_TRUE(sameNameNoCase(balloons[0].form, "Form1"));
-    EXPECT_EQ(balloons[0].parts.title, "HLX Join League Request");
-    EXPECT_EQ(balloons[0].parts.message, "Your league is successfully installed. You may select the " + part_ +
+    EXPECT_EQ(balloons[0].parsed.title, "HLX Join League Request");
+    EXPECT_EQ(balloons[0].parsed.message, "Your league is successfully installed. You may select the " + part_ +
                                              " league now from the dropdown control in the Program Launch Window");
-    EXPECT_EQ(balloons[0].parts.symbol, 'i');
+    EXPECT_EQ(balloons[0].parsed.symbol, 'i');
     EXPECT_EQ(leagueInstallRequests(), (std::vector<std::string>{part_}));
     EXPECT_EQ(installed, (std::vector<std::string>{part_}));
     EXPECT_EQ(gRequestState, -1);

@@ -143,7 +143,7 @@ TEST(CharterRows, VoteTextFollowsTheLeaguesVoteSetting)
               "Votes are tallied at the trading deadline.");
 }
 
-TEST(CharterRows, RowHeightIsTheWholePartOfOnePointFourTimesTheTextHeight)
+TEST(CharterRows, RowHeightIsOnePointFourTimesTheTextHeightRoundedDown)
 {
     EXPECT_EQ(listRowHeightFor(13), 18);
     EXPECT_EQ(listRowHeightFor(15), 21);

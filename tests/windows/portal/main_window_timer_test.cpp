@@ -501,10 +501,10 @@ TEST_F(ServerForm2TimerAlerts, ChangedOfferIsABalloonOrTheStatusText)
         ASSERT_EQ(balloons.size(), 1u);
         EXPECT_EQ(balloons[0].form, "FORM2");
         EXPECT_EQ(balloons[0].shown, tray);
-        EXPECT_EQ(balloons[0].parts.title, "Halcyra Sim Dozidevo");
-        EXPECT_EQ(balloons[0].parts.message, message);
-        EXPECT_EQ(balloons[0].parts.tip, "Halcyra Sim Dozidevo");
-        EXPECT_EQ(balloons[0].parts.symbol, '!');
+        EXPECT_EQ(balloons[0].parsed.title, "Halcyra Sim Dozidevo");
+        EXPECT_EQ(balloons[0].parsed.message, message);
+        EXPECT_EQ(balloons[0].parsed.tip, "Halcyra Sim Dozidevo");
+        EXPECT_EQ(balloons[0].parsed.symbol, '!');
         if (tray)
             EXPECT_TRUE(kit::trayHasIcon("FORM2")) << "the balloon puts the program's icon up";
         EXPECT_EQ(kit::controlText("FORM2", 270), tray ? "" : message);
