@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/check-layers on copies of the tree: it passes on the tree as it is,
 # prints the table the README's Layout section shows, and fails on each
-# planted include of a layer a file may not use (and on a planted link),
-# naming the file.
+# planted include of a layer a file may not use (in src/, tools/ and tests/),
+# on a planted link and on a planted folder the table does not name, naming
+# the file or folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -10,16 +11,15 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-fresh_copy() {
-  rm -rf "$work/tree"
-  mkdir -p "$work/tree/tools" "$work/tree/scripts"
-  cp -r "$here/src" "$work/tree/src"
-  cp -r "$here/tools/datagen" "$work/tree/tools/datagen"
-  cp "$here/scripts/check-layers" "$work/tree/scripts/check-layers"
-}
+# a copy of the checked folders
+mkdir -p "$work/tree/tools" "$work/tree/scripts"
+cp -r "$here/src" "$work/tree/src"
+cp -r "$here/tests" "$work/tree/tests"
+cp -r "$here/tools/datagen" "$work/tree/tools/datagen"
+cp -r "$here/tools/hlxctl" "$work/tree/tools/hlxctl"
+cp "$here/scripts/check-layers" "$work/tree/scripts/check-layers"
 
 # ---- the tree as it is ------------------------------------------------------
-fresh_copy
 if ! "$work/tree/scripts/check-layers" > "$work/out" 2>&1; then
   cat "$work/out"
   fail "the tree as it is does not pass"
@@ -28,7 +28,17 @@ fi
 "$work/tree/scripts/check-layers" --table > "$work/table"
 head -n "$(wc -l < "$work/table")" "$work/out" | cmp -s - "$work/table" || fail "--table prints another table"
 lines=$(wc -l < "$work/table")
-[ "$lines" -ge 28 ] || fail "the table has $lines lines"
+[ "$lines" -ge 40 ] || fail "the table has $lines lines"
+# every folder of src/engines and src/windows is named on its layer's areas line
+for layer in engines windows; do
+  line=$(grep -A3 "^$layer " "$work/table" | sed -n '/areas:/,/may include:/p' | tr '\n' ' ')
+  for d in "$here/src/$layer"/*/; do
+    area=$(basename "$d")
+    [[ "$line" == *"$area/"* ]] || fail "the $layer areas line does not name $area/"
+  done
+done
+grep -q "^tests/<layer> may include" "$work/table" || fail "the table says nothing of the tests"
+grep -q "^tools/hlxctl (hlxctl) may include" "$work/table" || fail "the table says nothing of hlxctl"
 python3 - "$work/table" "$here/README.md" <<'PY' || fail "the README does not show the table check-layers prints"
 import sys
 table = open(sys.argv[1]).read().strip("\n")
@@ -36,7 +46,8 @@ readme = open(sys.argv[2]).read()
 sys.exit(0 if table in readme else 1)
 PY
 
-# ---- planted includes and links: each must fail and name its file ----------
+# ---- planted includes, a link and folders: all in one run (each in a file
+# of its own), each named in the report, and nothing else ----------------------
 # file | line to add at its top | what the report must name
 plants=(
   "src/leaguedata/teamfile.cpp|#include \"windows/portal/launcher.h\"|src/leaguedata/teamfile.cpp:1: leaguedata may not include windows/portal/launcher.h"
@@ -50,30 +61,48 @@ plants=(
   "src/platform/paths.cpp|#include <QtCore/QDir>|src/platform/paths.cpp:1: platform may not include Qt <QtCore/QDir>"
   "tools/datagen/lib/names.cpp|#include \"app/startup.h\"|tools/datagen/lib/names.cpp:1: datagen may not include app/startup.h"
   "src/server/chat.cpp|#include \"windows/community/chat_support.h\"|src/server/chat.cpp:1: server may not include windows/community/chat_support.h"
+  "tools/hlxctl/session.cpp|#include <QString>|tools/hlxctl/session.cpp:1: hlxctl may not include Qt <QString>"
+  "tests/platform/strings_test.cpp|#include \"frame/globals.h\"|tests/platform/strings_test.cpp:1: tests/platform may not include frame/globals.h"
+  "tests/engines/stats/statmath_test.cpp|#include \"server/threads.h\"|tests/engines/stats/statmath_test.cpp:1: tests/engines may not include server/threads.h"
+  "tests/ui/canvas_test.cpp|#include \"windows/portal/main_window.h\"|tests/ui/canvas_test.cpp:1: tests/ui may not include windows/portal/main_window.h"
+  "tests/windows/portal/charter_test.cpp|#include \"app/startup.h\"|tests/windows/portal/charter_test.cpp:1: tests/windows may not include app/startup.h"
+  "tests/support/wait.cpp|#include \"windows/portal/launcher.h\"|tests/support/wait.cpp:1: tests/support may not include windows/portal/launcher.h"
 )
+expected=()
 for p in "${plants[@]}"; do
   IFS='|' read -r file line expect <<< "$p"
-  fresh_copy
   [ -f "$work/tree/$file" ] || { fail "no file $file to plant in"; continue; }
   { echo "$line"; cat "$work/tree/$file"; } > "$work/planted" && mv "$work/planted" "$work/tree/$file"
-  if "$work/tree/scripts/check-layers" > "$work/out" 2>&1; then
-    fail "passed with $line planted in $file"
-  elif ! grep -qF -- "$expect" "$work/out"; then
-    cat "$work/out"
-    fail "the report does not say: $expect"
-  fi
+  expected+=("$expect")
 done
 
 # a layer that links a layer above it
-fresh_copy
 sed -i 's/^hlx_layer(frame DEPS platform)/hlx_layer(frame DEPS kit platform)/' "$work/tree/src/CMakeLists.txt"
 grep -q '^hlx_layer(frame DEPS kit platform)' "$work/tree/src/CMakeLists.txt" || fail "no frame link to plant"
-if "$work/tree/scripts/check-layers" > "$work/out" 2>&1; then
-  fail "passed with frame linking the kit"
-elif ! grep -qF "src/CMakeLists.txt: frame may not link kit" "$work/out"; then
-  cat "$work/out"
-  fail "the report does not name the frame's link"
-fi
+expected+=("src/CMakeLists.txt: frame may not link kit")
 
-[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
-echo "check-layers: passes on the tree, fails on ${#plants[@]} planted includes and a planted link"
+# folders the table does not name: a new area of a layer, a new test folder
+for folder in src/engines/scouting src/windows/workbench tests/scratch; do
+  mkdir -p "$work/tree/$folder" && echo "// planted" > "$work/tree/$folder/planted.cpp"
+done
+expected+=("src/engines/scouting: an area the table does not name"
+           "src/windows/workbench: an area the table does not name"
+           "tests/scratch: a folder that is no unit of the table")
+
+# and what may be: a window test opens its window through the program's
+# routing of windows
+allowed=tests/windows/portal/dashboard_test.cpp
+{ echo '#include "app/window_dispatch.h"'; echo '#include "app/registry_office.h"'; cat "$work/tree/$allowed"; } \
+  > "$work/planted" && mv "$work/planted" "$work/tree/$allowed"
+
+if "$work/tree/scripts/check-layers" > "$work/out" 2>&1; then
+  fail "passed with every plant"
+fi
+for expect in "${expected[@]}"; do
+  grep -qF -- "$expect" "$work/out" || fail "the report does not say: $expect"
+done
+grep -qF "check-layers: ${#expected[@]} include(s) or link(s) against the layer order" "$work/out" \
+  || fail "the report names more or fewer than the ${#expected[@]} plants"
+grep -qF "$allowed" "$work/out" && fail "a window test may not reach the program's routing"
+[ "$failures" -eq 0 ] || { cat "$work/out"; echo "$failures failure(s)"; exit 1; }
+echo "check-layers: passes on the tree, names each of ${#expected[@]} plants"
