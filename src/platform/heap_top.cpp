@@ -25,14 +25,16 @@ std::function<void()> prepareHeapTop(std::size_t bytes)
     void* volatile mapped = std::malloc(bytes + kLargePage);
     std::free(mapped);
     void* volatile taken = std::malloc(bytes);
-    auto* top = static_cast<char*>(taken);
+    void* top = taken;
     if (!top)
         return {};
+    // the block's address is kept as a number before the block is given back:
+    // a pointer is not read once what it points to is freed
+    const auto begin = reinterpret_cast<std::uintptr_t>(top);
+    const auto end = begin + bytes;
     std::free(top);
     // freed into the heap's top, it lies below the heap's end; a block that was
     // mapped after all (the sizes fixed by the environment) is left alone
-    const auto begin = reinterpret_cast<std::uintptr_t>(top);
-    const auto end = begin + bytes;
     if (end > reinterpret_cast<std::uintptr_t>(::sbrk(0)))
         return {};
     return [begin, end] {

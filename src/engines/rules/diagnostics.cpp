@@ -17,14 +17,6 @@ const char* const kLabels[] = {"", "", "C", "1B", "2B", "3B", "SS", "LF", "CF", 
 
 bool isOpen(const std::string& name) { return name == kOpenSlotName; }
 
-int countOf(const std::string& text, const std::string& part)
-{
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
-
 bool inRotation(const LeagueData& d, int slot)
 {
     const int me = d.gMyTeam;

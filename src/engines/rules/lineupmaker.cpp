@@ -81,6 +81,10 @@ std::vector<Candidate> candidatesOf(const LeagueData& d)
 
 // Exhaustive search of positions 2..9 with the best total OPS.
 struct DefenceSearch {
+    DefenceSearch(const LeagueData& league, const std::vector<Candidate>& candidates)
+        : d(league), c(candidates), used(candidates.size(), false)
+    {
+    }
     const LeagueData& d;
     const std::vector<Candidate>& c;
     std::vector<int> at = std::vector<int>(10, -1), best;
@@ -178,8 +182,7 @@ std::string buildPlan(const LeagueData& d, std::vector<Candidate> c, bool modern
     const size_t length = dh ? 9 : 8;
     if (c.size() < length)
         return kLineupIncomplete;
-    DefenceSearch search{d, c};
-    search.used.assign(c.size(), false);
+    DefenceSearch search(d, c);
     search.run(2, 0);
     if (search.best.empty())
         return kLineupRestricted;
