@@ -178,21 +178,26 @@ int programStartup()
 
     // 9. fonts: the program's faces are installed on a helper thread while
     // the steps below run (it waits for the font database, which the kit
-    // reads beside them); nothing draws text until it has ended
-    std::thread fontsInstalling([] {
-        gFontCheck = installedFontFaceText();
-        programFontsInstall(gFontCheck);
+    // reads beside them); nothing draws text until it has ended. The faces it
+    // found reach gFontCheck on the GUI thread once it has ended.
+    std::string fontCheck;
+    std::thread fontsInstalling([&fontCheck] {
+        fontCheck = installedFontFaceText();
+        programFontsInstall(fontCheck);
     });
     struct FontsInstalled {
         std::thread& t;
+        std::string& found;
         void wait()
         {
-            if (t.joinable())
+            if (t.joinable()) {
                 t.join();
+                gFontCheck = found;
+            }
             applyFontFaceAliases(); // the faces' names, given here on the GUI thread
         }
         ~FontsInstalled() { wait(); }
-    } fontsInstalled{fontsInstalling};
+    } fontsInstalled{fontsInstalling, fontCheck};
 
     // 10. the data folder must be known
     if (nb_data_loc == "\\") {

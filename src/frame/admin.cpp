@@ -227,3 +227,11 @@ int adminModeApply()
     gAdminMode = 1;
     return 1;
 }
+
+bool registryAdministrator()
+{
+    if (gAdminMode != 1)
+        return false;
+    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, kKeptPhraseValue);
+    return !stored.empty() && stored == gAdminPhrase;
+}

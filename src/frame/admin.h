@@ -92,3 +92,8 @@ AdminEntry adminPhraseKeep(const std::string& phrase);
 // as a typed phrase and replaced by what adminPhraseKeep keeps for it.
 // Returns gAdminMode.
 int adminModeApply();
+
+// The registry administrator: administrator mode, and the key store's
+// "adminpassword" holds what this session was started with (gAdminPhrase).
+// Asked on the GUI thread; a worker is told in its snapshot.
+bool registryAdministrator();

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "frame/message.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -51,7 +52,7 @@ int auditLog(const std::string& procedure, int force)
     int pending = SQL_ErrorCount();
     if (pending == 0 && force != 1)
         return 0;
-    if (gAdminMode != 1) {
+    if (!adminHere()) {
         SQL_ErrorQuickAll();
         return 0;
     }
@@ -74,7 +75,7 @@ int auditLog(const std::string& procedure, int force)
     line("--------OUT--V72--------" + stamp());
 
     std::lock_guard lock(gAuditMutex);
-    if (std::FILE* f = std::fopen(nativePath(nb_data_loc + "audit.txt").c_str(), "ab")) {
+    if (std::FILE* f = std::fopen(nativePath(dataFolderHere() + "audit.txt").c_str(), "ab")) {
         std::fwrite(record.data(), 1, record.size(), f);
         std::fclose(f);
     }
@@ -83,11 +84,11 @@ int auditLog(const std::string& procedure, int force)
 
 void auditNote(const std::string& text)
 {
-    if (nb_data_loc.empty() || nb_data_loc == "\\")
+    if (dataFolderHere().empty() || dataFolderHere() == "\\")
         return; // no data folder known yet: nowhere to write
     const std::string line = stamp() + " " + withoutSecrets(text) + "\r\n";
     std::lock_guard lock(gAuditMutex);
-    if (std::FILE* f = std::fopen(nativePath(nb_data_loc + "audit.txt").c_str(), "ab")) {
+    if (std::FILE* f = std::fopen(nativePath(dataFolderHere() + "audit.txt").c_str(), "ab")) {
         std::fwrite(line.data(), 1, line.size(), f);
         std::fclose(f);
     }

@@ -16,3 +16,33 @@ struct SessionSnapshot {
 
 // The session as it stands now; call it on the GUI thread.
 SessionSnapshot takeSessionSnapshot();
+
+// ---- The session a thread works in ---------------------------------------------------
+
+// A worker that reaches the league-file helpers of the lower layers (team
+// file, stat cluster, draft card, box score list, league settings, replay
+// archive) puts its snapshot in effect on its own thread for as long as it
+// uses them: those helpers then read the snapshot's folders, alias and
+// administrator flag through the calls below instead of the globals. Without
+// one (the GUI thread) the calls answer the globals. Scopes nest; the snapshot
+// must outlive the scope.
+class SessionOnThread {
+public:
+    explicit SessionOnThread(const SessionSnapshot& session);
+    ~SessionOnThread();
+    SessionOnThread(const SessionOnThread&) = delete;
+    SessionOnThread& operator=(const SessionOnThread&) = delete;
+
+private:
+    const SessionSnapshot* previous_;
+};
+
+// The snapshot in effect on this thread, or nullptr.
+const SessionSnapshot* sessionOnThread();
+// The data folder (nb_data_loc), league folder (gLeagueDir), league alias
+// (gLeagueAlias) and administrator mode (gAdminMode == 1) of this thread's
+// session.
+const std::string& dataFolderHere();
+const std::string& leagueDirHere();
+const std::string& leagueAliasHere();
+bool adminHere();

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "frame/message.h"
 #include "frame/startup.h"
 #include "frame/admin.h"
@@ -57,7 +58,7 @@ bool beginsWith(const std::string& entry, const std::string& key)
     return !key.empty() && entry.compare(0, key.size(), key) == 0;
 }
 
-bool dataFolderKnown() { return !nb_data_loc.empty() && nb_data_loc != "\\"; }
+bool dataFolderKnown() { return !dataFolderHere().empty() && dataFolderHere() != "\\"; }
 
 // The scope's file as a native path; empty when it cannot be named (no data
 // folder, or a league folder that would lead outside the data folder).
@@ -67,7 +68,7 @@ std::filesystem::path scopeFile(const std::string& scope)
         return {};
     if (scope == "G")
         return nativePath(settingsFileG());
-    auto inside = resolveInside(nativePath(nb_data_loc).string(), gLeagueDir + "settings.hlx");
+    auto inside = resolveInside(nativePath(dataFolderHere()).string(), leagueDirHere() + "settings.hlx");
     return inside ? *inside : std::filesystem::path();
 }
 
@@ -344,8 +345,8 @@ std::vector<std::string> settingsDefaults(const std::string& scope)
             "[LVFONT]=Calibri,12,L+V,0"};
 }
 
-std::string settingsFileG() { return nb_data_loc + "settings.hlx"; }
-std::string settingsFileL() { return nb_data_loc + gLeagueDir + "settings.hlx"; }
+std::string settingsFileG() { return dataFolderHere() + "settings.hlx"; }
+std::string settingsFileL() { return dataFolderHere() + leagueDirHere() + "settings.hlx"; }
 
 void setSettingsLockWait(int milliseconds) { gLockWaitMs = milliseconds < 0 ? 0 : milliseconds; }
 

@@ -6,6 +6,7 @@
 
 #include "frame/errortrap.h"
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "frame/message.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/paths.h"
@@ -161,7 +162,7 @@ int fillBoxScoresList(int archiveIndex, const std::string& flag)
 
     std::string file;
     if (archiveIndex == 0)
-        file = nb_data_loc + gLeagueDir + "Boxscore.csv";
+        file = dataFolderHere() + leagueDirHere() + "Boxscore.csv";
     else if (gBoxArchiveFiles.inBounds(archiveIndex) && !gBoxArchiveFiles.value(archiveIndex).empty())
         file = gBoxArchiveDir + gBoxArchiveFiles.value(archiveIndex);
 

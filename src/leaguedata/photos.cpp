@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/formats/playerdb_layout.h"
 #include "platform/atomic_write.h"
@@ -53,8 +54,8 @@ std::string activePhotoFile()
     static std::atomic<int> next{1};
     thread_local const int mine = next.fetch_add(1);
     if (mine == 1)
-        return nb_data_loc + "dat\\active_photo.jpg";
-    return nb_data_loc + "dat\\active_photo_" + std::to_string(mine) + ".jpg";
+        return dataFolderHere() + "dat\\active_photo.jpg";
+    return dataFolderHere() + "dat\\active_photo_" + std::to_string(mine) + ".jpg";
 }
 
 std::string playerPhotoFile(int32_t playerNo)
@@ -63,7 +64,7 @@ std::string playerPhotoFile(int32_t playerNo)
     const std::filesystem::path activeNative = nativePath(active);
     std::error_code ec;
     std::filesystem::remove(activeNative, ec); // a failure to delete is ignored
-    const std::string noPic = nb_data_loc + "dat\\no_pic.jpg";
+    const std::string noPic = dataFolderHere() + "dat\\no_pic.jpg";
     const std::string bytes = playerPhotoBytes(playerNo);
     if (bytes.empty())
         return noPic;

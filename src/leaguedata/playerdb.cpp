@@ -8,6 +8,7 @@
 
 #include "frame/errortrap.h"
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "frame/message.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/formats/playerdb_layout.h"
@@ -168,7 +169,7 @@ std::string getRecStr(int32_t simId, const std::string& request)
     if (simId < 1 && err == 0)
         err = kErrInputPastEnd;
     if (err != 0) {
-        showBox("", "", "Error " + numText(err) + " opening " + nb_data_loc + "dat\\id_structure.db in getRecStr().",
+        showBox("", "", "Error " + numText(err) + " opening " + dataFolderHere() + "dat\\id_structure.db in getRecStr().",
                     "OK");
         return "";
     }

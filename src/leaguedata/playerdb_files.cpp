@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 
@@ -244,7 +245,7 @@ int64_t RecordFile::size() const
 
 std::string dataFilePath(const std::string& relative)
 {
-    return nativePath(nb_data_loc + relative).string();
+    return nativePath(dataFolderHere() + relative).string();
 }
 
 int openReferenceDatabases()

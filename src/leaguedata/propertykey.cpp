@@ -186,7 +186,9 @@ std::string getPropertyKey(const PropertyKeyContext& context)
     return key;
 }
 
-std::string getPropertyKey()
+std::string getPropertyKey() { return getPropertyKey(propertyKeyContext()); }
+
+PropertyKeyContext propertyKeyContext()
 {
     PropertyKeyContext c;
     c.alias = gLeagueAlias;
@@ -196,7 +198,7 @@ std::string getPropertyKey()
     c.workbenchTeam = gWorkbenchTeam;
     c.dataFolder = nb_data_loc;
     c.adminMode = gAdminMode == 1;
-    return getPropertyKey(c);
+    return c;
 }
 
 bool teamPasswordMatches(const std::string& keyPassword, const std::string& typed)

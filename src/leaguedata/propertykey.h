@@ -24,6 +24,8 @@ struct PropertyKeyContext {
     bool adminMode = false;
 };
 
+// The context as the globals stand (the GUI thread).
+PropertyKeyContext propertyKeyContext();
 std::string getPropertyKey();
 std::string getPropertyKey(const PropertyKeyContext& context);
 

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "frame/message.h"
 #include "leaguedata/formats/lines.h"
 #include "leaguedata/formats/statcluster_layout.h"
@@ -280,7 +281,7 @@ int readWholeFile(const fs::path& file, std::string& out)
     return 0;
 }
 
-std::string leagueFolderText() { return nb_data_loc + gLeagueDir; }
+std::string leagueFolderText() { return dataFolderHere() + leagueDirHere(); }
 
 } // namespace
 
@@ -479,9 +480,9 @@ void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mod
 
 // ---- Files and messages --------------------------------------------------------
 
-fs::path statClusterPath() { return resolvePath(nb_data_loc, gLeagueDir + kStatClusterName); }
+fs::path statClusterPath() { return resolvePath(dataFolderHere(), leagueDirHere() + kStatClusterName); }
 
-fs::path statClusterBackupPath() { return resolvePath(nb_data_loc, gLeagueDir + kStatClusterBackupName); }
+fs::path statClusterBackupPath() { return resolvePath(dataFolderHere(), leagueDirHere() + kStatClusterBackupName); }
 
 void writeStatCluster() { writeStatCluster(gLeague); }
 

@@ -14,6 +14,7 @@
 #include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "frame/session.h"
 #include "platform/critical.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/statcluster.h"
@@ -60,7 +61,7 @@ std::string readWholeFile(const fs::path& file)
 
 fs::path leagueFolder()
 {
-    auto folder = resolveInside(nativePath(nb_data_loc).string(), gLeagueDir);
+    auto folder = resolveInside(nativePath(dataFolderHere()).string(), leagueDirHere());
     if (!folder)
         raiseError(kErrPathFileAccess);
     return *folder;
@@ -86,15 +87,15 @@ struct SectionHeld {
 // password never reaches a box or the log.
 void reportReadFailure(int number, const LeagueData& d)
 {
-    showMessage("Error " + numText(number) + " in readTeamDH() for " + d.gMyTeamName + " in " + gLeagueAlias, 0);
+    showMessage("Error " + numText(number) + " in readTeamDH() for " + d.gMyTeamName + " in " + leagueAliasHere(), 0);
     std::string audit = "Error " + numText(number) + " in readTeamDH(). my=" + numText(d.gMyTeam) +
                         " myT=" + d.gMyTeamName;
     auditLog(audit, 0);
-    if (gAdminMode == 1)
+    if (adminHere())
         showBox("", "", audit);
     if (number == kErrFileNotFound || number == kErrInputPastEnd) {
         showMessage("The software has encountered a problem with the " + team8(d.gMyTeamName) + ".orf file in " +
-                        gLeagueAlias + "." +
+                        leagueAliasHere() + "." +
                         "This can happen when a result set does not process properly. It is possible this file "
                         "or your computer's memory has " +
                         "become corrupted. You should reinstall the league to fix the problem. You might also "
@@ -131,7 +132,7 @@ fs::path leagueFolderFile(const std::string& name) { return inLeagueFolder(name)
 
 std::string readLeagueFileBytes(const fs::path& file) { return readWholeFile(file); }
 
-std::string teamFilePathText(const LeagueData& d) { return nb_data_loc + gLeagueDir + team8(d.gMyTeamName) + ".orf"; }
+std::string teamFilePathText(const LeagueData& d) { return dataFolderHere() + leagueDirHere() + team8(d.gMyTeamName) + ".orf"; }
 
 fs::path teamFilePath(const LeagueData& d) { return inLeagueFolder(team8(d.gMyTeamName) + ".orf"); }
 
@@ -139,7 +140,7 @@ fs::path teamArchivePath(const LeagueData& d) { return inLeagueFolder("Archive\\
 
 int teamFileNameClash(const LeagueData& d)
 {
-    if (d.gCustomLeague != 1 && gAdminMode != 1)
+    if (d.gCustomLeague != 1 && !adminHere())
         return 0;
     const std::string mine = team8(d.gMyTeamName);
     // only a clash between two teams of the league counts: the team being
@@ -202,7 +203,7 @@ int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKe
         // them as they were (the reader undoes what it replaced), so a failed
         // read never leaves two teams mixed.
         if (parseTeamFile(bytes, d) == TeamFileRead::BadVersionHeader) {
-            showMessage("Invalid version header in team file for " + d.gMyTeamName + " in " + gLeagueAlias, 0);
+            showMessage("Invalid version header in team file for " + d.gMyTeamName + " in " + leagueAliasHere(), 0);
             return kTeamNotRead;
         }
         return kTeamRead;
@@ -303,7 +304,7 @@ bool writeTeamDH(int skip, const std::string& path, LeagueData& d, const std::st
         add("Close error: 0");
         add("File: " + pathText);
         add("File handle: 0");
-        add("League: " + gLeagueDir);
+        add("League: " + leagueDirHere());
         add("Team: " + d.gMyTeamName);
         add("Team index: " + std::to_string(d.gMyTeam));
         add("skip: " + std::to_string(skip));

@@ -373,6 +373,7 @@ bool stopRequested(long long generation) { return gChatStop.load() != 0 || gener
 
 int chatThreadBody(long long generation, const SessionSnapshot& session)
 {
+    SessionOnThread here(session); // the audit log and the other helpers below read the snapshot
     SQL_Thread(1, kChatThreadSlot);
     const int depth = chatDepthFromIndex(regReadString(HKEY_CURRENT_USER, kProgramKey, "chat_depth"));
     {

@@ -64,7 +64,7 @@ int hexPair(const std::string& text, size_t at)
 // effect in one call on the GUI thread.
 struct LoadedLeague {
     LeagueData league;
-    int workbenchTeam = 0;
+    ImportedState state;
     PostProcessResult post;
 };
 
@@ -104,9 +104,10 @@ TeamColour teamColourOf(int number, const std::string& text)
     return TeamColour{number, hexPair(text, 6), hexPair(text, 4), hexPair(text, 2)};
 }
 
-void loadTeamColours()
+std::vector<TeamColour> loadTeamColours()
 {
     settings("", "", "L", 1);
+    std::vector<TeamColour> out;
     const struct {
         const char* track;
         const char* background;
@@ -116,16 +117,10 @@ void loadTeamColours()
     for (const auto& p : pairs) {
         const TeamColour bg = teamColourOf(p.backgroundColour, settings(p.background, "", "L", 0));
         const TeamColour tr = teamColourOf(p.trackColour, settings(p.track, "", "L", 0));
-        for (const TeamColour& c : {bg, tr}) {
-            Notice n;
-            n.kind = NoticeKind::TeamColour;
-            n.value = c.number;
-            n.red = c.red;
-            n.green = c.green;
-            n.blue = c.blue;
-            notify(n);
-        }
+        out.push_back(bg);
+        out.push_back(tr);
     }
+    return out;
 }
 
 void loadParkPictures(int record)
@@ -160,13 +155,24 @@ void loadParkPictures(int record)
 
 namespace {
 
-PacketImportSetup importSetup()
+PacketImportSetup importSetup(const LeagueSnapshot& session, int myTeam)
 {
     PacketImportSetup s;
-    s.propertyKey = [] { return getPropertyKey(); };
-    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
-    s.registryAdmin = gAdminMode == 1 && !stored.empty() && stored == gAdminPhrase;
-    s.adminPhrase = gAdminMode == 1;
+    s.session = session;
+    PropertyKeyContext key;
+    key.alias = session.alias;
+    key.userId = session.userId;
+    key.userName = session.userName;
+    key.myTeam = myTeam;
+    key.dataFolder = session.dataFolder;
+    key.adminMode = session.admin;
+    s.propertyKey = [key](int workbenchTeam) {
+        PropertyKeyContext c = key;
+        c.workbenchTeam = workbenchTeam;
+        return getPropertyKey(c);
+    };
+    s.registryAdmin = session.registryAdmin;
+    s.adminPhrase = session.admin;
     s.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };
     s.refresh = [] { notify(NoticeKind::StatusChanged); };
     s.progress = [](int value) { notify(NoticeKind::ImportProgress, value); };
@@ -193,16 +199,62 @@ void prepareLoaded(LoadedLeague& loaded)
     loaded.post = postProcessOn(d, ps);
 }
 
-void ownershipBox(int result)
+// What the notices after the commit tell the windows, as the commit left it.
+struct LoadedView {
+    std::vector<TeamColour> colours;
+    std::string packetId;
+    int myTeam = 0;
+    std::string leagueItems;
+    int leaguePosition = 0;
+    std::string birthdays;
+};
+
+// The loaded league put into effect (on the GUI thread): the arrays, the
+// post-processing's commit and what the loader sets for the windows.
+LoadedView commitLoaded(LoadedLeague& l, const std::string& alias)
+{
+    gLeague = std::move(l.league);
+    gWorkbenchTeam = l.state.workbenchTeam;
+    versionInfo = l.state.versionInfo;
+    if (l.post.commit)
+        l.post.commit();
+    gTodaysBirthdays = l.post.birthdaysToday;
+
+    LoadedView v;
+    v.colours = loadTeamColours();
+    v.packetId = gLeague.gPacketId;
+    v.myTeam = gLeague.gMyTeam;
+    if (gLeague.gCustomLeague >= 1) {
+        gAllSeasons = 1;
+        if (gUpdateFtpUser.inBounds(1))
+            gUpdateFtpUser.set(1, programSetting(kSetUpdateUser));
+        if (gUpdateFtpPassword.inBounds(1))
+            gUpdateFtpPassword.set(1, programSetting(kSetUpdatePassword));
+    }
+    gTeamSuffix = settings("[TMSUFFIX]", "", "L", 0);
+    gStatsScope = 1;
+    gStatsTeam = gLeague.gMyTeam;
+    v.leagueItems = HLX_Form1LeagueItems();
+    v.leaguePosition = leaguePosition(alias);
+    v.birthdays = gTodaysBirthdays;
+    gHeaderText = settings("[HEADER]", "", "L", 0);
+    gRotatorContent = 2;
+    // the park model table of the ballpark window is refilled by that window
+    loadParkPictures(static_cast<int>(valText(numberedField(gLeague.gTeamPark.value(gLeague.gMyTeam), 5, ','))));
+    return v;
+}
+
+void ownershipBox(int result, const LeagueSnapshot& session)
 {
     int status = 0;
+    const std::string& alias = session.alias;
     const std::string released =
-        MySQL_SelectValueAnd("lg", "property", "alias", gLeagueAlias, "remove_userid", std::to_string(gUserId), status);
+        MySQL_SelectValueAnd("lg", "property", "alias", alias, "remove_userid", std::to_string(session.userId), status);
     Question q;
-    if (status == 1 && !gLeagueAlias.empty() && released == gLeagueAlias) {
+    if (status == 1 && !alias.empty() && released == alias) {
         q.kind = result == kTeamNoOwner ? QuestionKind::LeagueReleasedNoTeam : QuestionKind::LeagueReleased;
         q.title = "League Release Completed";
-        q.text = "Your release request for " + gLeagueAlias +
+        q.text = "Your release request for " + alias +
                  " has been processed. Your franchise has been returned to league control and this league will "
                  "now be removed from this computer.{i}";
     } else if (result == kImportNoPassword) {
@@ -214,85 +266,84 @@ void ownershipBox(int result)
     } else {
         q.kind = QuestionKind::OwnershipNoTeam;
         q.title = "Can't Verify Ownership";
-        q.text = "HLX cannot find a record of " + gUserName + " owning a team in " + gLeagueAlias +
+        q.text = "HLX cannot find a record of " + session.userName + " owning a team in " + alias +
                  ". If you believe you still own a team in this league, contact TECH SUPPORT for assistance.{!}";
     }
     askOwner(q);
 }
 
+// The notices of a league that loaded, in the order the windows expect.
+void announceLoaded(const LoadedView& v, const LoadedLeague& l, const LeagueSnapshot& session)
+{
+    for (const TeamColour& c : v.colours) {
+        Notice n;
+        n.kind = NoticeKind::TeamColour;
+        n.value = c.number;
+        n.red = c.red;
+        n.green = c.green;
+        n.blue = c.blue;
+        notify(n);
+    }
+    notify(NoticeKind::PacketLoaded, 0, v.packetId);
+
+    // Pending uploads: the queue of the league unless it is outdated.
+    const std::string queue = ftpSendQueueFor(session.alias, std::string(), "get", "");
+    if (!queue.empty() && queue.find('Z') == std::string::npos)
+        setPendingSend(true, session.alias);
+    else
+        setPendingSend(false, std::string());
+
+    notify(NoticeKind::TeamBadge, v.myTeam);
+    notify(NoticeKind::LeagueLoaded);
+    if (l.post.markers.find(kMarkDraftResultArch) != std::string::npos)
+        notify(NoticeKind::DraftResultsArchived);
+    {
+        Notice n;
+        n.kind = NoticeKind::LeagueList;
+        n.text = v.leagueItems;
+        n.value = v.leaguePosition;
+        n.league = session.alias;
+        notify(n);
+    }
+    notify(NoticeKind::BirthdaysToday, 0, v.birthdays);
+    notify(NoticeKind::LeagueBanner);
+}
+
 } // namespace
 
-int loadTeam()
+int loadTeam() { return loadTeamFor(takeLeagueSnapshot()); }
+
+int loadTeamFor(const LeagueSnapshot& session)
 {
+    // the league-file helpers below work in the snapshot's league
+    SessionOnThread here(session);
     setStatusLog("");
     notify(NoticeKind::LeagueLoading, 1);
     int r = kImportError;
     try {
-        // Everything is read and post-processed on a copy; the program's
-        // arrays change only in the one call on the GUI thread below.
+        // Everything is read and post-processed on a copy taken on the GUI
+        // thread; the program's state changes only in the one call on the
+        // GUI thread below.
         auto loaded = std::make_unique<LoadedLeague>();
-        loaded->league = gLeague;
-        const int workbenchBefore = gWorkbenchTeam;
-        r = importPacket(importSetup(), loaded->league);
-        loaded->workbenchTeam = gWorkbenchTeam;
-        gWorkbenchTeam = workbenchBefore; // taken over with the arrays
+        LoadedLeague* l = loaded.get();
+        runOnGuiThread([l] {
+            l->league = gLeague;
+            l->state = ImportedState{gWorkbenchTeam, versionInfo};
+        });
+        r = importPacket(importSetup(session, l->league.gMyTeam), l->league, l->state);
 
         if (r == kImportNoCluster || r == kImportDone) {
             if (r == kImportDone) {
                 Notice n;
                 n.kind = NoticeKind::ResultsImported;
-                n.league = gLeagueAlias;
+                n.league = session.alias;
                 notify(n);
             }
-            prepareLoaded(*loaded);
-            LoadedLeague* l = loaded.get();
-            runOnGuiThread([l] {
-                gLeague = std::move(l->league);
-                gWorkbenchTeam = l->workbenchTeam;
-                if (l->post.commit)
-                    l->post.commit();
-                gTodaysBirthdays = l->post.birthdaysToday;
-            });
-            const std::string markers = loaded->post.markers;
-
-            loadTeamColours();
-            notify(NoticeKind::PacketLoaded, 0, gLeague.gPacketId);
-
-            // Pending uploads: the queue of the league unless it is outdated.
-            const std::string queue = ftpSendQueueFor(gLeagueAlias, leaguePhaseText(), "get", "");
-            if (!queue.empty() && queue.find('Z') == std::string::npos)
-                setPendingSend(true, gLeagueAlias);
-            else
-                setPendingSend(false, std::string());
-
-            if (gLeague.gCustomLeague >= 1) {
-                gAllSeasons = 1;
-                if (gUpdateFtpUser.inBounds(1))
-                    gUpdateFtpUser.set(1, programSetting(kSetUpdateUser));
-                if (gUpdateFtpPassword.inBounds(1))
-                    gUpdateFtpPassword.set(1, programSetting(kSetUpdatePassword));
-            }
-            notify(NoticeKind::TeamBadge, gLeague.gMyTeam);
-            gTeamSuffix = settings("[TMSUFFIX]", "", "L", 0);
-            notify(NoticeKind::LeagueLoaded);
-            gStatsScope = 1;
-            gStatsTeam = gLeague.gMyTeam;
-            if (markers.find(kMarkDraftResultArch) != std::string::npos)
-                notify(NoticeKind::DraftResultsArchived);
-            {
-                Notice n;
-                n.kind = NoticeKind::LeagueList;
-                n.text = HLX_Form1LeagueItems();
-                n.value = leaguePosition(gLeagueAlias);
-                n.league = gLeagueAlias;
-                notify(n);
-            }
-            notify(NoticeKind::BirthdaysToday, 0, gTodaysBirthdays);
-            gHeaderText = settings("[HEADER]", "", "L", 0);
-            notify(NoticeKind::LeagueBanner);
-            gRotatorContent = 2;
-            // the park model table of the ballpark window is refilled by that window
-            loadParkPictures(static_cast<int>(valText(numberedField(gLeague.gTeamPark.value(gLeague.gMyTeam), 5, ','))));
+            prepareLoaded(*l);
+            LoadedView view;
+            const std::string alias = session.alias;
+            runOnGuiThread([l, &view, alias] { view = commitLoaded(*l, alias); });
+            announceLoaded(view, *l, session);
         } else if (r == kImportTagMismatch || r == kImportNoOwner || r == kImportNeedsBuild || r == kImportError) {
             Question q;
             q.kind = QuestionKind::PacketFailed;
@@ -301,7 +352,7 @@ int loadTeam()
             askOwner(q);
             notify(NoticeKind::LeagueClosed, 1);
         } else if (r == kImportNoPassword || r == kTeamNoOwner) {
-            ownershipBox(r);
+            ownershipBox(r, session);
         }
     } catch (...) {
         setRoutineName("loadTeam()");

@@ -10,12 +10,16 @@
 // back to the launcher; an ownership that cannot be verified is explained too.
 //
 // The loader and the result getter never draw: they raise notices
-// (server/notices.h) and ask their questions through the sink; the swap of
-// the league arrays runs through runOnGuiThread().
+// (server/notices.h) and ask their questions through the sink. The loader
+// may run on a worker: it works on the session snapshot it is given, takes
+// its copy of the arrays and puts the loaded league into effect through
+// runOnGuiThread(), and writes no program state anywhere else.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "leaguedata/leaguearrays.h"
+#include "server/threads.h"
 
 // ---- The loader ---------------------------------------------------------------------
 
@@ -34,6 +38,11 @@ std::string importFailureText(int result, const std::string& status);
 // TeamBadge, LeagueLoaded, DraftResultsArchived (when the packet carried it),
 // LeagueList, BirthdaysToday, LeagueBanner, and LeagueLoading 0 last.
 int loadTeam();
+// The same for a session copied beforehand on the GUI thread (a worker's):
+// the import and the post-processing work in its league folder, and the
+// arrays, gWorkbenchTeam, versionInfo and the values below change only in
+// the commit on the GUI thread.
+int loadTeamFor(const LeagueSnapshot& session);
 
 // The four team colours of the league settings ("&HBBGGRR" texts): colour
 // numbers 102 ([TMBGCOL1]), 112 ([TMTRACK1]), 104 ([TMBGCOL2]) and 114
@@ -44,7 +53,9 @@ struct TeamColour {
     int red, green, blue;
 };
 TeamColour teamColourOf(int number, const std::string& text);
-void loadTeamColours();
+// The league settings read afresh and their four colours, background and
+// track of each pair in the order above.
+std::vector<TeamColour> loadTeamColours();
 
 // Park pictures of the owner's park record (1-based in dat\hlxparkconfig.db):
 // the picture name at byte 162 (50 characters); in the program folder's "xgr\"

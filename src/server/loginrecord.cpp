@@ -1,6 +1,7 @@
 #include "server/loginrecord.h"
 
 #include <ctime>
+#include <mutex>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -69,21 +70,33 @@ std::string getIpLocation()
     return city + ": " + region + ": " + ip;
 }
 
-void logLogin()
+LoginIdentity takeLoginIdentity()
+{
+    LoginIdentity who;
+    who.userId = gUserId;
+    who.userName = gUserName;
+    who.email = gUserEmail;
+    who.admin = gAdminMode == 1;
+    who.localAdmin = !gAdminPhrase.empty();
+    return who;
+}
+
+void logLogin() { logLoginAs(takeLoginIdentity()); }
+
+void logLoginAs(const LoginIdentity& who)
 {
     // Administrator mode entered with the pass phrase leaves no trace; any
     // other phrase held is the local administrator word of a commissioner.
-    if (gAdminMode == 1)
+    if (who.admin)
         return;
-    const bool localAdmin = !gAdminPhrase.empty();
 
     const std::string location = getIpLocation();
     std::string line = trimLeadingBlanks(replaceAll(replaceAll(location, ",", ""), "  ", " "));
-    line += " " + gUserEmail;
-    if (localAdmin)
+    line += " " + who.email;
+    if (who.localAdmin)
         line = "(admin) " + line;
     const std::string namePart =
-        gUserName + " (Build " + regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app") + ") ";
+        who.userName + " (Build " + regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app") + ") ";
 
     std::time_t now = std::time(nullptr);
     std::tm t{};
@@ -120,7 +133,7 @@ void logLogin()
     // The location is outside text: it reaches SQL only as bound parameters.
     const std::string monitorSql = "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) ";
     if (!sqlOk(SQL_Statement(db, 1, monitorSql + "VALUES (?,?,'Login',?,?);",
-                             {SqlParam::ofInteger(gUserId), SqlParam::ofText(namePart), SqlParam::ofText(when),
+                             {SqlParam::ofInteger(who.userId), SqlParam::ofText(namePart), SqlParam::ofText(when),
                               SqlParam::ofText(trimLeadingBlanks(line))})))
         auditLog(monitorSql, 0);
     const std::string sentence =
@@ -131,10 +144,31 @@ void logLogin()
     dbFreeSlot(slot);
 }
 
+namespace {
+
+std::mutex gLoginIdentityLock; // guards gLoginIdentity
+LoginIdentity gLoginIdentity;  // taken by startLoginMonitorThread on the GUI thread
+
+} // namespace
+
+bool startLoginMonitorThread(ServerThread& thread)
+{
+    {
+        std::lock_guard<std::mutex> g(gLoginIdentityLock);
+        gLoginIdentity = takeLoginIdentity();
+    }
+    return thread.start(loginMonitorThread, kLoginRecordSlot);
+}
+
 int loginMonitorThread(int slot)
 {
+    LoginIdentity who;
+    {
+        std::lock_guard<std::mutex> g(gLoginIdentityLock);
+        who = gLoginIdentity;
+    }
     SQL_Thread(1, slot);
-    logLogin();
+    logLoginAs(who);
     SQL_Thread(0, slot);
     return 0;
 }

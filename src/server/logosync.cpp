@@ -214,6 +214,7 @@ LogoSyncJob loadedLeagueLogoJob()
     job.alias = gLeagueAlias;
     job.archiveFolder = nb_data_loc + gLeagueDir + "Archive\\";
     job.teams = gLeague.gNumTeams;
+    job.session = takeSessionSnapshot();
     return job;
 }
 
@@ -225,6 +226,7 @@ int MyLogoUpdateThread(int /*slot*/)
         std::lock_guard g(gLogoSyncJobLock);
         job = gLogoSyncJob;
     }
+    SessionOnThread here(job.session);
     logoSyncPass(job);
     return 0;
 }

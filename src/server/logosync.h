@@ -17,6 +17,7 @@ struct LogoSyncJob {
     std::string alias;         // the league alias
     std::string archiveFolder; // the league's Archive folder as a program path text, ending in "\"
     int teams = 0;             // teams of the league
+    SessionSnapshot session;   // the session the pass works in (the audit log and the helpers below read it)
 };
 
 // Thread body (argument ignored): binds SQL kit thread slot 8, makes one pass

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engines/rules/upcoming.h"
+#include "frame/admin.h"
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "platform/critical.h"
@@ -48,9 +49,9 @@ const char* const kLineBreak = "\r\n";
 
 void appendStatus(const std::string& text) { setStatusLog(statusLog() + text); }
 
-fs::path leagueFolderPath()
+fs::path leagueFolderPath(const SessionSnapshot& session)
 {
-    auto folder = resolveInside(nativePath(nb_data_loc).string(), gLeagueDir);
+    auto folder = resolveInside(nativePath(session.dataFolder).string(), session.leagueDir);
     if (!folder)
         raiseError(kErrPathFileAccess);
     fs::path p = *folder;
@@ -149,10 +150,10 @@ struct StagedWrites {
 };
 
 // The team file of the team d describes now (d.gMyTeam, d.gMyTeamName), as
-// writeTeam would write it, staged. False when the writer refuses or fails.
-bool stageTeamFile(LeagueData& d, int tagFlag, StagedWrites& out)
+// writeTeam would write it with the installed builds given, staged. False when the writer refuses or fails.
+bool stageTeamFile(LeagueData& d, const std::string& installedBuilds, int tagFlag, StagedWrites& out)
 {
-    const std::string header = teamFileVersionHeader(versionInfo);
+    const std::string header = teamFileVersionHeader(installedBuilds);
     if (header.empty())
         return false;
     try {
@@ -325,9 +326,21 @@ struct PacketOutcome {
     int result;
 };
 
+// The league cluster read into a staged copy of the arrays, with the files
+// it makes, before anything of it takes effect.
+struct ReadCluster {
+    LeagueData staged;
+    StagedWrites writes;
+    int workbenchTeam = 0; // the owner's team once its block is read
+    std::string propertyKey;
+    std::string teamLines; // the owner's team lines, reported once the packet is accepted
+};
+
 struct ImportRun {
     const PacketImportSetup& setup;
+    const SessionSnapshot& session;
     LeagueData& live;
+    ImportedState& state;
     fs::path folder;
     std::string logAtPacketStart; // the status log when the current packet was taken up
 
@@ -341,7 +354,7 @@ struct ImportRun {
         if (setup.progress)
             setup.progress(value);
     }
-    std::string key() const { return setup.propertyKey ? setup.propertyKey() : std::string(); }
+    std::string key() const { return setup.propertyKey ? setup.propertyKey(state.workbenchTeam) : std::string(); }
     int readOwnerTeam(LeagueData& d) const
     {
         return readTeamDH(0, d, [this] { return key(); });
@@ -350,13 +363,26 @@ struct ImportRun {
     void reportError(int number, const std::string& packetId) const
     {
         setStatusLog(logAtPacketStart + "Error " + numText(number) + " occurred while processing packet " + packetId +
-                     " for " + gLeagueAlias + ".");
+                     " for " + session.alias + ".");
     }
 
     int run();
     PacketOutcome importPacketFile(const fs::path& packet);
     PacketOutcome importCluster(const StagingFolder* staging, const fs::path* packet);
     PacketOutcome refuse(const fs::path& packet, const std::string& reason, int result);
+
+    // The steps of importCluster.
+    fs::path clusterFile(const StagingFolder* staging) const;
+    PacketOutcome importFilesOnly(const StagingFolder* staging, const fs::path* packet);
+    std::optional<PacketOutcome> readCluster(const fs::path& cluster, const fs::path* packet, ReadCluster& read);
+    void readTeamBlocks(LeagueClusterReader& reader, const std::string& ownerPassword, ReadCluster& read);
+    std::optional<PacketOutcome> putIntoEffect(const StagingFolder* staging, const fs::path& cluster,
+                                               const fs::path* packet, ReadCluster& read,
+                                               std::future<bool>& statClusterReadDone, LeagueData& statClusterRead,
+                                               std::string& statBytes);
+    void readBackOwner(const std::string& propertyKey, std::future<bool>& statClusterReadDone,
+                       LeagueData&& statClusterRead);
+    void archiveOwnerReplays();
 };
 
 // The packet goes into the folder of refused packets with a note of the
@@ -421,7 +447,7 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
 
 int ImportRun::run()
 {
-    folder = leagueFolderPath();
+    folder = leagueFolderPath(session);
     {
         std::lock_guard<std::mutex> g(gRefusedLock);
         gRefused.clear();
@@ -456,106 +482,115 @@ int ImportRun::run()
 // index and the stat cluster put into effect.
 PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet)
 {
-    using Outcome = PacketOutcome;
-    const auto finished = [](int result) { return Outcome{Outcome::Finished, result}; };
+    const fs::path cluster = clusterFile(staging);
+    std::error_code ec;
+    if (!fs::is_regular_file(cluster, ec))
+        return importFilesOnly(staging, packet);
 
-    // 2. The league cluster: the packet's, or one an earlier import left.
+    ReadCluster read;
+    if (auto stopped = readCluster(cluster, packet, read))
+        return *stopped;
+    // Accepted: the owner's team lines are true now.
+    appendStatus(read.teamLines);
+    refresh();
+
+    // The stat cluster the import writes, and the arrays as the read-back of
+    // the owner's team will find them with that cluster read over them
+    // (declared before the read that fills them, which may still run when an
+    // error leaves this function).
+    std::string statBytes;
+    LeagueData statClusterRead;
+    std::future<bool> statClusterReadDone;
+    if (auto stopped = putIntoEffect(staging, cluster, packet, read, statClusterReadDone, statClusterRead, statBytes))
+        return *stopped;
+
+    if (live.gMyTeam == 0)
+        return {PacketOutcome::Finished, kImportNoOwner};
+    readBackOwner(read.propertyKey, statClusterReadDone, std::move(statClusterRead));
+    archiveOwnerReplays();
+    appendStatus("Result set " + live.gPacketId + " processed." + kLineBreak);
+    progress(95);
+    refresh();
+    return {PacketOutcome::Finished, kImportDone};
+}
+
+// The league cluster: the packet's, or one an earlier import left in the
+// league folder.
+fs::path ImportRun::clusterFile(const StagingFolder* staging) const
+{
     std::error_code ec;
     fs::path cluster;
     if (staging)
         cluster = resolvePath(staging->path().string(), kLeagueClusterName);
     if (!staging || !fs::is_regular_file(cluster, ec))
         cluster = resolvePath(folder.string(), kLeagueClusterName);
-    if (!fs::is_regular_file(cluster, ec)) {
-        // A packet without a cluster only brings files: they take effect and
-        // the owner's team file is read back.
-        if (staging && packet) {
-            try {
-                commitMembers(staging->path(), folder);
-            } catch (...) {
-                reportError(currentErrorNumber(), packet->filename().string());
-                refresh();
-                return finished(kImportError);
-            }
-            removeQuietly(*packet);
-        }
-        const int read = readOwnerTeam(live);
-        if (read != kTeamRead)
-            return finished(read);
-        gWorkbenchTeam = live.gMyTeam;
-        appendStatus(live.gTeamName.value(live.gMyTeam) + " loaded.\r");
-        progress(40);
-        refresh();
-        return finished(kImportNoCluster);
-    }
+    return cluster;
+}
 
-    // 3. The owner from the property key.
-    const std::string propertyKey = key();
-    const bool custom = numberedField(propertyKey, 4, '|') == "1";
-    const std::string ownerPassword = numberedField(propertyKey, 1, '|');
+// A packet without a cluster only brings files: they take effect and the
+// owner's team file is read back.
+PacketOutcome ImportRun::importFilesOnly(const StagingFolder* staging, const fs::path* packet)
+{
+    const auto finished = [](int result) { return PacketOutcome{PacketOutcome::Finished, result}; };
+    if (staging && packet) {
+        try {
+            commitMembers(staging->path(), folder);
+        } catch (...) {
+            reportError(currentErrorNumber(), packet->filename().string());
+            refresh();
+            return finished(kImportError);
+        }
+        removeQuietly(*packet);
+    }
+    const int read = readOwnerTeam(live);
+    if (read != kTeamRead)
+        return finished(read);
+    state.workbenchTeam = live.gMyTeam;
+    appendStatus(live.gTeamName.value(live.gMyTeam) + " loaded.\r");
+    progress(40);
+    refresh();
+    return finished(kImportNoCluster);
+}
+
+// The owner from the property key, then the cluster read into a staged copy
+// of the arrays and its integrity tag checked; nothing is written. An
+// outcome when the import stops here.
+std::optional<PacketOutcome> ImportRun::readCluster(const fs::path& cluster, const fs::path* packet,
+                                                    ReadCluster& read)
+{
+    const auto finished = [](int result) { return PacketOutcome{PacketOutcome::Finished, result}; };
+    read.propertyKey = key();
+    const bool custom = numberedField(read.propertyKey, 4, '|') == "1";
+    const std::string ownerPassword = numberedField(read.propertyKey, 1, '|');
     if (ownerPassword.empty())
         return finished(kImportNoPassword);
-    const bool registryAdmin = setup.registryAdmin;
 
-    // 4. Read the cluster into a staged copy of the arrays.
-    LeagueData staged = live;
+    LeagueData& staged = read.staged;
+    staged = live;
+    read.workbenchTeam = state.workbenchTeam;
     if (custom)
         staged.gCustomLeague = 1;
-    StagedWrites writes;
-    int workbenchTeam = gWorkbenchTeam;
-    std::string teamLines; // the owner's team lines, reported once the packet is accepted
     try {
-        WholeFile clusterFile;
-        if (int err = clusterFile.read(cluster))
+        WholeFile clusterBytes;
+        if (int err = clusterBytes.read(cluster))
             raiseError(err);
-        LeagueClusterReader reader(clusterFile.bytes());
+        LeagueClusterReader reader(clusterBytes.bytes());
         reader.readHeader(staged);
-        if (versionInfoCheck(staged.gVersionHeader) != 1)
+        bool builds = true;
+        try {
+            state.versionInfo = readVersionInfo();
+            builds = buildsSuffice(staged.gVersionHeader, state.versionInfo);
+        } catch (...) {
+        }
+        if (!builds)
             return finished(kImportNeedsBuild);
         progress(55);
         refresh();
         reader.readLeague(staged);
+        readTeamBlocks(reader, ownerPassword, read);
 
-        staged.gMyTeam = 0;
-        CustomIndexText index;
-        const bool everyTeam = staged.gCustomLeague == 1 || registryAdmin;
-        for (long t = 1; t <= staged.gNumTeams; ++t) {
-            const std::string password = reader.readTeamBlock(staged, t);
-            // the owner's team: its file is written from this block
-            if (teamPasswordMatches(ownerPassword, password) || registryAdmin) {
-                staged.gMyTeamName = withoutFranchisePrefix(staged.gMyTeamName);
-                staged.gMyTeam = static_cast<int32_t>(t);
-                workbenchTeam = static_cast<int32_t>(t);
-                normalisePools(staged, t);
-                if (stageTeamFile(staged, everyTeam ? 1 : 0, writes)) {
-                    if (staged.gCustomLeague == 1)
-                        teamLines += staged.gTeamName.value(staged.gMyTeam) + ". " +
-                                     (staged.gMyTeam == staged.gNumTeams ? kLineBreak : "");
-                    else
-                        teamLines += staged.gTeamName.value(staged.gMyTeam) + " updated. " + kLineBreak;
-                } else {
-                    teamLines += std::string("Error writing team file to disk.") + kLineBreak;
-                }
-            }
-            // every team's file in a custom league or for the administrator
-            if (everyTeam) {
-                const int32_t keptTeam = staged.gMyTeam;
-                const std::string keptName = staged.gMyTeamName;
-                staged.gMyTeam = static_cast<int32_t>(t);
-                staged.gMyTeamName = withoutFranchisePrefix(staged.gMyTeamName);
-                index.add(staged.gMyTeamName, static_cast<int>(t), password);
-                stageTeamFile(staged, 1, writes);
-                staged.gMyTeam = keptTeam;
-                staged.gMyTeamName = keptName;
-                if (t == staged.gNumTeams)
-                    writes.customIndex = index.text();
-            }
-            deriveTeamArrays(staged, t);
-        }
-
-        // 5. The integrity tag decides whether anything takes effect.
-        const std::string tag = reader.readLine();
-        if (tag != kIntegrityTag) {
+        // The integrity tag decides whether anything takes effect.
+        if (reader.readLine() != kIntegrityTag) {
             appendStatus(std::string("Security tag mismatch - packet may be corrupt.") + kLineBreak);
             refresh();
             if (packet)
@@ -572,28 +607,75 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
         }
         return finished(kImportError);
     }
-    // Accepted: the owner's team lines are true now.
-    appendStatus(teamLines);
-    refresh();
+    return std::nullopt;
+}
 
-    // The stat cluster the import writes, and the arrays as the read-back of
-    // the owner's team will find them with that cluster read over them
-    // (declared before the read that fills them, which may still run when an
-    // error leaves this function).
-    std::string statBytes;
-    LeagueData statClusterRead;
-    std::future<bool> statClusterReadDone;
+// Every team's block: the owner's team file (and every team's in a custom
+// league or for the registry administrator) is staged from its block.
+void ImportRun::readTeamBlocks(LeagueClusterReader& reader, const std::string& ownerPassword, ReadCluster& read)
+{
+    LeagueData& staged = read.staged;
+    const bool registryAdmin = setup.registryAdmin;
+    staged.gMyTeam = 0;
+    CustomIndexText index;
+    const bool everyTeam = staged.gCustomLeague == 1 || registryAdmin;
+    for (long t = 1; t <= staged.gNumTeams; ++t) {
+        const std::string password = reader.readTeamBlock(staged, t);
+        // the owner's team: its file is written from this block
+        if (teamPasswordMatches(ownerPassword, password) || registryAdmin) {
+            staged.gMyTeamName = withoutFranchisePrefix(staged.gMyTeamName);
+            staged.gMyTeam = static_cast<int32_t>(t);
+            read.workbenchTeam = static_cast<int32_t>(t);
+            normalisePools(staged, t);
+            if (stageTeamFile(staged, state.versionInfo, everyTeam ? 1 : 0, read.writes)) {
+                if (staged.gCustomLeague == 1)
+                    read.teamLines += staged.gTeamName.value(staged.gMyTeam) + ". " +
+                                      (staged.gMyTeam == staged.gNumTeams ? kLineBreak : "");
+                else
+                    read.teamLines += staged.gTeamName.value(staged.gMyTeam) + " updated. " + kLineBreak;
+            } else {
+                read.teamLines += std::string("Error writing team file to disk.") + kLineBreak;
+            }
+        }
+        // every team's file in a custom league or for the administrator
+        if (everyTeam) {
+            const int32_t keptTeam = staged.gMyTeam;
+            const std::string keptName = staged.gMyTeamName;
+            staged.gMyTeam = static_cast<int32_t>(t);
+            staged.gMyTeamName = withoutFranchisePrefix(staged.gMyTeamName);
+            index.add(staged.gMyTeamName, static_cast<int>(t), password);
+            stageTeamFile(staged, state.versionInfo, 1, read.writes);
+            staged.gMyTeam = keptTeam;
+            staged.gMyTeamName = keptName;
+            if (t == staged.gNumTeams)
+                read.writes.customIndex = index.text();
+        }
+        deriveTeamArrays(staged, t);
+    }
+}
+
+// The accepted cluster takes effect: the expected starters are rebuilt, the
+// stat cluster made (and read back beside the writes), the files written,
+// the send queue reset, and the staged arrays become the live ones. An
+// outcome when a write fails (the packet then stays for the next load).
+std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* staging, const fs::path& cluster,
+                                                      const fs::path* packet, ReadCluster& read,
+                                                      std::future<bool>& statClusterReadDone,
+                                                      LeagueData& statClusterRead, std::string& statBytes)
+{
+    LeagueData& staged = read.staged;
+    std::error_code ec;
     try {
-        // 6. The expected starters are rebuilt by the scouting engine.
+        // The expected starters are rebuilt by the scouting engine.
         staged.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
         progress(65);
         refresh();
         scoutRotationOf(staged);
 
-        // 7. The league stat cluster. The owner's team is read back below
-        // with exactly these bytes as its stat cluster, so they are read into
-        // a copy of the arrays now, beside the writes, instead of from the
-        // file once it is written.
+        // The league stat cluster. The owner's team is read back with exactly
+        // these bytes as its stat cluster, so they are read into a copy of
+        // the arrays now, beside the writes, instead of from the file once it
+        // is written.
         appendStatus(std::string("Preparing stats ...") + kLineBreak);
         refresh();
         progress(75);
@@ -609,20 +691,20 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
             }
         });
 
-        // 8. The team files, the custom index, the stat cluster and its
-        // backup are written beside their files first: a disk that fills
-        // there leaves every league file as it was. Then the packet's members
+        // The team files, the custom index, the stat cluster and its backup
+        // are written beside their files first: a disk that fills there
+        // leaves every league file as it was. Then the packet's members
         // (renames within the same disk) and those files take effect.
         {
             LeagueFileBatch files;
-            for (const auto& [file, content] : writes.teamFiles) {
+            for (const auto& [file, content] : read.writes.teamFiles) {
                 fs::create_directories(file.parent_path(), ec);
                 addOrRaise(files, file, content);
             }
-            if (writes.customIndex) {
-                const fs::path file = customIndexPath(nb_data_loc, gLeagueDir);
+            if (read.writes.customIndex) {
+                const fs::path file = customIndexPath(session.dataFolder, session.leagueDir);
                 fs::create_directories(file.parent_path(), ec);
-                addOrRaise(files, file, *writes.customIndex);
+                addOrRaise(files, file, *read.writes.customIndex);
             }
             addOrRaise(files, resolvePath(folder.string(), kStatClusterName), statBytes);
             addOrRaise(files, resolvePath(folder.string(), kStatClusterBackupName), statBytes);
@@ -634,56 +716,61 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
                 raiseWriteError();
         }
 
-        // 9. The send queue: pending uploads are dropped, the outdated-set
+        // The send queue: pending uploads are dropped, the outdated-set
         // marker survives.
-        const std::string queue = ftpSendQueueFor(gLeagueAlias, leaguePhaseText(), "get", "");
-        sendQueueOverwrite(gLeagueAlias, queue.find('Z') != std::string::npos ? "Z|" : "");
+        const std::string queue = ftpSendQueueFor(session.alias, std::string(), "get", "");
+        sendQueueOverwrite(session.alias, queue.find('Z') != std::string::npos ? "Z|" : "");
         progress(90);
         removeQuietly(cluster);
         if (packet)
             removeQuietly(*packet);
         live = std::move(staged);
-        gWorkbenchTeam = workbenchTeam;
+        state.workbenchTeam = read.workbenchTeam;
     } catch (...) {
         // a failure to write: the packet stays for the next load
         reportError(currentErrorNumber(), staged.gPacketId);
         refresh();
-        return finished(kImportError);
+        return PacketOutcome{PacketOutcome::Finished, kImportError};
     }
+    return std::nullopt;
+}
 
-    // 10. The owner's team, read back from its file.
-    if (live.gMyTeam == 0)
-        return finished(kImportNoOwner);
+// The owner's team, read back from its file (with the stat cluster read
+// beside the writes when that read succeeded).
+void ImportRun::readBackOwner(const std::string& propertyKey, std::future<bool>& statClusterReadDone,
+                              LeagueData&& statClusterRead)
+{
     const int keyTeam = static_cast<int>(valText(numberedField(propertyKey, 2, '|')));
     if (setup.adminPhrase) {
         live.gMyTeam = 1;
-        gWorkbenchTeam = 0;
+        state.workbenchTeam = 0;
     } else if (keyTeam >= 1 && keyTeam <= live.gNumTeams) {
         live.gMyTeam = keyTeam;
-        gWorkbenchTeam = keyTeam;
+        state.workbenchTeam = keyTeam;
     }
     const bool statClusterHeld = statClusterReadDone.valid() && statClusterReadDone.get();
     const int reread = statClusterHeld
                            ? readTeamDHAfterStatCluster(0, live, [this] { return key(); }, std::move(statClusterRead))
                            : readOwnerTeam(live);
     if (reread == kTeamRead)
-        gWorkbenchTeam = live.gMyTeam;
+        state.workbenchTeam = live.gMyTeam;
+}
 
-    // 11. The owner's games of the session into the replay archive.
+// The owner's games of the session into the replay archive, when the league
+// and the owner's settings ask for it.
+void ImportRun::archiveOwnerReplays()
+{
     const std::string archiveFlag = numberedField(live.gLeagueInfo.value(23), 2, ':');
     const std::string archiveSetting = setup.leagueSetting ? setup.leagueSetting("[ARCHREPLAY]") : std::string();
     const bool lowerInId =
         std::any_of(live.gPacketId.begin(), live.gPacketId.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     if (archiveFlag == "N" && holdsMarkerOnce(archiveSetting, "Yes") && !lowerInId) {
         const std::string team = live.gTeamName.value(live.gMyTeam);
-        makeArchive(gLeagueDir, nb_data_loc + gLeagueDir + "Last_GameSession_Replays.txt", 2, team, 1);
+        makeArchive(session.leagueDir, session.dataFolder + session.leagueDir + "Last_GameSession_Replays.txt", 2,
+                    team, 1);
         appendStatus(team + " game replays archived." + kLineBreak);
         refresh();
     }
-    appendStatus("Result set " + live.gPacketId + " processed." + kLineBreak);
-    progress(95);
-    refresh();
-    return finished(kImportDone);
 }
 
 } // namespace
@@ -734,37 +821,53 @@ std::string newResultsWithout(const std::string& text, const std::string& alias)
     return s;
 }
 
-int versionInfoCheck(const std::string& buildList)
+bool buildsSuffice(const std::string& buildList, const std::string& installed)
 {
-    int result = 1;
-    try {
-        versionInfo = readVersionInfo();
-        for (int k = 1; k <= kModuleCount; ++k) {
-            if (serverBuild(buildList, k) > installedBuild(versionInfo, k))
-                return 0;
-        }
-    } catch (...) {
-    }
-    return result;
+    for (int k = 1; k <= kModuleCount; ++k)
+        if (serverBuild(buildList, k) > installedBuild(installed, k))
+            return false;
+    return true;
 }
 
-int importPacket(const PacketImportSetup& setup, LeagueData& d)
+int versionInfoCheck(const std::string& buildList)
 {
+    try {
+        versionInfo = readVersionInfo();
+        return buildsSuffice(buildList, versionInfo) ? 1 : 0;
+    } catch (...) {
+    }
+    return 1;
+}
+
+int importPacket(const PacketImportSetup& setup, LeagueData& d, ImportedState& state)
+{
+    // the lower layers' league-file helpers work in the import's session too
+    const SessionSnapshot session = setup.session ? *setup.session : takeSessionSnapshot();
+    SessionOnThread here(session);
     if (setup.enableMain)
         setup.enableMain(false);
     int result = kImportError;
     try {
-        ImportRun run{setup, d, {}, {}};
+        ImportRun run{setup, session, d, state, {}, {}};
         result = run.run();
     } catch (...) {
         setStatusLog("Error " + numText(currentErrorNumber()) + " occurred while processing packet " + d.gPacketId +
-                     " for " + gLeagueAlias + ".");
+                     " for " + session.alias + ".");
         if (setup.refresh)
             setup.refresh();
         result = kImportError;
     }
     if (setup.enableMain)
         setup.enableMain(true);
+    return result;
+}
+
+int importPacket(const PacketImportSetup& setup, LeagueData& d)
+{
+    ImportedState state{gWorkbenchTeam, versionInfo};
+    const int result = importPacket(setup, d, state);
+    gWorkbenchTeam = state.workbenchTeam;
+    versionInfo = state.versionInfo;
     return result;
 }
 
@@ -777,11 +880,12 @@ std::vector<RefusedPacket> lastRefusedPackets()
 int processPacket(const std::function<void()>& refresh)
 {
     PacketImportSetup setup;
-    setup.propertyKey = [] { return getPropertyKey(); };
-    // The registry administrator: the machine's adminpassword holds the pass
-    // phrase this session was started with.
-    const std::string stored = regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword");
-    setup.registryAdmin = gAdminMode == 1 && !stored.empty() && stored == gAdminPhrase;
+    setup.propertyKey = [](int workbenchTeam) {
+        PropertyKeyContext c = propertyKeyContext();
+        c.workbenchTeam = workbenchTeam;
+        return getPropertyKey(c);
+    };
+    setup.registryAdmin = registryAdministrator();
     setup.adminPhrase = gAdminMode == 1 || !gAdminPhrase.empty();
     setup.leagueSetting = [](const std::string& key) { return settings(key, "", "L", 0); };
     setup.refresh = refresh ? refresh : [] { notify(NoticeKind::StatusChanged); };

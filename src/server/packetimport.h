@@ -21,9 +21,11 @@
 // full disk, a newer build needed, no league password) stays in the folder
 // and the next load meets it again.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/session.h"
 #include "leaguedata/leaguearrays.h"
 
 // Results of processPacket.
@@ -35,12 +37,18 @@ inline constexpr int kImportNeedsBuild = 8;   // the packet needs a newer module
 inline constexpr int kImportError = 9;        // a run-time error while reading or writing, or the packet refused
 inline constexpr int kImportNoPassword = 10;  // the property key has no league password
 
-// What the import needs of the program around it, besides the league's
-// folder and alias (nb_data_loc, gLeagueDir, gLeagueAlias). processPacket()
-// fills it from the program; tests fill it themselves.
+// What the import needs of the program around it. processPacket() fills it
+// from the program; the league loader from the snapshot its worker took;
+// tests fill it themselves.
 struct PacketImportSetup {
-    // The league property key (password|team|name|custom).
-    std::function<std::string()> propertyKey;
+    // The session the import works in: the league folder (dataFolder +
+    // leagueDir) and alias. Empty: the session as it stands on the calling
+    // thread (frame/session.h). The import puts it in effect on its thread
+    // for the league-file helpers below it.
+    std::optional<SessionSnapshot> session;
+    // The league property key (password|team|name|custom), asked with the
+    // import's workbench team of the moment.
+    std::function<std::string(int workbenchTeam)> propertyKey;
     // The registry administrator: the registry value adminpassword holds the
     // administrator pass phrase.
     bool registryAdmin = false;
@@ -67,8 +75,21 @@ struct RefusedPacket {
 // import starts).
 std::vector<RefusedPacket> lastRefusedPackets();
 
-// Imports the packet of the league folder into d (the program's arrays);
-// returns the import result. The status lines go to gStatusLog.
+// What the import leaves besides the arrays, for its caller to put into
+// effect on the GUI thread with them: the workbench team (gWorkbenchTeam) and
+// the installed module builds it read (versionInfo). Filled by the caller
+// with the values as they stand before the import.
+struct ImportedState {
+    int workbenchTeam = 0;
+    std::string versionInfo;
+};
+
+// Imports the packet of the league folder into d (a staged copy of the
+// arrays); returns the import result. The status lines go to gStatusLog.
+// Writes no program state but d and state: a worker may run it.
+int importPacket(const PacketImportSetup& setup, LeagueData& d, ImportedState& state);
+// The same on the GUI thread, with gWorkbenchTeam and versionInfo as state
+// (put into effect at once).
 int importPacket(const PacketImportSetup& setup, LeagueData& d);
 
 // processPacket(refresh): the import of the current league into the
@@ -83,6 +104,9 @@ int processPacket(const std::function<void()>& refresh = {});
 // ":"-items "module=build" in module order, compared by position. Rebuilds
 // versionInfo from the registry first.
 int versionInfoCheck(const std::string& buildList);
+// The comparison itself: true when every build of `installed` (six
+// ":"-fields) is at least the list's.
+bool buildsSuffice(const std::string& buildList, const std::string& installed);
 
 // The launcher's new-results text without the league: the alias taken out,
 // ";;" and then "; ;" made ";", and ";" and "; " stripped from its end and

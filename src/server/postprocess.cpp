@@ -10,6 +10,7 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "frame/session.h"
 #include "frame/settings.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/draftcard.h"
@@ -118,7 +119,7 @@ BoxKey keyOf(const std::string& name)
 
 fs::path leagueFolder()
 {
-    auto folder = resolveInside(nativePath(nb_data_loc).string(), gLeagueDir);
+    auto folder = resolveInside(nativePath(dataFolderHere()).string(), leagueDirHere());
     if (!folder)
         raiseError(kErrPathFileAccess);
     fs::path p = *folder;
@@ -194,22 +195,29 @@ std::string printablesLeagueName(const std::string& leagueDir)
     return s;
 }
 
-PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
+namespace {
+
+// Where a post-processing run works: the league folder and its archive (as
+// paths), and the data folder and league folder texts (as the program writes
+// them).
+struct PostFolders {
+    fs::path league;
+    fs::path archive;
+    std::string dataFolder;
+    std::string leagueDir;
+};
+
+// The archive and printables folders made; league files that earlier runs
+// left in the data folder's root and stray id lists among the first eleven
+// texts of the archive removed.
+void tidyFolders(const PostFolders& f)
 {
-    const PostProcessServices services = postProcessServices();
-    PostProcessResult out;
-    std::string& markers = out.markers;
-    const fs::path folder = leagueFolder();
-    const fs::path archive = resolvePath(folder.string(), "Archive");
     std::error_code ec;
+    fs::create_directories(f.archive, ec);
+    fs::create_directories(resolvePath(f.league.string(), "Printables"), ec);
 
-    // 1. The archive and the printables folders.
-    fs::create_directories(archive, ec);
-    fs::create_directories(resolvePath(folder.string(), "Printables"), ec);
-
-    // 2. League files that earlier runs left in the data folder's root.
-    if (!gLeagueDir.empty()) {
-        const std::string root = nativePath(nb_data_loc).string();
+    if (!f.leagueDir.empty()) {
+        const std::string root = nativePath(f.dataFolder).string();
         for (const char* name : kDataRootStrays) {
             const fs::path p = resolvePath(root, name);
             if (fs::is_regular_file(p, ec))
@@ -217,128 +225,131 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
         }
     }
 
-    // 3. Stray id lists among the first eleven texts of the archive.
-    {
-        const std::vector<std::string> texts = filesEndingIn(archive, ".txt");
-        for (size_t i = 0; i < texts.size() && i < 11; ++i) {
-            const std::string shown = nb_data_loc + gLeagueDir + "ARCHIVE\\" + texts[i];
-            if (countMarker(shown, "_id") == 1)
-                removeQuietly(archive / texts[i]);
-        }
+    const std::vector<std::string> texts = filesEndingIn(f.archive, ".txt");
+    for (size_t i = 0; i < texts.size() && i < 11; ++i) {
+        const std::string shown = f.dataFolder + f.leagueDir + "ARCHIVE\\" + texts[i];
+        if (countMarker(shown, "_id") == 1)
+            removeQuietly(f.archive / texts[i]);
     }
+}
 
-    // 4. The set's box scores into the archive.
+// The set's box scores into the archive, the archive pruned to its newest
+// files, and the current set's box score list read (published whole by its
+// reader).
+void archiveBoxScores(const LeagueData& d, const PostFolders& f, PostProcessResult& out)
+{
     if (archivesBoxScores(d.gPacketId, d.gCareerMode)) {
-        const auto target = leagueFile(folder, boxArchiveName(d.gPacketId), d.gPacketId);
-        if (target && copyOver(resolvePath(folder.string(), "Boxscore.csv"), *target))
-            markers += kMarkBoxArch;
+        const auto target = leagueFile(f.league, boxArchiveName(d.gPacketId), d.gPacketId);
+        if (target && copyOver(resolvePath(f.league.string(), "Boxscore.csv"), *target))
+            out.markers += kMarkBoxArch;
     }
-
-    // 5. The archive keeps its newest box score files.
-    out.boxArchiveFiles = pruneBoxArchive(archive.string(), kBoxArchiveKeep);
-    out.boxArchiveDir = nb_data_loc + gLeagueDir + "ARCHIVE\\";
-
-    // 6. The current set's box score list (published whole by its reader).
+    out.boxArchiveFiles = pruneBoxArchive(f.archive.string(), kBoxArchiveKeep);
+    out.boxArchiveDir = f.dataFolder + f.leagueDir + "ARCHIVE\\";
     const int boxCount = fillBoxScoresList(0, "SKIPMESSAGE");
     gBoxListCount.store(boxCount);
+}
 
-    // 7. Printables.
+// The league printables of the set, and the franchise reports the owner's
+// [PRINTABLES] setting asks for.
+void writePrintables(const LeagueData& d, const PostProcessSetup& setup, const PostProcessServices& services,
+                     const PostFolders& f, std::string& markers)
+{
     const std::string printables = setup.leagueSetting ? setup.leagueSetting("[PRINTABLES]") : std::string();
-    if (numberedField(d.gLeagueInfo.value(24), 2, ':') == "Y" && printables.find("No") == std::string::npos &&
-        services.leagueReports) {
-        const std::string league = printablesLeagueName(gLeagueDir);
-        services.leagueReports(league, d.gPacketId, d);
-        markers += kMarkTeamArch;
-        if (services.franchiseReport) {
-            if (holdsMarkerOnce(printables, "(My Reports Only)")) {
-                services.franchiseReport(league, d.gPacketId, d.gMyTeam, d);
-                markers += kMarkFranchArch1;
-            } else if (holdsMarkerOnce(printables, "(All Reports)")) {
-                markers += kMarkFranchArchAll;
-                for (int t = 1; t <= d.gNumTeams; ++t)
-                    services.franchiseReport(league, d.gPacketId, t, d);
-            }
-        }
+    if (numberedField(d.gLeagueInfo.value(24), 2, ':') != "Y" || printables.find("No") != std::string::npos ||
+        !services.leagueReports)
+        return;
+    const std::string league = printablesLeagueName(f.leagueDir);
+    services.leagueReports(league, d.gPacketId, d);
+    markers += kMarkTeamArch;
+    if (!services.franchiseReport)
+        return;
+    if (holdsMarkerOnce(printables, "(My Reports Only)")) {
+        services.franchiseReport(league, d.gPacketId, d.gMyTeam, d);
+        markers += kMarkFranchArch1;
+    } else if (holdsMarkerOnce(printables, "(All Reports)")) {
+        markers += kMarkFranchArchAll;
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            services.franchiseReport(league, d.gPacketId, t, d);
     }
+}
 
-    // 8. The session's replays.
-    if (copyOver(resolvePath(folder.string(), "Last_GameSession_Replays.txt"),
-                 archive / "Last_GameSession_Replays.txt"))
-        markers += kMarkReplayArch;
-
-    // 9. No ballot while neither flag is on.
+// No ballot while neither award flag is on; otherwise the roster
+// diagnostics go off when the next nine days hold no game.
+void ballotAndDiagnostics(LeagueData& d, const PostProcessServices& services, const PostFolders& f,
+                          std::string& markers)
+{
     const std::string flag23 = numberedField(d.gLeagueInfo.value(23), 2, ':');
     const std::string flag24 = numberedField(d.gLeagueInfo.value(24), 2, ':');
     const bool bothOff = flag23 == "N" && flag24 == "N";
     if (bothOff && !d.gMyTeamName.empty())
-        removeQuietly(resolvePath(folder.string(), team8(d.gMyTeamName) + ".bal"));
-
-    // 10. Roster diagnostics off when the next nine days hold no game.
-    if (!bothOff && services.upcomingGames) {
-        const std::vector<std::string> games = services.upcomingGames(d);
-        int noGame = 0;
-        for (size_t i = 1; i <= 9 && i < games.size(); ++i)
-            if (games[i].find("No Game") != std::string::npos)
-                ++noGame;
-        const std::string info17 = d.gLeagueInfo.value(17);
-        if (numberedField(info17, 2, ':') == "Y" && noGame == 9) {
-            d.gLeagueInfo.set(17, numberedField(info17, 1, ':') + ":N");
-            markers += kMarkDiagnosticOff;
-        }
+        removeQuietly(resolvePath(f.league.string(), team8(d.gMyTeamName) + ".bal"));
+    if (bothOff || !services.upcomingGames)
+        return;
+    const std::vector<std::string> games = services.upcomingGames(d);
+    int noGame = 0;
+    for (size_t i = 1; i <= 9 && i < games.size(); ++i)
+        if (games[i].find("No Game") != std::string::npos)
+            ++noGame;
+    const std::string info17 = d.gLeagueInfo.value(17);
+    if (numberedField(info17, 2, ':') == "Y" && noGame == 9) {
+        d.gLeagueInfo.set(17, numberedField(info17, 1, ':') + ":N");
+        markers += kMarkDiagnosticOff;
     }
+}
 
-    // 11. Award contenders once the owner has played.
-    std::function<void()> awardCommit;
-    if (d.gMyTeam >= 1 && d.gTeamRecord.value(1, d.gMyTeam, 1) + d.gTeamRecord.value(1, d.gMyTeam, 2) > 0 &&
-        services.awardContenders && services.awardContenders(d, awardCommit))
-        markers += kMarkAwardList;
-
-    // 12. The owner's draft card from the draft results, and the result text
-    // into the archive. A card that cannot be saved leaves the results in
-    // place for the next run.
-    {
-        std::string results;
-        bool read = false;
-        try {
-            results = readLeagueFileBytes(resolvePath(folder.string(), kDraftResultsName));
-            read = true;
-        } catch (...) {
-        }
-        if (read && takeOwnerDraftCard(results, d) && saveDraftCard(d) == 1) {
-            markers += kMarkDraftCardRemnant;
-            std::string id2 = d.gPacketId;
-            id2.erase(std::remove(id2.begin(), id2.end(), '.'), id2.end());
-            const auto target = leagueFile(folder, "Archive\\Draft_Result_" + id2 + ".dra", id2);
-            const fs::path text = resolvePath(folder.string(), "Draftresult.txt");
-            if (target) {
-                removeQuietly(*target);
-                fs::rename(text, *target, ec);
-                if (!ec)
-                    markers += kMarkDraftResultArch;
-            }
-            removeQuietly(resolvePath(folder.string(), kDraftResultsName));
-            removeQuietly(text);
-        }
+// The owner's draft card from the draft results, and the result text into
+// the archive. A card that cannot be saved leaves the results in place for
+// the next run.
+void takeDraftResults(LeagueData& d, const PostFolders& f, std::string& markers)
+{
+    std::string results;
+    try {
+        results = readLeagueFileBytes(resolvePath(f.league.string(), kDraftResultsName));
+    } catch (...) {
+        return;
     }
-
-    // 13. The owner's card read back, or made anew from the arrays.
-    markers += loadDraftCard(d) == DraftCardLoad::Loaded ? kMarkDraftCardLoaded : kMarkDraftCardRemake;
-
-    // 14-15. Calendar and news for today.
-    std::function<void()> calendarCommit;
-    if (services.calendarAndNews) {
-        PostProcessServices::CalendarAndNews cn =
-            services.calendarAndNews(d, nb_data_loc, gLeagueDir, setup.today.tm_year + 1900, setup.today.tm_mon + 1,
-                                     setup.today.tm_mday);
-        out.calTodayRow = cn.todayRow;
-        out.birthdaysToday = cn.birthdaysToday;
-        calendarCommit = std::move(cn.commit);
+    if (!takeOwnerDraftCard(results, d) || saveDraftCard(d) != 1)
+        return;
+    markers += kMarkDraftCardRemnant;
+    std::string id2 = d.gPacketId;
+    id2.erase(std::remove(id2.begin(), id2.end(), '.'), id2.end());
+    const auto target = leagueFile(f.league, "Archive\\Draft_Result_" + id2 + ".dra", id2);
+    const fs::path text = resolvePath(f.league.string(), "Draftresult.txt");
+    if (target) {
+        std::error_code ec;
+        removeQuietly(*target);
+        fs::rename(text, *target, ec);
+        if (!ec)
+            markers += kMarkDraftResultArch;
     }
+    removeQuietly(resolvePath(f.league.string(), kDraftResultsName));
+    removeQuietly(text);
+}
 
+// Calendar and news for today; their commit is returned.
+std::function<void()> calendarAndNews(const LeagueData& d, const PostProcessSetup& setup,
+                                      const PostProcessServices& services, const PostFolders& f,
+                                      PostProcessResult& out)
+{
+    if (!services.calendarAndNews)
+        return {};
+    PostProcessServices::CalendarAndNews cn =
+        services.calendarAndNews(d, f.dataFolder, f.leagueDir, setup.today.tm_year + 1900, setup.today.tm_mon + 1,
+                                 setup.today.tm_mday);
+    out.calTodayRow = cn.todayRow;
+    out.birthdaysToday = cn.birthdaysToday;
+    return std::move(cn.commit);
+}
+
+// What the windows read besides the arrays, put into effect on the GUI
+// thread.
+std::function<void()> windowsCommit(const PostProcessResult& out, std::function<void()> calendarCommit,
+                                    std::function<void()> awardCommit)
+{
     const int row = out.calTodayRow;
     const std::vector<std::string> files = out.boxArchiveFiles;
     const std::string dir = out.boxArchiveDir;
-    out.commit = [row, files, dir, calendarCommit, awardCommit] {
+    return [row, files, dir, calendarCommit, awardCommit] {
         gCalTodayRow = row;
         gCalFirstRow = row;
         gCalLastRow = row + 7;
@@ -351,6 +362,41 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
         if (awardCommit)
             awardCommit();
     };
+}
+
+} // namespace
+
+PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
+{
+    const PostProcessServices services = postProcessServices();
+    PostProcessResult out;
+    PostFolders f;
+    f.league = leagueFolder();
+    f.archive = resolvePath(f.league.string(), "Archive");
+    f.dataFolder = dataFolderHere();
+    f.leagueDir = leagueDirHere();
+
+    tidyFolders(f);
+    archiveBoxScores(d, f, out);
+    writePrintables(d, setup, services, f, out.markers);
+    // the session's replays
+    if (copyOver(resolvePath(f.league.string(), "Last_GameSession_Replays.txt"),
+                 f.archive / "Last_GameSession_Replays.txt"))
+        out.markers += kMarkReplayArch;
+    ballotAndDiagnostics(d, services, f, out.markers);
+
+    // award contenders once the owner has played
+    std::function<void()> awardCommit;
+    if (d.gMyTeam >= 1 && d.gTeamRecord.value(1, d.gMyTeam, 1) + d.gTeamRecord.value(1, d.gMyTeam, 2) > 0 &&
+        services.awardContenders && services.awardContenders(d, awardCommit))
+        out.markers += kMarkAwardList;
+
+    takeDraftResults(d, f, out.markers);
+    // the owner's card read back, or made anew from the arrays
+    out.markers += loadDraftCard(d) == DraftCardLoad::Loaded ? kMarkDraftCardLoaded : kMarkDraftCardRemake;
+
+    std::function<void()> calendarCommit = calendarAndNews(d, setup, services, f, out);
+    out.commit = windowsCommit(out, std::move(calendarCommit), std::move(awardCommit));
     return out;
 }
 

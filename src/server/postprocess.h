@@ -90,8 +90,9 @@ struct PostProcessResult {
     std::function<void()> commit;
 };
 
-// The post-processing of the league folder nb_data_loc + gLeagueDir over the
-// staged league d.
+// The post-processing of the league folder of this thread's session
+// (dataFolderHere() + leagueDirHere(), frame/session.h) over the staged
+// league d.
 PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup);
 
 // postProcessPacket(): the same over the program's arrays on the GUI thread,

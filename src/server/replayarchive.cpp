@@ -8,6 +8,7 @@
 
 #include "frame/errortrap.h"
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "frame/message.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
@@ -43,7 +44,7 @@ bool nextRow(std::istream& in, std::string& row)
 // missing); nothing when the name would leave the folder.
 std::optional<fs::path> archiveFile(const std::string& leagueFolder, const std::string& name)
 {
-    auto path = resolveInside(nativePath(nb_data_loc).string(), leagueFolder + "Archive\\" + safeFileComponent(name));
+    auto path = resolveInside(nativePath(dataFolderHere()).string(), leagueFolder + "Archive\\" + safeFileComponent(name));
     if (!path)
         return std::nullopt;
     std::error_code ec;

@@ -221,7 +221,7 @@ int packetReceiverFor(const LeagueSnapshot& session, const std::string& mode)
                 } else if (answer == "Champs") {
                     // the loaded set stays outdated until the rollover is taken
                     if (take(1))
-                        ftpSendQueueFor(alias, leaguePhaseText(), "add", "Z");
+                        ftpSendQueueFor(alias, session.phase, "add", "Z");
                     processing(40);
                 } else {
                     cancelled = true;
@@ -267,6 +267,8 @@ int getResultsThread(int)
         std::lock_guard<std::mutex> g(gGetterSessionLock);
         session = gGetterSession;
     }
+    // the league-file helpers of the pass work in the snapshot's league
+    SessionOnThread here(session);
     SQL_Thread(1, kResultGetterSlot);
     notify(NoticeKind::ResultsFetchStarted);
     // the windows whose closing writes league files close, and have written
@@ -279,7 +281,7 @@ int getResultsThread(int)
     const std::string alias = session.alias;
     const int r = packetReceiverFor(session, "routine");
     if (r == kPacketPresent) {
-        const int l = loadTeam();
+        const int l = loadTeamFor(session);
         if (l > 1) {
             notify(NoticeKind::LeagueClosed, 0);
         } else {
@@ -288,9 +290,11 @@ int getResultsThread(int)
             n.league = alias;
             notify(n);
             gDashboardState.store(1);
-            runOnGuiThread([alias] { gNewResultLeagues = newResultsWithout(gNewResultLeagues, alias); });
+            runOnGuiThread([alias, &alerts] {
+                gNewResultLeagues = newResultsWithout(gNewResultLeagues, alias);
+                alerts = !gLeague.gSimAlert.value(1).empty();
+            });
             notify(NoticeKind::TeamWireChanged);
-            alerts = !gLeague.gSimAlert.value(1).empty();
         }
         notify(NoticeKind::PacketHandled);
     }

@@ -1,8 +1,10 @@
 #include "server/threads.h"
 
+#include "frame/admin.h"
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "leaguedata/leaguearrays.h"
+#include "server/sendqueue.h"
 
 #include <chrono>
 #include <ctime>
@@ -104,6 +106,8 @@ LeagueSnapshot takeLeagueSnapshot()
     s.team = gLeague.gMyTeam;
     s.packetId = gLeague.gPacketId;
     s.custom = gLeague.gCustomLeague != 0;
+    s.phase = leaguePhaseText();
+    s.registryAdmin = registryAdministrator();
     s.teamNames.resize(26);
     for (int t = 0; t <= 25; ++t)
         s.teamNames[t] = gLeague.gTeamName.value(t);

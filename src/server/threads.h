@@ -80,6 +80,8 @@ struct LeagueSnapshot : SessionSnapshot {
     bool custom = false;     // gCustomLeague
     std::vector<std::string> teamNames; // gTeamName, index 0..24
     std::string autoOffers;  // the league setting [AUTOOFFERS] (the trade scan's start reads it)
+    std::string phase;       // the league's phase (leaguePhaseText())
+    bool registryAdmin = false; // registryAdministrator()
 };
 
 // The loaded league as it stands now (on the GUI thread).

@@ -247,6 +247,7 @@ int tradeScanThread(int)
         std::lock_guard<std::mutex> g(gTradeScanLeagueLock);
         lg = gTradeScanLeague;
     }
+    SessionOnThread here(lg); // the audit log and the other helpers below read the snapshot
     std::string autoOffers = lg.autoOffers;
     if (autoOffers.empty())
         autoOffers = "1 - Yes";

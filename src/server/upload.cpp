@@ -346,6 +346,7 @@ int sendChangesThread(int)
             std::lock_guard<std::mutex> g(gSendOwnerLock);
             owner = gSendOwner;
         }
+        SessionOnThread here(owner); // the audit log and the other helpers below read the snapshot
         const std::string league = pendingSendLeague();
         notify(NoticeKind::SendLamp, kSendLampOff);
         int rc = sendRoutine(league, owner);

@@ -87,7 +87,8 @@ TEST_P(ServerLeagueLoaderFailure, ShowsItsBoxReturnsToTheLauncherAndWritesNoLeag
     EXPECT_FALSE(fs::exists(folder() / (team8(packet.league.gTeamName.get(2)) + ".orf")));
     EXPECT_FALSE(fs::exists(folder() / "REMNANT.ORF"));
     EXPECT_FALSE(fs::exists(folder() / "Archive"));
-    EXPECT_TRUE(windows.guiCalls().empty());
+    // only the loader's copy of the arrays was taken on the GUI thread: nothing was taken over
+    EXPECT_EQ(windows.guiCalls(), std::vector<bool>{true});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -165,9 +165,10 @@ TEST_F(ServerLoginRecord, WritesTheMonitorRowAndTheLogLineWithQuotesIntact)
     startPool(env);
     auto server = serve(HttpTestServer::jsonResponse(
         R"({"ip":"203.0.113.7","city":"O'Fallon,  North","region":"Missouri'); DROP TABLE `log`; --"})"));
-    // the thread as the launcher starts it, on slot 11
-    std::thread t([] { loginMonitorThread(11); });
-    t.join();
+    // the thread as the launcher starts it
+    ServerThread thread;
+    ASSERT_TRUE(startLoginMonitorThread(thread));
+    thread.join();
 
     auto rows = monitorRows(env);
     ASSERT_EQ(rows.size(), 1u);

@@ -149,8 +149,9 @@ TEST_F(ServerNotices, LoadingALeagueRaisesItsNoticesInOrder)
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_EQ(progress.back(), 95);
     EXPECT_TRUE(sink.saw(K::StatusChanged));
-    // the league's arrays were taken over through the GUI call, on the GUI thread
-    EXPECT_EQ(sink.guiCalls(), std::vector<bool>{true});
+    // the loader's copy of the arrays was taken, and the loaded league taken
+    // over, through two GUI calls, both on the GUI thread
+    EXPECT_EQ(sink.guiCalls(), (std::vector<bool>{true, true}));
     EXPECT_TRUE(sink.questions().empty());
 }
 

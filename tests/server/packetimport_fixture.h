@@ -70,7 +70,7 @@ protected:
     int runImport()
     {
         PacketImportSetup s;
-        s.propertyKey = [this] { return key_; };
+        s.propertyKey = [this](int) { return key_; };
         s.registryAdmin = registryAdmin_;
         s.leagueSetting = [this](const std::string& k) { return k == "[ARCHREPLAY]" ? archiveSetting_ : std::string(); };
         return importPacket(s, gLeague);

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "frame/errortrap.h"
-#include "frame/globals.h"
+#include "frame/session.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
 
@@ -145,7 +145,7 @@ int LoadAnchorsCSV()
 {
     return trapErrors("LoadAnchorsCSV", 0, []() -> int {
         gGraphAnchors.clear();
-        std::ifstream in(nativePath(nb_data_loc + "dat\\graph_anchors.csv"), std::ios::binary);
+        std::ifstream in(nativePath(dataFolderHere() + "dat\\graph_anchors.csv"), std::ios::binary);
         if (!in)
             return 0;
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/globals.h"
+#include "frame/session.h"
 #include "platform/paths.h"
 
 StrArray<1> gAtIndexLines;
@@ -14,7 +14,7 @@ StrArray<1> gAtIndexLines;
 long atIndexLoad()
 {
     gAtIndexLines.dim(0);
-    std::ifstream in(nativePath(nb_data_loc + "dat\\AT_INDEX.DB"), std::ios::binary | std::ios::ate);
+    std::ifstream in(nativePath(dataFolderHere() + "dat\\AT_INDEX.DB"), std::ios::binary | std::ios::ate);
     if (!in)
         return 0;
     const std::streamoff size = in.tellg();

@@ -324,7 +324,7 @@ void linkChecked()
         // The login record borrows a pool slot, so it starts once the pool is
         // filled and the account has been let in.
         if (!gUserName.empty())
-            gLoginMonitorThread.start(loginMonitorThread, 11);
+            startLoginMonitorThread(gLoginMonitorThread);
         // the graph anchors
         if (LoadAnchorsCSV() == 0)
             kit::msgBox(kForm, "Load Failure",

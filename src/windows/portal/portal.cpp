@@ -12,6 +12,7 @@
 #include "frame/netsettings.h"
 #include "frame/auditlog.h"
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "platform/strings.h"
 #include "ui/pictures.h"
 #include "kit/canvas.h"
@@ -208,7 +209,12 @@ void portalRotatorStart()
         g.lock();
     }
     b.exists = true;
-    b.thread = std::thread([] { portalThread(1); });
+    // the data folder as the session stands now: the thread reads no globals
+    const SessionSnapshot session = takeSessionSnapshot();
+    b.thread = std::thread([session] {
+        SessionOnThread here(session);
+        portalThread(1);
+    });
 }
 
 void portalRotatorPause()
@@ -299,14 +305,14 @@ int urlDownloadFile(const std::string& url, const std::string& path)
 std::string getPortalImage(const std::string& rawName)
 {
     const std::string name = trimBlanks(rawName);
-    if (name.empty() || nb_data_loc.empty())
+    if (name.empty() || dataFolderHere().empty())
         return "";
     // a name from the server stays a file of the portal folder
     if (!isSafeFileComponent(name)) {
         auditLog("Portal image name refused: " + name, 1);
         return "";
     }
-    const std::string folder = nb_data_loc + "portal\\";
+    const std::string folder = dataFolderHere() + "portal\\";
     const std::string path = folder + name;
     std::error_code ec;
     if (!std::filesystem::is_directory(nativePath(folder), ec))

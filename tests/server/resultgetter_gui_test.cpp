@@ -1,0 +1,101 @@
+// The result getter's thread beside the GUI thread: a fetch and import run on
+// the getter's thread while the GUI thread keeps reading the session's
+// globals and what the loader sets for the windows, and repaints the main
+// window. The TSan build runs every suite of this binary under
+// ThreadSanitizer, which stops the run at the first race: the worker reads
+// the session from its snapshot and writes program state only in the commit
+// on the GUI thread.
+#include "windows/portal/main_window_fixture.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "frame/startup.h"
+#include "kit/testdriver.h"
+#include "server/buildcheck.h"
+#include "server/resultgetter.h"
+#include "support/bytes.h"
+#include "windows/portal/main_window_controls.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using hlxtest::waitFor;
+
+using ServerResultFetchBesideTheGui = hlxtest::MainWindowFixture;
+
+// What the windows read of the session and of the loaded league, folded into
+// one value (the reads are what counts).
+size_t readProgramState()
+{
+    size_t h = 0;
+    const auto add = [&h](const std::string& s) { h = h * 31 + std::hash<std::string>{}(s); };
+    for (const std::string* s : {&nb_data_loc, &gLeagueDir, &gLeagueAlias, &gAdminPhrase, &gUserName, &gTeamSuffix,
+                                 &gHeaderText, &gTodaysBirthdays, &versionInfo, &gLeague.gPacketId})
+        add(*s);
+    for (int v : {gAdminMode, static_cast<int>(gWorkbenchTeam), gAllSeasons, gStatsScope, gStatsTeam, gRotatorContent,
+                  static_cast<int>(gLeague.gMyTeam), gParkHasDiagram})
+        h = h * 31 + static_cast<size_t>(v);
+    return h;
+}
+
+TEST_F(ServerResultFetchBesideTheGui, FetchAndImportLeaveEveryWriteToTheGuiThread)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    datagen::PacketOptions o;
+    o.teams = 6;
+    o.myTeam = 2;
+    o.seed = 51;
+    installPacket(o);
+    FORM2_Display("Form1");
+    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }, std::chrono::minutes(3)));
+    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
+                        std::chrono::minutes(3)))
+        << "the trade scan or the logo sync never ended";
+    const std::string before = gLeague.gPacketId;
+
+    // The next result set on the server, with the league passwords it brings.
+    o.seed = 52;
+    o.alias = alias_;
+    const datagen::GeneratedPacket next = datagen::generatePacket(o);
+    ASSERT_NE(next.league.gPacketId, before);
+    const fs::path zip = tmp_.path() / next.fileName;
+    std::string error;
+    ASSERT_TRUE(datagen::writeZipArchive(zip, next.members, &error)) << error;
+    hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+    hlxtest::adminExec(env, "INSERT INTO `blobs` (`lg`,`typ`,`rFlag`,`name1`,`data1`) VALUES ('" + alias_ + "','Z','0','" +
+                       next.fileName + "'," + hlxtest::sqlBytes(hlxtest::readFile(zip)) + ")");
+    hlxtest::adminExec(env, "UPDATE `property` SET `pass` = '" + next.ownerPassword + "' WHERE `alias` = '" +
+                                 alias_ + "'");
+
+    ASSERT_TRUE(startGetResultsThread());
+    const std::string picture = (tmp_.path() / "main_window.png").string();
+    volatile size_t state = 0;
+    int paints = 0;
+    const bool ended = waitFor(
+        [&] {
+            state = state + readProgramState();
+            if (kit::test::renderPng(kMainWindow.formName(), picture))
+                ++paints;
+            return !gGetResultsThread.isActive();
+        },
+        std::chrono::minutes(5), hlxtest::Pump::Events, std::chrono::milliseconds(1));
+    EXPECT_TRUE(ended) << "the result getter never ended";
+    gGetResultsThread.waitForEnd([] { kit::test::waitIdle(); });
+    EXPECT_GT(paints, 0);
+
+    // the new set is loaded, and what the loader sets for the windows with it
+    EXPECT_EQ(gLeague.gPacketId, next.league.gPacketId);
+    EXPECT_EQ(gLeague.gMyTeam, 2);
+    EXPECT_EQ(gWorkbenchTeam, 2);
+    EXPECT_EQ(gStatsScope, 1);
+    EXPECT_EQ(gStatsTeam, 2);
+    EXPECT_EQ(gRotatorContent, 2);
+    kit::test::waitIdle();
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::LoadedResults), "Loaded Packet = " + next.league.gPacketId);
+    hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+}
+
+} // namespace
