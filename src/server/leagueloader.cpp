@@ -16,7 +16,6 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "platform/paths.h"
-#include "platform/registry.h"
 #include "platform/runtime_error.h"
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"

@@ -27,7 +27,6 @@
 #include "leaguedata/teamfilename.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
-#include "platform/registry.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
 #include "platform/unzip.h"
