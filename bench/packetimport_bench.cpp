@@ -72,7 +72,7 @@ void BM_PacketImportFull(benchmark::State& state)
     FullPacket& f = full();
     static LeagueData arrays;
     PacketImportSetup s;
-    s.propertyKey = [&f] { return f.key; };
+    s.propertyKey = [&f](int) { return f.key; };
     for (auto _ : state) {
         state.PauseTiming();
         f.place();
