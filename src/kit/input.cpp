@@ -296,9 +296,20 @@ bool formKey(Form& form, int key, bool multiLine)
     return false;
 }
 
-bool controlInputEvent(const std::string& formName, int id, QObject* watched, QEvent* e)
+namespace {
+
+// One input event of a control, as the routines below take it.
+struct ControlInput {
+    std::string name; // the form's name (the control may be gone after the program's answer)
+    int id;
+    Control& c;
+    QObject* watched;
+    bool onViewport;  // events a list shows on its viewport are taken there, not twice
+    bool pointerHere; // the event is on the control's pointer target
+};
+
+bool isControlInput(QEvent::Type type)
 {
-    const QEvent::Type type = e->type();
     switch (type) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
@@ -314,170 +325,191 @@ bool controlInputEvent(const std::string& formName, int id, QObject* watched, QE
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        break;
+        return true;
     default:
         return false;
     }
+}
+
+// The control again after the program's answer, or null when it is gone.
+Control* controlAfterAnswer(const ControlInput& in)
+{
+    Form* g = findForm(in.name);
+    return g && !g->closing ? findControl(*g, in.id) : nullptr;
+}
+
+bool mouseMoved(ControlInput& in, QMouseEvent* me)
+{
+    Control& c = in.c;
+    PointerInfo p = pointerOf(*me, in.watched, c);
+    if (c.pressed && c.dragEnabled && !gDragging && (me->buttons() & Qt::LeftButton) &&
+        (QPoint(p.x, p.y) - c.pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+        c.pressed = false;
+        int item = c.pressItem;
+        if (dragBegin(in.name, in.id, item)) {
+            runPointerDrag(in.name, c.widget);
+            return true;
+        }
+    }
+    if (switchMode(EventSwitch::MouseMove) != 0)
+        deliverPointer(in.name, in.id, EvMouseMove, packPlace(p.x, p.y), p);
+    // canvases and pictures do nothing else with a move: it goes no further
+    return clickable(c);
+}
+
+bool mousePressed(ControlInput& in, QMouseEvent* me)
+{
+    Control& c = in.c;
+    PointerInfo p = pointerOf(*me, in.watched, c);
+    if (me->button() == Qt::LeftButton) {
+        c.pressed = true;
+        c.pressAt = QPoint(p.x, p.y);
+        c.pressItem = itemAt(c, c.pressAt);
+    }
+    if (sendsButtonEvents(c))
+        return deliverPointer(in.name, in.id, EvButtonDown, p.button, p) != 0;
+    return false;
+}
+
+bool mouseReleased(ControlInput& in, QMouseEvent* me)
+{
+    Control& c = in.c;
+    PointerInfo p = pointerOf(*me, in.watched, c);
+    const bool wasPressed = c.pressed;
+    if (me->button() == Qt::LeftButton)
+        c.pressed = false;
+    bool eaten = false;
+    if (sendsButtonEvents(c))
+        eaten = deliverPointer(in.name, in.id, EvButtonUp, p.button, p) != 0;
+    Control* d = controlAfterAnswer(in);
+    if (d && clickable(*d) && wasPressed && me->button() == Qt::LeftButton && d->widget &&
+        d->widget->rect().contains(p.x, p.y))
+        deliverPointer(in.name, in.id, EvClick, packPlace(p.x, p.y), p);
+    return eaten;
+}
+
+bool mouseDoubleClicked(ControlInput& in, QMouseEvent* me)
+{
+    Control& c = in.c;
+    PointerInfo p = pointerOf(*me, in.watched, c);
+    if (clickable(c) && me->button() == Qt::LeftButton)
+        deliverPointer(in.name, in.id, EvDoubleClick, packPlace(p.x, p.y), p);
+    else if (sendsButtonEvents(c))
+        return deliverPointer(in.name, in.id, EvButtonDown, p.button, p) != 0;
+    return false;
+}
+
+void pointerEntered(ControlInput& in, QEvent* e)
+{
+    PointerInfo p;
+    if (auto* ee = dynamic_cast<QEnterEvent*>(e)) {
+        p.x = ee->position().toPoint().x();
+        p.y = ee->position().toPoint().y();
+    }
+    in.c.pointerInside = true;
+    in.c.enteredAt = kitClockMs();
+    if (sendsButtonEvents(in.c))
+        deliverPointer(in.name, in.id, EvMouseEnter, 0, p);
+    if (controlAfterAnswer(in) && switchMode(EventSwitch::Cursor) != 0)
+        deliverPointer(in.name, in.id, EvCursor, 0, p);
+}
+
+bool wheelTurned(ControlInput& in, QWheelEvent* we)
+{
+    PointerInfo p;
+    QPoint at = we->position().toPoint();
+    if (auto* w = qobject_cast<QWidget*>(in.watched); w && w != in.c.widget)
+        at = w->mapTo(in.c.widget.data(), at);
+    p.x = at.x();
+    p.y = at.y();
+    p.buttons = buttonsOf(we->buttons());
+    p.modifiers = modifiersOf(we->modifiers());
+    p.wheel = we->angleDelta().y();
+    return deliverPointer(in.name, in.id, EvRawMessage, p.wheel, p) != 0;
+}
+
+bool keyEvent(ControlInput& in, QKeyEvent* ke)
+{
+    const bool press = ke->type() == QEvent::KeyPress;
+    const int code = keyCodeOf(*ke);
+    if (switchMode(EventSwitch::Key) != 0) {
+        KeyInfo saved = gKey;
+        gKey = KeyInfo{code, fromQt(ke->text()), modifiersOf(ke->modifiers())};
+        int cancel = deliver(in.name, in.id, press ? EvKeyDown : EvKeyUp, code, 0);
+        gKey = saved;
+        if (cancel != 0)
+            return true;
+    }
+    if (press && (code == KeyEnter || code == KeyEscape)) {
+        Control* d = controlAfterAnswer(in);
+        if (d && formKey(*findForm(in.name), code, d->kind == ControlKind::MultiLineText))
+            return true;
+    }
+    return false;
+}
+
+bool dragEvent(ControlInput& in, QDropEvent* de)
+{
+    if (!gDragging || !de->mimeData()->hasFormat(kDragMime))
+        return passOn(in.watched, de);
+    de->acceptProposedAction();
+    if (de->type() != QEvent::Drop)
+        return true;
+    QPoint at = de->position().toPoint();
+    if (auto* w = qobject_cast<QWidget*>(in.watched); w && w != in.c.widget)
+        at = w->mapTo(in.c.widget.data(), at);
+    dragDrop(in.name, in.id, at);
+    return true;
+}
+
+} // namespace
+
+bool controlInputEvent(const std::string& formName, int id, QObject* watched, QEvent* e)
+{
+    const QEvent::Type type = e->type();
+    if (!isControlInput(type))
+        return false;
     Form* f = findForm(formName);
     if (!f || f->closing)
         return false;
     Control* c = findControl(*f, id);
     if (!c || !c->widget)
         return false;
-    const std::string name = f->name;
-    // events a list shows on its viewport are taken there, not twice
-    const bool onViewport = watched != c->widget.data();
-    QWidget* target = pointerTarget(*c);
-    const bool pointerHere = watched == target;
+    ControlInput in{f->name, id, *c, watched, watched != c->widget.data(), watched == pointerTarget(*c)};
 
     switch (type) {
-    case QEvent::MouseMove: {
-        if (!pointerHere)
-            return false;
-        auto* me = static_cast<QMouseEvent*>(e);
-        PointerInfo p = pointerOf(*me, watched, *c);
-        if (c->pressed && c->dragEnabled && !gDragging && (me->buttons() & Qt::LeftButton) &&
-            (QPoint(p.x, p.y) - c->pressAt).manhattanLength() >= QApplication::startDragDistance()) {
-            c->pressed = false;
-            int item = c->pressItem;
-            if (dragBegin(name, id, item)) {
-                runPointerDrag(name, c->widget);
-                return true;
-            }
-        }
-        if (switchMode(EventSwitch::MouseMove) != 0)
-            deliverPointer(name, id, EvMouseMove, packPlace(p.x, p.y), p);
-        // canvases and pictures do nothing else with a move: it goes no further
-        return clickable(*c);
-    }
-    case QEvent::MouseButtonPress: {
-        if (!pointerHere)
-            return false;
-        auto* me = static_cast<QMouseEvent*>(e);
-        PointerInfo p = pointerOf(*me, watched, *c);
-        if (me->button() == Qt::LeftButton) {
-            c->pressed = true;
-            c->pressAt = QPoint(p.x, p.y);
-            c->pressItem = itemAt(*c, c->pressAt);
-        }
-        if (sendsButtonEvents(*c))
-            return deliverPointer(name, id, EvButtonDown, p.button, p) != 0;
+    case QEvent::MouseMove:
+        return in.pointerHere && mouseMoved(in, static_cast<QMouseEvent*>(e));
+    case QEvent::MouseButtonPress:
+        return in.pointerHere && mousePressed(in, static_cast<QMouseEvent*>(e));
+    case QEvent::MouseButtonRelease:
+        return in.pointerHere && mouseReleased(in, static_cast<QMouseEvent*>(e));
+    case QEvent::MouseButtonDblClick:
+        return in.pointerHere && mouseDoubleClicked(in, static_cast<QMouseEvent*>(e));
+    case QEvent::Enter:
+        if (!in.onViewport)
+            pointerEntered(in, e);
         return false;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (!pointerHere)
-            return false;
-        auto* me = static_cast<QMouseEvent*>(e);
-        PointerInfo p = pointerOf(*me, watched, *c);
-        const bool wasPressed = c->pressed;
-        if (me->button() == Qt::LeftButton)
-            c->pressed = false;
-        bool eaten = false;
-        if (sendsButtonEvents(*c))
-            eaten = deliverPointer(name, id, EvButtonUp, p.button, p) != 0;
-        // the control may be gone after the program's answer
-        Form* g = findForm(name);
-        Control* d = g && !g->closing ? findControl(*g, id) : nullptr;
-        if (d && clickable(*d) && wasPressed && me->button() == Qt::LeftButton && d->widget &&
-            d->widget->rect().contains(p.x, p.y))
-            deliverPointer(name, id, EvClick, packPlace(p.x, p.y), p);
-        return eaten;
-    }
-    case QEvent::MouseButtonDblClick: {
-        if (!pointerHere)
-            return false;
-        auto* me = static_cast<QMouseEvent*>(e);
-        PointerInfo p = pointerOf(*me, watched, *c);
-        if (clickable(*c) && me->button() == Qt::LeftButton)
-            deliverPointer(name, id, EvDoubleClick, packPlace(p.x, p.y), p);
-        else if (sendsButtonEvents(*c))
-            return deliverPointer(name, id, EvButtonDown, p.button, p) != 0;
-        return false;
-    }
-    case QEvent::Enter: {
-        if (onViewport)
-            return false;
-        PointerInfo p;
-        if (auto* ee = dynamic_cast<QEnterEvent*>(e)) {
-            p.x = ee->position().toPoint().x();
-            p.y = ee->position().toPoint().y();
-        }
-        c->pointerInside = true;
-        c->enteredAt = kitClockMs();
-        if (sendsButtonEvents(*c))
-            deliverPointer(name, id, EvMouseEnter, 0, p);
-        Form* g = findForm(name);
-        if (g && !g->closing && findControl(*g, id) && switchMode(EventSwitch::Cursor) != 0)
-            deliverPointer(name, id, EvCursor, 0, p);
-        return false;
-    }
     case QEvent::Leave:
-        if (!onViewport)
+        if (!in.onViewport)
             c->pointerInside = false;
-        if (!onViewport && sendsButtonEvents(*c))
-            deliverPointer(name, id, EvMouseLeave, 0, PointerInfo{});
+        if (!in.onViewport && sendsButtonEvents(*c))
+            deliverPointer(in.name, id, EvMouseLeave, 0, PointerInfo{});
         return false;
-    case QEvent::Wheel: {
-        if (!c->subclassed || !pointerHere)
-            return false;
-        auto* we = static_cast<QWheelEvent*>(e);
-        PointerInfo p;
-        QPoint at = we->position().toPoint();
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w != c->widget)
-            at = w->mapTo(c->widget.data(), at);
-        p.x = at.x();
-        p.y = at.y();
-        p.buttons = buttonsOf(we->buttons());
-        p.modifiers = modifiersOf(we->modifiers());
-        p.wheel = we->angleDelta().y();
-        return deliverPointer(name, id, EvRawMessage, p.wheel, p) != 0;
-    }
+    case QEvent::Wheel:
+        return c->subclassed && in.pointerHere && wheelTurned(in, static_cast<QWheelEvent*>(e));
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        if (onViewport)
-            return false;
-        auto* ke = static_cast<QKeyEvent*>(e);
-        const int code = keyCodeOf(*ke);
-        if (switchMode(EventSwitch::Key) != 0) {
-            KeyInfo saved = gKey;
-            gKey = KeyInfo{code, fromQt(ke->text()), modifiersOf(ke->modifiers())};
-            int cancel = deliver(name, id, type == QEvent::KeyPress ? EvKeyDown : EvKeyUp, code, 0);
-            gKey = saved;
-            if (cancel != 0)
-                return true;
-        }
-        if (type == QEvent::KeyPress && (code == KeyEnter || code == KeyEscape)) {
-            Form* g = findForm(name);
-            Control* d = g && !g->closing ? findControl(*g, id) : nullptr;
-            if (d && formKey(*g, code, d->kind == ControlKind::MultiLineText))
-                return true;
-        }
-        return false;
-    }
+    case QEvent::KeyRelease:
+        return !in.onViewport && keyEvent(in, static_cast<QKeyEvent*>(e));
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (!onViewport && switchMode(EventSwitch::Key) != 0)
-            deliver(name, id, type == QEvent::FocusIn ? EvGotFocus : EvLostFocus, 0, 0);
+        if (!in.onViewport && switchMode(EventSwitch::Key) != 0)
+            deliver(in.name, id, type == QEvent::FocusIn ? EvGotFocus : EvLostFocus, 0, 0);
         return false;
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* de = static_cast<QDropEvent*>(e);
-        if (!gDragging || !de->mimeData()->hasFormat(kDragMime))
-            return passOn(watched, de);
-        de->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* de = static_cast<QDropEvent*>(e);
-        if (!gDragging || !de->mimeData()->hasFormat(kDragMime))
-            return passOn(watched, de);
-        QPoint at = de->position().toPoint();
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w != c->widget)
-            at = w->mapTo(c->widget.data(), at);
-        de->acceptProposedAction();
-        dragDrop(name, id, at);
-        return true;
-    }
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return dragEvent(in, static_cast<QDropEvent*>(e));
     default:
         return false;
     }
