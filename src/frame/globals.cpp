@@ -11,3 +11,7 @@ int gAdminMode = 0;
 
 std::string gLeagueAlias;
 std::string gLeagueDir;
+
+std::string leagueDirText(const std::string& alias) { return "Leagues\\" + alias + "\\"; }
+
+std::string leagueFolderText() { return nb_data_loc + gLeagueDir; }

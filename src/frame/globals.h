@@ -21,3 +21,10 @@ extern int gAdminMode;           // 1 in administrator mode
 
 extern std::string gLeagueAlias; // league folder name and server key of the loaded league
 extern std::string gLeagueDir;   // its folder, "Leagues\" + alias + "\" under the data folder
+
+// The folder text of a league by its alias, as gLeagueDir holds it:
+// "Leagues\" + alias + "\", under the data folder.
+std::string leagueDirText(const std::string& alias);
+// The loaded league's folder as the program writes it: nb_data_loc +
+// gLeagueDir, ending in "\".
+std::string leagueFolderText();

@@ -345,7 +345,7 @@ std::vector<std::string> settingsDefaults(const std::string& scope)
 }
 
 std::string settingsFileG() { return nb_data_loc + "settings.hlx"; }
-std::string settingsFileL() { return nb_data_loc + gLeagueDir + "settings.hlx"; }
+std::string settingsFileL() { return leagueFolderText() + "settings.hlx"; }
 
 void setSettingsLockWait(int milliseconds) { gLockWaitMs = milliseconds < 0 ? 0 : milliseconds; }
 

@@ -161,7 +161,7 @@ int fillBoxScoresList(int archiveIndex, const std::string& flag)
 
     std::string file;
     if (archiveIndex == 0)
-        file = nb_data_loc + gLeagueDir + "Boxscore.csv";
+        file = leagueFolderText() + "Boxscore.csv";
     else if (gBoxArchiveFiles.inBounds(archiveIndex) && !gBoxArchiveFiles.value(archiveIndex).empty())
         file = gBoxArchiveDir + gBoxArchiveFiles.value(archiveIndex);
 

@@ -1,5 +1,7 @@
 #include "leaguedata/leaguearrays.h"
 
+#include "platform/strings.h"
+
 LeagueData gLeague;
 
 void createLeagueArrays(LeagueData& d) { d = LeagueData{}; }
@@ -27,4 +29,10 @@ void recreateForStatClusterRead(LeagueData& d)
     d.gBatterName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kBatterSlotBound});
 }
 
+bool leagueFlagSet(const LeagueData& d, int n) { return leagueFlagValue(d, n) == "Y"; }
+
+std::string leagueFlagValue(const LeagueData& d, int n) { return fieldOfText(d.gLeagueInfo.value(n), 2, ':'); }
+
 bool isCareerName(const std::string& name) { return !name.empty() && name.back() == kCareerMark; }
+
+bool hasCareerMark(const std::string& text) { return text.find(kCareerMark) != std::string::npos; }

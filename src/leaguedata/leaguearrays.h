@@ -51,5 +51,14 @@ void recreateForLeagueSwitch(LeagueData& d);
 // gBatterName.
 void recreateForStatClusterRead(LeagueData& d);
 
+// League flag n: field 2 of the ":"-list gLeagueInfo(n) is "Y".
+bool leagueFlagSet(const LeagueData& d, int n);
+// The same field (for the flags tested for another value, "X" or "N"); the
+// empty text for an n outside the list.
+std::string leagueFlagValue(const LeagueData& d, int n);
+
 // True when the name marks a career-mode player (its last byte is 153).
 bool isCareerName(const std::string& name);
+// True when the text holds the career mark anywhere (a name with a suffix, a
+// list row).
+bool hasCareerMark(const std::string& text);

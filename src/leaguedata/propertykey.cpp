@@ -8,6 +8,7 @@
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
 #include "platform/strings.h"
+#include "platform/timestamps.h"
 
 #include <cstdio>
 #include <ctime>
@@ -78,7 +79,7 @@ std::string keyFromRow(const std::vector<std::string>& v)
 std::optional<std::string> customIndexLine(const PropertyKeyContext& c)
 {
     // the alias names a folder below the data folder and may not leave it
-    auto path = resolveInside(nativePath(c.dataFolder).string(), "Leagues\\" + c.alias + "\\Archive\\custom_index.cus");
+    auto path = resolveInside(nativePath(c.dataFolder).string(), leagueDirText(c.alias) + "Archive\\custom_index.cus");
     if (!path)
         return std::nullopt;
     std::error_code ec;
@@ -112,17 +113,6 @@ std::string keyFromIndex(int slot, const PropertyKeyContext& c, const std::strin
     const std::string entry = numberedField(line, team, '|');
     return numberedField(entry, 3, ':') + "|" + std::to_string(team) + "|" + numberedField(entry, 1, ':') +
            customField(leagueNameOf(slot, c.alias));
-}
-
-std::string localStamp()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d %02d:%02d:%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
-    return buf;
 }
 
 std::string adminKey(int slot, const PropertyKeyContext& c)
@@ -167,7 +157,7 @@ std::string ownerKey(int slot, const PropertyKeyContext& c)
                   "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) VALUES (?,?,?,?,NULL);",
                   {SqlParam::ofInteger(c.userId), SqlParam::ofText(c.userName),
                    SqlParam::ofText("FAILED to access property keys on databse error for " + c.alias),
-                   SqlParam::ofText(localStamp())});
+                   SqlParam::ofText(localStampText())});
     sqlCloseStmt(gDbConnPool[slot], 1);
     SQL_ErrorClearAll();
     return {};

@@ -280,7 +280,6 @@ int readWholeFile(const fs::path& file, std::string& out)
     return 0;
 }
 
-std::string leagueFolderText() { return nb_data_loc + gLeagueDir; }
 
 } // namespace
 

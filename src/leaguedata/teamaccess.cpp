@@ -131,7 +131,7 @@ fs::path leagueFolderFile(const std::string& name) { return inLeagueFolder(name)
 
 std::string readLeagueFileBytes(const fs::path& file) { return readWholeFile(file); }
 
-std::string teamFilePathText(const LeagueData& d) { return nb_data_loc + gLeagueDir + team8(d.gMyTeamName) + ".orf"; }
+std::string teamFilePathText(const LeagueData& d) { return leagueFolderText() + team8(d.gMyTeamName) + ".orf"; }
 
 fs::path teamFilePath(const LeagueData& d) { return inLeagueFolder(team8(d.gMyTeamName) + ".orf"); }
 

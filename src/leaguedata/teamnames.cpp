@@ -19,23 +19,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char toUpper(char c) { return isLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 char toLower(char c) { return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::vector<std::string> words(const std::string& s)
-{
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : s) {
-        if (c == ' ') {
-            if (!cur.empty())
-                out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty())
-        out.push_back(cur);
-    return out;
-}
 
 std::string properCased(const std::string& word)
 {
@@ -102,7 +85,7 @@ std::string teamAbbreviation(const std::string& name)
     }
     std::string initials, joined, last;
     int counted = 0;
-    for (const std::string& w : words(clean)) {
+    for (const std::string& w : splitWords(clean, " ")) {
         if (!isUpper(w[0]))
             continue;
         initials += w[0];
@@ -175,7 +158,7 @@ std::string teamInitials(const std::string& name)
         if (c == '-' || c == '_' || c == '.' || c == ',')
             c = ' ';
     std::string out;
-    for (const std::string& w : words(n)) {
+    for (const std::string& w : splitWords(n, " ")) {
         std::string up;
         for (char c : w)
             up += toUpper(c);
@@ -191,7 +174,7 @@ std::string teamInitials(const std::string& name)
 std::string teamNameProperCase(const std::string& name)
 {
     std::string out;
-    for (const std::string& w : words(trimBlanks(name))) {
+    for (const std::string& w : splitWords(trimBlanks(name), " ")) {
         if (!out.empty())
             out += ' ';
         out += treatWord(w);
@@ -208,7 +191,7 @@ std::string slotPositionLabel(int kind, int team, int slot, const LeagueData& le
     if (league.gCustomLeague != 1)
         return gPoolCode.value(pool);
     const std::string name = pitcher ? league.gPitcherName.value(team, slot) : league.gBatterName.value(team, slot);
-    const bool careerPlayer = name.find(kCareerMark) != std::string::npos;
+    const bool careerPlayer = hasCareerMark(name);
     if (!pitcher) {
         const int position = careerPlayer
                                  ? (readers.career ? readers.career(league.gBatterNumber.value(team, slot), 15, 2) : 0)

@@ -9,7 +9,8 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string twoDigits(const std::string& part) { return part.size() == 1 ? "0" + part : part; }
+// A one-digit part of a date or time with its zero in front ("7" -> "07").
+std::string zeroLed(const std::string& part) { return part.size() == 1 ? "0" + part : part; }
 
 } // namespace
 
@@ -283,8 +284,8 @@ std::string sqlDateTimeText(const std::string& date, const std::string& time)
     for (size_t i = 0; i < 3 && i < t.size(); ++i)
         if (!t[i].empty())
             hms[i] = t[i];
-    return year + "-" + twoDigits(month) + "-" + twoDigits(day) + " " + twoDigits(hms[0]) + ":" +
-           twoDigits(hms[1]) + ":" + twoDigits(hms[2]);
+    return year + "-" + zeroLed(month) + "-" + zeroLed(day) + " " + zeroLed(hms[0]) + ":" +
+           zeroLed(hms[1]) + ":" + zeroLed(hms[2]);
 }
 
 std::string sqlNowText()

@@ -56,6 +56,21 @@ std::vector<std::string> splitItems(const std::string& text, char sep)
     return splitText(text, sep);
 }
 
+std::vector<std::string> splitWords(std::string_view text, std::string_view separators)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from < text.size()) {
+        const size_t start = text.find_first_not_of(separators, from);
+        if (start == std::string_view::npos)
+            break;
+        const size_t end = text.find_first_of(separators, start);
+        out.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        from = end;
+    }
+    return out;
+}
+
 std::string fieldOfText(const std::string& text, int n, char sep)
 {
     size_t start = 0;
@@ -143,4 +158,20 @@ std::string zeroPadded(int value, int width)
     char buf[48];
     std::snprintf(buf, sizeof buf, "%0*d", width, value);
     return buf;
+}
+
+std::string groupedThousands(long long value, int minDigits)
+{
+    const bool negative = value < 0;
+    const unsigned long long v = negative ? 0ull - static_cast<unsigned long long>(value) : value;
+    std::string digits = std::to_string(v);
+    if (minDigits > 0 && digits.size() < static_cast<size_t>(minDigits))
+        digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
+    std::string out = negative ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
 }

@@ -20,6 +20,9 @@ std::vector<std::string> splitText(const std::string& text, char sep);
 std::vector<std::string> splitText(std::string_view text, std::string_view sep);
 // As splitText, but the empty text has no field at all (a list of items).
 std::vector<std::string> splitItems(const std::string& text, char sep);
+// The words of a text: the non-empty runs between any of the separator
+// characters ("a, b,,c" at " ," gives a, b and c).
+std::vector<std::string> splitWords(std::string_view text, std::string_view separators);
 // Field n counted from 1 (n of 1 or less gives the first), or the empty text
 // when the text has fewer fields.
 std::string fieldOfText(const std::string& text, int n, char sep);
@@ -27,8 +30,13 @@ std::string fieldOfText(const std::string& text, int n, char sep);
 // fewer fields.
 std::string numberedField(const std::string& text, int n, char sep);
 
-// The number written with at least `width` digits, zeros in front ("007").
+// The number written with at least `width` digits, zeros in front ("007");
+// a negative number keeps its sign in the width ("-5" at width 2).
 std::string zeroPadded(int value, int width);
+// The digits grouped by thousands with commas ("1,234,567"), at least
+// `minDigits` digits with zeros in front ("000" at 3, "01,234" at 5), a "-"
+// before a negative number.
+std::string groupedThousands(long long value, int minDigits = 1);
 
 // The text without the characters of `lead` at its start and of `trail` at
 // its end.

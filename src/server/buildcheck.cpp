@@ -54,7 +54,7 @@ void giveBack(int slot)
 // team name comes from the server, so the path is kept inside the data folder.
 std::string teamFileFirstLine(const std::string& alias, const std::string& teamName)
 {
-    std::string text = "Leagues\\" + alias + "\\" + teamName.substr(0, 8) + ".orf";
+    std::string text = leagueDirText(alias) + teamName.substr(0, 8) + ".orf";
     auto path = resolveInside(nativePath(nb_data_loc).string(), text);
     if (!path)
         return "";

@@ -10,6 +10,7 @@
 #include "platform/sqltext.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "platform/timestamps.h"
 #include "server/blob.h"
 #include "server/buildcheck.h"
 
@@ -428,13 +429,6 @@ void joinFinishedLocked()
     }
 }
 
-std::string twoDigits(int v)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
-}
-
 } // namespace
 
 // ---- Rules of the panes -------------------------------------------------------
@@ -562,14 +556,7 @@ std::string chatMessageForStore(const std::string& text)
     return s;
 }
 
-std::string chatStampNow()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    return twoDigits(t.tm_mon + 1) + "-" + twoDigits(t.tm_mday) + "-" + std::to_string(t.tm_year + 1900) + " " +
-           twoDigits(t.tm_hour) + ":" + twoDigits(t.tm_min) + ":" + twoDigits(t.tm_sec);
-}
+std::string chatStampNow() { return localStampText(); }
 
 // ---- State ----------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "platform/sqltext.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "platform/timestamps.h"
 #include "server/sqlstatements.h"
 
 std::string gRequestPassCode;
@@ -498,16 +499,7 @@ bool joinReadOrphan(int slot, const std::string& league, long teamNo, OrphanRow&
     return true;
 }
 
-std::string monitorWhenText()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    char b[40];
-    std::snprintf(b, sizeof b, "%02d-%02d-%04d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900, t.tm_hour,
-                  t.tm_min, t.tm_sec);
-    return b;
-}
+std::string monitorWhenText() { return localStampText(); }
 
 int joinRecordInstall(long userId, const std::string& userName, const std::string& alias)
 {

@@ -13,6 +13,7 @@
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
 #include "platform/strings.h"
+#include "platform/timestamps.h"
 #include "server/leaguelisting.h"
 #include "server/loginrecord.h"
 #include "server/packetimport.h"
@@ -100,17 +101,6 @@ bool memberMatches(int slot, const std::string& installCode)
     return v == installCode;
 }
 
-std::string localStampText()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d %02d:%02d:%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
-    return buf;
-}
-
 bool inIndex(const std::string& name, int stored)
 {
     for (int i = 1; i <= stored; ++i)
@@ -141,8 +131,6 @@ int listOnce()
 } // namespace
 
 // ---- League folders ------------------------------------------------------------
-
-std::string leagueDirText(const std::string& alias) { return "Leagues\\" + alias + "\\"; }
 
 std::string leagueFolderText(const std::string& alias) { return nb_data_loc + "Leagues\\" + alias; }
 

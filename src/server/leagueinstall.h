@@ -15,9 +15,6 @@
 // ---- League folders ------------------------------------------------------------
 
 
-// "Leagues\" + alias + "\" (the program's gLeagueDir text).
-std::string leagueDirText(const std::string& alias);
-
 // The league folder as the program writes it: data folder + "Leagues\" + alias.
 std::string leagueFolderText(const std::string& alias);
 

@@ -14,18 +14,7 @@
 #include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
-
-namespace {
-
-
-std::string twoDigits(int v)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
-}
-
-} // namespace
+#include "platform/timestamps.h"
 
 std::string jsonStringField(const std::string& json, const std::string& key)
 {
@@ -85,13 +74,7 @@ void logLogin()
     const std::string namePart =
         gUserName + " (Build " + regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app") + ") ";
 
-    std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    const std::string month = twoDigits(t.tm_mon + 1), day = twoDigits(t.tm_mday);
-    const std::string hour = twoDigits(t.tm_hour), minute = twoDigits(t.tm_min);
-    const std::string when =
-        month + "-" + day + "-" + std::to_string(t.tm_year + 1900) + " " + hour + ":" + minute + ":" + twoDigits(t.tm_sec);
+    const std::string when = localStampText();
 
     // Where the owner is, for the readable line: "City, Region" taken from
     // the location's "City: Region: address" (no address in this line).

@@ -670,7 +670,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
         gWorkbenchTeam = live.gMyTeam;
 
     // 11. The owner's games of the session into the replay archive.
-    const std::string archiveFlag = numberedField(live.gLeagueInfo.value(23), 2, ':');
+    const std::string archiveFlag = leagueFlagValue(live, 23);
     const std::string archiveSetting = setup.leagueSetting ? setup.leagueSetting("[ARCHREPLAY]") : std::string();
     const bool lowerInId =
         std::any_of(live.gPacketId.begin(), live.gPacketId.end(), [](char c) { return c >= 'a' && c <= 'z'; });

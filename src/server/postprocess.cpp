@@ -244,7 +244,7 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
 
     // 7. Printables.
     const std::string printables = setup.leagueSetting ? setup.leagueSetting("[PRINTABLES]") : std::string();
-    if (numberedField(d.gLeagueInfo.value(24), 2, ':') == "Y" && printables.find("No") == std::string::npos &&
+    if (leagueFlagSet(d, 24) && printables.find("No") == std::string::npos &&
         services.leagueReports) {
         const std::string league = printablesLeagueName(gLeagueDir);
         services.leagueReports(league, d.gPacketId, d);
@@ -267,8 +267,8 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
         markers += kMarkReplayArch;
 
     // 9. No ballot while neither flag is on.
-    const std::string flag23 = numberedField(d.gLeagueInfo.value(23), 2, ':');
-    const std::string flag24 = numberedField(d.gLeagueInfo.value(24), 2, ':');
+    const std::string flag23 = leagueFlagValue(d, 23);
+    const std::string flag24 = leagueFlagValue(d, 24);
     const bool bothOff = flag23 == "N" && flag24 == "N";
     if (bothOff && !d.gMyTeamName.empty())
         removeQuietly(resolvePath(folder.string(), team8(d.gMyTeamName) + ".bal"));
@@ -280,9 +280,8 @@ PostProcessResult postProcessOn(LeagueData& d, const PostProcessSetup& setup)
         for (size_t i = 1; i <= 9 && i < games.size(); ++i)
             if (games[i].find("No Game") != std::string::npos)
                 ++noGame;
-        const std::string info17 = d.gLeagueInfo.value(17);
-        if (numberedField(info17, 2, ':') == "Y" && noGame == 9) {
-            d.gLeagueInfo.set(17, numberedField(info17, 1, ':') + ":N");
+        if (leagueFlagSet(d, 17) && noGame == 9) {
+            d.gLeagueInfo.set(17, numberedField(d.gLeagueInfo.value(17), 1, ':') + ":N");
             markers += kMarkDiagnosticOff;
         }
     }

@@ -52,7 +52,6 @@ std::vector<std::string> rowFields(const std::string& row)
     return out;
 }
 
-std::string folderOfLeague() { return nb_data_loc + gLeagueDir; }
 
 bool fileExists(const fs::path& p)
 {
@@ -143,7 +142,7 @@ bool archivePacketDownload(const std::string& alias, const std::string& packetNa
 {
     if (!isSafeFileComponent(packetName))
         return false;
-    const std::string target = folderOfLeague() + packetName;
+    const std::string target = leagueFolderText() + packetName;
     // a file of the packet's name from an earlier download is never imported
     // in place of this one
     std::error_code ec;
@@ -163,7 +162,7 @@ bool archiveBoxesDownload(const std::string& alias, const std::string& boxName)
 {
     if (!isSafeFileComponent(boxName))
         return false;
-    const std::string target = folderOfLeague() + "Archive\\" + boxName;
+    const std::string target = leagueFolderText() + "Archive\\" + boxName;
     // the set arrives beside its file and replaces it only when complete, so a
     // failed download leaves a set already in the archive as it was
     const std::string part = target + ".download";
@@ -223,7 +222,7 @@ bool boxArchiveNewer(const std::string& a, const std::string& b)
 int boxArchiveRebuild()
 {
     gBoxArchiveFiles.dim(ArrayBounds{0, kBoxArchiveScan});
-    gBoxArchiveDir = folderOfLeague() + "ARCHIVE\\";
+    gBoxArchiveDir = leagueFolderText() + "ARCHIVE\\";
     const fs::path folder = nativePath(gBoxArchiveDir);
     std::vector<std::string> names;
     std::error_code ec;

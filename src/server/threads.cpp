@@ -18,20 +18,6 @@ namespace {
 std::mutex gStatusLogLock; // guards gStatusLog
 std::string gStatusLog;
 
-std::tm localNow()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    return t;
-}
-
-std::string twoDigits(int v)
-{
-    std::string s = std::to_string(v);
-    return s.size() < 2 ? "0" + s : s;
-}
-
 } // namespace
 
 void setStatusLog(const std::string& text)
@@ -110,14 +96,3 @@ LeagueSnapshot takeLeagueSnapshot()
     return s;
 }
 
-std::string localTimeText()
-{
-    std::tm t = localNow();
-    return twoDigits(t.tm_hour) + ":" + twoDigits(t.tm_min) + ":" + twoDigits(t.tm_sec);
-}
-
-std::string localDateText()
-{
-    std::tm t = localNow();
-    return twoDigits(t.tm_mon + 1) + "-" + twoDigits(t.tm_mday) + "-" + std::to_string(t.tm_year + 1900);
-}

@@ -84,7 +84,3 @@ struct LeagueSnapshot : SessionSnapshot {
 
 // The loaded league as it stands now (on the GUI thread).
 LeagueSnapshot takeLeagueSnapshot();
-
-// Local date and time texts of the status notes: "hh:mm:ss" and "MM-DD-YYYY".
-std::string localTimeText();
-std::string localDateText();

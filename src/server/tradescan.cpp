@@ -11,6 +11,7 @@
 #include "platform/sqltext.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "platform/timestamps.h"
 
 #include <mutex>
 #include <vector>

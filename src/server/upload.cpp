@@ -11,6 +11,7 @@
 #include "platform/sqltext.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "platform/timestamps.h"
 #include "server/blob.h"
 #include "server/notices.h"
 #include "server/sendqueue.h"
@@ -96,10 +97,10 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
         status(b.league + " ALERT! Could not store " + item.label + atTimeOnDate());
         return false;
     }
-    const std::string shownPath = b.owner.dataFolder + "Leagues\\" + b.league + "\\" + item.fileName;
+    const std::string shownPath = b.owner.dataFolder + leagueDirText(b.league) + item.fileName;
     std::optional<fs::path> local;
     if (!item.fileName.empty())
-        local = resolveInside(nativePath(b.owner.dataFolder).string(), "Leagues\\" + b.league + "\\" + item.fileName);
+        local = resolveInside(nativePath(b.owner.dataFolder).string(), leagueDirText(b.league) + item.fileName);
     std::error_code ec;
     if (!local || !fs::is_regular_file(*local, ec)) {
         status("[ERROR] - Local file " + shownPath + " not found.");

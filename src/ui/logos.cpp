@@ -100,13 +100,6 @@ bool exists(const std::string& programPath)
     return pictureFileExists(programPath);
 }
 
-std::string twoDigits(long v)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02ld", v);
-    return buf;
-}
-
 } // namespace
 
 void setPlayerLogoReader(PlayerLogoReader reader)
@@ -169,7 +162,8 @@ std::string historicalLogoFile(int32_t id, const std::string& key, int* leagueLo
     if (league <= 6) {
         folder = nb_prog_loc + "log\\" + lowerAscii(code) + "\\";
         if (city >= 1 && city <= 67) {
-            const std::string prefix = twoDigits(league) + "-" + twoDigits(city) + "-";
+            const std::string prefix =
+                zeroPadded(static_cast<int>(league), 2) + "-" + zeroPadded(static_cast<int>(city), 2) + "-";
             std::string suffix;
             if (id > 0) {
                 std::string s = upperAscii(trimBlanks(facts.suffix));
@@ -224,7 +218,7 @@ std::string teamLogoFile(int team)
     // the name comes from the league: it names a file of the archive, never
     // a path (a name "..\x" would reach the league folder)
     const bool plainName = logoName.find_first_of(std::string("\\/\0", 3)) == std::string::npos;
-    std::string archiveLogo = nb_data_loc + gLeagueDir + "Archive\\" + logoName;
+    std::string archiveLogo = leagueFolderText() + "Archive\\" + logoName;
     if (plainName && exists(archiveLogo))
         return archiveLogo;
 
@@ -246,7 +240,7 @@ std::string teamLogoFile(int team)
     }
 
     if (d.gCustomLeague == 1) {
-        std::ifstream in(nativePath(nb_data_loc + gLeagueDir + "Archive\\custom_index.cus"), std::ios::binary);
+        std::ifstream in(nativePath(leagueFolderText() + "Archive\\custom_index.cus"), std::ios::binary);
         std::string all, line;
         bool first = true;
         while (std::getline(in, line)) {

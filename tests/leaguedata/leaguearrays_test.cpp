@@ -168,4 +168,40 @@ TEST(LeagueArrays, CareerNameEndsWithByte153)
     EXPECT_FALSE(isCareerName("OPEN"));
 }
 
+TEST(LeagueArrays, CareerMarkFoundAnywhereInAText)
+{
+    const struct {
+        std::string text;
+        bool marked;
+    } cases[] = {{std::string("Cy Young") + kCareerMark, true},
+                 {std::string("Cy Young") + kCareerMark + " (R)", true},
+                 {std::string(1, kCareerMark), true},
+                 {"Cy Young", false},
+                 {"", false},
+                 {"\x98\x9a", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(hasCareerMark(c.text), c.marked) << c.text;
+}
+
+TEST(LeagueArrays, LeagueFlagIsTheSecondFieldOfItsInfoEntry)
+{
+    LeagueData d;
+    createLeagueArrays(d);
+    d.gLeagueInfo.set(13, "Waiver wire open:Y");
+    d.gLeagueInfo.set(21, "Trades:N:Y");
+    d.gLeagueInfo.set(23, "Archive:X");
+    d.gLeagueInfo.set(24, "Printables");
+    d.gLeagueInfo.set(34, ":Y:");
+    const struct {
+        int n;
+        const char* value;
+        bool set;
+    } cases[] = {{13, "Y", true}, {21, "N", false}, {23, "X", false}, {24, "", false},
+                 {34, "Y", true}, {35, "", false},  {0, "", false},   {41, "", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(leagueFlagValue(d, c.n), c.value) << c.n;
+        EXPECT_EQ(leagueFlagSet(d, c.n), c.set) << c.n;
+    }
+}
+
 } // namespace

@@ -86,6 +86,50 @@ TEST(TextTrim, EachTrimTakesItsOwnCharactersOffItsOwnEnds)
     EXPECT_EQ(withoutBlanks(" a b  c "), "abc");
 }
 
+TEST(TextNumbers, ZeroPaddedAndGroupedThousands)
+{
+    const struct {
+        int value, width;
+        const char* text;
+    } padded[] = {{7, 2, "07"}, {12, 2, "12"}, {123, 2, "123"}, {0, 2, "00"}, {-5, 2, "-5"}, {7, 4, "0007"}};
+    for (const auto& c : padded)
+        EXPECT_EQ(zeroPadded(c.value, c.width), c.text) << c.value << " " << c.width;
+
+    const struct {
+        long long value;
+        int minDigits;
+        const char* text;
+    } grouped[] = {{0, 1, "0"},
+                   {999, 1, "999"},
+                   {1000, 1, "1,000"},
+                   {1234567, 1, "1,234,567"},
+                   {-1234, 1, "-1,234"},
+                   {5, 3, "005"},
+                   {1234, 5, "01,234"},
+                   {-7, 5, "-00,007"},
+                   {123456, 5, "123,456"},
+                   {-9223372036854775807LL - 1, 1, "-9,223,372,036,854,775,808"}};
+    for (const auto& c : grouped)
+        EXPECT_EQ(groupedThousands(c.value, c.minDigits), c.text) << c.value << " " << c.minDigits;
+}
+
+TEST(TextFields, WordsAreTheNonEmptyRunsBetweenSeparators)
+{
+    using V = std::vector<std::string>;
+    const struct {
+        const char* text;
+        const char* separators;
+        V words;
+    } cases[] = {{"", " ", {}},
+                 {"   ", " ", {}},
+                 {"New  York Mets ", " ", {"New", "York", "Mets"}},
+                 {"1, 2,,3\r\n\t4", " \t\r\n,", {"1", "2", "3", "4"}},
+                 {"a|b", " ", {"a|b"}},
+                 {"abc", "", {"abc"}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(splitWords(c.text, c.separators), c.words) << c.text;
+}
+
 TEST(TextCase, OnlyAsciiLettersChange)
 {
     const std::string text = "Ab z\xe9\xc9-9[`{@";

@@ -29,19 +29,7 @@ double numberOfField(const std::string& field) { return valText(withoutBlanks(fi
 
 } // namespace
 
-std::string unitsText(double value)
-{
-    const long long v = std::llround(value);
-    std::string digits = std::to_string(v < 0 ? -v : v);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += ',';
-        out += digits[static_cast<size_t>(i)];
-    }
-    return v < 0 ? "-" + out : out;
-}
+std::string unitsText(double value) { return groupedThousands(std::llround(value)); }
 
 std::string decimalsText(double value, int places, bool leadingZero)
 {

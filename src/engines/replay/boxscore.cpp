@@ -76,33 +76,9 @@ std::string decimalNoLeadingZero(double value, int decimals)
     return s;
 }
 
-std::string groupedNumber(long long value)
-{
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += ',';
-        out += digits[static_cast<size_t>(i)];
-    }
-    return value < 0 ? "-" + out : out;
-}
+std::string groupedNumber(long long value) { return groupedThousands(value); }
 
-std::string paddedAttendance(long long value)
-{
-    std::string digits = std::to_string(value < 0 ? 0 : value);
-    if (digits.size() < 5)
-        digits.insert(0, 5 - digits.size(), '0');
-    std::string out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += ',';
-        out += digits[static_cast<size_t>(i)];
-    }
-    return out;
-}
+std::string paddedAttendance(long long value) { return groupedThousands(value < 0 ? 0 : value, 5); }
 
 BattingCells battingCells(const std::string& line, bool isLast, bool blankTotalsAverage)
 {

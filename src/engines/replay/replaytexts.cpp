@@ -101,21 +101,7 @@ std::string weatherText(const std::string& header)
     return "Wind: Calm|" + temperature + "  F";
 }
 
-std::string attendanceText(double attendance)
-{
-    long long n = std::llround(attendance);
-    const bool negative = n < 0;
-    std::string digits = std::to_string(negative ? -n : n);
-    if (digits.size() < 5)
-        digits.insert(0, 5 - digits.size(), '0');
-    std::string grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ',';
-        grouped += digits[i];
-    }
-    return "Attendance: " + std::string(negative ? "-" : "") + grouped;
-}
+std::string attendanceText(double attendance) { return "Attendance: " + groupedThousands(std::llround(attendance), 5); }
 
 std::string battingSide(const std::string& batsText, const std::string& throwsText)
 {

@@ -50,9 +50,6 @@ const char* const kContractListColumns =
     "{3}{L}| {2}{L}| {2}{L}| {2}{L}| {2}{L}|Player{17}{L}|Pool{6}{C}|C{3}{C}|MX{5}{C}|SC{4}{C}|SP{4}{C}|RS{4}{C}|"
     "PV{7}{C}|SAL{7}{C}|PTD{5}{C}|Expiration Notice{55}{L}";
 
-bool leagueFlagSet(const LeagueData& d, int n) { return leagueFlagValue(d, n) == "Y"; }
-
-std::string leagueFlagValue(const LeagueData& d, int n) { return fieldOfText(d.gLeagueInfo.get(n), 2, ':'); }
 
 ContractRecord contractRecordOf(const LeagueData& d, int kind, int slot)
 {

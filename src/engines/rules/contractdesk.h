@@ -19,11 +19,6 @@ inline constexpr int kContractDropped = 9;
 inline constexpr int kContractUnsignedDraftee = 10;
 inline constexpr int kNoRoleSlot = 18;
 
-// League flag n: field 2 of the ":"-list gLeagueInfo(n) is "Y".
-bool leagueFlagSet(const LeagueData& d, int n);
-// The same field (for the flags tested for another value).
-std::string leagueFlagValue(const LeagueData& d, int n);
-
 struct ContractRecord {
     int seasons = 0;   // SC
     int remaining = 0; // RS

@@ -10,16 +10,6 @@
 
 namespace {
 
-std::string infoFlag(const LeagueData& d, int entry)
-{
-    const std::string info = d.gLeagueInfo.get(entry);
-    const size_t first = info.find(':');
-    if (first == std::string::npos)
-        return {};
-    const size_t second = info.find(':', first + 1);
-    return info.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-}
-
 // A fraction in whole thousandths, rounded as the masks round.
 long thousandths(double x) { return static_cast<long>(std::floor(x * 1000.0 + 0.5)); }
 
@@ -32,8 +22,8 @@ std::string teamName(const LeagueData& d, int team)
 
 bool officialDraftSeeding(const LeagueData& d)
 {
-    const std::string f24 = infoFlag(d, 24);
-    return infoFlag(d, 22) == "Y" || f24 == "Y" || f24 == "X" || infoFlag(d, 23) == "Y";
+    const std::string f24 = leagueFlagValue(d, 24);
+    return leagueFlagValue(d, 22) == "Y" || f24 == "Y" || f24 == "X" || leagueFlagValue(d, 23) == "Y";
 }
 
 std::vector<int> draftPickTeams(const LeagueData& d, bool official)

@@ -276,7 +276,7 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
 {
     LayerModel m;
     m.layer = 7;
-    const bool open = fieldOfText(d.gLeagueInfo.get(13), 2, ':') == "Y";
+    const bool open = leagueFlagSet(d, 13);
     const bool career = d.gCareerMode == 1;
     const std::string today =
         d.gTodayIndex >= 0 && d.gTodayIndex <= d.gDayDate.ubound(1) ? d.gDayDate.get(d.gTodayIndex) : std::string();
@@ -390,13 +390,6 @@ int occurrences(const std::string& text, const std::string& part)
     return n;
 }
 
-std::string twoDigits(long n)
-{
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02ld", n);
-    return buf;
-}
-
 } // namespace
 
 std::string tradeRulesText(const LeagueData& d)
@@ -409,8 +402,8 @@ std::string tradeRulesText(const LeagueData& d)
         "1. Unsigned players cannot be traded in the final transactions event. If you wish to trade newly-drafted "
         "players in the pre-season, do so earlier! This rule was instituted to prevent accidental removal of "
         "personnel.",
-        "2. Since you may not hold more than " + twoDigits(static_cast<long>(d.brLimit) + 1) + " batters and " +
-            twoDigits(static_cast<long>(d.prLimit) + 1) +
+        "2. Since you may not hold more than " + zeroPadded(static_cast<int>(d.brLimit) + 1, 2) + " batters and " +
+            zeroPadded(static_cast<int>(d.prLimit) + 1, 2) +
             " pitchers on your roster at the same time, be sure you have "
             "enough space to acquire all incoming players! The league accepts no responsibility for errors of "
             "judgment in this regard and will "
@@ -450,7 +443,7 @@ LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetti
     std::string bulletin = "Scan for new offers and get the latest status of existing offers by clicking 'Scan for "
                            "Updated Offers'. To accept or "
                            "refuse an offer, click an existing offer shown in the table below.";
-    const bool open = fieldOfText(d.gLeagueInfo.get(14), 2, ':') == "Y";
+    const bool open = leagueFlagSet(d, 14);
     std::string picture;
     bool closed = false;
     if (open && sendQueue.find('Z') == std::string::npos) {

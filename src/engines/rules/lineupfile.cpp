@@ -16,25 +16,6 @@ std::string numberLine(int v)
            " \r\n";
 }
 
-// The numbers of a file, as the reader takes them: fields separated by blanks,
-// tabs, line ends or commas.
-std::vector<std::string> fieldsOf(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::string cur;
-    for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',') {
-            if (!cur.empty())
-                out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty())
-        out.push_back(cur);
-    return out;
-}
 
 int maxPosition(const LeagueData& d) { return d.gDesignatedHitter == "Y" ? 10 : 9; }
 
@@ -83,7 +64,9 @@ std::string lineupFileProposedName(const LeagueData& d, const std::string& dateT
 LineupFileRead readLineupFileText(const LeagueData& d, const std::string& text)
 {
     LineupFileRead r;
-    const std::vector<std::string> f = fieldsOf(text);
+    // the numbers as the reader takes them: fields separated by blanks, tabs,
+    // line ends or commas
+    const std::vector<std::string> f = splitWords(text, " \t\r\n,");
     std::size_t at = 0;
     for (int i = 1; i <= 9 && at < f.size(); ++i) {
         const int number = static_cast<int>(valText(f[at++]));

@@ -73,13 +73,6 @@ bool rankedTooLow(const std::string& pair)
     return a > 0 && b > 0 && a / b < 0.1;
 }
 
-std::string twoDigits(int v)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
-
 std::string poolFilePath() { return dataFilePath("dat\\b_structure.db"); }
 
 PoolLayerSources playerDatabaseSources()
@@ -197,8 +190,8 @@ PoolPlayerRows poolPlayersOf(const LeagueData& d, const std::vector<PoolRecord>&
         char value[16], id[16];
         std::snprintf(value, sizeof value, "%03d", std::clamp(poolPlayerValue(*r), 0, 999));
         std::snprintf(id, sizeof id, "%06d", static_cast<int>(r->dbId));
-        rows.list.push_back(twoDigits(r->pool) + "," + value + "," + std::string(1, r->bats) + "/" +
-                            std::string(1, r->throws) + "," + twoDigits(r->era) + "," + r->name);
+        rows.list.push_back(zeroPadded(r->pool, 2) + "," + value + "," + std::string(1, r->bats) + "/" +
+                            std::string(1, r->throws) + "," + zeroPadded(r->era, 2) + "," + r->name);
         rows.data.push_back(std::string(id) + "," + std::to_string(r->playerNo));
     }
     return rows;

@@ -109,7 +109,7 @@ TradeLists tradeListsOf(const LeagueData& d, int teamA, int teamB, const std::ve
 {
     TradeLists out;
     const std::vector<std::string> accepted = acceptedOfferPlayers(offerTexts);
-    const bool open = getDelimitedField(d.gLeagueInfo.value(21), 2, ":") == "Y";
+    const bool open = leagueFlagSet(d, 21);
     const bool lastTransactions =
         getDelimitedField(d.gLeagueSetting.value(1), 4, ",").find("transactions=3") != std::string::npos;
     const int teams[2] = {teamA, teamB};

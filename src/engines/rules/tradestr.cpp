@@ -20,13 +20,6 @@ std::string fiveDigits(long n)
     return buf;
 }
 
-std::string twoDigits(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
 void appendListed(std::string& list, const std::string& item)
 {
     if (item.empty())
@@ -229,7 +222,7 @@ std::string tradeInscribeOf(const LeagueData& d, const TradeDesk& desk, int from
     std::vector<std::string> contact = splitText(d.gOwnerContact, '|');
     name += "_" + tradeLabelText(contact.size() > 1 ? contact[1] : std::string()) + "_" +
             tradeLabelText(replaceAll(d.gPacketId, ".", ""));
-    std::string id = twoDigits(from) + "_" + twoDigits(to) + "_id";
+    std::string id = zeroPadded(from, 2) + "_" + zeroPadded(to, 2) + "_id";
     for (int i = 0; i < 5; ++i) {
         int32_t lo = 0, hi = 9;
         id += static_cast<char>('0' + static_cast<int>(mwcRandom(lo, hi)));

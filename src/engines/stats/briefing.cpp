@@ -34,22 +34,7 @@ std::string hoursMinutes(const std::string& time)
 
 } // namespace
 
-std::string thousandsMaskText(long long value)
-{
-    bool negative = value < 0;
-    unsigned long long v = negative ? 0ull - static_cast<unsigned long long>(value) : value;
-    std::string digits = std::to_string(v);
-    while (digits.size() < 3)
-        digits.insert(digits.begin(), '0');
-    std::string out;
-    int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
-}
+std::string thousandsMaskText(long long value) { return groupedThousands(value, 3); }
 
 std::string nextEventSentence(const std::vector<std::string>& leagueSettings)
 {

@@ -31,7 +31,7 @@ namespace {
 constexpr int kConfirm = -1;    // the value of the posted confirm step
 
 
-std::string archiveFolder() { return nb_data_loc + gLeagueDir + "Archive\\"; }
+std::string archiveFolder() { return leagueFolderText() + "Archive\\"; }
 
 std::string myTeamName() { return gLeague.gTeamName.value(gLeague.gMyTeam); }
 

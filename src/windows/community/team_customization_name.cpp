@@ -72,7 +72,7 @@ std::string nameRequestFile()
     const std::string file = team8(gLeague.gMyTeamName) + ".nam";
     if (!isSafeFileComponent(file))
         return {};
-    return nb_data_loc + gLeagueDir + "\\" + file;
+    return leagueFolderText() + "\\" + file;
 }
 
 void fileNameRequest()

@@ -41,7 +41,6 @@ constexpr int kImageDatabase = 10;
 constexpr int kImageContingency = 18;
 constexpr int kImageBid = 19;
 
-constexpr char kCareerMark = static_cast<char>(153);
 
 // The card slot of each row the list shows.
 std::vector<int> gCardRowSlot;

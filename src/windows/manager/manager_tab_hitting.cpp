@@ -47,25 +47,12 @@ std::string f() { return kManagerControls.name(); }
 int id(H c) { return static_cast<int>(c); }
 bool has(H c) { return kit::controlExists(f(), id(c)); }
 
-std::string twoDigits(int v)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
-}
 std::string columnText()
 {
     return std::string("D{3}{L}|S{3}{L}|BATTER{17}{L}|B{4}{C}|{2}{L}|CAP{7}{R}| {3}| {3}| {3}| {3}|") +
            (gLeague.gCustomLeague != 0 ? "PRIME-ROLE{11}{C}" : "POOL{7}{C}") + "|YEAR{6}{C}|HLX ERA{11}{C}" +
            "|ASSIGN{10}{C}|DEF POS{9}{C}|DEF PERM{12}{C}|PINCH{8}{C}|PLATOON{10}{C}|HIT/RUN{9}{C}|BUNT{6}{C}|STEAL{8}{C}" +
            "|BRAGG{8}{C}|BATTER{100}{L}";
-}
-
-bool ruleOn(int n)
-{
-    const LeagueData& d = gLeague;
-    return n >= d.gLeagueInfo.lbound() && n <= d.gLeagueInfo.ubound() &&
-           fieldOfText(d.gLeagueInfo.get(n), 2, ':') == "Y";
 }
 
 bool namedSlot(int s)
@@ -86,7 +73,7 @@ void addBatterRow(int s)
     const std::string name = d.gBatterName.get(me, s);
     const int list = id(H::RosterList);
     if (name == kOpenSlotName) {
-        const int row = kit::lvAddRow(f(), list, {"", "", twoDigits(s + 1) + "-"});
+        const int row = kit::lvAddRow(f(), list, {"", "", zeroPadded(s + 1, 2) + "-"});
         (void)row;
         return;
     }
@@ -94,7 +81,7 @@ void addBatterRow(int s)
     const auto contract = [&](int field) { return d.gBatterContract.get(me, field, s); };
     const int cap = static_cast<int>(100.0f * status(1, 2));
     std::vector<std::string> cells(23);
-    cells[ColBatter] = twoDigits(s + 1) + "-" + name;
+    cells[ColBatter] = zeroPadded(s + 1, 2) + "-" + name;
     cells[ColBats] = d.gBatterBats.get(me, s);
     std::string lightCode;
     if (const auto& light = moduleServices().usageLight; moduleReady(light)) {
@@ -106,7 +93,7 @@ void addBatterRow(int s)
     cells[ColCap] = std::to_string(cap) + "%";
     cells[ColPool] = slotPositionLabel(2, me, s);
     cells[ColPool + 1] =
-        name.find(static_cast<char>(153)) != std::string::npos ? "CAR" : zeroPadded(db2Get(d.gBatterDbId.get(me, s), 2), 4);
+        hasCareerMark(name) ? "CAR" : zeroPadded(db2Get(d.gBatterDbId.get(me, s), 2), 4);
     const int era = d.gBatterEra.get(me, s);
     cells[ColPool + 2] = era >= gEraRange.lbound() && era <= gEraRange.ubound() ? gEraRange.get(era) : std::string();
     cells[ColPool + 3] = d.gRosterBatterStart.get(s) == 0 ? "Start" : "Bench";
@@ -126,11 +113,11 @@ void addBatterRow(int s)
         kit::lvSetCellImage(f(), list, row, ColLight, static_cast<int>(valText(lightCode)));
     if (status(1, 0) == 1 && cap < 100)
         kit::lvSetCellImage(f(), list, row, ColCap, 5);
-    if (contract(0) == 0 && ruleOn(16) && ruleOn(22))
+    if (contract(0) == 0 && leagueFlagSet(gLeague, 16) && leagueFlagSet(gLeague, 22))
         kit::lvSetCellImage(f(), list, row, ColIcon1, 9);
     if (status(2, 0) == 1 && status(0, 0) == 0 &&
-        ((contract(0) > 0 && contract(5) == 0 && ruleOn(13)) ||
-         ((contract(2) == 2 || contract(2) == 3) && ruleOn(21))))
+        ((contract(0) > 0 && contract(5) == 0 && leagueFlagSet(gLeague, 13)) ||
+         ((contract(2) == 2 || contract(2) == 3) && leagueFlagSet(gLeague, 21))))
         kit::lvSetCellImage(f(), list, row, ColIcon2, 6);
     if (status(2, 0) == 2 && contract(0) + contract(1) + contract(2) == 0)
         kit::lvSetCellImage(f(), list, row, ColIcon3, 7);

@@ -71,8 +71,6 @@ std::string staffColumns()
            "|PHINN{8}{C}|SPHK{6}{C}|RPHK{6}{C}|STR{6}{C}|PITCHER{100}{L}";
 }
 
-bool leagueRule(int n) { return fieldOfText(gLeague.gLeagueInfo.value(n), 2, ':') == "Y"; }
-
 std::string atLeastOne(int v) { return v < 1 ? std::string("-") : numText(v); }
 
 std::string reliefOrder(int v)
@@ -280,7 +278,7 @@ void Form4_PitchingRosterFill()
         }
         const int capacity = static_cast<int>(std::lround(100.0 * status(1, 2)));
         const int dbId = d.gPitcherDbId.value(me, s);
-        const bool career = name.find(kCareerMark) != std::string::npos;
+        const bool career = hasCareerMark(name);
         const std::vector<std::string> cells = {
             "",
             "",
@@ -315,11 +313,11 @@ void Form4_PitchingRosterFill()
             kit::lvSetCellImage(form, id, row, 4, static_cast<int>(valText(lightCode)));
         if (status(1, 0) == 1 && capacity < 100)
             kit::lvSetCellImage(form, id, row, 5, kIconInjured);
-        if (contract(0) == 0 && leagueRule(16) && leagueRule(22))
+        if (contract(0) == 0 && leagueFlagSet(gLeague, 16) && leagueFlagSet(gLeague, 22))
             kit::lvSetCellImage(form, id, row, 6, kIconUnsigned);
         if (status(2, 0) == 1 && status(0, 0) == 0 &&
-            ((contract(0) > 0 && contract(5) == 0 && leagueRule(13)) ||
-             ((contract(2) == 2 || contract(2) == 3) && leagueRule(21))))
+            ((contract(0) > 0 && contract(5) == 0 && leagueFlagSet(gLeague, 13)) ||
+             ((contract(2) == 2 || contract(2) == 3) && leagueFlagSet(gLeague, 21))))
             kit::lvSetCellImage(form, id, row, 7, kIconWaivable);
         if (status(2, 0) == 2 && contract(0) + contract(1) + contract(2) == 0)
             kit::lvSetCellImage(form, id, row, 8, kIconReleased);

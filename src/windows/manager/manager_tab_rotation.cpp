@@ -78,15 +78,6 @@ std::string oneDecimal(double v)
     return buf;
 }
 
-std::string twoDigits(int v)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
-
-bool hasCareerMark(const std::string& name) { return name.find(kCareerMark) != std::string::npos; }
-
 std::string& dragPicture()
 {
     static std::string picture;
@@ -397,7 +388,7 @@ std::string rotationEligibleKey(int s, const std::string& light)
         numText(stat(29)),
         numText(stat(30)),
     };
-    std::string key = twoDigits(starts) + "^";
+    std::string key = zeroPadded(starts, 2) + "^";
     for (size_t i = 0; i < fields.size(); ++i)
         key += (i ? "," : "") + fields[i];
     return key;

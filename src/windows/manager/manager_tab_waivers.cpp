@@ -153,7 +153,7 @@ std::string withCareerRule(const std::string& claim)
                     "league.{i}",
                 "OK");
     std::vector<std::string> f = splitText(claim, ',');
-    if (f.size() >= 4 && f[3].find(kCareerMark) == std::string::npos)
+    if (f.size() >= 4 && !hasCareerMark(f[3]))
         f[3] += kCareerMark;
     std::string out;
     for (size_t i = 0; i < f.size(); ++i)

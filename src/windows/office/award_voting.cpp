@@ -79,7 +79,7 @@ void storeVotes(const BallotSide& side, const Ballot& b)
             side.votes.set(i, static_cast<int16_t>(b.votes[i - 1]));
 }
 
-bool votingOpen() { return numberedField(gLeague.gLeagueInfo.value(34), 2, ':') == "Y"; }
+bool votingOpen() { return leagueFlagSet(gLeague, 34); }
 
 // The ballot file as the votes stand; false when it could not be written.
 bool writeBallotFile()

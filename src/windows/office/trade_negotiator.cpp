@@ -207,7 +207,7 @@ std::vector<std::string> playerCardLines(const std::string& display, const std::
     if (id <= 0 || !gDb2File.isOpen() || !gDb1File.isOpen())
         return {};
     const std::string age =
-        display.find(static_cast<char>(153)) != std::string::npos ? "CAR" : std::to_string(db2Get(id, 4));
+        hasCareerMark(display) ? "CAR" : std::to_string(db2Get(id, 4));
     const int pool = db2Get(id, 508);
     const std::string ranking = rankingsGet(number, pool, 3);
     const double rank = valText(fieldOfText(ranking, 1, '/'));
@@ -376,7 +376,7 @@ void enableRandomize(bool on)
     W.enable(C::RandomizeTheir2, on);
 }
 
-bool randomizeAllowed() { return fieldOfText(gLeague.gLeagueInfo.value(21), 2, ':') != "Y"; }
+bool randomizeAllowed() { return !leagueFlagSet(gLeague, 21); }
 
 void fillPartnerCombo()
 {

@@ -12,6 +12,7 @@
 #include "kit/controls.h"
 #include "kit/pictures.h"
 #include "kit/timers.h"
+#include "leaguedata/leaguearrays.h"
 #include "leaguedata/formats/playerdb_layout.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kBoxWidth = 200, kBoxHeight = 100, kMargin = 4;
-constexpr char kCareerMark = '\x99'; // character 153
 
 enum class Phase { Start, FadeIn, FadeOut, Hold, Ended };
 
@@ -180,7 +180,7 @@ void startPlayer(FadeRun& r)
         end(r);
         return;
     }
-    r.career = t.name(r.slot).find(kCareerMark) != std::string::npos;
+    r.career = hasCareerMark(t.name(r.slot));
     r.next = 0;
     r.missed = 0;
     nextLogo(r);

@@ -25,15 +25,6 @@ void (*gVoteOpener)() = nullptr;
 
 bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
-// At least two digits ("07").
-std::string twoDigits(long v)
-{
-    std::string t = std::to_string(v < 0 ? -v : v);
-    if (t.size() < 2)
-        t.insert(t.begin(), '0');
-    return v < 0 ? "-" + t : t;
-}
-
 long numberOf(const std::string& text) { return textToInt(text); }
 
 } // namespace
@@ -82,7 +73,8 @@ std::vector<std::string> charterRows(const LeagueData& d)
         row = "Draft Pick Trading|No";
     rows.push_back(row);
 
-    rows.push_back("Active Roster Limit|" + twoDigits(numberOf(d.gActiveRosterLimit)) + " Players");
+    rows.push_back("Active Roster Limit|" + zeroPadded(static_cast<int>(numberOf(d.gActiveRosterLimit)), 2) +
+                   " Players");
     rows.push_back("Reveal Players' Seasons|Yes");
     // the rule is kept as "Y" or "N"; it reads as the other yes/no rows do
     if (d.gDesignatedHitter == "Y")
@@ -118,7 +110,7 @@ std::vector<std::string> charterRows(const LeagueData& d)
 
     const std::string prefixes = fieldOfText(fieldOfText(d.gLgTeamCities, 1, '|'), 3, '-');
     rows.push_back(prefixes.empty() ? "Stationary City Prefixes|No" : "Stationary City Prefixes|Yes (Includes Ball Park)");
-    rows.push_back("Number of Teams|" + twoDigits(d.gNumTeams));
+    rows.push_back("Number of Teams|" + zeroPadded(static_cast<int>(d.gNumTeams), 2));
     rows.push_back("Reserve Player Range|" + d.gReserveRange + "*");
     rows.push_back("Regular Player Range|" + d.gRegularRange + "*");
 
@@ -145,8 +137,8 @@ std::vector<std::string> charterRows(const LeagueData& d)
     else if (cell(7, 2) == 1)
         playoffs += "(Plays one game at a time)";
     rows.push_back("Playoff Structure|" + playoffs);
-    rows.push_back("Batting Roster Limit|" + twoDigits(d.brLimit + 1));
-    rows.push_back("Pitching Roster Limit|" + twoDigits(d.prLimit + 1));
+    rows.push_back("Batting Roster Limit|" + zeroPadded(static_cast<int>(d.brLimit + 1), 2));
+    rows.push_back("Pitching Roster Limit|" + zeroPadded(static_cast<int>(d.prLimit + 1), 2));
 
     if (d.gCustomLeague != 1) {
         const int longest = cell(4, 9);

@@ -412,7 +412,7 @@ void Form1_OpenMainWindow(int& cid, int& cmsg, int&, int& cancel)
         return;
     }
     if (!league.empty()) {
-        gLeagueDir = "Leagues\\" + league + "\\";
+        gLeagueDir = leagueDirText(league);
         gLeagueAlias = league;
         for (long i = 1; i <= gLeagueCount; ++i)
             if (lgIndex.value(i) == league)

@@ -285,7 +285,7 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
     for (const char* form : kLeagueWindows)
         kit::formClose(form);
 
-    gLeagueDir = "Leagues\\" + alias + "\\";
+    gLeagueDir = leagueDirText(alias);
     gLeagueAlias = alias;
     gTradeScanMode = index + 1;
     gLeague.gSpecialRights.clear();

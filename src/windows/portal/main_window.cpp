@@ -473,7 +473,7 @@ void Form2_ThemeBanner(int flag)
 {
     if (flag == 0)
         return;
-    const std::string own = nb_data_loc + "Leagues\\" + gLeagueAlias + "\\Archive\\theme-banner.png";
+    const std::string own = nb_data_loc + leagueDirText(gLeagueAlias) + "Archive\\theme-banner.png";
     const std::string header = gHeaderText;
     const std::string file = pictureFileExists(own) || header.empty() ? own : nb_prog_loc + "Graphics\\" + header;
     form2CanvasPicture(MainWindowControl::HeaderBanner, file, form2BannerLeagueName(gLeagueAlias));

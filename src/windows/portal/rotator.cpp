@@ -259,7 +259,7 @@ int scoreSlideCheckOn(const BoxScoreList& list, int listCount, const LeagueData&
     summary.clear();
     if (listCount <= 0)
         return 0;
-    const std::string flag = fieldOfText(d.gLeagueInfo.get(23), 2, ':');
+    const std::string flag = leagueFlagValue(d, 23);
     double measure = 0;
     if (flag == "N") {
         for (int t = 1; t <= d.gNumTeams; ++t)

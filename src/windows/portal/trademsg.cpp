@@ -1,6 +1,7 @@
 // The trade-message pop-up TRADEMSG: an announcement that counts down and closes itself.
 #include "windows/portal/trademsg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "kit/canvas.h"
@@ -9,6 +10,7 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/timers.h"
+#include "platform/strings.h"
 #include "windows/portal/main_window_controls.h"
 
 int gTradePopupCountdown = -1;
@@ -22,13 +24,6 @@ constexpr kit::Colour kGreen = kit::rgb(0, 100, 0);
 
 bool gBorderOn = false;
 std::string gShownLine;
-
-std::string twoDigits(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n < 0 ? 0 : n);
-    return buf;
-}
 
 void paint()
 {
@@ -78,8 +73,14 @@ void tradeMessagePopupProc(int& cid, int& cmsg, int&, int&)
 
 } // namespace
 
-std::string tradePopupFirstLine(int countdown) { return "Closing in . . . " + twoDigits(countdown) + "     "; }
-std::string tradePopupTickLine(int countdown) { return "Closing in: " + twoDigits(countdown) + "    "; }
+std::string tradePopupFirstLine(int countdown)
+{
+    return "Closing in . . . " + zeroPadded(std::max(countdown, 0), 2) + "     ";
+}
+std::string tradePopupTickLine(int countdown)
+{
+    return "Closing in: " + zeroPadded(std::max(countdown, 0), 2) + "    ";
+}
 std::string tradePopupShownLine() { return kit::formExists(kTradePopup.name()) ? gShownLine : std::string(); }
 
 void tradeMessagePopup()
