@@ -155,6 +155,11 @@ void pictureButtonPress(const std::string& form, int button, int event, int& lef
     }
 }
 
+void pictureButtonPress(const std::string& form, int button, int event, PressLook& look)
+{
+    pictureButtonPress(form, button, event, look.left, look.top, look.saved, look.down);
+}
+
 void setLinkOpener(LinkOpener opener)
 {
     gOpener = opener;

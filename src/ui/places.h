@@ -31,6 +31,11 @@ void formSizeRestore(const std::string& form, const std::string& sizeKey, const 
 // back), 89 (pointer left) and 123 (released) move the button by one pixel.
 // left/top are pixels in the form; saved and down are -1 true, 0 false.
 void pictureButtonPress(const std::string& form, int button, int event, int& left, int& top, int& saved, int& down);
+// The same look kept in one record a button.
+struct PressLook {
+    int left = 0, top = 0, saved = 0, down = 0;
+};
+void pictureButtonPress(const std::string& form, int button, int event, PressLook& look);
 
 // A rich-text link notification: kind 1 opens the link, kind 2 sets cancel to 1.
 void richTextLinkEvent(int value, int& cancel);

@@ -9,6 +9,7 @@
 #include "platform/strings.h"
 #include "ui/canvas.h"
 #include "frame/globals.h"
+#include "ui/formevents.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/pictures.h"
@@ -44,7 +45,7 @@ bool hoverPointer();
 int comboPointer();
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void exitButton(int& cid, int& cmsg, int& cval, int& cancel);
 void unlockButton(int& cid, int& cmsg, int& cval, int& cancel);
 void publicLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel);
@@ -134,14 +135,11 @@ void listShown(JoinLeagueControl list)
 }
 
 // The pressed look of the exit, unlock and join picture buttons, as pictureButtonPress keeps it.
-struct PressState {
-    int left = 0, top = 0, saved = 0, down = 0;
-};
-PressState gExitPress, gUnlockPress, gJoinPress;
+PressLook gExitPress, gUnlockPress, gJoinPress;
 
 void pressLook(int cid, int cmsg)
 {
-    PressState* p = nullptr;
+    PressLook* p = nullptr;
     switch (static_cast<JoinLeagueControl>(cid)) {
     case JoinLeagueControl::Exit:
         p = &gExitPress;
@@ -155,7 +153,7 @@ void pressLook(int cid, int cmsg)
     default:
         return;
     }
-    pictureButtonPress(kJoinLeague.name(), cid, cmsg, p->left, p->top, p->saved, p->down);
+    pictureButtonPress(kJoinLeague.name(), cid, cmsg, *p);
 }
 
 bool hoverPointer() { return gCustomPointers == 1; }
@@ -261,17 +259,13 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         joinLeague(cmsg);
         break;
     default:
-        load(cid, cmsg, cval, cancel);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
 
-void load(int& cid, int& cmsg, int& cval, int& cancel)
+void formEvent(int cmsg)
 {
-    (void)cval;
-    (void)cancel;
-    if (cid != 0)
-        return;
     if (cmsg == kit::EvStarted) {
         gJoinInstallStr.clear();
         gRequestState = 0;

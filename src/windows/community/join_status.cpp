@@ -6,6 +6,7 @@
 #include "frame/auditlog.h"
 #include "frame/message.h"
 #include "platform/strings.h"
+#include "ui/formevents.h"
 #include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "frame/globals.h"
@@ -77,7 +78,7 @@ void onePoll()
 
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void joinPoll(int event);
 
 void design()
@@ -104,17 +105,13 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case JoinStatusControl::LastMessage:
         break;
     default:
-        load(cid, cmsg, cval, cancel);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
 
-void load(int& cid, int& cmsg, int& cval, int& cancel)
+void formEvent(int cmsg)
 {
-    (void)cval;
-    (void)cancel;
-    if (cid != 0)
-        return;
     if (cmsg == kit::EvStarted) {
         joinPoll(kit::EvStarted);
     } else if (cmsg == kit::EvShown) {

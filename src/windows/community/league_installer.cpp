@@ -9,6 +9,7 @@
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "ui/formevents.h"
 #include "ui/places.h"
 #include "frame/settings.h"
 #include "kit/canvas.h"
@@ -45,7 +46,7 @@ int gState = 0;                // the window state value
 std::deque<InstallJob> gJobs;  // installs waiting for the one that runs
 bool gInstalling = false;      // an install runs (its steps let events run)
 bool gRestoreRunning = false;  // Restore All disabled Exit until its installs are done
-int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+PressLook gExitLook;
 
 void status(const std::string& text) { kLeagueInstaller.setText(LeagueInstallerControl::Status, text); }
 
@@ -205,7 +206,7 @@ void exitWindow()
 
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void validateAccount(int& cid, int& cmsg, int& cval, int& cancel);
 void installLeague(int& cid, int& cmsg, int& cval, int& cancel);
 void restoreAll(int& cid, int& cmsg, int& cval, int& cancel);
@@ -257,8 +258,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             kit::doEvents();
         break;
     case LeagueInstallerControl::Exit:
-        pictureButtonPress(kLeagueInstaller.name(), cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
-        if (cmsg == kit::EvClick || cmsg == kit::EvPosted)
+        if (exitButtonClicked(kLeagueInstaller.name(), cid, cmsg, gExitLook) || cmsg == kit::EvPosted)
             exitWindow();
         break;
     case LeagueInstallerControl::Instructions:
@@ -289,17 +289,13 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case LeagueInstallerControl::TitleBand:
         break;
     default:
-        load(cid, cmsg, cval, cancel);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
 
-void load(int& cid, int& cmsg, int& cval, int& cancel)
+void formEvent(int cmsg)
 {
-    (void)cval;
-    (void)cancel;
-    if (cid != 0)
-        return;
     switch (cmsg) {
     case kit::EvStarted:
         kLeagueInstaller.setText(LeagueInstallerControl::Instructions, kInstructions);

@@ -7,6 +7,7 @@
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "platform/strings.h"
+#include "ui/formevents.h"
 #include "ui/places.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -32,7 +33,7 @@ constexpr MainWindowControl kMainStatus = MainWindowControl::StatusText;
 constexpr MainWindowControl kMainOutdated = MainWindowControl::SendLamp;
 constexpr MainWindowControl kMainPacket = MainWindowControl::LoadedResults;
 
-int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+PressLook gExitLook;
 
 void actionStatus(const std::string& text) { kResultsArchive.setText(ResultsArchiveControl::ActionStatus, text); }
 
@@ -115,7 +116,7 @@ void getResults()
 
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void getResults(int& cid, int& cmsg, int& cval, int& cancel);
 void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel);
 
@@ -149,8 +150,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<ResultsArchiveControl>(cid)) {
     case ResultsArchiveControl::Exit:
-        pictureButtonPress(kResultsArchive.name(), cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
-        if (cmsg == kit::EvClick)
+        if (exitButtonClicked(kResultsArchive.name(), cid, cmsg, gExitLook))
             kit::formClose(kResultsArchive.name());
         break;
     case ResultsArchiveControl::ServerArchive:
@@ -164,17 +164,13 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         addBoxScores(cid, cmsg, cval, cancel);
         break;
     default:
-        load(cid, cmsg, cval, cancel);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
 
-void load(int& cid, int& cmsg, int& cval, int& cancel)
+void formEvent(int cmsg)
 {
-    (void)cval;
-    (void)cancel;
-    if (cid != 0)
-        return;
     if (cmsg == kit::EvStarted)
         opened();
     else if (cmsg == kit::EvPosted)

@@ -21,6 +21,7 @@
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "leaguedata/leaguearrays.h"
+#include "ui/formevents.h"
 #include "ui/logos.h"
 #include "windows/community/team_customization_controls.h"
 #include "windows/portal/main_window.h"
@@ -37,7 +38,7 @@ const char* const kSuffixes = "Dozidevo Club|Dozidevo Team|Dozidevo Squad|Dozide
 constexpr double kWidth = 100, kHeight = 34;
 
 // The pressed look of the exit button, as pictureButtonPress keeps it.
-int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+PressLook gExitLook;
 
 // The two toolbar pictures are the main window's own (loaded, or drawn as
 // its icon tiles, once per run and reused).
@@ -187,15 +188,13 @@ void filesDropped()
 
 void exitButton(int cmsg)
 {
-    kTeamCustomization.call(pictureButtonPress, TeamCustomizationControl::Exit, cmsg, gExitLeft, gExitTop, gExitSaved,
-                            gExitDown);
-    if (cmsg == kit::EvClick)
+    if (kTeamCustomization.call(exitButtonClicked, TeamCustomizationControl::Exit, cmsg, gExitLook))
         kit::formClose(kTeamCustomization.name());
 }
 
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void formEvent(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 
 void design()
 {
@@ -255,7 +254,24 @@ void design()
     kTeamCustomization.displayLayer(1);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+// The form's own events.
+void formEvent(int cmsg)
+{
+    switch (cmsg) {
+    case kit::EvShown:
+        opening();
+        break;
+    case kit::EvFilesDropped:
+        filesDropped();
+        break;
+    case kit::EvPosted:
+        confirmTeamLogo();
+        break;
+    default: break;
+    }
+}
+
+void events(int& cid, int& cmsg, int& cval, int&)
 {
     switch (static_cast<TeamCustomizationControl>(cid)) {
     case TeamCustomizationControl::Import:
@@ -321,29 +337,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case TeamCustomizationControl::TitlePicture:
         break;
     default:
-        if (cid == 0)
-            formEvent(cid, cmsg, cval, cancel);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
-    }
-}
-
-void formEvent(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    (void)cancel;
-    if (cid != 0)
-        return;
-    switch (cmsg) {
-    case kit::EvShown:
-        opening();
-        break;
-    case kit::EvFilesDropped:
-        filesDropped();
-        break;
-    case kit::EvPosted:
-        (void)cval;
-        confirmTeamLogo();
-        break;
-    default: break;
     }
 }
 

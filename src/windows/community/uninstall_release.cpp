@@ -7,6 +7,7 @@
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "platform/strings.h"
+#include "ui/formevents.h"
 #include "ui/places.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kReleaseAsked = 100; // the value of the release button's post and of the automatic uninstall
 
 int gState = 0;
-int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+PressLook gExitLook;
 
 const char* const kUninstallHelp =
     "Uninstalling removes the selected league from this computer only. It does not release or surrender ownership "
@@ -112,7 +113,7 @@ void opened()
 
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void release(int& cid, int& cmsg, int& cval, int& cancel);
 void uninstall(int& cid, int& cmsg, int& cval, int& cancel);
 
@@ -153,8 +154,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         uninstall(cid, cmsg, cval, cancel);
         break;
     case UninstallReleaseControl::Exit:
-        pictureButtonPress(kUninstallRelease.name(), cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
-        if (cmsg == kit::EvClick) {
+        if (exitButtonClicked(kUninstallRelease.name(), cid, cmsg, gExitLook)) {
             if (gState == 1)
                 kMainWindow.post(MainWindowControl::CloseSession, kit::EvPosted, 1);
             kit::formClose(kUninstallRelease.name());
@@ -165,17 +165,13 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             kUninstallRelease.post(UninstallReleaseControl::Leagues, kit::EvPosted, kReleaseAsked);
         break;
     default:
-        load(cid, cmsg, cval, cancel);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
 
-void load(int& cid, int& cmsg, int& cval, int& cancel)
+void formEvent(int cmsg)
 {
-    (void)cval;
-    (void)cancel;
-    if (cid != 0)
-        return;
     if (cmsg == kit::EvShown)
         opened();
     else if (cmsg == kit::EvClose)

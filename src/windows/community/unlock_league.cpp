@@ -12,6 +12,7 @@
 #include "platform/strings.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
+#include "ui/formevents.h"
 #include "windows/community/unlock_league_controls.h"
 #include "windows/community/join_league.h"
 
@@ -33,7 +34,7 @@ std::string comparable(std::string name)
 
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
-void load(int& cid, int& cmsg, int& cval, int& cancel);
+void formEvent(int cmsg);
 void apply(int& cid, int& cmsg, int& cval, int& cancel);
 
 void design()
@@ -57,16 +58,14 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case UnlockLeagueControl::Note:
         break;
     default:
-        load(cid, cmsg, cval, cancel);
+        routeFormEvent(cid, cmsg, formEvent);
         break;
     }
 }
 
-void load(int& cid, int& cmsg, int& cval, int& cancel)
+void formEvent(int cmsg)
 {
-    (void)cval;
-    (void)cancel;
-    if (cid == 0 && cmsg == kit::EvShown)
+    if (cmsg == kit::EvShown)
         kUnlockLeague.setText(
             UnlockLeagueControl::Note,
             "To unlock private leagues, you must acquire an unlock code from your league commissioner.");

@@ -9,6 +9,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "leaguedata/leaguearrays.h"
+#include "ui/formevents.h"
 #include "ui/places.h"
 #include "windows/community/join_league.h"
 #include "windows/personnel/draft_picks_controls.h"
@@ -24,7 +25,7 @@ using C = DraftPicksControl;
 const char* const kDraftItems = "Next Draft|Draft After Next|Farthest Draft";
 const char* const kRoundItems = "1st|2nd|3rd|4th";
 
-int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+PressLook gExitLook;
 
 int chosen(C combo, int count)
 {
@@ -79,9 +80,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     (void)cancel;
     switch (static_cast<C>(cid)) {
     case C::Exit:
-        pictureButtonPress(kDraftPicks.name(), cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
         // the exit gate of the manager controls closes the window by posting -1
-        if (cmsg == kit::EvClick || (cmsg == kit::EvPosted && cval == -1))
+        if (exitButtonClicked(kDraftPicks.name(), cid, cmsg, gExitLook) || (cmsg == kit::EvPosted && cval == -1))
             kit::formClose(kDraftPicks.name());
         break;
     case C::Title:

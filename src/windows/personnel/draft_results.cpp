@@ -17,6 +17,7 @@
 #include "kit/listview.h"
 #include "leaguedata/programarrays.h"
 #include "platform/paths.h"
+#include "ui/formevents.h"
 #include "ui/places.h"
 #include "windows/community/join_league.h"
 #include "windows/personnel/draft_results_controls.h"
@@ -31,7 +32,7 @@ constexpr int kTitleFont = 14;
 
 using C = DraftResultsControl;
 
-int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+PressLook gExitLook;
 
 std::string withoutLeadingZeros(const std::string& digits)
 {
@@ -143,8 +144,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     (void)cancel;
     switch (static_cast<C>(cid)) {
     case C::Exit:
-        pictureButtonPress(kDraftResults.name(), cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
-        if (cmsg == kit::EvClick || (cmsg == kit::EvPosted && cval == -1))
+        if (exitButtonClicked(kDraftResults.name(), cid, cmsg, gExitLook) || (cmsg == kit::EvPosted && cval == -1))
             kit::formClose(kDraftResults.name());
         break;
     case C::Files:

@@ -5,6 +5,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "ui/formevents.h"
 #include "ui/places.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
@@ -36,7 +37,7 @@ constexpr int kWindowFont = 67; // the window's labels and boxes
 const char* const kMaskedPassword = "********";
 
 // The exit button's pressed look.
-int gExitLeft = 0, gExitTop = 0, gExitSaved = 0, gExitDown = 0;
+PressLook gExitLook;
 
 void label(SettingsWindowControl c, const std::string& text, double column, double row, double width, int layer)
 {
@@ -69,7 +70,7 @@ std::string emailChangeRequestPath()
     const std::string name = team8(gLeague.gMyTeamName);
     if (!isSafeFileComponent(gLeagueAlias) || !isSafeFileComponent(name))
         return "";
-    return nativePath(nb_data_loc + "Leagues\\" + gLeagueAlias + "\\" + name + ".ema").string();
+    return nativePath(nb_data_loc + leagueDirText(gLeagueAlias) + name + ".ema").string();
 }
 
 bool emailChangeRequest(const std::string& address)
@@ -231,8 +232,7 @@ void Form16_PointerChange(int&, int& cmsg, int&, int&)
 
 void Form16_ExitButton(int& cid, int& cmsg, int&, int&)
 {
-    pictureButtonPress(kForm, cid, cmsg, gExitLeft, gExitTop, gExitSaved, gExitDown);
-    if (cmsg != kit::EvClick)
+    if (!exitButtonClicked(kForm, cid, cmsg, gExitLook))
         return;
     const bool on = kSettingsWindow.checked(SettingsWindowControl::Tooltips);
     settings("[DISTOOLTIPSTATE]", on ? "Enabled" : "Disabled", "G", 0);
