@@ -45,6 +45,7 @@
 #include "windows/personnel/personnel_bio.h"
 #include "windows/personnel/personnel_fade.h"
 #include "windows/personnel/personnel_pictures.h"
+#include "windows/personnel/personnel_window.h"
 
 namespace {
 
@@ -80,14 +81,9 @@ constexpr C kSubCombos[4] = {C::SubCondition, C::SubPlayer, C::SubPosition, C::S
 
 struct Form6State {
     int slot = -1;               // the batter shown and edited
-    int briefingOn = 0;          // 1 while the briefing layer shows
-    std::string photo, photoOld; // kit pictures of the photo
-    std::string backdrop;        // kit picture of darkened.bmp
+    PersonnelState shared;       // the buttons' looks, the briefing, the photo and the backdrop
     std::vector<int> chooserSlots; // chooser item -> slot
     std::vector<int> listSlots;    // substitute and partner items 1.. -> slot
-    int exitLeft = 0, exitTop = 0, exitSaved = 0, exitDown = 0;
-    int linkLeft = 0, linkTop = 0, linkSaved = 0, linkDown = 0;
-    int goLeft = 0, goTop = 0, goSaved = 0, goDown = 0;
 };
 Form6State& st()
 {
@@ -99,6 +95,7 @@ const char* form() { return kBattingOverrides.formName(); }
 LeagueData& lg() { return gLeague; }
 int team() { return gLeague.gMyTeam; }
 int slot() { return st().slot; }
+const PersonnelWindow& window();
 
 bool namedSlot(int s)
 {
@@ -107,7 +104,7 @@ bool namedSlot(int s)
 }
 
 std::string batterName(int s) { return lg().gBatterName.value(team(), s); }
-bool careerPlayer(int s) { return batterName(s).find(kCareerMark) != std::string::npos; }
+bool careerPlayer(int s) { return hasCareerMark(batterName(s)); }
 
 std::string yesNo(bool on) { return on ? "Y" : "N"; }
 
@@ -179,14 +176,7 @@ void setSlider(C c, int minimum, int maximum, int value)
 
 void drawPhoto()
 {
-    Form6State& s = st();
-    s.photoOld = s.photo;
-    s.photo = loadPictureFile(playerPhotoFile(lg().gBatterNumber.value(team(), slot())), 0, 0, true);
-    framedPanel(form(), kBattingOverrides.id(C::Photo), s.photo);
-    if (!s.photoOld.empty()) {
-        kit::pictureFree(s.photoOld);
-        s.photoOld.clear();
-    }
+    personnelShowPhoto(window(), kBattingOverrides.id(C::Photo), st().shared, lg().gBatterNumber.value(team(), slot()));
 }
 
 void fillBiography()
@@ -344,66 +334,6 @@ void runAssessment()
     for (const std::string& r : a.rows)
         kBattingOverrides.addItem(C::AssessmentList, r);
     kBattingOverrides.setText(C::AssessmentText, a.narrative);
-}
-
-void briefingToggle()
-{
-    Form6State& s = st();
-    if (s.briefingOn == 1) {
-        kBattingOverrides.displayLayer(1);
-        kBattingOverrides.setText(C::Briefing, "BRIEFING");
-        s.briefingOn = 0;
-        return;
-    }
-    runAssessment();
-    kBattingOverrides.displayLayer(2);
-    kBattingOverrides.setText(C::Briefing, "OVERRIDES");
-    s.briefingOn = 1;
-}
-
-void drawAssessmentRow()
-{
-    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
-    if (!item || !item->surface || item->item < 0)
-        return;
-    const int list = kBattingOverrides.id(C::AssessmentList);
-    if (item->item >= kit::itemCount(form(), list))
-        return;
-    const std::vector<std::string> f = splitText(kit::itemText(form(), list, item->item), '~');
-    auto field = [&](size_t i) { return i < f.size() ? f[i] : std::string(); };
-    const kit::Colour text = kit::colorValue(gClassicSkin ? 700 : 711);
-    const kit::Colour back = kit::colorValue(gClassicSkin ? 701 : 710);
-    const kit::Colour band = kit::colorValue(gClassicSkin ? 702 : 712);
-    kit::Surface& sf = *item->surface;
-    const int w = item->width, h = item->height;
-    const int font = kit::controlFont(form(), list);
-    kit::TextBox box;
-    box.valign = kit::VAlign::Middle;
-    box.ellipsis = true;
-    auto cell = [&](const std::string& t, int left, int right) { sf.text(left, 0, right, h, t, text, font, box); };
-    if (field(0) == "{SECTION}") {
-        sf.fill(0, 0, w, h, band);
-        cell(field(1), 8, w);
-        return;
-    }
-    sf.fill(0, 0, w, h, back);
-    const int c2 = w * 46 / 100, c3 = w * 64 / 100, c4 = w * 82 / 100;
-    if (field(0) == "{HEADER}") {
-        cell("STATISTIC", 8, c2 - 8);
-        cell(field(1).empty() ? "HISTORICAL" : field(1), c2, c3 - 8);
-        cell("THIS SEASON", c3, c4 - 8);
-        return;
-    }
-    cell(field(0), 8, c2 - 8);
-    cell(field(1), c2, c3 - 8);
-    cell(field(2), c3, c4 - 8);
-}
-
-void measureAssessmentRow()
-{
-    int w = 0, h = 0;
-    kit::textSize("XXX", kit::controlFont(form(), kBattingOverrides.id(C::AssessmentList)), w, h);
-    kit::ownerMeasureAnswer(static_cast<int>(h * 1.25));
 }
 
 // ---- edits ---------------------------------------------------------------------
@@ -718,24 +648,11 @@ void drawLogoBox()
 
 void drawBackdrop()
 {
-    const std::string picture = st().backdrop;
-    kBattingOverrides.call(kit::canvasDraw, C::Backdrop, [picture](kit::Surface& s) {
-        s.gradient(0, 0, s.width(), s.height(), kit::rgb(44, 38, 32), kit::rgb(18, 16, 14));
-        if (!picture.empty())
-            s.picture(picture, 0, 0, s.width(), s.height());
-    }, std::string());
+    personnelDrawBackdrop(window(), kBattingOverrides.id(C::Backdrop), st().shared, kit::rgb(44, 38, 32),
+                          kit::rgb(18, 16, 14));
 }
 
-void loadBackdrop(bool load)
-{
-    Form6State& s = st();
-    if (!s.backdrop.empty()) {
-        kit::pictureFree(s.backdrop);
-        s.backdrop.clear();
-    }
-    if (load)
-        s.backdrop = loadPictureFile(programFile("Graphics\\darkened.bmp"), 0, 0, true);
-}
+void loadBackdrop(bool load) { personnelLoadBackdrop(st().shared, load); }
 
 FadeTwin fadeTwin()
 {
@@ -754,13 +671,7 @@ FadeTwin fadeTwin()
 
 void defineNameFont()
 {
-    const bool agency = upperAscii(gFontCheck).find("AGENCY FB") != std::string::npos;
-    if (agency)
-        kit::defineFont(kNameFont, "Agency FB", 20, "B");
-    else if (gClassicSkin)
-        kit::defineFont(kNameFont, "Arial Narrow", 20, "B");
-    else
-        kit::defineFont(kNameFont, "Segoe UI", 18, "B");
+    personnelDefineNameFont(kNameFont);
     kBattingOverrides.setFont(C::NameBlock, kNameFont);
 }
 
@@ -812,10 +723,7 @@ void closing()
     personnelFadeStop(form());
     if (managerOpen())
         form4LineupDiagnosticRefresh();
-    if (!s.photo.empty()) {
-        kit::pictureFree(s.photo);
-        s.photo.clear();
-    }
+    personnelFreePhoto(s.shared);
     kit::freeFont(kNameFont);
     for (int c : {kPaneBack, kPaneText, kBioText, kBioBack})
         kit::freeColor(c);
@@ -866,7 +774,7 @@ void design()
 {
     const std::string f = form();
     Form6State& s = st();
-    s.briefingOn = 0;
+    s.shared.briefingOn = 0;
     kit::setColors(f, 0, 0, 36);
     kit::defineFont(kSmallFont, "Segoe UI", 8.5);
     kit::defineFont(kHeadingFont, "Segoe UI", 10, "B");
@@ -988,41 +896,120 @@ void design()
 
 // ---- events -----------------------------------------------------------------------
 
-void formEvents(int cmsg)
+const PersonnelWindow& window()
 {
-    switch (cmsg) {
-    case kit::EvStarted:
-        started();
+    static const PersonnelWindow w = personnelWindowOf(
+        kBattingOverrides, C::AssessmentList, 0, {started, shown, fill, closing, [] { loadBackdrop(false); }},
+        {exitClicked, openWorkbench, openReports, chooserChanged, runAssessment}, [] { return slot() >= 0; });
+    return w;
+}
+
+// The yes/no boxes and the array each stores into.
+struct YesNoBox {
+    C control;
+    StrArray<1> LeagueData::*values;
+};
+const YesNoBox kYesNoBoxes[] = {
+    {C::DoubleSwitch, &LeagueData::gRosterDoubleSwitch}, {C::HitRunLead, &LeagueData::gRosterHitRunLead},
+    {C::PhVsLhp, &LeagueData::gRosterPhVsLhp},           {C::PhVsRhp, &LeagueData::gRosterPhVsRhp},
+    {C::HitRunBat, &LeagueData::gRosterHitRunBat},
+};
+
+// A click on one of the override controls.
+void overrideClicked(C c)
+{
+    LeagueData& d = lg();
+    for (const YesNoBox& box : kYesNoBoxes)
+        if (box.control == c)
+            setYesNo(d.*box.values, c);
+    for (C permit : kPermits)
+        if (permit == c)
+            permitClicked(c);
+    switch (c) {
+    case C::Active:
+        d.gRosterBatterActive.set(slot(), kBattingOverrides.checked(c) ? 1 : 0);
+        refreshLineupPlanner();
         break;
-    case kit::EvShown:
-        shown();
+    case C::SubEnabled:
+        subEnabledClicked();
         break;
-    case kit::EvPosted:
-        fill();
+    case C::SacBunt:
+        d.gRosterSacBunt.set(slot(), kBattingOverrides.checked(c) ? 1 : 0);
         break;
-    case kit::EvClose:
-        closing();
+    case C::Platoon:
+        platoonClicked();
         break;
-    case kit::EvFreeing:
-        loadBackdrop(false);
+    case C::DragEffects:
+        dragEffects();
         break;
     default:
         break;
     }
 }
 
-void pictureButton(int cid, int cmsg, int& left, int& top, int& saved, int& down)
+// A new item or value of one of the override controls.
+void overrideChanged(C c, int cval)
 {
-    pictureButtonPress(form(), cid, cmsg, left, top, saved, down);
+    LeagueData& d = lg();
+    switch (c) {
+    case C::SubCondition:
+        if (cval >= 0)
+            d.gRosterSubCondition.set(slot(), static_cast<int16_t>(cval));
+        break;
+    case C::SubPlayer:
+        subPlayerChanged(cval);
+        break;
+    case C::SubPosition:
+        if (cval == 0)
+            d.gRosterSubPosition.set(slot(), 0);
+        else if (cval >= 1 && cval <= 8)
+            d.gRosterSubPosition.set(slot(), cval + 1);
+        break;
+    case C::SubInning:
+        if (cval >= 0)
+            d.gRosterSubInning.set(slot(), cval + 3);
+        break;
+    case C::SubFrequency:
+        d.gRosterStealFrequency.set(slot(), static_cast<int16_t>(cval * 5));
+        break;
+    case C::StealStop:
+        d.gRosterStealStop.set(slot(), static_cast<int16_t>(cval));
+        break;
+    case C::StealLead:
+        d.gRosterStealLead.set(slot(), static_cast<int16_t>(cval));
+        break;
+    case C::StealDeficit:
+        d.gRosterStealDeficit.set(slot(), static_cast<int16_t>(cval));
+        break;
+    case C::BaseAggression:
+        d.gRosterBaseAggression.set(slot(), cval);
+        break;
+    case C::Start:
+        if (cval >= 0) {
+            d.gRosterBatterStart.set(slot(), cval);
+            refreshLineupPlanner();
+        }
+        break;
+    case C::PhPriority:
+        if (cval >= 0)
+            d.gRosterPhPriority.set(slot(), cval);
+        break;
+    case C::PlatoonPartner:
+        partnerChanged(cval);
+        break;
+    case C::PlatoonSituation:
+        situationChanged(cval);
+        break;
+    case C::PlatoonPosition:
+        platoonPositionChanged(cval);
+        break;
+    default:
+        break;
+    }
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
-    if (cmsg == kit::EvTimer && personnelFadeTick(form(), cid))
-        return;
-    LeagueData& d = lg();
-    const bool click = cmsg == kit::EvClick;
-    const bool change = cmsg == kit::EvChange;
     const C c = static_cast<C>(cid);
     if (cmsg == kit::EvMouseMove)
         if (const char* hint = hintOf(c))
@@ -1031,167 +1018,12 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         tooltip(c);
         return;
     }
-    if (cid != 0 && slot() < 0)
+    if (personnelEvent(window(), st().shared, cid, cmsg, cval, cancel))
         return;
-    switch (c) {
-    case C::Form:
-        formEvents(cmsg);
-        break;
-    case C::Exit: {
-        Form6State& s = st();
-        pictureButton(cid, cmsg, s.exitLeft, s.exitTop, s.exitSaved, s.exitDown);
-        if (click || cmsg == kit::EvPosted)
-            exitClicked();
-        break;
-    }
-    case C::Workbench: {
-        Form6State& s = st();
-        pictureButton(cid, cmsg, s.linkLeft, s.linkTop, s.linkSaved, s.linkDown);
-        if (click)
-            openWorkbench();
-        break;
-    }
-    case C::Reports: {
-        Form6State& s = st();
-        pictureButton(cid, cmsg, s.goLeft, s.goTop, s.goSaved, s.goDown);
-        if (click)
-            openReports();
-        break;
-    }
-    case C::Briefing:
-        if (click)
-            briefingToggle();
-        break;
-    case C::Chooser:
-        if (change)
-            chooserChanged(cval);
-        break;
-    case C::Active:
-        if (click) {
-            d.gRosterBatterActive.set(slot(), kBattingOverrides.checked(c) ? 1 : 0);
-            refreshLineupPlanner();
-        }
-        break;
-    case C::PermitCatcher:
-    case C::PermitFirst:
-    case C::PermitSecond:
-    case C::PermitThird:
-    case C::PermitShort:
-    case C::PermitLeft:
-    case C::PermitCenter:
-    case C::PermitRight:
-        if (click)
-            permitClicked(c);
-        break;
-    case C::SubEnabled:
-        if (click)
-            subEnabledClicked();
-        break;
-    case C::SubCondition:
-        if (change && cval >= 0)
-            d.gRosterSubCondition.set(slot(), static_cast<int16_t>(cval));
-        break;
-    case C::DoubleSwitch:
-        if (click)
-            setYesNo(d.gRosterDoubleSwitch, c);
-        break;
-    case C::SubPlayer:
-        if (change)
-            subPlayerChanged(cval);
-        break;
-    case C::SubPosition:
-        if (change && cval == 0)
-            d.gRosterSubPosition.set(slot(), 0);
-        else if (change && cval >= 1 && cval <= 8)
-            d.gRosterSubPosition.set(slot(), cval + 1);
-        break;
-    case C::SubInning:
-        if (change && cval >= 0)
-            d.gRosterSubInning.set(slot(), cval + 3);
-        break;
-    case C::SubFrequency:
-        if (change)
-            d.gRosterStealFrequency.set(slot(), static_cast<int16_t>(cval * 5));
-        break;
-    case C::StealStop:
-        if (change)
-            d.gRosterStealStop.set(slot(), static_cast<int16_t>(cval));
-        break;
-    case C::StealLead:
-        if (change)
-            d.gRosterStealLead.set(slot(), static_cast<int16_t>(cval));
-        break;
-    case C::StealDeficit:
-        if (change)
-            d.gRosterStealDeficit.set(slot(), static_cast<int16_t>(cval));
-        break;
-    case C::BaseAggression:
-        if (change)
-            d.gRosterBaseAggression.set(slot(), cval);
-        break;
-    case C::HitRunLead:
-        if (click)
-            setYesNo(d.gRosterHitRunLead, c);
-        break;
-    case C::PhVsLhp:
-        if (click)
-            setYesNo(d.gRosterPhVsLhp, c);
-        break;
-    case C::PhVsRhp:
-        if (click)
-            setYesNo(d.gRosterPhVsRhp, c);
-        break;
-    case C::HitRunBat:
-        if (click)
-            setYesNo(d.gRosterHitRunBat, c);
-        break;
-    case C::Start:
-        if (change && cval >= 0) {
-            d.gRosterBatterStart.set(slot(), cval);
-            refreshLineupPlanner();
-        }
-        break;
-    case C::PhPriority:
-        if (change && cval >= 0)
-            d.gRosterPhPriority.set(slot(), cval);
-        break;
-    case C::SacBunt:
-        if (click)
-            d.gRosterSacBunt.set(slot(), kBattingOverrides.checked(c) ? 1 : 0);
-        break;
-    case C::Platoon:
-        if (click)
-            platoonClicked();
-        break;
-    case C::PlatoonPartner:
-        if (change)
-            partnerChanged(cval);
-        break;
-    case C::PlatoonSituation:
-        if (change)
-            situationChanged(cval);
-        break;
-    case C::PlatoonPosition:
-        if (change)
-            platoonPositionChanged(cval);
-        break;
-    case C::DragEffects:
-        if (click)
-            dragEffects();
-        break;
-    case C::AssessmentList:
-        if (cmsg == kit::EvOwnerDraw)
-            drawAssessmentRow();
-        else if (cmsg == kit::EvMeasureItem)
-            measureAssessmentRow();
-        break;
-    case C::Biography:
-        if (cmsg == kit::EvNotify)
-            biographyLinkEvent(form(), cval, cancel);
-        break;
-    default:
-        break;
-    }
+    if (cmsg == kit::EvClick)
+        overrideClicked(c);
+    else if (cmsg == kit::EvChange)
+        overrideChanged(c, cval);
 }
 
 } // namespace

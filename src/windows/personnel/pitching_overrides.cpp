@@ -38,13 +38,13 @@
 #include "windows/manager/manager_tab_rotation.h"
 #include "windows/personnel/personnel_bio.h"
 #include "windows/personnel/personnel_fade.h"
+#include "windows/personnel/personnel_window.h"
 #include "windows/personnel/pitching_overrides_controls.h"
 
 namespace {
 
 using C = PitchingOverridesControl;
 
-constexpr char kCareerMark = '\x99'; // character 153
 constexpr int kNoPitcher = 18;       // a bullpen role left to the simulation
 
 // The window's fonts and colours, defined while it is open.
@@ -52,8 +52,7 @@ constexpr int kNameFont = 85;
 constexpr int kLabelFont = 86, kHeadingFont = 87, kSmallFont = 88, kBioFont = 89, kButtonFont = 84;
 constexpr int kPaneBack = 500, kPaneText = 501;
 constexpr int kBioClassicText = 502, kBioClassicBack = 503;
-constexpr int kSkinPaneBack = 710, kSkinPaneText = 711, kSkinBand = 712;
-constexpr int kClassicRowText = 700, kClassicRowBack = 701, kClassicBand = 702;
+constexpr int kSkinPaneBack = 710, kSkinPaneText = 711;
 constexpr int kBioSkinBack = 740;
 constexpr int kLogoBack = 111; // the logos' default accent colour
 constexpr int kLightText = 15; // labels over the dark panels
@@ -64,11 +63,7 @@ struct Form5State {
     int slot = -1;                 // the pitcher shown and edited
     std::vector<int> chooserSlots; // item -> slot
     bool fadeStarted = false;
-    int gForm5BriefingOn = 0;
-    std::string gForm5Photo, gForm5PhotoOld, gForm5Backdrop;
-    int exitLeft = 0, exitTop = 0, exitSaved = 0, exitDown = 0;
-    int linkLeft = 0, linkTop = 0, linkSaved = 0, linkDown = 0;
-    int reportLeft = 0, reportTop = 0, reportSaved = 0, reportDown = 0;
+    PersonnelState shared; // the buttons' looks, the briefing, the photo and the backdrop
 };
 Form5State& st()
 {
@@ -81,6 +76,7 @@ LeagueData& league() { return gLeague; }
 int team() { return gLeague.gMyTeam; }
 int slot() { return st().slot; }
 std::string pitcherName(int s) { return gLeague.gPitcherName.value(team(), s); }
+const PersonnelWindow& window();
 
 // ---- the combo boxes and what they store -----------------------------------
 
@@ -299,24 +295,12 @@ std::string windowPicture(const std::string& name)
     return picture;
 }
 
-void loadBackdrop(int on)
-{
-    if (!st().gForm5Backdrop.empty()) {
-        kit::pictureFree(st().gForm5Backdrop);
-        st().gForm5Backdrop.clear();
-    }
-    if (on == 1)
-        st().gForm5Backdrop = loadPictureFile(nb_prog_loc + "Graphics\\darkened.bmp", -1, -1, true);
-}
+void loadBackdrop(bool load) { personnelLoadBackdrop(st().shared, load); }
 
 void drawBackdrop()
 {
-    const std::string picture = st().gForm5Backdrop;
-    kit::canvasDraw(form(), kPitchingOverrides.id(C::Backdrop), [picture](kit::Surface& s) {
-        s.fill(0, 0, s.width(), s.height(), kit::rgb(24, 22, 20));
-        if (!picture.empty())
-            s.picture(picture, 0, 0, s.width(), s.height());
-    });
+    personnelDrawBackdrop(window(), kPitchingOverrides.id(C::Backdrop), st().shared, kit::rgb(24, 22, 20),
+                          kit::rgb(24, 22, 20));
 }
 
 // ---- the fill ----------------------------------------------------------------
@@ -358,14 +342,8 @@ void fillChooser()
 
 void showPhoto()
 {
-    Form5State& s = st();
-    s.gForm5PhotoOld = s.gForm5Photo;
-    s.gForm5Photo = loadPictureFile(playerPhotoFile(gLeague.gPitcherNumber.value(team(), slot())), -1, -1, true);
-    framedPanel(form(), kPitchingOverrides.id(C::Photo), s.gForm5Photo);
-    if (!s.gForm5PhotoOld.empty()) {
-        kit::pictureFree(s.gForm5PhotoOld);
-        s.gForm5PhotoOld.clear();
-    }
+    personnelShowPhoto(window(), kPitchingOverrides.id(C::Photo), st().shared,
+                       gLeague.gPitcherNumber.value(team(), slot()));
 }
 
 void showRoleBoxes()
@@ -383,7 +361,7 @@ void runAssessment()
     const auto& assess = moduleServices().assessment;
     if (!moduleReady(assess) || s < 0)
         return;
-    const int career = pitcherName(s).find(kCareerMark) != std::string::npos ? -1 : 0;
+    const int career = hasCareerMark(pitcherName(s)) ? -1 : 0;
     const PlayerAssessment a =
         assess(2, d.gPitcherDbId.value(team(), s), team(), s, d.gPitcherNumber.value(team(), s), career);
     for (const std::string& row : a.rows)
@@ -498,21 +476,6 @@ void roleClicked(const RoleBox& r)
         kPitchingTab.setText(r.label, label);
 }
 
-void briefingClicked()
-{
-    Form5State& s = st();
-    if (s.gForm5BriefingOn == 1) {
-        kPitchingOverrides.displayLayer(1);
-        kPitchingOverrides.setText(C::Briefing, "BRIEFING");
-        s.gForm5BriefingOn = 0;
-        return;
-    }
-    runAssessment();
-    kPitchingOverrides.displayLayer(2);
-    kPitchingOverrides.setText(C::Briefing, "OVERRIDES");
-    s.gForm5BriefingOn = 1;
-}
-
 void chooserChanged(int item)
 {
     const std::vector<int>& slots = st().chooserSlots;
@@ -548,40 +511,6 @@ void exitClicked()
 
 // ---- the assessment rows -------------------------------------------------------
 
-void measureAssessment()
-{
-    int w = 0, h = 0;
-    kit::textSize("XXX", kSmallFont, w, h);
-    kit::ownerMeasureAnswer(h * 5 / 4);
-}
-
-void drawAssessmentRow()
-{
-    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
-    if (!item || !item->surface || item->item < 0 || item->item >= kPitchingOverrides.itemCount(C::Assessment))
-        return;
-    kit::Surface& s = *item->surface;
-    const kit::Colour text = kit::colorValue(gClassicSkin ? kClassicRowText : kSkinPaneText);
-    const kit::Colour row = kit::colorValue(gClassicSkin ? kClassicRowBack : kSkinPaneBack);
-    const kit::Colour band = kit::colorValue(gClassicSkin ? kClassicBand : kSkinBand);
-    const std::vector<std::string> f = splitText(kPitchingOverrides.itemText(C::Assessment, item->item), '~');
-    const auto field = [&f](size_t n) { return n < f.size() ? f[n] : std::string(); };
-    const int w = item->width, h = item->height;
-    const int c2 = w * 46 / 100, c3 = w * 64 / 100, end = w * 82 / 100;
-    kit::TextBox box;
-    if (field(0) == "{SECTION}") {
-        s.fill(0, 0, w, h, band);
-        s.text(8, 0, w, h, field(1), text, kSmallFont, box);
-        return;
-    }
-    s.fill(0, 0, w, h, row);
-    const bool header = field(0) == "{HEADER}";
-    const std::string baseline = field(1).empty() ? std::string("HISTORICAL") : field(1);
-    s.text(8, 0, c2 - 8, h, header ? std::string("STATISTIC") : field(0), text, kSmallFont, box);
-    s.text(c2, 0, c3 - 8, h, header ? baseline : field(1), text, kSmallFont, box);
-    s.text(c3, 0, end - 8, h, header ? std::string("THIS SEASON") : field(2), text, kSmallFont, box);
-}
-
 // ---- opening and closing -------------------------------------------------------
 
 void loaded()
@@ -608,10 +537,7 @@ void closing()
 {
     Form5State& s = st();
     personnelFadeStop(form());
-    if (!s.gForm5Photo.empty()) {
-        kit::pictureFree(s.gForm5Photo);
-        s.gForm5Photo.clear();
-    }
+    personnelFreePhoto(s.shared);
     for (int font : {kNameFont, kLabelFont, kHeadingFont, kSmallFont, kBioFont, kButtonFont})
         kit::freeFont(font);
     for (int colour : {kPaneBack, kPaneText, kBioClassicText, kBioClassicBack})
@@ -669,13 +595,7 @@ void design()
     const std::string f = form();
     using K = kit::ControlKind;
     kit::setColors(f, 0, 0, 36);
-    const bool agency = upperAscii(gFontCheck).find("AGENCY FB") != std::string::npos;
-    if (agency)
-        kit::defineFont(kNameFont, "Agency FB", 20, "B");
-    else if (gClassicSkin)
-        kit::defineFont(kNameFont, "Arial Narrow", 20, "B");
-    else
-        kit::defineFont(kNameFont, "Segoe UI", 18, "B");
+    personnelDefineNameFont(kNameFont);
     kit::defineFont(kLabelFont, "Segoe UI", 9);
     kit::defineFont(kHeadingFont, "Segoe UI", 11, "B");
     kit::defineFont(kButtonFont, "Segoe UI", 9, "B");
@@ -782,33 +702,18 @@ void design()
     kPitchingOverrides.enable(C::Workbench, moduleReady(moduleServices().workbench));
     kPitchingOverrides.enable(C::Reports, moduleReady(moduleServices().reports));
     kPitchingOverrides.displayLayer(1);
-    st().gForm5BriefingOn = 0;
+    st().shared.briefingOn = 0;
 }
 
 // ---- events ----------------------------------------------------------------------
 
-void formEvents(int cmsg, int cval)
+const PersonnelWindow& window()
 {
-    switch (cmsg) {
-    case kit::EvStarted:
-        loaded();
-        break;
-    case kit::EvShown:
-        started();
-        break;
-    case kit::EvPosted:
-        (void)cval;
-        fill();
-        break;
-    case kit::EvClose:
-        closing();
-        break;
-    case kit::EvFreeing:
-        loadBackdrop(-1);
-        break;
-    default:
-        break;
-    }
+    // the form's start is the window's loading, its showing the window's start
+    static const PersonnelWindow w = personnelWindowOf(
+        kPitchingOverrides, C::Assessment, kSmallFont, {loaded, started, fill, closing, [] { loadBackdrop(false); }},
+        {exitClicked, workbenchClicked, reportsClicked, chooserChanged, runAssessment});
+    return w;
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)
@@ -819,32 +724,10 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         if (!hint.empty() && kPitchingOverrides.text(C::Hints) != hint)
             kPitchingOverrides.setText(C::Hints, hint);
     }
+    if (personnelEvent(window(), st().shared, cid, cmsg, cval, cancel))
+        return;
     const bool click = cmsg == kit::EvClick;
     switch (c) {
-    case C::Form:
-        formEvents(cmsg, cval);
-        break;
-    case C::FadeTimer:
-        if (cmsg == kit::EvTimer)
-            personnelFadeTick(form(), cid);
-        break;
-    case C::Exit:
-        pictureButtonPress(form(), cid, cmsg, st().exitLeft, st().exitTop, st().exitSaved, st().exitDown);
-        // another window asks the window to close by posting -1
-        if (click || cmsg == kit::EvPosted)
-            exitClicked();
-        break;
-    case C::Workbench:
-        pictureButtonPress(form(), cid, cmsg, st().linkLeft, st().linkTop, st().linkSaved, st().linkDown);
-        if (click)
-            workbenchClicked();
-        break;
-    case C::Reports:
-        pictureButtonPress(form(), cid, cmsg, st().reportLeft, st().reportTop, st().reportSaved,
-                           st().reportDown);
-        if (click)
-            reportsClicked();
-        break;
     case C::Active:
         if (click)
             activeClicked();
@@ -881,24 +764,6 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
                 if (r.control == c)
                     roleClicked(r);
         break;
-    case C::Briefing:
-        if (click)
-            briefingClicked();
-        break;
-    case C::Chooser:
-        if (cmsg == kit::EvChange)
-            chooserChanged(cval);
-        break;
-    case C::Assessment:
-        if (cmsg == kit::EvMeasureItem)
-            measureAssessment();
-        else if (cmsg == kit::EvOwnerDraw)
-            drawAssessmentRow();
-        break;
-    case C::Biography:
-        if (cmsg == kit::EvNotify)
-            biographyLinkEvent(form(), cval, cancel);
-        break;
     default:
         break;
     }
@@ -916,7 +781,7 @@ void FORM5_Display(const std::string& parent)
         kPitchingOverrides.post(C::Form, kit::EvPosted, 0);
         return;
     }
-    loadBackdrop(1);
+    loadBackdrop(true);
     st().slot = -1;
     st().fadeStarted = false;
     kit::allowLoadingEvents(true);

@@ -1,0 +1,212 @@
+// The shared base of the override windows (FORM5 and FORM6).
+#include "windows/personnel/personnel_window.h"
+
+#include <vector>
+
+#include "frame/skins.h"
+#include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/ownerdraw.h"
+#include "kit/pictures.h"
+#include "leaguedata/photos.h"
+#include "platform/strings.h"
+#include "ui/canvas.h"
+#include "ui/formevents.h"
+#include "ui/pictures.h"
+#include "ui/programart.h"
+#include "windows/personnel/personnel_bio.h"
+#include "windows/personnel/personnel_fade.h"
+
+namespace {
+
+// The assessment rows' colours: the program's table colours of each skin.
+constexpr int kClassicRowText = 700, kClassicRowBack = 701, kClassicBand = 702;
+constexpr int kSkinRowBack = 710, kSkinRowText = 711, kSkinBand = 712;
+
+void run(void (*routine)())
+{
+    if (routine)
+        routine();
+}
+
+void formEvent(const PersonnelWindow& w, int cmsg)
+{
+    switch (cmsg) {
+    case kit::EvStarted:
+        run(w.on.started);
+        break;
+    case kit::EvShown:
+        run(w.on.shown);
+        break;
+    case kit::EvPosted:
+        run(w.on.fill);
+        break;
+    case kit::EvClose:
+        run(w.on.closing);
+        break;
+    case kit::EvFreeing:
+        run(w.on.freed);
+        break;
+    default:
+        break;
+    }
+}
+
+int assessmentFont(const PersonnelWindow& w)
+{
+    return w.assessmentFont ? w.assessmentFont : kit::controlFont(w.form, w.assessment);
+}
+
+} // namespace
+
+bool personnelEvent(const PersonnelWindow& w, PersonnelState& s, int cid, int cmsg, int cval, int& cancel)
+{
+    if (cmsg == kit::EvTimer && personnelFadeTick(w.form, cid))
+        return true;
+    if (cid == kFormItself) {
+        formEvent(w, cmsg);
+        return true;
+    }
+    if (w.showsPlayer && !w.showsPlayer())
+        return true;
+    const bool click = cmsg == kit::EvClick;
+    if (cid == w.exit) {
+        // another window asks the window to close by posting to its exit
+        if (exitButtonClicked(w.form, cid, cmsg, s.exit) || cmsg == kit::EvPosted)
+            run(w.act.exitClicked);
+    } else if (cid == w.workbench) {
+        pictureButtonPress(w.form, cid, cmsg, s.workbench);
+        if (click)
+            run(w.act.workbenchClicked);
+    } else if (cid == w.reports) {
+        pictureButtonPress(w.form, cid, cmsg, s.reports);
+        if (click)
+            run(w.act.reportsClicked);
+    } else if (cid == w.briefing) {
+        if (click)
+            personnelBriefingToggle(w, s);
+    } else if (cid == w.chooser) {
+        if (cmsg == kit::EvChange && w.act.chooserChanged)
+            w.act.chooserChanged(cval);
+    } else if (cid == w.assessment) {
+        if (cmsg == kit::EvOwnerDraw)
+            personnelDrawAssessmentRow(w);
+        else if (cmsg == kit::EvMeasureItem)
+            personnelMeasureAssessmentRow(w);
+    } else if (cid == w.biography) {
+        if (cmsg == kit::EvNotify)
+            biographyLinkEvent(w.form, cval, cancel);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void personnelBriefingToggle(const PersonnelWindow& w, PersonnelState& s)
+{
+    if (s.briefingOn == 1) {
+        kit::displayLayer(w.form, 1);
+        kit::setText(w.form, w.briefing, "BRIEFING");
+        s.briefingOn = 0;
+        return;
+    }
+    run(w.act.runAssessment);
+    kit::displayLayer(w.form, 2);
+    kit::setText(w.form, w.briefing, "OVERRIDES");
+    s.briefingOn = 1;
+}
+
+void personnelDrawAssessmentRow(const PersonnelWindow& w)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || item->item < 0 || item->item >= kit::itemCount(w.form, w.assessment))
+        return;
+    const std::vector<std::string> f = splitText(kit::itemText(w.form, w.assessment, item->item), '~');
+    auto field = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
+    const kit::Colour text = kit::colorValue(gClassicSkin ? kClassicRowText : kSkinRowText);
+    const kit::Colour back = kit::colorValue(gClassicSkin ? kClassicRowBack : kSkinRowBack);
+    const kit::Colour band = kit::colorValue(gClassicSkin ? kClassicBand : kSkinBand);
+    kit::Surface& sf = *item->surface;
+    const int width = item->width, h = item->height;
+    const int font = assessmentFont(w);
+    kit::TextBox box;
+    box.valign = kit::VAlign::Middle;
+    box.ellipsis = true;
+    auto cell = [&](const std::string& t, int left, int right) { sf.text(left, 0, right, h, t, text, font, box); };
+    if (field(0) == "{SECTION}") {
+        sf.fill(0, 0, width, h, band);
+        cell(field(1), 8, width);
+        return;
+    }
+    sf.fill(0, 0, width, h, back);
+    const int c2 = width * 46 / 100, c3 = width * 64 / 100, c4 = width * 82 / 100;
+    if (field(0) == "{HEADER}") {
+        cell("STATISTIC", 8, c2 - 8);
+        cell(field(1).empty() ? "HISTORICAL" : field(1), c2, c3 - 8);
+        cell("THIS SEASON", c3, c4 - 8);
+        return;
+    }
+    cell(field(0), 8, c2 - 8);
+    cell(field(1), c2, c3 - 8);
+    cell(field(2), c3, c4 - 8);
+}
+
+void personnelMeasureAssessmentRow(const PersonnelWindow& w)
+{
+    int width = 0, h = 0;
+    kit::textSize("XXX", assessmentFont(w), width, h);
+    kit::ownerMeasureAnswer(h * 5 / 4);
+}
+
+void personnelShowPhoto(const PersonnelWindow& w, int canvas, PersonnelState& s, int playerNumber)
+{
+    const std::string old = s.photo;
+    s.photo = loadPictureFile(playerPhotoFile(playerNumber), 0, 0, true);
+    framedPanel(w.form, canvas, s.photo);
+    if (!old.empty())
+        kit::pictureFree(old);
+}
+
+void personnelFreePhoto(PersonnelState& s)
+{
+    if (!s.photo.empty()) {
+        kit::pictureFree(s.photo);
+        s.photo.clear();
+    }
+}
+
+void personnelLoadBackdrop(PersonnelState& s, bool load)
+{
+    if (!s.backdrop.empty()) {
+        kit::pictureFree(s.backdrop);
+        s.backdrop.clear();
+    }
+    if (load)
+        s.backdrop = loadPictureFile(programFile("Graphics\\darkened.bmp"), 0, 0, true);
+}
+
+void personnelDrawBackdrop(const PersonnelWindow& w, int canvas, const PersonnelState& s, kit::Colour top,
+                           kit::Colour bottom)
+{
+    const std::string picture = s.backdrop;
+    kit::canvasDraw(w.form, canvas, [picture, top, bottom](kit::Surface& sf) {
+        sf.gradient(0, 0, sf.width(), sf.height(), top, bottom);
+        if (!picture.empty())
+            sf.picture(picture, 0, 0, sf.width(), sf.height());
+    });
+}
+
+void personnelDefineNameFont(int font)
+{
+    const bool agency = upperAscii(gFontCheck).find("AGENCY FB") != std::string::npos;
+    if (agency)
+        kit::defineFont(font, "Agency FB", 20, "B");
+    else if (gClassicSkin)
+        kit::defineFont(font, "Arial Narrow", 20, "B");
+    else
+        kit::defineFont(font, "Segoe UI", 18, "B");
+}
