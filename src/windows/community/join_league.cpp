@@ -223,47 +223,6 @@ void design()
     kJoinLeague.call(kit::canvasClear, JoinLeagueControl::Panel);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    pressLook(cid, cmsg);
-    switch (static_cast<JoinLeagueControl>(cid)) {
-    case JoinLeagueControl::CompletionTimer:
-        if (cmsg == kit::EvTimer || cmsg == kit::EvPosted)
-            joinCompletion(cmsg);
-        break;
-    case JoinLeagueControl::UserName:
-    case JoinLeagueControl::Email:
-    case JoinLeagueControl::EmailVerify:
-    case JoinLeagueControl::TeamName:
-    case JoinLeagueControl::AdoptedTeam:
-        break;
-    case JoinLeagueControl::Exit:
-        exitButton(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::Unlock:
-        unlockButton(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::PublicLeagues:
-        publicLeagueCombo(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::PrivateLeagues:
-        privateLeagueCombo(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::Franchises:
-        franchiseList(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::Charters:
-        charterList(cid, cmsg, cval, cancel);
-        break;
-    case JoinLeagueControl::Join:
-        joinLeague(cmsg);
-        break;
-    default:
-        routeFormEvent(cid, cmsg, formEvent);
-        break;
-    }
-}
-
 void formEvent(int cmsg)
 {
     if (cmsg == kit::EvStarted) {
@@ -319,6 +278,47 @@ void formEvent(int cmsg)
     } else if (cmsg == kit::EvClose) {
         joinCompletion(kit::EvClose);
         removeJoinLeftoverFile(kJoinLeague.text(JoinLeagueControl::UserName));
+    }
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    pressLook(cid, cmsg);
+    switch (static_cast<JoinLeagueControl>(cid)) {
+    case JoinLeagueControl::CompletionTimer:
+        if (cmsg == kit::EvTimer || cmsg == kit::EvPosted)
+            joinCompletion(cmsg);
+        break;
+    case JoinLeagueControl::UserName:
+    case JoinLeagueControl::Email:
+    case JoinLeagueControl::EmailVerify:
+    case JoinLeagueControl::TeamName:
+    case JoinLeagueControl::AdoptedTeam:
+        break;
+    case JoinLeagueControl::Exit:
+        exitButton(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::Unlock:
+        unlockButton(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::PublicLeagues:
+        publicLeagueCombo(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::PrivateLeagues:
+        privateLeagueCombo(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::Franchises:
+        franchiseList(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::Charters:
+        charterList(cid, cmsg, cval, cancel);
+        break;
+    case JoinLeagueControl::Join:
+        joinLeague(cmsg);
+        break;
+    default:
+        routeFormEvent(cid, cmsg, formEvent);
+        break;
     }
 }
 

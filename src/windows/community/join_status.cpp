@@ -95,21 +95,6 @@ void design()
     kJoinStatus.call(kit::canvasClear, JoinStatusControl::LeaguePicture);
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
-{
-    switch (static_cast<JoinStatusControl>(cid)) {
-    case JoinStatusControl::PollTimer:
-        if (cmsg == kit::EvTimer)
-            joinPoll(cmsg);
-        break;
-    case JoinStatusControl::LastMessage:
-        break;
-    default:
-        routeFormEvent(cid, cmsg, formEvent);
-        break;
-    }
-}
-
 void formEvent(int cmsg)
 {
     if (cmsg == kit::EvStarted) {
@@ -144,6 +129,21 @@ void formEvent(int cmsg)
                      " . . .");
     } else if (cmsg == kit::EvClose) {
         joinPoll(kit::EvClose);
+    }
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    switch (static_cast<JoinStatusControl>(cid)) {
+    case JoinStatusControl::PollTimer:
+        if (cmsg == kit::EvTimer)
+            joinPoll(cmsg);
+        break;
+    case JoinStatusControl::LastMessage:
+        break;
+    default:
+        routeFormEvent(cid, cmsg, formEvent);
+        break;
     }
 }
 

@@ -250,6 +250,32 @@ void design()
         kLeagueInstaller.show(target, false);
 }
 
+void formEvent(int cmsg)
+{
+    switch (cmsg) {
+    case kit::EvStarted:
+        kLeagueInstaller.setText(LeagueInstallerControl::Instructions, kInstructions);
+        status("TO USE THIS PROCESS YOU MUST HAVE ALREADY SUCCESSFULLY JOINED THE LEAGUE YOU WANT TO INSTALL!");
+        gState = 0;
+        // a request whose completion has finished is not installed again
+        if (gRequestState == -1)
+            gRequestLeague.clear();
+        kLeagueInstaller.post(LeagueInstallerControl::Validate, kit::EvPosted, 0);
+        kit::doEvents();
+        kLeagueInstaller.call(kit::timerStart, LeagueInstallerControl::IdleTimer, kIdleTimerMs);
+        break;
+    case kit::EvShown:
+        kLeagueInstaller.setColors(LeagueInstallerControl::Instructions, 0, -1);
+        kLeagueInstaller.setColors(LeagueInstallerControl::Status, 0, -1);
+        break;
+    case kit::EvClose:
+        closing();
+        break;
+    default:
+        break;
+    }
+}
+
 void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<LeagueInstallerControl>(cid)) {
@@ -290,32 +316,6 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         break;
     default:
         routeFormEvent(cid, cmsg, formEvent);
-        break;
-    }
-}
-
-void formEvent(int cmsg)
-{
-    switch (cmsg) {
-    case kit::EvStarted:
-        kLeagueInstaller.setText(LeagueInstallerControl::Instructions, kInstructions);
-        status("TO USE THIS PROCESS YOU MUST HAVE ALREADY SUCCESSFULLY JOINED THE LEAGUE YOU WANT TO INSTALL!");
-        gState = 0;
-        // a request whose completion has finished is not installed again
-        if (gRequestState == -1)
-            gRequestLeague.clear();
-        kLeagueInstaller.post(LeagueInstallerControl::Validate, kit::EvPosted, 0);
-        kit::doEvents();
-        kLeagueInstaller.call(kit::timerStart, LeagueInstallerControl::IdleTimer, kIdleTimerMs);
-        break;
-    case kit::EvShown:
-        kLeagueInstaller.setColors(LeagueInstallerControl::Instructions, 0, -1);
-        kLeagueInstaller.setColors(LeagueInstallerControl::Status, 0, -1);
-        break;
-    case kit::EvClose:
-        closing();
-        break;
-    default:
         break;
     }
 }

@@ -146,6 +146,14 @@ void design()
     kResultsArchive.call(kit::setPicture, ResultsArchiveControl::Exit, joinWindowPicture("$NEWEXIT"));
 }
 
+void formEvent(int cmsg)
+{
+    if (cmsg == kit::EvStarted)
+        opened();
+    else if (cmsg == kit::EvPosted)
+        fillLocalArchive();
+}
+
 void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<ResultsArchiveControl>(cid)) {
@@ -167,14 +175,6 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         routeFormEvent(cid, cmsg, formEvent);
         break;
     }
-}
-
-void formEvent(int cmsg)
-{
-    if (cmsg == kit::EvStarted)
-        opened();
-    else if (cmsg == kit::EvPosted)
-        fillLocalArchive();
 }
 
 void getResults(int& cid, int& cmsg, int& cval, int& cancel)

@@ -141,6 +141,14 @@ void design()
     kUninstallRelease.call(kit::setPicture, UninstallReleaseControl::Exit, joinWindowPicture("$NEWEXIT"));
 }
 
+void formEvent(int cmsg)
+{
+    if (cmsg == kit::EvShown)
+        opened();
+    else if (cmsg == kit::EvClose)
+        gState = 0;
+}
+
 void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<UninstallReleaseControl>(cid)) {
@@ -168,14 +176,6 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         routeFormEvent(cid, cmsg, formEvent);
         break;
     }
-}
-
-void formEvent(int cmsg)
-{
-    if (cmsg == kit::EvShown)
-        opened();
-    else if (cmsg == kit::EvClose)
-        gState = 0;
 }
 
 void release(int& cid, int& cmsg, int& cval, int& cancel)

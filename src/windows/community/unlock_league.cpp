@@ -48,6 +48,14 @@ void design()
     kUnlockLeague.call(kit::setPicture, UnlockLeagueControl::LockPicture, joinWindowPicture("$LOCKOPEN"));
 }
 
+void formEvent(int cmsg)
+{
+    if (cmsg == kit::EvShown)
+        kUnlockLeague.setText(
+            UnlockLeagueControl::Note,
+            "To unlock private leagues, you must acquire an unlock code from your league commissioner.");
+}
+
 void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     switch (static_cast<UnlockLeagueControl>(cid)) {
@@ -61,14 +69,6 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         routeFormEvent(cid, cmsg, formEvent);
         break;
     }
-}
-
-void formEvent(int cmsg)
-{
-    if (cmsg == kit::EvShown)
-        kUnlockLeague.setText(
-            UnlockLeagueControl::Note,
-            "To unlock private leagues, you must acquire an unlock code from your league commissioner.");
 }
 
 void apply(int& cid, int& cmsg, int& cval, int& cancel)
