@@ -74,7 +74,10 @@ void logLogin()
     const std::string namePart =
         gUserName + " (Build " + regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app") + ") ";
 
-    const std::string when = localStampText();
+    const std::tm t = localNow();
+    const std::string when = stampText(t);
+    const std::string month = zeroPadded(t.tm_mon + 1, 2), day = zeroPadded(t.tm_mday, 2);
+    const std::string hour = zeroPadded(t.tm_hour, 2), minute = zeroPadded(t.tm_min, 2);
 
     // Where the owner is, for the readable line: "City, Region" taken from
     // the location's "City: Region: address" (no address in this line).
