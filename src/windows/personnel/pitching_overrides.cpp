@@ -509,8 +509,6 @@ void exitClicked()
         Form4_PitchingRosterFill();
 }
 
-// ---- the assessment rows -------------------------------------------------------
-
 // ---- opening and closing -------------------------------------------------------
 
 void loaded()
