@@ -132,7 +132,7 @@ void formEvent(int cmsg)
     }
 }
 
-void events(int& cid, int& cmsg, int& cval, int& cancel)
+void events(int& cid, int& cmsg, int&, int&)
 {
     switch (static_cast<JoinStatusControl>(cid)) {
     case JoinStatusControl::PollTimer:
