@@ -13,6 +13,8 @@
 #include "app/registry_office.h"
 #include "app/registry_personnel.h"
 #include "app/registry_replay.h"
+#include "app/window_index.h"
+#include "frame/dispatch.h"
 
 void registerAllWindows()
 {
@@ -29,4 +31,5 @@ void registerAllWindows()
     registerOfficeWindows();
     registerPersonnelWindows();
     registerReplayWindows();
+    setLeagueWindows(leagueWindowNames());
 }

@@ -3,7 +3,7 @@
 #include "frame/dispatch.h"
 #include "kit/forms.h"
 #include "server/importclose.h"
-#include "windows/manager/form15_visualizer_controls.h"
+#include "windows/manager/lineup_visualizer_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tab_pitching.h"

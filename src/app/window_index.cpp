@@ -1,23 +1,32 @@
 #include "app/window_index.h"
 
+std::vector<std::string> leagueWindowNames()
+{
+    std::vector<std::string> names;
+    for (const WindowIndexRow& row : windowIndex())
+        if (row.leagueData)
+            names.push_back(row.form);
+    return names;
+}
+
 const std::vector<WindowIndexRow>& windowIndex()
 {
     static const std::vector<WindowIndexRow> rows = {
         {"FORM1", "windows/portal/launcher_window", "the launcher (Portal)"},
         {"FORM2", "windows/portal/main_window", "the main window of a league"},
         {"FORM10", "windows/replay/line_score_page", "the box score viewer's line score page"},
-        {"FORM4", "windows/manager/manager_controls", "Manager Controls"},
-        {"FORM9", "windows/replay/box_score_viewer", "the box score viewer"},
+        {"FORM4", "windows/manager/manager_controls", "Manager Controls", true},
+        {"FORM9", "windows/replay/box_score_viewer", "the box score viewer", true},
         {"FORM11", "windows/portal/loading_popup", "the loading pop-up"},
         {"FORM12", "windows/portal/date_strip", "the dashboard's date page"},
         {"FORM13", "windows/community/league_installer", "the league installer"},
-        {"FORM15", "windows/manager/form15_visualizer", "the lineup visualizer"},
+        {"FORM15", "windows/manager/lineup_visualizer", "the lineup visualizer"},
         {"FORM16", "windows/portal/settings_window", "the settings window"},
         {"FORM17", "windows/portal/required_update", "the required-update window"},
         {"FORM19", "windows/community/chat_support", "Chat / Support"},
         {"FORM1M", "windows/community/private_message", "the private message"},
         {"FORM20", "windows/community/image_viewer", "the attachment viewer"},
-        {"FORM21", "windows/community/team_customization", "Team Customization"},
+        {"FORM21", "windows/community/team_customization", "Team Customization", true},
         {"FORM21A", "windows/community/logo_utility", "the logo utility"},
         {"FORM23", "windows/portal/dashboard", "the dashboard"},
         {"FORM24", "windows/community/uninstall_release", "Uninstall / Request Release"},
@@ -26,11 +35,11 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM36", "windows/community/join_league", "Join a League"},
         {"FORM36A", "windows/community/join_status", "Status of Join League Request"},
         {"FORM37", "windows/community/franchise_profile", "the available franchise profile"},
-        {"FORM42", "windows/office/team_finances", "Team Finances"},
+        {"FORM42", "windows/office/team_finances", "Team Finances", true},
         {"FORM43", "windows/office/values_table", "the values table"},
         {"FORM44", "windows/office/net_worth", "the net worth projection"},
         {"FORM45", "windows/office/loan_request", "Loan Request"},
-        {"FORM46", "windows/office/award_voting", "Award Voting"},
+        {"FORM46", "windows/office/award_voting", "Award Voting", true},
         {"FORM47", "windows/office/definition_votes", "Vote to Change Definitions"},
         {"FORM49", "windows/office/sim_alerts", "Sim Alerts"},
         {"FORM5", "windows/personnel/pitching_overrides", "Pitching Roster Overrides"},

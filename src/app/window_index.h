@@ -4,12 +4,17 @@
 // here; the module named on the row holds the window's design, events and
 // controls (its `_controls.h`). A test keeps the index and the window
 // dispatch table in step.
+#include <string>
 #include <vector>
 
 struct WindowIndexRow {
-    const char* form;   // the window's name in the kit and the dispatch table
-    const char* module; // the source module under src/windows
-    const char* role;   // what the owner sees
+    const char* form;        // the window's name in the kit and the dispatch table
+    const char* module;      // the source module under src/windows
+    const char* role;        // what the owner sees
+    bool leagueData = false; // shows league data: closes before the league or the team changes
 };
 
 const std::vector<WindowIndexRow>& windowIndex();
+// The windows marked as showing league data; start-up hands them to the
+// windows (frame/dispatch.h, leagueWindows()).
+std::vector<std::string> leagueWindowNames();

@@ -19,7 +19,17 @@ const char* const kPseudoWindows[] = {"{OPENDLG}",  "{SAVEDLG}", "{OPENDLGX}", "
                                       "{COLORDLG}", "{FONTDLG}", "{PRINTDLG}", "{PAGEDLG}",
                                       "{FINDDLG}",  "{ABORTDLG}", "{MSGBOX}"};
 
+std::vector<std::string>& leagueWindowList()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
 } // namespace
+
+void setLeagueWindows(const std::vector<std::string>& names) { leagueWindowList() = names; }
+
+const std::vector<std::string>& leagueWindows() { return leagueWindowList(); }
 
 bool registerWindow(const std::string& name, WindowDesign design, WindowEvents events, WindowDisplay display)
 {

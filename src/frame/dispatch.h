@@ -38,6 +38,12 @@ bool registerWindow(const WindowRoute& route);
 const WindowRoute* findWindowRoute(const std::string& name);
 std::vector<std::string> windowRouteNames(); // sorted
 
+// The windows that show league data: they close before the league or the own
+// team changes, when the session closes and before a result import. The
+// window index marks them; start-up hands the list down (registerAllWindows).
+void setLeagueWindows(const std::vector<std::string>& names);
+const std::vector<std::string>& leagueWindows();
+
 // The kit's common-dialog pseudo-windows ("{OPENDLG}", "{MSGBOX}" ...): their
 // events reach the events callback and are accepted without effect.
 bool isPseudoWindow(const std::string& name);

@@ -31,3 +31,14 @@ TEST(WindowIndex, ListsEveryRegisteredWindowAndItsModule)
     for (const std::string& name : routes)
         EXPECT_TRUE(indexed.count(name)) << name << " is registered but not in the index";
 }
+
+TEST(WindowIndex, HandsItsLeagueWindowsDownAtStartUp)
+{
+    registerAllWindows();
+    EXPECT_EQ(leagueWindows(), leagueWindowNames());
+    // the windows of the own team's data close with the league; the launcher and the main window do not
+    for (const char* form : {"FORM4", "FORM9", "FORM21", "FORM42", "FORM46"})
+        EXPECT_NE(std::find(leagueWindows().begin(), leagueWindows().end(), form), leagueWindows().end()) << form;
+    for (const char* form : {"FORM1", "FORM2", "FORM23"})
+        EXPECT_EQ(std::find(leagueWindows().begin(), leagueWindows().end(), form), leagueWindows().end()) << form;
+}

@@ -166,9 +166,9 @@ TEST(TradeListFill, StartsTheScanAndShowsTheScanningTexts)
         return true;
     });
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(texts, (std::vector<TradeControlText>{{325, "Scanning for eligible players ..."},
-                                                    {330, "Scanning for eligible players ..."},
-                                                    {485, "Getting up-to-the-minute trade data . . ."}}));
+    EXPECT_EQ(texts, (std::vector<TradeControlText>{{TradeListLine::IneligibleA, "Scanning for eligible players ..."},
+                                                    {TradeListLine::IneligibleB, "Scanning for eligible players ..."},
+                                                    {TradeListLine::Status, "Getting up-to-the-minute trade data . . ."}}));
     const TradeListBox box = tradeListScanTimeoutBox();
     EXPECT_EQ(box.title, "Problem Getting Data");
     EXPECT_EQ(box.text, "Couldn't access critical trade data at this time. Please try again later.");

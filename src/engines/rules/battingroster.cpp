@@ -81,13 +81,3 @@ std::string inningTip(const std::string& digits) { return digits + ordinalSuffix
 
 std::string runTip(const std::string& digits) { return digits + " run(s)"; }
 
-int strategySliderIndex(int control)
-{
-    static const int order[9] = {475, 480, 485, 455, 460, 465, 495, 470, 490};
-    for (int k = 0; k < 9; ++k)
-        if (order[k] == control)
-            return k;
-    return -1;
-}
-
-bool isInningStrategySlider(int control) { return control == 475 || control == 455 || control == 495; }

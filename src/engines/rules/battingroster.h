@@ -26,8 +26,3 @@ std::string inningTip(const std::string& digits);
 // The run sliders: the digits and " run(s)".
 std::string runTip(const std::string& digits);
 
-// The index into gStrategyText of a strategy slider 455 to 495, -1 for
-// another control.
-int strategySliderIndex(int control);
-// True for the three inning sliders among them (475, 455, 495).
-bool isInningStrategySlider(int control);

@@ -184,17 +184,7 @@ void draftCardSortByBids()
 
 // ---- Pool limits ------------------------------------------------------------
 
-int draftLimitSlider(int pool)
-{
-    switch (pool) {
-    case 1: return 1555;
-    case 2: return 1565;
-    case 3: return 1570;
-    case 4: return 1575;
-    case 6: return 1550;
-    default: return pool >= 7 && pool <= 12 ? 1580 + 5 * (pool - 7) : 0;
-    }
-}
+bool draftPoolHasLimit(int pool) { return pool >= 1 && pool <= 12 && pool != 5; }
 
 DraftPoolLimitResult draftPoolLimitOf(LeagueData& d, int pool, int value, int mode, int iteration)
 {
@@ -212,8 +202,8 @@ DraftPoolLimitResult draftPoolLimitOf(LeagueData& d, int pool, int value, int mo
     if (!set)
         return r;
     d.gDraftPoolLimit.set(pool, value);
-    if (const int slider = draftLimitSlider(pool))
-        r.moves.push_back({slider, std::clamp(value, 0, 6)});
+    if (draftPoolHasLimit(pool))
+        r.moves.push_back({pool, std::clamp(value, 0, 6)});
     r.result = pool;
     return r;
 }

@@ -66,13 +66,13 @@ void draftCardSortByBids();
 
 // ---- Pool limits ------------------------------------------------------------
 
-// The limit slider of a pool on the draft planner (range 0 to 6): pool 1 1555,
-// 2 1565, 3 1570, 4 1575, 6 1550, 7 1580 ... 12 1605; 0 for pool 5 or another
-// number.
-int draftLimitSlider(int pool);
+// Whether a pool has a limit the owner sets (range 0 to 6): pools 1 to 4 and
+// 6 to 12 (pool 5 has none).
+bool draftPoolHasLimit(int pool);
 
+// A limit the rules moved: the pool's limit slider shows the value.
 struct SliderMove {
-    int control = 0;
+    int pool = 0;
     int value = 0;
     bool operator==(const SliderMove&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "engines/rules/counts.h"
 #include "engines/rules/diagnostics.h"
@@ -25,45 +26,54 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
+using F = TabField;
+
 template <typename T>
-const T* findIn(const std::vector<T>& v, int control)
+const T* findIn(const std::vector<T>& v, const TabKey& key)
 {
     for (const T& x : v)
-        if (x.control == control)
+        if (x.key == key)
             return &x;
     return nullptr;
 }
+
+// The strategies of gStrategyText whose sliders count innings.
+constexpr int kInningStrategies[3] = {0, 3, 6};
 
 int roundedValue(const std::string& text) { return static_cast<int>(std::lround(valText(text))); }
 
 } // namespace
 
-const ControlText* findText(const LayerModel& m, int control) { return findIn(m.texts, control); }
-const ControlCombo* findCombo(const LayerModel& m, int control) { return findIn(m.combos, control); }
-const ControlSlider* findSlider(const LayerModel& m, int control) { return findIn(m.sliders, control); }
-const ControlFlag* findCheck(const LayerModel& m, int control) { return findIn(m.checks, control); }
-const ControlFlag* findEnabled(const LayerModel& m, int control) { return findIn(m.enabled, control); }
+const TabText* findText(const LayerModel& m, const TabKey& key) { return findIn(m.texts, key); }
+const TabCombo* findCombo(const LayerModel& m, const TabKey& key) { return findIn(m.combos, key); }
+const TabSlider* findSlider(const LayerModel& m, const TabKey& key) { return findIn(m.sliders, key); }
+const TabFlag* findCheck(const LayerModel& m, const TabKey& key) { return findIn(m.checks, key); }
+const TabFlag* findEnabled(const LayerModel& m, const TabKey& key) { return findIn(m.enabled, key); }
+const TabText* findPicture(const LayerModel& m, const TabKey& key) { return findIn(m.pictures, key); }
+
+bool isInningStrategy(int strategy)
+{
+    return std::find(std::begin(kInningStrategies), std::end(kInningStrategies), strategy) != std::end(kInningStrategies);
+}
 
 LayerModel layer3ModelOf(const LeagueData& d)
 {
     LayerModel m;
     m.layer = 3;
-    for (int c : {400, 405, 410, 455, 460, 465, 470, 475, 480, 485, 490, 495})
-        m.colours.push_back({c, 101, 114});
-    m.texts.push_back({520, "Active Roster Size:" + numText(activeRosterOf(d, d.gMyTeam))});
-    m.sliders.push_back({405, 11, 24, d.gConcedeTieInning});
-    m.sliders.push_back({400, 0, 9, d.gPitchTendency3});
-    m.sliders.push_back({410, 0, 9, d.gPitchTendency4});
-    m.combos.push_back({445,
+    for (F f : {F::HitAndRun, F::ConcedeTie, F::BuntForHit})
+        m.colours.push_back({f, 101, 114});
+    for (int i = 0; i < 9; ++i)
+        m.colours.push_back({{F::Strategy, i}, 101, 114});
+    m.texts.push_back({F::HittingRosterSize, "Active Roster Size:" + numText(activeRosterOf(d, d.gMyTeam))});
+    m.sliders.push_back({F::ConcedeTie, 11, 24, d.gConcedeTieInning});
+    m.sliders.push_back({F::HitAndRun, 0, 9, d.gPitchTendency3});
+    m.sliders.push_back({F::BuntForHit, 0, 9, d.gPitchTendency4});
+    m.combos.push_back({F::SacBunt,
                         {"Computer", "Only for a tie at home (9th)", "Tie at home, insurance (8th/9th)",
                          "Tie at home, insurance, general strategy"},
                         d.gPitchSetting2});
-    const int order[9] = {475, 480, 485, 455, 460, 465, 495, 470, 490};
-    for (int i = 0; i < 9; ++i) {
-        const int c = order[i];
-        const int max = (c == 475 || c == 455 || c == 495) ? 18 : 9;
-        m.sliders.push_back({c, 1, max, roundedValue(d.gStrategyText.get(i))});
-    }
+    for (int i = 0; i < 9; ++i)
+        m.sliders.push_back({{F::Strategy, i}, 1, isInningStrategy(i) ? 18 : 9, roundedValue(d.gStrategyText.get(i))});
     return m;
 }
 
@@ -71,7 +81,7 @@ LayerModel layer6ModelOf(const LeagueData& d, int selBatter, int selPitcher)
 {
     LayerModel m;
     m.layer = 6;
-    ControlCombo batters{1220, {}, selBatter}, pitchers{1250, {}, selPitcher};
+    TabCombo batters{F::ContractBatters, {}, selBatter}, pitchers{F::ContractPitchers, {}, selPitcher};
     // the items list the filled slots only: the selected slot's item is chosen
     for (int s = 0; s <= d.brLimit; ++s)
         if (d.gBatterName.get(d.gMyTeam, s) != "OPEN") {
@@ -93,7 +103,7 @@ LayerModel layer6ModelOf(const LeagueData& d, int selBatter, int selPitcher)
                              "  SP  - Full Seasons Played", "  RS  - Remaining Seasons", "  PV  - Player Value",
                              "  SAL - Salary Level", "  PTD - Paid to Date"})
         abbreviations += std::string(line) + kCrLf;
-    m.texts.push_back({1235, abbreviations});
+    m.texts.push_back({F::ContractAbbreviations, abbreviations});
 
     std::string notes = std::string("Notifications:") + kCrLf + kCrLf;
     if (valText(fieldOfText(d.gRandomizeRequests, 3, '|')) > 0)
@@ -103,7 +113,7 @@ LayerModel layer6ModelOf(const LeagueData& d, int selBatter, int selPitcher)
              "Your current salary commitments (excluding unsigned computer draftees) for this season are running at "
              "the rate of " +
              thousandsMaskText(static_cast<long long>(std::floor(salaryCommitmentsOf(d, d.gMyTeam)))) + " units.";
-    m.texts.push_back({1230, notes});
+    m.texts.push_back({F::ContractNotices, notes});
     return m;
 }
 
@@ -114,7 +124,7 @@ LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool re
 {
     LayerModel m;
     m.layer = 8;
-    m.checks.push_back({1680, valText(registryAuto) > 0});
+    m.checks.push_back({F::DraftAutoLimits, valText(registryAuto) > 0});
 
     // the next draft event with a type above 0
     m.draftLimitsAuto = 1;
@@ -137,20 +147,20 @@ LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool re
                "Player Selection: " + selection + kCrLf + "Supplemental Pools: " +
                (d.gUseSupplementalDraft == "Y" ? "Using (Excludes Superstars)" : "Not Using");
     }
-    m.texts.push_back({1675, info});
+    m.texts.push_back({F::DraftInformation, info});
 
     for (int p : {1, 2, 3, 4})
-        m.colours.push_back({draftLimitSlider(p), 101, 112});
+        m.colours.push_back({{F::DraftLimit, p}, 101, 112});
     for (int p = 6; p <= 12; ++p)
-        m.colours.push_back({draftLimitSlider(p), 103, 114});
+        m.colours.push_back({{F::DraftLimit, p}, 103, 114});
     if (!regularChecked && !supplementalChecked)
-        m.checks.push_back({1535, true});
+        m.checks.push_back({F::DraftRegular, true});
     const bool supplemental = d.gUseSupplementalDraft == "Y";
-    m.enabled.push_back({1540, supplemental});
-    m.enabled.push_back({1545, supplemental});
+    m.enabled.push_back({F::DraftSupplemental, supplemental});
+    m.enabled.push_back({F::DraftUnits, supplemental});
 
     const std::string seedText = fieldOfText(draftSeedTextOf(d), 1, '|');
-    ControlCombo units{1545, {}, 0};
+    TabCombo units{F::DraftUnits, {}, 0};
     const int account = static_cast<int>(std::floor(d.gSuppAccount + 0.5));
     if (account < 0) {
         units.items.push_back("0");
@@ -165,17 +175,17 @@ LayerModel layer8ModelOf(LeagueData& d, const std::string& registryAuto, bool re
     m.combos.push_back(units);
 
     m.limits = draftLimitsCheckOf(d, valText(registryAuto) > 0, m.draftLimitsAuto, seedText);
-    m.texts.push_back({1515, fieldOfText(m.limits.text, 1, '|')});
+    m.texts.push_back({F::DraftTips, fieldOfText(m.limits.text, 1, '|')});
 
     for (int p = 1; p <= 12; ++p) {
         if (p == 5)
             continue;
         const int limit = d.gDraftPoolLimit.get(p);
-        m.sliders.push_back({draftLimitSlider(p), 0, 6, limit});
-        m.texts.push_back({-draftLimitSlider(p), draftLimitLabel(p, limit)});
+        m.sliders.push_back({{F::DraftLimit, p}, 0, 6, limit});
+        m.texts.push_back({{F::DraftLimitLabel, p}, draftLimitLabel(p, limit)});
     }
     if (d.gCareerMode == 1)
-        m.enabled.push_back({1510, false});
+        m.enabled.push_back({F::DraftPoolChoice, false});
     return m;
 }
 
@@ -185,13 +195,13 @@ LayerModel layer1ModelOf(const LeagueData& d, const std::string& rotationDiagnos
     m.layer = 1;
     const int mode = d.gRotationMode.get(d.gMyTeam);
     if (mode == 1) {
-        m.checks.push_back({105, true});
-        m.checks.push_back({110, false});
+        m.checks.push_back({F::RotationStandard, true});
+        m.checks.push_back({F::RotationExtended, false});
     } else if (mode == 4) {
-        m.checks.push_back({105, false});
-        m.checks.push_back({110, true});
+        m.checks.push_back({F::RotationStandard, false});
+        m.checks.push_back({F::RotationExtended, true});
     }
-    m.sliders.push_back({115, 3, 11, d.gRotationSize.get(d.gMyTeam)});
+    m.sliders.push_back({F::RotationDepth, 3, 11, d.gRotationSize.get(d.gMyTeam)});
     std::string help = std::string("To insert a pitcher into your rotation, drag an eligible pitcher leftward to the "
                                    "Starting Rotation list. To delete from rotation, drag a pitcher into the trash "
                                    "bin. To change rotation order, drag items upward or downward.") +
@@ -204,7 +214,7 @@ LayerModel layer1ModelOf(const LeagueData& d, const std::string& rotationDiagnos
             help += "NOTE: Unless in CAR mode, RP and OEP become ineligible to start in the post-season.";
     }
     help += fieldOfText(rotationDiagnostic, 1, '|');
-    m.texts.push_back({170, help});
+    m.texts.push_back({F::RotationMessage, help});
     return m;
 }
 
@@ -212,63 +222,63 @@ LayerModel layer2ModelOf(const LeagueData& d)
 {
     LayerModel m;
     m.layer = 2;
-    m.texts.push_back({325, "Active Roster Size:" + numText(activeRosterOf(d, d.gMyTeam))});
+    m.texts.push_back({F::PitchingRosterSize, "Active Roster Size:" + numText(activeRosterOf(d, d.gMyTeam))});
     struct Role {
-        int slot, title;
+        PitcherRole role;
+        int slot;
         const char* simText;
         const char* mark;
-        std::vector<int> controls;
     };
-    const Role roles[] = {{d.gSetUpSlot, 250, "Set-Up (Sim Controlled)", " (SU)", {245, 255, 265}},
-                          {d.gCloserSlot, 260, "Closer (Sim Controlled)", " (CL)", {280, 285, 290, 295, 275}},
-                          {d.gMopUpSlot, 270, "Mop-Up (Sim Controlled)", " (MU)", {190, 195, 205, 320}}};
+    const Role roles[] = {{PitcherRole::SetUp, d.gSetUpSlot, "Set-Up (Sim Controlled)", " (SU)"},
+                          {PitcherRole::Closer, d.gCloserSlot, "Closer (Sim Controlled)", " (CL)"},
+                          {PitcherRole::MopUp, d.gMopUpSlot, "Mop-Up (Sim Controlled)", " (MU)"}};
     for (const Role& r : roles) {
         // a slot outside the pitcher slots (18 is "none") leaves the role to the sim
         const bool sim = r.slot < 0 || r.slot > 17;
-        m.colours.push_back({r.title, sim ? 16 : 15, -1});
-        m.texts.push_back({r.title, sim ? std::string(r.simText) : d.gPitcherName.get(d.gMyTeam, r.slot) + r.mark});
-        for (int c : r.controls)
-            m.enabled.push_back({c, !sim});
+        const TabKey title{F::RoleTitle, r.role};
+        m.colours.push_back({title, sim ? 16 : 15, -1});
+        m.texts.push_back({title, sim ? std::string(r.simText) : d.gPitcherName.get(d.gMyTeam, r.slot) + r.mark});
+        m.enabled.push_back({{F::RolePanel, r.role}, !sim});
     }
     const auto bs = [&](int i) { return static_cast<int>(d.gBullpenSetting.get(i)); };
-    m.sliders.push_back({185, 0, 9, d.gPitchTendency1});
-    m.checks.push_back({240, bs(8) == 1});
-    m.combos.push_back({245, {"Computer", "1 Inning before Closer", "2 Innings before Closer"}, bs(13)});
-    m.combos.push_back({255,
+    m.sliders.push_back({F::WalkTendency, 0, 9, d.gPitchTendency1});
+    m.checks.push_back({F::TenthInning, bs(8) == 1});
+    m.combos.push_back({F::SetUpInning, {"Computer", "1 Inning before Closer", "2 Innings before Closer"}, bs(13)});
+    m.combos.push_back({F::SetUpBumps,
                         {"Computer", "At least 1 Earned Run", "At least 2 Earned Runs", "At least 3 Earned Runs",
                          "At least 4 Earned Runs"},
                         bs(14)});
-    m.checks.push_back({265, bs(15) == 1});
-    ControlCombo outs{280, {"Computer", "1 Out Remaining"}, bs(11)};
+    m.checks.push_back({F::SetUpExtra, bs(15) == 1});
+    TabCombo outs{F::CloserEntry, {"Computer", "1 Out Remaining"}, bs(11)};
     for (int i = 2; i <= 9; ++i)
         outs.items.push_back(std::to_string(i) + " Outs Remaining");
     m.combos.push_back(outs);
-    ControlCombo numbers{285, {"Computer"}, bs(12)};
+    TabCombo numbers{F::CloserBatters, {"Computer"}, bs(12)};
     for (int i = 1; i <= 18; ++i)
         numbers.items.push_back(std::to_string(i));
     m.combos.push_back(numbers);
-    ControlCombo lead{290, {"No"}, bs(10) <= 0 ? 0 : bs(10) - 3};
+    TabCombo lead{F::CloserNonSave, {"No"}, bs(10) <= 0 ? 0 : bs(10) - 3};
     for (int i = 4; i <= 9; ++i)
         lead.items.push_back("Yes, if winning by " + std::to_string(i) + " runs or less");
     m.combos.push_back(lead);
-    m.combos.push_back({295,
+    m.combos.push_back({F::CloserTied,
                         {"No, pitches only with a lead", "Yes, if tied or behind by 1 run",
                          "Yes, if tied or behind by 1-2 runs", "Yes, if tied or behind by 1-3 runs"},
                         bs(9) <= -1 ? 0 : bs(9)});
-    m.checks.push_back({275, bs(3) == 1});
-    m.combos.push_back({205, {"2nd", "3rd", "4th", "5th", "6th", "7th"}, bs(4) - 1});
-    ControlCombo runs{190, {}, bs(5) - 1};
+    m.checks.push_back({F::CloserExtra, bs(3) == 1});
+    m.combos.push_back({F::MopUpInning, {"2nd", "3rd", "4th", "5th", "6th", "7th"}, bs(4) - 1});
+    TabCombo runs{F::MopUpRuns, {}, bs(5) - 1};
     for (int i = 2; i <= 9; ++i)
         runs.items.push_back(std::to_string(i) + " runs");
     m.combos.push_back(runs);
-    ControlCombo pct{195, {}, (bs(6) - 200) / 25};
+    TabCombo pct{F::MopUpIgnore, {}, (bs(6) - 200) / 25};
     for (int v = 200; v <= 675; v += 25) {
         char buf[32];
         std::snprintf(buf, sizeof buf, ".%03d winning percentage", v);
         pct.items.push_back(buf);
     }
     m.combos.push_back(pct);
-    m.checks.push_back({320, bs(7) == 1});
+    m.checks.push_back({F::MopUpExtra, bs(7) == 1});
     return m;
 }
 
@@ -303,11 +313,11 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
     } else {
         picture = "open.png", label = "OPEN - Custom Sim League with Reserve Roster";
     }
-    m.texts.push_back({1385, label});
-    m.pictures.push_back({1480, "skn\\" + picture});
+    m.texts.push_back({F::WaiverState, label});
+    m.pictures.push_back({F::WaiverPicture, "skn\\" + picture});
     const bool rights = d.gExtraPlayerAccess != "N" && valText(fieldOfText(d.gSpecialRights, 7, ',')) > 0;
-    m.enabled.push_back({1465, open});
-    m.enabled.push_back({1470, open && rights});
+    m.enabled.push_back({F::WaiverViewPlayers, open});
+    m.enabled.push_back({F::WaiverSpecialAccess, open && rights});
 
     std::string help;
     if (!d.gWaiverSelection.get(1).empty())
@@ -324,12 +334,11 @@ LayerModel layer7ModelOf(const LeagueData& d, const std::string& sendQueue, cons
     else
         help = "The waiver wire consists of a player set chosen at random when this custom league was created. The "
                "season line shown with a checkmark in the database is the season you get!";
-    m.texts.push_back({1360, help});
+    m.texts.push_back({F::WaiverHelp, help});
 
-    const std::pair<int, int> bars[] = {{1335, 1}, {1340, 2}, {1345, 3},  {1350, 4},  {1400, 6}, {1410, 7},
-                                        {1420, 8}, {1430, 9}, {1440, 10}, {1450, 11}, {1460, 12}};
-    for (const auto& [control, pool] : bars)
-        m.sliders.push_back({control, 0, 3, d.gWaiverMaxByPool.get(pool)});
+    for (int pool = 1; pool <= 12; ++pool)
+        if (pool != 5) // pool 5 has no maximum
+            m.sliders.push_back({{F::WaiverMaximum, pool}, 0, 3, d.gWaiverMaxByPool.get(pool)});
     return m;
 }
 
@@ -340,8 +349,8 @@ LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::functio
     const bool validRow = selPickRow >= 1 && selPickRow <= 20;
     const std::string entry = validRow ? d.gOtfContract.get(selPickRow) : std::string();
     const std::string head = fieldOfText(entry, 1, '|');
-    m.pictures.push_back({1140, fieldOfText(head, 6, ',')});
-    ControlCombo names{1185, {}, selPickRow - 1};
+    m.pictures.push_back({F::ReservePhoto, fieldOfText(head, 6, ',')});
+    TabCombo names{F::ReservePlayers, {}, selPickRow - 1};
     for (int s = 1; s <= 20; ++s) {
         const std::string e = fieldOfText(d.gOtfContract.get(s), 1, '|');
         if (valText(fieldOfText(e, 1, ',')) > 0)
@@ -349,16 +358,17 @@ LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::functio
     }
     m.combos.push_back(names);
     m.focusRow = selPickRow - 1;
-    m.combos.push_back({1205, {}, -1});
+    m.combos.push_back({F::ReservePools, {}, -1});
 
     if (transactionsStateOf(d).state != "OPEN") {
-        for (int c : {1145, 1180, 1160, 1165, 1170, 1175})
-            m.enabled.push_back({c, false});
+        for (F f : {F::ReserveCareer, F::ReserveCancel, F::ReserveMakeOffer, F::ReserveSignShort, F::ReserveSignLong,
+                    F::ReservePoolSearch})
+            m.enabled.push_back({f, false});
         return m;
     }
     const ReserveSlotText slot = validRow ? reserveSlotTextOf(d, selPickRow, firstSeasonOf) : ReserveSlotText{};
-    m.texts.push_back({1150, slot.status});
-    m.texts.push_back({1190, slot.options});
+    m.texts.push_back({F::ReserveStatus, slot.status});
+    m.texts.push_back({F::ReserveOptions, slot.options});
     bool makeOffer = false, shortTerm = false, longTerm = false;
     if (slot.text().find("offer") != std::string::npos) {
         makeOffer = true;
@@ -371,10 +381,10 @@ LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::functio
         d.gTodayIndex >= 0 && d.gTodayIndex <= d.gDayDate.ubound(1) ? d.gDayDate.get(d.gTodayIndex) : std::string();
     if (today.find("Sep") != std::string::npos)
         longTerm = false;
-    m.enabled.push_back({1145, slot.actionEnabled});
-    m.enabled.push_back({1160, makeOffer});
-    m.enabled.push_back({1165, shortTerm});
-    m.enabled.push_back({1170, longTerm});
+    m.enabled.push_back({F::ReserveCareer, slot.actionEnabled});
+    m.enabled.push_back({F::ReserveMakeOffer, makeOffer});
+    m.enabled.push_back({F::ReserveSignShort, shortTerm});
+    m.enabled.push_back({F::ReserveSignLong, longTerm});
     return m;
 }
 
@@ -442,11 +452,11 @@ LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetti
 {
     LayerModel m;
     m.layer = 9;
-    m.texts.push_back({1775, tradeRulesText(d)});
+    m.texts.push_back({F::TradeRules, tradeRulesText(d)});
     if (occurrences(autoOffersSetting, "Yes") == 1)
-        m.checks.push_back({1790, true});
+        m.checks.push_back({F::TradeAutoOffers, true});
     else if (occurrences(autoOffersSetting, "No") == 1)
-        m.checks.push_back({1790, false});
+        m.checks.push_back({F::TradeAutoOffers, false});
     std::string bulletin = "Scan for new offers and get the latest status of existing offers by clicking 'Scan for "
                            "Updated Offers'. To accept or "
                            "refuse an offer, click an existing offer shown in the table below.";
@@ -462,16 +472,16 @@ LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetti
     } else {
         picture = "closed.png", closed = true;
     }
-    m.pictures.push_back({1820, "skn\\" + picture});
+    m.pictures.push_back({F::TradeMarket, "skn\\" + picture});
     if (closed) {
-        m.enabled.push_back({1780, false});
-        m.enabled.push_back({1765, false});
+        m.enabled.push_back({F::TradeCreateOffer, false});
+        m.enabled.push_back({F::TradeScan, false});
         bulletin = "The trade window is closed during the draft and during the sim months of September - October.";
     }
-    m.texts.push_back({1755, bulletin});
+    m.texts.push_back({F::TradeBulletin, bulletin});
     const std::string note =
         d.gMyTeam >= 1 && d.gMyTeam <= d.gTeamNote.ubound(1) ? d.gTeamNote.get(d.gMyTeam) : std::string();
-    m.texts.push_back({1800, playerNamesOf(d, note)});
+    m.texts.push_back({F::TradeIneligible, playerNamesOf(d, note)});
     return m;
 }
 
@@ -541,33 +551,26 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
 {
     LayerModel m;
     m.layer = 4;
-    m.checks.push_back({1000, valText(in.startFlag) == 1});
-    m.checks.push_back({1005, valText(in.activateFlag) == 1});
+    m.checks.push_back({F::LineupAutoStart, valText(in.startFlag) == 1});
+    m.checks.push_back({F::LineupAutoActivate, valText(in.activateFlag) == 1});
 
     const int mode = d.gLineupPlanMode;
-    m.checks.push_back({605, mode == 0});
-    m.checks.push_back({610, mode == 1});
-    m.checks.push_back({755, mode != 0 && mode != 1});
+    m.checks.push_back({F::PlanHomeAway, mode == 0});
+    m.checks.push_back({F::PlanLeftRight, mode == 1});
+    m.checks.push_back({F::PlanSimGenerated, mode != 0 && mode != 1});
     const char* headA = mode == 0 ? "At Home" : mode == 1 ? "Versus LHP" : "N/A";
     const char* headB = mode == 0 ? "On the Road" : mode == 1 ? "Versus RHP" : "N/A";
-    m.texts.push_back({730, headA});
-    m.texts.push_back({750, headB});
+    m.texts.push_back({F::LineupHeaderA, headA});
+    m.texts.push_back({F::LineupHeaderB, headB});
     const int rpl = d.gBullpenSetting.get(18);
     if (rpl == 0 || rpl == 1)
-        m.checks.push_back({720, rpl == 0});
+        m.checks.push_back({F::DistributeRpl, rpl == 0});
 
     const std::vector<std::string> batters = lineupBatterItems(d);
     std::vector<std::string> positions = {"?", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
     const bool dh = d.gDesignatedHitter == "Y";
     if (dh)
         positions.push_back("DH");
-
-    const int batA[9] = {565, 570, 575, 580, 590, 595, 600, 615, 925};
-    const int posA[9] = {880, 875, 870, 865, 860, 855, 850, 845, 930};
-    const int batB[9] = {620, 625, 630, 635, 640, 645, 680, 710, 935};
-    const int posB[9] = {920, 915, 910, 905, 900, 895, 890, 885, 940};
-    const int batD[9] = {800, 795, 790, 785, 780, 775, 770, 765, 945};
-    const int posD[9] = {835, 840, 830, 825, 820, 815, 810, 805, 950};
 
     const std::vector<int> slots = lineupBatterSlots(d);
     const auto batterSelection = [&](int slot, int pos) {
@@ -579,14 +582,15 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
     const auto positionSelection = [&](int pos) {
         return pos < 1 || pos > static_cast<int>(positions.size()) ? -1 : pos - 1;
     };
-    const auto entry = [&](int batC, int posC, bool fill, int slot, int pos) {
+    const auto entry = [&](int order, LineupColumn column, bool fill, int slot, int pos) {
+        const TabKey batter{F::LineupBatter, order, column}, position{F::LineupPosition, order, column};
         if (!fill) {
-            m.combos.push_back({batC, {}, -1});
-            m.combos.push_back({posC, {}, -1});
+            m.combos.push_back({batter, {}, -1});
+            m.combos.push_back({position, {}, -1});
             return;
         }
-        m.combos.push_back({batC, batters, batterSelection(slot, pos)});
-        m.combos.push_back({posC, positions, positionSelection(pos)});
+        m.combos.push_back({batter, batters, batterSelection(slot, pos)});
+        m.combos.push_back({position, positions, positionSelection(pos)});
     };
     const bool split = mode == 0 || mode == 1;
     const int sitA = mode == 1 ? 3 : 1, sitB = mode == 1 ? 4 : 2;
@@ -596,20 +600,21 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
         const bool ninth = o == 9;
         const bool splitFill = split && (!ninth || dh);
         const bool dailyFill = dayInRange && (!ninth || dh);
-        entry(batA[o - 1], posA[o - 1], splitFill, splitFill ? d.gLineupSlot.get(sitA, o) : 0,
+        entry(o, LineupColumn::SplitA, splitFill, splitFill ? d.gLineupSlot.get(sitA, o) : 0,
               splitFill ? d.gLineupPos.get(sitA, o) : 0);
-        entry(batB[o - 1], posB[o - 1], splitFill, splitFill ? d.gLineupSlot.get(sitB, o) : 0,
+        entry(o, LineupColumn::SplitB, splitFill, splitFill ? d.gLineupSlot.get(sitB, o) : 0,
               splitFill ? d.gLineupPos.get(sitB, o) : 0);
-        entry(batD[o - 1], posD[o - 1], dailyFill, dailyFill ? d.gLineupPlanSlot.get(day, o) : 0,
+        entry(o, LineupColumn::Daily, dailyFill, dailyFill ? d.gLineupPlanSlot.get(day, o) : 0,
               dailyFill ? d.gLineupPlanPos.get(day, o) : 0);
     }
     if (dh)
-        for (int c : {925, 930, 935, 940, 945, 950})
-            m.enabled.push_back({c, true});
+        for (LineupColumn c : {LineupColumn::SplitA, LineupColumn::SplitB, LineupColumn::Daily})
+            for (F f : {F::LineupBatter, F::LineupPosition})
+                m.enabled.push_back({{f, 9, c}, true});
 
     // the planner offers the daily rows the team file keeps
     const int days = lastPlannerRow(diagGamesToCheckOf(d, 2));
-    m.sliders.push_back({725, 0, days, day});
+    m.sliders.push_back({F::LineupDay, 0, days, day});
 
     // the game panel of the shown row
     const int rows = static_cast<int>(in.games.rows.size());
@@ -622,28 +627,29 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
                                     ? d.gScoutStarter.get(d.gMyTeam, day + 1)
                                     : std::string();
     if (occurrences(in.parkRow, ".jpg") == 1)
-        m.pictures.push_back({1115, "xgr\\" + fieldOfText(in.parkRow, 2, '|')});
+        m.pictures.push_back({F::ParkPicture, "xgr\\" + fieldOfText(in.parkRow, 2, '|')});
     else
-        m.pictures.push_back({1115, ""});
+        m.pictures.push_back({F::ParkPicture, ""});
     const std::string date = fieldOfText(line, 1, ',');
     if (game) {
-        m.texts.push_back({1110, fieldOfText(fieldOfText(line, 5, ','), 1, '|')});
-        m.texts.push_back({1075, fieldOfText(starter, 3, ',') + ", " + fieldOfText(starter, 4, ',')});
-        m.texts.push_back({1070, fieldOfText(starter, 5, ',')});
+        m.texts.push_back({F::Ballpark, fieldOfText(fieldOfText(line, 5, ','), 1, '|')});
+        m.texts.push_back({F::OpposingStarter, fieldOfText(starter, 3, ',') + ", " + fieldOfText(starter, 4, ',')});
+        m.texts.push_back({F::StartStatus, fieldOfText(starter, 5, ',')});
         m.texts.push_back(
-            {1095, std::string(host == d.gMyTeam ? "HOME, VS " : "AWAY, VS ") + fieldOfText(starter, 2, ',')});
+            {F::Opponent, std::string(host == d.gMyTeam ? "HOME, VS " : "AWAY, VS ") + fieldOfText(starter, 2, ',')});
         const std::string factors = fieldOfText(line, 2, '|');
-        m.texts.push_back({1080, "LF-HR: " + fieldOfText(factors, 2, ',')});
-        m.texts.push_back({1085, "TPF: " + fieldOfText(factors, 1, ',')});
-        m.texts.push_back({1090, "RF-HR: " + fieldOfText(factors, 3, ',')});
+        m.texts.push_back({F::HomeRunFactorLeft, "LF-HR: " + fieldOfText(factors, 2, ',')});
+        m.texts.push_back({F::ParkFactor, "TPF: " + fieldOfText(factors, 1, ',')});
+        m.texts.push_back({F::HomeRunFactorRight, "RF-HR: " + fieldOfText(factors, 3, ',')});
     } else {
-        m.texts.push_back({1110, "NO GAME TODAY"});
-        for (int c : {1075, 1070, 1095, 1080, 1085, 1090})
-            m.texts.push_back({c, ""});
+        m.texts.push_back({F::Ballpark, "NO GAME TODAY"});
+        for (F f : {F::OpposingStarter, F::StartStatus, F::Opponent, F::HomeRunFactorLeft, F::ParkFactor,
+                    F::HomeRunFactorRight})
+            m.texts.push_back({f, ""});
     }
 
     // the copy list
-    ControlCombo copy{995, {}, 0};
+    TabCombo copy{F::CopyFrom, {}, 0};
     for (int i = 0; i <= days && i < 15 && d.gTodayIndex + i <= 211; ++i) {
         std::string item = fieldOfText(i < rows ? in.games.rows[i] : std::string(), 1, ',');
         const int s1 = d.gLineupPlanSlot.get(i, 1), s2 = d.gLineupPlanSlot.get(i, 2);
@@ -655,10 +661,10 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
         copy.selected = -1;
     m.combos.push_back(copy);
 
-    m.texts.push_back({760, upperAscii(date) + (game ? " Lineup " : " - NO GAME TODAY!")});
-    m.texts.push_back({1010, "Copy " + date + " lineup from this day:"});
-    m.texts.push_back({1100, date});
-    m.texts.push_back({585, fieldOfText(in.diagnosticText, 1, '|')});
+    m.texts.push_back({F::DailyTitle, upperAscii(date) + (game ? " Lineup " : " - NO GAME TODAY!")});
+    m.texts.push_back({F::CopyLabel, "Copy " + date + " lineup from this day:"});
+    m.texts.push_back({F::DayDate, date});
+    m.texts.push_back({F::LineupDiagnostic, fieldOfText(in.diagnosticText, 1, '|')});
     return m;
 }
 
@@ -686,8 +692,8 @@ LayerModel layerModel(int layer, const LayerFillContext& ctx)
     case 1: {
         LayerModel m = layer1ModelOf(gLeague, std::string());
         const std::string diag = diagnostics(2, 0, 0).text;
-        for (ControlText& t : m.texts)
-            if (t.control == 170)
+        for (TabText& t : m.texts)
+            if (t.key == TabKey(F::RotationMessage))
                 t.text += fieldOfText(diag, 1, '|');
         return m;
     }

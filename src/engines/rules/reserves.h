@@ -20,7 +20,7 @@ struct TransactionsState {
     std::string state = "OPEN";
     std::string flag = "Y"; // "Y" while long-term contracts may be offered
     // The pictures of the program folder's "skn\" to paint on the manager
-    // window's canvas 1200, in painting order (closed.png last for flag "N").
+    // reserve tab's transactions state, in painting order (closed.png last for flag "N").
     std::vector<std::string> pictures;
     std::string text() const { return state + "|" + flag; }
 };
@@ -40,7 +40,7 @@ TransactionsState transactionsStatus();
 struct ReserveSlotText {
     std::string status;
     std::string options;        // lines joined by CR LF
-    bool actionEnabled = false; // the manager window's button 1145: a call-up or an offer is pending
+    bool actionEnabled = false; // the reserve tab's CAR button: a call-up or an offer is pending
     std::string text() const { return status + "|" + options; }
 };
 

@@ -168,22 +168,22 @@ TradeLists tradeListsOf(const LeagueData& d, int teamA, int teamB, const std::ve
 std::vector<TradeControlText> tradeListTexts(const TradeLists& lists)
 {
     std::vector<TradeControlText> out;
-    const int labels[2] = {kTradeIneligibleLabelA, kTradeIneligibleLabelB};
+    const TradeListLine labels[2] = {TradeListLine::IneligibleA, TradeListLine::IneligibleB};
     for (int side = 0; side <= 1; ++side) {
         std::string names;
         for (const std::string& n : lists.ineligible[side])
             names += (names.empty() ? "" : ", ") + n;
         out.push_back({labels[side], "NOT ELIGIBLE to Trade:\r" + names});
     }
-    out.push_back({kTradeStatusLine, "After you design your offer, click 'Send'."});
+    out.push_back({TradeListLine::Status, "After you design your offer, click 'Send'."});
     return out;
 }
 
 std::vector<TradeControlText> tradeListScanningTexts()
 {
-    return {{kTradeIneligibleLabelA, "Scanning for eligible players ..."},
-            {kTradeIneligibleLabelB, "Scanning for eligible players ..."},
-            {kTradeStatusLine, "Getting up-to-the-minute trade data . . ."}};
+    return {{TradeListLine::IneligibleA, "Scanning for eligible players ..."},
+            {TradeListLine::IneligibleB, "Scanning for eligible players ..."},
+            {TradeListLine::Status, "Getting up-to-the-minute trade data . . ."}};
 }
 
 std::vector<TradeControlText> tradeListFillFrom(const std::vector<std::string>& offers, int teamA, int teamB)

@@ -15,15 +15,15 @@
 
 #include "leaguedata/leaguearrays.h"
 
-// The negotiator's controls that the fill writes.
-inline constexpr int kTradeIneligibleLabelA = 325; // side 0 (team a)
-inline constexpr int kTradeIneligibleLabelB = 330; // side 1 (team b)
-inline constexpr int kTradeStatusLine = 485;
 inline constexpr int kTradeScanWaitStepMs = 250;
 inline constexpr int kTradeScanWaitSteps = 60;
 
+// The negotiator's texts that the fill writes: the players each side may not
+// trade (side 0 team a, side 1 team b) and the status line.
+enum class TradeListLine : int { IneligibleA, IneligibleB, Status };
+
 struct TradeControlText {
-    int control = 0;
+    TradeListLine line{};
     std::string text;
     bool operator==(const TradeControlText&) const = default;
 };

@@ -373,7 +373,7 @@ TradeRuleOutcome leagueOwnedTradeRulesOf(const LeagueData& d, const TradeDesk& d
     if (!holdsMarkerOnce(d.gTeamOwnership.value(partner), "League Owned"))
         return out;
     out.acted = true;
-    out.focus = 500;
+    out.focusCancel = true;
     std::string name = d.gTeamName.value(partner);
     if (name.rfind("The ", 0) == 0)
         name = name.substr(4);

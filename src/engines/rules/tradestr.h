@@ -124,11 +124,11 @@ struct TradeRuleOutcome {
     bool acted = false;      // the partner is league-owned
     std::string boxText;     // a message box to show ("" none)
     std::string boxTitle;    // its title, with the one button "OK"
-    bool clearUnits = false; // empty the partner's units box (450)
-    int focus = 0;           // the control to focus (500 Cancel), 0 none
+    bool clearUnits = false;  // empty the partner's units box
+    bool focusCancel = false; // the focus goes to the Cancel button
 };
 // kind 1 units, 2 picks, 3 other; side "O" ours, "D" theirs; the partner's
-// units text (box 450) and its pick texts (175, 220, 225).
+// units text and its three pick texts.
 TradeRuleOutcome leagueOwnedTradeRulesOf(const LeagueData& d, const TradeDesk& desk, int kind, const std::string& side,
                                          const std::string& partnerUnits, const std::string partnerPicks[3]);
 TradeRuleOutcome leagueOwnedTradeRules(int kind, const std::string& side, const std::string& partnerUnits,

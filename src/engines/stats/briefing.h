@@ -1,6 +1,6 @@
 #pragma once
 // The briefing of the league's coming event for the dashboard's Manager's
-// Desk (text box 165), shown unchanged:
+// Desk, shown unchanged:
 //
 //   NEXT LEAGUE EVENT: Sim event on 2025-06-25 @ 19:05 (Pacific Time): 7 regular season dates.
 //   <blank line>

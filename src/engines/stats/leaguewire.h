@@ -19,12 +19,12 @@ std::string wireText(const std::vector<std::string>& items, const std::string& e
 // the query failed (the failure is written to the diagnostics log).
 bool wireItems(const std::string& league, int team, std::vector<std::string>& items);
 
-// The text leagueWireFill writes into the launcher's control 105: "" for an
+// The text leagueWireFill writes into the launcher's league wire: "" for an
 // empty (trimmed) league name, the league's wire text, or
 // "No recent league activity." when there are no items or the query failed.
 std::string leagueWireText(const std::string& league);
 
-// The text teamWireFill writes into the main window's control 265: the
+// The text teamWireFill writes into the main window's team wire: the
 // owner's team's items of the loaded league (gLeagueAlias, gMyTeam), or
 // "No recent team activity.".
 std::string teamWireText();

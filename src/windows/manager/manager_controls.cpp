@@ -22,7 +22,9 @@
 #include "windows/community/join_league.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_controls_parts.h"
+#include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/manager/manager_tab_rotation.h"
+#include "windows/manager/manager_tab_trades.h"
 #include "windows/manager/manager_tabs.h"
 
 using C = ManagerControlsControl;
@@ -207,15 +209,15 @@ void Form4_Tabs_Events(int& cid, int& cmsg, int& cval, int& cancel)
     const int tab = cval;
     if (const ManagerTab* t = managerTab(tab))
         kManagerControls.setText(C::Title, t->title);
-    if (tab == 1 && kManagerControls.exists(C::RotationMessage)) {
+    if (tab == 1 && kRotationTab.exists(RotationControl::Message)) {
         const DiagnosticsResult r = diagnostics(2, 0, 0);
-        kManagerControls.setText(C::RotationMessage, fieldOfText(r.text, 1, '|'));
+        kRotationTab.setText(RotationControl::Message, fieldOfText(r.text, 1, '|'));
         // the rule may have changed the type and the next starter
         rotationTabRefresh();
-    } else if (tab == 4 && kManagerControls.exists(C::LineupErase)) {
-        kit::setFocus(kManagerControls.name(), kManagerControls.id(C::LineupErase));
-    } else if (tab == 9 && kManagerControls.exists(C::TradeScan)) {
-        kit::setFocus(kManagerControls.name(), kManagerControls.id(C::TradeScan));
+    } else if (tab == 4 && kLineupPlanner.exists(LineupControl::ClearSplit)) {
+        kit::setFocus(kLineupPlanner.name(), kLineupPlanner.id(LineupControl::ClearSplit));
+    } else if (tab == 9 && kTradeTab.exists(TradeTabControl::Scan)) {
+        kit::setFocus(kTradeTab.name(), kTradeTab.id(TradeTabControl::Scan));
     }
     if (managerTab(tab))
         kManagerControls.displayLayer(tab);
@@ -268,6 +270,13 @@ void Form4_Tabs_EraseBg(int& cancel)
                          gClassicSkin != 0 ? kit::rgb(36, 30, 22) : kit::rgb(28, 34, 42));
     cancel = 1;
 }
+
+bool managerTabShown(ManagerTabLayer tab)
+{
+    return kit::formExists(kManagerControls.name()) && kManagerControls.selected(C::Tabs) == static_cast<int>(tab) - 1;
+}
+
+void refillManagerTab(ManagerTabLayer tab) { kManagerControls.post(C::Tabs, kit::EvChange, static_cast<int>(tab) - 1); }
 
 void form4ShowTab(int tab)
 {

@@ -45,6 +45,9 @@ void form4LayerFill(int tab);
 // Applies a layer model to the window's controls (a control the window does
 // not have is left alone).
 void applyLayerModel(const LayerModel& model);
+// The controls of the window that show a key of a layer model (none for a key
+// the window does not show).
+std::vector<int> tabControlsOf(const TabKey& key);
 
 // ABORT in the rule check's box: the personnel windows asked to close, the
 // manager controls closed without writing anything, the main window's status

@@ -1,19 +1,13 @@
 #pragma once
 // The frame controls of the manager controls FORM4 (layer 0, always shown),
-// the few tab controls the frame itself reaches, its typed reference and its
-// descriptor. Each tab layer names its own controls beside its file.
+// its typed reference and its descriptor. Each tab layer names its own
+// controls beside its file; the frame reaches them there.
 #include "kit/formref.h"
 
 struct WindowRoute;
 
 enum class ManagerControlsControl : int {
     Form = 0,
-    RotationMessage = 170,  // tab 1: the rotation rule's message
-    LineupErase = 700,      // tab 4: takes the focus when the tab is shown
-    SimGenerated = 755,     // tab 4: the "Sim-Generated" lineup plan choice
-    TradeBulletin = 1755,   // tab 9: the trade office bulletin
-    TradeScan = 1765,       // tab 9: the scan control
-    TradeOffers = 1830,     // tab 9: the offers list
     Title = 1840,           // the current tab's title
     DropWaived = 1845,      // "Drop W,T players next sim event"
     Legend = 1850,          // legend footer
@@ -25,6 +19,23 @@ enum class ManagerControlsControl : int {
 };
 
 inline constexpr kit::FormRef<ManagerControlsControl> kManagerControls{"FORM4"};
+
+// The tab layers by number (the tab strip's item is the number - 1).
+enum class ManagerTabLayer : int {
+    Rotation = 1,
+    Pitching,
+    Hitting,
+    Lineups,
+    Reserves,
+    Contracts,
+    Waivers,
+    Draft,
+    Trades,
+};
+
+// Whether the window is open on a tab; refilling a tab as choosing it does.
+bool managerTabShown(ManagerTabLayer tab);
+void refillManagerTab(ManagerTabLayer tab);
 
 // The window's row of the dispatch table.
 WindowRoute managerControlsWindow();

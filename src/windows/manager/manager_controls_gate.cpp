@@ -13,6 +13,7 @@
 #include "ui/places.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/portal/diagnostic_abort.h"
 #include "windows/portal/main_window_controls.h"
 
@@ -93,8 +94,8 @@ void runExitGate()
                 form4ShowTab(4);
                 return;
             }
-            if (kManagerControls.exists(C::SimGenerated))
-                kManagerControls.setChecked(C::SimGenerated, true);
+            if (kLineupPlanner.exists(LineupControl::SimGenerated))
+                kLineupPlanner.setChecked(LineupControl::SimGenerated, true);
             gLeague.gLineupPlanMode = 2;
         }
         if (failed(waiverDiagnostic(0).text)) {

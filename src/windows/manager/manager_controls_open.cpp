@@ -37,6 +37,7 @@
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_controls_parts.h"
 #include "windows/manager/manager_tab_draft.h"
+#include "windows/manager/manager_tab_trades.h"
 #include "windows/portal/main_window_controls.h"
 
 using C = ManagerControlsControl;
@@ -198,7 +199,7 @@ void opening()
     paintHeader();
     kManagerControls.setText(C::Title, "Pitching Rotation");
     kManagerControls.post(C::Form, kit::EvPosted, 1);
-    kManagerControls.post(C::TradeScan, kit::EvPosted, 0);
+    kTradeTab.post(TradeTabControl::Scan, kit::EvPosted, 0);
 }
 
 void shown()

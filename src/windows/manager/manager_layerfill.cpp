@@ -1,6 +1,9 @@
 // The manager controls FORM4: the tab fill of the team rules applied to the
-// window. The rules describe each layer as a model (texts, combos, sliders,
-// boxes, enabled flags, colours, pictures); here the model meets the controls.
+// window. The rules describe each layer as a model of meanings (texts, combos,
+// sliders, boxes, enabled flags, colours, pictures keyed by what they stand
+// for); here each key meets the tab's typed control.
+#include <vector>
+
 #include "engines/rules/layerfill.h"
 
 #include "frame/globals.h"
@@ -14,21 +17,183 @@
 #include "ui/pictures.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_tab_contracts.h"
+#include "windows/manager/manager_tab_draft_controls.h"
+#include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/manager/manager_listpaint.h"
 #include "windows/manager/manager_tab_draft.h"
+#include "windows/manager/manager_tab_pitching.h"
 #include "windows/manager/manager_tab_reserves.h"
+#include "windows/manager/manager_tab_rotation.h"
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/manager/manager_tab_waivers.h"
 
 namespace {
 
-constexpr int kRegularLayer = 1535;      // the draft planner's "Regular" box
-constexpr int kSupplementalLayer = 1540; // and its "Supplemental" box
+template <typename E>
+int id(E c)
+{
+    return static_cast<int>(c);
+}
 
-bool has(int control) { return kit::controlExists(kManagerControls.name(), control); }
+// The grid control of a lineup entry (0 outside the grid).
+int lineupEntryControl(const TabKey& k)
+{
+    if (k.index < 1 || k.index > 9)
+        return 0;
+    const LineupRowControls row = lineupRowControls(k.index);
+    const bool batter = k.field == TabField::LineupBatter;
+    switch (static_cast<LineupColumn>(k.column)) {
+    case LineupColumn::SplitA: return batter ? row.batterA : row.positionA;
+    case LineupColumn::SplitB: return batter ? row.batterB : row.positionB;
+    case LineupColumn::Daily: return batter ? row.batterDaily : row.positionDaily;
+    }
+    return 0;
+}
 
-bool checkedIfThere(int control) { return has(control) && kit::isChecked(kManagerControls.name(), control); }
+// The controls of a key; 0 stands for a key without a control.
+std::vector<int> controlsOf(const TabKey& k)
+{
+    using F = TabField;
+    using Ro = RotationControl;
+    using Pi = PitchingControl;
+    using Hi = HittingControl;
+    using Li = LineupControl;
+    using Re = ReserveTabControl;
+    using Co = ContractsTabControl;
+    using Wa = WaiverTabControl;
+    using Dr = DraftPlannerControl;
+    using Tr = TradeTabControl;
+    switch (k.field) {
+    case F::RotationStandard: return {id(Ro::Standard)};
+    case F::RotationExtended: return {id(Ro::Extended)};
+    case F::RotationDepth: return {id(Ro::Depth)};
+    case F::RotationMessage: return {id(Ro::Message)};
+
+    case F::PitchingRosterSize: return {id(Pi::ActiveRoster)};
+    case F::RoleTitle: return {id(roleTitleControl(static_cast<PitcherRole>(k.index)))};
+    case F::RolePanel: {
+        std::vector<int> ids;
+        for (PitchingControl c : rolePanelControls(static_cast<PitcherRole>(k.index)))
+            ids.push_back(id(c));
+        return ids;
+    }
+    case F::WalkTendency: return {id(Pi::WalkTendency)};
+    case F::TenthInning: return {id(Pi::TenthInning)};
+    case F::SetUpInning: return {id(Pi::SetUpInning)};
+    case F::SetUpBumps: return {id(Pi::SetUpBumps)};
+    case F::SetUpExtra: return {id(Pi::SetUpExtra)};
+    case F::CloserEntry: return {id(Pi::CloserEntry)};
+    case F::CloserBatters: return {id(Pi::CloserBatters)};
+    case F::CloserNonSave: return {id(Pi::CloserNonSave)};
+    case F::CloserTied: return {id(Pi::CloserTied)};
+    case F::CloserExtra: return {id(Pi::CloserExtra)};
+    case F::MopUpInning: return {id(Pi::MopUpInning)};
+    case F::MopUpRuns: return {id(Pi::MopUpRuns)};
+    case F::MopUpIgnore: return {id(Pi::MopUpIgnore)};
+    case F::MopUpExtra: return {id(Pi::MopUpExtra)};
+
+    case F::HittingRosterSize: return {id(Hi::ActiveRosterBar)};
+    case F::HitAndRun: return {id(Hi::HitAndRun)};
+    case F::ConcedeTie: return {id(Hi::ConcedeTie)};
+    case F::BuntForHit: return {id(Hi::BuntForHit)};
+    case F::SacBunt: return {id(Hi::SacBunt)};
+    case F::Strategy: return {id(strategySlider(k.index))};
+
+    case F::LineupAutoStart: return {id(Li::AutoStart)};
+    case F::LineupAutoActivate: return {id(Li::AutoActivate)};
+    case F::PlanHomeAway: return {id(Li::HomeAway)};
+    case F::PlanLeftRight: return {id(Li::LeftRight)};
+    case F::PlanSimGenerated: return {id(Li::SimGenerated)};
+    case F::LineupHeaderA: return {id(Li::HeaderA)};
+    case F::LineupHeaderB: return {id(Li::HeaderB)};
+    case F::DistributeRpl: return {id(Li::DistributeRpl)};
+    case F::LineupBatter:
+    case F::LineupPosition: return {lineupEntryControl(k)};
+    case F::LineupDay: return {id(Li::Day)};
+    case F::ParkPicture: return {id(Li::ParkPicture)};
+    case F::Ballpark: return {id(Li::Ballpark)};
+    case F::OpposingStarter: return {id(Li::OpposingStarter)};
+    case F::StartStatus: return {id(Li::StartStatus)};
+    case F::Opponent: return {id(Li::Opponent)};
+    case F::HomeRunFactorLeft: return {id(Li::HomeRunFactorLeft)};
+    case F::ParkFactor: return {id(Li::ParkFactor)};
+    case F::HomeRunFactorRight: return {id(Li::HomeRunFactorRight)};
+    case F::CopyFrom: return {id(Li::CopyFrom)};
+    case F::DailyTitle: return {id(Li::DailyTitle)};
+    case F::CopyLabel: return {id(Li::CopyLabel)};
+    case F::DayDate: return {id(Li::DayDate)};
+    case F::LineupDiagnostic: return {id(Li::Diagnostic)};
+
+    case F::ReservePhoto: return {id(Re::Photo)};
+    case F::ReservePlayers: return {id(Re::Players)};
+    case F::ReservePools: return {id(Re::Pools)};
+    case F::ReserveStatus: return {id(Re::Status)};
+    case F::ReserveOptions: return {id(Re::Options)};
+    case F::ReserveCareer: return {id(Re::Career)};
+    case F::ReserveMakeOffer: return {id(Re::MakeOffer)};
+    case F::ReserveSignShort: return {id(Re::SignShort)};
+    case F::ReserveSignLong: return {id(Re::SignLong)};
+    case F::ReservePoolSearch: return {id(Re::PoolSearch)};
+    case F::ReserveCancel: return {id(Re::Cancel)};
+
+    case F::ContractBatters: return {id(Co::BatterPick)};
+    case F::ContractPitchers: return {id(Co::PitcherPick)};
+    case F::ContractNotices: return {id(Co::Notifications)};
+    case F::ContractAbbreviations: return {id(Co::Abbreviations)};
+
+    case F::WaiverState: return {id(Wa::State)};
+    case F::WaiverPicture: return {id(Wa::StatePicture)};
+    case F::WaiverViewPlayers: return {id(Wa::ViewPlayers)};
+    case F::WaiverSpecialAccess: return {id(Wa::SpecialAccess)};
+    case F::WaiverHelp: return {id(Wa::Help)};
+    case F::WaiverMaximum: return {id(waiverMaximumOf(k.index))};
+
+    case F::DraftAutoLimits: return {id(Dr::AutoLimits)};
+    case F::DraftInformation: return {id(Dr::Information)};
+    case F::DraftRegular: return {id(Dr::Regular)};
+    case F::DraftSupplemental: return {id(Dr::Supplemental)};
+    case F::DraftUnits: return {id(Dr::Units)};
+    case F::DraftTips: return {id(Dr::Tips)};
+    case F::DraftLimit: return {id(draftLimitSliderOf(k.index))};
+    // the draft planner sets the limit labels itself after the fill (draftPlannerFilled)
+    case F::DraftLimitLabel: return {};
+    case F::DraftPoolChoice: return {id(Dr::PoolChoice)};
+
+    case F::TradeRules: return {id(Tr::Rules)};
+    case F::TradeAutoOffers: return {id(Tr::AutoOffers)};
+    case F::TradeBulletin: return {id(Tr::Bulletin)};
+    case F::TradeMarket: return {id(Tr::Market)};
+    case F::TradeCreateOffer: return {id(Tr::CreateOffer)};
+    case F::TradeScan: return {id(Tr::Scan)};
+    case F::TradeIneligible: return {id(Tr::Ineligible)};
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<int> tabControlsOf(const TabKey& k)
+{
+    std::vector<int> ids = controlsOf(k);
+    std::erase_if(ids, [](int c) { return c <= 0; });
+    return ids;
+}
+
+namespace {
+
+// The controls of a key that the window has made.
+std::vector<int> present(const TabKey& k)
+{
+    std::vector<int> ids;
+    for (int c : tabControlsOf(k))
+        if (kit::controlExists(kManagerControls.name(), c))
+            ids.push_back(c);
+    return ids;
+}
+
+bool checkedIfThere(DraftPlannerControl c) { return kDraftPlanner.exists(c) && kDraftPlanner.checked(c); }
 
 bool isPictureFile(const std::string& file)
 {
@@ -44,41 +209,38 @@ bool isPictureFile(const std::string& file)
 void applyLayerModel(const LayerModel& m)
 {
     const std::string f = kManagerControls.name();
-    for (const ControlColours& c : m.colours)
-        if (has(c.control))
-            kit::setColors(f, c.control, c.fore, c.back);
-    for (const ControlCombo& c : m.combos) {
-        if (!has(c.control))
-            continue;
-        kit::clearItems(f, c.control);
-        for (const std::string& item : c.items)
-            kit::addItem(f, c.control, item);
-        kit::selectItem(f, c.control, c.selected);
-    }
-    for (const ControlSlider& s : m.sliders) {
-        if (!has(s.control))
-            continue;
-        kit::setSliderRange(f, s.control, s.min, s.max);
-        kit::setSliderValue(f, s.control, s.value);
-    }
-    for (const ControlFlag& c : m.checks)
-        if (has(c.control))
-            kit::setChecked(f, c.control, c.on);
-    for (const ControlFlag& c : m.enabled)
-        if (has(c.control))
-            kit::enable(f, c.control, c.on);
-    for (const ControlText& t : m.texts)
-        if (t.control > 0 && has(t.control))
-            kit::setText(f, t.control, t.text);
-    for (const ControlText& p : m.pictures) {
-        if (!has(p.control))
-            continue;
-        // a missing picture leaves its canvas cleared
-        if (isPictureFile(p.text))
-            sizeToCanvas_(f, p.control, nb_prog_loc + p.text, 0, "", "");
-        else if (p.text.empty())
-            kit::canvasClear(f, p.control);
-    }
+    for (const TabColours& c : m.colours)
+        for (int control : present(c.key))
+            kit::setColors(f, control, c.fore, c.back);
+    for (const TabCombo& c : m.combos)
+        for (int control : present(c.key)) {
+            kit::clearItems(f, control);
+            for (const std::string& item : c.items)
+                kit::addItem(f, control, item);
+            kit::selectItem(f, control, c.selected);
+        }
+    for (const TabSlider& s : m.sliders)
+        for (int control : present(s.key)) {
+            kit::setSliderRange(f, control, s.min, s.max);
+            kit::setSliderValue(f, control, s.value);
+        }
+    for (const TabFlag& c : m.checks)
+        for (int control : present(c.key))
+            kit::setChecked(f, control, c.on);
+    for (const TabFlag& c : m.enabled)
+        for (int control : present(c.key))
+            kit::enable(f, control, c.on);
+    for (const TabText& t : m.texts)
+        for (int control : present(t.key))
+            kit::setText(f, control, t.text);
+    for (const TabText& p : m.pictures)
+        for (int control : present(p.key)) {
+            // a missing picture leaves its canvas cleared
+            if (isPictureFile(p.text))
+                sizeToCanvas_(f, control, nb_prog_loc + p.text, 0, "", "");
+            else if (p.text.empty())
+                kit::canvasClear(f, control);
+        }
 }
 
 void form4LayerFill(int tab)
@@ -86,8 +248,8 @@ void form4LayerFill(int tab)
     LayerFillContext ctx;
     ctx.sendQueue = ftpSendQueue("get", "");
     ctx.autoOffers = settings("[AUTOOFFERS]", "", "L", 0);
-    ctx.regularChecked = checkedIfThere(kRegularLayer);
-    ctx.supplementalChecked = checkedIfThere(kSupplementalLayer);
+    ctx.regularChecked = checkedIfThere(DraftPlannerControl::Regular);
+    ctx.supplementalChecked = checkedIfThere(DraftPlannerControl::Supplemental);
     if (const auto& park = moduleServices().parkModelLookup; moduleReady(park))
         ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, 0, 0, "", p.n); };
     ctx.firstSeasonOf = [](int simId) { return textToInt(getRecStr(simId, "FY")); };

@@ -77,6 +77,14 @@ const LimitSlot* limitSlotOfSlider(int control)
     return nullptr;
 }
 
+const LimitSlot* limitSlotOfPool(int pool)
+{
+    for (const LimitSlot& s : kLimitSlots)
+        if (s.pool == pool)
+            return &s;
+    return nullptr;
+}
+
 // The picture buttons with their pictures in the program folder's "skn\".
 struct PictureButton {
     C control;
@@ -528,10 +536,22 @@ std::string runDraftLimitsCheck()
     return r.text;
 }
 
+DraftPlannerControl draftLimitSliderOf(int pool)
+{
+    const LimitSlot* s = limitSlotOfPool(pool);
+    return s ? s->slider : DraftPlannerControl{};
+}
+
+DraftPlannerControl draftLimitLabelOf(int pool)
+{
+    const LimitSlot* s = limitSlotOfPool(pool);
+    return s ? s->label : DraftPlannerControl{};
+}
+
 void applyDraftSliderMoves(const std::vector<SliderMove>& moves)
 {
     for (const SliderMove& m : moves) {
-        const LimitSlot* s = limitSlotOfSlider(m.control);
+        const LimitSlot* s = limitSlotOfPool(m.pool);
         if (!s || !exists(s->slider))
             continue;
         kDraftPlanner.call(kit::setSliderValue, s->slider, m.value);

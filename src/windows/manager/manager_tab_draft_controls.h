@@ -15,7 +15,7 @@ enum class DraftPlannerControl : int {
     Regular = 1535,        // the regular draft layer
     Supplemental = 1540,   // the supplemental draft layer
     Units = 1545,          // units allotted to the supplemental draft
-    LimitC = 1550,         // the limit sliders, pool by pool (draftLimitSlider)
+    LimitC = 1550,         // the limit sliders, pool by pool (draftLimitSliderOf)
     LimitSP = 1555,
     LimitsHeading = 1560,
     LimitSSP = 1565,
@@ -59,6 +59,10 @@ enum class DraftPlannerControl : int {
 };
 
 inline constexpr kit::FormRef<DraftPlannerControl> kDraftPlanner{"FORM4"};
+
+// The limit slider and its label of a pool 1 to 4 or 6 to 12 (0 for another number).
+DraftPlannerControl draftLimitSliderOf(int pool);
+DraftPlannerControl draftLimitLabelOf(int pool);
 
 // The draft planner's questions and notices.
 inline constexpr const char* kStopDraftingTitle = "Stop Drafting?";

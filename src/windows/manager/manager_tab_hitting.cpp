@@ -5,6 +5,7 @@
 
 #include "engines/rules/battingroster.h"
 #include "engines/rules/counts.h"
+#include "engines/rules/layerfill.h"
 #include "frame/globals.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
@@ -213,9 +214,8 @@ void strategyTooltip(int cid)
         kit::setTooltipText(tendencyTip(d.gPitchTendency4));
     else if (cid == id(H::ConcedeTie))
         kit::setTooltipText(inningTip(std::to_string(d.gConcedeTieInning)));
-    else if (const int k = strategySliderIndex(cid); k >= 0)
-        kit::setTooltipText(isInningStrategySlider(cid) ? inningTip(d.gStrategyText.get(k))
-                                                        : runTip(d.gStrategyText.get(k)));
+    else if (const int k = strategyOfSlider(cid); k >= 0)
+        kit::setTooltipText(isInningStrategy(k) ? inningTip(d.gStrategyText.get(k)) : runTip(d.gStrategyText.get(k)));
 }
 
 void sliderChange(int cid, int value)
@@ -227,7 +227,7 @@ void sliderChange(int cid, int value)
         d.gPitchTendency4 = static_cast<int16_t>(value);
     else if (cid == id(H::ConcedeTie))
         d.gConcedeTieInning = value;
-    else if (const int k = strategySliderIndex(cid); k >= 0)
+    else if (const int k = strategyOfSlider(cid); k >= 0)
         d.gStrategyText.set(k, std::to_string(value));
 }
 
@@ -245,7 +245,27 @@ void slider(H lab, const std::string& text, H c, double col, double row, int lay
     kit::setTooltip(f(), id(c), " ");
 }
 
+// The strategy sliders in the order of gStrategyText 0..8.
+constexpr HittingControl kStrategySliders[9] = {
+    HittingControl::InfieldStart, HittingControl::InfieldLead,  HittingControl::InfieldTrail,
+    HittingControl::OutfieldStart, HittingControl::OutfieldLead, HittingControl::OutfieldTrail,
+    HittingControl::GuardStart,   HittingControl::GuardLead,    HittingControl::GuardTrail,
+};
+
 } // namespace
+
+HittingControl strategySlider(int strategy)
+{
+    return strategy >= 0 && strategy < 9 ? kStrategySliders[strategy] : HittingControl{};
+}
+
+int strategyOfSlider(int control)
+{
+    for (int k = 0; k < 9; ++k)
+        if (static_cast<int>(kStrategySliders[k]) == control)
+            return k;
+    return -1;
+}
 
 void Form4_BattingRosterFill()
 {

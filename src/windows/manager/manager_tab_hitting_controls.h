@@ -42,5 +42,10 @@ enum class HittingControl : int {
     RosterCaption = 365,
 };
 
+// The slider of a strategy 0..8 of gStrategyText, and the strategy of a
+// slider (-1 for another control).
+HittingControl strategySlider(int strategy);
+int strategyOfSlider(int control);
+
 // Refills the batting roster list from the own team's batter slots.
 void Form4_BattingRosterFill();

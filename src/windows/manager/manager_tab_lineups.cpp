@@ -32,7 +32,7 @@
 #include "platform/textvalue.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
-#include "windows/manager/form15_visualizer.h"
+#include "windows/manager/lineup_visualizer.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_rowpaint.h"
@@ -415,14 +415,14 @@ void designLineupTab(int layer)
     label(975, "Opposing Pitcher", 87, 9, 24, layer);
     label(id(L::OpposingStarter), "Opposing Pitcher", 87, 10.25, 24, layer);
     label(980, "Start Status", 111.5, 9, 14, layer);
-    label(1070, "Status", 111.5, 10.25, 14, layer);
+    label(id(L::StartStatus), "Status", 111.5, 10.25, 14, layer);
     button(id(L::Scout), "SCOUT", 111.5, 11.5, 14, layer, 1.25);
     label(id(L::Ballpark), "Ballpark", 87, 12, 24, layer);
     kit::controlCreate(form, id(L::ParkPicture), K::Canvas, "", 87, 13.25, 38.5, 8.75, layer);
     kit::canvasClear(form, id(L::ParkPicture));
-    label(1080, " LF", 87, 22.25, 12.5, layer, 1, "C");
-    label(1085, "TPF", 100, 22.25, 12.5, layer, 1, "C");
-    label(1090, "RF", 113, 22.25, 12.5, layer, 1, "C");
+    label(id(L::HomeRunFactorLeft), " LF", 87, 22.25, 12.5, layer, 1, "C");
+    label(id(L::ParkFactor), "TPF", 100, 22.25, 12.5, layer, 1, "C");
+    label(id(L::HomeRunFactorRight), "RF", 113, 22.25, 12.5, layer, 1, "C");
     kit::controlCreate(form, id(L::DiagnosticList), K::ListView, kDiagnosticColumns, 87, 25.25, 38.5, 19, layer);
     kit::setTooltip(form, id(L::DiagnosticList), "This is a diagnostic pass/fail itemized by date");
     setColumnAlignment(kDiagnosticSlot, kDiagnosticColumns);

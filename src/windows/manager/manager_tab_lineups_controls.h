@@ -1,7 +1,9 @@
 #pragma once
 // The controls of the lineup planner tab (layer 4) of the manager controls
-// FORM4 that the tests and the other tabs reach by name, and the tab's
-// refresh of its diagnostic.
+// FORM4 that the tests, the other tabs and the lineup visualizer reach by
+// name, and the tab's refresh of its diagnostic.
+#include "kit/formref.h"
+
 enum class LineupControl : int {
     GenerateDaily = 540,
     GenerateHomeAway = 545,
@@ -28,7 +30,11 @@ enum class LineupControl : int {
     AutoStart = 1000,
     AutoActivate = 1005,
     CopyLabel = 1010,
+    StartStatus = 1070,       // the opposing starter's status
     OpposingStarter = 1075,
+    HomeRunFactorLeft = 1080, // the park factors "LF-HR", "TPF" and "RF-HR"
+    ParkFactor = 1085,
+    HomeRunFactorRight = 1090,
     Opponent = 1095,
     DayDate = 1100,
     Scout = 1105,
@@ -36,6 +42,8 @@ enum class LineupControl : int {
     ParkPicture = 1115,
     HeaderB = 750,
 };
+
+inline constexpr kit::FormRef<LineupControl> kLineupPlanner{"FORM4"};
 
 // The batter, position and order-label controls of an order 1 to 9 of split
 // column A, split column B and the daily column.

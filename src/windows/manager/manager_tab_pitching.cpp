@@ -166,28 +166,86 @@ void chooserChanged(int item)
     openOverrides();
 }
 
-void storeCombo(P c, int item)
+// One combo of a role panel: its caption above it and the bullpen setting it
+// stores (stored = item x scale + offset).
+struct RoleCombo {
+    P label;
+    const char* caption;
+    P combo;
+    int setting, scale, offset;
+};
+
+// The panels of the three relief roles: each a title, up to four combos under
+// their captions and the "extra work" box, with the bullpen settings they store.
+struct RolePanel {
+    PitcherRole role;
+    P panel, title;
+    const char* noneTitle;
+    double panelX, panelWidth, x, width;
+    std::vector<RoleCombo> combos;
+    P extra;
+    const char* extraText;
+    int extraSetting;
+    double extraRow;
+};
+
+const std::vector<RolePanel>& rolePanels()
 {
-    if (item < 0)
-        return;
-    struct Map {
-        P control;
-        int setting, scale, offset; // stored = item x scale + offset
+    static const std::vector<RolePanel> panels = {
+        {PitcherRole::SetUp, P::SetUpPanel, P::SetUpTitle, "Set-Up (None Chosen)", 32, 30.5, 33, 28.5,
+         {{P::SetUpInningLabel, "Earliest Inning to Enter", P::SetUpInning, 13, 1, 0},
+          {P::SetUpBumpsLabel, "Set-Up Bumps SP when SP yields...", P::SetUpBumps, 14, 1, 0}},
+         P::SetUpExtra, "Set-Up gets extra work if rested", 15, 15.125},
+        {PitcherRole::Closer, P::CloserPanel, P::CloserTitle, "Closer (None Chosen)", 63.25, 31.5, 64.25, 29.5,
+         {{P::CloserEntryLabel, "Earliest Point of Entry", P::CloserEntry, 11, 1, 0},
+          {P::CloserBattersLabel, "Maximum Batters Faced", P::CloserBatters, 12, 1, 0},
+          {P::CloserNonSaveLabel, "May closer enter a non-save situation?", P::CloserNonSave, 10, 1, 3},
+          {P::CloserTiedLabel, "May closer enter when tied or trailing?", P::CloserTied, 9, 1, 0}},
+         P::CloserExtra, "Closer gets extra work if rested", 3, 21.25},
+        {PitcherRole::MopUp, P::MopUpPanel, P::MopUpTitle, "Mop-Up (None Chosen)", 95.5, 30.75, 96.5, 28.75,
+         {{P::MopUpInningLabel, "Earliest Inning to Enter", P::MopUpInning, 4, 1, 1},
+          {P::MopUpRunsLabel, "Enters only when losing by at least...", P::MopUpRuns, 5, 1, 1},
+          {P::MopUpIgnoreLabel, "Ignore if opponent is worse than...", P::MopUpIgnore, 6, 25, 200}},
+         P::MopUpExtra, "Mop-Up gets extra work if rested", 7, 18.25},
     };
-    static const Map maps[] = {
-        {P::MopUpRuns, 5, 1, 1},   {P::MopUpIgnore, 6, 25, 200}, {P::MopUpInning, 4, 1, 1},
-        {P::SetUpInning, 13, 1, 0}, {P::SetUpBumps, 14, 1, 0},   {P::CloserEntry, 11, 1, 0},
-        {P::CloserBatters, 12, 1, 0}, {P::CloserNonSave, 10, 1, 3}, {P::CloserTied, 9, 1, 0},
-    };
-    for (const Map& m : maps)
-        if (m.control == c)
-            gLeague.gBullpenSetting.set(m.setting, static_cast<int16_t>(item * m.scale + m.offset));
+    return panels;
 }
 
-void storeCheck(P c, int on)
+const RolePanel* rolePanelOf(PitcherRole role)
 {
-    const int setting = c == P::TenthInning ? 8 : c == P::SetUpExtra ? 15 : c == P::CloserExtra ? 3 : 7;
-    gLeague.gBullpenSetting.set(setting, static_cast<int16_t>(on == 1 ? 1 : 0));
+    for (const RolePanel& r : rolePanels())
+        if (r.role == role)
+            return &r;
+    return nullptr;
+}
+
+// The staff's own box: "SP can pitch the 10th inning".
+constexpr int kTenthInningSetting = 8;
+
+// Stores a combo's item; false for a control that is not a role combo.
+bool storeCombo(P c, int item)
+{
+    for (const RolePanel& r : rolePanels())
+        for (const RoleCombo& m : r.combos)
+            if (m.combo == c) {
+                if (item >= 0)
+                    gLeague.gBullpenSetting.set(m.setting, static_cast<int16_t>(item * m.scale + m.offset));
+                return true;
+            }
+    return false;
+}
+
+// Stores a box's state; false for a control that is not one of the boxes.
+bool storeCheck(P c, bool on)
+{
+    int setting = c == P::TenthInning ? kTenthInningSetting : -1;
+    for (const RolePanel& r : rolePanels())
+        if (r.extra == c)
+            setting = r.extraSetting;
+    if (setting < 0)
+        return false;
+    gLeague.gBullpenSetting.set(setting, static_cast<int16_t>(on ? 1 : 0));
+    return true;
 }
 
 std::string tendencyTip(int v)
@@ -228,6 +286,23 @@ void staffMouseMove(int value)
 } // namespace
 
 const std::vector<int>& pitchingChooserSlots() { return chooserSlots(); }
+
+PitchingControl roleTitleControl(PitcherRole role)
+{
+    const RolePanel* r = rolePanelOf(role);
+    return r ? r->title : PitchingControl{};
+}
+
+std::vector<PitchingControl> rolePanelControls(PitcherRole role)
+{
+    std::vector<PitchingControl> controls;
+    if (const RolePanel* r = rolePanelOf(role)) {
+        for (const RoleCombo& c : r->combos)
+            controls.push_back(c.combo);
+        controls.push_back(r->extra);
+    }
+    return controls;
+}
 
 void pitchingChooserFill()
 {
@@ -341,9 +416,8 @@ void designPitchingTab(int layer)
     const double top = 6.5, panelHeight = 16.5;
     // the panels first: their controls stand over them
     make(P::StaffPanel, ControlKind::Canvas, "", 0.75, top, 30.5, panelHeight);
-    make(P::SetUpPanel, ControlKind::Canvas, "", 32, top, 30.5, panelHeight);
-    make(P::CloserPanel, ControlKind::Canvas, "", 63.25, top, 31.5, panelHeight);
-    make(P::MopUpPanel, ControlKind::Canvas, "", 95.5, top, 30.75, panelHeight);
+    for (const RolePanel& r : rolePanels())
+        make(r.panel, ControlKind::Canvas, "", r.panelX, top, r.panelWidth, panelHeight);
 
     const auto label = [&](P c, const std::string& text, double x, double y, double w) {
         make(c, ControlKind::Label, text, x, y, w, 1.125);
@@ -374,41 +448,17 @@ void designPitchingTab(int layer)
     make(P::ActiveRoster, ControlKind::Label, "", x, 18.25, w, 1.75);
     kit::setOwnerDrawn(form, kPitchingTab.id(P::ActiveRoster), true);
 
-    // the set-up man
-    x = 33;
-    w = 28.5;
-    title(P::SetUpTitle, "Set-Up (None Chosen)", x, w);
-    label(P::SetUpInningLabel, "Earliest Inning to Enter", x, 8.75, w);
-    combo(P::SetUpInning, x, 9.875, w);
-    label(P::SetUpBumpsLabel, "Set-Up Bumps SP when SP yields...", x, 11.875, w);
-    combo(P::SetUpBumps, x, 13, w);
-    check(P::SetUpExtra, "Set-Up gets extra work if rested", x, 15.125, w, 1.25);
-
-    // the closer
-    x = 64.25;
-    w = 29.5;
-    title(P::CloserTitle, "Closer (None Chosen)", x, w);
-    label(P::CloserEntryLabel, "Earliest Point of Entry", x, 8.75, w);
-    combo(P::CloserEntry, x, 9.875, w);
-    label(P::CloserBattersLabel, "Maximum Batters Faced", x, 11.875, w);
-    combo(P::CloserBatters, x, 13, w);
-    label(P::CloserNonSaveLabel, "May closer enter a non-save situation?", x, 15, w);
-    combo(P::CloserNonSave, x, 16.125, w);
-    label(P::CloserTiedLabel, "May closer enter when tied or trailing?", x, 18.125, w);
-    combo(P::CloserTied, x, 19.25, w);
-    check(P::CloserExtra, "Closer gets extra work if rested", x, 21.25, w, 1.25);
-
-    // the mop-up man
-    x = 96.5;
-    w = 28.75;
-    title(P::MopUpTitle, "Mop-Up (None Chosen)", x, w);
-    label(P::MopUpInningLabel, "Earliest Inning to Enter", x, 8.75, w);
-    combo(P::MopUpInning, x, 9.875, w);
-    label(P::MopUpRunsLabel, "Enters only when losing by at least...", x, 11.875, w);
-    combo(P::MopUpRuns, x, 13, w);
-    label(P::MopUpIgnoreLabel, "Ignore if opponent is worse than...", x, 15, w);
-    combo(P::MopUpIgnore, x, 16.125, w);
-    check(P::MopUpExtra, "Mop-Up gets extra work if rested", x, 18.25, w, 1.25);
+    // the relief roles, each a title, its combos under their captions and its box
+    for (const RolePanel& r : rolePanels()) {
+        title(r.title, r.noneTitle, r.x, r.width);
+        double row = 8.75;
+        for (const RoleCombo& c : r.combos) {
+            label(c.label, c.caption, r.x, row, r.width);
+            combo(c.combo, r.x, row + 1.125, r.width);
+            row += 3.125;
+        }
+        check(r.extra, r.extraText, r.x, r.extraRow, r.width, 1.25);
+    }
 
     // the staff list
     make(P::Caption, ControlKind::Label, "Pitching Roster Overrides At-A-Glance", 0.75, 23.375, 125.5, 1.25);
@@ -446,25 +496,6 @@ bool pitchingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         else if (cmsg == kit::EvTooltip)
             kit::setTooltipText(tendencyTip(gLeague.gPitchTendency1));
         return true;
-    case P::MopUpRuns:
-    case P::MopUpIgnore:
-    case P::MopUpInning:
-    case P::SetUpInning:
-    case P::SetUpBumps:
-    case P::CloserEntry:
-    case P::CloserBatters:
-    case P::CloserNonSave:
-    case P::CloserTied:
-        if (cmsg == kit::EvChange)
-            storeCombo(c, cval);
-        return true;
-    case P::TenthInning:
-    case P::SetUpExtra:
-    case P::CloserExtra:
-    case P::MopUpExtra:
-        if (cmsg == kit::EvClick)
-            storeCheck(c, kPitchingTab.checked(c) ? 1 : 0);
-        return true;
     case P::Chooser:
         if (cmsg == kit::EvChange)
             chooserChanged(cval);
@@ -494,7 +525,12 @@ bool pitchingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         }
         return true;
     default:
-        // the labels and panels of the layer have no actions
+        // the role panels' combos and boxes store their settings; the labels
+        // and panels of the layer have no actions
+        if (cmsg == kit::EvChange && storeCombo(c, cval))
+            return true;
+        if (cmsg == kit::EvClick && storeCheck(c, kPitchingTab.checked(c)))
+            return true;
         return cid >= 180 && cid <= 360 && cid % 5 == 0;
     }
 }

@@ -51,6 +51,12 @@ enum class PitchingControl : int {
 
 inline constexpr kit::FormRef<PitchingControl> kPitchingTab{"FORM4"};
 
+// The title of a relief role's panel and the controls the role's pitcher
+// enables (its combos and its box).
+enum class PitcherRole : int;
+PitchingControl roleTitleControl(PitcherRole role);
+std::vector<PitchingControl> rolePanelControls(PitcherRole role);
+
 // Refills the staff list from the own team's pitcher slots.
 void Form4_PitchingRosterFill();
 // Refills the chooser (combo 200) with the pitchers not "OPEN", selecting gSelPitcherSlot.

@@ -74,6 +74,18 @@ constexpr Trackbar kTrackbars[] = {
     {W::OebMaximum, W::OebLabel, 12, "OEB Maximum", "Specify how many Odds/Ends Batters to get"},
 };
 
+} // namespace
+
+WaiverTabControl waiverMaximumOf(int pool)
+{
+    for (const Trackbar& t : kTrackbars)
+        if (t.pool == pool)
+            return t.bar;
+    return WaiverTabControl{};
+}
+
+namespace {
+
 const Trackbar* trackbarOf(int control)
 {
     for (const Trackbar& t : kTrackbars)

@@ -49,6 +49,9 @@ enum class WaiverTabControl : int {
 
 inline constexpr kit::FormRef<WaiverTabControl> kWaiverTab{"FORM4"};
 
+// The maximum trackbar of a pool 1 to 4 or 6 to 12 (0 for another number).
+WaiverTabControl waiverMaximumOf(int pool);
+
 inline constexpr int kWaiverClaims = 36;
 
 // The claims of the selection list (slots 1 to 36, packed from slot 1).

@@ -23,6 +23,7 @@
 #include "windows/office/definition_votes_controls.h"
 #include "windows/office/office_look.h"
 #include "windows/office/office_snapshot.h"
+#include "windows/portal/main_window_controls.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ using K = kit::ControlKind;
 
 constexpr int kBannerFont = 797;
 constexpr int kCountFont = 794;
-constexpr int kMainWindowStatus = 270; // the main window's status line takes gStatusLog on this posted event
 
 const char* const kOptions[kDefinitionOptions] = {
     "Use traditional Halcyra Sim Dozidevo eras for the draft.",
@@ -120,7 +120,8 @@ void closingSequence()
     if (!teamFileCloseAndQueue(kVotesOpenCopy, kVotesCloseCopy))
         return;
     setStatusLog("For the sim to recognize your changes, you must send them before next league event runs!");
-    kit::post("FORM2", kMainWindowStatus, kit::EvPosted, -1);
+    // the main window's status line takes gStatusLog on this posted event
+    kMainWindow.post(MainWindowControl::StatusText, kit::EvPosted, -1);
 }
 
 // ---- design --------------------------------------------------------------------

@@ -176,9 +176,13 @@ TradeRuleOutcome runRule(int kind, const std::string& side)
 
 void applyTexts(const std::vector<TradeControlText>& texts)
 {
-    for (const TradeControlText& t : texts)
-        if (kit::controlExists(W.name(), t.control))
-            kit::setText(W.name(), t.control, t.text);
+    for (const TradeControlText& t : texts) {
+        const C c = t.line == TradeListLine::IneligibleA   ? C::IneligibleOurs
+                    : t.line == TradeListLine::IneligibleB ? C::IneligibleTheirs
+                                                           : C::Status;
+        if (W.exists(c))
+            W.setText(c, t.text);
+    }
 }
 
 // ---- Lists ----------------------------------------------------------------------------
@@ -891,8 +895,8 @@ void closing()
     if (kit::formExists(kMainWindow.name()))
         form2TimerRestartFast();
     // the trade offers tab refills when it is the one shown
-    if (kit::formExists(kManagerControls.name()) && kManagerControls.selected(ManagerControlsControl::Tabs) == 8)
-        kManagerControls.post(ManagerControlsControl::Tabs, kit::EvChange, 8);
+    if (managerTabShown(ManagerTabLayer::Trades))
+        refillManagerTab(ManagerTabLayer::Trades);
     for (int font : {kFontCard, kFontCardSmall, kFontBadge, kFontTitle, kFontListTitle})
         kit::freeFont(font);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // What ABORT in the "Diagnostic Message" box does to the windows, in order:
-// gDiagFailed set to 1; a refresh post (event 410, value -1) to each
-// personnel window that is open and visible; the manager window (FORM4)
-// closed; statusLog() set to the diagnostic's abort text; the main window's
-// send lamp (FORM2 control 215) shown in kit colour 12; the status post to
-// FORM2 control 270; gDiagFailed back to 0.
+// gDiagFailed set to 1; a close post (value -1) to the exit control of each
+// personnel window that is open and visible (the pitching and batting
+// overrides, the draft picks, the trade negotiator's Cancel, the contract
+// signing window); the manager controls closed; statusLog() set to the
+// diagnostic's abort text; the main window's send lamp shown in kit colour
+// 12; the status post to the main window's status text; gDiagFailed back to 0.
 #include <string>
 #include <vector>
 
@@ -15,12 +16,12 @@ struct DiagnosticPost {
 };
 
 struct DiagnosticAbortPlan {
-    std::vector<DiagnosticPost> windowPosts; // FORM5 360, FORM52 100, FORM6 470, FORM7 500, FORM53 105
-    std::string unloadForm = "FORM4";
-    std::string lampForm = "FORM2";
-    int lampControl = 215;
+    std::vector<DiagnosticPost> windowPosts;
+    std::string unloadForm;
+    std::string lampForm;
+    int lampControl = 0;
     int lampColour = 12;
-    DiagnosticPost statusPost{"FORM2", 270, false};
+    DiagnosticPost statusPost;
 };
 
 DiagnosticAbortPlan diagnosticAbortPlan();

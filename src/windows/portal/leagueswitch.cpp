@@ -10,6 +10,7 @@
 
 #include "engines/rules/tradedesk.h"
 #include "engines/stats/leaguewire.h"
+#include "frame/dispatch.h"
 #include "frame/admin.h"
 #include "frame/auditlog.h"
 #include "platform/strings.h"
@@ -58,10 +59,6 @@ const char* const kForm = kMainWindow.formName();
 
 // Controls of the main window and its neighbours that the switches use.
 
-// The windows that show league data: they close before the league or team changes.
-const char* const kLeagueWindows[] = {"FORM31", "FORM91", "FORM9",  "FORM21", "FORM41",
-                                      "FORM42", "FORM46", "FORM48", "FORM8",  "FORM4"};
-const char* const kTeamWindows[] = {"FORM91", "FORM9", "FORM31", "FORM4", "FORM41", "FORM42", "FORM46", "FORM48", "FORM8"};
 
 struct SwitchReset {
     std::string owner;
@@ -282,7 +279,7 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
     pump(5);
     waitForServerThreads();
 
-    for (const char* form : kLeagueWindows)
+    for (const std::string& form : leagueWindows())
         kit::formClose(form);
 
     gLeagueDir = "Leagues\\" + alias + "\\";
@@ -404,7 +401,7 @@ TeamSwitchResult teamSwitch(int index)
     if (leftTeam >= 1)
         holdSendQueueForTeam(alias, leftTeam);
 
-    for (const char* form : kTeamWindows)
+    for (const std::string& form : leagueWindows())
         kit::formClose(form);
 
     gLeague.gMyTeam = index + 1;

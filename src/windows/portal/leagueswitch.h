@@ -1,11 +1,12 @@
 #pragma once
-// The main window's two selectors at work. The league combo (FORM2 control
-// 250) changes the open league without a return to the launcher: the timer
+// The main window's two selectors at work. The league combo
+// (MainWindowControl::LeagueCombo) changes the open league without a return
+// to the launcher: the timer
 // stops, a running upload is let finish for its own league, the server
 // threads are held and waited for, the league windows close, the per-league
 // arrays and selections start empty, the chosen league loads and the main
 // window, the dashboard and the launcher's selector follow. The team combo
-// (control 255) makes another team the managed one in a custom league or for
+// (MainWindowControl::TeamCombo) makes another team the managed one in a custom league or for
 // an administrator; the owner's unsent changes stay with the team they were
 // made for.
 #include <functional>

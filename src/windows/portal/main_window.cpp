@@ -61,9 +61,6 @@ void Form2_ExitToPortal(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_StatusText(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_LoadedResultsDraw(int& cid, int& cmsg, int& cval, int& cancel);
 
-// The windows that show league data and close with the league.
-const char* const kLeagueWindows[] = {"FORM4", "FORM3", "FORM31", "FORM91", "FORM8", "FORM9"};
-
 void label(MainWindowControl c, const std::string& text, double column, double row, double width, double height = 1)
 {
     kMainWindow.create(c, kit::ControlKind::Label, text, column, row, width, height);
@@ -102,7 +99,7 @@ void form2Layout()
 
 void closeLeagueWindowsAndReturn()
 {
-    for (const char* f : kLeagueWindows)
+    for (const std::string& f : leagueWindows())
         kit::formClose(f);
     kit::formClose(kForm);
     kit::formClose("FORM20");

@@ -2,7 +2,7 @@
 // window (FORM2), the launcher (FORM1), the dashboard (FORM23) and the other
 // windows of the result road. Each notice draws what the server itself drew
 // before it spoke in notices.
-#include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_tab_trades.h"
 #include "windows/portal/main_window_notices.h"
 
 #include <chrono>
@@ -24,6 +24,13 @@
 #include "server/packetimport.h"
 #include "ui/logos.h"
 #include "windows/community/chat_support.h"
+#include "windows/community/league_installer_controls.h"
+#include "windows/office/award_voting_controls.h"
+#include "windows/office/sim_alerts_controls.h"
+#include "windows/portal/dashboard_controls.h"
+#include "windows/portal/date_strip_controls.h"
+#include "windows/portal/required_update_controls.h"
+#include "windows/portal/settings_window_controls.h"
 #include "windows/personnel/draft_results_controls.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window.h"
@@ -34,14 +41,7 @@ namespace {
 
 const char* const kMain = kMainWindow.formName();
 const char* const kLauncher = kLauncherWindow.formName();
-const char* const kDashboard = "FORM23";
-const char* const kDateStrip = "FORM12";
-const char* const kHostPanel = "FORM40";
-const char* const kInstaller = "FORM13";
-const char* const kSettingsWindow = "FORM16";
-const char* const kBallotWindow = "FORM46";
-const char* const kUpdateWindow = "FORM17";
-const char* const kSimAlertWindow = "FORM49";
+const char* const kHostPanel = "FORM40"; // the host panel: a module not built yet
 
 // The main window's posted events, by the control that takes them: the status
 // box copies statusLog(), CloseSession closes it with its child windows, the
@@ -51,12 +51,9 @@ const int kMainStatusEvent = kMainWindow.id(MainWindowControl::StatusText);
 const int kMainCloseEvent = kMainWindow.id(MainWindowControl::CloseSession);
 const int kMainTeamWireEvent = kMainWindow.id(MainWindowControl::Bulb);
 const int kMainTradeScanEvent = kMainWindow.id(MainWindowControl::TradeText);
-constexpr int kInstallerStatusEvent = 110;
-constexpr int kLauncherBackEvent = 99; // FORM1 control 0: the launcher comes back
-constexpr int kDashboardLoadedEvent = 101;
-constexpr int kDashboardBirthdays = 145;
-constexpr int kHostTimer = 145;        // FORM40's private timer, interval 80 while on
-constexpr int kBallotResult = 190;     // FORM46: the ballot's send result
+constexpr int kLauncherBackEvent = 99; // posted to the launcher's form: the launcher comes back
+constexpr int kDashboardLoadedEvent = 101; // posted to the dashboard's form: the league is loaded
+constexpr int kHostTimer = 145;        // the host panel's private timer, interval 80 while on
 
 // The call a worker waits to have run on the GUI thread.
 std::mutex gPendingLock; // guards gPending and gPendingDone
@@ -142,7 +139,7 @@ void drawNotice(const Notice& n)
         kit::post(kMain, kMainStatusEvent, kit::EvPosted, -1);
         break;
     case NoticeKind::ResultsStatusChanged:
-        kit::post(kInstaller, kInstallerStatusEvent, kit::EvPosted, -1);
+        kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
         break;
     case NoticeKind::ImportProgress:
         kMainWindow.setProgressRange(MainWindowControl::Progress, 1, 100);
@@ -174,7 +171,7 @@ void drawNotice(const Notice& n)
         drawLogoBadge(kMain, kMainWindow.id(MainWindowControl::Badge), teamLogoFile(n.value), gLeague.gTeamName.get(n.value));
         break;
     case NoticeKind::LeagueLoaded:
-        kit::post(kDashboard, 0, kit::EvPosted, kDashboardLoadedEvent);
+        kDashboard.post(DashboardControl::Form, kit::EvPosted, kDashboardLoadedEvent);
         break;
     case NoticeKind::DraftResultsArchived:
         openWindow(kDraftResults.formName(), kMain);
@@ -183,7 +180,7 @@ void drawNotice(const Notice& n)
         leagueSelector(n.text, n.value, n.league);
         break;
     case NoticeKind::BirthdaysToday:
-        kit::setText(kDashboard, kDashboardBirthdays, " Today's Birthdays: " + n.text);
+        kDashboard.setText(DashboardControl::Birthdays, " Today's Birthdays: " + n.text);
         break;
     case NoticeKind::LeagueBanner:
         if (kit::formExists(kMain))
@@ -199,8 +196,8 @@ void drawNotice(const Notice& n)
     case NoticeKind::ResultsFetchStarted:
         kit::timerStop(kHostPanel, kHostTimer);
         kit::enable(kMain, 0, false);
-        kit::enable(kDashboard, 0, false);
-        for (const char* form : {"FORM91", "FORM9", "FORM31", "FORM4", "FORM41", "FORM42", "FORM46", "FORM48"})
+        kit::enable(kDashboard.name(), 0, false);
+        for (const std::string& form : leagueWindows())
             kit::formClose(form);
         kMainWindow.show(MainWindowControl::SendLamp, false);
         break;
@@ -211,22 +208,22 @@ void drawNotice(const Notice& n)
     case NoticeKind::ResultsFetchEnded:
         kMainWindow.setText(MainWindowControl::GetResults, "   Get Sim Results");
         kit::enable(kMain, 0, true);
-        kit::enable(kDashboard, 0, true);
+        kit::enable(kDashboard.name(), 0, true);
         kit::timerStart(kHostPanel, kHostTimer, 80);
         break;
     case NoticeKind::PacketHandled:
-        kit::formClose(kSettingsWindow);
+        kit::formClose(kSettingsWindow.name());
         break;
     case NoticeKind::NewResults:
-        kit::post(kDashboard, 0, kit::EvPosted, -1);
-        kit::post(kDateStrip, 0, kit::EvPosted, -1);
+        kDashboard.post(DashboardControl::Form, kit::EvPosted, -1);
+        kit::post(kDateStrip.name(), 0, kit::EvPosted, -1);
         kit::post(kHostPanel, 0, kit::EvPosted, 0);
         break;
     case NoticeKind::TeamWireChanged:
         kit::post(kMain, kMainTeamWireEvent, kit::EvPosted, -1);
         break;
     case NoticeKind::SimAlerts:
-        openWindow(kSimAlertWindow, kMain);
+        openWindow(kSimAlerts.formName(), kMain);
         break;
 
     // ---- the upload and the trade scan ----
@@ -234,14 +231,14 @@ void drawNotice(const Notice& n)
         sendLamp(n.value);
         break;
     case NoticeKind::BallotSent:
-        kit::setText(kBallotWindow, kBallotResult, n.text);
+        kAwardVoting.setText(AwardVotingControl::Status, n.text);
         break;
     case NoticeKind::TradeScanStarted:
         kit::post(kMain, kMainTradeScanEvent, kit::EvPosted, 0);
         break;
     case NoticeKind::TradeListChanged:
-        if (kManagerControls.exists(ManagerControlsControl::TradeOffers))
-            kManagerControls.post(ManagerControlsControl::TradeOffers, kit::EvPosted, 0);
+        if (kTradeTab.exists(TradeTabControl::Offers))
+            kTradeTab.post(TradeTabControl::Offers, kit::EvPosted, 0);
         break;
     case NoticeKind::TradeScanFinished:
         kit::post(kMain, kMainTradeScanEvent, kit::EvPosted, n.value);
@@ -253,9 +250,9 @@ void drawNotice(const Notice& n)
         kit::doEvents();
         break;
     case NoticeKind::UpdateRequired:
-        if (const WindowRoute* route = findWindowRoute(kUpdateWindow); route && route->display) {
+        if (const WindowRoute* route = findWindowRoute(kRequiredUpdate.name()); route && route->display) {
             route->display("LauncherWindowControl");
-            while (kit::formExists(kUpdateWindow)) {
+            while (kit::formExists(kRequiredUpdate.name())) {
                 kit::doEvents();
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }

@@ -332,7 +332,10 @@ TEST(ContractDesk, TabCombosChooseTheSelectedSlotPastOpenSlots)
     lg.d.gBatterName.set(kTeam, 1, std::string("OPEN"));
     lg.d.gPitcherName.set(kTeam, 0, std::string("OPEN"));
     const LayerModel m = layer6ModelOf(lg.d, 3, 2);
-    ASSERT_NE(findCombo(m, 1220), nullptr);
-    EXPECT_EQ(findCombo(m, 1220)->items[static_cast<size_t>(findCombo(m, 1220)->selected)], "Batter 3");
-    EXPECT_EQ(findCombo(m, 1250)->items[static_cast<size_t>(findCombo(m, 1250)->selected)], "Pitcher 2");
+    const TabCombo* batters = findCombo(m, TabField::ContractBatters);
+    const TabCombo* pitchers = findCombo(m, TabField::ContractPitchers);
+    ASSERT_NE(batters, nullptr);
+    ASSERT_NE(pitchers, nullptr);
+    EXPECT_EQ(batters->items[static_cast<size_t>(batters->selected)], "Batter 3");
+    EXPECT_EQ(pitchers->items[static_cast<size_t>(pitchers->selected)], "Pitcher 2");
 }

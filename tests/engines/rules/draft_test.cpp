@@ -147,12 +147,12 @@ TEST(DraftRules, LimitsCheckListsBlockedPlayersOrRaisesLimitsAutomatically)
         {"box on, iteration 1 raises 0 to 1", true, 1, {{3, smith}}, 0,
          "Pool limit(s) altered automatically. Raise limits with the slider controls if needed, or uncheck automation "
          "box." + crlf + "|PASS| 0",
-         1, {{1550, 1}}},
+         1, {{6, 1}}},
         {"box on, iteration 1 keeps a set limit", true, 1, {{3, smith}}, 1, crlf + "|PASS| 0", 1, {}},
         {"box on, iteration 2 sets the count", true, 2, {{3, smith}, {5, jones}}, 4,
          "Pool limit(s) altered automatically.  Uncheck automation box if you need to set your limits lower!" + crlf +
              "|PASS| 0",
-         2, {{1550, 2}, {1550, 2}}},
+         2, {{6, 2}, {6, 2}}},
     };
     for (const Case& c : cases) {
         DraftLeague l;
@@ -191,10 +191,10 @@ TEST(DraftRules, PoolLimitCountsAndSetsByIteration)
         EXPECT_EQ(l.d.gDraftPoolLimit.get(7), c.after) << c.limit << "/" << c.value << "/" << c.iteration;
         EXPECT_EQ(r.moves.size(), c.result ? 1u : 0u);
         if (c.result) {
-            EXPECT_EQ(r.moves[0], (SliderMove{1580, c.value}));
+            EXPECT_EQ(r.moves[0], (SliderMove{7, c.value}));
         }
     }
-    EXPECT_EQ(draftPoolLimitOf(l.d, 5, 1, 1, 3).moves.size(), 0u); // pool 5 has no slider
+    EXPECT_EQ(draftPoolLimitOf(l.d, 5, 1, 1, 3).moves.size(), 0u); // pool 5 has no limit
     EXPECT_EQ(draftPoolLimitOf(l.d, 13, 1, 1, 3).result, 0);
 }
 

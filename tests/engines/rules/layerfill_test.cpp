@@ -14,6 +14,14 @@
 
 namespace {
 
+using F = TabField;
+
+// Where a failing key is: its field, index and column.
+std::string keyName(const TabKey& k)
+{
+    return std::to_string(static_cast<int>(k.field)) + "/" + std::to_string(k.index) + "/" + std::to_string(k.column);
+}
+
 struct SmallLeague {
     LeagueData d;
     SmallLeague()
@@ -53,17 +61,17 @@ TEST(LayerModels, ContractsTabListsPlayersNoticesAndCommitments)
     l.d.gRandomizeRequests = "2|Bo Bell|1";
 
     const LayerModel m = layer6ModelOf(l.d, 1, 0);
-    ASSERT_NE(findCombo(m, 1220), nullptr);
-    EXPECT_EQ(findCombo(m, 1220)->items, (std::vector<std::string>{"Al Ames", "Bo Bell", "Cy Cole"}));
-    EXPECT_EQ(findCombo(m, 1220)->selected, 1);
-    EXPECT_EQ(findCombo(m, 1250)->items, (std::vector<std::string>{"Di Dunn", "Ed Egan"}));
-    ASSERT_NE(findText(m, 1230), nullptr);
-    EXPECT_EQ(findText(m, 1230)->text,
+    ASSERT_NE(findCombo(m, F::ContractBatters), nullptr);
+    EXPECT_EQ(findCombo(m, F::ContractBatters)->items, (std::vector<std::string>{"Al Ames", "Bo Bell", "Cy Cole"}));
+    EXPECT_EQ(findCombo(m, F::ContractBatters)->selected, 1);
+    EXPECT_EQ(findCombo(m, F::ContractPitchers)->items, (std::vector<std::string>{"Di Dunn", "Ed Egan"}));
+    ASSERT_NE(findText(m, F::ContractNotices), nullptr);
+    EXPECT_EQ(findText(m, F::ContractNotices)->text,
               "Notifications:\r\n\r\nRandomize request for Bo Bell awaits action.\r\nContracts must be signed now or "
               "you may lose unsigned players! You may also waive/drop eligible players.\r\n\r\nYour current salary "
               "commitments (excluding unsigned computer draftees) for this season are running at the rate of 1,235 "
               "units.");
-    EXPECT_EQ(findText(m, 1235)->text.substr(0, 41), "Abbreviations:\r\n\r\n  C   - Contract Type\r\n");
+    EXPECT_EQ(findText(m, F::ContractAbbreviations)->text.substr(0, 41), "Abbreviations:\r\n\r\n  C   - Contract Type\r\n");
 }
 
 TEST(LayerModels, BattingTabSlidersFollowTheStrategyTexts)
@@ -76,19 +84,23 @@ TEST(LayerModels, BattingTabSlidersFollowTheStrategyTexts)
         l.d.gStrategyText.set(i, strategy[i]);
     const LayerModel m = layer3ModelOf(l.d);
     struct Want {
-        int control, min, max, value;
+        TabKey key;
+        int min, max, value;
     };
-    const Want want[] = {{405, 11, 24, 13}, {475, 1, 18, 4}, {480, 1, 9, 2}, {485, 1, 9, 9}, {455, 1, 18, 18},
-                         {460, 1, 9, 1},    {465, 1, 9, 5},  {495, 1, 18, 8}, {470, 1, 9, 4}, {490, 1, 9, 6}};
+    const Want want[] = {{F::ConcedeTie, 11, 24, 13},    {{F::Strategy, 0}, 1, 18, 4}, {{F::Strategy, 1}, 1, 9, 2},
+                         {{F::Strategy, 2}, 1, 9, 9},    {{F::Strategy, 3}, 1, 18, 18}, {{F::Strategy, 4}, 1, 9, 1},
+                         {{F::Strategy, 5}, 1, 9, 5},    {{F::Strategy, 6}, 1, 18, 8}, {{F::Strategy, 7}, 1, 9, 4},
+                         {{F::Strategy, 8}, 1, 9, 6}};
     for (const Want& w : want) {
-        const ControlSlider* s = findSlider(m, w.control);
-        ASSERT_NE(s, nullptr) << w.control;
-        EXPECT_EQ(s->min, w.min) << w.control;
-        EXPECT_EQ(s->max, w.max) << w.control;
-        EXPECT_EQ(s->value, w.value) << w.control;
+        SCOPED_TRACE(keyName(w.key));
+        const TabSlider* s = findSlider(m, w.key);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->min, w.min);
+        EXPECT_EQ(s->max, w.max);
+        EXPECT_EQ(s->value, w.value);
     }
-    EXPECT_EQ(findCombo(m, 445)->selected, 2);
-    EXPECT_EQ(findText(m, 520)->text, "Active Roster Size: 0");
+    EXPECT_EQ(findCombo(m, F::SacBunt)->selected, 2);
+    EXPECT_EQ(findText(m, F::HittingRosterSize)->text, "Active Roster Size: 0");
 }
 
 TEST(LayerModels, DraftTabDetailsUnitsAndAutomaticLimits)
@@ -107,34 +119,34 @@ TEST(LayerModels, DraftTabDetailsUnitsAndAutomaticLimits)
 
     const LayerModel m = layer8ModelOf(l.d, "1", false, false);
     EXPECT_EQ(m.draftLimitsAuto, 2);
-    EXPECT_TRUE(findCheck(m, 1680)->on);
-    EXPECT_TRUE(findCheck(m, 1535)->on);
-    EXPECT_EQ(findText(m, 1675)->text, "Next Draft Date: Oct 20 @ 18:30 (Pacific Time)\r\nNext Draft Event: Iteration 2 "
+    EXPECT_TRUE(findCheck(m, F::DraftAutoLimits)->on);
+    EXPECT_TRUE(findCheck(m, F::DraftRegular)->on);
+    EXPECT_EQ(findText(m, F::DraftInformation)->text, "Next Draft Date: Oct 20 @ 18:30 (Pacific Time)\r\nNext Draft Event: Iteration 2 "
                                        "of 3\r\nDraft Depth: 4 Rounds\r\nDrafting Method: Bid with Seed Order as "
                                        "Tiebreaker\r\nPlayer Selection: By Traditional HLX Eras\r\nSupplemental Pools: "
                                        "Not Using");
-    EXPECT_FALSE(findEnabled(m, 1540)->on);
-    EXPECT_FALSE(findEnabled(m, 1545)->on);
-    EXPECT_FALSE(findEnabled(m, 1510)->on);
-    EXPECT_EQ(findCombo(m, 1545)->items, (std::vector<std::string>{"0", "2", "4", "6", "8"}));
-    EXPECT_EQ(findCombo(m, 1545)->selected, 2);
+    EXPECT_FALSE(findEnabled(m, F::DraftSupplemental)->on);
+    EXPECT_FALSE(findEnabled(m, F::DraftUnits)->on);
+    EXPECT_FALSE(findEnabled(m, F::DraftPoolChoice)->on);
+    EXPECT_EQ(findCombo(m, F::DraftUnits)->items, (std::vector<std::string>{"0", "2", "4", "6", "8"}));
+    EXPECT_EQ(findCombo(m, F::DraftUnits)->selected, 2);
     // iteration 2 sets the catcher limit to his count on the card
-    EXPECT_EQ(findText(m, 1515)->text,
+    EXPECT_EQ(findText(m, F::DraftTips)->text,
               "Pool limit(s) altered automatically.  Uncheck automation box if you need to set your limits lower!\r\n");
     EXPECT_EQ(l.d.gDraftPoolLimit.get(6), 1);
-    EXPECT_EQ(findSlider(m, 1550)->value, 1);
-    EXPECT_EQ(findText(m, -1550)->text, "C - 1");
-    EXPECT_EQ(findText(m, -1555)->text, "SP - 3");
-    EXPECT_EQ(findSlider(m, 1605)->max, 6);
+    EXPECT_EQ(findSlider(m, {F::DraftLimit, 6})->value, 1);
+    EXPECT_EQ(findText(m, {F::DraftLimitLabel, 6})->text, "C - 1");
+    EXPECT_EQ(findText(m, {F::DraftLimitLabel, 1})->text, "SP - 3");
+    EXPECT_EQ(findSlider(m, {F::DraftLimit, 12})->max, 6);
 
     SmallLeague quiet;
     const LayerModel none = layer8ModelOf(quiet.d, "0", true, false);
     EXPECT_EQ(none.draftLimitsAuto, 1);
-    EXPECT_FALSE(findCheck(none, 1680)->on);
-    EXPECT_EQ(findCheck(none, 1535), nullptr);
-    EXPECT_EQ(findText(none, 1675)->text.substr(0, 40), "Details for the next draft will appear h");
-    EXPECT_EQ(findCombo(none, 1545)->items, (std::vector<std::string>{"0"}));
-    EXPECT_EQ(findEnabled(none, 1510), nullptr);
+    EXPECT_FALSE(findCheck(none, F::DraftAutoLimits)->on);
+    EXPECT_EQ(findCheck(none, F::DraftRegular), nullptr);
+    EXPECT_EQ(findText(none, F::DraftInformation)->text.substr(0, 40), "Details for the next draft will appear h");
+    EXPECT_EQ(findCombo(none, F::DraftUnits)->items, (std::vector<std::string>{"0"}));
+    EXPECT_EQ(findEnabled(none, F::DraftPoolChoice), nullptr);
 }
 
 TEST(LayerModels, RotationTabRadiosAndPostseasonNotices)
@@ -150,7 +162,7 @@ TEST(LayerModels, RotationTabRadiosAndPostseasonNotices)
         int custom;
         int mode;
         std::string text;
-        int radio105; // 1 checked, 0 unchecked, -1 left alone
+        int standard; // 1 checked, 0 unchecked, -1 left alone
     };
     const Case cases[] = {
         {"Oct 3", 0, 1, help + warning + "Mop-Up Man not allowed in Rotation.", 1},
@@ -166,14 +178,14 @@ TEST(LayerModels, RotationTabRadiosAndPostseasonNotices)
         l.d.gRotationMode.set(1, c.mode);
         l.d.gRotationSize.set(1, 5);
         const LayerModel m = layer1ModelOf(l.d, "Mop-Up Man not allowed in Rotation.|FAIL");
-        EXPECT_EQ(findText(m, 170)->text, c.text) << c.date;
-        EXPECT_EQ(findSlider(m, 115)->value, 5);
-        if (c.radio105 < 0) {
-            EXPECT_EQ(findCheck(m, 105), nullptr);
-            EXPECT_EQ(findCheck(m, 110), nullptr);
+        EXPECT_EQ(findText(m, F::RotationMessage)->text, c.text) << c.date;
+        EXPECT_EQ(findSlider(m, F::RotationDepth)->value, 5);
+        if (c.standard < 0) {
+            EXPECT_EQ(findCheck(m, F::RotationStandard), nullptr);
+            EXPECT_EQ(findCheck(m, F::RotationExtended), nullptr);
         } else {
-            EXPECT_EQ(findCheck(m, 105)->on, c.radio105 == 1) << c.date;
-            EXPECT_EQ(findCheck(m, 110)->on, c.radio105 == 0) << c.date;
+            EXPECT_EQ(findCheck(m, F::RotationStandard)->on, c.standard == 1) << c.date;
+            EXPECT_EQ(findCheck(m, F::RotationExtended)->on, c.standard == 0) << c.date;
         }
     }
 }
@@ -190,37 +202,42 @@ TEST(LayerModels, PitchingTabRolesAndBullpenSettings)
     for (const auto& [i, v] : settings)
         l.d.gBullpenSetting.set(i, v);
     const LayerModel m = layer2ModelOf(l.d);
-    EXPECT_EQ(findText(m, 250)->text, "Di Dunn (SU)");
-    EXPECT_EQ(findText(m, 260)->text, "Closer (Sim Controlled)");
-    EXPECT_EQ(findText(m, 270)->text, "Ed Egan (MU)");
-    EXPECT_TRUE(findEnabled(m, 265)->on);
-    EXPECT_FALSE(findEnabled(m, 275)->on);
-    EXPECT_FALSE(findEnabled(m, 290)->on);
-    EXPECT_TRUE(findEnabled(m, 320)->on);
+    EXPECT_EQ(findText(m, {F::RoleTitle, PitcherRole::SetUp})->text, "Di Dunn (SU)");
+    EXPECT_EQ(findText(m, {F::RoleTitle, PitcherRole::Closer})->text, "Closer (Sim Controlled)");
+    EXPECT_EQ(findText(m, {F::RoleTitle, PitcherRole::MopUp})->text, "Ed Egan (MU)");
+    EXPECT_TRUE(findEnabled(m, F::SetUpExtra)->on);
+    EXPECT_FALSE(findEnabled(m, F::CloserExtra)->on);
+    EXPECT_FALSE(findEnabled(m, F::CloserNonSave)->on);
+    EXPECT_TRUE(findEnabled(m, F::MopUpExtra)->on);
     struct Want {
-        int control;
+        TabField field;
         size_t items;
         int selected;
         const char* shown;
     };
-    const Want want[] = {{245, 3, 2, "2 Innings before Closer"}, {255, 5, 1, "At least 1 Earned Run"},
-                         {280, 10, 9, "9 Outs Remaining"},        {285, 19, 18, "18"},
-                         {290, 7, 3, "Yes, if winning by 6 runs or less"},
-                         {295, 4, 0, "No, pitches only with a lead"}, {205, 6, 2, "4th"},
-                         {190, 8, 3, "5 runs"},                     {195, 20, 10, ".450 winning percentage"}};
+    const Want want[] = {{F::SetUpInning, 3, 2, "2 Innings before Closer"},
+                         {F::SetUpBumps, 5, 1, "At least 1 Earned Run"},
+                         {F::CloserEntry, 10, 9, "9 Outs Remaining"},
+                         {F::CloserBatters, 19, 18, "18"},
+                         {F::CloserNonSave, 7, 3, "Yes, if winning by 6 runs or less"},
+                         {F::CloserTied, 4, 0, "No, pitches only with a lead"},
+                         {F::MopUpInning, 6, 2, "4th"},
+                         {F::MopUpRuns, 8, 3, "5 runs"},
+                         {F::MopUpIgnore, 20, 10, ".450 winning percentage"}};
     for (const Want& w : want) {
-        const ControlCombo* c = findCombo(m, w.control);
-        ASSERT_NE(c, nullptr) << w.control;
-        EXPECT_EQ(c->items.size(), w.items) << w.control;
-        ASSERT_GE(c->selected, 0) << w.control;
-        ASSERT_LT(static_cast<size_t>(c->selected), c->items.size()) << w.control;
-        EXPECT_EQ(c->items[static_cast<size_t>(c->selected)], w.shown) << w.control;
+        SCOPED_TRACE(keyName(w.field));
+        const TabCombo* c = findCombo(m, w.field);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->items.size(), w.items);
+        ASSERT_GE(c->selected, 0);
+        ASSERT_LT(static_cast<size_t>(c->selected), c->items.size());
+        EXPECT_EQ(c->items[static_cast<size_t>(c->selected)], w.shown);
     }
-    EXPECT_EQ(findSlider(m, 185)->value, 7);
-    EXPECT_TRUE(findCheck(m, 240)->on);
-    EXPECT_TRUE(findCheck(m, 275)->on);
-    EXPECT_FALSE(findCheck(m, 320)->on);
-    EXPECT_EQ(findCombo(m, 280)->items[1], "1 Out Remaining");
+    EXPECT_EQ(findSlider(m, F::WalkTendency)->value, 7);
+    EXPECT_TRUE(findCheck(m, F::TenthInning)->on);
+    EXPECT_TRUE(findCheck(m, F::CloserExtra)->on);
+    EXPECT_FALSE(findCheck(m, F::MopUpExtra)->on);
+    EXPECT_EQ(findCombo(m, F::CloserEntry)->items[1], "1 Out Remaining");
 }
 
 TEST(LayerModels, WaiverTabStateLabelPictureAndButtons)
@@ -262,11 +279,11 @@ TEST(LayerModels, WaiverTabStateLabelPictureAndButtons)
         l.d.gExtraPlayerAccess = "Y";
         l.d.gSpecialRights = "a,b,c,d,e,f,3";
         const LayerModel m = layer7ModelOf(l.d, c.queue, "|PASS");
-        EXPECT_EQ(findText(m, 1385)->text, c.label) << c.date << " " << c.info13;
+        EXPECT_EQ(findText(m, F::WaiverState)->text, c.label) << c.date << " " << c.info13;
         ASSERT_EQ(m.pictures.size(), 1u);
-        EXPECT_EQ(m.pictures[0].text, c.picture) << c.label;
-        EXPECT_EQ(findEnabled(m, 1465)->on, c.view) << c.label;
-        EXPECT_EQ(findEnabled(m, 1470)->on, c.view) << c.label;
+        EXPECT_EQ(findPicture(m, F::WaiverPicture)->text, c.picture) << c.label;
+        EXPECT_EQ(findEnabled(m, F::WaiverViewPlayers)->on, c.view) << c.label;
+        EXPECT_EQ(findEnabled(m, F::WaiverSpecialAccess)->on, c.view) << c.label;
     }
 
     SmallLeague l;
@@ -276,14 +293,14 @@ TEST(LayerModels, WaiverTabStateLabelPictureAndButtons)
     l.d.gWaiverSelection.set(1, "claim");
     const LayerModel m =
         layer7ModelOf(l.d, "", "You have not specified maximum acquisitions for SP.\r\n|FAIL");
-    EXPECT_FALSE(findEnabled(m, 1470)->on);
-    EXPECT_EQ(findText(m, 1360)->text,
+    EXPECT_FALSE(findEnabled(m, F::WaiverSpecialAccess)->on);
+    EXPECT_EQ(findText(m, F::WaiverHelp)->text,
               "You have not specified maximum acquisitions for SP.\r\n\r\nDrag players up/down to prioritize selections.");
-    EXPECT_EQ(findSlider(m, 1440)->value, 2);
-    EXPECT_EQ(findSlider(m, 1440)->max, 3);
+    EXPECT_EQ(findSlider(m, {F::WaiverMaximum, 10})->value, 2);
+    EXPECT_EQ(findSlider(m, {F::WaiverMaximum, 10})->max, 3);
     l.d.gWaiverSelection.set(1, "");
     l.d.gCareerMode = 1;
-    EXPECT_EQ(findText(layer7ModelOf(l.d, "", "|PASS"), 1360)->text.substr(0, 40), "The waiver wire consists of a player set");
+    EXPECT_EQ(findText(layer7ModelOf(l.d, "", "|PASS"), F::WaiverHelp)->text.substr(0, 40), "The waiver wire consists of a player set");
 }
 
 TEST(LayerModels, ReserveTabNamesAndSigningButtons)
@@ -312,14 +329,14 @@ TEST(LayerModels, ReserveTabNamesAndSigningButtons)
         l.d.gOtfContract.set(5, "3,Cal Hubb,7,1,5002,6002,100|0^0^0^0^0^0^0^");
         l.d.gOtfOffer.set(2, c.offer);
         const LayerModel m = layer5ModelOf(l.d, 2, [](int) { return 0; });
-        EXPECT_EQ(findCombo(m, 1185)->items, (std::vector<std::string>{"Abe Lincoln", "Cal Hubb"})) << c.what;
-        EXPECT_EQ(findCombo(m, 1185)->selected, 1);
+        EXPECT_EQ(findCombo(m, F::ReservePlayers)->items, (std::vector<std::string>{"Abe Lincoln", "Cal Hubb"})) << c.what;
+        EXPECT_EQ(findCombo(m, F::ReservePlayers)->selected, 1);
         EXPECT_EQ(m.focusRow, 1);
         EXPECT_EQ(m.pictures.at(0).text, "6001");
-        ASSERT_NE(findText(m, 1150), nullptr) << c.what;
-        EXPECT_EQ(findEnabled(m, 1160)->on, c.makeOffer) << c.what;
-        EXPECT_EQ(findEnabled(m, 1165)->on, c.shortTerm) << c.what;
-        EXPECT_EQ(findEnabled(m, 1170)->on, c.longTerm) << c.what;
+        ASSERT_NE(findText(m, F::ReserveStatus), nullptr) << c.what;
+        EXPECT_EQ(findEnabled(m, F::ReserveMakeOffer)->on, c.makeOffer) << c.what;
+        EXPECT_EQ(findEnabled(m, F::ReserveSignShort)->on, c.shortTerm) << c.what;
+        EXPECT_EQ(findEnabled(m, F::ReserveSignLong)->on, c.longTerm) << c.what;
     }
     // the CAR button only while a call-up or an offer is pending
     for (const auto& [offer, car] : {std::pair<const char*, bool>{"0,2", true}, {"0,0", false}, {"0,10", true}}) {
@@ -331,16 +348,17 @@ TEST(LayerModels, ReserveTabNamesAndSigningButtons)
         l.d.gOtfContract.set(1, "12,Abe Lincoln,7,3,5001,6001,480|0^50^0^0^0^0^0^Fine");
         l.d.gOtfOffer.set(1, offer);
         const LayerModel m = layer5ModelOf(l.d, 1, [](int) { return 0; });
-        ASSERT_NE(findEnabled(m, 1145), nullptr) << offer;
-        EXPECT_EQ(findEnabled(m, 1145)->on, car) << offer;
+        ASSERT_NE(findEnabled(m, F::ReserveCareer), nullptr) << offer;
+        EXPECT_EQ(findEnabled(m, F::ReserveCareer)->on, car) << offer;
     }
     SmallLeague closed;
     closed.d.gReserveRoster = "Off";
     closed.d.gOtfContract.set(2, "12,Abe Lincoln,7,3,5001,6001,480|0^50^0^0^0^0^0^Fine");
     const LayerModel m = layer5ModelOf(closed.d, 2, [](int) { return 0; });
-    for (int c : {1145, 1180, 1160, 1165, 1170, 1175})
-        EXPECT_FALSE(findEnabled(m, c)->on) << c;
-    EXPECT_EQ(findText(m, 1150), nullptr);
+    for (F f : {F::ReserveCareer, F::ReserveCancel, F::ReserveMakeOffer, F::ReserveSignShort, F::ReserveSignLong,
+                F::ReservePoolSearch})
+        EXPECT_FALSE(findEnabled(m, f)->on) << keyName(f);
+    EXPECT_EQ(findText(m, F::ReserveStatus), nullptr);
 }
 
 TEST(LayerModels, TradeTabMarketStateFollowsWindowQueueAndSchedule)
@@ -372,19 +390,18 @@ TEST(LayerModels, TradeTabMarketStateFollowsWindowQueueAndSchedule)
         l.d.gLeagueInfo.set(14, c.info14);
         l.d.gLgSchedule = c.schedule;
         const LayerModel m = layer9ModelOf(l.d, "", c.queue);
-        ASSERT_FALSE(m.pictures.empty());
-        EXPECT_EQ(m.pictures[0].control, 1820);
-        EXPECT_EQ(m.pictures[0].text, c.picture);
-        ASSERT_NE(findText(m, 1755), nullptr);
-        EXPECT_EQ(findText(m, 1755)->text, c.closed ? shut : open);
+        ASSERT_NE(findPicture(m, F::TradeMarket), nullptr);
+        EXPECT_EQ(findPicture(m, F::TradeMarket)->text, c.picture);
+        ASSERT_NE(findText(m, F::TradeBulletin), nullptr);
+        EXPECT_EQ(findText(m, F::TradeBulletin)->text, c.closed ? shut : open);
         if (c.closed) {
-            ASSERT_NE(findEnabled(m, 1780), nullptr);
-            ASSERT_NE(findEnabled(m, 1765), nullptr);
-            EXPECT_FALSE(findEnabled(m, 1780)->on);
-            EXPECT_FALSE(findEnabled(m, 1765)->on);
+            ASSERT_NE(findEnabled(m, F::TradeCreateOffer), nullptr);
+            ASSERT_NE(findEnabled(m, F::TradeScan), nullptr);
+            EXPECT_FALSE(findEnabled(m, F::TradeCreateOffer)->on);
+            EXPECT_FALSE(findEnabled(m, F::TradeScan)->on);
         } else {
-            EXPECT_EQ(findEnabled(m, 1780), nullptr);
-            EXPECT_EQ(findEnabled(m, 1765), nullptr);
+            EXPECT_EQ(findEnabled(m, F::TradeCreateOffer), nullptr);
+            EXPECT_EQ(findEnabled(m, F::TradeScan), nullptr);
         }
     }
 }
@@ -400,7 +417,7 @@ TEST(LayerModels, TradeTabRulesAutoOffersAndBarredPlayers)
         SCOPED_TRACE(c.setting);
         SmallLeague l;
         const LayerModel m = layer9ModelOf(l.d, c.setting, "");
-        const ControlFlag* box = findCheck(m, 1790);
+        const TabFlag* box = findCheck(m, F::TradeAutoOffers);
         if (c.check < 0) {
             EXPECT_EQ(box, nullptr);
         } else {
@@ -417,13 +434,13 @@ TEST(LayerModels, TradeTabRulesAutoOffersAndBarredPlayers)
     l.d.gBatterNumber.set(1, 0, 5); // the own team's players are never listed
     l.d.gTeamNote.set(1, "5|77");
     const LayerModel m = layer9ModelOf(l.d, "", "");
-    ASSERT_NE(findText(m, 1800), nullptr);
-    EXPECT_EQ(findText(m, 1800)->text, "Zed Zane, Yul York");
+    ASSERT_NE(findText(m, F::TradeIneligible), nullptr);
+    EXPECT_EQ(findText(m, F::TradeIneligible)->text, "Zed Zane, Yul York");
     l.d.gTeamNote.set(1, "");
-    EXPECT_EQ(findText(layer9ModelOf(l.d, "", ""), 1800)->text, "None");
+    EXPECT_EQ(findText(layer9ModelOf(l.d, "", ""), F::TradeIneligible)->text, "None");
 
     // one open batter slot of four and one open pitcher slot of three
-    const std::string rules = findText(m, 1775)->text;
+    const std::string rules = findText(m, F::TradeRules)->text;
     EXPECT_EQ(rules.rfind("TRADE RULES AND INFORMATION: PLEASE READ CAREFULLY\r\n\r\nOpen Batting Roster Slots: 1    "
                           "Open Pitching Roster Slots: 1\r\n\r\n1. Unsigned players cannot be traded",
                           0),
@@ -460,10 +477,10 @@ TEST(LayerModels, LineupPlannerModeRadiosHeadersAndSplitColumns)
 {
     struct Case {
         int mode;
-        bool c605, c610, c755;
+        bool homeAway, leftRight, simGenerated;
         const char* headA;
         const char* headB;
-        int selA, posA, selB, posB; // selected items of combos 565 / 880 and 620 / 920
+        int selA, posA, selB, posB; // selected items of batter and position, order 1, columns A and B
     };
     // situations: 1 (0, 3B) 2 (3, CF) 3 (2, C) 4 (slot 0 and position 0: empty)
     const Case cases[] = {
@@ -485,21 +502,21 @@ TEST(LayerModels, LineupPlannerModeRadiosHeadersAndSplitColumns)
         l.d.gLineupSlot.set(3, 1, 2);
         l.d.gLineupPos.set(3, 1, 2);
         const LayerModel m = layer4ModelOf(l.d, LineupPlannerInputs{});
-        EXPECT_EQ(findCheck(m, 605)->on, c.c605);
-        EXPECT_EQ(findCheck(m, 610)->on, c.c610);
-        EXPECT_EQ(findCheck(m, 755)->on, c.c755);
-        EXPECT_EQ(findText(m, 730)->text, c.headA);
-        EXPECT_EQ(findText(m, 750)->text, c.headB);
+        EXPECT_EQ(findCheck(m, F::PlanHomeAway)->on, c.homeAway);
+        EXPECT_EQ(findCheck(m, F::PlanLeftRight)->on, c.leftRight);
+        EXPECT_EQ(findCheck(m, F::PlanSimGenerated)->on, c.simGenerated);
+        EXPECT_EQ(findText(m, F::LineupHeaderA)->text, c.headA);
+        EXPECT_EQ(findText(m, F::LineupHeaderB)->text, c.headB);
         const bool split = c.mode == 0 || c.mode == 1;
-        ASSERT_NE(findCombo(m, 565), nullptr);
-        EXPECT_EQ(findCombo(m, 565)->items, split ? batters : std::vector<std::string>{});
-        EXPECT_EQ(findCombo(m, 565)->selected, c.selA);
-        EXPECT_EQ(findCombo(m, 880)->selected, c.posA);
-        EXPECT_EQ(findCombo(m, 620)->selected, c.selB);
-        EXPECT_EQ(findCombo(m, 920)->selected, c.posB);
+        ASSERT_NE(findCombo(m, {F::LineupBatter, 1, LineupColumn::SplitA}), nullptr);
+        EXPECT_EQ(findCombo(m, {F::LineupBatter, 1, LineupColumn::SplitA})->items, split ? batters : std::vector<std::string>{});
+        EXPECT_EQ(findCombo(m, {F::LineupBatter, 1, LineupColumn::SplitA})->selected, c.selA);
+        EXPECT_EQ(findCombo(m, {F::LineupPosition, 1, LineupColumn::SplitA})->selected, c.posA);
+        EXPECT_EQ(findCombo(m, {F::LineupBatter, 1, LineupColumn::SplitB})->selected, c.selB);
+        EXPECT_EQ(findCombo(m, {F::LineupPosition, 1, LineupColumn::SplitB})->selected, c.posB);
         // the daily column is filled in every mode
-        EXPECT_EQ(findCombo(m, 800)->items, batters);
-        EXPECT_EQ(findCombo(m, 835)->items,
+        EXPECT_EQ(findCombo(m, {F::LineupBatter, 1, LineupColumn::Daily})->items, batters);
+        EXPECT_EQ(findCombo(m, {F::LineupPosition, 1, LineupColumn::Daily})->items,
                   (std::vector<std::string>{"?", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}));
     }
 }
@@ -511,8 +528,8 @@ TEST(LayerModels, LineupPlannerFlagsDesignatedHitterAndNinthRow)
         const char* activate;
         int rpl; // gBullpenSetting(18)
         const char* dh;
-        bool c1000, c1005;
-        int c720; // -1 left as it is
+        bool autoStart, autoActivate;
+        int distributeRpl; // -1 left as it is
     };
     const Case cases[] = {
         {"1", "0", 0, "Y", true, false, 1},
@@ -531,19 +548,19 @@ TEST(LayerModels, LineupPlannerFlagsDesignatedHitterAndNinthRow)
         in.startFlag = c.start;
         in.activateFlag = c.activate;
         const LayerModel m = layer4ModelOf(l.d, in);
-        EXPECT_EQ(findCheck(m, 1000)->on, c.c1000);
-        EXPECT_EQ(findCheck(m, 1005)->on, c.c1005);
-        if (c.c720 < 0)
-            EXPECT_EQ(findCheck(m, 720), nullptr);
+        EXPECT_EQ(findCheck(m, F::LineupAutoStart)->on, c.autoStart);
+        EXPECT_EQ(findCheck(m, F::LineupAutoActivate)->on, c.autoActivate);
+        if (c.distributeRpl < 0)
+            EXPECT_EQ(findCheck(m, F::DistributeRpl), nullptr);
         else
-            EXPECT_EQ(findCheck(m, 720)->on, c.c720 == 1);
+            EXPECT_EQ(findCheck(m, F::DistributeRpl)->on, c.distributeRpl == 1);
         const bool dh = std::string(c.dh) == "Y";
-        EXPECT_EQ(findCombo(m, 835)->items.size(), dh ? 10u : 9u);
-        ASSERT_NE(findCombo(m, 945), nullptr);
-        EXPECT_EQ(findCombo(m, 945)->selected, dh ? 2 : -1);
-        EXPECT_EQ(findCombo(m, 950)->selected, dh ? 9 : -1);
-        EXPECT_EQ(findCombo(m, 950)->items.empty(), !dh);
-        EXPECT_EQ(findEnabled(m, 945) != nullptr, dh);
+        EXPECT_EQ(findCombo(m, {F::LineupPosition, 1, LineupColumn::Daily})->items.size(), dh ? 10u : 9u);
+        ASSERT_NE(findCombo(m, {F::LineupBatter, 9, LineupColumn::Daily}), nullptr);
+        EXPECT_EQ(findCombo(m, {F::LineupBatter, 9, LineupColumn::Daily})->selected, dh ? 2 : -1);
+        EXPECT_EQ(findCombo(m, {F::LineupPosition, 9, LineupColumn::Daily})->selected, dh ? 9 : -1);
+        EXPECT_EQ(findCombo(m, {F::LineupPosition, 9, LineupColumn::Daily})->items.empty(), !dh);
+        EXPECT_EQ(findEnabled(m, {F::LineupBatter, 9, LineupColumn::Daily}) != nullptr, dh);
     }
 }
 
@@ -586,24 +603,24 @@ TEST(LayerModels, LineupPlannerGamePanelCopyListAndDiagnostic)
         SCOPED_TRACE(c.day);
         in.planDay = c.day;
         const LayerModel m = layer4ModelOf(l.d, in);
-        EXPECT_EQ(findText(m, 1110)->text, c.ballpark);
-        EXPECT_EQ(findText(m, 1075)->text, c.pitcher);
-        EXPECT_EQ(findText(m, 1070)->text, c.status);
-        EXPECT_EQ(findText(m, 1095)->text, c.opponent);
-        EXPECT_EQ(findText(m, 1080)->text, c.lf);
-        EXPECT_EQ(findText(m, 1085)->text, c.tpf);
-        EXPECT_EQ(findText(m, 760)->text, c.title);
+        EXPECT_EQ(findText(m, F::Ballpark)->text, c.ballpark);
+        EXPECT_EQ(findText(m, F::OpposingStarter)->text, c.pitcher);
+        EXPECT_EQ(findText(m, F::StartStatus)->text, c.status);
+        EXPECT_EQ(findText(m, F::Opponent)->text, c.opponent);
+        EXPECT_EQ(findText(m, F::HomeRunFactorLeft)->text, c.lf);
+        EXPECT_EQ(findText(m, F::ParkFactor)->text, c.tpf);
+        EXPECT_EQ(findText(m, F::DailyTitle)->text, c.title);
         const std::string date = std::string("Sep ") + std::to_string(20 + c.day);
-        EXPECT_EQ(findText(m, 1100)->text, date);
-        EXPECT_EQ(findText(m, 1010)->text, "Copy " + date + " lineup from this day:");
-        EXPECT_EQ(findText(m, 585)->text, "Lineup Diagnostic: No problems found.");
-        const ControlSlider* day = findSlider(m, 725);
+        EXPECT_EQ(findText(m, F::DayDate)->text, date);
+        EXPECT_EQ(findText(m, F::CopyLabel)->text, "Copy " + date + " lineup from this day:");
+        EXPECT_EQ(findText(m, F::LineupDiagnostic)->text, "Lineup Diagnostic: No problems found.");
+        const TabSlider* day = findSlider(m, F::LineupDay);
         ASSERT_NE(day, nullptr);
         EXPECT_EQ(day->max, 12); // the last daily row the team file keeps
         EXPECT_EQ(day->value, c.day);
         ASSERT_FALSE(m.pictures.empty());
-        EXPECT_EQ(m.pictures[0].text, "xgr\\fenwood.jpg");
-        const ControlCombo* copy = findCombo(m, 995);
+        EXPECT_EQ(findPicture(m, F::ParkPicture)->text, "xgr\\fenwood.jpg");
+        const TabCombo* copy = findCombo(m, F::CopyFrom);
         ASSERT_NE(copy, nullptr);
         // days 205..211: seven rows; row 0 holds slot 0 with position 0 twice, which still names Al Ames
         ASSERT_EQ(copy->items.size(), 7u);
@@ -616,7 +633,7 @@ TEST(LayerModels, LineupPlannerGamePanelCopyListAndDiagnostic)
     for (const char* row : {"x|none|y", "a.jpg|b.jpg"}) {
         in.parkRow = row;
         const LayerModel m = layer4ModelOf(l.d, in);
-        EXPECT_EQ(m.pictures[0].text, "") << row;
+        EXPECT_EQ(findPicture(m, F::ParkPicture)->text, "") << row;
     }
 }
 
@@ -658,8 +675,8 @@ TEST(LayerModels, LineupPlannerBatterItemsSkipOpenSlots)
     l.d.gLineupPlanSlot.set(0, 1, 1);
     l.d.gLineupPlanPos.set(0, 1, 4);
     const LayerModel m = layer4ModelOf(l.d, LineupPlannerInputs{});
-    EXPECT_EQ(findCombo(m, 800)->selected, -1);
-    EXPECT_EQ(findCombo(m, 835)->selected, 3);
+    EXPECT_EQ(findCombo(m, {F::LineupBatter, 1, LineupColumn::Daily})->selected, -1);
+    EXPECT_EQ(findCombo(m, {F::LineupPosition, 1, LineupColumn::Daily})->selected, 3);
 }
 
 TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
@@ -689,13 +706,15 @@ TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
     gLeague.gTeamPark.set(2, "Fenwood,1950,2,5");
 
     // each layer's model shows a control of its own tab
-    const std::pair<int, int> marks[] = {{1, 170}, {2, 325}, {3, 520}, {4, 585}, {5, 1185},
-                                         {6, 1235}, {7, 1385}, {8, 1675}, {9, 1775}};
-    for (const auto& [layer, control] : marks) {
+    const std::pair<int, TabField> marks[] = {
+        {1, F::RotationMessage}, {2, F::PitchingRosterSize}, {3, F::HittingRosterSize},
+        {4, F::LineupDiagnostic}, {5, F::ReservePlayers},    {6, F::ContractAbbreviations},
+        {7, F::WaiverState},     {8, F::DraftInformation},  {9, F::TradeRules}};
+    for (const auto& [layer, field] : marks) {
         SCOPED_TRACE(layer);
         const LayerModel m = Form4_LayerFill(layer, ctx);
         EXPECT_EQ(m.layer, layer);
-        const bool shown = findText(m, control) != nullptr || findCombo(m, control) != nullptr;
+        const bool shown = findText(m, field) != nullptr || findCombo(m, field) != nullptr;
         EXPECT_TRUE(shown);
     }
     for (int layer : {0, 10, -1}) {
@@ -711,18 +730,18 @@ TEST(LayerModels, LayerFillPicksTheModelByLayerNumber)
     gGameCheckList.set(0, "Sep 20,a,b,c,Fenwood Park|102,98,105");
     gGameCheckHost.set(0, 2);
     const LayerModel planner = Form4_LayerFill(4, ctx);
-    EXPECT_FALSE(findCheck(planner, 1000)->on);
-    EXPECT_TRUE(findCheck(planner, 1005)->on);
-    EXPECT_EQ(findText(planner, 1110)->text, "Fenwood Park");
+    EXPECT_FALSE(findCheck(planner, F::LineupAutoStart)->on);
+    EXPECT_TRUE(findCheck(planner, F::LineupAutoActivate)->on);
+    EXPECT_EQ(findText(planner, F::Ballpark)->text, "Fenwood Park");
     EXPECT_EQ(asked.year, 1950);
     EXPECT_EQ(asked.league, 2);
     EXPECT_EQ(asked.city, 5);
     EXPECT_EQ(asked.n, 0);
-    EXPECT_EQ(planner.pictures[0].text, "xgr\\fenwood.jpg");
-    EXPECT_EQ(findText(planner, 585)->text.rfind("DIAGNOSTIC\r\n", 0), 0u);
+    EXPECT_EQ(findPicture(planner, F::ParkPicture)->text, "xgr\\fenwood.jpg");
+    EXPECT_EQ(findText(planner, F::LineupDiagnostic)->text.rfind("DIAGNOSTIC\r\n", 0), 0u);
 
     // the trade tab takes the automated-offers setting from the window
-    EXPECT_TRUE(findCheck(Form4_LayerFill(9, ctx), 1790)->on);
+    EXPECT_TRUE(findCheck(Form4_LayerFill(9, ctx), F::TradeAutoOffers)->on);
 
     // the draft planner sets the iteration of the automatic limits
     gDraftLimitsAuto = 0;

@@ -282,7 +282,7 @@ TEST(TradeSlots, LeagueOwnedPartnerRules)
         EXPECT_EQ(out.boxText, c.box);
         EXPECT_EQ(out.boxTitle, c.box.empty() ? "" : "Message from the Owls");
         EXPECT_EQ(out.clearUnits, c.clear);
-        EXPECT_EQ(out.focus, c.acted ? 500 : 0);
+        EXPECT_EQ(out.focusCancel, c.acted);
     }
 }
 

@@ -11,6 +11,12 @@
 #include "engines/rules/diagnostics.h"
 #include "kit/forms.h"
 #include "server/importclose.h"
+#include "windows/manager/manager_tab_draft_controls.h"
+#include "windows/manager/manager_tab_hitting_controls.h"
+#include "windows/manager/manager_tab_lineups_controls.h"
+#include "windows/manager/manager_tab_pitching.h"
+#include "windows/manager/manager_tab_rotation.h"
+#include "windows/manager/manager_tab_trades.h"
 #include "windows/manager/manager_tabs.h"
 
 namespace {
@@ -19,6 +25,12 @@ using hlxtest::ManagerControlsFixture;
 using hlxtest::waitFor;
 using C = ManagerControlsControl;
 namespace fs = std::filesystem;
+
+template <typename E>
+int id(E c)
+{
+    return static_cast<int>(c);
+}
 
 using ServerManagerControls = ManagerControlsFixture;
 
@@ -353,30 +365,71 @@ TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
     load(env);
     openManager();
     const std::string f = kManagerControls.name();
+    using H = HittingControl;
+    using P = PitchingControl;
     // the batting tab's combo, slider and label
-    for (int c : {445, 405, 520})
-        ASSERT_TRUE(kit::controlExists(f, c)) << c;
-    // the pitching tab has its own box 240
-    if (!kit::controlExists(f, 240))
-        ASSERT_TRUE(kit::controlCreate(f, 240, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
+    for (H c : {H::SacBunt, H::ConcedeTie, H::ActiveRosterBar})
+        ASSERT_TRUE(kit::controlExists(f, id(c))) << id(c);
+    // the pitching tab has its own box
+    if (!kPitchingTab.exists(P::TenthInning))
+        ASSERT_TRUE(kPitchingTab.create(P::TenthInning, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
+    using F = TabField;
     LayerModel m;
     m.layer = 3;
-    m.combos.push_back({445, {"Computer", "Only for a tie at home (9th)"}, 1});
-    m.sliders.push_back({405, 11, 24, 17});
-    m.texts.push_back({520, "Active Roster Size: 25"});
-    m.texts.push_back({9999, "no such control"});
-    m.checks.push_back({240, true});
-    m.enabled.push_back({445, false});
+    m.combos.push_back({F::SacBunt, {"Computer", "Only for a tie at home (9th)"}, 1});
+    m.sliders.push_back({F::ConcedeTie, 11, 24, 17});
+    m.texts.push_back({F::HittingRosterSize, "Active Roster Size: 25"});
+    m.texts.push_back({{F::Strategy, 12}, "no such strategy"});
+    m.checks.push_back({F::TenthInning, true});
+    m.enabled.push_back({F::SacBunt, false});
     applyLayerModel(m);
     kit::test::waitIdle();
 
-    EXPECT_EQ(kit::items(f, 445), (std::vector<std::string>{"Computer", "Only for a tie at home (9th)"}));
-    EXPECT_EQ(kit::selectedIndex(f, 445), 1);
-    EXPECT_FALSE(kit::isEnabled(f, 445));
-    EXPECT_EQ(kit::sliderValue(f, 405), 17);
-    EXPECT_EQ(kit::controlText(f, 520), "Active Roster Size: 25");
-    EXPECT_TRUE(kit::isChecked(f, 240));
-    EXPECT_FALSE(kit::controlExists(f, 9999));
+    EXPECT_EQ(kit::items(f, id(H::SacBunt)), (std::vector<std::string>{"Computer", "Only for a tie at home (9th)"}));
+    EXPECT_EQ(kit::selectedIndex(f, id(H::SacBunt)), 1);
+    EXPECT_FALSE(kit::isEnabled(f, id(H::SacBunt)));
+    EXPECT_EQ(kit::sliderValue(f, id(H::ConcedeTie)), 17);
+    EXPECT_EQ(kit::controlText(f, id(H::ActiveRosterBar)), "Active Roster Size: 25");
+    EXPECT_TRUE(kPitchingTab.checked(P::TenthInning));
+    EXPECT_TRUE(tabControlsOf({F::Strategy, 12}).empty());
+}
+
+// Every value a tab's model names meets a control of that tab, once the tab is shown.
+TEST_F(ServerManagerControls, EveryValueOfATabModelMeetsAControlOfTheTab)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const std::string f = kManagerControls.name();
+    for (int tab = 1; tab <= 9; ++tab) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, tab - 1));
+        kit::test::waitIdle();
+        const LayerModel m = Form4_LayerFill(tab, LayerFillContext{});
+        std::vector<TabKey> keys;
+        for (const TabText& t : m.texts)
+            keys.push_back(t.key);
+        for (const TabCombo& c : m.combos)
+            keys.push_back(c.key);
+        for (const TabSlider& s : m.sliders)
+            keys.push_back(s.key);
+        for (const TabFlag& c : m.checks)
+            keys.push_back(c.key);
+        for (const TabFlag& e : m.enabled)
+            keys.push_back(e.key);
+        for (const TabText& p : m.pictures)
+            keys.push_back(p.key);
+        ASSERT_FALSE(keys.empty());
+        for (const TabKey& k : keys) {
+            // the draft planner writes the limit labels itself
+            if (k.field == TabField::DraftLimitLabel)
+                continue;
+            const std::vector<int> controls = tabControlsOf(k);
+            ASSERT_FALSE(controls.empty()) << static_cast<int>(k.field) << "/" << k.index;
+            for (int c : controls)
+                EXPECT_TRUE(kit::controlExists(f, c)) << static_cast<int>(k.field) << "/" << k.index << " " << c;
+        }
+    }
 }
 
 } // namespace
@@ -475,10 +528,11 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
         int control, layer;
         const char* tip;
     } cases[] = {
-        {115, 1, "Slide to Adjust Rotation Depth"},
-        {185, 2, "5 / 9 (Normal)"}, // the walk tendency slider's own text
-        {720, 4, "Tries to give your players equal playing time in accordance| with their real-life playing time|"},
-        {1780, 9, "Design a Trade Offer"},
+        {id(RotationControl::Depth), 1, "Slide to Adjust Rotation Depth"},
+        {id(PitchingControl::WalkTendency), 2, "5 / 9 (Normal)"}, // the walk tendency slider's own text
+        {id(LineupControl::DistributeRpl), 4,
+         "Tries to give your players equal playing time in accordance| with their real-life playing time|"},
+        {id(TradeTabControl::CreateOffer), 9, "Design a Trade Offer"},
     };
     gLeague.gPitchTendency1 = 5;
     for (const Case& c : cases) {
@@ -492,7 +546,7 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
     }
     // a limit slider of the draft planner answers with its limit instead
     kManagerControls.displayLayer(8);
-    EXPECT_EQ(kit::test::hoverTooltip(f, 1600), "Draft not more than  " + std::to_string(gLeague.gDraftPoolLimit.get(11)));
+    EXPECT_EQ(kit::test::hoverTooltip(kDraftPlanner, DraftPlannerControl::LimitOF), "Draft not more than  " + std::to_string(gLeague.gDraftPoolLimit.get(11)));
 }
 
 } // namespace

@@ -17,8 +17,8 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
-#include "windows/manager/form15_visualizer.h"
-#include "windows/manager/form15_visualizer_controls.h"
+#include "windows/manager/lineup_visualizer.h"
+#include "windows/manager/lineup_visualizer_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 
@@ -207,7 +207,7 @@ TEST_F(ServerManagerLineups, SplitEditsLandInTheSituationsOfTheMode)
         if (c.columnA == 0) {
             // no split lists to choose from: the grid stays empty
             EXPECT_EQ(kit::itemCount(kForm, row.batterA), 0);
-            EXPECT_EQ(kManagerControls.text(static_cast<C>(730)), "N/A");
+            EXPECT_EQ(kLineupPlanner.text(L::HeaderA), "N/A");
             kit::test::sendEvent(kForm, row.batterA, kit::EvChange, 2);
             kit::test::sendEvent(kForm, row.positionB, kit::EvChange, 5);
         } else {

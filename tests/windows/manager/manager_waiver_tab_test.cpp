@@ -186,8 +186,8 @@ TEST_F(ServerWaiverTab, WireStateLabelAndPicture)
         LayerFillContext ctx;
         ctx.sendQueue = queue();
         const LayerModel m = Form4_LayerFill(7, ctx);
-        ASSERT_EQ(m.pictures.size(), 1u);
-        EXPECT_EQ(m.pictures[0].text, std::string("skn\\") + c.picture);
+        ASSERT_NE(findPicture(m, TabField::WaiverPicture), nullptr);
+        EXPECT_EQ(findPicture(m, TabField::WaiverPicture)->text, std::string("skn\\") + c.picture);
         EXPECT_EQ(kWaiverTab.enabled(W::ViewPlayers), c.open);
     }
 }

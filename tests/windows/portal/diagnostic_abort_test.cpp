@@ -4,9 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "windows/manager/manager_controls_controls.h"
+#include "windows/office/trade_negotiator_controls.h"
+#include "windows/personnel/batting_overrides_controls.h"
+#include "windows/personnel/contract_signing_controls.h"
+#include "windows/personnel/draft_picks_controls.h"
+#include "windows/personnel/pitching_overrides_controls.h"
 #include "windows/portal/diagnostic_abort.h"
+#include "windows/portal/main_window_controls.h"
 
 namespace {
+
+template <typename C>
+std::string named(const kit::FormRef<C>& form, C control)
+{
+    return form.name() + " " + std::to_string(form.id(control));
+}
 
 TEST(DiagnosticAbort, PostsToThePersonnelWindowsThenClosesTheManagerAndLightsTheLamp)
 {
@@ -15,12 +28,18 @@ TEST(DiagnosticAbort, PostsToThePersonnelWindowsThenClosesTheManagerAndLightsThe
     for (const auto& post : p.windowPosts)
         posts.push_back(post.form + " " + std::to_string(post.control) +
                         (post.onlyWhenOpenAndVisible ? " if shown" : ""));
-    EXPECT_EQ(posts, (std::vector<std::string>{"FORM5 360 if shown", "FORM52 100 if shown", "FORM6 470 if shown",
-                                               "FORM7 500 if shown", "FORM53 105 if shown"}));
-    EXPECT_EQ(p.unloadForm, "FORM4");
-    EXPECT_EQ(p.lampForm + " " + std::to_string(p.lampControl), "FORM2 215");
+    EXPECT_EQ(posts, (std::vector<std::string>{
+                         named(kPitchingOverrides, PitchingOverridesControl::Exit) + " if shown",
+                         named(kDraftPicks, DraftPicksControl::Exit) + " if shown",
+                         named(kBattingOverrides, BattingOverridesControl::Exit) + " if shown",
+                         named(kTradeNegotiator, TradeNegotiatorControl::Cancel) + " if shown",
+                         named(kContractSigning, ContractSigningControl::Exit) + " if shown"}));
+    EXPECT_EQ(p.unloadForm, kManagerControls.name());
+    EXPECT_EQ(p.lampForm + " " + std::to_string(p.lampControl), named(kMainWindow, MainWindowControl::SendLamp));
     EXPECT_EQ(p.lampColour, 12);
-    EXPECT_EQ(p.statusPost.form + " " + std::to_string(p.statusPost.control), "FORM2 270");
+    EXPECT_EQ(p.statusPost.form + " " + std::to_string(p.statusPost.control),
+              named(kMainWindow, MainWindowControl::StatusText));
+    EXPECT_FALSE(p.statusPost.onlyWhenOpenAndVisible);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The lineup visualizer FORM15: the field diagram with the planned fielders,
 // rebuilt from the league arrays on every plan the lineup planner posts.
-#include "windows/manager/form15_visualizer.h"
+#include "windows/manager/lineup_visualizer.h"
 
 #include "engines/rules/lineupview.h"
 #include "engines/rules/upcoming.h"
@@ -17,14 +17,14 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "ui/pictures.h"
-#include "windows/manager/form15_visualizer_controls.h"
+#include "windows/manager/lineup_visualizer_controls.h"
+#include "windows/manager/manager_tab_lineups_controls.h"
 
 using V = LineupVisualizerControl;
 
 namespace {
 
 constexpr int kLabelFont = 65; // Segoe UI 9
-constexpr int kPlanLabelOnForm4 = 1075; // the planner's expected opposing starter
 
 struct Place {
     V control;
@@ -90,8 +90,10 @@ void refresh(int plan)
     const int day = gLineupPlanDay;
     const std::string date =
         day >= gGameCheckList.lbound() && day <= gGameCheckList.ubound() ? fieldOfText(gGameCheckList.get(day), 1, ',') : "";
-    const std::string starter =
-        kit::controlExists("FORM4", kPlanLabelOnForm4) ? kit::controlText("FORM4", kPlanLabelOnForm4) : std::string();
+    // the planner's expected opposing starter
+    const std::string starter = kLineupPlanner.exists(LineupControl::OpposingStarter)
+                                    ? kLineupPlanner.text(LineupControl::OpposingStarter)
+                                    : std::string();
     const LineupView v = lineupViewOf(d, plan, day, date, starter);
     for (int p = 1; p <= 9; ++p)
         kLineupVisualizer.setText(fielderControl(p), v.fielder[static_cast<size_t>(p)]);
