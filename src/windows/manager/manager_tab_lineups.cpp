@@ -56,6 +56,11 @@ constexpr int kHiddenLayer = 99; // the ninth row without the designated hitter
 constexpr int kPanels[4] = {1120, 1125, 1130, 1135};
 constexpr int kDiagnosticSlot = 13; // the diagnostic list's header painter slot
 constexpr const char* kDiagnosticColumns = "Date{8}|Plan{10}{C}|Status{40}{L}";
+constexpr const char* kHomeAwayTip = "Lineups are selected according to home/away venue. Any daily lineup overrides this.";
+constexpr const char* kLeftRightTip =
+    "Lineups are selected according to opposing pitcher's throwing hand. Any daily lineup overrides this.";
+constexpr const char* kSimGeneratedTip = "The sim will handle lineups by default, but any daily lineup will override this.";
+constexpr const char* kVisualizerTip = "Opens a window to see your players in defensive position as you create your lineups.";
 
 int gDayMax = 0; // the last daily row the day buttons reach
 
@@ -346,13 +351,12 @@ void designLineupTab(int layer)
     // plan mode and the split columns
     title(690, "Sim Plan (Default)", 1.5, 7.5, 20, layer);
     option(id(L::SimGenerated), "Sim-Generated", 1.5, 8.75, 20, layer, K::OptionButton);
-    kit::setTooltip(form, id(L::SimGenerated), "The sim will handle lineups by default, but any daily lineup will override this.");
+    kit::setTooltip(form, id(L::SimGenerated), kSimGeneratedTip);
     title(705, "Split Plan", 1.5, 10.25, 20, layer);
     option(id(L::HomeAway), "Home-Away Split", 1.5, 11.5, 20, layer, K::OptionButton);
-    kit::setTooltip(form, id(L::HomeAway), "Lineups are selected according to home/away venue. Any daily lineup overrides this.");
+    kit::setTooltip(form, id(L::HomeAway), kHomeAwayTip);
     option(id(L::LeftRight), "Left-Right Split", 22.5, 11.5, 20, layer, K::OptionButton);
-    kit::setTooltip(form, id(L::LeftRight),
-                    "Lineups are selected according to opposing pitcher's throwing hand. Any daily lineup overrides this.");
+    kit::setTooltip(form, id(L::LeftRight), kLeftRightTip);
     label(id(L::HeaderA), "Hm", 6, 13, 19, layer, 1, "C");
     label(id(L::HeaderB), "Rd", 25.5, 13, 19, layer, 1, "C");
     for (int i = 0; i < 9; ++i) {
@@ -401,8 +405,7 @@ void designLineupTab(int layer)
     label(1020, "Automatically make inactive players active when I put them in a lineup", 48.25, 40, 36.5, layer,
           2);
     button(id(L::LaunchVisualizer), "Launch Visualizer", 46.25, 42.5, 20, layer, 1.75);
-    kit::setTooltip(form, id(L::LaunchVisualizer),
-                    "Opens a window to see your players in defensive position as you create your lineups.");
+    kit::setTooltip(form, id(L::LaunchVisualizer), kVisualizerTip);
     kit::controlCreate(form, id(L::RefreshSplit), K::PictureButton, "", 67, 42.5, 3.5, 1.75, layer);
     kit::controlCreate(form, id(L::RefreshDaily), K::PictureButton, "", 71, 42.5, 3.5, 1.75, layer);
     for (L b : {L::RefreshSplit, L::RefreshDaily})
@@ -435,37 +438,57 @@ void designLineupTab(int layer)
     gDayMax = lastPlannerRow(diagGamesToCheck(2));
 }
 
-bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
+namespace {
+
+// A batter or position combo of the grid.
+bool gridEvent(const Entry& e, int cid, int cmsg, int cval)
 {
-    (void)cancel;
+    if (cmsg == kit::EvChange)
+        entryChange(e, cval);
+    else if (cmsg == kit::EvTooltip && cid == lineupRowControls(1).batterDaily)
+        kit::setTooltipText("");
+    return true;
+}
+
+// The plan mode's radios and the generate and clear buttons of the split plan.
+bool planEvent(L c, int cmsg)
+{
     LeagueData& d = gLeague;
-    if (const Entry e = entryOf(cid); e.column >= 0) {
-        if (cmsg == kit::EvChange)
-            entryChange(e, cval);
-        else if (cmsg == kit::EvTooltip && cid == kBatD[0])
-            kit::setTooltipText("");
-        return true;
-    }
-    switch (static_cast<L>(cid)) {
-    case L::HomeAway:
-        if (cmsg == kit::EvClick) {
-            setMode(0);
-            refresh();
-            postLineupPlan(1);
-        } else if (cmsg == kit::EvTooltip) {
-            kit::setTooltipText("Lineups are selected according to home/away venue. Any daily lineup overrides this.");
+    // the split radios: mode, then the plan the visualizer shows
+    struct Split {
+        L radio;
+        int mode, plan;
+        const char* tip;
+    };
+    static const Split splits[] = {{L::HomeAway, 0, 1, kHomeAwayTip}, {L::LeftRight, 1, 3, kLeftRightTip}};
+    for (const Split& s : splits)
+        if (c == s.radio) {
+            if (cmsg == kit::EvClick) {
+                setMode(s.mode);
+                refresh();
+                postLineupPlan(s.plan);
+            } else if (cmsg == kit::EvTooltip) {
+                kit::setTooltipText(s.tip);
+            }
+            return true;
         }
-        return true;
-    case L::LeftRight:
-        if (cmsg == kit::EvClick) {
-            setMode(1);
-            refresh();
-            postLineupPlan(3);
-        } else if (cmsg == kit::EvTooltip) {
-            kit::setTooltipText("Lineups are selected according to opposing pitcher's throwing hand. Any daily lineup "
-                                "overrides this.");
+    // the generate buttons of the split plan: mode, lineup type, plan
+    struct Generate {
+        L button;
+        int mode, type, plan;
+    };
+    static const Generate generates[] = {{L::GenerateHomeAway, 0, 1, 1}, {L::GenerateLeftRight, 1, 2, 3}};
+    for (const Generate& g : generates)
+        if (c == g.button) {
+            if (cmsg == kit::EvClick) {
+                setMode(g.mode);
+                generate(g.type);
+                refresh();
+                postLineupPlan(g.plan);
+            }
+            return true;
         }
-        return true;
+    switch (c) {
     case L::SimGenerated:
         if (cmsg == kit::EvClick) {
             setMode(2);
@@ -473,27 +496,7 @@ bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             postLineupPlan(0);
             refresh();
         } else if (cmsg == kit::EvTooltip) {
-            kit::setTooltipText("The sim will handle lineups by default, but any daily lineup will override this.");
-        }
-        return true;
-    case L::GenerateDaily:
-        if (cmsg == kit::EvClick)
-            generate(3);
-        return true;
-    case L::GenerateHomeAway:
-        if (cmsg == kit::EvClick) {
-            setMode(0);
-            generate(1);
-            refresh();
-            postLineupPlan(1);
-        }
-        return true;
-    case L::GenerateLeftRight:
-        if (cmsg == kit::EvClick) {
-            setMode(1);
-            generate(2);
-            refresh();
-            postLineupPlan(3);
+            kit::setTooltipText(kSimGeneratedTip);
         }
         return true;
     case L::ClearSplit:
@@ -503,6 +506,20 @@ bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
                 postLineupPlan(plan);
             refresh();
         }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The daily plan: the shown day, generating, erasing, copying and the lineup files.
+bool dailyEvent(L c, int cmsg, int cval)
+{
+    LeagueData& d = gLeague;
+    switch (c) {
+    case L::GenerateDaily:
+        if (cmsg == kit::EvClick)
+            generate(3);
         return true;
     case L::Erase:
         if (cmsg == kit::EvClick && gLineupPlanDay >= 0 && gLineupPlanDay <= kLastStoredDailyRow) {
@@ -516,14 +533,9 @@ bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         }
         return true;
     case L::Load:
-        if (cmsg == kit::EvClick)
-            lineupLoad();
-        else if (cmsg == kit::EvTooltip)
-            kit::setTooltipText("");
-        return true;
     case L::Save:
         if (cmsg == kit::EvClick)
-            lineupSave();
+            c == L::Load ? lineupLoad() : lineupSave();
         else if (cmsg == kit::EvTooltip)
             kit::setTooltipText("");
         return true;
@@ -535,30 +547,10 @@ bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             kit::setTooltipText("");
         }
         return true;
-    case L::AutoStart:
-    case L::AutoActivate: {
-        const bool start = cid == id(L::AutoStart);
-        if (cmsg == kit::EvPosted) {
-            if (kit::isChecked(f(), cid) && cval >= 0 && cval <= d.brLimit)
-                start ? autoAssignStart(d, cval) : autoActivate(d, cval);
-        } else if (cmsg == kit::EvClick) {
-            regWriteNumber(HKEY_CURRENT_USER, kProgramKey, start ? "lu_start_flag" : "lu_activate_flag",
-                           kit::isChecked(f(), cid) ? 1 : 0);
-            refresh();
-        }
-        return true;
-    }
-    case L::DistributeRpl:
-        if (cmsg == kit::EvClick)
-            d.gBullpenSetting.set(18, kit::isChecked(f(), cid) ? 0 : 1);
-        return true;
     case L::PreviousDay:
-        if (cmsg == kit::EvClick)
-            stepDay(-1);
-        return true;
     case L::NextDay:
         if (cmsg == kit::EvClick)
-            stepDay(1);
+            stepDay(c == L::PreviousDay ? -1 : 1);
         return true;
     case L::Day:
         if (cmsg == kit::EvChange) {
@@ -570,6 +562,43 @@ bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             kit::setTooltipText(kit::controlText(f(), id(L::DayDate)));
         }
         return true;
+    default:
+        return false;
+    }
+}
+
+// The automatic roster fixes and the relief distribution box.
+bool optionEvent(L c, int cmsg, int cval)
+{
+    LeagueData& d = gLeague;
+    switch (c) {
+    case L::AutoStart:
+    case L::AutoActivate: {
+        const bool start = c == L::AutoStart;
+        const bool checked = kit::isChecked(f(), id(c));
+        if (cmsg == kit::EvPosted) {
+            if (checked && cval >= 0 && cval <= d.brLimit)
+                start ? autoAssignStart(d, cval) : autoActivate(d, cval);
+        } else if (cmsg == kit::EvClick) {
+            regWriteNumber(HKEY_CURRENT_USER, kProgramKey, start ? "lu_start_flag" : "lu_activate_flag", checked ? 1 : 0);
+            refresh();
+        }
+        return true;
+    }
+    case L::DistributeRpl:
+        if (cmsg == kit::EvClick)
+            d.gBullpenSetting.set(18, kit::isChecked(f(), id(c)) ? 0 : 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The game panel's scout, the visualizer and the diagnostic list.
+bool panelEvent(L c, int cid, int cmsg)
+{
+    const LeagueData& d = gLeague;
+    switch (c) {
     case L::Scout:
         if (cmsg == kit::EvClick)
             scout();
@@ -578,7 +607,7 @@ bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvClick)
             FORM15_Display("Form4");
         else if (cmsg == kit::EvTooltip)
-            kit::setTooltipText("Opens a window to see your players in defensive position as you create your lineups.");
+            kit::setTooltipText(kVisualizerTip);
         return true;
     case L::RefreshSplit:
         if (cmsg == kit::EvClick && (d.gLineupPlanMode == 0 || d.gLineupPlanMode == 1))
@@ -597,4 +626,15 @@ bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
     default:
         return false;
     }
+}
+
+} // namespace
+
+bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    (void)cancel;
+    if (const Entry e = entryOf(cid); e.column >= 0)
+        return gridEvent(e, cid, cmsg, cval);
+    const L c = static_cast<L>(cid);
+    return planEvent(c, cmsg) || dailyEvent(c, cmsg, cval) || optionEvent(c, cmsg, cval) || panelEvent(c, cid, cmsg);
 }
