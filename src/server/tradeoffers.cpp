@@ -9,7 +9,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 
-std::vector<TradeControlText> tradeListFill(int, int, const std::function<bool()>& startScan)
+std::vector<TradeListText> tradeListFill(int, int, const std::function<bool()>& startScan)
 {
     if (!gTradeScanThread.isActive()) {
         if (startScan)
@@ -22,7 +22,7 @@ std::vector<TradeControlText> tradeListFill(int, int, const std::function<bool()
 
 bool tradeListScanRunning() { return gTradeScanThread.isActive(); }
 
-std::vector<TradeControlText> tradeListFillAfterScan(int teamA, int teamB)
+std::vector<TradeListText> tradeListFillAfterScan(int teamA, int teamB)
 {
     const TradeScanState scan = tradeScanState();
     std::vector<std::string> offers;

@@ -12,13 +12,13 @@
 
 // tradeListFill(team a, team b): starts the trade scanner unless one runs
 // and returns the scanning texts. `startScan` defaults to startTradeScanThread.
-std::vector<TradeControlText> tradeListFill(int teamA, int teamB, const std::function<bool()>& startScan = {});
+std::vector<TradeListText> tradeListFill(int teamA, int teamB, const std::function<bool()>& startScan = {});
 
 // True while the scanner the fill waits for still runs.
 bool tradeListScanRunning();
 
 // After the scan: tradeListFillFrom over the scan's offers.
-std::vector<TradeControlText> tradeListFillAfterScan(int teamA, int teamB);
+std::vector<TradeListText> tradeListFillAfterScan(int teamA, int teamB);
 
 // The teams of offer `index` of the trade scanner's snapshot, over gLeague
 // (tradeTeamsOf).

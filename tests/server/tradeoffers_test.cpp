@@ -166,7 +166,7 @@ TEST(TradeListFill, StartsTheScanAndShowsTheScanningTexts)
         return true;
     });
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(texts, (std::vector<TradeControlText>{{TradeListLine::IneligibleA, "Scanning for eligible players ..."},
+    EXPECT_EQ(texts, (std::vector<TradeListText>{{TradeListLine::IneligibleA, "Scanning for eligible players ..."},
                                                     {TradeListLine::IneligibleB, "Scanning for eligible players ..."},
                                                     {TradeListLine::Status, "Getting up-to-the-minute trade data . . ."}}));
     const TradeListBox box = tradeListScanTimeoutBox();

@@ -165,9 +165,9 @@ TradeLists tradeListsOf(const LeagueData& d, int teamA, int teamB, const std::ve
     return out;
 }
 
-std::vector<TradeControlText> tradeListTexts(const TradeLists& lists)
+std::vector<TradeListText> tradeListTexts(const TradeLists& lists)
 {
-    std::vector<TradeControlText> out;
+    std::vector<TradeListText> out;
     const TradeListLine labels[2] = {TradeListLine::IneligibleA, TradeListLine::IneligibleB};
     for (int side = 0; side <= 1; ++side) {
         std::string names;
@@ -179,16 +179,16 @@ std::vector<TradeControlText> tradeListTexts(const TradeLists& lists)
     return out;
 }
 
-std::vector<TradeControlText> tradeListScanningTexts()
+std::vector<TradeListText> tradeListScanningTexts()
 {
     return {{TradeListLine::IneligibleA, "Scanning for eligible players ..."},
             {TradeListLine::IneligibleB, "Scanning for eligible players ..."},
             {TradeListLine::Status, "Getting up-to-the-minute trade data . . ."}};
 }
 
-std::vector<TradeControlText> tradeListFillFrom(const std::vector<std::string>& offers, int teamA, int teamB)
+std::vector<TradeListText> tradeListFillFrom(const std::vector<std::string>& offers, int teamA, int teamB)
 {
-    return trapErrors("tradeListFill", std::vector<TradeControlText>{}, [&] {
+    return trapErrors("tradeListFill", std::vector<TradeListText>{}, [&] {
         const TradeLists lists = tradeListsOf(gLeague, teamA, teamB, offers, [](int kind, int team, int slot) {
             return slotPositionLabel(kind, team, slot);
         });

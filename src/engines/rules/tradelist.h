@@ -22,10 +22,10 @@ inline constexpr int kTradeScanWaitSteps = 60;
 // trade (side 0 team a, side 1 team b) and the status line.
 enum class TradeListLine : int { IneligibleA, IneligibleB, Status };
 
-struct TradeControlText {
+struct TradeListText {
     TradeListLine line{};
     std::string text;
-    bool operator==(const TradeControlText&) const = default;
+    bool operator==(const TradeListText&) const = default;
 };
 
 struct TradeListRow {
@@ -73,18 +73,18 @@ TradeLists tradeListsOf(const LeagueData& d, int teamA, int teamB, const std::ve
 // The texts of the negotiator once the lists are in: the two ineligible
 // labels ("NOT ELIGIBLE to Trade:", CR, the names joined by ", ") and the
 // status line.
-std::vector<TradeControlText> tradeListTexts(const TradeLists& lists);
+std::vector<TradeListText> tradeListTexts(const TradeLists& lists);
 
 // The texts the negotiator shows while the scan runs (server/tradeoffers.h
 // starts the scan and waits for it).
-std::vector<TradeControlText> tradeListScanningTexts();
+std::vector<TradeListText> tradeListScanningTexts();
 
 // After the scan: the lists of the loaded league and the scan's offers
 // (`offerTexts`, in the scanner's order) put into gTradePlayersA (display) /
 // gTradePlayersB (key) and gTradePicksA / gTradePicksB (side, row), the rest
 // of each emptied; returns the texts for the negotiator, or nothing after a
 // trapped run-time error ("Error ... in tradeListFill().").
-std::vector<TradeControlText> tradeListFillFrom(const std::vector<std::string>& offerTexts, int teamA, int teamB);
+std::vector<TradeListText> tradeListFillFrom(const std::vector<std::string>& offerTexts, int teamA, int teamB);
 
 // The box for a scan still running after the last wait; the negotiator then
 // closes and fills nothing.

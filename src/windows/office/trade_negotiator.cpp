@@ -174,9 +174,9 @@ TradeRuleOutcome runRule(int kind, const std::string& side)
     return leagueOwnedTradeRules(kind, side, W.text(C::TheirUnits), picks);
 }
 
-void applyTexts(const std::vector<TradeControlText>& texts)
+void applyTexts(const std::vector<TradeListText>& texts)
 {
-    for (const TradeControlText& t : texts) {
+    for (const TradeListText& t : texts) {
         const C c = t.line == TradeListLine::IneligibleA   ? C::IneligibleOurs
                     : t.line == TradeListLine::IneligibleB ? C::IneligibleTheirs
                                                            : C::Status;

@@ -18,7 +18,7 @@
 #include "windows/community/results_archive.h"
 #include "server/resultgetter.h"
 #include "server/tradescan.h"
-#include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_tab_trades.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/leagueswitch.h"
@@ -171,5 +171,5 @@ void Form2_TradeStatus(int&, int& cmsg, int& cval, int&)
     }
     default: return;
     }
-    kManagerControls.post(ManagerControlsControl::TradeBulletin, kit::EvPosted, cval);
+    kTradeTab.post(TradeTabControl::Bulletin, kit::EvPosted, cval);
 }

@@ -205,10 +205,13 @@ TEST(LayerModels, PitchingTabRolesAndBullpenSettings)
     EXPECT_EQ(findText(m, {F::RoleTitle, PitcherRole::SetUp})->text, "Di Dunn (SU)");
     EXPECT_EQ(findText(m, {F::RoleTitle, PitcherRole::Closer})->text, "Closer (Sim Controlled)");
     EXPECT_EQ(findText(m, {F::RoleTitle, PitcherRole::MopUp})->text, "Ed Egan (MU)");
-    EXPECT_TRUE(findEnabled(m, F::SetUpExtra)->on);
-    EXPECT_FALSE(findEnabled(m, F::CloserExtra)->on);
-    EXPECT_FALSE(findEnabled(m, F::CloserNonSave)->on);
-    EXPECT_TRUE(findEnabled(m, F::MopUpExtra)->on);
+    // a role's panel is the pitcher's to set, or the sim's
+    for (const auto& [role, on] : {std::pair{PitcherRole::SetUp, true}, std::pair{PitcherRole::Closer, false},
+                                   std::pair{PitcherRole::MopUp, true}}) {
+        const TabFlag* panel = findEnabled(m, {F::RolePanel, role});
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->on, on);
+    }
     struct Want {
         TabField field;
         size_t items;

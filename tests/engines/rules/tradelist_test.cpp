@@ -94,7 +94,7 @@ std::vector<std::string> keys(const std::vector<TradeListRow>& rows)
 } // namespace
 
 void PrintTo(const TradeListRow& r, std::ostream* os) { *os << r.display << " / " << r.key; }
-void PrintTo(const TradeControlText& t, std::ostream* os) { *os << static_cast<int>(t.line) << " " << t.text; }
+void PrintTo(const TradeListText& t, std::ostream* os) { *os << static_cast<int>(t.line) << " " << t.text; }
 
 TEST(TradeListFill, AcceptedOffersGiveTheirBattersAndPitchers)
 {
@@ -153,7 +153,7 @@ TEST(TradeListFill, RowsPicksAndTexts)
                                                          {"FAR; 3rd Rnd,Riv.Rowdies Pick", "3-3-3"}}));
     EXPECT_EQ(lists.picks[1], (std::vector<TradeListRow>{{"NXD; 2nd Rnd,CapitalsAvon Pick", "1-2-1"}}));
     EXPECT_EQ(tradeListTexts(lists),
-              (std::vector<TradeControlText>{
+              (std::vector<TradeListText>{
                   {TradeListLine::IneligibleA, "NOT ELIGIBLE to Trade:\rBo Keane, Cy Traded, Dee Free"},
                   {TradeListLine::IneligibleB, "NOT ELIGIBLE to Trade:\rEd Stay, Flo Note"},
                   {TradeListLine::Status, "After you design your offer, click 'Send'."}}));

@@ -371,8 +371,9 @@ TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
     for (H c : {H::SacBunt, H::ConcedeTie, H::ActiveRosterBar})
         ASSERT_TRUE(kit::controlExists(f, id(c))) << id(c);
     // the pitching tab has its own box
-    if (!kPitchingTab.exists(P::TenthInning))
+    if (!kPitchingTab.exists(P::TenthInning)) {
         ASSERT_TRUE(kPitchingTab.create(P::TenthInning, kit::ControlKind::CheckBox, "", 10, 16, 20, 1, 2));
+    }
     using F = TabField;
     LayerModel m;
     m.layer = 3;
@@ -538,8 +539,9 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         // the tabs that exist made their controls already
-        if (!kit::controlExists(f, c.control))
+        if (!kit::controlExists(f, c.control)) {
             ASSERT_TRUE(kit::controlCreate(f, c.control, kit::ControlKind::Button, "x", 10, 10, 8, 2, c.layer));
+        }
         kit::setTooltip(f, c.control, "a tip of the design");
         kManagerControls.displayLayer(c.layer);
         EXPECT_EQ(kit::test::hoverTooltip(f, c.control), c.tip);
