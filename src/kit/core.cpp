@@ -405,5 +405,13 @@ void runOnGui(std::function<void()> call)
     detail::onGui(std::move(call));
 }
 
+namespace {
+std::atomic<int> gAnswersAwaited{0};
+}
+
+void answerAwaited() { gAnswersAwaited.fetch_add(1); }
+void answerArrived() { gAnswersAwaited.fetch_sub(1); }
+int answersAwaited() { return gAnswersAwaited.load(); }
+
 
 } // namespace kit

@@ -2,6 +2,8 @@
 #include "kit/testdriver.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 
 #include "kit/detail/core.h"
 #include "kit/input.h"
+#include "kit/threads.h"
 
 namespace kit::test {
 
@@ -483,7 +486,11 @@ void waitIdle()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         long ran = drainQueue();
-        quietRounds = (ran == 0 && queuedCalls() == 0) ? quietRounds + 1 : 0;
+        // an answer a worker still owes the GUI thread (kit::answerAwaited) keeps it busy
+        const bool awaited = answersAwaited() > 0;
+        quietRounds = (ran == 0 && queuedCalls() == 0 && !awaited) ? quietRounds + 1 : 0;
+        if (awaited && ran == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

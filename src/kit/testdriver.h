@@ -89,8 +89,9 @@ bool moveSlider(const std::string& form, int control, int value);
 bool sizeForm(const std::string& form, int width, int height);
 bool maximiseForm(const std::string& form);
 
-// Processes window-system events and the kit's queue until the queue is empty
-// and nothing is left to do.
+// Processes window-system events and the kit's queue until the queue is empty,
+// no answer of a worker is awaited (kit::answersAwaited) and nothing is left
+// to do.
 void waitIdle();
 // The number of queued kit calls not yet carried out.
 long pendingCalls();

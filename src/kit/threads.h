@@ -15,4 +15,11 @@ bool onGuiThread();
 // behind the kit calls this thread made before (it does not wait).
 void runOnGui(std::function<void()> call);
 
+// Answers the GUI thread waits for: work handed to a worker counts from
+// answerAwaited() until its answer ran on the GUI thread (answerArrived()).
+// The test driver's waitIdle waits until none is outstanding.
+void answerAwaited();
+void answerArrived();
+int answersAwaited();
+
 } // namespace kit

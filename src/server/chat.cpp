@@ -758,3 +758,66 @@ bool chatDownloadAttachment(int number, long long id, const std::string& nativeF
     }
     return true;
 }
+
+ChatRecipients chatRecipientNames(const std::string& me)
+{
+    constexpr int kRecipientsMax = 500;
+    ChatRecipients out;
+    const int slot = dbTakeRead();
+    if (slot == 0)
+        return out;
+    const int db = gDbConnPool[slot];
+    if (sqlOk(SQL_Statement(db, 1, "SELECT `username` FROM `member_names` WHERE `id` > 0;"))) {
+        out.read = true;
+        for (int n = 0; n < kRecipientsMax && SQL_FetchResult(db, 1) == kSqlSuccess; ++n) {
+            const std::string name = SQL_ResultColumnText(db, 1, 1);
+            if (name.empty())
+                break;
+            if (name != me)
+                out.names.push_back(name);
+        }
+    } else {
+        SQL_ErrorClearAll();
+    }
+    sqlCloseStmt(db, 1);
+    dbFreeSlot(slot);
+    return out;
+}
+
+ChatSent chatSendMessage(const ChatOutgoing& row, const std::string& attachmentFile)
+{
+    ChatSent sent;
+    const int slot = dbTakeWrite();
+    if (slot == 0)
+        return sent;
+    sent.connected = true;
+    sent.rowId = chatInsertMessage(slot, row);
+    if (sent.rowId <= 0) {
+        auditLog("INSERT INTO `chat`(`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) " +
+                     row.message,
+                 1);
+    } else if (!row.filename.empty()) {
+        sent.attachmentStored = chatUploadAttachment(slot, sent.rowId, attachmentFile);
+        if (!sent.attachmentStored) {
+            sent.failure = SQL_ErrorPeekAll();
+            auditLog("Uploading Attached Image", 1);
+        }
+    }
+    SQL_ErrorClearAll();
+    if (gDbConnPool[slot] != 0)
+        sqlCloseStmt(gDbConnPool[slot], 1);
+    dbFreeSlot(slot);
+    return sent;
+}
+
+bool chatFetchAttachment(long long id, const std::string& nativeFile)
+{
+    const int slot = dbTakeRead();
+    if (slot == 0)
+        return false;
+    const bool got = chatDownloadAttachment(slot, id, nativeFile);
+    if (gDbConnPool[slot] != 0)
+        sqlCloseStmt(gDbConnPool[slot], 1);
+    dbFreeSlot(slot);
+    return got;
+}

@@ -155,3 +155,27 @@ bool chatUploadAttachment(int database, long long id, const std::string& nativeF
 // The attachment bytes of row `id` into `nativeFile` (written whole or not at
 // all); false when the row or its bytes are missing.
 bool chatDownloadAttachment(int database, long long id, const std::string& nativeFile);
+
+// ---- Asked by the chat window, on a server job (server/serverjob.h) ---------------
+
+// The owners a message may go to: every account's name (`member_names`, where
+// `member` shows an owner only its own row) but `me`, in the server's order,
+// at most 500. `read` false when no connection or the statement failed.
+struct ChatRecipients {
+    bool read = false;
+    std::vector<std::string> names;
+};
+ChatRecipients chatRecipientNames(const std::string& me);
+
+// A message sent: the row inserted and, when `attachmentFile` (a native path)
+// is named, the file's bytes stored into it.
+struct ChatSent {
+    bool connected = false;
+    long long rowId = 0;        // 0: the row was not inserted
+    bool attachmentStored = false;
+    std::string failure;        // the pending SQL errors of a failed attachment
+};
+ChatSent chatSendMessage(const ChatOutgoing& row, const std::string& attachmentFile);
+
+// The attachment of row `id` into `nativeFile` on a read connection of the pool.
+bool chatFetchAttachment(long long id, const std::string& nativeFile);

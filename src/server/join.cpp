@@ -2,7 +2,9 @@
 
 #include <sodium.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <ctime>
 
 #include "frame/auditlog.h"
@@ -514,4 +516,153 @@ int joinRecordInstall(long userId, const std::string& userName, const std::strin
     return MySQL_InsertInto("monitor", "userid|username|event|when|data",
                             SqlValueArgs{sqlData(std::to_string(userId)), sqlData(userName),
                                          sqlData(alias + " installed."), sqlData(monitorWhenText()), sqlData("")});
+}
+
+// ---- Asked by the join windows, on a server job ---------------------------------------
+
+namespace {
+
+constexpr int kJobBorrowWaitMs = 250;
+
+// Runs `use` on a read connection of the pool borrowed for it; false when
+// none could be had.
+template <class Use>
+bool withReadSlot(Use use)
+{
+    bool hot = false;
+    const int slot = dbBorrowRead(kJobBorrowWaitMs, hot);
+    if (slot <= 0)
+        return false;
+    use(slot);
+    dbReturnRead(slot, hot);
+    return true;
+}
+
+// A write connection of the pool, made usable; the slot, 0 when none.
+int takeWriteSlot()
+{
+    int slot = dbTakeWrite();
+    if (slot > 0 && !dbEnsureSlot(slot)) {
+        dbFreeSlot(slot);
+        slot = 0;
+    }
+    return slot;
+}
+
+void releaseWriteSlot(int slot)
+{
+    if (slot <= 0)
+        return;
+    sqlCloseStmt(gDbConnPool[slot], 1);
+    dbFreeSlot(slot);
+}
+
+} // namespace
+
+JoinListings joinFetchListings(const std::vector<std::string>& installed)
+{
+    JoinListings out;
+    out.connected = withReadSlot([&](int slot) {
+        out.namesRead = joinReadHostedNames(slot, out.all, out.publicNames);
+        out.chartersRead = joinReadCharters(slot, out.charters);
+    });
+    if (out.namesRead)
+        for (const std::string& alias : installed)
+            if (joinAliasIsCustom(alias) == 1)
+                out.customInstalled.push_back(alias);
+    return out;
+}
+
+FranchiseList joinFetchFranchises(const std::string& league)
+{
+    FranchiseList out;
+    withReadSlot([&](int slot) { out.read = joinReadFranchises(slot, league, out.rows); });
+    return out;
+}
+
+UnlockAnswer joinFetchUnlock(const std::string& code)
+{
+    UnlockAnswer out;
+    out.connected = withReadSlot([&](int slot) { out.found = joinUnlockLookup(slot, code, out.league); });
+    return out;
+}
+
+JoinStatusAnswer joinFetchStatus(const std::string& token)
+{
+    JoinStatusAnswer out;
+    const int slot = dbTakeRead();
+    if (slot > 0 && dbEnsureSlot(slot))
+        out.read = joinReadStatus(slot, token, out.row, out.found);
+    if (slot > 0) {
+        sqlCloseStmt(gDbConnPool[slot], 1);
+        dbFreeSlot(slot);
+    }
+    if (!out.read)
+        auditLog("SELECT from `join`", 0);
+    return out;
+}
+
+OrphanAnswer joinFetchOrphan(const std::string& league, long teamNo)
+{
+    OrphanAnswer out;
+    out.connected = withReadSlot([&](int slot) {
+        if (!joinReadOrphan(slot, league, teamNo, out.row))
+            out.row = {};
+    });
+    return out;
+}
+
+EarlierRequestAnswer joinFetchLatestRequest(long userId)
+{
+    EarlierRequestAnswer out;
+    int slot = 0;
+    // a second try a moment later when no connection could be had
+    for (int attempt = 0; attempt < 2 && slot <= 0; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kJobBorrowWaitMs));
+        slot = dbTakeRead();
+        if (slot > 0 && !dbEnsureSlot(slot)) {
+            dbFreeSlot(slot);
+            slot = 0;
+        }
+    }
+    if (slot <= 0)
+        return out;
+    out.connected = true;
+    out.read = joinReadLatestRequest(slot, userId, out.row);
+    if (!out.read)
+        auditLog("SELECT latest join request by userid", 0);
+    sqlCloseStmt(gDbConnPool[slot], 1);
+    dbFreeSlot(slot);
+    return out;
+}
+
+JoinWriteAnswer joinCancelRequest(const std::string& token)
+{
+    JoinWriteAnswer out;
+    const int slot = takeWriteSlot();
+    if (slot <= 0)
+        return out;
+    out.connected = true;
+    out.done = joinDeleteByToken(slot, token);
+    releaseWriteSlot(slot);
+    return out;
+}
+
+JoinWriteAnswer joinFileRequest(const NewJoinRequest& request, const std::string& cleanupAlias)
+{
+    JoinWriteAnswer out;
+    const int slot = takeWriteSlot();
+    if (slot <= 0)
+        return out;
+    out.connected = true;
+    if (!cleanupAlias.empty())
+        out.cleaned = joinDeleteCompleted(slot, request.userId, cleanupAlias);
+    if (out.cleaned) {
+        out.done = joinInsertRequest(slot, request);
+        if (!out.done)
+            auditLog("INSERT INTO `join` - 1", 0);
+    }
+    releaseWriteSlot(slot);
+    return out;
 }

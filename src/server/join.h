@@ -198,3 +198,65 @@ bool joinReadOrphan(int slot, const std::string& league, long teamNo, OrphanRow&
 // The monitor row of an installation: "MM-DD-YYYY hh:mm:ss" local time.
 std::string monitorWhenText();
 int joinRecordInstall(long userId, const std::string& userName, const std::string& alias);
+
+// ---- Asked by the join windows, on a server job (server/serverjob.h) ---------------
+// Each borrows its own connection of the pool and gives it back; `connected`
+// false when none could be had.
+
+// What the join window shows when it opens: the hosted league names, the
+// installed leagues (of `installed`) that are custom leagues, and the public
+// leagues' charters.
+struct JoinListings {
+    bool connected = false;
+    bool namesRead = false;
+    std::vector<std::string> all, publicNames;
+    std::vector<std::string> customInstalled;
+    bool chartersRead = false;
+    std::vector<CharterRow> charters;
+};
+JoinListings joinFetchListings(const std::vector<std::string>& installed);
+
+struct FranchiseList {
+    bool read = false;
+    std::vector<FranchiseRow> rows;
+};
+FranchiseList joinFetchFranchises(const std::string& league);
+
+struct UnlockAnswer {
+    bool connected = false;
+    int found = -1; // as joinUnlockLookup
+    std::string league;
+};
+UnlockAnswer joinFetchUnlock(const std::string& code);
+
+struct JoinStatusAnswer {
+    bool read = false;
+    bool found = false;
+    JoinStatusRow row;
+};
+JoinStatusAnswer joinFetchStatus(const std::string& token);
+
+struct OrphanAnswer {
+    bool connected = false;
+    OrphanRow row; // empty texts when the row is missing or the read failed
+};
+OrphanAnswer joinFetchOrphan(const std::string& league, long teamNo);
+
+// The owner's newest request, before JOIN LEAGUE decides what to do.
+struct EarlierRequestAnswer {
+    bool connected = false;
+    bool read = false;
+    EarlierRequestRow row;
+};
+EarlierRequestAnswer joinFetchLatestRequest(long userId);
+
+// The writes of JOIN LEAGUE: an earlier request deleted by its token, or a
+// new request filed after the completed rows of `cleanupAlias` (when not
+// empty) were cleared.
+struct JoinWriteAnswer {
+    bool connected = false;
+    bool cleaned = true;
+    bool done = false;
+};
+JoinWriteAnswer joinCancelRequest(const std::string& token);
+JoinWriteAnswer joinFileRequest(const NewJoinRequest& request, const std::string& cleanupAlias);

@@ -1,5 +1,7 @@
 #include "server/threads.h"
 
+#include "server/serverjob.h"
+
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "leaguedata/leaguearrays.h"
@@ -92,6 +94,7 @@ void joinServerThreads(const std::function<void()>& pump)
 {
     gSendChangesThread.waitForEnd(pump);
     gTradeScanThread.waitForEnd(pump);
+    joinServerJobs();
 }
 
 // ---- League snapshot and times -------------------------------------------------------

@@ -65,7 +65,7 @@ extern ServerThread gSendChangesThread;
 extern ServerThread gTradeScanThread;
 
 // Shut-down: waits for every server thread to end, calling pump (may be
-// empty) while one still runs.
+// empty) while one still runs, then for every server job (server/serverjob.h).
 void joinServerThreads(const std::function<void()>& pump = {});
 
 // ---- The league a pass works on -------------------------------------------------

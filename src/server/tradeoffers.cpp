@@ -5,6 +5,7 @@
 #include "frame/errortrap.h"
 #include "frame/globals.h"
 #include "leaguedata/leaguearrays.h"
+#include "platform/sqlpool.h"
 #include "server/sqlstatements.h"
 #include "server/threads.h"
 #include "server/tradescan.h"
@@ -69,4 +70,28 @@ bool tradeStatusWrite(int index, const std::string& code)
         startTradeScanThread(); // refused while a scan runs
         return true;
     });
+}
+
+bool tradeOfferInsert(const NewTradeOffer& row)
+{
+    constexpr int kBorrowWaitMs = 250;
+    const std::string sql = "INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,"
+                            "`lgown`,`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) "
+                            "VALUES (0,?,?,?,?,2,?,?,?,?,?,1);";
+    const SqlParams params{SqlParam::ofText(row.league),    SqlParam::ofInteger(row.toTeam),
+                           SqlParam::ofInteger(row.fromTeam), SqlParam::ofText(row.stamp),
+                           SqlParam::ofText(row.tradeStr),  SqlParam::ofInteger(row.lgown),
+                           SqlParam::ofText(row.msg),       SqlParam::ofInteger(row.valueFrom),
+                           SqlParam::ofInteger(row.valueTo)};
+    bool hot = false;
+    const int slot = dbBorrowWrite(kBorrowWaitMs, hot);
+    if (slot <= 0)
+        return false;
+    const int rc = SQL_Statement(gDbConnPool[slot], 1, sql, params);
+    bool done = sqlOk(rc) != 0;
+    if (!done)
+        done = sqlRetry(slot, 1, rc, sql, "Writing a trade", false, params) == 1;
+    sqlCloseStmt(gDbConnPool[slot], 1);
+    dbReturnWrite(slot, hot);
+    return done;
 }

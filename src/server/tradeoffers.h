@@ -34,3 +34,21 @@ std::string tradeTeamsOfOffer(int index);
 // originator or recipient, the owner holds no side of it, or the statement
 // failed (after the retry rule, context "Writing Trade Offer").
 bool tradeStatusWrite(int index, const std::string& code);
+
+// The `trades8` row the trade negotiator's Send Offer inserts.
+struct NewTradeOffer {
+    std::string league;
+    int toTeam = 0;
+    int fromTeam = 0;
+    std::string stamp;
+    std::string tradeStr;
+    int lgown = 0;
+    std::string msg;
+    int valueFrom = 0;
+    int valueTo = 0;
+};
+// Inserts the row (`id` assigned by the server, `updated` 2, `tradeValVer` 1)
+// on a borrowed write connection, every value bound, with the retry rule
+// (context "Writing a trade") after a failure. True when the row is in. Runs
+// on a server job (server/serverjob.h).
+bool tradeOfferInsert(const NewTradeOffer& row);

@@ -22,8 +22,6 @@
 #include "kit/timers.h"
 #include "kit/units.h"
 #include "platform/registry.h"
-#include "platform/sqlkit.h"
-#include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
@@ -33,6 +31,7 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
 #include "ui/programart.h"
+#include "ui/serverreply.h"
 
 std::string gChatAttachment;
 std::string gChatLastBalloon;
@@ -42,7 +41,6 @@ namespace {
 
 const char* const kEveryone = "--> Everyone";
 const char* const kDepthItems = "200|150|100|75|50|40|30|20";
-constexpr int kRecipientsMax = 500;
 constexpr int kTimerMs = 15 * 1000;
 constexpr int kCloseChecks = 90;    // 4.5 seconds in all
 constexpr int kCloseCheckMs = 50;
@@ -73,39 +71,28 @@ void showTab(int tab)
     kChatSupport.displayLayer(tab);
 }
 
-// "--> Everyone", "TECH SUPPORT", then the other owners (`member_names`: every
-// account's name, where `member` shows an owner only its own row).
+// "--> Everyone", "TECH SUPPORT" at once, then the other owners as the server
+// job answers (chatRecipientNames); a failed read leaves the two and says so
+// in the list's tooltip.
 void fillRecipients()
 {
-    std::string items = std::string(kEveryone) + "|" + kTechSupport + "|";
-    const int slot = dbTakeRead();
-    if (slot != 0) {
-        const int db = gDbConnPool[slot];
-        if (sqlOk(SQL_Statement(db, 1, "SELECT `username`  FROM `member_names` WHERE `id` > 0;"))) {
-            for (int n = 0; n < kRecipientsMax && SQL_FetchResult(db, 1) == kSqlSuccess; ++n) {
-                const std::string name = SQL_ResultColumnText(db, 1, 1);
-                if (name.empty())
-                    break;
-                if (name != gUserName)
-                    items += name + "|";
-            }
-        } else {
-            SQL_ErrorClearAll();
-        }
-        sqlCloseStmt(db, 1);
-        dbFreeSlot(slot);
-    }
-    items.pop_back();
     kChatSupport.clearItems(ChatSupportControl::Recipient);
-    size_t from = 0;
-    for (;;) {
-        const size_t bar = items.find('|', from);
-        kChatSupport.addItem(ChatSupportControl::Recipient, items.substr(from, bar - from));
-        if (bar == std::string::npos)
-            break;
-        from = bar + 1;
-    }
+    kChatSupport.addItem(ChatSupportControl::Recipient, kEveryone);
+    kChatSupport.addItem(ChatSupportControl::Recipient, kTechSupport);
     kChatSupport.select(ChatSupportControl::Recipient, 0);
+    kChatSupport.setTooltip(ChatSupportControl::Recipient, "Getting the owners from the server ...");
+    const std::string me = gUserName;
+    askServer(kChatSupport.name(), [me] { return chatRecipientNames(me); }, [](const ChatRecipients& answer) {
+        if (!answer.read) {
+            kChatSupport.setTooltip(ChatSupportControl::Recipient,
+                                    "The owners could not be read from the server. Close and open the chat to try "
+                                    "again.");
+            return;
+        }
+        kChatSupport.setTooltip(ChatSupportControl::Recipient, "");
+        for (const std::string& name : answer.names)
+            kChatSupport.addItem(ChatSupportControl::Recipient, name);
+    });
 }
 
 void opening()
@@ -150,21 +137,17 @@ void showStatus(const std::string& text)
     kit::doEvents();
 }
 
-// Uploads the attachment of label 150 into the new row.
-void uploadAttachment(int slot, long long rowId)
+// The attachment's part of a sent message's answer.
+void attachmentSent(const ChatSent& sent)
 {
-    showStatus("Uploading attachment ...");
-    const std::string path = kChatSupport.text(ChatSupportControl::AttachPath);
-    if (chatUploadAttachment(slot, rowId, path)) {
+    if (sent.attachmentStored) {
         kChatSupport.setText(ChatSupportControl::MessageBox, "Message Sent with attachment.");
         kChatSupport.setText(ChatSupportControl::AttachName, "");
         kChatSupport.setText(ChatSupportControl::AttachPath, "");
         return;
     }
     kChatSupport.setText(ChatSupportControl::MessageBox, "Attachment produced an error.");
-    kit::msgBox(kChatSupport.name(), "Attachment Failure", withoutSecrets(SQL_ErrorPeekAll()), "");
-    auditLog("Uploading Attached Image", 1);
-    SQL_ErrorClearAll();
+    kit::msgBox(kChatSupport.name(), "Attachment Failure", withoutSecrets(sent.failure), "");
 }
 
 // The paper clip of the attach button ("$PAPERCLIP"), drawn once per run at
@@ -369,9 +352,6 @@ void send(int&, int&, int&, int&)
                     "");
         return;
     }
-    const int slot = dbTakeWrite();
-    if (slot == 0)
-        return;
     ChatOutgoing row;
     row.fromUserid = std::to_string(gUserId == 0 ? 9999 : gUserId);
     row.fromUsername = gUserName;
@@ -388,29 +368,29 @@ void send(int&, int&, int&, int&)
     row.stamp = chatStampNow();
     row.message = chatMessageForStore(text);
     row.filename = kChatSupport.text(ChatSupportControl::AttachName);
+    const std::string attachment = kChatSupport.text(ChatSupportControl::AttachPath);
 
     gChatHold = 1; // no poll starts while the message is stored
-    const long long rowId = chatInsertMessage(slot, row);
-    if (rowId > 0) {
-        showStatus("Message Sent.");
-        chatThreadWake();
-        sleepMs(gForm19StatusPauseMs);
-        kChatSupport.setText(ChatSupportControl::Counter, "640");
-        kChatSupport.setText(ChatSupportControl::MessageBox, "");
-        if (!row.filename.empty())
-            uploadAttachment(slot, rowId);
-    } else {
-        showStatus("Message not sent (Couldn't insert into SQL table).");
-        auditLog("INSERT INTO `chat`(`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,`filename`) " +
-                     row.message,
-                 1);
-        sleepMs(gForm19StatusPauseMs);
-        kChatSupport.setText(ChatSupportControl::MessageBox, text);
-    }
-    gChatHold = 0;
-    if (gDbConnPool[slot] != 0)
-        sqlCloseStmt(gDbConnPool[slot], 1);
-    dbFreeSlot(slot);
+    kChatSupport.enable(ChatSupportControl::Send, false);
+    const bool withAttachment = !row.filename.empty();
+    askServer(kChatSupport.name(), [row, attachment] { return chatSendMessage(row, attachment); },
+              [text, withAttachment](const ChatSent& sent) {
+                  kChatSupport.enable(ChatSupportControl::Send, true);
+                  if (sent.rowId > 0) {
+                      showStatus("Message Sent.");
+                      chatThreadWake();
+                      sleepMs(gForm19StatusPauseMs);
+                      kChatSupport.setText(ChatSupportControl::Counter, "640");
+                      kChatSupport.setText(ChatSupportControl::MessageBox, "");
+                      if (withAttachment)
+                          attachmentSent(sent);
+                  } else if (sent.connected) {
+                      showStatus("Message not sent (Couldn't insert into SQL table).");
+                      sleepMs(gForm19StatusPauseMs);
+                      kChatSupport.setText(ChatSupportControl::MessageBox, text);
+                  }
+                  gChatHold = 0;
+              });
 }
 
 void messageBox(int&, int& cmsg, int&, int&)

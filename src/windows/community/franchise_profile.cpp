@@ -14,9 +14,8 @@
 #include "kit/msgbox.h"
 #include "leaguedata/photos.h"
 #include "leaguedata/playerdb.h"
-#include "platform/sqlpool.h"
-#include "platform/sqltext.h"
 #include "server/join.h"
+#include "ui/serverreply.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_draw.h"
 #include "windows/community/franchise_profile_controls.h"
@@ -24,7 +23,6 @@
 
 namespace {
 
-constexpr int kBorrowWaitMs = 250;
 constexpr int kPlayerSlots = 8;
 const char* const kSampleCaption = "|Pool: SP|Season: 1978|Ranking: 894";
 
@@ -100,6 +98,7 @@ void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
 void exitButton(int& cid, int& cmsg, int& cval, int& cancel);
 void loadProfile(int& cid, int& cmsg, int& cval, int& cancel);
+void showProfile(const OrphanAnswer& answer);
 
 void design()
 {
@@ -168,18 +167,22 @@ void loadProfile(int& cid, int& cmsg, int& cval, int& cancel)
         return;
     kFranchiseProfile.call(sizeToCanvas_, FranchiseProfileControl::Banner, nb_prog_loc + "skn\\banner_available.jpg", 0,
                            "", "", PictureCaption::None);
-    bool hot = false;
-    const int slot = dbBorrowRead(kBorrowWaitMs, hot);
-    if (slot <= 0) {
+    setLabel(FranchiseProfileControl::Title, "Loading " + gProfileTeamName + " ...");
+    askServer(kFranchiseProfile.name(), [league = gProfileLeague, teamNo = gProfileTeamNo] {
+        return joinFetchOrphan(league, teamNo);
+    }, showProfile);
+}
+
+// The profile as the server answered it.
+void showProfile(const OrphanAnswer& answer)
+{
+    if (!answer.connected) {
+        setLabel(FranchiseProfileControl::Title, "Available Franchise Profile");
         kit::msgBox(kFranchiseProfile.name(), "Load Message", "Unable to load team profile at the present time.{i}",
                     "OK");
         return;
     }
-    OrphanRow row;
-    if (!joinReadOrphan(slot, gProfileLeague, gProfileTeamNo, row))
-        row = {};
-    dbReturnRead(slot, hot);
-
+    const OrphanRow& row = answer.row;
     const ProfilePark park = parseProfilePark(row.park);
     if (!row.batters.empty() && !row.pitchers.empty() && !row.park.empty() && !row.pedigree.empty()) {
         if (profileBrandNew(row.pedigree))

@@ -22,13 +22,11 @@
 #include "kit/pictures.h"
 #include "kit/timers.h"
 #include "kit/units.h"
-#include "platform/sqlkit.h"
-#include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "server/chat.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer_controls.h"
-#include "windows/portal/launcher_window_controls.h"
+#include "ui/serverreply.h"
 
 extern char** environ;
 
@@ -40,7 +38,6 @@ double gImageViewerBoxH = 72;
 
 namespace {
 
-constexpr int kKeepAliveRestartMs = 180 * 1000;
 constexpr int kCloseSelf = 1; // posted to control 0: the viewer unloads itself
 
 
@@ -93,13 +90,6 @@ long le32(const std::string& b, size_t at)
     return static_cast<long>(static_cast<int32_t>(le16(b, at) | (static_cast<uint32_t>(le16(b, at + 2)) << 16)));
 }
 
-// The first row of the keep-alive timer's owner may not exist (no launcher).
-void restartKeepAlive(bool wasRunning)
-{
-    if (wasRunning)
-        kLauncherWindow.call(kit::timerStart, LauncherWindowControl::KeepAliveTimer, kKeepAliveRestartMs);
-}
-
 // The downloaded picture stretched over the whole canvas.
 void drawPicture()
 {
@@ -116,6 +106,61 @@ void drawPicture()
     kit::pictureFree(picture);
 }
 
+// A line of text in the middle of the canvas (while the download runs, or
+// when it failed).
+void canvasNote(const std::string& text)
+{
+    int w = 0, h = 0;
+    kImageViewer.call(kit::canvasSize, ImageViewerControl::Canvas, w, h);
+    kImageViewer.call(
+        kit::canvasDraw, ImageViewerControl::Canvas,
+        [text, w, h](kit::Surface& s) {
+            s.fill(0, 0, w, h, kit::rgb(255, 255, 255));
+            kit::TextBox box;
+            box.align = kit::Align::Centre;
+            s.text(0, 0, w, h, text, kit::rgb(0, 0, 0), 0, box);
+        },
+        "imageViewerNote");
+}
+
+// What came of the download: a document handed on, a picture drawn, anything
+// else thrown away.
+void showDownloaded(const std::string& name, const std::string& local, bool got)
+{
+    if (!got) {
+        std::error_code ec;
+        fs::remove(local, ec);
+        canvasNote("The attachment could not be loaded from the server.");
+        return;
+    }
+    ::chmod(local.c_str(), 0600);
+    gChatAttachmentFile = local;
+    switch (attachmentKindOfFile(name, local)) {
+    case AttachmentKind::Document:
+        if (gChatDocumentOpener)
+            gChatDocumentOpener(local);
+        kit::post(kImageViewer.name(), 0, kit::EvPosted, kCloseSelf);
+        break;
+    case AttachmentKind::Picture: {
+        int pw = 0, ph = 0;
+        attachmentPictureSize(local, pw, ph);
+        if (pw > 0 && ph > 0) {
+            double w = 0, h = 0;
+            imageViewerFitSize(kit::pixelsToColumns(pw), kit::pixelsToRows(ph), gImageViewerBoxW, gImageViewerBoxH, w,
+                               h);
+            kit::formPlace(kImageViewer.name(), 0, 0, w, h);
+            kImageViewer.place(ImageViewerControl::Canvas, 0.125, 0, w - 0.25, h);
+        }
+        drawPicture();
+        break;
+    }
+    case AttachmentKind::Refused:
+        imageViewerDiscardDownload();
+        break;
+    }
+}
+
+// The chosen attachment downloaded on a server job, then shown.
 void showFile()
 {
     long long rowId = 0;
@@ -125,49 +170,16 @@ void showFile()
     const AttachmentKind asked = attachmentKindOfName(name);
     if (asked == AttachmentKind::Refused)
         return; // neither downloaded nor opened
-    const int slot = dbTakeRead();
-    if (slot == 0)
-        return;
-    const bool keepAlive = kLauncherWindow.call(kit::timerRunning, LauncherWindowControl::KeepAliveTimer);
-    if (keepAlive)
-        kLauncherWindow.call(kit::timerStop, LauncherWindowControl::KeepAliveTimer);
     imageViewerDiscardDownload();
     const std::string folder = chatAttachmentFolder();
-    const std::string local = folder.empty() ? std::string()
-                                             : folder + "/att" + std::to_string(rowId) + "_" +
-                                                   std::to_string(++gDownloadNumber) + "." + lastExtension(name);
-    const bool got = !local.empty() && chatDownloadAttachment(slot, rowId, local);
-    if (got) {
-        ::chmod(local.c_str(), 0600);
-        gChatAttachmentFile = local;
-        switch (attachmentKindOfFile(name, local)) {
-        case AttachmentKind::Document:
-            if (gChatDocumentOpener)
-                gChatDocumentOpener(local);
-            kit::post(kImageViewer.name(), 0, kit::EvPosted, kCloseSelf);
-            break;
-        case AttachmentKind::Picture: {
-            int pw = 0, ph = 0;
-            attachmentPictureSize(local, pw, ph);
-            if (pw > 0 && ph > 0) {
-                double w = 0, h = 0;
-                imageViewerFitSize(kit::pixelsToColumns(pw), kit::pixelsToRows(ph), gImageViewerBoxW, gImageViewerBoxH,
-                                   w, h);
-                kit::formPlace(kImageViewer.name(), 0, 0, w, h);
-                kImageViewer.place(ImageViewerControl::Canvas, 0.125, 0, w - 0.25, h);
-            }
-            drawPicture();
-            break;
-        }
-        case AttachmentKind::Refused:
-            imageViewerDiscardDownload();
-            break;
-        }
-    }
-    restartKeepAlive(keepAlive);
-    if (gDbConnPool[slot] != 0)
-        sqlCloseStmt(gDbConnPool[slot], 1);
-    dbFreeSlot(slot);
+    if (folder.empty())
+        return;
+    const std::string local =
+        folder + "/att" + std::to_string(rowId) + "_" + std::to_string(++gDownloadNumber) + "." + lastExtension(name);
+    canvasNote("Loading " + name + " ...");
+    askServer(
+        kImageViewer.name(), [rowId, local] { return chatFetchAttachment(rowId, local); },
+        [name, local](bool got) { showDownloaded(name, local, got); });
 }
 
 void design();

@@ -13,6 +13,7 @@
 #include "ui/module_services.h"
 #include "ui/pictures.h"
 #include "ui/places.h"
+#include "ui/serverreply.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/cursors.h"
@@ -26,7 +27,6 @@
 #include "kit/sound.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
-#include "platform/sqlpool.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
 #include "windows/community/unlock_league.h"
@@ -50,14 +50,14 @@ void unlockButton(int& cid, int& cmsg, int& cval, int& cancel);
 void publicLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel);
 void privateLeagueCombo(int& cid, int& cmsg, int& cval, int& cancel);
 void fillFranchises();
-void fillLeagueCharters();
+void fillLeagueCharters(const std::vector<CharterRow>& rows);
+void showListings(const JoinListings& answer);
 void franchiseList(int& cid, int& cmsg, int& cval, int& cancel);
 void charterList(int& cid, int& cmsg, int& cval, int& cancel);
 
 const char* const kPleaseSelect = "Please Select...";
 constexpr int kFranchiseSlot = 153;
 constexpr int kCharterSlot = 152;
-constexpr int kBorrowWaitMs = 250;
 
 const char* const kFranchiseHeader =
     "PROFILE{8}{L}|LEAGUE{18}{L}|TEAM{19}{L}|DIV{11}{L}|PARK{25}{L}|City Prefix{15}{L}|City Suffix{15}{L}|{0}{C}";
@@ -66,6 +66,7 @@ const char* const kCharterHeader = "LEAGUE{18}{L}|AI LEVEL{14}{L}|STATUS{23}{L}|
                                    "SupDr{6}{C}|TrDp{6}{C}|DH{5}{C}|CAR{5}{C}|Div{5}{C}|Tms{5}{C}";
 
 int gRequestFlag = 0;
+int gFranchiseAsk = 0; // the franchise list's last question; older answers are dropped
 
 int col(JoinLeagueColumn c) { return static_cast<int>(c); }
 
@@ -219,8 +220,6 @@ void design()
                                 JoinLeagueControl::PrivateLeagues, JoinLeagueControl::Franchises})
         kJoinLeague.setTooltip(c, "");
     kJoinLeague.displayLayer(1);
-    fillFranchises();
-    fillLeagueCharters();
     kJoinLeague.call(kit::canvasClear, JoinLeagueControl::Promo);
     kJoinLeague.call(kit::canvasClear, JoinLeagueControl::Panel);
 }
@@ -278,33 +277,19 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
         gRequestFlag = 0;
         setLabel(JoinLeagueControl::UnlockHint, "Click to Unlock");
         kit::doEvents();
-        std::vector<std::string> all, publicNames;
-        bool hot = false;
-        const int slot = dbBorrowRead(kBorrowWaitMs, hot);
-        if (slot > 0) {
-            if (!joinReadHostedNames(slot, all, publicNames)) {
-                all.clear();
-                publicNames.clear();
-            }
-            dbReturnRead(slot, hot);
+        // the lists fill when the server job answers; until then the status says so
+        kJoinLeague.enable(JoinLeagueControl::Join, false);
+        kJoinLeague.enable(JoinLeagueControl::PublicLeagues, false);
+        for (JoinLeagueControl combo : {JoinLeagueControl::PublicLeagues, JoinLeagueControl::PrivateLeagues}) {
+            kJoinLeague.clearItems(combo);
+            kJoinLeague.addItem(combo, kPleaseSelect);
+            kJoinLeague.select(combo, 0);
         }
-        const InstalledCounts counts = countInstalledLeagues(
-            installedLeagues(), all, publicNames, [](const std::string& alias) { return joinAliasIsCustom(alias) == 1; });
-        kJoinLeague.enable(JoinLeagueControl::Join, true);
-        setLabel(JoinLeagueControl::LiveCount, std::to_string(counts.live));
-        setLabel(JoinLeagueControl::DefunctCount, std::to_string(counts.defunct));
-        kJoinLeague.clearItems(JoinLeagueControl::PublicLeagues);
-        kJoinLeague.addItem(JoinLeagueControl::PublicLeagues, kPleaseSelect);
-        for (const std::string& name : counts.publicNames)
-            kJoinLeague.addItem(JoinLeagueControl::PublicLeagues, name);
-        kJoinLeague.select(JoinLeagueControl::PublicLeagues, 0);
-        kJoinLeague.clearItems(JoinLeagueControl::PrivateLeagues);
-        kJoinLeague.addItem(JoinLeagueControl::PrivateLeagues, kPleaseSelect);
-        kJoinLeague.select(JoinLeagueControl::PrivateLeagues, 0);
         kJoinLeague.enable(JoinLeagueControl::PrivateLeagues, false);
         setLabel(JoinLeagueControl::CityPrefix, "");
-        fillLeagueCharters();
-        setLabel(JoinLeagueControl::Status, "Select a public or|private league to begin.");
+        setLabel(JoinLeagueControl::Status, "Getting data from|server. Please wait ...");
+        const std::vector<std::string> installed = installedLeagues();
+        askServer(kJoinLeague.name(), [installed] { return joinFetchListings(installed); }, showListings);
         kJoinLeague.setText(JoinLeagueControl::UserName, gUserName);
         kJoinLeague.setText(JoinLeagueControl::Email, gUserEmail);
         kJoinLeague.setText(JoinLeagueControl::EmailVerify, gUserEmail);
@@ -387,34 +372,29 @@ void fillFranchises()
                                                    kJoinLeague.text(JoinLeagueControl::PrivateLeagues));
     if (league.empty() || contains(league, "Please"))
         return;
-    bool hot = false;
-    const int slot = dbBorrowRead(kBorrowWaitMs, hot);
-    if (slot <= 0)
-        return;
-    std::vector<FranchiseRow> rows;
-    const bool read = joinReadFranchises(slot, league, rows);
-    dbReturnRead(slot, hot);
-    if (!read)
-        return;
-    std::vector<std::vector<std::string>> cells;
-    for (const FranchiseRow& r : rows)
-        cells.push_back({"", " " + r.league, " " + r.team, " " + r.division, " " + r.park, " " + r.prefix,
-                         " " + r.suffix, " " + std::to_string(r.teamNo)});
-    kJoinLeague.call(kit::lvSetRows, list, std::move(cells));
-    kJoinLeague.call(kit::lvSort, list, 0, false);
+    const int asked = ++gFranchiseAsk;
+    askServer(kJoinLeague.name(), [league] { return joinFetchFranchises(league); },
+              [asked](const FranchiseList& answer) {
+                  if (asked != gFranchiseAsk)
+                      return; // another league was chosen meanwhile
+                  if (!answer.read) {
+                      setLabel(JoinLeagueControl::Guide, "The franchises could not be read from the server. Choose "
+                                                         "the league again to retry.");
+                      return;
+                  }
+                  std::vector<std::vector<std::string>> cells;
+                  for (const FranchiseRow& r : answer.rows)
+                      cells.push_back({"", " " + r.league, " " + r.team, " " + r.division, " " + r.park,
+                                       " " + r.prefix, " " + r.suffix, " " + std::to_string(r.teamNo)});
+                  const JoinLeagueControl franchises = JoinLeagueControl::Franchises;
+                  kJoinLeague.call(kit::lvClear, franchises);
+                  kJoinLeague.call(kit::lvSetRows, franchises, std::move(cells));
+                  kJoinLeague.call(kit::lvSort, franchises, 0, false);
+              });
 }
 
-void fillLeagueCharters()
+void fillLeagueCharters(const std::vector<CharterRow>& rows)
 {
-    bool hot = false;
-    const int slot = dbBorrowRead(kBorrowWaitMs, hot);
-    if (slot <= 0)
-        return;
-    std::vector<CharterRow> rows;
-    const bool read = joinReadCharters(slot, rows);
-    dbReturnRead(slot, hot);
-    if (!read)
-        return;
     std::vector<std::vector<std::string>> cells;
     for (const CharterRow& r : rows) {
         std::vector<std::string> line;
@@ -426,6 +406,30 @@ void fillLeagueCharters()
     kJoinLeague.call(kit::lvClear, list);
     kJoinLeague.call(kit::lvSetRows, list, std::move(cells));
     kJoinLeague.call(kit::lvSort, list, 0, false);
+}
+
+// The answer of the opening's server job: the counts, the public leagues and
+// the charters, or the failure in the status text.
+void showListings(const JoinListings& answer)
+{
+    if (!answer.connected || !answer.namesRead) {
+        setLabel(JoinLeagueControl::Status, "The league server did not|answer. Close and try again.");
+        return;
+    }
+    const std::vector<std::string>& custom = answer.customInstalled;
+    const InstalledCounts counts =
+        countInstalledLeagues(installedLeagues(), answer.all, answer.publicNames, [&custom](const std::string& alias) {
+            return std::find(custom.begin(), custom.end(), alias) != custom.end();
+        });
+    kJoinLeague.enable(JoinLeagueControl::Join, true);
+    kJoinLeague.enable(JoinLeagueControl::PublicLeagues, true);
+    setLabel(JoinLeagueControl::LiveCount, std::to_string(counts.live));
+    setLabel(JoinLeagueControl::DefunctCount, std::to_string(counts.defunct));
+    for (const std::string& name : counts.publicNames)
+        kJoinLeague.addItem(JoinLeagueControl::PublicLeagues, name);
+    if (answer.chartersRead)
+        fillLeagueCharters(answer.charters);
+    setLabel(JoinLeagueControl::Status, "Select a public or|private league to begin.");
 }
 
 void franchiseList(int& cid, int& cmsg, int& cval, int& cancel)

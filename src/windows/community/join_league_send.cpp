@@ -12,8 +12,6 @@
 #include "kit/sound.h"
 #include "kit/timers.h"
 #include "platform/registry.h"
-#include "platform/sqlkit.h"
-#include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/join.h"
@@ -29,6 +27,7 @@
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
 #include "ui/programart.h"
+#include "ui/serverreply.h"
 
 int gJoinInstallerWaitMs = 1000;
 
@@ -36,6 +35,10 @@ namespace {
 
 constexpr int kCompletionIdleMs = 30 * 1000;
 constexpr int kCompletionSoonMs = 1000;
+// The completion's steps taken: the installer asked for (state 0), told to
+// continue once the account was validated (state 1).
+bool gInstallerAsked = false;
+bool gInstallContinued = false;
 
 
 std::string box(const std::string& title, const std::string& text, const std::string& buttons = "")
@@ -54,30 +57,6 @@ std::vector<std::string> installedLeagues()
     return out;
 }
 
-// One read and one write slot, each made usable; both freed and 0 on failure.
-bool takeSlots(int& readSlot, int& writeSlot)
-{
-    readSlot = dbTakeRead();
-    writeSlot = dbTakeWrite();
-    const bool ok = readSlot > 0 && writeSlot > 0 && dbEnsureSlot(readSlot) && dbEnsureSlot(writeSlot);
-    if (ok)
-        return true;
-    if (readSlot > 0)
-        dbFreeSlot(readSlot);
-    if (writeSlot > 0)
-        dbFreeSlot(writeSlot);
-    readSlot = writeSlot = 0;
-    return false;
-}
-
-void releaseSlot(int slot)
-{
-    if (slot <= 0)
-        return;
-    sqlCloseStmt(gDbConnPool[slot], 1);
-    dbFreeSlot(slot);
-}
-
 void pauseWithEvents(int ms)
 {
     kit::doEvents();
@@ -86,25 +65,66 @@ void pauseWithEvents(int ms)
     kit::doEvents();
 }
 
-// The earlier request and, when it allows, the new one (steps after the connections).
-void fileRequest(int readSlot, int writeSlot, NewJoinRequest request)
+// The end of JOIN LEAGUE: the button back unless a request was filed, the
+// leftover file's name kept.
+void joinFinished(const std::string& username)
 {
-    gRequestPassCode.clear();
-    EarlierRequestRow earlier;
-    if (!joinReadLatestRequest(readSlot, gUserId, earlier)) {
-        auditLog("SELECT latest join request by userid", 0);
-        connectionProblem("We could not verify whether you already have a join request. No new request has been "
-                          "submitted. Please wait a moment and try again.");
+    if (joinRequestFlag() == 0)
+        kJoinLeague.enable(JoinLeagueControl::Join, true);
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, "orig_install_filename", username + ".txt");
+}
+
+// The new request filed (the completed rows of `cleanupAlias` cleared first).
+void fileNewRequest(NewJoinRequest request, const std::string& cleanupAlias)
+{
+    gRequestPassCode = requestToken();
+    request.token = gRequestPassCode;
+    askServer(kJoinLeague.name(), [request, cleanupAlias] { return joinFileRequest(request, cleanupAlias); },
+              [username = request.username](const JoinWriteAnswer& answer) {
+                  if (!answer.connected) {
+                      connectionProblem("We could not connect to the league server. Please wait a moment and try "
+                                        "again.");
+                  } else if (!answer.cleaned) {
+                      box("Join Request Cleanup Problem",
+                          "HLX could not clear your completed join request. No new request has been submitted. "
+                          "Please try again.");
+                  } else if (!answer.done) {
+                      box("Join Request Not Submitted", "HLX could not submit your join request to the server. No "
+                                                        "request was created. Please try again.");
+                  } else {
+                      setJoinRequestFlag(1);
+                      kit::formClose(kMainWindow.name());
+                      FORM36A_Display(kJoinLeague.name());
+                  }
+                  joinFinished(username);
+              });
+}
+
+// The earlier request as the server answered it, and what follows from it:
+// a question, a refusal, the resumed installation or the new request.
+void earlierRequestRead(const EarlierRequestAnswer& answer, const NewJoinRequest& request)
+{
+    if (!answer.connected) {
+        connectionProblem("We could not connect to the league server. Please wait a moment and try again.");
+        joinFinished(request.username);
         return;
     }
+    if (!answer.read) {
+        connectionProblem("We could not verify whether you already have a join request. No new request has been "
+                          "submitted. Please wait a moment and try again.");
+        joinFinished(request.username);
+        return;
+    }
+    const EarlierRequestRow& earlier = answer.row;
     gRequestPassCode = earlier.token;
     const EarlierRequest decision = decideEarlierRequest(earlier, gAdminMode == 1, gInstallCode, installedLeagues());
     const JoinHandover handover = parseJoinHandover(earlier.installStr);
     switch (decision) {
     case EarlierRequest::FileNew:
-        break;
+        fileNewRequest(request, std::string());
+        return;
     case EarlierRequest::AskCancelFailed: {
-        const std::string answer =
+        const std::string answerText =
             box("Note Previous Failure Message!",
                 "Your last join request returned the following failure message: " + withoutSecrets(handover.failure) +
                     " Please address this problem before submitting another request (contact us at " +
@@ -112,26 +132,31 @@ void fileRequest(int readSlot, int writeSlot, NewJoinRequest request)
                     " for assistance). Has the problem been addressed? If so, click YES to delete your previous "
                     "request and try again.",
                 "YES|NO");
-        if (answer != "YES")
-            return;
-        if (joinDeleteByToken(writeSlot, gRequestPassCode))
-            box("Request Cancellation Suceeded",
-                "Your previous request was canceled. You are free to submit another join request.");
-        else
-            box("Could not Cancel Request", "Your previous request could not be canceled. Please wait for email "
-                                            "communication from us (also check your SPAM folder).");
+        if (answerText != "YES")
+            break;
+        askServer(kJoinLeague.name(), [token = gRequestPassCode] { return joinCancelRequest(token); },
+                  [username = request.username](const JoinWriteAnswer& cancelled) {
+                      if (cancelled.done)
+                          box("Request Cancellation Suceeded",
+                              "Your previous request was canceled. You are free to submit another join request.");
+                      else
+                          box("Could not Cancel Request", "Your previous request could not be canceled. Please wait "
+                                                          "for email communication from us (also check your SPAM "
+                                                          "folder).");
+                      joinFinished(username);
+                  });
         return;
     }
     case EarlierRequest::RefuseOpen:
         box("We Cannot Process this Request",
             "A previous join request is not yet filled. Either it's processing now or we've experienced a technical "
             "problem. Keep an eye on your email (check SPAM folder too) for a message from us.");
-        return;
+        break;
     case EarlierRequest::RefuseVerification:
         box("Installation Verification Problem",
             "Your previous join request was completed, but its installation information does not match this "
             "installation of Halcyra Sim Dozidevo. No automatic installation will be attempted.");
-        return;
+        break;
     case EarlierRequest::ResumeCompleted:
         box("Completing Previous Join Request",
             "Your last join request was successfully completed, but the " + handover.alias +
@@ -139,33 +164,19 @@ void fileRequest(int readSlot, int writeSlot, NewJoinRequest request)
                 "automatically.");
         gJoinInstallStr = joinHandoverKept(earlier.installStr);
         gRequestState = 0;
+        gInstallerAsked = gInstallContinued = false;
         setJoinRequestFlag(1);
-        return;
-    case EarlierRequest::CleanupThenFile:
-        if (!joinDeleteCompleted(writeSlot, gUserId, handover.alias)) {
-            box("Join Request Cleanup Problem",
-                "HLX could not clear your completed join request. No new request has been submitted. Please try "
-                "again.");
-            return;
-        }
         break;
+    case EarlierRequest::CleanupThenFile:
+        fileNewRequest(request, handover.alias);
+        return;
     case EarlierRequest::RefuseStatus:
         box("Join Request Status Problem",
             "Your previous join request has an unrecognized status. No new request has been submitted. Please "
             "contact Halcyra Sim Dozidevo for assistance.");
-        return;
+        break;
     }
-    gRequestPassCode = requestToken();
-    request.token = gRequestPassCode;
-    if (!joinInsertRequest(writeSlot, request)) {
-        auditLog("INSERT INTO `join` - 1", 0);
-        box("Join Request Not Submitted",
-            "HLX could not submit your join request to the server. No request was created. Please try again.");
-        return;
-    }
-    setJoinRequestFlag(1);
-    kit::formClose(kMainWindow.name());
-    FORM36A_Display(kJoinLeague.name());
+    joinFinished(request.username);
 }
 
 } // namespace
@@ -218,27 +229,15 @@ void joinLeague(int cmsg)
     kit::doEvents();
     kit::formClose(kChatSupport.name());
 
-    int readSlot = 0, writeSlot = 0;
-    bool connected = takeSlots(readSlot, writeSlot);
-    if (!connected) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        connected = takeSlots(readSlot, writeSlot);
-    }
-    if (!connected)
-        connectionProblem("We could not connect to the league server. Please wait a moment and try again.");
-    else
-        fileRequest(readSlot, writeSlot, request);
-
-    releaseSlot(readSlot);
-    releaseSlot(writeSlot);
-    if (joinRequestFlag() == 0)
-        kJoinLeague.enable(JoinLeagueControl::Join, true);
-    regWriteString(HKEY_CURRENT_USER, kProgramKey, "orig_install_filename", request.username + ".txt");
+    gRequestPassCode.clear();
+    askServer(kJoinLeague.name(), [userId = gUserId] { return joinFetchLatestRequest(userId); },
+              [request](const EarlierRequestAnswer& answer) { earlierRequestRead(answer, request); });
 }
 
 void joinCompletion(int event)
 {
     if (event == kit::EvStarted) {
+        gInstallerAsked = gInstallContinued = false;
         kJoinLeague.call(kit::timerStart, JoinLeagueControl::CompletionTimer, kCompletionIdleMs);
         return;
     }
@@ -252,7 +251,9 @@ void joinCompletion(int event)
     }
     if (event != kit::EvTimer)
         return;
-    if (joinRequestFlag() == 0 || gRequestState == 1 || gRequestState == -1)
+    // the installer validates the account on a server job: a tick while it
+    // waits (state 0 asked, or 1 continued) does nothing again
+    if (joinRequestFlag() == 0 || gRequestState == -1 || (gRequestState == 1 && gInstallContinued))
         return;
     if (gRequestState == 2) {
         // the launcher's league selector shows the league the installer just installed
@@ -277,10 +278,14 @@ void joinCompletion(int event)
     }
     gRequestLeague = handover.alias;
     if (gRequestState == 0) {
+        if (gInstallerAsked)
+            return;
+        gInstallerAsked = true;
         leagueInstallRequested(gRequestLeague);
         pauseWithEvents(gJoinInstallerWaitMs);
     }
     if (gRequestState == 1) {
+        gInstallContinued = true;
         if (("|" + gAccountLeagues + "|").find("|" + gRequestLeague + "|") == std::string::npos) {
             leagueInstallNote("Your join request was completed, but the " + gRequestLeague +
                               " league is not currently listed among the leagues authorized for this account. "
@@ -304,7 +309,9 @@ void joinCompletion(int event)
         removeJoinLeftoverFile(kJoinLeague.text(JoinLeagueControl::UserName));
         gRequestState = -1;
         gJoinInstallStr.clear();
-        joinRecordInstall(gUserId, gUserName, gLeagueAlias);
+        startServerJob([userId = gUserId, user = gUserName, alias = gLeagueAlias] {
+            joinRecordInstall(userId, user, alias);
+        });
         kit::msgBox(kLauncherWindow.name(), "League Installation Complete",
                     gLeagueAlias + " has been successfully installed and is ready to use.{i}");
         kit::formClose(kJoinLeague.name());

@@ -14,7 +14,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/timers.h"
-#include "platform/sqlpool.h"
+#include "ui/serverreply.h"
 #include "server/join.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
@@ -31,25 +31,15 @@ void setLabel(JoinStatusControl c, const std::string& text) { kJoinStatus.setTex
 
 void enableJoin() { kJoinLeague.enable(JoinLeagueControl::Join, true); }
 
-void onePoll()
+// The poll's answer on the GUI thread.
+void pollAnswered(const JoinStatusAnswer& answer)
 {
-    setLabel(JoinStatusControl::Dots, joinPollDots(gDotCounter));
-    JoinStatusRow row;
-    bool found = false, read = false;
-    const int slot = dbTakeRead();
-    if (slot > 0 && dbEnsureSlot(slot))
-        read = joinReadStatus(slot, gRequestPassCode, row, found);
-    if (slot > 0) {
-        sqlCloseStmt(gDbConnPool[slot], 1);
-        dbFreeSlot(slot);
-    }
-    if (!read) {
-        auditLog("SELECT from `join`", 0);
+    if (!answer.read) {
         kJoinStatus.setText(JoinStatusControl::LastMessage, "Unable to contact the server right now. Your join request "
                                                             "is still active and we'll try again automatically.");
         return;
     }
-    if (!found) {
+    if (!answer.found) {
         kJoinStatus.setText(
             JoinStatusControl::LastMessage,
             "Your join request could not be found on the server. Automatic processing has been stopped. "
@@ -58,6 +48,7 @@ void onePoll()
         kJoinStatus.call(kit::timerStop, JoinStatusControl::PollTimer);
         return;
     }
+    JoinStatusRow row = answer.row;
     // host texts are shown with any secret masked
     row.message = withoutSecrets(row.message);
     kJoinStatus.setText(JoinStatusControl::LastMessage, row.message);
@@ -73,6 +64,24 @@ void onePoll()
         enableJoin();
         kJoinStatus.call(kit::timerStop, JoinStatusControl::PollTimer);
     }
+}
+
+// One poll of the request row on a server job; a tick while one still waits
+// for its answer asks nothing.
+bool gPollWaiting = false;
+
+void onePoll()
+{
+    setLabel(JoinStatusControl::Dots, joinPollDots(gDotCounter));
+    if (gPollWaiting)
+        return;
+    gPollWaiting = true;
+    askServer(std::string(), [token = gRequestPassCode] { return joinFetchStatus(token); },
+              [](const JoinStatusAnswer& answer) {
+                  gPollWaiting = false;
+                  if (kit::formExists(kJoinStatus.name()))
+                      pollAnswered(answer);
+              });
 }
 
 void design();

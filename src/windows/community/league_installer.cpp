@@ -21,7 +21,9 @@
 #include "platform/paths.h"
 #include "server/join.h"
 #include "server/leagueinstall.h"
+#include "server/serverjob.h"
 #include "server/threads.h"
+#include "ui/serverreply.h"
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/uninstall_release.h"
 #include "windows/community/join_league.h"
@@ -141,7 +143,9 @@ void runInstall(const InstallJob& job)
             settings("[]", "", "L", 0); // the league's settings file with its defaults
             kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
             if (gLeague.gCustomLeague == 1)
-                recordCustomLeagueInstall(gUserId, gUserName, installLocation());
+                startServerJob([userId = gUserId, user = gUserName] {
+                    recordCustomLeagueInstall(userId, user, installLocation());
+                });
         } else {
             removeLeagueFolder(alias);
             setStatusLog(statusLog() + " Please contact Halcyra Sim Dozidevo if your installation problem persists. " +
@@ -207,6 +211,7 @@ void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
 void load(int& cid, int& cmsg, int& cval, int& cancel);
 void validateAccount(int& cid, int& cmsg, int& cval, int& cancel);
+void accountChecked(const InstallAccountCheck& check);
 void installLeague(int& cid, int& cmsg, int& cval, int& cancel);
 void restoreAll(int& cid, int& cmsg, int& cval, int& cancel);
 
@@ -336,7 +341,19 @@ void validateAccount(int& cid, int& cmsg, int& cval, int& cancel)
     if (gInstallCode.empty() || gUserName.empty())
         return;
     gAccountLeagues.clear();
-    const InstallAccountCheck check = installAccountCheck(gUserId, gInstallCode, gAdminMode == 1);
+    kLeagueInstaller.enable(LeagueInstallerControl::Validate, false);
+    askServer(kLeagueInstaller.name(),
+              [userId = gUserId, code = gInstallCode, admin = gAdminMode == 1] {
+                  return installAccountCheck(userId, code, admin);
+              },
+              accountChecked);
+}
+
+// The server's answer to the validation: the account's leagues listed, or
+// the failure.
+void accountChecked(const InstallAccountCheck& check)
+{
+    kLeagueInstaller.enable(LeagueInstallerControl::Validate, true);
     size_t count = 0;
     if (check.matched) {
         gAccountLeagues = accountLeaguesText(check.aliases);
@@ -345,7 +362,6 @@ void validateAccount(int& cid, int& cmsg, int& cval, int& cancel)
             kLeagueInstaller.addItem(LeagueInstallerControl::Leagues, alias);
         kLeagueInstaller.select(LeagueInstallerControl::Leagues, 0);
         count = check.aliases.size();
-        kit::doEvents();
     }
     if (count > 0 && !gAccountLeagues.empty()) {
         // the install code is the account's password: the window shows it masked
@@ -356,9 +372,14 @@ void validateAccount(int& cid, int& cmsg, int& cval, int& cancel)
         for (LeagueInstallerControl c :
              {LeagueInstallerControl::ListCaption, LeagueInstallerControl::Leagues, LeagueInstallerControl::RestoreAll})
             kLeagueInstaller.show(c, true);
-        kit::doEvents();
         gState = 1;
         gRequestState = 1;
+        // a join waiting for the validation goes on at once
+        if (kit::formExists(kJoinLeague.name()))
+            kJoinLeague.post(JoinLeagueControl::CompletionTimer, kit::EvPosted, 0);
+    } else if (!check.connected) {
+        status("The league server could not be reached to validate the account. Close this window and open it again "
+               "to retry.");
     } else {
         status(kValidationFailed);
     }

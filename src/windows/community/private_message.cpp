@@ -2,7 +2,6 @@
 // office's message read from and marked on the league server.
 #include "windows/community/private_message.h"
 
-#include "frame/auditlog.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "kit/canvas.h"
@@ -10,12 +9,11 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "platform/registry.h"
-#include "platform/sqlkit.h"
-#include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
-#include "server/sqlstatements.h"
+#include "server/officemessage.h"
+#include "ui/serverreply.h"
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/join_league.h"
 #include "windows/community/private_message_controls.h"
@@ -24,32 +22,6 @@
 namespace {
 
 constexpr size_t kMessageLimit = 1000;
-constexpr int kBorrowWaitMs = 2000;
-
-// The stored message, or nothing when it cannot be read.
-bool readStoredMessage(long userId, std::string& message)
-{
-    bool usedHot = false;
-    const int slot = dbBorrowRead(kBorrowWaitMs, usedHot);
-    if (slot == 0)
-        return false;
-    const int db = gDbConnPool[slot];
-    bool ok = sqlOk(SQL_Statement(db, 1, "SELECT `message` FROM `member` WHERE `userid`=?;",
-                                  {SqlParam::ofInteger(userId)}));
-    message.clear();
-    if (ok) {
-        const int f = SQL_FetchResult(db, 1);
-        if (sqlOk(f))
-            message = SQL_ResultColumnText(db, 1, 1);
-        else if (f != kSqlNoData)
-            ok = false;
-    }
-    if (!ok)
-        auditLog("SELECT `message` from `member`", 1);
-    sqlCloseStmt(db, 1);
-    dbReturnRead(slot, usedHot);
-    return ok;
-}
 
 void display(const std::string& parent)
 {
@@ -80,7 +52,7 @@ void design()
 void close()
 {
     if (kPrivateMessage.checked(PrivateMessageControl::DontShow))
-        MySQL_Update("message", "member", "R", "userid", std::to_string(gUserId));
+        askServer(std::string(), [userId = gUserId] { return markOfficeMessageRead(userId); }, [](bool) {});
     if (kit::formExists(kLeagueInstaller.name()))
         kit::formClose(kLeagueInstaller.name());
     kit::formClose(kPrivateMessage.name());
@@ -126,24 +98,24 @@ std::string privateMessageText(const std::string& stored)
     return text;
 }
 
-bool privateMessageShow(long userId)
+void privateMessageShow(long userId)
 {
     if (valText(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "firstrun")) < 3)
-        return false;
-    return privateMessageOpen(userId, kLauncherWindow.name());
+        return;
+    privateMessageOpen(userId, kLauncherWindow.name());
 }
 
-bool privateMessageOpen(long userId, const std::string& parent)
+void privateMessageOpen(long userId, const std::string& parent)
 {
-    std::string stored;
-    if (!readStoredMessage(userId, stored))
-        return false;
-    const std::string text = privateMessageText(stored);
-    if (text.empty() || text == "R")
-        return false;
-    display(parent);
-    kPrivateMessage.setText(PrivateMessageControl::Message, text.substr(0, kMessageLimit));
-    return true;
+    askServer(std::string(), [userId] { return readOfficeMessage(userId); }, [parent](const OfficeMessage& stored) {
+        if (!stored.read)
+            return;
+        const std::string text = privateMessageText(stored.text);
+        if (text.empty() || text == "R" || kit::formExists(kPrivateMessage.name()))
+            return;
+        display(parent);
+        kPrivateMessage.setText(PrivateMessageControl::Message, text.substr(0, kMessageLimit));
+    });
 }
 
 WindowRoute privateMessageWindow() { return {kPrivateMessage.name(), design, events, display}; }

@@ -8,10 +8,11 @@
 // and then trailing line breaks removed.
 std::string privateMessageText(const std::string& stored);
 
-// The launcher's step: when the registry value firstrun is 3 or more and the
-// account has an unread message, shows it over the launcher. True when the
-// window was opened.
-bool privateMessageShow(long userId);
-// Opens the window under `parent` with the account's unread message, whatever
-// the run count; false when there is none (or it cannot be read).
-bool privateMessageOpen(long userId, const std::string& parent);
+// The launcher's step: when the registry value firstrun is 3 or more, asks
+// the server for the account's message; an unread one opens the window over
+// the launcher when the answer comes.
+void privateMessageShow(long userId);
+// Asks the server for the account's message, whatever the run count; the
+// window opens under `parent` when an unread one comes (nothing when there is
+// none or it cannot be read).
+void privateMessageOpen(long userId, const std::string& parent);

@@ -8,16 +8,17 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
-#include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
+#include "ui/serverreply.h"
 #include "windows/community/unlock_league_controls.h"
 #include "windows/community/join_league.h"
 
 namespace {
 
-constexpr int kBorrowWaitMs = 250;
+const char* const kNote =
+    "To unlock private leagues, you must acquire an unlock code from your league commissioner.";
 
 void message(const std::string& text) { kit::msgBox(kUnlockLeague.name(), "Private League", text); }
 
@@ -35,6 +36,7 @@ void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
 void load(int& cid, int& cmsg, int& cval, int& cancel);
 void apply(int& cid, int& cmsg, int& cval, int& cancel);
+void unlockAnswered(const UnlockAnswer& answer);
 
 void design()
 {
@@ -67,9 +69,7 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
     (void)cval;
     (void)cancel;
     if (cid == 0 && cmsg == kit::EvShown)
-        kUnlockLeague.setText(
-            UnlockLeagueControl::Note,
-            "To unlock private leagues, you must acquire an unlock code from your league commissioner.");
+        kUnlockLeague.setText(UnlockLeagueControl::Note, kNote);
 }
 
 void apply(int& cid, int& cmsg, int& cval, int& cancel)
@@ -84,23 +84,29 @@ void apply(int& cid, int& cmsg, int& cval, int& cancel)
         message("Enter the unlock code supplied by your league commissioner.");
         return;
     }
-    bool hot = false;
-    const int slot = dbBorrowRead(kBorrowWaitMs, hot);
-    if (slot <= 0) {
+    kUnlockLeague.enable(UnlockLeagueControl::Apply, false);
+    kUnlockLeague.setText(UnlockLeagueControl::Note, "Checking your code with the server ...");
+    askServer(kUnlockLeague.name(), [code] { return joinFetchUnlock(code); }, unlockAnswered);
+}
+
+// The server's answer to the code.
+void unlockAnswered(const UnlockAnswer& answer)
+{
+    kUnlockLeague.enable(UnlockLeagueControl::Apply, true);
+    kUnlockLeague.setText(UnlockLeagueControl::Note, kNote);
+    if (!answer.connected) {
         message("Could not connect to check your code. Please try again.");
         return;
     }
-    std::string league;
-    const int found = joinUnlockLookup(slot, code, league);
-    dbReturnRead(slot, hot);
-    if (found < 0) {
+    if (answer.found < 0) {
         message("Could not check your code. Please try again.");
         return;
     }
-    if (found == 0) {
+    if (answer.found == 0) {
         message("That code does not identify a private league. Check the code with your league commissioner.");
         return;
     }
+    const std::string& league = answer.league;
     if (privateLeagueInstalled(league)) {
         message("This private league is already installed on your client.");
         return;

@@ -47,19 +47,3 @@ bool tradeUnitsValid(const std::string& units);
 // turned into a backquote.
 std::string tradeNoteOf(const std::string& typed);
 
-// The `trades8` row a send inserts.
-struct TradeOfferRow {
-    std::string league;
-    int toTeam = 0;
-    int fromTeam = 0;
-    std::string stamp;
-    std::string tradeStr;
-    int lgown = 0;
-    std::string msg;
-    int valueFrom = 0;
-    int valueTo = 0;
-};
-// Inserts the row (`id` assigned by the server, `updated` 2, `tradeValVer` 1)
-// on a borrowed write connection, every value bound, with the retry rule
-// (context "Writing a trade") after a failure. True when the row is in.
-bool tradeOfferInsert(const TradeOfferRow& row);

@@ -8,22 +8,19 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
-#include "platform/sqlkit.h"
-#include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
-#include "server/sqlstatements.h"
 #include "server/threads.h"
 #include "server/tradeoffers.h"
 #include "server/tradescan.h"
 #include "windows/office/trade_negotiator.h"
 #include "windows/office/trade_negotiator_controls.h"
 #include "windows/office/trade_negotiator_parts.h"
+#include "ui/serverreply.h"
 
 namespace {
 
 const auto& W = kTradeNegotiator;
-constexpr int kBorrowWaitMs = 250;
 const char* const kSendTitle = "Trade Send Alert!";
 
 void sendAlert(const std::string& text) { kit::msgBox(W.name(), kSendTitle, text + "{!}", "OK"); }
@@ -63,29 +60,6 @@ std::string tradeNoteOf(const std::string& typed)
     std::replace(note.begin(), note.end(), '\'', '`');
     std::replace(note.begin(), note.end(), '"', '`');
     return note;
-}
-
-bool tradeOfferInsert(const TradeOfferRow& row)
-{
-    const std::string sql = "INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,"
-                            "`lgown`,`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) "
-                            "VALUES (0,?,?,?,?,2,?,?,?,?,?,1);";
-    const SqlParams params{SqlParam::ofText(row.league),    SqlParam::ofInteger(row.toTeam),
-                           SqlParam::ofInteger(row.fromTeam), SqlParam::ofText(row.stamp),
-                           SqlParam::ofText(row.tradeStr),  SqlParam::ofInteger(row.lgown),
-                           SqlParam::ofText(row.msg),       SqlParam::ofInteger(row.valueFrom),
-                           SqlParam::ofInteger(row.valueTo)};
-    bool hot = false;
-    const int slot = dbBorrowWrite(kBorrowWaitMs, hot);
-    if (slot <= 0)
-        return false;
-    const int rc = SQL_Statement(gDbConnPool[slot], 1, sql, params);
-    bool done = sqlOk(rc) != 0;
-    if (!done)
-        done = sqlRetry(slot, 1, rc, sql, "Writing a trade", false, params) == 1;
-    sqlCloseStmt(gDbConnPool[slot], 1);
-    dbReturnWrite(slot, hot);
-    return done;
 }
 
 void tradeNegotiatorSend()
@@ -134,7 +108,7 @@ void tradeNegotiatorSend()
         return;
     }
     record = tradeMarkSent(record);
-    TradeOfferRow row;
+    NewTradeOffer row;
     row.league = gLeagueAlias;
     row.toTeam = to;
     row.fromTeam = from;
@@ -148,16 +122,21 @@ void tradeNegotiatorSend()
     }
     row.valueFrom = gTradeValueGive;
     row.valueTo = gTradeValueGet;
-    if (!tradeOfferInsert(row)) {
-        sendAlert("The offer could not be sent to the league server. Please check your connection and click "
-                  "'Send Offer' again.");
-        return;
-    }
-    // sent: this window sends no second time
-    gTradeDraftState = 1;
-    kit::formClose(W.name());
-    if (!gTradeScanThread.isActive())
-        startTradeScanThread();
+    // the row goes in on a server job; Send waits for its answer
+    W.enable(TradeNegotiatorControl::Send, false);
+    askServer(W.name(), [row] { return tradeOfferInsert(row); }, [](bool sent) {
+        W.enable(TradeNegotiatorControl::Send, true);
+        if (!sent) {
+            sendAlert("The offer could not be sent to the league server. Please check your connection and click "
+                      "'Send Offer' again.");
+            return;
+        }
+        // sent: this window sends no second time
+        gTradeDraftState = 1;
+        kit::formClose(W.name());
+        if (!gTradeScanThread.isActive())
+            startTradeScanThread();
+    });
 }
 
 void tradeNegotiatorAnswer(const std::string& code)

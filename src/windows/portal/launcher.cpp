@@ -39,14 +39,14 @@
 #include "leaguedata/playerdb_files.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
-#include "platform/sqlpool.h"
 #include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/chat.h"
 #include "server/loginrecord.h"
 #include "server/logosync.h"
 #include "server/owneridentity.h"
-#include "server/sqlstatements.h"
+#include "server/serverlink.h"
+#include "ui/serverreply.h"
 #include "windows/community/private_message.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/portal.h"
@@ -175,11 +175,7 @@ void step86()
 // on loading.
 constexpr int kLinkChecked = 2;
 
-struct LinkResult {
-    bool connected = false; // a read connection was opened (asked only for an account)
-    int sessions = 0;       // the account's open sessions, the launcher's own included
-    OwnerIdentityCheck owner;
-};
+using LinkResult = ServerLinkCheck;
 
 std::mutex gLinkLock;
 LinkResult gLink;             // guarded by gLinkLock
@@ -193,26 +189,8 @@ bool gLinkAbandoned = false;
 
 int linkThread(int)
 {
-    LinkResult r;
-    // the pool with its two hot slots
-    dbPoolInit();
-    dbPoolReserveHot();
-    if (!gLinkAccount.empty()) {
-        // the session limit, then the owner the account stands for
-        const int slot = dbTakeRead();
-        if (slot > 0 && dbEnsureSlot(slot)) {
-            const int db = gDbConnPool[static_cast<size_t>(slot)];
-            r.connected = true;
-            r.sessions = dbSessionCount(db);
-            sqlCloseStmt(db, 1);
-            dbFreeSlot(slot);
-        } else if (slot > 0) {
-            sqlCloseStmt(gDbConnPool[static_cast<size_t>(slot)], 1);
-            dbFreeSlot(slot);
-        }
-        if (r.connected && !sessionLimitExceeded(r.sessions))
-            r.owner = checkOwnerIdentity(gLinkStoredOwner);
-    }
+    const LinkResult r =
+        openServerLink(gLinkAccount, gLinkStoredOwner, [](int sessions) { return !sessionLimitExceeded(sessions); });
     {
         std::lock_guard<std::mutex> g(gLinkLock);
         gLink = r;
@@ -385,12 +363,14 @@ void loadingStage1()
     }
     // 8. the greeting, once a run
     if (gLauncherGreeting.empty()) {
-        int found = 0;
-        std::string today = MySQL_SelectValue("on_tap", "today8", "host", "SYSTEM", found);
-        today = replaceAll(today, "|", "\r\n");
-        today.erase(std::remove(today.begin(), today.end(), '"'), today.end());
-        gLauncherGreeting = setLanguage("Form1", "Text4") + today;
-        kLauncherWindow.setText(LauncherWindowControl::StatusText, gLauncherGreeting);
+        askServer(kForm, [] { return todaysNote(); }, [](const std::string& note) {
+            std::string today = replaceAll(note, "|", "\r\n");
+            today.erase(std::remove(today.begin(), today.end(), '"'), today.end());
+            gLauncherGreeting = setLanguage("Form1", "Text4") + today;
+            // the league list's failure, when there is one, stays in view
+            if (gLeagueListError.empty())
+                kLauncherWindow.setText(LauncherWindowControl::StatusText, gLauncherGreeting);
+        });
     }
     // 9. the league list could not be checked
     if (!gLeagueListError.empty()) {
@@ -457,7 +437,7 @@ void shutDown()
         gLoginMonitorThread.join();
         gLogoSyncThread.join();
         gGetResultsThread.join();
-        dbPoolClose();
+        closeServerLink();
     }
     for (int* font : {&gFontGeorgia, &gFontSegoe}) {
         if (*font != 0)
@@ -577,10 +557,7 @@ void FORM1_KeepAliveTimer(int& cid, int& cmsg, int& cval, int& cancel)
     case kit::EvTimer:
         if (gLinkPending.load())
             break; // the worker is still opening the pool
-        dbKeepAlive();
-        for (int slot = 1; slot <= kPoolSlots; ++slot)
-            if (gDbConnBusy[static_cast<size_t>(slot)] == 0)
-                dbEnsureSlot(slot);
+        startServerLinkKeepAlive(); // a pass on a server job; a tick while one runs starts none
         break;
     default: break;
     }

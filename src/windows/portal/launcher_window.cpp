@@ -31,7 +31,8 @@
 #include "server/chat.h"
 #include "server/leaguelisting.h"
 #include "server/sqlstatements.h"
-#include "engines/stats/leaguewire.h"
+#include "server/leaguewire.h"
+#include "ui/serverreply.h"
 #include "windows/portal/loading_popup.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/launcher.h"
@@ -42,6 +43,18 @@
 int gForm1Cursor = 0;
 
 namespace {
+
+// The league's wire, read on a server job; only the answer for the league
+// asked last is shown.
+int gWireAsk = 0;
+void showLeagueWire(const std::string& league)
+{
+    const int asked = ++gWireAsk;
+    askServer(kLauncherWindow.name(), [league] { return leagueWireText(league); }, [asked](const std::string& text) {
+        if (asked == gWireAsk)
+            kLauncherWindow.setText(LauncherWindowControl::LeagueWire, text);
+    });
+}
 
 using C = LauncherWindowControl;
 const char* const kForm = kLauncherWindow.formName();
@@ -195,7 +208,7 @@ void fillSelector()
         if (kLauncherWindow.itemText(sel, i - 1) == keep)
             kLauncherWindow.select(sel, i - 1);
     // the wire of the league the selector shows, without waiting for a new choice
-    kLauncherWindow.setText(C::LeagueWire, leagueWireText(kLauncherWindow.text(sel)));
+    showLeagueWire(kLauncherWindow.text(sel));
 }
 
 } // namespace
@@ -366,7 +379,7 @@ void Form1_LeagueSelector(int& cid, int& cmsg, int&, int& cancel)
         break;
     case kit::EvChange: {
         const std::string league = kit::controlText(kForm, cid);
-        kLauncherWindow.setText(C::LeagueWire, leagueWireText(league));
+        showLeagueWire(league);
         portalRotatorPause();
         std::string picture = league;
         for (char& c : picture)

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engines/rules/tradedesk.h"
-#include "engines/stats/leaguewire.h"
 #include "frame/dispatch.h"
+#include "server/leaguewire.h"
+#include "ui/serverreply.h"
 #include "frame/admin.h"
 #include "frame/auditlog.h"
 #include "platform/strings.h"
@@ -99,7 +100,11 @@ void drawBadge()
         kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, teamLogoFile(gLeague.gMyTeam), ownerTeamName());
 }
 
-void teamWireFill() { kMainWindow.setText(MainWindowControl::TeamWire, teamWireText()); }
+void teamWireFill()
+{
+    askServer(kMainWindow.name(), [league = gLeagueAlias, team = gLeague.gMyTeam] { return teamWireTextFor(league, team); },
+              [](const std::string& text) { kMainWindow.setText(MainWindowControl::TeamWire, text); });
+}
 
 // Runs one reset step; a run-time error goes to the diagnostics log and the switch goes on.
 void resetStep(const std::function<void()>& step)

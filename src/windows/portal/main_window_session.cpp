@@ -1,6 +1,7 @@
 #include "windows/portal/main_window_session.h"
 
-#include "engines/stats/leaguewire.h"
+#include "server/leaguewire.h"
+#include "ui/serverreply.h"
 #include "frame/globals.h"
 #include "frame/texthelpers.h"
 #include "kit/controls.h"
@@ -47,7 +48,8 @@ std::string form2LeagueLoaded()
     kit::mdiMaximise("FORM23", true); // kept filling the client area
     chooseSkin();
     teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
-    kMainWindow.setText(MainWindowControl::TeamWire, teamWireText());
+    askServer(kMainWindow.name(), [league = gLeagueAlias, team = gLeague.gMyTeam] { return teamWireTextFor(league, team); },
+              [](const std::string& text) { kMainWindow.setText(MainWindowControl::TeamWire, text); });
     const std::string logo = teamLogoFile(gLeague.gMyTeam);
     kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logo, ownerTeamName());
     std::string shown = gLeagueAlias;

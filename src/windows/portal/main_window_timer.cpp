@@ -17,7 +17,7 @@
 #include "kit/msgbox.h"
 #include "kit/timers.h"
 #include "leaguedata/leaguearrays.h"
-#include "platform/sqlkit.h"
+#include "server/serverlink.h"
 #include "server/resultgetter.h"
 #include "server/sendqueue.h"
 #include "server/threads.h"
@@ -132,8 +132,7 @@ void automaticSend()
 
 void diagnostics()
 {
-    if (SQL_ErrorCount() > 0)
-        auditLog("Form1_Timer", 0);
+    logPendingServerErrors("Form1_Timer");
 }
 
 void periodicTradeScan()

@@ -22,28 +22,12 @@
 #include "kit/threads.h"
 #include "platform/https.h"
 #include "platform/paths.h"
-#include "platform/sqlkit.h"
-#include "platform/sqlpool.h"
+#include "server/portalbanners.h"
 
 std::vector<std::string> gPortalImages{""};
 std::vector<std::string> gPortalCaptions{""};
 int gPortalCount = 0;
 std::atomic<bool> gPortalRun{false};
-
-const char* const kPortalBannerSql = "SELECT image_file, caption "
-                                     "FROM portal "
-                                     "WHERE active = 1 "
-                                     "AND (start_date IS NULL OR start_date <= CURDATE()) "
-                                     "AND (end_date IS NULL OR end_date >= CURDATE()) "
-                                     "ORDER BY "
-                                     "CASE portal_type "
-                                     "WHEN 'PROMO' THEN 1 "
-                                     "WHEN 'NOTICE' THEN 2 "
-                                     "WHEN 'TOURNAMENT' THEN 3 "
-                                     "WHEN 'MONTHLY' THEN 4 "
-                                     "WHEN 'LEAGUE' THEN 5 "
-                                     "ELSE 99 END, "
-                                     "display_order ASC, portal_id ASC";
 
 namespace {
 
@@ -106,45 +90,12 @@ int Portal_LoadBannerList()
     gPortalCaptions.assign(1, "");
     gPortalCount = 0;
 
-    int db = 0;
-    if (!dbOpenPrivate(db, kConnRead, kBannerDatabase))
-        return 0;
-
-    bool ok = true;
-    if (!sqlOk(SQL_Statement(db, 1, "DO 1;"))) {
-        const std::string err = lowerAscii(SQL_ErrorPeekAll());
-        if (isLostLinkText(err)) {
-            SQL_ErrorClearAll();
-            if (!dbReopenPrivate(db, kConnRead, kBannerDatabase)) {
-                auditLog("Could not re-open read handle in Portal_LoadBannerList(). err=" + err, 0);
-                ok = false;
-            } else if (!sqlOk(SQL_Statement(db, 1, "DO 1;"))) {
-                auditLog("Retry failed in Portal_LoadBannerList(). err=" + lowerAscii(SQL_ErrorPeekAll()), 0);
-                ok = false;
-            }
-        } else {
-            auditLog("SQL failed in Portal_LoadBannerList() (non-reconnect). err=" + err, 0);
-            ok = false;
-        }
+    // on the banner thread: the server's rows, then the lists
+    for (const PortalBanner& b : readPortalBanners()) {
+        gPortalImages.push_back(b.image);
+        gPortalCaptions.push_back(b.caption);
+        ++gPortalCount;
     }
-    if (ok) {
-        const std::string sql = kPortalBannerSql;
-        if (!sqlOk(SQL_Statement(db, 1, sql))) {
-            auditLog("SELECT FROM portal failed. err=" + SQL_ErrorPeekAll() + " sql=" + sql, 0);
-        } else {
-            while (sqlOk(SQL_FetchResult(db, 1))) {
-                const std::string image = trimBlanks(SQL_ResultColumnText(db, 1, 1));
-                const std::string caption = trimBlanks(SQL_ResultColumnText(db, 1, 2));
-                if (image.empty())
-                    continue;
-                gPortalImages.push_back(image);
-                gPortalCaptions.push_back(caption);
-                ++gPortalCount;
-            }
-            sqlCloseStmt(db, 1);
-        }
-    }
-    dbClosePrivate(db);
     return gPortalCount;
 }
 

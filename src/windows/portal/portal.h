@@ -7,6 +7,8 @@
 // when a league is chosen or the main window opens and releases it again.
 #include <atomic>
 #include <string>
+
+#include "server/portalbanners.h"
 #include <vector>
 
 // The banner list, in display order (read on the banner thread, once per thread).
@@ -16,14 +18,10 @@ extern int gPortalCount;
 // TRUE while the banner thread may rotate; the thread looks at it every 100 ms.
 extern std::atomic<bool> gPortalRun;
 
-// The statement of the banner list (active rows whose date window holds
-// today, by type PROMO, NOTICE, TOURNAMENT, MONTHLY, LEAGUE then others, then
-// display_order and portal_id).
-extern const char* const kPortalBannerSql;
-
-// The banner list's own connection.
-inline constexpr int kBannerDatabase = 19;
-// Reads the banner list on its own connection; the number of banners.
+// Reads the banner list (server/portalbanners.h: active rows whose date window
+// holds today, by type PROMO, NOTICE, TOURNAMENT, MONTHLY, LEAGUE then others,
+// then display_order and portal_id) on its own connection (kBannerDatabase);
+// the number of banners. Runs on the banner thread.
 int Portal_LoadBannerList();
 
 // Starts or releases the rotation; holds it. See the header comment.

@@ -75,8 +75,9 @@ TEST_F(ServerPrivateMessage, ShownOnlyForAnUnreadMessageAfterTheFirstRuns)
     for (const Case& c : cases) {
         firstRun(c.firstrun);
         store(env, c.message);
-        EXPECT_EQ(privateMessageShow(aId_), c.shown) << c.firstrun << " \"" << c.message << "\"";
-        EXPECT_EQ(kit::formExists(kPrivateMessage.name()), c.shown);
+        privateMessageShow(aId_);
+        kit::test::waitIdle(); // the server's answer
+        EXPECT_EQ(kit::formExists(kPrivateMessage.name()), c.shown) << c.firstrun << " \"" << c.message << "\"";
         kit::test::closeAllForms();
     }
 }
@@ -88,8 +89,9 @@ TEST_F(ServerPrivateMessage, ClosingTickedMarksItReadAndUntickedKeepsIt)
     firstRun("3");
     const std::string longMessage = "Read this. " + std::string(1200, 'x');
     store(env, longMessage);
-    ASSERT_TRUE(privateMessageShow(aId_));
+    privateMessageShow(aId_);
     kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kPrivateMessage.name()));
     EXPECT_EQ(kPrivateMessage.text(PrivateMessageControl::Message).size(), 1000u) << "cut to the pane's limit";
     EXPECT_TRUE(kPrivateMessage.checked(PrivateMessageControl::DontShow));
     EXPECT_TRUE(kit::test::renderPng("FORM1M", (tmp_ / "form1m.png").string()));
@@ -104,12 +106,16 @@ TEST_F(ServerPrivateMessage, ClosingTickedMarksItReadAndUntickedKeepsIt)
     EXPECT_FALSE(kit::formExists(kPrivateMessage.name()));
     EXPECT_EQ(stored(env), longMessage);
     // ticked: "R", and the next start shows nothing
-    ASSERT_TRUE(privateMessageShow(aId_));
+    privateMessageShow(aId_);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kPrivateMessage.name()));
     kit::test::click(kPrivateMessage, PrivateMessageControl::Close);
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kPrivateMessage.name()));
     EXPECT_EQ(stored(env), "R");
-    EXPECT_FALSE(privateMessageShow(aId_));
+    privateMessageShow(aId_);
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kPrivateMessage.name()));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engines/stats/leaguewire.h"
+#include "server/leaguewire.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"

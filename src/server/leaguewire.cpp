@@ -1,4 +1,4 @@
-#include "engines/stats/leaguewire.h"
+#include "server/leaguewire.h"
 
 #include "frame/auditlog.h"
 #include "frame/globals.h"

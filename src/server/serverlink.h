@@ -1,0 +1,35 @@
+#pragma once
+// The program's link to the league server as the launcher keeps it: opened
+// (the connection pool with its two hot slots) and the account checked on a
+// worker once the launcher is drawn, kept alive by a pass every few seconds
+// on a server job, and closed at shut-down. Windows reach the pool only
+// through these and the server jobs of the other modules.
+#include <string>
+
+#include "server/owneridentity.h"
+
+struct ServerLinkCheck {
+    bool connected = false; // a read connection was opened (asked only for an account)
+    int sessions = 0;       // the account's open sessions, the launcher's own included
+    OwnerIdentityCheck owner;
+};
+// Opens the pool and, for an `account` (may be empty), counts its open
+// sessions and, when `sessionsAllowed` says the count is within the limit,
+// checks the owner the key store names (`storedOwner`). Runs on a worker.
+ServerLinkCheck openServerLink(const std::string& account, const std::string& storedOwner,
+                               bool (*sessionsAllowed)(int sessions));
+
+// Starts one keep-alive pass over the pool on a server job (pings, re-opens
+// free slots) unless the last pass still runs; true when started.
+bool startServerLinkKeepAlive();
+
+// Closes every connection of the pool (shut-down, after the workers ended).
+void closeServerLink();
+
+// The office's note of the day for the launcher's greeting (`today8`.`on_tap`
+// of the host "SYSTEM"); "" when there is none or it cannot be read.
+std::string todaysNote();
+
+// Logs the SQL errors the calling thread still has pending, naming `context`
+// (the main window's timer).
+void logPendingServerErrors(const std::string& context);
