@@ -2,6 +2,7 @@
 
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "server/sqlstatements.h"
 
 namespace {
 
@@ -75,4 +76,9 @@ OwnerIdentityCheck checkOwnerIdentity(const std::string& keyStoreId)
     }
     out.result = OwnerIdentity::Confirmed;
     return out;
+}
+
+bool storeOwnerEmail(long userId, const std::string& address)
+{
+    return MySQL_Update("email", "member", address, "userid", std::to_string(userId)) == 1;
 }

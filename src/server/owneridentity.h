@@ -28,3 +28,7 @@ bool ownerIdTextValid(const std::string& text);
 // Checks the stored id `keyStoreId` against what the league server tells the
 // signed-in account (a pool read connection).
 OwnerIdentityCheck checkOwnerIdentity(const std::string& keyStoreId);
+
+// Stores the owner's new e-mail address in the account's `member` row (a
+// server job of the settings window); true when written.
+bool storeOwnerEmail(long userId, const std::string& address);

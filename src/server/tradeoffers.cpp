@@ -95,3 +95,9 @@ bool tradeOfferInsert(const NewTradeOffer& row)
     dbReturnWrite(slot, hot);
     return done;
 }
+
+std::string tradeOfferNote(int id)
+{
+    int status = 0;
+    return MySQL_SelectValue("msg", "trades8", "id", std::to_string(id), status);
+}

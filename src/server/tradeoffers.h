@@ -52,3 +52,7 @@ struct NewTradeOffer {
 // (context "Writing a trade") after a failure. True when the row is in. Runs
 // on a server job (server/serverjob.h).
 bool tradeOfferInsert(const NewTradeOffer& row);
+
+// The note stored with offer `id` (`trades8`.`msg`), "" when none or it
+// cannot be read.
+std::string tradeOfferNote(int id);

@@ -31,7 +31,7 @@
 #include "leaguedata/playerdb_files.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
-#include "server/sqlstatements.h"
+#include "ui/serverreply.h"
 #include "server/tradeoffers.h"
 #include "server/tradescan.h"
 #include "ui/canvas.h"
@@ -553,15 +553,15 @@ void loadExistingOffer()
     // the answers wait for the scan: it rebuilds the offer table they write from
     for (C c : {C::Send, C::Withdraw, C::Accept, C::Refuse})
         W.enable(c, false);
-    // the note stored with the offer
-    std::string note;
+    // the note stored with the offer, read on a server job
+    const char* const hint = "You can write a message to your trade partner here.";
+    W.setText(C::Notes, hint);
     const TradeScanState scan = tradeScanState();
     const int32_t id = scan.gTradeOfferId.value(gTradeDesk.gTradeDraft);
-    if (id > 0) {
-        int status = 0;
-        note = MySQL_SelectValue("msg", "trades8", "id", std::to_string(id), status);
-    }
-    W.setText(C::Notes, note.empty() ? "You can write a message to your trade partner here." : note);
+    if (id > 0)
+        askServer(W.name(), [id] { return tradeOfferNote(id); }, [hint](const std::string& note) {
+            W.setText(C::Notes, note.empty() ? hint : note);
+        });
     const int ours = gLeague.gMyTeam, theirs = gTradeTheirTeam;
     showTeams(ours, theirs);
     gTradeTitleText = "Negotiation Closed";

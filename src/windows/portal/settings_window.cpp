@@ -22,7 +22,8 @@
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "server/sendqueue.h"
-#include "server/sqlstatements.h"
+#include "server/owneridentity.h"
+#include "ui/serverreply.h"
 #include "windows/portal/settings_window_controls.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
@@ -203,7 +204,7 @@ void Form16_EmailApply(int&, int& cmsg, int&, int&)
         return;
     ftpSendQueue("add", "E");
     emailChangeRequest(address); // a file that cannot be written does not stop the change
-    MySQL_Update("email", "member", address, "userid", std::to_string(gUserId));
+    askServer(std::string(), [address, userId = gUserId] { return storeOwnerEmail(userId, address); }, [](bool) {});
     setPendingSend(true, gLeagueAlias);
     kSettingsWindow.setText(SettingsWindowControl::Apply, "Applied");
     kit::doEvents();

@@ -44,6 +44,7 @@ protected:
         FORM19_Display("");
         ASSERT_TRUE(
             waitFor([] { return kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(C::Recipient) >= 2; }));
+        kit::test::waitIdle(); // the owners come with the server's answer
     }
     static void insert(hlxtest::FixtureConnection& admin, const std::string& from, const std::string& to,
                        const std::string& message)
