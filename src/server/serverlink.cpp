@@ -1,16 +1,9 @@
 #include "server/serverlink.h"
 
-#include <atomic>
-
 #include "frame/auditlog.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
-#include "server/serverjob.h"
 #include "server/sqlstatements.h"
-
-namespace {
-std::atomic<bool> gKeepAliveRunning{false};
-}
 
 ServerLinkCheck openServerLink(const std::string& account, const std::string& storedOwner,
                                bool (*sessionsAllowed)(int sessions))
@@ -37,18 +30,12 @@ ServerLinkCheck openServerLink(const std::string& account, const std::string& st
     return r;
 }
 
-bool startServerLinkKeepAlive()
+bool keepServerLinkAlive()
 {
-    bool expected = false;
-    if (!gKeepAliveRunning.compare_exchange_strong(expected, true))
-        return false;
-    startServerJob([] {
-        dbKeepAlive();
-        for (int slot = 1; slot <= kPoolSlots; ++slot)
-            if (gDbConnBusy[static_cast<size_t>(slot)] == 0)
-                dbEnsureSlot(slot);
-        gKeepAliveRunning.store(false);
-    });
+    dbKeepAlive();
+    for (int slot = 1; slot <= kPoolSlots; ++slot)
+        if (gDbConnBusy[static_cast<size_t>(slot)] == 0)
+            dbEnsureSlot(slot);
     return true;
 }
 

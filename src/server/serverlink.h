@@ -19,9 +19,9 @@ struct ServerLinkCheck {
 ServerLinkCheck openServerLink(const std::string& account, const std::string& storedOwner,
                                bool (*sessionsAllowed)(int sessions));
 
-// Starts one keep-alive pass over the pool on a server job (pings, re-opens
-// free slots) unless the last pass still runs; true when started.
-bool startServerLinkKeepAlive();
+// One keep-alive pass over the pool (pings, re-opens free slots); runs on a
+// server job. True when done.
+bool keepServerLinkAlive();
 
 // Closes every connection of the pool (shut-down, after the workers ended).
 void closeServerLink();

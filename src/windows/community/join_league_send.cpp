@@ -309,9 +309,10 @@ void joinCompletion(int event)
         removeJoinLeftoverFile(kJoinLeague.text(JoinLeagueControl::UserName));
         gRequestState = -1;
         gJoinInstallStr.clear();
-        startServerJob([userId = gUserId, user = gUserName, alias = gLeagueAlias] {
-            joinRecordInstall(userId, user, alias);
-        });
+        askServer(
+            std::string(),
+            [userId = gUserId, user = gUserName, alias = gLeagueAlias] { return joinRecordInstall(userId, user, alias); },
+            [](int) {});
         kit::msgBox(kLauncherWindow.name(), "League Installation Complete",
                     gLeagueAlias + " has been successfully installed and is ready to use.{i}");
         kit::formClose(kJoinLeague.name());

@@ -21,7 +21,6 @@
 #include "platform/paths.h"
 #include "server/join.h"
 #include "server/leagueinstall.h"
-#include "server/serverjob.h"
 #include "server/threads.h"
 #include "ui/serverreply.h"
 #include "windows/community/league_installer_controls.h"
@@ -143,9 +142,12 @@ void runInstall(const InstallJob& job)
             settings("[]", "", "L", 0); // the league's settings file with its defaults
             kLeagueInstaller.post(LeagueInstallerControl::Status, kit::EvPosted, -1);
             if (gLeague.gCustomLeague == 1)
-                startServerJob([userId = gUserId, user = gUserName] {
-                    recordCustomLeagueInstall(userId, user, installLocation());
-                });
+                askServer(
+                    std::string(),
+                    [userId = gUserId, user = gUserName] {
+                        return recordCustomLeagueInstall(userId, user, installLocation());
+                    },
+                    [](bool) {});
         } else {
             removeLeagueFolder(alias);
             setStatusLog(statusLog() + " Please contact Halcyra Sim Dozidevo if your installation problem persists. " +

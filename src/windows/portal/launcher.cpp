@@ -63,6 +63,10 @@ int gFontSegoe = 0;
 int gLauncherThreadWaitMs = 2000;
 std::string gLauncherThreadsLeft;
 
+namespace {
+bool gKeepAliveRunning = false; // a keep-alive pass runs on a server job
+}
+
 std::function<void()> gLauncherEndProcess = [] {
     std::fflush(nullptr);
     std::_Exit(0);
@@ -557,7 +561,11 @@ void FORM1_KeepAliveTimer(int& cid, int& cmsg, int& cval, int& cancel)
     case kit::EvTimer:
         if (gLinkPending.load())
             break; // the worker is still opening the pool
-        startServerLinkKeepAlive(); // a pass on a server job; a tick while one runs starts none
+        // a pass on a server job; a tick while one runs starts none
+        if (!gKeepAliveRunning) {
+            gKeepAliveRunning = true;
+            askServer(std::string(), [] { return keepServerLinkAlive(); }, [](bool) { gKeepAliveRunning = false; });
+        }
         break;
     default: break;
     }

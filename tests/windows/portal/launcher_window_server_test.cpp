@@ -127,6 +127,7 @@ TEST_F(ServerLauncher, KeepAliveTickReopensDroppedConnectionsAndOpensIdleSlots)
     ASSERT_NE(before, 0);
     hlxtest::killConnection(env, before); // the server dropped the idle link
     kit::test::sendEvent(kLauncherWindow, LauncherWindowControl::KeepAliveTimer, kit::EvTimer, 0);
+    kit::test::waitIdle(); // the pass runs on a server job
     const long long after = hlxtest::connectionIdOf(gDbConnPool[kHotReadSlot]);
     EXPECT_NE(after, 0);
     EXPECT_NE(after, before);
