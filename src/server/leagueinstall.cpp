@@ -196,7 +196,7 @@ InstallAccountCheck installAccountCheck(long userId, const std::string& installC
     }
     check.connected = true;
     std::vector<std::string> aliases;
-    readAliases(slot, userId, aliases);
+    check.read = readAliases(slot, userId, aliases);
     const bool found = memberMatches(slot, installCode);
     sqlCloseStmt(gDbConnPool[slot], kAliasStatement);
     auditLog("Form13_Button5", 0);

@@ -40,6 +40,7 @@ int removeLeagueFolder(const std::string& alias);
 
 struct InstallAccountCheck {
     bool connected = false;           // a usable read connection was had
+    bool read = false;                // the account's leagues were read (the server answered)
     bool matched = false;             // the install code found its `member` row, or administrator mode
     std::vector<std::string> aliases; // the account's league aliases, in the server's order
 };

@@ -379,7 +379,7 @@ void accountChecked(const InstallAccountCheck& check)
         // a join waiting for the validation goes on at once
         if (kit::formExists(kJoinLeague.name()))
             kJoinLeague.post(JoinLeagueControl::CompletionTimer, kit::EvPosted, 0);
-    } else if (!check.connected) {
+    } else if (!check.connected || !check.read) {
         status("The league server could not be reached to validate the account. Close this window and open it again "
                "to retry.");
     } else {
