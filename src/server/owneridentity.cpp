@@ -1,5 +1,7 @@
 #include "server/owneridentity.h"
 
+#include <cstdlib>
+
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/sqlstatements.h"
@@ -81,4 +83,18 @@ OwnerIdentityCheck checkOwnerIdentity(const std::string& keyStoreId)
 bool storeOwnerEmail(long userId, const std::string& address)
 {
     return MySQL_Update("email", "member", address, "userid", std::to_string(userId)) == 1;
+}
+
+OwnerAccountRow lookupOwnerAccount(const std::string& userName)
+{
+    OwnerAccountRow row;
+    int status = 0;
+    row.userId = std::atol(MySQL_SelectValue("userid", "member", "username", userName, status).c_str());
+    if (row.userId <= 0) {
+        row.userId = 0;
+        return row;
+    }
+    row.email = MySQL_SelectValue("email", "member", "username", userName, status);
+    row.installCode = MySQL_SelectValue("install_code", "member", "username", userName, status);
+    return row;
 }

@@ -32,3 +32,14 @@ OwnerIdentityCheck checkOwnerIdentity(const std::string& keyStoreId);
 // Stores the owner's new e-mail address in the account's `member` row (a
 // server job of the settings window); true when written.
 bool storeOwnerEmail(long userId, const std::string& address);
+
+// The account of a user name, as the launcher's administrator override takes
+// it over (a server job); userId 0 when the name is unknown. E-mail and
+// install code are read one by one, so an e-mail holding "," cannot shift the
+// code.
+struct OwnerAccountRow {
+    long userId = 0;
+    std::string email;
+    std::string installCode;
+};
+OwnerAccountRow lookupOwnerAccount(const std::string& userName);

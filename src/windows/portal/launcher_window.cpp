@@ -30,7 +30,7 @@
 #include "platform/paths.h"
 #include "server/chat.h"
 #include "server/leaguelisting.h"
-#include "server/sqlstatements.h"
+#include "server/owneridentity.h"
 #include "server/leaguewire.h"
 #include "ui/serverreply.h"
 #include "windows/portal/loading_popup.h"
@@ -541,27 +541,24 @@ void Form1_AdminOverride(int&, int& cmsg, int&, int&)
     if (answer.empty())
         return;
     answer = trimBlanks(answer);
-    int status = 0;
-    const long userId = std::atol(MySQL_SelectValue("userid", "member", "username", answer, status).c_str());
-    if (userId <= 0) {
-        kit::msgBox(kForm, "Override Admin", "Username not found. No registry values were changed.", "OK");
-        return;
-    }
-    // e-mail and install code read one by one: an e-mail holding "," cannot shift the code
-    const std::string email = MySQL_SelectValue("email", "member", "username", answer, status);
-    const std::string installCode = MySQL_SelectValue("install_code", "member", "username", answer, status);
-    if (installCode.empty()) {
-        kit::msgBox(kForm, "Override Admin", "The selected account is incomplete. No registry values were changed.",
-                    "OK");
-        return;
-    }
-    gUserName = answer;
-    gUserId = userId;
-    gUserEmail = email;
-    gInstallCode = installCode;
-    gAdminPhrase = "";
-    gAdminMode = 0;
-    kit::post(kForm, 0, kit::EvPosted, 1);
+    askServer(kForm, [answer] { return lookupOwnerAccount(answer); }, [answer](const OwnerAccountRow& row) {
+        if (row.userId <= 0) {
+            kit::msgBox(kForm, "Override Admin", "Username not found. No registry values were changed.", "OK");
+            return;
+        }
+        if (row.installCode.empty()) {
+            kit::msgBox(kForm, "Override Admin",
+                        "The selected account is incomplete. No registry values were changed.", "OK");
+            return;
+        }
+        gUserName = answer;
+        gUserId = row.userId;
+        gUserEmail = row.email;
+        gInstallCode = row.installCode;
+        gAdminPhrase = "";
+        gAdminMode = 0;
+        kit::post(kForm, 0, kit::EvPosted, 1);
+    });
 }
 
 } // namespace
