@@ -225,8 +225,13 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     // the short-term signing acts on the reserve slot its caller chose: the first
     if (form == "FORM50" && gSelPickRow < 1)
         gSelPickRow = 1;
-    // the private message window opens with the account's message in it
-    if (form != "FORM1M" || !privateMessageOpen(gUserId, ""))
+    // the private message window opens with the account's message in it (it
+    // comes with the server's answer)
+    if (form == "FORM1M") {
+        privateMessageOpen(gUserId, "");
+        kit::test::waitIdle();
+    }
+    if (form != "FORM1M" || !kit::formExists(form))
         route->display("");
     settle(settleMs);
     // with a tab asked for, the control clicked is one of that tab's
