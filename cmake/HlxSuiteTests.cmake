@@ -85,5 +85,10 @@ function(hlx_add_suite_tests folder exe workdir)
       # tests/support/test_main.cpp says so when every case of the run was
       # skipped and none failed
       SKIP_REGULAR_EXPRESSION "every test of this run was skipped")
+    # the suites that stop their own league server measure how the program
+    # answers meanwhile: they run alone, not beside suites that load the machine
+    if(_base MATCHES "^ServerStalled")
+      set_tests_properties("${_name}" PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endforeach()
 endfunction()

@@ -5,6 +5,7 @@
 // runs again the windows fill as they open.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -169,7 +170,11 @@ TEST_F(ServerStalledWindows, OpeningLeavesTheGuiAnsweringAndTheWindowsFillOnceTh
     ASSERT_TRUE(server_->stall());
     {
         GapMeter meter;
-        openAll();
+        // each window opens from the event loop, as the owner's click opens it
+        for (auto display : {FORM19_Display, FORM36_Display, FORM13_Display}) {
+            display("");
+            QCoreApplication::processEvents();
+        }
         // while the workers wait, each window says so
         EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::Status), "Getting data from\nserver. Please wait ...");
         EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status), "Validating account settings ...");
