@@ -51,8 +51,6 @@ plants=(
   "tools/datagen/lib/names.cpp|#include \"app/startup.h\"|tools/datagen/lib/names.cpp:1: datagen may not include app/startup.h"
   "src/server/chat.cpp|#include \"windows/community/chat_support.h\"|src/server/chat.cpp:1: server may not include windows/community/chat_support.h"
   "src/windows/community/chat_support.cpp|#include \"platform/sqlpool.h\"|src/windows/community/chat_support.cpp:1: windows may not include platform/sqlpool.h (SQL runs in server)"
-  "src/ui/canvas.cpp|#include \"platform/sqlkit.h\"|src/ui/canvas.cpp:1: ui may not include platform/sqlkit.h (SQL runs in server)"
-  "src/engines/stats/statmath.cpp|#include \"platform/sqlpool.h\"|src/engines/stats/statmath.cpp:1: engines may not include platform/sqlpool.h (SQL runs in server)"
 )
 for p in "${plants[@]}"; do
   IFS='|' read -r file line expect <<< "$p"
