@@ -123,7 +123,7 @@ void logLoginAs(const LoginIdentity& who)
                               SqlParam::ofText(trimLeadingBlanks(line))})))
         auditLog(monitorSql, 0);
     const std::string sentence =
-        who + " logged in on " + month + "-" + day + " at " + hour + ":" + minute + " via " + via + ".";
+        namePart + " logged in on " + month + "-" + day + " at " + hour + ":" + minute + " via " + via + ".";
     if (!sqlOk(SQL_Statement(db, 1, "INSERT INTO `log`(`data`) VALUES (?);", {SqlParam::ofText(sentence)})))
         auditLog("?", 0);
     sqlCloseStmt(db, 1);
