@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         zipWithCluster(folder / "1_1_Fuzz.zip", rest);
 
     PacketImportSetup s;
-    s.propertyKey = [] { return std::string("pw|1|Fuzz Team|0"); };
+    s.propertyKey = [](int) { return std::string("pw|1|Fuzz Team|0"); };
     const int result = importPacket(s, gLeague);
     if (result != kImportDone && result != kImportNoOwner && fuzzsupport::readFile(folder / "REMNANT.ORF") != "before")
         __builtin_trap();
