@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engines/stats/parknarrative.h"
 #include "server/sqlstatements.h"
 #include "ui/module_services.h"
 #include "windows/portal/portal.h"
@@ -16,5 +17,11 @@ void installModuleServices()
     s.championBanner = [](const std::string& alias) {
         int status = 0;
         return MySQL_SelectValue("txt", "banners", "lgflag", alias, status);
+    };
+    // ballparks: a park described from its shape and factors
+    s.parkShapeNarrative = [](const ParkNarrativeInputs& p) {
+        return parkShapeNarrative(p.distances, p.walls, static_cast<float>(p.homeRunsLeft),
+                                  static_cast<float>(p.homeRunsRight), static_cast<float>(p.doubles),
+                                  static_cast<float>(p.triples), static_cast<float>(p.runs));
     };
 }

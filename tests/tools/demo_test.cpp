@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "demo.h"
 #include "engines/office/finances.h"
@@ -150,6 +152,66 @@ TEST(DemoPacket, OwnersFinancesReadBackFromTheClusterAddUp)
         paid += std::atol(e.c_str() + e.find(": ") + 2);
     EXPECT_EQ(paid, d->gFinOwnerBonus);
     EXPECT_FALSE(projectedNetWorthField(d->gSpecialRights).empty());
+}
+
+TEST(DemoPacket, EveryFinanceTotalIsTheSumOfWhatItLists)
+{
+    const auto o = smallDemo();
+    auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
+    auto d = std::make_unique<LeagueData>();
+    createLeagueArrays(*d);
+    LeagueClusterReader r(p->cluster);
+    r.readHeader(*d);
+    r.readLeague(*d);
+    for (int t = 1; t <= o.myTeam; ++t)
+        r.readTeamBlock(*d, t);
+    d->gMyTeam = o.myTeam;
+    auto number = [](const std::string& text) { return valText(replaceAll(text, ",", "")); };
+    const FinanceFigures f = financeFigures(*d);
+    const OverviewTexts overview = overviewTexts(*d, f);
+    const std::vector<LedgerRow> revenue = revenueLedgerRows(*d, f), expenses = expenseLedgerRows(*d, f);
+    const std::vector<std::vector<std::string>> gate = scheduleBRows(*d);
+    ASSERT_EQ(gate.size(), 9u);
+    // each total: its rows (item texts), the total's text, the shown figure it must equal
+    struct Total {
+        const char* name;
+        std::vector<std::string> items;
+        std::string total;
+        double places;
+    };
+    std::vector<Total> totals;
+    auto ledger = [&](const char* name, const std::vector<LedgerRow>& rows) {
+        Total t{name, {}, rows.back()[1], 0};
+        EXPECT_EQ(rows.back()[0], "TOTAL") << name;
+        for (size_t i = 0; i + 1 < rows.size(); ++i)
+            t.items.push_back(rows[i][1]);
+        totals.push_back(t);
+    };
+    ledger("revenue", revenue);
+    ledger("expenses", expenses);
+    // Schedule B: home dates, attendance and gate receipts by month and for the season
+    for (const auto& [name, column, places] :
+         {std::tuple{"home dates", 1, 0.0}, std::tuple{"attendance", 2, 0.0}, std::tuple{"gate receipts", 4, 0.01}}) {
+        Total t{name, {}, gate[8][static_cast<size_t>(column)], places};
+        for (int m = 0; m < 7; ++m)
+            t.items.push_back(gate[static_cast<size_t>(m)][static_cast<size_t>(column)]);
+        totals.push_back(t);
+    }
+    for (const Total& t : totals) {
+        double sum = 0;
+        for (const std::string& item : t.items)
+            sum += number(item);
+        // a column of two-place figures may differ from its total by the rounding of its rows
+        EXPECT_NEAR(number(t.total), sum, t.places * 7 / 2 + 1e-6) << t.name;
+    }
+    // the ledger lists the balance forward the overview shows
+    EXPECT_NE(std::find(revenue.begin(), revenue.end(), LedgerRow{"  Units Forwarded", overview.balanceForward}),
+              revenue.end());
+    EXPECT_EQ(overview.seasonRevenue, revenue.back()[1]);
+    EXPECT_EQ(overview.seasonExpenses, expenses.back()[1]);
+    EXPECT_EQ(number(overview.currentBalance), number(overview.seasonRevenue) - number(overview.seasonExpenses));
+    // the season's gate receipts are the revenue ledger's
+    EXPECT_NEAR(number(gate[8][4]), d->gFinGateReceipts, 0.01);
 }
 
 TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
@@ -424,6 +486,10 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     for (const char* badge : datagen::kClassLevelPictures)
         EXPECT_GT(fs::file_size(o.folder / "program" / "Graphics" / badge), 1000u) << badge;
     EXPECT_FALSE(fs::exists(data / "Leagues" / "Testing" / "2027_97_Testing.zip")) << "the newer set waits on the server";
+    // the server's archive rows name bare box score files, as the owner's archive list shows them
+    const std::string sql = hlxtest::readFile(o.folder / "demo.sql");
+    EXPECT_NE(sql.find("'Box_2027_95.csv'"), std::string::npos);
+    EXPECT_EQ(sql.find("Archive\\\\"), std::string::npos);
     EXPECT_EQ(hlxtest::readFile(o.folder / "demo-account"), "username=demo_owner\nuserid=5001\nemail=demo.owner@example.invalid\nalias=Testing\nteam=1\n");
     // the owner's draft card, in its own file's layout: players with bids
     const fs::path card = data / "Leagues" / "Testing" / (team8(s.teamName) + ".dra");

@@ -55,11 +55,14 @@ FinanceFigures financeFigures(const LeagueData& d)
     const double revenue = double(d.gFinOwnerDraw) + d.gFinOpeningBalance + d.gFinConcessions + d.gFinGateReceipts +
                            d.gFinTradeReceipts + d.gFinNewParkCredits + d.gFinOwnerBonus + d.gFinTransferIn +
                            d.gLoanCashIn + d.gFinPlayoffRevenue + d.gFinCommissionerComp + d.gSuppWithdraw;
-    const double expenses = f.salaries + d.gFinTradeExpense + d.gFinParkPermit + d.gFinWaiverFees +
-                            d.gFinReleasedSalaries + d.gFinTransferOut + d.gSuppDeposit + d.gLoanPayment +
-                            d.gFinBuyoutCost + d.gFinPerfBonus + d.gFinDraftBids;
+    // the two fractional expenses are rounded as their ledger rows show them,
+    // so that the ledger's TOTAL is the sum of its rows
+    const double expenses = rounded(f.salaries - d.gFinReserveBonus) + d.gFinReserveBonus + d.gFinTradeExpense +
+                            d.gFinParkPermit + d.gFinWaiverFees + d.gFinReleasedSalaries + d.gFinTransferOut +
+                            d.gSuppDeposit + rounded(d.gLoanPayment) + d.gFinBuyoutCost + d.gFinPerfBonus +
+                            d.gFinDraftBids;
     f.seasonRevenue = static_cast<int>(rounded(revenue));
-    f.seasonExpenses = static_cast<int>(rounded(expenses));
+    f.seasonExpenses = static_cast<int>(expenses);
     f.currentBalance = f.seasonRevenue - f.seasonExpenses;
 
     const double w = d.gFranchiseRecentWins.value(d.gMyTeam), l = d.gFranchiseRecentLosses.value(d.gMyTeam);
@@ -135,6 +138,7 @@ std::vector<LedgerRow> revenueLedgerRows(const LeagueData& d, const FinanceFigur
         LedgerRow{"  Commissioner's discretionary compensation", unitsText(d.gFinCommissionerComp)},
         LedgerRow{"", ""},
         LedgerRow{"OTHER CASH IN", ""},
+        LedgerRow{"  Units Forwarded", unitsText(d.gFinOpeningBalance)},
         LedgerRow{"  Owner's draw", unitsText(d.gFinOwnerDraw)},
         LedgerRow{"  Transfer in - Supplemental Draft Account", unitsText(double(d.gFinTransferIn) + d.gSuppWithdraw)},
         LedgerRow{"  Commissioner's loan", unitsText(d.gLoanCashIn)},
@@ -155,7 +159,7 @@ std::vector<LedgerRow> expenseLedgerRows(const LeagueData& d, const FinanceFigur
         LedgerRow{"  Bonus - draft bids", unitsText(d.gFinDraftBids)},
         LedgerRow{"", ""},
         LedgerRow{"OTHER EXPENSES", ""},
-        LedgerRow{"  Waiver and buyout fees", unitsText(d.gFinWaiverFees)},
+        LedgerRow{"  Waiver and buyout fees", unitsText(double(d.gFinWaiverFees) + d.gFinBuyoutCost)},
         LedgerRow{"  Trade expenditures", unitsText(d.gFinTradeExpense)},
         LedgerRow{"  New park permit", unitsText(d.gFinParkPermit)},
         LedgerRow{"", ""},

@@ -31,8 +31,8 @@ std::string decimalsText(double value, int places, bool leadingZero);
 // ---- Overview ---------------------------------------------------------------
 struct FinanceFigures {
     double salaries = 0;          // paid to date, every batter and pitcher slot
-    int seasonRevenue = 0;        // the revenue ledger plus the balance forward
-    int seasonExpenses = 0;       // the expense ledger plus the buyout costs
+    int seasonRevenue = 0;        // the revenue ledger, the balance forward its "Units Forwarded" row
+    int seasonExpenses = 0;       // the expense ledger, the buyout costs in its fees row
     int currentBalance = 0;
     int winningPercent = 0;       // thousandths, within the league's record scale
     bool rateKnown = false;       // false when the league's scale has no width

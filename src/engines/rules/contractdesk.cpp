@@ -132,10 +132,10 @@ std::vector<ContractListRow> contractListRows(const LeagueData& d, int kind)
         row.cells[9] = wholeText(r.seasons);
         row.cells[10] = wholeText(r.played);
         row.cells[11] = wholeText(r.remaining);
-        row.cells[12] = starMask(r.value);
-        row.cells[13] = starMask(salaryOf(d, d.gMyTeam, kind, s));
+        row.cells[12] = maskText(r.value, "* ");
+        row.cells[13] = maskText(salaryOf(d, d.gMyTeam, kind, s), "* ");
         const float paid = kind == 1 ? d.gBatterSalary.get(d.gMyTeam, s) : d.gPitcherSalary.get(d.gMyTeam, s);
-        row.cells[14] = starMask(static_cast<long long>(std::floor(0.5 + paid)));
+        row.cells[14] = maskText(std::floor(0.5 + paid), "* ");
         row.cells[15] = expirationNotice(r, d.gLgSchedule);
         rows.push_back(row);
     }
@@ -238,12 +238,10 @@ std::string waiverFeeText(const LeagueData& d, int kind, int slot)
 {
     const ContractRecord r = contractRecordOf(d, kind, slot);
     if (r.type == 2)
-        return starMask(static_cast<long long>(std::floor(0.5 + d.gLeagueStructure.get(6, 10) / 100.0 * r.value))) +
+        return maskText(std::floor(0.5 + d.gLeagueStructure.get(6, 10) / 100.0 * r.value), "* ") +
                " units";
     return r.type >= 3 ? "no charge" : "";
 }
-
-std::string starMask(long long v) { return numText(v); }
 
 void signContract(LeagueData& d, int kind, int slot, int type, int seasons)
 {

@@ -100,9 +100,6 @@ long buyoutCostOf(const LeagueData& d, int kind, int slot, int seasons);
 // of PV), "no charge" for type 3 and above, "" below.
 std::string waiverFeeText(const LeagueData& d, int kind, int slot);
 
-// The whole number "* " mask: the number behind a sign position.
-std::string starMask(long long v);
-
 // ---- The actions (each after the owner confirmed it) ----------------------
 void signContract(LeagueData& d, int kind, int slot, int type, int seasons);
 void extendContract(LeagueData& d, int kind, int slot);

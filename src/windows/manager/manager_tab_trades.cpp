@@ -228,7 +228,7 @@ void Form4_TradeOffersFill(int unused)
     kit::lvClear(f, id);
     for (const TradeOfferListRow& r : rows) {
         const int row = kit::lvAddRow(f, id,
-                                      {std::to_string(r.index), r.originator, "", "", "", "", "", r.communication,
+                                      {maskText(r.index, "* "), r.originator, "", "", "", "", "", r.communication,
                                        r.recipient, r.message});
         for (size_t k = 0; k < 5; ++k)
             if (r.icons[k])

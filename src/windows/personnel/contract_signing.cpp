@@ -157,7 +157,7 @@ void fillCombo(C combo, const std::vector<std::string>& items, int selected)
 void showRandomizeState()
 {
     const RandomizeRecord r = randomizeRecordOf(gLeague);
-    kContractSigning.setText(C::RandomizeLeft, starMask(r.chances));
+    kContractSigning.setText(C::RandomizeLeft, maskText(r.chances, "* "));
 }
 
 void colourText(C box)
@@ -229,8 +229,8 @@ void setUp()
                                                ? "Randomize Requested."
                                                : "Randomize Season");
 
-    kContractSigning.setText(C::BuyoutsLeft, starMask(d.gBuyoutsLeft));
-    kContractSigning.setText(C::RenegotiationsLeft, starMask(d.gRenegotiationsLeft));
+    kContractSigning.setText(C::BuyoutsLeft, maskText(d.gBuyoutsLeft, "* "));
+    kContractSigning.setText(C::RenegotiationsLeft, maskText(d.gRenegotiationsLeft, "* "));
     showRandomizeState();
 
     std::string help;
@@ -307,13 +307,13 @@ void buyOut()
 {
     const int remaining = contractRecordOf(gLeague, side(), slot()).remaining;
     const std::string typed = kit::inputBox(form(), "Enter Seasons to Buy (Seasons Remaining =" +
-                                                        starMask(remaining) + "):",
+                                                        numText(remaining) + "):",
                                             name() + "  - Contract Buyout", "");
     const double n = valText(typed);
     if (n > 0 && n <= remaining) {
         const int seasons = static_cast<int>(std::lround(n));
         const long cost = buyoutCostOf(gLeague, side(), slot(), seasons);
-        std::string text = "Your total buyout cost will be " + starMask(cost) + " units. \r\n\r\n";
+        std::string text = "Your total buyout cost will be " + maskText(cost, "* ") + " units. \r\n\r\n";
         if (remaining - seasons > 0)
             text += "Since this is not a complete buyout, the salary level for the remainder of the contract will "
                     "rise due to less favorable discount rates.";
@@ -321,7 +321,7 @@ void buyOut()
             buyOutSeasons(gLeague, side(), slot(), seasons))
             showSalary();
     }
-    kContractSigning.setText(C::BuyoutsLeft, starMask(gLeague.gBuyoutsLeft));
+    kContractSigning.setText(C::BuyoutsLeft, maskText(gLeague.gBuyoutsLeft, "* "));
 }
 
 void releaseOnWaiversClicked()
@@ -371,7 +371,7 @@ void renegotiate()
         showSalary();
     }
     refillLists(1);
-    kContractSigning.setText(C::RenegotiationsLeft, starMask(gLeague.gRenegotiationsLeft));
+    kContractSigning.setText(C::RenegotiationsLeft, maskText(gLeague.gRenegotiationsLeft, "* "));
 }
 
 void dropClicked()

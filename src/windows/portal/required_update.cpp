@@ -420,7 +420,11 @@ void Form17_FormEvents(int& cid, int& cmsg, int&, int&)
         kRequiredUpdate.call(sizeToCanvas_, C::Picture, nb_prog_loc + "skn\\updates.jpg", 0, "", "",
                              PictureCaption::None);
         kRequiredUpdate.setText(C::CurrentBuild, "Current Build: " + versionInfo);
-        step("Required updates are ready to install.");
+        // the sentence names the rows of the module table: none, no sentence
+        bool any = false;
+        for (int k = 1; k <= kModuleCount; ++k)
+            any = any || outdated(k);
+        step(any ? "Required updates are ready to install." : "");
     }
 }
 

@@ -53,14 +53,14 @@ TEST(FinanceLedgers, FiguresAndRowsOfTheClub)
 {
     const LedgerCase cases[] = {
         {"balance forward alone", [](LeagueData& d) { d.gFinOpeningBalance = 100; }, "100", "0", "100",
-         {{1, "0"}, {2, "0"}, {6, "0"}, {12, "0"}, {13, "0"}, {14, "0"}, {16, "100"}},
+         {{1, "0"}, {2, "0"}, {6, "0"}, {12, "100"}, {13, "0"}, {14, "0"}, {15, "0"}, {17, "100"}},
          {{16, "0"}}},
-        {"buyout costs alone", [](LeagueData& d) { d.gFinBuyoutCost = 30; }, "0", "30", "-30", {{16, "0"}},
-         {{1, "0"}, {2, "0"}, {8, "0"}, {13, "0"}, {14, "0"}, {16, "30"}}},
+        {"buyout costs alone", [](LeagueData& d) { d.gFinBuyoutCost = 30; }, "0", "30", "-30", {{17, "0"}},
+         {{1, "0"}, {2, "0"}, {8, "30"}, {13, "0"}, {14, "0"}, {16, "30"}}},
         {"pending deposit", [](LeagueData& d) { d.gFinTransferOut = 5; d.gSuppDeposit = 50; d.gFinOwnerDraw = 200; },
-         "200", "55", "145", {{12, "200"}, {16, "200"}}, {{13, "55"}, {16, "55"}}},
+         "200", "55", "145", {{13, "200"}, {17, "200"}}, {{13, "55"}, {16, "55"}}},
         {"pending withdrawal", [](LeagueData& d) { d.gFinTransferIn = 7; d.gSuppWithdraw = 40; }, "47", "0", "47",
-         {{13, "47"}, {16, "47"}}, {{13, "0"}}},
+         {{14, "47"}, {17, "47"}}, {{13, "0"}}},
         {"salaries less the reserve bonus",
          [](LeagueData& d) {
              d.gBatterSalary.set(kClub, 0, 10.25f);
@@ -69,7 +69,7 @@ TEST(FinanceLedgers, FiguresAndRowsOfTheClub)
              d.gFinReserveBonus = 12;
              d.gLoanPayment = 20.5f;
          },
-         "0", "1,033", "-1,033", {}, {{1, "1,001"}, {4, "12"}, {14, "21"}, {16, "1,033"}}},
+         "0", "1,034", "-1,034", {}, {{1, "1,001"}, {4, "12"}, {14, "21"}, {16, "1,034"}}},
         {"every revenue item once",
          [](LeagueData& d) {
              d.gFinGateReceipts = 10.5f;
@@ -82,7 +82,7 @@ TEST(FinanceLedgers, FiguresAndRowsOfTheClub)
              d.gLoanCashIn = 8;
          },
          "46", "0", "46",
-         {{0, ""}, {1, "11"}, {2, "2"}, {3, "3"}, {6, "4"}, {7, "5"}, {8, "6"}, {9, "7"}, {14, "8"}, {16, "46"}}, {}},
+         {{0, ""}, {1, "11"}, {2, "2"}, {3, "3"}, {6, "4"}, {7, "5"}, {8, "6"}, {9, "7"}, {15, "8"}, {17, "46"}}, {}},
     };
     for (const LedgerCase& c : cases) {
         LeagueData d = clearedClub();
@@ -94,9 +94,9 @@ TEST(FinanceLedgers, FiguresAndRowsOfTheClub)
         EXPECT_EQ(t.currentBalance, c.balance) << c.name;
         const auto revenue = revenueLedgerRows(d, f);
         const auto expenses = expenseLedgerRows(d, f);
-        ASSERT_EQ(revenue.size(), 17u);
+        ASSERT_EQ(revenue.size(), 18u);
         ASSERT_EQ(expenses.size(), 17u);
-        EXPECT_EQ(revenue[16][0], "TOTAL");
+        EXPECT_EQ(revenue[17][0], "TOTAL");
         EXPECT_EQ(expenses[16][0], "TOTAL");
         for (const auto& [row, text] : c.revenueRows)
             EXPECT_EQ(revenue[static_cast<size_t>(row)][1], text) << c.name << " revenue row " << row;
@@ -111,16 +111,16 @@ TEST(FinanceLedgers, TheGeneratedClubsLedgersAddUpToTheirTotals)
         LeagueData d = generated();
         d.gMyTeam = club;
         const FinanceFigures f = financeFigures(d);
-        long revenue = d.gFinOpeningBalance, expenses = d.gFinBuyoutCost;
+        long revenue = 0, expenses = 0;
         const auto rows = revenueLedgerRows(d, f), out = expenseLedgerRows(d, f);
         for (size_t i = 0; i + 1 < rows.size(); ++i)
             revenue += unitsOf(rows[i][1]);
         for (size_t i = 0; i + 1 < out.size(); ++i)
             expenses += unitsOf(out[i][1]);
-        // each row is rounded on its own: the totals may differ by the rounding of a few rows
-        EXPECT_NEAR(unitsOf(rows[16][1]), revenue, 2) << club;
-        EXPECT_NEAR(unitsOf(out[16][1]), expenses, 3) << club;
-        EXPECT_EQ(unitsOf(rows[16][1]) - unitsOf(out[16][1]), f.currentBalance) << club;
+        // every total is the sum of the rows it lists
+        EXPECT_EQ(unitsOf(rows.back()[1]), revenue) << club;
+        EXPECT_EQ(unitsOf(out.back()[1]), expenses) << club;
+        EXPECT_EQ(unitsOf(rows.back()[1]) - unitsOf(out.back()[1]), f.currentBalance) << club;
     }
 }
 

@@ -209,7 +209,7 @@ TEST(ContractDesk, WaiverFeeByContractType)
     const struct {
         int type;
         const char* fee;
-    } cases[] = {{2, " 103 units"}, {3, "no charge"}, {4, "no charge"}, {1, ""}};
+    } cases[] = {{2, "103 units"}, {3, "no charge"}, {4, "no charge"}, {1, ""}};
     for (const auto& c : cases) {
         lg.record(1, 0, {2, 2, c.type, 0, 4, 0}, 410);
         EXPECT_EQ(waiverFeeText(lg.d, 1, 0), c.fee) << c.type;
@@ -290,9 +290,9 @@ TEST(ContractDesk, ListRowsIconsAndNotices)
     EXPECT_EQ(rows[0].images[7], -1);
     EXPECT_EQ(rows[1].images[2], kImageWaivable);
     EXPECT_EQ(rows[1].images[7], 37);
-    EXPECT_EQ(rows[1].cells[12], " 250");
-    EXPECT_EQ(rows[1].cells[13], std::to_string(salaryOf(lg.d, kTeam, 1, 2)).insert(0, " "));
-    EXPECT_EQ(rows[1].cells[14], " 13");
+    EXPECT_EQ(rows[1].cells[12], "250");
+    EXPECT_EQ(rows[1].cells[13], std::to_string(salaryOf(lg.d, kTeam, 1, 2)));
+    EXPECT_EQ(rows[1].cells[14], "13");
     EXPECT_EQ(rows[2].cells[15], "30 Days");
     EXPECT_EQ(rows[3].cells[15], "End of tournament.");
     EXPECT_EQ(rows[3].images[2], -1);

@@ -74,7 +74,7 @@ TEST_F(ServerContractsTab, ListsShowEveryContractAndTheCommitments)
         EXPECT_EQ(cell(T::Batters, r, 5), d.gBatterName.get(me, s));
         EXPECT_EQ(cell(T::Batters, r, 8), std::to_string(d.gBatterContract.get(me, 4, s)));
         EXPECT_EQ(cell(T::Batters, r, 9), std::to_string(d.gBatterContract.get(me, 0, s)));
-        EXPECT_EQ(cell(T::Batters, r, 13), starMask(getSalary(me, 1, s)));
+        EXPECT_EQ(cell(T::Batters, r, 13), maskText(getSalary(me, 1, s), "* "));
         EXPECT_EQ(kit::lvCellImage(kContractsTab.name(), kContractsTab.id(T::Batters), r, 7),
                   contractTypeImage(d.gBatterContract.get(me, 2, s)));
     }
@@ -108,7 +108,7 @@ TEST_F(ServerContractsTab, SigningWindowOpensForTheChosenPlayerAndItsClosingRefi
     ASSERT_TRUE(kit::test::click(kContractSigning, ContractSigningControl::Exit));
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kContractSigning.name()));
-    EXPECT_EQ(cell(T::Pitchers, 1, 13), starMask(getSalary(me, 2, 1)));
+    EXPECT_EQ(cell(T::Pitchers, 1, 13), maskText(getSalary(me, 2, 1), "* "));
     EXPECT_NE(kContractsTab.text(T::Notifications).find(commitmentLine()), std::string::npos);
     EXPECT_EQ(gSelPitcherSlot, 1) << "the choice stays after closing";
 }

@@ -132,6 +132,11 @@ TEST_F(ServerTradeTab, ANewOfferAppearsWithItsMessageAfterTheNextScan)
     ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive(); }));
     ASSERT_TRUE(scanOnce());
     EXPECT_EQ(messages(), std::vector<std::string>{"Your ace, for two prospects?"});
+    // the offer index is padded to two places
+    const std::vector<TradeOfferListRow> listed = tradeOfferRows(tradeScanState(), gLeague, me);
+    ASSERT_EQ(listed.size(), 1u);
+    ASSERT_LT(listed[0].index, 10);
+    EXPECT_EQ(kTradeTab.call(kit::lvCell, T::Offers, 0, 0), " " + std::to_string(listed[0].index));
     EXPECT_EQ(kTradeTab.call(kit::lvCell, T::Offers, 0, 7), "Proposed");
     EXPECT_EQ(kTradeTab.call(kit::lvCell, T::Offers, 0, 8), gLeague.gTeamName.get(me));
     EXPECT_EQ(kTradeTab.call(kit::lvCellImage, T::Offers, 0, 2), kTradeIconSent);

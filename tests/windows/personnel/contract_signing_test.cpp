@@ -165,7 +165,7 @@ TEST_F(ContractSigning, BuyoutAsksTheSeasonsAndBooksTheCost)
         if (s.answer) {
             EXPECT_EQ(boxes[0].text.find("Since this is not a complete buyout") != std::string::npos, s.partialNote);
             const long cost = buyoutCostOf(gLeague, 1, 1, std::stoi(s.typed));
-            EXPECT_NE(boxes[0].text.find("Your total buyout cost will be " + starMask(cost) + " units."),
+            EXPECT_NE(boxes[0].text.find("Your total buyout cost will be " + maskText(cost, "* ") + " units."),
                       std::string::npos)
                 << boxes[0].text;
         }
@@ -173,7 +173,7 @@ TEST_F(ContractSigning, BuyoutAsksTheSeasonsAndBooksTheCost)
         EXPECT_EQ(current().seasons, s.remaining == 3 ? 3 : s.remaining);
         EXPECT_EQ(gLeague.gBuyoutsLeft, s.buyouts);
         EXPECT_EQ(gLeague.gFinBuyoutCost, s.cost);
-        EXPECT_EQ(kContractSigning.text(C::BuyoutsLeft), starMask(s.buyouts));
+        EXPECT_EQ(kContractSigning.text(C::BuyoutsLeft), maskText(s.buyouts, "* "));
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(ContractSigning, ReleaseNamesTheFeeAndHonoursTheTradeCell)
     ASSERT_TRUE(kit::test::click(kContractSigning, C::Release));
     const auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("can be waived for  103 units. Are you sure"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("can be waived for 103 units. Are you sure"), std::string::npos) << boxes[0].text;
     EXPECT_EQ(current().releaseCell, 2);
     EXPECT_EQ(gLeague.gRosterBatterActive.get(1), 0);
 }

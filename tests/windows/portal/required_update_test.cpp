@@ -176,6 +176,28 @@ TEST_F(RequiredUpdate, ListsOnlyStrictlyNewerModules)
     EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::Install), "INSTALL UPDATES");
 }
 
+TEST_F(RequiredUpdate, TheReadySentenceOnlyOverOutdatedModules)
+{
+    const struct {
+        const char* server;
+        size_t rows;
+        const char* sentence;
+    } cases[] = {
+        {"v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14", 0, ""},
+        {"v7_dat=4:v7_pho=1:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14", 0, ""},
+        {"v7_dat=5:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=10:v7_app=14", 1, "Required updates are ready to install."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        installed({"5", "3", "7", "2", "9", "14"});
+        gServerVersions = c.server;
+        open();
+        EXPECT_EQ(form17Rows().size(), c.rows);
+        EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), c.sentence);
+        kit::test::closeAllForms();
+    }
+}
+
 TEST_F(RequiredUpdate, InstallFetchesUnpacksAndRecordsTheBuild)
 {
     installed({"5", "3", "7", "2", "9", "14"});

@@ -1013,7 +1013,7 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
         const fs::path zip = packets / ("archive_" + g->fileName);
         ArchivedSet a;
         a.packetName = g->fileName;
-        a.boxName = boxArchiveName(g->league.gPacketId);
+        a.boxName = boxArchiveName(g->league.gPacketId).substr(8); // the file name, after "Archive\\"
         for (const auto& [name, bytes] : g->members)
             if (name == "Boxscore.csv")
                 a.boxBytes = bytes;
