@@ -2,6 +2,7 @@
 #include "kit/controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,6 +145,18 @@ void keepIndicatorLook(QWidget* w)
 }
 
 } // namespace
+
+void readableDisabledText(QPalette& pal)
+{
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::ButtonText, QPalette::Button}, {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base}};
+    for (const auto& [text, ground] : pairs) {
+        const QColor t = pal.color(QPalette::Active, text), g = pal.color(QPalette::Active, ground);
+        auto mix = [](int a, int b) { return (3 * a + 2 * b) / 5; };
+        pal.setColor(QPalette::Disabled, text,
+                     QColor(mix(t.red(), g.red()), mix(t.green(), g.green()), mix(t.blue(), g.blue())));
+    }
+}
 
 QWidget* makeControlWidget(Form& form, Control& control, const std::string& text)
 {
@@ -659,6 +672,7 @@ void setColors(const std::string& form, int id, int foreground, int background)
                     pal.setColor(role, bg);
             w->setAutoFillBackground(true);
         }
+        detail::readableDisabledText(pal);
         if (auto* tree = qobject_cast<QTreeView*>(w)) {
             // a list's colours are its rows' colours: the header keeps its own
             QPalette rows = tree->palette();

@@ -1,9 +1,11 @@
 // The kit's core: the queue that carries calls to the GUI thread, the table of
 // open forms, event delivery, and the program's single-byte texts.
 #include "kit/detail/core.h"
+#include "kit/detail/widgets.h"
 
 #include <QFont>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QThread>
@@ -140,6 +142,13 @@ void initialiseOnGuiThread()
         return;
     gGuiThread.store(std::this_thread::get_id());
     substituteFaces();
+    static bool paletteDone = false;
+    if (!paletteDone && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        paletteDone = true;
+        QPalette pal = QApplication::palette();
+        readableDisabledText(pal);
+        QApplication::setPalette(pal);
+    }
     if (gNotifier)
         return;
     int fd;

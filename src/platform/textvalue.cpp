@@ -251,6 +251,9 @@ std::string writeSection(double size, bool minus, const MaskSection& m)
     whole = first == std::string::npos ? "" : whole.substr(first);
     if (static_cast<int>(whole.size()) < m.wholeZeros)
         whole.insert(0, m.wholeZeros - whole.size(), '0');
+    // a mask of fill places alone ("* ") writes the whole number, 0 as "0"
+    if (whole.empty() && m.fillPlaces > 0 && m.wholeHashes == 0 && !m.point)
+        whole = "0";
     if (m.thousands && whole.size() > 3) {
         std::string grouped;
         int lead = static_cast<int>(whole.size()) % 3;

@@ -2,6 +2,13 @@
 // kit-made changes that send none, layers, tooltips, colours and fonts.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+
 #include "kit/controls.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
@@ -336,5 +343,50 @@ TEST_F(KitControls, CheckAndOptionBoxesKeepALightBoxOnADarkForm)
         kit::pictureFree(shot);
         EXPECT_GT(light, 20) << "the box's light fill";
         kit::controlDestroy("FORM50", id);
+    }
+}
+
+// A disabled button keeps its text readable on its own face, with the
+// desktop's colours and with colours a window gives it.
+TEST_F(KitControls, DisabledButtonTextStaysReadable)
+{
+    hlxtest::TempDir tmp;
+    kit::defineColor(61, 255, 255, 255);
+    kit::defineColor(62, 20, 40, 90);
+    kit::defineColor(63, 235, 235, 225);
+    kit::defineColor(64, 10, 10, 10);
+    const struct {
+        const char* name;
+        int foreground, background; // -1: the desktop's
+    } cases[] = {{"desktop", -1, -1}, {"light on dark", 61, 62}, {"dark on light", 64, 63}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::formCreate("FORM51", "Disabled", 0, 0, 30, 6);
+        ASSERT_TRUE(kit::controlCreate("FORM51", 10, ControlKind::Button, "WWWWWWWW", 1, 1, 20, 3));
+        if (c.foreground >= 0)
+            kit::setColors("FORM51", 10, c.foreground, c.background);
+        kit::enable("FORM51", 10, false);
+        const std::string png = (tmp.path() / (std::string(c.name) + ".png")).string();
+        ASSERT_TRUE(kit::test::renderPng("FORM51", png));
+        QImage shot(QString::fromStdString(png));
+        ASSERT_FALSE(shot.isNull());
+        // the face is the colour at the button's middle left; the text the
+        // colour inside the button farthest from it in lightness
+        const QRect face(kit::columnsToPixels(1) + 4, kit::rowsToPixels(1) + 4, kit::columnsToPixels(20) - 8,
+                         kit::rowsToPixels(3) - 8);
+        const QColor ground = shot.pixelColor(face.left() + 2, face.center().y());
+        auto luminance = [](const QColor& q) {
+            auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lin(q.redF()) + 0.7152 * lin(q.greenF()) + 0.0722 * lin(q.blueF());
+        };
+        double best = 1;
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x) {
+                const double a = luminance(shot.pixelColor(x, y)), b = luminance(ground);
+                best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+        EXPECT_GE(best, 3.0) << "the disabled text stands out from its face";
+        kit::formClose("FORM51");
+        kit::test::waitIdle();
     }
 }

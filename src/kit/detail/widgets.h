@@ -1,6 +1,7 @@
 #pragma once
 // Inside the kit: the widgets of the control kinds from 100 on and the
 // owner-drawn button, made by makeControlWidget.
+#include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 
@@ -16,6 +17,10 @@ QWidget* makeCanvas(Form& form, Control& control);
 QWidget* makePicture(Form& form, Control& control);
 QWidget* makeRichText(Form& form, Control& control, const std::string& text);
 QPushButton* makeButton(Form& form, Control& control, const std::string& text);
+
+// A disabled control's texts stay readable: each text colour of the disabled
+// group becomes its active colour drawn three fifths of the way over its ground.
+void readableDisabledText(QPalette& palette);
 
 // Delivers the owner-draw event with the item described (GUI thread).
 void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item);

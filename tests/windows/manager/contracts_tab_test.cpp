@@ -9,6 +9,7 @@
 
 #include "app/registry_personnel.h"
 #include "engines/rules/contractdesk.h"
+#include "platform/textvalue.h"
 #include "engines/rules/roster.h"
 #include "engines/stats/briefing.h"
 #include "frame/startup.h"

@@ -50,8 +50,11 @@ TEST_F(TeamFinancesWindow, OverviewShowsTheClubsFiguresAndTakesTheOpeningCopy)
     };
     for (const auto& [control, expected] : shown)
         EXPECT_EQ(text(control), expected) << static_cast<int>(control);
-    EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::RevenueLedger, 12, 1), "1,250");
-    EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::RevenueLedger, 16, 1), "1,350");
+    // the balance forward is listed, so that TOTAL is the sum of the rows
+    EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::RevenueLedger, 12, 0), "  Units Forwarded");
+    EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::RevenueLedger, 12, 1), "100");
+    EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::RevenueLedger, 13, 1), "1,250");
+    EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::RevenueLedger, 17, 1), "1,350");
     EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::ExpenseLedger, 13, 1), "50");
     EXPECT_EQ(kTeamFinances.call(kit::lvCell, C::SuppAccount, 0, 1), "150");
     EXPECT_EQ(kTeamFinances.call(kit::sliderValue, C::TicketPrice), 3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/rules/contractdesk.h"
+#include "platform/textvalue.h"
 #include "engines/rules/roster.h"
 #include "frame/startup.h"
 #include "kit/dialogs.h"
