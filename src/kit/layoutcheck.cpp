@@ -3,6 +3,9 @@
 #include "kit/testdriver.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QStyleOptionComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -88,6 +91,32 @@ bool flat(QWidget& w)
                 return false;
     }
     return true;
+}
+
+// True when the combo box shows its chosen text whole in its edit field.
+bool comboFits(QComboBox& box)
+{
+    const QString text = box.currentText();
+    if (text.isEmpty())
+        return true;
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.currentText = text;
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    // the field's text keeps a couple of pixels from its edges
+    return QFontMetrics(box.font()).horizontalAdvance(text) + 4 <= field.width();
+}
+
+// The first item of a list box whose text is wider than the list shows.
+QString listItemCut(QListWidget& list)
+{
+    const int room = list.viewport()->width() - 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const QFontMetrics fm(list.font());
+    for (int i = 0; i < std::min(list.count(), 400); ++i)
+        if (const QString t = list.item(i)->text(); !t.isEmpty() && fm.horizontalAdvance(t) > room)
+            return t;
+    return {};
 }
 
 void checkTabs(int id, QTabBar& bar, std::vector<LayoutProblem>& out)
@@ -202,9 +231,20 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
             if (auto* bar = qobject_cast<QTabBar*>(w))
                 checkTabs(id, *bar, out);
             break;
+        case ControlKind::ComboBox:
+            if (auto* box = qobject_cast<QComboBox*>(w); box && !c.ownerDrawn && !comboFits(*box))
+                out.push_back({id, "text", std8(box->currentText())});
+            break;
+        case ControlKind::ListBox:
+            if (auto* list = qobject_cast<QListWidget*>(w); list && !c.ownerDrawn)
+                if (const QString t = listItemCut(*list); !t.isEmpty())
+                    out.push_back({id, "cell", std8(t)});
+            break;
         case ControlKind::ListView:
             for (const std::string& t : headerTitlesCut(w))
                 out.push_back({id, "header", t});
+            for (const std::string& t : cellTextsCut(w))
+                out.push_back({id, "cell", t});
             break;
         case ControlKind::Canvas:
             for (const std::string& t : elidedTexts(name, id))

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTreeView>
@@ -600,6 +601,10 @@ protected:
         painter->restore();
     }
 
+public:
+    const std::string& form() const { return form_; }
+    int id() const { return id_; }
+
 private:
     std::string form_;
     int id_;
@@ -705,6 +710,43 @@ std::vector<std::string> headerTitlesCut(QWidget* view)
     for (int i = 0; i < v->header_->count(); ++i)
         if (v->header_->titleCut(i))
             out.push_back(v->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    return out;
+}
+
+std::vector<std::string> cellTextsCut(QWidget* view)
+{
+    std::vector<std::string> out;
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v || v->ownerDraw || !v->model())
+        return out;
+    // the room the item delegate leaves a cell's text: its focus-frame margin
+    // on both sides; the rows drawn by the kit's own painter keep 4 a side
+    const int margin = v->customDraw ? 8 : 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+    QFont font = v->font();
+    if (v->customDraw)
+        if (Control* c = findControl(v->form(), v->id()))
+            font = fontFor(c->font);
+    const QFontMetrics fm(font);
+    // a long list is judged by its first rows: every row shares its columns
+    const int rows = std::min(v->model_->rowCount(), 400);
+    for (int col = 0; col < v->model_->columnCount(); ++col) {
+        const int width = v->header_->sectionSize(col);
+        if (v->header_->isSectionHidden(col) || width <= margin)
+            continue;
+        for (int r = 0; r < rows; ++r) {
+            const QModelIndex i = v->model_->index(r, col);
+            const QString t = v->model_->data(i, Qt::DisplayRole).toString();
+            if (t.isEmpty())
+                continue;
+            int room = width - margin;
+            if (!v->model_->data(i, Qt::DecorationRole).isNull())
+                room -= v->iconSize().width() > 0 ? v->iconSize().width() + 4 : 20;
+            if (fm.horizontalAdvance(t) > room) {
+                out.push_back(v->model_->columns[static_cast<size_t>(col)].title + ": " + t.toStdString());
+                break;
+            }
+        }
+    }
     return out;
 }
 

@@ -114,12 +114,13 @@ bool renderScreenPng(const std::string& path);
 void closeAllForms();
 
 // What a rendered form shows badly: a label, button, check or option box,
-// frame caption, tab or column header whose text does not fit its control
-// (cut off or elided), a control reaching past the window's edge, and a
-// canvas, picture or picture button that draws nothing (one flat colour).
+// combo box, frame caption, tab or column header whose text does not fit its
+// control (cut off or elided), a list or list-view cell cut short, a control
+// reaching past the window's edge, and a canvas, picture or picture button
+// that draws nothing (one flat colour).
 struct LayoutProblem {
     int control = 0;
-    std::string kind;   // "text", "tab", "header", "edge", "blank"
+    std::string kind;   // "text", "tab", "header", "cell", "edge", "blank"
     std::string detail; // the text concerned, or what was found
 };
 std::vector<LayoutProblem> layoutCheck(const std::string& form);

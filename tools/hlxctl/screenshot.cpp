@@ -5,9 +5,10 @@
 //   control number); exit 1 when the window has no tab strip or no tab N
 // hlxctl screenshot --all DIR [--league ALIAS]
 // hlxctl screenshot --check FORM|--all [--league ALIAS]: the layout check's
-//   list (texts that do not fit, controls past the edge, blank pictures) of
-//   the window and the forms shown in and over it, one line each; exit 3
-//   when the list is not empty
+//   list (texts that do not fit, cells cut short, controls past the edge,
+//   blank pictures, windows that do not open) of the window, on each of its
+//   tabs, and the forms shown in and over it, one line each; exit 3 when the
+//   list is not empty
 // hlxctl screenshot --all ... --shard K/N: the K-th (from 1) of N shards of
 //   the windows, every N-th window of the list, for runs side by side
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
@@ -220,7 +221,12 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     // the viewer opens only for a chosen attachment
     if (form == "FORM20" && !chooseAttachment(settleMs)) {
         std::fprintf(stderr, "hlxctl: FORM20 not opened: the chat window lists no attachment to view\n");
-        return out.empty() ? 0 : 1; // nothing to check; no picture saved
+        if (out.empty()) {
+            std::printf("FORM20 window: did not open (no attachment to view)\n");
+            std::fflush(stdout);
+            return 3;
+        }
+        return 1;
     }
     // the short-term signing acts on the reserve slot its caller chose: the first
     if (form == "FORM50" && gSelPickRow < 1)
@@ -249,6 +255,11 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         std::fprintf(stderr, "hlxctl: window \"%s\" did not open\n", form.c_str());
         kit::test::closeAllForms();
         kit::test::waitIdle();
+        if (out.empty()) { // to the layout check a window that cannot open is a finding
+            std::printf("%s window: did not open\n", form.c_str());
+            std::fflush(stdout);
+            return 3;
+        }
         return 1;
     }
     if (gShownTab > 0 && !chooseShownTab(form, gShownTab, settleMs)) {
@@ -259,7 +270,23 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     if (gShownTab > 0)
         clickControl();
     if (out.empty()) {
-        const int found = printLayoutProblems(form);
+        int found = printLayoutProblems(form);
+        // a window of tabs is checked on every tab (or only the one asked for)
+        const std::vector<int> strips = kit::test::controlsOfKind(form, kit::ControlKind::TabStrip);
+        if (gShownTab <= 0 && !strips.empty()) {
+            const int count = kit::itemCount(form, strips.front());
+            const int opened = kit::selectedIndex(form, strips.front()) + 1; // checked above
+            for (int tab = 1; tab <= count && kit::formExists(form); ++tab) {
+                if (tab == opened)
+                    continue;
+                if (!chooseShownTab(form, tab, settleMs)) {
+                    std::printf("%s tab %d: cannot be shown\n", form.c_str(), tab);
+                    ++found;
+                    continue;
+                }
+                found += printLayoutProblems(form);
+            }
+        }
         kit::test::closeAllForms();
         kit::test::waitIdle();
         return found ? 3 : 0;
@@ -410,7 +437,7 @@ int screenshotVerb(int argc, char** argv)
         std::stable_partition(names.begin(), names.end(),
                               [](const std::string& n) { return n != "FORM2" && n != "FORM1"; });
         std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n != "FORM1"; });
-        int shot = 0, shown = 0;
+        int shot = 0, shown = 0, failed = 0;
         for (const std::string& name : names) {
             const WindowRoute* route = findWindowRoute(name);
             if (!route || !route->display || isPseudoWindow(name))
@@ -425,11 +452,14 @@ int screenshotVerb(int argc, char** argv)
                                   settleMs);
             if (one == 0)
                 ++shot;
-            else if (rc != 1)
-                rc = one;
+            else {
+                ++failed;
+                if (rc != 1)
+                    rc = one;
+            }
         }
         if (check)
-            std::fprintf(stderr, "hlxctl: %d windows checked without a finding\n", shot);
+            std::fprintf(stderr, "hlxctl: %d windows checked without a finding, %d with\n", shot, failed);
         else
             std::fprintf(stderr, "hlxctl: %d windows saved in %s\n", shot, out.c_str());
     } else if (screen) {

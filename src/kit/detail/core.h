@@ -136,6 +136,10 @@ void forgetElided(const std::string& form, int id);
 std::vector<std::string> elidedTexts(const std::string& form, int id);
 // The column titles of a kit list view that its header draws cut short.
 std::vector<std::string> headerTitlesCut(QWidget* view);
+// The cells of a kit list view whose text does not fit its column, as
+// "column title: text", the first cut cell of each column (lists the program
+// paints itself row by row are its own to check).
+std::vector<std::string> cellTextsCut(QWidget* view);
 void applyVisibility(Form& form, Control& control);
 void closeForm(Form& form);
 

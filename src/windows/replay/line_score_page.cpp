@@ -2,6 +2,7 @@
 // skin's picture, with the game's information line.
 #include "windows/replay/line_score_page.h"
 
+#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/skins.h"
 #include "kit/canvas.h"
@@ -111,6 +112,13 @@ const LineScoreGrid& lineScorePageGrid() { return page().grid; }
 WindowRoute lineScorePageWindow()
 {
     return {kLineScorePage.name(), design, events, [](const std::string& parent) {
+                // opened by its name alone, the page comes up where it lives: the
+                // box score viewer opens and hosts it
+                if (parent.empty() && !kit::formExists(kBoxScoreViewer.name()))
+                    if (const WindowRoute* viewer = findWindowRoute(kBoxScoreViewer.name()); viewer && viewer->display) {
+                        viewer->display("");
+                        return;
+                    }
                 FORM10_Display(parent.empty() ? kBoxScoreViewer.name() : parent, kBoxScoreViewer.id(BoxScoreViewerControl::Pager));
             }};
 }
