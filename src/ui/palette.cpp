@@ -1,6 +1,7 @@
 // Palette, badge font, list-view colours, owner-drawn buttons and the list bar.
 #include "ui/palette.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -97,6 +98,37 @@ void listViewColorsLoad()
         defineColour(number, colourFromSettingText(uiSettingRead(key, "G")));
 }
 
+namespace {
+
+// The relative lightness of a colour as the eye weighs it, 0 to 1.
+double lightness(kit::Colour c)
+{
+    auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(kit::redOf(c)) + 0.7152 * channel(kit::greenOf(c)) + 0.0722 * channel(kit::blueOf(c));
+}
+
+double contrast(kit::Colour a, kit::Colour b)
+{
+    const double x = lightness(a), y = lightness(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// A text colour that stays readable on the ground: the colour asked for
+// when it stands out enough, else the ground taken most of the way to black
+// (on a light ground) or to white (on a dark one).
+kit::Colour readableOn(kit::Colour text, kit::Colour ground)
+{
+    if (contrast(text, ground) >= 3.0)
+        return text;
+    const kit::Colour end = lightness(ground) > 0.18 ? kit::rgb(0, 0, 0) : kit::rgb(255, 255, 255);
+    return kit::colourMean(kit::colourMean(ground, end), end);
+}
+
+} // namespace
+
 ButtonShade ownerButtonShade(kit::Colour face, bool hot, bool focus, bool disabled)
 {
     ButtonShade s;
@@ -107,7 +139,7 @@ ButtonShade ownerButtonShade(kit::Colour face, bool hot, bool focus, bool disabl
     } else if (disabled) {
         kit::Colour o = kit::colourMean(face, kit::rgb(230, 230, 230));
         s.base = kit::colourMean(face, kit::rgb(100, 100, 100));
-        s.disabledText = kit::colourMean(o, s.base);
+        s.disabledText = readableOn(kit::colourMean(o, s.base), s.base);
     } else {
         s.base = kit::colourMean(face, kit::rgb(200, 200, 200));
     }

@@ -1,6 +1,9 @@
 // Palette, settings colours and the owner-drawn button's shades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/palette.h"
 #include "kit/fonts.h"
 
@@ -26,11 +29,28 @@ TEST(OwnerButton, ShadesAndBands)
     EXPECT_EQ(ownerButtonShade(face, false, false, false).base, kit::rgb(135, 158, 186));
     EXPECT_EQ(ownerButtonShade(face, true, false, false).base, kit::rgb(162, 185, 213));
     EXPECT_EQ(ownerButtonShade(face, false, true, false).base, kit::rgb(150, 173, 201));
-    ButtonShade d = ownerButtonShade(face, false, false, true);
-    EXPECT_EQ(d.base, kit::rgb(85, 108, 136));
-    EXPECT_EQ(d.disabledText, kit::colourMean(kit::rgb(150, 173, 201), kit::rgb(85, 108, 136)));
+    EXPECT_EQ(ownerButtonShade(face, false, false, true).base, kit::rgb(85, 108, 136));
     EXPECT_EQ(ownerButtonBand(22), 6); // 5.5 to even
     EXPECT_EQ(ownerButtonBand(18), 4); // 4.5 to even
     EXPECT_EQ(ownerButtonBand(26), 6); // 6.5 to even
     EXPECT_EQ(ownerButtonBand(23), 6);
+}
+
+// A disabled button's caption stays readable on its greyed face, light or dark.
+TEST(OwnerButton, DisabledCaptionStandsOutFromItsFace)
+{
+    auto lightness = [](kit::Colour c) {
+        auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(kit::redOf(c)) + 0.7152 * channel(kit::greenOf(c)) + 0.0722 * channel(kit::blueOf(c));
+    };
+    const kit::Colour faces[] = {kit::rgb(70, 116, 172), kit::rgb(60, 140, 60), kit::rgb(230, 230, 225),
+                                 kit::rgb(20, 30, 40), kit::rgb(255, 255, 255), kit::rgb(0, 0, 0)};
+    for (kit::Colour face : faces) {
+        const ButtonShade d = ownerButtonShade(face, false, false, true);
+        const double a = lightness(d.disabledText), b = lightness(d.base);
+        EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << std::hex << face;
+    }
 }
