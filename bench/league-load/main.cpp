@@ -209,13 +209,20 @@ struct ClassStats {
 std::mutex gStatsLock;
 std::map<std::string, ClassStats> gStats;
 std::atomic<long long> gStatements{0};
+// The calling owner's link gave up waiting or was lost: as the client does,
+// it is closed and opened afresh before the owner's next statement.
+thread_local bool tLinkBroken = false;
 
 void record(const std::string& cls, double ms, bool ok)
 {
     gStatements.fetch_add(1);
     std::string err;
-    if (!ok)
+    if (!ok) {
         err = SQL_ErrorPeekAll();
+        if (isLostLinkText(err) || err.find("timed out") != std::string::npos ||
+            err.find("Timeout") != std::string::npos || err.find("HYT0") != std::string::npos)
+            tLinkBroken = true;
+    }
     SQL_ErrorClearAll();
     std::lock_guard<std::mutex> g(gStatsLock);
     ClassStats& s = gStats[cls];
@@ -227,10 +234,14 @@ void record(const std::string& cls, double ms, bool ok)
     }
 }
 
-// Times one step of class `cls`; the step says whether it succeeded.
+// Times one step of class `cls`; the step says whether it succeeded. On a
+// link that timed out nothing more is sent (the driver underneath fails on
+// it) until the owner has opened it again.
 template <class F>
 bool timed(const std::string& cls, F&& step)
 {
+    if (tLinkBroken)
+        return false;
     const auto t0 = Clock::now();
     const bool ok = step();
     record(cls, std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), ok);
@@ -275,6 +286,8 @@ struct Uploaded {
 
 struct Shared {
     Options opt;
+    std::map<std::string, std::string> env; // the driver's league on the server
+    std::string viewDb;
     std::vector<Owner> owners;
     std::map<std::string, std::string> packetName; // alias -> the 'Z' row's file name
     std::string packetBytes;
@@ -355,6 +368,9 @@ public:
         double download = simAt + uniform(0, std::min(60.0, run * 0.8));
         bool loggedIn = false, downloaded = false;
         for (int steps = 0; steps < 100000; ++steps) {
+            if (elapsed() >= run)
+                break;
+            reopenBrokenLink();
             const double now = elapsed();
             if (now >= run)
                 break;
@@ -403,6 +419,15 @@ public:
         }
     }
 
+    void reopenBrokenLink()
+    {
+        if (!tLinkBroken)
+            return;
+        tLinkBroken = false;
+        SQL_CloseDatabase(me_.db);
+        timed("link: open again", [&] { return openAs(me_.db, s_.env, me_.name, me_.password, s_.viewDb); });
+    }
+
 private:
     double elapsed() const { return std::chrono::duration<double>(Clock::now() - s_.start).count(); }
     double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
@@ -430,8 +455,10 @@ private:
         if (lastChatId_ == 0) {
             std::string highest;
             timed("chat: highest id", [&] {
-                highest = firstValue(db, kSqlChatHighestId);
-                return !highest.empty();
+                const bool ok = rowsOf(db, kSqlChatHighestId, {}, rows_);
+                if (ok && !rows_.empty() && !rows_[0].empty())
+                    highest = rows_[0][0];
+                return ok;
             });
             lastChatId_ = std::max(0LL, std::atoll(highest.c_str()) - 5);
         }
@@ -692,12 +719,27 @@ std::vector<Fill> historyFills(const Options& o, const std::string& prefix)
     return f;
 }
 
+// Ends every statement the server still runs in the driver's own league
+// (its views or its tables) for a client that gave up waiting on it: the
+// server goes on with a statement whose client left until it finishes.
+void endLeftoverStatements(const std::string& viewDb, const std::string& dataDb)
+{
+    std::vector<std::vector<std::string>> rows;
+    rowsOf(kAdminDb,
+           "SELECT `ID` FROM information_schema.PROCESSLIST WHERE `DB` IN (?, ?) AND `ID` <> CONNECTION_ID() "
+           "AND `COMMAND` <> 'Sleep'",
+           {SqlParam::ofText(viewDb), SqlParam::ofText(dataDb)}, rows);
+    for (const auto& r : rows)
+        exec(kAdminDb, "KILL " + std::to_string(std::atoll(r[0].c_str())));
+}
+
 bool setUp(Shared& s, const std::map<std::string, std::string>& env, const std::string& dataDb,
            const std::string& viewDb, const std::string& prefix)
 {
     const Options& o = s.opt;
     const int db = kAdminDb;
     std::mt19937 rng(o.seed);
+    endLeftoverStatements(viewDb, dataDb);
     // a clean league: the tables of the driver's own league database emptied
     for (const char* t : {"chat", "chat_presence", "trades8", "blobs", "stamps", "monitor", "log", "send_audit", "join",
                           "property", "member"})
@@ -1001,6 +1043,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string viewDb = env.at("HLX_DB_NAME"), dataDb = env.at("HLX_DB_DATA_NAME");
+    s.env = env;
+    s.viewDb = viewDb;
     std::string prefix = "ld";
     for (char c : o.database)
         prefix += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -1013,6 +1057,7 @@ int main(int argc, char** argv)
     s.temp = fs::temp_directory_path() / ("league-load-" + std::to_string(::getpid()));
     fs::create_directories(s.temp);
     int status = 2;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("league-load: %d owners, %d s, leagues of %d teams, %d seasons of %d days of history; load %s\n",
                 o.owners, o.seconds, o.teams, o.seasons, o.seasonDays, loadText().c_str());
     if (!openAs(kAdminDb, env, env.at("HLX_DB_ADMIN_USER"), env.at("HLX_DB_ADMIN_PASSWORD"), dataDb) ||
@@ -1025,7 +1070,11 @@ int main(int argc, char** argv)
         std::vector<std::thread> threads;
         threads.reserve(s.owners.size());
         for (size_t k = 0; k < s.owners.size(); ++k)
-            threads.emplace_back([&s, k] { SimOwner(s, static_cast<int>(k)).run(); });
+            threads.emplace_back([&s, k] {
+                SimOwner owner(s, static_cast<int>(k));
+                owner.run();
+                owner.reopenBrokenLink(); // the checks after the run use the link
+            });
         for (auto& t : threads)
             t.join();
         const double wall = std::chrono::duration<double>(Clock::now() - s.start).count();
@@ -1068,7 +1117,9 @@ int main(int argc, char** argv)
     }
     for (const Owner& w : s.owners)
         SQL_CloseDatabase(w.db);
-    // the accounts end with the run
+    // the accounts end with the run, and with them any statement the server
+    // still runs for an owner whose client gave up waiting
+    endLeftoverStatements(viewDb, dataDb);
     for (const Owner& w : s.owners)
         exec(kAdminDb, "DROP USER IF EXISTS '" + w.name + "'@'%'");
     SQL_CloseDatabase(kAdminDb);
