@@ -228,12 +228,13 @@ bool laterPoll(int db, const std::string& me, bool admin, PollOutcome& out)
 bool firstLoad(int db, int depth, const std::string& me, bool admin, PollOutcome& out)
 {
     out.state.seenLobby = out.state.seenSupport = out.state.seenPrivate = "|";
-    if (!sqlOk(SQL_Statement(db, 1, kSqlChatHighestId)) || !sqlOk(SQL_FetchResult(db, 1))) {
+    const int fetched = sqlOk(SQL_Statement(db, 1, kSqlChatHighestId)) ? SQL_FetchResult(db, 1) : kSqlError;
+    if (!sqlOk(fetched) && fetched != kSqlNoData) {
         sqlCloseStmt(db, 1);
         auditLog("?", 1);
         return false;
     }
-    const long long highest = SQL_ResultColumnInt(db, 1, 1);
+    const long long highest = fetched == kSqlNoData ? 0 : SQL_ResultColumnInt(db, 1, 1);
     sqlCloseStmt(db, 1);
     out.lastId = highest;
     if (highest <= 0)

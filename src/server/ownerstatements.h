@@ -9,14 +9,17 @@
 
 // ---- Chat (server/chat.cpp) ----------------------------------------------------------
 
-// The highest message id (a first load starts below it).
-inline constexpr const char* kSqlChatHighestId = "SELECT MAX(`id`) FROM `chat`";
+// The highest message id the owner sees (a first load starts below it); no
+// row when there is none. Read from the top of the id index down to the first
+// row the owner may see, where MAX would read every row of the view.
+inline constexpr const char* kSqlChatHighestId = "SELECT `id` FROM `chat` ORDER BY `id` DESC LIMIT 1";
 // Rows above an id that the owner may see, in id order: to the Lobby, to
 // the owner or from the owner. Binds the id, the owner's name twice and the
-// row limit. Names compare byte for byte, as the routing does.
+// row limit. Names compare byte for byte, as the routing does (the columns'
+// collation is binary).
 inline constexpr const char* kSqlChatRowsOfOwner =
     "SELECT `from_username`,`from_userid`,`stamp`,`message`,`filename`,`to_owner`,`id` FROM `chat` "
-    "WHERE `id` > ? AND (`to_owner` = '' OR BINARY `to_owner` = ? OR BINARY `from_username` = ?) ORDER BY `id` LIMIT ?";
+    "WHERE `id` > ? AND (`to_owner` = '' OR `to_owner` = ? OR `from_username` = ?) ORDER BY `id` LIMIT ?";
 // The same for the league office, which sees every row: the id and the limit.
 inline constexpr const char* kSqlChatRowsAll =
     "SELECT `from_username`,`from_userid`,`stamp`,`message`,`filename`,`to_owner`,`id` FROM `chat` "
