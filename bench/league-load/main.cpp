@@ -569,7 +569,7 @@ private:
         });
         if (!purged_) {
             purged_ = true; // once a run, as the client does
-            timed("upload: purge records", [&] { return exec(db, kSqlSendAuditPurge); });
+            timed("upload: purge records", [&] { return exec(db, kSqlSendAuditPurge, {SqlParam::ofText(me_.name)}); });
         }
         timed("upload: record", [&] {
             return exec(db, kSqlSendAuditInsert,

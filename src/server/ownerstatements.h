@@ -68,11 +68,12 @@ inline constexpr const char* kSqlSendAuditInsert =
     "INSERT INTO `send_audit`(`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,"
     "`detail`) VALUES (?,?,?,?,?,?,?,?,?);";
 
-// The owner's records of old batches, once a run: a success after 30 days,
-// a failure after 180.
+// The account's own records of old batches, once a run: a success after 30
+// days, a failure after 180. Binds the account's name, which leads the index
+// the rows are found by.
 inline constexpr const char* kSqlSendAuditPurge =
-    "DELETE FROM `send_audit` WHERE (`result`='SUCCESS' AND `created_at`<DATE_SUB(NOW(),INTERVAL 30 "
-    "DAY)) OR (`result`<>'SUCCESS' AND `created_at`<DATE_SUB(NOW(),INTERVAL 180 DAY));";
+    "DELETE FROM `send_audit` WHERE `username` = ? AND ((`result`='SUCCESS' AND `created_at`<DATE_SUB(NOW(),"
+    "INTERVAL 30 DAY)) OR (`result`<>'SUCCESS' AND `created_at`<DATE_SUB(NOW(),INTERVAL 180 DAY)));";
 
 // ---- Result download and its stamp (server/packetdownload.cpp, server/resultgetter.cpp)
 

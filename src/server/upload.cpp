@@ -278,8 +278,7 @@ void sendAuditWriteAs(int connection, const std::string& userName, const std::st
     if (connection == 0)
         return;
     if (!gSendAuditPurged.exchange(true))
-        SQL_Statement(connection, 1,
-                      kSqlSendAuditPurge);
+        SQL_Statement(connection, 1, kSqlSendAuditPurge, {SqlParam::ofText(userName)});
     SQL_Statement(connection, 1,
                   kSqlSendAuditInsert,
                   {SqlParam::ofText(userName), SqlParam::ofText(league), SqlParam::ofInteger(team),

@@ -123,7 +123,7 @@ TEST_F(ServerOwnerViewPlans, EveryOwnerStatementReachesItsRowsThroughAnIndex)
           P::ofText("2026-12-13 12:00:00")}},
         {"upload: clear row", kSqlUploadClearRow, {P::ofText("team8.C"), P::ofText("C"), P::ofInteger(5)}},
         {"upload: size check", kSqlUploadStoredSize, {P::ofInteger(5)}},
-        {"upload: purge records", kSqlSendAuditPurge, {}},
+        {"upload: purge records", kSqlSendAuditPurge, {P::ofText(name)}},
         {"upload: record", kSqlSendAuditInsert,
          {P::ofText(name), P::ofText(kLeague), P::ofInteger(3), P::ofText("2026.45"), P::ofText("C"), P::ofText("team8.C"),
           P::ofText("SUCCESS"), P::ofText("verified"), P::ofText("")}},
