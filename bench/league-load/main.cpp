@@ -132,9 +132,10 @@ std::string commandLine(const std::string& cmd)
 std::mutex gLinkLock; // gServerLink is the client's one set of sign-in settings
 
 // Opens database number `db` as `user` the way the client opens a read
-// connection (its connection text, time-outs and session settings).
+// connection (its connection text, time-outs and session settings); the
+// administrator's connections that fill the history wait longer for an answer.
 bool openAs(int db, const std::map<std::string, std::string>& env, const std::string& user,
-            const std::string& password, const std::string& database)
+            const std::string& password, const std::string& database, int readTimeoutSeconds = 30)
 {
     std::lock_guard<std::mutex> g(gLinkLock);
     ServerLinkSettings s;
@@ -145,6 +146,7 @@ bool openAs(int db, const std::map<std::string, std::string>& env, const std::st
     s.user = user;
     s.password = password;
     s.caFile = env.at("HLX_DB_CA");
+    s.readTimeoutSeconds = readTimeoutSeconds;
     gServerLink = s;
     int number = db;
     const bool ok = dbOpen(number, kConnRead) == 1;
@@ -665,6 +667,7 @@ private:
 // ---- Setting up -------------------------------------------------------------------
 
 constexpr int kNoServer = 77;
+constexpr int kFillSeconds = 900; // the longest a history statement may take
 constexpr int kAdminDb = 1;
 constexpr int kFirstOwnerDb = 20;
 constexpr int kSetupThreads = 4;
@@ -706,13 +709,16 @@ std::vector<Fill> historyFills(const Options& o, const std::string& prefix)
                                    ", '2025.10', 'C', 'team8.C', 'SUCCESS', 'verified', ''" + seq(n * days * 2)});
     if (o.seasons > 0) {
         const std::string perSeason = seq(n * o.seasons);
+        // one row per owner and season: the season counts the owners through
+        const std::string seasonLeague = "CONCAT('Past', (s.seq - 1) DIV " + std::to_string(n) + ", '_', (s.seq % " +
+                                         std::to_string(n) + ") DIV " + std::to_string(o.teams) + ")";
         f.push_back({"join", "INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`Action`,`installStr`) "
-                             "SELECT " + uid + "," + name + ", LPAD(s.seq, 20, '0'), " + oldLeague +
+                             "SELECT " + uid + "," + name + ", LPAD(s.seq, 20, '0'), " + seasonLeague +
                                  ", 'Completed', 'PASS|code|alias'" + perSeason});
         f.push_back({"stamps", "INSERT INTO `stamps` (`username`,`stamp`,`league`) SELECT " + name + ", '2025.10', " +
-                                   oldLeague + perSeason});
+                                   seasonLeague + perSeason});
         f.push_back({"blobs", "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`) SELECT " + name +
-                                  "," + team + "," + oldLeague + ", c.typ, '', 'team8.x', REPEAT('h', 2048)" + perSeason +
+                                  "," + team + "," + seasonLeague + ", c.typ, '', 'team8.x', REPEAT('h', 2048)" + perSeason +
                                   " JOIN (SELECT 'C' typ UNION ALL SELECT 'D' UNION ALL SELECT 'B' UNION ALL SELECT 'L'"
                                   " UNION ALL SELECT 'P' UNION ALL SELECT 'E' UNION ALL SELECT 'N') c"});
     }
@@ -768,7 +774,7 @@ bool setUp(Shared& s, const std::map<std::string, std::string>& env, const std::
     for (int t = 0; t < kSetupThreads; ++t)
         makers.emplace_back([&, t] {
             const int adb = kAdminDb + 1 + t;
-            if (!openAs(adb, env, env.at("HLX_DB_ADMIN_USER"), env.at("HLX_DB_ADMIN_PASSWORD"), dataDb)) {
+            if (!openAs(adb, env, env.at("HLX_DB_ADMIN_USER"), env.at("HLX_DB_ADMIN_PASSWORD"), dataDb, kFillSeconds)) {
                 failed = true;
                 return;
             }
@@ -1060,7 +1066,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("league-load: %d owners, %d s, leagues of %d teams, %d seasons of %d days of history; load %s\n",
                 o.owners, o.seconds, o.teams, o.seasons, o.seasonDays, loadText().c_str());
-    if (!openAs(kAdminDb, env, env.at("HLX_DB_ADMIN_USER"), env.at("HLX_DB_ADMIN_PASSWORD"), dataDb) ||
+    if (!openAs(kAdminDb, env, env.at("HLX_DB_ADMIN_USER"), env.at("HLX_DB_ADMIN_PASSWORD"), dataDb, kFillSeconds) ||
         !setUp(s, env, dataDb, viewDb, prefix)) {
         std::fprintf(stderr, "league-load: setting up failed: %s\n", SQL_ErrorPeekAll().c_str());
     } else {
