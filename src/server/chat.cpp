@@ -4,6 +4,7 @@
 #include "frame/globals.h"
 #include "frame/session.h"
 #include "server/notices.h"
+#include "server/ownerstatements.h"
 #include "platform/registry.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -122,9 +123,6 @@ std::string& seenList(ChatState& s, ChatPane pane)
     return pane == ChatPane::Lobby ? s.seenLobby : pane == ChatPane::Support ? s.seenSupport : s.seenPrivate;
 }
 
-// The columns of a poll, in the order the rows are read.
-const char* const kRowColumns =
-    "SELECT `from_username`,`from_userid`,`stamp`,`message`,`filename`,`to_owner`,`id` FROM `chat` ";
 
 // Rows above `afterId` that this owner may see, in id order: to the Lobby,
 // to the owner or from the owner (which takes in the owner's support
@@ -133,13 +131,9 @@ const char* const kRowColumns =
 bool readRowsOf(int db, long long afterId, const std::string& me, bool admin, int limit, std::vector<ChatRow>& rows)
 {
     rows.clear();
-    std::string sql = kRowColumns;
+    const std::string sql = admin ? kSqlChatRowsAll : kSqlChatRowsOfOwner;
     SqlParams params{SqlParam::ofInteger(afterId)};
-    if (admin) {
-        sql += "WHERE `id` > ? ORDER BY `id` LIMIT ?";
-    } else {
-        sql += "WHERE `id` > ? AND (`to_owner` = '' OR BINARY `to_owner` = ? OR BINARY `from_username` = ?) "
-               "ORDER BY `id` LIMIT ?";
+    if (!admin) {
         params.push_back(SqlParam::ofText(me));
         params.push_back(SqlParam::ofText(me));
     }
@@ -234,12 +228,13 @@ bool laterPoll(int db, const std::string& me, bool admin, PollOutcome& out)
 bool firstLoad(int db, int depth, const std::string& me, bool admin, PollOutcome& out)
 {
     out.state.seenLobby = out.state.seenSupport = out.state.seenPrivate = "|";
-    if (!sqlOk(SQL_Statement(db, 1, "SELECT MAX(`id`) FROM `chat`")) || !sqlOk(SQL_FetchResult(db, 1))) {
+    const int fetched = sqlOk(SQL_Statement(db, 1, kSqlChatHighestId)) ? SQL_FetchResult(db, 1) : kSqlError;
+    if (!sqlOk(fetched) && fetched != kSqlNoData) {
         sqlCloseStmt(db, 1);
         auditLog("?", 1);
         return false;
     }
-    const long long highest = SQL_ResultColumnInt(db, 1, 1);
+    const long long highest = fetched == kSqlNoData ? 0 : SQL_ResultColumnInt(db, 1, 1);
     sqlCloseStmt(db, 1);
     out.lastId = highest;
     if (highest <= 0)
@@ -592,8 +587,7 @@ void chatPresenceTouch(int database, const std::string& userName)
     if (trimBlanks(userName).empty())
         return;
     if (!sqlOk(SQL_Statement(database, 0,
-                             "REPLACE INTO chat_presence (username,last_seen,area,status) VALUES "
-                             "(?,NOW(),'CHAT','ONLINE');",
+                             kSqlChatPresenceTouch,
                              {SqlParam::ofText(userName)})))
         SQL_ErrorClearAll();
 }
@@ -602,7 +596,7 @@ int chatOnlineCount(int database)
 {
     std::string text;
     if (!sqlOk(SQL_ResultSet(database,
-                             "SELECT COUNT(*) FROM chat_presence WHERE last_seen >= DATE_SUB(NOW(),INTERVAL 15 MINUTE)",
+                             kSqlChatOnlineCount,
                              text))) {
         SQL_ErrorClearAll();
         return 0;
@@ -711,12 +705,11 @@ long long chatInsertMessage(int number, const ChatOutgoing& row)
                            SqlParam::ofText(row.message),
                            SqlParam::ofText(row.filename)};
     if (!sqlOk(SQL_Statement(db, 1,
-                             "INSERT INTO `chat`(`from_userid`,`from_username`,`to_owner`,`stamp`,`message`,`file`,"
-                             "`filename`) VALUES (?,?,?,?,?,NULL,?);",
+                             kSqlChatInsert,
                              params)))
         return 0;
     sqlCloseStmt(db, 1);
-    if (!sqlOk(SQL_Statement(db, 1, "SELECT LAST_INSERT_ID();")) || !sqlOk(SQL_FetchResult(db, 1))) {
+    if (!sqlOk(SQL_Statement(db, 1, kSqlLastInsertId)) || !sqlOk(SQL_FetchResult(db, 1))) {
         sqlCloseStmt(db, 1);
         return 0;
     }

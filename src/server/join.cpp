@@ -16,6 +16,7 @@
 #include "platform/textvalue.h"
 #include "platform/timestamps.h"
 #include "server/sqlstatements.h"
+#include "server/ownerstatements.h"
 
 std::string gRequestPassCode;
 std::string gJoinInstallStr;
@@ -422,8 +423,7 @@ bool joinReadLatestRequest(int slot, long userId, EarlierRequestRow& row)
     row = {};
     std::vector<std::vector<std::string>> rows;
     if (!selectRows(slot,
-                    "SELECT `Password`,`Action`,`installStr` FROM `join` WHERE `userid` = ? "
-                    "ORDER BY `id` DESC LIMIT 1;",
+                    kSqlJoinLatest,
                     {SqlParam::ofInteger(userId)}, 3, rows))
         return false;
     if (!rows.empty())
@@ -433,7 +433,7 @@ bool joinReadLatestRequest(int slot, long userId, EarlierRequestRow& row)
 
 bool joinDeleteByToken(int slot, const std::string& token)
 {
-    return writeWithRetry(slot, "DELETE FROM `join` WHERE `Password` = ?;", {SqlParam::ofText(token)},
+    return writeWithRetry(slot, kSqlJoinDeleteByToken, {SqlParam::ofText(token)},
                           "Join DELETE");
 }
 
@@ -446,9 +446,7 @@ bool joinDeleteCompleted(int slot, long userId, const std::string& alias)
 bool joinInsertRequest(int slot, const NewJoinRequest& r)
 {
     return writeWithRetry(slot,
-                          "INSERT INTO `join` (`userid`,`username`,`Password`,`email`,`League`,`TeamName`,"
-                          "`Action`,`Message`,`DATE`,`Adoption`,`installStr`) "
-                          "VALUES (?,?,?,?,?,?,'Pending','Waiting for response from server...',NULL,?,'');",
+                          kSqlJoinInsert,
                           {SqlParam::ofInteger(r.userId), SqlParam::ofText(r.username), SqlParam::ofText(r.token),
                            SqlParam::ofText(r.email), SqlParam::ofText(r.league), SqlParam::ofText(trimBlanks(r.teamName)),
                            SqlParam::ofText(r.adoption)},
@@ -461,8 +459,7 @@ bool joinReadStatus(int slot, const std::string& token, JoinStatusRow& row, bool
     found = false;
     std::vector<std::vector<std::string>> rows;
     if (!selectRows(slot,
-                    "SELECT `username`,`Action`,`League`,`TeamName`,`installStr`,`Message` FROM `join` "
-                    "WHERE `Password` = ?;",
+                    kSqlJoinStatus,
                     {SqlParam::ofText(token)}, 6, rows))
         return false;
     if (rows.empty())

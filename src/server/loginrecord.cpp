@@ -16,6 +16,7 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "platform/timestamps.h"
+#include "server/ownerstatements.h"
 
 std::string jsonStringField(const std::string& json, const std::string& key)
 {
@@ -117,14 +118,14 @@ void logLoginAs(const LoginIdentity& who)
     }
     const int db = gDbConnPool[slot];
     // The location is outside text: it reaches SQL only as bound parameters.
-    const std::string monitorSql = "INSERT INTO `monitor` (`userid`,`username`,`event`,`when`,`data`) ";
-    if (!sqlOk(SQL_Statement(db, 1, monitorSql + "VALUES (?,?,'Login',?,?);",
+    const std::string monitorSql = kSqlLoginMonitorInsert;
+    if (!sqlOk(SQL_Statement(db, 1, monitorSql,
                              {SqlParam::ofInteger(who.userId), SqlParam::ofText(namePart), SqlParam::ofText(when),
                               SqlParam::ofText(trimLeadingBlanks(line))})))
         auditLog(monitorSql, 0);
     const std::string sentence =
         namePart + " logged in on " + month + "-" + day + " at " + hour + ":" + minute + " via " + via + ".";
-    if (!sqlOk(SQL_Statement(db, 1, "INSERT INTO `log`(`data`) VALUES (?);", {SqlParam::ofText(sentence)})))
+    if (!sqlOk(SQL_Statement(db, 1, kSqlLoginLogInsert, {SqlParam::ofText(sentence)})))
         auditLog("?", 0);
     sqlCloseStmt(db, 1);
     dbFreeSlot(slot);

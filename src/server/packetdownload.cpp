@@ -9,6 +9,7 @@
 #include "platform/sqlpool.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
+#include "server/ownerstatements.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +46,7 @@ std::optional<std::string> safePacketFileName(const std::string& serverName)
 
 int queryPacketOffer(int number, const std::string& alias, PacketOffer& offer)
 {
-    const std::string sql = "SELECT `name1`,`rFlag`,`name2` FROM `blobs` WHERE `lg` = ? and `typ` = 'Z';";
+    const std::string sql = kSqlPacketOffer;
     if (!sqlOk(SQL_Statement(number, 1, sql, {SqlParam::ofText(alias)}))) {
         auditLog(sql, 1);
         return -1;
@@ -75,8 +76,7 @@ bool downloadPacketSet(int number, const std::string& alias, int set, const fs::
     }
     if (probe)
         probe(number);
-    const std::string sql = set == 2 ? "SELECT `data2` FROM `blobs` WHERE `lg` = ? and `typ` = 'Z';"
-                                     : "SELECT `data1` FROM `blobs` WHERE `lg` = ? and `typ` = 'Z';";
+    const std::string sql = set == 2 ? kSqlPacketData2 : kSqlPacketData1;
     return blobDownload(number, sql, 1, (folder / fileName).string(), 1, {SqlParam::ofText(alias)});
 }
 

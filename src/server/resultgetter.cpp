@@ -26,6 +26,7 @@
 #include "server/importclose.h"
 #include "server/packetimport.h"
 #include "server/sendqueue.h"
+#include "server/ownerstatements.h"
 
 namespace fs = std::filesystem;
 
@@ -95,7 +96,7 @@ void updateStampAs(const LeagueSnapshot& session, const std::string& setName)
         const std::string user = session.userName;
         long long id = 0;
         std::string text;
-        const std::string select = "SELECT `id` FROM `stamps` WHERE `league` = ? and `username` = ?;";
+        const std::string select = kSqlStampFind;
         if (sqlOk(SQL_ResultSet(readDb, select, text, {SqlParam::ofText(alias), SqlParam::ofText(user)})))
             id = static_cast<long long>(valText(resultFieldTrim(cleanField(text))));
         else
@@ -103,15 +104,14 @@ void updateStampAs(const LeagueSnapshot& session, const std::string& setName)
         bool done = false;
         std::string note;
         if (id < 1) {
-            const std::string insert =
-                "INSERT INTO `stamps`(`id`,`username`,`stamp`,`league`) VALUES (0,?,?,?);";
+            const std::string insert = kSqlStampInsert;
             done = sqlOk(SQL_Statement(writeDb, 1, insert,
                                        {SqlParam::ofText(user), SqlParam::ofText(setName), SqlParam::ofText(alias)}));
             if (!done)
                 auditLog(insert, 1);
             note = "Result index added for " + user + ".";
         } else {
-            const std::string update = "UPDATE `stamps` SET `stamp` = ? WHERE `league` = ? and `username` = ?;";
+            const std::string update = kSqlStampUpdate;
             done = sqlOk(SQL_Statement(writeDb, 1, update,
                                        {SqlParam::ofText(setName), SqlParam::ofText(alias), SqlParam::ofText(user)}));
             if (!done)

@@ -9,6 +9,7 @@
 #include "server/sqlstatements.h"
 #include "server/threads.h"
 #include "server/tradescan.h"
+#include "server/ownerstatements.h"
 
 std::vector<TradeListText> tradeListFill(int, int, const std::function<bool()>& startScan)
 {
@@ -75,9 +76,7 @@ bool tradeStatusWrite(int index, const std::string& code)
 bool tradeOfferInsert(const NewTradeOffer& row)
 {
     constexpr int kBorrowWaitMs = 250;
-    const std::string sql = "INSERT INTO `trades8` (`id`,`league`,`toTeam`,`fromTeam`,`stamp`,`updated`,`tradeStr`,"
-                            "`lgown`,`msg`,`tradeValFrom`,`tradeValTo`,`tradeValVer`) "
-                            "VALUES (0,?,?,?,?,2,?,?,?,?,?,1);";
+    const std::string sql = kSqlTradeInsert;
     const SqlParams params{SqlParam::ofText(row.league),    SqlParam::ofInteger(row.toTeam),
                            SqlParam::ofInteger(row.fromTeam), SqlParam::ofText(row.stamp),
                            SqlParam::ofText(row.tradeStr),  SqlParam::ofInteger(row.lgown),

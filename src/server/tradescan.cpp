@@ -12,6 +12,7 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "platform/timestamps.h"
+#include "server/ownerstatements.h"
 
 #include <mutex>
 #include <vector>
@@ -101,7 +102,7 @@ void scanRows(const std::string& autoOffers, const LeagueSnapshot& lg, int& read
         return;
     }
     std::string text;
-    if (!sqlOk(SQL_ResultSet(readDb, "SELECT `stamp` FROM `stamps` WHERE `league` = ? and `username` = 'commish';",
+    if (!sqlOk(SQL_ResultSet(readDb, kSqlCommishStamp,
                              text, {SqlParam::ofText(lg.alias)}))) {
         auditLog("SELECT from `stamps`", 1);
         dbClosePrivate(readDb);
@@ -115,9 +116,7 @@ void scanRows(const std::string& autoOffers, const LeagueSnapshot& lg, int& read
 
     text.clear();
     if (!sqlOk(SQL_ResultSet(readDb,
-                             // the message travels as hexadecimal digits: it may hold any character
-                             "SELECT `toTeam`,`fromTeam`,`id`,`updated`,HEX(COALESCE(`msg`,'')),`tradeStr` FROM "
-                             "`trades8` WHERE `league` = ?;",
+                             kSqlTradeScanRows,
                              text, {SqlParam::ofText(lg.alias)}))) {
         auditLog("SELECT from `trades8` - 1", 1);
         return;
@@ -161,7 +160,7 @@ void scanRows(const std::string& autoOffers, const LeagueSnapshot& lg, int& read
                          (flag == 1 && toOwner && holdsMarkerOnce(tradeStr, "{WI}"));
         if (!ack)
             continue;
-        if (!sqlOk(SQL_Statement(writeDb, 1, "UPDATE `trades8` SET `updated` = 0 WHERE `id` = ?;",
+        if (!sqlOk(SQL_Statement(writeDb, 1, kSqlTradeMarkSeen,
                                  {SqlParam::ofInteger(static_cast<long long>(valText(id)))}))) {
             auditLog("UPDATE `trades8`", 1);
             continue;

@@ -15,6 +15,7 @@
 #include "server/blob.h"
 #include "server/notices.h"
 #include "server/sendqueue.h"
+#include "server/ownerstatements.h"
 
 #include <atomic>
 #include <chrono>
@@ -77,7 +78,7 @@ long long findUploadRow(const Batch& b, const std::string& code)
 {
     std::string text;
     int rc = SQL_ResultSet(b.readDb,
-                           "SELECT `id` FROM `blobs` WHERE `lg` = ? and `username` = ? and `typ` = ? and `tm` = ?;",
+                           kSqlUploadFindRow,
                            text,
                            {SqlParam::ofText(b.league), SqlParam::ofText(b.owner.userName), SqlParam::ofText(code),
                             SqlParam::ofInteger(b.owner.team)});
@@ -113,8 +114,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
         return false;
     if (id == 0) {
         int rc = SQL_Statement(b.writeDb, 1,
-                               "INSERT INTO `blobs`(`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`name2`,"
-                               "`data2`,`created_at`) VALUES (?,?,?,?,'',?,'NULL','NULL','NULL',?);",
+                               kSqlUploadInsertRow,
                                {SqlParam::ofText(b.owner.userName), SqlParam::ofInteger(b.owner.team),
                                 SqlParam::ofText(b.league), SqlParam::ofText(item.code), SqlParam::ofText(item.fileName),
                                 SqlParam::ofText(createdAt)});
@@ -130,7 +130,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
     }
 
     const std::string idText = std::to_string(id);
-    int rc = SQL_Statement(b.writeDb, 1, "UPDATE `blobs` SET `data1` = '', `name1` = ?, `typ` = ? WHERE `id` = ?;",
+    int rc = SQL_Statement(b.writeDb, 1, kSqlUploadClearRow,
                            {SqlParam::ofText(item.fileName), SqlParam::ofText(item.code), SqlParam::ofInteger(id)});
     if (!sqlOk(rc)) {
         auditLog("uid=" + idText, 1);
@@ -139,7 +139,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
     probe("cleared", item.code);
     sleepMs(250);
 
-    const std::string sizeSql = "SELECT `size1` FROM `blobs` WHERE `id` = " + idText + ";";
+    const std::string sizeSql = kSqlUploadStoredSize;
     for (int attempts = 0;;) {
         if (!blobUpload(b.writeDb, "blobs", "data1", "`id` = ?", path, 0, 0, {SqlParam::ofInteger(id)})) {
             auditLog("WHERE `id` = " + idText + ";" + " FILE=" + shownPath, 1);
@@ -150,7 +150,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
         ++attempts;
 
         std::string text;
-        if (!sqlOk(SQL_ResultSet(b.readDb, sizeSql, text))) {
+        if (!sqlOk(SQL_ResultSet(b.readDb, sizeSql, text, {SqlParam::ofInteger(id)}))) {
             auditLog("Cannot verify file sizes.", 1);
             return false;
         }
@@ -197,7 +197,7 @@ int sendBatch(const Batch& b)
     const std::string createdAt = sqlNowText();
 
     if (!owner.custom) {
-        const std::string sql = "SELECT `stamp` FROM `stamps` WHERE `league` = ? and `username` = 'commish';";
+        const std::string sql = kSqlCommishStamp;
         std::string text;
         if (!sqlOk(SQL_ResultSet(b.readDb, sql, text, {SqlParam::ofText(b.league)}))) {
             auditLog(sql + " - 2", 1);
@@ -278,12 +278,9 @@ void sendAuditWriteAs(int connection, const std::string& userName, const std::st
     if (connection == 0)
         return;
     if (!gSendAuditPurged.exchange(true))
-        SQL_Statement(connection, 1,
-                      "DELETE FROM `send_audit` WHERE (`result`='SUCCESS' AND `created_at`<DATE_SUB(NOW(),INTERVAL 30 "
-                      "DAY)) OR (`result`<>'SUCCESS' AND `created_at`<DATE_SUB(NOW(),INTERVAL 180 DAY));");
+        SQL_Statement(connection, 1, kSqlSendAuditPurge, {SqlParam::ofText(userName)});
     SQL_Statement(connection, 1,
-                  "INSERT INTO `send_audit`(`username`,`league`,`team`,`packet`,`code`,`filename`,`result`,`stage`,"
-                  "`detail`) VALUES (?,?,?,?,?,?,?,?,?);",
+                  kSqlSendAuditInsert,
                   {SqlParam::ofText(userName), SqlParam::ofText(league), SqlParam::ofInteger(team),
                    SqlParam::ofText(packetId), SqlParam::ofText(code), SqlParam::ofText(fileName),
                    SqlParam::ofText(result), SqlParam::ofText(stage), SqlParam::ofText(detail)});

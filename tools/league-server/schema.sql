@@ -64,7 +64,7 @@ CREATE TABLE `log` (
 -- Uploads find their row by lg, username, typ and tm, then update it by id.
 CREATE TABLE `blobs` (
   `id`         INT NOT NULL AUTO_INCREMENT,
-  `username`   VARCHAR(64) NULL,
+  `username`   VARCHAR(64) COLLATE utf8mb4_bin NULL,  -- compared byte for byte with the owner's account
   `tm`         INT NULL,
   `lg`         VARCHAR(64) NULL,
   `typ`        VARCHAR(8) NOT NULL DEFAULT '',
@@ -85,7 +85,7 @@ CREATE TABLE `blobs` (
 -- One row per upload batch: which files of which league went up, and whether they were recorded and verified.
 CREATE TABLE `send_audit` (
   `id`         INT NOT NULL AUTO_INCREMENT,
-  `username`   VARCHAR(64) NOT NULL DEFAULT '',
+  `username`   VARCHAR(64) COLLATE utf8mb4_bin NOT NULL DEFAULT '',
   `league`     VARCHAR(64) NOT NULL DEFAULT '',
   `team`       INT NOT NULL DEFAULT 0,
   `packet`     VARCHAR(32) NOT NULL DEFAULT '',     -- the loaded result-set id
@@ -96,13 +96,14 @@ CREATE TABLE `send_audit` (
   `detail`     TEXT NULL,
   `created_at` DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
   PRIMARY KEY (`id`),
-  KEY `send_audit_age` (`result`, `created_at`)
+  KEY `send_audit_age` (`result`, `created_at`),
+  KEY `send_audit_user` (`username`, `result`, `created_at`)  -- an owner's purge of its old records
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- The result set each account last downloaded per league; the 'commish' row holds the league's newest result set.
 CREATE TABLE `stamps` (
   `id`       INT NOT NULL AUTO_INCREMENT,
-  `username` VARCHAR(64) NOT NULL DEFAULT '',
+  `username` VARCHAR(64) COLLATE utf8mb4_bin NOT NULL DEFAULT '',
   `stamp`    VARCHAR(32) NOT NULL DEFAULT '',       -- result-set id, such as 2026.45
   `league`   VARCHAR(64) NOT NULL DEFAULT '',
   PRIMARY KEY (`id`),
@@ -290,9 +291,9 @@ CREATE TABLE `orphans` (
 -- Chat messages among owners and the league office, with their attachments.
 CREATE TABLE `chat` (
   `id`            INT NOT NULL AUTO_INCREMENT,
-  `from_username` VARCHAR(64) NOT NULL DEFAULT '',
+  `from_username` VARCHAR(64) COLLATE utf8mb4_bin NOT NULL DEFAULT '',
   `from_userid`   INT NOT NULL DEFAULT 0,
-  `to_owner`      VARCHAR(64) NOT NULL DEFAULT '',  -- empty for the Lobby, "TECH SUPPORT", or one owner
+  `to_owner`      VARCHAR(64) COLLATE utf8mb4_bin NOT NULL DEFAULT '',  -- empty for the Lobby, "TECH SUPPORT", or one owner
   `stamp`         VARCHAR(32) NOT NULL DEFAULT '',  -- sender's local time, MM-DD-YYYY HH:MM:SS
   `message`       TEXT NULL,
   `file`          LONGBLOB NULL,
@@ -664,6 +665,14 @@ END//
 
 DELIMITER ;
 
+-- The signed-in account's row of `account` (none for an account the league
+-- does not know), for the owner views: USER() keeps the signed-in name inside
+-- a view, and a subquery on this view does not depend on the row it filters,
+-- so the server reads it once per statement where a stored function would run
+-- for every row.
+CREATE SQL SECURITY DEFINER VIEW `session_owner` AS
+  SELECT a.`name`, a.`userid`, a.`staff` FROM `account` a WHERE a.`name` = SUBSTRING_INDEX(USER(), '@', 1);
+
 -- ---------------------------------------------------------------------------
 -- hlx8: the league as an account sees it. Each view has its table's name and
 -- columns; the office sees every row.
@@ -678,42 +687,52 @@ CREATE SQL SECURITY DEFINER VIEW `property` AS
          p.`updated_by_host`, p.`updated_at`
   FROM hlx8_data.`property` p;
 
+-- The filters below read the session's account once per statement (a
+-- subquery on session_owner, which does not depend on the row) and compare
+-- it with indexed columns of the same binary collation, so that a statement
+-- reaches its rows through the indexes its own WHERE names.
 CREATE SQL SECURITY DEFINER VIEW `monitor` AS
-  SELECT * FROM hlx8_data.`monitor` m WHERE hlx8_data.is_staff() OR m.`userid` = hlx8_data.owner_id();
+  SELECT * FROM hlx8_data.`monitor` m
+  WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1 OR m.`userid` = (SELECT o.`userid` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 
 CREATE SQL SECURITY DEFINER VIEW `log` AS
-  SELECT * FROM hlx8_data.`log` l WHERE hlx8_data.is_staff();
+  SELECT * FROM hlx8_data.`log` l WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1;
 
 -- The league's own files, and the owner's uploads.
 CREATE SQL SECURITY DEFINER VIEW `blobs` AS
   SELECT * FROM hlx8_data.`blobs` b
-  WHERE hlx8_data.is_staff() OR b.`username` IS NULL OR b.`username` = ''
-     OR BINARY b.`username` = BINARY hlx8_data.owner_name();
+  WHERE b.`username` IS NULL OR b.`username` = '' OR (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1
+     OR b.`username` = (SELECT o.`name` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 
 CREATE SQL SECURITY DEFINER VIEW `send_audit` AS
   SELECT * FROM hlx8_data.`send_audit` a
-  WHERE hlx8_data.is_staff() OR BINARY a.`username` = BINARY hlx8_data.owner_name();
+  WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1 OR a.`username` = (SELECT o.`name` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 
 -- Each league's newest result set, and the owner's own downloads.
 CREATE SQL SECURITY DEFINER VIEW `stamps` AS
   SELECT * FROM hlx8_data.`stamps` s
-  WHERE hlx8_data.is_staff() OR s.`username` = 'commish' OR BINARY s.`username` = BINARY hlx8_data.owner_name();
+  WHERE s.`username` = 'commish' OR (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1
+     OR s.`username` = (SELECT o.`name` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 
--- Offers to or from one of the owner's teams.
+-- Offers to or from one of the owner's teams: its franchise of the league,
+-- or any team of its custom league (a league name holding "Custom" once).
 CREATE SQL SECURITY DEFINER VIEW `trades8` AS
   SELECT * FROM hlx8_data.`trades8` t
-  WHERE hlx8_data.is_staff() OR hlx8_data.owns_team(t.`league`, t.`toTeam`)
-     OR hlx8_data.owns_team(t.`league`, t.`fromTeam`);
+  WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1
+     OR EXISTS (SELECT 1 FROM hlx8_data.`property` p
+                WHERE p.`alias` = t.`league` AND p.`userid` = (SELECT o.`userid` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0)
+                  AND (p.`tm` = t.`toTeam` OR p.`tm` = t.`fromTeam`
+                       OR CHAR_LENGTH(p.`lg`) - CHAR_LENGTH(REPLACE(p.`lg`, 'Custom', '')) = 6));
 
 CREATE SQL SECURITY DEFINER VIEW `version` AS SELECT * FROM hlx8_data.`version`;
 CREATE SQL SECURITY DEFINER VIEW `logos` AS SELECT * FROM hlx8_data.`logos`;
 CREATE SQL SECURITY DEFINER VIEW `language` AS SELECT * FROM hlx8_data.`language`;
 
 CREATE SQL SECURITY DEFINER VIEW `custom` AS
-  SELECT * FROM hlx8_data.`custom` c WHERE hlx8_data.is_staff() OR c.`userid` = hlx8_data.owner_id();
+  SELECT * FROM hlx8_data.`custom` c WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1 OR c.`userid` = (SELECT o.`userid` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 
 CREATE SQL SECURITY DEFINER VIEW `join` AS
-  SELECT * FROM hlx8_data.`join` j WHERE hlx8_data.is_staff() OR j.`userid` = hlx8_data.owner_id();
+  SELECT * FROM hlx8_data.`join` j WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1 OR j.`userid` = (SELECT o.`userid` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 
 CREATE SQL SECURITY DEFINER VIEW `host_status` AS SELECT * FROM hlx8_data.`host_status`;
 CREATE SQL SECURITY DEFINER VIEW `portal` AS SELECT * FROM hlx8_data.`portal`;
@@ -721,7 +740,7 @@ CREATE SQL SECURITY DEFINER VIEW `today8` AS SELECT * FROM hlx8_data.`today8`;
 
 -- The owner's own account row; member_names lists every account's name.
 CREATE SQL SECURITY DEFINER VIEW `member` AS
-  SELECT * FROM hlx8_data.`member` m WHERE hlx8_data.is_staff() OR m.`userid` = hlx8_data.owner_id();
+  SELECT * FROM hlx8_data.`member` m WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1 OR m.`userid` = (SELECT o.`userid` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 
 CREATE SQL SECURITY DEFINER VIEW `member_names` AS
   SELECT m.`id`, m.`userid`, m.`username` FROM hlx8_data.`member` m;
@@ -732,8 +751,9 @@ CREATE SQL SECURITY DEFINER VIEW `orphans` AS SELECT * FROM hlx8_data.`orphans`;
 -- The Lobby, and what the owner sent or was sent.
 CREATE SQL SECURITY DEFINER VIEW `chat` AS
   SELECT * FROM hlx8_data.`chat` c
-  WHERE hlx8_data.is_staff() OR c.`to_owner` = '' OR BINARY c.`to_owner` = BINARY hlx8_data.owner_name()
-     OR BINARY c.`from_username` = BINARY hlx8_data.owner_name();
+  WHERE c.`to_owner` = '' OR (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1
+     OR c.`to_owner` = (SELECT o.`name` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0)
+     OR c.`from_username` = (SELECT o.`name` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 
 CREATE SQL SECURITY DEFINER VIEW `chat_presence` AS SELECT * FROM hlx8_data.`chat_presence`;
 CREATE SQL SECURITY DEFINER VIEW `banners` AS SELECT * FROM hlx8_data.`banners`;
