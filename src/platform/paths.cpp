@@ -45,11 +45,11 @@ char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 
 // The name in folder `at` (which exists): as spelt when a file or folder of
 // that spelling is there, else the one whose name differs only in letter
 // case (the first in name order, so the same one every time); nullopt when
-// there is none.
-std::optional<std::string> lookUp(const fs::path& at, const std::string& name)
+// there is none. `missing`: the spelling is known not to be there.
+std::optional<std::string> lookUp(const fs::path& at, const std::string& name, bool missing)
 {
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(at / name, ec)))
+    if (!missing && fs::exists(fs::symlink_status(at / name, ec)))
         return name;
     std::vector<std::string> matches;
     fs::directory_iterator it(at.empty() ? fs::path(".") : at, ec), end;
@@ -94,7 +94,8 @@ fs::path walk(fs::path at, const std::vector<std::string>& parts)
             at /= name;
             continue;
         }
-        const std::optional<std::string> found = lookUp(at, name);
+        // the last name was just looked up as spelt when the walk starts there
+        const std::optional<std::string> found = lookUp(at, name, i == from && from > 0);
         if (!found) {
             at /= name;
             exists = false;
