@@ -1,10 +1,18 @@
 #pragma once
 // Floors of the line-file benchmarks: what any reader or writer of a file of
-// one value a line must at least do with the same bytes. Reading: split the
-// bytes into lines. Writing: put the lines, already made, one after another
-// with their CR LF.
+// one value a line must at least do with the same bytes. Splitting the bytes
+// into lines and joining lines already made measure the parts; reading the
+// file and parsing every line into kept tables, and replacing files whole,
+// are the floors of the program's reads and writes.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace benchfloor {
@@ -33,6 +41,133 @@ inline std::string joinLines(const std::vector<std::string_view>& lines)
         out += "\r\n";
     }
     return out;
+}
+
+} // namespace benchfloor
+
+namespace benchfloor {
+
+// The values of a line file kept as a reader must keep them: whole numbers,
+// singles and texts, each in a table of its own, in the order read. The
+// tables keep their storage from one read to the next, as the program's
+// arrays do, so a read writes into them and makes nothing new.
+struct KeptTables {
+    std::vector<long long> wholes;
+    std::vector<float> singles;
+    std::vector<std::string> texts;
+    size_t wholeCount = 0, singleCount = 0, textCount = 0;
+};
+
+// Every line of the bytes parsed into the tables: the least a reader of a
+// line file does. A line ends at CR (its LF belongs to it); a number is
+// written with a blank or "-" before it, so the blanks are skipped and the
+// number read where it starts; a line that holds no number is kept as text.
+inline size_t parseLines(std::string_view bytes, KeptTables& kept)
+{
+    kept.wholeCount = kept.singleCount = kept.textCount = 0;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    size_t lines = 0;
+    while (p < end) {
+        const char* eol = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
+        if (!eol)
+            eol = end;
+        const char* q = p;
+        while (q < eol && *q == ' ')
+            ++q;
+        long long whole = 0;
+        const auto w = std::from_chars(q, eol, whole);
+        if (w.ec == std::errc() && (w.ptr == eol || *w.ptr == ' ')) {
+            if (kept.wholeCount == kept.wholes.size())
+                kept.wholes.resize(kept.wholes.size() * 2 + 1024);
+            kept.wholes[kept.wholeCount++] = whole;
+        } else if (float single = 0; q < eol && (*q == '.' || w.ec == std::errc()) &&
+                                     std::from_chars(q, eol, single).ec == std::errc()) {
+            if (kept.singleCount == kept.singles.size())
+                kept.singles.resize(kept.singles.size() * 2 + 64);
+            kept.singles[kept.singleCount++] = single;
+        } else {
+            if (kept.textCount == kept.texts.size())
+                kept.texts.resize(kept.texts.size() * 2 + 64);
+            kept.texts[kept.textCount++].assign(p, static_cast<size_t>(eol - p));
+        }
+        ++lines;
+        p = eol < end ? eol + 1 : end;
+        if (p < end && *p == '\n')
+            ++p;
+    }
+    return lines;
+}
+
+// The whole file into bytes, as the program reads its line files: open,
+// its size, one read after another to the end.
+inline bool readFile(const char* path, std::string& bytes)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return true;
+}
+
+// Files replaced whole, as a crash must leave each old or new: every file
+// written to a temporary file beside it, then (with `flush`) each flushed to
+// the disk, then each renamed over its file and, with `flush`, the folder
+// each folder flushed once for the renames. The least that keeps the files whole.
+inline bool replaceFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool flush)
+{
+    std::vector<std::pair<int, std::string>> temporaries;
+    bool ok = true;
+    for (const auto& [path, bytes] : files) {
+        std::string tmp = path + ".floor";
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<size_t>(n);
+        }
+        ok = ok && done == bytes.size();
+        temporaries.emplace_back(fd, std::move(tmp));
+    }
+    for (auto& [fd, tmp] : temporaries) {
+        ok = ok && (!flush || ::fdatasync(fd) == 0);
+        ok = ::close(fd) == 0 && ok;
+    }
+    for (size_t i = 0; i < files.size(); ++i)
+        ok = ok && ::rename(temporaries[i].second.c_str(), files[i].first.c_str()) == 0;
+    if (flush) {
+        std::vector<std::string> folders;
+        for (const auto& file : files) {
+            std::string folder = file.first.substr(0, file.first.find_last_of('/') + 1);
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(std::move(folder));
+        }
+        for (const std::string& folder : folders) {
+            const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ok = ok && dfd >= 0 && ::fsync(dfd) == 0;
+            if (dfd >= 0)
+                ::close(dfd);
+        }
+    }
+    return ok;
 }
 
 } // namespace benchfloor

@@ -1,19 +1,27 @@
 // The import of a full 24-team result packet (22 batter and 18 pitcher
 // slots, a cluster of about a million lines, every member of a packet)
 // beside its floor in the same run: minizip inflating the same packet into
-// memory and splitting every member into lines.
+// memory and splitting every member into lines; and the import paired with
+// a floor that inflates the packet and makes the same writes.
 #include <benchmark/benchmark.h>
 
 #include <unzip.h>
 
+#include <fcntl.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "frame/globals.h"
 #include "leaguedata/leaguearrays.h"
+#include "line_floor.h"
+#include "paired.h"
 #include "packet.h"
 #include "platform/registry.h"
 #include "server/packetimport.h"
@@ -110,5 +118,73 @@ void BM_PacketImportFloor(benchmark::State& state)
     benchmark::DoNotOptimize(lines);
 }
 BENCHMARK(BM_PacketImportFloor)->Unit(benchmark::kMillisecond);
+
+// The import beside its floor in the same run. What the import leaves is the
+// packet's members in the league folder (its league cluster read, not kept)
+// and the files it makes from the cluster: the owner's team file and its
+// archive copy, the stat cluster and its backup. The floor inflates every
+// member (as any reader of the packet must), writes each member but the
+// cluster to its file, and replaces the made files whole with their bytes,
+// flushed as the import flushes them (benchfloor::replaceFiles): the same
+// writes, each once, with nothing read or made between.
+void BM_PacketImportPaired(benchmark::State& state)
+{
+    FullPacket& f = full();
+    static LeagueData arrays;
+    PacketImportSetup s;
+    s.propertyKey = [&f](int) { return f.key; };
+    // one import first, for the files it makes (their bytes are the floor's)
+    f.place();
+    if (importPacket(s, arrays) != kImportDone) {
+        state.SkipWithError("import failed");
+        return;
+    }
+    std::set<std::string> members;
+    for (const auto& member : f.packet.members)
+        members.insert(member.first);
+    std::vector<std::pair<std::string, std::string>> made;
+    for (const auto& entry : fs::recursive_directory_iterator(f.folder()))
+        if (entry.is_regular_file() && !members.count(fs::relative(entry.path(), f.folder()).string())) {
+            std::string bytes;
+            benchfloor::readFile(entry.path().c_str(), bytes);
+            made.emplace_back(entry.path().string(), std::move(bytes));
+        }
+    std::vector<std::pair<std::string, std::string_view>> madeFiles(made.begin(), made.end());
+    const std::string floorFolder = (f.root / "floor").string() + "/";
+    fs::create_directories(floorFolder);
+    std::string buf;
+    bool imported = true, written = true;
+    bench::Pair pair(1.5);
+    for (auto _ : state) {
+        f.place();
+        pair.both([&] { imported = importPacket(s, arrays) == kImportDone && imported; }, [&] {
+            unzFile zf = unzOpen64(f.zip.c_str());
+            char name[512];
+            for (int rc = unzGoToFirstFile(zf); rc == UNZ_OK; rc = unzGoToNextFile(zf)) {
+                unz_file_info64 info{};
+                unzGetCurrentFileInfo64(zf, &info, name, sizeof name, nullptr, 0, nullptr, 0);
+                buf.resize(info.uncompressed_size);
+                unzOpenCurrentFile(zf);
+                written = unzReadCurrentFile(zf, buf.data(), static_cast<unsigned>(buf.size())) ==
+                              static_cast<int>(buf.size()) && written;
+                unzCloseCurrentFile(zf);
+                if (std::string_view(name) == "cluster.orf")
+                    continue;
+                const int fd = ::open((floorFolder + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                written = fd >= 0 && ::write(fd, buf.data(), buf.size()) == static_cast<ssize_t>(buf.size()) && written;
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            unzClose(zf);
+            written = benchfloor::replaceFiles(madeFiles, true) && written;
+        });
+    }
+    if (!imported)
+        state.SkipWithError("import failed");
+    if (!written)
+        state.SkipWithError("the floor's files were not written");
+    pair.report(state);
+}
+BENCHMARK(BM_PacketImportPaired)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
 
 } // namespace

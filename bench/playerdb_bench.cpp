@@ -1,10 +1,14 @@
-// Player database look-ups against a full-size generated data folder, each
-// beside the time of reading the same bytes raw from the file.
+// Player database look-ups against a full-size generated data folder: one
+// value by id beside a raw positioned read, and a scan of every record for a
+// name beside its floor in the same run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -81,44 +85,87 @@ void BM_Db2RawPread(benchmark::State& state)
 }
 BENCHMARK(BM_Db2RawPread);
 
-// A name that no record holds: the scan reads every record. Its floor is one
-// read of the whole file.
-size_t readWholeFile(const std::string& path, std::vector<char>& buf)
+// A name that no record holds: the scan reads every record's name through
+// db1Get, from the mapping the launcher opened before the timed part.
+//
+// The floor does the least a scan for a name can do in the same I/O model: a
+// mapping of the same file, made before the timed part as the program's is,
+// and for each record its name field, its padding blanks dropped, compared
+// with the name wanted. Each record is looked at once, and only its name
+// field; nothing is copied and no system call is made.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+            if (at != MAP_FAILED) {
+                at_ = static_cast<const char*>(at);
+                size_ = static_cast<size_t>(st.st_size);
+            }
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ~MappedFile()
+    {
+        if (at_)
+            ::munmap(const_cast<char*>(at_), size_);
+    }
+    const char* data() const { return at_; }
+    size_t size() const { return size_; }
+
+private:
+    const char* at_ = nullptr;
+    size_t size_ = 0;
+};
+
+int32_t floorScanForName(const MappedFile& db1, std::string_view wanted)
 {
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return 0;
-    size_t total = 0;
-    ssize_t n;
-    while ((n = ::read(fd, buf.data(), buf.size())) > 0)
-        total += static_cast<size_t>(n);
-    ::close(fd);
-    return total;
+    const playerdb::TextField name = playerdb::kDb1Fields[1];
+    const int64_t records = static_cast<int64_t>(db1.size() / playerdb::kDb1RecLen);
+    for (int64_t id = 1; id <= records && id <= playerdb::kMaxDbId; ++id) {
+        const char* p = db1.data() + playerdb::recordOffset(id, playerdb::kDb1RecLen) + name.offset;
+        size_t n = static_cast<size_t>(name.width);
+        while (n > 0 && p[n - 1] == ' ')
+            --n;
+        if (std::string_view(p, n) == wanted)
+            return static_cast<int32_t>(id);
+    }
+    return 0;
 }
 
 void BM_Db1ScanForName(benchmark::State& state)
 {
     const std::string path = (folder().dir / "dat/db1_struct.db").string();
     const std::string wanted = "Nobody,Here";
-    std::vector<char> buf(static_cast<size_t>(std::filesystem::file_size(path)) + 1);
-    bench::Pair pair(1.5);
+    const MappedFile db1(path);
+    if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen) {
+        state.SkipWithError("the player database is not whole");
+        return;
+    }
+    // both mappings are read once before the timed part, as a scan that
+    // follows another finds them
+    benchmark::DoNotOptimize(floorScanForName(db1, wanted));
+    bench::Pair pair(1.3);
     for (auto _ : state) {
-        size_t read = 0;
+        int32_t found = -1, floorFound = -1;
         pair.both([&] {
-            int32_t found = 0;
+            found = 0;
             for (int32_t id = 1; id <= playerdb::kMaxDbId && !found; ++id)
                 if (db1Get(id, 1) == wanted)
                     found = id;
             benchmark::DoNotOptimize(found);
-        }, [&] { read = readWholeFile(path, buf); });
-        benchmark::DoNotOptimize(read);
-        if (read + 1 != buf.size()) {
-            state.SkipWithError("the floor did not read the whole file");
+        }, [&] { floorFound = floorScanForName(db1, wanted); benchmark::DoNotOptimize(floorFound); });
+        if (found != 0 || floorFound != 0) {
+            state.SkipWithError("a scan found the name no record holds");
             return;
         }
     }
     pair.report(state);
 }
-BENCHMARK(BM_Db1ScanForName)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_Db1ScanForName)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 } // namespace

@@ -2,7 +2,8 @@
 // over a full-size generated data folder, from its launch until the launcher
 // has first been painted, beside its floor, a process that shows a bare window
 // of the launcher's size, measured the same way. Each probe reports its first
-// paint on a pipe and ends at once.
+// paint on a pipe and ends at once. The pair runs on the offscreen platform
+// and again on a virtual X screen where Xvfb is installed.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -99,11 +101,10 @@ bool launchUntilPainted(const char* exe, const std::vector<std::string>& args, i
     return std::sscanf(line.c_str(), "%d %d", &width, &height) == 2;
 }
 
-void BM_ColdStartToLauncher(benchmark::State& state)
+// Both probes launched in turn, each pair timed side by side.
+void launchPair(benchmark::State& state)
 {
-    static FullInstall install;
-    install.enter();
-    bench::Pair pair(2.0);
+    bench::Pair pair(1.5);
     int width = 0, height = 0;
     // once beforehand, for the launcher's size and a warm file cache on both sides
     if (!launchUntilPainted(HLX_LAUNCHER_PROBE, {}, width, height)) {
@@ -122,6 +123,111 @@ void BM_ColdStartToLauncher(benchmark::State& state)
         state.SkipWithError("a probe did not report its first paint");
     pair.report(state);
 }
+
+FullInstall& fullInstall()
+{
+    static FullInstall install;
+    install.enter();
+    return install;
+}
+
+void BM_ColdStartToLauncher(benchmark::State& state)
+{
+    fullInstall();
+    launchPair(state);
+}
 BENCHMARK(BM_ColdStartToLauncher)->Unit(benchmark::kMillisecond)->Iterations(11)->UseRealTime();
+
+// An X server of its own (Xvfb, found on the PATH) on a free display, for as
+// long as it lives.
+class VirtualScreen {
+public:
+    VirtualScreen()
+    {
+        const std::string exe = onPath("Xvfb");
+        if (exe.empty())
+            return;
+        for (int n = 110; n < 130 && pid_ < 0; ++n) {
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            if (std::filesystem::exists(lock) || std::filesystem::exists(socket))
+                continue;
+            display_ = ":" + std::to_string(n);
+            std::vector<std::string> args{exe, display_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+            std::vector<char*> argv;
+            for (std::string& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            posix_spawn_file_actions_t fa;
+            posix_spawn_file_actions_init(&fa);
+            posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+            pid_t pid = -1;
+            const bool spawned = ::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0;
+            posix_spawn_file_actions_destroy(&fa);
+            if (!spawned)
+                return;
+            // ready once its socket is there (at most ten seconds), or gone
+            for (int i = 0; i < 1000 && !std::filesystem::exists(socket); ++i) {
+                int status = 0;
+                if (::waitpid(pid, &status, WNOHANG) == pid) {
+                    pid = -1;
+                    break;
+                }
+                ::usleep(10'000);
+            }
+            if (pid > 0 && std::filesystem::exists(socket))
+                pid_ = pid;
+            else if (pid > 0)
+                stop(pid);
+        }
+    }
+    ~VirtualScreen()
+    {
+        if (pid_ > 0)
+            stop(pid_);
+    }
+    bool up() const { return pid_ > 0; }
+    const std::string& display() const { return display_; }
+
+private:
+    static std::string onPath(const char* name)
+    {
+        const char* path = std::getenv("PATH");
+        std::string rest = path ? path : "/usr/bin";
+        for (size_t at = 0; at <= rest.size();) {
+            const size_t colon = std::min(rest.find(':', at), rest.size());
+            const std::string candidate = rest.substr(at, colon - at) + "/" + name;
+            if (::access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+            at = colon + 1;
+        }
+        return {};
+    }
+    static void stop(pid_t pid)
+    {
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// The same launch drawn on an X server (a virtual one), where there is one.
+void BM_ColdStartToLauncherXvfb(benchmark::State& state)
+{
+    VirtualScreen screen;
+    if (!screen.up()) {
+        state.SkipWithError("not here: no X server (Xvfb) to draw on");
+        return;
+    }
+    fullInstall();
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    ::setenv("DISPLAY", screen.display().c_str(), 1);
+    launchPair(state);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+BENCHMARK(BM_ColdStartToLauncherXvfb)->Unit(benchmark::kMillisecond)->Iterations(11)->UseRealTime();
 
 } // namespace

@@ -1,48 +1,56 @@
 // The league stat cluster of a full-size league (24 teams, 22 batter and 18
 // pitcher slots, 953,163 lines): writing and reading it, each beside its
-// floor measured in the same run. The read's floor is reading the same file
-// into memory, splitting it into lines and parsing each number; the write's
-// floor is writing the same bytes to two files the same way (temporary file,
-// flush, rename), as the program writes the cluster and its backup.
+// floor measured in the same run, the write both with its flush to the disk
+// and where a flush costs nothing.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
 
 #include "frame/globals.h"
+#include "line_floor.h"
 #include "paired.h"
 #include "league_model.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/statcluster.h"
-#include "platform/atomic_write.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A full league's arrays, their cluster's bytes and a league folder on the
+// given root: the disk, or a memory file system where a flush costs nothing
+// (the pairs without the flush).
 struct FullLeague {
     fs::path root;
     LeagueData league;
     std::string bytes;
 
-    FullLeague()
+    explicit FullLeague(const fs::path& base)
     {
-        root = bench::ownFolder("statcluster");
+        std::string tmpl = (base / "hlxbench-statcluster-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data()))
+            std::abort();
+        root = tmpl;
         fs::create_directories(root / "Leagues" / "Bench");
-        nb_data_loc = root.string() + "/";
-        gLeagueDir = "Leagues\\Bench\\";
+        enter();
         fillLeagueModel(league, LeagueModelOptions{24, 21, 17, 2024, 1});
         bytes = statClusterBytes(league);
         writeStatCluster(league);
     }
+    void enter() const
+    {
+        nb_data_loc = root.string() + "/";
+        gLeagueDir = "Leagues\\Bench\\";
+    }
+    std::string file(const char* name) const { return (root / "Leagues" / "Bench" / name).string(); }
     ~FullLeague()
     {
         std::error_code ec;
@@ -52,73 +60,139 @@ struct FullLeague {
 
 FullLeague& full()
 {
-    static FullLeague f;
-    nb_data_loc = f.root.string() + "/";
-    gLeagueDir = "Leagues\\Bench\\";
+    static FullLeague f(fs::temp_directory_path());
+    f.enter();
     return f;
 }
 
-// The read floor: the file into memory, split into lines, each number parsed.
-size_t readSplitAndParse(const fs::path& file)
+// The same in memory; nullptr where there is no memory file system.
+FullLeague* inMemory()
 {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    std::string text(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    std::vector<double> values;
-    values.reserve(1'000'000);
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const char* eol = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
-        if (!eol)
-            eol = end;
-        double v = 0;
-        std::from_chars(p, eol, v);
-        values.push_back(v);
-        p = eol + 1;
-        if (p < end && *p == '\n')
-            ++p;
-    }
-    benchmark::DoNotOptimize(values.data());
-    return values.size();
+    static std::unique_ptr<FullLeague> f = fs::is_directory("/dev/shm") ? std::make_unique<FullLeague>("/dev/shm") : nullptr;
+    if (f)
+        f->enter();
+    return f.get();
 }
 
+// The read's floor: the same file read as the program reads it, split into
+// lines and every line parsed into kept tables (benchfloor::parseLines). No
+// line is looked at twice and nothing is kept but the values.
 void BM_StatClusterRead(benchmark::State& state)
 {
     FullLeague& f = full();
+    const std::string file = statClusterPath().string();
     LeagueData into;
+    std::string bytes;
+    benchfloor::KeptTables kept;
+    size_t lines = 0;
     bench::Pair pair(1.3);
     for (auto _ : state) {
-        pair.both([&] { readStatCluster(into); },
-                  [&] { benchmark::DoNotOptimize(readSplitAndParse(statClusterPath())); });
+        pair.both([&] { readStatCluster(into); }, [&] {
+            if (benchfloor::readFile(file.c_str(), bytes))
+                lines = benchfloor::parseLines(bytes, kept);
+            benchmark::DoNotOptimize(kept.wholes.data());
+        });
     }
     if (into.gNumTeams != 24)
         state.SkipWithError("the cluster did not read back");
+    if (static_cast<long long>(lines) != statClusterLineCount(24, 21, 17) || kept.wholeCount < lines * 9 / 10)
+        state.SkipWithError("the floor did not parse every line");
     pair.report(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
 }
-BENCHMARK(BM_StatClusterRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+BENCHMARK(BM_StatClusterRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
-// The write floor does what the program must: the cluster and its backup,
-// each written whole beside itself, flushed and renamed over the old file.
-void BM_StatClusterWrite(benchmark::State& state)
+// The cluster's lines as the values they print: a whole number with or
+// without its trailing blank, or a text (the few singles and every text line
+// as they stand). Taken once from the bytes, before anything is timed.
+struct PrintedLine {
+    long long whole;
+    int kind; // 0 print form, 1 joined form, 2 text
+    std::string_view text;
+};
+
+std::vector<PrintedLine> printedLines(std::string_view bytes)
 {
-    FullLeague& f = full();
-    const fs::path floorFile = f.root / "Leagues" / "Bench" / "floor.orf";
-    const fs::path floorBackup = f.root / "Leagues" / "Bench" / "floor.bak";
-    bench::Pair pair(1.3);
-    for (auto _ : state) {
-        pair.both([&] { writeStatCluster(f.league); },
-                  [&] {
-                      atomicWrite(floorFile, f.bytes);
-                      atomicWrite(floorBackup, f.bytes);
-                  });
+    std::vector<PrintedLine> out;
+    for (std::string_view ln : benchfloor::splitLines(bytes)) {
+        PrintedLine p{0, 2, ln};
+        if (!ln.empty() && (ln[0] == ' ' || ln[0] == '-')) {
+            const bool trailing = ln.size() > 1 && ln.back() == ' ';
+            const std::string_view digits = ln.substr(1, ln.size() - 1 - (trailing ? 1 : 0));
+            unsigned long long u = 0;
+            const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), u);
+            if (!digits.empty() && r.ec == std::errc() && r.ptr == digits.data() + digits.size() &&
+                (digits.size() == 1 || digits[0] != '0'))
+                p = PrintedLine{ln[0] == '-' ? -static_cast<long long>(u) : static_cast<long long>(u), trailing ? 0 : 1, {}};
+        }
+        out.push_back(p);
     }
-    pair.report(state);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.bytes.size()));
+    return out;
 }
+
+// The write's floor: the same values printed one a line with to_chars into
+// one buffer, then the cluster and its backup replaced whole with those
+// bytes (benchfloor::replaceFiles). Each value is printed once and the bytes
+// written once a file; nothing less makes the two files.
+std::string& printLines(const std::vector<PrintedLine>& lines, std::string& out)
+{
+    out.resize(lines.size() * 24 + (size_t{1} << 16));
+    char* p = out.data();
+    for (const PrintedLine& ln : lines) {
+        if (ln.kind == 2) {
+            std::memcpy(p, ln.text.data(), ln.text.size());
+            p += ln.text.size();
+        } else {
+            *p++ = ln.whole < 0 ? '-' : ' ';
+            const unsigned long long u = ln.whole < 0 ? 0ULL - static_cast<unsigned long long>(ln.whole)
+                                                      : static_cast<unsigned long long>(ln.whole);
+            p = std::to_chars(p, p + 24, u).ptr;
+            if (ln.kind == 0)
+                *p++ = ' ';
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
+}
+
+void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, double target)
+{
+    if (!f) {
+        state.SkipWithError("not here: no memory file system");
+        return;
+    }
+    f->enter();
+    const std::vector<PrintedLine> lines = printedLines(f->bytes);
+    const std::string floorFile = f->file("floor.orf"), floorBackup = f->file("floor.bak");
+    std::string printed;
+    if (printLines(lines, printed) != f->bytes) {
+        state.SkipWithError("the floor prints other bytes");
+        return;
+    }
+    bool written = true;
+    bench::Pair pair(target);
+    for (auto _ : state) {
+        pair.both([&] { writeStatCluster(f->league); }, [&] {
+            printLines(lines, printed);
+            written = benchfloor::replaceFiles({{floorFile, printed}, {floorBackup, printed}}, flush) && written;
+        });
+    }
+    if (!written)
+        state.SkipWithError("the floor's files were not written");
+    pair.report(state);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f->bytes.size()));
+}
+
+// The cluster and its backup written to the disk, each flushed.
+void BM_StatClusterWrite(benchmark::State& state) { statClusterWritePair(state, &full(), true, 1.3); }
 BENCHMARK(BM_StatClusterWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
+
+// The same writes where a flush costs nothing (a memory file system): the
+// making and writing of the bytes alone.
+void BM_StatClusterWriteNoFlush(benchmark::State& state) { statClusterWritePair(state, inMemory(), false, 1.5); }
+BENCHMARK(BM_StatClusterWriteNoFlush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 // The parts: formatting the bytes, and parsing them into arrays in place.
 void BM_StatClusterFormat(benchmark::State& state)

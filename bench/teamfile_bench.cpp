@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -120,25 +119,32 @@ void BM_TeamFileWrite(benchmark::State& state)
 }
 BENCHMARK(BM_TeamFileWrite)->Unit(benchmark::kMillisecond);
 
+// The read through the team file access (readTeamDH, its key given) beside
+// its floor: the same file read the way the program reads it (open, then
+// reads to its end), split into lines and every line parsed into tables that
+// keep the values. Each line is looked at once and kept once, and nothing of
+// the program is called: nothing less gives the values the read keeps.
 void BM_TeamFileRead(benchmark::State& state)
 {
     FullTeam& t = fullTeam();
     writeTeamDH(1, "", t.league, kBuilds);
     LeagueData back = t.league;
-    const fs::path file = teamFilePath(t.league);
-    bench::Pair pair(2.0);
+    const std::string file = teamFilePath(t.league).string();
+    std::string bytes;
+    benchfloor::KeptTables kept;
+    size_t lines = 0;
+    bench::Pair pair(1.5);
     for (auto _ : state) {
-        // the floor: the bytes read, parsed in place into the arrays
         pair.both([&] { benchmark::DoNotOptimize(readTeamDH(1, back, {})); }, [&] {
-            std::ifstream in(file, std::ios::binary | std::ios::ate);
-            std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-            in.seekg(0);
-            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            benchmark::DoNotOptimize(parseTeamFile(bytes, back));
+            if (benchfloor::readFile(file.c_str(), bytes))
+                lines = benchfloor::parseLines(bytes, kept);
+            benchmark::DoNotOptimize(kept.wholes.data());
         });
     }
     if (back.gMyTeam != 7)
         state.SkipWithError("the team file did not read back");
+    if (static_cast<long long>(lines) != teamFileLineCount(9, t.league.brLimit, t.league.prLimit, t.league.gNumTeams, 5))
+        state.SkipWithError("the floor did not parse every line");
     pair.report(state);
 }
 BENCHMARK(BM_TeamFileRead)->Unit(benchmark::kMillisecond)->Iterations(50);

@@ -9,10 +9,8 @@
 
 #include <cstdlib>
 #include <thread>
-#include <utility>
 
 #include "kit/detail/core.h"
-#include "platform/heap_top.h"
 
 namespace kit {
 namespace detail {
@@ -47,12 +45,6 @@ struct Joined {
 
 int runApplication(int& argc, char** argv, const Callbacks& cb)
 {
-    // the first window's buffers are taken from heap memory written while the
-    // program starts (8 MB: the backing picture of a full-screen window)
-    std::thread heapReady;
-    if (std::function<void()> ready = prepareHeapTop(std::size_t{8} << 20))
-        heapReady = std::thread(std::move(ready));
-    Joined heapReadyJoined{heapReady};
     // the font configuration (most of the font database's first reading) is
     // loaded while the application object is made
     std::thread fontConfig([] { FcInit(); });

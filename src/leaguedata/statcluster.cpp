@@ -153,8 +153,13 @@ public:
         std::string_view ln;
         bool ok = reachable(a, idx...);
         bool got = next(ln);
-        if (ok)
-            a.ref(idx...) = got ? formats::fieldOfLine(ln) : std::string();
+        if (ok) {
+            std::string& s = a.ref(idx...);
+            if (got)
+                formats::fieldOfLineInto(ln, s);
+            else
+                s.clear();
+        }
     }
 
     template <class A, class... I>

@@ -126,6 +126,14 @@ public:
         }
     }
 
+    // Nothing kept; the storage stays for the next read.
+    void clear()
+    {
+        values_.clear();
+        texts_.clear();
+        order_.clear();
+    }
+
     void undo()
     {
         for (size_t i = order_.size(); i-- > 0;) {
@@ -230,6 +238,10 @@ private:
         // a number on the file's last line was cut there: the tag must follow it
         if (in_.atEnd())
             damaged("the file is cut short");
+        // nearly every line: a whole number in print form, checked and read in one pass
+        long long whole;
+        if (formats::printedWhole(ln, whole))
+            return formats::wholeAs<T>(whole);
         if (!formats::isPrintedNumber(ln))
             damaged("line " + std::to_string(in_.lineNumber()) + " is not a number");
         return formats::numberLine<T>(ln);
@@ -405,7 +417,14 @@ TeamFileRead parseTeamFile(std::string_view bytes, LeagueData& d, std::string* p
     if (problem)
         problem->clear();
     LineReader in(bytes);
-    UndoLog undo;
+    // the log keeps its storage from one read to the next (a read replaces
+    // some five thousand elements)
+    thread_local UndoLog undo;
+    undo.clear();
+    struct Forget {
+        UndoLog& log;
+        ~Forget() { log.clear(); } // the old texts are let go once the read is over
+    } forget{undo};
     TeamReader r(in, problem, undo);
     try {
         const TeamFileRead read = readTeamFileLines(in, r, d);

@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -41,33 +42,66 @@ bool forbiddenInName(unsigned char c)
 
 char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The name in folder `at` (which exists): as spelt when a file or folder of
+// that spelling is there, else the one whose name differs only in letter
+// case (the first in name order, so the same one every time); nullopt when
+// there is none. `missing`: the spelling is known not to be there.
+std::optional<std::string> lookUp(const fs::path& at, const std::string& name, bool missing)
+{
+    std::error_code ec;
+    if (!missing && fs::exists(fs::symlink_status(at / name, ec)))
+        return name;
+    std::vector<std::string> matches;
+    fs::directory_iterator it(at.empty() ? fs::path(".") : at, ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (sameNameNoCase(it->path().filename().native(), name))
+            matches.push_back(it->path().filename().native());
+    if (matches.empty())
+        return std::nullopt;
+    std::sort(matches.begin(), matches.end());
+    return matches.front();
+}
+
 // Appends the components to `at`, resolving each against what exists.
 fs::path walk(fs::path at, const std::vector<std::string>& parts)
 {
-    bool exists = true; // while the folder reached so far exists, names are looked up
     std::error_code ec;
-    for (const std::string& name : parts) {
+    // The usual cases, a path spelt as it is stored, or a file not there yet
+    // in a folder spelt as stored: when the whole of it (or all but its last
+    // name) exists, every part of that exists as spelt, and looking each up
+    // gives the same path. One or two look-ups instead of one a part.
+    size_t from = 0;
+    if (!parts.empty()) {
+        fs::path folder = at;
+        for (size_t i = 0; i + 1 < parts.size(); ++i)
+            folder /= parts[i];
+        const fs::path whole = folder / parts.back();
+        if (fs::exists(fs::symlink_status(whole, ec)))
+            return whole;
+        if (parts.size() > 1 && fs::exists(fs::symlink_status(folder, ec))) {
+            at = folder;
+            from = parts.size() - 1;
+        }
+    }
+    bool exists = true; // while the folder reached so far exists, names are looked up
+    for (size_t i = from; i < parts.size(); ++i) {
+        const std::string& name = parts[i];
         if (name == "..") {
             at /= name;
             continue;
         }
-        fs::path exact = at / name;
-        if (!exists || fs::exists(fs::symlink_status(exact, ec))) {
-            at = exact;
+        if (!exists) {
+            at /= name;
             continue;
         }
-        std::vector<std::string> matches;
-        fs::directory_iterator it(at.empty() ? fs::path(".") : at, ec), end;
-        for (; !ec && it != end; it.increment(ec))
-            if (sameNameNoCase(it->path().filename().native(), name))
-                matches.push_back(it->path().filename().native());
-        if (matches.empty()) {
-            at = exact;
+        // the last name was just looked up as spelt when the walk starts there
+        const std::optional<std::string> found = lookUp(at, name, i == from && from > 0);
+        if (!found) {
+            at /= name;
             exists = false;
             continue;
         }
-        std::sort(matches.begin(), matches.end()); // several spellings: the same one every time
-        at /= matches.front();
+        at /= *found;
     }
     return at;
 }

@@ -34,6 +34,18 @@ TEST(Paths, MissingComponentsKeepTheProgramsSpelling)
     EXPECT_EQ(p, tmp.path() / "Leagues" / "Deadball" / "Printables" / "Team.txt");
 }
 
+// A file looked up in a folder spelt as stored: found whatever its letter
+// case, or, when there is none, named as the program spells it.
+TEST(Paths, FileInAFolderSpeltAsStored)
+{
+    hlxtest::TempDir tmp;
+    fs::path stored = tmp.write("Leagues/Deadball/REMNANT.orf", "x");
+    EXPECT_EQ(resolvePath(tmp.str(), "Leagues\\Deadball\\Remnant.ORF"), stored);
+    EXPECT_EQ(resolvePath(tmp.str(), "Leagues\\Deadball\\REMNANT_BUF.ORF"),
+              tmp.path() / "Leagues" / "Deadball" / "REMNANT_BUF.ORF");
+    EXPECT_EQ(resolvePath(tmp.str(), "Leagues\\Deadball"), tmp.path() / "Leagues" / "Deadball");
+}
+
 TEST(Paths, WholeProgramTextWithNativeDataFolder)
 {
     hlxtest::TempDir tmp;

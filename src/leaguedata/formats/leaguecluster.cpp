@@ -25,7 +25,7 @@ long long leagueClusterLineCount(long long teams, long long brLimit, long long p
 
 // ---- Reading ---------------------------------------------------------------------
 
-void LeagueClusterReader::field(std::string& s) { s = formats::fieldOfLine(in_.nextLine()); }
+void LeagueClusterReader::field(std::string& s) { formats::fieldOfLineInto(in_.nextLine(), s); }
 
 void LeagueClusterReader::line(std::string& s)
 {

@@ -55,18 +55,32 @@ bool isPrintedNumber(std::string_view line)
 
 std::string fieldOfLine(std::string_view line)
 {
+    std::string out;
+    fieldOfLineInto(line, out);
+    return out;
+}
+
+void fieldOfLineInto(std::string_view line, std::string& out)
+{
     size_t i = 0;
     while (i < line.size() && line[i] == ' ')
         ++i;
     if (i < line.size() && line[i] == '"') {
         size_t close = line.find('"', i + 1);
-        return std::string(line.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
+        out.assign(line.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
+        return;
     }
-    std::string out;
-    for (; i < line.size() && line[i] != ','; ++i)
-        if (line[i] != '\t' && line[i] != '\n')
-            out += line[i];
-    return out;
+    std::string_view field = line.substr(i);
+    field = field.substr(0, field.find(','));
+    // tabs and line feeds are dropped; a field without them is taken whole
+    if (field.find_first_of("\t\n") == std::string_view::npos) {
+        out.assign(field);
+        return;
+    }
+    out.clear();
+    for (char c : field)
+        if (c != '\t' && c != '\n')
+            out += c;
 }
 
 } // namespace formats

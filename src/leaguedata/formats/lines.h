@@ -25,6 +25,7 @@
 // front of it (the team file) checks the line with isPrintedNumber first.
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -111,6 +112,36 @@ bool isPrintedNumber(std::string_view line);
 // otherwise the field ends at the first comma or at the end of the line, and
 // tab and LF characters in it are dropped.
 std::string fieldOfLine(std::string_view line);
+// The same field put into out (its storage kept where it is large enough).
+void fieldOfLineInto(std::string_view line, std::string& out);
+
+// A line in print form that holds a whole number of at most nine digits and
+// nothing else (blanks, an optional "-", the digits, blanks): its value in
+// out. False for any other line, which isPrintedNumber and numberLine then
+// judge; for a line taken here both give this value.
+inline bool printedWhole(std::string_view line, long long& out)
+{
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p < end && *p == ' ')
+        ++p;
+    const bool neg = p < end && *p == '-';
+    p += neg ? 1 : 0;
+    const char* const first = p;
+    long long v = 0;
+    while (p < end && *p >= '0' && *p <= '9' && p - first < 9) {
+        v = v * 10 + (*p - '0');
+        ++p;
+    }
+    if (p == first)
+        return false;
+    while (p < end && *p == ' ')
+        ++p;
+    if (p != end)
+        return false;
+    out = neg ? -v : v;
+    return true;
+}
 
 } // namespace formats
 
@@ -136,9 +167,9 @@ public:
             raiseEnd();
         const char* base = bytes_.data() + pos_;
         const char* end = bytes_.data() + bytes_.size();
-        const char* p = base;
-        while (p < end && *p != '\r')
-            ++p;
+        const char* p = static_cast<const char*>(std::memchr(base, '\r', static_cast<size_t>(end - base)));
+        if (!p)
+            p = end;
         std::string_view ln(base, static_cast<size_t>(p - base));
         pos_ = afterEnding(p);
         ++line_;

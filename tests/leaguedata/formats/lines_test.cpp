@@ -62,8 +62,12 @@ TEST(Lines, FieldRules)
         {"", ""},
         {",x", ""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(formats::fieldOfLine(c.line), c.field) << c.line;
+        std::string kept = "an older and longer value than the field";
+        formats::fieldOfLineInto(c.line, kept);
+        EXPECT_EQ(kept, c.field) << c.line;
+    }
 }
 
 TEST(Lines, NumberEndsAtBlankCommaOrLineEnd)
@@ -257,6 +261,26 @@ TEST(Lines, PrintedNumberShape)
     };
     for (const auto& c : cases)
         EXPECT_EQ(formats::isPrintedNumber(c.line), c.printed) << testing::PrintToString(std::string(c.line));
+}
+
+// The one-pass reading of a plain whole number line gives what the shape
+// check and the general rules give, and takes no other line.
+TEST(Lines, PrintedWholeAgreesWithTheGeneralRules)
+{
+    const ShapeCase cases[] = {
+        {" 5 ", true},     {"-3 ", true},    {"0", true},       {" 123456789 ", true}, {"  42   ", true},
+        {"1234567890 ", false}, {" .25 ", false}, {"+5", false}, {"\t7", false},      {"7,8", false},
+        {"12 34", false},  {"12abc", false}, {"", false},       {"-", false},          {" 1E3 ", false},
+    };
+    for (const auto& c : cases) {
+        long long v = -1;
+        const bool whole = formats::printedWhole(c.line, v);
+        EXPECT_EQ(whole, c.printed) << testing::PrintToString(std::string(c.line));
+        if (whole) {
+            EXPECT_TRUE(formats::isPrintedNumber(c.line)) << c.line;
+            EXPECT_EQ(v, formats::numberLine<int32_t>(c.line)) << c.line;
+        }
+    }
 }
 
 struct SingleCase {
