@@ -20,6 +20,7 @@
 #include "frame/settings.h"
 #include "frame/skins.h"
 #include "frame/tables.h"
+#include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
@@ -169,7 +170,10 @@ int programStartup()
     // 6.-8. identity, administrator mode, data folder (the screen, step 5,
     // comes after the arrays)
     identityRead();
-    adminModeApply();
+    // the league office's password is asked for, never read from a file here
+    adminModeApply([] {
+        return kit::inputBox("", "Enter the league office's password:", "Administrator Mode", "", true);
+    });
     nb_data_loc = normaliseDataFolder(nb_data_loc);
     serverLinkFill();
     // the program folder is known: the launcher's pictures are decoded while the rest is read

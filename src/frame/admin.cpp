@@ -8,6 +8,7 @@
 #include <fstream>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "frame/globals.h"
 #include "frame/message.h"
@@ -209,7 +210,7 @@ AdminEntry adminPhraseKeep(const std::string& phrase)
     return entry;
 }
 
-int adminModeApply()
+int adminModeApply(const std::function<std::string()>& askOfficePassword)
 {
     gAdminMode = 0;
     if (gAdminPhrase.empty())
@@ -219,7 +220,12 @@ int adminModeApply()
         entry = adminPhraseKeep(gAdminPhrase);
     if (entry != AdminEntry::Full)
         return 0;
-    gInstallCode = programSetting(kSetAdminInstallCode);
+    std::string officePassword = programSetting(kSetAdminInstallCode);
+    if (officePassword.empty() && askOfficePassword)
+        officePassword = askOfficePassword();
+    if (officePassword.empty())
+        return 0;
+    gInstallCode = std::move(officePassword);
     gUserName = programSetting(kSetAdminUser);
     gUserEmail = programSetting(kSetAdminEmail);
     gUserId = 8;

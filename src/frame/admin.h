@@ -11,6 +11,7 @@
 // program folder's "defaults\", beside the executable ("defaults/") or in the
 // "assets/defaults/" folder of a source tree that holds the executable.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // Value names of the machine-wide settings.
@@ -90,8 +91,11 @@ AdminEntry adminPhraseKeep(const std::string& phrase);
 // code, e-mail, user id 8) and gAdminMode 1; otherwise gAdminMode 0 and the
 // identity stays. A value that earlier versions kept in clear is checked once
 // as a typed phrase and replaced by what adminPhraseKeep keeps for it.
-// Returns gAdminMode.
-int adminModeApply();
+// The administrator account's password is the key store's only on the league
+// office's own machine; elsewhere `askOfficePassword` asks for it, and it is
+// kept in memory only. Without it (none asked, or an empty answer) the mode
+// stays off. Returns gAdminMode.
+int adminModeApply(const std::function<std::string()>& askOfficePassword = {});
 
 // The registry administrator: administrator mode, and the key store's
 // "adminpassword" holds what this session was started with (gAdminPhrase).

@@ -474,9 +474,8 @@ int joinUnlockLookup(int slot, const std::string& code, std::string& leagueName)
 {
     leagueName.clear();
     std::vector<std::vector<std::string>> rows;
-    if (!selectRows(slot,
-                    "SELECT `lgnm` FROM `league` WHERE `is_private`=1 AND BINARY `unlock_code` = BINARY ? LIMIT 1;",
-                    {SqlParam::ofText(code)}, 1, rows))
+    // the server compares the code; the codes themselves never reach the client
+    if (!selectRows(slot, "SELECT `league_unlock`(?);", {SqlParam::ofText(code)}, 1, rows))
         return -1;
     if (rows.empty())
         return 0;

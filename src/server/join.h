@@ -186,7 +186,8 @@ bool joinInsertRequest(int slot, const NewJoinRequest& request);
 bool joinReadStatus(int slot, const std::string& token, JoinStatusRow& row, bool& found);
 
 // The private league the unlock code names: 1 found (name set), 0 none,
-// -1 the statement failed. The code is compared byte for byte.
+// -1 the statement failed. The server compares the code byte for byte and
+// answers with the league's name only.
 int joinUnlockLookup(int slot, const std::string& code, std::string& leagueName);
 
 // The four texts of the franchise's `orphans` row ("" each when missing).

@@ -22,6 +22,7 @@
 #include "app/fontsetup.h"
 #include "frame/glossary.h"
 #include "app/startup_fixture.h"
+#include "kit/dialogs.h"
 #include "kit/fonts.h"
 #include "kit/msgbox.h"
 #include "platform/desktop.h"
@@ -506,6 +507,46 @@ TEST(AdminPhrase, AKeptPhraseFromBeforeStillWorksAtStartUp)
         EXPECT_EQ(gAdminMode, 1);
         EXPECT_EQ(gUserName, "OfficeTest");
         EXPECT_EQ(keptPhrase(), kept);
+        instanceRelease();
+    }
+}
+
+// On an owner's machine the key store holds no password of the league office:
+// administrator mode asks for it at start-up (hidden as typed), keeps it in
+// memory only, and stays off when none is given.
+TEST(AdminPhrase, AdministratorModeAsksForTheOfficePasswordOnAnOwnersMachine)
+{
+    const std::string typed = "office-typed-" + std::to_string(::getpid());
+    struct Case {
+        std::string answer;
+        bool cancel;
+        int mode;
+    } cases[] = {{typed, false, 1}, {"", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        hlxtest::StartupEnv env;
+        env.useDefaultsWithHash(kCurrentHash, false);
+        env.registerDataFolder(env.dataFolder());
+        env.writeRequiredFiles();
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, "username", "owner_one");
+        regWriteString(HKEY_CURRENT_USER, kProgramKey, "installCode", "owner-code");
+        regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, "adminpassword", kCurrentHash);
+        kit::test::setScriptedBoxes(true);
+        kit::test::clearScriptedDialogs();
+        kit::test::scriptInputBox(c.answer, c.cancel);
+        ASSERT_EQ(programStartup(), 1);
+        const std::vector<kit::test::RecordedInputBox> asked = kit::test::takeRecordedInputBoxes();
+        kit::test::setScriptedBoxes(false);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].masked);
+        EXPECT_EQ(gAdminMode, c.mode);
+        EXPECT_EQ(gUserName, c.mode == 1 ? "OfficeTest" : "owner_one");
+        EXPECT_EQ(gInstallCode, c.mode == 1 ? typed : "owner-code");
+        EXPECT_EQ(programSetting(kSetAdminInstallCode), "");
+        for (const auto& e : std::filesystem::recursive_directory_iterator(env.dir.path()))
+            if (e.is_regular_file()) {
+                EXPECT_EQ(readFile(e.path()).find(typed), std::string::npos) << e.path();
+            }
         instanceRelease();
     }
 }

@@ -161,10 +161,12 @@ TEST_F(ServerPropertyKey, OwnerQueryFailureIsRecordedForTheLeagueOffice)
     hlxtest::pointServerLinkAt(env, limited);
     dbPoolInit();
     dbPoolReserveHot();
+    // the record names the signed-in owner (the server takes no other name)
+    ctx_.userName = limited.user;
     EXPECT_EQ(getPropertyKey(ctx_), "");
     EXPECT_EQ(hlxtest::adminScalar(env, "SELECT CONCAT(`username`, '/', `event`, '/', COALESCE(`data`, 'NULL')) FROM "
                                         "`monitor` WHERE `userid` = " + std::to_string(ctx_.userId)),
-              "owner/FAILED to access property keys on databse error for " + ctx_.alias + "/NULL");
+              limited.user + "/FAILED to access property keys on databse error for " + ctx_.alias + "/NULL");
     EXPECT_TRUE(kit::test::recordedBoxes().empty());
     hlxtest::adminExec(env, "DROP USER '" + limited.user + "'@'%'");
     hlxtest::adminExec(env, "DELETE FROM `account` WHERE `name` = '" + limited.user + "'");

@@ -495,9 +495,11 @@ TEST_F(ServerJoin, InstallationRecordedInMonitorAndCustomLeaguesKnown)
     admin.exec("INSERT INTO `property` (`lg`,`alias`) VALUES ('Custom','" + alias + "')");
     hlxtest::setOwnerId(env, hlxtest::sharedOwnerAccount(env).user, 9876);
     startPool(env);
-    const std::string user = hlxtest::uniqueName("mon");
+    // the row names the signed-in owner (the server takes no other name)
+    const std::string user = hlxtest::sharedOwnerAccount(env).user;
     joinRecordInstall(9876, user, alias);
-    auto rows = admin.query("SELECT `userid`,`event`,`when`,`data` FROM `monitor` WHERE `username`='" + user + "'");
+    auto rows = admin.query("SELECT `userid`,`event`,`when`,`data` FROM `monitor` WHERE `username`='" + user +
+                            "' AND `event` = '" + alias + " installed.'");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "9876");
     EXPECT_EQ(rows[0][1], alias + " installed.");

@@ -254,15 +254,16 @@ TEST_F(ServerInstallAccount, CustomLeagueRecordIsOneMonitorRow)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     point(env);
     hlxtest::adminExec(env, "DELETE FROM `monitor` WHERE `userid` = " + std::to_string(userId_));
-    ASSERT_TRUE(recordCustomLeagueInstall(userId_, "O'Hara", "  Boise, ID: 10.0.0.1"));
+    // the row names the signed-in owner (the server takes no other name); quotes travel intact
+    ASSERT_TRUE(recordCustomLeagueInstall(userId_, user_, "  O'Hara, ID: 10.0.0.1"));
     hlxtest::FixtureConnection admin(env);
     auto rows = admin.query("SELECT `username`,`event`,`when`,`data` FROM `monitor` WHERE `userid` = " +
                             std::to_string(userId_));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][0], "O'Hara");
+    EXPECT_EQ(rows[0][0], user_);
     EXPECT_EQ(rows[0][1], "Custom League Installed");
     EXPECT_EQ(rows[0][2].size(), 19u); // MM-DD-YYYY HH:MM:SS
-    EXPECT_EQ(rows[0][3], "Boise ID: 10.0.0.1");
+    EXPECT_EQ(rows[0][3], "O'Hara ID: 10.0.0.1");
 }
 
 } // namespace

@@ -138,10 +138,15 @@ protected:
         dbPoolClose();
         SQL_ErrorClearAll();
     }
+    // The rows name the signed-in owner (the server takes no other name): the
+    // test's owner is this program's own account, without rows so far.
     void startPool(const hlxtest::LeagueServerEnv& env)
     {
+        gUserName = hlxtest::sharedOwnerAccount(env).user;
         hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
-        hlxtest::setOwnerId(env, hlxtest::sharedOwnerAccount(env).user, gUserId);
+        hlxtest::setOwnerId(env, gUserName, gUserId);
+        hlxtest::adminExec(env, "DELETE FROM `monitor` WHERE `username` LIKE '" + gUserName + " %'");
+        hlxtest::adminExec(env, "DELETE FROM `log` WHERE `data` LIKE '" + gUserName + " %'");
         dbPoolInit();
     }
     std::vector<std::vector<std::string>> monitorRows(const hlxtest::LeagueServerEnv& env)

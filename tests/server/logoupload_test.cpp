@@ -94,9 +94,12 @@ protected:
     {
         hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
         dbPoolInit();
-        // the owner holds the teams whose logos the tests send
-        for (int team : {2, 3, 4})
-            hlxtest::giveTeam(env, hlxtest::sharedOwnerAccount(env).user, alias_, team);
+        // the owner holds the teams whose logos the tests send; a logo row is
+        // named after its team (by its team name or its listed name)
+        const std::string owner = hlxtest::sharedOwnerAccount(env).user;
+        hlxtest::giveTeam(env, owner, alias_, 2, "Kept");
+        hlxtest::giveTeam(env, owner, alias_, 3, "Old Name", "St. Louis Browns");
+        hlxtest::giveTeam(env, owner, alias_, 4, "Other");
     }
     // The team's rows as "name:bytes-length:hex-of-first-8", in id order.
     std::vector<std::vector<std::string>> rows(hlxtest::FixtureConnection& admin, int team)

@@ -1,5 +1,7 @@
 // Two owners on the league server: what one owner's account may read and
-// write of the other's rows, and that its own work goes through.
+// write of the other's rows, and that its own work goes through. Owner A holds
+// team 1 ("Ants", listed as "  St. Louis Brown's_ #1 "), B team 2 ("Bees"); team 3 is
+// the league's. B's offer comes from team 3, and so does one to A.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,9 +36,12 @@ protected:
         admin.exec("INSERT INTO `member` (`userid`,`username`,`email`,`install_code`,`message`) VALUES (" + a + ",'" +
                    a_.user + "','a@example.test','code-a',''),(" + b + ",'" + b_.user +
                    "','b@example.test','code-b','for b only')");
-        admin.exec("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`) VALUES (" + a + "," + l + "," +
-                   l + ",1,'Alpha-Pass','Ants'),(" + b + "," + l + "," + l + ",2,'Bravo-Pass','Bees'),(0," + l + "," +
-                   l + ",3,'Charlie-Pass','Cats')");
+        admin.exec("INSERT INTO `property` (`userid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`) VALUES (" + a + "," +
+                   l + "," + l + ",1,'Alpha-Pass','Ants','  St. Louis Brown''s_ #1 '),(" + b + "," + l + "," + l +
+                   ",2,'Bravo-Pass','Bees','Bees'),(0," + l + "," + l + ",3,'Charlie-Pass','Cats','Cats')");
+        // a private league and its unlock code
+        admin.exec("INSERT INTO `league` (`lgnm`,`is_private`,`unlock_code`) VALUES ('" + league_ + "p',1,'Code-" +
+                   league_ + "')");
         admin.exec("INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`message`) VALUES ('" + b_.user +
                    "'," + b + ",'someone','b to someone " + league_ + "'),('" + b_.user + "'," + b + ",'','lobby " +
                    league_ + "')");
@@ -48,6 +53,7 @@ protected:
                    ",2,3,2,'b offer'),(" + l + ",1,3,2,'a offer')");
         admin.exec("INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('" + b_.user + "','2026.01'," + l + ")");
         admin.exec("INSERT INTO `logos` (`league`,`team`,`name`) VALUES (" + l + ",2,'bees.png')");
+        file_ = tmp_.write("login-line.txt", a_.user + " (Build 7)  logged in via " + league_ + ".\n").string();
         asA_ = std::make_unique<hlxtest::FixtureConnection>(
             hlxtest::connectionText(env, a_.user, a_.password, env.caFile));
     }
@@ -62,6 +68,8 @@ protected:
              {"DELETE FROM `property` WHERE `alias` = " + l, "DELETE FROM `blobs` WHERE `lg` = " + l,
               "DELETE FROM `join` WHERE `League` = " + l, "DELETE FROM `trades8` WHERE `league` = " + l,
               "DELETE FROM `stamps` WHERE `league` = " + l, "DELETE FROM `logos` WHERE `league` = " + l,
+              "DELETE FROM `league` WHERE `lgnm` = '" + league_ + "p'",
+              "DELETE FROM `log` WHERE `data` LIKE '%" + league_ + "%'",
               "DELETE FROM `chat` WHERE `message` LIKE '%" + league_ + "%'",
               "DELETE FROM `member` WHERE `userid` IN (" + std::to_string(aId_) + "," + std::to_string(bId_) + ")",
               "DELETE FROM `monitor` WHERE `userid` IN (" + std::to_string(aId_) + "," + std::to_string(bId_) + ")"})
@@ -97,7 +105,10 @@ protected:
                                                              {"$B", b_.user},
                                                              {"$a", std::to_string(aId_)},
                                                              {"$b", std::to_string(bId_)},
-                                                             {"$D", env_.dataDatabase}};
+                                                             {"$D", env_.dataDatabase},
+                                                             {"$F", file_},
+                                                             // the client's logo file name of the listed name
+                                                             {"$N", "St.-Louis-Browns-1.png"}};
         for (const auto& [from, to] : names)
             for (size_t at; (at = text.find(from)) != std::string::npos;)
                 text.replace(at, from.size(), to);
@@ -105,7 +116,8 @@ protected:
     }
 
     hlxtest::LeagueServerEnv env_;
-    std::string league_;
+    hlxtest::TempDir tmp_;
+    std::string league_, file_;
     long aId_ = 0, bId_ = 0;
     hlxtest::OwnerAccount a_, b_;
     std::unique_ptr<hlxtest::FixtureConnection> asA_;
@@ -135,6 +147,13 @@ TEST_F(ServerOwnerAccess, OwnerReadsItsOwnRowsAndWhatTheLeagueShowsToAll)
         {"SELECT `name` FROM `logos` WHERE `league` = '$L'", "bees.png"},
         {"SELECT team_password_ok('$L', 'alpha-pass'), team_password_ok('$L', 'Bravo-Pass')", "1"},
         {"SELECT team_password_ok('$L', 'Bravo-Pass')", "0"},
+        // no install code but A's own; no unlock code, only the answer whether a typed one opens a league
+        {"SELECT GROUP_CONCAT(`install_code`) FROM `member`", "code-a"},
+        {"SELECT COUNT(*) FROM `league` WHERE `unlock_code` <> ''", "0"},
+        {"SELECT CONCAT(`is_private`, ':', `unlock_code`, ':') FROM `league` WHERE `lgnm` = '$Lp'", "1::"},
+        {"SELECT league_unlock('Code-$L')", "$Lp"},
+        {"SELECT COALESCE(league_unlock('code-$L'), 'none'), COALESCE(league_unlock(''), 'none')", "none"},
+        {"SELECT COUNT(*) FROM `log`", "0"},
         // B's session (open below) is not in A's process list; A's own is
         {"SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE `USER` = '$B'", "0"},
         {"SELECT COUNT(*) > 0 FROM information_schema.PROCESSLIST WHERE `USER` = '$A'", "1"},
@@ -172,6 +191,15 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
          "SELECT `updated` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 2", "2"},
         {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`tradeStr`) VALUES ('$L',3,2,'forged')",
          "SELECT COUNT(*) FROM `trades8` WHERE `tradeStr` = 'forged'", "0"},
+        // the offer to A: its text is the sender's, and so are the sender's marks
+        {"UPDATE `trades8` SET `tradeStr` = 'rewritten' WHERE `league` = '$L' AND `toTeam` = 1",
+         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "a offer"},
+        {"UPDATE `trades8` SET `tradeStr` = 'a offe{AC}' WHERE `league` = '$L' AND `toTeam` = 1",
+         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "a offer"},
+        {"UPDATE `trades8` SET `tradeStr` = CONCAT(`tradeStr`, '{WI}') WHERE `league` = '$L' AND `toTeam` = 1",
+         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "a offer"},
+        {"UPDATE `trades8` SET `updated` = 5 WHERE `league` = '$L' AND `toTeam` = 1",
+         "SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L' AND `updated` = 5", "0"},
         // B's ballots and queued changes
         {"INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`name1`) VALUES ('$B',2,'$L','B','forged')",
          "SELECT COUNT(*) FROM `blobs` WHERE `name1` = 'forged'", "0"},
@@ -185,6 +213,11 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
         {"DELETE FROM `logos` WHERE `league` = '$L'", "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "1"},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',2,'forged')",
          "SELECT COUNT(*) FROM `logos` WHERE `name` = 'forged'", "0"},
+        // A's own team under B's logo file name, or any name but its own
+        {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'Bees.png')",
+         "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L' AND `team` = 1", "0"},
+        {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'ants.png')",
+         "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L' AND `team` = 1", "0"},
         {"INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('commish','9999.99','$L')",
          "SELECT COUNT(*) FROM `stamps` WHERE `stamp` = '9999.99'", "0"},
         // B's chat, join request and account
@@ -201,6 +234,15 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
          "SELECT `email` FROM `member` WHERE `userid` = $b", "b@example.test"},
         {"INSERT INTO `monitor` (`userid`,`username`,`event`) VALUES ($b,'$B','Login')",
          "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $b", "0"},
+        // A's user id under B's name; login lines that name B or nobody, also from a file of A's machine
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`) VALUES ($a,'$B (Build 7) ','Login')",
+         "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "0"},
+        {"INSERT INTO `log` (`data`) VALUES ('$B (Build 7)  logged in on 01-02 at 03:04 via $L.')",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
+        {"INSERT INTO `log` (`data`) VALUES ('office says hello $L')",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
+        {"LOAD DATA LOCAL INFILE '$F' INTO TABLE `log` (`data`)",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
         // the league's own tables and who is who
         {"INSERT INTO `league` (`lgnm`) VALUES ('$L')", "SELECT COUNT(*) FROM `league` WHERE `lgnm` = '$L'", "0"},
         {"CALL `$D`.`grant_owner`('$A', $b)", "SELECT `userid` FROM `account` WHERE `name` = '$A'", "$a"},
@@ -242,8 +284,21 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "SELECT COUNT(*) FROM `stamps` WHERE `league` = '$L'", "2"},
         {"UPDATE `member` SET `email` = 'new@example.test' WHERE `userid` = $a",
          "SELECT `email` FROM `member` WHERE `userid` = $a", "new@example.test"},
-        {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'ants.png')",
+        {"UPDATE `trades8` SET `tradeStr` = CONCAT(`tradeStr`, '{AC}'), `updated` = 1 WHERE `league` = '$L' AND "
+         "`toTeam` = 1",
+         "SELECT CONCAT(`tradeStr`, ':', `updated`) FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1",
+         "a offer{AC}:1"},
+        {"UPDATE `trades8` SET `tradeStr` = CONCAT(`tradeStr`, '{WI}') WHERE `league` = '$L' AND `fromTeam` = 1",
+         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `fromTeam` = 1", "own offer{WI}"},
+        {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'Ants.png')",
          "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "2"},
+        {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'$N')",
+         "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "3"},
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`) VALUES ($a,'$A (Build 7) ','Login'),($a,'$A','x')",
+         "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "2"},
+        // the line is A's, and the server records A as its writer whatever A says
+        {"INSERT INTO `log` (`data`,`account`) VALUES ('$A (Build 7)  logged in on 01-02 at 03:04 via $L.','$B')",
+         "SELECT `account` FROM `log` WHERE `data` LIKE '%$L%'", "$A"},
     };
     for (const Case& c : cases) {
         const std::string why = tryAsA(sub(c.sql));

@@ -73,12 +73,15 @@ public:
 
     // A defaults file of the test's own, with the administrator phrase given.
     void useDefaults(const std::string& phrase) const { useDefaultsWithHash(adminPhraseHash(phrase)); }
-    // The same with the administrator phrase's stored hash as it is given.
-    void useDefaultsWithHash(const std::string& phraseHash) const
+    // The same with the administrator phrase's stored hash as it is given; the
+    // administrator account's password is there only on the office's machine.
+    void useDefaultsWithHash(const std::string& phraseHash, bool officeMachine = true) const
     {
         std::string text = "# test defaults\n";
         text += "admin_phrase_hash=" + phraseHash + "\n";
-        text += "admin_user=OfficeTest\nadmin_install_code=office-code-1234\nadmin_email=office@test.invalid\n";
+        text += "admin_user=OfficeTest\nadmin_email=office@test.invalid\n";
+        if (officeMachine)
+            text += "admin_install_code=office-code-1234\n";
         text += "update_ftp_host=updates.test.invalid\nupdate_ftp_folder=/m\nupdate_ftp_user=u\n";
         text += "update_ftp_password=pw-test\nsupport_email=help@test.invalid\n";
         ::setenv("HLX_DEFAULTS_FILE", dir.write("defaults.ini", text).c_str(), 1);

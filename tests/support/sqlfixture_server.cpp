@@ -1,6 +1,7 @@
 #include "support/sqlfixture_server.h"
 
 #include "platform/sqlkit.h"
+#include "platform/sqltext.h"
 #include "platform/sqlpool.h"
 
 #include <mutex>
@@ -46,7 +47,8 @@ void closePool()
     SQL_ErrorClearAll();
 }
 
-void giveTeam(const LeagueServerEnv& env, const std::string& account, const std::string& leagueAlias, int team)
+void giveTeam(const LeagueServerEnv& env, const std::string& account, const std::string& leagueAlias, int team,
+              const std::string& teamName, const std::string& listedName)
 {
     FixtureConnection admin(env);
     const std::string owner = std::to_string(ownerIdOf(env, account));
@@ -55,8 +57,9 @@ void giveTeam(const LeagueServerEnv& env, const std::string& account, const std:
         quoted += c == '\'' ? std::string("''") : std::string(1, c);
     const std::string& alias = quoted;
     admin.exec("DELETE FROM `property` WHERE `alias` = '" + alias + "' AND `tm` = " + std::to_string(team));
-    admin.exec("INSERT INTO `property` (`userid`, `lg`, `alias`, `tm`) VALUES (" + owner + ", '" + alias + "', '" +
-               alias + "', " + std::to_string(team) + ")");
+    admin.exec("INSERT INTO `property` (`userid`, `lg`, `alias`, `tm`, `tmname`, `tmlong`) VALUES (" + owner + ", '" +
+               alias + "', '" + alias + "', " + std::to_string(team) + ", " + sqlQuote(teamName) + ", " +
+               sqlQuote(listedName) + ")");
 }
 
 long long connectionIdOf(int number)

@@ -29,8 +29,10 @@ void closePool();
 
 // Makes the owner that `account` stands for hold team `team` of the league
 // `alias` (its `property` row), as the league server wants before the owner
-// writes that team's rows.
-void giveTeam(const LeagueServerEnv& env, const std::string& account, const std::string& alias, int team);
+// writes that team's rows; with its team name and listed name when given
+// (a logo row carries the team's logo file name made from one of them).
+void giveTeam(const LeagueServerEnv& env, const std::string& account, const std::string& alias, int team,
+              const std::string& teamName = "", const std::string& listedName = "");
 
 // The connection id (CONNECTION_ID()) of an open kit connection, 0 on failure.
 long long connectionIdOf(int number);

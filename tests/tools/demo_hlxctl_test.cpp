@@ -14,6 +14,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/admin.h"
 #include "kit/pictures.h"
@@ -120,48 +122,108 @@ protected:
     fs::path demo_;
 };
 
-// The passwords that no tracked file holds reach the program through the key
-// store: `hlxctl account` copies this server's administrator and update
-// passwords there (readable by its owner only), and the settings read them.
 // The longer screenshot cases are suites of their own, each on its own demo,
 // so that they run side by side with the rest.
 class ServerDemoPrintedShot : public ServerDemoTools {};
 class ServerDemoFramedShots : public ServerDemoTools {};
 class ServerDemoTabShots : public ServerDemoTools {};
 
-TEST_F(ServerDemoTools, AccountPutsTheServersPasswordsIntoTheKeyStore)
+// Runs `f` with the key store of `folder`, the environment's own afterwards.
+template <class F>
+void inKeyStore(const std::string& folder, F f)
 {
-    HLX_REQUIRE_LEAGUE_SERVER(env);
-    makeDemo(env);
-    if (HasFatalFailure())
-        return;
-    std::map<std::string, std::string> values;
-    std::ifstream in(env.envFile);
-    for (std::string line; std::getline(in, line);)
-        if (const size_t eq = line.find('='); eq != std::string::npos)
-            values[line.substr(0, eq)] = line.substr(eq + 1);
-    ASSERT_GE(values["HLX_OFFICE_INSTALL_CODE"].size(), 16u);
-    ASSERT_GE(values["HLX_UPDATE_FTP_PASSWORD"].size(), 16u);
-
     const char* before = std::getenv("HLX_REGISTRY_DIR");
     const std::string saved = before ? before : "";
-    ::setenv("HLX_REGISTRY_DIR", registry_.c_str(), 1);
+    ::setenv("HLX_REGISTRY_DIR", folder.c_str(), 1);
     reloadProgramDefaults();
-    EXPECT_EQ(programSetting(kSetAdminInstallCode), values["HLX_OFFICE_INSTALL_CODE"]);
-    EXPECT_EQ(programSetting(kSetUpdatePassword), values["HLX_UPDATE_FTP_PASSWORD"]);
-    const fs::path file = registryFile(HKEY_LOCAL_MACHINE);
+    f();
     if (before)
         ::setenv("HLX_REGISTRY_DIR", saved.c_str(), 1);
     else
         ::unsetenv("HLX_REGISTRY_DIR");
     reloadProgramDefaults();
+}
+
+// The values of every hive file of a key store folder.
+std::vector<std::string> keyStoreValues(const fs::path& folder)
+{
+    std::vector<std::string> values;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        std::ifstream in(e.path());
+        for (std::string line; std::getline(in, line);)
+            if (const size_t eq = line.find('='); eq != std::string::npos && line.front() != '[')
+                values.push_back(line.substr(eq + 1));
+    }
+    return values;
+}
+
+// `hlxctl account` sets up an owner's machine with the owner's own account
+// and nothing of the league office or of the server's host: no value of the
+// key store holds the office's or the server administrator's password, a
+// server key, or another owner's password (a stale office password goes).
+// The office's own machine is set up by `hlxctl account --office`, and the
+// office signs in with what that step keeps.
+TEST_F(ServerDemoTools, AccountKeepsEveryOfficeAndHostSecretOutOfTheOwnersKeyStore)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    std::map<std::string, std::string> values;
+    std::ifstream envIn(env.envFile);
+    for (std::string line; std::getline(envIn, line);)
+        if (const size_t eq = line.find('='); eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    ASSERT_GE(values["HLX_OFFICE_INSTALL_CODE"].size(), 16u);
+    // an earlier set-up's office password in the owner's store
+    registry_ = (tmp_.path() / "registry").string();
+    inKeyStore(registry_, [&] {
+        regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, kSetAdminInstallCode, values["HLX_OFFICE_INSTALL_CODE"]);
+    });
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+
+    std::vector<std::pair<std::string, std::string>> secrets = {
+        {"office password", values["HLX_OFFICE_INSTALL_CODE"]},
+        {"server administrator password", values["HLX_DB_ADMIN_PASSWORD"]}};
+    for (const char* key : {"ca-key.pem", "server-key.pem"}) {
+        std::ifstream in(fs::path(env.serverDir) / "tls" / key);
+        std::string line;
+        for (int i = 0; i < 3 && std::getline(in, line);)
+            ++i; // a line from inside the key
+        ASSERT_GE(line.size(), 32u) << key;
+        secrets.emplace_back(key, line);
+    }
+    std::string ownPassword = hlxtest::readFile(fs::path(env.serverDir) / "accounts" / user_);
+    ownPassword = ownPassword.substr(0, ownPassword.find('\n'));
+    for (const auto& e : fs::directory_iterator(fs::path(env.serverDir) / "accounts"))
+        if (e.path().filename() != user_)
+            secrets.emplace_back("owner " + e.path().filename().string(), hlxtest::readFile(e.path()).substr(0, 32));
+    const std::vector<std::string> stored = keyStoreValues(registry_);
+    ASSERT_NE(std::find_if(stored.begin(), stored.end(),
+                           [&](const std::string& v) { return v == ownPassword; }),
+              stored.end())
+        << "the owner's own password is among the values read";
+    for (const std::string& value : stored)
+        for (const auto& [what, secret] : secrets)
+            EXPECT_EQ(value.find(secret), std::string::npos) << what << " in the owner's key store";
+
+    // the office's machine
+    const std::string office = (tmp_.path() / "office-registry").string();
+    EXPECT_EQ(run(office, word(kHlxctl) + " account --office --server-env " + word(env.envFile)), 0);
+    EXPECT_NE(run(office, word(kHlxctl) + " account --office " + word((demo_ / "data").string()) + " --server-env " +
+                              word(env.envFile)),
+              0);
+    std::string kept, user;
+    fs::path file;
+    inKeyStore(office, [&] {
+        user = programSetting(kSetAdminUser);
+        kept = programSetting(kSetAdminInstallCode);
+        file = registryFile(HKEY_LOCAL_MACHINE);
+    });
+    EXPECT_EQ(user, values["HLX_OFFICE_USER"]);
+    EXPECT_EQ(kept, values["HLX_OFFICE_INSTALL_CODE"]);
     ASSERT_TRUE(fs::is_regular_file(file));
     EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
-
-    // the administrator account signs in with it
-    EXPECT_EQ(hlxtest::tryConnect(hlxtest::connectionText(env, values["HLX_OFFICE_USER"],
-                                                           values["HLX_OFFICE_INSTALL_CODE"], env.caFile)),
-              "");
+    EXPECT_EQ(hlxtest::tryConnect(hlxtest::connectionText(env, values["HLX_OFFICE_USER"], kept, env.caFile)), "");
     EXPECT_NE(hlxtest::tryConnect(hlxtest::connectionText(env, values["HLX_OFFICE_USER"], "wrong", env.caFile)), "");
 }
 

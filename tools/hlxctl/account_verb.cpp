@@ -1,5 +1,12 @@
 // hlxctl account DATA_FOLDER --server-env ENV --account FILE --password-file FILE [--program DIR]
-//                [--builds LIST]
+//                [--builds LIST] [--update-key FILE]
+// hlxctl account --office --server-env ENV
+//
+// The first form sets up an owner's machine: the owner's own account, where
+// the league server is, the program's folders and module builds. Nothing of
+// the league office or of the server's host reaches it. The second form sets
+// up the league office's own machine: the administrator account's name and
+// password, which administrator mode on any other machine asks for instead.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -39,11 +46,31 @@ std::string withSeparator(std::string folder)
     return folder;
 }
 
+// The league office's machine: the administrator account of this server.
+int officeAccount(const std::map<std::string, std::string>& env)
+{
+    const auto value = [&](const char* name) {
+        const auto it = env.find(name);
+        return it == env.end() ? std::string() : it->second;
+    };
+    if (value("HLX_OFFICE_USER").empty() || value("HLX_OFFICE_INSTALL_CODE").empty()) {
+        std::fprintf(stderr, "hlxctl account: the server env names no league office account\n");
+        return 1;
+    }
+    const std::string key = kProgramKey;
+    regWriteString(HKEY_LOCAL_MACHINE, key, kSetAdminUser, value("HLX_OFFICE_USER"));
+    regWriteString(HKEY_LOCAL_MACHINE, key, kSetAdminInstallCode, value("HLX_OFFICE_INSTALL_CODE"));
+    std::printf("key store %s: the league office's machine, account %s\n", registryFolder().c_str(),
+                value("HLX_OFFICE_USER").c_str());
+    return 0;
+}
+
 } // namespace
 
 int accountVerb(int argc, char** argv)
 {
     std::string data, envFile, accountFile, passwordFile, program, updateKey, builds = "1:1:1:1:1:1";
+    bool office = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
@@ -59,6 +86,8 @@ int accountVerb(int argc, char** argv)
             builds = value();
         else if (a == "--update-key")
             updateKey = value();
+        else if (a == "--office")
+            office = true;
         else if (!a.empty() && a[0] != '-' && data.empty())
             data = a;
         else {
@@ -66,9 +95,12 @@ int accountVerb(int argc, char** argv)
             break;
         }
     }
-    if (data.empty() || envFile.empty() || accountFile.empty() || passwordFile.empty()) {
+    if (office && !envFile.empty() && data.empty() && accountFile.empty() && passwordFile.empty())
+        return officeAccount(nameValues(envFile));
+    if (office || data.empty() || envFile.empty() || accountFile.empty() || passwordFile.empty()) {
         std::fprintf(stderr, "usage: hlxctl account DATA_FOLDER --server-env ENV --account FILE --password-file FILE "
-                             "[--program DIR] [--builds B:B:B:B:B:B] [--update-key PUBLIC_KEY_FILE]\n");
+                             "[--program DIR] [--builds B:B:B:B:B:B] [--update-key PUBLIC_KEY_FILE]\n"
+                             "       hlxctl account --office --server-env ENV\n");
         return 2;
     }
     std::map<std::string, std::string> env = nameValues(envFile);
@@ -102,10 +134,11 @@ int accountVerb(int argc, char** argv)
         regWriteString(HKEY_LOCAL_MACHINE, key, kSetServerDatabase, env["HLX_DB_NAME"]);
     if (!env["HLX_DB_DRIVER"].empty())
         regWriteString(HKEY_LOCAL_MACHINE, key, kSetServerDriver, env["HLX_DB_DRIVER"]);
-    // the administrator account's and the update server's passwords of this
-    // server, which no tracked file holds
-    if (!env["HLX_OFFICE_INSTALL_CODE"].empty())
-        regWriteString(HKEY_LOCAL_MACHINE, key, kSetAdminInstallCode, env["HLX_OFFICE_INSTALL_CODE"]);
+    // an owner's machine holds no password of the league office, not even
+    // one an earlier set-up left
+    regDeleteValue(HKEY_LOCAL_MACHINE, key, kSetAdminInstallCode);
+    // the update server's download password, which every installation holds
+    // (the installers it serves are signed); no tracked file holds it
     if (!env["HLX_UPDATE_FTP_PASSWORD"].empty())
         regWriteString(HKEY_LOCAL_MACHINE, key, kSetUpdatePassword, env["HLX_UPDATE_FTP_PASSWORD"]);
     // the public key that the demo's update is signed with

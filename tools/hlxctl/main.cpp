@@ -19,7 +19,7 @@ const Verb kVerbs[] = {
     {"print", "print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] [--landscape]", printVerb},
     {"import", "import PACKET --league ALIAS", importVerb},
     {"check-team", "check-team FILE [--team N]", checkTeamVerb},
-    {"account", "account DATA_FOLDER --server-env ENV --account FILE --password-file FILE [--program DIR] [--builds LIST] [--update-key FILE]",
+    {"account", "account DATA_FOLDER --server-env ENV --account FILE --password-file FILE [--program DIR] [--builds LIST] [--update-key FILE] | --office --server-env ENV",
      accountVerb},
     {"artgen", "artgen DIR [PARKCONFIG]", artgenVerb},
     {"screen", "screen OUT.png", screenVerb},

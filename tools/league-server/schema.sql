@@ -52,10 +52,12 @@ CREATE TABLE `monitor` (
   KEY `monitor_user` (`userid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Readable login lines ("... logged in on MM-DD at hh:mm via ...").
+-- Readable login lines ("... logged in on MM-DD at hh:mm via ..."), each with
+-- the account that wrote it (set by the server, whatever the writer sends).
 CREATE TABLE `log` (
-  `id`   INT NOT NULL AUTO_INCREMENT,
-  `data` TEXT NULL,
+  `id`      INT NOT NULL AUTO_INCREMENT,
+  `data`    TEXT NULL,
+  `account` VARCHAR(80) NOT NULL DEFAULT '',
   PRIMARY KEY (`id`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
@@ -423,6 +425,66 @@ CREATE FUNCTION team_password_ok(a_alias VARCHAR(64), a_typed VARCHAR(128)) RETU
   RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`pass` <> ''
                    AND SHA2(CONCAT(SUBSTRING(p.`pass`, 5, 32), UPPER(a_typed)), 256) = SUBSTRING(p.`pass`, 38))//
 
+-- 1 when a text names this session's owner: the account name itself, or the
+-- name followed by " (Build " as the login record writes it.
+CREATE FUNCTION names_owner(a_text TEXT) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN owner_name() IS NOT NULL AND a_text IS NOT NULL
+     AND (BINARY a_text = BINARY owner_name()
+          OR BINARY LEFT(a_text, CHAR_LENGTH(owner_name()) + 8) = BINARY CONCAT(owner_name(), ' (Build '))//
+
+-- A team's logo file name as the client makes it from the team name: blanks
+-- at either end dropped, inner blanks become "-", the characters
+-- `'^%$#@!*<>+=_ left out, ".png" added.
+CREATE FUNCTION logo_file_name(a_team VARCHAR(128)) RETURNS VARCHAR(255) CHARSET utf8mb4
+  DETERMINISTIC NO SQL
+  RETURN CONCAT(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(
+           REPLACE(REPLACE(REPLACE(TRIM(BOTH ' ' FROM COALESCE(a_team, '')), ' ', '-'), '`', ''), '''', ''), '^', ''),
+           '%', ''), '$', ''), '#', ''), '@', ''), '!', ''), '*', ''), '<', ''), '>', ''), '+', ''), '=', ''), '_', ''),
+         '.png')//
+
+-- 1 when `a_name` is the logo file name of this session's owner's team
+-- `a_team` of the league `a_alias` (by its team name or its listed name); in
+-- the owner's custom league every team is its own.
+CREATE FUNCTION logo_name_ok(a_alias VARCHAR(64), a_team INT, a_name VARCHAR(255)) RETURNS TINYINT
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id()
+                   AND (CHAR_LENGTH(p.`lg`) - CHAR_LENGTH(REPLACE(p.`lg`, 'Custom', '')) = 6
+                        OR (p.`tm` = a_team AND (BINARY a_name = BINARY logo_file_name(p.`tmname`)
+                                                 OR BINARY a_name = BINARY logo_file_name(p.`tmlong`)))))//
+
+-- 1 when a trade record differs from the stored one only by status marks that
+-- its writer sets: the sender "{SE}" and "{WI}", the receiver "{RE}", "{RF}"
+-- and "{AC}". Marks are only added; every other character stays.
+CREATE FUNCTION trade_marks_only(a_old TEXT, a_new TEXT, a_sender TINYINT, a_receiver TINYINT) RETURNS TINYINT
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE o TEXT DEFAULT COALESCE(a_old, '');
+  DECLARE n TEXT DEFAULT COALESCE(a_new, '');
+  IF BINARY o = BINARY n THEN
+    RETURN 1;
+  END IF;
+  IF CHAR_LENGTH(n) < CHAR_LENGTH(o) THEN
+    RETURN 0;
+  END IF;
+  IF a_sender THEN
+    SET o = REPLACE(REPLACE(o, '{SE}', ''), '{WI}', '');
+    SET n = REPLACE(REPLACE(n, '{SE}', ''), '{WI}', '');
+  END IF;
+  IF a_receiver THEN
+    SET o = REPLACE(REPLACE(REPLACE(o, '{RE}', ''), '{RF}', ''), '{AC}', '');
+    SET n = REPLACE(REPLACE(REPLACE(n, '{RE}', ''), '{RF}', ''), '{AC}', '');
+  END IF;
+  RETURN BINARY o = BINARY n;
+END//
+
+-- The private league that a typed unlock code opens (its name), or NULL: the
+-- code is compared byte for byte and never leaves the server. An empty code
+-- opens nothing.
+CREATE FUNCTION league_unlock(a_code VARCHAR(255)) RETURNS VARCHAR(64) CHARSET utf8mb4
+  NOT DETERMINISTIC READS SQL DATA
+  RETURN (SELECT l.`lgnm` FROM `league` l WHERE l.`is_private` = 1 AND a_code <> '' AND l.`unlock_code` <> ''
+            AND BINARY l.`unlock_code` = BINARY a_code ORDER BY l.`id` LIMIT 1)//
+
 -- Gives the owner's account `a_name` (which must exist) the user id `a_uid`
 -- and the rights of an owner on hlx8: reading it (it holds only the views),
 -- and writing the views an owner writes, on the columns it writes. An account name is one plain
@@ -442,7 +504,7 @@ BEGIN
     'INSERT, UPDATE, DELETE ON hlx8.`logos`', 'INSERT, UPDATE, DELETE ON hlx8.`custom`',
     'INSERT, DELETE ON hlx8.`join`', 'UPDATE (`email`, `message`) ON hlx8.`member`',
     'INSERT, UPDATE (`file`) ON hlx8.`chat`', 'INSERT, DELETE ON hlx8.`chat_presence`',
-    'EXECUTE ON FUNCTION hlx8.`team_password_ok`');
+    'EXECUTE ON FUNCTION hlx8.`team_password_ok`', 'EXECUTE ON FUNCTION hlx8.`league_unlock`');
   IF a_name IS NULL OR a_name NOT REGEXP '^[A-Za-z0-9_]{1,32}$' OR a_uid IS NULL OR a_uid <= 0 THEN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'grant_owner: a plain account name and a positive user id';
   END IF;
@@ -484,9 +546,18 @@ END//
 
 CREATE TRIGGER monitor_bi BEFORE INSERT ON `monitor` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND NOT (NEW.`userid` <=> owner_id()) THEN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT names_owner(NEW.`username`)) THEN
     CALL refuse('an activity record');
   END IF;
+END//
+
+-- an owner's login line names the owner; the writing account is recorded
+CREATE TRIGGER log_bi BEFORE INSERT ON `log` FOR EACH ROW
+BEGIN
+  IF NOT is_staff() AND NOT names_owner(NEW.`data`) THEN
+    CALL refuse('a login line');
+  END IF;
+  SET NEW.`account` = session_account();
 END//
 
 CREATE TRIGGER blobs_bi BEFORE INSERT ON `blobs` FOR EACH ROW
@@ -556,23 +627,38 @@ BEGIN
   END IF;
 END//
 
+-- Either side of an offer marks it seen or changed (`updated` 0 or 1) and
+-- adds its own status marks to the record; nothing else of the offer changes.
 CREATE TRIGGER trades8_bu BEFORE UPDATE ON `trades8` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND NOT (owns_team(OLD.`league`, OLD.`toTeam`) OR owns_team(OLD.`league`, OLD.`fromTeam`)) THEN
-    CALL refuse('a trade offer');
+  DECLARE sender TINYINT DEFAULT 0;
+  DECLARE receiver TINYINT DEFAULT 0;
+  IF NOT is_staff() THEN
+    SET sender = owns_team(OLD.`league`, OLD.`fromTeam`);
+    SET receiver = owns_team(OLD.`league`, OLD.`toTeam`);
+    IF NOT (sender OR receiver) OR NEW.`updated` NOT IN (0, 1)
+       OR NOT (NEW.`league` <=> OLD.`league` AND NEW.`toTeam` <=> OLD.`toTeam` AND NEW.`fromTeam` <=> OLD.`fromTeam`
+               AND NEW.`stamp` <=> OLD.`stamp` AND NEW.`lgown` <=> OLD.`lgown` AND NEW.`msg` <=> OLD.`msg`
+               AND NEW.`tradeValFrom` <=> OLD.`tradeValFrom` AND NEW.`tradeValTo` <=> OLD.`tradeValTo`
+               AND NEW.`tradeValVer` <=> OLD.`tradeValVer`)
+       OR NOT trade_marks_only(OLD.`tradeStr`, NEW.`tradeStr`, sender, receiver) THEN
+      CALL refuse('a trade offer');
+    END IF;
   END IF;
 END//
 
+-- a logo row is the writer's own team's, under that team's logo file name
 CREATE TRIGGER logos_bi BEFORE INSERT ON `logos` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND NOT owns_team(NEW.`league`, NEW.`team`) THEN
+  IF NOT is_staff() AND NOT (owns_team(NEW.`league`, NEW.`team`) AND logo_name_ok(NEW.`league`, NEW.`team`, NEW.`name`)) THEN
     CALL refuse('a team logo');
   END IF;
 END//
 
 CREATE TRIGGER logos_bu BEFORE UPDATE ON `logos` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND NOT (owns_team(OLD.`league`, OLD.`team`) AND owns_team(NEW.`league`, NEW.`team`)) THEN
+  IF NOT is_staff() AND NOT (owns_team(OLD.`league`, OLD.`team`) AND owns_team(NEW.`league`, NEW.`team`)
+                             AND logo_name_ok(NEW.`league`, NEW.`team`, NEW.`name`)) THEN
     CALL refuse('a team logo');
   END IF;
 END//
@@ -745,7 +831,13 @@ CREATE SQL SECURITY DEFINER VIEW `member` AS
 CREATE SQL SECURITY DEFINER VIEW `member_names` AS
   SELECT m.`id`, m.`userid`, m.`username` FROM hlx8_data.`member` m;
 
-CREATE SQL SECURITY DEFINER VIEW `league` AS SELECT * FROM hlx8_data.`league`;
+-- Every league; a private league's unlock code only for the office (an owner
+-- asks league_unlock whether a typed code opens a league).
+CREATE SQL SECURITY DEFINER VIEW `league` AS
+  SELECT l.`id`, l.`lgnm`, l.`ai_level`, l.`status`, l.`days`, l.`draft`, l.`aux`, l.`sched`, l.`p_ros`, l.`b_ros`,
+         l.`sd`, l.`tdp`, l.`dh`, l.`car`, l.`divs`, l.`tms`, l.`is_private`,
+         IF(hlx8_data.is_staff(), l.`unlock_code`, '') AS `unlock_code`
+  FROM hlx8_data.`league` l;
 CREATE SQL SECURITY DEFINER VIEW `orphans` AS SELECT * FROM hlx8_data.`orphans`;
 
 -- The Lobby, and what the owner sent or was sent.
@@ -770,3 +862,8 @@ CREATE SQL SECURITY DEFINER VIEW `whoami` AS
 CREATE FUNCTION team_password_ok(a_alias VARCHAR(64), a_typed VARCHAR(128)) RETURNS TINYINT
   NOT DETERMINISTIC READS SQL DATA SQL SECURITY DEFINER
   RETURN hlx8_data.team_password_ok(a_alias, a_typed);
+
+-- The private league a typed unlock code opens, or NULL.
+CREATE FUNCTION league_unlock(a_code VARCHAR(255)) RETURNS VARCHAR(64) CHARSET utf8mb4
+  NOT DETERMINISTIC READS SQL DATA SQL SECURITY DEFINER
+  RETURN hlx8_data.league_unlock(a_code);

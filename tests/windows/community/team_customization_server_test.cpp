@@ -19,7 +19,7 @@ protected:
         hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
         dbPoolInit();
         // the owner holds the team whose logo it sends
-        hlxtest::giveTeam(env, hlxtest::sharedOwnerAccount(env).user, gLeagueAlias, 2);
+        hlxtest::giveTeam(env, hlxtest::sharedOwnerAccount(env).user, gLeagueAlias, 2, "New York Giants");
     }
     std::vector<std::vector<std::string>> rows(hlxtest::FixtureConnection& admin)
     {
