@@ -230,7 +230,9 @@ void closingRoutine()
 
 void form2WaitingPacketLoaded(int result)
 {
-    if (kit::formExists(kForm)) {
+    // a league that did not load goes back to the launcher even when the
+    // loader's close of the window came first
+    if (kit::formExists(kForm) || result > 1) {
         int cancel = 1;
         leagueIn(result, cancel);
     }

@@ -4,7 +4,9 @@
 #include "windows/portal/main_window_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "kit/canvas.h"
 #include "kit/controls.h"
@@ -86,18 +88,19 @@ TEST_F(ServerMainWindow, PacketWaitingAtTheOpeningIsImportedBesideTheShownWindow
     EXPECT_TRUE(gLeague.gPacketId.empty());
     EXPECT_FALSE(kit::formExists("FORM23"));
 
-    // The GUI thread runs meanwhile and sees the import's progress go by.
+    // The GUI thread runs meanwhile and sees the import's progress go by
+    // (one pass of its events at a time: waitIdle would wait for the import).
     std::set<int> progress;
-    const bool ended = waitFor(
-        [&] {
-            if (gLeague.gPacketId.empty())
-                progress.insert(kMainWindow.call(kit::progress, MainWindowControl::Progress));
-            return !gGetResultsThread.isActive();
-        },
-        std::chrono::minutes(2), hlxtest::Pump::Events, std::chrono::milliseconds(1));
-    ASSERT_TRUE(ended) << "the import never ended";
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (gGetResultsThread.isActive() && std::chrono::steady_clock::now() < limit) {
+        kit::doEvents();
+        if (gLeague.gPacketId.empty())
+            progress.insert(kMainWindow.call(kit::progress, MainWindowControl::Progress));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(gGetResultsThread.isActive()) << "the import never ended";
     EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](int v) { return v > 5 && v < 100; }))
-        << "no step of the import was shown";
+        << "no step of the import was shown: " << testing::PrintToString(progress);
     kit::test::waitIdle();
 
     // The opening went on once the league was in.
@@ -112,6 +115,7 @@ TEST_F(ServerMainWindow, PacketWaitingAtTheOpeningIsImportedBesideTheShownWindow
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 
     // Opened again with no packet waiting, the league loads within the opening.
+    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }));
     kit::test::click(kMainWindow, MainWindowControl::Exit);
     kit::test::waitIdle();
     ASSERT_FALSE(kit::formExists(kForm));
