@@ -24,6 +24,7 @@
 
 #include "datafolder.h"
 #include "paired.h"
+#include "platform/nearprogram.h"
 #include "platform/registry.h"
 
 extern char** environ;
@@ -66,14 +67,18 @@ struct FullInstall {
     }
 };
 
+// The probe programs, built beside this one.
+const std::string kLauncherProbe = (programFolder() / "hlx_launcher_probe").string();
+const std::string kBareWindow = (programFolder() / "hlx_bare_window").string();
+
 // Starts the probe and waits (at most a minute) for its report of the first
 // paint, "W H". False when it ended or fell silent without one.
-bool launchUntilPainted(const char* exe, const std::vector<std::string>& args, int& width, int& height)
+bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& args, int& width, int& height)
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return false;
-    std::vector<char*> argv{const_cast<char*>(exe)};
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -82,7 +87,7 @@ bool launchUntilPainted(const char* exe, const std::vector<std::string>& args, i
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    const bool spawned = ::posix_spawn(&pid, exe, &fa, nullptr, argv.data(), environ) == 0;
+    const bool spawned = ::posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&fa);
     ::close(fds[1]);
     std::string line;
@@ -107,17 +112,17 @@ void launchPair(benchmark::State& state)
     bench::Pair pair(1.5);
     int width = 0, height = 0;
     // once beforehand, for the launcher's size and a warm file cache on both sides
-    if (!launchUntilPainted(HLX_LAUNCHER_PROBE, {}, width, height)) {
+    if (!launchUntilPainted(kLauncherProbe, {}, width, height)) {
         state.SkipWithError("the launcher was not drawn");
         return;
     }
     const std::vector<std::string> size{std::to_string(width), std::to_string(height)};
     int w = 0, h = 0;
-    launchUntilPainted(HLX_BARE_WINDOW, size, w, h);
+    launchUntilPainted(kBareWindow, size, w, h);
     bool drawn = true;
     for (auto _ : state) {
-        pair.both([&] { drawn = launchUntilPainted(HLX_LAUNCHER_PROBE, {}, w, h) && drawn; },
-                  [&] { drawn = launchUntilPainted(HLX_BARE_WINDOW, size, w, h) && drawn; });
+        pair.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h) && drawn; },
+                  [&] { drawn = launchUntilPainted(kBareWindow, size, w, h) && drawn; });
     }
     if (!drawn)
         state.SkipWithError("a probe did not report its first paint");

@@ -12,7 +12,7 @@
 //
 //   league-load [--owners N] [--seconds S] [--teams T] [--seasons K] [--season-days D]
 //               [--packet-kb KB] [--upload-kb KB] [--rate-scale X] [--database NAME]
-//               [--env FILE] [--seed S]
+//               [--env FILE] [--tools DIR] [--seed S]
 //
 // The server's env file is --env or HLX_LEAGUE_ENV. Exit status 0 when no
 // statement failed and every check held, 1 otherwise, 2 when the run could
@@ -37,6 +37,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/nearprogram.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/blob.h"
@@ -62,6 +63,7 @@ struct Options {
     double rateScale = 1.0;  // every owner rate multiplied (short runs)
     std::string database = "league_load";
     std::string envFile;
+    std::string tools; // the league server's tools folder (found near the program when not named)
     unsigned seed = 7;
 };
 
@@ -82,6 +84,7 @@ bool parseOptions(int argc, char** argv, Options& o)
         else if (a == "--rate-scale") o.rateScale = std::atof(v.c_str());
         else if (a == "--database") o.database = v;
         else if (a == "--env") o.envFile = v;
+        else if (a == "--tools") o.tools = v;
         else if (a == "--seed") o.seed = static_cast<unsigned>(std::atoi(v.c_str()));
         else return false;
     }
@@ -1023,7 +1026,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "usage: league-load [--owners N] [--seconds S] [--teams T] [--seasons K] [--season-days D]\n"
                      "                   [--packet-kb KB] [--upload-kb KB] [--rate-scale X] [--database NAME]\n"
-                     "                   [--env FILE] [--seed S]\n");
+                     "                   [--env FILE] [--tools DIR] [--seed S]\n");
         return 2;
     }
     const Options& o = s.opt;
@@ -1041,8 +1044,15 @@ int main(int argc, char** argv)
     }
     const std::string dir = server.at("HLX_LEAGUE_SERVER_DIR");
     // a league database of the driver's own on that server
-    const std::string ownEnv = commandLine("'" HLX_SOURCE_DIR "/tools/league-server/database' '" + dir + "' '" +
-                                           o.database + "' 2>&1");
+    std::string tools = o.tools;
+    if (tools.empty())
+        if (const auto found = findNearProgram({"tools/league-server/database"}, 6))
+            tools = found->parent_path().string();
+    if (tools.empty() || tools.find('\'') != std::string::npos) {
+        std::fprintf(stderr, "league-load: no league server tools folder (name it with --tools)\n");
+        return 2;
+    }
+    const std::string ownEnv = commandLine("'" + tools + "/database' '" + dir + "' '" + o.database + "' 2>&1");
     const auto env = readEnv(ownEnv);
     if (!env.count("HLX_DB_NAME") || !env.count("HLX_DB_DATA_NAME")) {
         std::fprintf(stderr, "league-load: no league database %s: %s\n", o.database.c_str(), ownEnv.c_str());

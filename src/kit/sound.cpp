@@ -16,6 +16,7 @@
 
 #include "kit/detail/core.h"
 #include "kit/kitlog.h"
+#include "platform/nearprogram.h"
 
 namespace kit {
 namespace {
@@ -37,23 +38,14 @@ struct SoundOutput {
     void (*play)(const char* path, int wait, void (*cannotPlay)(const char* file)) = nullptr;
 };
 
-// The module beside the program, else the one this build made.
+// The module beside the program, else the one a build tree keeps in its
+// "src" folder above the program's own folder.
 const SoundOutput& soundOutput()
 {
     static const SoundOutput output = [] {
         SoundOutput out;
-        std::vector<std::string> places;
-        std::error_code ec;
-        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        if (!ec)
-            places.push_back((exe.parent_path() / HLX_SOUND_MODULE_NAME).string());
-#ifdef HLX_SOUND_MODULE
-        places.push_back(HLX_SOUND_MODULE);
-#endif
-        for (const std::string& place : places) {
-            void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!module)
-                continue;
+        const auto place = findNearProgram({HLX_SOUND_MODULE_NAME, "src/" HLX_SOUND_MODULE_NAME});
+        if (void* module = place ? ::dlopen(place->c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr) {
             out.deviceThere = reinterpret_cast<int (*)()>(::dlsym(module, "hlxSoundDeviceThere"));
             out.play = reinterpret_cast<void (*)(const char*, int, void (*)(const char*))>(::dlsym(module, "hlxSoundPlay"));
             if (out.deviceThere && out.play)

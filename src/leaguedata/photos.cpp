@@ -2,13 +2,13 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "frame/globals.h"
 #include "frame/session.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/formats/playerdb_layout.h"
-#include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 
@@ -68,7 +68,14 @@ std::string playerPhotoFile(int32_t playerNo)
     const std::string bytes = playerPhotoBytes(playerNo);
     if (bytes.empty())
         return noPic;
-    if (!atomicWrite(activeNative, bytes))
+    // a scratch copy that the caller reads back at once and the next photo
+    // replaces: written without a flush to the disk, which kept the window
+    // thread waiting on the disk for every photo it showed
+    std::ofstream out(activeNative, std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+        out.close();
+        std::filesystem::remove(activeNative, ec);
         return noPic;
+    }
     return active;
 }

@@ -90,6 +90,7 @@ std::string noticeName(NoticeKind kind)
     case NoticeKind::ResultsFetchStep: return "ResultsFetchStep";
     case NoticeKind::ResultsFetchEnded: return "ResultsFetchEnded";
     case NoticeKind::PacketHandled: return "PacketHandled";
+    case NoticeKind::WaitingPacketLoaded: return "WaitingPacketLoaded";
     case NoticeKind::NewResults: return "NewResults";
     case NoticeKind::TeamWireChanged: return "TeamWireChanged";
     case NoticeKind::SimAlerts: return "SimAlerts";

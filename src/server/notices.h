@@ -38,6 +38,7 @@ enum class NoticeKind : int {
     ResultsFetchStep,     // value: kFetchGettingData or kFetchProcessing
     ResultsFetchEnded,    // the fetch ended: the windows are free again
     PacketHandled,        // a fetched packet was loaded (or refused)
+    WaitingPacketLoaded,  // value: the loader's result after the packet waiting at the main window's opening
     NewResults,           // league: new results are in effect; the open windows refill
     TeamWireChanged,      // the team wire refills
     SimAlerts,            // the new results carry sim alerts to show

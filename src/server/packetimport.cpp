@@ -870,6 +870,15 @@ int importPacket(const PacketImportSetup& setup, LeagueData& d)
     return result;
 }
 
+bool packetWaiting(const SessionSnapshot& session)
+{
+    try {
+        return !waitingPackets(leagueFolderPath(session)).empty();
+    } catch (...) {
+        return false; // no league folder: the import will say so
+    }
+}
+
 std::vector<RefusedPacket> lastRefusedPackets()
 {
     std::lock_guard<std::mutex> g(gRefusedLock);

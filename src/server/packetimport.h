@@ -64,6 +64,9 @@ struct PacketImportSetup {
     std::function<void(bool)> enableMain;
 };
 
+// True when a packet ("*.zip") waits in the session's league folder.
+bool packetWaiting(const SessionSnapshot& session);
+
 // A packet the import refused.
 struct RefusedPacket {
     std::string fileName; // its name in the league folder

@@ -258,10 +258,14 @@ LeagueSnapshot gGetterSession; // taken by startGetResultsThread on the GUI thre
 
 } // namespace
 
-int getResultsThread(int)
+int getResultsThread(int argument)
 {
-    if (gThreadsHold.load())
+    const bool waiting = argument == kGetterWaitingPacket;
+    if (gThreadsHold.load()) {
+        if (waiting)
+            notify(NoticeKind::WaitingPacketLoaded, kImportError); // the opening still ends
         return 0;
+    }
     LeagueSnapshot session;
     {
         std::lock_guard<std::mutex> g(gGetterSessionLock);
@@ -275,12 +279,14 @@ int getResultsThread(int)
     // them, before the packet replaces those files
     closeWindowsBeforeImport();
     notify(NoticeKind::ImportProgress, 5);
-    notify(NoticeKind::ResultsFetchStep, kFetchGettingData);
+    notify(NoticeKind::ResultsFetchStep, waiting ? kFetchProcessing : kFetchGettingData);
 
     bool alerts = false;
     const std::string alias = session.alias;
-    const int r = packetReceiverFor(session, "routine");
-    if (r == kPacketPresent) {
+    if (waiting) {
+        // the opening goes on with the league the loader left
+        notify(NoticeKind::WaitingPacketLoaded, loadTeamFor(session));
+    } else if (packetReceiverFor(session, "routine") == kPacketPresent) {
         const int l = loadTeamFor(session);
         if (l > 1) {
             notify(NoticeKind::LeagueClosed, 0);
@@ -314,5 +320,19 @@ bool startGetResultsThread()
         std::lock_guard<std::mutex> g(gGetterSessionLock);
         gGetterSession = takeLeagueSnapshot();
     }
-    return gGetResultsThread.start(getResultsThread, 1);
+    return gGetResultsThread.start(getResultsThread, kGetterFetch);
+}
+
+bool startWaitingPacketImport()
+{
+    if (gGetResultsThread.isActive())
+        return false;
+    const LeagueSnapshot session = takeLeagueSnapshot();
+    if (!packetWaiting(session))
+        return false;
+    {
+        std::lock_guard<std::mutex> g(gGetterSessionLock);
+        gGetterSession = session;
+    }
+    return gGetResultsThread.start(getResultsThread, kGetterWaitingPacket);
 }

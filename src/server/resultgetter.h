@@ -31,11 +31,21 @@ extern ServerThread gGetResultsThread;
 // The dashboard's run state (2 stops the dashboard's rotator); 1 after new results.
 extern std::atomic<int> gDashboardState;
 
-// Thread body (argument unused); returns 0.
+// What a pass of the thread does (its argument).
+inline constexpr int kGetterFetch = 1;         // the main window's get-results run: download, then load
+inline constexpr int kGetterWaitingPacket = 2; // the packet already in the league folder is loaded
+
+// Thread body; returns 0.
 int getResultsThread(int argument);
 // The main window's get-results event: starts the thread unless a run is
 // still active. True when started.
 bool startGetResultsThread();
+// The main window's opening with a packet waiting in the league folder: the
+// thread imports it and loads the league, as it does a packet it fetched,
+// so that the GUI thread stays free meanwhile; it ends with the notice
+// WaitingPacketLoaded carrying the loader's result. False (nothing started)
+// when no packet waits or a pass is still active.
+bool startWaitingPacketImport();
 
 // Downloads the packet of `alias` into the league folder (nb_data_loc +
 // gLeagueDir). mode "routine" (the main window's get-results run) asks the

@@ -50,6 +50,7 @@ TEST_F(ServerResultFetchBesideTheGui, FetchAndImportLeaveEveryWriteToTheGuiThrea
     o.seed = 51;
     installPacket(o);
     FORM2_Display("Form1");
+    kit::test::waitIdle(); // the packet waiting at the opening is in
     ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }, std::chrono::minutes(3)));
     ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
                         std::chrono::minutes(3)))

@@ -39,6 +39,7 @@
 #include "kit/mdi.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
+#include "platform/nearprogram.h"
 #include "platform/strings.h"
 #include "server/join.h"
 #include "server/leagueloader.h"
@@ -423,8 +424,9 @@ int screenshotVerb(int argc, char** argv)
         return true;
     };
 
-    if (nb_prog_loc.empty())
-        nb_prog_loc = std::string(HLX_ASSETS_DIR) + "/";
+    // the assets folder above the program (the build tree links the source tree's)
+    if (auto assets = findNearProgram({"assets"}); nb_prog_loc.empty() && assets)
+        nb_prog_loc = assets->string() + "/";
     const int settleMs = league.empty() ? 500 : 8000;
     int rc = 0;
     if (all) {

@@ -25,6 +25,7 @@
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
 #include "kit/timers.h"
+#include "kit/threads.h"
 #include "kit/tray.h"
 #include "leaguedata/leaguearrays.h"
 #include "server/leagueloader.h"
@@ -114,6 +115,7 @@ void closeSession()
 }
 
 void openingRoutine(int& cancel);
+void leagueIn(int result, int& cancel);
 void shownRoutine();
 void closingRoutine();
 
@@ -161,7 +163,20 @@ void openingRoutine(int& cancel)
     form2ClientBackdrop();
     kMainWindow.show(MainWindowControl::SendLamp, false);
 
-    const int result = form2LoadLeague();
+    // A packet waiting in the league folder is imported on the result
+    // getter's worker, as a fetched one is: the window is shown at once with
+    // the import's progress, and the opening goes on when the league is in
+    // (form2WaitingPacketLoaded). Tests wait for that as for a server answer.
+    kit::answerAwaited();
+    if (startWaitingPacketImport())
+        return;
+    kit::answerArrived();
+    leagueIn(form2LoadLeague(), cancel);
+}
+
+// The rest of the opening, with the loader's result.
+void leagueIn(int result, int& cancel)
+{
     if (result <= 1) {
         kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
         gMyLogoFile = form2LeagueLoaded();
@@ -212,6 +227,17 @@ void closingRoutine()
 }
 
 } // namespace
+
+void form2WaitingPacketLoaded(int result)
+{
+    // a league that did not load goes back to the launcher even when the
+    // loader's close of the window came first
+    if (kit::formExists(kForm) || result > 1) {
+        int cancel = 1;
+        leagueIn(result, cancel);
+    }
+    kit::answerArrived();
+}
 
 void FORM2_Display(const std::string& parent)
 {

@@ -30,6 +30,10 @@ extern int gForm2HeaderPending;
 extern std::string gMyLogoFile;
 
 void FORM2_Display(const std::string& parent);
+// The opening's end after the result getter's worker loaded the packet that
+// waited at the opening (the notice WaitingPacketLoaded): what the opening
+// does after a load, with the loader's result.
+void form2WaitingPacketLoaded(int result);
 
 // The toolbar's picture of a button (the picture folder's file, else the
 // program's own drawing), made once and kept for the run.

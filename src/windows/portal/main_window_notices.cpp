@@ -211,6 +211,9 @@ void drawNotice(const Notice& n)
         kit::enable(kDashboard.name(), 0, true);
         kit::timerStart(kHostPanel, kHostTimer, 80);
         break;
+    case NoticeKind::WaitingPacketLoaded:
+        form2WaitingPacketLoaded(n.value);
+        break;
     case NoticeKind::PacketHandled:
         kit::formClose(kSettingsWindow.name());
         break;

@@ -55,6 +55,7 @@ protected:
         o.myTeam = 2;
         installPacket(o);
         FORM2_Display("Form1");
+        kit::test::waitIdle(); // the packet waiting at the opening is in
         ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
         ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }))
             << "the trade scan or the logo sync never ended";

@@ -36,6 +36,7 @@
 #include "server/leagueloader.h"
 #include "server/leaguelisting.h"
 #include "server/postprocess.h"
+#include "server/resultgetter.h"
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "server/logosync.h"
@@ -89,6 +90,7 @@ protected:
     {
         kit::test::closeAllForms();
         // the threads may wait for the GUI thread: keep the kit working meanwhile
+        gGetResultsThread.waitForEnd([] { kit::test::waitIdle(); });
         gTradeScanThread.waitForEnd([] { kit::test::waitIdle(); });
         gLogoSyncThread.waitForEnd([] { kit::test::waitIdle(); });
         // a return to the launcher starts its banner thread: it ends before the test does

@@ -3,7 +3,13 @@
 // toolbar.
 #include "windows/portal/main_window_fixture.h"
 
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <thread>
+
 #include "kit/canvas.h"
+#include "kit/controls.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
@@ -65,6 +71,62 @@ TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
+TEST_F(ServerMainWindow, PacketWaitingAtTheOpeningIsImportedBesideTheShownWindow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    datagen::PacketOptions o;
+    o.teams = 6;
+    o.myTeam = 4;
+    const datagen::GeneratedPacket p = installPacket(o);
+
+    // The opening returns with the window there and the import still to run
+    // on the result getter's worker: nothing of the packet is loaded yet.
+    FORM2_Display("Form1");
+    ASSERT_TRUE(kit::formExists(kForm));
+    EXPECT_TRUE(gGetResultsThread.isActive());
+    EXPECT_TRUE(gLeague.gPacketId.empty());
+    EXPECT_FALSE(kit::formExists("FORM23"));
+
+    // The GUI thread runs meanwhile and sees the import's progress go by
+    // (one pass of its events at a time: waitIdle would wait for the import).
+    std::set<int> progress;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (gGetResultsThread.isActive() && std::chrono::steady_clock::now() < limit) {
+        kit::doEvents();
+        if (gLeague.gPacketId.empty())
+            progress.insert(kMainWindow.call(kit::progress, MainWindowControl::Progress));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(gGetResultsThread.isActive()) << "the import never ended";
+    EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](int v) { return v > 5 && v < 100; }))
+        << "no step of the import was shown: " << testing::PrintToString(progress);
+    kit::test::waitIdle();
+
+    // The opening went on once the league was in.
+    EXPECT_EQ(gLeague.gPacketId, p.league.gPacketId);
+    EXPECT_EQ(gLeague.gMyTeam, 4);
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::LoadedResults), "Loaded Packet = " + p.league.gPacketId);
+    EXPECT_EQ(kMainWindow.itemCount(MainWindowControl::TeamCombo), 6);
+    EXPECT_TRUE(kit::formExists("FORM23")) << "the dashboard opens with the league";
+    EXPECT_TRUE(kit::isEnabled(kForm, 0));
+    EXPECT_EQ(kMainWindow.text(MainWindowControl::GetResults), "   Get Sim Results");
+    EXPECT_FALSE(std::filesystem::exists(folder() / p.fileName)) << "the packet was taken";
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+
+    // Opened again with no packet waiting, the league loads within the opening.
+    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }));
+    kit::test::click(kMainWindow, MainWindowControl::Exit);
+    kit::test::waitIdle();
+    ASSERT_FALSE(kit::formExists(kForm));
+    createLeagueArrays(gLeague);
+    FORM2_Display("Form1");
+    EXPECT_EQ(gLeague.gPacketId, p.league.gPacketId);
+    EXPECT_EQ(gLeague.gMyTeam, 4);
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists("FORM23"));
+}
+
 TEST_F(ServerMainWindow, PacketThatFailsItsTagReturnsToTheLauncherWithTheText)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
@@ -115,6 +177,7 @@ protected:
         o.myTeam = 2;
         installPacket(o);
         FORM2_Display("Form1");
+        kit::test::waitIdle(); // the packet waiting at the opening is in
         ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
         ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }))
             << "the trade scan or the logo sync never ended";
