@@ -247,8 +247,12 @@ TEST_F(ServerDemoImportFaults, ErrorsExitNonZeroAndMessagesStayShort)
     makeDemo(env);
     if (HasFatalFailure())
         return;
-    const fs::path team = league() / "Bay City.orf";
-    const std::string bytes = hlxtest::readFile(team);
+    // the demo's newer set writes the owner's team file
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " import " +
+                                 word((demo_ / "packets" / ("2027_97_" + alias_ + ".zip")).string()) + " --league " +
+                                 alias_),
+              0);
+    const std::string bytes = hlxtest::readFile(league() / "Bay City.orf");
     ASSERT_GT(bytes.size(), 1000u);
     const fs::path packet = tmp_.path() / "nocluster" / ("2027_98_" + alias_ + ".zip");
     fs::create_directories(packet.parent_path());
