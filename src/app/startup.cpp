@@ -35,6 +35,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/textvalue.h"
+#include "server/packetimport.h"
 #include "ui/palette.h"
 #include "ui/places.h"
 #include "ui/statusimages.h"
@@ -211,8 +212,10 @@ int programStartup()
     }
 
     // temporary files that a write cut short by a crash left in the league
-    // folders; this is the only running copy, so none of them is in use
+    // folders, and the staging folders of imports cut short; none that a
+    // running writer or import holds
     removeLeftoverTemporaries(nativePath(nb_data_loc + "Leagues"));
+    removeLeftoverImportStaging(nativePath(nb_data_loc + "Leagues"));
 
     // 11.-13. global arrays, program-wide tables, selection state
     if (gStartupLinks.allocateGlobalArrays)

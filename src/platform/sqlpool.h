@@ -22,7 +22,7 @@ struct ServerLinkSettings {
     std::string user;                        // the account (gUserName)
     std::string password;                    // the account's install code (gInstallCode)
     std::string caFile;                      // native path of the data folder's dat\ca.pem
-    int connectTimeoutSeconds = 60;          // the sign-in, TCP connect and TLS handshake
+    int connectTimeoutSeconds = 10;          // the sign-in, TCP connect and TLS handshake
     // A server that takes the connection but stops answering: every read of
     // an answer and every write of a request gives up after these (0: never),
     // and the statement fails with a timed-out link instead of waiting on.

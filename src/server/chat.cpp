@@ -43,6 +43,23 @@ constexpr int kOnlineNamesMax = 50;
 const char kMark = '\x95';          // bullet in Windows-1252
 const char* const kNoBreak2 = "\xA0\xA0";
 
+// A text of a row on one line of its pane: each line break (CR LF, CR, LF)
+// and every other control character but the tab becomes one blank, so that
+// nothing a sender writes can start a line that looks like a new message or
+// another sender.
+std::string oneLine(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        out += (c < 32 && c != '\t') || c == 127 ? ' ' : static_cast<char>(c);
+    }
+    return out;
+}
+
 std::mutex gChatStateLock; // guards gChat and gChatGeneration's meaning for publishing
 ChatState gChat;
 
@@ -501,8 +518,12 @@ std::string chatReduceLineEnds(const std::string& text, const std::string& eol)
     return s;
 }
 
-std::string chatEntry(ChatPane pane, const ChatRow& row, bool firstLoad, bool admin)
+std::string chatEntry(ChatPane pane, const ChatRow& stored, bool firstLoad, bool admin)
 {
+    // the line breaks of an entry are its own; what the row holds shows on one line
+    ChatRow row = stored;
+    for (std::string* field : {&row.fromUsername, &row.toOwner, &row.message, &row.filename, &row.stamp})
+        *field = oneLine(*field);
     const std::string date = chatDate(row.stamp);
     const bool attached = !row.filename.empty();
     switch (pane) {
@@ -543,7 +564,7 @@ std::string chatDisplayText(const std::string& text)
 
 std::string chatMessageForStore(const std::string& text)
 {
-    std::string s = text;
+    std::string s = oneLine(text);
     for (char& c : s)
         if (c == '\'' || c == '"')
             c = '`';

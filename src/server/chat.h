@@ -57,7 +57,8 @@ ChatRoute chatRoute(const ChatRow& row, const std::string& me, bool admin, bool 
 
 // The pane entry of a row. Lobby and Support entries end lines in CR, the
 // Private entry in CR LF; a later poll's Private entry outside administrator
-// mode carries neither date nor mark.
+// mode carries neither date nor mark. The row's texts show on one line each
+// (a line break or control character in them is a blank).
 std::string chatEntry(ChatPane pane, const ChatRow& row, bool firstLoad, bool admin);
 // Month and day ("MM-DD") of a stamp "MM-DD-YYYY HH:MM:SS".
 std::string chatDate(const std::string& stamp);
@@ -72,8 +73,9 @@ std::string chatReduceLineEnds(const std::string& text, const std::string& eol);
 // A pane text as the kit's multi-line control shows it (line ends LF).
 std::string chatDisplayText(const std::string& text);
 
-// A message as it is stored: every single and double quote turned into "`",
-// then cut to its first 640 characters.
+// A message as it is stored: on one line (each line break and control
+// character but the tab a blank), every single and double quote turned into
+// "`", then cut to its first 640 characters.
 std::string chatMessageForStore(const std::string& text);
 // The sender's local date and time "MM-DD-YYYY HH:MM:SS".
 std::string chatStampNow();

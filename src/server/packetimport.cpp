@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/shown_text.h"
 #include "platform/textvalue.h"
 #include "platform/unzip.h"
 #include "server/buildcheck.h"
@@ -121,16 +123,33 @@ private:
     size_t size_ = 0;
 };
 
+constexpr const char* kStagingPrefix = "~";
+constexpr const char* kStagingSuffix = ".import";
+
 // A folder beside the league folder into which the packet is unpacked first;
-// its members reach the league folder only when the packet is accepted.
+// its members reach the league folder only when the packet is accepted. The
+// import holds a lock on it while it lives, so that the start-up clean-up of
+// another copy of the program (hlxctl beside the program) leaves it alone.
 class StagingFolder {
 public:
     explicit StagingFolder(const fs::path& leagueFolder)
-        : path_(leagueFolder.parent_path() / ("~" + leagueFolder.filename().string() + ".import"))
+        : path_(leagueFolder.parent_path() / (kStagingPrefix + leagueFolder.filename().string() + kStagingSuffix))
     {
         clear();
+        std::error_code ec;
+        fs::create_directories(path_, ec);
+        lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (lock_ >= 0)
+            ::flock(lock_, LOCK_EX | LOCK_NB);
     }
-    ~StagingFolder() { clear(); }
+    ~StagingFolder()
+    {
+        clear();
+        if (lock_ >= 0)
+            ::close(lock_);
+    }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
     const fs::path& path() const { return path_; }
 
 private:
@@ -140,6 +159,7 @@ private:
         fs::remove_all(path_, ec);
     }
     fs::path path_;
+    int lock_ = -1;
 };
 
 // The files the import writes, kept until the packet is accepted.
@@ -262,16 +282,6 @@ std::vector<RefusedPacket> gRefused;
 
 std::string megabytes(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
-// An entry's name as a status line shows it: control characters as "?" and
-// at most 120 characters (the name comes from the packet).
-std::string shownName(const std::string& name)
-{
-    std::string out;
-    for (unsigned char c : name.substr(0, 120))
-        out += c < 32 || c == 127 ? '?' : static_cast<char>(c);
-    return name.size() > 120 ? out + "..." : out;
-}
-
 // Why unpacking refused the packet, as the status line says it.
 std::string unzipReason(const UnzipReport& rawReport)
 {
@@ -361,8 +371,8 @@ struct ImportRun {
     // The run-time error line, in place of what the current packet appended.
     void reportError(int number, const std::string& packetId) const
     {
-        setStatusLog(logAtPacketStart + "Error " + numText(number) + " occurred while processing packet " + packetId +
-                     " for " + session.alias + ".");
+        setStatusLog(logAtPacketStart + "Error " + numText(number) + " occurred while processing packet " +
+                     shownName(packetId) + " for " + session.alias + ".");
     }
 
     int run();
@@ -507,7 +517,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
         return {PacketOutcome::Finished, kImportNoOwner};
     readBackOwner(read.propertyKey, statClusterReadDone, std::move(statClusterRead));
     archiveOwnerReplays();
-    appendStatus("Result set " + live.gPacketId + " processed." + kLineBreak);
+    appendStatus("Result set " + shownName(live.gPacketId) + " processed." + kLineBreak);
     progress(95);
     refresh();
     return {PacketOutcome::Finished, kImportDone};
@@ -541,7 +551,10 @@ PacketOutcome ImportRun::importFilesOnly(const StagingFolder* staging, const fs:
         }
         removeQuietly(*packet);
     }
+    // a team file that cannot be read back is an error, not "nothing to import"
     const int read = readOwnerTeam(live);
+    if (read == kTeamNotRead)
+        return finished(kImportError);
     if (read != kTeamRead)
         return finished(read);
     state.workbenchTeam = live.gMyTeam;
@@ -850,8 +863,8 @@ int importPacket(const PacketImportSetup& setup, LeagueData& d, ImportedState& s
         ImportRun run{setup, session, d, state, {}, {}};
         result = run.run();
     } catch (...) {
-        setStatusLog("Error " + numText(currentErrorNumber()) + " occurred while processing packet " + d.gPacketId +
-                     " for " + session.alias + ".");
+        setStatusLog("Error " + numText(currentErrorNumber()) + " occurred while processing packet " +
+                     shownName(d.gPacketId) + " for " + session.alias + ".");
         if (setup.refresh)
             setup.refresh();
         result = kImportError;
@@ -907,4 +920,31 @@ int processPacket(const std::function<void()>& refresh)
         notify(n);
     }
     return result;
+}
+
+int removeLeftoverImportStaging(const fs::path& leagues)
+{
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(leagues, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t affixes = std::strlen(kStagingPrefix) + std::strlen(kStagingSuffix);
+        if (name.size() <= affixes || name.rfind(kStagingPrefix, 0) != 0 ||
+            name.compare(name.size() - std::strlen(kStagingSuffix), std::string::npos, kStagingSuffix) != 0)
+            continue;
+        std::error_code kind;
+        if (!it->is_directory(kind) || it->is_symlink(kind))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        // an import still running holds its lock
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code rm;
+            if (fs::remove_all(it->path(), rm) > 0 && !rm)
+                ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
 }

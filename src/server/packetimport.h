@@ -20,6 +20,7 @@
 // packet is taken up. A packet that fails for a reason of this computer (a
 // full disk, a newer build needed, no league password) stays in the folder
 // and the next load meets it again.
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -101,6 +102,12 @@ int importPacket(const PacketImportSetup& setup, LeagueData& d);
 // as ImportRunning 1 and 0, and a league whose packet was imported as
 // ResultsImported (the launcher takes it out of its new-results text).
 int processPacket(const std::function<void()>& refresh = {});
+
+// Removes the staging folders ("~" + alias + ".import") that an import cut
+// short by a crash or a kill left in the folder of the league folders
+// `leagues`; one that an import still running holds is kept. Returns how many
+// were removed.
+int removeLeftoverImportStaging(const std::filesystem::path& leagues);
 
 // 1 when every installed module build (the registry values v7_dat ..
 // v7_app, "0" when missing) is at least the build the list needs: six

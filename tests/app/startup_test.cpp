@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <thread>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include "frame/admin.h"
@@ -249,7 +250,7 @@ TEST_F(Startup, SettingsOfAnInstalledProgramAreKeptAndRead)
     gTooltipsOff = 0;
 }
 
-TEST_F(Startup, LeftoversOfCutWritesAreRemovedFromTheLeagueFolders)
+TEST_F(Startup, LeftoversOfCutWritesAndImportsAreRemovedFromTheLeagueFolders)
 {
     env.useDefaults("unused-phrase");
     env.registerDataFolder(env.dataFolder());
@@ -261,11 +262,24 @@ TEST_F(Startup, LeftoversOfCutWritesAreRemovedFromTheLeagueFolders)
     const struct timespec hourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
     for (const auto& p : {leftover, archived, cluster})
         ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), hourAgo, 0), 0);
+    // the staging folder of an import killed late, one that an import of
+    // another running copy holds, and names that only look alike
+    const auto staged = env.dir.write("data/Leagues/~Deadball.import/Bay City.orf", std::string(8192, 'x'));
+    const auto held = env.dir.write("data/Leagues/~Held.import/REMNANT.ORF", "x");
+    const auto plainFile = env.dir.write("data/Leagues/~Notes.import", "x");
+    const auto league = env.dir.write("data/Leagues/~Tilde/REMNANT.ORF", "x");
+    const int holder = ::open(held.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
     gStartupLinks.leagueListing = [] { return 1; };
     ASSERT_EQ(programStartup(), 1);
+    ::close(holder);
     EXPECT_FALSE(std::filesystem::exists(leftover));
     EXPECT_FALSE(std::filesystem::exists(archived));
     EXPECT_EQ(readFile(cluster), "the cluster\r\n");
+    EXPECT_FALSE(std::filesystem::exists(staged.parent_path()));
+    for (const auto& kept : {held, plainFile, league})
+        EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
 }
 
 TEST_F(Startup, ServerTimeOutsComeFromTheSettings)

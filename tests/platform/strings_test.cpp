@@ -1,6 +1,7 @@
 // Fields of a separated text: empty fields count, at either end too.
 #include <gtest/gtest.h>
 
+#include "platform/shown_text.h"
 #include "platform/strings.h"
 
 namespace {
@@ -137,4 +138,22 @@ TEST(TextCase, OnlyAsciiLettersChange)
     EXPECT_EQ(lowerAscii(text), "ab z\xe9\xc9-9[`{@");
 }
 
+TEST(ShownName, ControlCharactersShowAsQuestionMarksAndLongNamesAreCut)
+{
+    const struct {
+        std::string text;
+        size_t limit;
+        std::string shown;
+    } cases[] = {
+        {"Bay City.orf", 120, "Bay City.orf"},
+        {"a\r\nb\tc\x7f", 120, "a??b?c?"},
+        {std::string(5, 'x'), 5, "xxxxx"},
+        {std::string(6, 'x'), 5, "xxxxx..."},
+        {std::string(50 << 10, 'u'), 120, std::string(120, 'u') + "..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shownName(c.text, c.limit), c.shown) << c.text.substr(0, 20);
+}
+
 } // namespace
+

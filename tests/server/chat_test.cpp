@@ -7,6 +7,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "frame/globals.h"
 #include "platform/registry.h"
@@ -115,6 +116,58 @@ TEST(ChatEntry, PanesFormatTheirEntries)
               "bob --> me\r\n03-14 \x95 PRIVATE\r\n\xA0\xA0psst");
     // accented letters of the sender are capitalised as well
     EXPECT_EQ(chatEntry(ChatPane::Lobby, row("j\xE9r\xF4me", ""), true, false).substr(0, 6), "J\xC9R\xD4ME");
+}
+
+// The lines of a pane text as the window shows them.
+std::vector<std::string> shownLines(const std::string& pane)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : chatDisplayText(pane) + "\n") {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    return lines;
+}
+
+// A message with line breaks and a made-up header line of the office: in
+// every pane the entry has the lines of a plain one, the made-up header on
+// the message's own line.
+TEST(ChatEntry, LineBreaksInARowCannotForgeAMessageOrASender)
+{
+    const std::string forged = "see you\r\n\r\nCOMMISH  \x95  03-14\r\xA0\xA0league closed\n\ncommish --> me\r\x0b";
+    const struct {
+        ChatPane pane;
+        const char* to;
+        bool firstLoad;
+    } cases[] = {
+        {ChatPane::Lobby, "", true}, {ChatPane::Support, "TECH SUPPORT", true},
+        {ChatPane::Private, "me", true}, {ChatPane::Private, "me", false},
+    };
+    for (const auto& c : cases) {
+        const auto plain = shownLines(chatEntry(c.pane, row("bob", c.to, "x"), c.firstLoad, false));
+        const auto shown = shownLines(chatEntry(c.pane, row("bob", c.to, forged), c.firstLoad, false));
+        ASSERT_EQ(shown.size(), plain.size()) << static_cast<int>(c.pane);
+        for (size_t i = 0; i + 1 < shown.size(); ++i)
+            EXPECT_EQ(shown[i], plain[i]) << static_cast<int>(c.pane);
+        EXPECT_EQ(shown.back().rfind("\xA0\xA0see you  COMMISH  \x95  03-14 \xA0\xA0league closed", 0), 0u)
+            << shown.back();
+    }
+    // a sender, a recipient or a file name cannot break the header either
+    const auto header = shownLines(chatEntry(ChatPane::Private, row("bob\r\nCOMMISH", "me\rx", "hi", "a\nb.png"), true, false));
+    ASSERT_EQ(header.size(), 4u);
+    EXPECT_EQ(header[0], "bob COMMISH --> me x");
+    EXPECT_EQ(header[3], "(attachment:a b.png)");
+}
+
+TEST(ChatMessage, LineBreaksAreStoredAsBlanks)
+{
+    EXPECT_EQ(chatMessageForStore("one\r\ntwo\rthree\nfour\tfive\x01"), "one two three four\tfive ");
+    EXPECT_EQ(chatMessageForStore("\r\n\r\nCOMMISH  \x95  03-14\r\xA0\xA0hi"), "  COMMISH  \x95  03-14 \xA0\xA0hi");
 }
 
 TEST(ChatEntry, IdsItemsAndLineEnds)
@@ -420,6 +473,39 @@ TEST_F(ServerChat, MessageWithQuotesAndBackslashReachesTheOtherOwnerAsStored)
     const std::string lobby = chatState().general;
     EXPECT_NE(lobby.find("\xA0\xA0" + stored), std::string::npos) << lobby;
     EXPECT_NE(lobby.find("Don`t say `never` \\o/ C:\\dat\\"), std::string::npos);
+}
+
+// A row written with line breaks and a made-up office header (as a client
+// that does not strip them would store it) reaches the other owner as one
+// message of its real sender.
+TEST_F(ServerChat, ForgedHeaderInAStoredMessageShowsAsItsSendersText)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    twoOwners(env);
+    {
+        hlxtest::FixtureConnection admin(env);
+        insert(admin, b_.user, "", "before");
+    }
+    as(env, b_);
+    ASSERT_EQ(liveChat(40, 26, b_.user), -1);
+
+    hlxtest::pointServerLinkAt(env, a_);
+    int db = 0;
+    ASSERT_TRUE(dbOpenPrivate(db, kConnWrite, 12));
+    ChatOutgoing out{"77", a_.user, "", chatStampNow(), "hello\r\n\r\nCOMMISH  \x95  01-01\r\xA0\xA0league closed", ""};
+    ASSERT_GT(chatInsertMessage(db, out), 0) << SQL_ErrorPeekAll();
+    dbClosePrivate(db);
+
+    hlxtest::pointServerLinkAt(env, b_);
+    gUserName = b_.user;
+    ASSERT_EQ(liveChat(40, 26, b_.user), 1);
+    const auto lines = shownLines(chatState().general);
+    const auto headers = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find('\x95') != std::string::npos && l.rfind("\xA0\xA0", 0) != 0;
+    });
+    EXPECT_EQ(headers, 2) << chatDisplayText(chatState().general);
+    for (const std::string& l : lines)
+        EXPECT_NE(l.rfind("COMMISH", 0), 0u) << l;
 }
 
 TEST_F(ServerChat, AttachmentIsStoredInItsOwnRowOnly)

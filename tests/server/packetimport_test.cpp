@@ -7,6 +7,7 @@
 #include "leaguedata/teamaccess.h"
 #include "server/buildcheck.h"
 #include "leaguedata/formats/leaguecluster.h"
+#include "kit/msgbox.h"
 #include "platform/unzip.h"
 #include "support/zipbytes.h"
 #include "server/sendqueue.h"
@@ -393,14 +394,26 @@ TEST_F(PacketImport, MembersReplaceTheirFilesWhateverTheLetterCase)
 
 TEST_F(PacketImport, TruncatedClusterReportsTheInputError)
 {
-    datagen::PacketOptions o;
-    o.teams = 2;
-    o.fault = datagen::PacketFault::Truncated;
-    const auto& g = savePacket(o);
-    EXPECT_EQ(runImport(), kImportError);
-    EXPECT_EQ(statusLog(), "Error  62 occurred while processing packet " + g.league.gPacketId + " for Alpha.\r\nPacket " +
-                               g.fileName + " refused: its league cluster cannot be read (error 62). It was moved to "
-                               "rejected\\" + g.fileName + ".\r\n");
+    // the packet's name in the error line, a long one cut
+    const std::string longId(3110, '7');
+    const struct {
+        std::string id, shown;
+    } cases[] = {{"", ""}, {longId, longId.substr(0, 120) + "..."}};
+    for (const auto& c : cases) {
+        datagen::PacketOptions o;
+        o.teams = 2;
+        o.fault = datagen::PacketFault::Truncated;
+        if (!c.id.empty())
+            o.shapeLeague = [&c](LeagueData& d) { d.gPacketId = c.id; };
+        const auto& g = savePacket(o);
+        const std::string shown = c.id.empty() ? g.league.gPacketId : c.shown;
+        fs::remove_all(folder() / "rejected");
+        setStatusLog("");
+        EXPECT_EQ(runImport(), kImportError);
+        EXPECT_EQ(statusLog(), "Error  62 occurred while processing packet " + shown + " for Alpha.\r\nPacket " +
+                                   g.fileName + " refused: its league cluster cannot be read (error 62). It was moved to "
+                                   "rejected\\" + g.fileName + ".\r\n");
+    }
 }
 
 struct QueueCase {
@@ -423,6 +436,28 @@ TEST_P(PacketImportQueue, GoodPacketKeepsOnlyTheOutdatedMarker)
 INSTANTIATE_TEST_SUITE_P(ImportQueues, PacketImportQueue,
                          ::testing::Values(QueueCase{"C|D|Z|", "Z|"}, QueueCase{"C|D|", ""}, QueueCase{"", ""},
                                            QueueCase{"Z|", "Z|"}));
+
+// A packet without a cluster that brings a damaged team file of the owner:
+// the read back fails, and the import says so (not "nothing to import").
+TEST_F(PacketImport, DamagedOwnerTeamFileWithoutAClusterIsAnError)
+{
+    datagen::PacketOptions o;
+    o.teams = 2;
+    savePacket(o);
+    ASSERT_EQ(runImport(), kImportDone) << statusLog();
+    const fs::path team = teamFilePath(gLeague);
+    const std::string bytes = hlxtest::readFile(team);
+    std::string error;
+    ASSERT_TRUE(datagen::writeZipArchive(folder() / "2027_99_Alpha.zip",
+                                         {{team.filename().string(), bytes.substr(0, bytes.size() / 2)}}, &error))
+        << error;
+    kit::test::scriptAnswer("OK");
+    kit::test::scriptAnswer("OK");
+    EXPECT_EQ(runImport(), kImportError);
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].text.find(team.filename().string() + " file"), std::string::npos) << boxes[1].text;
+}
 
 TEST_F(PacketImport, BadPacketLeavesTheQueueAlone)
 {

@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,10 +35,12 @@ const std::string kLoad = std::string(HLX_SOURCE_DIR) + "/tools/league-server/lo
 
 std::string word(const std::string& s) { return "'" + s + "'"; }
 
-// Runs a command line with the key store of `registry`; stdout in *out, stderr dropped.
-int run(const std::string& registry, const std::string& command, std::string* out = nullptr)
+// Runs a command line with the key store of `registry`; stdout in *out,
+// stderr dropped (or there as well, `withErrors`).
+int run(const std::string& registry, const std::string& command, std::string* out = nullptr, bool withErrors = false)
 {
-    const std::string line = "HLX_REGISTRY_DIR=" + word(registry) + " QT_QPA_PLATFORM=offscreen " + command + " 2>/dev/null";
+    const std::string line = "HLX_REGISTRY_DIR=" + word(registry) + " QT_QPA_PLATFORM=offscreen " + command +
+                             (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* p = ::popen(line.c_str(), "r");
     if (!p)
         return -1;
@@ -293,6 +296,53 @@ TEST_F(ServerDemoTools, ImportPrintsTheResultAndCheckTeamJudgesTheTeamFile)
         EXPECT_EQ(run(registry_, word(kHlxctl) + " check-team " + word(file.string()), &out), 1) << c.name;
         EXPECT_NE(out.find(std::string(": FAIL: ") + c.reason), std::string::npos) << c.name << ": " << out;
     }
+}
+
+// What the import says stays short, and an error ends it with a non-zero
+// status: a packet without a cluster that brings a damaged team file of the
+// owner, and a key store whose user name is megabytes long.
+class ServerDemoImportFaults : public ServerDemoTools {};
+
+TEST_F(ServerDemoImportFaults, ErrorsExitNonZeroAndMessagesStayShort)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+    // the demo's newer set writes the owner's team file
+    ASSERT_EQ(run(registry_, word(kHlxctl) + " import " +
+                                 word((demo_ / "packets" / ("2027_97_" + alias_ + ".zip")).string()) + " --league " +
+                                 alias_),
+              0);
+    const std::string bytes = hlxtest::readFile(league() / "Bay City.orf");
+    ASSERT_GT(bytes.size(), 1000u);
+    const fs::path packet = tmp_.path() / "nocluster" / ("2027_98_" + alias_ + ".zip");
+    fs::create_directories(packet.parent_path());
+    {
+        zipFile zf = zipOpen64(packet.c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zf, nullptr);
+        zip_fileinfo fi{};
+        ASSERT_EQ(zipOpenNewFileInZip(zf, "Bay City.orf", &fi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                      Z_DEFAULT_COMPRESSION),
+                  ZIP_OK);
+        const std::string cut = bytes.substr(0, bytes.size() / 2);
+        ASSERT_EQ(zipWriteInFileInZip(zf, cut.data(), static_cast<unsigned>(cut.size())), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(zf), ZIP_OK);
+        ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
+    }
+    const std::string import = word(kHlxctl) + " import " + word(packet.string()) + " --league " + alias_;
+    std::string out;
+    EXPECT_EQ(run(registry_, import, &out), 1);
+    EXPECT_EQ(out, "9\n");
+
+    const std::string huge(4 << 20, 'u');
+    ::setenv("HLX_REGISTRY_DIR", registry_.c_str(), 1);
+    regWriteString(HKEY_CURRENT_USER, kProgramKey, "username", huge);
+    ::unsetenv("HLX_REGISTRY_DIR");
+    std::string both;
+    EXPECT_NE(run(registry_, import, &both, true), 0);
+    EXPECT_LT(both.size(), 8000u) << both.substr(0, 2000);
+    EXPECT_EQ(both.find(std::string(200, 'u')), std::string::npos);
 }
 
 // A window printed into a PDF file on a page of its own size reads back (at

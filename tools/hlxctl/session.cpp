@@ -25,6 +25,7 @@
 #include "leaguedata/playerdb_files.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/shown_text.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/chat.h"
@@ -43,11 +44,16 @@ namespace {
 
 bool gPoolOpen = false;
 bool gStartedUp = false;
+constexpr size_t kShownTextLimit = 2000;
 
 void reportBox(const kit::test::RecordedBox& box)
 {
-    std::fprintf(stderr, "hlxctl: message box \"%s\": %s (answered \"%s\")\n", box.title.c_str(),
-                 kit::msgBoxShownText(box.text).c_str(), box.answer.c_str());
+    // a box may name what the key store or a packet holds: its text is cut to a sane length
+    std::string text = kit::msgBoxShownText(box.text);
+    if (text.size() > kShownTextLimit)
+        text = text.substr(0, kShownTextLimit) + "...";
+    std::fprintf(stderr, "hlxctl: message box \"%s\": %s (answered \"%s\")\n", shownName(box.title).c_str(),
+                 text.c_str(), box.answer.c_str());
 }
 
 } // namespace
@@ -131,8 +137,9 @@ bool connectSession(std::string* why)
     const int slot = dbBorrowRead(2000, hot);
     if (slot <= 0) {
         if (why)
-            *why = "cannot reach the league server at " + gServerLink.host + ":" + std::to_string(gServerLink.port) +
-                   " as " + gServerLink.user + ": " + SQL_ErrorQuickAll();
+            *why = "cannot reach the league server at " + shownName(gServerLink.host) + ":" +
+                   std::to_string(gServerLink.port) + " as " + shownName(gServerLink.user) + ": " +
+                   shownName(SQL_ErrorQuickAll(), 1000);
         return false;
     }
     dbReturnRead(slot, hot);

@@ -178,6 +178,9 @@ void step86()
 // here and posts kLinkChecked; the GUI thread then refuses the start or goes
 // on loading.
 constexpr int kLinkChecked = 2;
+// the connection's state in the launcher's status bar
+constexpr const char* kLinkConnecting = "Connecting to the league server ...";
+constexpr const char* kLinkConnected = "Connected to the league server.";
 
 using LinkResult = ServerLinkCheck;
 
@@ -205,6 +208,7 @@ int linkThread(int)
 
 void startLinkCheck()
 {
+    kLauncherWindow.setText(LauncherWindowControl::StatusBar, kLinkConnecting);
     gLinkAccount = gUserName;
     gLinkStoredOwner = gUserName.empty() ? "" : regReadString(HKEY_CURRENT_USER, kProgramKey, "accessory_kit");
     gLinkAbandoned = false;
@@ -302,6 +306,8 @@ void linkChecked()
     if (gLinkAbandoned)
         return;
     const bool goOn = accountCheck(r);
+    if (goOn && kit::formExists(kForm))
+        kLauncherWindow.setText(LauncherWindowControl::StatusBar, r.connected ? kLinkConnected : "");
     if (goOn) {
         // The login record borrows a pool slot, so it starts once the pool is
         // filled and the account has been let in.

@@ -127,11 +127,12 @@ void reopenValueFiles()
 bool installModule(int module, const std::string& archive, const std::string& sha256)
 {
     const std::string key = updateModule[module].key;
-    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done", "0");
     const std::string folder = moduleFolder(module);
-    // the archive is still the one that passed the signed list
+    // the archive is still the one that passed the signed list; an archive
+    // refused here leaves the key store as it was
     if (folder.empty() || sha256.empty() || fileSha256(archive) != sha256 || !zipEntriesSafe(archive, folder))
         return false;
+    regWriteString(HKEY_LOCAL_MACHINE, kProgramKey, key + "_done", "0");
     if (unzipToFolder(archive, folder) < 1)
         return false;
     const double build = serverBuild(gServerVersions, module);
@@ -520,6 +521,9 @@ void installPhase()
         if (k == 1)
             reopenValueFiles();
         if (!ok) {
+            // a refused archive does not stay in the data folder
+            std::error_code ec;
+            fs::remove(archive, ec);
             setStatus(row, "Failed");
             stopRun("The " + std::string(updateModule[k].key) + " update did not complete correctly.");
             return;

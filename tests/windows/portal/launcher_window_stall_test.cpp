@@ -1,6 +1,7 @@
 // The launcher against a league server that takes connections but no longer
-// answers (its process stopped): start-up tells the owner it cannot connect
-// within the configured time-out instead of freezing.
+// answers (its process stopped): the launcher is on the screen at once and
+// answers while a worker connects, and tells the owner it cannot connect
+// within one connect time-out.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kTimeoutSeconds = 2;
+constexpr int kTimeoutSeconds = 3;
 
 class ServerStalledLauncher : public hlxtest::LauncherWindow {
 protected:
@@ -36,21 +37,39 @@ protected:
 
 hlxtest::PrivateLeagueServer* ServerStalledLauncher::server_ = nullptr;
 
-TEST_F(ServerStalledLauncher, StartUpSaysItCannotConnectWithinTheTimeOut)
+TEST_F(ServerStalledLauncher, LauncherShowsAtOnceAnswersAndSaysItCannotConnectWithinOneTimeOut)
 {
     if (!server_)
         GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
     ASSERT_TRUE(server_->ok()) << server_->why();
     const hlxtest::LeagueServerEnv& env = server_->env();
     server_->useAsServerLink(kTimeoutSeconds);
+    // a statement's read would take longer: the answer comes from the connect time-out alone
+    gServerLink.readTimeoutSeconds = gServerLink.writeTimeoutSeconds = 4 * kTimeoutSeconds;
     gUserName = env.adminUser;
     gInstallCode = env.adminPassword;
-
     kit::test::scriptAnswer("OK");
-    // one time-out for the first connection; every later one is refused at once
-    const bool answered =
-        server_->answersWhileStalled([this] { openLauncher(); }, std::chrono::seconds(kTimeoutSeconds + 3));
-    EXPECT_TRUE(answered) << "start-up did not answer within the time-out of a stalled server";
+
+    ASSERT_TRUE(server_->stall());
+    const auto started = std::chrono::steady_clock::now();
+    FORM1_Display("");
+    ASSERT_TRUE(hlxtest::waitFor([] { return kit::formExists("FORM1") && kit::formVisible("FORM1"); },
+                                 std::chrono::seconds(3)))
+        << "the launcher is not on the screen while the server is stalled";
+    // it answers while the worker connects, and says so
+    ASSERT_TRUE(launcherLinkPending());
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::StatusBar), "Connecting to the league server ...");
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::AccountToggle));
+    EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::AccountToggle), "Go Back");
+    EXPECT_TRUE(launcherLinkPending()) << "the click was answered only after the connect ended";
+
+    // one connect time-out, not two and not a read time-out
+    const bool answered = hlxtest::waitFor([] { return !launcherLinkPending(); },
+                                           std::chrono::milliseconds(1500 * kTimeoutSeconds));
+    const auto took = std::chrono::steady_clock::now() - started;
+    server_->resume();
+    ASSERT_TRUE(answered) << "no answer within one connect time-out";
+    EXPECT_GE(took, std::chrono::milliseconds(1000 * kTimeoutSeconds - 500));
     auto boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Unable to Connect");

@@ -232,6 +232,7 @@ TEST_F(RequiredUpdate, InstallFetchesUnpacksAndRecordsTheBuild)
 TEST_F(RequiredUpdate, ArchiveWithAParentEntryInstallsNothing)
 {
     installed({"5", "3", "7", "2", "9", "14"});
+    regWriteString(HKEY_LOCAL_MACHINE, kKey, "v7_dat_done", "1"); // the last install completed
     gServerVersions = "v7_dat=6:v7_pho=3:v7_xgr=7:v7_log=2:v7_skn=9:v7_app=14";
     makeZip(tmp_ / "ftp/hlx/modules/v7_dat.zip", {{"db2_struct.db", "new"}, {"../escaped.txt", "evil"}});
     publish({{"v7_dat.zip", "6"}});
@@ -241,10 +242,13 @@ TEST_F(RequiredUpdate, ArchiveWithAParentEntryInstallsNothing)
     EXPECT_EQ(form17Rows()[0][4], "Failed");
     EXPECT_EQ(kRequiredUpdate.text(RequiredUpdateControl::StepDetails), "The v7_dat update did not complete correctly.");
     EXPECT_TRUE(kRequiredUpdate.enabled(RequiredUpdateControl::Install));
+    // the folder and the key store as they were
     EXPECT_EQ(reg("v7_dat"), "5");
-    EXPECT_NE(reg("v7_dat_done"), "1");
+    EXPECT_EQ(reg("v7_dat_done"), "1");
+    EXPECT_EQ(versionInfo, "5:3:7:2:9:14");
     EXPECT_FALSE(fs::exists(tmp_ / "data/dat/db2_struct.db"));
     EXPECT_FALSE(fs::exists(tmp_ / "data/escaped.txt"));
+    EXPECT_FALSE(fs::exists(tmp_ / "data/v7_dat.zip"));
     EXPECT_EQ(gSoftwareUpToDate, 1);
 }
 
