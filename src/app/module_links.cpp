@@ -1,11 +1,19 @@
 // The module services of the program, filled from the modules that provide them.
 #include "app/module_links.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engines/stats/parknarrative.h"
+#include "kit/forms.h"
+#include "kit/richtext.h"
 #include "server/sqlstatements.h"
 #include "ui/module_services.h"
+#include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_tab_draft.h"
+#include "windows/manager/manager_tab_hitting_controls.h"
+#include "windows/manager/manager_tab_pitching.h"
 #include "windows/portal/portal.h"
 
 void installModuleServices()
@@ -23,5 +31,19 @@ void installModuleServices()
         return parkShapeNarrative(p.distances, p.walls, static_cast<float>(p.homeRunsLeft),
                                   static_cast<float>(p.homeRunsRight), static_cast<float>(p.doubles),
                                   static_cast<float>(p.triples), static_cast<float>(p.runs));
+    };
+    // the desktop: its opener, and the end of the process
+    s.openExternal = [](const std::string& target) { return kit::openExternal(target); };
+    s.endProcess = [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+    // the manager controls' lists, shown again after the windows it opens change them
+    s.draftCardRefill = [] { Form4_DraftCardFill(-1); };
+    s.rosterListsRefill = [] {
+        if (!kit::formExists(kManagerControls.name()))
+            return;
+        Form4_PitchingRosterFill();
+        Form4_BattingRosterFill();
     };
 }

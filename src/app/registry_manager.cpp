@@ -5,9 +5,6 @@
 #include "server/importclose.h"
 #include "windows/manager/lineup_visualizer_controls.h"
 #include "windows/manager/manager_controls_controls.h"
-#include "windows/manager/manager_tab_hitting_controls.h"
-#include "windows/manager/manager_tab_pitching.h"
-#include "windows/personnel/contract_signing.h"
 
 void registerManagerWindows()
 {
@@ -18,11 +15,4 @@ void registerManagerWindows()
         if (kit::formExists(kManagerControls.name()))
             kit::formClose(kManagerControls.name());
     });
-    // a player dropped in the contract signing window leaves the roster lists
-    contractDropRefill() = [] {
-        if (!kit::formExists(kManagerControls.name()))
-            return;
-        Form4_PitchingRosterFill();
-        Form4_BattingRosterFill();
-    };
 }

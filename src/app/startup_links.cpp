@@ -27,6 +27,7 @@
 #include "server/packetimport.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/launcher.h"
+#include "windows/portal/main_window_controls.h"
 #include "windows/portal/main_window_notices.h"
 #include "app/registry_all.h"
 #include "app/startup.h"
@@ -67,7 +68,7 @@ void installStartupLinks()
     gStartupLinks.openLauncher = FORM1_Display;
     gFontFaceQuery = fontFaceAt;
     setSettingsBoxAllowed([] { return !lgIndex.value(1).empty(); });
-    setAuditCountDisplay([](const std::string& digits) { kit::setText("FORM2", 235, digits); });
+    setAuditCountDisplay([](const std::string& digits) { kMainWindow.setText(MainWindowControl::AuditLog, digits); });
     // what the kit leaves out without a box (no printer, no sound device, no tray) goes to the log
     kit::setKitLog([](const std::string& note) { auditNote("kit: " + note); });
     // the result road's post-processing: calendar, news and printable reports

@@ -86,6 +86,17 @@ void curl_easy_reset(CURL* handle)
 
 CURLcode curl_easy_perform(CURL* handle) { return curl().loaded() ? curl().easyPerform(handle) : CURLE_FAILED_INIT; }
 
+// libcurl's own declarations fix the last named parameter of the two
+// routines with a variable argument list below as an enumeration, which a
+// call promotes to int: the same size and passing as the enumeration itself
+// (asserted here), so the list starts where va_start looks for it.
+static_assert(sizeof(CURLoption) == sizeof(int) && sizeof(CURLINFO) == sizeof(int),
+              "libcurl's option and information numbers are passed as int");
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // The option's one argument is passed on as the type its number says it has,
 // as libcurl itself reads it.
 CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...)
@@ -120,6 +131,10 @@ CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...)
     va_end(args);
     return curl().easyGetinfo(handle, info, place);
 }
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 const char* curl_easy_strerror(CURLcode code)
 {

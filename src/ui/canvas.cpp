@@ -132,14 +132,15 @@ void captionBar(const std::string& form, int canvas, const std::string& text, co
               form + "_" + std::to_string(canvas));
 }
 
-void form2NoteBar(std::string text, const std::string& alignment, int customLeague, int leagueSeasons)
+void noteStrip(const std::string& form, int canvas, std::string text, const std::string& alignment,
+               int customLeague, int leagueSeasons)
 {
     if (customLeague == 1)
         text = "This league lasts only 1 season. All finances can be safely ignored.";
     else if (leagueSeasons == 1)
         text += "    |    This league lasts only 1 season. All finances can be safely ignored";
-    strip("Form2", 285, text, alignment, kit::rgb(13, 22, 28), kit::rgb(90, 110, 120), 60, kit::rgb(235, 238, 242),
-          "Form2_Canvas5");
+    strip(form, canvas, text, alignment, kit::rgb(13, 22, 28), kit::rgb(90, 110, 120), 60, kit::rgb(235, 238, 242),
+          form + "_Canvas5");
 }
 
 void loadMonogram()

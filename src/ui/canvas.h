@@ -26,9 +26,11 @@ void themedPanel(const std::string& form, int canvas, int style, int skinOverrid
 enum class CaptionLook { Skin, Dark };
 void captionBar(const std::string& form, int canvas, const std::string& text, const std::string& alignment,
                 CaptionLook look = CaptionLook::Skin);
-// The main window's note strip ("Form2" canvas 285); customLeague and
-// leagueSeasons come from the loaded league (gCustomLeague, gLgDuration).
-void form2NoteBar(std::string text, const std::string& alignment, int customLeague, int leagueSeasons);
+// A note strip on a canvas of a form (the main window's along its bottom);
+// customLeague and leagueSeasons come from the loaded league (gCustomLeague,
+// gLgDuration): a league of one season says that its finances do not count.
+void noteStrip(const std::string& form, int canvas, std::string text, const std::string& alignment,
+               int customLeague, int leagueSeasons);
 void loadMonogram();
 
 void drawThemedCaption(kit::Surface& s, int width, int height, const std::string& text);

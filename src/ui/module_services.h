@@ -2,11 +2,13 @@
 // The program's module services: the one table through which a window
 // reaches a module that is not built yet (assessment and scouting, the player
 // workbench, the statistical reports, leaders and records, the replay viewer,
-// custom leagues, ballparks, printable reports), and the two services that
+// custom leagues, ballparks, printable reports), the two services that
 // start-up lends the windows so that they stay free of the web and the
-// league server (the portal pictures, the league's champion banner). Each
-// service is declared here once, with its one signature, and is empty until
-// start-up fills it.
+// league server (the portal pictures, the league's champion banner), the
+// desktop's services that tests replace (opening a link or a file, ending
+// the process) and the refills one window asks of another. Each service is
+// declared here once, with its one signature, and is empty until start-up
+// fills it.
 //
 // A window asks moduleReady(moduleServices().x) and, when it is not there,
 // shows the control that would call it disabled (or leaves out what it would
@@ -50,6 +52,22 @@ struct ModuleServices {
     std::function<std::string(const std::string& name)> portalImage;
     // The champion banner of a league alias ("F1:F2"), "" when none.
     std::function<std::string(const std::string& alias)> championBanner;
+
+    // ---- The desktop
+    // Hands a web address or a local file to the desktop's opener (no
+    // shell); false when nothing took it.
+    std::function<bool(const std::string& target)> openExternal;
+    // Ends the process at once, after flushing the standard streams (the
+    // shut-down, when a thread is still running after its wait).
+    std::function<void()> endProcess;
+
+    // ---- Refills between windows
+    // The manager controls' draft card list shows the card again (the draft
+    // contingency window closed).
+    std::function<void()> draftCardRefill;
+    // The manager controls' pitching and batting roster lists are filled
+    // again (a player was dropped in the contract signing window).
+    std::function<void()> rosterListsRefill;
 
     // ---- Replay and box scores
     // The game replay viewer FORM91, opened under the parent ("" for none).

@@ -12,12 +12,12 @@
 #include "kit/formstyle.h"
 #include "kit/richtext.h"
 #include "kit/units.h"
+#include "ui/module_services.h"
 
 namespace {
 
 std::mutex gLimitsMutex; // guards gLimits
 PlaceLimits gLimits;
-LinkOpener gOpener = nullptr;
 
 double numberOf(const std::string& text)
 {
@@ -160,14 +160,10 @@ void pictureButtonPress(const std::string& form, int button, int event, PressLoo
     pictureButtonPress(form, button, event, look.left, look.top, look.saved, look.down);
 }
 
-void setLinkOpener(LinkOpener opener)
-{
-    gOpener = opener;
-}
-
 bool openLink(const std::string& link)
 {
-    return gOpener ? gOpener(link) : kit::openExternal(link);
+    const auto& open = moduleServices().openExternal;
+    return moduleReady(open) && open(link);
 }
 
 void richTextLinkEvent(int value, int& cancel)

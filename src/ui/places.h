@@ -39,10 +39,9 @@ void pictureButtonPress(const std::string& form, int button, int event, PressLoo
 
 // A rich-text link notification: kind 1 opens the link, kind 2 sets cancel to 1.
 void richTextLinkEvent(int value, int& cancel);
-// The opener of links (the system's browser by default; tests record instead).
-using LinkOpener = bool (*)(const std::string& link);
-void setLinkOpener(LinkOpener opener);
-// Opens a link through the opener; true when it was opened.
+// Opens a web address or a local file through the module service
+// openExternal (the desktop's opener); true when it was opened, false when
+// it was not or the service is not there.
 bool openLink(const std::string& link);
 
 // A shortened person name (at most 14 characters): see the implementation.

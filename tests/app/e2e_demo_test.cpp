@@ -246,7 +246,7 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
     SQL_Thread(2, 20);
     installStartupLinks();
     kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-    gLauncherEndProcess = [] {}; // the test process goes on after the shut-down
+    moduleServices().endProcess = [] {}; // the test process goes on after the shut-down
     EZ_Main(0);
     ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
     ASSERT_TRUE(pumpUntil([] { return !launcherLinkPending() && gLauncherAccess != 0; }, 60)) << "the launcher's loading stage did not finish: build \""
@@ -415,7 +415,7 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
     SQL_Thread(2, 20);
     installStartupLinks();
     kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-    gLauncherEndProcess = [] {};
+    moduleServices().endProcess = [] {};
     gJoinInstallerWaitMs = 0;
     EZ_Main(0);
     ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open";
@@ -643,7 +643,7 @@ TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
     SQL_Thread(2, 20);
     installStartupLinks();
     kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-    gLauncherEndProcess = [] {};
+    moduleServices().endProcess = [] {};
     EZ_Main(0);
     ASSERT_TRUE(kit::formExists("FORM1")) << "the launcher did not open" << boxesShown();
     ASSERT_TRUE(pumpUntil([] { return !launcherLinkPending() && gLauncherAccess != 0; }, 60))
@@ -705,6 +705,10 @@ TEST(StartupLinks, FillTheModuleServicesOfTheModulesThere)
     installStartupLinks();
     EXPECT_TRUE(moduleReady(moduleServices().portalImage));
     EXPECT_TRUE(moduleReady(moduleServices().championBanner));
+    EXPECT_TRUE(moduleReady(moduleServices().openExternal));
+    EXPECT_TRUE(moduleReady(moduleServices().endProcess));
+    EXPECT_TRUE(moduleReady(moduleServices().draftCardRefill));
+    EXPECT_TRUE(moduleReady(moduleServices().rosterListsRefill));
     // team files are written under the installed builds of the key store
     hlxtest::StartupEnv program;
     for (const char* k : {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"})

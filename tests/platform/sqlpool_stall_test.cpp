@@ -27,23 +27,13 @@ struct Answer {
     bool timedOut = false;
 };
 
-class ServerStalledLink : public ::testing::Test {
+class ServerStalledLink : public hlxtest::PrivateServerSuite<ServerStalledLink> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (std::getenv("HLX_LEAGUE_ENV"))
-            server_ = new hlxtest::PrivateLeagueServer();
-    }
-    static void TearDownTestSuite()
-    {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override
     {
-        if (!server_)
-            GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
-        ASSERT_TRUE(server_->ok()) << server_->why();
+        PrivateServerSuite::SetUp();
+        if (!serverReady())
+            return;
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
         server_->useAsServerLink(kTimeoutSeconds);
@@ -53,8 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        if (server_)
-            server_->resume(); // never leave the server stopped
+        PrivateServerSuite::TearDown(); // never leave the server stopped
         dbPoolClose();
         SQL_ErrorClearAll();
     }
@@ -88,11 +77,7 @@ protected:
         server_->resume();
         return a;
     }
-
-    static hlxtest::PrivateLeagueServer* server_;
 };
-
-hlxtest::PrivateLeagueServer* ServerStalledLink::server_ = nullptr;
 
 TEST_F(ServerStalledLink, OpeningAConnectionEndsWithinTheTimeOut)
 {

@@ -19,23 +19,13 @@ namespace {
 
 constexpr int kTimeoutSeconds = 2;
 
-class ServerStalledChat : public ::testing::Test {
+class ServerStalledChat : public hlxtest::PrivateServerSuite<ServerStalledChat> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (std::getenv("HLX_LEAGUE_ENV"))
-            server_ = new hlxtest::PrivateLeagueServer();
-    }
-    static void TearDownTestSuite()
-    {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override
     {
-        if (!server_)
-            GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
-        ASSERT_TRUE(server_->ok()) << server_->why();
+        PrivateServerSuite::SetUp();
+        if (!serverReady())
+            return;
         server_->useAsServerLink(kTimeoutSeconds);
         SQL_Init(20, 3);
         SQL_ErrorClearAll();
@@ -47,20 +37,16 @@ protected:
     }
     void TearDown() override
     {
-        if (server_)
-            server_->resume();
+        PrivateServerSuite::TearDown();
         useDefaultNoticeSink();
         chatResetState();
         SQL_ErrorClearAll();
         SQL_Shutdown();
     }
-    static hlxtest::PrivateLeagueServer* server_;
     hlxtest::TempDir tmp_;
     hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
     hlxtest::SavedValues<ServerLinkSettings> saved_{gServerLink};
 };
-
-hlxtest::PrivateLeagueServer* ServerStalledChat::server_ = nullptr;
 
 TEST_F(ServerStalledChat, PollEndsWithinTheTimeOut)
 {

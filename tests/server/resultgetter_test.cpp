@@ -15,7 +15,6 @@
 #include "server/resultgetter.h"
 #include "server/sendqueue.h"
 #include "support/casename.h"
-#include "app/window_dispatch.h"
 
 namespace {
 

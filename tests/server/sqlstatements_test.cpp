@@ -7,7 +7,9 @@
 #include "support/sqlfixture_server.h"
 #include "support/wait.h"
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace {
@@ -196,45 +198,77 @@ TEST_F(ServerSqlStatements, DeadlockVictimIsRunOnceMoreAndSucceeds)
     for (int i = 1; i <= 40; ++i)
         rows += std::string(i > 1 ? "," : "") + "(" + std::to_string(i) + ", 'r', 0, NULL)";
     hlxtest::adminExec(env, "INSERT INTO " + t() + " VALUES " + rows);
-    auto comUpdate = [] {
+    auto sessionValue = [](const std::string& sql) {
         std::string text;
-        SQL_ResultSet(gDbConnPool[kHotWriteSlot], "SHOW SESSION STATUS LIKE 'Com_update'", text);
+        SQL_ResultSet(gDbConnPool[kHotWriteSlot], sql, text);
         std::vector<std::string> r;
         resultToArray(text, r, true);
         return r.size() > 1 ? r[1] : std::string();
     };
-    const std::string countBefore = comUpdate();
-    std::string idText;
-    SQL_ResultSet(gDbConnPool[kHotWriteSlot], "SELECT CONNECTION_ID()", idText);
-    std::vector<std::string> idRows;
-    resultToArray(idText, idRows, true);
-    ASSERT_GT(idRows.size(), 1u);
-    const std::string builderConnection = std::to_string(std::stol(idRows[1]));
-    // the builder's lock wait outlasts the watcher's wait on a loaded machine
-    ASSERT_TRUE(sqlOk(SQL_Statement(gDbConnPool[kHotWriteSlot], 1, "SET SESSION innodb_lock_wait_timeout = 120")));
+    auto updateCount = [&] {
+        const std::string row = sessionValue("SHOW SESSION STATUS LIKE 'Com_update'");
+        return row.empty() ? -1 : std::stoi(row.substr(row.find(',') + 1));
+    };
 
     // the other party: a heavy transaction holding rows 2..40
     hlxtest::FixtureConnection other(env);
     other.exec("START TRANSACTION");
     other.exec("UPDATE " + t() + " SET `v` = `v` + 1 WHERE `id` >= 2");
 
+    // The builder's thread holds the hot write connection (the one a write
+    // takes first; its lock is the thread's own, so the write takes it again)
+    // from the look at its connection to the end of the write: no other user
+    // of the pool can move the write to another connection meanwhile.
+    std::promise<std::string> connectionOf;
+    std::future<std::string> builderConnection = connectionOf.get_future();
+    std::atomic<bool> builderDone{false};
     int result = -1;
+    int updates = -1;
     std::thread builder([&] {
+        if (!dbHotWriteAcquire(60000)) {
+            connectionOf.set_value("");
+            builderDone = true;
+            return;
+        }
+        const int before = updateCount();
+        // the builder's lock wait outlasts the watcher's wait on a loaded machine
+        SQL_Statement(gDbConnPool[kHotWriteSlot], 1, "SET SESSION innodb_lock_wait_timeout = 120");
+        connectionOf.set_value(sessionValue("SELECT CONNECTION_ID()"));
         // locks row 1, then waits for row 2
         result = MySQL_UpdateSetWhere(table_, "v", "7", "`id` IN (1, 2)", 0, "`id`", false);
+        updates = updateCount() - before;
+        dbHotWriteRelease();
+        builderDone = true;
     });
+    auto endBuilder = [&] {
+        other.exec("ROLLBACK");
+        builder.join();
+    };
+    if (builderConnection.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        endBuilder();
+        FAIL() << "the builder never took the hot write connection";
+    }
+    const std::string connection = builderConnection.get();
+    if (!isSignedInteger(connection)) {
+        endBuilder();
+        FAIL() << "the builder could not take the hot write connection: '" << connection << "'";
+    }
+    // the event: the builder's connection waits for the row lock (only its
+    // own connection counts: other tests share the server), or the builder ended
     hlxtest::FixtureConnection watcher(env);
-    const bool waiting = hlxtest::waitFor(
+    bool waiting = false;
+    const bool settled = hlxtest::waitFor(
         [&] {
-            // only the builder's own connection counts: other tests share the server
-            return watcher.scalar("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
-                                  "AND trx_mysql_thread_id = " + builderConnection) == "1";
+            waiting = watcher.scalar("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = "
+                                     "'LOCK WAIT' AND trx_mysql_thread_id = " + connection) == "1";
+            return waiting || builderDone;
         },
         std::chrono::seconds(100), hlxtest::Pump::None);
     if (!waiting) {
-        other.exec("ROLLBACK");
-        builder.join();
-        FAIL() << "the builder's statement never waited for the row lock";
+        endBuilder();
+        FAIL() << (settled ? "the builder's statement ended without waiting for the row lock (result "
+                                 + std::to_string(result) + ")"
+                           : std::string("the builder's statement never waited for the row lock"));
     }
     // crossing the locks: the lighter transaction (the builder's) is chosen as the victim
     other.exec("UPDATE " + t() + " SET `v` = `v` + 100 WHERE `id` = 1");
@@ -243,10 +277,7 @@ TEST_F(ServerSqlStatements, DeadlockVictimIsRunOnceMoreAndSucceeds)
     EXPECT_EQ(result, 1);
     EXPECT_EQ(scalar("SELECT GROUP_CONCAT(`v` ORDER BY `id`) FROM " + t() + " WHERE `id` <= 3"), "7,7,1");
     // the statement ran twice on its connection: the deadlocked run and the re-run
-    ASSERT_FALSE(countBefore.empty());
-    const std::string countAfter = comUpdate();
-    auto number = [](const std::string& row) { return std::stoi(row.substr(row.find(',') + 1)); };
-    EXPECT_EQ(number(countAfter) - number(countBefore), 2) << countBefore << " -> " << countAfter;
+    EXPECT_EQ(updates, 2);
 }
 
 TEST_F(ServerSqlStatements, SuccessfulStatementRunsExactlyOnce)

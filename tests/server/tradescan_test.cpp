@@ -4,13 +4,8 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/sqlkit.h"
 #include "server/tradescan.h"
-#include "kit/controls.h"
-#include "kit/events.h"
-#include "kit/forms.h"
-#include "kit/listview.h"
-#include "kit/testdriver.h"
-#include "windows/manager/manager_tab_trades.h"
 #include "support/sqlfixture_server.h"
+#include "support/tradescan_fixture.h"
 #include "support/tempdir.h"
 #include "support/notice_recorder.h"
 #include "support/casename.h"
@@ -21,63 +16,9 @@
 
 namespace {
 
-constexpr int kOwner = 5;
+constexpr int kOwner = hlxtest::TradeScanFixture::kOwner;
 
-class ServerTradeScan : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        SQL_Init(20, 3);
-        SQL_ErrorClearAll();
-        gAdminMode = 0;
-        alias_ = hlxtest::uniqueName("tr");
-        gLeagueAlias = alias_;
-        gLeague.gMyTeam = kOwner;
-        gLeague.gPacketId = "2026.45";
-        gLeague.gCustomLeague = 0;
-        gThreadsHold = false;
-        clearTradeScanAlert();
-    }
-    void TearDown() override
-    {
-        gThreadsHold = false;
-        gTradeScanThread.waitForEnd({});
-        SQL_ErrorClearAll();
-        clearTradeScanAlert();
-    }
-    void connect(const hlxtest::LeagueServerEnv& env)
-    {
-        const auto& account = hlxtest::sharedOwnerAccount(env);
-        hlxtest::pointServerLinkAt(env, account);
-        gUserName = account.user;
-        gUserId = hlxtest::ownerIdOf(env, account.user);
-        hlxtest::giveTeam(env, account.user, alias_, gLeague.gMyTeam);
-    }
-    // Adds an offer and returns its id.
-    std::string offer(hlxtest::FixtureConnection& admin, int to, int from, int updated, const std::string& tradeStr)
-    {
-        admin.exec("INSERT INTO `trades8`(`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES ('" + alias_ +
-                   "'," + std::to_string(to) + "," + std::to_string(from) + "," + std::to_string(updated) + ",'" +
-                   tradeStr + "')");
-        return admin.scalar("SELECT LAST_INSERT_ID()");
-    }
-    std::string updatedOf(hlxtest::FixtureConnection& admin, const std::string& id)
-    {
-        return admin.scalar("SELECT `updated` FROM `trades8` WHERE `id`=" + id);
-    }
-    static std::vector<std::string> listed()
-    {
-        TradeScanState s = tradeScanState();
-        std::vector<std::string> out;
-        for (long i = 0; i <= kTradeOfferUpper; ++i)
-            if (!s.gTradeOfferText.value(i).empty())
-                out.push_back(std::to_string(s.gTradeOfferId.value(i)) + ":" + s.gTradeOfferText.value(i));
-        return out;
-    }
-    static std::string notices(const std::string& result) { return result.substr(0, result.find('^')); }
-
-    std::string alias_;
-};
+using ServerTradeScan = hlxtest::TradeScanFixture;
 
 TEST_F(ServerTradeScan, NewOffersToTheOwnerAreListedMarkedSeenAndAnnouncedOnce)
 {
@@ -307,37 +248,3 @@ TEST_F(ServerTradeScan, ThreadSkipsTheScanWhileHeld)
 }
 
 } // namespace
-
-// The trade tab's offers list refills from the scanner's snapshot while a
-// scan runs on its own thread (a case for the thread checker).
-TEST_F(ServerTradeScan, TheOffersListRefillsWhileAScanRuns)
-{
-    HLX_REQUIRE_LEAGUE_SERVER(env);
-    connect(env);
-    hlxtest::FixtureConnection admin(env);
-    for (int i = 0; i < 3; ++i) {
-        const std::string id = offer(admin, kOwner, 2, 2,
-                                     "X^02_0" + std::to_string(kOwner) + "_id1~|{OR-1}{SE}|~a~b" + std::to_string(i));
-        admin.exec("UPDATE `trades8` SET `msg` = 'note " + std::to_string(i) + "' WHERE `id` = " + id);
-    }
-    const std::string form = kTradeTab.name();
-    kit::formCreate(form, "Manager Controls", 0, 0, 100, 40);
-    ASSERT_TRUE(kit::controlCreate(form, kTradeTab.id(TradeTabControl::Offers), kit::ControlKind::ListView,
-                                   "#|Originator| | | | | |Communication|Recipient|Message", 1, 1, 90, 20));
-    for (int pass = 0; pass < 3; ++pass) {
-        ASSERT_TRUE(startTradeScanThread());
-        // the list is refilled for as long as the scan runs
-        while (gTradeScanThread.isActive()) {
-            Form4_TradeOffersFill(0);
-            kit::doEvents();
-        }
-        gTradeScanThread.waitForEnd({});
-    }
-    Form4_TradeOffersFill(0);
-    const int list = kTradeTab.id(TradeTabControl::Offers);
-    ASSERT_EQ(kit::lvRowCount(form, list), 3);
-    for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(kit::lvCell(form, list, r, 9), "note " + std::to_string(r));
-    kit::formClose(form);
-    kit::test::waitIdle();
-}

@@ -2,7 +2,10 @@
 // A league server of one test binary alone, for tests that must stop the
 // server's process (a server that takes connections but no longer answers).
 // The shared server of HLX_LEAGUE_ENV is never touched.
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -49,6 +52,51 @@ private:
     LeagueServerEnv env_;
     bool ok_ = false;
     std::string why_;
+};
+
+// The fixture of a test suite on a private league server: the server is
+// started once for the suite (when HLX_LEAGUE_ENV says the tests have a
+// league server at all) and stopped after it; a test is skipped without it
+// and fails when it did not come up; after each test the server runs again
+// (never left stopped). Suite is the suite's own class (each suite has its
+// own server), Base the fixture it builds on.
+//
+//     class ServerStalledChat : public hlxtest::PrivateServerSuite<ServerStalledChat> { ... };
+//
+// A SetUp of the suite calls this one first and goes on only when
+// serverReady(); its TearDown calls this one first, which lets the server run.
+template <class Suite, class Base = ::testing::Test>
+class PrivateServerSuite : public Base {
+protected:
+    static void SetUpTestSuite()
+    {
+        Base::SetUpTestSuite();
+        if (std::getenv("HLX_LEAGUE_ENV"))
+            server_ = new PrivateLeagueServer();
+    }
+    static void TearDownTestSuite()
+    {
+        delete server_;
+        server_ = nullptr;
+        Base::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        Base::SetUp();
+        if (!server_)
+            GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
+        ASSERT_TRUE(server_->ok()) << server_->why();
+    }
+    void TearDown() override
+    {
+        if (server_)
+            server_->resume();
+        Base::TearDown();
+    }
+    // The server is there and came up: the test goes on.
+    static bool serverReady() { return server_ && server_->ok(); }
+
+    inline static PrivateLeagueServer* server_ = nullptr;
 };
 
 } // namespace hlxtest

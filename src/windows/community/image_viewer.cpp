@@ -2,9 +2,7 @@
 // its kind and the window fitted to a picture.
 #include "windows/community/image_viewer.h"
 
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,9 +24,9 @@
 #include "server/chat.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer_controls.h"
+#include "ui/places.h"
 #include "ui/serverreply.h"
 
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -62,17 +60,6 @@ std::string headOf(const std::string& file, size_t n)
 }
 
 bool startsWith(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
-
-void openWithDesktop(const std::string& file)
-{
-    // no shell: the opener gets the path as its one argument
-    const char* argv[] = {"xdg-open", file.c_str(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, WNOHANG);
-    }
-}
 
 std::atomic<int> gDownloadNumber{0};
 
@@ -137,8 +124,8 @@ void showDownloaded(const std::string& name, const std::string& local, bool got)
     gChatAttachmentFile = local;
     switch (attachmentKindOfFile(name, local)) {
     case AttachmentKind::Document:
-        if (gChatDocumentOpener)
-            gChatDocumentOpener(local);
+        // the desktop's opener, no shell: the path is its one argument
+        openLink(local);
         kit::post(kImageViewer.name(), 0, kit::EvPosted, kCloseSelf);
         break;
     case AttachmentKind::Picture: {
@@ -229,8 +216,6 @@ void load(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
-
-std::function<void(const std::string& nativeFile)> gChatDocumentOpener = openWithDesktop;
 
 AttachmentKind attachmentKindOfName(const std::string& filename)
 {

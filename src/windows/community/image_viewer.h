@@ -7,7 +7,6 @@
 // ".docx" or ".csv" and its bytes are not a program; a picture (".jpg",
 // ".jpeg", ".png", ".bmp", ".gif" whose bytes are that kind of picture) is
 // shown in a window fitted to it; anything else is neither opened nor kept.
-#include <functional>
 #include <string>
 
 void FORM20_Display(const std::string& parent);
@@ -35,10 +34,6 @@ std::string chatAttachmentFolder();
 extern std::string gChatAttachmentFile;
 // Deletes the local copy of the item shown last (failures ignored).
 void imageViewerDiscardDownload();
-
-// Hands a document to the desktop's opener (xdg-open, no shell). Tests
-// replace it.
-extern std::function<void(const std::string& nativeFile)> gChatDocumentOpener;
 
 // The viewing box (kit units): the largest form size.
 extern double gImageViewerBoxW;

@@ -309,7 +309,6 @@ void designDraftCard(int layer)
         for (C list : {C::Card, C::Pool})
             kit::lvSetAlternate(f, kDraftPlanner.id(list), kit::colorValue(gListColors[1]),
                                 kit::colorValue(gListColors[2]));
-    gDraftCardRefill = [] { Form4_DraftCardFill(-1); };
 }
 
 void Form4_DraftCardFill(int flag)

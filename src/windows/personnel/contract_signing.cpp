@@ -384,7 +384,7 @@ void dropClicked()
                     : " Drop him now you make more room on your pitching roster for the next draft event.";
     if (confirmBox("Confirm Drop: " + name(), text) == "Confirm")
         dropWithoutSigning(gLeague, side(), slot());
-    if (auto refill = contractDropRefill())
+    if (const auto& refill = moduleServices().rosterListsRefill; moduleReady(refill))
         refill();
     refillLists(1);
 }
@@ -589,12 +589,6 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 }
 
 } // namespace
-
-RosterListsRefill& contractDropRefill()
-{
-    static RosterListsRefill refill = nullptr;
-    return refill;
-}
 
 void FORM53_Display(const std::string& parent)
 {

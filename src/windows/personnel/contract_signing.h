@@ -9,8 +9,3 @@
 
 // Opens the window over the parent ("Form4" from the contracts tab).
 void FORM53_Display(const std::string& parent);
-
-// The pitching and batting roster lists of the manager controls, refilled
-// after a drop; set by the tabs that own those lists (nullptr: nothing to refill).
-using RosterListsRefill = void (*)();
-RosterListsRefill& contractDropRefill();

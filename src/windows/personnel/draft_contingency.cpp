@@ -9,9 +9,8 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
+#include "ui/module_services.h"
 #include "windows/personnel/draft_contingency_controls.h"
-
-std::function<void()> gDraftCardRefill;
 
 namespace {
 
@@ -98,8 +97,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             break;
         if (cmsg == kit::EvShown)
             opened();
-        else if (cmsg == kit::EvClose && gDraftCardRefill)
-            gDraftCardRefill();
+        else if (const auto& refill = moduleServices().draftCardRefill; cmsg == kit::EvClose && moduleReady(refill))
+            refill();
         break;
     }
 }

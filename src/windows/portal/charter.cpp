@@ -21,7 +21,6 @@
 namespace {
 
 const char* const kForm = kDashboard.formName();
-void (*gVoteOpener)() = nullptr;
 
 bool startsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
@@ -192,8 +191,6 @@ void charterEvents(int& cid, int& cmsg, int&, int&)
     }
 }
 
-void setConfigVoteOpener(void (*opener)()) { gVoteOpener = opener; }
-
 void configVoteClick(int&, int& cmsg, int&, int&)
 {
     if (cmsg == kit::EvTooltip) {
@@ -202,13 +199,9 @@ void configVoteClick(int&, int& cmsg, int&, int&)
     }
     if (cmsg != kit::EvClick)
         return;
-    if (gLeague.gLgConfigVote != "Y") {
+    if (gLeague.gLgConfigVote != "Y")
         kit::msgBox(kForm, "Configuration Changes",
                     "This league does not allow owners to vote for configuration changes.{S}", "{OK}");
-        return;
-    }
-    if (gVoteOpener)
-        gVoteOpener();
 }
 
 int listRowHeightFor(int textHeight) { return static_cast<int>(std::floor(1.4 * textHeight)); }

@@ -19,11 +19,9 @@ std::string charterVoteText(const std::string& configVote, const std::string& al
 void charterFill();
 // List view 255's events (loading, start, posted refill, owner draw and measure).
 void charterEvents(int& cid, int& cmsg, int& cval, int& cancel);
-// Button 270 "Vote".
+// Button 270 "Vote" where the league takes no vote (its tooltip, and the
+// box that says so); the dashboard opens the vote window FORM47 itself.
 void configVoteClick(int& cid, int& cmsg, int& cval, int& cancel);
-// The opener of the vote window (FORM47 with FORM2 as parent); until it is
-// set, a confirmed vote opens nothing.
-void setConfigVoteOpener(void (*opener)());
 
 // Owner-drawn rows of the dashboard's list views (255 slot 90, 290 slot 91, 300 slot 92).
 // Row height: the whole part of 1.4 x the height of "XXX" in the font.

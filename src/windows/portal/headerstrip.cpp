@@ -100,6 +100,12 @@ void form2ClientBackdrop()
     }, "form2ClientBackdrop");
 }
 
+void form2NoteBar(const std::string& text)
+{
+    noteStrip(kMainWindow.name(), kMainWindow.id(MainWindowControl::NoteStrip), text, "{L}", gLeague.gCustomLeague,
+              gLeague.gLgDuration);
+}
+
 void form2HeaderStrip(const std::string& logoFile)
 {
     form2CanvasPicture(MainWindowControl::HeaderBanner, form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));
@@ -110,5 +116,5 @@ void form2HeaderStrip(const std::string& logoFile)
     kMainWindow.call(drawLogoBadge, MainWindowControl::Badge, logoFile, teamName);
     kDashboard.call(kit::canvasClear, DashboardControl::Rotator);
     kMainWindow.call(themedPanel, MainWindowControl::LeftPanel, 0, -1, PanelDecor::None);
-    form2NoteBar(kForm2NoteText, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
+    form2NoteBar(kForm2NoteText);
 }

@@ -27,5 +27,8 @@ void form2CanvasPicture(MainWindowControl canvas, const std::string& file, const
 // removed and "_" shown as a blank.
 std::string form2BannerLeagueName(const std::string& alias);
 
+// The main window's note strip (canvas 285) says text, left aligned.
+void form2NoteBar(const std::string& text);
+
 // The client area's backdrop behind the child windows (FORM2 canvas 25).
 void form2ClientBackdrop();

@@ -25,6 +25,8 @@
 #include "frame/language.h"
 #include "frame/message.h"
 #include "ui/pictures.h"
+#include "ui/places.h"
+#include "ui/module_services.h"
 #include "ui/programart.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
@@ -66,11 +68,6 @@ std::string gLauncherThreadsLeft;
 namespace {
 bool gKeepAliveRunning = false; // a keep-alive pass runs on a server job
 }
-
-std::function<void()> gLauncherEndProcess = [] {
-    std::fflush(nullptr);
-    std::_Exit(0);
-};
 
 namespace {
 
@@ -261,7 +258,7 @@ void step87()
         if (answer == "Yes") {
             const std::string installer =
                 nativePath(nb_prog_loc + "odbc\\mysql-connector-odbc-8.0.37-win32.msi").string();
-            kit::openExternal(installer);
+            openLink(installer);
             kit::formClose(kForm);
             return;
         }
@@ -454,8 +451,8 @@ void shutDown()
             kit::freeFont(*font);
         *font = 0;
     }
-    if (!left.empty() && gLauncherEndProcess)
-        gLauncherEndProcess();
+    if (const auto& end = moduleServices().endProcess; !left.empty() && moduleReady(end))
+        end();
 }
 
 } // namespace

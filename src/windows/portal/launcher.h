@@ -57,9 +57,7 @@ extern int gLauncherThreadWaitMs;
 
 // When a thread is still running after its wait, the pool is left open under
 // it and the process ends at once at the end of the shut-down (threads end
-// with the process). Tests replace this; the default flushes the standard
-// streams and ends the process with code 0.
-extern std::function<void()> gLauncherEndProcess;
+// with the process), through the module service endProcess.
 
 // The handles still running after the last shut-down's waits ("" when none).
 extern std::string gLauncherThreadsLeft;

@@ -503,7 +503,7 @@ void Form1_Products(int& cid, int& cmsg, int&, int&)
 {
     pressLook(cid, cmsg);
     if (cmsg == kit::EvClick)
-        kit::openExternal(form1ProductsAddress());
+        openLink(form1ProductsAddress());
 }
 
 void Form1_Exit(int& cid, int& cmsg, int&, int&)

@@ -49,6 +49,7 @@
 #include "windows/portal/date_strip.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/portal/headerstrip.h"
 
 int gLeagueSwitching = 0;
 int gTeamSwitchBusy = 0;
@@ -331,7 +332,7 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
 
     kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, gLeague.gMyTeam - 1);
     kMainWindow.setText(MainWindowControl::LoadedResults, "Loaded Packet = " + gLeague.gPacketId);
-    form2NoteBar("Watch for trade status messages here.", "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
+    form2NoteBar("Watch for trade status messages here.");
     drawBadge();
     if (!gLogoSyncThread.isActive())
         startLogoSync();

@@ -158,7 +158,7 @@ void openingRoutine(int& cancel)
     form2Layout();
     form2CanvasPicture(MainWindowControl::HeaderBanner, form2HeaderPicture(), form2BannerLeagueName(gLeagueAlias));
     form2CanvasPicture(MainWindowControl::ToolbarStrip, form2StripPicture(), "");
-    form2NoteBar(kForm2NoteText, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
+    form2NoteBar(kForm2NoteText);
     kMainWindow.call(themedPanel, MainWindowControl::LeftPanel, 0, -1, PanelDecor::None);
     form2ClientBackdrop();
     kMainWindow.show(MainWindowControl::SendLamp, false);

@@ -42,8 +42,6 @@ std::string form2ToolbarPictureOf(MainWindowControl control);
 // the program settings "videos_url", "website_url" and "guide_url", else the
 // product's own addresses.
 std::string form2LinkAddress(MainWindowControl control);
-// The opener of web addresses (the system's browser; tests record instead).
-void setForm2LinkOpener(std::function<bool(const std::string&)> opener);
 
 // The texts of the window's failure paths.
 inline constexpr const char* kForm2Caption = "Halcyra Simulation Dozidevo 2027";

@@ -24,6 +24,7 @@
 #include "windows/portal/leagueswitch.h"
 #include "windows/portal/resultfetch.h"
 #include "windows/portal/main_window_handlers.h"
+#include "windows/portal/headerstrip.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void Form2_TradeStatus(int&, int& cmsg, int& cval, int&)
         std::string shown = list;
         std::erase(shown, '|');
         const std::string note = "You have " + std::to_string(items) + " new or updated trade items: " + shown;
-        form2NoteBar(note, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
+        form2NoteBar(note);
         kMainWindow.setText(text, note);
         break;
     }

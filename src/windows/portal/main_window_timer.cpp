@@ -4,6 +4,7 @@
 #include "windows/portal/main_window_timer.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_handlers.h"
+#include "windows/portal/headerstrip.h"
 
 #include <chrono>
 #include <thread>
@@ -85,7 +86,7 @@ void tradeAlerts()
     const std::string updated = "ALERT! You have one or more updated trade offers in the " + league + " league.";
     if (scan.gTradeScanChanged) {
         kMainWindow.setText(MainWindowControl::TradeText, updated);
-        form2NoteBar(updated, "{L}", gLeague.gCustomLeague, gLeague.gLgDuration);
+        form2NoteBar(updated);
         form2TrayBalloon(trayNote(updated), alertForm);
         restoreManagerControls();
     }

@@ -46,7 +46,3 @@ inline constexpr const char* kAdminPromptTitle = " Admin Status";
 inline constexpr const char* kAdminPromptText = "Enter the admin password granted by the HLX Commissioner in order to "
                                                 "become a commissioner of your league): ";
 inline constexpr const char* kAdminPasswordTitle = "Admin Password";
-
-// Opens the diagnostics log (a native path); tests record instead. The
-// default opens it with the desktop's viewer.
-void setAuditOpener(std::function<bool(const std::string& nativePath)> opener);

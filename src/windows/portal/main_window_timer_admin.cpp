@@ -12,6 +12,7 @@
 #include "kit/richtext.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "ui/places.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/main_window_timer.h"
 #include "windows/portal/launcher_window_controls.h"
@@ -21,8 +22,6 @@ namespace {
 
 const char* const kForm = kMainWindow.formName();
 
-std::function<bool(const std::string&)> gAuditOpener;
-
 std::string askPhrase()
 {
     // the phrase is a secret: its characters are not shown as typed
@@ -30,8 +29,6 @@ std::string askPhrase()
 }
 
 } // namespace
-
-void setAuditOpener(std::function<bool(const std::string& nativePath)> opener) { gAuditOpener = std::move(opener); }
 
 void Form2_AdminPrompt(int&, int& cmsg, int&, int&)
 {
@@ -64,8 +61,5 @@ void Form2_OpenAudit(int&, int& cmsg, int&, int&)
     if (cmsg != kit::EvClick)
         return;
     const std::string file = nativePath(nb_data_loc + "audit.txt").string();
-    if (gAuditOpener)
-        gAuditOpener(file);
-    else
-        kit::openExternal(file);
+    openLink(file);
 }

@@ -88,9 +88,6 @@ std::map<C, PressState> gPress;
 std::mutex gPicturesLock; // guards gPictures
 std::map<C, std::string> gPictures;
 
-std::mutex gOpenerLock; // guards gOpener
-std::function<bool(const std::string&)> gOpener;
-
 
 const ToolbarButton* buttonOf(C control)
 {
@@ -132,16 +129,6 @@ std::string toolbarPicture(const ToolbarButton& b)
         pic = drawnPicture(b);
     gPictures[b.control] = pic;
     return pic;
-}
-
-bool openLink(const std::string& address)
-{
-    std::function<bool(const std::string&)> opener;
-    {
-        std::lock_guard<std::mutex> g(gOpenerLock);
-        opener = gOpener;
-    }
-    return opener ? opener(address) : kit::openExternal(address);
 }
 
 void linkButton(int cid, int cmsg)
@@ -260,12 +247,6 @@ std::string form2LinkAddress(MainWindowControl control)
     }
     const std::string set = programSetting(name);
     return set.empty() ? fallback : set;
-}
-
-void setForm2LinkOpener(std::function<bool(const std::string&)> opener)
-{
-    std::lock_guard<std::mutex> g(gOpenerLock);
-    gOpener = std::move(opener);
 }
 
 void Form2_Videos(int& cid, int& cmsg, int&, int&)

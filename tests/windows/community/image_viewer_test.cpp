@@ -12,6 +12,7 @@
 #include "kit/pictures.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/image_viewer.h"
+#include "ui/module_services.h"
 #include "windows/community/image_viewer_controls.h"
 
 namespace fs = std::filesystem;
@@ -148,13 +149,16 @@ protected:
     {
         CommunityWindows::SetUp();
         opened_.clear();
-        savedOpener_ = gChatDocumentOpener;
-        gChatDocumentOpener = [this](const std::string& f) { opened_.push_back(f); };
+        savedOpener_ = moduleServices().openExternal;
+        moduleServices().openExternal = [this](const std::string& f) {
+            opened_.push_back(f);
+            return true;
+        };
     }
     void TearDown() override
     {
         imageViewerDiscardDownload();
-        gChatDocumentOpener = savedOpener_;
+        moduleServices().openExternal = savedOpener_;
         gChatAttachment.clear();
         CommunityWindows::TearDown();
     }
@@ -195,7 +199,7 @@ protected:
     }
 
     std::vector<std::string> opened_;
-    std::function<void(const std::string&)> savedOpener_;
+    std::function<bool(const std::string&)> savedOpener_;
 };
 
 TEST_F(ServerAttachmentViewer, HostileNamesNeverOverwriteAFileAndAreNeverOpened)

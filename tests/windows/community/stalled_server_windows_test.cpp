@@ -73,23 +73,13 @@ private:
     milliseconds worst_{0};
 };
 
-class ServerStalledWindows : public ::testing::Test {
+class ServerStalledWindows : public hlxtest::PrivateServerSuite<ServerStalledWindows> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (std::getenv("HLX_LEAGUE_ENV"))
-            server_ = new hlxtest::PrivateLeagueServer();
-    }
-    static void TearDownTestSuite()
-    {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override
     {
-        if (!server_)
-            GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
-        ASSERT_TRUE(server_->ok()) << server_->why();
+        PrivateServerSuite::SetUp();
+        if (!serverReady())
+            return;
         nb_data_loc = tmp_.str() + "data/";
         fs::create_directories(tmp_ / "data/Leagues");
         const hlxtest::LeagueServerEnv& env = server_->env();
@@ -115,9 +105,9 @@ protected:
     }
     void TearDown() override
     {
+        PrivateServerSuite::TearDown();
         if (!server_)
             return;
-        server_->resume();
         kit::test::closeAllForms();
         chatThreadStop();
         chatThreadJoinAll();
@@ -150,14 +140,11 @@ protected:
                leagueInstallerState() == 1;
     }
 
-    static hlxtest::PrivateLeagueServer* server_;
     hlxtest::TempDir tmp_;
     hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
     hlxtest::SavedValues<ServerLinkSettings, std::string, std::string, std::string, long, int> saved_{
         gServerLink, gUserName, nb_data_loc, gInstallCode, gUserId, gAdminMode};
 };
-
-hlxtest::PrivateLeagueServer* ServerStalledWindows::server_ = nullptr;
 
 TEST_F(ServerStalledWindows, OpeningLeavesTheGuiAnsweringAndTheWindowsFillOnceTheServerRuns)
 {

@@ -4,6 +4,7 @@
 #include "draft_windows_fixture.h"
 
 #include "engines/rules/draftcardlist.h"
+#include "ui/module_services.h"
 #include "windows/personnel/draft_contingency.h"
 #include "windows/personnel/draft_contingency_controls.h"
 
@@ -28,11 +29,11 @@ protected:
             gLeague.gDraftCardPickNo.set(s, s <= 12 ? 5 * s : 0);
         }
         refills_ = 0;
-        gDraftCardRefill = [this] { ++refills_; };
+        moduleServices().draftCardRefill = [this] { ++refills_; };
     }
     void TearDown() override
     {
-        gDraftCardRefill = nullptr;
+        moduleServices().draftCardRefill = nullptr;
         DraftWindows::TearDown();
     }
     void open(int slot)

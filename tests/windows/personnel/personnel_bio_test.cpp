@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/msgbox.h"
+#include "ui/module_services.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "support/sqlfixture_server.h"
@@ -33,14 +34,14 @@ protected:
     void SetUp() override
     {
         opened().clear();
-        setLinkOpener(recordOpen);
+        moduleServices().openExternal = recordOpen;
         kit::test::setScriptedBoxes(true);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
     }
     void TearDown() override
     {
-        setLinkOpener(nullptr);
+        moduleServices().openExternal = nullptr;
         kit::test::clearScriptedAnswers();
     }
 };

@@ -32,6 +32,7 @@
 #include "server/chat.h"
 #include "server/leaguelisting.h"
 #include "support/tempdir.h"
+#include "ui/module_services.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/loading_popup.h"
 #include "windows/portal/launcher_window_controls.h"
@@ -90,8 +91,8 @@ protected:
         gForm1Cursor = 0;
         gLauncherThreadWaitMs = 2000;
         gLauncherThreadsLeft.clear();
-        savedEnd_ = gLauncherEndProcess;
-        gLauncherEndProcess = [this] { ++endProcessCalls_; };
+        savedEnd_ = moduleServices().endProcess;
+        moduleServices().endProcess = [this] { ++endProcessCalls_; };
         lgIndex.dim(ArrayBounds{1, 100});
         gLeagueCount = 0;
     }
@@ -101,7 +102,7 @@ protected:
         kit::test::waitIdle();
         portalRotatorStop(5000);
         kit::setCallbacks({});
-        gLauncherEndProcess = savedEnd_;
+        moduleServices().endProcess = savedEnd_;
         dbPoolClose();
         closeReferenceDatabases();
         SQL_ErrorClearAll();

@@ -14,34 +14,11 @@ namespace {
 
 constexpr int kTimeoutSeconds = 3;
 
-class ServerStalledLauncher : public hlxtest::LauncherWindow {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (std::getenv("HLX_LEAGUE_ENV"))
-            server_ = new hlxtest::PrivateLeagueServer();
-    }
-    static void TearDownTestSuite()
-    {
-        delete server_;
-        server_ = nullptr;
-    }
-    void TearDown() override
-    {
-        if (server_)
-            server_->resume();
-        LauncherWindow::TearDown();
-    }
-    static hlxtest::PrivateLeagueServer* server_;
-};
-
-hlxtest::PrivateLeagueServer* ServerStalledLauncher::server_ = nullptr;
+class ServerStalledLauncher
+    : public hlxtest::PrivateServerSuite<ServerStalledLauncher, hlxtest::LauncherWindow> {};
 
 TEST_F(ServerStalledLauncher, LauncherShowsAtOnceAnswersAndSaysItCannotConnectWithinOneTimeOut)
 {
-    if (!server_)
-        GTEST_SKIP() << "no league server: run tools/league-server/start DIR and export HLX_LEAGUE_ENV=DIR/env";
-    ASSERT_TRUE(server_->ok()) << server_->why();
     const hlxtest::LeagueServerEnv& env = server_->env();
     server_->useAsServerLink(kTimeoutSeconds);
     // a statement's read would take longer: the answer comes from the connect time-out alone

@@ -11,6 +11,7 @@
 
 #include <atomic>
 
+#include "app/module_links.h"
 #include "frame/startup.h"
 #include "kit/formstyle.h"
 #include "platform/paths.h"
@@ -395,12 +396,13 @@ TEST_F(LauncherWindow, ShutDownGivesUpOnAThreadThatNeverEnds)
 }
 
 // Run by the test below in a process of its own: the launcher closes while a
-// thread never ends, and the shut-down's default ends the process.
+// thread never ends, and the shut-down ends the process through the service
+// start-up fills.
 TEST_F(LauncherWindow, ChildProcessOfTheStuckThreadCase)
 {
     if (!std::getenv("HLX_LAUNCHER_CHILD"))
         GTEST_SKIP() << "run only as the child of ShutDownWithAStuckThreadEndsTheProcess";
-    gLauncherEndProcess = savedEnd_;
+    installModuleServices();
     openLauncher();
     static HeldThread t; // never released: only the end of the process ends it
     t.start(-1);

@@ -361,14 +361,14 @@ TEST_F(ServerMainWindowLoaded, WebButtonsOpenTheirAddresses)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     open(env);
     std::vector<std::string> opened;
-    setForm2LinkOpener([&](const std::string& a) {
+    moduleServices().openExternal = [&](const std::string& a) {
         opened.push_back(a);
         return true;
-    });
+    };
     regWriteString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", "guide_url", "https://guide.example/");
     kit::test::click(kMainWindow, MainWindowControl::Guide);
     kit::test::click(kMainWindow, MainWindowControl::Videos);
-    setForm2LinkOpener({});
+    moduleServices().openExternal = nullptr;
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], "https://guide.example/");
     EXPECT_EQ(opened[1], form2LinkAddress(MainWindowControl::Videos));

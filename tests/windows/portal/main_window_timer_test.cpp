@@ -6,6 +6,7 @@
 
 #include "frame/admin.h"
 #include "frame/globals.h"
+#include "ui/module_services.h"
 #include "kit/controls.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
@@ -380,13 +381,13 @@ TEST(LocalAdminPhrase, DefaultsFileHashIsUsedWhileTheKeyStoreHoldsNone)
 TEST_F(SwitchWindowsFixture, AuditButtonOpensTheDiagnosticsLogOfTheDataFolder)
 {
     std::vector<std::string> opened;
-    setAuditOpener([&](const std::string& path) {
+    moduleServices().openExternal = [&](const std::string& path) {
         opened.push_back(path);
         return true;
-    });
+    };
     hlxtest::StandInWindows::realControls() = {MainWindowControl::AuditLog};
     ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::AuditLog));
-    setAuditOpener(nullptr);
+    moduleServices().openExternal = nullptr;
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], (tmp_.path() / "data" / "audit.txt").string());
 }

@@ -1,10 +1,10 @@
 // The result getter's thread beside the GUI thread: a fetch and import run on
 // the getter's thread while the GUI thread keeps reading the session's
 // globals and what the loader sets for the windows, and repaints the main
-// window. The TSan build runs every suite of this binary under
-// ThreadSanitizer, which stops the run at the first race: the worker reads
-// the session from its snapshot and writes program state only in the commit
-// on the GUI thread.
+// window. The ThreadSanitizer build runs it (in the window tests it builds
+// for that), and stops the run at the first race: the worker reads the
+// session from its snapshot and writes program state only in the commit on
+// the GUI thread.
 #include "windows/portal/main_window_fixture.h"
 
 #include <filesystem>
