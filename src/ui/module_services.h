@@ -2,11 +2,10 @@
 // The program's module services: the one table through which a window
 // reaches a module that is not built yet (assessment and scouting, the player
 // workbench, the statistical reports, leaders and records, the replay viewer,
-// custom leagues, ballparks, printable reports), and the two services that
-// start-up lends the windows so that they stay free of the web and the
-// league server (the portal pictures, the league's champion banner). Each
-// service is declared here once, with its one signature, and is empty until
-// start-up fills it.
+// custom leagues, ballparks, printable reports), and the service that
+// start-up lends the windows so that they stay free of the web (the portal
+// pictures). Each service is declared here once, with its one signature, and
+// is empty until start-up fills it.
 //
 // A window asks moduleReady(moduleServices().x) and, when it is not there,
 // shows the control that would call it disabled (or leaves out what it would
@@ -48,8 +47,6 @@ struct ModuleServices {
     // ---- Portal
     // The local path of a portal picture, fetched when missing; "" when not available.
     std::function<std::string(const std::string& name)> portalImage;
-    // The champion banner of a league alias ("F1:F2"), "" when none.
-    std::function<std::string(const std::string& alias)> championBanner;
 
     // ---- Replay and box scores
     // The game replay viewer FORM91, opened under the parent ("" for none).

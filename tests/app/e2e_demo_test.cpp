@@ -698,13 +698,12 @@ TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
 }
 
 // Start-up fills the module services of the modules the program has: the
-// portal pictures and the champion banner.
+// portal pictures.
 TEST(StartupLinks, FillTheModuleServicesOfTheModulesThere)
 {
     moduleServices() = ModuleServices{};
     installStartupLinks();
     EXPECT_TRUE(moduleReady(moduleServices().portalImage));
-    EXPECT_TRUE(moduleReady(moduleServices().championBanner));
     // team files are written under the installed builds of the key store
     hlxtest::StartupEnv program;
     for (const char* k : {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"})

@@ -113,7 +113,7 @@ void closeSession()
     closeLeagueWindowsAndReturn();
 }
 
-void openingRoutine(int& cancel);
+void openingRoutine();
 void shownRoutine();
 void closingRoutine();
 
@@ -126,7 +126,7 @@ void waitForTradeScan()
     }
 }
 
-void openingRoutine(int& cancel)
+void openingRoutine()
 {
     gForm2Opening = kTrue;
     kit::defineFont(kMainFont, "Segoe UI", 9, "N");
@@ -174,19 +174,11 @@ void openingRoutine(int& cancel)
         return;
     }
 
-    // Not loaded: the server may have completed the owner's release of this league.
-    if (form2ReleaseProcessed(result)) {
-        if (form2LeagueInstalled(gLeagueAlias)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            form2OpenUninstall(gLeagueAlias);
-        }
-        cancel = 0;
-        kit::formClose(kForm);
-        return;
-    }
-    form2LauncherStatus(kForm2NotLoaded);
-    // The league is closed at once: an event posted to this window would
-    // arrive after it has closed and be lost, leaving the league open.
+    // Not loaded (the server may have completed the owner's release of this
+    // league: the launcher hears of it once a worker asked). The league is
+    // closed at once: an event posted to this window would arrive after it
+    // has closed and be lost, leaving the league open.
+    form2NotLoaded(result);
     closeSession();
 }
 
@@ -381,7 +373,7 @@ void FORM2_Start(int& cid, int& cmsg, int&, int& cancel)
         return;
     switch (cmsg) {
     case kit::EvCreating: break; // the window shows itself only once designed
-    case kit::EvStarted: openingRoutine(cancel); break;
+    case kit::EvStarted: openingRoutine(); break;
     case kit::EvShown: shownRoutine(); break;
     case kit::EvClose: closingRoutine(); break;
     case kit::EvSizeLimits:
