@@ -211,18 +211,17 @@ std::string accountLeaguesText(const std::vector<std::string>& aliases)
 
 // ---- Download and import -------------------------------------------------------------
 
-LeagueInstallResult downloadAndImportLeague(const LeagueSnapshot& session, LeagueData staged, ImportedState state,
+LeagueInstallResult downloadAndImportLeague(const LeagueSnapshot& session, ImportedState state,
                                             std::function<void()> refresh)
 {
     LeagueInstallResult r;
     r.received = packetReceiverFor(session, "install");
     if (r.received == kPacketPresent) {
-        PacketImportSetup setup = packetImportSetupFor(session, staged.gMyTeam);
+        PacketImportSetup setup = packetImportSetupFor(session, r.league.gMyTeam);
         if (refresh)
             setup.refresh = std::move(refresh);
-        r.imported = importPacket(setup, staged, state);
+        r.imported = importPacket(setup, r.league, state);
     }
-    r.league = std::move(staged);
     r.state = std::move(state);
     return r;
 }

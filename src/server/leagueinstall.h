@@ -62,19 +62,18 @@ std::string accountLeaguesText(const std::vector<std::string>& aliases);
 struct LeagueInstallResult {
     int received = 0;    // kPacketPresent when the league's current packet is in its folder
     int imported = 0;    // the import's result (kImportDone: imported); 0 when nothing was downloaded
-    LeagueData league;   // the staged arrays, holding the imported league when imported
+    LeagueData league;   // the arrays the import filled, the imported league when imported
     ImportedState state; // the workbench team and installed builds the import left
 };
 
 // The two steps an install runs once the folder is made, in the league
 // folder of `session` (its alias the league to install): the download of the
 // league's current packet in the result getter's "install" mode, then the
-// import into `staged` (a copy of the arrays taken on the GUI thread) and
-// `state`, calling `refresh` after each step of the import. Writes no
-// program state: it runs on a server job (server/serverjob.h), and the
-// caller puts the result into effect on the GUI thread
-// (commitInstalledLeague).
-LeagueInstallResult downloadAndImportLeague(const LeagueSnapshot& session, LeagueData staged, ImportedState state,
+// import into fresh arrays of its own and `state` (taken on the GUI thread),
+// calling `refresh` after each step of the import. Writes no program state:
+// it runs on a server job (server/serverjob.h), and the caller puts the
+// result into effect on the GUI thread (commitInstalledLeague).
+LeagueInstallResult downloadAndImportLeague(const LeagueSnapshot& session, ImportedState state,
                                             std::function<void()> refresh);
 // On the GUI thread: an imported league becomes the program's (the arrays,
 // gWorkbenchTeam, versionInfo) and ResultsImported is raised for the alias.

@@ -189,8 +189,9 @@ bool startInstall(const InstallJob& job)
     const auto refresh = [] { kit::post(kLeagueInstaller.name(), kLeagueInstaller.id(LeagueInstallerControl::Status),
                                         kit::EvPosted, -1); };
     askServer(std::string(),
-              [session = takeLeagueSnapshot(), staged = gLeague, state = ImportedState{gWorkbenchTeam, versionInfo},
-               refresh]() mutable { return downloadAndImportLeague(session, std::move(staged), std::move(state), refresh); },
+              [session = takeLeagueSnapshot(), state = ImportedState{gWorkbenchTeam, versionInfo}, refresh] {
+                  return downloadAndImportLeague(session, state, refresh);
+              },
               [job](LeagueInstallResult& result) {
                   gInstalling = false;
                   installDone(job, result);

@@ -205,34 +205,28 @@ TEST_F(ServerStalledWindows, OpeningLeavesTheGuiAnsweringAndTheWindowsFillOnceTh
         },
         seconds(60), hlxtest::Pump::Events, milliseconds(500));
     EXPECT_TRUE(recovered) << "the windows did not fill after the server ran again";
-}
 
-// What runs once a window is open: an install's download and import, and a
-// player's biography in the override windows' pane, each started from the
-// event loop while the server is stopped.
-TEST_F(ServerStalledWindows, InstallingAndReadingLeaveTheGuiAnswering)
-{
+    // what runs once a window is open, started from the event loop while the
+    // server is stopped again: an install's download and import in the
+    // validated installer, a player's biography in the override windows' pane
+    ASSERT_EQ(leagueInstallerState(), 1);
     constexpr const char* kBioForm = "StallBio";
     constexpr int kBioPane = 10;
-    FORM13_Display("");
-    ASSERT_TRUE(hlxtest::waitFor([] { return leagueInstallerState() == 1; }, seconds(30)))
-        << "the installer never validated against the running server";
     kit::formCreate(kBioForm, "biography", 0, 0, 40, 20);
     kit::controlCreate(kBioForm, kBioPane, kit::ControlKind::RichText, "", 1, 1, 30, 10);
     kit::test::waitIdle();
-
     struct Case {
         const char* what;
         void (*start)();
     };
-    const Case cases[] = {
+    const Case started[] = {
         {"install", [] { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); }},
         {"biography", [] { showPlayerBiography(kBioForm, kBioPane, 1); }},
     };
     ASSERT_TRUE(server_->stall());
     {
         GapMeter meter;
-        for (const Case& c : cases) {
+        for (const Case& c : started) {
             c.start();
             QCoreApplication::processEvents();
         }
@@ -240,7 +234,7 @@ TEST_F(ServerStalledWindows, InstallingAndReadingLeaveTheGuiAnswering)
         EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status), "Getting results, please wait ...");
         EXPECT_FALSE(kLeagueInstaller.enabled(LeagueInstallerControl::Exit));
         const bool answered = hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, seconds(60));
-        EXPECT_TRUE(answered) << "the questions did not end within the link's time-outs";
+        EXPECT_TRUE(answered) << "the started work did not end within the link's time-outs";
         EXPECT_LT(meter.worst().count(), kLongestGap.count())
             << "the GUI thread stayed away from its event loop for " << meter.worst().count() << " ms";
     }
@@ -251,7 +245,6 @@ TEST_F(ServerStalledWindows, InstallingAndReadingLeaveTheGuiAnswering)
     EXPECT_TRUE(kLeagueInstaller.enabled(LeagueInstallerControl::Exit));
     EXPECT_FALSE(fs::exists(tmp_ / "data/Leagues/StallOpen"));
     EXPECT_EQ(kit::controlText(kBioForm, kBioPane), "");
-    closeAll();
 }
 
 } // namespace

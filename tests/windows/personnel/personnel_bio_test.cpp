@@ -164,10 +164,10 @@ TEST_F(ServerBiography, PaneShowsTheBiographyOfTheLatestPlayerAsked)
         kit::test::waitIdle();
         EXPECT_EQ(kit::controlText(kPaneForm, kPane), c.shown) << c.asked.size();
     }
-    // a row whose link is a script: shown as text, the link never opens
+    // a row whose link is a script: its text is shown, the link never opens
     showPlayerBiography(kPaneForm, kPane, base_ + 1);
     kit::test::waitIdle();
-    EXPECT_NE(kit::controlText(kPaneForm, kPane).find("javascript:alert(1)"), std::string::npos);
+    EXPECT_EQ(kit::controlText(kPaneForm, kPane), "Read more.");
     EXPECT_FALSE(openBiographyLink("", "javascript:alert(1)"));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
     EXPECT_TRUE(opened().empty());
