@@ -1,7 +1,7 @@
 // The client's entry: the place of the program's WinMain. It prepares the
-// SQL kit, hands control to the GUI kit's run loop with the program's three
-// callbacks and shuts the SQL kit down when the loop returns. The loop returns
-// at once when start-up opens no window.
+// SQL kit (server/serverlink.h), hands control to the GUI kit's run loop with
+// the program's three callbacks and shuts the SQL kit down when the loop
+// returns. The loop returns at once when start-up opens no window.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +13,7 @@
 #include "frame/startup.h"
 #include "kit/application.h"
 #include "kit/msgbox.h"
-#include "platform/sqlkit.h"
+#include "server/serverlink.h"
 #include "version.h"
 #include "app/startup_links.h"
 #include "app/window_dispatch.h"
@@ -47,14 +47,13 @@ int main(int argc, char** argv)
     if (const char* boxes = std::getenv("HLX_BOXES_TO_STDERR"); boxes && std::strcmp(boxes, "1") == 0)
         kit::test::setScriptedBoxes(true);
 
-    SQL_Init(20, 3);
-    SQL_Thread(2, 20);
+    startServerKit();
     installStartupLinks();
     kit::Callbacks callbacks;
     callbacks.start = EZ_Main;
     callbacks.design = EZ_DesignWindow;
     callbacks.events = EZ_Events;
     const int rc = kit::runApplication(argc, argv, callbacks);
-    SQL_Shutdown();
+    stopServerKit();
     return rc;
 }

@@ -8,7 +8,6 @@
 #include "engines/stats/parknarrative.h"
 #include "kit/forms.h"
 #include "kit/richtext.h"
-#include "server/sqlstatements.h"
 #include "ui/module_services.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_draft.h"
@@ -21,11 +20,6 @@ void installModuleServices()
     ModuleServices& s = moduleServices();
     // portal: the pictures of the data folder's "portal\", fetched when missing
     s.portalImage = [](const std::string& name) { return getPortalImage(name); };
-    // the league's champion banner
-    s.championBanner = [](const std::string& alias) {
-        int status = 0;
-        return MySQL_SelectValue("txt", "banners", "lgflag", alias, status);
-    };
     // ballparks: a park described from its shape and factors
     s.parkShapeNarrative = [](const ParkNarrativeInputs& p) {
         return parkShapeNarrative(p.distances, p.walls, static_cast<float>(p.homeRunsLeft),

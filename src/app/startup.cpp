@@ -32,10 +32,9 @@
 #include "platform/ftp.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
-#include "platform/sqlkit.h"
-#include "platform/sqlpool.h"
 #include "platform/textvalue.h"
 #include "server/packetimport.h"
+#include "server/serverlink.h"
 #include "ui/palette.h"
 #include "ui/places.h"
 #include "ui/statusimages.h"
@@ -48,36 +47,6 @@ namespace {
 constexpr const char* kInstance = "Halcyra Sim Dozidevo Launcher";
 const std::string kDataFolderKey = std::string(kProgramKey) + "\\nb_data_loc";
 const std::string kProgramFolderKey = std::string(kProgramKey) + "\\nb_prog_loc";
-
-// The league server's place and account for the connection pool.
-void serverLinkFill()
-{
-    gServerLink.user = gUserName;
-    gServerLink.password = gInstallCode;
-    gServerLink.caFile = nativePath(nb_data_loc + "dat\\ca.pem").string();
-    if (std::string v = programSetting(kSetServerDriver); !v.empty())
-        gServerLink.driver = v;
-    if (std::string v = programSetting(kSetServerHost); !v.empty())
-        gServerLink.host = v;
-    if (std::string v = programSetting(kSetServerPort); !v.empty()) {
-        long port = std::strtol(v.c_str(), nullptr, 10);
-        if (port > 0 && port < 65536)
-            gServerLink.port = static_cast<int>(port);
-    }
-    if (std::string v = programSetting(kSetServerDatabase); !v.empty())
-        gServerLink.database = v;
-    // time-outs in whole seconds, 1 to an hour; anything else keeps the default
-    const std::pair<const char*, int*> timeouts[] = {{kSetServerConnectTimeout, &gServerLink.connectTimeoutSeconds},
-                                                     {kSetServerReadTimeout, &gServerLink.readTimeoutSeconds},
-                                                     {kSetServerWriteTimeout, &gServerLink.writeTimeoutSeconds}};
-    for (const auto& [name, seconds] : timeouts) {
-        const std::string v = programSetting(name);
-        char* end = nullptr;
-        const long n = std::strtol(v.c_str(), &end, 10);
-        if (!v.empty() && end && *end == '\0' && n >= 1 && n <= 3600)
-            *seconds = static_cast<int>(n);
-    }
-}
 
 // Row 1 of the update-server table, from the program's settings. Nothing is
 // copied into the key store: the update window reads the same settings.
@@ -156,9 +125,7 @@ int programStartup()
 
     // 3. work buffers
     gDesignerBuffer.assign(50, ' ');
-    gDbConnPool.fill(0);
-    gDbConnBusy.fill(0);
-    gDbConnState.fill(0);
+    clearServerLinkPool();
 
     // 4. one copy at a time
     std::memset(gInstanceName, 0, sizeof gInstanceName);
@@ -176,7 +143,7 @@ int programStartup()
         return kit::inputBox("", "Enter the league office's password:", "Administrator Mode", "", true);
     });
     nb_data_loc = normaliseDataFolder(nb_data_loc);
-    serverLinkFill();
+    serverLinkFromSettings();
     // the program folder is known: the launcher's pictures are decoded while the rest is read
     if (gStartupLinks.prefetchLauncherPictures)
         gStartupLinks.prefetchLauncherPictures();

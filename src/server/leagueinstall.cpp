@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 
 #include "frame/auditlog.h"
@@ -14,8 +13,12 @@
 #include "platform/sqltext.h"
 #include "platform/strings.h"
 #include "platform/timestamps.h"
+#include "leaguedata/propertykey.h"
+#include "server/buildcheck.h"
+#include "server/leagueloader.h"
 #include "server/leaguelisting.h"
 #include "server/loginrecord.h"
+#include "server/notices.h"
 #include "server/packetimport.h"
 #include "server/resultgetter.h"
 #include "server/sqlstatements.h"
@@ -27,9 +30,6 @@ namespace {
 constexpr int kAliasStatement = 1;
 constexpr int kIndexEntries = 100;
 
-std::mutex gStepsLock;
-LeagueInstallSteps gSteps;
-bool gStepsSet = false;
 std::function<std::string()> gLocationSource;
 
 fs::path nativeOf(const std::string& text) { return nativePath(text); }
@@ -211,32 +211,32 @@ std::string accountLeaguesText(const std::vector<std::string>& aliases)
 
 // ---- Download and import -------------------------------------------------------------
 
-LeagueInstallSteps programInstallSteps()
+LeagueInstallResult downloadAndImportLeague(const LeagueSnapshot& session, ImportedState state,
+                                            std::function<void()> refresh)
 {
-    LeagueInstallSteps s;
-    s.download = [](const std::string& alias) { return packetReceiver("", "install", alias, 0, 0); };
-    s.import = [](const std::function<void()>& refresh) { return processPacket(refresh); };
-    return s;
+    LeagueInstallResult r;
+    r.received = packetReceiverFor(session, "install");
+    if (r.received == kPacketPresent) {
+        PacketImportSetup setup = packetImportSetupFor(session, r.league.gMyTeam);
+        if (refresh)
+            setup.refresh = std::move(refresh);
+        r.imported = importPacket(setup, r.league, state);
+    }
+    r.state = std::move(state);
+    return r;
 }
 
-void setLeagueInstallSteps(LeagueInstallSteps steps)
+void commitInstalledLeague(LeagueInstallResult& result, const std::string& alias)
 {
-    std::lock_guard<std::mutex> lock(gStepsLock);
-    gSteps = std::move(steps);
-    gStepsSet = true;
-}
-
-void useProgramInstallSteps()
-{
-    std::lock_guard<std::mutex> lock(gStepsLock);
-    gStepsSet = false;
-    gSteps = {};
-}
-
-LeagueInstallSteps leagueInstallSteps()
-{
-    std::lock_guard<std::mutex> lock(gStepsLock);
-    return gStepsSet ? gSteps : programInstallSteps();
+    if (result.imported != kImportDone)
+        return;
+    gLeague = std::move(result.league);
+    gWorkbenchTeam = result.state.workbenchTeam;
+    versionInfo = result.state.versionInfo;
+    Notice n;
+    n.kind = NoticeKind::ResultsImported;
+    n.league = alias;
+    notify(n);
 }
 
 // ---- The custom-league record -------------------------------------------------------------

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "server/packetimport.h"
+#include "server/threads.h"
+
 // ---- League folders ------------------------------------------------------------
 
 
@@ -55,20 +58,27 @@ std::string accountLeaguesText(const std::vector<std::string>& aliases);
 
 // ---- Download and import -------------------------------------------------------------
 
-// The two steps an install runs once the folder is made. download: 2 when the
-// league's current packet is in the league folder afterwards (gLeagueDir is
-// set to the league before the call). import: the import's result (1
-// imported), calling `refresh` after each step of the import.
-struct LeagueInstallSteps {
-    std::function<int(const std::string& alias)> download;
-    std::function<int(const std::function<void()>& refresh)> import;
+// What an install's download and import leave for the GUI thread.
+struct LeagueInstallResult {
+    int received = 0;    // kPacketPresent when the league's current packet is in its folder
+    int imported = 0;    // the import's result (kImportDone: imported); 0 when nothing was downloaded
+    LeagueData league;   // the arrays the import filled, the imported league when imported
+    ImportedState state; // the workbench team and installed builds the import left
 };
-// The program's steps: the packet download in its "install" mode and the
-// packet import.
-LeagueInstallSteps programInstallSteps();
-void setLeagueInstallSteps(LeagueInstallSteps steps);
-void useProgramInstallSteps();
-LeagueInstallSteps leagueInstallSteps();
+
+// The two steps an install runs once the folder is made, in the league
+// folder of `session` (its alias the league to install): the download of the
+// league's current packet in the result getter's "install" mode, then the
+// import into fresh arrays of its own and `state` (taken on the GUI thread),
+// calling `refresh` after each step of the import. Writes no program state:
+// it runs on a server job (server/serverjob.h), and the caller puts the
+// result into effect on the GUI thread (commitInstalledLeague).
+LeagueInstallResult downloadAndImportLeague(const LeagueSnapshot& session, ImportedState state,
+                                            std::function<void()> refresh);
+// On the GUI thread: an imported league becomes the program's (the arrays,
+// gWorkbenchTeam, versionInfo) and ResultsImported is raised for the alias.
+// Nothing when the result was not imported.
+void commitInstalledLeague(LeagueInstallResult& result, const std::string& alias);
 
 // ---- The custom-league record -------------------------------------------------------------
 

@@ -19,11 +19,11 @@
 #include "platform/runtime_error.h"
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
+#include "server/leagueuninstall.h"
 #include "server/notices.h"
 #include "server/packetimport.h"
 #include "server/postprocess.h"
 #include "server/sendqueue.h"
-#include "server/sqlstatements.h"
 #include "server/threads.h"
 
 namespace fs = std::filesystem;
@@ -152,9 +152,7 @@ void loadParkPictures(int record)
 
 // ---- loadTeam -----------------------------------------------------------------------
 
-namespace {
-
-PacketImportSetup importSetup(const LeagueSnapshot& session, int myTeam)
+PacketImportSetup packetImportSetupFor(const LeagueSnapshot& session, int myTeam)
 {
     PacketImportSetup s;
     s.session = session;
@@ -178,6 +176,8 @@ PacketImportSetup importSetup(const LeagueSnapshot& session, int myTeam)
     s.enableMain = [](bool on) { notify(NoticeKind::ImportRunning, on ? 0 : 1); };
     return s;
 }
+
+namespace {
 
 // The index (0-based) of the league among the installed ones, 0 when absent.
 int leaguePosition(const std::string& alias)
@@ -245,12 +245,9 @@ LoadedView commitLoaded(LoadedLeague& l, const std::string& alias)
 
 void ownershipBox(int result, const LeagueSnapshot& session)
 {
-    int status = 0;
     const std::string& alias = session.alias;
-    const std::string released =
-        MySQL_SelectValueAnd("lg", "property", "alias", alias, "remove_userid", std::to_string(session.userId), status);
     Question q;
-    if (status == 1 && !alias.empty() && released == alias) {
+    if (leagueReleaseCompleted(alias, session.userId)) {
         q.kind = result == kTeamNoOwner ? QuestionKind::LeagueReleasedNoTeam : QuestionKind::LeagueReleased;
         q.title = "League Release Completed";
         q.text = "Your release request for " + alias +
@@ -329,7 +326,7 @@ int loadTeamFor(const LeagueSnapshot& session)
             l->league = gLeague;
             l->state = ImportedState{gWorkbenchTeam, versionInfo};
         });
-        r = importPacket(importSetup(session, l->league.gMyTeam), l->league, l->state);
+        r = importPacket(packetImportSetupFor(session, l->league.gMyTeam), l->league, l->state);
 
         if (r == kImportNoCluster || r == kImportDone) {
             if (r == kImportDone) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "leaguedata/leaguearrays.h"
+#include "server/packetimport.h"
 #include "server/threads.h"
 
 // ---- The loader ---------------------------------------------------------------------
@@ -43,6 +44,12 @@ int loadTeam();
 // arrays, gWorkbenchTeam, versionInfo and the values below change only in
 // the commit on the GUI thread.
 int loadTeamFor(const LeagueSnapshot& session);
+
+// The import's setup for a session copied beforehand and the owner's team of
+// the staged arrays: the snapshot's league folder, property key and
+// administrator flags; status, progress and the main window's state go out as
+// notices (StatusChanged, ImportProgress, ImportRunning).
+PacketImportSetup packetImportSetupFor(const LeagueSnapshot& session, int myTeam);
 
 // The four team colours of the league settings ("&HBBGGRR" texts): colour
 // numbers 102 ([TMBGCOL1]), 112 ([TMTRACK1]), 104 ([TMBGCOL2]) and 114

@@ -24,6 +24,16 @@ ReleaseState releaseState(const std::string& alias, long userId)
     return request == "1" ? ReleaseState::Pending : ReleaseState::Owned;
 }
 
+bool leagueReleaseCompleted(const std::string& alias, long userId)
+{
+    if (alias.empty())
+        return false;
+    int status = 0;
+    const std::string lg =
+        MySQL_SelectValueAnd("lg", "property", "alias", alias, "remove_userid", std::to_string(userId), status);
+    return status == 1 && lg == alias;
+}
+
 bool requestRelease(const std::string& alias, long userId)
 {
     const std::string where = "`alias` = ? AND `userid` = ?";

@@ -27,6 +27,12 @@ enum class ReleaseState {
 // The owner's `property` row of the league: `remove_request` and `lg`.
 ReleaseState releaseState(const std::string& alias, long userId);
 
+// True when the league host has completed the owner's release of the league:
+// a `property` row of the alias marked with the user id (`remove_userid`)
+// names the alias as its `lg`. False for an empty alias, no such row or a
+// failed lookup. Runs on a worker.
+bool leagueReleaseCompleted(const std::string& alias, long userId);
+
 // Marks the owner's row: `remove_request` 1, then `remove_userid` the user
 // id, both only in the rows of the alias and the user id. True when both
 // updates ran.

@@ -4,6 +4,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/strings.h"
+#include "server/sqlstatements.h"
 
 const char* const kPortalBannerSql = "SELECT image_file, caption "
                                      "FROM portal "
@@ -61,4 +62,11 @@ std::vector<PortalBanner> readPortalBanners()
     }
     dbClosePrivate(db);
     return out;
+}
+
+std::string championBanner(const std::string& alias)
+{
+    int status = 0;
+    const std::string txt = MySQL_SelectValue("txt", "banners", "lgflag", alias, status);
+    return status == 1 ? txt : std::string();
 }

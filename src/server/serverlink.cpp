@@ -1,6 +1,12 @@
 #include "server/serverlink.h"
 
+#include <cstdlib>
+#include <utility>
+
+#include "frame/admin.h"
 #include "frame/auditlog.h"
+#include "frame/globals.h"
+#include "platform/paths.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/sqlstatements.h"
@@ -51,4 +57,48 @@ std::string todaysNote()
 {
     int found = 0;
     return MySQL_SelectValue("on_tap", "today8", "host", "SYSTEM", found);
+}
+
+void startServerKit()
+{
+    SQL_Init(20, 3);
+    SQL_Thread(2, 20);
+}
+
+void stopServerKit() { SQL_Shutdown(); }
+
+void clearServerLinkPool()
+{
+    gDbConnPool.fill(0);
+    gDbConnBusy.fill(0);
+    gDbConnState.fill(0);
+}
+
+void serverLinkFromSettings()
+{
+    gServerLink.user = gUserName;
+    gServerLink.password = gInstallCode;
+    gServerLink.caFile = nativePath(nb_data_loc + "dat\\ca.pem").string();
+    if (std::string v = programSetting(kSetServerDriver); !v.empty())
+        gServerLink.driver = v;
+    if (std::string v = programSetting(kSetServerHost); !v.empty())
+        gServerLink.host = v;
+    if (std::string v = programSetting(kSetServerPort); !v.empty()) {
+        long port = std::strtol(v.c_str(), nullptr, 10);
+        if (port > 0 && port < 65536)
+            gServerLink.port = static_cast<int>(port);
+    }
+    if (std::string v = programSetting(kSetServerDatabase); !v.empty())
+        gServerLink.database = v;
+    // time-outs in whole seconds, 1 to an hour; anything else keeps the default
+    const std::pair<const char*, int*> timeouts[] = {{kSetServerConnectTimeout, &gServerLink.connectTimeoutSeconds},
+                                                     {kSetServerReadTimeout, &gServerLink.readTimeoutSeconds},
+                                                     {kSetServerWriteTimeout, &gServerLink.writeTimeoutSeconds}};
+    for (const auto& [name, seconds] : timeouts) {
+        const std::string v = programSetting(name);
+        char* end = nullptr;
+        const long n = std::strtol(v.c_str(), &end, 10);
+        if (!v.empty() && end && *end == '\0' && n >= 1 && n <= 3600)
+            *seconds = static_cast<int>(n);
+    }
 }

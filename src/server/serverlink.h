@@ -13,6 +13,21 @@ struct ServerLinkCheck {
     int sessions = 0;       // the account's open sessions, the launcher's own included
     OwnerIdentityCheck owner;
 };
+// The SQL kit for the program's run: started before the first window (twenty
+// connections, the thread slots of the workers) and shut down when the run
+// loop returned.
+void startServerKit();
+void stopServerKit();
+
+// The pool's table emptied (start-up, before any connection is opened).
+void clearServerLinkPool();
+
+// The league server's place and account for the connection pool
+// (gServerLink): the account (gUserName, gInstallCode), the certificate of
+// the data folder and the program's server settings (driver, host, port,
+// database, time-outs in whole seconds from 1 to an hour).
+void serverLinkFromSettings();
+
 // Opens the pool and, for an `account` (may be empty), counts its open
 // sessions and, when `sessionsAllowed` says the count is within the limit,
 // checks the owner the key store names (`storedOwner`). Runs on a worker.

@@ -40,18 +40,31 @@ std::string tradeTeamsOfOffer(int index)
     });
 }
 
-bool tradeStatusWrite(int index, const std::string& code)
+TradeStatusChange tradeStatusChangeOf(int index, const std::string& code)
+{
+    TradeStatusChange change;
+    const TradeScanState offers = tradeScanState();
+    if (offers.gTradeOfferText.inBounds(index)) {
+        change.offerText = offers.gTradeOfferText.get(index);
+        change.id = offers.gTradeOfferId.get(index);
+    }
+    change.league = gLeagueAlias;
+    change.numTeams = gLeague.gNumTeams;
+    change.team = gLeague.gMyTeam;
+    change.code = code;
+    return change;
+}
+
+bool tradeStatusWrite(const TradeStatusChange& change)
 {
     return trapErrors("tradeStatusWrite", false, [&] {
-        const TradeScanState offers = tradeScanState();
-        const std::string text = offers.gTradeOfferText.get(index);
-        const int32_t id = offers.gTradeOfferId.get(index);
-        const std::string record = tradeWithStatus(text, gLeague.gNumTeams, code);
-        if (record.empty() || id <= 0)
+        const std::string& code = change.code;
+        const std::string record = tradeWithStatus(change.offerText, change.numTeams, code);
+        if (record.empty() || change.id <= 0)
             return false;
-        const long long team = gLeague.gMyTeam;
+        const long long team = change.team;
         std::string where = "`id` = ? AND `league` = ? AND ";
-        SqlParams params{SqlParam::ofInteger(id), SqlParam::ofText(gLeagueAlias)};
+        SqlParams params{SqlParam::ofInteger(change.id), SqlParam::ofText(change.league)};
         if (code == "{RE}" || code == "{RF}" || code == "{AC}") {
             where += "`toTeam` = ?";
             params.push_back(SqlParam::ofInteger(team));
@@ -66,10 +79,7 @@ bool tradeStatusWrite(int index, const std::string& code)
         // the record goes in bound; "1" is written as the number
         const long long rows = MySQL_UpdateSetWhereRows("trades8", "tradeStr|updated", {sqlData(record), sqlData("1")},
                                                         where, params, 1, "Writing Trade Offer");
-        if (rows != 1)
-            return false;
-        startTradeScanThread(); // refused while a scan runs
-        return true;
+        return rows == 1;
     });
 }
 

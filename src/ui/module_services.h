@@ -2,10 +2,9 @@
 // The program's module services: the one table through which a window
 // reaches a module that is not built yet (assessment and scouting, the player
 // workbench, the statistical reports, leaders and records, the replay viewer,
-// custom leagues, ballparks, printable reports), the two services that
-// start-up lends the windows so that they stay free of the web and the
-// league server (the portal pictures, the league's champion banner), the
-// desktop's services that tests replace (opening a link or a file, ending
+// custom leagues, ballparks, printable reports), the service that start-up
+// lends the windows so that they stay free of the web (the portal pictures),
+// the desktop's services that tests replace (opening a link or a file, ending
 // the process) and the refills one window asks of another. Each service is
 // declared here once, with its one signature, and is empty until start-up
 // fills it.
@@ -50,8 +49,6 @@ struct ModuleServices {
     // ---- Portal
     // The local path of a portal picture, fetched when missing; "" when not available.
     std::function<std::string(const std::string& name)> portalImage;
-    // The champion banner of a league alias ("F1:F2"), "" when none.
-    std::function<std::string(const std::string& alias)> championBanner;
 
     // ---- The desktop
     // Hands a web address or a local file to the desktop's opener (no

@@ -698,13 +698,12 @@ TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
 }
 
 // Start-up fills the module services of the modules the program has: the
-// portal pictures and the champion banner.
+// portal pictures.
 TEST(StartupLinks, FillTheModuleServicesOfTheModulesThere)
 {
     moduleServices() = ModuleServices{};
     installStartupLinks();
     EXPECT_TRUE(moduleReady(moduleServices().portalImage));
-    EXPECT_TRUE(moduleReady(moduleServices().championBanner));
     EXPECT_TRUE(moduleReady(moduleServices().openExternal));
     EXPECT_TRUE(moduleReady(moduleServices().endProcess));
     EXPECT_TRUE(moduleReady(moduleServices().draftCardRefill));

@@ -97,7 +97,7 @@ protected:
 
 } // namespace
 
-TEST_F(ServerTradeStatus, TheCodeLandsOnTheOwnersSideOnlyAndTheScannerRunsOnce)
+TEST_F(ServerTradeStatus, TheCodeLandsOnTheOwnersSideOnly)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     start(env);
@@ -108,17 +108,15 @@ TEST_F(ServerTradeStatus, TheCodeLandsOnTheOwnersSideOnlyAndTheScannerRunsOnce)
         const char* list;
         const char* code;
         bool written;
-        const char* after;   // the team list after the call
-        const char* updated; // `updated` once the scan it started has run
+        const char* after; // the team list after the call
     } cases[] = {
-        {3, kOwner, received.c_str(), "{AC}", true, "|{DS}{AC}|{SE}{OR-2026.45}||", "1"},
-        {3, kOwner, received.c_str(), "{RF}", true, "|{DS}{RF}|{SE}{OR-2026.45}||", "1"},
-        // the owner's own scan takes note of the change on the offer it sent
-        {kOwner, 3, sent.c_str(), "{WI}", true, "|{SE}{OR-2026.45}{WI}|{DS}||", "0"},
-        {kOwner, 3, sent.c_str(), "{AC}", false, "|{SE}{OR-2026.45}|{DS}||", "0"},     // not ours to accept
-        {3, kOwner, received.c_str(), "{WI}", false, "|{DS}|{SE}{OR-2026.45}||", "0"}, // not ours to withdraw
-        {3, kOwner, received.c_str(), "{XX}", true, "|{DS}|{SE}{OR-2026.45}||", "1"},
-        {3, kOwner, "||||", "{AC}", false, "||||", "0"}, // no originator nor recipient
+        {3, kOwner, received.c_str(), "{AC}", true, "|{DS}{AC}|{SE}{OR-2026.45}||"},
+        {3, kOwner, received.c_str(), "{RF}", true, "|{DS}{RF}|{SE}{OR-2026.45}||"},
+        {kOwner, 3, sent.c_str(), "{WI}", true, "|{SE}{OR-2026.45}{WI}|{DS}||"},
+        {kOwner, 3, sent.c_str(), "{AC}", false, "|{SE}{OR-2026.45}|{DS}||"},     // not ours to accept
+        {3, kOwner, received.c_str(), "{WI}", false, "|{DS}|{SE}{OR-2026.45}||"}, // not ours to withdraw
+        {3, kOwner, received.c_str(), "{XX}", true, "|{DS}|{SE}{OR-2026.45}||"},
+        {3, kOwner, "||||", "{AC}", false, "||||"}, // no originator nor recipient
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " " + c.code);
@@ -129,12 +127,10 @@ TEST_F(ServerTradeStatus, TheCodeLandsOnTheOwnersSideOnlyAndTheScannerRunsOnce)
         EXPECT_EQ(tradeTeamsOfOffer(index), std::string(c.list) == "||||" ? "|" : c.from == kOwner ? "2|3" : "3|2");
         scansStarted_ = 0;
 
-        EXPECT_EQ(tradeStatusWrite(index, c.code), c.written);
-        gTradeScanThread.join();
-
-        EXPECT_EQ(scansStarted_.load(), c.written ? 1 : 0);
+        EXPECT_EQ(tradeStatusWrite(tradeStatusChangeOf(index, c.code)), c.written);
         EXPECT_EQ(column("tradeStr", id), kLabel + "~" + c.after + "~3^2,3,,,50,~3^2,2,01234,,,");
-        EXPECT_EQ(column("updated", id), c.updated);
+        EXPECT_EQ(column("updated", id), c.written ? "1" : "0");
+        EXPECT_EQ(scansStarted_.load(), 0) << "the write alone starts no scan: its caller does";
     }
 }
 
@@ -148,7 +144,7 @@ TEST_F(ServerTradeStatus, AnOfferOfAnotherLeagueWithTheSameTeamsIsLeftAlone)
     ASSERT_GE(index, 0);
     // the snapshot was read in this league; the owner has since switched
     gLeagueAlias = alias_ + "x";
-    EXPECT_FALSE(tradeStatusWrite(index, "{AC}"));
+    EXPECT_FALSE(tradeStatusWrite(tradeStatusChangeOf(index, "{AC}")));
     EXPECT_EQ(column("updated", id), "0");
     gLeagueAlias = alias_;
 }

@@ -70,6 +70,9 @@ plants=(
   "src/windows/community/chat_support.cpp|#include \"platform/sqlpool.h\"|src/windows/community/chat_support.cpp:1: windows may not include platform/sqlpool.h (SQL runs in server)"
   "src/ui/palette.cpp|#include \"platform/sqlkit.h\"|src/ui/palette.cpp:1: ui may not include platform/sqlkit.h (SQL runs in server)"
   "src/engines/stats/anchors.cpp|#include \"platform/sqlpool.h\"|src/engines/stats/anchors.cpp:1: engines may not include platform/sqlpool.h (SQL runs in server)"
+  "src/windows/personnel/personnel_bio.cpp|#include \"server/sqlstatements.h\"|src/windows/personnel/personnel_bio.cpp:1: windows may not include server/sqlstatements.h (SQL runs in server)"
+  "src/app/module_links.cpp|#include \"platform/sqlkit.h\"|src/app/module_links.cpp:1: app may not include platform/sqlkit.h (SQL runs in server)"
+  "src/ui/listview.cpp|#include \"server/blob.h\"|src/ui/listview.cpp:1: ui may not include server/blob.h (SQL runs in server)"
 )
 expected=()
 for p in "${plants[@]}"; do

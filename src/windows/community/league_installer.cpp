@@ -22,7 +22,10 @@
 #include "platform/paths.h"
 #include "server/join.h"
 #include "server/leagueinstall.h"
+#include "server/resultgetter.h"
+#include "server/buildcheck.h"
 #include "server/threads.h"
+#include "leaguedata/propertykey.h"
 #include "ui/serverreply.h"
 #include "windows/community/league_installer_controls.h"
 #include "windows/community/uninstall_release.h"
@@ -45,7 +48,7 @@ struct InstallJob {
 
 int gState = 0;                // the window state value
 std::deque<InstallJob> gJobs;  // installs waiting for the one that runs
-bool gInstalling = false;      // an install runs (its steps let events run)
+bool gInstalling = false;      // an install's download and import run on a server job
 bool gRestoreRunning = false;  // Restore All disabled Exit until its installs are done
 PressLook gExitLook;
 
@@ -89,48 +92,31 @@ void closing()
     std::filesystem::remove(nativePath(nb_data_loc + "installation.DB"), ec);
 }
 
-void runInstall(const InstallJob& job)
+// While an install runs the window stays answering and says so: the league
+// list, Restore All and Exit wait for the install's end.
+void showBusy(bool busy)
+{
+    for (LeagueInstallerControl c :
+         {LeagueInstallerControl::Leagues, LeagueInstallerControl::RestoreAll, LeagueInstallerControl::Exit})
+        kLeagueInstaller.enable(c, !busy);
+}
+
+void drainInstalls();
+void finishJob(const InstallJob& job);
+
+// The end of an install, back on the GUI thread: the imported league put
+// into effect, or the league folder removed, and the owner told.
+void installDone(const InstallJob& job, LeagueInstallResult& result)
 {
     const std::string& alias = job.alias;
-    if (!isSafeFileComponent(alias)) {
-        // a name from the server that cannot be one folder inside "Leagues\"
-        statusPost(alias + " NOT installed. The league name received from the server cannot be used as a league "
-                           "folder name. Please contact Halcyra Sim Dozidevo.");
-        kit::doEvents();
-        return;
-    }
-    gLeagueAlias = alias;
-    gLeagueDir = leagueDirText(alias);
-
-    if (leagueFolderPresent(alias)) {
-        const std::string answer =
-            kit::msgBox(kLeagueInstaller.name(), "Verify Uninstall",
-                        "The " + alias +
-                            " League is already installed locally. If you want to re-install this league, first "
-                            "UNINSTALL THE EXISTING COPY of " +
-                            alias + ". Uninstall '" + alias + "' now?{i}",
-                        "Yes|No");
-        if (answer == "Yes")
-            FORM24_Display(kLeagueInstaller.name());
-        return;
-    }
-
-    makeLeagueFolder(alias);
-    status("Getting results, please wait ...");
-    kit::doEvents();
-
-    const LeagueInstallSteps steps = leagueInstallSteps();
-    const int received = steps.download ? steps.download(alias) : 0;
-    if (received != 2) {
+    commitInstalledLeague(result, alias);
+    const int imported = result.imported;
+    if (result.received != kPacketPresent) {
         removeLeagueFolder(alias);
         statusPost(alias + " NOT installed. The installation packet could not be retrieved. Please try again, or "
                            "contact Halcyra Sim Dozidevo if the problem persists.");
-        kit::doEvents();
         return;
     }
-
-    const int imported =
-        steps.import ? steps.import([] { kLeagueInstaller.call(kit::post, LeagueInstallerControl::Status, kit::EvPosted, -1); }) : 0;
     if (imported == 1) {
         gState = 2;
         if (job.posted)
@@ -162,42 +148,95 @@ void runInstall(const InstallJob& job)
             kLauncherWindow.post(LauncherWindowControl::LeagueSelector, kit::EvPosted, 1);
             kLauncherWindow.post(LauncherWindowControl::Form, kit::EvPosted, 1);
             kLauncherWindow.setText(LauncherWindowControl::LeagueSelector, alias);
-            kit::doEvents();
         } else {
             removeLeagueFolder(alias);
             statusPost(alias + " NOT installed. Please try again, or contact Halcyra Sim Dozidevo if problems "
                                "persist.");
-            kit::doEvents();
         }
     }
-    kit::doEvents();
 }
 
-// Runs the waiting installs in order; an install asked for meanwhile (its
-// steps let events run) joins the end of the queue.
+// Starts an install; true when its download and import run on a server job
+// (installDone follows), false when it ended here.
+bool startInstall(const InstallJob& job)
+{
+    const std::string& alias = job.alias;
+    if (!isSafeFileComponent(alias)) {
+        // a name from the server that cannot be one folder inside "Leagues\"
+        statusPost(alias + " NOT installed. The league name received from the server cannot be used as a league "
+                           "folder name. Please contact Halcyra Sim Dozidevo.");
+        return false;
+    }
+    gLeagueAlias = alias;
+    gLeagueDir = leagueDirText(alias);
+
+    if (leagueFolderPresent(alias)) {
+        const std::string answer =
+            kit::msgBox(kLeagueInstaller.name(), "Verify Uninstall",
+                        "The " + alias +
+                            " League is already installed locally. If you want to re-install this league, first "
+                            "UNINSTALL THE EXISTING COPY of " +
+                            alias + ". Uninstall '" + alias + "' now?{i}",
+                        "Yes|No");
+        if (answer == "Yes")
+            FORM24_Display(kLeagueInstaller.name());
+        return false;
+    }
+
+    makeLeagueFolder(alias);
+    status("Getting results, please wait ...");
+    // the import's steps show in the status box as they come
+    const auto refresh = [] { kit::post(kLeagueInstaller.name(), kLeagueInstaller.id(LeagueInstallerControl::Status),
+                                        kit::EvPosted, -1); };
+    askServer(std::string(),
+              [session = takeLeagueSnapshot(), state = ImportedState{gWorkbenchTeam, versionInfo}, refresh] {
+                  return downloadAndImportLeague(session, state, refresh);
+              },
+              [job](LeagueInstallResult& result) {
+                  gInstalling = false;
+                  installDone(job, result);
+                  finishJob(job);
+                  drainInstalls();
+              });
+    return true;
+}
+
+// After an install: the requested league is used once, and a closed window
+// runs no more installs.
+void finishJob(const InstallJob& job)
+{
+    if (job.fromRequest) {
+        // the requested league stays only for the join completion that reads
+        // it once its league is installed
+        if (!(job.posted && gRequestState == 2 && gLeagueAlias == job.alias))
+            gRequestLeague.clear();
+    }
+    if (!kit::formExists(kLeagueInstaller.name()))
+        gJobs.clear();
+}
+
+// Runs the waiting installs in order, one at a time; an install asked for
+// meanwhile (the window answers while one runs) joins the end of the queue.
 void drainInstalls()
 {
     if (gInstalling)
         return;
-    gInstalling = true;
     while (!gJobs.empty()) {
         InstallJob job = gJobs.front();
         gJobs.pop_front();
-        runInstall(job);
-        if (job.fromRequest) {
-            // the requested league is used once: it stays only for the join
-            // completion that reads it once its league is installed
-            if (!(job.posted && gRequestState == 2 && gLeagueAlias == job.alias))
-                gRequestLeague.clear();
+        if (startInstall(job)) {
+            gInstalling = true;
+            showBusy(true);
+            return;
         }
-        if (!kit::formExists(kLeagueInstaller.name()))
-            gJobs.clear();
+        finishJob(job);
     }
-    gInstalling = false;
+    if (!kit::formExists(kLeagueInstaller.name()))
+        return;
+    showBusy(false);
     if (gRestoreRunning) {
         gRestoreRunning = false;
-        if (kit::formExists(kLeagueInstaller.name()))
-            kLeagueInstaller.enable(LeagueInstallerControl::Exit, true);
+        kLeagueInstaller.enable(LeagueInstallerControl::Exit, true);
     }
 }
 

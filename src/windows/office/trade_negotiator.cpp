@@ -1056,12 +1056,6 @@ bool tradeNegotiatorDuplicatePlayer()
     return false;
 }
 
-void tradeNegotiatorShowAnswered()
-{
-    W.enable(C::Accept, false);
-    W.enable(C::Refuse, false);
-}
-
 // ---- Entry points ---------------------------------------------------------------------
 
 int tradeDraftStateOf(const std::string& offerText, int myTeam, int numTeams)

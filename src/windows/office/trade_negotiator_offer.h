@@ -12,10 +12,11 @@ std::string tradeNegotiatorUnits(bool ours);
 std::string tradeNegotiatorNote();
 // True when the same player stands in both player slots of one side.
 bool tradeNegotiatorDuplicatePlayer();
-// Accept and Refuse are disabled once an answer is given.
-void tradeNegotiatorShowAnswered();
 
 // Send Offer: checks, the record and the row.
 void tradeNegotiatorSend();
-// Withdraw ("{WI}"), Accept ("{AC}", asked first) or Refuse ("{RF}").
+// Withdraw ("{WI}"), Accept ("{AC}", asked first) or Refuse ("{RF}"): the
+// answer buttons wait while a server job writes the offer's status; the
+// window closes when it answered (a failure told first), and a written
+// status starts the trade scanner.
 void tradeNegotiatorAnswer(const std::string& code);

@@ -147,13 +147,22 @@ void tradeNegotiatorAnswer(const std::string& code)
                     "decision!{!}",
                     "Yes|No") != "Yes")
         return;
-    const bool written = tradeStatusWrite(gTradeDesk.gTradeDraft, code);
-    if (code != "{WI}")
-        tradeNegotiatorShowAnswered();
-    if (!written)
-        kit::msgBox(W.name(), "Trade Offer",
-                    "This offer could not be changed: it is not an offer your team may answer in this way, or the "
-                    "league server could not be reached.{!}",
-                    "OK");
-    kit::formClose(W.name());
+    // the row is written on a server job; the answer buttons wait for it
+    for (TradeNegotiatorControl c : {TradeNegotiatorControl::Withdraw, TradeNegotiatorControl::Accept,
+                                     TradeNegotiatorControl::Refuse})
+        W.enable(c, false);
+    askServer(std::string(), [change = tradeStatusChangeOf(gTradeDesk.gTradeDraft, code)] {
+        return tradeStatusWrite(change);
+    }, [](bool written) {
+        if (written && !gTradeScanThread.isActive())
+            startTradeScanThread();
+        if (!kit::formExists(W.name()))
+            return;
+        if (!written)
+            kit::msgBox(W.name(), "Trade Offer",
+                        "This offer could not be changed: it is not an offer your team may answer in this way, or the "
+                        "league server could not be reached.{!}",
+                        "OK");
+        kit::formClose(W.name());
+    });
 }

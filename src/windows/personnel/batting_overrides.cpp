@@ -181,7 +181,7 @@ void drawPhoto()
 
 void fillBiography()
 {
-    kBattingOverrides.setText(C::Biography, playerBiography(lg().gBatterNumber.value(team(), slot())));
+    showPlayerBiography(kBattingOverrides.name(), kBattingOverrides.id(C::Biography), lg().gBatterNumber.value(team(), slot()));
 }
 
 void enableSubCombos(bool on)

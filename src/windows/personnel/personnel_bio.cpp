@@ -1,12 +1,16 @@
 // The biography pane of the override windows FORM5 and FORM6.
 #include "windows/personnel/personnel_bio.h"
 
+#include <map>
+
+#include "kit/controls.h"
 #include "kit/msgbox.h"
 #include "kit/richtext.h"
 #include "platform/sqltext.h"
 #include "platform/strings.h"
-#include "server/sqlstatements.h"
+#include "server/biography.h"
 #include "ui/places.h"
+#include "ui/serverreply.h"
 
 std::string biographyQuotes(const std::string& text)
 {
@@ -25,13 +29,20 @@ std::string biographyQuotes(const std::string& text)
     return out;
 }
 
-std::string playerBiography(int playerNumber)
+std::string biographyShown(const std::string& stored) { return biographyQuotes(unescapeText(stored)); }
+
+void showPlayerBiography(const std::string& form, int control, int playerNumber)
 {
-    int status = 0;
-    const std::string bio = MySQL_SelectValueByNumber("bio", "bios", "pid", playerNumber, status);
-    if (status != 1)
-        return "";
-    return biographyQuotes(unescapeText(bio));
+    // the latest ask of each pane: an answer for a player the owner has since
+    // left is not shown over the one he chose
+    static std::map<std::pair<std::string, int>, unsigned long> latest;
+    const unsigned long ask = ++latest[{form, control}];
+    kit::setText(form, control, "");
+    askServer(form, [playerNumber] { return storedBiography(playerNumber); },
+              [form, control, ask](const std::string& stored) {
+                  if (latest[{form, control}] == ask)
+                      kit::setText(form, control, biographyShown(stored));
+              });
 }
 
 bool biographyLinkAllowed(const std::string& link)

@@ -408,7 +408,7 @@ void fill()
     }
     kPitchingOverrides.enable(C::Active, d.gPitcherContract.value(t, 2, s) != 0);
 
-    kPitchingOverrides.setText(C::Biography, playerBiography(d.gPitcherNumber.value(t, s)));
+    showPlayerBiography(kPitchingOverrides.name(), kPitchingOverrides.id(C::Biography), d.gPitcherNumber.value(t, s));
 
     if (!st5.fadeStarted) {
         st5.fadeStarted = true;

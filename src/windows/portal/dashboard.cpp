@@ -23,6 +23,8 @@
 #include "kit/timers.h"
 #include "leaguedata/leaguearrays.h"
 #include "server/leagueloader.h"
+#include "server/portalbanners.h"
+#include "ui/serverreply.h"
 #include "windows/office/definition_votes.h"
 #include "windows/portal/almanac.h"
 #include "windows/portal/charter.h"
@@ -266,9 +268,12 @@ void rotatorButtonDraw(int control)
 void refresh()
 {
     drawPictures();
-    const auto& banner = moduleServices().championBanner;
-    const std::string answer = moduleReady(banner) ? banner(gLeagueAlias) : std::string();
-    kDashboard.setText(DashboardControl::Champion, labelText(championBannerText(answer)));
+    // the champion banner is asked on a worker; the band shows empty until it answers
+    kDashboard.setText(DashboardControl::Champion, labelText(championBannerText("")));
+    askServer(kDashboard.name(), [alias = gLeagueAlias] { return championBanner(alias); },
+              [](const std::string& answer) {
+                  kDashboard.setText(DashboardControl::Champion, labelText(championBannerText(answer)));
+              });
     // the league band carries the league's name (its painter prints none)
     kDashboard.setText(DashboardControl::LeagueBand, replaceAll(gLeagueAlias, "Custom_", ""));
     managersDeskRefresh();

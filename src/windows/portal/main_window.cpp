@@ -114,8 +114,8 @@ void closeSession()
     closeLeagueWindowsAndReturn();
 }
 
-void openingRoutine(int& cancel);
-void leagueIn(int result, int& cancel);
+void openingRoutine();
+void leagueIn(int result);
 void shownRoutine();
 void closingRoutine();
 
@@ -128,7 +128,7 @@ void waitForTradeScan()
     }
 }
 
-void openingRoutine(int& cancel)
+void openingRoutine()
 {
     gForm2Opening = kTrue;
     kit::defineFont(kMainFont, "Segoe UI", 9, "N");
@@ -171,11 +171,11 @@ void openingRoutine(int& cancel)
     if (startWaitingPacketImport())
         return;
     kit::answerArrived();
-    leagueIn(form2LoadLeague(), cancel);
+    leagueIn(form2LoadLeague());
 }
 
 // The rest of the opening, with the loader's result.
-void leagueIn(int result, int& cancel)
+void leagueIn(int result)
 {
     if (result <= 1) {
         kMainWindow.call(kit::post, MainWindowControl::TeamCombo, kit::EvPosted, 0);
@@ -189,19 +189,11 @@ void leagueIn(int result, int& cancel)
         return;
     }
 
-    // Not loaded: the server may have completed the owner's release of this league.
-    if (form2ReleaseProcessed(result)) {
-        if (form2LeagueInstalled(gLeagueAlias)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            form2OpenUninstall(gLeagueAlias);
-        }
-        cancel = 0;
-        kit::formClose(kForm);
-        return;
-    }
-    form2LauncherStatus(kForm2NotLoaded);
-    // The league is closed at once: an event posted to this window would
-    // arrive after it has closed and be lost, leaving the league open.
+    // Not loaded (the server may have completed the owner's release of this
+    // league: the launcher hears of it once a worker asked). The league is
+    // closed at once: an event posted to this window would arrive after it
+    // has closed and be lost, leaving the league open.
+    form2NotLoaded(result);
     closeSession();
 }
 
@@ -232,10 +224,8 @@ void form2WaitingPacketLoaded(int result)
 {
     // a league that did not load goes back to the launcher even when the
     // loader's close of the window came first
-    if (kit::formExists(kForm) || result > 1) {
-        int cancel = 1;
-        leagueIn(result, cancel);
-    }
+    if (kit::formExists(kForm) || result > 1)
+        leagueIn(result);
     kit::answerArrived();
 }
 
@@ -407,7 +397,7 @@ void FORM2_Start(int& cid, int& cmsg, int&, int& cancel)
         return;
     switch (cmsg) {
     case kit::EvCreating: break; // the window shows itself only once designed
-    case kit::EvStarted: openingRoutine(cancel); break;
+    case kit::EvStarted: openingRoutine(); break;
     case kit::EvShown: shownRoutine(); break;
     case kit::EvClose: closingRoutine(); break;
     case kit::EvSizeLimits:

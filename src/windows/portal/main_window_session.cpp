@@ -13,7 +13,6 @@
 #include "platform/registry.h"
 #include "server/leagueloader.h"
 #include "server/leaguelisting.h"
-#include "server/sqlstatements.h"
 #include "windows/portal/main_window.h"
 #include "windows/portal/main_window_controls.h"
 #include "kit/mdi.h"
@@ -59,14 +58,20 @@ std::string form2LeagueLoaded()
     return logo;
 }
 
-bool form2ReleaseProcessed(int loadResult)
+void form2NotLoaded(int loadResult)
 {
-    if (loadResult != 99 && loadResult != 10)
-        return false;
-    int status = 0;
-    const std::string lg = MySQL_SelectValueAnd("lg", "property", "alias", gLeagueAlias, "remove_userid",
-                                                std::to_string(gUserId), status);
-    return status == 1 && !gLeagueAlias.empty() && lg == gLeagueAlias;
+    if (loadResult != 99 && loadResult != 10) {
+        form2LauncherStatus(kForm2NotLoaded);
+        return;
+    }
+    askServer(kLauncherWindow.name(),
+              [alias = gLeagueAlias, userId = gUserId] { return leagueReleaseCompleted(alias, userId); },
+              [alias = gLeagueAlias](bool released) {
+                  if (!released)
+                      form2LauncherStatus(kForm2NotLoaded);
+                  else if (form2LeagueInstalled(alias))
+                      form2OpenUninstall(alias);
+              });
 }
 
 bool form2LeagueInstalled(const std::string& alias)

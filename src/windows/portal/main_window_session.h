@@ -15,9 +15,13 @@ int form2LoadLeague();
 // and the owner's badge; returns the owner's logo file.
 std::string form2LeagueLoaded();
 
-// True when the load result is 99 or 10 and the server names the owner in the
-// league's `remove_userid`: the owner's release of the league was processed.
-bool form2ReleaseProcessed(int loadResult);
+// After a load that failed: the launcher says the league could not be
+// loaded, unless the result is 99 or 10 (ownership not verified) and the
+// server, asked on a worker, names the owner in the league's
+// `remove_userid`: then the owner's release of the league was processed and
+// the installed league goes to the uninstall window. The answer is taken
+// only while the launcher is open.
+void form2NotLoaded(int loadResult);
 // True when the alias is one of the installed leagues (lgIndex 1..gLeagueCount,
 // every "\" of an entry removed before the comparison).
 bool form2LeagueInstalled(const std::string& alias);

@@ -125,7 +125,6 @@ protected:
         dbPoolClose();
         SQL_ErrorClearAll();
         SQL_Shutdown();
-        useProgramInstallSteps();
         setInstallLocationSource({});
         // other windows' tests meet the hand-over as it was: no installer behind it
         setLeagueInstallHandler({});

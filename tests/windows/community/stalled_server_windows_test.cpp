@@ -1,8 +1,9 @@
-// The chat, join and installer windows opened while the league server takes
-// connections but answers nothing (its process stopped): the GUI thread keeps
-// returning to its event loop (the windows ask the server on workers), each
-// window shows its waiting and then its failure state, and once the server
-// runs again the windows fill as they open.
+// The chat, join and installer windows opened, and an install and a player's
+// biography started, while the league server takes connections but answers
+// nothing (its process stopped): the GUI thread keeps returning to its event
+// loop (the windows ask the server on workers), each window shows its
+// waiting and then its failure state, and once the server runs again the
+// windows fill as they open.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include "app/window_dispatch.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
@@ -39,6 +41,7 @@
 #include "windows/community/join_league_controls.h"
 #include "windows/community/league_installer.h"
 #include "windows/community/league_installer_controls.h"
+#include "windows/personnel/personnel_bio.h"
 #include "windows/portal/main_window_notices.h"
 
 namespace fs = std::filesystem;
@@ -189,6 +192,46 @@ TEST_F(ServerStalledWindows, OpeningLeavesTheGuiAnsweringAndTheWindowsFillOnceTh
         },
         seconds(60), hlxtest::Pump::Events, milliseconds(500));
     EXPECT_TRUE(recovered) << "the windows did not fill after the server ran again";
+
+    // what runs once a window is open, started from the event loop while the
+    // server is stopped again: an install's download and import in the
+    // validated installer, a player's biography in the override windows' pane
+    ASSERT_EQ(leagueInstallerState(), 1);
+    constexpr const char* kBioForm = "StallBio";
+    constexpr int kBioPane = 10;
+    kit::formCreate(kBioForm, "biography", 0, 0, 40, 20);
+    kit::controlCreate(kBioForm, kBioPane, kit::ControlKind::RichText, "", 1, 1, 30, 10);
+    kit::test::waitIdle();
+    struct Case {
+        const char* what;
+        void (*start)();
+    };
+    const Case started[] = {
+        {"install", [] { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); }},
+        {"biography", [] { showPlayerBiography(kBioForm, kBioPane, 1); }},
+    };
+    ASSERT_TRUE(server_->stall());
+    {
+        GapMeter meter;
+        for (const Case& c : started) {
+            c.start();
+            QCoreApplication::processEvents();
+        }
+        // the install says it is under way and the window waits for it
+        EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status), "Getting results, please wait ...");
+        EXPECT_FALSE(kLeagueInstaller.enabled(LeagueInstallerControl::Exit));
+        const bool answered = hlxtest::waitFor([] { return kit::answersAwaited() == 0; }, seconds(60));
+        EXPECT_TRUE(answered) << "the started work did not end within the link's time-outs";
+        EXPECT_LT(meter.worst().count(), kLongestGap.count())
+            << "the GUI thread stayed away from its event loop for " << meter.worst().count() << " ms";
+    }
+    // the install failed and says so, leaving no league folder; the pane stays empty
+    EXPECT_EQ(kLeagueInstaller.text(LeagueInstallerControl::Status),
+              "StallOpen NOT installed. The installation packet could not be retrieved. Please try again, or "
+              "contact Halcyra Sim Dozidevo if the problem persists.");
+    EXPECT_TRUE(kLeagueInstaller.enabled(LeagueInstallerControl::Exit));
+    EXPECT_FALSE(fs::exists(tmp_ / "data/Leagues/StallOpen"));
+    EXPECT_EQ(kit::controlText(kBioForm, kBioPane), "");
 }
 
 } // namespace

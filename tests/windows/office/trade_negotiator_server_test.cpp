@@ -268,9 +268,10 @@ TEST_F(ServerTradeNegotiator, WithdrawAndRefuseWriteWithoutAQuestion)
         const char* list;
         C button;
         const char* after;
+        const char* updated; // once the scan the answer started has run (the owner's own offer: noted)
     } const cases[] = {
-        {kOwner, kUserTeam, "{SE}{OR-2026.45}|{DS}|||", C::Withdraw, "{SE}{OR-2026.45}{WI}|{DS}|||"},
-        {kUserTeam, kOwner, "{DS}|{SE}{OR-2026.45}|||", C::Refuse, "{DS}{RF}|{SE}{OR-2026.45}|||"},
+        {kOwner, kUserTeam, "{SE}{OR-2026.45}|{DS}|||", C::Withdraw, "{SE}{OR-2026.45}{WI}|{DS}|||", "0"},
+        {kUserTeam, kOwner, "{DS}|{SE}{OR-2026.45}|||", C::Refuse, "{DS}{RF}|{SE}{OR-2026.45}|||", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -281,9 +282,13 @@ TEST_F(ServerTradeNegotiator, WithdrawAndRefuseWriteWithoutAQuestion)
         open(index);
         ASSERT_TRUE(hlxtest::waitFor([&c] { return W.enabled(c.button); }));
         ASSERT_TRUE(kit::test::click(W, c.button));
+        // the answer buttons wait while the status is written
+        EXPECT_FALSE(W.enabled(C::Withdraw) || W.enabled(C::Accept) || W.enabled(C::Refuse));
         ASSERT_TRUE(hlxtest::waitFor([this] { return !isOpen(); }));
+        kit::test::waitIdle();
         gTradeScanThread.join();
         EXPECT_TRUE(boxTexts().empty());
         EXPECT_NE(column("tradeStr", id).find(c.after), std::string::npos) << column("tradeStr", id);
+        EXPECT_EQ(column("updated", id), c.updated);
     }
 }

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/controls.h"
+#include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/testdriver.h"
 #include "ui/module_services.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -115,6 +118,8 @@ protected:
         if (haveEnv_)
             hlxtest::adminExec(env_, "DELETE FROM `" + env_.dataDatabase + "`.`bios` WHERE `pid` IN (" +
                                          std::to_string(base_) + "," + std::to_string(base_ + 1) + ")");
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
         hlxtest::closePool();
         BiographyLinks::TearDown();
     }
@@ -130,23 +135,48 @@ protected:
                                     std::to_string(base_ + 1) +
                                     ", '<p>Read <a href=\"javascript:alert(1)\">more</a>.</p>')");
     }
+    static constexpr const char* kPaneForm = "BioPane";
+    static constexpr int kPane = 10;
     hlxtest::LeagueServerEnv env_;
     bool haveEnv_ = false;
     int base_ = 0;
 };
 
-TEST_F(ServerBiography, BiographyIsReadByPlayerNumberWithItsQuotes)
+TEST_F(ServerBiography, PaneShowsTheBiographyOfTheLatestPlayerAsked)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
-    EXPECT_EQ(playerBiography(base_), "Known as \"Smoky\" Joe, he didn't lose a start in May.");
-    EXPECT_EQ(playerBiography(base_ + 2), "");
-    // a row whose link is a script: shown as text, the link never opens
-    const std::string bio = playerBiography(base_ + 1);
-    EXPECT_NE(bio.find("javascript:alert(1)"), std::string::npos) << bio;
+    kit::formCreate(kPaneForm, "biography", 0, 0, 40, 20);
+    kit::controlCreate(kPaneForm, kPane, kit::ControlKind::RichText, "", 1, 1, 30, 10);
+    struct Case {
+        std::vector<int> asked; // in order; the pane shows the last one's
+        std::string shown;
+    };
+    const Case cases[] = {
+        {{base_}, "Known as \"Smoky\" Joe, he didn't lose a start in May."},
+        {{base_, base_ + 2}, ""}, // no row: the earlier player's text is not left standing
+        {{base_ + 2, base_}, "Known as \"Smoky\" Joe, he didn't lose a start in May."},
+    };
+    for (const Case& c : cases) {
+        kit::setText(kPaneForm, kPane, "the previous player");
+        for (int number : c.asked)
+            showPlayerBiography(kPaneForm, kPane, number);
+        EXPECT_EQ(kit::controlText(kPaneForm, kPane), "") << "the pane waits for the server empty";
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::controlText(kPaneForm, kPane), c.shown) << c.asked.size();
+    }
+    // a row whose link is a script: its text is shown, the link never opens
+    showPlayerBiography(kPaneForm, kPane, base_ + 1);
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::controlText(kPaneForm, kPane), "Read more.");
     EXPECT_FALSE(openBiographyLink("", "javascript:alert(1)"));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
     EXPECT_TRUE(opened().empty());
+    // the window closed before the answer came: nothing is written
+    showPlayerBiography(kPaneForm, kPane, base_);
+    kit::formClose(kPaneForm);
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kPaneForm));
 }
 
 } // namespace

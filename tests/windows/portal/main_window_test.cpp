@@ -167,6 +167,31 @@ TEST_F(MainWindow, LeagueWithoutAVerifiedOwnerReturnsToTheLauncherWithTheText)
     EXPECT_EQ(boxes[0].title, "Can't Verify Ownership");
 }
 
+// The league host has completed the owner's release: the launcher is not
+// told the league failed to load; the installed league goes to the uninstall
+// window once a worker has asked the server.
+TEST_F(ServerMainWindow, ReleasedLeagueGoesToTheUninstallWindow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    datagen::PacketOptions o;
+    o.teams = 4;
+    installPacket(o); // before the link: no property row of the owner
+    connect(env);
+    hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`,`remove_userid`) VALUES (0,'" + alias_ +
+                                "','" + alias_ + "'," + std::to_string(gUserId) + ")");
+    kit::test::scriptAnswer("OK"); // "League Release Completed"
+
+    FORM2_Display("Form1");
+    kit::test::waitIdle();
+
+    EXPECT_FALSE(kit::formExists(kForm));
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "League Release Completed");
+    EXPECT_TRUE(kit::formExists("FORM24"));
+    EXPECT_NE(kit::controlText("FORM1", 115), kForm2NotLoaded);
+}
+
 class LoadedMainWindow : public MainWindowFixture {
 protected:
     void open(const hlxtest::LeagueServerEnv& env)
