@@ -593,13 +593,16 @@ private:
     void loginRecord()
     {
         const int db = me_.db;
+        // the rows as the client's login record writes them: the name part
+        // "<owner> (Build N) " heads both
+        const std::string namePart = me_.name + " (Build 1) ";
         timed("login: monitor row", [&] {
             return exec(db, kSqlLoginMonitorInsert,
-                        {SqlParam::ofInteger(me_.userId), SqlParam::ofText(me_.name), SqlParam::ofText(stampNow()),
+                        {SqlParam::ofInteger(me_.userId), SqlParam::ofText(namePart), SqlParam::ofText(stampNow()),
                          SqlParam::ofText("Load City: Region: 127.0.0.1")});
         });
         timed("login: log line", [&] {
-            return exec(db, kSqlLoginLogInsert, {SqlParam::ofText(me_.name + " logged in via Load City, Region.")});
+            return exec(db, kSqlLoginLogInsert, {SqlParam::ofText(namePart + " logged in on 01-01 at 12:00 via Load City, Region.")});
         });
         timed("join: latest request", [&] { return rowsOf(db, kSqlJoinLatest, {SqlParam::ofInteger(me_.userId)}, rows_); });
     }

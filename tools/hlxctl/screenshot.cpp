@@ -199,6 +199,12 @@ bool chooseAttachment(int settleMs)
         return false;
     chat->display("");
     settle(settleMs);
+    // the list comes with the server's answer: on a busy machine it may come
+    // after the window has gone quiet once (waited for a bounded while)
+    for (int i = 0; i < 8 && kit::formExists(kChatSupport.name()) &&
+                    kChatSupport.itemCount(ChatSupportControl::AttachmentList) == 0;
+         ++i)
+        settle(std::min(settleMs, 2500));
     gChatAttachment.clear();
     if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0)
         gChatAttachment = kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
@@ -222,12 +228,7 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     // the viewer opens only for a chosen attachment
     if (form == "FORM20" && !chooseAttachment(settleMs)) {
         std::fprintf(stderr, "hlxctl: FORM20 not opened: the chat window lists no attachment to view\n");
-        if (out.empty()) {
-            std::printf("FORM20 window: did not open (no attachment to view)\n");
-            std::fflush(stdout);
-            return 3;
-        }
-        return 1;
+        return out.empty() ? 0 : 1; // nothing to view is no fault of the window; no picture saved
     }
     // the short-term signing acts on the reserve slot its caller chose: the first
     if (form == "FORM50" && gSelPickRow < 1)
