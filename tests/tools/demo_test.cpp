@@ -50,6 +50,22 @@ const std::string& member(const datagen::GeneratedPacket& p, const std::string& 
     return none;
 }
 
+// The league as the owner's client reads it from the cluster of the demo's
+// sim day 96: the header, the league and the team blocks up to the owner's.
+std::unique_ptr<LeagueData> ownersLeagueOfDemoPacket(const datagen::DemoOptions& o)
+{
+    const auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
+    auto d = std::make_unique<LeagueData>();
+    createLeagueArrays(*d);
+    LeagueClusterReader r(p->cluster);
+    r.readHeader(*d);
+    r.readLeague(*d);
+    for (int t = 1; t <= o.myTeam; ++t)
+        r.readTeamBlock(*d, t);
+    d->gMyTeam = o.myTeam;
+    return d;
+}
+
 std::string firstLines(const std::string& text, int n)
 {
     std::istringstream in(text);
@@ -126,15 +142,7 @@ TEST(DemoPacket, TwoDaysAreConsecutiveSetsOfOneLeague)
 TEST(DemoPacket, OwnersFinancesReadBackFromTheClusterAddUp)
 {
     const auto o = smallDemo();
-    auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
-    auto d = std::make_unique<LeagueData>();
-    createLeagueArrays(*d);
-    LeagueClusterReader r(p->cluster);
-    r.readHeader(*d);
-    r.readLeague(*d);
-    for (int t = 1; t <= o.myTeam; ++t)
-        r.readTeamBlock(*d, t);
-    d->gMyTeam = o.myTeam;
+    const auto d = ownersLeagueOfDemoPacket(o);
     const FinanceFigures f = financeFigures(*d);
     // a season's money in hundreds of units, not the salaries of a roster in dollars
     EXPECT_GT(f.seasonRevenue, 50);
@@ -157,15 +165,7 @@ TEST(DemoPacket, OwnersFinancesReadBackFromTheClusterAddUp)
 TEST(DemoPacket, EveryFinanceTotalIsTheSumOfWhatItLists)
 {
     const auto o = smallDemo();
-    auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
-    auto d = std::make_unique<LeagueData>();
-    createLeagueArrays(*d);
-    LeagueClusterReader r(p->cluster);
-    r.readHeader(*d);
-    r.readLeague(*d);
-    for (int t = 1; t <= o.myTeam; ++t)
-        r.readTeamBlock(*d, t);
-    d->gMyTeam = o.myTeam;
+    const auto d = ownersLeagueOfDemoPacket(o);
     auto number = [](const std::string& text) { return valText(replaceAll(text, ",", "")); };
     const FinanceFigures f = financeFigures(*d);
     const OverviewTexts overview = overviewTexts(*d, f);
