@@ -197,9 +197,15 @@ TEST_F(ServerDemoTools, AccountKeepsEveryOfficeAndHostSecretOutOfTheOwnersKeySto
     }
     std::string ownPassword = hlxtest::readFile(fs::path(env.serverDir) / "accounts" / user_);
     ownPassword = ownPassword.substr(0, ownPassword.find('\n'));
+    // other tests make their owners on the same server meanwhile: an account
+    // file still being written holds no password yet and is not one to look for
     for (const auto& e : fs::directory_iterator(fs::path(env.serverDir) / "accounts"))
-        if (e.path().filename() != user_)
-            secrets.emplace_back("owner " + e.path().filename().string(), hlxtest::readFile(e.path()).substr(0, 32));
+        if (e.path().filename() != user_) {
+            std::string password = hlxtest::readFile(e.path());
+            password = password.substr(0, std::min(password.find('\n'), size_t{32}));
+            if (password.size() >= 8)
+                secrets.emplace_back("owner " + e.path().filename().string(), password);
+        }
     const std::vector<std::string> stored = keyStoreValues(registry_);
     ASSERT_NE(std::find_if(stored.begin(), stored.end(),
                            [&](const std::string& v) { return v == ownPassword; }),
