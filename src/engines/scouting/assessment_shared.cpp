@@ -1,0 +1,149 @@
+// What the pitcher and batter assessments share.
+#include "engines/scouting/assessment_shared.h"
+
+#include <cmath>
+
+#include "leaguedata/playerdb.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+
+namespace assessment {
+
+BaselineKind baselineKind(bool career)
+{
+    if (career)
+        return {"CAREER", "career level", "career tendency", "the career baseline", "his career record",
+                "career workload pace"};
+    return {"HISTORICAL",
+            "historical level",
+            "historical tendency",
+            "the historical-season baseline",
+            "his historical season",
+            "historical season pace"};
+}
+
+int BaselineReader::get(int stat) const { return career_ ? careerGet(record_, stat, 2) : db2Get(id_, stat); }
+
+int32_t BaselineReader::wide(int stat) const
+{
+    return career_ ? careerGet(record_, stat, 2) : db2Value(id_, stat);
+}
+
+int BaselineReader::count(int stat) const
+{
+    const int v = get(stat);
+    return v < 0 ? 0 : v;
+}
+
+float share(float a, float b) { return b > 0 ? a / b : 0.0f; }
+
+std::string countText(long long v) { return std::to_string(v); }
+std::string oneDecimal(float v) { return maskText(v, "* .0"); }
+std::string twoDecimals(float v) { return maskText(v, "* .00"); }
+
+std::string averageText(float v)
+{
+    std::string t = maskText(v, "0.000");
+    size_t i = 0;
+    while (i < t.size() && t[i] == '0')
+        ++i;
+    return t.substr(i);
+}
+
+float tenthsInnings(int32_t tenths)
+{
+    const float whole = std::floor(static_cast<float>(tenths) / 10.0f);
+    const int outs = tenths % 10;
+    return whole + (outs == 1 ? 1.0f / 3.0f : outs == 2 ? 2.0f / 3.0f : 0.0f);
+}
+
+int gamesPlayed(const LeagueData& d, int team)
+{
+    return d.gTeamRecord.value(1, team, 1) + d.gTeamRecord.value(1, team, 2) + d.gTeamRecord.value(1, team, 3);
+}
+
+Workload workloadOf(const LeagueData& d, int team, float season, float baseline)
+{
+    Workload w;
+    const float games = static_cast<float>(gamesPlayed(d, team));
+    w.pacePercent = d.gSeasonGames > 0 ? 100.0f * games / static_cast<float>(d.gSeasonGames) : 0.0f;
+    const float limit = static_cast<float>(d.gLeagueStructure.value(2, 2));
+    // no limit (0) or no baseline leaves the workload at 0: nothing to divide by
+    const float permitted = limit * baseline / 100.0f;
+    w.workloadPercent = baseline > 0 ? share(100.0f * season, permitted) : 0.0f;
+    w.drift = w.workloadPercent - w.pacePercent;
+    w.ceiling = static_cast<long long>(std::floor(permitted));
+    return w;
+}
+
+ComingGames comingGames(const LeagueData& d, int team)
+{
+    ComingGames g;
+    for (int day = d.gTodayIndex; day <= 183 && g.counted < 9; ++day) {
+        if (day < 1)
+            continue;
+        const std::string entry = d.gScheduleText.value(team, day);
+        if (entry.empty())
+            continue;
+        const std::string sides = fieldOfText(entry, 2, ',');
+        const size_t at = sides.find('@');
+        if (at == std::string::npos)
+            continue;
+        const int away = static_cast<int>(valText(sides.substr(0, at)));
+        const int home = static_cast<int>(valText(sides.substr(at + 1)));
+        if (team != away && team != home)
+            continue;
+        ++g.counted;
+        ++(team == home ? g.home : g.road);
+    }
+    return g;
+}
+
+std::string workloadSentence(float drift, const char* const ahead[3], const BaselineKind& kind)
+{
+    if (drift >= 20)
+        return ahead[0];
+    if (drift >= 12)
+        return ahead[1];
+    if (drift >= 6)
+        return ahead[2];
+    if (drift <= -15)
+        return "His workload is well below " + kind.pace + ".";
+    return "His workload is reasonably consistent with season pace.";
+}
+
+std::string scheduleSentence(const ComingGames& g)
+{
+    if (g.counted <= 0)
+        return "";
+    if (g.home >= 6)
+        return countText(g.home) + " of the next " + countText(g.counted) + " games are at home.";
+    if (g.road >= 6)
+        return countText(g.road) + " of the next " + countText(g.counted) + " games are on the road.";
+    return "";
+}
+
+void addSentence(std::string& paragraph, const std::string& sentence)
+{
+    if (sentence.empty())
+        return;
+    if (!paragraph.empty())
+        paragraph += " ";
+    paragraph += sentence;
+}
+
+std::string assembleNarrative(const std::string& first, const std::string& splits, const std::string& schedule,
+                              const std::string& extra, const std::string& recommendation)
+{
+    static const std::string kBreak = "\r\n\r\n";
+    std::string text = first;
+    if (!splits.empty())
+        text += kBreak + splits + (schedule.empty() ? "" : " " + schedule);
+    else if (!schedule.empty())
+        text += kBreak + schedule;
+    if (!extra.empty())
+        text += kBreak + extra;
+    return text + kBreak + "Recommendation: " + recommendation;
+}
+
+} // namespace assessment
