@@ -151,7 +151,7 @@ TEST_F(BatterAssessment, SplitsWithinTheToleranceHaveABaseline)
         // no road at-bats this season: the row needs a baseline
         const std::string road = rowOf(r.rows, "Road OPS");
         EXPECT_EQ(road.empty(), !c.baseline) << road;
-        EXPECT_EQ(road.rfind("Road OPS~-", 0) != 0 && road.substr(road.size() - 2) == "~-", c.baseline) << road;
+        EXPECT_EQ(road.size() > 2 && road.rfind("Road OPS~-", 0) != 0 && road.substr(road.size() - 2) == "~-", c.baseline) << road;
     }
 }
 
