@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "engines/scouting/assessment.h"
 #include "engines/stats/parknarrative.h"
 #include "kit/forms.h"
 #include "kit/richtext.h"
+#include "leaguedata/leaguearrays.h"
+#include "server/leagueloader.h"
 #include "ui/module_services.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_draft.h"
@@ -25,6 +28,13 @@ void installModuleServices()
         return parkShapeNarrative(p.distances, p.walls, static_cast<float>(p.homeRunsLeft),
                                   static_cast<float>(p.homeRunsRight), static_cast<float>(p.doubles),
                                   static_cast<float>(p.triples), static_cast<float>(p.runs));
+    };
+    // assessment and scouting: the personnel windows' briefings over the
+    // loaded league, this season or the period the player tables show
+    s.assessment = [](int kind, int dbId, int team, int slot, int number, int career) {
+        const AssessmentReport r = kind == 2 ? pitcherAssessment(gLeague, gStatsScope, dbId, team, slot, number, career)
+                                             : batterAssessment(gLeague, gStatsScope, dbId, team, slot, number, career);
+        return PlayerAssessment{r.rows, r.narrative};
     };
     // the desktop: its opener, and the end of the process
     s.openExternal = [](const std::string& target) { return kit::openExternal(target); };
