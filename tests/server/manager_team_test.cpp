@@ -142,6 +142,12 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
         // the overrides windows: a career-mode pitcher of the data folder and a platoon pair
         EXPECT_TRUE(isCareerName(d.gPitcherName.get(me, ManagerSlots::kCareerPitcher)));
         EXPECT_EQ(d.gPitcherNumber.get(me, ManagerSlots::kCareerPitcher), ManagerSlots::kCareerPitcherNumber);
+        // the batting briefing: one injured batter, active, and a pinch hitter with this season's record
+        for (int s = 0; s < d.brLimit; ++s)
+            EXPECT_EQ(d.gBatterCondition.get(me, s, 1, 0) == 1.0f, s == ManagerSlots::kInjuredBatter) << s;
+        EXPECT_EQ(d.gRosterBatterActive.get(ManagerSlots::kInjuredBatter), 1);
+        EXPECT_GE(d.gBatterStats.get(1, me, ManagerSlots::kPinchHitter, 186), 15);
+        EXPECT_GT(d.gBatterStats.get(1, me, ManagerSlots::kPinchHitter, 187), 0);
         for (const auto& [a, b] : {std::pair{ManagerSlots::kPlatoonLefty, ManagerSlots::kPlatoonRighty},
                                    std::pair{ManagerSlots::kPlatoonRighty, ManagerSlots::kPlatoonLefty}}) {
             EXPECT_EQ(d.gRosterPlatoon.get(a), 1);

@@ -238,6 +238,11 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed)
             d.gPitcherName.set(t, s, d.gPitcherName.get(t, s) + kCareerMark);
         d.gPitcherNumber.set(t, s, ManagerSlots::kCareerPitcherNumber);
     }
+    // the batting briefing's injured batter (no other is) and pinch hitter
+    for (int s = 0; s < B; ++s)
+        d.gBatterCondition.set(t, s, 1, 0, s == ManagerSlots::kInjuredBatter ? 1.0f : 0.0f);
+    d.gBatterStats.set(1, t, ManagerSlots::kPinchHitter, 186, int16_t(18));
+    d.gBatterStats.set(1, t, ManagerSlots::kPinchHitter, 187, int16_t(6));
     // a batter under contract without a contract type
     contract(d.gBatterContract, t, ManagerSlots::kNoContractType, 1, 1, 0, 0, 1, 0);
     // the contracts desk: a three-season maximum, a player in his last

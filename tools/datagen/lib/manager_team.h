@@ -64,6 +64,10 @@ struct ManagerSlots {
     static constexpr int kPlatoonPosition = 3;    // first base
     static constexpr int kNoContractType = 18;    // contract type 0
     static constexpr int kUnfinishedDailyRow = 1; // the demo's daily row with a position missing (the game after the next)
+    // the batting briefing: an injured bench batter (the only one) and a
+    // bench batter with a pinch-hitting record this season
+    static constexpr int kInjuredBatter = 11;
+    static constexpr int kPinchHitter = 10;
 };
 
 void fillManagerTeam(LeagueData& d, int team, uint64_t seed);
