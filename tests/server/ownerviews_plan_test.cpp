@@ -52,7 +52,9 @@ protected:
                      "')",
                  std::string("INSERT INTO `blobs` (`lg`,`typ`,`name1`,`data1`) VALUES ('") + kLeague +
                      "','Z','2026_45_PlanLg.zip','zip')",
-                 std::string("ANALYZE TABLE `chat`, `trades8`, `blobs`, `stamps`, `send_audit`, `join`")})
+                 // accounts of a league host with many owners (none of them signs in here)
+                 "INSERT IGNORE INTO `account` (`name`,`userid`,`staff`) SELECT CONCAT('histacct', s.seq), 0, 0" + n,
+                 std::string("ANALYZE TABLE `chat`, `trades8`, `blobs`, `stamps`, `send_audit`, `join`, `account`")})
             hlxtest::adminExec(env, sql);
     }
 
@@ -71,6 +73,18 @@ protected:
         }
         SQL_CloseStatement(db, 1);
         return plan;
+    }
+
+    // The rows this session has read one after another from whole tables.
+    static long wholeTableReads(int db)
+    {
+        EXPECT_EQ(SQL_Statement(db, 1, "SHOW SESSION STATUS LIKE 'Handler_read_rnd_next'", {}), kSqlSuccess)
+            << SQL_ErrorQuickAll();
+        long n = -1;
+        if (SQL_FetchResult(db, 1) == kSqlSuccess)
+            n = std::stol("0" + SQL_ResultColumnText(db, 1, 2));
+        SQL_CloseStatement(db, 1);
+        return n;
     }
 };
 
@@ -148,6 +162,18 @@ TEST_F(ServerOwnerViewPlans, EveryOwnerStatementReachesItsRowsThroughAnIndex)
             EXPECT_FALSE((r.type == "ALL" || r.type == "index") && r.rows > kBigTable)
                 << c.what << ": table " << r.table << " read whole (" << r.type << ", " << r.rows << " rows)";
     }
+    // The owner checks of the triggers (office session? whose account?) read
+    // the session's account by its key: a login record costs a few row reads,
+    // not a pass over every account of the host.
+    const long before = wholeTableReads(db);
+    ASSERT_EQ(SQL_Statement(db, 1, kSqlLoginMonitorInsert,
+                            {P::ofInteger(uid), P::ofText(name), P::ofText("01-02-2026 10:00:00"), P::ofText("")}),
+              kSqlSuccess)
+        << SQL_ErrorQuickAll();
+    SQL_CloseStatement(db, 1);
+    const long after = wholeTableReads(db);
+    ASSERT_GE(before, 0);
+    EXPECT_LT(after - before, 1000) << "a login record read " << (after - before) << " rows one after another";
     hlxtest::closePool();
     hlxtest::adminExec(env, "DELETE FROM `property` WHERE `alias` = 'PlanLg' AND `tm` = 3");
     hlxtest::adminExec(env, "DROP USER '" + me.user + "'@'%'");

@@ -377,18 +377,22 @@ CREATE FUNCTION session_account() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE ut
   NOT DETERMINISTIC READS SQL DATA
   RETURN SUBSTRING_INDEX(USER(), '@', 1)//
 
+-- The functions below compare the account's name with USER()'s own text, not
+-- through session_account(): a stored function in a filter is read for every
+-- row, while this reads the one account by its key.
+
 -- 1 for a league office session.
 CREATE FUNCTION is_staff() RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN EXISTS (SELECT 1 FROM `account` WHERE `name` = session_account() AND `staff` = 1)//
+  RETURN EXISTS (SELECT 1 FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 1)//
 
 -- The user id of this session's owner; NULL for any other session.
 CREATE FUNCTION owner_id() RETURNS INT NOT DETERMINISTIC READS SQL DATA
-  RETURN (SELECT `userid` FROM `account` WHERE `name` = session_account() AND `staff` = 0 AND `userid` > 0)//
+  RETURN (SELECT `userid` FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 0 AND `userid` > 0)//
 
 -- The owner's account name; NULL for any other session.
 CREATE FUNCTION owner_name() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4_bin
   NOT DETERMINISTIC READS SQL DATA
-  RETURN (SELECT `name` FROM `account` WHERE `name` = session_account() AND `staff` = 0 AND `userid` > 0)//
+  RETURN (SELECT `name` FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 0 AND `userid` > 0)//
 
 -- 1 when this session's owner holds team `a_team` of the league `a_alias`:
 -- its franchise, or any team of its custom league (a league name holding
