@@ -71,22 +71,6 @@ const char* const kAccentTable =
     "|01-02-2007.png=238,226,192|01-37-1969.png=238,226,192|01-37-1985.png=238,226,192"
     "|NL.png=180,191,196";
 
-PlayerLogoFacts readFromDatabase(int32_t id)
-{
-    PlayerLogoFacts f;
-    if (id <= 0)
-        return f;
-    f.league = db2Get(id, 1);
-    f.season = db2Get(id, 2);
-    f.city = db2Get(id, 3);
-    f.suffix = db1Get(id, 8);
-    f.teamCode = db1Get(id, 25);
-    f.found = f.season > 0;
-    return f;
-}
-
-PlayerLogoReader gReader = readFromDatabase;
-
 long leadingNumber(const std::string& s)
 {
     std::string t = trimBlanks(s);
@@ -102,14 +86,18 @@ bool exists(const std::string& programPath)
 
 } // namespace
 
-void setPlayerLogoReader(PlayerLogoReader reader)
-{
-    gReader = reader ? reader : readFromDatabase;
-}
-
 PlayerLogoFacts playerLogoFacts(int32_t id)
 {
-    return gReader(id);
+    PlayerLogoFacts f;
+    if (id <= 0)
+        return f;
+    f.league = db2Get(id, 1);
+    f.season = db2Get(id, 2);
+    f.city = db2Get(id, 3);
+    f.suffix = db1Get(id, 8);
+    f.teamCode = db1Get(id, 25);
+    f.found = f.season > 0;
+    return f;
 }
 
 std::string historicalLeagueCode(int league)

@@ -12,16 +12,14 @@
 
 extern kit::Colour gLogoAccent; // the result of the last accent lookup
 
-// What the logo lookups read of a player-season record: stats 1 (league),
-// 2 (season) and 3 (city), text fields 8 (logo suffix) and 25 (team code).
+// What the logo lookups read of a player-season record in the player
+// databases: stats 1 (league), 2 (season) and 3 (city), text fields 8 (logo
+// suffix) and 25 (team code); found when the season is above 0.
 struct PlayerLogoFacts {
     bool found = false;
     int league = -1, season = 0, city = 0;
     std::string suffix, teamCode;
 };
-using PlayerLogoReader = PlayerLogoFacts (*)(int32_t id);
-// The reader of the player databases (tests put their own records in).
-void setPlayerLogoReader(PlayerLogoReader reader);
 PlayerLogoFacts playerLogoFacts(int32_t id);
 
 // The code of historical league 0 to 13 ("AL", "NL", ... "ANL"), "" outside.

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QColor>
 #include <QImage>
@@ -15,7 +19,9 @@
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/testdriver.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb_files.h"
 #include "ui/logos.h"
 #include "support/tempdir.h"
 
@@ -29,8 +35,11 @@ void writePng(const std::filesystem::path& path, int w, int h, QColor c)
     ASSERT_TRUE(img.save(QString::fromStdString(path.string()), "PNG"));
 }
 
-PlayerLogoFacts gFacts;
-PlayerLogoFacts fakeReader(int32_t) { return gFacts; }
+// A player-season as the logo lookups read it.
+struct Season {
+    int league, season, city;
+    std::string suffix;
+};
 
 class Logos : public ::testing::Test {
 protected:
@@ -38,17 +47,35 @@ protected:
     {
         savedProg = nb_prog_loc;
         nb_prog_loc = dir.str();
-        gFacts = {};
-        setPlayerLogoReader(fakeReader);
         definePalette();
         defineBadgeFont();
     }
     void TearDown() override
     {
-        setPlayerLogoReader(nullptr);
+        closeReferenceDatabases();
         nb_prog_loc = savedProg;
         kit::test::closeAllForms();
         kit::test::waitIdle();
+    }
+    // The player databases db1 and db2 of the temp folder with player-seasons
+    // 1, 2, ... in their records, opened in place of the data folder's.
+    void openPlayerSeasons(const std::vector<Season>& seasons)
+    {
+        std::string db1, db2;
+        for (const Season& s : seasons) {
+            std::string text(playerdb::kDb1RecLen, ' ');
+            text.replace(static_cast<size_t>(playerdb::kDb1Fields[8].offset), s.suffix.size(), s.suffix);
+            db1 += text;
+            std::string values(static_cast<size_t>(playerdb::kDb2Stats) * playerdb::kValueRecLen, '\0');
+            for (auto [stat, v] : {std::pair{playerdb::kStatLeague, s.league}, std::pair{playerdb::kStatSeason, s.season},
+                                   std::pair{playerdb::kStatCity, s.city}})
+                for (int b = 0; b < 4; ++b)
+                    values[static_cast<size_t>((stat - 1) * playerdb::kValueRecLen + b)] =
+                        static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF);
+            db2 += values;
+        }
+        ASSERT_EQ(gDb1File.open(dir.write("dat/db1_struct.db", db1).string(), RecordFile::Access::Read), 0);
+        ASSERT_EQ(gDb2File.open(dir.write("dat/db2_struct.db", db2).string(), RecordFile::Access::Read), 0);
     }
     hlxtest::TempDir dir;
     std::string savedProg;
@@ -80,11 +107,11 @@ TEST_F(Logos, HistoricalLogoByLatestSeasonNotAfterTheKey)
     EXPECT_EQ(historicalLogoFile(0, "1925,0,9"), nb_prog_loc + "log\\al\\00-09-1918.png");
     EXPECT_EQ(historicalLogoFile(0, "1902,AL,09", &flag), nb_prog_loc + "log\\al\\AL.png");
     EXPECT_EQ(flag, -1);
-    // a player with the suffix finds only suffixed files
-    gFacts = {true, 0, 1915, 9, "br1", ""};
-    EXPECT_EQ(historicalLogoFile(55, "1915,AL,09"), nb_prog_loc + "log\\al\\00-09-1910-BR1.png");
-    gFacts = {true, 0, 1909, 9, "", ""};
-    EXPECT_EQ(historicalLogoFile(55, ""), nb_prog_loc + "log\\al\\00-09-1903.png");
+    // the player databases: a player with the suffix finds only suffixed
+    // files; without a key the player-season's league, season and city count
+    openPlayerSeasons({{0, 1915, 9, "br1"}, {0, 1909, 9, ""}});
+    EXPECT_EQ(historicalLogoFile(1, "1915,AL,09"), nb_prog_loc + "log\\al\\00-09-1910-BR1.png");
+    EXPECT_EQ(historicalLogoFile(2, ""), nb_prog_loc + "log\\al\\00-09-1903.png");
     EXPECT_EQ(historicalLogoFile(0, "1870,AL,09"), "");
     EXPECT_EQ(historicalLogoFile(0, ""), "");
 }
