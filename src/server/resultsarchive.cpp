@@ -9,6 +9,7 @@
 #include "frame/auditlog.h"
 #include "frame/globals.h"
 #include "leaguedata/boxscorelist.h"
+#include "leaguedata/propertykey.h"
 #include "platform/paths.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
@@ -16,6 +17,9 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/blob.h"
+#include "server/buildcheck.h"
+#include "server/leagueloader.h"
+#include "server/notices.h"
 
 namespace fs = std::filesystem;
 
@@ -156,6 +160,67 @@ bool archivePacketDownload(const std::string& alias, const std::string& packetNa
     SQL_ErrorClearAll();
     dbFreeSlot(slot);
     return ok && fileExists(nativePath(target));
+}
+
+ArchivedPacketRequest takeArchivedPacketRequest(const std::string& packetName)
+{
+    ArchivedPacketRequest r;
+    r.session = takeLeagueSnapshot();
+    r.packetName = packetName;
+    r.adminPhrase = gAdminMode == 1 || !gAdminPhrase.empty();
+    r.league = gLeague;
+    r.state = ImportedState{gWorkbenchTeam, versionInfo};
+    return r;
+}
+
+ArchivedPacketImport downloadAndImportArchivedPacket(ArchivedPacketRequest request, std::function<void()> received,
+                                                     std::function<void()> refresh)
+{
+    const LeagueSnapshot& session = request.session;
+    // the league-file helpers below work in the request's league
+    SessionOnThread here(session);
+    notify(NoticeKind::ImportRunning, 1);
+    ArchivedPacketImport r;
+    r.alias = session.alias;
+    try {
+        r.received = archivePacketDownload(session.alias, request.packetName);
+        if (r.received) {
+            if (received)
+                received();
+            PacketImportSetup setup = packetImportSetupFor(session, request.league.gMyTeam);
+            setup.adminPhrase = request.adminPhrase;
+            if (refresh)
+                setup.refresh = std::move(refresh);
+            setup.enableMain = {}; // the main window comes back with the commit
+            r.imported = importPacket(setup, request.league, request.state);
+            double newest = 0;
+            r.outdated = r.imported == kImportDone && commissionerStamp(session.alias, newest) &&
+                         packetStamp(request.packetName) < newest;
+        }
+    } catch (...) {
+        // a fault of the job is a failed import, reported as one; the loaded
+        // league stays as it was
+        r.imported = r.imported == kImportDone ? kImportDone : kImportError;
+    }
+    r.league = std::move(request.league);
+    r.state = std::move(request.state);
+    return r;
+}
+
+bool commitArchivedPacket(ArchivedPacketImport& result)
+{
+    const bool takes = result.imported == kImportDone && result.alias == gLeagueAlias;
+    if (takes) {
+        gLeague = std::move(result.league);
+        gWorkbenchTeam = result.state.workbenchTeam;
+        versionInfo = result.state.versionInfo;
+        Notice n;
+        n.kind = NoticeKind::ResultsImported;
+        n.league = result.alias;
+        notify(n);
+    }
+    notify(NoticeKind::ImportRunning, 0);
+    return takes;
 }
 
 bool archiveBoxesDownload(const std::string& alias, const std::string& boxName)

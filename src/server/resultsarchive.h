@@ -8,11 +8,22 @@
 // become files only as safe single names inside their folder, the rows are
 // found by league and name, and a download that fails leaves no file behind,
 // so a stale local file of that name is never taken for the download.
+//
+// An archived packet is fetched and imported on a server job
+// (server/serverjob.h), as the result getter imports a packet: the GUI thread
+// takes the request (the session, a copy of the loaded league's arrays, the
+// workbench team and installed builds), the job downloads and imports into
+// that copy, and the GUI thread puts the result into effect in one call.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "leaguedata/leaguearrays.h"
+#include "server/packetimport.h"
+#include "server/postprocess.h" // kBoxArchiveKeep, the box score sets the league's archive keeps
+#include "server/threads.h"
+
 inline constexpr int kArchiveListRows = 200;  // the most rows the window lists
-inline constexpr int kBoxArchiveKeep = 184;   // box score sets kept in the league's archive
 inline constexpr int kBoxArchiveScan = 3000;  // the most archive files read for the index
 
 struct ArchiveRow {
@@ -44,6 +55,42 @@ std::string packetStampText(const std::string& packetName);
 // folder (data folder + gLeagueDir) as a file of that name. A file of that
 // name already there is deleted first. True when the download wrote it.
 bool archivePacketDownload(const std::string& alias, const std::string& packetName);
+
+// ---- Get Sim Results -------------------------------------------------------------------
+
+// What the import of an archived packet starts from, taken on the GUI thread.
+struct ArchivedPacketRequest {
+    LeagueSnapshot session;  // the loaded league, its folder and owner
+    std::string packetName;  // the row's packet name
+    bool adminPhrase = false; // administrator mode, or the administrator pass phrase is known
+    LeagueData league;       // a copy of the loaded league's arrays
+    ImportedState state;     // the workbench team and installed builds as they stand
+};
+ArchivedPacketRequest takeArchivedPacketRequest(const std::string& packetName);
+
+// What the download and import leave for the GUI thread.
+struct ArchivedPacketImport {
+    std::string alias;     // the league the packet was imported into
+    bool received = false; // the download wrote the packet's file
+    int imported = 0;      // the import's result (kImportDone: imported); 0 when nothing was received
+    bool outdated = false; // imported, and older than the commissioner's newest set
+    LeagueData league;     // the request's arrays as the import left them
+    ImportedState state;   // the workbench team and installed builds the import left
+};
+
+// The packet's download into the league folder of the request's session
+// (archivePacketDownload), then, when it is there, `received` and its import
+// into the request's arrays and state (the status lines to gStatusLog, then
+// `refresh`; the progress as ImportProgress notices) and the commissioner's
+// stamp compared. ImportRunning 1 is raised first: the main window stays
+// disabled until the commit. Writes no program state: it runs on a server job.
+ArchivedPacketImport downloadAndImportArchivedPacket(ArchivedPacketRequest request, std::function<void()> received,
+                                                     std::function<void()> refresh);
+// On the GUI thread: an imported packet's league becomes the program's (the
+// arrays, gWorkbenchTeam, versionInfo) and ResultsImported is raised for its
+// alias, unless another league was loaded meanwhile; ImportRunning 0 gives
+// the main window back in any case. True when the league took effect.
+bool commitArchivedPacket(ArchivedPacketImport& result);
 
 // Downloads the box score set of the league's row of that name into the
 // league's "Archive" folder. True when the file is there afterwards.

@@ -2,6 +2,9 @@
 // server's archived result sets and the local box score archive.
 #include "windows/community/results_archive.h"
 
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/dispatch.h"
@@ -9,13 +12,14 @@
 #include "platform/strings.h"
 #include "ui/formevents.h"
 #include "ui/places.h"
+#include "ui/serverreply.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
+#include "kit/threads.h"
 #include "platform/runtime_error.h"
-#include "platform/sqltext.h"
 #include "platform/textvalue.h"
 #include "server/packetimport.h"
 #include "server/resultsarchive.h"
@@ -70,48 +74,63 @@ void fillLocalArchive()
         kResultsArchive.addItem(ResultsArchiveControl::LocalArchive, name);
 }
 
-// The imported set is older than the commissioner's newest: the main window
-// says so.
-void markOutdated(const std::string& packetName)
+// The import of the archived packet has ended: it takes effect (on this, the
+// GUI thread), and the window and the main window say how it went.
+void getResultsEnded(ArchivedPacketImport& result, const std::string& packetName)
 {
-    double newest = 0;
-    if (!commissionerStamp(gLeagueAlias, newest))
-        return;
-    if (packetStamp(packetName) < newest) {
-        kMainWindow.setColors(kMainOutdated, -1, 12);
-        kMainWindow.show(kMainOutdated, true);
-        kMainWindow.setText(kMainStatus,
-                            "Outdated results are loaded. DO NOT MAKE CHANGES to your team based on these results!");
+    const bool loaded = commitArchivedPacket(result);
+    gArchiveFetchBusy = 0;
+    const bool shown = kit::formExists(kResultsArchive.name());
+    if (!result.received) {
+        if (shown)
+            actionStatus("Could not retrieve results file.");
+    } else if (loaded) {
+        if (shown)
+            actionStatus("Results processed successfully. Exit this window to continue.");
+        kMainWindow.setText(kMainPacket, packetStampText(packetName));
+        // the imported set is older than the commissioner's newest: the main
+        // window says so
+        if (result.outdated) {
+            kMainWindow.setColors(kMainOutdated, -1, 12);
+            kMainWindow.show(kMainOutdated, true);
+            kMainWindow.setText(kMainStatus,
+                                "Outdated results are loaded. DO NOT MAKE CHANGES to your team based on these results!");
+        }
+    } else if (shown) {
+        actionStatus("Results NOT processed successfully.");
     }
+    if (shown)
+        kResultsArchive.enable(ResultsArchiveControl::GetResults, true);
 }
 
-void getResults()
+// Starts the download and import of the selected packet on a server job;
+// false when nothing is selected.
+bool getResults()
 {
     kMainWindow.setText(kMainStatus, "");
     kMainWindow.show(kMainOutdated, false);
     const std::string packetName = selectedRow().packetName;
     if (packetName.empty())
-        return;
+        return false;
     actionStatus("Locating and downloading results . . .");
     kResultsArchive.enable(ResultsArchiveControl::GetResults, false);
-    kit::doEvents();
-    // only the file this download wrote is imported: a failed download
-    // leaves no file of the packet's name in the league folder
-    if (!archivePacketDownload(gLeagueAlias, packetName)) {
-        actionStatus("Could not retrieve results file.");
-    } else {
-        actionStatus("Attempting to process " + packetName + " . . .");
-        kit::doEvents();
-        if (processPacket([] { kMainWindow.call(kit::post, kMainStatus, kit::EvPosted, -1); }) == 1) {
-            actionStatus("Results processed successfully. Exit this window to continue.");
-            kMainWindow.setText(kMainPacket, packetStampText(packetName));
-            markOutdated(packetName);
-        } else {
-            actionStatus("Results NOT processed successfully.");
-        }
-    }
-    if (kit::formExists(kResultsArchive.name()))
-        kResultsArchive.enable(ResultsArchiveControl::GetResults, true);
+    // Only the file this download wrote is imported: a failed download leaves
+    // no file of the packet's name in the league folder. The import works on
+    // a copy of the loaded league and reports its steps into the main
+    // window's status line and progress bar; the league takes effect when it
+    // has ended, whether or not this window is still open.
+    const auto received = [packetName] {
+        kit::runOnGui([packetName] {
+            if (kit::formExists(kResultsArchive.name()))
+                actionStatus("Attempting to process " + packetName + " . . .");
+        });
+    };
+    const auto refresh = [] { kMainWindow.call(kit::post, kMainStatus, kit::EvPosted, -1); };
+    askServer(std::string(),
+              [request = std::make_shared<ArchivedPacketRequest>(takeArchivedPacketRequest(packetName)), received,
+               refresh] { return downloadAndImportArchivedPacket(std::move(*request), received, refresh); },
+              [packetName](ArchivedPacketImport& result) { getResultsEnded(result, packetName); });
+    return true;
 }
 
 void design();
@@ -184,16 +203,12 @@ void getResults(int& cid, int& cmsg, int& cval, int& cancel)
     (void)cancel;
     if (cmsg != kit::EvClick || gArchiveFetchBusy != 0)
         return;
+    // The process keeps its priority: the download and the import run on a
+    // server job, and the GUI thread keeps answering meanwhile. The flag
+    // stays up until the job's result has taken effect.
     gArchiveFetchBusy = 1;
-    // The process keeps its priority: the import runs on the GUI thread, which
-    // must keep answering while it works.
-    try {
-        getResults();
-    } catch (...) {
+    if (!getResults())
         gArchiveFetchBusy = 0;
-        throw;
-    }
-    gArchiveFetchBusy = 0;
 }
 
 void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel)
