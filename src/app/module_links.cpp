@@ -12,6 +12,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "server/leagueloader.h"
 #include "ui/module_services.h"
+#include "windows/community/league_installer.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
@@ -42,6 +43,11 @@ void installModuleServices()
         std::fflush(nullptr);
         std::_Exit(0);
     };
+    // the join completion hands the joined league to the league installer
+    s.installerOpen = [](const std::string&) { leagueInstallerOpenForJoin(); };
+    s.installerContinue = [](const std::string&) { leagueInstallerContinueJoin(); };
+    s.installerClose = [] { leagueInstallerCloseAfterJoin(); };
+    s.installerNote = [](const std::string& text) { leagueInstallerNote(text); };
     // the manager controls' lists, shown again after the windows it opens change them
     s.draftCardRefill = [] { Form4_DraftCardFill(-1); };
     s.rosterListsRefill = [] {

@@ -1,8 +1,6 @@
 // The start-up links of the program.
 #include "app/startup_links.h"
 
-#include <vector>
-
 #include "app/module_links.h"
 #include "app/result_road.h"
 #include "engines/stats/atindex_lines.h"
@@ -21,7 +19,6 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/programarrays.h"
 #include "leaguedata/teamaccess.h"
-#include "platform/desktop.h"
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
 #include "server/packetimport.h"
@@ -31,18 +28,6 @@
 #include "windows/portal/main_window_notices.h"
 #include "app/registry_all.h"
 #include "app/startup.h"
-
-namespace {
-
-std::string fontFaceAt(int index)
-{
-    if (index < 1)
-        return "";
-    std::vector<std::string> faces = installedFontFaces();
-    return static_cast<size_t>(index) <= faces.size() ? faces[static_cast<size_t>(index) - 1] : std::string();
-}
-
-} // namespace
 
 void installStartupLinks()
 {
@@ -66,7 +51,6 @@ void installStartupLinks()
     gStartupLinks.poolIndexBuild = poolIndexBuild;
     gStartupLinks.prefetchLauncherPictures = launcherPicturesPrefetch;
     gStartupLinks.openLauncher = FORM1_Display;
-    gFontFaceQuery = fontFaceAt;
     setSettingsBoxAllowed([] { return !lgIndex.value(1).empty(); });
     setAuditCountDisplay([](const std::string& digits) { kMainWindow.setText(MainWindowControl::AuditLog, digits); });
     // what the kit leaves out without a box (no printer, no sound device, no tray) goes to the log

@@ -104,7 +104,7 @@ bool moduleOutdated(const std::string& installed, const std::string& server, int
 std::string buildCheck()
 {
     const std::string fontNote =
-        fontFaceList(-1).find("Impossible - 500") != std::string::npos ? " Fonts installed." : " Fonts not installed.";
+        fontFaceList().find("Impossible - 500") != std::string::npos ? " Fonts installed." : " Fonts not installed.";
     const std::string status = lgIndex.value(1).empty() ? std::string() : "Software is up to date. " + fontNote;
 
     notify(NoticeKind::BuildCheckStarted, 0, "Checking for updates. Please wait  ...");

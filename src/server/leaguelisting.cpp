@@ -5,13 +5,13 @@
 
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
 
 CheckedArray<std::string, 1> lgIndex(ArrayBounds{1, 100});
 int gLeagueCount = 0;
-FontFaceQuery gFontFaceQuery = nullptr;
 
 namespace {
 
@@ -90,18 +90,10 @@ std::string HLX_Form1LeagueItems()
     return out;
 }
 
-std::string fontFaceList(int mode)
+std::string fontFaceList()
 {
-    if (!gFontFaceQuery)
-        return "";
-    if (mode == 1)
-        return gFontFaceQuery(-1);
     std::string out;
-    for (int i = 1; i <= 10000; ++i) {
-        std::string face = gFontFaceQuery(i);
-        if (face.empty())
-            break;
+    for (const std::string& face : installedFontFaces())
         out += face + "|";
-    }
     return out;
 }

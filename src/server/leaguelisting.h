@@ -19,13 +19,5 @@ int leagueListing();
 // The non-empty entries of lgIndex 1 to gLeagueCount joined with "|".
 std::string HLX_Form1LeagueItems();
 
-// The installed font faces as the GUI kit's font query answers them: with
-// mode 1 the answer for index -1, with any other mode the faces of index 1,
-// 2, 3 ... each followed by "|".
-std::string fontFaceList(int mode);
-
-// The font query of the GUI kit: the face of font `index` among the installed
-// fonts ("" past the last). The kit installs it at start-up; until then no
-// face is known.
-using FontFaceQuery = std::string (*)(int index);
-extern FontFaceQuery gFontFaceQuery;
+// The installed font faces (platform/desktop.h), each followed by "|".
+std::string fontFaceList();

@@ -14,9 +14,11 @@
 // score archive list, calendar rows) is handed back as one commit that the
 // loader runs on the GUI thread together with the swap of the arrays.
 //
-// The statistics engine, the team rules and the printable report writers live
-// in the layer above; they reach this routine through the services below,
-// which that layer installs at start-up. A service left empty skips its step.
+// The steps of the statistics engine, the team rules and the printable report
+// writers reach this routine through the services below, which start-up
+// installs (app/result_road.h). They are links, not modules waiting to be
+// built: a service left empty skips its step, so that the server layer's
+// tests run the result road with only the steps they look at.
 #include <ctime>
 #include <functional>
 #include <string>

@@ -5,9 +5,9 @@
 // custom leagues, ballparks, printable reports), the service that start-up
 // lends the windows so that they stay free of the web (the portal pictures),
 // the desktop's services that tests replace (opening a link or a file, ending
-// the process) and the refills one window asks of another. Each service is
-// declared here once, with its one signature, and is empty until start-up
-// fills it.
+// the process) and the refills and hand-overs one window asks of another.
+// Each service is declared here once, with its one signature, and is empty
+// until start-up fills it.
 //
 // A window asks moduleReady(moduleServices().x) and, when it is not there,
 // shows the control that would call it disabled (or leaves out what it would
@@ -65,6 +65,17 @@ struct ModuleServices {
     // The manager controls' pitching and batting roster lists are filled
     // again (a player was dropped in the contract signing window).
     std::function<void()> rosterListsRefill;
+
+    // ---- The join completion and the league installer
+    // The league installer FORM13 opened under the join window to install
+    // the joined league (it validates the owner's account first).
+    std::function<void(const std::string& alias)> installerOpen;
+    // Its install of the league it has validated the account for.
+    std::function<void(const std::string& alias)> installerContinue;
+    // The installer closed (the join is done).
+    std::function<void()> installerClose;
+    // The installer's status line: why the installation stopped.
+    std::function<void(const std::string& text)> installerNote;
 
     // ---- Replay and box scores
     // The game replay viewer FORM91, opened under the parent ("" for none).

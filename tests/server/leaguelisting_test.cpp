@@ -7,6 +7,7 @@
 
 #include "frame/globals.h"
 #include "kit/msgbox.h"
+#include "platform/desktop.h"
 #include "server/leaguelisting.h"
 #include "support/programstate.h"
 #include "support/tempdir.h"
@@ -104,23 +105,16 @@ TEST_F(LeagueListing, AHundredLeaguesOverrunTheIndex)
     EXPECT_EQ(HLX_Form1LeagueItems(), "");
 }
 
-std::string faceOf(int index)
+TEST(FontFaceList, ListsTheInstalledFacesEachFollowedByABar)
 {
-    static const char* faces[] = {"DejaVu Sans", "Impossible - 500", "Liberation Mono"};
-    if (index == -1)
-        return "DejaVu Sans";
-    return index >= 1 && index <= 3 ? faces[index - 1] : "";
-}
-
-TEST(FontFaceList, ListsFacesEachFollowedByABar)
-{
-    FontFaceQuery saved = gFontFaceQuery;
-    gFontFaceQuery = nullptr;
-    EXPECT_EQ(fontFaceList(-1), "");
-    gFontFaceQuery = faceOf;
-    EXPECT_EQ(fontFaceList(-1), "DejaVu Sans|Impossible - 500|Liberation Mono|");
-    EXPECT_EQ(fontFaceList(1), "DejaVu Sans");
-    gFontFaceQuery = saved;
+    addFontFaceAlias("Hlx Listing Face", "DejaVu Sans");
+    applyFontFaceAliases();
+    const std::string list = fontFaceList();
+    EXPECT_NE(list.find("Hlx Listing Face|"), std::string::npos) << list;
+    std::string joined;
+    for (const std::string& face : installedFontFaces())
+        joined += face + "|";
+    EXPECT_EQ(list, joined);
 }
 
 } // namespace

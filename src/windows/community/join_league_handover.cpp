@@ -1,48 +1,45 @@
 // The hand-over from the join window FORM36 to the league installer FORM13.
 #include "windows/community/join_league_handover.h"
 
+#include "ui/module_services.h"
+
 namespace {
 
-LeagueInstallHandler gHandler;
-LeagueInstallContinue gContinue;
-LeagueInstallClose gClose;
-LeagueInstallNote gNote;
 std::vector<std::string> gRequests;
 
 } // namespace
 
-void setLeagueInstallHandler(LeagueInstallHandler handler) { gHandler = std::move(handler); }
-void setLeagueInstallContinue(LeagueInstallContinue handler) { gContinue = std::move(handler); }
-void setLeagueInstallClose(LeagueInstallClose handler) { gClose = std::move(handler); }
-void setLeagueInstallNote(LeagueInstallNote handler) { gNote = std::move(handler); }
-
 bool leagueInstallRequested(const std::string& alias)
 {
     gRequests.push_back(alias);
-    if (!gHandler)
+    const ModuleServices& s = moduleServices();
+    if (!moduleReady(s.installerOpen))
         return false;
-    gHandler(alias);
+    s.installerOpen(alias);
     return true;
 }
 
 bool leagueInstallContinue(const std::string& alias)
 {
-    if (!gContinue)
+    const ModuleServices& s = moduleServices();
+    if (!moduleReady(s.installerContinue))
         return false;
-    gContinue(alias);
+    s.installerContinue(alias);
     return true;
 }
 
 void leagueInstallClose()
 {
-    if (gClose)
-        gClose();
+    const ModuleServices& s = moduleServices();
+    if (moduleReady(s.installerClose))
+        s.installerClose();
 }
 
 void leagueInstallNote(const std::string& text)
 {
-    if (gNote)
-        gNote(text);
+    const ModuleServices& s = moduleServices();
+    if (moduleReady(s.installerNote))
+        s.installerNote(text);
 }
 
 const std::vector<std::string>& leagueInstallRequests() { return gRequests; }

@@ -31,7 +31,6 @@
 #include "windows/community/uninstall_release.h"
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
-#include "windows/community/join_league_handover.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
 
@@ -479,19 +478,20 @@ void FORM13_Display(const std::string& parent)
     kit::formCreate(kLeagueInstaller.name(), "", 0, 0, 64, 28, "CDK", parent);
 }
 
-void leagueInstallerWireJoinHandover()
+void leagueInstallerOpenForJoin() { FORM13_Display(kJoinLeague.name()); }
+
+void leagueInstallerContinueJoin() { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); }
+
+void leagueInstallerCloseAfterJoin()
 {
-    setLeagueInstallHandler([](const std::string&) { FORM13_Display(kJoinLeague.name()); });
-    setLeagueInstallContinue(
-        [](const std::string&) { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); });
-    setLeagueInstallClose([] {
-        if (kit::formExists(kLeagueInstaller.name()))
-            kit::formClose(kLeagueInstaller.name());
-    });
-    setLeagueInstallNote([](const std::string& text) {
-        if (kit::formExists(kLeagueInstaller.name()))
-            status(text);
-    });
+    if (kit::formExists(kLeagueInstaller.name()))
+        kit::formClose(kLeagueInstaller.name());
+}
+
+void leagueInstallerNote(const std::string& text)
+{
+    if (kit::formExists(kLeagueInstaller.name()))
+        status(text);
 }
 
 WindowRoute leagueInstallerWindow() { return {kLeagueInstaller.name(), design, events, FORM13_Display}; }

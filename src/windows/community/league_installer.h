@@ -22,6 +22,11 @@ void FORM13_Display(const std::string& parent);
 // after an install that imported its packet.
 int leagueInstallerState();
 
-// The join completion's calls on the installer (join_league_handover.h) made to
-// open, drive, close and tell this window.
-void leagueInstallerWireJoinHandover();
+// What the join completion asks of this window (join_league_handover.h,
+// through the module services): opened under the join window, the install of
+// the league the account was validated for, closed, and a note in its status
+// line (nothing when the window is not open).
+void leagueInstallerOpenForJoin();
+void leagueInstallerContinueJoin();
+void leagueInstallerCloseAfterJoin();
+void leagueInstallerNote(const std::string& text);

@@ -37,6 +37,7 @@
 #include "windows/community/join_league.h"
 #include "windows/community/join_league_controls.h"
 #include "windows/community/join_league_handover.h"
+#include "ui/module_services.h"
 #include "windows/community/join_status_controls.h"
 #include "app/registry_join.h"
 #include "app/window_dispatch.h"
@@ -89,10 +90,7 @@ protected:
     {
         kit::test::closeAllForms();
         kit::setCallbacks({});
-        setLeagueInstallHandler({});
-        setLeagueInstallContinue({});
-        setLeagueInstallClose({});
-        setLeagueInstallNote({});
+        moduleServices() = ModuleServices{};
         dbPoolClose();
         SQL_ErrorClearAll();
         SQL_Shutdown();
@@ -317,16 +315,16 @@ TEST_F(ServerJoinWindow, JoinFromClickToTheInstallerWithTheHost)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     prepare(env);
     std::vector<std::string> installed;
-    setLeagueInstallHandler([](const std::string& alias) {
+    moduleServices().installerOpen = [](const std::string& alias) {
         // the installer validates the account: the account holds the new franchise
         gAccountLeagues = "Other|" + alias;
         gRequestState = 1;
-    });
-    setLeagueInstallContinue([&installed](const std::string& alias) {
+    };
+    moduleServices().installerContinue = [&installed](const std::string& alias) {
         installed.push_back(alias);
         gLeagueAlias = alias;
         gRequestState = 2;
-    });
+    };
     open();
     choosePublic(part_);
     clickFranchiseCell(rowOf("Quakers"), 2);

@@ -37,6 +37,8 @@
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/community/join_league_handover.h"
+#include "ui/module_services.h"
+#include "app/module_links.h"
 #include "windows/portal/launcher_window_controls.h"
 #include "windows/portal/main_window_controls.h"
 #include "app/registry_install.h"
@@ -110,6 +112,7 @@ protected:
         gServerLink.connectTimeoutSeconds = 2;
         dbPoolInit();
         registerInstallWindows();
+        installModuleServices(); // the join completion reaches the installer as in the program
         kit::setCallbacks({nullptr, standInDesign, standInEvents});
         seenEvents().clear();
         kit::test::clearScriptedAnswers();
@@ -127,10 +130,7 @@ protected:
         SQL_Shutdown();
         setInstallLocationSource({});
         // other windows' tests meet the hand-over as it was: no installer behind it
-        setLeagueInstallHandler({});
-        setLeagueInstallContinue({});
-        setLeagueInstallClose({});
-        setLeagueInstallNote({});
+        moduleServices() = ModuleServices{};
         gUserName = saved_[0];
         nb_data_loc = saved_[1];
         gInstallCode = saved_[2];
