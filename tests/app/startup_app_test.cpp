@@ -146,7 +146,7 @@ TEST(StartupWired, CompleteDataFolderOpensTheLauncher)
     EXPECT_EQ(gBatterPoolById.get(2), 7);
     EXPECT_EQ(gLeagueCount, 0);
     EXPECT_NE(gFontCheck.find('|'), std::string::npos);
-    EXPECT_NE(fontFaceList(-1).find("Impossible - 500|"), std::string::npos);
+    EXPECT_NE(fontFaceList().find("Impossible - 500|"), std::string::npos);
     std::ifstream in(env.dir.path() / "data" / "settings.hlx");
     std::string first;
     std::getline(in, first);
