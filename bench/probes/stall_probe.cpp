@@ -6,7 +6,8 @@
 // each tab of the manager controls, a chat poll and a trade scan while the
 // league server is slowed, and last the main window opening without a result
 // packet and with one waiting in the league folder.
-//   hlx_stall_probe RUN_FOLDER   (the project's run/ folder)
+//   hlx_stall_probe RUN_FOLDER [WINDOW]   (the project's run/ folder; with a
+//   window's name, only that window (and its tabs) is opened, to look into it)
 // One line per path on standard output, tab-separated: name, open ms (or -),
 // open target ms (or -), stall ms, stall target ms. When the demo league or
 // its server is not there, one line "not here: <why>" and exit 0.
@@ -301,8 +302,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--slow-server")
         return slowServer(static_cast<pid_t>(std::atol(argv[2])));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: hlx_stall_probe RUN_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: hlx_stall_probe RUN_FOLDER [WINDOW]\n");
         return 2;
     }
     const fs::path run = fs::absolute(argv[1]);
@@ -364,7 +365,8 @@ int main(int argc, char** argv)
     std::vector<std::string> names = windowRouteNames();
     for (const std::string& name : names) {
         const WindowRoute* route = findWindowRoute(name);
-        if (!route || !route->display || isPseudoWindow(name) || name == "FORM1" || name == "FORM2")
+        if (!route || !route->display || isPseudoWindow(name) || name == "FORM1" || name == "FORM2" ||
+            (argc == 3 && name != argv[2]))
             continue;
         if (name != "FORM1M" && !prepareWindow(name, alias, [] { pumpUntil([] { return true; }, 2500); }))
             continue; // nothing for it to show (the viewer without an attachment)
@@ -385,6 +387,10 @@ int main(int argc, char** argv)
         pumpUntil([] { return true; }, 10000);
     }
 
+    if (argc == 3) {
+        closeSession();
+        return failed ? 1 : 0;
+    }
     // the chat window's poll and a trade scan while the league server is slowed
     openWindow("FORM19");
     pumpUntil([] { return gChatBusy.load() == 0; }, 20000);
