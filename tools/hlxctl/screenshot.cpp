@@ -174,45 +174,6 @@ bool chooseShownTab(const std::string& form, int tab, int settleMs)
     return kit::formExists(form);
 }
 
-// The franchise profile shows a franchise the join window would hand it: the
-// league's first ownerless one.
-void chooseOpenFranchise()
-{
-    if (gShownLeague.empty())
-        return;
-    int status = 0;
-    const std::string team = MySQL_SelectValueAnd("tm", "property", "alias", gShownLeague, "userid", "0", status);
-    if (status != 1 || team.empty())
-        return;
-    gProfileTeamNo = std::atol(team.c_str());
-    gProfileLeague = trimBlanks(MySQL_SelectValueAnd("lg", "property", "alias", gShownLeague, "tm", team, status));
-    gProfileTeamName = trimBlanks(MySQL_SelectValueAnd("tmlong", "property", "alias", gShownLeague, "tm", team, status));
-    gProfileDivision = trimBlanks(MySQL_SelectValueAnd("loc", "property", "alias", gShownLeague, "tm", team, status));
-}
-
-// The attachment viewer shows what the owner would choose in the chat
-// window: the first item of its attachment list. False when it lists none.
-bool chooseAttachment(int settleMs)
-{
-    const WindowRoute* chat = findWindowRoute(kChatSupport.name());
-    if (!chat || !chat->display)
-        return false;
-    chat->display("");
-    settle(settleMs);
-    // the list comes with the server's answer: on a busy machine it may come
-    // after the window has gone quiet once (waited for a bounded while)
-    for (int i = 0; i < 8 && kit::formExists(kChatSupport.name()) &&
-                    kChatSupport.itemCount(ChatSupportControl::AttachmentList) == 0;
-         ++i)
-        settle(std::min(settleMs, 2500));
-    gChatAttachment.clear();
-    if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0)
-        gChatAttachment = kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
-    kit::formClose(kChatSupport.name());
-    kit::test::waitIdle();
-    return !gChatAttachment.empty();
-}
-
 // Opens one window, lets it finish opening and saves it (or, with an empty
 // `out`, prints its layout check); 0 when saved or nothing was found, 3 when
 // the check found something.
@@ -223,24 +184,14 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
         std::fprintf(stderr, "hlxctl: no window named \"%s\" can be opened\n", form.c_str());
         return 1;
     }
-    if (form == "FORM37")
-        chooseOpenFranchise();
     // the viewer opens only for a chosen attachment
-    if (form == "FORM20" && !chooseAttachment(settleMs)) {
+    int settled = 0;
+    if (!prepareWindow(form, gShownLeague,
+                       [&] { settle(settled++ == 0 ? settleMs : std::min(settleMs, 2500)); })) {
         std::fprintf(stderr, "hlxctl: FORM20 not opened: the chat window lists no attachment to view\n");
         return out.empty() ? 0 : 1; // nothing to view is no fault of the window; no picture saved
     }
-    // the short-term signing acts on the reserve slot its caller chose: the first
-    if (form == "FORM50" && gSelPickRow < 1)
-        gSelPickRow = 1;
-    // the private message window opens with the account's message in it (it
-    // comes with the server's answer)
-    if (form == "FORM1M") {
-        privateMessageOpen(gUserId, "");
-        kit::test::waitIdle();
-    }
-    if (form != "FORM1M" || !kit::formExists(form))
-        route->display("");
+    openWindow(form);
     settle(settleMs);
     // with a tab asked for, the control clicked is one of that tab's
     const auto clickControl = [&] {

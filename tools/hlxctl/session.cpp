@@ -39,6 +39,15 @@
 #include "app/startup_links.h"
 #include "app/window_dispatch.h"
 #include "app/startup.h"
+#include "frame/dispatch.h"
+#include "kit/forms.h"
+#include "kit/testdriver.h"
+#include "platform/strings.h"
+#include "server/join.h"
+#include "server/sqlstatements.h"
+#include "windows/community/chat_support.h"
+#include "windows/community/chat_support_controls.h"
+#include "windows/community/private_message.h"
 
 namespace {
 
@@ -56,7 +65,71 @@ void reportBox(const kit::test::RecordedBox& box)
                  text.c_str(), box.answer.c_str());
 }
 
+// The franchise profile shows a franchise the join window would hand it: the
+// league's first ownerless one.
+void chooseOpenFranchise(const std::string& league)
+{
+    if (league.empty())
+        return;
+    int status = 0;
+    const std::string team = MySQL_SelectValueAnd("tm", "property", "alias", league, "userid", "0", status);
+    if (status != 1 || team.empty())
+        return;
+    gProfileTeamNo = std::atol(team.c_str());
+    gProfileLeague = trimBlanks(MySQL_SelectValueAnd("lg", "property", "alias", league, "tm", team, status));
+    gProfileTeamName = trimBlanks(MySQL_SelectValueAnd("tmlong", "property", "alias", league, "tm", team, status));
+    gProfileDivision = trimBlanks(MySQL_SelectValueAnd("loc", "property", "alias", league, "tm", team, status));
+}
+
+// The attachment viewer shows what the owner would choose in the chat
+// window: the first item of its attachment list. False when it lists none.
+bool chooseAttachment(const std::function<void()>& settle)
+{
+    const WindowRoute* chat = findWindowRoute(kChatSupport.name());
+    if (!chat || !chat->display)
+        return false;
+    chat->display("");
+    settle();
+    // the list comes with the server's answer: on a busy machine it may come
+    // after the window has gone quiet once (waited for a bounded while)
+    for (int i = 0; i < 8 && kit::formExists(kChatSupport.name()) &&
+                    kChatSupport.itemCount(ChatSupportControl::AttachmentList) == 0;
+         ++i)
+        settle();
+    gChatAttachment.clear();
+    if (kit::formExists(kChatSupport.name()) && kChatSupport.itemCount(ChatSupportControl::AttachmentList) > 0)
+        gChatAttachment = kChatSupport.itemText(ChatSupportControl::AttachmentList, 0);
+    kit::formClose(kChatSupport.name());
+    kit::test::waitIdle();
+    return !gChatAttachment.empty();
+}
+
 } // namespace
+
+bool prepareWindow(const std::string& form, const std::string& league, const std::function<void()>& settle)
+{
+    if (form == "FORM37")
+        chooseOpenFranchise(league);
+    if (form == "FORM20" && !chooseAttachment(settle))
+        return false;
+    // the short-term signing acts on the reserve slot its caller chose: the first
+    if (form == "FORM50" && gSelPickRow < 1)
+        gSelPickRow = 1;
+    // the private message window opens with the account's message in it (it
+    // comes with the server's answer)
+    if (form == "FORM1M") {
+        privateMessageOpen(gUserId, "");
+        kit::test::waitIdle();
+    }
+    return true;
+}
+
+void openWindow(const std::string& form)
+{
+    const WindowRoute* route = findWindowRoute(form);
+    if (route && route->display && (form != "FORM1M" || !kit::formExists(form)))
+        route->display("");
+}
 
 void ensureHeadlessKit()
 {
