@@ -228,7 +228,7 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
         // the header: "date-Visitor @ Home", the visitor, the home side
         const std::string visitor = numberedField(gameLine, 2, ','), home = numberedField(gameLine, 3, ',');
         ASSERT_FALSE(visitor.empty()) << gameLine;
-        EXPECT_EQ(parsed.list.gameKey(g).substr(0, 9), "7/7/2027-") << gameLine;
+        EXPECT_EQ(parsed.list.gameKey(g).substr(0, 9), "7/5/2027-") << gameLine;
         EXPECT_EQ(parsed.list.gameKey(g).substr(9, visitor.size() + home.size() + 3), visitor + " @ " + home);
         // the visitor's batting lines, then from section 1 the home side's
         EXPECT_EQ(parsed.list.line(g, 2).substr(0, visitor.size() + 1), visitor + ",");
