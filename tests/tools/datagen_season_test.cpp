@@ -117,8 +117,9 @@ TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
     EXPECT_EQ(items, 3);
     // an open franchise's profile: this season's record is the standings'
     // and the seven before it are whole seasons
+    const std::vector<int8_t> pools = datagen::seasonPools(smallDemo().size, smallDemo().seed);
     for (int t : {1, 2, 4, 5, 7}) {
-        const std::string pedigree = datagen::franchiseProfile(cur.packet->league, t, smallDemo().seed).pedigree;
+        const std::string pedigree = datagen::franchiseProfile(cur.packet->league, t, smallDemo().seed, pools).pedigree;
         EXPECT_EQ(numberedField(pedigree, 1, '|'), std::to_string(d.gTeamRecord.get(1, t, 1)) + "-" +
                                                        std::to_string(d.gTeamRecord.get(1, t, 2)))
             << pedigree;

@@ -592,16 +592,30 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     return g;
 }
 
-FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed)
+FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed, const std::vector<int8_t>& seasonPools)
 {
     DemoDraw r(seed * 7919 + static_cast<uint64_t>(t));
     FranchiseProfile p;
+    // the player-season of the data folder a slot features: its own when it
+    // is one of the right kind (a pitcher's for the pitchers), else the next
+    // one of that kind after it
+    const auto featured = [&](int id, bool batter) {
+        const auto n = static_cast<int>(seasonPools.size());
+        for (int k = 0; k < n; ++k) {
+            const int candidate = (id - 1 + k) % n + 1;
+            const int pool = seasonPools[static_cast<size_t>(candidate - 1)];
+            if (batter ? pool >= 6 && pool <= 13 : pool >= 1 && pool <= 5)
+                return candidate;
+        }
+        return 0;
+    };
     auto entries = [&](bool batters) {
         std::string out;
         const int slotCount = batters ? d.brLimit + 1 : d.prLimit + 1;
         int shown = 0;
         for (int s = 0; s < slotCount && shown < 4; ++s) {
-            const int id = batters ? d.gBatterDbId.get(t, s) : d.gPitcherDbId.get(t, s);
+            const int slotId = batters ? d.gBatterDbId.get(t, s) : d.gPitcherDbId.get(t, s);
+            const int id = slotId > 0 ? featured(slotId, batters) : 0;
             if (id <= 0)
                 continue;
             const int left = batters ? d.gBatterContract.get(t, 1, s) : d.gPitcherContract.get(t, 1, s);
@@ -724,12 +738,13 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
           << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
     }
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
+    const std::vector<int8_t> pools = seasonPools(o.size, o.seed);
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const bool owned = (t == o.myTeam && o.ownerHoldsTeam) ||
                            (t % 3 == 0 && static_cast<size_t>(t / 3 - 1) < kOtherOwners.size());
         if (owned)
             continue;
-        const FranchiseProfile p = franchiseProfile(d, t, o.seed);
+        const FranchiseProfile p = franchiseProfile(d, t, o.seed, pools);
         s << "INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES (" << alias << "," << t
           << "," << sqlLiteral(p.batters) << "," << sqlLiteral(p.pitchers) << "," << sqlLiteral(p.park) << ","
           << sqlLiteral(p.pedigree) << ");\n";
