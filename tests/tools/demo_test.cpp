@@ -228,7 +228,7 @@ TEST(DemoPacket, BoxScoresFollowTheBoxScoreListLayout)
         // the header: "date-Visitor @ Home", the visitor, the home side
         const std::string visitor = numberedField(gameLine, 2, ','), home = numberedField(gameLine, 3, ',');
         ASSERT_FALSE(visitor.empty()) << gameLine;
-        EXPECT_EQ(parsed.list.gameKey(g).substr(0, 9), "7/7/2027-") << gameLine;
+        EXPECT_EQ(parsed.list.gameKey(g).substr(0, 9), "7/5/2027-") << gameLine;
         EXPECT_EQ(parsed.list.gameKey(g).substr(9, visitor.size() + home.size() + 3), visitor + " @ " + home);
         // the visitor's batting lines, then from section 1 the home side's
         EXPECT_EQ(parsed.list.line(g, 2).substr(0, visitor.size() + 1), visitor + ",");
@@ -413,9 +413,11 @@ TEST(DemoSql, OpenFranchiseProfilesFollowTheProfileRowFormat)
     auto o = smallDemo();
     auto cur = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day));
     const LeagueData& d = cur->league;
+    const std::vector<int8_t> pools = datagen::seasonPools(o.size, o.seed);
+    ASSERT_EQ(static_cast<int32_t>(pools.size()), datagen::seasonsOfSize(o.size));
     for (int t = 1; t <= d.gNumTeams; ++t) {
         SCOPED_TRACE("team " + std::to_string(t));
-        const datagen::FranchiseProfile p = datagen::franchiseProfile(d, t, o.seed);
+        const datagen::FranchiseProfile p = datagen::franchiseProfile(d, t, o.seed, pools);
         for (const std::string* players : {&p.batters, &p.pitchers}) {
             const auto entries = splitAt(*players, '|');
             EXPECT_EQ(entries.size(), 4u) << *players;
@@ -424,8 +426,16 @@ TEST(DemoSql, OpenFranchiseProfilesFollowTheProfileRowFormat)
                 ASSERT_EQ(f.size(), 5u) << e;
                 for (const std::string& field : f)
                     EXPECT_TRUE(allDigits(field)) << e;
-                EXPECT_GT(std::atoi(f[3].c_str()), 0) << e;
+                const int id = std::atoi(f[3].c_str());
+                ASSERT_GT(id, 0) << e;
                 EXPECT_GT(std::atoi(f[4].c_str()), 0) << e;
+                // featured pitchers are pitchers of the data folder, featured batters batters
+                ASSERT_LE(id, static_cast<int>(pools.size())) << e;
+                const int pool = pools[static_cast<size_t>(id - 1)];
+                if (players == &p.pitchers)
+                    EXPECT_TRUE(pool >= 1 && pool <= 5) << e << " pool " << pool;
+                else
+                    EXPECT_TRUE(pool >= 6 && pool <= 13) << e << " pool " << pool;
             }
         }
         const auto park = splitAt(p.park, ',');

@@ -165,7 +165,7 @@ TEST(BoxScoreDay, GeneratedGamesHaveRowsTotalsNotesAndInfoLine)
         EXPECT_EQ(notes.rfind(kBullet + "  LOB- ", 0), 0u) << notes;
         EXPECT_NE(notes.find(kBullet + "  Attendance: "), std::string::npos) << notes;
         const std::string info = boxInfoLine(l.line(g, 1), "Heritage");
-        EXPECT_EQ(info.rfind("League: Heritage  " + kBullet + "  Date: 7/7/2027", 0), 0u) << info;
+        EXPECT_EQ(info.rfind("League: Heritage  " + kBullet + "  Date: 7/5/2027", 0), 0u) << info;
         EXPECT_NE(info.find("F   " + kBullet + "  "), std::string::npos) << info;
     }
 }
@@ -225,7 +225,7 @@ TEST(BoxScoreDay, ExtraInningRainAndDoubleHeaderGamesAreThere)
                                    boxInningsForSummary(boxLineScore(l, extra, BoxSide::Home))),
               "The game went 11 innings.");
     const BoxGameRow row = boxGameRow(boxGameListItem(l.gameKey(extra)));
-    EXPECT_EQ(row.date, "7/7/2027");
+    EXPECT_EQ(row.date, "7/5/2027");
     EXPECT_EQ(row.matchup.substr(row.matchup.size() - 5), " (11)");
     // the extra-inning game is the second of a double-header: the same clubs play the game before it
     ASSERT_GE(extra, 1);

@@ -1,9 +1,11 @@
 // The available franchise profile FORM37 against the local league server:
 // the texts of a pedigree, of the incentive and of a franchise without its
-// `orphans` row; the park description's inputs from a park record.
+// `orphans` row; the park description's inputs from a park record; an open
+// franchise of the demo league featuring batters and pitchers of its data folder.
 #include <gtest/gtest.h>
 
 #include "frame/dispatch.h"
+#include "frame/globals.h"
 #include "frame/tables.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -18,6 +20,9 @@
 #include "windows/community/join_league_controls.h"
 #include "app/registry_join.h"
 #include "app/window_dispatch.h"
+#include "demo.h"
+#include "leaguedata/playerdb_files.h"
+#include "support/datafolder_cache.h"
 
 namespace {
 
@@ -114,6 +119,59 @@ TEST_F(ServerProfileWindow, MissingOrphanRowKeepsTheDesignTexts)
     EXPECT_EQ(text(C::Performance), "Performance Details Pipe Separated");
     EXPECT_EQ(text(C::Incentive), "This franchise includes an adoption incentive of 250 additional units.");
     EXPECT_EQ(text(C::Support).rfind("This is a League-Supported Franchise.", 0), 0u);
+}
+
+TEST_F(ServerProfileWindow, DemoFranchiseFeaturesBattersAndPitchersOfTheirPools)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    datagen::DemoOptions demo;
+    demo.size = datagen::DataFolderSize::Small;
+    demo.photos = false;
+    datagen::DataFolderOptions folder;
+    folder.size = demo.size;
+    folder.seed = demo.seed;
+    folder.photos = false;
+    const std::string saved = nb_data_loc;
+    nb_data_loc = hlxtest::cachedDataFolder(folder);
+    ASSERT_EQ(openReferenceDatabases(), 0);
+    const auto packet = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(demo, demo.day));
+    const LeagueData& d = packet->league;
+    constexpr int kTeam = 2; // an open franchise
+    const datagen::FranchiseProfile p =
+        datagen::franchiseProfile(d, kTeam, demo.seed, datagen::seasonPools(demo.size, demo.seed));
+    hlxtest::FixtureConnection admin(env);
+    const std::string league = hlxtest::uniqueName("lgD");
+    admin.exec("INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES ('" + league + "'," +
+               std::to_string(kTeam) + ",'" + p.batters + "','" + p.pitchers + "','" + p.park + "','" + p.pedigree +
+               "')");
+    hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+    dbPoolInit();
+    openProfile(league, kTeam);
+    // slots 1-4 the batters, 5-8 the pitchers: each caption names a pool of its kind
+    for (int slot = 1; slot <= 8; ++slot) {
+        const std::string caption = text(franchiseCaption(slot));
+        SCOPED_TRACE(caption);
+        const size_t at = caption.find("HLX Pool: ");
+        ASSERT_NE(at, std::string::npos);
+        const std::string code = caption.substr(at + 10, caption.find('\n', at) - at - 10);
+        int pool = 0;
+        for (int k = 1; k <= 13; ++k)
+            if (gPoolCode.value(k) == code)
+                pool = k;
+        if (slot <= 4)
+            EXPECT_TRUE(pool >= 6 && pool <= 13) << "slot " << slot << " pool " << code;
+        else
+            EXPECT_TRUE(pool >= 1 && pool <= 5) << "slot " << slot << " pool " << code;
+    }
+    // this season's record is the standings', then the seven seasons before it
+    EXPECT_EQ(text(C::Performance).rfind("Current Season Won-Loss: " + std::to_string(d.gTeamRecord.get(1, kTeam, 1)) +
+                                             "-" + std::to_string(d.gTeamRecord.get(1, kTeam, 2)) +
+                                             "\nRecent History Won-Loss: ",
+                                         0),
+              0u)
+        << text(C::Performance);
+    closeReferenceDatabases();
+    nb_data_loc = saved;
 }
 
 } // namespace

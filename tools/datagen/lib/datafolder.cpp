@@ -427,6 +427,7 @@ class Generator {
 public:
     Generator(const DataFolderOptions& o) : opt_(o), rng_(o.seed) {}
     bool run(DataFolderSummary* summary, std::string* error);
+    std::vector<int8_t> seasonPools();
 
 private:
     bool fail(const std::string& why)
@@ -1160,7 +1161,26 @@ bool Generator::run(DataFolderSummary* summary, std::string* error)
     return ok;
 }
 
+std::vector<int8_t> Generator::seasonPools()
+{
+    makePlayers();
+    makeSeasons();
+    std::vector<int8_t> pools;
+    pools.reserve(seasons_.size());
+    for (const Season& s : seasons_)
+        pools.push_back(static_cast<int8_t>(players_[static_cast<size_t>(s.simId - 1)].pools[0]));
+    return pools;
+}
+
 } // namespace
+
+std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed)
+{
+    DataFolderOptions o;
+    o.size = size;
+    o.seed = seed;
+    return Generator(o).seasonPools();
+}
 
 int32_t playersOfSize(DataFolderSize size)
 {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace datagen {
 
@@ -33,6 +34,11 @@ struct DataFolderSummary {
 
 // Writes the data folder; false with a reason in *error when it cannot.
 bool generateDataFolder(const DataFolderOptions& options, DataFolderSummary* summary, std::string* error);
+
+// The pool of every player-season of the data folder of the size and seed
+// (index: database id - 1), as value 508 of its record holds it: 1 to 5 the
+// pitchers' pools, 6 to 13 the batters'.
+std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed);
 
 // Players and player-seasons of each size.
 int32_t playersOfSize(DataFolderSize size);

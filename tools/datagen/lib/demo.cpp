@@ -29,6 +29,7 @@
 #include "platform/strings.h"
 #include "replays.h"
 #include "rng.h"
+#include "season_model.h"
 
 namespace datagen {
 
@@ -59,7 +60,23 @@ constexpr std::array<const char*, 4> kDivisions = {"North", "South", "East", "We
 // The calendar date of a sim day as the generated league's day table writes it.
 std::string dayDate(int day)
 {
-    return std::to_string(kDemoSeason) + "-" + std::to_string(4 + day / 31) + "-" + std::to_string(1 + day % 30);
+    const CalendarDay c = calendarDay(day);
+    return std::to_string(kDemoSeason) + "-" + std::to_string(c.month) + "-" + std::to_string(c.mday);
+}
+
+// The season of the demo's league d: its games up to the set's sim day (the
+// day before today), the owner's double-headers on the days the demo keeps
+// box scores of (the archived days, the current and the newer set).
+SeasonOptions demoSeason(const LeagueData& d, const DemoOptions& o)
+{
+    SeasonOptions s;
+    s.teams = d.gNumTeams;
+    s.myTeam = d.gMyTeam;
+    s.simDay = d.gTodayIndex - 1;
+    s.seed = o.seed;
+    s.showcaseFirst = o.day - 4;
+    s.showcaseLast = o.day + 1;
+    return s;
 }
 
 std::string setId(int day) { return std::to_string(kDemoSeason) + "." + std::to_string(day); }
@@ -137,101 +154,32 @@ void replaceWholeLines(std::string& cluster, const std::vector<std::pair<std::st
 
 using Game = ReplayGame;
 
-// The box score file's date of a sim day ("7/7/2027"): the day of boxDate in digits.
+// The box score file's date of a sim day ("7/5/2027"): the day of boxDate in digits.
 std::string boxListDate(int day)
 {
-    return std::to_string(1 + (3 + day / 31) % 12) + "/" + std::to_string(1 + day % 30) + "/" +
-           std::to_string(kDemoSeason);
+    const CalendarDay c = calendarDay(day);
+    return std::to_string(c.month) + "/" + std::to_string(c.mday) + "/" + std::to_string(kDemoSeason);
 }
 
-// The day's last game, when the owner's club is not in it, is stopped by rain
-// after seven innings.
-void stopForRain(const LeagueData& d, std::vector<Game>& games)
-{
-    if (games.size() < 3)
-        return;
-    Game& g = games.back();
-    if (g.visitor == d.gMyTeam || g.home == d.gMyTeam || g.innings() != 9)
-        return;
-    g.vLine.resize(7);
-    g.hLine.resize(7);
-    g.rainShortened = true;
-}
-
-// The box score list's date of a sim day ("July 6 2027"), also the date of the
+// The box score list's date of a sim day ("July 5 2027"), also the date of the
 // day's replays.
 std::string boxDate(int day)
 {
     static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                           "July",    "August",   "September", "October", "November", "December"};
-    return std::string(kMonths[(3 + day / 31) % 12]) + " " + std::to_string(1 + day % 30) + " " +
-           std::to_string(kDemoSeason);
+    const CalendarDay c = calendarDay(day);
+    return std::string(kMonths[c.month - 1]) + " " + std::to_string(c.mday) + " " + std::to_string(kDemoSeason);
 }
 
-// The day's games: every team plays once, pairs drawn from the day; the
-// owner's club plays a double-header, the first game won by the home side in
-// its last at bat, the second decided in the eleventh inning. Line scores are
-// made playable (replays.h); hits and batting lines come from the replays.
-std::vector<Game> gamesOfDay(const LeagueData& d, DemoDraw& r, uint64_t seed, int day)
+// The day's games as the season played them (season_model.h), numbered,
+// dated and with their crowds.
+std::vector<Game> gamesOfDay(const LeagueData& d, const DemoOptions& o, int day)
 {
-    std::vector<int> order;
-    for (int t = 1; t <= d.gNumTeams; ++t)
-        order.push_back(t);
-    for (size_t i = order.size(); i > 1; --i)
-        std::swap(order[i - 1], order[static_cast<size_t>(r.in(0, static_cast<int>(i) - 1))]);
-    std::vector<Game> games;
-    for (size_t i = 0; i + 1 < order.size(); i += 2) {
-        Game g;
-        g.visitor = order[i];
-        g.home = order[i + 1];
-        g.vLine.assign(9, 0);
-        g.hLine.assign(9, 0);
-        for (int inning = 0; inning < 9; ++inning) {
-            g.vLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
-            g.hLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
-        }
-        r.in(2, 8); // the hits are the replay's
-        r.in(2, 8);
-        g.vErrors = r.in(0, 2);
-        g.hErrors = r.in(0, 2);
-        games.push_back(g);
-    }
-    DemoDraw x(seed * 7919 + static_cast<uint64_t>(day));
-    for (size_t i = 0; i < games.size(); ++i) {
-        Game& first = games[i];
-        if (first.visitor != d.gMyTeam && first.home != d.gMyTeam)
-            continue;
-        // the first game: the home side trails by one or two and walks off in the ninth
-        const int visitor = first.vRuns();
-        int before = 0;
-        for (int k = 0; k < 8; ++k) {
-            int& runs = first.hLine[static_cast<size_t>(k)];
-            runs = std::min(runs, std::max(0, visitor - 1 - before));
-            before += runs;
-        }
-        first.hLine[8] = visitor - before + 1;
-        // the second game: tied after nine, scoreless tenth, decided in the eleventh
-        Game second;
-        second.visitor = first.visitor;
-        second.home = first.home;
-        second.secondOfDoubleHeader = true;
-        for (int k = 0; k < 9; ++k) {
-            second.vLine.push_back(x.in(0, 9) < 7 ? 0 : x.in(1, 2));
-            second.hLine.push_back(x.in(0, 9) < 7 ? 0 : x.in(1, 2));
-        }
-        const int diff = second.vRuns() - second.hRuns();
-        (diff > 0 ? second.hLine : second.vLine)[3] += std::abs(diff);
-        second.vLine.insert(second.vLine.end(), {0, x.in(1, 2)});
-        second.hLine.insert(second.hLine.end(), {0, 0});
-        second.vErrors = x.in(0, 1);
-        second.hErrors = x.in(0, 1);
-        games.insert(games.begin() + static_cast<long>(i) + 1, second);
-        break;
-    }
-    stopForRain(d, games);
+    const SeasonModel season = makeSeason(demoSeason(d, o));
+    std::vector<Game> games = season.days[static_cast<size_t>(day)];
+    DemoDraw x(o.seed * 7919 + static_cast<uint64_t>(day));
     int n = 0;
     for (Game& g : games) {
-        makePlayable(g);
         g.gameNo = day * 100 + (++n);
         g.date = boxDate(day);
         g.archiveKey = dayDate(day);
@@ -595,6 +543,9 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.buildList = kDemoBuildList;
     po.draftPicks = true;
     po.unfinishedDailyRow = true;
+    po.simDay = day;
+    po.showcaseFirst = o.day - 4;
+    po.showcaseLast = o.day + 1;
     po.shapeLeague = shapeOfficeLeague;
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) { shapeOfficeTeam(d, t, my); };
     GeneratedPacket g = generatePacket(po);
@@ -626,7 +577,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     g.fileName = packetName(day, o.alias);
 
     DemoDraw r(o.seed * 1000 + static_cast<uint64_t>(day));
-    std::vector<Game> games = gamesOfDay(d, r, o.seed, day);
+    std::vector<Game> games = gamesOfDay(d, o, day);
     const std::string replays = replaysOfDay(d, games, o.seed, day);
     for (auto& [name, bytes] : g.members) {
         if (name == "cluster.orf")
@@ -641,16 +592,30 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     return g;
 }
 
-FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed)
+FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed, const std::vector<int8_t>& seasonPools)
 {
     DemoDraw r(seed * 7919 + static_cast<uint64_t>(t));
     FranchiseProfile p;
+    // the player-season of the data folder a slot features: its own when it
+    // is one of the right kind (a pitcher's for the pitchers), else the next
+    // one of that kind after it
+    const auto featured = [&](int id, bool batter) {
+        const auto n = static_cast<int>(seasonPools.size());
+        for (int k = 0; k < n; ++k) {
+            const int candidate = (id - 1 + k) % n + 1;
+            const int pool = seasonPools[static_cast<size_t>(candidate - 1)];
+            if (batter ? pool >= 6 && pool <= 13 : pool >= 1 && pool <= 5)
+                return candidate;
+        }
+        return 0;
+    };
     auto entries = [&](bool batters) {
         std::string out;
         const int slotCount = batters ? d.brLimit + 1 : d.prLimit + 1;
         int shown = 0;
         for (int s = 0; s < slotCount && shown < 4; ++s) {
-            const int id = batters ? d.gBatterDbId.get(t, s) : d.gPitcherDbId.get(t, s);
+            const int slotId = batters ? d.gBatterDbId.get(t, s) : d.gPitcherDbId.get(t, s);
+            const int id = slotId > 0 ? featured(slotId, batters) : 0;
             if (id <= 0)
                 continue;
             const int left = batters ? d.gBatterContract.get(t, 1, s) : d.gPitcherContract.get(t, 1, s);
@@ -671,13 +636,11 @@ FranchiseProfile franchiseProfile(const LeagueData& d, int t, uint64_t seed)
     for (int f = 0; f < 5 && cut != std::string::npos; ++f)
         cut = park.find(',', f == 0 ? 0 : cut + 1);
     p.park = park.substr(0, cut);
-    // this season's record from the standings, last season's from the
-    // franchise's record, six more seasons drawn; a quarter of the open
-    // franchises come with an adoption incentive
-    p.pedigree = std::to_string(d.gFranchiseRecentWins.get(t) / 2 + 20) + "-" +
-                 std::to_string(d.gFranchiseRecentLosses.get(t) / 2 + 20) + "|" +
-                 std::to_string(d.gFranchiseRecentWins.get(t)) + "-" + std::to_string(d.gFranchiseRecentLosses.get(t));
-    for (int y = 0; y < 6; ++y) {
+    // this season's record from the standings, the seven seasons before it
+    // drawn (162 games each); a quarter of the open franchises come with an
+    // adoption incentive
+    p.pedigree = std::to_string(d.gTeamRecord.get(1, t, 1)) + "-" + std::to_string(d.gTeamRecord.get(1, t, 2));
+    for (int y = 0; y < 7; ++y) {
         const int w = static_cast<int>(r.in(60, 100));
         p.pedigree += "|" + std::to_string(w) + "-" + std::to_string(162 - w);
     }
@@ -775,12 +738,13 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
           << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
     }
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
+    const std::vector<int8_t> pools = seasonPools(o.size, o.seed);
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const bool owned = (t == o.myTeam && o.ownerHoldsTeam) ||
                            (t % 3 == 0 && static_cast<size_t>(t / 3 - 1) < kOtherOwners.size());
         if (owned)
             continue;
-        const FranchiseProfile p = franchiseProfile(d, t, o.seed);
+        const FranchiseProfile p = franchiseProfile(d, t, o.seed, pools);
         s << "INSERT INTO `orphans` (`lg`,`tm`,`batters`,`pitchers`,`park`,`pedigree`) VALUES (" << alias << "," << t
           << "," << sqlLiteral(p.batters) << "," << sqlLiteral(p.pitchers) << "," << sqlLiteral(p.park) << ","
           << sqlLiteral(p.pedigree) << ");\n";
@@ -814,7 +778,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     for (int t = 0; t <= 3; ++t) {
         const std::string item = t == 0 ? "The " + o.alias + " League completed sim day " +
                                               std::to_string(o.day) + "."
-                                        : d.gTeamName.get(t) + " are " + std::to_string(d.gFranchiseRecentWins.get(t)) +
+                                        : d.gTeamName.get(t) + " are " + std::to_string(d.gTeamRecord.get(1, t, 1)) +
                                               " wins into their best run in years.";
         s << "INSERT INTO `sim_daily` (`league`,`team`,`stamp`,`item`) VALUES (" << alias << "," << t
           << ",NOW() - INTERVAL " << (t + 1) << " HOUR," << sqlLiteral(item) << ");\n";

@@ -99,11 +99,14 @@ std::string demoServerSql(const DemoOptions& options, const GeneratedPacket& cur
 // batters and pitchers ("rank:seasons left:season:database id:photo id"
 // entries joined by "|"), the home park ("name,season,league index,city
 // index,park record") and the pedigree (this season's and seven earlier
-// won-loss records, then the adoption incentive, joined by "|").
+// won-loss records, then the adoption incentive, joined by "|"). The featured
+// players are player-seasons of the data folder whose pools (seasonPools of
+// datafolder.h) are batters' and pitchers' respectively.
 struct FranchiseProfile {
     std::string batters, pitchers, park, pedigree;
 };
-FranchiseProfile franchiseProfile(const LeagueData& league, int team, uint64_t seed);
+FranchiseProfile franchiseProfile(const LeagueData& league, int team, uint64_t seed,
+                                  const std::vector<int8_t>& seasonPools);
 
 // An SQL text literal: quoted, with quotes, backslashes and control bytes escaped.
 std::string sqlLiteral(const std::string& text);

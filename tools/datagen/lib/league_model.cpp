@@ -1,5 +1,6 @@
 #include "league_model.h"
 #include "finances.h"
+#include "season_model.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -418,76 +419,13 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r, int32_t dbIds)
             d.gMonthFinance.set(m, k, quarters(r, 0, 90000));
 }
 
-// The season's schedule: on each regular-season day (1 to 183, every seventh
-// day off) the teams meet in pairs, now and then in a double-header. Both
-// teams' entries agree: day, "away@home", the opponent, the box score keys,
-// results, scores and records after each game ("|" between the two games of
-// a double-header, marked "(2)"); games from today on are not played yet
-// (record "0-0", no result or score).
-void fillSchedule(LeagueData& d, uint64_t seed)
-{
-    Draw r(seed ^ 0x5C4ED01EULL);
-    const int T = d.gNumTeams;
-    std::vector<int> wins(static_cast<size_t>(T) + 1, 0), losses(static_cast<size_t>(T) + 1, 0);
-    for (int day = 1; day <= kScheduleDays; ++day) {
-        for (int t = 1; t <= T; ++t)
-            d.gScheduleText.set(t, day, std::string());
-        if (day > 183 || day % 7 == 4 || T < 2)
-            continue;
-        std::vector<int> order;
-        for (int t = 1; t <= T; ++t)
-            order.push_back(t);
-        for (int i = T - 1; i > 0; --i)
-            std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(r.in(0, i))]);
-        int gameNo = 0;
-        for (size_t i = 0; i + 1 < order.size(); i += 2) {
-            const bool swapSides = r.chance(50);
-            const int away = swapSides ? order[i + 1] : order[i], home = swapSides ? order[i] : order[i + 1];
-            const int games = r.chance(4) ? 2 : 1;
-            const bool played = day < d.gTodayIndex;
-            std::string keys, results[2], scores[2], records[2];
-            for (int g = 0; g < games; ++g) {
-                char key[32];
-                std::snprintf(key, sizeof key, "5.%03d.%d", day, ++gameNo);
-                const std::string sep = g ? "|" : "";
-                keys += sep + key;
-                int ra = r.in(0, 11), rh = r.in(0, 11);
-                if (ra == rh)
-                    ++rh;
-                const int side[2] = {away, home};
-                const int runs[2] = {ra, rh};
-                for (int k = 0; k < 2; ++k) {
-                    const int team = side[k];
-                    const bool won = runs[k] > runs[1 - k];
-                    if (played)
-                        ++(won ? wins : losses)[static_cast<size_t>(team)];
-                    results[k] += sep + (played ? (won ? "W" : "L") : "");
-                    scores[k] += sep + (played ? std::to_string(runs[k]) + "-" + std::to_string(runs[1 - k]) : "");
-                    records[k] += sep + (played ? std::to_string(wins[static_cast<size_t>(team)]) + "-" +
-                                                      std::to_string(losses[static_cast<size_t>(team)])
-                                                : "0-0");
-                }
-            }
-            const int side[2] = {away, home};
-            for (int k = 0; k < 2; ++k)
-                d.gScheduleText.set(side[k], day,
-                                    std::to_string(day) + "," + std::to_string(away) + "@" + std::to_string(home) +
-                                        "," + std::to_string(side[1 - k]) + "," + keys + "," + results[k] + "," +
-                                        scores[k] + "," + records[k] + (games == 2 ? ",(2)" : ""));
-        }
-    }
-}
-
 } // namespace
 
 std::string scheduleDayDate(int day)
 {
     static const char* const months[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct"};
-    static const int firstDays[] = {1, 31, 62, 92, 123, 154, 184};
-    int m = 6;
-    while (m > 0 && day < firstDays[m])
-        --m;
-    return std::string(months[m]) + " " + std::to_string(day - firstDays[m] + 1);
+    const datagen::CalendarDay c = datagen::calendarDay(day);
+    return std::string(months[c.month - 4]) + " " + std::to_string(c.mday);
 }
 
 void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed)
@@ -508,6 +446,8 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     d.gPacketId = "R" + std::to_string(100000 + r.in(0, 899999));
     d.gSimDate = std::to_string(r.in(1, 180)) + ":" + std::to_string(r.in(1, 9));
     d.gTodayIndex = r.in(1, 211);
+    if (opt.simDay > 0)
+        d.gTodayIndex = std::min(opt.simDay + 1, kScheduleDays);
     d.gSeasonGames = 162;
 
     for (int t = 1; t <= T; ++t) {
@@ -668,7 +608,15 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gDefinitionVote.set(t, i, r.in(0, 2));
     }
 
-    fillSchedule(d, opt.seed);
+    // the schedule and the standings from the season's games (today is the next day to play)
+    datagen::SeasonOptions season;
+    season.teams = T;
+    season.myTeam = d.gMyTeam;
+    season.simDay = d.gTodayIndex - 1;
+    season.seed = opt.seed;
+    season.showcaseFirst = opt.showcaseFirst;
+    season.showcaseLast = opt.showcaseLast;
+    datagen::writeSeason(d, datagen::makeSeason(season));
     // the owner's note: the numbers of players of other teams, "|"-joined
     if (T > 1) {
         const int a = d.gMyTeam % T + 1, b = a % T + 1;

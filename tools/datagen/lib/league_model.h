@@ -18,6 +18,10 @@ struct LeagueModelOptions {
     int myTeam = 1;
     // player database ids are drawn from 1 to this: the data folder's seasons
     int32_t dbIds = 125681;
+    // the season (season_model.h): the last day played (0: today is drawn)
+    // and the owner's showcase days
+    int simDay = 0;
+    int showcaseFirst = 0, showcaseLast = -1;
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the

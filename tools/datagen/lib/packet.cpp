@@ -126,7 +126,13 @@ GeneratedPacket generatePacket(const PacketOptions& o)
 {
     GeneratedPacket g;
     LeagueData& d = g.league;
+    Draw r(o.seed);
+    // the set's sim day: the league's games up to it are played, today is the day after
+    const int season = 2027, drawnDay = r.in(1, 180), day = o.simDay > 0 ? o.simDay : drawnDay;
     LeagueModelOptions mo;
+    mo.simDay = day;
+    mo.showcaseFirst = o.showcaseFirst;
+    mo.showcaseLast = o.showcaseLast;
     mo.teams = o.teams;
     mo.brLimit = o.brLimit;
     mo.prLimit = o.prLimit;
@@ -136,10 +142,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     fillLeagueModel(d, mo);
     // the owner's team as the manager controls show it (its own draws)
     fillManagerTeam(d, o.myTeam, o.seed);
-    Draw r(o.seed);
 
     // header and league block
-    const int season = 2027, day = r.in(1, 180);
     d.gPacketId = std::to_string(season) + "." + std::to_string(day);
     d.gSimDate = std::to_string(day) + ":" + std::to_string(season);
     d.gVersionHeader = o.buildList;

@@ -33,6 +33,10 @@ struct PacketOptions {
     int myTeam = 1;        // the team whose block carries the owner's password
     int32_t dbIds = 125681; // the player database ids of the data folder the league plays on
     std::string alias = "Alpha";
+    // The sim day of the set (0: drawn from the seed) and the days the
+    // owner's club plays its showcase double-header (season_model.h).
+    int simDay = 0;
+    int showcaseFirst = 0, showcaseLast = -1;
     // The build list of header row 4 (six "module=build" items).
     std::string buildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
     bool archiveReplays = true; // entry 23 of gLeagueInfo allows archiving

@@ -1,0 +1,333 @@
+// The demo league agrees with itself: the news, the standings, the schedule,
+// the box scores and the sim date all tell the story of one season.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "demo.h"
+#include "season_model.h"
+#include "leaguedata/boxscorelist.h"
+#include "leaguedata/formats/leaguecluster.h"
+#include "platform/strings.h"
+
+namespace {
+
+constexpr int kSimDay = 96;
+
+datagen::DemoOptions smallDemo()
+{
+    datagen::DemoOptions o;
+    o.size = datagen::DataFolderSize::Small;
+    o.photos = false;
+    o.alias = "Season";
+    o.day = kSimDay;
+    return o;
+}
+
+const std::string& member(const datagen::GeneratedPacket& p, const std::string& name)
+{
+    static const std::string none;
+    for (const auto& [n, bytes] : p.members)
+        if (n == name)
+            return bytes;
+    return none;
+}
+
+// The demo's sets of the days it keeps box scores of (the archived days, the
+// current and the newer set), and each set's league as the client reads it
+// from the cluster: every team block, with each team's schedule entries.
+struct DemoSet {
+    int day = 0;
+    std::unique_ptr<datagen::GeneratedPacket> packet;
+    std::unique_ptr<LeagueData> league;
+};
+
+const std::vector<DemoSet>& demoSets()
+{
+    static const std::vector<DemoSet> sets = [] {
+        std::vector<DemoSet> out;
+        for (int day = kSimDay - 4; day <= kSimDay + 1; ++day) {
+            DemoSet s;
+            s.day = day;
+            s.packet = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(smallDemo(), day));
+            s.league = std::make_unique<LeagueData>();
+            createLeagueArrays(*s.league);
+            LeagueClusterReader r(s.packet->cluster);
+            r.readHeader(*s.league);
+            r.readLeague(*s.league);
+            // each team's block carries its schedule entries (its owner's games of each day)
+            for (int t = 1; t <= s.league->gNumTeams; ++t) {
+                r.readTeamBlock(*s.league, t);
+                for (int day = 1; day <= kScheduleDays; ++day)
+                    s.league->gScheduleText.set(t, day, s.league->gScheduleDayText.get(day));
+            }
+            out.push_back(std::move(s));
+        }
+        return out;
+    }();
+    return sets;
+}
+
+const DemoSet& currentSet() { return demoSets()[4]; }
+
+int teamNumber(const LeagueData& d, const std::string& name)
+{
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        if (d.gTeamName.get(t) == name)
+            return t;
+    return 0;
+}
+
+// The schedule day of a calendar text ("Jul 6" of the day table).
+int dayOfDate(const LeagueData& d, const std::string& date)
+{
+    for (int day = 1; day <= kScheduleDays; ++day)
+        if (d.gDayDate.get(day) == date)
+            return day;
+    return 0;
+}
+
+int resultsOf(const std::string& entry, char letter)
+{
+    const std::string results = numberedField(entry, 5, ',');
+    return static_cast<int>(std::count(results.begin(), results.end(), letter));
+}
+
+TEST(DemoSeason, NewsWinsAndFranchiseHistoryAreTheStandings)
+{
+    const DemoSet& cur = currentSet();
+    const LeagueData& d = *cur.league;
+    const std::string sql = datagen::demoServerSql(smallDemo(), *cur.packet, *demoSets()[5].packet, "", {});
+    // the league wire: "<team> are <n> wins into ..."
+    int items = 0;
+    for (size_t at = sql.find(" wins into "); at != std::string::npos; at = sql.find(" wins into ", at + 1)) {
+        const size_t quote = sql.rfind('\'', at), are = sql.rfind(" are ", at);
+        ASSERT_NE(quote, std::string::npos);
+        ASSERT_NE(are, std::string::npos);
+        const int t = teamNumber(d, sql.substr(quote + 1, are - quote - 1));
+        ASSERT_GE(t, 1) << sql.substr(quote, at - quote);
+        EXPECT_EQ(std::stoi(sql.substr(are + 5, at - are - 5)), d.gTeamRecord.get(1, t, 1)) << d.gTeamName.get(t);
+        ++items;
+    }
+    EXPECT_EQ(items, 3);
+    // an open franchise's profile: this season's record is the standings'
+    // and the seven before it are whole seasons
+    const std::vector<int8_t> pools = datagen::seasonPools(smallDemo().size, smallDemo().seed);
+    for (int t : {1, 2, 4, 5, 7}) {
+        const std::string pedigree = datagen::franchiseProfile(cur.packet->league, t, smallDemo().seed, pools).pedigree;
+        EXPECT_EQ(numberedField(pedigree, 1, '|'), std::to_string(d.gTeamRecord.get(1, t, 1)) + "-" +
+                                                       std::to_string(d.gTeamRecord.get(1, t, 2)))
+            << pedigree;
+        for (int f = 2; f <= 8; ++f) {
+            const std::string season = numberedField(pedigree, f, '|');
+            EXPECT_EQ(std::stoi(numberedField(season, 1, '-')) + std::stoi(numberedField(season, 2, '-')), 162)
+                << pedigree;
+        }
+    }
+}
+
+TEST(DemoSeason, StandingsAreTheScheduleUpToTheSimDay)
+{
+    struct Case {
+        int set; // index into demoSets()
+    };
+    for (const Case c : {Case{0}, Case{4}, Case{5}}) {
+        const DemoSet& s = demoSets()[static_cast<size_t>(c.set)];
+        const LeagueData& d = *s.league;
+        SCOPED_TRACE("day " + std::to_string(s.day));
+        // the sim date is the set's day; today (the manager controls' "Sim Date") the next
+        EXPECT_EQ(d.gSimDate, std::to_string(s.day) + ":2027");
+        EXPECT_EQ(d.gTodayIndex, s.day + 1);
+        int gameDays = 0;
+        for (int day = 1; day <= s.day; ++day)
+            gameDays += !datagen::SeasonModel::offDay(day);
+        int leagueWins = 0, leagueLosses = 0;
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            int wins = 0, losses = 0, doubleHeaders = 0;
+            std::string last;
+            for (int day = 1; day <= kScheduleDays; ++day) {
+                const std::string e = d.gScheduleText.get(t, day);
+                if (day > s.day) {
+                    EXPECT_EQ(resultsOf(e, 'W') + resultsOf(e, 'L'), 0) << "not played yet: " << e;
+                    continue;
+                }
+                wins += resultsOf(e, 'W');
+                losses += resultsOf(e, 'L');
+                doubleHeaders += e.find("(2)") != std::string::npos;
+                if (!e.empty())
+                    last = e;
+            }
+            const int w = d.gTeamRecord.get(1, t, 1), l = d.gTeamRecord.get(1, t, 2), ties = d.gTeamRecord.get(1, t, 3);
+            EXPECT_EQ(w, wins) << d.gTeamName.get(t);
+            EXPECT_EQ(l, losses) << d.gTeamName.get(t);
+            EXPECT_EQ(ties, 0);
+            // no more games than the days allow: one a game day, two on a double-header's
+            EXPECT_LE(w + l + ties, gameDays + doubleHeaders) << d.gTeamName.get(t);
+            EXPECT_GE(w + l, gameDays / 2) << d.gTeamName.get(t);
+            // the record after the team's last game played is the standings'
+            const std::string records = numberedField(last, 7, ',');
+            EXPECT_EQ(records.substr(records.rfind('|') + 1), std::to_string(w) + "-" + std::to_string(l)) << last;
+            int monthWins = 0, monthLosses = 0;
+            for (int m = 1; m <= 7; ++m) {
+                monthWins += d.gTeamMonthWins.get(t, m);
+                monthLosses += d.gTeamMonthLosses.get(t, m);
+            }
+            EXPECT_EQ(monthWins, w);
+            EXPECT_EQ(monthLosses, l);
+            EXPECT_LE(d.gTeamRecord.get(1, t, 4) + d.gTeamRecord.get(1, t, 5), w + l);
+            leagueWins += w;
+            leagueLosses += l;
+        }
+        EXPECT_EQ(leagueWins, leagueLosses) << "every game has a winner and a loser";
+    }
+}
+
+// One club's side of a box score: its batters' runs and home runs, its line
+// score's runs, and what its pitchers allowed.
+struct BoxSide {
+    std::string team;
+    int battingRuns = 0, battingHomeRuns = 0, lineRuns = 0, inningRuns = 0;
+    int pitchingRuns = 0, pitchingHomeRuns = 0;
+};
+
+struct BoxGame {
+    std::string key;
+    BoxSide side[2]; // visitor, home
+};
+
+std::vector<BoxGame> readBoxScores(const std::string& bytes)
+{
+    const BoxScoreParse parsed = parseBoxScoreList(bytes);
+    std::vector<BoxGame> out;
+    for (int g = 0; g < parsed.games; ++g) {
+        BoxGame game;
+        game.key = parsed.list.gameKey(g);
+        int section = 0;      // 0, 1 batting; 2 line scores; 3, 4 pitching; 5 notes
+        bool header = true;   // the section's first line names the club
+        int lineRow = 0;
+        for (int n = 2; n <= parsed.list.lineCount(g); ++n) {
+            const std::string line = parsed.list.line(g, n);
+            if (line.find(",,,,,,,,") != std::string::npos) {
+                ++section;
+                header = true;
+                continue;
+            }
+            const std::string first = numberedField(line, 1, ',');
+            if (section <= 1 || section == 3 || section == 4) {
+                BoxSide& side = game.side[section == 3 ? 0 : section == 4 ? 1 : section];
+                if (header) {
+                    if (section <= 1)
+                        side.team = first;
+                    header = false;
+                    continue;
+                }
+                if (first == "TOTALS")
+                    continue;
+                // the batters score and homer; the pitchers allow what the other club did
+                BoxSide& other = game.side[section == 3 ? 1 : section == 4 ? 0 : section];
+                if (section <= 1) {
+                    side.battingRuns += std::stoi(numberedField(line, 4, ','));
+                    side.battingHomeRuns += std::stoi(line.substr(line.rfind('|') + 1));
+                } else {
+                    other.pitchingRuns += std::stoi(numberedField(line, 4, ','));
+                    other.pitchingHomeRuns += std::stoi(numberedField(numberedField(line, 8, ','), 1, '|'));
+                }
+            } else if (section == 2 && lineRow < 2) {
+                BoxSide& side = game.side[lineRow++];
+                const size_t comma = line.find(','), bar = line.find('|');
+                for (const std::string& inning : splitText(line.substr(comma + 1, bar - comma - 1), '-'))
+                    side.inningRuns += inning == "X" ? 0 : std::stoi(inning);
+                side.lineRuns = std::stoi(numberedField(line.substr(bar + 1), 1, '-'));
+            }
+        }
+        out.push_back(game);
+    }
+    return out;
+}
+
+TEST(DemoSeason, BoxScoresAddUpAndAreTheScheduledGamesOfTheSimDay)
+{
+    for (const DemoSet& s : demoSets()) {
+        const LeagueData& d = *s.league;
+        SCOPED_TRACE("day " + std::to_string(s.day));
+        const std::vector<BoxGame> games = readBoxScores(member(*s.packet, "Boxscore.csv"));
+        ASSERT_GE(games.size(), 12u);
+        // the sim date the owner sees is today's; no box score is dated after it
+        const int today = dayOfDate(d, d.gDayDate.get(d.gTodayIndex));
+        ASSERT_EQ(today, s.day + 1);
+        const datagen::CalendarDay c = datagen::calendarDay(s.day);
+        const std::string boxDate = std::to_string(c.month) + "/" + std::to_string(c.mday) + "/2027";
+        std::map<int, std::vector<std::string>> scores; // team: its scores of the day, in order
+        int homeRuns = 0, runs = 0;
+        for (const BoxGame& g : games) {
+            SCOPED_TRACE(g.key);
+            EXPECT_EQ(g.key.substr(0, boxDate.size() + 1), boxDate + "-");
+            for (int k = 0; k < 2; ++k) {
+                const BoxSide& side = g.side[k];
+                EXPECT_EQ(side.battingHomeRuns, side.pitchingHomeRuns) << side.team << ": homers hit and allowed";
+                EXPECT_EQ(side.battingRuns, side.lineRuns) << side.team;
+                EXPECT_EQ(side.inningRuns, side.lineRuns) << side.team;
+                EXPECT_EQ(side.pitchingRuns, side.lineRuns) << side.team;
+                homeRuns += side.battingHomeRuns;
+                runs += side.lineRuns;
+                const int t = teamNumber(d, side.team);
+                ASSERT_GE(t, 1) << side.team;
+                scores[t].push_back(std::to_string(side.lineRuns) + "-" + std::to_string(g.side[1 - k].lineRuns));
+            }
+        }
+        EXPECT_GT(homeRuns, 0) << "a day of a dozen games has home runs to count";
+        EXPECT_GT(runs, homeRuns);
+        // the day's schedule entries hold the same games with the same scores
+        EXPECT_EQ(static_cast<int>(scores.size()), d.gNumTeams);
+        for (const auto& [t, list] : scores) {
+            std::string joined;
+            for (const std::string& score : list)
+                joined += (joined.empty() ? "" : "|") + score;
+            EXPECT_EQ(numberedField(d.gScheduleText.get(t, s.day), 6, ','), joined) << d.gTeamName.get(t);
+        }
+    }
+}
+
+TEST(SeasonModel, OneSeasonForEverySimDay)
+{
+    // the same seed gives the same games, whatever day the league has reached
+    datagen::SeasonOptions o;
+    o.seed = 7;
+    o.teams = 6;
+    o.simDay = 20;
+    const datagen::SeasonModel early = datagen::makeSeason(o);
+    o.simDay = 120;
+    const datagen::SeasonModel late = datagen::makeSeason(o);
+    for (int day = 1; day <= 150; ++day) {
+        ASSERT_EQ(early.days[static_cast<size_t>(day)].size(), late.days[static_cast<size_t>(day)].size()) << day;
+        for (size_t g = 0; g < early.days[static_cast<size_t>(day)].size(); ++g) {
+            EXPECT_EQ(early.days[static_cast<size_t>(day)][g].vLine, late.days[static_cast<size_t>(day)][g].vLine);
+            EXPECT_EQ(early.days[static_cast<size_t>(day)][g].hLine, late.days[static_cast<size_t>(day)][g].hLine);
+        }
+    }
+    // off days and the days after the regular season have no games
+    struct Case {
+        int day;
+        bool games;
+    };
+    for (const Case c : {Case{1, true}, Case{7, false}, Case{96, true}, Case{98, false}, Case{183, true},
+                         Case{184, false}, Case{211, false}})
+        EXPECT_EQ(!late.days[static_cast<size_t>(c.day)].empty(), c.games) << c.day;
+    // calendar days as the day table writes them
+    struct Date {
+        int day, month, mday;
+    };
+    for (const Date c : {Date{1, 4, 1}, Date{30, 4, 30}, Date{31, 5, 1}, Date{96, 7, 5}, Date{183, 9, 30},
+                         Date{184, 10, 1}}) {
+        const datagen::CalendarDay cd = datagen::calendarDay(c.day);
+        EXPECT_EQ(cd.month, c.month) << c.day;
+        EXPECT_EQ(cd.mday, c.mday) << c.day;
+    }
+}
+
+} // namespace
