@@ -37,6 +37,7 @@
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_controls_state.h"
 #include "windows/manager/manager_listpaint.h"
+#include "windows/manager/manager_tabs.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/portal/main_window_controls.h"
@@ -154,6 +155,7 @@ void paintTabSurfaces()
     for (int id : kPlainPanels)
         if (has(id))
             themedPanel(f, id, 0, 0);
+    paintHittingCaption();
 }
 
 // The frame's pictures: the backdrop, the footer and the tabs' surfaces.

@@ -34,6 +34,8 @@ const char* const kForm = "FORM2";
 
 using ServerMainWindow = MainWindowFixture;
 using MainWindow = MainWindowFixture;
+// the dashboard's windows registered: a suite (a process) of its own
+using ServerMainWindowDashboard = MainWindowFixture;
 
 TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
 {
@@ -76,7 +78,7 @@ TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
 // The dashboard stands maximised in the client area, which is wider than the
 // 114 columns it is designed for: its controls reach the area's right edge,
 // leaving no empty strip there, at the opening and after the window grows.
-TEST_F(ServerMainWindow, DashboardFillsTheClientAreaToItsRightEdge)
+TEST_F(ServerMainWindowDashboard, DashboardFillsTheClientAreaToItsRightEdge)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     connect(env);
