@@ -340,6 +340,10 @@ public:
         setHighlightSections(false);
         setStretchLastSection(false);
         setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // a column is as wide as its width in kit units says, narrow icon
+        // columns too: the style's least section width (about 26 pixels) would
+        // widen every column of two or three units and push the last ones out
+        setMinimumSectionSize(1);
     }
     std::optional<HeaderLook> look;
 

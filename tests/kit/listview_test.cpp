@@ -8,6 +8,7 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
+#include "kit/units.h"
 #include "kit_fixture.h"
 
 using namespace kittest;
@@ -39,6 +40,56 @@ TEST(ListColumn, FieldsTitlesWidthsAndMarks)
     EXPECT_EQ(cols[4].align, 2);
     EXPECT_EQ(cols[5].title, "");
     EXPECT_TRUE(kit::parseListColumns("").empty());
+}
+
+// A column is exactly as wide as its kit units say, the narrow icon and gap
+// columns too (a header with a least section width would widen them and push
+// the list's last columns out of sight).
+TEST_F(KitList, ColumnsTakeTheirKitUnitWidthsNarrowOnesToo)
+{
+    struct Case {
+        const char* spec;
+        std::vector<int> pixels;
+    };
+    const Case cases[] = {
+        {"{2}|{2}{C}|Pos{5}{C}|Pitcher{17}{L}|T{3}{C}", {16, 16, 40, 136, 24}},
+        {"CAP{7}{R}| {2}| {2}| {2}| {2}|POOL{7}{C}", {56, 16, 16, 16, 16, 56}},
+        {"#{5}{R}|{1}|FAT{6}{C}", {40, 8, 48}},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        make(id, c.spec);
+        ASSERT_EQ(kit::lvColumnCount("FORM33", id), static_cast<int>(c.pixels.size())) << c.spec;
+        for (size_t i = 0; i < c.pixels.size(); ++i)
+            EXPECT_EQ(kit::lvColumnWidth("FORM33", id, static_cast<int>(i)), c.pixels[i]) << c.spec << " column " << i;
+        id += 5;
+    }
+}
+
+// Forms and controls are sized in kit units of 8 x 16 pixels: a form of the
+// program's least width (158 columns) is the 1264 pixels its full-width
+// drawings are made for, and a control keeps its place in pixels.
+TEST_F(KitList, KitUnitsGiveTheFormAndControlSizesInPixels)
+{
+    struct Case {
+        double columns, rows;
+        int width, height;
+    };
+    const Case cases[] = {{158, 47, 1264, 752}, {127, 47, 1016, 752}, {126.625, 4.75, 1013, 76}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(kit::columnsToPixels(c.columns), c.width) << c.columns;
+        EXPECT_EQ(kit::rowsToPixels(c.rows), c.height) << c.rows;
+    }
+    kit::formCreate("FORM34", "Wide", 0, 0, 158, 47);
+    ASSERT_TRUE(kit::controlCreate("FORM34", 100, kit::ControlKind::Label, "", 1.125, 2.5, 126.625, 4.75));
+    const kit::Place form = kit::formPlaceOf("FORM34");
+    EXPECT_DOUBLE_EQ(form.width, 158);
+    EXPECT_DOUBLE_EQ(form.height, 47);
+    const kit::Place label = kit::controlPlaceOf("FORM34", 100);
+    EXPECT_DOUBLE_EQ(label.column, 1.125);
+    EXPECT_DOUBLE_EQ(label.row, 2.5);
+    EXPECT_DOUBLE_EQ(label.width, 1013 / 8.0);
+    kit::formClose("FORM34");
 }
 
 TEST_F(KitList, RowsCellsAndTextOrderSort)

@@ -22,6 +22,7 @@
 #include "windows/community/join_league.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_controls_state.h"
+#include "windows/manager/manager_listpaint.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
 #include "windows/manager/manager_tab_rotation.h"
 #include "windows/manager/manager_tab_trades.h"
@@ -116,6 +117,14 @@ const std::map<int, const char*>& fixedTooltips()
     return tips;
 }
 
+// The tab layers stretched with the window by the form: their control numbers.
+struct FollowingTab {
+    int layer, first, last;
+};
+constexpr FollowingTab kFollowingTabs[] = {
+    {1, 100, 175}, {2, 180, 360}, {3, 365, 535}, {4, 540, 1135}, {6, 1215, 1325},
+};
+
 void design()
 {
     const std::string f = kManagerControls.name();
@@ -124,6 +133,10 @@ void design()
     kManagerControls.create(C::Banner, kit::ControlKind::Canvas, "", 0, 1.375, 126.625, 4.75);
     for (const ManagerTab& t : managerTabs())
         t.design(t.layer);
+    // the tabs that do not place themselves follow the window's size (the
+    // window opens wider than the 127 columns they are designed for)
+    for (const FollowingTab& t : kFollowingTabs)
+        form4RememberLayer(t.layer, t.first, t.last);
     kManagerControls.create(C::Logo, kit::ControlKind::Canvas, "", 110, 1.8125, 15, 3.75);
     kManagerControls.setColors(C::Logo, 0, 0);
     kManagerControls.create(C::Exit, kit::ControlKind::PictureButton, "", 0.625, 1.875, 6, 3);

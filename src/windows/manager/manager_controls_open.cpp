@@ -36,6 +36,8 @@
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_controls_state.h"
+#include "windows/manager/manager_listpaint.h"
+#include "windows/manager/manager_tabs.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/portal/main_window_controls.h"
@@ -153,6 +155,7 @@ void paintTabSurfaces()
     for (int id : kPlainPanels)
         if (has(id))
             themedPanel(f, id, 0, 0);
+    paintHittingCaption();
 }
 
 // The frame's pictures: the backdrop, the footer and the tabs' surfaces.
@@ -191,6 +194,7 @@ void opening()
     kit::setTooltipDelays(f, 1500, 5000, 1500);
     formSizeRestore("Form4", "[DISMANAGER]", "[DISMANAGERLOC]", 194, 54.65);
     layoutFrame();
+    form4FitLayers();
     if (gListFontSet == 1)
         kit::formSetOpacity(f, 0);
     st.legend = form4LegendText();
@@ -217,6 +221,7 @@ void repaint()
     if (st.resnapshot)
         kManagerControls.post(C::Form, kit::EvPosted, -1);
     layoutFrame();
+    form4FitLayers();
     placeDraftTab();
     paintFrame();
     kManagerControls.post(C::Tabs, kit::EvPosted, kManagerControls.selected(C::Tabs) + 1);

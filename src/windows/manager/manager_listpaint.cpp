@@ -100,3 +100,9 @@ void form4FitLayer(int layer)
             kit::controlPlace(form(), id, p.column * sx, kTabTop + (p.row - kTabTop) * sy, p.width * sx,
                               p.height * sy);
 }
+
+void form4FitLayers()
+{
+    for (const auto& [layer, places] : designPlaces())
+        form4FitLayer(layer);
+}

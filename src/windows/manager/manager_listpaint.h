@@ -25,3 +25,6 @@ void form4RememberLayer(int layer, int first, int last);
 // Places a remembered layer's controls for the window's present size: their
 // design places stretched across the width and over the tab area's height.
 void form4FitLayer(int layer);
+// Every remembered layer placed for the window's present size, before the
+// window paints its surfaces at their sizes.
+void form4FitLayers();

@@ -338,6 +338,12 @@ void designHittingTab(int layer)
     Form4_BattingRosterFill();
 }
 
+void paintHittingCaption()
+{
+    if (has(H::RosterCaption))
+        captionBar(f(), id(H::RosterCaption), kRosterCaption, "C");
+}
+
 bool hittingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cancel;
@@ -382,7 +388,7 @@ bool hittingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
         return true;
     case H::RosterCaption:
         if (cmsg == kit::EvSize || cmsg == kit::EvShown)
-            captionBar(f(), cid, kRosterCaption, "C");
+            paintHittingCaption();
         return true;
     default:
         return false;

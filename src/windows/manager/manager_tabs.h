@@ -31,6 +31,8 @@ void designPitchingTab(int layer);
 bool pitchingTabEvents(int& cid, int& cmsg, int& cval, int& cancel);
 void designHittingTab(int layer);
 bool hittingTabEvents(int& cid, int& cmsg, int& cval, int& cancel);
+// The hitting tab's caption bar, painted again at its present size.
+void paintHittingCaption();
 void designLineupTab(int layer);
 bool lineupTabEvents(int& cid, int& cmsg, int& cval, int& cancel);
 void designReserveTab(int layer);

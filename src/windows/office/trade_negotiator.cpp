@@ -780,12 +780,17 @@ void slotTools(const SlotPlace& s, double col, double row, double w)
         W.create(s.randomize, kit::ControlKind::Button, "Randomize", col + 7.25, row - 1.5, 9.5, 1.375);
 }
 
+constexpr double kLogoWidth = 14, kLogoHeight = 3.75;
+
 void sideColumn(bool ours, double col)
 {
     // logo, team name, the two lists and their titles
-    W.create(ours ? C::OurLogo : C::TheirLogo, kit::ControlKind::Canvas, "", col, 3.25, 5.5, 3.5);
+    // the badge is the size the badge's initials are drawn for (as on the
+    // manager controls' banner), the team name beside it
+    W.create(ours ? C::OurLogo : C::TheirLogo, kit::ControlKind::Canvas, "", col, 3.25, kLogoWidth, kLogoHeight);
     W.show(ours ? C::OurLogo : C::TheirLogo, false);
-    label(ours ? C::OurAssets : C::TheirAssets, ours ? "Our Assets" : "Their Assets", col + 6.5, 4.5, 40, 1.5);
+    label(ours ? C::OurAssets : C::TheirAssets, ours ? "Our Assets" : "Their Assets", col + kLogoWidth + 1, 4.5,
+          46 - kLogoWidth, 1.5);
     W.setFont(ours ? C::OurAssets : C::TheirAssets, kFontCard);
     ownerLabel(ours ? C::OurPlayersTitle : C::TheirPlayersTitle, col, 7.25, 47, 1.5);
     list(ours ? C::OurPlayers : C::TheirPlayers, col, 8.75, 47, 17.5, false);

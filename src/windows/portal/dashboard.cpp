@@ -4,6 +4,7 @@
 #include "windows/portal/dashboard.h"
 
 #include <algorithm>
+#include <span>
 #include <ctime>
 
 #include "engines/stats/newsflash.h"
@@ -157,6 +158,19 @@ void create(const DesignRow& s)
     kDashboard.create(s.control, s.kind, text, s.column, s.row, s.width, s.height, s.layer);
 }
 
+// The dashboard stands maximised in the main window's client area, which is
+// wider than the 114 columns it is designed for: its controls keep their
+// design places stretched across the width (never narrowed).
+constexpr double kDesignWidth = 114;
+
+void fitToWidth()
+{
+    const double sx = std::max(1.0, kit::formPlaceOf(kForm).width / kDesignWidth);
+    for (const auto& table : {std::span<const DesignRow>(kBackgrounds), std::span<const DesignRow>(kControls)})
+        for (const DesignRow& s : table)
+            kDashboard.place(s.control, s.column * sx, s.row, s.width * sx, s.height);
+}
+
 // A title band: a gradient from black to the background colour over the
 // whole control, the title over it.
 void titleBandDraw(DashboardControl band, const std::string& title, int textColour, int font, kit::Align align)
@@ -293,6 +307,7 @@ void refresh()
 
 void start()
 {
+    fitToWidth();
     const kit::Place p = kit::formPlaceOf(kForm);
     kit::formSetMinMax(kForm, p.width, p.height, 999, 999);
     kit::defineFont(kBannerFont, "Agency FB", 20, "B");
@@ -435,6 +450,7 @@ void FORM23_Start(int& cid, int& cmsg, int& cval, int& cancel)
             refresh();
         break;
     case kit::EvSize:
+        fitToWidth();
         kDashboard.call(kit::post, DashboardControl::ClassLevel, kit::EvPosted, 1);
         drawPictures();
         drawPageBackgrounds();

@@ -10,6 +10,8 @@
 
 #include "engines/rules/diagnostics.h"
 #include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/units.h"
 #include "server/importclose.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
@@ -90,6 +92,45 @@ TEST_F(ServerManagerControls, ChoosingATabShowsItsLayerAndTitle)
         EXPECT_EQ(kManagerControls.text(C::Title), c.title);
         for (int layer = 1; layer <= 9; ++layer)
             EXPECT_EQ(kManagerControls.layerVisible(layer), layer == c.index + 1) << layer;
+    }
+}
+
+// The window opens at least 158 columns wide while its tabs are designed for
+// 127: the tables of the tabs stretch with the window's width, and their
+// columns up to the last one named stand whole inside the table.
+TEST_F(ServerManagerControls, TabTablesUseTheWindowsWidthWithTheirColumnsWhole)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const std::string f = kManagerControls.name();
+    const kit::Place window = kit::formPlaceOf(f);
+    ASSERT_GE(window.width, 158);
+    const struct {
+        int index;  // on the tab strip
+        int list;   // the table
+        int column; // a column (display position) ...
+        int room;   // ... that starts at least this many columns inside the table
+        double right; // the table's right edge in the 127 columns of the design
+    } cases[] = {
+        {0, id(RotationControl::Eligible), 15, 5, 126},    // SHO, whole
+        {0, id(RotationControl::Upcoming), 13, 24, 126},   // Visiting Team, whole
+        {1, id(PitchingControl::Staff), 21, 6, 126.25},    // SPHK, whole
+        {2, id(HittingControl::RosterList), 20, 8, 126.25}, // STEAL, whole
+        {5, 1295, 15, 20, 85.5}, // the batters' contracts: "Expiration Notice" readable
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("tab " + std::to_string(c.index + 1) + ", list " + std::to_string(c.list));
+        ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, c.index));
+        kit::test::waitIdle();
+        const kit::Place p = kit::controlPlaceOf(f, c.list);
+        EXPECT_NEAR(p.column + p.width, c.right * window.width / 127, 0.25) << "the table does not follow the window";
+        int start = 0;
+        for (int k = 0; k < c.column; ++k)
+            start += kit::lvColumnWidth(f, c.list, k);
+        // the table's frame and its vertical scroll bar take at most 20 pixels
+        EXPECT_LE(start + kit::columnsToPixels(c.room), kit::columnsToPixels(p.width) - 20)
+            << "column " << c.column << " is cut";
     }
 }
 

@@ -9,7 +9,12 @@
 
 #include "trade_negotiator_fixture.h"
 #include "engines/rules/tradelist.h"
+#include "kit/canvas.h"
+#include "kit/fonts.h"
 #include "kit/timers.h"
+#include "leaguedata/teamnames.h"
+#include "platform/strings.h"
+#include "ui/palette.h"
 #include "support/scope_exit.h"
 #include "windows/office/tradepainters.h"
 
@@ -132,6 +137,32 @@ TEST_F(TradeNegotiatorWindow, OwnTeamOrNoneIsNoPartnerAndAPartnerIsChosenOnce)
     EXPECT_FALSE(W.visible(C::ScanBusy));
     EXPECT_EQ(gTradeDesk.workingOffer, "{OR-2026.45}|{DS}|||");
     EXPECT_NE(W.text(C::Notes).find("them@example.test."), std::string::npos);
+}
+
+// Both teams' badges stand whole: a team without a logo picture shows its
+// initials in the badge font, and the badge canvas holds them uncut.
+TEST_F(TradeNegotiatorWindow, BothTeamsBadgesHoldTheirInitialsWhole)
+{
+    defineBadgeFont();
+    open();
+    choose(kUserTeam);
+    const struct {
+        C canvas;
+        int team;
+    } cases[] = {{C::OurLogo, gLeague.gMyTeam}, {C::TheirLogo, kUserTeam}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("team " + std::to_string(c.team));
+        EXPECT_TRUE(W.visible(c.canvas));
+        int w = 0, h = 0;
+        ASSERT_TRUE(W.call(kit::canvasSize, c.canvas, w, h));
+        const std::string initials = teamInitials(trimBlanks(gLeague.gTeamName.get(c.team)));
+        ASSERT_FALSE(initials.empty());
+        int tw = 0, th = 0;
+        kit::textSize(initials, 799, tw, th);
+        // inside the badge's two outline pixels on each side
+        EXPECT_LE(tw, w - 4) << initials;
+        EXPECT_LE(th, h - 4) << initials;
+    }
 }
 
 TEST_F(TradeNegotiatorWindow, DropsFillTheirSlotsAndRandomizeMarksOnlyAFilledSlot)

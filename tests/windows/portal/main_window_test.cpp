@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "app/registry_dashboard.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/fonts.h"
@@ -19,6 +20,7 @@
 #include "server/resultgetter.h"
 #include "ui/module_services.h"
 #include "windows/pointerlooks.h"
+#include "windows/portal/dashboard_controls.h"
 #include "windows/portal/main_window_controls.h"
 
 namespace {
@@ -32,6 +34,8 @@ const char* const kForm = "FORM2";
 
 using ServerMainWindow = MainWindowFixture;
 using MainWindow = MainWindowFixture;
+// the dashboard's windows registered: a suite (a process) of its own
+using ServerMainWindowDashboard = MainWindowFixture;
 
 TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
 {
@@ -69,6 +73,48 @@ TEST_F(ServerMainWindow, OpeningLoadsTheLeagueAndShowsTheOwnersTeam)
     EXPECT_FALSE(kMainWindow.visible(MainWindowControl::Admin));
     EXPECT_FALSE(kMainWindow.visible(MainWindowControl::AuditLog));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+// The dashboard stands maximised in the client area, which is wider than the
+// 114 columns it is designed for: its controls reach the area's right edge,
+// leaving no empty strip there, at the opening and after the window grows.
+TEST_F(ServerMainWindowDashboard, DashboardFillsTheClientAreaToItsRightEdge)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    connect(env);
+    datagen::PacketOptions o;
+    o.teams = 6;
+    installPacket(o);
+    registerDashboardWindows();
+    // the source tree's program folder has no class level pictures: the desk
+    // page says so at each drawing (answered here, checked at the end)
+    for (int i = 0; i < 40; ++i)
+        kit::test::scriptAnswer("OK");
+    FORM2_Display("Form1");
+    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }));
+    ASSERT_TRUE(waitFor([] { return kit::formExists(kDashboard.name()); }));
+    kit::test::waitIdle();
+    const DashboardControl rightmost[] = {DashboardControl::PageAlmanac, DashboardControl::LeagueBand,
+                                          DashboardControl::Trophy, DashboardControl::Birthdays,
+                                          DashboardControl::DatePager, DashboardControl::RotatorBand};
+    for (double wider : {0.0, 30.0}) {
+        SCOPED_TRACE("main window widened by " + std::to_string(wider) + " columns");
+        const kit::Place main = kit::formPlaceOf(kForm);
+        if (wider > 0) {
+            kit::formPlace(kForm, main.column, main.row, main.width + wider, main.height);
+            kit::test::waitIdle();
+        }
+        const kit::Place area = kMainWindow.placeOf(MainWindowControl::ClientArea);
+        const kit::Place dashboard = kit::formPlaceOf(kDashboard.name());
+        EXPECT_NEAR(dashboard.width, area.width, 1.0) << "the dashboard does not fill the client area";
+        for (DashboardControl c : rightmost) {
+            const kit::Place p = kDashboard.placeOf(c);
+            EXPECT_GE(p.column + p.width, dashboard.width - 1.5) << "control " << static_cast<int>(c);
+            EXPECT_LE(p.column + p.width, dashboard.width + 0.125) << "control " << static_cast<int>(c);
+        }
+    }
+    for (const kit::test::RecordedBox& box : kit::test::takeRecordedBoxes())
+        EXPECT_EQ(box.text.rfind("Error  53 in Form23_Canvas2_Draw()", 0), 0u) << box.text;
 }
 
 TEST_F(ServerMainWindow, PacketWaitingAtTheOpeningIsImportedBesideTheShownWindow)
