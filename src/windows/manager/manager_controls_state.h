@@ -18,6 +18,11 @@ struct Form4State {
 };
 Form4State& form4State();
 
+// Defines the window's fonts (the list fonts 780 and 781 among them). The
+// design defines them before the tabs', so that the owner-drawn lists measure
+// their rows in them; the opening defines them again.
+void form4DefineFonts();
+
 // Places the frame's controls for the window's size.
 void layoutFrame();
 // The header banner and the logo badge, painted and redrawn.

@@ -365,7 +365,7 @@ void designLineupTab(int layer)
     const std::string form = f();
     const int ninth = dh() ? layer : kHiddenLayer;
     // the panels behind the groups first
-    const double panels[4][4] = {{0.75, 7, 49.25, 37.75}, {50.5, 7, 40, 37.75}, {91, 7, 35.25, 17}, {91, 24.5, 35.25, 20.25}};
+    const double panels[4][4] = {{0.75, 7, 51.25, 37.75}, {52.75, 7, 38, 37.75}, {91, 7, 35.25, 17}, {91, 24.5, 35.25, 20.25}};
     for (int i = 0; i < 4; ++i) {
         kit::controlCreate(form, kPanels[i], K::Canvas, "", panels[i][0], panels[i][1], panels[i][2], panels[i][3], layer);
         kit::canvasClear(form, kPanels[i]);
@@ -380,58 +380,58 @@ void designLineupTab(int layer)
     kit::setTooltip(form, id(L::HomeAway), kHomeAwayTip);
     option(id(L::LeftRight), "Left-Right Split", 22.5, 11.5, 20, layer, K::OptionButton);
     kit::setTooltip(form, id(L::LeftRight), kLeftRightTip);
-    label(id(L::HeaderA), "Hm", 4.75, 13, 22.25, layer, 1, "C");
-    label(id(L::HeaderB), "Rd", 27.25, 13, 22.25, layer, 1, "C");
+    label(id(L::HeaderA), "Hm", 4.75, 13, 23.25, layer, 1, "C");
+    label(id(L::HeaderB), "Rd", 28.25, 13, 23.25, layer, 1, "C");
     for (int i = 0; i < 9; ++i) {
         const int lay = i == 8 ? ninth : layer;
         const double row = 14.5 + i * 1.75;
         label(kOrderSplit[i], kOrderNames[i], 1.5, row + 0.25, 3.25, lay);
-        batterCombo(kBatA[i], 4.75, row, 15.75, lay);
-        combo(kPosA[i], 20.75, row, 6.25, lay);
-        batterCombo(kBatB[i], 27.25, row, 15.75, lay);
-        combo(kPosB[i], 43.25, row, 6.25, lay);
+        batterCombo(kBatA[i], 4.75, row, 16.75, lay);
+        combo(kPosA[i], 21.75, row, 6.25, lay);
+        batterCombo(kBatB[i], 28.25, row, 16.75, lay);
+        combo(kPosB[i], 45.25, row, 6.25, lay);
     }
-    button(id(L::GenerateHomeAway), "Generate Home-Away", 1.5, 30.5, 23.5, layer);
-    button(id(L::GenerateLeftRight), "Generate Left-Right", 25.5, 30.5, 23.75, layer);
+    button(id(L::GenerateHomeAway), "Generate Home-Away", 1.5, 30.5, 24.5, layer);
+    button(id(L::GenerateLeftRight), "Generate Left-Right", 26.5, 30.5, 24.75, layer);
     option(id(L::DistributeRpl), "Distribute RPL Evenly", 1.5, 32.5, 21, layer, K::CheckBox);
-    button(id(L::ClearSplit), "Clear Split", 25.5, 32.25, 23.75, layer);
+    button(id(L::ClearSplit), "Clear Split", 26.5, 32.25, 24.75, layer);
     title(1025, "Diagnostic Panel", 1.5, 34.25, 30, layer);
     kit::controlCreate(form, id(L::Diagnostic), K::MultiLineText, "Lineup Diagnostic: No problems found.", 1.5, 35.5,
-                       47.75, 9, layer);
+                       49.75, 9, layer);
     kit::setReadOnly(form, id(L::Diagnostic), true);
     diagnosticColours(id(L::Diagnostic));
 
     // the daily column
-    title(665, "Daily Plan", 51.25, 7.5, 38, layer);
-    button(id(L::PreviousDay), "<<", 51.25, 9, 4.5, layer);
-    kit::controlCreate(form, id(L::Day), K::Slider, "0", 56, 9, 29, 1.5, layer);
+    title(665, "Daily Plan", 53.5, 7.5, 36, layer);
+    button(id(L::PreviousDay), "<<", 53.5, 9, 4.5, layer);
+    kit::controlCreate(form, id(L::Day), K::Slider, "0", 58.25, 9, 26.75, 1.5, layer);
     kit::setTooltip(form, id(L::Day), " ");
     button(id(L::NextDay), ">>", 85.25, 9, 4.5, layer);
-    label(id(L::DayDate), "Apr 19", 55, 10.75, 31, layer, 1, "C");
-    title(id(L::DailyTitle), "Today's Lineup", 51.25, 12.25, 38.5, layer);
+    label(id(L::DayDate), "Apr 19", 57.25, 10.75, 29, layer, 1, "C");
+    title(id(L::DailyTitle), "Today's Lineup", 53.5, 12.25, 36.25, layer);
     for (int i = 0; i < 9; ++i) {
         const int lay = i == 8 ? ninth : layer;
         const double row = 14.5 + i * 1.75;
-        label(kOrderDaily[i], kOrderNames[i], 51.25, row + 0.25, 4, lay);
-        batterCombo(kBatD[i], 55.5, row, 24, lay);
-        combo(kPosD[i], 80, row, 9.75, lay);
+        label(kOrderDaily[i], kOrderNames[i], 53.5, row + 0.25, 4, lay);
+        batterCombo(kBatD[i], 57.75, row, 22.75, lay);
+        combo(kPosD[i], 80.75, row, 9, lay);
     }
-    button(id(L::GenerateDaily), "Generate Lineup", 51.25, 30.5, 19, layer);
-    button(id(L::Erase), "ERASE", 70.75, 30.5, 19, layer);
-    button(id(L::Load), "LOAD Lineup\nFrom File", 51.25, 32.25, 19, layer, 2.5);
-    button(id(L::Save), "SAVE Lineup\nTo File", 70.75, 32.25, 19, layer, 2.5);
-    label(id(L::CopyLabel), "Copy today's lineup from this day:", 51.25, 35, 38.5, layer);
-    combo(id(L::CopyFrom), 51.25, 36, 38.5, layer);
-    kit::controlCreate(form, id(L::AutoStart), K::CheckBox, "", 51.25, 37.875, 1.75, 1.25, layer);
-    label(1015, "Automatically assign bench players to starting role when I put them in a lineup", 53.25, 37.75, 36.5,
+    button(id(L::GenerateDaily), "Generate Lineup", 53.5, 30.5, 18, layer);
+    button(id(L::Erase), "ERASE", 71.75, 30.5, 18, layer);
+    button(id(L::Load), "LOAD Lineup\nFrom File", 53.5, 32.25, 18, layer, 2.5);
+    button(id(L::Save), "SAVE Lineup\nTo File", 71.75, 32.25, 18, layer, 2.5);
+    label(id(L::CopyLabel), "Copy today's lineup from this day:", 53.5, 35, 36.25, layer);
+    combo(id(L::CopyFrom), 53.5, 36, 36.25, layer);
+    kit::controlCreate(form, id(L::AutoStart), K::CheckBox, "", 53.5, 37.875, 1.75, 1.25, layer);
+    label(1015, "Automatically assign bench players to starting role when I put them in a lineup", 55.5, 37.75, 34.25,
           layer, 2);
-    kit::controlCreate(form, id(L::AutoActivate), K::CheckBox, "", 51.25, 40.125, 1.75, 1.25, layer);
-    label(1020, "Automatically make inactive players active when I put them in a lineup", 53.25, 40, 36.5, layer,
+    kit::controlCreate(form, id(L::AutoActivate), K::CheckBox, "", 53.5, 40.125, 1.75, 1.25, layer);
+    label(1020, "Automatically make inactive players active when I put them in a lineup", 55.5, 40, 34.25, layer,
           2);
-    button(id(L::LaunchVisualizer), "Launch Visualizer", 51.25, 42.5, 20, layer, 1.75);
+    button(id(L::LaunchVisualizer), "Launch Visualizer", 53.5, 42.5, 20, layer, 1.75);
     kit::setTooltip(form, id(L::LaunchVisualizer), kVisualizerTip);
-    kit::controlCreate(form, id(L::RefreshSplit), K::PictureButton, "", 72, 42.5, 3.5, 1.75, layer);
-    kit::controlCreate(form, id(L::RefreshDaily), K::PictureButton, "", 76, 42.5, 3.5, 1.75, layer);
+    kit::controlCreate(form, id(L::RefreshSplit), K::PictureButton, "", 74.25, 42.5, 3.5, 1.75, layer);
+    kit::controlCreate(form, id(L::RefreshDaily), K::PictureButton, "", 78.25, 42.5, 3.5, 1.75, layer);
     for (L b : {L::RefreshSplit, L::RefreshDaily})
         kit::setPicture(form, id(b), refreshPicture());
     kit::setTooltip(form, id(L::RefreshSplit), "Refresh Spilt Plan Lineup in the Visualizer Window");

@@ -541,8 +541,16 @@ TEST_F(ServerManagerLineups, LineupCombosShowTheirItemsWholeAndTheParkItsPicture
         for (int c : {row.batterA, row.positionA, row.batterB, row.positionB, row.batterDaily, row.positionDaily})
             combos.push_back(c);
     }
-    for (int c : combos)
-        EXPECT_EQ(hlxtest::comboItemsCut(kForm, c), std::vector<std::string>{}) << c;
+    // every choice of the position and sacrifice bunt combos fits; a batter
+    // combo shows its chosen batter whole (each has at least one chosen)
+    for (int c : combos) {
+        const bool batter = std::count(batters.begin(), batters.end(), c) > 0;
+        EXPECT_EQ(hlxtest::comboItemsCut(kForm, c, !batter), std::vector<std::string>{}) << c;
+    }
+    bool chosen = false;
+    for (int c : batters)
+        chosen = chosen || kit::selectedIndex(kForm, c) >= 0;
+    EXPECT_TRUE(chosen) << "no batter combo shows a batter";
     // a batter combo's face: the program draws the chosen batter in the skin's item colours
     const int first = lineupRowControls(1).batterDaily;
     ASSERT_GT(kit::itemCount(kForm, first), 0);

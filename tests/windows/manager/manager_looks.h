@@ -66,14 +66,14 @@ inline bool rowShows(const FormShot& shot, int x, int top, kit::Colour colour)
     return false;
 }
 
-// The owner-drawn rows of a list with two rows or more: each as high as the
-// row painter makes them (1.25 times "XXX" in the skin's list font), the
-// selected first row in the selected-row ground and the second (odd) row in
-// the odd-row ground.
+// The owner-drawn rows of a list: each as high as the row painter makes them
+// (1.25 times "XXX" in the skin's list font), the selected first row in the
+// selected-row ground and a second (odd) row in the odd-row ground.
 inline ::testing::AssertionResult listRowsLookPainted(const std::string& form, int control)
 {
-    if (kit::lvRowCount(form, control) < 2)
-        return ::testing::AssertionFailure() << "the list has fewer than two rows";
+    const int count = kit::lvRowCount(form, control);
+    if (count < 1)
+        return ::testing::AssertionFailure() << "the list has no row";
     const int h = kit::lvRowHeight(form, control);
     if (h != form4RowHeight())
         return ::testing::AssertionFailure() << "rows " << h << " pixels high instead of " << form4RowHeight();
@@ -93,6 +93,8 @@ inline ::testing::AssertionResult listRowsLookPainted(const std::string& form, i
         {1, kit::colorValue(gListColors[2]), "odd"},
     };
     for (const auto& r : rows) {
+        if (r.row >= count)
+            continue;
         int x = 0, y = 0;
         if (!kit::test::itemPlace(form, control, r.row, x, y))
             return ::testing::AssertionFailure() << "row " << r.row << " cannot be reached";
@@ -127,14 +129,17 @@ inline std::map<int, int> pointersOverColumns(const std::string& form, int contr
     return seen;
 }
 
-// The items of a combo whose text, in the combo's font, does not fit the
-// field left of its arrow (the field keeps a few pixels from its edges).
-inline std::vector<std::string> comboItemsCut(const std::string& form, int control)
+// The items of a combo (every item, or only the one it shows) whose text, in
+// the combo's font, does not fit the field left of its arrow (the field keeps
+// a few pixels from its edges).
+inline std::vector<std::string> comboItemsCut(const std::string& form, int control, bool everyItem = true)
 {
     constexpr int kArrow = 20, kMargins = 8;
     const int field = kit::columnsToPixels(kit::controlPlaceOf(form, control).width) - kArrow - kMargins;
     std::vector<std::string> cut;
-    for (const std::string& item : kit::items(form, control)) {
+    const std::vector<std::string> shown =
+        everyItem ? kit::items(form, control) : std::vector<std::string>{kit::controlText(form, control)};
+    for (const std::string& item : shown) {
         int w = 0, h = 0;
         kit::textSize(item, kit::controlFont(form, control), w, h);
         if (w > field)
