@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 
@@ -100,26 +99,17 @@ protected:
             return true;
         }
         OwnerDrawItem item;
-        QRect face = w->rect();
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             item.item = combo->currentIndex();
             item.focus = combo->hasFocus();
-            // the system draws the box and its arrow; the program the chosen item in the field
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            option.editable = combo->isEditable();
-            option.frame = combo->hasFrame();
-            combo->style()->drawComplexControl(QStyle::CC_ComboBox, &option, &p, combo);
-            face = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-            if (item.item < 0)
-                return true;
+            item.face = true;
         } else {
             item.item = 0;
         }
         item.disabled = !w->isEnabled();
         item.grayed = item.disabled;
         item.hot = w->underMouse();
-        paintThrough(form_, id_, p, face, item, back);
+        paintThrough(form_, id_, p, w->rect(), item, back);
         return true;
     }
 

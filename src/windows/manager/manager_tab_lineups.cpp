@@ -261,6 +261,20 @@ void combo(int cid, double col, double row, double w, int layer)
     kit::setFont(f(), cid, kSmallFont);
 }
 
+// On a batter combo's closed face, after its chosen item: the drop-down
+// arrow at its right end, in the item's text colour.
+void comboArrow()
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || !item->face)
+        return;
+    kit::Surface& s = *item->surface;
+    const kit::Colour ink = kit::colorValue(gClassicSkin != 0 ? 700 : 711);
+    const int cx = item->width - 9, cy = item->height / 2 - 1;
+    for (int i = 0; i < 4; ++i)
+        s.line(cx - 3 + i, cy + i, cx + 3 - i, cy + i, ink);
+}
+
 // A combo of the grid that shows batters: its items owner-drawn.
 void batterCombo(int cid, double col, double row, double w, int layer)
 {
@@ -470,12 +484,14 @@ namespace {
 // items themselves, in the kit's font for the combo.
 bool gridEvent(const Entry& e, int cid, int cmsg, int cval)
 {
-    if (cmsg == kit::EvOwnerDraw && e.batter)
+    if (cmsg == kit::EvOwnerDraw && e.batter) {
         drawListItem(f(), cid, cval, kit::controlFont(f(), cid), 1, 0);
-    else if (cmsg == kit::EvChange)
+        comboArrow();
+    } else if (cmsg == kit::EvChange) {
         entryChange(e, cval);
-    else if (cmsg == kit::EvTooltip && cid == lineupRowControls(1).batterDaily)
+    } else if (cmsg == kit::EvTooltip && cid == lineupRowControls(1).batterDaily) {
         kit::setTooltipText("");
+    }
     return true;
 }
 
