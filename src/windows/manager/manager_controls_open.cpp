@@ -328,6 +328,7 @@ void closing()
     }
     for (const WindowFont& wf : kFonts)
         kit::freeFont(wf.number);
+    kit::freeFont(kForm4TitleFont);
     kit::formClose("FORM39P");
     kit::formClose("FORM39B");
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 // The window's fonts, defined while it is open.
-inline constexpr int kForm4TitleFont = 782;  // "Segoe UI Semibold"
+inline constexpr int kForm4TitleFont = 788;  // "Segoe UI Semibold" 24, apart from the tabs' 11-point 782
 inline constexpr int kForm4SmallFont = 64;   // the check box
 inline constexpr int kForm4TabFont = 781;    // the tab captions
 inline constexpr int kForm4TeamFont = 66;    // the own team's name on the banner
