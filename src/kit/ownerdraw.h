@@ -32,6 +32,7 @@ struct OwnerDrawItem {
     bool focus = false;
     bool isDefault = false;
     bool hot = false; // the mouse is over the control
+    bool face = false; // a closed combo box's face (its chosen item), not an item of its list
 };
 const OwnerDrawItem* ownerDrawItem();
 

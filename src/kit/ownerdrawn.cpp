@@ -102,6 +102,7 @@ protected:
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             item.item = combo->currentIndex();
             item.focus = combo->hasFocus();
+            item.face = true;
         } else {
             item.item = 0;
         }

@@ -327,7 +327,10 @@ void drawListItem(const std::string& form, int control, int, int font, int mode,
     s.solid(0, 0, item->width, item->height, kit::colorValue(border), kit::colorValue(fill));
     if (line >= 0)
         s.outline(1, 1, item->width - 1, item->height - 1, kit::colorValue(line));
-    std::string t = kit::lvCell(form, control, item->item, 0);
+    // a combo or list box item, else the first cell of a list view's row
+    std::string t = kit::itemText(form, control, item->item);
+    if (t.empty())
+        t = kit::lvCell(form, control, item->item, 0);
     if (mode > 1) {
         int32_t n = 0;
         unsigned char b[4] = {0, 0, 0, 0};

@@ -494,19 +494,9 @@ TEST(ServerDemoJoin, SecondDemoLeagueIsJoinedAndInstalledFromTheLauncher)
 
 // Findings of the layout check, by form, control and kind ("FORM13 135
 // edge"), that are known and not mended yet; each leaves this list when its
-// window is put right. The manager controls: the lineup tab's batter combos
-// (the window is to draw their rows itself; a plain combo cuts "Waner, L
-// (7,8,9)"), its position combos (narrower than the drop-down arrow leaves
-// room for), its park picture (no ballpark pictures yet) and the hitting
-// tab's sacrifice bunt combo; the award ballot's candidate cells.
+// window is put right. None is open now.
 const char* const kLayoutAllowed[] = {
-    "FORM4 445 text", "FORM4 565 text", "FORM4 570 text", "FORM4 580 text", "FORM4 590 text",
-    "FORM4 595 text", "FORM4 600 text", "FORM4 620 text", "FORM4 625 text", "FORM4 635 text",
-    "FORM4 645 text", "FORM4 680 text", "FORM4 710 text", "FORM4 850 text", "FORM4 855 text",
-    "FORM4 860 text", "FORM4 865 text", "FORM4 870 text", "FORM4 875 text", "FORM4 880 text",
-    "FORM4 890 text", "FORM4 895 text", "FORM4 900 text", "FORM4 905 text", "FORM4 910 text",
-    "FORM4 915 text", "FORM4 920 text", "FORM4 925 text", "FORM4 930 text", "FORM4 935 text",
-    "FORM4 940 text", "FORM4 1115 blank", "FORM46 110 cell", nullptr,
+    nullptr,
 };
 
 bool layoutAllowed(const std::string& line)

@@ -128,6 +128,7 @@ constexpr FollowingTab kFollowingTabs[] = {
 void design()
 {
     const std::string f = kManagerControls.name();
+    form4DefineFonts();
     // painted surfaces first: the controls above them are created later
     kManagerControls.create(C::Backdrop, kit::ControlKind::Canvas, "", 0, 1.5, 126.625, 44);
     kManagerControls.create(C::Banner, kit::ControlKind::Canvas, "", 0, 1.375, 126.625, 4.75);

@@ -178,15 +178,24 @@ void startStep()
         kManagerControls.setChecked(C::DropWaived, drop == 1);
 }
 
+} // namespace
+
+void form4DefineFonts()
+{
+    for (const WindowFont& wf : kFonts)
+        kit::defineFont(wf.number, wf.face, wf.points, wf.style);
+    kit::defineFont(kForm4TitleFont, "Segoe UI Semibold", kTitleFontPoints, "N");
+    kit::defineFont(kForm4TeamFont, "Georgia", 16, "BI");
+}
+
+namespace {
+
 void opening()
 {
     Form4State& st = form4State();
     st.loading = true;
     const std::string f = kManagerControls.name();
-    for (const WindowFont& wf : kFonts)
-        kit::defineFont(wf.number, wf.face, wf.points, wf.style);
-    kit::defineFont(kForm4TitleFont, "Segoe UI Semibold", kTitleFontPoints, "N");
-    kit::defineFont(kForm4TeamFont, "Georgia", 16, "BI");
+    form4DefineFonts();
     kManagerControls.setFont(C::Title, kForm4TitleFont);
     kManagerControls.setFont(C::DropWaived, kForm4SmallFont);
     kManagerControls.setFont(C::Tabs, kForm4TabFont);
@@ -324,6 +333,7 @@ void closing()
     }
     for (const WindowFont& wf : kFonts)
         kit::freeFont(wf.number);
+    kit::freeFont(kForm4TitleFont);
     kit::formClose("FORM39P");
     kit::formClose("FORM39B");
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 // The window's fonts, defined while it is open.
-inline constexpr int kForm4TitleFont = 782;  // "Segoe UI Semibold"
+inline constexpr int kForm4TitleFont = 788;  // "Segoe UI Semibold" 24, apart from the tabs' 11-point 782
 inline constexpr int kForm4SmallFont = 64;   // the check box
 inline constexpr int kForm4TabFont = 781;    // the tab captions
 inline constexpr int kForm4TeamFont = 66;    // the own team's name on the banner
@@ -17,6 +17,11 @@ struct Form4State {
     bool resnapshot = false;   // the owner sized the window: every repaint re-takes the snapshot
 };
 Form4State& form4State();
+
+// Defines the window's fonts (the list fonts 780 and 781 among them). The
+// design defines them before the tabs', so that the owner-drawn lists measure
+// their rows in them; the opening defines them again.
+void form4DefineFonts();
 
 // Places the frame's controls for the window's size.
 void layoutFrame();

@@ -204,6 +204,17 @@ bool isPictureFile(const std::string& file)
     return ends(".png") || ends(".jpg") || ends(".PNG") || ends(".JPG");
 }
 
+// A park without a model: the field diagram marked so, from the ballparks;
+// without them the program's own stadium picture stands in.
+void parkWithoutModel(const std::string& form, int canvas)
+{
+    kit::canvasClear(form, canvas);
+    if (const auto& noModel = moduleServices().parkNoModelCanvas; moduleReady(noModel))
+        noModel(form, canvas);
+    else
+        sizeToCanvas_(form, canvas, nb_prog_loc + "xgr\\ai_stadium_1.jpg", 0, "", "");
+}
+
 } // namespace
 
 void applyLayerModel(const LayerModel& m)
@@ -235,11 +246,12 @@ void applyLayerModel(const LayerModel& m)
             kit::setText(f, control, t.text);
     for (const TabText& p : m.pictures)
         for (int control : present(p.key)) {
-            // a missing picture leaves its canvas cleared
             if (isPictureFile(p.text))
                 sizeToCanvas_(f, control, nb_prog_loc + p.text, 0, "", "");
+            else if (p.text.empty() && p.key.field == TabField::ParkPicture)
+                parkWithoutModel(f, control);
             else if (p.text.empty())
-                kit::canvasClear(f, control);
+                kit::canvasClear(f, control); // a missing picture leaves its canvas cleared
         }
 }
 

@@ -1,9 +1,12 @@
 // The manager controls FORM4: the row painting its owner-drawn lists share.
 #include "windows/manager/manager_rowpaint.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frame/skins.h"
+#include "frame/startup.h"
+#include "kit/cursors.h"
 #include "kit/fonts.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
@@ -54,7 +57,7 @@ void form4RowPaint(const std::string& form, int control, const RowPaintStyle& st
         if (!picture.empty()) {
             int pw = 0, ph = 0;
             kit::pictureSize(picture, pw, ph);
-            s.picture(picture, x + 1, (H - ph) / 2);
+            s.picture(picture, x + 1, style.imageTop >= 0 ? style.imageTop : (H - ph) / 2);
             kit::pictureFree(picture);
             left = x + 1 + pw;
         }
@@ -80,4 +83,40 @@ void form4RowPaint(const std::string& form, int control, const RowPaintStyle& st
         x += w;
     }
     s.restore();
+}
+
+int form4ListPointer(const std::string& form, int control, int x, const std::vector<int>& byColumn, int further)
+{
+    if (gCustomPointers != 1)
+        return 0;
+    int right = 0, pointer = further;
+    for (size_t p = 0; p < byColumn.size(); ++p) {
+        right += kit::lvColumnWidth(form, control, static_cast<int>(p));
+        if (x < right) {
+            pointer = byColumn[p];
+            break;
+        }
+    }
+    kit::setCursor(form, control, pointer);
+    return pointer;
+}
+
+void form4ActiveRosterBarPaint(const std::string& form, int control, const std::string& text, int textGround)
+{
+    const kit::OwnerDrawItem* d = kit::ownerDrawItem();
+    if (!d || !d->surface)
+        return;
+    kit::Surface& s = *d->surface;
+    const kit::Colour ground = kit::colorValue(102);
+    s.gradient(0, 0, d->width, d->height, ground, kit::colourMean(ground, kit::rgb(0, 0, 0)));
+    const int font = kit::controlFont(form, control);
+    if (textGround >= 0) {
+        int tw = 0, th = 0;
+        kit::textSize(text, font, tw, th);
+        const int left = std::max(0, (d->width - tw) / 2), top = std::max(0, (d->height - th) / 2);
+        s.fill(left, top, std::min(d->width, left + tw), std::min(d->height, top + th), kit::colorValue(textGround));
+    }
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    s.text(0, 0, d->width, d->height, text, kit::colorValue(15), font, box);
 }

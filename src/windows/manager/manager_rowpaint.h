@@ -9,6 +9,7 @@
 // alignments registered under the list's header slot.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kit/draw.h"
 
@@ -32,7 +33,19 @@ struct RowPaintStyle {
     int leftIndent = 5;  // left-aligned text from the cell's left (after its picture)
     int rightIndent = 0; // right-aligned text from the cell's right
     RowCellExtra extra;  // optional
+    int imageTop = -1;   // a picture's top within the row; -1 centres it
 };
 
 // Paints the row of the owner-draw event (300) being delivered for the list.
 void form4RowPaint(const std::string& form, int control, const RowPaintStyle& style);
+
+// The program's pointer over an owner-drawn list (only while its own pointers
+// are in use): byColumn[i] over the column shown at place i, `further` right
+// of them. x is the pointer's place in pixels from the list's left. Returns
+// the pointer set (0 when the program's pointers are off).
+int form4ListPointer(const std::string& form, int control, int x, const std::vector<int>& byColumn, int further);
+
+// The active roster bar of the pitching and batting tabs (an owner-drawn
+// label): a gradient from colour 102 down to its darker half, the text
+// centred in colour 15, on colour `textGround` behind the text (-1: none).
+void form4ActiveRosterBarPaint(const std::string& form, int control, const std::string& text, int textGround);

@@ -107,7 +107,6 @@ struct PressState {
 std::array<PressState, kPictureButtons.size()> gPress{};
 
 constexpr const char* kPoolColumns = "{3}|Val{5}{C}|B/T{5}{C}|Pos{6}{C}|Player{40}{L}|";
-constexpr int kPoolHeaderSlot = 8;
 
 // Image numbers of image list 1 in the pool list's first column.
 constexpr int kImageTagged = 14;
@@ -212,6 +211,7 @@ void designPoolSide(int layer)
     kit::lvSetImageList(f, pool, kStatusImageList);
     listViewHeaderSubclass(f, pool, kPoolHeaderSlot);
     kit::dragEnable(f, pool, true);
+    draftListSetUp(C::Pool);
 }
 
 void designDetails(int layer)
@@ -677,7 +677,8 @@ bool draftTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             regWriteString(HKEY_CURRENT_USER, kProgramKey, "draflimits_auto", cval != 0 ? "1" : "0");
         break;
     case C::Pool:
-        poolListEvent(cmsg, cval);
+        if (!draftListLookEvent(C::Pool, cmsg, cval))
+            poolListEvent(cmsg, cval);
         if (cmsg == kit::EvCursor)
             cancel = 1;
         break;

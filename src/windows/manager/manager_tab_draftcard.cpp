@@ -10,6 +10,7 @@
 #include "frame/skins.h"
 #include "frame/startup.h"
 #include "kit/controls.h"
+#include "kit/cursors.h"
 #include "kit/dialogs.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
@@ -24,6 +25,7 @@
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/statusimages.h"
+#include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_draftcard.h"
 #include "windows/personnel/draft_contingency.h"
@@ -35,7 +37,6 @@ namespace {
 constexpr const char* kCardColumns =
     "D{3}{L}|C{3}{L}|${3}{L}|CAR{5}{C}|#{4}{C}|Player{19}{L}|Val{5}{C}|Bid{5}{C}|Pool{6}{C}|Pos{7}{C}|Set{5}{C}|"
     "Contingency{50}{L}";
-constexpr int kCardHeaderSlot = 7;
 
 constexpr int kImageDatabase = 10;
 constexpr int kImageContingency = 18;
@@ -304,11 +305,51 @@ void designDraftCard(int layer)
     kit::lvSetImageList(f, cardList(), kStatusImageList);
     listViewHeaderSubclass(f, cardList(), kCardHeaderSlot);
     kit::dragEnable(f, cardList(), true);
-    // both lists' rows alternate in the skin's list colours
-    if (gListColors[1] > 0 && gListColors[2] > 0)
-        for (C list : {C::Card, C::Pool})
-            kit::lvSetAlternate(f, kDraftPlanner.id(list), kit::colorValue(gListColors[1]),
-                                kit::colorValue(gListColors[2]));
+    draftListSetUp(C::Card);
+    // the card starts with the system's pointer; moves over it choose the program's own
+    if (gCustomPointers == 1)
+        kit::setCursor(f, cardList(), 0);
+}
+
+void draftListSetUp(C list)
+{
+    constexpr int kDraftListBack = 786;
+    if (gClassicSkin != 0)
+        kit::defineColor(kDraftListBack, 58, 38, 48);
+    else
+        kit::defineColor(kDraftListBack, 43, 56, 49);
+    const std::string f = form();
+    const int id = kDraftPlanner.id(list);
+    kDraftPlanner.setColors(list, gListColors[0], kDraftListBack);
+    kit::lvSetOwnerDraw(f, id, true);
+    kit::lvSetRowHeight(f, id, form4RowHeight());
+}
+
+bool draftListLookEvent(C list, int cmsg, int cval)
+{
+    const std::string f = form();
+    const int id = kDraftPlanner.id(list);
+    const bool card = list == C::Card;
+    switch (cmsg) {
+    case kit::EvMeasureItem:
+        form4RowMeasure();
+        return true;
+    case kit::EvOwnerDraw: {
+        RowPaintStyle style;
+        style.headerSlot = card ? kCardHeaderSlot : kPoolHeaderSlot;
+        style.imageTop = 2; // the icons one pixel in and two down of the cell's corner
+        form4RowPaint(f, id, style);
+        return true;
+    }
+    case kit::EvMouseMove:
+        if (card)
+            form4ListPointer(f, id, kit::placeX(cval), {17, 16, 16, 16}, 13);
+        else
+            form4ListPointer(f, id, kit::placeX(cval), {17}, 13);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Form4_DraftCardFill(int flag)
@@ -346,7 +387,7 @@ void draftCardEvents(C c, int cmsg, int cval, int& cancel)
         dropped(c);
         return;
     }
-    if (c != C::Card)
+    if (c != C::Card || draftListLookEvent(c, cmsg, cval))
         return;
     if (cmsg == kit::EvDragStart) {
         if (const int slot = slotOfRow(cval); slot > 0)

@@ -7,6 +7,20 @@
 #include "engines/rules/draft.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 
+// The header painter slots of the card and pool lists' column alignments.
+inline constexpr int kCardHeaderSlot = 7;
+inline constexpr int kPoolHeaderSlot = 8;
+
+// The card and pool lists' looks: rows owner-drawn by the manager controls'
+// row painter in the skin's list font and colours, the list's own colour
+// below the rows (RGB 58, 38, 48 in the classic skin, else 43, 56, 49).
+void draftListSetUp(DraftPlannerControl list);
+// Their row measuring and painting (events 310 and 300) and the program's
+// pointers over their columns (event 120): over the card 17 on the database
+// column, 16 on the contingency, bid and career columns, 13 further right;
+// over the pool 17 on the icon column, 13 further right. True when handled.
+bool draftListLookEvent(DraftPlannerControl list, int cmsg, int cval);
+
 // Creates the card list on the layer.
 void designDraftCard(int layer);
 // The events of the card list and of the trash bin (drops on either).

@@ -13,6 +13,7 @@
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
+#include "kit/input.h"
 #include "kit/listview.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
@@ -225,10 +226,10 @@ void label(H c, const std::string& text, double col, double row, double w, int l
     kit::setFont(f(), id(c), kLabelFont);
 }
 
-void slider(H lab, const std::string& text, H c, double col, double row, int layer)
+void slider(H lab, const std::string& text, H c, double col, double row, double w, int layer)
 {
-    label(lab, text, col, row, 19.5, layer);
-    kit::controlCreate(f(), id(c), kit::ControlKind::Slider, "0", col, row + 1, 19.5, 1.5, layer);
+    label(lab, text, col, row, w, layer);
+    kit::controlCreate(f(), id(c), kit::ControlKind::Slider, "0", col, row + 1, w, 1.5, layer);
     kit::setTooltip(f(), id(c), " ");
 }
 
@@ -286,19 +287,21 @@ void designHittingTab(int layer)
     kit::controlCreate(form, id(H::BatterChooser), K::ComboBox, "", 2, 11.25, 36, 1.5, layer);
     kit::setTooltip(form, id(H::BatterChooser), "Change individual controls for a member of your batting roster");
     kit::controlCreate(form, id(H::ActiveRosterBar), K::Label, "Active Roster Size:", 2, 15, 36, 1.5, layer, "C");
-    kit::setColors(form, id(H::ActiveRosterBar), 15, 1);
+    kit::setColors(form, id(H::ActiveRosterBar), 15, 102);
+    kit::setOwnerDrawn(form, id(H::ActiveRosterBar), true);
 
     kit::controlCreate(form, id(H::StrategiesTitle), K::Label, "Managerial Strategies", 41.5, 7.5, 40, 1.5, layer);
     kit::setColors(form, id(H::StrategiesTitle), kLightText, -1);
     kit::setFont(form, id(H::StrategiesTitle), 781);
     // the general strategies in the first column, then the infield draw, the
     // outfield draw and the guarding of the lines, each label over its slider
-    const double c1 = 41.5, c2 = 62.5, c3 = 83.5, c4 = 104.5;
-    slider(H::HitAndRunLabel, "Hit and Run", H::HitAndRun, c1, 9, layer);
-    slider(H::ConcedeTieLabel, "Inning to Concede Tie", H::ConcedeTie, c1, 11.75, layer);
-    slider(H::BuntForHitLabel, "Bunt for a Hit", H::BuntForHit, c1, 14.5, layer);
-    label(H::SacBuntLabel, "Sacrifice Bunt", c1, 17.25, 19.5, layer);
-    kit::controlCreate(form, id(H::SacBunt), K::ComboBox, kSacBuntItems, c1, 18.25, 19.5, 1.5, layer);
+    // (the first column as wide as the sacrifice bunt's longest choice)
+    const double c1 = 41.5, w1 = 36.5, c2 = 78.5, c3 = 94, c4 = 109.5, w = 15.25;
+    slider(H::HitAndRunLabel, "Hit and Run", H::HitAndRun, c1, 9, w1, layer);
+    slider(H::ConcedeTieLabel, "Inning to Concede Tie", H::ConcedeTie, c1, 11.75, w1, layer);
+    slider(H::BuntForHitLabel, "Bunt for a Hit", H::BuntForHit, c1, 14.5, w1, layer);
+    label(H::SacBuntLabel, "Sacrifice Bunt", c1, 17.25, w1, layer);
+    kit::controlCreate(form, id(H::SacBunt), K::ComboBox, kSacBuntItems, c1, 18.25, w1, 1.5, layer);
     kit::setFont(form, id(H::SacBunt), kLabelFont);
     const struct {
         H label;
@@ -319,9 +322,9 @@ void designHittingTab(int layer)
     for (int i = 0; i < 9; ++i) {
         const auto& g = draws[i];
         const double row = 9 + (i % 3) * 3.75;
-        label(g.label, g.text, g.column, row, 19.5, layer);
-        kit::controlPlace(form, id(g.label), g.column, row, 19.5, 2);
-        kit::controlCreate(form, id(g.control), K::Slider, "0", g.column, row + 2, 19.5, 1.5, layer);
+        label(g.label, g.text, g.column, row, w, layer);
+        kit::controlPlace(form, id(g.label), g.column, row, w, 2);
+        kit::controlCreate(form, id(g.control), K::Slider, "0", g.column, row + 2, w, 1.5, layer);
         kit::setTooltip(form, id(g.control), " ");
     }
 
@@ -385,6 +388,12 @@ bool hittingTabEvents(int& cid, int& cmsg, int& cval, int& cancel)
             form4RowMeasure();
         else if (cmsg == kit::EvOwnerDraw)
             form4RowPaint(f(), cid, RowPaintStyle{kHeaderSlot, 5, 0, nullptr});
+        else if (cmsg == kit::EvMouseMove)
+            form4ListPointer(f(), cid, kit::placeX(cval), {17, 16}, 15);
+        return true;
+    case H::ActiveRosterBar:
+        if (cmsg == kit::EvOwnerDraw)
+            form4ActiveRosterBarPaint(f(), cid, kit::controlText(f(), cid), 1);
         return true;
     case H::RosterCaption:
         if (cmsg == kit::EvSize || cmsg == kit::EvShown)

@@ -17,14 +17,17 @@
 #include "engines/rules/upcoming.h"
 #include "frame/globals.h"
 #include "frame/message.h"
+#include "frame/skins.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/filedialog.h"
+#include "kit/fonts.h"
 #include "kit/listview.h"
 #include "kit/pictures.h"
 #include "kit/msgbox.h"
+#include "kit/ownerdraw.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamaccess.h"
 #include "platform/registry.h"
@@ -258,6 +261,40 @@ void combo(int cid, double col, double row, double w, int layer)
     kit::setFont(f(), cid, kSmallFont);
 }
 
+// On a batter combo's closed face, after its chosen item: the drop-down
+// arrow at its right end, in the item's text colour.
+void comboArrow()
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || !item->face)
+        return;
+    kit::Surface& s = *item->surface;
+    const kit::Colour ink = kit::colorValue(gClassicSkin != 0 ? 700 : 711);
+    const int cx = item->width - 9, cy = item->height / 2 - 1;
+    for (int i = 0; i < 4; ++i)
+        s.line(cx - 3 + i, cy + i, cx + 3 - i, cy + i, ink);
+}
+
+// A combo of the grid that shows batters: its items owner-drawn.
+void batterCombo(int cid, double col, double row, double w, int layer)
+{
+    combo(cid, col, row, w, layer);
+    kit::setOwnerDrawn(f(), cid, true);
+}
+
+// The diagnostic text box and list: dark brown on parchment in the classic
+// skin, else the skin's list text on its even-row colour.
+void diagnosticColours(int cid)
+{
+    if (gClassicSkin != 0) {
+        kit::defineColor(500, 226, 216, 188);
+        kit::defineColor(501, 52, 42, 30);
+        kit::setColors(f(), cid, 501, 500);
+    } else {
+        kit::setColors(f(), cid, gListColors[0], gListColors[1]);
+    }
+}
+
 void label(int cid, const std::string& text, double col, double row, double w, int layer, double h = 1,
            const std::string& props = "")
 {
@@ -342,7 +379,7 @@ void designLineupTab(int layer)
     const std::string form = f();
     const int ninth = dh() ? layer : kHiddenLayer;
     // the panels behind the groups first
-    const double panels[4][4] = {{0.75, 7, 44.25, 37.75}, {45.5, 7, 40, 37.75}, {86, 7, 40.25, 17}, {86, 24.5, 40.25, 20.25}};
+    const double panels[4][4] = {{0.75, 7, 51.25, 37.75}, {52.75, 7, 38, 37.75}, {91, 7, 35.25, 17}, {91, 24.5, 35.25, 20.25}};
     for (int i = 0; i < 4; ++i) {
         kit::controlCreate(form, kPanels[i], K::Canvas, "", panels[i][0], panels[i][1], panels[i][2], panels[i][3], layer);
         kit::canvasClear(form, kPanels[i]);
@@ -357,81 +394,84 @@ void designLineupTab(int layer)
     kit::setTooltip(form, id(L::HomeAway), kHomeAwayTip);
     option(id(L::LeftRight), "Left-Right Split", 22.5, 11.5, 20, layer, K::OptionButton);
     kit::setTooltip(form, id(L::LeftRight), kLeftRightTip);
-    label(id(L::HeaderA), "Hm", 6, 13, 19, layer, 1, "C");
-    label(id(L::HeaderB), "Rd", 25.5, 13, 19, layer, 1, "C");
+    label(id(L::HeaderA), "Hm", 4.75, 13, 23.25, layer, 1, "C");
+    label(id(L::HeaderB), "Rd", 28.25, 13, 23.25, layer, 1, "C");
     for (int i = 0; i < 9; ++i) {
         const int lay = i == 8 ? ninth : layer;
         const double row = 14.5 + i * 1.75;
-        label(kOrderSplit[i], kOrderNames[i], 1.5, row + 0.25, 4.25, lay);
-        combo(kBatA[i], 6, row, 13.5, lay);
-        combo(kPosA[i], 19.75, row, 5.25, lay);
-        combo(kBatB[i], 25.5, row, 13.5, lay);
-        combo(kPosB[i], 39.25, row, 5.25, lay);
+        label(kOrderSplit[i], kOrderNames[i], 1.5, row + 0.25, 3.25, lay);
+        batterCombo(kBatA[i], 4.75, row, 16.75, lay);
+        combo(kPosA[i], 21.75, row, 6.25, lay);
+        batterCombo(kBatB[i], 28.25, row, 16.75, lay);
+        combo(kPosB[i], 45.25, row, 6.25, lay);
     }
-    button(id(L::GenerateHomeAway), "Generate Home-Away", 1.5, 30.5, 21, layer);
-    button(id(L::GenerateLeftRight), "Generate Left-Right", 23, 30.5, 21.25, layer);
+    button(id(L::GenerateHomeAway), "Generate Home-Away", 1.5, 30.5, 24.5, layer);
+    button(id(L::GenerateLeftRight), "Generate Left-Right", 26.5, 30.5, 24.75, layer);
     option(id(L::DistributeRpl), "Distribute RPL Evenly", 1.5, 32.5, 21, layer, K::CheckBox);
-    button(id(L::ClearSplit), "Clear Split", 23, 32.25, 21.25, layer);
+    button(id(L::ClearSplit), "Clear Split", 26.5, 32.25, 24.75, layer);
     title(1025, "Diagnostic Panel", 1.5, 34.25, 30, layer);
     kit::controlCreate(form, id(L::Diagnostic), K::MultiLineText, "Lineup Diagnostic: No problems found.", 1.5, 35.5,
-                       42.75, 9, layer);
+                       49.75, 9, layer);
     kit::setReadOnly(form, id(L::Diagnostic), true);
+    diagnosticColours(id(L::Diagnostic));
 
     // the daily column
-    title(665, "Daily Plan", 46.25, 7.5, 38, layer);
-    button(id(L::PreviousDay), "<<", 46.25, 9, 4.5, layer);
-    kit::controlCreate(form, id(L::Day), K::Slider, "0", 51, 9, 29, 1.5, layer);
+    title(665, "Daily Plan", 53.5, 7.5, 36, layer);
+    button(id(L::PreviousDay), "<<", 53.5, 9, 4.5, layer);
+    kit::controlCreate(form, id(L::Day), K::Slider, "0", 58.25, 9, 26.75, 1.5, layer);
     kit::setTooltip(form, id(L::Day), " ");
-    button(id(L::NextDay), ">>", 80.25, 9, 4.5, layer);
-    label(id(L::DayDate), "Apr 19", 50, 10.75, 31, layer, 1, "C");
-    title(id(L::DailyTitle), "Today's Lineup", 46.25, 12.25, 38.5, layer);
+    button(id(L::NextDay), ">>", 85.25, 9, 4.5, layer);
+    label(id(L::DayDate), "Apr 19", 57.25, 10.75, 29, layer, 1, "C");
+    title(id(L::DailyTitle), "Today's Lineup", 53.5, 12.25, 36.25, layer);
     for (int i = 0; i < 9; ++i) {
         const int lay = i == 8 ? ninth : layer;
         const double row = 14.5 + i * 1.75;
-        label(kOrderDaily[i], kOrderNames[i], 46.25, row + 0.25, 4, lay);
-        combo(kBatD[i], 50.5, row, 24, lay);
-        combo(kPosD[i], 75, row, 9.75, lay);
+        label(kOrderDaily[i], kOrderNames[i], 53.5, row + 0.25, 4, lay);
+        batterCombo(kBatD[i], 57.75, row, 22.75, lay);
+        combo(kPosD[i], 80.75, row, 9, lay);
     }
-    button(id(L::GenerateDaily), "Generate Lineup", 46.25, 30.5, 19, layer);
-    button(id(L::Erase), "ERASE", 65.75, 30.5, 19, layer);
-    button(id(L::Load), "LOAD Lineup\nFrom File", 46.25, 32.25, 19, layer, 2.5);
-    button(id(L::Save), "SAVE Lineup\nTo File", 65.75, 32.25, 19, layer, 2.5);
-    label(id(L::CopyLabel), "Copy today's lineup from this day:", 46.25, 35, 38.5, layer);
-    combo(id(L::CopyFrom), 46.25, 36, 38.5, layer);
-    kit::controlCreate(form, id(L::AutoStart), K::CheckBox, "", 46.25, 37.875, 1.75, 1.25, layer);
-    label(1015, "Automatically assign bench players to starting role when I put them in a lineup", 48.25, 37.75, 36.5,
+    button(id(L::GenerateDaily), "Generate Lineup", 53.5, 30.5, 18, layer);
+    button(id(L::Erase), "ERASE", 71.75, 30.5, 18, layer);
+    button(id(L::Load), "LOAD Lineup\nFrom File", 53.5, 32.25, 18, layer, 2.5);
+    button(id(L::Save), "SAVE Lineup\nTo File", 71.75, 32.25, 18, layer, 2.5);
+    label(id(L::CopyLabel), "Copy today's lineup from this day:", 53.5, 35, 36.25, layer);
+    combo(id(L::CopyFrom), 53.5, 36, 36.25, layer);
+    kit::controlCreate(form, id(L::AutoStart), K::CheckBox, "", 53.5, 37.875, 1.75, 1.25, layer);
+    label(1015, "Automatically assign bench players to starting role when I put them in a lineup", 55.5, 37.75, 34.25,
           layer, 2);
-    kit::controlCreate(form, id(L::AutoActivate), K::CheckBox, "", 46.25, 40.125, 1.75, 1.25, layer);
-    label(1020, "Automatically make inactive players active when I put them in a lineup", 48.25, 40, 36.5, layer,
+    kit::controlCreate(form, id(L::AutoActivate), K::CheckBox, "", 53.5, 40.125, 1.75, 1.25, layer);
+    label(1020, "Automatically make inactive players active when I put them in a lineup", 55.5, 40, 34.25, layer,
           2);
-    button(id(L::LaunchVisualizer), "Launch Visualizer", 46.25, 42.5, 20, layer, 1.75);
+    button(id(L::LaunchVisualizer), "Launch Visualizer", 53.5, 42.5, 20, layer, 1.75);
     kit::setTooltip(form, id(L::LaunchVisualizer), kVisualizerTip);
-    kit::controlCreate(form, id(L::RefreshSplit), K::PictureButton, "", 67, 42.5, 3.5, 1.75, layer);
-    kit::controlCreate(form, id(L::RefreshDaily), K::PictureButton, "", 71, 42.5, 3.5, 1.75, layer);
+    kit::controlCreate(form, id(L::RefreshSplit), K::PictureButton, "", 74.25, 42.5, 3.5, 1.75, layer);
+    kit::controlCreate(form, id(L::RefreshDaily), K::PictureButton, "", 78.25, 42.5, 3.5, 1.75, layer);
     for (L b : {L::RefreshSplit, L::RefreshDaily})
         kit::setPicture(form, id(b), refreshPicture());
     kit::setTooltip(form, id(L::RefreshSplit), "Refresh Spilt Plan Lineup in the Visualizer Window");
     kit::setTooltip(form, id(L::RefreshDaily), "Refresh Daily Plan Lineup in the Visualizer Window");
 
     // the game panel
-    title(id(L::Opponent), "Opposing Team", 87, 7.5, 38.5, layer);
-    label(975, "Opposing Pitcher", 87, 9, 24, layer);
-    label(id(L::OpposingStarter), "Opposing Pitcher", 87, 10.25, 24, layer);
-    label(980, "Start Status", 111.5, 9, 14, layer);
-    label(id(L::StartStatus), "Status", 111.5, 10.25, 14, layer);
-    button(id(L::Scout), "SCOUT", 111.5, 11.5, 14, layer, 1.25);
-    label(id(L::Ballpark), "Ballpark", 87, 12, 24, layer);
-    kit::controlCreate(form, id(L::ParkPicture), K::Canvas, "", 87, 13.25, 38.5, 8.75, layer);
+    title(id(L::Opponent), "Opposing Team", 92, 7.5, 33.5, layer);
+    label(975, "Opposing Pitcher", 92, 9, 20, layer);
+    label(id(L::OpposingStarter), "Opposing Pitcher", 92, 10.25, 20, layer);
+    label(980, "Start Status", 112.5, 9, 13, layer);
+    label(id(L::StartStatus), "Status", 112.5, 10.25, 13, layer);
+    button(id(L::Scout), "SCOUT", 112.5, 11.5, 13, layer, 1.25);
+    label(id(L::Ballpark), "Ballpark", 92, 12, 20, layer);
+    kit::controlCreate(form, id(L::ParkPicture), K::Canvas, "", 92, 13.25, 33.5, 8.75, layer);
     kit::canvasClear(form, id(L::ParkPicture));
-    label(id(L::HomeRunFactorLeft), " LF", 87, 22.25, 12.5, layer, 1, "C");
-    label(id(L::ParkFactor), "TPF", 100, 22.25, 12.5, layer, 1, "C");
-    label(id(L::HomeRunFactorRight), "RF", 113, 22.25, 12.5, layer, 1, "C");
-    kit::controlCreate(form, id(L::DiagnosticList), K::ListView, kDiagnosticColumns, 87, 25.25, 38.5, 19, layer);
+    label(id(L::HomeRunFactorLeft), " LF", 92, 22.25, 11, layer, 1, "C");
+    label(id(L::ParkFactor), "TPF", 103.25, 22.25, 11, layer, 1, "C");
+    label(id(L::HomeRunFactorRight), "RF", 114.5, 22.25, 11, layer, 1, "C");
+    kit::controlCreate(form, id(L::DiagnosticList), K::ListView, kDiagnosticColumns, 92, 25.25, 33.5, 19, layer);
     kit::setTooltip(form, id(L::DiagnosticList), "This is a diagnostic pass/fail itemized by date");
     setColumnAlignment(kDiagnosticSlot, kDiagnosticColumns);
     kit::lvSetOwnerDraw(form, id(L::DiagnosticList), true);
     kit::lvSetRowHeight(form, id(L::DiagnosticList), form4RowHeight());
+    diagnosticColours(id(L::DiagnosticList));
     listViewHeaderSubclass(form, id(L::DiagnosticList), kDiagnosticSlot);
+    listViewHeaderRedraw(form, id(L::DiagnosticList));
 
     // what the later modules serve stays disabled until they come
     kit::enable(form, id(L::Scout), moduleReady(moduleServices().scout));
@@ -440,13 +480,18 @@ void designLineupTab(int layer)
 
 namespace {
 
-// A batter or position combo of the grid.
+// A batter or position combo of the grid. The batter combos draw their
+// items themselves, in the kit's font for the combo.
 bool gridEvent(const Entry& e, int cid, int cmsg, int cval)
 {
-    if (cmsg == kit::EvChange)
+    if (cmsg == kit::EvOwnerDraw && e.batter) {
+        drawListItem(f(), cid, cval, kit::controlFont(f(), cid), 1, 0);
+        comboArrow();
+    } else if (cmsg == kit::EvChange) {
         entryChange(e, cval);
-    else if (cmsg == kit::EvTooltip && cid == lineupRowControls(1).batterDaily)
+    } else if (cmsg == kit::EvTooltip && cid == lineupRowControls(1).batterDaily) {
         kit::setTooltipText("");
+    }
     return true;
 }
 

@@ -259,26 +259,13 @@ std::string tendencyTip(int v)
 
 void paintActiveRoster()
 {
-    const kit::OwnerDrawItem* d = kit::ownerDrawItem();
-    if (!d || !d->surface)
-        return;
-    kit::Surface& s = *d->surface;
-    const kit::Colour ground = kit::colorValue(102);
-    s.gradient(0, 0, d->width, d->height, ground, kit::colourMean(ground, kit::rgb(0, 0, 0)));
-    kit::TextBox box;
-    box.align = kit::Align::Centre;
-    s.text(0, 0, d->width, d->height, "Active Roster Size:" + numText(countActiveRoster()), kit::colorValue(15),
-           kit::controlFont(f(), kPitchingTab.id(P::ActiveRoster)), box);
+    form4ActiveRosterBarPaint(f(), kPitchingTab.id(P::ActiveRoster),
+                              "Active Roster Size:" + numText(countActiveRoster()), -1);
 }
 
 void staffMouseMove(int value)
 {
-    if (gCustomPointers != 1)
-        return;
-    const int x = kit::placeX(value);
-    const int w0 = kPitchingTab.call(kit::lvColumnWidth, P::Staff, 0);
-    const int w1 = kPitchingTab.call(kit::lvColumnWidth, P::Staff, 1);
-    kit::setCursor(f(), kPitchingTab.id(P::Staff), x < w0 ? 17 : x < w0 + w1 ? 16 : 15);
+    form4ListPointer(f(), kPitchingTab.id(P::Staff), kit::placeX(value), {17, 16}, 15);
 }
 
 } // namespace

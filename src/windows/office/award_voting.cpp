@@ -269,12 +269,13 @@ void design()
     kAwardVoting.call(kit::setPicture, C::Exit, officeExitPicture());
     kAwardVoting.setTooltip(C::Exit, "EXIT");
 
-    caption(C::BallotCaption, "Award Ballot", 2, 4.25, 40);
-    kAwardVoting.create(C::BallotList, K::ListView, "", 2, 6, 62, 26, 0, "-MOTV");
+    caption(C::BallotCaption, "Award Ballot", 1, 4.25, 40);
+    kAwardVoting.create(C::BallotList, K::ListView, "", 1, 6, 64.5, 26, 0, "-MOTV");
     kAwardVoting.call(kit::lvSetColumns, C::BallotList, kColumns);
-    // the list's own width: the gap column closed, the candidates share the rest
-    for (const auto& [column, pixels] : {std::pair{0, 44}, std::pair{1, 196}, std::pair{2, 44}, std::pair{3, 0},
-                                         std::pair{4, 196}})
+    // the list's own width less its frame: the gap column closed, the votes as
+    // wide as their titles, the candidates (name and club) share the rest
+    for (const auto& [column, pixels] : {std::pair{0, 42}, std::pair{1, 213}, std::pair{2, 42}, std::pair{3, 0},
+                                         std::pair{4, 213}})
         kAwardVoting.call(kit::lvSetColumnWidth, C::BallotList, column, pixels);
     kAwardVoting.setColors(C::BallotList, 784, 783);
     kAwardVoting.call(kit::lvSetAlternate, C::BallotList, long(kit::rgb(205, 212, 214)), long(kit::rgb(192, 200, 204)));

@@ -20,6 +20,7 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/input.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
@@ -870,6 +871,9 @@ void design()
 
 void created()
 {
+    // made transparent now, faded in once shown
+    if (gListFontSet == 1)
+        kit::formSetOpacity(W.name(), 0);
     const std::string face = gClassicSkin ? "Georgia" : "Segoe UI";
     kit::defineFont(kFontCard, face, 9.5, "B");
     kit::defineFont(kFontCardSmall, face, 8.5, "");
@@ -893,6 +897,13 @@ void created()
     W.post(C::Form, kit::EvPosted, 1);
 }
 
+void shown()
+{
+    if (gListFontSet == 1)
+        kit::formFade(W.name(), 50, 100, 5, gTransitionDelay);
+    kit::setFocus(W.name(), W.id(C::Cancel));
+}
+
 void closing()
 {
     gScanWaiting = false;
@@ -909,7 +920,7 @@ void closing()
 void formEvent(int cmsg, int cval)
 {
     switch (cmsg) {
-    case kit::EvShown: kit::setFocus(W.name(), W.id(C::Cancel)); break;
+    case kit::EvShown: shown(); break;
     case kit::EvStarted: created(); break;
     case kit::EvPosted:
         if (cval == 1)

@@ -2,6 +2,9 @@
 // pool combo's pools, the layer boxes' value sort, a search of one player,
 // stopping the draft, and the card list's drags, bids and career marks.
 #include "windows/manager/manager_controls_fixture.h"
+#include "windows/manager/manager_looks.h"
+#include "windows/pointerlooks.h"
+#include "support/scope_exit.h"
 
 #include <algorithm>
 #include <map>
@@ -508,3 +511,40 @@ TEST_F(ServerDraftPlanner, PictureButtonsEraseShowTipsAndOpenTheDraftWindows)
 }
 
 } // namespace
+
+TEST_F(ServerDraftPlanner, PoolAndCardRowsArePaintedAndPointTheirColumns)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    openPlanner(env);
+    useEraOfPool(1);
+    ASSERT_TRUE(searchPool(1));
+    setCard({entryOf("Al Ames", 500, 11, 1), entryOf("Bo Bell", 400, 12, 6)});
+    const hlxtest::ProgramCursors cursors;
+    ASSERT_TRUE(cursors.loaded());
+    const int pointers = gCustomPointers;
+    const hlxtest::AtScopeEnd restore([pointers] { gCustomPointers = pointers; });
+    // columns by display place: the pointer the program shows over each
+    const struct Case {
+        C list;
+        std::map<int, int> pointers;
+    } cases[] = {
+        {C::Card, {{0, 17}, {1, 16}, {2, 16}, {3, 16}, {4, 13}, {5, 13}}},
+        {C::Pool, {{0, 17}, {1, 13}, {4, 13}}},
+    };
+    const std::string f = kDraftPlanner.name();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kDraftPlanner.id(c.list));
+        const int id = kDraftPlanner.id(c.list);
+        EXPECT_TRUE(hlxtest::listRowsLookPainted(f, id));
+        std::vector<int> columns;
+        std::map<int, int> none;
+        for (const auto& [column, pointer] : c.pointers) {
+            columns.push_back(column);
+            none[column] = 0;
+        }
+        gCustomPointers = 1;
+        EXPECT_EQ(hlxtest::pointersOverColumns(f, id, columns), c.pointers);
+        gCustomPointers = 0;
+        EXPECT_EQ(hlxtest::pointersOverColumns(f, id, columns), none) << "the system's pointers stay";
+    }
+}

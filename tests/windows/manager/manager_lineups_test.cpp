@@ -1,6 +1,9 @@
 // The batting and defense tab, the lineup planner tab with its lineup files,
 // and the lineup visualizer FORM15, over a generated league.
 #include "windows/manager/manager_controls_fixture.h"
+#include "windows/manager/manager_looks.h"
+#include "windows/pointerlooks.h"
+#include "support/scope_exit.h"
 
 #include <algorithm>
 
@@ -440,3 +443,131 @@ TEST_F(ServerManagerLineups, VisualizerShowsThePostedPlan)
 }
 
 } // namespace
+
+TEST_F(ServerManagerLineups, RosterAndDiagnosticRowsArePaintedAndTheRosterPointsItsColumns)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    showTab(3);
+    const int list = id(H::RosterList);
+    EXPECT_TRUE(hlxtest::listRowsLookPainted(kForm, list));
+    const hlxtest::ProgramCursors cursors;
+    ASSERT_TRUE(cursors.loaded());
+    const int pointers = gCustomPointers;
+    const hlxtest::AtScopeEnd restore([pointers] { gCustomPointers = pointers; });
+    const struct Case {
+        int custom;
+        std::map<int, int> pointers; // by column place
+    } cases[] = {
+        {1, {{0, 17}, {1, 16}, {2, 15}, {5, 15}}},
+        {0, {{0, 0}, {1, 0}, {2, 0}, {5, 0}}},
+    };
+    for (const Case& c : cases) {
+        gCustomPointers = c.custom;
+        EXPECT_EQ(hlxtest::pointersOverColumns(kForm, list, {0, 1, 2, 5}), c.pointers) << c.custom;
+    }
+    showTab(4);
+    EXPECT_TRUE(hlxtest::listRowsLookPainted(kForm, id(L::DiagnosticList)));
+}
+
+TEST_F(ServerManagerLineups, ActiveRosterBarsAreGradients)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    const struct Case {
+        int tab, control;
+    } cases[] = {{2, 325}, {3, id(H::ActiveRosterBar)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        showTab(c.tab);
+        EXPECT_EQ(kit::controlText(kForm, c.control).rfind("Active Roster Size: ", 0), 0u);
+        int x = 0, y = 0;
+        hlxtest::controlOrigin(kForm, c.control, x, y);
+        const int h = kit::rowsToPixels(kit::controlPlaceOf(kForm, c.control).height);
+        const hlxtest::FormShot shot(kForm);
+        ASSERT_TRUE(shot.ok());
+        // the left edge, where no text reaches: colour 102 at the top, darker below
+        const kit::Colour top = shot.at(x + 1, y), bottom = shot.at(x + 1, y + h - 1);
+        EXPECT_EQ(top, kit::colorValue(102));
+        EXPECT_NE(bottom, top);
+        EXPECT_LT(kit::redOf(bottom) + kit::greenOf(bottom) + kit::blueOf(bottom),
+                  kit::redOf(top) + kit::greenOf(top) + kit::blueOf(top));
+    }
+}
+
+TEST_F(ServerManagerLineups, DiagnosticPaneTakesTheSkinsColours)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    const bool classic = gClassicSkin != 0;
+    const hlxtest::AtScopeEnd restore([classic] { applySkin(classic); });
+    const struct Case {
+        bool classic;
+        int text, ground;
+    } cases[] = {{true, 501, 500}, {false, -2, -2}}; // -2: the skin's list text on its even rows
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.classic);
+        applySkin(c.classic);
+        openManager();
+        showTab(4);
+        const int text = c.text == -2 ? gListColors[0] : c.text, ground = c.ground == -2 ? gListColors[1] : c.ground;
+        for (L box : {L::Diagnostic, L::DiagnosticList}) {
+            EXPECT_EQ(kit::controlForeground(kForm, id(box)), text) << id(box);
+            EXPECT_EQ(kit::controlBackground(kForm, id(box)), ground) << id(box);
+        }
+        if (c.classic) {
+            EXPECT_EQ(kit::colorValue(500), kit::rgb(226, 216, 188)) << "parchment";
+            EXPECT_EQ(kit::colorValue(501), kit::rgb(52, 42, 30));
+        }
+        kit::formClose(kForm);
+        kit::test::waitIdle();
+        ASSERT_FALSE(kit::formExists(kForm));
+    }
+}
+
+TEST_F(ServerManagerLineups, LineupCombosShowTheirItemsWholeAndTheParkItsPicture)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    openManager();
+    showTab(4);
+    std::vector<int> batters, combos = {id(H::SacBunt)};
+    for (int order = 1; order <= 9; ++order) {
+        const LineupRowControls row = lineupRowControls(order);
+        for (int c : {row.batterA, row.batterB, row.batterDaily})
+            batters.push_back(c);
+        for (int c : {row.batterA, row.positionA, row.batterB, row.positionB, row.batterDaily, row.positionDaily})
+            combos.push_back(c);
+    }
+    // every choice of the position and sacrifice bunt combos fits; a batter
+    // combo shows its chosen batter whole (each has at least one chosen)
+    for (int c : combos) {
+        const bool batter = std::count(batters.begin(), batters.end(), c) > 0;
+        EXPECT_EQ(hlxtest::comboItemsCut(kForm, c, !batter), std::vector<std::string>{}) << c;
+    }
+    bool chosen = false;
+    for (int c : batters)
+        chosen = chosen || kit::selectedIndex(kForm, c) >= 0;
+    EXPECT_TRUE(chosen) << "no batter combo shows a batter";
+    // a batter combo's face: the program draws the chosen batter in the skin's item colours
+    const int first = lineupRowControls(1).batterDaily;
+    ASSERT_GT(kit::itemCount(kForm, first), 0);
+    kit::selectItem(kForm, first, 0);
+    kit::test::waitIdle();
+    int x = 0, y = 0;
+    hlxtest::controlOrigin(kForm, first, x, y);
+    const hlxtest::FormShot shot(kForm);
+    ASSERT_TRUE(shot.ok());
+    const kit::Colour fill = kit::colorValue(gClassicSkin != 0 ? 701 : 740);
+    bool filled = false;
+    for (int dx = 3; dx < 12 && !filled; ++dx)
+        filled = shot.at(x + dx, y + 4) == fill;
+    EXPECT_TRUE(filled) << "the batter combo's field is not painted by the program";
+    // nothing cut or blank among these controls, the park's picture included
+    combos.push_back(id(L::ParkPicture));
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kForm))
+        EXPECT_EQ(std::count(combos.begin(), combos.end(), p.control), 0)
+            << kit::test::layoutProblemLine(kForm, p);
+}

@@ -55,6 +55,9 @@ int depth() { return gLeague.gRotationSize.get(gLeague.gMyTeam); }
 bool drag(R source, int row, R target, int targetRow)
 {
     const int to = kRotationTab.id(target);
+    // the source row in view first, then the target's place as shown at the drop
+    kit::lvEnsureVisible(kForm, kRotationTab.id(source), row);
+    kit::test::waitIdle();
     int x = 20, y = 5000; // below every row
     if (targetRow >= 0) {
         kit::lvEnsureVisible(kForm, to, targetRow);
@@ -64,8 +67,6 @@ bool drag(R source, int row, R target, int targetRow)
     } else if (target == R::Trash) {
         y = 10;
     }
-    kit::lvEnsureVisible(kForm, kRotationTab.id(source), row);
-    kit::test::waitIdle();
     const bool started = kit::test::dragAndDrop(kForm, kRotationTab.id(source), row, kForm, to, x, y);
     kit::test::waitIdle();
     return started;

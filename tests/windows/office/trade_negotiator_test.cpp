@@ -9,8 +9,10 @@
 
 #include "trade_negotiator_fixture.h"
 #include "engines/rules/tradelist.h"
+#include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/fonts.h"
+#include "kit/formstyle.h"
 #include "kit/timers.h"
 #include "leaguedata/teamnames.h"
 #include "platform/strings.h"
@@ -307,6 +309,34 @@ TEST_F(TradeNegotiatorWindow, OpenStopsTheTradeAlertTimerAndClosingRestartsIt)
     kit::test::waitIdle();
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(kit::timerRunning("FORM2", 3));
+}
+
+TEST_F(TradeNegotiatorWindow, FadesInOnlyWhileTheListFontsAreSet)
+{
+    const int delay = gTransitionDelay, fontSet = gListFontSet;
+    const hlxtest::AtScopeEnd restore([&] {
+        gTransitionDelay = delay;
+        gListFontSet = fontSet;
+    });
+    gTransitionDelay = 0;
+    const struct Case {
+        int fontSet;
+        std::vector<int> steps;
+    } cases[] = {
+        {1, {50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100}},
+        {0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fontSet);
+        gListFontSet = c.fontSet;
+        kit::test::takeFadeSteps(W.name());
+        open();
+        EXPECT_EQ(kit::test::takeFadeSteps(W.name()), c.steps);
+        EXPECT_EQ(kit::formOpacity(W.name()), 100) << "the window ends opaque";
+        kit::formClose(W.name());
+        kit::test::waitIdle();
+        ASSERT_FALSE(isOpen());
+    }
 }
 
 namespace {
