@@ -244,8 +244,9 @@ int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySour
         statClusterRead.gMyTeam = m.gMyTeam;
         statClusterRead.gMyTeamName = m.gMyTeamName;
         statClusterRead.gCustomLeague = m.gCustomLeague;
-        // assigned, not moved, as readStatCluster does: the arrays keep their storage
-        m = statClusterRead;
+        // moved, not copied: the read takes d's place whole (its caller, the
+        // import, has given d new storage already)
+        m = std::move(statClusterRead);
     });
 }
 
