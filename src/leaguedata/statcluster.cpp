@@ -253,40 +253,6 @@ int errnoToError(int e)
     }
 }
 
-// The whole file into out; 0 or the run-time error number of the failure.
-int readWholeFile(const fs::path& file, std::string& out)
-{
-    out.clear();
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errnoToError(errno);
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return kErrPathFileAccess;
-    }
-    out.resize(static_cast<size_t>(st.st_size));
-    size_t got = 0;
-    while (got < out.size()) {
-        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            int e = errno;
-            ::close(fd);
-            out.clear();
-            return errnoToError(e);
-        }
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    out.resize(got);
-    ::close(fd);
-    return 0;
-}
-
-
 } // namespace
 
 // ---- The format ----------------------------------------------------------------
@@ -582,9 +548,16 @@ void readStatCluster() { readStatCluster(gLeague); }
 void readStatCluster(LeagueData& d)
 {
     std::string bytes;
-    int err = readWholeFile(statClusterPath(), bytes);
+    // the cluster and its backup as statClusterPath() and
+    // statClusterBackupPath() find them, with one look-up of the league folder
+    FolderFiles league(dataFolderHere(), leagueDirHere());
+    auto readFile = [&league](const char* name, std::string& out) {
+        const int e = league.read(name, out);
+        return e == 0 ? 0 : errnoToError(e);
+    };
+    int err = readFile(kStatClusterName, bytes);
     std::string backup;
-    if (err == kErrFileNotFound && readWholeFile(statClusterBackupPath(), backup) != 0) {
+    if (err == kErrFileNotFound && readFile(kStatClusterBackupName, backup) != 0) {
         // With no cluster and no backup nothing is read: the arrays are
         // prepared as for a read of no lines, which cannot fail, so no copy
         // is staged.
@@ -606,7 +579,7 @@ void readStatCluster(LeagueData& d)
         // A missing cluster comes back from its backup once, and is read
         // without a message.
         atomicWrite(statClusterPath(), backup);
-        readWholeFile(statClusterPath(), bytes);
+        FolderFiles(dataFolderHere(), leagueDirHere()).read(kStatClusterName, bytes);
         parseStatCluster(bytes, staged, ClusterReadMode::Lenient);
         d = staged;
         return;

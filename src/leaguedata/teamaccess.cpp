@@ -186,19 +186,35 @@ int readTeamWith(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKe
     }
 
     try {
-        const fs::path file = teamFilePath(d);
-        std::error_code ec;
-        if (!fs::exists(file, ec)) {
+        // the league folder and the team's name both come with the league's
+        // data: neither may lead outside the data folder
+        const std::string name = team8(d.gMyTeamName) + ".orf";
+        if (!staysInside(leagueDirHere()) || !staysInside(name))
+            raiseError(kErrPathFileAccess);
+        // the team file as teamFilePath finds it, read before the stat cluster
+        // step; a failed read is raised after the step, as a read after it
+        // would fail
+        std::string bytes;
+        int failed = FolderFiles(dataFolderHere(), leagueDirHere()).read(name, bytes);
+        if (failed == ENOENT || failed == ENOTDIR) {
             // a missing team file comes back from its archive copy
+            const fs::path file = teamFilePath(d);
             try {
                 atomicWrite(file, readWholeFile(teamArchivePath(d)));
             } catch (...) {
+            }
+            failed = 0;
+            try {
+                bytes = readWholeFile(file);
+            } catch (const std::system_error& e) {
+                failed = e.code().value();
             }
         }
 
         statClusterStep(d);
 
-        const std::string bytes = readWholeFile(file);
+        if (failed != 0)
+            raiseErrno(failed);
         // The file is read into the arrays in place; a file refused leaves
         // them as they were (the reader undoes what it replaced), so a failed
         // read never leaves two teams mixed.
@@ -228,8 +244,9 @@ int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySour
         statClusterRead.gMyTeam = m.gMyTeam;
         statClusterRead.gMyTeamName = m.gMyTeamName;
         statClusterRead.gCustomLeague = m.gCustomLeague;
-        // assigned, not moved, as readStatCluster does: the arrays keep their storage
-        m = statClusterRead;
+        // moved, not copied: the read takes d's place whole (its caller, the
+        // import, has given d new storage already)
+        m = std::move(statClusterRead);
     });
 }
 

@@ -54,7 +54,8 @@ bool writeTeamDH(int skip, const std::string& path, LeagueData& d, const std::st
 // gMyTeamName and gCustomLeague, which the key step sets and the cluster does
 // not hold) after recreateForStatClusterRead with those bytes read over it by
 // parseStatCluster in strict mode without a failure. It takes d's place
-// where readTeamDH reads the cluster; everything else is readTeamDH's.
+// where readTeamDH reads the cluster (moved into d: d has its storage after);
+// everything else is readTeamDH's.
 int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
                                LeagueData&& statClusterRead);
 

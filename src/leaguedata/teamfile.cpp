@@ -107,62 +107,60 @@ private:
 
 // What a read replaced, element by element, so that a refused file can be
 // undone without keeping a copy of the whole league aside: numbers keep their
-// old bytes, texts their old strings (moved out, never copied). Undone in the
-// reverse order, so an element replaced twice gets its first value back.
+// old bytes, texts their old strings (swapped out, never copied). Undone in
+// the reverse order, so an element replaced twice gets its first value back.
+// The log keeps its storage from one read to the next, the texts' buffers
+// with it: an old text swapped out leaves the element the buffer of a text
+// let go before, which the new text is then written into.
 class UndoLog {
 public:
     template <class T>
     void keep(T& at)
     {
         if constexpr (std::is_same_v<T, std::string>) {
-            texts_.push_back(Text{&at, std::move(at)});
-            order_.push_back(false);
+            if (textsUsed_ == texts_.size())
+                texts_.emplace_back();
+            texts_[textsUsed_++].swap(at);
+            entries_.push_back(Entry{&at, {}, 0});
         } else {
-            static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(Value::old));
-            Value v{&at, {}, sizeof(T)};
-            std::memcpy(v.old, &at, sizeof(T));
-            values_.push_back(v);
-            order_.push_back(true);
+            static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(Entry::old) && sizeof(T) > 0);
+            Entry e{&at, {}, sizeof(T)};
+            std::memcpy(e.old, &at, sizeof(T));
+            entries_.push_back(e);
         }
     }
 
-    // Nothing kept; the storage stays for the next read.
+    // Nothing kept: the old texts are let go (their buffers stay for the
+    // next read).
     void clear()
     {
-        values_.clear();
-        texts_.clear();
-        order_.clear();
+        entries_.clear();
+        for (size_t i = 0; i < textsUsed_; ++i)
+            texts_[i].clear();
+        textsUsed_ = 0;
     }
 
     void undo()
     {
-        for (size_t i = order_.size(); i-- > 0;) {
-            if (order_[i]) {
-                const Value& v = values_.back();
-                std::memcpy(v.at, v.old, v.size);
-                values_.pop_back();
-            } else {
-                Text& t = texts_.back();
-                *t.at = std::move(t.old);
-                texts_.pop_back();
-            }
+        for (size_t i = entries_.size(); i-- > 0;) {
+            const Entry& e = entries_[i];
+            if (e.size != 0)
+                std::memcpy(e.at, e.old, e.size);
+            else
+                static_cast<std::string*>(e.at)->swap(texts_[--textsUsed_]);
         }
-        order_.clear();
+        clear();
     }
 
 private:
-    struct Value {
+    struct Entry {
         void* at;
         unsigned char old[8];
-        size_t size;
+        size_t size; // 0: a text, its old value the last of texts_ not yet given back
     };
-    struct Text {
-        std::string* at;
-        std::string old;
-    };
-    std::vector<Value> values_;
-    std::vector<Text> texts_;
-    std::vector<bool> order_;
+    std::vector<Entry> entries_;
+    std::vector<std::string> texts_;
+    size_t textsUsed_ = 0;
 };
 
 class TeamReader {
@@ -174,25 +172,30 @@ public:
     template <class T>
     void num(T& v)
     {
-        T read = this->read<T>();
-        undo_.keep(v);
-        v = read;
+        put(v, read<T>());
     }
     template <class A, class... I>
     void num(A& a, I... idx)
     {
         using T = ElementOf<A, I...>;
         T v = read<T>();
-        T& at = a.ref(idx...);
-        undo_.keep(at);
-        at = v;
+        put(a.ref(idx...), v);
     }
-    // An element replaced outside the line order (the reader's caller).
+    // An element replaced (also outside the line order, by the reader's
+    // caller): an element that already holds the value read is left as it is
+    // (a file read again over the arrays it was written from replaces
+    // nothing); any other is logged, then replaced.
     template <class T>
-    void put(T& at, T v)
+    void put(T& at, const T& v)
     {
-        undo_.keep(at);
-        at = std::move(v);
+        if constexpr (std::is_same_v<T, std::string>) {
+            putText(at, v);
+        } else {
+            if (std::memcmp(&at, &v, sizeof(T)) == 0) // bit for bit: a -0 replaces a 0
+                return;
+            undo_.keep(at);
+            at = v;
+        }
     }
     template <class T>
     void size(T& v)
@@ -204,22 +207,22 @@ public:
     {
         num(a, idx...);
     }
-    void field(std::string& s) { put(s, in_.readField()); }
+    void field(std::string& s) { putText(s, fieldOf(in_.nextLine())); }
     template <class A, class... I>
     void field(A& a, I... idx)
     {
-        std::string v = in_.readField();
-        put(a.ref(idx...), std::move(v));
+        const std::string_view v = fieldOf(in_.nextLine());
+        putText(a.ref(idx...), v);
     }
-    void line(std::string& s) { put(s, in_.readLine()); }
+    void line(std::string& s) { putText(s, in_.nextLine()); }
     template <class A, class... I>
     void line(A& a, I... idx)
     {
-        std::string v = in_.readLine();
-        put(a.ref(idx...), std::move(v));
+        const std::string_view v = in_.nextLine();
+        putText(a.ref(idx...), v);
     }
-    void blank() { in_.readLine(); }
-    void reserved() { in_.readLine(); }
+    void blank() { in_.nextLine(); }
+    void reserved() { in_.nextLine(); }
 
     // The file is damaged: run-time error 62, as for a file cut short.
     [[noreturn]] void damaged(const std::string& what)
@@ -229,19 +232,45 @@ public:
         raiseError(kErrInputPastEnd);
     }
 
+    void putText(std::string& at, std::string_view v)
+    {
+        if (at == v)
+            return;
+        undo_.keep(at);
+        at.assign(v);
+    }
+
 private:
+    // The input field of a line (formats::fieldOfLine): a part of the line
+    // itself, or, when characters are dropped from it, made in field_.
+    std::string_view fieldOf(std::string_view line) { return formats::fieldOfLineView(line, field_); }
+
     template <class T>
     T read()
+    {
+        // nearly every line: a whole number in print form, checked, read and
+        // passed in one pass (a number on the file's last line is left to
+        // the general path below, which refuses it)
+        long long whole;
+        if (in_.nextPrintedWhole(whole))
+            return formats::wholeAs<T>(whole);
+        return readOther<T>();
+    }
+    // Any other line where a number belongs (kept out of the inlined path).
+    template <class T>
+    [[gnu::noinline]] T readOther()
     {
         // a damaged value is refused, never read as part of a number
         const std::string_view ln = in_.nextLine();
         // a number on the file's last line was cut there: the tag must follow it
         if (in_.atEnd())
             damaged("the file is cut short");
-        // nearly every line: a whole number in print form, checked and read in one pass
         long long whole;
         if (formats::printedWhole(ln, whole))
             return formats::wholeAs<T>(whole);
+        // the singles: a number with a point
+        if (double decimal; formats::printedDecimal(ln, decimal))
+            return formats::numberAs<T>(decimal);
         if (!formats::isPrintedNumber(ln))
             damaged("line " + std::to_string(in_.lineNumber()) + " is not a number");
         return formats::numberLine<T>(ln);
@@ -250,6 +279,7 @@ private:
     LineReader& in_;
     std::string* problem_;
     UndoLog& undo_;
+    std::string field_;
 };
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -377,10 +407,10 @@ TeamFileRead readTeamFileLines(LineReader& in, TeamReader& r, LeagueData& d)
     r.field(d.gPacketId);
     r.field(d.gSimDate);
     r.num(d.gTodayIndex);
-    std::string header = in.readLine();
+    const std::string_view header = in.nextLine();
     if (colonFieldCount(header) != 6)
         return TeamFileRead::BadVersionHeader;
-    r.put(d.gVersionHeader, std::move(header));
+    r.putText(d.gVersionHeader, header);
 
     const int n = lineupWidthOf(d.gVersionHeader);
     if (n == 8) {
@@ -397,7 +427,7 @@ TeamFileRead readTeamFileLines(LineReader& in, TeamReader& r, LeagueData& d)
     teamFileBody(r, d, static_cast<long>(d.gMyTeam), n);
     // the tag closes the file exactly where the counts read say it ends: a
     // line lost, added or split anywhere shows here
-    if (in.readLine() != kIntegrityTag)
+    if (in.nextLine() != kIntegrityTag)
         r.damaged("line " + std::to_string(in.lineNumber()) + " is not the integrity tag");
     if (!in.atEnd())
         r.damaged("the last line is not the integrity tag");
@@ -482,9 +512,17 @@ void postProcessTeamRead(LeagueData& d)
     for (long s = 0; s <= d.prLimit; ++s)
         d.gPitcherMark.set(me, s, isCareerName(d.gPitcherName.get(me, s)) ? "C" : "");
 
-    d.gRosterStealFrequency.dim(kBatterSlotBound);
-    d.gRosterSubEnabled.dim(kBatterSlotBound);
-    d.gRosterSubCondition.dim(kBatterSlotBound);
+    // dimensioned anew, every element 0: arrays already of these bounds are
+    // cleared in their storage
+    auto redim = [](auto& a) {
+        if (a.size() == static_cast<size_t>(kBatterSlotBound) + 1 && a.lbound() == 0 && a.ubound() == kBatterSlotBound)
+            a.reset();
+        else
+            a.dim(kBatterSlotBound);
+    };
+    redim(d.gRosterStealFrequency);
+    redim(d.gRosterSubEnabled);
+    redim(d.gRosterSubCondition);
     for (long s = 0; s <= d.brLimit; ++s) {
         SlotTagValues v = slotTagValues(d.gSlotTag.get(s));
         d.gRosterSubEnabled.set(s, static_cast<int16_t>(v.enabled));

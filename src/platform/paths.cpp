@@ -1,9 +1,15 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <system_error>
 #include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -132,26 +138,124 @@ fs::path nativePath(std::string_view text)
     return walk(absolute ? fs::path("/") : fs::path(), components(text));
 }
 
-std::optional<fs::path> resolveInside(const std::string& base, std::string_view text)
+bool staysInside(std::string_view text)
 {
     if (text.empty())
-        return resolvePath(base, text);
+        return true;
     // the system ends a name at its first NUL: "data/..\0x" would be checked
     // as a name below base and opened as the folder above it
     if (text.find('\0') != std::string_view::npos)
-        return std::nullopt;
+        return false;
     if (text[0] == '/' || text[0] == '\\' || (text.size() >= 2 && text[1] == ':'))
-        return std::nullopt;
+        return false;
     int depth = 0;
     for (const std::string& c : components(text)) {
         if (c == "..") {
             if (--depth < 0)
-                return std::nullopt;
+                return false;
         } else {
             ++depth;
         }
     }
+    return true;
+}
+
+std::optional<fs::path> resolveInside(const std::string& base, std::string_view text)
+{
+    if (!staysInside(text))
+        return std::nullopt;
     return resolvePath(base, text);
+}
+
+namespace {
+
+int openForReadingAt(const fs::path& file) { return ::open(file.c_str(), O_RDONLY | O_CLOEXEC); }
+
+} // namespace
+
+int FolderFiles::openForReading(std::string_view name)
+{
+    const std::string text = folder_ + "\\" + std::string(name);
+    std::vector<std::string> parts = components(text);
+    // an absolute text, or one that ends going up, takes the general way
+    if (text[0] == '/' || text[0] == '\\' || parts.empty() || parts.back() == "..")
+        return openForReadingAt(resolvePath(base_, text));
+    // the folder as spelt, as resolvePath makes the path of a folder that is there as spelt
+    const bool absolute = !base_.empty() && (base_[0] == '/' || base_[0] == '\\');
+    fs::path folder = absolute ? fs::path("/") : fs::path();
+    for (const std::string& c : components(base_))
+        folder /= c;
+    for (size_t i = 0; i + 1 < parts.size(); ++i)
+        folder /= parts[i];
+    const std::string& last = parts.back();
+    if (!listed_ || folder != listedFolder_) {
+        const int fd = openForReadingAt(folder / last);
+        if (fd >= 0 || errno != ENOENT)
+            return fd;
+        // not there as spelt: the folder's entries, when the folder is there as spelt
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir)
+            return openForReadingAt(resolvePath(base_, text));
+        names_.clear();
+        while (const dirent* e = ::readdir(dir))
+            names_.emplace_back(e->d_name);
+        ::closedir(dir);
+        listed_ = true;
+        listedFolder_ = folder;
+    }
+    // as lookUp finds it: the name as spelt when it is there, else the first
+    // in name order that differs from it only in letter case
+    const std::string* found = nullptr;
+    for (const std::string& n : names_) {
+        if (n == last) {
+            found = &n;
+            break;
+        }
+        if (sameNameNoCase(n, last) && (!found || n < *found))
+            found = &n;
+    }
+    if (!found) {
+        errno = ENOENT;
+        return -1;
+    }
+    return openForReadingAt(folder / *found);
+}
+
+int FolderFiles::read(std::string_view name, std::string& out)
+{
+    out.clear();
+    const int fd = openForReading(name);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return e;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    }
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            out.clear();
+            return e;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    out.resize(got);
+    ::close(fd);
+    return 0;
 }
 
 bool isSafeFileComponent(std::string_view name)

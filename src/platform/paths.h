@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // base: a native folder (the data or program folder; a trailing separator is
 // allowed); text: a program path relative to it, "\" or "/" separated. A text
@@ -31,6 +33,32 @@ std::filesystem::path nativePath(std::string_view text);
 // absolute, carries a drive letter, holds a NUL byte, or a ".." component
 // would leave base.
 std::optional<std::filesystem::path> resolveInside(const std::string& base, std::string_view text);
+// The text check of resolveInside alone: false for a text it refuses.
+bool staysInside(std::string_view text);
+
+// The files of one folder read by name, each found as resolvePath(base,
+// folder + "\" + name) finds it, in fewer calls to the system: a file there
+// as spelt is opened at once, and the folder is listed (once, for every later
+// name) only when a name is not there as spelt. Made for one read of a few
+// files; a file created after the listing is not seen by the same object.
+class FolderFiles {
+public:
+    // base: a native folder (as resolvePath's); folder: a program path text below it.
+    FolderFiles(std::string base, std::string folder) : base_(std::move(base)), folder_(std::move(folder)) {}
+
+    // The file opened for reading (close-on-exec): a descriptor, or -1 with errno set.
+    int openForReading(std::string_view name);
+    // The whole file into out (as long as it was when opened): 0, or the
+    // errno of the failure (EISDIR or EINVAL for a folder or a file that is
+    // not a regular file). out is empty on failure.
+    int read(std::string_view name, std::string& out);
+
+private:
+    std::string base_, folder_;
+    bool listed_ = false;
+    std::filesystem::path listedFolder_;
+    std::vector<std::string> names_; // the listed folder's entries
+};
 
 // The one check of a name that comes from outside the program (a league
 // alias, a file name from the server or a packet) before it names a file or

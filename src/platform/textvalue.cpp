@@ -1,9 +1,12 @@
 #include "platform/textvalue.h"
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -84,17 +87,19 @@ double valText(std::string_view t)
     size_t i = 0;
     while (i < t.size() && isBlank(t[i]))
         ++i;
+    // the number in the form from_chars reads: "-" or no sign, digits with at
+    // most one point, "e" and the exponent
     std::string num;
     if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-        num += t[i++];
+        if (t[i++] == '-')
+            num += '-';
+    const size_t digitsFrom = i;
     bool anyDigit = false, point = false;
     for (; i < t.size(); ++i) {
         char c = t[i];
         if (c >= '0' && c <= '9') {
-            num += c;
             anyDigit = true;
         } else if (c == '.' && !point) {
-            num += c;
             point = true;
         } else {
             break;
@@ -102,18 +107,30 @@ double valText(std::string_view t)
     }
     if (!anyDigit)
         return 0;
+    num.append(t.substr(digitsFrom, i - digitsFrom));
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
         size_t j = i + 1;
-        std::string ex = "e";
+        const size_t signAt = j;
         if (j < t.size() && (t[j] == '-' || t[j] == '+'))
-            ex += t[j++];
-        size_t start = j;
+            ++j;
+        const size_t start = j;
         while (j < t.size() && t[j] >= '0' && t[j] <= '9')
-            ex += t[j++];
-        if (j > start)
-            num += ex;
+            ++j;
+        if (j > start) {
+            num += 'e';
+            num.append(t.substr(signAt, j - signAt));
+        }
     }
-    return std::strtod(num.c_str(), nullptr);
+    // read the same in every locale (a point is the decimal point whatever
+    // the system's settings say)
+    double v = 0;
+    const auto r = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // beyond a double's range either way: what strtod gives, in the C locale
+        static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        return ::strtod_l(num.c_str(), nullptr, c);
+    }
+    return v;
 }
 
 double roundHalfEven(double v)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
 
 #include "platform/paths.h"
 #include "support/tempdir.h"
@@ -65,6 +67,51 @@ TEST(Paths, OutsideNamesStayInsideTheirFolder)
     EXPECT_FALSE(resolveInside(tmp.str(), "a\\..\\..\\b").has_value());
     ASSERT_TRUE(resolveInside(tmp.str(), "Leagues\\x\\..\\y").has_value());
     EXPECT_EQ(*resolveInside(tmp.str(), "Leagues\\Deadball"), tmp.path() / "Leagues" / "Deadball");
+}
+
+// The files of one folder read by name find what resolvePath finds for
+// folder + name: as spelt, in another letter case (the exact spelling first,
+// then the first in name order), in a folder itself spelt otherwise, or no
+// file (ENOENT); a folder is no file to read.
+TEST(FolderFiles, ReadsWhatResolvePathFinds)
+{
+    hlxtest::TempDir tmp;
+    tmp.write("Leagues/Deadball/Bay City.orf", "team");
+    tmp.write("Leagues/Deadball/Remnant.orf", "upper first");
+    tmp.write("Leagues/Deadball/remnant.orf", "lower");
+    tmp.write("Leagues/Deadball/rEMNANT_BUF.orf", "backup");
+    fs::create_directories(tmp / "Leagues" / "Deadball" / "Archive");
+    struct Case {
+        const char* folder;
+        const char* name;
+        int error;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"Leagues\\Deadball\\", "Bay City.orf", 0, "team"},
+        {"Leagues\\Deadball\\", "remnant.orf", 0, "lower"},
+        {"Leagues\\Deadball\\", "REMNANT.ORF", 0, "upper first"},
+        {"Leagues\\Deadball\\", "REMNANT_BUF.ORF", 0, "backup"},
+        {"Leagues\\Deadball\\", "Remnant_Missing.orf", ENOENT, ""},
+        {"LEAGUES\\deadball\\", "BAY CITY.ORF", 0, "team"},
+        {"Leagues\\Deadball", "Bay City.orf", 0, "team"},
+        {"Leagues\\Missing\\", "Bay City.orf", ENOENT, ""},
+        {"Leagues\\Deadball\\", "archive", EISDIR, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + c.name);
+        for (bool listedBefore : {false, true}) {
+            FolderFiles files(tmp.str(), c.folder);
+            std::string bytes = "before";
+            if (listedBefore) // a name not there as spelt lists the folder first
+                files.read("Not There.orf", bytes);
+            EXPECT_EQ(files.read(c.name, bytes), c.error);
+            EXPECT_EQ(bytes, c.bytes);
+            if (c.error == 0) {
+                EXPECT_EQ(bytes, hlxtest::readFile(resolvePath(tmp.str(), std::string(c.folder) + "\\" + c.name)));
+            }
+        }
+    }
 }
 
 // League aliases, logo, archive and banner file names from the server: one

@@ -38,8 +38,7 @@ void leagueRulesBlock(Io& io, D& d, int firstSection, ReserveAliasAs alias)
 {
     section(io, firstSection);
     for (long i = 0; i <= 10; ++i)
-        for (long j = 0; j <= 10; ++j)
-            io.num(d.gLeagueStructure, i, j);
+        numRow(io, d.gLeagueStructure, 0, 10, i);
     section(io, firstSection + 1);
     const long teams = static_cast<long>(d.gNumTeams);
     for (long dr = 1; dr <= 3; ++dr)

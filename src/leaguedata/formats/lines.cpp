@@ -62,25 +62,33 @@ std::string fieldOfLine(std::string_view line)
 
 void fieldOfLineInto(std::string_view line, std::string& out)
 {
+    std::string made;
+    const std::string_view field = fieldOfLineView(line, made);
+    if (!made.empty() && field.data() == made.data())
+        out.swap(made);
+    else
+        out.assign(field);
+}
+
+std::string_view fieldOfLineView(std::string_view line, std::string& made)
+{
     size_t i = 0;
     while (i < line.size() && line[i] == ' ')
         ++i;
     if (i < line.size() && line[i] == '"') {
         size_t close = line.find('"', i + 1);
-        out.assign(line.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
-        return;
+        return line.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1);
     }
     std::string_view field = line.substr(i);
     field = field.substr(0, field.find(','));
     // tabs and line feeds are dropped; a field without them is taken whole
-    if (field.find_first_of("\t\n") == std::string_view::npos) {
-        out.assign(field);
-        return;
-    }
-    out.clear();
+    if (field.find_first_of("\t\n") == std::string_view::npos)
+        return field;
+    made.clear();
     for (char c : field)
         if (c != '\t' && c != '\n')
-            out += c;
+            made += c;
+    return made;
 }
 
 } // namespace formats

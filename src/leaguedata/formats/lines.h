@@ -114,6 +114,9 @@ bool isPrintedNumber(std::string_view line);
 std::string fieldOfLine(std::string_view line);
 // The same field put into out (its storage kept where it is large enough).
 void fieldOfLineInto(std::string_view line, std::string& out);
+// The same field as a part of the line, or, where characters are dropped
+// from it, made in `made` (the view then looks at made).
+std::string_view fieldOfLineView(std::string_view line, std::string& made);
 
 // A line in print form that holds a whole number of at most nine digits and
 // nothing else (blanks, an optional "-", the digits, blanks): its value in
@@ -139,6 +142,46 @@ inline bool printedWhole(std::string_view line, long long& out)
         ++p;
     if (p != end)
         return false;
+    out = neg ? -v : v;
+    return true;
+}
+
+// A line in print form that holds a number with a point and at most fifteen
+// digits and nothing else (blanks, an optional "-", the digits with one
+// point, blanks): " .25 ", " 105.75 ". Its value in out, the very double
+// numberOfLine gives (both parts are exact doubles, so their quotient is the
+// correctly rounded value). False for any other line.
+inline bool printedDecimal(std::string_view line, double& out)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p < end && *p == ' ')
+        ++p;
+    const bool neg = p < end && *p == '-';
+    p += neg ? 1 : 0;
+    long long m = 0;
+    int digits = 0, after = -1;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++digits > 15)
+                return false;
+            m = m * 10 + (*p - '0');
+            after += after >= 0 ? 1 : 0;
+        } else if (*p == '.' && after < 0) {
+            after = 0;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || after < 0)
+        return false;
+    while (p < end && *p == ' ')
+        ++p;
+    if (p != end)
+        return false;
+    const double v = static_cast<double>(m) / kTens[after];
     out = neg ? -v : v;
     return true;
 }
@@ -174,6 +217,42 @@ public:
         pos_ = afterEnding(p);
         ++line_;
         return ln;
+    }
+
+    // The next line when it holds a whole number of at most nine digits in
+    // print form and nothing else (formats::printedWhole) and another line
+    // follows it: its value in out, and the line is read. False, with nothing
+    // read, for any other line.
+    bool nextPrintedWhole(long long& out)
+    {
+        const char* const base = bytes_.data();
+        const char* const end = base + bytes_.size();
+        const char* p = base + pos_;
+        while (p < end && *p == ' ')
+            ++p;
+        const bool neg = p < end && *p == '-';
+        p += neg ? 1 : 0;
+        const char* const first = p;
+        long long v = 0;
+        while (p < end && *p >= '0' && *p <= '9' && p - first < 9) {
+            v = v * 10 + (*p - '0');
+            ++p;
+        }
+        if (p == first)
+            return false;
+        while (p < end && *p == ' ')
+            ++p;
+        if (p == end || *p != '\r')
+            return false;
+        ++p;
+        if (p < end && *p == '\n')
+            ++p;
+        if (p == end)
+            return false;
+        pos_ = static_cast<size_t>(p - base);
+        ++line_;
+        out = neg ? -v : v;
+        return true;
     }
 
     std::string readLine() { return std::string(nextLine()); }

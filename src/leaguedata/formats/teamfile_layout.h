@@ -5,6 +5,8 @@
 // every line which element it holds and how it is kept:
 //   io.section(n)          section n begins (diagnostics and stage texts)
 //   io.num(x) / io.num(a, i...)      a number in print form (the element's kind)
+//   numRow(io, a, lo, hi, i...)      the numbers a(i..., lo) .. a(i..., hi), a line
+//                                    each (formats/line_sink.h)
 //   io.field(x) / io.field(a, i...)  a text read back as one input field
 //   io.line(x) / io.line(a, i...)    a text read back as the whole line
 //   io.size(x) / io.size(a, i...)    a count that later loops run to (teams,
@@ -22,6 +24,8 @@
 #include "leaguedata/formats/team_statistics_block.h"
 
 namespace teamfile_detail {
+
+using formats::numRow;
 
 template <class Io, class D>
 void teamFileBody(Io& io, D& d, long me, int n)
@@ -61,12 +65,10 @@ void teamFileBody(Io& io, D& d, long me, int n)
         io.line(d.gCustomPitcherSlot, s);
     io.section(23);
     for (long s = 0; s <= B(); ++s)
-        for (long k = 0; k <= 20; ++k)
-            io.num(d.gRosterBatterGrid, s, k);
+        numRow(io, d.gRosterBatterGrid, 0, 20, s);
     io.section(24);
     for (long s = 0; s <= P(); ++s)
-        for (long k = 0; k <= 16; ++k)
-            io.num(d.gRosterPitcherTable, s, k);
+        numRow(io, d.gRosterPitcherTable, 0, 16, s);
     io.section(25);
     for (long s = 0; s <= B(); ++s) {
         io.field(d.gSlotTag, s);
@@ -109,26 +111,21 @@ void teamFileBody(Io& io, D& d, long me, int n)
     }
     io.section(32);
     for (long f = 0; f <= 5; ++f)
-        for (long s = 0; s <= B(); ++s)
-            io.num(d.gBatterContract, me, f, s);
+        numRow(io, d.gBatterContract, 0, B(), me, f);
     io.section(33);
     for (long f = 0; f <= 5; ++f)
-        for (long s = 0; s <= P(); ++s)
-            io.num(d.gPitcherContract, me, f, s);
+        numRow(io, d.gPitcherContract, 0, P(), me, f);
     io.section(34);
     for (long s = 0; s <= B(); ++s)
-        for (long k = 0; k <= 3; ++k)
-            io.num(d.gRosterBatterTable, s, k);
+        numRow(io, d.gRosterBatterTable, 0, 3, s);
     io.section(35);
     for (long s = 0; s <= B(); ++s)
         for (long a = 0; a <= 5; ++a)
-            for (long b = 0; b <= 3; ++b)
-                io.num(d.gBatterCondition, me, s, a, b);
+            numRow(io, d.gBatterCondition, 0, 3, me, s, a);
     io.section(36);
     for (long s = 0; s <= P(); ++s)
         for (long a = 0; a <= 5; ++a)
-            for (long b = 0; b <= 3; ++b)
-                io.num(d.gPitcherCondition, me, s, a, b);
+            numRow(io, d.gPitcherCondition, 0, 3, me, s, a);
     io.section(37);
     for (long s = 0; s <= B(); ++s) {
         io.num(d.gRosterBatterActive, s);
@@ -140,14 +137,11 @@ void teamFileBody(Io& io, D& d, long me, int n)
         io.num(d.gRosterPitcherRole, s);
     }
     io.section(39);
-    for (long s = 0; s <= P(); ++s)
-        io.num(d.gPitcherFat, me, s);
+    numRow(io, d.gPitcherFat, 0, P(), me);
     io.section(40);
-    for (long s = 0; s <= B(); ++s)
-        io.num(d.gBatterRealPlay, me, s);
+    numRow(io, d.gBatterRealPlay, 0, B(), me);
     io.section(41);
-    for (long s = 0; s <= P(); ++s)
-        io.num(d.gPitcherRealPlay, me, s);
+    numRow(io, d.gPitcherRealPlay, 0, P(), me);
     io.section(42);
     for (long s = 0; s <= B(); ++s) {
         io.num(d.gBatterNumber, me, s);
@@ -184,8 +178,7 @@ void teamFileBody(Io& io, D& d, long me, int n)
         io.num(d.gBullpenSetting, i);
     io.section(50);
     for (long s = 0; s <= B(); ++s) {
-        for (long p = 2; p <= 9; ++p)
-            io.num(d.gBatterPosPermit, s, p);
+        numRow(io, d.gBatterPosPermit, 2, 9, s);
         io.line(d.gBatterSubText, s);
     }
     io.section(51);
@@ -217,8 +210,7 @@ void teamFileBody(Io& io, D& d, long me, int n)
     io.num(d.gFinBuyoutCost);
     io.section(56);
     for (long m = 1; m <= 7; ++m)
-        for (long k = 1; k <= 6; ++k)
-            io.num(d.gMonthFinance, m, k);
+        numRow(io, d.gMonthFinance, 1, 6, m);
     io.section(57);
     for (long s = 0; s <= P(); ++s)
         io.line(d.gPitcherHistory, me, s);
@@ -248,8 +240,7 @@ void teamFileBody(Io& io, D& d, long me, int n)
         io.num(d.gRosterSacBunt, s);
     }
     io.section(62);
-    for (long i = 1; i <= 10; ++i)
-        io.num(d.gDefinitionVote, me, i);
+    numRow(io, d.gDefinitionVote, 1, 10, me);
     io.section(63);
     for (long s = 0; s <= B(); ++s) {
         io.num(d.gRosterPlatoon, s);
@@ -275,12 +266,10 @@ void teamFileBody(Io& io, D& d, long me, int n)
         }
     io.section(66);
     for (long c = 1; c <= 4; ++c)
-        for (long o = 1; o <= n; ++o)
-            io.num(d.gLineupSlot, c, o);
+        numRow(io, d.gLineupSlot, 1, n, c);
     io.section(67);
     for (long c = 1; c <= 4; ++c)
-        for (long o = 1; o <= n; ++o)
-            io.num(d.gLineupPos, c, o);
+        numRow(io, d.gLineupPos, 1, n, c);
     io.section(68);
     io.line(d.gTeamNote, me);
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -67,6 +68,8 @@ TEST(Lines, FieldRules)
         std::string kept = "an older and longer value than the field";
         formats::fieldOfLineInto(c.line, kept);
         EXPECT_EQ(kept, c.field) << c.line;
+        std::string made;
+        EXPECT_EQ(formats::fieldOfLineView(c.line, made), c.field) << c.line;
     }
 }
 
@@ -251,6 +254,28 @@ struct ShapeCase {
     bool printed;
 };
 
+// The team file's one-pass number line: taken only when it is a plain whole
+// number and another line follows it; any other line is left unread.
+TEST(Lines, NextPrintedWholeTakesALineOnlyWhenAnotherFollows)
+{
+    LineReader r(" 5 \r\n-12 \r\n .5 \r\n7\r 8 \r\n 9 \r\n");
+    long long v = 0;
+    EXPECT_TRUE(r.nextPrintedWhole(v));
+    EXPECT_EQ(v, 5);
+    EXPECT_TRUE(r.nextPrintedWhole(v));
+    EXPECT_EQ(v, -12);
+    EXPECT_FALSE(r.nextPrintedWhole(v));
+    EXPECT_EQ(r.lineNumber(), 2);
+    EXPECT_EQ(r.nextLine(), " .5 ");
+    EXPECT_TRUE(r.nextPrintedWhole(v)); // a CR alone ends the line
+    EXPECT_EQ(v, 7);
+    EXPECT_TRUE(r.nextPrintedWhole(v));
+    EXPECT_EQ(v, 8);
+    EXPECT_FALSE(r.nextPrintedWhole(v)); // the last line: left to the caller
+    EXPECT_EQ(r.lineNumber(), 5);
+    EXPECT_EQ(r.nextLine(), " 9 ");
+}
+
 TEST(Lines, PrintedNumberShape)
 {
     const ShapeCase cases[] = {
@@ -279,6 +304,28 @@ TEST(Lines, PrintedWholeAgreesWithTheGeneralRules)
         if (whole) {
             EXPECT_TRUE(formats::isPrintedNumber(c.line)) << c.line;
             EXPECT_EQ(v, formats::numberLine<int32_t>(c.line)) << c.line;
+        }
+    }
+}
+
+// The one-pass reading of a number with a point gives, bit for bit, the
+// double of the general rules, and takes no other line.
+TEST(Lines, PrintedDecimalAgreesWithTheGeneralRules)
+{
+    const ShapeCase cases[] = {
+        {" .25 ", true},  {" 105.75 ", true}, {"-2.5 ", true},       {"-0.0", true},  {" 7. ", true},
+        {" 0.1 ", true},  {" 3.14159 ", true}, {" 123456789.012345 ", true}, {" 1234567890.123456 ", false},
+        {" 5 ", false},   {" 1.5E+10 ", false}, {"1.2.3", false},     {"+1.5", false}, {" . ", false},
+        {"1.5,2", false}, {"\t1.5", false},   {"", false},
+    };
+    for (const auto& c : cases) {
+        double v = -1;
+        const bool decimal = formats::printedDecimal(c.line, v);
+        EXPECT_EQ(decimal, c.printed) << testing::PrintToString(std::string(c.line));
+        if (decimal) {
+            const double general = formats::numberOfLine(c.line);
+            EXPECT_EQ(std::memcmp(&v, &general, sizeof v), 0) << c.line;
+            EXPECT_EQ(formats::numberLine<float>(c.line), static_cast<float>(v)) << c.line;
         }
     }
 }
