@@ -25,6 +25,7 @@
 #include "kit/pictures.h"
 #include "kit/timers.h"
 #include "kit/units.h"
+#include "leaguedata/leaguearrays.h"
 #include "leaguedata/parkconfig.h"
 #include "leaguedata/programarrays.h"
 #include "platform/paths.h"
@@ -71,6 +72,13 @@ enum Font : int {
     kNameFont,       // Segoe UI 12
     kInningFont,     // Segoe UI Semibold 10 italic
 };
+
+// A caption as the labels show it: "|" starts a new line.
+std::string captionText(std::string text)
+{
+    std::replace(text.begin(), text.end(), '|', '\n');
+    return text;
+}
 
 // ---- the view of the step engine over the controls ------------------------------------------
 
@@ -156,17 +164,19 @@ public:
             kit::canvasDraw, C::LineScore,
             [&](kit::Surface& s) { drawViewerLineScore(s, w, h, score_, visitorName_, homeName_); }, "FORM91_385");
     }
+    // The team's logo, or its initials on a badge when it has none.
     static void drawLogo(C canvas, int32_t team)
     {
         kReplayViewer.call(kit::canvasClear, canvas);
-        const std::string file = team >= 1 ? teamLogoFile(team) : std::string();
-        if (!file.empty() && pictureFileExists(file))
-            HLX_DrawPNGToCanvas(kReplayViewer.name(), kReplayViewer.id(canvas), file, kit::colorValue(36), false, 2,
-                                false);
+        if (team < 1 || team > gLeague.gNumTeams)
+            return;
+        const std::string file = teamLogoFile(team);
+        drawLogoBadge(kReplayViewer.name(), kReplayViewer.id(canvas), pictureFileExists(file) ? file : std::string(),
+                      trimBlanks(gLeague.gTeamName.value(team)));
     }
 
 private:
-    static void set(C c, const std::string& t) { kReplayViewer.setText(c, t); }
+    static void set(C c, const std::string& t) { kReplayViewer.setText(c, captionText(t)); }
 
     // The park model row of the game's park: the ballparks' own when they are
     // there, else the park configuration record's name and picture.
@@ -271,23 +281,23 @@ const ControlRow kControls[] = {
     {C::PlayLog, K::ListBox, 1, 111.625, 0.5625, 44.375, 5.4375, "", kLogFont, 23, 36},
     {C::BatterScope, K::ListBox, 1, 69.25, 41.875, 23.625, 3.375, "", replaypanels::kScopeFont, 32, 36},
     {C::PitcherScope, K::ListBox, 1, 101.25, 41.875, 24.75, 3.4375, "", replaypanels::kScopeFont, 32, 36},
-    {C::Capacity, K::Label, 1, 138.875, 8.5625, 15.5, 1.375, "Capacity:", kSmallFont, 32, 15},
+    {C::Capacity, K::Label, 1, 138.875, 8.5625, 15.5, 1.375, "Capacity:", kSmallFont, 0, 15},
     {C::Commentary, K::Label, 1, 13.75, 41.5, 47, 3.9375, "[ Commentary Area ]", kCommentFont, 32, 15},
     {C::Announcement, K::Label, 1, 13.875, 45.5625, 46.625, 1.5, "[ Substitutions Announced Here ]", kAnnounceFont,
      18, 15},
-    {C::Surface, K::Label, 1, 138.875, 9.8125, 15.5, 1.0625, "Surface:", kSmallFont, 32, 15},
+    {C::Surface, K::Label, 1, 138.875, 9.8125, 15.5, 1.0625, "Surface:", kSmallFont, 0, 15},
     {C::Alignment, K::Label, 1, 43, 39.9375, 18.5, 1.0625, "Infield:", kPlainFont, 18, 15},
-    {C::Orientation, K::Label, 1, 138.875, 11, 15.5, 1.0625, "Orientation:", kSmallFont, 32, 15},
-    {C::Weather, K::Label, 1, 138.875, 19.1875, 15.25, 2.375, "Today's Weather", kSmallFont, 15, 0},
+    {C::Orientation, K::Label, 1, 138.875, 11, 15.5, 1.0625, "Orientation:", kSmallFont, 0, 15},
+    {C::Weather, K::Label, 1, 138.875, 19.1875, 15.25, 3.5, "Today's Weather", kSmallFont, 15, 0},
     {C::BatterPhoto, K::Canvas, 1, 61.25, 40.1875, 7, 5.125, "", 0, 0, 0},
     {C::PitcherPhoto, K::Canvas, 1, 93.25, 40.1875, 7, 5.125, "", 0, 0, 0},
-    {C::Date, K::Label, 1, 138.875, 18, 14.75, 0.9375, "May 16", kSmallFont, 15, 15},
+    {C::Date, K::Label, 1, 138.875, 18, 14.75, 0.9375, "May 16", kSmallFont, 15, 0},
     {C::PlayHeading, K::Label, 1, 13.625, 39.9375, 16.875, 1.625, " Play-By-Play", kHeadingFont, 32, 40},
     {C::HomeLogo, K::Canvas, 1, 37.375, 3.125, 8, 2, "", 0, 0, 36},
     {C::VisitorLogo, K::Canvas, 1, 37.375, 0.875, 8, 2, "", 0, 0, 36},
-    {C::HomeBackdrop, K::Label, 1, 0.625, 23.25, 28.5, 15.8125, "Home", kBackdropFont, 32, 36},
+    {C::HomeBackdrop, K::Label, 1, 0.625, 23.25, 28.5, 1.75, "Home", kBackdropFont, 32, 36},
     {C::Start, K::PictureButton, 1, 126.125, 40.0625, 7.5, 3.75, "", 0, 0, 36},
-    {C::VisitorBackdrop, K::Label, 1, 0.625, 6.5625, 28.5, 15.9375, "Visitor", kBackdropFont, 15, 36},
+    {C::VisitorBackdrop, K::Label, 1, 0.625, 6.5625, 28.5, 1.625, "Visitor", kBackdropFont, 15, 36},
     {C::ParkInfoHeading, K::Label, 1, 138.25, 6.75, 17.625, 1.625, "Park Info", kHeadingFont, 37, 40},
     {C::Inning, K::Label, 1, 30.875, 40, 8.875, 1, "TOP 5th", kInningFont, 32, 40},
     {C::Step, K::PictureButton, 1, 149.375, 40.0625, 7.5, 3.75, "", 0, 0, 36},
@@ -298,13 +308,13 @@ const ControlRow kControls[] = {
     {C::Pitcher, K::Label, 1, 101.125, 40.0625, 21.125, 1.4375, "Pitcher", kHeadingFont, 600, 604},
     {C::Speed, K::Slider, 1, 128.375, 44.75, 28, 1.375, "15", 0, 0, 36},
     {C::Resume, K::PictureButton, 1, 141.625, 40.0625, 7.5, 3.75, "", 0, 0, 36},
-    {C::ParkPanel, K::Canvas, 1, 48.5, 5.5, 71.125, 3.1875, "", 0, 36, 36},
+    {C::ParkPanel, K::Canvas, 1, 48.5, 5.5, 71.125, 3.75, "", 0, 36, 36},
     {C::ParkLayout, K::Canvas, 1, 137.75, 30.125, 18.75, 9.375, "", 0, 0, 36},
     {C::LayoutHeading, K::Label, 1, 138.25, 27.8125, 17.625, 1.625, "Park Layout", kHeadingFont, 37, 40},
     {C::Reference, K::Button, 1, 141.625, 14, 10.25, 1.25, "Reference", kPlainFont, 18, 36},
-    {C::FieldView, K::Canvas, 1, 29.625, 8.6875, 107.5, 30.8125, "", 0, 15, 0},
-    {C::VisitorRecord, K::Label, 2, 34.125, 9.25, 30.625, 6.125, "Road Record:", kCommentFont, 32, 15},
-    {C::HomeRecord, K::Label, 2, 118.25, 9.25, 30.625, 6.125, "Home Record:", kCommentFont, 32, 15},
+    {C::FieldView, K::Canvas, 1, 29.625, 9.3125, 107.5, 30.1875, "", 0, 15, 0},
+    {C::VisitorRecord, K::Label, 2, 34.125, 9.25, 30.625, 6.125, "Road Record:", kCommentFont, 0, 15},
+    {C::HomeRecord, K::Label, 2, 118.25, 9.25, 30.625, 6.125, "Home Record:", kCommentFont, 0, 15},
     {C::BoxVisitorLogo, K::Canvas, 2, 7.625, 9.1875, 25, 6.25, "", 0, 0, 36},
     {C::VisitorBattingCaption, K::Label, 2, 7.625, 16.1875, 57.375, 1.5625, "Away Lineup", kCaptionFont, 40, 24},
     {C::VisitorPitchingCaption, K::Label, 2, 7.625, 33.1875, 57.375, 1.5625, "Away Pitching", kCaptionFont, 40, 24},
@@ -315,7 +325,7 @@ const ControlRow kControls[] = {
     {C::Exit, K::PictureButton, 0, 0.5, 5, 8.625, 1.625, "", 0, -1, -1},
     {C::Archives, K::PictureButton, 0, 0.375, 0.3125, 8.625, 4.5625, "", 0, -1, -1},
     {C::BoxScore, K::PictureButton, 0, 26.625, 0.25, 8.625, 4.6875, "", 0, 0, 36},
-    {C::LineScore, K::Canvas, 0, 45.375, 0.125, 65.375, 4.75, "", 0, 0, 36},
+    {C::LineScore, K::Canvas, 0, 45.375, 0.125, 66, 4.75, "", 0, 0, 36},
     {C::Game, K::PictureButton, 0, 17.875, 0.3125, 8.625, 4.5625, "", 0, -1, -1},
 };
 
@@ -333,7 +343,7 @@ const ListPlace kListPlaces[] = {
 void defineFonts()
 {
     kit::defineFont(kLogFont, "Segoe UI", 10);
-    kit::defineFont(replaypanels::kScopeFont, "Consolas", 11);
+    kit::defineFont(replaypanels::kScopeFont, "Consolas", 7.5);
     kit::defineFont(kSmallFont, "Segoe UI", 9);
     kit::defineFont(kCommentFont, "Segoe UI Semibold", 11);
     kit::defineFont(kAnnounceFont, "Verdana", 10);
@@ -408,7 +418,7 @@ void boxFill()
     for (int k = 0; k < 2; ++k) {
         const GameTeamLists& t = lists.teams[k];
         const Side& s = sides[k];
-        kReplayViewer.setText(s.record, t.record);
+        kReplayViewer.setText(s.record, captionText(t.record));
         ViewerView::drawLogo(s.logo, t.team);
         kReplayViewer.setText(s.battingCaption, t.battingTitle);
         kReplayViewer.setText(s.pitchingCaption, t.pitchingTitle);
