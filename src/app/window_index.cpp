@@ -17,6 +17,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM10", "windows/replay/line_score_page", "the box score viewer's line score page"},
         {"FORM4", "windows/manager/manager_controls", "Manager Controls", true},
         {"FORM9", "windows/replay/box_score_viewer", "the box score viewer", true},
+        {"FORM91", "windows/replay/replay_viewer", "the game replay viewer", true},
         {"FORM11", "windows/portal/loading_popup", "the loading pop-up"},
         {"FORM12", "windows/portal/date_strip", "the dashboard's date page"},
         {"FORM13", "windows/community/league_installer", "the league installer"},

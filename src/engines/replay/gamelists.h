@@ -26,7 +26,7 @@ using PitchingCells = std::array<std::string, 10>;
 inline constexpr const char* kGameBattingColumns =
     "Pos{6}{C}|Player{18}{L}|AB{4}{R}|H{4}{R}|R{4}{R}|HR{4}{R}|BI{4}{R}|BB{4}{R}|SO{4}{R}|GM AVG{8}{R}|SEA AVG{8}{R}| {30}{L}";
 inline constexpr const char* kGamePitchingColumns =
-    "Pos{6}{C}|Player{18}{L}|IP{6}{R}|H{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|GM ERA{8}{R}|SEA ERA{8}{R}| {30}{{L}";
+    "Pos{6}{C}|Player{18}{L}|IP{6}{R}|H{4}{R}|HR{4}{R}|BB{4}{R}|SO{4}{R}|GM ERA{8}{R}|SEA ERA{8}{R}| {30}{L}";
 
 inline constexpr int kBattingListMost = 40;  // rows a batting list holds (TOTALS included)
 inline constexpr int kPitchingListMost = 12; // rows a pitching list holds (TOTALS included)

@@ -58,7 +58,7 @@ int ReplayStepper::position(int slot) const { return positions_.inBounds(slot) ?
 
 void ReplayStepper::setPosition(int slot, int p) { positions_.set(slot, p); }
 
-void ReplayStepper::setSpeed(int speed) { speed_ = std::clamp(speed, 1, 30); }
+void ReplayStepper::setSpeed(int speed) { speed_ = std::clamp(speed, 0, 30); }
 
 void ReplayStepper::setClosing(bool closing)
 {

@@ -8,7 +8,7 @@
 // message box.
 //
 // Pauses: 100 x speed ms inside a step, 300 x speed ms between the steps of
-// autoplay (speed 1 to 30). A tick that ends after an announced item asks for
+// autoplay (speed 0 to 30; 0 leaves them out). A tick that ends after an announced item asks for
 // no wait at all (delay 0): the viewer lets its events run, and a close asked
 // for in between stops the step after that item.
 //

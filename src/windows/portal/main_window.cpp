@@ -330,10 +330,10 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case MainWindowControl::Finances: Form2_Finances(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Awards: Form2_Awards(cid, cmsg, cval, cancel); break;
     case MainWindowControl::BoxScores: Form2_BoxScores(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Replays: Form2_Replays(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Ballparks:
     case MainWindowControl::Workbench:
     case MainWindowControl::Stats:
-    case MainWindowControl::Replays:
     case MainWindowControl::Records: Form2_ModuleButton(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Admin:

@@ -35,7 +35,9 @@ void Form2_TeamLogo(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Finances(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Awards(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_BoxScores(int& cid, int& cmsg, int& cval, int& cancel);
-// Ballparks, Workbench, Stats, Replays and Records: the windows of modules
+// The game replay viewer (FORM91), after closing the box score viewer.
+void Form2_Replays(int& cid, int& cmsg, int& cval, int& cancel);
+// Ballparks, Workbench, Stats and Records: the windows of modules
 // that come later, reached through their services (ui/module_services.h).
 void Form2_ModuleButton(int& cid, int& cmsg, int& cval, int& cancel);
 // True when the toolbar offers the button (its window exists in this build,

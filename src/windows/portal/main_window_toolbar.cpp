@@ -26,6 +26,7 @@
 #include "windows/portal/main_window_controls.h"
 #include "windows/portal/main_window_handlers.h"
 #include "windows/replay/box_score_viewer.h"
+#include "windows/replay/replay_viewer.h"
 
 namespace {
 
@@ -159,12 +160,12 @@ bool form2ToolbarOffers(MainWindowControl control)
     case C::Archive:
     case C::Chat:
     case C::Manager:
-    case C::BoxScores: return true;
+    case C::BoxScores:
+    case C::Replays: return true;
     // the windows of the modules that come later, once start-up has their services
     case C::Ballparks: return moduleReady(moduleServices().ballparks);
     case C::Workbench: return moduleReady(moduleServices().workbench);
     case C::Stats: return moduleReady(moduleServices().reports);
-    case C::Replays: return moduleReady(moduleServices().replayViewer);
     case C::Records: return moduleReady(moduleServices().simulationRecords);
     default: return false;
     }
@@ -309,6 +310,13 @@ void Form2_BoxScores(int& cid, int& cmsg, int&, int&)
         openBoxScoreViewerFromMain();
 }
 
+void Form2_Replays(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        openReplayViewerFromMain(); // the box score viewer closes first
+}
+
 void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
@@ -320,12 +328,6 @@ void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
     case C::Ballparks: s.ballparks("Form2"); break;
     case C::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
     case C::Stats: s.reports("", ""); break;
-    case C::Replays:
-        // the replay viewer never runs beside the box score viewer
-        if (kit::formExists(kBoxScoreViewer.name()))
-            kit::formClose(kBoxScoreViewer.name());
-        s.replayViewer("");
-        break;
     case C::Records: s.simulationRecords("Form2"); break;
     default: break;
     }

@@ -175,13 +175,32 @@ void baseStatePicture(int outs, const std::string& first, const std::string& sec
     drawPictureFit(kViewer, kBaseState, nb_prog_loc + "skn\\" + baseStateFile(outs, first, second, third));
 }
 
+namespace {
+
+const std::string kPanelSeparator = " \x95 "; // a blank, the bullet, a blank
+const std::string kEmDash = "\x97";
+
+std::string trimRight(const std::string& text)
+{
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+} // namespace
+
+std::string parkPanelTitle(const ParkConfigRecord& park)
+{
+    const std::string name = trimRight(park.parkName);
+    return park.year > 0 ? name + " (" + std::to_string(park.year) + ")" : name;
+}
+
 std::string parkPanelFences(const ParkConfigRecord& park)
 {
     static const char* const kNames[5] = {"LF ", "LC ", "CF ", "RC ", "RF "};
     std::string line;
     for (int i = 0; i < 5; ++i) {
         const int feet = park.distances[static_cast<size_t>(parkconfig::kPrimaryDistance[i])];
-        line += (i ? "  " : "") + std::string(kNames[i]) + (feet > 0 ? std::to_string(feet) : "-");
+        line += (i ? kPanelSeparator : std::string()) + kNames[i] + (feet > 0 ? std::to_string(feet) + "'" : kEmDash);
     }
     return line;
 }
@@ -190,22 +209,38 @@ std::string parkPanelFactors(const ParkConfigRecord& park, bool rightHanded)
 {
     const size_t side = rightHanded ? parkconfig::Right : parkconfig::Left;
     auto factor = [&](parkconfig::Stat stat) { return std::to_string(park.statFactors[static_cast<size_t>(stat)][side]); };
-    return std::string(rightHanded ? "RHB   HR " : "LHB   HR ") + factor(parkconfig::HR) + "  2B " +
-           factor(parkconfig::Double) + "  3B " + factor(parkconfig::Triple);
+    return std::string(rightHanded ? "RHB   HR " : "LHB   HR ") + factor(parkconfig::HR) + kPanelSeparator + "2B " +
+           factor(parkconfig::Double) + kPanelSeparator + "3B " + factor(parkconfig::Triple);
+}
+
+std::string parkCapacityText(int32_t capacity)
+{
+    std::string digits = std::to_string(capacity < 0 ? -static_cast<int64_t>(capacity) : capacity);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return "Capacity: " + std::string(capacity < 0 ? "-" : "") + digits;
+}
+
+std::string parkSurfaceText(const std::string& surface)
+{
+    return "Surface: " + std::string(surface == "N" ? "Natural Grass" : surface == "A" ? "Artificial Turf" : "");
 }
 
 void paintParkPanel(kit::Surface& s, int w, int h, const ParkConfigRecord& park)
 {
-    s.fill(0, 0, w, h, kit::colorValue(kPanelGround));
-    const std::string lines[4] = {trimBlanks(park.parkName), parkPanelFences(park), parkPanelFactors(park, true),
-                                  parkPanelFactors(park, false)};
-    const int rowHeight = h / 4 > 0 ? h / 4 : 1;
-    for (int i = 0; i < 4; ++i) {
-        kit::TextBox box;
-        box.align = kit::Align::Centre;
-        box.ellipsis = true;
-        s.text(2, i * rowHeight, w - 2, (i + 1) * rowHeight, lines[i], kit::colorValue(15), 0, box);
-    }
+    (void)h;
+    const kit::Colour ink = kit::colorValue(kPanelInk);
+    kit::defineFont(kTitleFont, "Segoe UI", 12, "B");
+    kit::defineFont(kFactsFont, "Segoe UI", 9);
+    kit::TextBox centred;
+    centred.align = kit::Align::Centre;
+    centred.valign = kit::VAlign::Middle;
+    s.text(0, 2, w, 22, parkPanelTitle(park), ink, kTitleFont, centred);
+    s.text(0, 25, w, 41, parkPanelFences(park), ink, kFactsFont, centred);
+    s.text(0, 42, w / 2, 58, parkPanelFactors(park, true), ink, kFactsFont, centred);
+    s.text(w / 2, 42, w, 58, parkPanelFactors(park, false), ink, kFactsFont, centred);
+    kit::freeFont(kTitleFont);
+    kit::freeFont(kFactsFont);
 }
 
 void parkPanel(int record)
@@ -216,16 +251,41 @@ void parkPanel(int record)
     }
     if (record <= 0)
         return;
+    kit::canvasClear(kViewer, kParkPanel);
     ParkConfigRecord park;
-    if (readParkConfig(record, park) != 0) {
-        kit::canvasClear(kViewer, kParkPanel);
+    if (record > parkConfigCount() || readParkConfig(record, park) != 0)
         return;
-    }
     int w = 0, h = 0;
     if (!kit::canvasSize(kViewer, kParkPanel, w, h) || w <= 0 || h <= 0)
         return;
     kit::canvasDraw(kViewer, kParkPanel, [w, h, park](kit::Surface& s) { paintParkPanel(s, w, h, park); },
                     std::string(kViewer) + "_" + std::to_string(kParkPanel));
+    kit::setText(kViewer, kCapacity, parkCapacityText(park.capacity));
+    kit::setText(kViewer, kSurface, parkSurfaceText(park.surface));
+    if (!park.faces.empty())
+        kit::setText(kViewer, kOrientation, "Orientation: " + park.faces);
+}
+
+std::string parkReferencePhoto(int record)
+{
+    ParkConfigRecord park;
+    if (record < 1 || record > parkConfigCount() || readParkConfig(record, park) != 0)
+        return {};
+    for (const std::string& name : {parkReferenceFile(park.pictureFile), parkLayoutFile(park.pictureFile)}) {
+        const std::string file = xgrFile(name);
+        if (!file.empty() && pictureFileExists(file))
+            return file;
+    }
+    return {};
+}
+
+bool showParkReferencePhoto(int record)
+{
+    const std::string file = parkReferencePhoto(record);
+    if (file.empty())
+        return false;
+    HLX_DrawPNGToCanvas(kViewer, kFieldView, file, kit::colorValue(kPanelGround), false, 4, false);
+    return true;
 }
 
 int scopeLines(const std::string& row)

@@ -15,25 +15,33 @@
 #include "engines/replay/fieldview.h"
 #include "kit/draw.h"
 #include "leaguedata/parkconfig.h"
+#include "windows/replay/replay_viewer_controls.h"
 
 // The replay viewer's controls these painters draw on.
 namespace replaypanels {
-inline constexpr const char* kViewer = "Form91";
-inline constexpr int kBatterScope = 105;
-inline constexpr int kPitcherScope = 110;
-inline constexpr int kCommentary = 120;
-inline constexpr int kAnnouncement = 125;
-inline constexpr int kBatterPhoto = 160;
-inline constexpr int kPitcherPhoto = 165;
-inline constexpr int kBaseState = 225;
-inline constexpr int kParkPanel = 255;
-inline constexpr int kParkLayout = 260;
-inline constexpr int kLayoutCaption = 265;
-inline constexpr int kReferenceCaption = 270;
-inline constexpr int kFieldView = 275;
+constexpr int id(ReplayViewerControl c) { return static_cast<int>(c); }
+inline constexpr const char* kViewer = "FORM91";
+inline constexpr int kBatterScope = id(ReplayViewerControl::BatterScope);
+inline constexpr int kPitcherScope = id(ReplayViewerControl::PitcherScope);
+inline constexpr int kCapacity = id(ReplayViewerControl::Capacity);
+inline constexpr int kCommentary = id(ReplayViewerControl::Commentary);
+inline constexpr int kAnnouncement = id(ReplayViewerControl::Announcement);
+inline constexpr int kSurface = id(ReplayViewerControl::Surface);
+inline constexpr int kOrientation = id(ReplayViewerControl::Orientation);
+inline constexpr int kBatterPhoto = id(ReplayViewerControl::BatterPhoto);
+inline constexpr int kPitcherPhoto = id(ReplayViewerControl::PitcherPhoto);
+inline constexpr int kBaseState = id(ReplayViewerControl::BaseState);
+inline constexpr int kParkPanel = id(ReplayViewerControl::ParkPanel);
+inline constexpr int kParkLayout = id(ReplayViewerControl::ParkLayout);
+inline constexpr int kLayoutCaption = id(ReplayViewerControl::LayoutHeading);
+inline constexpr int kReferenceCaption = id(ReplayViewerControl::Reference);
+inline constexpr int kFieldView = id(ReplayViewerControl::FieldView);
 inline constexpr int kLabelFont = 50;  // the field labels' font, defined for each redraw
 inline constexpr int kScopeFont = 54;  // the scope lists' font (the viewer defines it)
+inline constexpr int kTitleFont = 400; // the park panel's title, defined for each drawing
+inline constexpr int kFactsFont = 401; // the park panel's other lines
 inline constexpr int kPanelGround = 36; // the ground of the logo and layout canvases
+inline constexpr int kPanelInk = 600;   // the park panel's text
 } // namespace replaypanels
 
 // The park picture as the field view holds it.
@@ -76,16 +84,36 @@ void parkViewShow(const std::string& picture, int mode);
 // the program folder's "skn\", fitted on the base-state canvas.
 void baseStatePicture(int outs, const std::string& first, const std::string& second, const std::string& third);
 
-// The park panel of a park configuration record: -1 clears it, 0 or less
-// leaves it, a record number draws the park's name, its fence distances and
-// its hitting factors for right- and left-handed batters.
+// The park panel of a park configuration record (canvas 255 and the labels
+// capacity, surface and orientation): -1 clears the canvas, 0 or less leaves
+// everything as it is, a record number the file holds draws the park's title,
+// its fences and its hitting factors for right- and left-handed batters and
+// fills the three labels; a record the file does not hold clears the canvas.
+// A canvas without a size yet gets nothing, nor do the labels.
 void parkPanel(int record);
-// The same on a surface (for a record read already).
+// The panel on a surface of w x h (for a record read already): the title in
+// font 400 centred at the top, the fences in font 401 under it, the RHB line
+// centred in the left half and the LHB line in the right half below.
 void paintParkPanel(kit::Surface& s, int w, int h, const ParkConfigRecord& park);
-// The panel's lines: name, fences ("LF 330  LC 375 ..."), right-handed and
-// left-handed batters' factors ("RHB   HR 104  2B 98  3B 101").
+// The panel's lines: the name without its trailing blanks and " (year)" when
+// the year is above 0; the fences ("LF 330' \x95 LC 375' ..." with an em dash
+// for a distance of 0); the batters' factors ("RHB   HR 104 \x95 2B 98 \x95 3B 101").
+std::string parkPanelTitle(const ParkConfigRecord& park);
 std::string parkPanelFences(const ParkConfigRecord& park);
 std::string parkPanelFactors(const ParkConfigRecord& park, bool rightHanded);
+// The labels' texts: "Capacity: 45,000" (thousands separated, a capacity
+// below 1,000 a plain number), "Surface: Natural Grass" / "Artificial Turf"
+// (nothing after the colon for any other mark).
+std::string parkCapacityText(int32_t capacity);
+std::string parkSurfaceText(const std::string& surface);
+
+// The park's reference photo for a park record: its "_e.jpg" in the program
+// folder's "xgr\", else its "_d.png" layout diagram, else "" (also for a
+// record outside 1 to the file's record count and for a picture name that is
+// no plain file name).
+std::string parkReferencePhoto(int record);
+// Draws it on the field view canvas; false when there is none (nothing drawn).
+bool showParkReferencePhoto(int record);
 
 // The batter's and the pitcher's scope lists of a play row; 1, or 0 when a
 // list is missing.

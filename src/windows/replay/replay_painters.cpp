@@ -52,9 +52,9 @@ void boxText(kit::Surface& s, const PaintBox& b, const std::string& text, kit::C
 
 PaintBox viewerLineScoreBox(int width, int height, int column, int row)
 {
-    // 15 units: the name column two, each box one
-    const int left = column == 0 ? 0 : width * (column + 1) / 15;
-    const int right = width * (column == 0 ? 2 : column + 2) / 15;
+    // 17 units: the name column four, each box one
+    const int left = column == 0 ? 0 : width * (column + 3) / 17;
+    const int right = width * (column == 0 ? 4 : column + 4) / 17;
     return rowBox(height, row, left, right);
 }
 

@@ -6,7 +6,7 @@
 //
 // Geometry (pixels of a width x height surface), so that a caller or a test
 // can find a box:
-//   - viewer line score: 14 columns (a name column twice as wide as the
+//   - viewer line score: 14 columns (a name column four times as wide as the
 //     others, innings 1 to 9, the tenth box, R, H, E) by 3 rows (headers,
 //     visitor, home), each row a third of the height;
 //   - line score grid: a name column of kGridNameWidth pixels, then the 29

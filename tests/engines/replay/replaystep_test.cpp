@@ -172,6 +172,27 @@ TEST_F(ReplayStep, AStepAnnouncesTheNextRowWithItsPauses)
     EXPECT_EQ(view_.only("lineup Visitor ")[0], "lineup Visitor first 1|CF| J. Doe|.300|1|1|0|0|0|0|0");
 }
 
+// The viewer's factor runs 0 to 30: 0 leaves every pause out.
+TEST_F(ReplayStep, SpeedIsHeldFrom0To30AndAtZeroTheStepDoesNotPause)
+{
+    struct Case {
+        int asked, held;
+    } const cases[] = {{-4, 0}, {0, 0}, {1, 1}, {23, 23}, {30, 30}, {31, 30}};
+    for (const Case& c : cases) {
+        stepper_.setSpeed(c.asked);
+        EXPECT_EQ(stepper_.speed(), c.held) << c.asked;
+        EXPECT_EQ(stepper_.pauseMs(), 100 * c.held) << c.asked;
+        EXPECT_EQ(stepper_.autoplayWaitMs(), 300 * c.held) << c.asked;
+    }
+    stepper_.openDate(view_);
+    stepper_.setSpeed(0);
+    ASSERT_TRUE(stepper_.begin({ReplayMode::Step, true, false, false}));
+    const std::vector<int> delays = drive();
+    ASSERT_FALSE(delays.empty());
+    for (int d : delays)
+        EXPECT_EQ(d, 0);
+}
+
 TEST_F(ReplayStep, TheEndOfAHalfInningAndTheWalkOff)
 {
     stepper_.openDate(view_);

@@ -15,6 +15,7 @@
 #include "kit/forms.h"
 #include "kit/pictures.h"
 #include "kit/units.h"
+#include "app/registry_replay.h"
 #include "frame/startup.h"
 #include "server/buildcheck.h"
 #include "server/resultgetter.h"
@@ -22,6 +23,8 @@
 #include "windows/pointerlooks.h"
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/replay/box_score_viewer.h"
+#include "windows/replay/replay_viewer.h"
 
 namespace {
 
@@ -365,7 +368,7 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTool
         {MainWindowControl::Archive, true, "Sim Results Archive"},
         {MainWindowControl::Manager, true, "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations"},
         {MainWindowControl::Awards, true, "See award candidates and cast your vote"},
-        {MainWindowControl::Replays, false, ""},
+        {MainWindowControl::Replays, true, "Step back into the action and experience games as they unfolded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(kMainWindow.id(c.button));
@@ -375,6 +378,33 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTool
         }
     }
     EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::GetResults), "Get the latest results!");
+}
+
+// REPLAYS closes the box score viewer, then opens the game replay viewer.
+TEST_F(ServerMainWindowLoaded, ReplaysButtonClosesTheBoxScoreViewerAndOpensTheReplayViewer)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    registerReplayWindows();
+    open(env);
+    ASSERT_TRUE(kMainWindow.exists(MainWindowControl::Replays));
+    // the box score viewer's controls without its opening (the league has no box scores)
+    kit::allowLoadingEvents(false);
+    kit::formCreate(kBoxScoreViewer.name(), "Box Score Viewer", 0, 0, 126, 45);
+    kit::allowLoadingEvents(true);
+    ASSERT_TRUE(kit::formExists(kBoxScoreViewer.name()));
+    kit::test::takeRecordedBoxes();
+    kit::test::scriptAnswer("OK"); // for the box of a league without replays
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Replays));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kBoxScoreViewer.name()));
+    EXPECT_TRUE(kit::formExists(kReplayViewer.name()));
+    // the viewer opens whether or not the imported packet brought replays
+    for (const kit::test::RecordedBox& b : kit::test::takeRecordedBoxes())
+        EXPECT_EQ(b.title, kReplayArchiveLoadTitle);
+    kit::test::clearScriptedAnswers();
+    ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Exit));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kReplayViewer.name()));
 }
 
 // A toolbar button of a module that comes later is offered once start-up has

@@ -2,6 +2,7 @@
 // the viewer's canvases and read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "kit/pictures.h"
 #include "leaguedata/photos.h"
 #include "platform/paths.h"
+#include "refdb_writers.h"
 #include "support/datafolder_cache.h"
 #include "support/tempdir.h"
 #include "ui/palette.h"
@@ -322,17 +324,123 @@ TEST_F(ReplayFieldPainter, ScopeListsShowTodaysLinesCentredInTheBattersList)
     EXPECT_EQ(kit::itemText(kViewer, kPitcherScope, 1), std::string((40 - today.size()) / 2, ' ') + today);
 }
 
-TEST(ReplayParkPanel, FencesAndFactorsOfTheRecord)
+TEST(ReplayParkPanel, TitleFencesFactorsAndLabelsOfTheRecord)
 {
     ParkConfigRecord p;
-    p.parkName = "Ellis Field";
-    p.distances = {330, 0, 0, 372, 0, 405, 0, 368, 0, 0, 0};
+    p.parkName = "Ellis Field   ";
+    p.distances = {330, 0, 0, 372, 0, 0, 0, 368, 0, 0, 0};
     p.statFactors[parkconfig::HR] = {100, 95, 108};
     p.statFactors[parkconfig::Double] = {100, 99, 102};
-    p.statFactors[parkconfig::Triple] = {100, 90, 111};
-    EXPECT_EQ(parkPanelFences(p), "LF 330  LC 372  CF 405  RC 368  RF -");
-    EXPECT_EQ(parkPanelFactors(p, true), "RHB   HR 108  2B 102  3B 111");
-    EXPECT_EQ(parkPanelFactors(p, false), "LHB   HR 95  2B 99  3B 90");
+    p.statFactors[parkconfig::Triple] = {100, -90, 111};
+    EXPECT_EQ(parkPanelFences(p), "LF 330' \x95 LC 372' \x95 CF \x97 \x95 RC 368' \x95 RF \x97");
+    EXPECT_EQ(parkPanelFactors(p, true), "RHB   HR 108 \x95 2B 102 \x95 3B 111");
+    EXPECT_EQ(parkPanelFactors(p, false), "LHB   HR 95 \x95 2B 99 \x95 3B -90");
+    struct Title {
+        int year;
+        const char* title;
+    } const titles[] = {{0, "Ellis Field"}, {1927, "Ellis Field (1927)"}, {-3, "Ellis Field"}};
+    for (const Title& t : titles) {
+        p.year = static_cast<int16_t>(t.year);
+        EXPECT_EQ(parkPanelTitle(p), t.title) << t.year;
+    }
+    struct Capacity {
+        int32_t seats;
+        const char* text;
+    } const capacities[] = {{500, "Capacity: 500"},     {0, "Capacity: 0"},          {5000, "Capacity: 5,000"},
+                            {45000, "Capacity: 45,000"}, {1000, "Capacity: 1,000"}, {1234567, "Capacity: 1,234,567"}};
+    for (const Capacity& c : capacities)
+        EXPECT_EQ(parkCapacityText(c.seats), c.text) << c.seats;
+    EXPECT_EQ(parkSurfaceText("N"), "Surface: Natural Grass");
+    EXPECT_EQ(parkSurfaceText("A"), "Surface: Artificial Turf");
+    EXPECT_EQ(parkSurfaceText("X"), "Surface: ");
+}
+
+// Four park records in a data folder of the test and their pictures in the
+// program folder's "xgr\".
+class ReplayParkRecords : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        definePalette();
+        saved_ = {nb_data_loc, nb_prog_loc};
+        nb_data_loc = data_.str();
+        nb_prog_loc = prog_.str();
+        std::string file;
+        for (const char* picture : {"park_e.jpg", "park_d.jpg", "park_none.jpg", "../park_e.jpg"}) {
+            datagen::ParkConfig p;
+            p.parkName = std::string("Park ") + picture;
+            p.year = 1931;
+            p.capacity = 32500;
+            p.surface = 'A';
+            p.faces = "NE";
+            p.distances[0] = 320;
+            p.pictureFile = picture;
+            file += datagen::parkConfigRecord(p);
+        }
+        data_.write("dat/hlxparkconfig.db", file);
+        for (const char* f : {"xgr/park_e_e.jpg", "xgr/park_e_d.png", "xgr/park_d_d.png"})
+            writePicture(prog_ / f, 40, 30, [](kit::Surface& s) { s.fill(0, 0, 40, 30, kRed); });
+        kit::formCreate(kViewer, "Replay", 0, 0, 140, 50);
+        ASSERT_TRUE(kit::controlCreate(kViewer, kFieldView, kit::ControlKind::Canvas, "", 1, 1, 60, 20));
+        ASSERT_TRUE(kit::controlCreate(kViewer, kParkPanel, kit::ControlKind::Canvas, "", 1, 22, 60, 4));
+        for (int label : {kCapacity, kSurface, kOrientation})
+            ASSERT_TRUE(kit::controlCreate(kViewer, label, kit::ControlKind::Label, "x", 70, label / 10.0, 20, 1));
+    }
+    void TearDown() override
+    {
+        kit::formClose(kViewer);
+        nb_data_loc = saved_[0];
+        nb_prog_loc = saved_[1];
+    }
+    hlxtest::TempDir data_, prog_;
+    std::array<std::string, 2> saved_;
+};
+
+TEST_F(ReplayParkRecords, PanelAndLabelsOnlyForARecordTheFileHolds)
+{
+    parkPanel(1);
+    EXPECT_EQ(kit::controlText(kViewer, kCapacity), "Capacity: 32,500");
+    EXPECT_EQ(kit::controlText(kViewer, kSurface), "Surface: Artificial Turf");
+    EXPECT_EQ(kit::controlText(kViewer, kOrientation), "Orientation: NE");
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::canvasSize(kViewer, kParkPanel, w, h));
+    int inked = 0;
+    for (int x = 0; x < w; ++x)
+        inked += kit::canvasPixel(kViewer, kParkPanel, x, 12) == kit::colorValue(600);
+    EXPECT_GT(inked, 0) << "the title in colour 600";
+    for (int record : {0, -5}) {
+        parkPanel(record);
+        EXPECT_EQ(kit::controlText(kViewer, kCapacity), "Capacity: 32,500") << record;
+    }
+    for (int x = 0; x < w; ++x)
+        inked -= kit::canvasPixel(kViewer, kParkPanel, x, 12) == kit::colorValue(600);
+    EXPECT_EQ(inked, 0) << "0 or less leaves the panel";
+    kit::setText(kViewer, kCapacity, "Capacity:");
+    parkPanel(5); // past the file's four records
+    EXPECT_EQ(kit::controlText(kViewer, kCapacity), "Capacity:");
+    for (int x = 0; x < w; ++x)
+        EXPECT_NE(kit::canvasPixel(kViewer, kParkPanel, x, 12), kit::colorValue(600)) << x;
+}
+
+TEST_F(ReplayParkRecords, ReferencePhotoIsTheParksPhotoElseItsDiagramElseNothing)
+{
+    struct Case {
+        int record;
+        const char* file; // "" for none
+    } const cases[] = {
+        {1, "xgr/park_e_e.jpg"}, {2, "xgr/park_d_d.png"}, {3, ""}, {4, ""}, {0, ""}, {5, ""}, {-1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        kit::canvasClear(kViewer, kFieldView);
+        const std::string expected = *c.file ? nativePath(nb_prog_loc + c.file).string() : std::string();
+        EXPECT_EQ(parkReferencePhoto(c.record).empty() ? std::string() : nativePath(parkReferencePhoto(c.record)).string(),
+                  expected);
+        EXPECT_EQ(showParkReferencePhoto(c.record), *c.file != 0);
+        int w = 0, h = 0;
+        ASSERT_TRUE(kit::canvasSize(kViewer, kFieldView, w, h));
+        EXPECT_EQ(kit::canvasPixel(kViewer, kFieldView, w / 2, h / 2) == kRed, *c.file != 0);
+    }
 }
 
 } // namespace

@@ -955,9 +955,11 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     if (!writeEarlierBoxScores(o, league, error))
         return false;
 
-    // the owner's league settings: printable reports of the owner's team with every set
+    // the owner's league settings: printable reports of the owner's team with every set,
+    // and the owner's games of each session kept in the replay archive
     if (!fs::exists(league / "settings.hlx", ec) &&
-        !writeBytes(league / "settings.hlx", "[PRINTABLES]=1 - Yes (My Reports Only)\r\n", error))
+        !writeBytes(league / "settings.hlx", "[PRINTABLES]=1 - Yes (My Reports Only)\r\n[ARCHREPLAY]=1 - Yes\r\n",
+                    error))
         return false;
 
     std::string newerZip;

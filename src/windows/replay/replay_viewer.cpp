@@ -1,0 +1,724 @@
+// The game replay viewer FORM91: its controls, its view of the step engine,
+// the replay's pace and the owner's buttons.
+#include "windows/replay/replay_viewer.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engines/replay/gamelists.h"
+#include "engines/replay/linescore.h"
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/settings.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/formstyle.h"
+#include "kit/input.h"
+#include "kit/listview.h"
+#include "kit/msgbox.h"
+#include "kit/pictures.h"
+#include "kit/timers.h"
+#include "kit/units.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/parkconfig.h"
+#include "leaguedata/programarrays.h"
+#include "platform/paths.h"
+#include "platform/strings.h"
+#include "ui/canvas.h"
+#include "ui/logos.h"
+#include "ui/module_services.h"
+#include "ui/palette.h"
+#include "ui/pictures.h"
+#include "ui/places.h"
+#include "ui/programart.h"
+#include "windows/replay/box_score_viewer.h"
+#include "windows/replay/field_painter.h"
+#include "windows/replay/photo_painter.h"
+#include "windows/replay/replay_pacer.h"
+#include "windows/replay/replay_painters.h"
+#include "windows/replay/replay_viewer_lists.h"
+
+int gReplayViewerLayer = 1;
+int gReplayTooltipsForced = 0;
+
+namespace {
+
+using C = ReplayViewerControl;
+using K = kit::ControlKind;
+
+constexpr const char* kSizeKey = "[DISREPLAY]";
+constexpr const char* kPlaceKey = "[DISREPLAYLOC]";
+constexpr const char* kScoreboardAutoKey = "[DISSCOREBOARDAUTO]";
+constexpr double kMaxWidth = 213, kMaxHeight = 60;
+constexpr const char* kLatestArchive = "Last_GameSession_Replays.txt";
+constexpr int kStartThumb = 15;
+
+// The viewer's fonts, defined at each design.
+enum Font : int {
+    kLogFont = 911,
+    kSmallFont,      // Segoe UI 9
+    kCommentFont,    // Segoe UI Semibold 11
+    kAnnounceFont,   // Verdana 10
+    kPlainFont,      // Segoe UI Semibold 10
+    kHeadingFont,    // Segoe UI Semibold 14
+    kBackdropFont,   // Segoe UI 11 bold
+    kCaptionFont,    // Verdana 10 bold
+    kNameFont,       // Segoe UI 12
+    kInningFont,     // Segoe UI Semibold 10 italic
+};
+
+// A caption as the labels show it: "|" starts a new line.
+std::string captionText(std::string text)
+{
+    std::replace(text.begin(), text.end(), '|', '\n');
+    return text;
+}
+
+// ---- the view of the step engine over the controls ------------------------------------------
+
+class ViewerView : public ReplayView {
+public:
+    void text(ReplayText which, const std::string& t) override
+    {
+        switch (which) {
+        case ReplayText::Date: set(C::Date, t); break;
+        case ReplayText::Weather: set(C::Weather, t); break;
+        case ReplayText::VisitorScoreName: visitorName_ = t; drawLineScore(); break;
+        case ReplayText::HomeScoreName: homeName_ = t; drawLineScore(); break;
+        case ReplayText::Inning: set(C::Inning, t); break;
+        case ReplayText::Batter: set(C::Batter, t); break;
+        case ReplayText::Pitcher: set(C::Pitcher, t); break;
+        case ReplayText::Commentary: set(C::Commentary, t); break;
+        case ReplayText::Announcement: set(C::Announcement, t); break;
+        case ReplayText::Alignment: set(C::Alignment, t); break;
+        default: break; // the names of the scoreboard and of the box score viewer are not here
+        }
+    }
+    void logLine(const std::string& line) override
+    {
+        kReplayViewer.addItem(C::PlayLog, line);
+        kReplayViewer.call(kit::scrollToEnd, C::PlayLog);
+    }
+    void lineScore(const std::string& visitorLine, const std::string& homeLine, const std::string&) override
+    {
+        score_.apply(visitorLine, homeLine);
+        drawLineScore();
+    }
+    void fieldLabels(const ReplayFieldLabels& labels) override
+    {
+        setFieldLabels(labels);
+        drawFieldView();
+    }
+    void baseState(int outs, const std::string& a, const std::string& b, const std::string& c) override
+    {
+        baseStatePicture(outs, a, b, c);
+    }
+    void photo(ReplayPerson who, int32_t simId) override { replayPhotoShow(who, simId); }
+    void logo(ReplaySide side, int32_t team) override
+    {
+        drawLogo(side == ReplaySide::Visitor ? C::VisitorLogo : C::HomeLogo, team);
+    }
+    void park(const std::string& modelKey, int32_t configRecord) override
+    {
+        gCurrentParkRow = parkRow(modelKey, configRecord);
+        parkViewShow(numberedField(gCurrentParkRow, 2, '|'), 0);
+        parkPanel(configRecord);
+    }
+    void scopeRow(const std::string& row) override { scopeLines(row); }
+    void scopeLine(ReplayPerson who, const std::string& line) override
+    {
+        const C list = who == ReplayPerson::Batter ? C::BatterScope : C::PitcherScope;
+        kReplayViewer.clearItems(list);
+        kReplayViewer.addItem(list, line);
+    }
+    void lineup(ReplaySide side, const ReplayLineup& rows, bool) override
+    {
+        const C list = side == ReplaySide::Visitor ? C::VisitorLineup : C::HomeLineup;
+        std::vector<std::vector<std::string>> cells;
+        for (const LineupCells& r : rows)
+            cells.emplace_back(r.begin(), r.end());
+        const int selected = kReplayViewer.call(kit::lvSelectedRow, list);
+        kReplayViewer.call(kit::lvSetRows, list, std::move(cells));
+        if (selected >= 0)
+            kReplayViewer.call(kit::lvSelectRow, list, selected);
+    }
+    void markBatter(ReplaySide side, int row) override
+    {
+        const bool visitor = side == ReplaySide::Visitor;
+        kReplayViewer.call(kit::lvSelectRow, visitor ? C::VisitorLineup : C::HomeLineup, row);
+        kReplayViewer.call(kit::lvSelectRow, visitor ? C::HomeLineup : C::VisitorLineup, -1);
+    }
+
+    void drawLineScore() const
+    {
+        int w = 0, h = 0;
+        if (!kReplayViewer.call(kit::canvasSize, C::LineScore, w, h) || w <= 0 || h <= 0)
+            return;
+        kReplayViewer.call(
+            kit::canvasDraw, C::LineScore,
+            [&](kit::Surface& s) { drawViewerLineScore(s, w, h, score_, visitorName_, homeName_); }, "FORM91_385");
+    }
+    // The team's logo, or its initials on a badge when it has none.
+    static void drawLogo(C canvas, int32_t team)
+    {
+        kReplayViewer.call(kit::canvasClear, canvas);
+        if (team < 1 || team > gLeague.gNumTeams)
+            return;
+        const std::string file = teamLogoFile(team);
+        drawLogoBadge(kReplayViewer.name(), kReplayViewer.id(canvas), pictureFileExists(file) ? file : std::string(),
+                      trimBlanks(gLeague.gTeamName.value(team)));
+    }
+
+private:
+    static void set(C c, const std::string& t) { kReplayViewer.setText(c, captionText(t)); }
+
+    // The park model row of the game's park: the ballparks' own when they are
+    // there, else the park configuration record's name and picture.
+    static std::string parkRow(const std::string& modelKey, int32_t record)
+    {
+        const auto& lookup = moduleServices().parkModelLookup;
+        if (moduleReady(lookup)) {
+            const int league = std::atoi(replayItem(modelKey, 1, '-').c_str());
+            const int city = std::atoi(replayItem(modelKey, 2, '-').c_str());
+            const int season = std::atoi(replayItem(modelKey, 3, '-').c_str());
+            const std::string row = lookup(league, city, season, 0, 0, "", league >= 7 ? 1 : 0);
+            if (!numberedField(row, 2, '|').empty())
+                return row;
+        }
+        ParkConfigRecord park;
+        if (record >= 1 && record <= parkConfigCount() && readParkConfig(record, park) == 0)
+            return trimBlanks(park.parkName) + "|" + trimBlanks(park.pictureFile);
+        return {};
+    }
+
+    ViewerLineScore score_;
+    std::string visitorName_, homeName_;
+};
+
+// What lives while the window is open: the view and the pace.
+struct Session {
+    ViewerView view;
+    ReplayPacer pacer{replayStepper(), view, ReplayPacer::kitTimer("FORM91", kReplayViewer.id(C::PaceTimer))};
+};
+std::unique_ptr<Session> gSession;
+
+std::map<C, PressLook> gPress;
+
+// ---- the buttons' pictures --------------------------------------------------------------------
+
+struct ButtonArt {
+    C control;
+    const char* file;
+    const char* label;
+    const char* glyph;
+};
+const ButtonArt kButtonArt[] = {
+    {C::Start, "button_play.bmp", "PLAY", "ARROWRT"},
+    {C::Step, "button_manual.bmp", "STEP", "PLUS"},
+    {C::Pause, "button_pause.bmp", "PAUSE", "GRIP"},
+    {C::Resume, "button_resume.bmp", "RESUME", "ARROWRT"},
+    {C::Scoreboard, "button_replay_scoreboard.bmp", "SCORES", "GRID"},
+    {C::Exit, "exit.bmp", "EXIT", "ARROWLT"},
+    {C::Archives, "button_replay_select.bmp", "GAMES", "CHECK"},
+    {C::BoxScore, "button_replay_boxscore.bmp", "BOX", "CHECKER"},
+    {C::Game, "button_replay_game.bmp", "GAME", "DIAGONAL"},
+};
+
+// The skin's picture of the button, else one drawn to the button's size.
+std::string buttonPicture(const ButtonArt& art)
+{
+    const std::string file = nb_prog_loc + "skn\\" + art.file;
+    if (pictureFileExists(file)) {
+        const std::string pic = loadPictureFile(file, 0, 0, true);
+        if (!pic.empty())
+            return pic;
+    }
+    const kit::Place p = kReplayViewer.placeOf(art.control);
+    const int w = std::max(8, kit::columnsToPixels(p.width)), h = std::max(8, kit::rowsToPixels(p.height));
+    const std::string pic = kit::pictureCreate(w, h);
+    const std::string label = art.label, glyph = art.glyph;
+    kit::pictureDraw(pic, [&](kit::Surface& s) {
+        s.gradient(0, 0, w, h, kit::rgb(44, 58, 72), kit::rgb(20, 28, 36));
+        s.outline(1, 1, w - 1, h - 1, kit::rgb(96, 116, 132), 1, kit::Shape::Rounded, 6);
+        const int font = 795;
+        kit::defineFont(font, "Segoe UI", h < 32 ? 7 : 8, "B");
+        kit::TextBox box;
+        box.align = kit::Align::Centre;
+        box.valign = kit::VAlign::Middle;
+        if (h >= 40) {
+            const int g = std::min(w, h) / 3;
+            s.pattern(glyph, w / 2 - g / 2, h / 2 - g, w / 2 + g / 2, h / 2, kit::rgb(230, 206, 140),
+                      kit::rgb(30, 40, 50));
+            s.text(2, h / 2 + 2, w - 2, h - 4, label, kit::rgb(226, 232, 238), font, box);
+        } else {
+            s.text(2, 0, w - 2, h, label, kit::rgb(226, 232, 238), font, box);
+        }
+        kit::freeFont(font);
+    });
+    return pic;
+}
+
+// ---- the design ---------------------------------------------------------------------------------
+
+struct ControlRow {
+    C control;
+    K kind;
+    int layer;
+    double column, row, width, height;
+    const char* text;
+    int font; // 0: the kit's
+    int ink, paper;
+};
+
+// Layer 1 (the game), layer 2 (the box score), then layer 0, each by number.
+const ControlRow kControls[] = {
+    {C::PlayLog, K::ListBox, 1, 111.625, 0.5625, 44.375, 5.4375, "", kLogFont, 23, 36},
+    {C::BatterScope, K::ListBox, 1, 69.25, 41.875, 23.625, 3.375, "", replaypanels::kScopeFont, 32, 36},
+    {C::PitcherScope, K::ListBox, 1, 101.25, 41.875, 24.75, 3.4375, "", replaypanels::kScopeFont, 32, 36},
+    {C::Capacity, K::Label, 1, 138.875, 8.5625, 15.5, 1.375, "Capacity:", kSmallFont, 0, 15},
+    {C::Commentary, K::Label, 1, 13.75, 41.5, 47, 3.9375, "[ Commentary Area ]", kCommentFont, 32, 15},
+    {C::Announcement, K::Label, 1, 13.875, 45.5625, 46.625, 1.5, "[ Substitutions Announced Here ]", kAnnounceFont,
+     18, 15},
+    {C::Surface, K::Label, 1, 138.875, 9.8125, 15.5, 1.0625, "Surface:", kSmallFont, 0, 15},
+    {C::Alignment, K::Label, 1, 43, 39.9375, 18.5, 1.0625, "Infield:", kPlainFont, 18, 15},
+    {C::Orientation, K::Label, 1, 138.875, 11, 15.5, 1.0625, "Orientation:", kSmallFont, 0, 15},
+    {C::Weather, K::Label, 1, 138.875, 19.1875, 15.25, 3.5, "Today's Weather", kSmallFont, 15, 0},
+    {C::BatterPhoto, K::Canvas, 1, 61.25, 40.1875, 7, 5.125, "", 0, 0, 0},
+    {C::PitcherPhoto, K::Canvas, 1, 93.25, 40.1875, 7, 5.125, "", 0, 0, 0},
+    {C::Date, K::Label, 1, 138.875, 18, 14.75, 0.9375, "May 16", kSmallFont, 15, 0},
+    {C::PlayHeading, K::Label, 1, 13.625, 39.9375, 16.875, 1.625, " Play-By-Play", kHeadingFont, 32, 40},
+    {C::HomeLogo, K::Canvas, 1, 37.375, 3.125, 8, 2, "", 0, 0, 36},
+    {C::VisitorLogo, K::Canvas, 1, 37.375, 0.875, 8, 2, "", 0, 0, 36},
+    {C::HomeBackdrop, K::Label, 1, 0.625, 23.25, 28.5, 1.75, "Home", kBackdropFont, 32, 36},
+    {C::Start, K::PictureButton, 1, 126.125, 40.0625, 7.5, 3.75, "", 0, 0, 36},
+    {C::VisitorBackdrop, K::Label, 1, 0.625, 6.5625, 28.5, 1.625, "Visitor", kBackdropFont, 15, 36},
+    {C::ParkInfoHeading, K::Label, 1, 138.25, 6.75, 17.625, 1.625, "Park Info", kHeadingFont, 37, 40},
+    {C::Inning, K::Label, 1, 30.875, 40, 8.875, 1, "TOP 5th", kInningFont, 32, 40},
+    {C::Step, K::PictureButton, 1, 149.375, 40.0625, 7.5, 3.75, "", 0, 0, 36},
+    {C::TodayHeading, K::Label, 1, 138.25, 15.8125, 17.625, 1.625, "Today", kHeadingFont, 37, 40},
+    {C::BaseState, K::Canvas, 1, 0.875, 40, 11.5, 6.5625, "", 0, 0, 36},
+    {C::Pause, K::PictureButton, 1, 133.875, 40.0625, 7.5, 3.75, "", 0, 0, 36},
+    {C::Batter, K::Label, 1, 69.125, 40.0625, 21.125, 1.4375, "Batter", kHeadingFont, 600, 38},
+    {C::Pitcher, K::Label, 1, 101.125, 40.0625, 21.125, 1.4375, "Pitcher", kHeadingFont, 600, 604},
+    {C::Speed, K::Slider, 1, 128.375, 44.75, 28, 1.375, "15", 0, 0, 36},
+    {C::Resume, K::PictureButton, 1, 141.625, 40.0625, 7.5, 3.75, "", 0, 0, 36},
+    {C::ParkPanel, K::Canvas, 1, 48.5, 5.5, 71.125, 3.75, "", 0, 36, 36},
+    {C::ParkLayout, K::Canvas, 1, 137.75, 30.125, 18.75, 9.375, "", 0, 0, 36},
+    {C::LayoutHeading, K::Label, 1, 138.25, 27.8125, 17.625, 1.625, "Park Layout", kHeadingFont, 37, 40},
+    {C::Reference, K::Button, 1, 141.625, 14, 10.25, 1.25, "Reference", kPlainFont, 18, 36},
+    {C::FieldView, K::Canvas, 1, 29.625, 9.3125, 107.5, 30.1875, "", 0, 15, 0},
+    {C::VisitorRecord, K::Label, 2, 34.125, 9.25, 30.625, 6.125, "Road Record:", kCommentFont, 0, 15},
+    {C::HomeRecord, K::Label, 2, 118.25, 9.25, 30.625, 6.125, "Home Record:", kCommentFont, 0, 15},
+    {C::BoxVisitorLogo, K::Canvas, 2, 7.625, 9.1875, 25, 6.25, "", 0, 0, 36},
+    {C::VisitorBattingCaption, K::Label, 2, 7.625, 16.1875, 57.375, 1.5625, "Away Lineup", kCaptionFont, 40, 24},
+    {C::VisitorPitchingCaption, K::Label, 2, 7.625, 33.1875, 57.375, 1.5625, "Away Pitching", kCaptionFont, 40, 24},
+    {C::HomeBattingCaption, K::Label, 2, 91.625, 16.1875, 57.375, 1.5625, "Home Lineup", kCaptionFont, 40, 24},
+    {C::BoxHomeLogo, K::Canvas, 2, 91.625, 9.1875, 25, 6.25, "", 0, 0, 36},
+    {C::HomePitchingCaption, K::Label, 2, 91.625, 33.1875, 57.375, 1.5625, "Home Pitching", kCaptionFont, 40, 24},
+    {C::Scoreboard, K::PictureButton, 0, 9.125, 0.25, 8.625, 4.75, "", 0, 0, 36},
+    {C::Exit, K::PictureButton, 0, 0.5, 5, 8.625, 1.625, "", 0, -1, -1},
+    {C::Archives, K::PictureButton, 0, 0.375, 0.3125, 8.625, 4.5625, "", 0, -1, -1},
+    {C::BoxScore, K::PictureButton, 0, 26.625, 0.25, 8.625, 4.6875, "", 0, 0, 36},
+    {C::LineScore, K::Canvas, 0, 45.375, 0.125, 66, 4.75, "", 0, 0, 36},
+    {C::Game, K::PictureButton, 0, 17.875, 0.3125, 8.625, 4.5625, "", 0, -1, -1},
+};
+
+struct ListPlace {
+    C list;
+    int layer;
+    double column, row, width, height;
+};
+const ListPlace kListPlaces[] = {
+    {C::VisitorLineup, 1, 0.625, 8.1875, 28.5, 14.3125}, {C::HomeLineup, 1, 0.625, 25, 28.5, 14.0625},
+    {C::VisitorBatting, 2, 7.625, 17.6875, 57.375, 14.25}, {C::VisitorPitching, 2, 7.625, 34.6875, 57.375, 11},
+    {C::HomeBatting, 2, 91.625, 17.6875, 57.375, 14.25},   {C::HomePitching, 2, 91.625, 34.6875, 57.375, 11},
+};
+
+void defineFonts()
+{
+    kit::defineFont(kLogFont, "Segoe UI", 10);
+    kit::defineFont(replaypanels::kScopeFont, "Consolas", 7.5);
+    kit::defineFont(kSmallFont, "Segoe UI", 9);
+    kit::defineFont(kCommentFont, "Segoe UI Semibold", 11);
+    kit::defineFont(kAnnounceFont, "Verdana", 10);
+    kit::defineFont(kPlainFont, "Segoe UI Semibold", 10);
+    kit::defineFont(kHeadingFont, "Segoe UI Semibold", 14);
+    kit::defineFont(kBackdropFont, "Segoe UI", 11, "B");
+    kit::defineFont(kCaptionFont, "Verdana", 10, "B");
+    kit::defineFont(kNameFont, "Segoe UI", 12);
+    kit::defineFont(kInningFont, "Segoe UI Semibold", 10, "I");
+}
+
+void design()
+{
+    const auto& v = kReplayViewer;
+    defineFonts();
+    gPress.clear();
+    // the panels behind the two boxes stand under them
+    for (C panel : {C::VisitorPanel, C::HomePanel}) {
+        const double column = panel == C::VisitorPanel ? 5 : 88.75;
+        v.create(panel, K::Canvas, "", column, 8.125, 63.375, 38.125, 2);
+        v.setColors(panel, 0, 41);
+    }
+    for (const ControlRow& r : kControls) {
+        v.create(r.control, r.kind, r.text, r.column, r.row, r.width, r.height, r.layer);
+        if (r.font)
+            v.setFont(r.control, r.font);
+        if (r.ink >= 0 || r.paper >= 0)
+            v.setColors(r.control, r.ink, r.paper);
+    }
+    for (const ListPlace& p : kListPlaces)
+        replayListCreate(*replayListSpec(p.list), p.column, p.row, p.width, p.height, p.layer);
+    for (const ButtonArt& art : kButtonArt) {
+        const std::string pic = buttonPicture(art);
+        v.call(kit::setPicture, art.control, pic);
+        kit::pictureFree(pic);
+        gPress[art.control] = PressLook{};
+    }
+    v.call(kit::setOwnerDrawn, C::Reference, true);
+    v.setTooltip(C::Start, "Start Autoplay");
+    v.setTooltip(C::Step, "Move Manually to the Next Game Event");
+    v.setTooltip(C::Pause, "Pause Autoplay");
+    v.setTooltip(C::Resume, "Resume Autoplay");
+    v.setTooltip(C::Speed, "Speed Setting for Replay Animation");
+    v.call(kit::setSliderRange, C::Speed, 0, 30);
+    v.call(kit::setSliderValue, C::Speed, kStartThumb);
+    for (C canvas : {C::BatterPhoto, C::PitcherPhoto, C::HomeLogo, C::BaseState, C::ParkLayout, C::BoxVisitorLogo,
+                     C::BoxHomeLogo, C::VisitorPanel, C::HomePanel, C::ParkPanel, C::LineScore, C::FieldView})
+        v.call(kit::canvasClear, canvas);
+    replayStepper().lineupListsCleared();
+    v.displayLayer(1);
+}
+
+// ---- the box score layer --------------------------------------------------------------------
+
+void boxFill()
+{
+    const ReplayStepper& st = replayStepper();
+    const int game = st.game();
+    const GameLists lists = gameListsFill(st.day(), game, st.position(game), st.boxEnabled());
+    if (!lists.error.empty())
+        kit::msgBox(kReplayViewer.name(), "Game Replay Viewer", lists.error, "OK");
+    if (!lists.filled)
+        return;
+    struct Side {
+        C record, logo, battingCaption, pitchingCaption, batting, pitching;
+    } const sides[2] = {
+        {C::VisitorRecord, C::BoxVisitorLogo, C::VisitorBattingCaption, C::VisitorPitchingCaption, C::VisitorBatting,
+         C::VisitorPitching},
+        {C::HomeRecord, C::BoxHomeLogo, C::HomeBattingCaption, C::HomePitchingCaption, C::HomeBatting,
+         C::HomePitching},
+    };
+    for (int k = 0; k < 2; ++k) {
+        const GameTeamLists& t = lists.teams[k];
+        const Side& s = sides[k];
+        kReplayViewer.setText(s.record, captionText(t.record));
+        ViewerView::drawLogo(s.logo, t.team);
+        kReplayViewer.setText(s.battingCaption, t.battingTitle);
+        kReplayViewer.setText(s.pitchingCaption, t.pitchingTitle);
+        std::vector<std::vector<std::string>> batting, pitching;
+        for (const BattingCells& r : t.batting)
+            batting.emplace_back(r.begin(), r.end());
+        for (const PitchingCells& r : t.pitching)
+            pitching.emplace_back(r.begin(), r.end());
+        kReplayViewer.call(kit::lvSetRows, s.batting, std::move(batting));
+        kReplayViewer.call(kit::lvSetRows, s.pitching, std::move(pitching));
+    }
+}
+
+// ---- the window -----------------------------------------------------------------------------
+
+bool gameLoaded() { return replayStepper().game() >= 1; }
+
+// The park record of the shown game's header (0 when none is loaded).
+int shownParkRecord()
+{
+    if (!gameLoaded())
+        return 0;
+    const ReplayStepper& st = replayStepper();
+    return replayWhole(st.day().row(st.game(), 1), kHdrParkRecord);
+}
+
+void showFailure(const std::string& text)
+{
+    if (!text.empty())
+        kit::msgBox(kReplayViewer.name(), "Game Replay Viewer", text, "OK");
+}
+
+// Shows the loaded game from its first row, without pauses.
+void drawGameFromStart()
+{
+    if (!gSession || !gameLoaded())
+        return;
+    gSession->pacer.stopAutoplay();
+    showFailure(replayStepper().openDate(gSession->view).error);
+}
+
+void setSpeed(int thumb) { replayStepper().setSpeed(replaySpeedFactor(thumb)); }
+
+void loadLatestArchive()
+{
+    const std::vector<std::string> files = listReplayArchiveFiles(replayArchivePath(""));
+    gReplayArchiveFiles.dim(900);
+    for (size_t i = 0; i < files.size() && i <= 900; ++i)
+        gReplayArchiveFiles.store(static_cast<int>(i), files[i]);
+    ReplayArchives& archives = replayArchives();
+    archives.forget();
+    if (files.empty()) {
+        replayStepper().showDay(ReplayDay{}, -1);
+        return;
+    }
+    ReplayArchives::Choice c = archives.load(kLatestArchive, 1);
+    if (c.listed)
+        kReplayViewer.clearItems(C::PlayLog);
+    showFailure(c.error);
+    replayStepper().showDay(c.loaded ? std::move(c.day) : ReplayDay{}, c.loaded ? c.slot : -1);
+}
+
+void started()
+{
+    const std::string form = kReplayViewer.name();
+    kit::setTooltipDelays(form, 1200, 5000, 1200);
+    formSizeRestore(form, kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+    kit::formSetOpacity(form, 0);
+    simplePanel(form, kReplayViewer.id(C::VisitorPanel));
+    simplePanel(form, kReplayViewer.id(C::HomePanel));
+    const std::string icon = programPicture("$HLXICON1");
+    if (!icon.empty()) {
+        kit::formSetIcon(form, icon);
+        kit::pictureFree(icon);
+    }
+    gSession = std::make_unique<Session>();
+    gSession->pacer.failed = showFailure;
+    ReplayStepper& st = replayStepper();
+    st.setClosing(false);
+    st.stopAutoplay();
+    setSpeed(kStartThumb);
+    gReplayViewerLayer = 1;
+    loadLatestArchive();
+}
+
+void shown()
+{
+    const std::string form = kReplayViewer.name();
+    if (kit::formExists("Form2"))
+        kit::formMinimise("Form2", true);
+    if (gTooltipsOff == 1) {
+        gTooltipsOff = 0;
+        gReplayTooltipsForced = 1;
+    }
+    if (gameLoaded()) {
+        drawGameFromStart();
+        kReplayViewer.call(kit::setSliderValue, C::Speed, kStartThumb);
+        setSpeed(kStartThumb);
+        if (settings(kScoreboardAutoKey, "", "G", 0) == "Enabled" && kit::formExists("FORM94"))
+            kit::formShow("FORM94", true);
+    }
+    kit::formFade(form, 50, 100, 5, 1);
+    if (gReplayArchiveFiles.value(0).empty()) {
+        kit::msgBox(form, kReplayArchiveLoadTitle, kNoReplaysText, "OK");
+        return;
+    }
+}
+
+void closing()
+{
+    const std::string form = kReplayViewer.name();
+    ReplayStepper& st = replayStepper();
+    // the step in progress ends here: nothing reaches the controls once they are gone
+    st.setClosing(true);
+    if (gSession)
+        gSession->pacer.stopAutoplay();
+    kit::timerStop(form, kReplayViewer.id(C::PaceTimer));
+    gSession.reset();
+    kit::formFade(form, 50, 0, 5, 1);
+    if (kit::formExists("Form2") && kit::formMinimised("Form2"))
+        kit::formMinimise("Form2", false);
+    formSizeSave(form, kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+    if (gReplayTooltipsForced == 1) {
+        gTooltipsOff = 1;
+        gReplayTooltipsForced = 0;
+    }
+}
+
+// Form event 102: the drawn parts again, for a loaded game only.
+void redraw()
+{
+    if (!gameLoaded() || !gSession)
+        return;
+    parkViewShow(numberedField(gCurrentParkRow, 2, '|'), 0);
+    parkPanel(shownParkRecord());
+    simplePanel(kReplayViewer.name(), kReplayViewer.id(C::VisitorPanel));
+    simplePanel(kReplayViewer.name(), kReplayViewer.id(C::HomePanel));
+    gSession->view.drawLineScore();
+    boxFill();
+}
+
+void windowEvents(int cmsg, int cval, int& cancel)
+{
+    switch (cmsg) {
+    case kit::EvCloseRequest: cancel = 1; break;
+    case kit::EvStarted: started(); break;
+    case kit::EvShown: shown(); break;
+    case kit::EvSize: redraw(); break;
+    case kit::EvPosted:
+        if (cval == -1)
+            drawGameFromStart();
+        break;
+    case kit::EvClose: closing(); break;
+    default: break;
+    }
+}
+
+void step()
+{
+    if (!gSession)
+        return;
+    gSession->pacer.stopAutoplay();
+    if (gameLoaded() && !replayArchives().archiveName().empty())
+        gSession->pacer.run({ReplayMode::Step, true, false, false});
+}
+
+void autoplay(const char* commentary, C label)
+{
+    if (!gSession || !gameLoaded())
+        return;
+    kReplayViewer.setText(label, commentary);
+    gSession->pacer.startAutoplay();
+}
+
+void buttonClick(C control)
+{
+    switch (control) {
+    case C::Start: autoplay("Replay starting ...", C::Announcement); break;
+    case C::Step: step(); break;
+    case C::Pause:
+        if (gSession)
+            gSession->pacer.stopAutoplay();
+        kReplayViewer.setText(C::Commentary, "Replay paused ... ");
+        break;
+    case C::Resume: autoplay("Replay resuming ...", C::Commentary); break;
+    case C::Exit:
+        replayStepper().setClosing(true);
+        if (gSession)
+            gSession->pacer.stopAutoplay();
+        kReplayViewer.setText(C::Commentary, "Shutting down, please wait ...");
+        kit::formClose(kReplayViewer.name());
+        break;
+    case C::BoxScore:
+        if (!gameLoaded())
+            break;
+        gReplayViewerLayer = 2;
+        if (gSession)
+            gSession->pacer.stopAutoplay();
+        boxFill();
+        kReplayViewer.displayLayer(2);
+        break;
+    case C::Game:
+        gReplayViewerLayer = 1;
+        kReplayViewer.displayLayer(1);
+        if (gSession && gameLoaded())
+            gSession->pacer.startAutoplay();
+        break;
+    default: break;
+    }
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    const C control = static_cast<C>(cid);
+    if (replayListSpec(control)) {
+        replayListEvent(control, cmsg);
+        return;
+    }
+    if (auto it = gPress.find(control); it != gPress.end()) {
+        pictureButtonPress(kReplayViewer.name(), cid, cmsg, it->second);
+        if (cmsg == kit::EvClick)
+            buttonClick(control);
+        return;
+    }
+    switch (control) {
+    case C::Form: windowEvents(cmsg, cval, cancel); break;
+    case C::PaceTimer:
+        if (cmsg == kit::EvTimer && gSession)
+            gSession->pacer.onTick();
+        break;
+    case C::Speed:
+        if (cmsg == kit::EvChange || cmsg == kit::EvPosted)
+            setSpeed(cval);
+        else if (cmsg == kit::EvTooltip)
+            kit::setTooltipText(replaySpeedTooltip(replayStepper().speed()));
+        break;
+    case C::Reference:
+        if (cmsg == kit::EvClick && gameLoaded()) {
+            showParkReferencePhoto(shownParkRecord());
+        } else if (cmsg == kit::EvOwnerDraw) {
+            std::string form = kReplayViewer.name();
+            drawOwnerButton(form, cid, cval, 36, 18, kPlainFont);
+        }
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+ReplayStepper& replayStepper()
+{
+    static ReplayStepper stepper;
+    return stepper;
+}
+
+ReplayArchives& replayArchives()
+{
+    static ReplayArchives archives;
+    return archives;
+}
+
+std::vector<std::string> listReplayArchiveFiles(const std::string& nativeFolder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(nativeFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() >= 11 && upperAscii(name.substr(name.size() - 11)) == "REPLAYS.TXT" && it->is_regular_file(ec))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), std::greater<>());
+    return names;
+}
+
+int replaySpeedFactor(int thumb) { return 30 - std::clamp(thumb, 0, 30); }
+
+std::string replaySpeedTooltip(int factor)
+{
+    const int d = 30 - factor;
+    if (d <= 0)
+        return "Slowest";
+    if (d >= 30)
+        return "Fastest";
+    return "Animation Speed: " + std::string(d < 10 ? "0" : "") + std::to_string(d) + " / 30";
+}
+
+void FORM91_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kReplayViewer.name(), "Game Replay Viewer", 0, 0, 157, 47, "_CKZ", parent);
+}
+
+void openReplayViewerFromMain()
+{
+    if (kit::formExists(kBoxScoreViewer.name()))
+        kit::formClose(kBoxScoreViewer.name());
+    FORM91_Display("");
+    if (kit::formExists(kReplayViewer.name()) && kit::formMinimised(kReplayViewer.name()))
+        kit::formMinimise(kReplayViewer.name(), false);
+}
+
+WindowRoute replayViewerWindow() { return {kReplayViewer.name(), design, events, FORM91_Display}; }
