@@ -1,13 +1,11 @@
 // The replay viewer's lineup and box score lists: columns, headers, rows.
 #include "windows/replay/replay_viewer_lists.h"
 
-#include <algorithm>
 
 #include "engines/replay/gamelists.h"
 #include "frame/startup.h"
 #include "kit/fonts.h"
 #include "kit/listview.h"
-#include "kit/units.h"
 #include "kit/ownerdraw.h"
 #include "ui/listview.h"
 
@@ -18,7 +16,6 @@ using C = ReplayViewerControl;
 constexpr int kSelectedInk = 603, kSelectedPaper = 604, kEvenPaper = 560, kOddPaper = 561, kRowInk = 600;
 constexpr int kGroupLine = 608;
 constexpr int kListInk = 600, kListPaper = 617;
-constexpr int kScrollBar = 18;
 
 } // namespace
 
@@ -46,17 +43,8 @@ void replayListCreate(const ReplayListSpec& spec, double column, double row, dou
     v.create(spec.list, kit::ControlKind::ListView, spec.columns, column, row, width, height, layer);
     setColumnAlignment(spec.headerSlot, spec.columns);
     v.call(kit::lvSetOwnerDraw, spec.list, true);
-    // a lineup's columns keep their proportions within the list's width (its scroll bar left free)
-    const std::vector<kit::ListColumn> columns = kit::parseListColumns(spec.columns);
-    const int avail = kit::columnsToPixels(width) - kScrollBar;
-    int total = 0;
-    for (const kit::ListColumn& c : columns)
-        total += kit::columnsToPixels(c.width);
-    // (the box score lists keep theirs: they scroll)
-    const bool lineup = spec.columns == std::string(kReplayLineupColumns);
-    for (size_t j = 0; lineup && j < columns.size() && total > 0; ++j)
-        v.call(kit::lvSetColumnWidth, spec.list, static_cast<int>(j),
-               kit::columnsToPixels(columns[j].width) * std::min(avail, total) / total);
+    // every list keeps its columns' widths and scrolls across when they pass its own: a
+    // narrower column would cut its heading
     v.setColors(spec.list, kListInk, kListPaper);
     listViewHeaderSubclass(v.name(), v.id(spec.list), spec.headerSlot);
     listViewHeaderRedraw(v.name(), v.id(spec.list));
