@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frame/globals.h"
 #include "fuzz_support.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb_files.h"
 #include "ui/logos.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
@@ -20,15 +23,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-PlayerLogoFacts facts(int32_t id)
+// The player databases db1 and db2 of the scratch folder, with player-seasons
+// 1..104 in their records (league, season and city in db2, the team's suffix
+// and code in db1), opened in place of a data folder's.
+void openPlayerSeasons(const fs::path& dat)
 {
-    PlayerLogoFacts f;
-    f.found = true;
-    f.league = id % 14;
-    f.season = 1871 + id % 150;
-    f.city = id % 67;
-    f.teamCode = "T" + std::to_string(id % 7);
-    return f;
+    std::string db1, db2;
+    for (uint32_t id = 1; id <= 104; ++id) {
+        std::string text(playerdb::kDb1RecLen, ' ');
+        const std::string suffix = "S" + std::to_string(id % 5), code = "T" + std::to_string(id % 7);
+        text.replace(static_cast<size_t>(playerdb::kDb1Fields[8].offset), suffix.size(), suffix);
+        text.replace(static_cast<size_t>(playerdb::kDb1Fields[25].offset), code.size(), code);
+        db1 += text;
+        std::string values(static_cast<size_t>(playerdb::kDb2Stats) * playerdb::kValueRecLen, '\0');
+        for (auto [stat, v] : {std::pair{playerdb::kStatLeague, id % 14}, std::pair{playerdb::kStatSeason, 1871 + id % 150},
+                               std::pair{playerdb::kStatCity, id % 67}})
+            for (int b = 0; b < 4; ++b)
+                values[static_cast<size_t>((stat - 1) * playerdb::kValueRecLen + b)] = static_cast<char>((v >> (8 * b)) & 0xFF);
+        db2 += values;
+    }
+    fs::create_directories(dat);
+    fuzzsupport::writeFile(dat / "db1_struct.db", db1);
+    fuzzsupport::writeFile(dat / "db2_struct.db", db2);
+    if (gDb1File.open((dat / "db1_struct.db").string(), RecordFile::Access::Read) != 0 ||
+        gDb2File.open((dat / "db2_struct.db").string(), RecordFile::Access::Read) != 0)
+        std::abort();
 }
 
 } // namespace
@@ -44,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fs::create_directories(r / "prog" / "log" / "al");
         fuzzsupport::writeFile(r / "prog" / "log" / "al" / "AL.png", "x");
         fuzzsupport::writeFile(r / "prog" / "log" / "al" / "00-05-1901.png", "x");
-        setPlayerLogoReader(facts);
+        openPlayerSeasons(r / "data" / "dat");
         gLeague.gNumTeams = 4;
         gLeague.gCustomLeague = 1;
         for (long t = 1; t <= 4; ++t) {
