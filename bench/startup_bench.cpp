@@ -158,7 +158,7 @@ public:
             if (std::filesystem::exists(lock) || std::filesystem::exists(socket))
                 continue;
             display_ = ":" + std::to_string(n);
-            std::vector<std::string> args{exe, display_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+            std::vector<std::string> args{exe, display_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"};
             std::vector<char*> argv;
             for (std::string& a : args)
                 argv.push_back(a.data());
