@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "frame/globals.h"
@@ -80,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const fs::path dataFolder = root / "data";
     try {
-        const fs::path p = fs::weakly_canonical(customIndexPath(nb_data_loc, leagueDir));
-        if (p.string().rfind(dataFolder.string() + "/", 0) != 0)
+        // a name the file system refuses (too long) names no file anywhere
+        std::error_code ec;
+        const fs::path p = fs::weakly_canonical(customIndexPath(nb_data_loc, leagueDir), ec);
+        if (!ec && p.string().rfind(dataFolder.string() + "/", 0) != 0)
             __builtin_trap(); // the index of a league folder lies in the data folder
     } catch (const RunTimeError& e) {
         if (e.number != kErrPathFileAccess)
@@ -92,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzsupport::writeFile(index, in);
     for (int t = 1; t <= 4; ++t) {
         const std::string found = teamLogoFile(t);
-        if (!found.empty() && fs::weakly_canonical(nativePath(found)).string().rfind(root.string() + "/", 0) != 0)
+        std::error_code ec;
+        if (!found.empty() && fs::weakly_canonical(nativePath(found), ec).string().rfind(root.string() + "/", 0) != 0 && !ec)
             __builtin_trap();
     }
     return 0;
