@@ -122,10 +122,11 @@ std::string_view fieldOfLineView(std::string_view line, std::string& made);
 // nothing else (blanks, an optional "-", the digits, blanks): its value in
 // out. False for any other line, which isPrintedNumber and numberLine then
 // judge; for a line taken here both give this value.
-inline bool printedWhole(std::string_view line, long long& out)
+// Reads a printed whole number at `p` (blanks, an optional '-', at most nine
+// digits, blanks) into `out` and leaves `p` after it; false when no digit is
+// there.
+inline bool scanPrintedWhole(const char*& p, const char* const end, long long& out)
 {
-    const char* p = line.data();
-    const char* const end = p + line.size();
     while (p < end && *p == ' ')
         ++p;
     const bool neg = p < end && *p == '-';
@@ -140,9 +141,20 @@ inline bool printedWhole(std::string_view line, long long& out)
         return false;
     while (p < end && *p == ' ')
         ++p;
+    out = neg ? -v : v;
+    return true;
+}
+
+inline bool printedWhole(std::string_view line, long long& out)
+{
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    long long v = 0;
+    if (!scanPrintedWhole(p, end, v))
+        return false;
     if (p != end)
         return false;
-    out = neg ? -v : v;
+    out = v;
     return true;
 }
 
@@ -228,20 +240,9 @@ public:
         const char* const base = bytes_.data();
         const char* const end = base + bytes_.size();
         const char* p = base + pos_;
-        while (p < end && *p == ' ')
-            ++p;
-        const bool neg = p < end && *p == '-';
-        p += neg ? 1 : 0;
-        const char* const first = p;
         long long v = 0;
-        while (p < end && *p >= '0' && *p <= '9' && p - first < 9) {
-            v = v * 10 + (*p - '0');
-            ++p;
-        }
-        if (p == first)
+        if (!formats::scanPrintedWhole(p, end, v))
             return false;
-        while (p < end && *p == ' ')
-            ++p;
         if (p == end || *p != '\r')
             return false;
         ++p;
@@ -251,7 +252,7 @@ public:
             return false;
         pos_ = static_cast<size_t>(p - base);
         ++line_;
-        out = neg ? -v : v;
+        out = v;
         return true;
     }
 
