@@ -4,14 +4,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "engines/parks/parkmodel.h"
+#include "engines/parks/parknarrative.h"
 #include "engines/scouting/assessment.h"
-#include "engines/stats/parknarrative.h"
+#include "frame/auditlog.h"
+#include "frame/message.h"
 #include "kit/forms.h"
 #include "kit/richtext.h"
+#include "kit/threads.h"
 #include "leaguedata/leaguearrays.h"
 #include "server/leagueloader.h"
 #include "ui/module_services.h"
+#include "ui/noparkmodel.h"
 #include "windows/community/league_installer.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_draft.h"
@@ -24,7 +30,23 @@ void installModuleServices()
     ModuleServices& s = moduleServices();
     // portal: the pictures of the data folder's "portal\", fetched when missing
     s.portalImage = [](const std::string& name) { return getPortalImage(name); };
-    // ballparks: a park described from its shape and factors
+    // ballparks: the park model of a league, city and season. A Negro-league
+    // city without any model is said once: in a box on the window thread, in
+    // the audit log from any other (the replay's autoplay thread)
+    s.parkModelLookup = [](int league, int city, int year, int, int noFallback, const std::string& teamCode,
+                           int mode) {
+        ParkModelLookup found = parkModelLookup(league, city, year, noFallback, teamCode, mode);
+        if (found.unlocated) {
+            if (kit::onGuiThread())
+                showBox("", "", kParkModelUnlocated);
+            else
+                auditNote(kParkModelUnlocated);
+        }
+        return std::move(found.row);
+    };
+    // the generic field diagram marked "No Park Model"
+    s.parkNoModelCanvas = [](const std::string& form, int canvas) { parkNoModelCanvas(form, canvas); };
+    // a park described from its shape and factors
     s.parkShapeNarrative = [](const ParkNarrativeInputs& p) {
         return parkShapeNarrative(p.distances, p.walls, static_cast<float>(p.homeRunsLeft),
                                   static_cast<float>(p.homeRunsRight), static_cast<float>(p.doubles),

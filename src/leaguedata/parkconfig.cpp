@@ -65,3 +65,36 @@ int32_t parkConfigCount()
     const int64_t n = f.size();
     return n < 0 ? -1 : static_cast<int32_t>(n / kParkConfigRecLen);
 }
+
+std::vector<ParkConfigRecord> scanParkConfigBytes(std::string_view bytes)
+{
+    std::vector<ParkConfigRecord> out;
+    out.reserve(bytes.size() / kParkConfigRecLen);
+    for (size_t at = 0; at + kParkConfigRecLen <= bytes.size(); at += kParkConfigRecLen)
+        out.push_back(decodeParkConfig(reinterpret_cast<const unsigned char*>(bytes.data() + at)));
+    return out;
+}
+
+std::vector<ParkConfigRecord> scanParkConfig()
+{
+    RecordFile f;
+    if (f.open(dataFilePath("dat\\hlxparkconfig.db"), RecordFile::Access::Read) != 0)
+        return {};
+    const int64_t n = f.size();
+    if (n < kParkConfigRecLen)
+        return {};
+    std::string bytes(static_cast<size_t>(n - n % kParkConfigRecLen), '\0');
+    if (f.readAt(0, bytes.data(), bytes.size()) != 0)
+        return {};
+    return scanParkConfigBytes(bytes);
+}
+
+std::string parkConfigValueText(int32_t value, bool asFactor)
+{
+    if (value <= 0)
+        return {};
+    if (!asFactor)
+        return std::to_string(value);
+    const std::string cents = std::to_string(value % 100);
+    return std::to_string(value / 100) + "." + (cents.size() < 2 ? "0" + cents : cents);
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int kParkConfigRecLen = 213;
 
@@ -57,3 +58,16 @@ int readParkConfig(int32_t rec, ParkConfigRecord& out);
 // Number of whole records in the file (a trailing partial record does not
 // count); -1 when it cannot be opened.
 int32_t parkConfigCount();
+
+// Every whole record of the file in one read, records 1 to the count in
+// order (a trailing partial record is not one); empty when the file cannot be
+// read. The park lists and the museum scan this way instead of opening the
+// file once a record.
+std::vector<ParkConfigRecord> scanParkConfig();
+// The same over the file's bytes.
+std::vector<ParkConfigRecord> scanParkConfigBytes(std::string_view bytes);
+
+// A number of a record as it is shown: "" where 0 or less means no value
+// (capacity, distances, backstop, fences, games, factors), else the number;
+// with asFactor the stored x 100 shown as a ratio with two decimals ("1.05").
+std::string parkConfigValueText(int32_t value, bool asFactor = false);

@@ -273,11 +273,17 @@ void drawPark(const std::string& header)
                                                    park.leagueIndex >= 7 ? 1 : 0)
                                           : std::string();
     const std::string picture = numberedField(gCurrentParkRow, 2, '|');
-    // without a park model the program's own stadium stands in, the park's caption over it
-    const std::string file = gCurrentParkRow.find(".jpg") != std::string::npos ? nb_prog_loc + "xgr\\" + picture
-                                                                               : nb_prog_loc + "xgr\\ai_stadium_1.jpg";
     kBoxScoreViewer.call(kit::canvasClear, C::ParkPicture);
-    kBoxScoreViewer.call(sizeToCanvas_, C::ParkPicture, file, 0, park.caption, "", PictureCaption::ParkBracket);
+    if (gCurrentParkRow.find(".jpg") != std::string::npos) {
+        kBoxScoreViewer.call(sizeToCanvas_, C::ParkPicture, nb_prog_loc + "xgr\\" + picture, 0, park.caption, "",
+                             PictureCaption::ParkBracket);
+    } else if (const auto& noModel = moduleServices().parkNoModelCanvas; moduleReady(noModel)) {
+        noModel(kBoxScoreViewer.name(), kBoxScoreViewer.id(C::ParkPicture));
+    } else {
+        // without the ballparks the program's own stadium stands in, the park's caption over it
+        kBoxScoreViewer.call(sizeToCanvas_, C::ParkPicture, nb_prog_loc + "xgr\\ai_stadium_1.jpg", 0, park.caption,
+                             "", PictureCaption::ParkBracket);
+    }
 }
 
 // ---- the window's size -------------------------------------------------------------------

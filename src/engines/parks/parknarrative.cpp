@@ -1,5 +1,5 @@
 // Describes a ballpark in words from its shape and its park factors.
-#include "engines/stats/parknarrative.h"
+#include "engines/parks/parknarrative.h"
 
 #include <algorithm>
 #include <cmath>

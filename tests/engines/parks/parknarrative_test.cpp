@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engines/stats/parknarrative.h"
+#include "engines/parks/parknarrative.h"
 #include "platform/strings.h"
 
 namespace {
