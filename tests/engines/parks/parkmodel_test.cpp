@@ -1,0 +1,126 @@
+// The historical park model lookup: rows by league, city and season, and the
+// city, league, era and Negro-league stand-ins with their notes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engines/parks/parkmodel.h"
+#include "frame/tables.h"
+#include "platform/strings.h"
+
+namespace {
+
+class ParkModel : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { programTablesFill(); }
+};
+
+std::string item(const std::string& row, int n) { return numberedField(row, n, '|'); }
+
+const std::string kCityNote = "|^No exact model is available for this park/year. The closest available model for "
+                              "this city is shown. Park tendencies remain based on the actual historical park.";
+const std::string kNegroNote = " is unavailable. The closest fallback park is shown.";
+
+} // namespace
+
+TEST_F(ParkModel, LookupFindsTheCoveringRowOrItsStandIn)
+{
+    const std::string polo = "1947-1948|Polo_Grounds_1944.jpg|129.4|36.1|56,000|65|279-414-433-395-258|NYC14|17-0-8-0-"
+                             "11|NNE|";
+    const std::string yankee = "1947-1948|Yankee_Stadium_1928.jpg|124|80|67,000|80|301-402-460-350-295|0-30-1928-"
+                               "NYC16|10-10-10-10-10|NNE|";
+    const std::string leaguePark1930 = "1920-1948|League_Park_1930.jpg|111.2|29.6|21,414|60|375-460-420-340-290|0-11-"
+                                       "1930-CLE06|5-5-20-40-40|ENE|";
+    const struct {
+        int league, city, year, noFallback;
+        const char* teamCode;
+        int mode;
+        std::string row, recordText;
+        bool unlocated;
+    } cases[] = {
+        // AL Baltimore 1960: version 4
+        {0, 4, 1960, 0, "", 0, parkModelRow(0, 4, 4), "BAL,4", false},
+        // 1920: version 1 is 18 seasons away, version 2 30; none without fallbacks
+        {0, 4, 1920, 0, "", 0, parkModelRow(0, 4, 1) + kCityNote, "", false},
+        {0, 4, 1920, 1, "", 0, "", "", false},
+        // NN2 New York 1947 by the team's code; any other code the table's version 8
+        {8, 30, 1947, 0, "NYC", 1, polo, "NY,30", false},
+        {8, 30, 1947, 0, " NYC ", 1, polo, "NY,30", false},
+        {8, 30, 1948, 0, "NBY", 1, yankee, "NY,30", false},
+        {8, 30, 1947, 0, "nyc", 1, parkModelRow(8, 30, 8), "NY,30", false},
+        {8, 30, 1947, 0, "", 0, parkModelRow(8, 30, 8), "NY,30", false},
+        // ECL Cuban Stars East 1925: version 2 names no picture
+        {10, 51, 1925, 0, "", 0, parkModelNegroFallback(51) + "^Catholic_Protectory_Oval.jpg" + kNegroNote, "CSE,51",
+         false},
+        {10, 51, 1925, 0, "", 1, parkModelRow(10, 51, 2), "CSE,51", false},
+        // NN2 Cleveland 1934: version 1 lacks its fences, so mode 1 takes the city's stand-in
+        {8, 11, 1934, 0, "", 1, leaguePark1930, "CLE,11", false},
+        {8, 11, 1934, 0, "", 0, parkModelRow(8, 11, 1), "CLE,11", false},
+        // NN1 Toledo 1924: no row and no stand-in, then the city's nearest
+        {7, 45, 1924, 0, "", 0, parkModelRow(7, 45, 2) + kCityNote, "", true},
+        {7, 45, 1924, 1, "", 0, "", "", true},
+        // out of range: the era's row
+        {99, 99, 1939, 0, "", 0, parkModelEraFallback(1939), "", false},
+        {0, 68, 1975, 0, "", 0, parkModelEraFallback(1975), "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.league) + " " + std::to_string(c.city) + " " + std::to_string(c.year) + " '" +
+                     c.teamCode + "' mode " + std::to_string(c.mode) + " noFallback " + std::to_string(c.noFallback));
+        const ParkModelLookup found = parkModelLookup(c.league, c.city, c.year, c.noFallback, c.teamCode, c.mode);
+        EXPECT_EQ(found.row, c.row);
+        EXPECT_EQ(found.recordText, c.recordText);
+        EXPECT_EQ(found.unlocated, c.unlocated);
+    }
+}
+
+TEST_F(ParkModel, TheRowsTheLookupsNameHoldTheirRecordedItems)
+{
+    EXPECT_EQ(item(parkModelRow(0, 4, 4), 1), "1959-1975");
+    EXPECT_EQ(item(parkModelRow(0, 4, 4), 2), "Memorial_Stadium_1959.jpg");
+    EXPECT_EQ(item(parkModelRow(8, 30, 8), 1), "1947-1948");
+    EXPECT_EQ(item(parkModelRow(8, 30, 8), 2), "Polo_Grounds_1944.jpg");
+    EXPECT_EQ(item(parkModelRow(8, 30, 8), 3), "104.5");
+    EXPECT_EQ(item(parkModelRow(10, 51, 2), 2), "West_Side_Park");
+    EXPECT_EQ(parkModelRow(8, 11, 1), "1934-1934|League_Park_1930.jpg|111.2|29.6|21,414|60|375-460-420-340-290|CLE06|");
+    EXPECT_EQ(parkModelRow(0, 11, 7), "1994-2025|Progressive_Field_1994.jpg|105.4|21.9|38,000|60|325-370-405-375-325");
+    // the slots the table leaves empty
+    EXPECT_EQ(parkModelRow(7, 45, 1), "");
+    EXPECT_EQ(parkModelRow(0, 4, 0), "");
+    EXPECT_EQ(parkModelRow(0, 4, 16), "");
+    int rows = 0;
+    for (int league = 0; league <= 13; ++league)
+        for (int city = 1; city <= 67; ++city)
+            for (int version = 1; version <= 15; ++version)
+                rows += parkModelRow(league, city, version).empty() ? 0 : 1;
+    EXPECT_EQ(rows, 393);
+}
+
+TEST_F(ParkModel, EraRowsByTheirBoundaries)
+{
+    const struct {
+        int year;
+        const char* picture;
+    } cases[] = {
+        {1899, "West_Side_Grounds_1894.jpg"}, {1900, "Rickwood_Field_I.jpg"},   {1939, "Rickwood_Field_I.jpg"},
+        {1940, "Cleveland_Stadium_1954.jpg"}, {1969, "Cleveland_Stadium_1954.jpg"}, {1970, "Royals_Stadium_1991.jpg"},
+        {1989, "Royals_Stadium_1991.jpg"},    {1990, "Camden_Yards_1992.jpg"},
+    };
+    for (const auto& c : cases) {
+        const ParkModelLookup found = parkModelLookup(99, 99, c.year, 0, "", 0);
+        EXPECT_EQ(item(found.row, 2), c.picture) << c.year;
+        EXPECT_NE(found.row.find("^No exact model is available. A deterministic "), std::string::npos) << c.year;
+        EXPECT_EQ(found.recordText, "") << c.year;
+    }
+}
+
+TEST_F(ParkModel, CityFallbackKeepsTheLowerVersionOnATie)
+{
+    // NL Buffalo: versions 1 and 3 both cover 1879-1883, version 2 1884-1885
+    EXPECT_EQ(parkModelCityFallback(1, 7, 1878), parkModelRow(1, 7, 1) + kCityNote);
+    EXPECT_EQ(parkModelCityFallback(1, 7, 1890), parkModelRow(1, 7, 2) + kCityNote);
+    // the league's nearest: cities in order, so AL Baltimore's row to 2025 before Boston's
+    EXPECT_EQ(parkModelLeagueFallback(0, 2026), parkModelRow(0, 4, 6) + "|^No exact model is available for this "
+              "park/year. The closest available model from the same league is shown. Park tendencies remain based on "
+              "the actual historical park.");
+    EXPECT_EQ(parkModelCityFallback(0, 1, 1950), "");
+}
