@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "datafolder.h"
+#include "engines/parks/parktrends.h"
 #include "league_model.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/parkstats.h"
 #include "packet.h"
 #include "support/datafolder_cache.h"
 
@@ -76,4 +78,42 @@ TEST(LeagueParks, ModelAndPacketCarryParksAndContractTerms)
         po.seed = seed;
         expectParksAndTerms(datagen::generatePacket(po).league, records);
     }
+}
+
+TEST(LeagueParks, PacketCarriesBallParkStatisticsThatAgreeWithTheSeason)
+{
+    datagen::PacketOptions po;
+    po.teams = 6;
+    po.seed = 7;
+    // team 2 has played 19 games at home, team 3 20 at home and 20 away
+    po.shapeTeam = [](LeagueData& d, int t) {
+        if (t == 2 || t == 3) {
+            d.gTeamRecord.set(1, t, 4, 10);
+            d.gTeamRecord.set(1, t, 5, t == 2 ? 9 : 10);
+            d.gTeamRecord.set(1, t, 1, 20);
+            d.gTeamRecord.set(1, t, 2, t == 2 ? 19 : 20);
+        }
+    };
+    const datagen::GeneratedPacket g = datagen::generatePacket(po);
+    std::string bytes;
+    for (const auto& [name, member] : g.members)
+        if (name == "LgParks.db")
+            bytes = member;
+    ASSERT_EQ(bytes.size(), 6u * kParkStatsRecLen);
+    LeagueParkStats parks;
+    parks.opened = true;
+    for (int t = 1; t <= 6; ++t) {
+        const ParkStatsRecord r = decodeParkStats(std::string_view(bytes).substr((t - 1) * kParkStatsRecLen, kParkStatsRecLen));
+        const LeagueData& d = g.league;
+        const int home = d.gTeamRecord.get(1, t, 4) + d.gTeamRecord.get(1, t, 5);
+        EXPECT_EQ(r.home.games, std::min(home, 99)) << t;
+        EXPECT_EQ(r.road.games, std::clamp(d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) - home, 0, 99)) << t;
+        EXPECT_EQ(r.home.outs, 27 * r.home.games) << t;
+        EXPECT_EQ(r.road.outs, 27 * r.road.games) << t;
+        parks.teams.emplace_back(r);
+    }
+    EXPECT_EQ(parkTrendNotes(parks, 2), "- Seasonal trends will emerge as additional home and road games are played.");
+    const std::string third = parkTrendNotes(parks, 3);
+    EXPECT_NE(third.find("- "), std::string::npos);
+    EXPECT_EQ(third.find("Seasonal trends"), std::string::npos) << third;
 }

@@ -94,6 +94,40 @@ struct NoCheck {
     void operator()() const {}
 };
 
+// The league's ball-park statistics ("LgParks.db"): per team an 84-byte
+// text record of its home games (the season's home wins and losses) and its
+// road games (the rest of its wins and losses), each half's counts drawn per
+// game, the home half around a park effect of the team's own.
+std::string parkStatsFile(const LeagueData& d, int teams, uint64_t seed)
+{
+    Draw r(seed ^ 0x5A9C3ULL);
+    const auto field = [](int value, int width) {
+        const int most = width == 2 ? 99 : width == 3 ? 999 : width == 4 ? 9999 : 99999;
+        const std::string t = std::to_string(std::clamp(value, 0, most));
+        return std::string(static_cast<size_t>(width) - t.size(), ' ') + t;
+    };
+    const auto half = [&](int games, double effect) {
+        // drawn one after the other, so that every build draws the same
+        const auto per = [&](double rate) { return static_cast<int>(games * rate * effect * r.in(92, 108) / 100.0); };
+        const int runs = per(4.4), earned = per(4.0), hits = per(8.8);
+        const int strikeouts = games * r.in(50, 80) / 10, walks = games * r.in(25, 40) / 10;
+        const int doubles = per(1.7), triples = per(0.3), homeRuns = per(0.9);
+        return field(games * 27, 5) + field(games, 2) + field(runs, 4) + field(earned, 4) + field(games * 34, 4) +
+               field(hits, 4) + field(strikeouts, 4) + field(walks, 4) + field(doubles, 4) + field(triples, 4) +
+               field(homeRuns, 3);
+    };
+    std::string out;
+    for (int t = 1; t <= teams; ++t) {
+        const int wins = d.gTeamRecord.get(1, t, 1), losses = d.gTeamRecord.get(1, t, 2);
+        const int home = std::clamp(d.gTeamRecord.get(1, t, 4) + d.gTeamRecord.get(1, t, 5), 0, 99);
+        const int road = std::clamp(wins + losses - home, 0, 99);
+        const double effect = r.in(85, 118) / 100.0;
+        out += half(home, effect);
+        out += half(road, 1.0);
+    }
+    return out;
+}
+
 // The session's replays: every team plays once (a team left over plays the
 // first team again), nine innings drawn from the packet's seed.
 std::string replaysFor(const LeagueData& d, Draw& r, uint64_t seed)
@@ -307,6 +341,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     }
     g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, r, o.seed)});
     g.members.push_back({"League_News.txt", "The season rolls on.\r\n"});
+    g.members.push_back({"LgParks.db", parkStatsFile(d, o.teams, o.seed)});
     if (o.fault == PacketFault::ZipSlip)
         g.members.push_back({"../escaped.txt", "outside\r\n"});
     g.fileName = std::to_string(season) + "_" + std::to_string(day) + "_" + o.alias + ".zip";
