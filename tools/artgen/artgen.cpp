@@ -691,6 +691,8 @@ void fieldDiagram()
                               << QPointF(home.x() + 5, home.y()) << QPointF(home.x(), home.y() + 5)
                               << QPointF(home.x() - 5, home.y()));
     save("skn/field-diagram.bmp", img);
+    // the picture of a park without a model
+    save("Graphics/field-diagram.bmp", img);
 }
 
 int generateArtwork(const std::string& dir, const std::string& parkConfigFile)

@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 #include "datafolder.h"
+#include "engines/parks/parkmodel.h"
+#include "engines/parks/parkmodel_rows.h"
 #include "platform/strings.h"
 
 namespace {
@@ -234,6 +236,54 @@ std::string number(double v)
     return std::to_string(static_cast<long>(std::lround(v)));
 }
 
+// The numbers of a "-" list as a row gives them ("x" and "?" read 0).
+std::vector<int> rowNumbers(const std::string& text)
+{
+    std::vector<int> out;
+    for (const std::string& item : splitText(text, '-'))
+        out.push_back(std::atoi(item.c_str()));
+    return out;
+}
+
+// A park as far as a park model row tells it: the name of its picture, its
+// five dimensions (the points between them left to the usual park's) and
+// its fences.
+ParkConfigRecord modelPark(const std::string& row)
+{
+    ParkConfigRecord park;
+    const std::string picture = numberedField(row, 2, '|');
+    park.parkName = replaceAll(picture.substr(0, picture.size() - 4), "_", " ");
+    park.parkCode = numberedField(row, 8, '|').substr(0, 5);
+    park.surface = "N";
+    const std::vector<int> dims = rowNumbers(numberedField(row, 7, '|'));
+    for (size_t k = 0; k < 5 && k < dims.size(); ++k)
+        park.distances[static_cast<size_t>(parkconfig::kPrimaryDistance[k])] = static_cast<int16_t>(dims[k]);
+    const std::vector<int> fences = rowNumbers(numberedField(row, 9, '|'));
+    for (size_t k = 0; k < 5 && k < fences.size(); ++k)
+        park.fenceHeights[k] = static_cast<int16_t>(fences[k]);
+    return park;
+}
+
+// Every ".jpg" picture the park model rows name (the table's, the fixed
+// stand-ins' and the era rows'), with the first row naming it.
+std::map<std::string, std::string> modelPictures()
+{
+    std::map<std::string, std::string> rows;
+    const auto add = [&](const std::string& row) {
+        const std::string picture = numberedField(row, 2, '|');
+        if (picture.size() > 4 && picture.substr(picture.size() - 4) == ".jpg" &&
+            picture.find_first_of("/\\:") == std::string::npos && picture.find("..") == std::string::npos)
+            rows.emplace(picture, row);
+    };
+    for (const ParkModelEntry& e : parkModelEntries())
+        add(e.row);
+    for (int city = 1; city <= 67; ++city)
+        add(parkModelNegroFallback(city));
+    for (int year : {1899, 1900, 1940, 1970, 1990})
+        add(parkModelEraFallback(year));
+    return rows;
+}
+
 } // namespace
 
 ParkArtPoints parkArtPoints(const ParkConfigRecord& park)
@@ -301,7 +351,27 @@ int generateParkArtwork(const std::string& dir, const std::string& bytes)
         save(referencePicture(park), base + "_e.jpg", 78, written);
         calibration += parkCalibrationLine(name, p) + "\r\n";
     }
-    if (!parks.empty()) {
+    // the park model pictures, drawn from their rows where no configuration names them
+    for (const auto& [name, row] : modelPictures()) {
+        if (parks.count(name))
+            continue;
+        // at half the size of a configuration's picture, its calibration halved with it
+        const ParkConfigRecord park = modelPark(row);
+        const ParkArtPoints full = parkArtPoints(park);
+        ParkArtPoints half = full;
+        half.width = full.width / 2;
+        half.height = full.height / 2;
+        for (double* v : {&half.homeX, &half.homeY, &half.firstX, &half.firstY, &half.secondX, &half.secondY,
+                          &half.thirdX, &half.thirdY, &half.moundX, &half.moundY, &half.secondFielderX,
+                          &half.secondFielderY, &half.shortstopX, &half.shortstopY, &half.leftX, &half.leftY,
+                          &half.centreX, &half.centreY, &half.rightX, &half.rightY})
+            *v /= 2;
+        const QImage picture = fieldPicture(park, full).scaled(half.width, half.height, Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation);
+        save(picture, xgr + QString::fromStdString(name), 70, written);
+        calibration += parkCalibrationLine(name, half) + "\r\n";
+    }
+    if (!calibration.empty()) {
         QDir().mkpath(xgr);
         QFile f(xgr + "park_calibration.txt");
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

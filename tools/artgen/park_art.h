@@ -5,7 +5,9 @@
 // above with its fences at the record's distances, the layout diagram
 // ("_d.png" for ".jpg") and the reference view ("_e.jpg"), and one line of
 // "park_calibration.txt" giving where home plate, the bases, the mound and
-// the fielders' spots lie on the picture.
+// the fielders' spots lie on the picture. Every other picture a park model
+// row names (engines/parks/parkmodel.h) is drawn from the row's dimensions
+// and fences, with its calibration line.
 #include <string>
 #include <vector>
 
