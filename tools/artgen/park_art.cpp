@@ -351,7 +351,7 @@ int generateParkArtwork(const std::string& dir, const std::string& bytes)
         save(referencePicture(park), base + "_e.jpg", 78, written);
         calibration += parkCalibrationLine(name, p) + "\r\n";
     }
-    // the park model pictures, drawn from their rows where no configuration names them
+    // the park model pictures and their layouts, drawn from their rows where no configuration names them
     for (const auto& [name, row] : modelPictures()) {
         if (parks.count(name))
             continue;
@@ -369,6 +369,8 @@ int generateParkArtwork(const std::string& dir, const std::string& bytes)
         const QImage picture = fieldPicture(park, full).scaled(half.width, half.height, Qt::IgnoreAspectRatio,
                                                                 Qt::SmoothTransformation);
         save(picture, xgr + QString::fromStdString(name), 70, written);
+        save(layoutPicture(park), xgr + QString::fromStdString(name.substr(0, name.size() - 4)) + "_d.png", -1,
+             written);
         calibration += parkCalibrationLine(name, half) + "\r\n";
     }
     if (!calibration.empty()) {

@@ -7,7 +7,7 @@
 // "park_calibration.txt" giving where home plate, the bases, the mound and
 // the fielders' spots lie on the picture. Every other picture a park model
 // row names (engines/parks/parkmodel.h) is drawn from the row's dimensions
-// and fences, with its calibration line.
+// and fences, with its layout diagram and its calibration line.
 #include <string>
 #include <vector>
 
