@@ -8,6 +8,7 @@
 
 #include "engines/parks/parkmodel.h"
 #include "engines/parks/parknarrative.h"
+#include "engines/reports/printables.h"
 #include "engines/scouting/assessment.h"
 #include "frame/auditlog.h"
 #include "frame/message.h"
@@ -78,4 +79,6 @@ void installModuleServices()
         Form4_PitchingRosterFill();
         Form4_BattingRosterFill();
     };
+    // printable reports: the owner's draft card written and printed over the manager controls
+    s.printDraftCard = [](const std::string& alias) { draftCardPrint(alias, "FORM4"); };
 }

@@ -54,9 +54,11 @@ void installResultRoadServices()
             return std::vector<std::string>();
         }
     };
-    s.leagueReports = [](const std::string&, const std::string& packetId, const LeagueData& d) {
-        for (const char* kind : {"TeamBatting", "TeamPitching", "TeamDefense", "Standings"})
-            writePrintable(d, kind, packetId, 0);
+    // written over the staged league, the season's figures, not printed
+    s.leagueReports = [](const std::string& league, const std::string& packetId, const LeagueData& d) {
+        for (LeagueReport r : {LeagueReport::TeamBatting, LeagueReport::TeamPitching, LeagueReport::TeamDefense,
+                               LeagueReport::Standings})
+            leagueReportPrint(d, r, league, packetId, 0, 1, "FORM2");
     };
     s.franchiseReport = [](const std::string&, const std::string& packetId, int team, const LeagueData& d) {
         writePrintable(d, "Franchise", packetId, team);

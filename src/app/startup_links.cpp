@@ -3,6 +3,7 @@
 
 #include "app/module_links.h"
 #include "app/result_road.h"
+#include "engines/reports/printables.h"
 #include "engines/stats/atindex_lines.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
@@ -22,6 +23,7 @@
 #include "server/buildcheck.h"
 #include "server/leaguelisting.h"
 #include "server/packetimport.h"
+#include "ui/report_print.h"
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/main_window_controls.h"
@@ -57,6 +59,8 @@ void installStartupLinks()
     kit::setKitLog([](const std::string& note) { auditNote("kit: " + note); });
     // the result road's post-processing: calendar, news and printable reports
     installResultRoadServices();
+    // report files are printed through the kit's printing
+    setReportPrinter([](const std::string& file, const std::string& ownerForm) { printReportFile(file, ownerForm); });
     // team file writes carry the installed module builds of the key store
     setVersionInfoSource(readVersionInfo);
     // what the server layer's notices draw, and the owner's answers to its questions

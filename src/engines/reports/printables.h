@@ -1,28 +1,60 @@
 #pragma once
-// The printable reports of a result set, written as text files into the
-// league's "Printables\" folder, one file a report named after its kind and
-// the result-set id ("Standings_7.3.txt"). This is the least the result road
-// needs: each report holds its heading and one line a team. The full reports
-// (batting, pitching and defense columns, the franchise pages) and their
-// printing belong to the printable reports window and are written there; they
-// replace the bodies below without changing these calls.
+// The printable reports of a league, written as escape-coded text files
+// (report_text.h) into the league's "Printables\" folder, one file a report
+// named after its kind and the result-set id ("Standings_7.3.txt"), and
+// handed to the report printer when asked.
+//
+// A report file is written whole (a temporary file renamed over the old
+// one): a failure leaves the previous file, or none, prints nothing and is
+// told in one box "Error <n> in <writer>()." (n with its sign place, as
+// " 70").
 //
 // The program lends these writers to the post-processing of new results
-// (app/result_road.h).
+// (app/result_road.h) and to the windows that print reports.
+#include <ctime>
+#include <functional>
 #include <string>
 
 #include "leaguedata/leaguearrays.h"
 
-// league: the league folder name in capitals; printFlag 0 writes the file
-// only; phase 1 (regular season); window: the caller's window handle (unused
-// without a printer). Return 1 when written, 0 otherwise.
-int TeamBattingPrint(const std::string& league, const std::string& packetId, int printFlag, int phase, long window);
-int TeamPitchingPrint(const std::string& league, const std::string& packetId, int printFlag, int phase, long window);
-int teamDefensePrint(const std::string& league, const std::string& packetId, int printFlag, int phase, long window);
-int standingsPrint(const std::string& league, const std::string& packetId, int printFlag, int phase, long window);
-int franchiseReportPrint(const std::string& league, const std::string& packetId, int team, int printFlag, int phase,
-                         long window);
+// ---- The report printer ------------------------------------------------------
+// Prints a written report file over the owner window (a form name). The
+// program fills it at start-up; until then a report is written only.
+using ReportPrinter = std::function<void(const std::string& file, const std::string& ownerForm)>;
+void setReportPrinter(ReportPrinter printer);
+bool reportPrinterReady();
 
+// The clock of the draft card's date (the local time unless a test sets one;
+// nullptr brings the local time back).
+void setReportClock(std::function<std::tm()> now);
+
+// ---- The league reports --------------------------------------------------------
+enum class LeagueReport { TeamBatting, TeamPitching, TeamDefense, Standings };
+
+// One league report of the period (0 previous season, 1 season, 2 playoffs)
+// over the league given, into the loaded league's "Printables\": league is
+// the title's league name, printFlag 1 prints the file written. Returns 1
+// when written, 0 otherwise.
+int leagueReportPrint(const LeagueData& d, LeagueReport report, const std::string& league,
+                      const std::string& packetId, int printFlag, int period, const std::string& ownerForm);
+
+// The same over the program's league.
+int TeamBattingPrint(const std::string& league, const std::string& packetId, int printFlag, int period,
+                     const std::string& ownerForm);
+int TeamPitchingPrint(const std::string& league, const std::string& packetId, int printFlag, int period,
+                      const std::string& ownerForm);
+int teamDefensePrint(const std::string& league, const std::string& packetId, int printFlag, int period,
+                     const std::string& ownerForm);
+int standingsPrint(const std::string& league, const std::string& packetId, int printFlag, int period,
+                   const std::string& ownerForm);
+
+// The owner's draft card of the program's league into "LastDraftCard.txt",
+// always printed. Returns 1 when written, 0 otherwise.
+int draftCardPrint(const std::string& league, const std::string& ownerForm);
+
+// ---- The franchise report (one heading and one line a team as yet) ----------
+int franchiseReportPrint(const std::string& league, const std::string& packetId, int team, int printFlag, int phase,
+                         const std::string& ownerForm);
 // The same over a given league (the result getter's staged copy).
 int writePrintable(const LeagueData& d, const std::string& kind, const std::string& packetId, int team);
 
