@@ -16,7 +16,8 @@ struct Verb {
 const Verb kVerbs[] = {
     {"screenshot", "screenshot FORM OUT.png [--tab N] | --all DIR [--league ALIAS] [--frame] | --check FORM|--all [--league ALIAS]",
      screenshotVerb},
-    {"print", "print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] [--landscape]", printVerb},
+    {"print", "print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] [--landscape] | --report NAME OUT.pdf --league ALIAS",
+     printVerb},
     {"import", "import PACKET --league ALIAS", importVerb},
     {"check-team", "check-team FILE [--team N]", checkTeamVerb},
     {"account", "account DATA_FOLDER --server-env ENV --account FILE --password-file FILE [--program DIR] [--builds LIST] [--update-key FILE] | --office --server-env ENV",

@@ -1,13 +1,20 @@
 // hlxctl print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] [--landscape]
+// hlxctl print --report NAME OUT.pdf --league ALIAS: the report file NAME of
+//   the league's "Printables\" printed into the PDF as the program prints it
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/pictures.h"
 #include "kit/printing.h"
+#include "leaguedata/teamaccess.h"
+#include "platform/paths.h"
+#include "session.h"
+#include "ui/report_print.h"
 #include "verbs.h"
 
 namespace {
@@ -50,12 +57,39 @@ int quietScreenshot(std::vector<std::string> args)
     return rc;
 }
 
+// A report file of the league's "Printables\" into the PDF file.
+int printReport(const std::string& name, const std::string& league, kit::PrintSetup setup)
+{
+    std::string why;
+    if (!isSafeFileNameFragment(name)) {
+        std::fprintf(stderr, "hlxctl print: \"%s\" is not a report's file name\n", name.c_str());
+        return 2;
+    }
+    if (!openKeyStoreSession(&why) || !selectLeague(league, &why)) {
+        std::fprintf(stderr, "hlxctl print: %s\n", why.c_str());
+        return 1;
+    }
+    ensureHeadlessKit();
+    const std::string file = leagueFolderFile("Printables\\" + name).string();
+    setup.title = name;
+    const int pages = printReportPages(setup, file);
+    closeSession();
+    if (pages == 0) {
+        std::fprintf(stderr, "hlxctl: cannot print the report \"%s\" into \"%s\"\n", file.c_str(),
+                     setup.pdfFile.c_str());
+        return 1;
+    }
+    std::printf("%s\n", setup.pdfFile.c_str());
+    return 0;
+}
+
 } // namespace
 
 int printVerb(int argc, char** argv)
 {
-    std::string form, out, league;
+    std::string form, out, league, report;
     kit::PrintSetup setup;
+    bool landscapeAsked = false;
     bool bad = false;
     for (int i = 1; i < argc && !bad; ++i) {
         const std::string a = argv[i];
@@ -64,19 +98,31 @@ int printVerb(int argc, char** argv)
         else if (a == "--paper" && i + 1 < argc)
             bad = !paperNamed(argv[++i], setup.paper);
         else if (a == "--landscape")
-            setup.landscape = true;
-        else if (!a.empty() && a[0] != '-' && form.empty())
+            landscapeAsked = true;
+        else if (a == "--report" && i + 1 < argc && report.empty())
+            report = argv[++i];
+        else if (!a.empty() && a[0] != '-' && form.empty() && report.empty())
             form = a;
         else if (!a.empty() && a[0] != '-' && out.empty())
             out = a;
         else
             bad = true;
     }
-    if (bad || form.empty() || out.empty()) {
+    // the form's place takes the output file when a report is named
+    if (!report.empty() && out.empty())
+        std::swap(form, out);
+    if (bad || (form.empty() == report.empty()) || out.empty() || (!report.empty() && league.empty())) {
         std::fprintf(stderr, "usage: hlxctl print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] "
-                             "[--landscape]\n");
+                             "[--landscape]\n"
+                             "       hlxctl print --report NAME OUT.pdf --league ALIAS [--paper letter|a4|legal|fit]\n");
         return 2;
     }
+    setup.pdfFile = out;
+    if (!report.empty()) {
+        setup.landscape = true; // the reports' 140 columns to the line
+        return printReport(report, league, setup);
+    }
+    setup.landscape = landscapeAsked;
     // the window is drawn as the screenshot verb draws it (child windows
     // over it included), then that picture is printed into the file
     std::error_code ec;
