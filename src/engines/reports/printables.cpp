@@ -53,8 +53,8 @@ int writeReport(const std::string& name, const std::function<std::string()>& bui
         const std::string bytes = build();
         file = leagueFolderFile("Printables\\" + name);
         errno = 0;
-        if (!atomicWrite(file, bytes))
-            raiseError(fileErrorNumber(errno));
+        if (!atomicWrite(file, bytes)) // a file not found to be written is a missing folder
+            raiseError(errno == ENOENT ? kErrPathNotFound : fileErrorNumber(errno));
     } catch (...) {
         showMessage("Error " + numText(currentErrorNumber()) + " in " + writer + "().", 0);
         return 0;
