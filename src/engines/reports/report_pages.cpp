@@ -14,9 +14,11 @@ public:
                 i = escape(b, i + 1);
             } else if (c == '\t') {
                 column_ = nextStop();
+                wrote_ = false;
                 endRun();
             } else if (c == '\r') {
                 column_ = 0;
+                wrote_ = false;
                 endRun();
             } else if (c == '\n') {
                 column_ = 0;
@@ -80,10 +82,12 @@ private:
         }
     }
 
+    // A field that ends on a stop starts the next one there; otherwise (an
+    // empty field, a row's start) the next stop to the right.
     int nextStop() const
     {
         for (int s : stops_)
-            if (s > column_)
+            if (s > column_ || (s == column_ && wrote_))
                 return s;
         return column_ + 1;
     }
@@ -101,6 +105,7 @@ private:
         }
         run_.text += c;
         ++column_;
+        wrote_ = true;
     }
 
     void endRun()
@@ -116,6 +121,7 @@ private:
     ReportRun run_;
     bool open_ = false;
     bool newPagePending_ = false;
+    bool wrote_ = false; // text written since the last TAB or CR
     int top_ = 0;
     int column_ = 0;
     int colour_ = 0;

@@ -12,7 +12,9 @@
 //   ESC 1E c                            the lines that follow centred (C),
 //                                       right-aligned (R) or left (any other)
 //   ESC D n.. 00                        tab stops at these character columns
-//   TAB                                 to the next stop (one column when none)
+//   TAB                                 to the next stop (one column when none);
+//                                       a field that ends on a stop leaves the
+//                                       next field starting there
 //   CR                                  back to column 0; LF the next line
 //   FF                                  the next text starts a new page
 // A page holds as many lines as its height takes; text past it goes on to a

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/reports/report_pages.h"
+#include "engines/reports/report_text.h"
+
+namespace {
+
+std::string fixtureReport()
+{
+    ReportText r;
+    r.setup().title("TITLE").reset().tabs({4, 21, 27});
+    r.row({"FRANCHISE", "   AVG", "  AB"});
+    r.row({"Boston", " 0.264", "2000"});
+    r.redOn().row({"League:", " 0.277"}).redOff();
+    r.line("\x1B\x1E" "RRIGHT");
+    r.line("\x0C");
+    r.line("\x1B\x1E" "0\x1Br6\x1B" "EGREEN");
+    r.line("\x0C"); // a form feed at the end makes no empty page
+    return r.bytes();
+}
+
+TEST(ReportPages, RunsCarryColourWeightAlignmentAndTabColumns)
+{
+    const std::vector<ReportPage> pages = reportPages(fixtureReport(), 360 * 7);
+    ASSERT_EQ(pages.size(), 2u);
+    const int line = kReportDefaultSpacing;
+    const struct {
+        int page;
+        int top;
+        int column;
+        const char* text;
+        int colour;
+        bool bold;
+        ReportAlign align;
+    } expected[] = {
+        {0, 0, 0, "TITLE", 2, true, ReportAlign::Centre},
+        // the title's line, the reset line and the tab line come first
+        {0, 3 * line, 4, "FRANCHISE", 0, false, ReportAlign::Left},
+        {0, 3 * line, 21, "   AVG", 0, false, ReportAlign::Left},
+        {0, 3 * line, 27, "  AB", 0, false, ReportAlign::Left}, // "   AVG" ends on the stop at 27
+        {0, 4 * line, 4, "Boston", 0, false, ReportAlign::Left},
+        {0, 4 * line, 21, " 0.264", 0, false, ReportAlign::Left},
+        {0, 4 * line, 27, "2000", 0, false, ReportAlign::Left},
+        {0, 6 * line, 4, "League:", 1, false, ReportAlign::Left},
+        {0, 6 * line, 21, " 0.277", 1, false, ReportAlign::Left},
+        {0, 8 * line, 0, "RIGHT", 0, false, ReportAlign::Right},
+        {1, 0, 0, "GREEN", 6, true, ReportAlign::Left},
+    };
+    std::vector<std::pair<int, ReportRun>> runs;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const ReportRun& r : pages[p].runs)
+            runs.emplace_back(static_cast<int>(p), r);
+    ASSERT_EQ(runs.size(), std::size(expected));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const auto& [page, r] = runs[i];
+        const auto& e = expected[i];
+        EXPECT_EQ(page, e.page) << e.text;
+        EXPECT_EQ(r.top, e.top) << e.text;
+        EXPECT_EQ(r.column, e.column) << e.text;
+        EXPECT_EQ(r.text, e.text);
+        EXPECT_EQ(r.colour, e.colour) << e.text;
+        EXPECT_EQ(r.bold, e.bold) << e.text;
+        EXPECT_EQ(r.align, e.align) << e.text;
+        EXPECT_EQ(r.spacing, 23) << e.text;
+    }
+}
+
+TEST(ReportPages, TextPastThePageGoesOnToTheNext)
+{
+    ReportText r;
+    for (int i = 0; i < 10; ++i)
+        r.row({"row " + std::to_string(i)});
+    // a page of four lines of 23/360 inch
+    const std::vector<ReportPage> pages = reportPages(r.bytes(), 4 * 23 + 5);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].runs.size(), 4u);
+    EXPECT_EQ(pages[1].runs.front().text, "row 4");
+    EXPECT_EQ(pages[1].runs.front().top, 0);
+    EXPECT_EQ(pages[2].runs.size(), 2u);
+    // a tab past the last stop moves one column
+    EXPECT_EQ(pages[0].runs[0].column, 1);
+}
+
+TEST(ReportPages, AnEmptyFieldKeepsTheNextUnderItsOwnStop)
+{
+    ReportText r;
+    r.tabs({40, 44, 65, 70, 75}).row({"  1", "A", "N", "", "n/a"});
+    const std::vector<ReportPage> pages = reportPages(r.bytes(), 1000);
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::pair<int, std::string>> cells;
+    for (const ReportRun& run : pages[0].runs)
+        cells.emplace_back(run.column, run.text);
+    EXPECT_EQ(cells, (std::vector<std::pair<int, std::string>>{{40, "  1"}, {44, "A"}, {65, "N"}, {75, "n/a"}}));
+}
+
+} // namespace
