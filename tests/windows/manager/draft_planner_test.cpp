@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <map>
 
+#include "app/module_links.h"
+#include "engines/reports/printables.h"
 #include "engines/rules/draft.h"
 #include "engines/rules/draftcardlist.h"
 #include "kit/dialogs.h"
@@ -23,6 +25,13 @@
 #include "platform/textvalue.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_draft_controls.h"
+#include "kit/filedialog.h"
+#include "kit/printing.h"
+#include "leaguedata/teamaccess.h"
+#include "support/pdfpages.h"
+#include "support/tempdir.h"
+#include "ui/module_services.h"
+#include "ui/report_print.h"
 
 namespace {
 
@@ -468,7 +477,7 @@ TEST_F(ServerDraftPlanner, PictureButtonsEraseShowTipsAndOpenTheDraftWindows)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     openPlanner(env);
     const Entries two = {entryOf("Ann A", 101, 1, 6), entryOf("Ben B", 150, 2, 6)};
-    EXPECT_FALSE(kDraftPlanner.enabled(C::Print)) << "printing waits for the printable reports";
+    EXPECT_FALSE(kDraftPlanner.enabled(C::Print)) << "printing waits for the draft card service";
 
     setCard(two, {4, 3});
     gLeague.gDraftCardPick.set(35, two[0]);
@@ -547,4 +556,49 @@ TEST_F(ServerDraftPlanner, PoolAndCardRowsArePaintedAndPointTheirColumns)
         gCustomPointers = 0;
         EXPECT_EQ(hlxtest::pointersOverColumns(f, id, columns), none) << "the system's pointers stay";
     }
+}
+
+// With the draft card service filled as start-up fills it, the print button
+// is enabled on tab 8; its click writes the report of the card in memory and
+// prints it into the PDF the save dialog names (no printer here).
+TEST_F(ServerDraftPlanner, PrintButtonWritesTheDraftCardReportAndPrintsIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    if (!kit::defaultPrinter().empty())
+        GTEST_SKIP() << "this machine has a printer: the report would go to it";
+    const ModuleServices savedServices = moduleServices();
+    installModuleServices();
+    setReportPrinter([](const std::string& file, const std::string& owner) { printReportFile(file, owner); });
+    setReportClock([] {
+        std::tm t{};
+        t.tm_year = 2027 - 1900;
+        t.tm_mon = 3;
+        t.tm_mday = 9;
+        return t;
+    });
+    const hlxtest::AtScopeEnd restore([savedServices] {
+        moduleServices() = savedServices;
+        setReportPrinter(nullptr);
+        setReportClock(nullptr);
+    });
+    openPlanner(env);
+    EXPECT_TRUE(kDraftPlanner.enabled(C::Print));
+    setCard({entryOf("Ann A", 101, 1, 6), entryOf("Ben B", 150, 2, 1)}, {12, 0});
+
+    const hlxtest::TempDir out;
+    const std::string pdf = (out / "card.pdf").string();
+    kit::test::scriptFileDialog(pdf);
+    kit::test::takeRecordedPrints();
+    ASSERT_TRUE(kit::test::click(kDraftPlanner, C::Print));
+    kit::test::waitIdle();
+    const std::string report = hlxtest::readFile(leagueFolderFile("Printables\\LastDraftCard.txt"));
+    EXPECT_NE(report.find("DRAFT CARD (04-09-2027)\r\r\n"), std::string::npos);
+    EXPECT_NE(report.find("\t  1\tAnn A\tN\tC\t+ 12\t\r\r\n\t  2\tBen B\tN\tSP\tn/a\t\r\r\n"), std::string::npos);
+    const auto dialogs = kit::test::takeRecordedFileDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].ownerForm, "FORM4");
+    const auto prints = kit::test::takeRecordedPrints();
+    ASSERT_EQ(prints.size(), 1u);
+    EXPECT_EQ(prints[0].pdfFile, pdf);
+    EXPECT_EQ(hlxtest::pdfPageCount(pdf), 1);
 }
