@@ -90,6 +90,62 @@ TEST_F(PacketDiagnostics, DiagnosticsGoOffOnlyWhenNoGameIsAhead)
     EXPECT_EQ(d.gLeagueInfo.get(17), "Diagnostics:Y");
 }
 
+// The league reports a packet writes into "Printables\": the four league
+// reports when entry 24 says "Y" and [PRINTABLES] holds no "No", with the
+// owner's franchise report or every team's as the setting asks.
+TEST_F(PacketDiagnostics, PrintablesFollowEntry24AndTheSetting)
+{
+    installResultRoadServices();
+    datagen::PacketOptions po;
+    po.teams = 6;
+    po.seed = 9;
+    po.myTeam = 2;
+    const datagen::GeneratedPacket g = datagen::generatePacket(po);
+    const fs::path printables = tmp_.path() / "data" / "Leagues" / "Alpha" / "Printables";
+    struct Case {
+        const char* info24;
+        const char* setting;
+        int franchise; // franchise reports written
+        bool league;   // the four league reports written
+    } cases[] = {
+        {"Printables:Y:0", "0 - No", 0, false},
+        {"Printables:N:0", "1 - Yes (My Reports Only)", 0, false},
+        {"Printables:Y:0", "1 - Yes (My Reports Only)", 1, true},
+        {"Printables:Y:0", "2 - Yes (All Reports)", 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.info24) + " " + c.setting);
+        fs::remove_all(printables);
+        LeagueData d = g.league;
+        d.gLeagueInfo.set(24, c.info24);
+        PostProcessSetup s;
+        const std::string setting = c.setting;
+        s.leagueSetting = [setting](const std::string& k) { return k == "[PRINTABLES]" ? setting : std::string(); };
+        s.today.tm_year = 127;
+        s.today.tm_mon = 5;
+        s.today.tm_mday = 2;
+        postProcessOn(d, s);
+        int franchise = 0, league = 0;
+        for (const auto& e : fs::directory_iterator(printables)) {
+            const std::string name = e.path().filename().string();
+            franchise += name.rfind("Franchise_", 0) == 0;
+            league += name.rfind("Franchise_", 0) != 0;
+        }
+        EXPECT_EQ(franchise, c.franchise);
+        EXPECT_EQ(league, c.league ? 4 : 0);
+        if (!c.league)
+            continue;
+        const std::string standings = hlxtest::readFile(printables / ("Standings_" + d.gPacketId + ".txt"));
+        EXPECT_NE(standings.find("HALCYRA DOZIDEVO, LEAGUE ALPHA STANDINGS FOR AMERICAN CONFERENCE, EASTERN DIVISION"),
+                  std::string::npos);
+        EXPECT_NE(standings.find("\t" + d.gTeamName.get(1) + "\t"), std::string::npos);
+        EXPECT_NE(hlxtest::readFile(printables / ("TeamBatting_" + d.gPacketId + ".txt"))
+                      .find("HALCYRA DOZIDEVO, LEAGUE: ALPHA          BATTING STATS BY TEAM"),
+                  std::string::npos);
+    }
+    setPostProcessServices({});
+}
+
 } // namespace
 
 class AwardContendersImport : public PacketImportFixture {};
