@@ -42,6 +42,8 @@
 #include "kit/msgbox.h"
 #include "kit/formref_driver.h"
 #include "kit/testdriver.h"
+#include "engines/reports/printables.h"
+#include "engines/reports/report_text.h"
 #include "engines/stats/calendar.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamaccess.h"
@@ -49,6 +51,7 @@
 #include "leaguedata/teamfilename.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
+#include "platform/strings.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/leagueloader.h"
@@ -318,6 +321,17 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
             names += " " + e.path().lexically_relative(league).string();
         return names + " [PRINTABLES]=" + settings("[PRINTABLES]", "", "L", 0) + " info24=" + gLeague.gLeagueInfo.get(24);
     }();
+    {
+        // the standings as printed: the first division's title and its first team's row
+        const std::string standings = hlxtest::readFile(league / "Printables" / "Standings_2027.97.txt");
+        EXPECT_NE(standings.find("HALCYRA DOZIDEVO, LEAGUE " + upperAscii(demo.alias) +
+                                 " STANDINGS FOR AMERICAN CONFERENCE, EASTERN DIVISION  (Packet ID 2027.97)\r\r\n"),
+                  std::string::npos);
+        const std::string row = "\t" + gLeague.gTeamName.get(1) + "\t" +
+                                reportMask(gLeague.gTeamRecord.get(1, 1, 1), "* #") + "\t" +
+                                reportMask(gLeague.gTeamRecord.get(1, 1, 2), "* #") + "\t";
+        EXPECT_NE(standings.find(row), std::string::npos) << row;
+    }
     {
         const std::time_t now = std::time(nullptr);
         std::tm today{};
@@ -708,6 +722,8 @@ TEST(StartupLinks, FillTheModuleServicesOfTheModulesThere)
     EXPECT_TRUE(moduleReady(moduleServices().endProcess));
     EXPECT_TRUE(moduleReady(moduleServices().draftCardRefill));
     EXPECT_TRUE(moduleReady(moduleServices().rosterListsRefill));
+    EXPECT_TRUE(moduleReady(moduleServices().printDraftCard));
+    EXPECT_TRUE(reportPrinterReady()); // report files are printed through the kit
     // team files are written under the installed builds of the key store
     hlxtest::StartupEnv program;
     for (const char* k : {"v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"})
