@@ -11,17 +11,22 @@
 
 namespace {
 
-// The report faces: condensed (8 points of a fixed-pitch face is 15 to the inch), plain and bold.
+// The report faces, plain and bold: a fixed-pitch face as tall as the
+// report's lines (23/360 inch); every run starts at its column of the
+// 15-to-the-inch grid.
 constexpr int kReportFont = 760;
 constexpr int kReportBoldFont = 761;
+constexpr double kReportPoints = 5.5;
 
 void defineReportFonts()
 {
     if (!kit::fontDefined(kReportFont))
-        kit::defineFont(kReportFont, "Courier New", 8, "F");
+        kit::defineFont(kReportFont, "Courier New", kReportPoints, "F");
     if (!kit::fontDefined(kReportBoldFont))
-        kit::defineFont(kReportBoldFont, "Courier New", 8, "BF");
+        kit::defineFont(kReportBoldFont, "Courier New", kReportPoints, "BF");
 }
+
+int columnX(int column) { return column * 96 / kReportCharsPerInch; }
 
 kit::Colour reportColour(int n)
 {
@@ -35,7 +40,7 @@ void drawRun(kit::Surface& s, const ReportRun& run)
 {
     const int font = run.bold ? kReportBoldFont : kReportFont;
     const int y = run.top * 96 / 360;
-    int x = run.column * 96 / kReportCharsPerInch;
+    int x = columnX(run.column);
     if (run.align != ReportAlign::Left) {
         int w = 0, h = 0;
         s.textSize(run.text, font, w, h);

@@ -11,7 +11,9 @@
 
 #include "kit/pictures.h"
 #include "kit/printing.h"
+#include "kit/testdriver.h"
 #include "leaguedata/teamaccess.h"
+#include "server/leagueloader.h"
 #include "platform/paths.h"
 #include "session.h"
 #include "ui/report_print.h"
@@ -71,6 +73,18 @@ int printReport(const std::string& name, const std::string& league, kit::PrintSe
     }
     ensureHeadlessKit();
     const std::string file = leagueFolderFile("Printables\\" + name).string();
+    // a report of results still waiting in the league folder: the league is
+    // loaded as the program loads it, which imports them and writes their reports
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        if (!connectSession(&why)) {
+            std::fprintf(stderr, "hlxctl print: %s\n", why.c_str());
+            closeSession();
+            return 1;
+        }
+        loadTeam();
+        kit::test::waitIdle();
+    }
     setup.title = name;
     const int pages = printReportPages(setup, file);
     closeSession();

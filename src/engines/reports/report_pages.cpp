@@ -1,5 +1,7 @@
 #include "engines/reports/report_pages.h"
 
+#include <algorithm>
+
 namespace {
 
 class PageReader {
@@ -14,14 +16,14 @@ public:
                 i = escape(b, i + 1);
             } else if (c == '\t') {
                 column_ = nextStop();
-                wrote_ = false;
                 endRun();
             } else if (c == '\r') {
                 column_ = 0;
-                wrote_ = false;
+                tabIndex_ = 0;
                 endRun();
             } else if (c == '\n') {
                 column_ = 0;
+                tabIndex_ = 0;
                 endRun();
                 top_ += spacing_;
             } else if (c == 0x0C) {
@@ -82,13 +84,14 @@ private:
         }
     }
 
-    // A field that ends on a stop starts the next one there; otherwise (an
-    // empty field, a row's start) the next stop to the right.
-    int nextStop() const
+    // The line's k-th TAB goes to the k-th stop, or stays where the text
+    // before it ended when that is past the stop; past the last stop, one
+    // column on.
+    int nextStop()
     {
-        for (int s : stops_)
-            if (s > column_ || (s == column_ && wrote_))
-                return s;
+        const size_t k = tabIndex_++;
+        if (k < stops_.size())
+            return std::max(column_, stops_[k]);
         return column_ + 1;
     }
 
@@ -105,7 +108,6 @@ private:
         }
         run_.text += c;
         ++column_;
-        wrote_ = true;
     }
 
     void endRun()
@@ -121,7 +123,7 @@ private:
     ReportRun run_;
     bool open_ = false;
     bool newPagePending_ = false;
-    bool wrote_ = false; // text written since the last TAB or CR
+    size_t tabIndex_ = 0; // TABs of the line so far
     int top_ = 0;
     int column_ = 0;
     int colour_ = 0;

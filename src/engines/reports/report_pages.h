@@ -12,9 +12,10 @@
 //   ESC 1E c                            the lines that follow centred (C),
 //                                       right-aligned (R) or left (any other)
 //   ESC D n.. 00                        tab stops at these character columns
-//   TAB                                 to the next stop (one column when none);
-//                                       a field that ends on a stop leaves the
-//                                       next field starting there
+//   TAB                                 the line's k-th TAB to the k-th stop
+//                                       (where the text before it ended when
+//                                       that is further; one column on past
+//                                       the last stop)
 //   CR                                  back to column 0; LF the next line
 //   FF                                  the next text starts a new page
 // A page holds as many lines as its height takes; text past it goes on to a

@@ -84,16 +84,32 @@ TEST(ReportPages, TextPastThePageGoesOnToTheNext)
     EXPECT_EQ(pages[0].runs[0].column, 1);
 }
 
-TEST(ReportPages, AnEmptyFieldKeepsTheNextUnderItsOwnStop)
+// A row's k-th field stands at the k-th stop: an empty field keeps the next
+// under its own stop; a field wider than its room pushes the next ones until
+// a stop is free again.
+TEST(ReportPages, EachFieldStandsAtItsOwnStop)
 {
-    ReportText r;
-    r.tabs({40, 44, 65, 70, 75}).row({"  1", "A", "N", "", "n/a"});
-    const std::vector<ReportPage> pages = reportPages(r.bytes(), 1000);
-    ASSERT_EQ(pages.size(), 1u);
-    std::vector<std::pair<int, std::string>> cells;
-    for (const ReportRun& run : pages[0].runs)
-        cells.emplace_back(run.column, run.text);
-    EXPECT_EQ(cells, (std::vector<std::pair<int, std::string>>{{40, "  1"}, {44, "A"}, {65, "N"}, {75, "n/a"}}));
+    using Cells = std::vector<std::pair<int, std::string>>;
+    const struct {
+        std::vector<int> stops;
+        std::vector<std::string> fields;
+        Cells cells;
+    } cases[] = {
+        {{40, 44, 65, 70, 75}, {"  1", "A", "N", "", "n/a"}, {{40, "  1"}, {44, "A"}, {65, "N"}, {75, "n/a"}}},
+        {{4, 35, 40, 44, 50}, {"T", " 0.552", " 0.0", "W 3", " 31"},
+         {{4, "T"}, {35, " 0.552"}, {41, " 0.0"}, {45, "W 3"}, {50, " 31"}}},
+        {{4, 8, 12}, {"A", "12345", "  7", "x"}, {{4, "A"}, {8, "12345"}, {13, "  7"}, {17, "x"}}},
+    };
+    for (const auto& c : cases) {
+        ReportText r;
+        r.tabs(c.stops).row(c.fields);
+        const std::vector<ReportPage> pages = reportPages(r.bytes(), 1000);
+        ASSERT_EQ(pages.size(), 1u);
+        Cells cells;
+        for (const ReportRun& run : pages[0].runs)
+            cells.emplace_back(run.column, run.text);
+        EXPECT_EQ(cells, c.cells);
+    }
 }
 
 } // namespace
