@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "frame/globals.h"
 #include "kit/msgbox.h"
@@ -23,6 +24,54 @@ TEST(LeagueModel, SameSeedGivesTheSameLeague)
     fillLeagueModel(c, LeagueModelOptions{4, 21, 17, 100, 1});
     EXPECT_EQ(statClusterBytes(a), statClusterBytes(b));
     EXPECT_NE(statClusterBytes(a), statClusterBytes(c));
+}
+
+// The team totals are their players' lines summed, the playoffs' lines lie
+// within the season's, and the records' splits add up to the record.
+TEST(LeagueModel, TeamTotalsAndRecordsAgreeWithThePlayers)
+{
+    LeagueData d;
+    createLeagueArrays(d);
+    fillLeagueModel(d, LeagueModelOptions{8, 21, 17, 12, 1});
+    int playoffTeams = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int p = 1; p <= 2; ++p) {
+            for (int k : {0, 1, 6, 38, 39, 101}) {
+                int sum = 0;
+                for (int s = 0; s <= d.brLimit; ++s)
+                    sum += d.gBatterStats.get(p, t, s, k);
+                EXPECT_EQ(d.gTeamBatting.get(p, t, k), sum) << p << " " << t << " " << k;
+            }
+            for (int k : {0, 1, 3}) {
+                int sum = 0;
+                for (int s = 0; s <= d.prLimit; ++s)
+                    sum += d.gPitcherStats1.get(p, t, s, k);
+                EXPECT_EQ(d.gTeamPitching1.get(p, t, k), sum) << p << " " << t << " " << k;
+            }
+            EXPECT_LE(d.gTeamBatting.get(p, t, 1), d.gTeamBatting.get(p, t, 0));
+            EXPECT_LE(d.gTeamBatting.get(p, t, 39), d.gTeamBatting.get(p, t, 1));
+            const int w = d.gTeamRecord.get(p, t, 1), l = d.gTeamRecord.get(p, t, 2);
+            for (const std::vector<int>& parts : {std::vector<int>{23, 25}, std::vector<int>{29, 31, 33},
+                                                  std::vector<int>{39, 41, 43, 45}, std::vector<int>{47, 49}}) {
+                int sw = 0, sl = 0;
+                for (int item : parts) {
+                    sw += d.gTeamRecord.get(p, t, item);
+                    sl += d.gTeamRecord.get(p, t, item + 1);
+                }
+                EXPECT_EQ(sw, w) << p << " " << t << " " << parts[0];
+                EXPECT_EQ(sl, l) << p << " " << t << " " << parts[0];
+            }
+            for (int item : {4, 6, 12, 19, 21, 37}) {
+                EXPECT_LE(d.gTeamRecord.get(p, t, item), w) << item;
+                EXPECT_LE(d.gTeamRecord.get(p, t, item + 1), l) << item;
+            }
+            EXPECT_EQ(d.gTeamRecord.get(p, t, 8) > 0 && d.gTeamRecord.get(p, t, 9) > 0, false);
+        }
+        for (int s = 0; s <= d.brLimit; ++s)
+            EXPECT_LE(d.gBatterStats.get(2, t, s, 1), d.gBatterStats.get(1, t, s, 1));
+        playoffTeams += d.gTeamRecord.get(2, t, 1) + d.gTeamRecord.get(2, t, 2) > 0 || d.gTeamBatting.get(2, t, 0) > 0;
+    }
+    EXPECT_LE(playoffTeams, 4);
 }
 
 TEST(LeagueModel, ValuesStayWithinWhatTheLeagueHolds)

@@ -52,6 +52,7 @@ TEST(DraftData, TheDemoOwnersCardReadsBack)
     }
     EXPECT_EQ(bids, 8);
     EXPECT_EQ(draftContingencyCount(d), 2);
+    EXPECT_TRUE(hasCareerMark(d.gDraftCardPick.get(7))); // one career-mode player
     EXPECT_NE(draftContingencyText(d.gDraftCardPick.get(5)), "");
     EXPECT_NE(draftContingencyText(d.gDraftCardPick.get(9)), "");
     EXPECT_EQ(d.gDraftCardExtraA.get(1).size(), 5u);

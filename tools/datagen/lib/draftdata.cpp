@@ -111,6 +111,10 @@ std::string demoOwnerDraftCard(uint64_t seed)
         const std::string o = card.gDraftCardPick.get(other);
         card.gDraftCardPick.set(s, card.gDraftCardPick.get(s) + ",^" + numberOf(o) + ":" + nameOf(o));
     }
+    // slot 7 a career-mode player: the mark ends his name
+    const std::string career = card.gDraftCardPick.get(7);
+    card.gDraftCardPick.set(7, career.substr(0, career.find(',')) + std::string(1, kCareerMark) +
+                                   career.substr(career.find(',')));
     card.gDraftCardOption.set(1, "150");
     card.gDraftCardExtraA.set(1, numberOf(draftCardEntry(seed, 40)));
     return draftCardBytes(card);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <array>
 #include <string>
 #include <utility>
@@ -419,6 +420,115 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r, int32_t dbIds)
             d.gMonthFinance.set(m, k, quarters(r, 0, 90000));
 }
 
+// A playoff line: the season's line cut to `percent` (so every part stays
+// within its whole: hits within at-bats, home figures within the season's).
+template <class A>
+void playoffLine(A& stats, int t, int s, int last, int percent)
+{
+    for (int k = 0; k <= last; ++k)
+        stats.set(2, t, s, k, static_cast<int16_t>(stats.get(1, t, s, k) * percent / 100));
+}
+
+// Wins and losses split into parts that add up to them.
+void splitRecord(LeagueData& d, Draw& r, int p, int t, std::initializer_list<int> firstItems)
+{
+    const int w = d.gTeamRecord.get(p, t, 1), l = d.gTeamRecord.get(p, t, 2);
+    int restW = w, restL = l;
+    const int parts = static_cast<int>(firstItems.size());
+    int i = 0;
+    for (int item : firstItems) {
+        const bool last = ++i == parts;
+        const int pw = last ? restW : r.in(0, restW), pl = last ? restL : r.in(0, restL);
+        d.gTeamRecord.set(p, t, item, pw);
+        d.gTeamRecord.set(p, t, item + 1, pl);
+        restW -= pw;
+        restL -= pl;
+    }
+}
+
+// The team's records of a period from its won-lost record: the splits within
+// it (those that divide the games add up to it), a current streak of one
+// kind and the longest streaks at least as long.
+void teamRecordSplits(LeagueData& d, Draw& r, int p, int t)
+{
+    const int w = d.gTeamRecord.get(p, t, 1), l = d.gTeamRecord.get(p, t, 2);
+    if (p == 2) {
+        d.gTeamRecord.set(p, t, 4, w / 2);
+        d.gTeamRecord.set(p, t, 5, l / 2);
+    }
+    for (int item : {6, 12, 19, 21, 37}) { // one-run, lead into the ninth, extra innings, blowouts, shutouts
+        d.gTeamRecord.set(p, t, item, r.in(0, w / 3));
+        d.gTeamRecord.set(p, t, item + 1, r.in(0, l / 3));
+    }
+    splitRecord(d, r, p, t, {23, 25});         // against right- and left-handers
+    splitRecord(d, r, p, t, {29, 31, 33});     // against the three bands of teams
+    splitRecord(d, r, p, t, {39, 41, 43, 45}); // against the four divisions
+    splitRecord(d, r, p, t, {47, 49});         // the two halves
+    const bool winning = r.chance(50);
+    const int longest = std::min(winning ? w : l, 6);
+    const int streak = longest > 0 ? r.in(1, longest) : 0;
+    d.gTeamRecord.set(p, t, 8, winning ? streak : 0);
+    d.gTeamRecord.set(p, t, 9, winning ? 0 : streak);
+    d.gTeamRecord.set(p, t, 27, std::max(d.gTeamRecord.get(p, t, 8), std::min(w, r.in(1, 11))));
+    d.gTeamRecord.set(p, t, 28, std::max(d.gTeamRecord.get(p, t, 9), std::min(l, r.in(1, 11))));
+}
+
+// The season's and the playoffs' team totals from the players' lines: the
+// playoff lines are the season's cut down for the four best teams (none for
+// the others), and the team batting and pitching are the sums of its players.
+void teamTotalsFromPlayers(LeagueData& d, Draw& r)
+{
+    const int T = d.gNumTeams;
+    std::vector<int> order;
+    for (int t = 1; t <= T; ++t)
+        order.push_back(t);
+    std::stable_sort(order.begin(), order.end(),
+                     [&d](int a, int b) { return d.gTeamRecord.get(1, a, 1) > d.gTeamRecord.get(1, b, 1); });
+    for (int t = 1; t <= T; ++t) {
+        const bool playoffs = std::find(order.begin(), order.begin() + std::min(4, T), t) != order.begin() + std::min(4, T);
+        const int percent = playoffs ? r.in(5, 9) : 0;
+        for (int s = 0; s <= d.brLimit; ++s)
+            playoffLine(d.gBatterStats, t, s, kBattingStatBound, percent);
+        for (int s = 0; s <= d.prLimit; ++s) {
+            playoffLine(d.gPitcherStats1, t, s, kPitching1StatBound, percent);
+            playoffLine(d.gPitcherStats2, t, s, kPitching2StatBound, percent);
+        }
+        for (int p = 1; p <= 2; ++p) {
+            for (int k = 0; k <= kBattingStatBound; ++k) {
+                int sum = 0;
+                for (int s = 0; s <= d.brLimit; ++s)
+                    sum += d.gBatterStats.get(p, t, s, k);
+                d.gTeamBatting.set(p, t, k, sum);
+            }
+            for (int k = 0; k <= kPitching1StatBound; ++k) {
+                int sum = 0;
+                for (int s = 0; s <= d.prLimit; ++s)
+                    sum += d.gPitcherStats1.get(p, t, s, k);
+                d.gTeamPitching1.set(p, t, k, sum);
+            }
+            for (int k = 0; k <= kPitching2StatBound; ++k) {
+                int sum = 0;
+                for (int s = 0; s <= d.prLimit; ++s)
+                    sum += d.gPitcherStats2.get(p, t, s, k);
+                d.gTeamPitching2.set(p, t, k, sum);
+            }
+        }
+        // the playoffs' record: a few games for the teams in them
+        const int games = playoffs ? r.in(4, 11) : 0, won = playoffs ? r.in(0, games) : 0;
+        for (int e = 1; e <= 50; ++e)
+            d.gTeamRecord.set(2, t, e, 0);
+        d.gTeamRecord.set(2, t, 1, won);
+        d.gTeamRecord.set(2, t, 2, games - won);
+        for (int p = 1; p <= 2; ++p)
+            teamRecordSplits(d, r, p, t);
+        // the team's own wins, losses and saves are its record's
+        for (int p = 1; p <= 2; ++p) {
+            d.gTeamPitching1.set(p, t, 25, d.gTeamRecord.get(p, t, 1));
+            d.gTeamPitching1.set(p, t, 26, d.gTeamRecord.get(p, t, 2));
+        }
+    }
+}
+
 } // namespace
 
 std::string scheduleDayDate(int day)
@@ -617,6 +727,8 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     season.showcaseFirst = opt.showcaseFirst;
     season.showcaseLast = opt.showcaseLast;
     datagen::writeSeason(d, datagen::makeSeason(season));
+    Draw totals(opt.seed ^ 0x7074A15ULL);
+    teamTotalsFromPlayers(d, totals);
     // the owner's note: the numbers of players of other teams, "|"-joined
     if (T > 1) {
         const int a = d.gMyTeam % T + 1, b = a % T + 1;
