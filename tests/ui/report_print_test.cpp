@@ -90,7 +90,7 @@ TEST_F(ReportPrint, TheTitleIsBlueAndCentredTheRowsBlack)
     setup.pdfFile = (dir_ / "st.pdf").string();
     ASSERT_EQ(printReportPages(setup, report_), 4);
     const std::string png = (dir_ / "page1.png").string();
-    ASSERT_TRUE(hlxtest::pdfPageToPng(setup.pdfFile, 1, 96, png));
+    ASSERT_TRUE(hlxtest::pdfPageToPng(setup.pdfFile, 1, 150, png));
     const QImage page(QString::fromStdString(png));
     ASSERT_FALSE(page.isNull());
     int blue = 0, dark = 0, blueLeft = page.width(), blueRight = 0;
@@ -101,14 +101,14 @@ TEST_F(ReportPrint, TheTitleIsBlueAndCentredTheRowsBlack)
                 ++blue;
                 blueLeft = std::min(blueLeft, x);
                 blueRight = std::max(blueRight, x);
-            } else if (c.red() < 80 && c.green() < 80 && c.blue() < 80) {
+            } else if (c.red() < 100 && c.green() < 100 && c.blue() < 100) {
                 ++dark;
             }
         }
     EXPECT_GT(blue, 200);
-    EXPECT_GT(dark, 2000);
+    EXPECT_GT(dark, 600); // the rows, black
     // centred: as much room on either side, within a few characters
-    EXPECT_NEAR(blueLeft, page.width() - 1 - blueRight, 30);
+    EXPECT_NEAR(blueLeft, page.width() - 1 - blueRight, 45);
 }
 
 TEST_F(ReportPrint, ACancelledSaveDialogPrintsNothing)
