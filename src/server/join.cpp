@@ -410,7 +410,8 @@ bool joinReadCharters(int slot, std::vector<CharterRow>& out)
 int joinAliasIsCustom(const std::string& alias)
 {
     int status = 0;
-    const std::string lg = cleanField(MySQL_SelectValue("lg", "property", "alias", alias, status));
+    const std::string key = replaceAll(replaceAll(alias, "\\", ""), "\r\n", "");
+    const std::string lg = cleanField(MySQL_SelectValue("lg", "property", "alias", key, status));
     if (status < 0) {
         auditLog("SELECT Error in joinAliasIsCustom().", 0);
         return 0;

@@ -109,6 +109,8 @@ std::string noticeName(NoticeKind kind)
     case NoticeKind::ChatOnline: return "ChatOnline";
     case NoticeKind::ChatAttachment: return "ChatAttachment";
     case NoticeKind::ChatMessage: return "ChatMessage";
+    case NoticeKind::DesignerStatus: return "DesignerStatus";
+    case NoticeKind::HistoricalTeams: return "HistoricalTeams";
     }
     return "Notice" + std::to_string(static_cast<int>(kind));
 }

@@ -63,11 +63,19 @@ enum class NoticeKind : int {
     ChatOnline,           // value: owners online; text: the button's caption
     ChatAttachment,       // text: a new attachment item
     ChatMessage,          // value: kChatEventSupport, kChatEventPrivate or kChatEventLobby
+
+    // ---- the custom league designer's historical team table ----
+    DesignerStatus,       // text: the designer's status text
+    HistoricalTeams,      // value: kHistoricalTeamsLoaded, then kHistoricalTeamsReady or kHistoricalTeamsMissing
 };
 
 // ResultsFetchStep values.
 inline constexpr int kFetchGettingData = 0;
 inline constexpr int kFetchProcessing = 1;
+// HistoricalTeams values (the designer's posted events).
+inline constexpr int kHistoricalTeamsLoaded = 0;
+inline constexpr int kHistoricalTeamsReady = 101;
+inline constexpr int kHistoricalTeamsMissing = 102;
 // SendLamp values.
 inline constexpr int kSendLampOff = 0;
 inline constexpr int kSendLampSent = 1;

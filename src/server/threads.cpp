@@ -6,6 +6,7 @@
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "leaguedata/leaguearrays.h"
+#include "server/customleague.h"
 #include "server/sendqueue.h"
 
 #include <chrono>
@@ -82,6 +83,7 @@ void joinServerThreads(const std::function<void()>& pump)
 {
     gSendChangesThread.waitForEnd(pump);
     gTradeScanThread.waitForEnd(pump);
+    gTeamsCsvThread.waitForEnd(pump);
     joinServerJobs();
 }
 

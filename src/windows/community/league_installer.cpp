@@ -410,9 +410,13 @@ void accountChecked(const InstallAccountCheck& check)
             kLeagueInstaller.show(c, true);
         gState = 1;
         gRequestState = 1;
-        // a join waiting for the validation goes on at once
+        // a join waiting for the validation goes on at once; a built custom
+        // league (no join window) is installed at once when the account holds it
         if (kit::formExists(kJoinLeague.name()))
             kJoinLeague.post(JoinLeagueControl::CompletionTimer, kit::EvPosted, 0);
+        else if (!gRequestLeague.empty() &&
+                 ("|" + gAccountLeagues + "|").find("|" + gRequestLeague + "|") != std::string::npos)
+            kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0);
     } else if (!check.connected || !check.read) {
         status("The league server could not be reached to validate the account. Close this window and open it again "
                "to retry.");
@@ -478,7 +482,11 @@ void FORM13_Display(const std::string& parent)
     kit::formCreate(kLeagueInstaller.name(), "", 0, 0, 64, 28, "CDK", parent);
 }
 
-void leagueInstallerOpenForJoin() { FORM13_Display(kJoinLeague.name()); }
+void leagueInstallerOpenForJoin()
+{
+    // a custom league's build hands over from the designer, with no join window
+    FORM13_Display(kit::formExists(kJoinLeague.name()) ? kJoinLeague.name() : kLauncherWindow.name());
+}
 
 void leagueInstallerContinueJoin() { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); }
 

@@ -43,6 +43,7 @@
 #include "platform/registry.h"
 #include "platform/strings.h"
 #include "server/buildcheck.h"
+#include "server/customleague.h"
 #include "server/chat.h"
 #include "server/loginrecord.h"
 #include "server/logosync.h"
@@ -109,6 +110,7 @@ std::vector<ThreadEntry>& threadList()
         {4, "gTradeScanThread", [] { return gTradeScanThread.isActive(); }, true},
         {8, "gSendChangesThread", [] { return gSendChangesThread.isActive(); }, true},
         {11, "gLoginMonitorThread", [] { return gLoginMonitorThread.isActive(); }, true},
+        {12, "gTeamsCsvThread", [] { return gTeamsCsvThread.isActive(); }, true},
     };
     return *list;
 }

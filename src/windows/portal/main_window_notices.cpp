@@ -42,6 +42,8 @@ namespace {
 const char* const kMain = kMainWindow.formName();
 const char* const kLauncher = kLauncherWindow.formName();
 const char* const kHostPanel = "FORM40"; // the host panel: a module not built yet
+const char* const kDesigner = "FORM30";  // the custom league designer: a module not built yet
+constexpr int kDesignerStatusText = 585; // its status text
 
 // The main window's posted events, by the control that takes them: the status
 // box copies statusLog(), CloseSession closes it with its child windows, the
@@ -263,6 +265,15 @@ void drawNotice(const Notice& n)
         break;
     case NoticeKind::BuildCheckEnded:
         kLauncherWindow.enable(LauncherWindowControl::LeagueSelector, true);
+        break;
+
+    // ---- the custom league designer ----
+    case NoticeKind::DesignerStatus:
+        if (kit::formExists(kDesigner))
+            kit::setText(kDesigner, kDesignerStatusText, n.text);
+        break;
+    case NoticeKind::HistoricalTeams:
+        kit::post(kDesigner, 0, kit::EvPosted, n.value);
         break;
 
     default:
