@@ -166,6 +166,8 @@ int packetVerb(const Args& args)
         lines += c == '\n';
     std::printf("packet %s/%s: %d teams, cluster %lld lines, owner team %d password %s\n", folder.c_str(),
                 g.fileName.c_str(), o.teams, lines, o.myTeam, g.ownerPassword.c_str());
+    // the owner's team name alone on the last line, for a host that records the franchise
+    std::printf("team name %s\n", g.league.gTeamName.get(o.myTeam).c_str());
     return 0;
 }
 

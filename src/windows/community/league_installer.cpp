@@ -49,6 +49,7 @@ int gState = 0;                // the window state value
 std::deque<InstallJob> gJobs;  // installs waiting for the one that runs
 bool gInstalling = false;      // an install's download and import run on a server job
 bool gRestoreRunning = false;  // Restore All disabled Exit until its installs are done
+bool gInstallWhenValidated = false; // the next validation installs gRequestLeague (a custom league's build)
 PressLook gExitLook;
 
 void status(const std::string& text) { kLeagueInstaller.setText(LeagueInstallerControl::Status, text); }
@@ -411,11 +412,11 @@ void accountChecked(const InstallAccountCheck& check)
         gState = 1;
         gRequestState = 1;
         // a join waiting for the validation goes on at once; a built custom
-        // league (no join window) is installed at once when the account holds it
+        // league is installed at once when the account holds it
         if (kit::formExists(kJoinLeague.name()))
             kJoinLeague.post(JoinLeagueControl::CompletionTimer, kit::EvPosted, 0);
-        else if (!gRequestLeague.empty() &&
-                 ("|" + gAccountLeagues + "|").find("|" + gRequestLeague + "|") != std::string::npos)
+        if (gInstallWhenValidated && !gRequestLeague.empty() &&
+            ("|" + gAccountLeagues + "|").find("|" + gRequestLeague + "|") != std::string::npos)
             kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0);
     } else if (!check.connected || !check.read) {
         status("The league server could not be reached to validate the account. Close this window and open it again "
@@ -423,6 +424,7 @@ void accountChecked(const InstallAccountCheck& check)
     } else {
         status(kValidationFailed);
     }
+    gInstallWhenValidated = false;
 }
 
 void installLeague(int& cid, int& cmsg, int& cval, int& cancel)
@@ -482,11 +484,9 @@ void FORM13_Display(const std::string& parent)
     kit::formCreate(kLeagueInstaller.name(), "", 0, 0, 64, 28, "CDK", parent);
 }
 
-void leagueInstallerOpenForJoin()
-{
-    // a custom league's build hands over from the designer, with no join window
-    FORM13_Display(kit::formExists(kJoinLeague.name()) ? kJoinLeague.name() : kLauncherWindow.name());
-}
+void leagueInstallerOpenForJoin() { FORM13_Display(kJoinLeague.name()); }
+
+void leagueInstallerInstallWhenValidated() { gInstallWhenValidated = true; }
 
 void leagueInstallerContinueJoin() { kLeagueInstaller.post(LeagueInstallerControl::Install, kit::EvPosted, 0); }
 

@@ -30,3 +30,6 @@ void leagueInstallerOpenForJoin();
 void leagueInstallerContinueJoin();
 void leagueInstallerCloseAfterJoin();
 void leagueInstallerNote(const std::string& text);
+// The next validation installs gRequestLeague by itself when the account
+// holds it: a built custom league hands over with no window to continue it.
+void leagueInstallerInstallWhenValidated();

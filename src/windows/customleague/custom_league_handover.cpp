@@ -3,6 +3,7 @@
 
 #include "server/join.h"
 #include "windows/community/join_league_handover.h"
+#include "windows/community/league_installer.h"
 
 bool customLeagueInstall(const std::string& alias)
 {
@@ -10,5 +11,6 @@ bool customLeagueInstall(const std::string& alias)
         return false;
     gRequestLeague = alias;
     gRequestState = 0;
+    leagueInstallerInstallWhenValidated();
     return leagueInstallRequested(alias);
 }
