@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <system_error>
@@ -428,6 +430,7 @@ public:
     Generator(const DataFolderOptions& o) : opt_(o), rng_(o.seed) {}
     bool run(DataFolderSummary* summary, std::string* error);
     std::vector<int8_t> seasonPools();
+    std::string teamsCsv();
 
 private:
     bool fail(const std::string& why)
@@ -453,6 +456,7 @@ private:
     bool writeLeaders();
     bool writeCa();
     bool writeGraphAnchors();
+    bool writeTeamsCsv();
 
     DataFolderOptions opt_;
     Rng rng_;
@@ -1146,7 +1150,7 @@ bool Generator::run(DataFolderSummary* summary, std::string* error)
         makeSeasons();
         ok = writeDb1() && writeValueFiles() && writeSimFiles() && writeRankings() && writeIdStructure() &&
              writeAtIndex() && writePoolEntries() && writePhotos() && writeParks() && writeClimate() &&
-             writeLeaders() && writeCa() && writeGraphAnchors();
+             writeLeaders() && writeCa() && writeGraphAnchors() && writeTeamsCsv();
     }
     if (summary) {
         summary->players = static_cast<int32_t>(players_.size());
@@ -1172,7 +1176,102 @@ std::vector<int8_t> Generator::seasonPools()
     return pools;
 }
 
+// The historical team table: a header line, then one team season a line for
+// every league, city and season that has players, 48 fields of which the
+// designer reads 1 season, 2 league, 6 rank, 7 games, 9 wins, 10 losses, 11,
+// 13 and 14 the division, pennant and championship flags, 41 the team name
+// and 48 the team code. The rank-1 team of a league wins its division and
+// pennant; the one with the most wins of a season is its champion.
+std::string Generator::teamsCsv()
+{
+    static const char* const kNicknames[] = {"Stars",  "Pilots",   "Comets",  "Rovers",    "Sentinels", "Mariners",
+                                             "Colonels", "Foxes",  "Hawks",   "Knights",   "Monarchs",  "Pioneers",
+                                             "Rangers", "Sailors", "Travelers", "Wolves"};
+    if (seasons_.empty()) {
+        makePlayers();
+        makeSeasons();
+    }
+    struct TeamSeason {
+        int year, league, city, wins = 0, losses = 0, rank = 0;
+    };
+    std::vector<TeamSeason> teams;
+    {
+        std::vector<std::array<int, 3>> keys;
+        for (const Season& s : seasons_)
+            keys.push_back({s.year, s.league, s.city});
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        for (const auto& k : keys)
+            teams.push_back({k[0], k[1], k[2]});
+    }
+    for (TeamSeason& t : teams) {
+        Rng r(mix(opt_.seed, static_cast<uint64_t>(t.year) * 100 + static_cast<uint64_t>(t.league),
+                  static_cast<uint64_t>(t.city) + 11));
+        const int games = gamesInSeason(t.year);
+        t.wins = r.range(games * 35 / 100, games * 65 / 100);
+        t.losses = games - t.wins;
+    }
+    // ranks within each league's season, and the champion of each season
+    std::map<std::pair<int, int>, std::vector<TeamSeason*>> byLeague;
+    std::map<int, TeamSeason*> champion;
+    for (TeamSeason& t : teams)
+        byLeague[{t.year, t.league}].push_back(&t);
+    for (auto& [key, list] : byLeague) {
+        std::stable_sort(list.begin(), list.end(), [](const TeamSeason* a, const TeamSeason* b) { return a->wins > b->wins; });
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->rank = static_cast<int>(i + 1);
+        TeamSeason*& best = champion[key.first];
+        if (!best || list.front()->wins > best->wins)
+            best = list.front();
+    }
+    std::string out = "yearID,lgID,teamID,franchID,divID,Rank,G,Ghome,W,L,DivWin,WCWin,LgWin,WSWin";
+    for (int f = 15; f <= 48; ++f)
+        out += f == 41 ? std::string(",name") : f == 48 ? std::string(",teamIDretro") : ",x" + std::to_string(f);
+    out += "\r\n";
+    for (const TeamSeason& t : teams) {
+        const std::string city = kCities[static_cast<size_t>(t.city)];
+        std::string code = city.substr(0, city.find('|'));
+        while (!code.empty() && code.back() == ' ')
+            code.pop_back();
+        std::string place = city.substr(city.find('|') + 1);
+        place = place.substr(0, place.find(','));
+        std::vector<std::string> f(48);
+        f[0] = std::to_string(t.year);
+        f[1] = kHistLeagues[t.league].code;
+        f[2] = f[3] = f[47] = code;
+        f[5] = std::to_string(t.rank);
+        f[6] = std::to_string(t.wins + t.losses);
+        f[7] = std::to_string((t.wins + t.losses) / 2);
+        f[8] = std::to_string(t.wins);
+        f[9] = std::to_string(t.losses);
+        f[10] = f[12] = t.rank == 1 ? "Y" : "N";
+        f[11] = "N";
+        f[13] = champion[t.year] == &t ? "Y" : "N";
+        f[40] = place + " " + kNicknames[static_cast<size_t>(t.city + t.league) % std::size(kNicknames)];
+        for (size_t i = 0; i < f.size(); ++i)
+            out += (i ? "," : "") + f[i];
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool Generator::writeTeamsCsv()
+{
+    std::ofstream f(opt_.folder / "Teams.csv", std::ios::binary);
+    f << teamsCsv();
+    return f.good() || fail("cannot write Teams.csv");
+}
+
 } // namespace
+
+std::string historicalTeamsCsv(DataFolderSize size, uint64_t seed)
+{
+    DataFolderOptions o;
+    o.size = size;
+    o.seed = seed;
+    Generator g(o);
+    return g.teamsCsv();
+}
 
 std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed)
 {

@@ -40,6 +40,10 @@ bool generateDataFolder(const DataFolderOptions& options, DataFolderSummary* sum
 // pitchers' pools, 6 to 13 the batters'.
 std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed);
 
+// The historical team table Teams.csv of the data folder of the size and
+// seed (also written into the data folder beside "dat/").
+std::string historicalTeamsCsv(DataFolderSize size, uint64_t seed);
+
 // Players and player-seasons of each size.
 int32_t playersOfSize(DataFolderSize size);
 int32_t seasonsOfSize(DataFolderSize size);

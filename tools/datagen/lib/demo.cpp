@@ -814,6 +814,12 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
         s << "INSERT INTO `bios` (`pid`,`bio`) VALUES (" << pid << "," << sqlLiteral(text) << ");\n";
 
     if (o.serverWideRows) {
+        // the historical team table of the custom league designer, for every owner
+        s << "DELETE FROM `blobs` WHERE `name1` = 'Teams.csv';\n";
+        s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES "
+             "(NULL,NULL,NULL,'','0','Teams.csv',"
+          << sqlHexLiteral(historicalTeamsCsv(o.size, o.seed)) << ",NOW());\n";
+
         // the lobby: the other owners talking
         s << "DELETE FROM `chat` WHERE `from_userid` BETWEEN " << kOtherOwners.front().id << " AND "
           << kOtherOwners.back().id << ";\n";
