@@ -260,7 +260,7 @@ LeagueSnapshot gGetterSession; // taken by startGetResultsThread on the GUI thre
 
 int getResultsThread(int argument)
 {
-    const bool waiting = argument == kGetterWaitingPacket;
+    const bool waiting = argument == kGetterWaitingPacket || argument == kGetterOpeningLoad;
     if (gThreadsHold.load()) {
         if (waiting)
             notify(NoticeKind::WaitingPacketLoaded, kImportError); // the opening still ends
@@ -274,6 +274,12 @@ int getResultsThread(int argument)
     // the league-file helpers of the pass work in the snapshot's league
     SessionOnThread here(session);
     SQL_Thread(1, kResultGetterSlot);
+    if (argument == kGetterOpeningLoad) {
+        // nothing to fetch or import: the league as it stands in its folder
+        notify(NoticeKind::WaitingPacketLoaded, loadTeamFor(session));
+        SQL_Thread(0, kResultGetterSlot);
+        return 0;
+    }
     notify(NoticeKind::ResultsFetchStarted);
     // the windows whose closing writes league files close, and have written
     // them, before the packet replaces those files
@@ -323,16 +329,15 @@ bool startGetResultsThread()
     return gGetResultsThread.start(getResultsThread, kGetterFetch);
 }
 
-bool startWaitingPacketImport()
+bool startOpeningLoad()
 {
-    if (gGetResultsThread.isActive())
+    if (gGetResultsThread.isActive() || gThreadsHold.load())
         return false;
     const LeagueSnapshot session = takeLeagueSnapshot();
-    if (!packetWaiting(session))
-        return false;
+    const bool waiting = packetWaiting(session);
     {
         std::lock_guard<std::mutex> g(gGetterSessionLock);
         gGetterSession = session;
     }
-    return gGetResultsThread.start(getResultsThread, kGetterWaitingPacket);
+    return gGetResultsThread.start(getResultsThread, waiting ? kGetterWaitingPacket : kGetterOpeningLoad);
 }

@@ -34,18 +34,19 @@ extern std::atomic<int> gDashboardState;
 // What a pass of the thread does (its argument).
 inline constexpr int kGetterFetch = 1;         // the main window's get-results run: download, then load
 inline constexpr int kGetterWaitingPacket = 2; // the packet already in the league folder is loaded
+inline constexpr int kGetterOpeningLoad = 3;   // no packet waits: the league is loaded as it stands
 
 // Thread body; returns 0.
 int getResultsThread(int argument);
 // The main window's get-results event: starts the thread unless a run is
 // still active. True when started.
 bool startGetResultsThread();
-// The main window's opening with a packet waiting in the league folder: the
-// thread imports it and loads the league, as it does a packet it fetched,
-// so that the GUI thread stays free meanwhile; it ends with the notice
-// WaitingPacketLoaded carrying the loader's result. False (nothing started)
-// when no packet waits or a pass is still active.
-bool startWaitingPacketImport();
+// The main window's opening: the league is loaded on the thread whether a
+// packet waits (imported there as a fetched one is) or not (the owner's team file
+// read back, with no fetch shown), and the pass ends with WaitingPacketLoaded
+// carrying the loader's result. False (nothing started, the caller loads on
+// its own thread) while a pass is active or the threads are held.
+bool startOpeningLoad();
 
 // Downloads the packet of `alias` into the league folder (nb_data_loc +
 // gLeagueDir). mode "routine" (the main window's get-results run) asks the

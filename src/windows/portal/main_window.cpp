@@ -163,12 +163,13 @@ void openingRoutine()
     form2ClientBackdrop();
     kMainWindow.show(MainWindowControl::SendLamp, false);
 
-    // A packet waiting in the league folder is imported on the result
-    // getter's worker, as a fetched one is: the window is shown at once with
-    // the import's progress, and the opening goes on when the league is in
-    // (form2WaitingPacketLoaded). Tests wait for that as for a server answer.
+    // The league is loaded on the result getter's worker, and a packet
+    // waiting in the league folder imported there as a fetched one is: the
+    // window is shown at once (with the import's progress), and the opening
+    // goes on when the league is in (form2WaitingPacketLoaded). Tests wait
+    // for that as for a server answer.
     kit::answerAwaited();
-    if (startWaitingPacketImport())
+    if (startOpeningLoad())
         return;
     kit::answerArrived();
     leagueIn(form2LoadLeague());

@@ -18,7 +18,10 @@
 #include "app/registry_replay.h"
 #include "frame/startup.h"
 #include "server/buildcheck.h"
+#include "server/packetimport.h"
 #include "server/resultgetter.h"
+#include "server/threads.h"
+#include "kit/threads.h"
 #include "ui/module_services.h"
 #include "windows/pointerlooks.h"
 #include "windows/portal/dashboard_controls.h"
@@ -163,17 +166,26 @@ TEST_F(ServerMainWindow, PacketWaitingAtTheOpeningIsImportedBesideTheShownWindow
     EXPECT_FALSE(std::filesystem::exists(folder() / p.fileName)) << "the packet was taken";
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 
-    // Opened again with no packet waiting, the league loads within the opening.
+    // Opened again with no packet waiting, the league is read back on the
+    // worker too: the opening returns before the league is in, and the
+    // window fills once the worker's answer has run on the GUI thread.
     ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); }));
     kit::test::click(kMainWindow, MainWindowControl::Exit);
     kit::test::waitIdle();
     ASSERT_FALSE(kit::formExists(kForm));
+    ASSERT_FALSE(packetWaiting(takeLeagueSnapshot()));
+    ASSERT_EQ(kit::answersAwaited(), 0);
     createLeagueArrays(gLeague);
     FORM2_Display("Form1");
+    EXPECT_TRUE(kit::formExists(kForm));
+    EXPECT_EQ(kit::answersAwaited(), 1) << "the opening waits for the worker's load";
+    EXPECT_TRUE(gLeague.gPacketId.empty());
+    kit::test::waitIdle();
     EXPECT_EQ(gLeague.gPacketId, p.league.gPacketId);
     EXPECT_EQ(gLeague.gMyTeam, 4);
-    kit::test::waitIdle();
+    EXPECT_EQ(kMainWindow.itemCount(MainWindowControl::TeamCombo), 6);
     EXPECT_TRUE(kit::formExists("FORM23"));
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
 TEST_F(ServerMainWindow, PacketThatFailsItsTagReturnsToTheLauncherWithTheText)
