@@ -77,12 +77,6 @@ enum Font : int {
     kInningFont,     // Segoe UI Semibold 10 italic
 };
 
-// A caption as the labels show it: "|" starts a new line.
-std::string captionText(std::string text)
-{
-    std::replace(text.begin(), text.end(), '|', '\n');
-    return text;
-}
 
 // ---- the view of the step engine over the controls ------------------------------------------
 
@@ -738,6 +732,12 @@ std::string replaySpeedTooltip(int factor)
     if (d >= 30)
         return "Fastest";
     return "Animation Speed: " + std::string(d < 10 ? "0" : "") + std::to_string(d) + " / 30";
+}
+
+std::string captionText(std::string text)
+{
+    std::replace(text.begin(), text.end(), '|', '\n');
+    return text;
 }
 
 bool replayViewerOpen() { return gSession && kit::formExists(kReplayViewer.name()); }

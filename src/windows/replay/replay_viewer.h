@@ -47,6 +47,9 @@ inline constexpr const char* kNoReplaysText =
     "There are no replays in the archive, either because this league hasn't started or because you have recently "
     "installed this league.";
 
+// A caption as the replay windows' labels show it: "|" starts a new line.
+std::string captionText(std::string text);
+
 // Whether the viewer is open.
 bool replayViewerOpen();
 // A scoreboard tile's game shown in the open viewer where it stands: the

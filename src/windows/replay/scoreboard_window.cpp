@@ -26,23 +26,17 @@ constexpr const char* kAutoKey = "[DISSCOREBOARDAUTO]";
 constexpr double kOpenEnded = 10000; // no largest size
 constexpr int kTitleFont = 931, kBoxFont = 932;
 
-std::string lines(std::string text)
-{
-    std::replace(text.begin(), text.end(), '|', '\n');
-    return text;
-}
-
 void design()
 {
     const auto& f = kScoreboardWindow;
     kit::defineFont(kTitleFont, "Verdana", 10, "B");
     kit::defineFont(kBoxFont, "Verdana", 8);
-    f.create(C::Title, K::Label, lines("Aug 17|Scoreboard"), 0, 0, 24.875, 2.375, 0, "CF");
+    f.create(C::Title, K::Label, captionText("Aug 17|Scoreboard"), 0, 0, 24.875, 2.375, 0, "CF");
     f.setColors(C::Title, 0, 7);
     f.setFont(C::Title, kTitleFont);
     f.create(C::Pager, K::Pager, "", 0.125, 2.25, 24.875, 39.6875, 0, "2AVW");
     f.setColors(C::Pager, 0, 15);
-    f.create(C::OpenWith, K::CheckBox, lines("Always open Scoreboard|with Replay Viewer"), 1.5, 41.625, 22.375, 2.5, 0,
+    f.create(C::OpenWith, K::CheckBox, captionText("Always open Scoreboard|with Replay Viewer"), 1.5, 41.625, 22.375, 2.5, 0,
              "T");
     f.setFont(C::OpenWith, kBoxFont);
 }
@@ -135,7 +129,7 @@ void scoreboardShow(const Scoreboard& board)
     if (board.caption.empty())
         return;
     kScoreboardWindow.setColors(C::Title, Scoreboard::kCaptionInk, Scoreboard::kCaptionPaper);
-    kScoreboardWindow.setText(C::Title, lines(board.caption));
+    kScoreboardWindow.setText(C::Title, captionText(board.caption));
 }
 
 void FORM94_Display(const std::string& parent)
