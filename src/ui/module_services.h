@@ -1,8 +1,8 @@
 #pragma once
 // The program's module services: the one table through which a window
 // reaches a module that is not built yet (assessment and scouting, the player
-// workbench, the statistical reports, leaders and records, the replay viewer,
-// custom leagues, ballparks, printable reports), the service that start-up
+// workbench, the statistical reports, leaders and records, custom leagues,
+// ballparks, printable reports), the service that start-up
 // lends the windows so that they stay free of the web (the portal pictures),
 // the desktop's services that tests replace (opening a link or a file, ending
 // the process) and the refills and hand-overs one window asks of another.
@@ -76,10 +76,6 @@ struct ModuleServices {
     std::function<void()> installerClose;
     // The installer's status line: why the installation stopped.
     std::function<void(const std::string& text)> installerNote;
-
-    // ---- Replay and box scores
-    // The game replay viewer FORM91, opened under the parent ("" for none).
-    std::function<void(const std::string& parent)> replayViewer;
 
     // ---- Assessment and scouting
     // The usage light of a player: team, pool, real play, remaining seasons, mark.

@@ -58,6 +58,14 @@ int ReplayStepper::position(int slot) const { return positions_.inBounds(slot) ?
 
 void ReplayStepper::setPosition(int slot, int p) { positions_.set(slot, p); }
 
+bool ReplayStepper::placeGame(int slot, int p)
+{
+    if (busy() || !positions_.inBounds(slot))
+        return false;
+    positions_.set(slot, p);
+    return true;
+}
+
 void ReplayStepper::setSpeed(int speed) { speed_ = std::clamp(speed, 0, 30); }
 
 void ReplayStepper::setClosing(bool closing)

@@ -105,6 +105,10 @@ public:
     int game() const { return game_; }
     int shownGame() const { return shownGame_; }
     int position(int slot) const;
+    // Puts a game at a row from outside a call (the scoreboard sends the second
+    // game of a double-header back to its start); false while a call is in
+    // progress or for a slot outside 1 to 16.
+    bool placeGame(int slot, int position);
     bool hasRowsLeft(int slot) const { return day_.count(slot) > position(slot); }
     const ReplayDay& day() const { return day_; }
     // Set by the first opening display; the game lists are rebuilt only after it.

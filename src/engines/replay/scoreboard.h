@@ -20,13 +20,14 @@ struct ScoreTile {
     std::string visitor, home;
     std::string visitorRuns, homeRuns;
     std::string state;
-    // The frame's kit colours: foreground 0 on background 18 for the viewer's
-    // game, -1 on 7 for every other tile.
+    // The frame's kit colours: foreground 0 on background 10 (the kit's bright
+    // green, one of its standard colours, so it is there without a start-up
+    // definition) for the viewer's game, -1 on 7 for every other tile.
     int frameInk = -1, framePaper = 7;
     bool highlighted() const { return framePaper == kTileHighlightPaper; }
 
     static constexpr int kTileHighlightInk = 0;
-    static constexpr int kTileHighlightPaper = 18;
+    static constexpr int kTileHighlightPaper = 10;
     static constexpr int kTilePlainInk = -1;
     static constexpr int kTilePlainPaper = 7;
 };

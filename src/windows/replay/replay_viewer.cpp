@@ -42,7 +42,9 @@
 #include "windows/replay/photo_painter.h"
 #include "windows/replay/replay_pacer.h"
 #include "windows/replay/replay_painters.h"
+#include "windows/replay/replay_archives.h"
 #include "windows/replay/replay_viewer_lists.h"
+#include "windows/replay/scoreboard_window.h"
 
 int gReplayViewerLayer = 1;
 int gReplayTooltipsForced = 0;
@@ -58,6 +60,8 @@ constexpr const char* kScoreboardAutoKey = "[DISSCOREBOARDAUTO]";
 constexpr double kMaxWidth = 213, kMaxHeight = 60;
 constexpr const char* kLatestArchive = "Last_GameSession_Replays.txt";
 constexpr int kStartThumb = 15;
+// The step button's second event: one step whatever the archive name.
+constexpr int kStepAgain = 400;
 
 // The viewer's fonts, defined at each design.
 enum Font : int {
@@ -73,12 +77,6 @@ enum Font : int {
     kInningFont,     // Segoe UI Semibold 10 italic
 };
 
-// A caption as the labels show it: "|" starts a new line.
-std::string captionText(std::string text)
-{
-    std::replace(text.begin(), text.end(), '|', '\n');
-    return text;
-}
 
 // ---- the view of the step engine over the controls ------------------------------------------
 
@@ -153,6 +151,19 @@ public:
         const bool visitor = side == ReplaySide::Visitor;
         kReplayViewer.call(kit::lvSelectRow, visitor ? C::VisitorLineup : C::HomeLineup, row);
         kReplayViewer.call(kit::lvSelectRow, visitor ? C::HomeLineup : C::VisitorLineup, -1);
+    }
+
+    // The inning boxes emptied (a scoreboard tile or the archives window
+    // loads another game).
+    void clearLineScore()
+    {
+        score_.clear();
+        drawLineScore();
+    }
+    void applyLineScore(const std::string& visitorLine, const std::string& homeLine)
+    {
+        score_.apply(visitorLine, homeLine);
+        drawLineScore();
     }
 
     void drawLineScore() const
@@ -496,6 +507,8 @@ void started()
     }
     gSession = std::make_unique<Session>();
     gSession->pacer.failed = showFailure;
+    // the scoreboard's tiles keep the replay's beat
+    gSession->pacer.tiles = scoreboardShow;
     ReplayStepper& st = replayStepper();
     st.setClosing(false);
     st.stopAutoplay();
@@ -517,8 +530,8 @@ void shown()
         drawGameFromStart();
         kReplayViewer.call(kit::setSliderValue, C::Speed, kStartThumb);
         setSpeed(kStartThumb);
-        if (settings(kScoreboardAutoKey, "", "G", 0) == "Enabled" && kit::formExists("FORM94"))
-            kit::formShow("FORM94", true);
+        if (settings(kScoreboardAutoKey, "", "G", 0) == "Enabled")
+            FORM94_Display(form);
     }
     kit::formFade(form, 50, 100, 5, 1);
     if (gReplayArchiveFiles.value(0).empty()) {
@@ -585,6 +598,15 @@ void step()
         gSession->pacer.run({ReplayMode::Step, true, false, false});
 }
 
+// The step button's second event: a step whatever the archive name, left to
+// the engine's own guards (no game, a call in progress). It runs at its pace
+// on the timer instead of holding the window still for a second after it.
+void stepAgain()
+{
+    if (gSession && gameLoaded())
+        gSession->pacer.run({ReplayMode::Step, true, false, false});
+}
+
 void autoplay(const char* commentary, C label)
 {
     if (!gSession || !gameLoaded())
@@ -620,6 +642,8 @@ void buttonClick(C control)
         boxFill();
         kReplayViewer.displayLayer(2);
         break;
+    case C::Scoreboard: FORM94_Display(kReplayViewer.name()); break;
+    case C::Archives: FORM93_Display(kReplayViewer.name()); break;
     case C::Game:
         gReplayViewerLayer = 1;
         kReplayViewer.displayLayer(1);
@@ -635,6 +659,10 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     const C control = static_cast<C>(cid);
     if (replayListSpec(control)) {
         replayListEvent(control, cmsg);
+        return;
+    }
+    if (control == C::Step && cmsg == kStepAgain) {
+        stepAgain();
         return;
     }
     if (auto it = gPress.find(control); it != gPress.end()) {
@@ -704,6 +732,57 @@ std::string replaySpeedTooltip(int factor)
     if (d >= 30)
         return "Fastest";
     return "Animation Speed: " + std::string(d < 10 ? "0" : "") + std::to_string(d) + " / 30";
+}
+
+std::string captionText(std::string text)
+{
+    std::replace(text.begin(), text.end(), '|', '\n');
+    return text;
+}
+
+bool replayViewerOpen() { return gSession && kit::formExists(kReplayViewer.name()); }
+
+bool replayViewerShowGame(int slot)
+{
+    if (!replayViewerOpen())
+        return false;
+    ReplayStepper& st = replayStepper();
+    if (st.busy())
+        return false;
+    gSession->view.clearLineScore();
+    if (!st.chooseGame(slot))
+        return false;
+    gSession->pacer.onTick();
+    // the line score of the row the game stands at (before the last row at its end)
+    const int p = st.position(slot), n = st.day().count(slot);
+    const std::string row = p >= 1 && p < n ? st.day().row(slot, p) : p == n ? st.day().row(slot, n - 1) : std::string();
+    gSession->view.applyLineScore(replayField(row, kPlayVisitorInnings) + "|" + replayField(row, kPlayVisitorRhe),
+                                  replayField(row, kPlayHomeInnings) + "|" + replayField(row, kPlayHomeRhe));
+    if (gReplayViewerLayer == 2) {
+        boxFill();
+        kReplayViewer.displayLayer(2);
+    }
+    return true;
+}
+
+bool replayViewerRefreshTiles()
+{
+    if (!replayViewerOpen())
+        return false;
+    gSession->pacer.refreshTiles();
+    return true;
+}
+
+void replayViewerClearLineScore()
+{
+    if (replayViewerOpen())
+        gSession->view.clearLineScore();
+}
+
+void replayLoadLatestWhenNone()
+{
+    if (!replayViewerOpen() && replayStepper().game() < 1 && replayArchives().archiveName().empty())
+        loadLatestArchive();
 }
 
 void FORM91_Display(const std::string& parent)

@@ -47,6 +47,26 @@ inline constexpr const char* kNoReplaysText =
     "There are no replays in the archive, either because this league hasn't started or because you have recently "
     "installed this league.";
 
+// A caption as the replay windows' labels show it: "|" starts a new line.
+std::string captionText(std::string text);
+
+// Whether the viewer is open.
+bool replayViewerOpen();
+// A scoreboard tile's game shown in the open viewer where it stands: the
+// inning boxes emptied, the game shown (ReplayStepper::chooseGame), the line
+// score of its row, the box score rebuilt while that layer is on view. False
+// when the viewer is not open or a call of the engine is in progress.
+bool replayViewerShowGame(int slot);
+// Brings the scoreboard's tiles up to date through the viewer's pace; false
+// when the viewer is not open.
+bool replayViewerRefreshTiles();
+// Empties the viewer's inning boxes (nothing when it is not open).
+void replayViewerClearLineScore();
+// With the viewer closed and no day loaded, lists the league's archives and
+// loads the first game of the latest, as the viewer's opening does (the
+// scoreboard and the archives window opened on their own).
+void replayLoadLatestWhenNone();
+
 // Opens the viewer under the parent ("" for none).
 void FORM91_Display(const std::string& parent);
 // The main window's toolbar button: the box score viewer closed first, the

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/replay_demo_day.h"
 #include "engines/replay/scoreboard.h"
@@ -80,7 +81,7 @@ TEST(ScoreboardTiles, TheViewersGameIsHighlightedAndEmptySlotsKeepTheirTiles)
     for (int k = 1; k <= kScoreTiles; ++k) {
         SCOPED_TRACE(k);
         const ScoreTile& t = board.tile(k);
-        EXPECT_EQ(t.framePaper, k == shown ? 18 : 7);
+        EXPECT_EQ(t.framePaper, k == shown ? 10 : 7);
         EXPECT_EQ(t.frameInk, k == shown ? 0 : -1);
         if (k <= d.games) {
             EXPECT_EQ(t.state, "NS");
@@ -130,4 +131,48 @@ TEST(ScoreboardTiles, AWalkOffShowsTheSameFinalScoreAsTheViewer)
     EXPECT_EQ(t.visitorRuns, viewerVisitorRuns);
     EXPECT_EQ(t.homeRuns, viewerHomeRuns);
     EXPECT_GT(std::stoi(t.homeRuns), std::stoi(t.visitorRuns)) << "the home team won it";
+}
+
+namespace {
+
+struct Play {
+    int inning;
+    const char* half;
+    const char* code; // "E" ends the half inning
+};
+
+// Slot s of the day: its header, then one play row per play.
+void scriptGame(ReplayDay& day, int slot, const std::vector<Play>& plays)
+{
+    day.rows.set(slot, 1, replaytest::headerRow(slot, "Jul 4", "Visitors", "Homers"));
+    int r = 2;
+    for (const Play& p : plays)
+        day.rows.set(slot, r++, replaytest::playRow(slot, {{2, "1-3-0"}, {3, "2-4-1"}, {41, std::to_string(p.inning)},
+                                                           {42, p.half}, {53, p.code}}));
+    day.counts.set(slot, r - 1);
+}
+
+} // namespace
+
+TEST(ScoreboardTiles, OrdinalsAndFinalsOfScriptedGames)
+{
+    ReplayDay day;
+    // slot 1 runs through the innings the ordinals need; rows 2 and 3 open the game
+    scriptGame(day, 1, {{1, "Top", ""},       {1, "Top", ""},        {3, "Top", "E"},    {9, "Bottom", ""},
+                        {11, "Top", ""},      {12, "Bottom", ""},    {13, "Bottom", "E"}, {21, "Top", ""},
+                        {22, "Bottom", ""},   {22, "Bottom", "E"},   {22, "Bottom", ""}});
+    scriptGame(day, 2, {{1, "Top", ""}, {11, "Bottom", ""}, {12, "Bottom", ""}, {12, "Bottom", ""}});
+    scriptGame(day, 3, {{1, "Top", ""}, {8, "Bottom", ""}, {8, "Bottom", ""}, {8, "Bottom", ""}});
+    struct Case {
+        int slot, position;
+        const char* state;
+    } const cases[] = {
+        {1, 4, "End 3rd"},  {1, 5, "Bot 9th"},    {1, 6, "Top 11th"}, {1, 7, "Bot 12th"},
+        {1, 8, "End 13th"}, {1, 9, "Top 21st"},   {1, 10, "Bot 22nd"}, {1, 11, "End 22nd"},
+        {2, 5, "F 12"},     {3, 5, "F"}, // a game that ended in the 8th
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slot) + "@" + std::to_string(c.position));
+        EXPECT_EQ(tileState(day, c.slot, c.position, "before"), c.state);
+    }
 }

@@ -20,9 +20,8 @@ class ReplayPainters : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // the program's colours for the boxes and the highlighted tile
+        // the program's colour of the boxes
         kit::defineColor(36, 46, 46, 46);
-        kit::defineColor(18, 250, 200, 40);
     }
 };
 
@@ -70,14 +69,14 @@ TEST_F(ReplayPainters, TilesHighlightTheViewersGame)
         board.tile(k).state = "Top 3rd";
     }
     board.tile(4).frameInk = 0;
-    board.tile(4).framePaper = 18;
+    board.tile(4).framePaper = ScoreTile::kTileHighlightPaper;
     const int w = 400, h = 490;
     Picture pic(w, h);
     ASSERT_TRUE(kit::pictureDraw(pic.name, [&](kit::Surface& s) { drawScoreboardTiles(s, w, h, board); }));
     for (int k = 1; k <= kScoreTiles; ++k) {
         const PaintBox b = scoreTileBox(w, h, k);
-        EXPECT_EQ(pic.at(b.left + 1, b.midY()), kit::colorValue(k == 4 ? 18 : 7)) << "tile " << k;
-        EXPECT_NE(pic.at(b.left + kTileFrame + 1, b.top + kTileFrame + 1), kit::colorValue(k == 4 ? 18 : 7));
+        EXPECT_EQ(pic.at(b.left + 1, b.midY()), kit::colorValue(k == 4 ? ScoreTile::kTileHighlightPaper : 7)) << "tile " << k;
+        EXPECT_NE(pic.at(b.left + kTileFrame + 1, b.top + kTileFrame + 1), kit::colorValue(k == 4 ? ScoreTile::kTileHighlightPaper : 7));
     }
 }
 

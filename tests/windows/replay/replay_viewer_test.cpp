@@ -27,6 +27,7 @@
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
 #include "kit/testdriver.h"
+#include "replay_windows_fixture.h"
 #include "kit/timers.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/programarrays.h"
@@ -44,20 +45,7 @@ namespace {
 
 using C = ReplayViewerControl;
 
-const std::string& demoReplays()
-{
-    static const std::string rows = [] {
-        datagen::DemoOptions d;
-        d.alias = "Heritage";
-        d.photos = false;
-        const datagen::GeneratedPacket p = datagen::demoPacket(d, d.day);
-        for (const auto& [name, bytes] : p.members)
-            if (name == "Last_GameSession_Replays.txt")
-                return bytes;
-        return std::string();
-    }();
-    return rows;
-}
+using replaywindows::demoReplays;
 
 class ReplayViewer : public ::testing::Test {
 protected:

@@ -1,0 +1,230 @@
+// The replay archives window FORM93: the two owner-drawn combos, the chosen
+// archive or game loaded, the owner's previous and next game.
+#include "windows/replay/replay_archives.h"
+
+#include <algorithm>
+
+#include "frame/dispatch.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/msgbox.h"
+#include "kit/ownerdraw.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/programarrays.h"
+#include "platform/strings.h"
+#include "windows/replay/replay_viewer.h"
+#include "windows/replay/replay_viewer_controls.h"
+#include "windows/replay/replay_viewer_lists.h"
+
+namespace {
+
+using C = ReplayArchivesControl;
+using K = kit::ControlKind;
+
+constexpr int kItemFont = 941, kHeadingFont = 942, kButtonFont = 943;
+constexpr int kDoneFont = 9;
+constexpr int kNextSearchEnd = 200; // the next game is looked for up to this item
+
+// The archive file names the viewer listed, up to the first empty entry.
+std::vector<std::string> archiveFiles()
+{
+    std::vector<std::string> files;
+    for (int i = 0; i <= 900 && !gReplayArchiveFiles.value(i).empty(); ++i)
+        files.push_back(gReplayArchiveFiles.value(i));
+    return files;
+}
+
+void fill(C combo, const std::vector<std::string>& items)
+{
+    kReplayArchivesWindow.clearItems(combo);
+    for (size_t i = 0; i < items.size() && i < static_cast<size_t>(kReplayListEntries); ++i)
+        kReplayArchivesWindow.addItem(combo, items[i]);
+    kReplayArchivesWindow.select(combo, 0);
+}
+
+void fillGames() { fill(C::Games, replayArchives().list().labels); }
+
+std::string ownerTeamName()
+{
+    const int team = gLeague.gMyTeam;
+    return team >= 1 && team <= gLeague.gNumTeams ? trimBlanks(gLeague.gTeamName.value(team)) : std::string();
+}
+
+// Loads list item `index` of the archive (with every game of its date) into
+// the viewer's engine; true when a game was chosen.
+bool loadGame(const std::string& archive, int index)
+{
+    ReplayArchives::Choice c = replayArchives().load(archive, index + 1);
+    if (!c.error.empty())
+        kit::msgBox(kReplayArchivesWindow.name(), "Replay Archives and Games", c.error, "OK");
+    replayStepper().showDay(c.loaded ? std::move(c.day) : ReplayDay{}, c.loaded ? c.slot : -1);
+    return c.loaded;
+}
+
+void askViewerRedraw() { kReplayViewer.post(ReplayViewerControl::Form, kit::EvPosted, -1); }
+
+void design()
+{
+    const auto& f = kReplayArchivesWindow;
+    kit::defineFont(kItemFont, "Verdana", 8);
+    kit::defineFont(kHeadingFont, "Verdana", 8, "B");
+    kit::defineFont(kButtonFont, "Verdana", 8, "B");
+    const std::string samples = "Item 1|Item 2|Item 3|Item 4|Item 5";
+    f.create(C::Done, K::Button, "Done", 0.75, 0.5625, 8.375, 1.5, 0, "T");
+    f.setFont(C::Done, kDoneFont);
+    // a combo is one item high; its list drops below it
+    f.create(C::Games, K::ComboBox, samples, 0.875, 5.125, 49.25, 1.5, 0, "$JOTV");
+    f.setFont(C::Games, kItemFont);
+    f.setColors(C::Games, 0, 34);
+    f.create(C::GamesHeading, K::Label, "Select Game", 0.75, 4.25, 17, 1, 0, "IL");
+    f.setFont(C::GamesHeading, kHeadingFont);
+    f.setColors(C::GamesHeading, 0, 15);
+    f.create(C::Previous, K::Button, "<<", 0.75, 2.3125, 4.125, 1.4375, 0, "T");
+    f.create(C::Next, K::Button, ">>", 5, 2.3125, 4.125, 1.4375, 0, "T");
+    f.create(C::Archives, K::ComboBox, samples, 11.125, 1.6875, 39, 1.5, 0, "$JOTV");
+    f.setFont(C::Archives, kItemFont);
+    f.setColors(C::Archives, 15, 24);
+    f.create(C::ArchivesHeading, K::Label, "Select Archive", 11.375, 0.875, 21.75, 1, 0, "IL");
+    f.setFont(C::ArchivesHeading, kHeadingFont);
+    f.setColors(C::ArchivesHeading, 0, 15);
+    for (C c : {C::Previous, C::Next})
+        f.setFont(c, kButtonFont);
+    for (C c : {C::Games, C::Archives})
+        f.call(kit::setOwnerDrawn, c, true);
+    f.select(C::Games, 0);
+    f.select(C::Archives, 0);
+}
+
+void opened()
+{
+    const std::string form = kReplayArchivesWindow.name();
+    kit::setTooltipDelays(form, 1500, 5000, 1500);
+    // opened on its own (no viewer), the window lists the latest archive
+    replayLoadLatestWhenNone();
+    fill(C::Archives, archiveFiles());
+    fillGames();
+}
+
+void gameChosen(int index)
+{
+    replayStepper().stopAutoplay();
+    const std::string archive = replayArchives().archiveName();
+    if (archive.empty())
+        return;
+    replayViewerClearLineScore();
+    loadGame(archive, index);
+    askViewerRedraw();
+    kit::formClose(kReplayArchivesWindow.name());
+}
+
+void archiveChosen(int index)
+{
+    const std::vector<std::string> files = archiveFiles();
+    if (index < 0 || index >= static_cast<int>(files.size()) || files[static_cast<size_t>(index)] == replayArchives().archiveName())
+        return;
+    replayArchives().forget();
+    loadGame(files[static_cast<size_t>(index)], 0);
+    fillGames();
+    askViewerRedraw();
+}
+
+void jump(int direction)
+{
+    const std::string archive = replayArchives().archiveName();
+    if (archive.empty())
+        return;
+    // from the chosen item: the game numbers need not run 1, 2, 3 ... in the list
+    const int i = ownerGameSearch(replayArchives().list().labels, kReplayArchivesWindow.selected(C::Games), direction,
+                                  ownerTeamName());
+    if (i < 0)
+        return;
+    kReplayArchivesWindow.select(C::Games, i);
+    loadGame(archive, i);
+    askViewerRedraw();
+}
+
+// The combos' items: the chosen one 15 on 0 in an outline of colour 8, the
+// others 8 on 32 in colour 31's outline.
+void drawItem(C combo)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || item->item < 0)
+        return;
+    kit::Surface& s = *item->surface;
+    const bool selected = item->selected;
+    s.fill(0, 0, item->width, item->height, kit::colorValue(selected ? 0 : 32));
+    s.outline(0, 0, item->width, item->height, kit::colorValue(selected ? 8 : 31));
+    kit::TextBox box;
+    box.align = combo == C::Archives ? kit::Align::Centre : kit::Align::Left;
+    box.valign = kit::VAlign::Middle;
+    s.text(2, 0, item->width - 2, item->height, kReplayArchivesWindow.itemText(combo, item->item),
+           kit::colorValue(selected ? 15 : 8), kItemFont, box);
+}
+
+void comboEvent(C combo, int cmsg, int cval)
+{
+    switch (cmsg) {
+    case kit::EvTooltip:
+        kit::setTooltipText(combo == C::Games ? "Select a Game from the Selected Archive" : "Select an Archive");
+        break;
+    case kit::EvChange:
+        if (combo == C::Games)
+            gameChosen(cval);
+        else
+            archiveChosen(cval);
+        break;
+    case kit::EvMeasureItem: kit::ownerMeasureAnswer(replayListRowHeight(kItemFont)); break;
+    case kit::EvOwnerDraw: drawItem(combo); break;
+    default: break;
+    }
+}
+
+void events(int& cid, int& cmsg, int& cval, int&)
+{
+    const C control = static_cast<C>(cid);
+    switch (control) {
+    case C::Form:
+        if (cmsg == kit::EvStarted)
+            opened();
+        break;
+    case C::Done:
+        if (cmsg == kit::EvClick)
+            kit::formClose(kReplayArchivesWindow.name());
+        break;
+    case C::Games:
+    case C::Archives: comboEvent(control, cmsg, cval); break;
+    case C::Previous:
+    case C::Next:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText(control == C::Previous ? "My Previous Game" : "My Next Game");
+        else if (cmsg == kit::EvClick)
+            jump(control == C::Previous ? -1 : 1);
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+int ownerGameSearch(const std::vector<std::string>& labels, int from, int direction, const std::string& team)
+{
+    if (team.empty())
+        return -1;
+    const int last = std::min(static_cast<int>(labels.size()) - 1, kNextSearchEnd);
+    for (int i = from + direction; direction < 0 ? i >= 0 : i <= last; i += direction)
+        if (i < static_cast<int>(labels.size()) && labels[static_cast<size_t>(i)].find(team) != std::string::npos)
+            return i;
+    return -1;
+}
+
+void FORM93_Display(const std::string& parent)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kReplayArchivesWindow.name(), "Replay Archives and Games", 0, 0, 51, 7, "=MR", parent);
+}
+
+WindowRoute replayArchivesWindow() { return {kReplayArchivesWindow.name(), design, events, FORM93_Display}; }

@@ -1,0 +1,192 @@
+// The replay archives window FORM93 offscreen: its combos, a chosen game or
+// archive loaded and the viewer asked to redraw, the owner's previous and
+// next game in a session file whose game numbers run past 900.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/controls.h"
+#include "kit/formref_driver.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/strings.h"
+#include "replay_windows_fixture.h"
+#include "windows/replay/replay_archives.h"
+
+namespace {
+
+using replaywindows::ReplayWindowTest;
+using A = ReplayArchivesControl;
+
+const std::string kPicker = kReplayArchivesWindow.name();
+constexpr const char* kOlder = "Archive_Heritage_2027_07_05_Replays.txt";
+
+TEST(ReplayArchivesSearch, TheOwnersPreviousAndNextGame)
+{
+    std::vector<std::string> labels;
+    for (int i = 0; i < 260; ++i)
+        labels.push_back(std::to_string(9000 + i) + ". Jul 5: " + (i == 3 || i == 7 || i == 200 || i == 230 ? "Owls" : "Hawks") +
+                         " at Crows");
+    struct Case {
+        const char* name;
+        int from, direction;
+        const char* team;
+        int found;
+    } const cases[] = {
+        {"next", 3, 1, "Owls", 7},         {"previous", 7, -1, "Owls", 3},    {"none before", 3, -1, "Owls", -1},
+        {"next up to item 200", 7, 1, "Owls", 200}, {"never past item 200", 200, 1, "Owls", -1},
+        {"a team not in the archive", 0, 1, "Larks", -1}, {"no team", 0, 1, "", -1},
+        {"the home side counts", 0, 1, "Crows", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ownerGameSearch(labels, c.from, c.direction, c.team), c.found);
+    }
+}
+
+int gReloads = 0;
+void countingEvents(std::string& form, int& control, int& event, int& value, int& cancel)
+{
+    if (upperAscii(form) == "FORM91" && control == 0 && event == kit::EvPosted && value == -1)
+        ++gReloads;
+    EZ_Events(form, control, event, value, cancel);
+}
+
+class ReplayArchives_ : public ReplayWindowTest {
+protected:
+    void SetUp() override
+    {
+        ReplayWindowTest::SetUp();
+        kit::setCallbacks({nullptr, EZ_DesignWindow, countingEvents});
+        gReloads = 0;
+        savedTeam_ = gLeague.gMyTeam;
+        savedTeams_ = gLeague.gNumTeams;
+        savedName_ = gLeague.gTeamName.value(1);
+    }
+    void TearDown() override
+    {
+        gLeague.gMyTeam = savedTeam_;
+        gLeague.gNumTeams = savedTeams_;
+        gLeague.gTeamName.store(1, savedName_);
+        ReplayWindowTest::TearDown();
+    }
+
+    // The viewer open, the picker opened by its archives button.
+    void openPicker() const
+    {
+        openViewer();
+        ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Archives));
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kPicker));
+        gReloads = 0;
+    }
+
+    static void ownTeam(const std::string& name)
+    {
+        gLeague.gNumTeams = std::max(gLeague.gNumTeams, 1);
+        gLeague.gTeamName.store(1, name);
+        gLeague.gMyTeam = name.empty() ? 0 : 1;
+    }
+
+    // The game number of the game the engine shows.
+    static int shownGameNo()
+    {
+        const ReplayStepper& st = replayStepper();
+        return replayWhole(st.day().row(st.game(), 1), kHdrGameNo);
+    }
+
+    int32_t savedTeam_ = 0, savedTeams_ = 0;
+    std::string savedName_;
+};
+
+TEST_F(ReplayArchives_, OpenedAloneListsTheLatestArchiveAndItsGames)
+{
+    archive("Last_GameSession_Replays.txt", replaywindows::demoReplays());
+    archive(kOlder, replaywindows::demoReplays());
+    FORM93_Display("");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kPicker));
+    EXPECT_EQ(kReplayArchivesWindow.items(A::Archives),
+              (std::vector<std::string>{"Last_GameSession_Replays.txt", kOlder}));
+    EXPECT_EQ(kReplayArchivesWindow.selected(A::Archives), 0);
+    const ReplayGameList& list = replayArchives().list();
+    ASSERT_GE(list.labels.size(), 2u);
+    EXPECT_EQ(kReplayArchivesWindow.items(A::Games), list.labels);
+    EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), 0);
+    // "<n>. <date>: <visitor> at <home>"
+    const std::string header = replayStepper().day().row(replayStepper().game(), 1);
+    EXPECT_EQ(trimBlanks(kReplayArchivesWindow.itemText(A::Games, 0)),
+              std::to_string(list.gameNos[0]) + ". " + replayField(header, kHdrDate) + ": " +
+                  replayField(header, kHdrVisitor) + " at " + replayField(header, kHdrHome));
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kPicker))
+        ADD_FAILURE() << kit::test::layoutProblemLine(kPicker, p);
+}
+
+TEST_F(ReplayArchives_, AChosenGameIsLoadedTheViewerAskedOnceAndTheWindowCloses)
+{
+    openPicker();
+    const ReplayGameList list = replayArchives().list();
+    ASSERT_GE(list.labels.size(), 4u);
+    ASSERT_TRUE(kit::test::chooseItem(kPicker, kReplayArchivesWindow.id(A::Games), 3));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::formExists(kPicker));
+    EXPECT_EQ(gReloads, 1);
+    EXPECT_EQ(shownGameNo(), list.gameNos[3]);
+    EXPECT_FALSE(replayStepper().autoplay());
+}
+
+TEST_F(ReplayArchives_, AnotherArchiveIsListedAndTheWindowStays)
+{
+    archive(kOlder, replaywindows::demoReplays());
+    openPicker();
+    // the archive in view again: nothing
+    ASSERT_TRUE(kit::test::chooseItem(kPicker, kReplayArchivesWindow.id(A::Archives), 0));
+    kit::test::waitIdle();
+    EXPECT_EQ(gReloads, 0);
+    ASSERT_TRUE(kit::test::chooseItem(kPicker, kReplayArchivesWindow.id(A::Archives), 1));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists(kPicker));
+    EXPECT_EQ(replayArchives().archiveName(), kOlder);
+    EXPECT_EQ(gReloads, 1);
+    EXPECT_EQ(kReplayArchivesWindow.items(A::Games), replayArchives().list().labels);
+    EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), 0);
+    EXPECT_EQ(shownGameNo(), replayArchives().list().gameNos[0]);
+}
+
+TEST_F(ReplayArchives_, JumpsFindTheOwnersGamesPastGameNumber900AndNothingWithoutATeam)
+{
+    openPicker();
+    const ReplayGameList list = replayArchives().list();
+    ASSERT_GE(list.labels.size(), 4u);
+    ASSERT_GT(list.gameNos[0], 900) << "the session's game numbers run past the label table";
+    // the owner plays in the list's third game, and in later ones or not
+    const std::string team = replayField(replayStepper().day().row(3, 1), kHdrHome);
+    int next = -1;
+    for (int i = 1; i < static_cast<int>(list.labels.size()) && next < 0; ++i)
+        if (list.labels[static_cast<size_t>(i)].find(team) != std::string::npos)
+            next = i;
+    ASSERT_GT(next, 0);
+
+    ownTeam("");
+    for (A button : {A::Next, A::Previous}) {
+        ASSERT_TRUE(kit::test::click(kReplayArchivesWindow, button));
+        kit::test::waitIdle();
+        EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), 0);
+        EXPECT_EQ(gReloads, 0);
+    }
+
+    ownTeam(team);
+    ASSERT_TRUE(kit::test::click(kReplayArchivesWindow, A::Next));
+    kit::test::waitIdle();
+    EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), next);
+    EXPECT_EQ(shownGameNo(), list.gameNos[static_cast<size_t>(next)]);
+    EXPECT_EQ(gReloads, 1);
+    EXPECT_TRUE(kit::formExists(kPicker));
+    // and back: the owner's games before it, none before the first
+    ASSERT_TRUE(kit::test::click(kReplayArchivesWindow, A::Previous));
+    kit::test::waitIdle();
+    const int previous = ownerGameSearch(list.labels, next, -1, team);
+    EXPECT_EQ(kReplayArchivesWindow.selected(A::Games), previous < 0 ? next : previous);
+}
+
+} // namespace
