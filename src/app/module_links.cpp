@@ -10,6 +10,7 @@
 #include "engines/parks/parknarrative.h"
 #include "engines/reports/printables.h"
 #include "engines/scouting/assessment.h"
+#include "engines/scouting/profile.h"
 #include "frame/auditlog.h"
 #include "frame/message.h"
 #include "kit/forms.h"
@@ -59,6 +60,11 @@ void installModuleServices()
         const AssessmentReport r = kind == 2 ? pitcherAssessment(gLeague, gStatsScope, dbId, team, slot, number, career)
                                              : batterAssessment(gLeague, gStatsScope, dbId, team, slot, number, career);
         return PlayerAssessment{r.rows, r.narrative};
+    };
+    // the profile boxes of the personnel windows and the roster lists' usage light
+    s.playerProfile = [](int team, int kind, int slot) { return player_profile(team, kind, slot); };
+    s.usageLight = [](int team, int pool, float realPlay, int remaining, const std::string& mark) {
+        return rplLight(team, pool, realPlay, remaining, mark);
     };
     // the desktop: its opener, and the end of the process
     s.openExternal = [](const std::string& target) { return kit::openExternal(target); };

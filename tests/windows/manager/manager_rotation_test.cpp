@@ -6,13 +6,16 @@
 
 #include <vector>
 
+#include "app/module_links.h"
 #include "engines/rules/upcoming.h"
+#include "engines/scouting/profile.h"
 #include "frame/startup.h"
 #include "kit/formref_driver.h"
 #include "kit/input.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "platform/textvalue.h"
+#include "support/scope_exit.h"
 #include "ui/module_services.h"
 #include "windows/manager/manager_tab_pitching.h"
 #include "windows/manager/manager_tab_rotation.h"
@@ -510,6 +513,43 @@ TEST_F(ServerManagerRotation, StaffListShowsRolesOrdersAndOpenSlots)
     kit::test::waitIdle();
     EXPECT_EQ(d.gRosterPitcherActive.get(2), 0);
     EXPECT_FALSE(eligible(2));
+}
+
+// The light column of the staff list with the module services start-up
+// installs: at half a season of a 100 % limit, pitchers within range, near
+// the limit and over it, and one who has not pitched.
+TEST_F(ServerManagerRotation, StaffListLightsEachPitchersUsage)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    installModuleServices();
+    const hlxtest::AtScopeEnd emptyServices([] { moduleServices() = ModuleServices{}; });
+    openManager();
+    showPitchingTab();
+    LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    d.gLeagueStructure.set(2, 2, int16_t(100));
+    d.gSeasonGames = 162;
+    d.gLeagueInfo.set(22, std::string("N:N"));
+    for (int p = 1; p <= 2; ++p)
+        for (int c = 1; c <= 3; ++c)
+            d.gTeamRecord.set(p, me, c, p == 1 && c < 3 ? 40 : (p == 1 ? 1 : 0));
+    const struct {
+        int slot, usage, light;
+    } cases[] = {{0, 30, 0}, {1, 48, 1}, {2, 60, 2}, {3, 0, 0}};
+    for (const auto& c : cases) {
+        d.gPitcherName.set(me, c.slot, "Pitcher " + std::to_string(c.slot));
+        d.gPitcherRealPlay.set(me, c.slot, c.usage);
+    }
+    Form4_PitchingRosterFill();
+    kit::test::waitIdle();
+    const int list = kPitchingTab.id(P::Staff);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(rplLight(me, d.gPitcherPool.get(me, c.slot), static_cast<float>(c.usage), 0, ""),
+                  std::to_string(c.light) + ",");
+        EXPECT_EQ(kit::lvCellImage(kForm, list, c.slot, 4), c.light);
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// The personnel windows' briefings with the module services start-up
-// installs, over a generated league whose owner's players are players of the
-// small generated data folder: a click on BRIEFING lists the player's
-// assessment rows and shows his narrative, as the scouting engine makes
-// them for the loaded league (FORM5 for a pitcher, FORM6 for a batter).
+// The personnel windows' briefings and profile boxes with the module services
+// start-up installs, over a generated league whose owner's players are
+// players of the small generated data folder: a click on BRIEFING lists the
+// player's assessment rows and shows his narrative, as the scouting engine
+// makes them for the loaded league (FORM5 for a pitcher, FORM6 for a batter),
+// and the profile box of FORM5, FORM6 and FORM53 shows the player's profile.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "app/window_dispatch.h"
 #include "datagen/lib/league_model.h"
 #include "engines/scouting/assessment.h"
+#include "engines/scouting/profile.h"
 #include "frame/globals.h"
 #include "frame/startup.h"
 #include "kit/events.h"
@@ -31,6 +34,8 @@
 #include "ui/palette.h"
 #include "windows/personnel/batting_overrides.h"
 #include "windows/personnel/batting_overrides_controls.h"
+#include "windows/personnel/contract_signing.h"
+#include "windows/personnel/contract_signing_controls.h"
 #include "windows/personnel/personnel_fade.h"
 #include "windows/personnel/pitching_overrides.h"
 #include "windows/personnel/pitching_overrides_controls.h"
@@ -106,8 +111,8 @@ protected:
         return rows;
     }
 
-    hlxtest::SavedValues<std::string, std::string, LeagueData, int, int, int> saved_{
-        nb_data_loc, nb_prog_loc, gLeague, gSelPitcherSlot, gSelBatterSlot, gStatsScope};
+    hlxtest::SavedValues<std::string, std::string, LeagueData, int, int, int, int> saved_{
+        nb_data_loc, nb_prog_loc, gLeague, gSelPitcherSlot, gSelBatterSlot, gStatsScope, gContractSide};
 };
 
 TEST_F(AssessmentBriefing, PitchingBriefingListsThePitchersAssessment)
@@ -153,6 +158,47 @@ TEST_F(AssessmentBriefing, BattingBriefingListsTheBattersAssessment)
     EXPECT_EQ(kBattingOverrides.itemText(C::AssessmentList, 0), "{HEADER}~HISTORICAL~");
     EXPECT_EQ(kBattingOverrides.text(C::AssessmentText), shown(want.narrative));
     EXPECT_NE(want.narrative.find("\r\n\r\nRecommendation: "), std::string::npos) << want.narrative;
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(AssessmentBriefing, ProfileBoxesShowThePlayersProfile)
+{
+    LeagueData& d = gLeague;
+    const int t = d.gMyTeam;
+    d.gPitcherHistory.set(t, 1, std::string("Called up 1998^^Opening day starter|Elbow, 12 days||Signed^|No-hitter"));
+    d.gBatterHistory.set(t, 3, std::string("Everyday player|Ejected, 1 game|||Cycle^^Three homers"));
+    gSelPitcherSlot = 1;
+    gSelBatterSlot = 3;
+    struct Case {
+        const char* form;
+        std::function<void()> open;
+        std::function<std::string()> shownText;
+        int kind, slot;
+    };
+    const Case cases[] = {
+        {"FORM5", [] { FORM5_Display("Form4"); },
+         [] { return kPitchingOverrides.text(PitchingOverridesControl::Profile); }, 2, 1},
+        {"FORM6", [] { FORM6_Display("Form4"); },
+         [] { return kBattingOverrides.text(BattingOverridesControl::Profile); }, 1, 3},
+        {"FORM53 batter",
+         [] {
+             gContractSide = 1;
+             FORM53_Display("Form4");
+         },
+         [] { return kContractSigning.text(ContractSigningControl::Profile); }, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        c.open();
+        kit::test::waitIdle();
+        const std::string text = c.shownText();
+        EXPECT_EQ(text, shown(player_profile(t, c.kind, c.slot)));
+        for (const char* heading :
+             {"SIM CIRCULATION\n", "\nSIM INJUIRIES AND EJECTIONS\n", "\nSIM CONTRACT\n", "\nSIM RARE ACCOMPLISHMENTS\n"})
+            EXPECT_NE(text.find(heading), std::string::npos) << heading << " in " << text;
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 

@@ -26,6 +26,7 @@
 #include "boxscores.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfilename.h"
+#include "manager_team.h"
 #include "platform/strings.h"
 #include "replays.h"
 #include "rng.h"
@@ -526,6 +527,18 @@ void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
     if (t != myTeam)
         return;
     d.gLoanRights = 1;
+    // the staff's usage lights: a reliever close to the real-play limit
+    // prorated to the games played and the spare starter past it (both
+    // within the season's whole limit, so the rotation stays eligible)
+    const int rpl = d.gLeagueStructure.get(2, 2);
+    int played = 0; // the season's and the playoffs' decisions, as the light counts them
+    for (int p = 1; p <= 2; ++p)
+        played += d.gTeamRecord.get(p, t, 1) + d.gTeamRecord.get(p, t, 2) + d.gTeamRecord.get(p, t, 3);
+    const int prorated = d.gSeasonGames > 0 ? rpl * played / d.gSeasonGames : 0;
+    if (prorated >= 2 && rpl >= prorated + 2) {
+        d.gPitcherRealPlay.set(t, ManagerSlots::kSwingman, prorated - 1);
+        d.gPitcherRealPlay.set(t, ManagerSlots::kLongTermReserve, (prorated + rpl + 1) / 2);
+    }
     d.gSimAlert.set(1, "- Your ace strained a shoulder in the seventh inning and is listed as day-to-day.");
     d.gSimAlert.set(2, "- The bullpen has thrown 31 innings over the last seven days; expect tired arms.");
     d.gSimAlert.set(3, "- Home attendance rose 8% over the last homestand.");

@@ -74,6 +74,46 @@ std::string playerName(Draw& r, int careerPercent)
     return n;
 }
 
+// A roster slot's history text: five sections joined by "|", each a list of
+// items joined by "^" (1 circulation, 2 injuries and ejections, 3 the debut
+// year, not shown, 4 contract notes, 5 rare accomplishments), some items
+// and sections empty. The league's draw gives the four values it always
+// took (so the rest of the league stays as it was); the items have a draw
+// of their own.
+std::string historyText(Draw& r, bool pitcher, uint64_t seed, int team, int slot)
+{
+    const int year = r.in(1871, 2029);
+    const std::string city = r.pick(kCities);
+    const int games = r.in(0, pitcher ? 300 : 700), days = r.in(0, pitcher ? 4000 : 3000);
+    Draw h(seed ^ (0x4157ULL + static_cast<uint64_t>(team) * 0x100ULL + static_cast<uint64_t>(slot) +
+                   (pitcher ? 0x80ULL : 0ULL)));
+    std::string circulation = "Signed with " + city + " in " + std::to_string(year);
+    if (h.chance(40))
+        circulation += "^";
+    if (h.chance(60))
+        circulation += "^Traded to " + std::string(h.pick(kCities)) + " in " + std::to_string(year + h.in(1, 6));
+    if (h.chance(30))
+        circulation += "^Recalled after " + std::to_string(days % 90 + 10) + " days in the minors";
+    static const std::array<const char*, 6> kHurts = {"Strained hamstring", "Sore elbow", "Sprained ankle",
+                                                      "Bruised hand", "Pulled groin", "Back spasms"};
+    std::string injuries;
+    if (h.chance(55))
+        injuries = std::string(h.pick(kHurts)) + " - " + std::to_string(h.in(2, 45)) + " days";
+    if (h.chance(25))
+        injuries += "^^Ejected for arguing a call - " + std::to_string(h.in(1, 3)) + " games";
+    std::string contract;
+    if (h.chance(50))
+        contract = "Extension signed in " + std::to_string(year + h.in(0, 8));
+    if (h.chance(20))
+        contract += "^No-trade clause";
+    std::string rare;
+    if (games % 7 == 0)
+        rare = pitcher ? "No-hitter" : "Hit for the cycle";
+    if (h.chance(15))
+        rare += std::string("^") + (pitcher ? "Struck out 18 in a game" : "Four home runs in a game");
+    return circulation + "|" + injuries + "|" + std::to_string(year) + "|" + contract + "|" + rare;
+}
+
 // A single with an exact binary fraction (quarters) and at most 7 significant
 // digits (integer part below 100000), so that its print form reads back to the
 // same value.
@@ -599,8 +639,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gPitcherCondition.set(t, s, 1, 2, quarters(r, 0, 1));
             for (int e = 1; e <= 4; ++e)
                 d.gPitcherStartRecord.set(t, s, e, e == 4 ? r.in(-40, 40) : r.in(0, 20));
-            d.gPitcherHistory.set(t, s, std::to_string(r.in(1871, 2029)) + "|" + r.pick(kCities) + "|" +
-                                            std::to_string(r.in(0, 300)) + "|" + std::to_string(r.in(0, 4000)));
+            d.gPitcherHistory.set(t, s, historyText(r, true, opt.seed, t, s));
             fillSeasonPitchingLine(d, t, s, opt.seed);
         }
 
@@ -629,8 +668,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gBatterCondition.set(t, s, 1, 2, quarters(r, 0, 1));
             for (int e = 1; e <= 4; ++e)
                 d.gBatterStartRecord.set(t, s, e, e == 4 ? r.in(-60, 60) : r.in(0, 90));
-            d.gBatterHistory.set(t, s, std::to_string(r.in(1871, 2029)) + "|" + r.pick(kCities) + "|" +
-                                           std::to_string(r.in(0, 700)) + "|" + std::to_string(r.in(0, 3000)));
+            d.gBatterHistory.set(t, s, historyText(r, false, opt.seed, t, s));
         }
         // batting lines and months include the team's extra line at brLimit + 1
         for (int s = 0; s <= B + 1; ++s) {
