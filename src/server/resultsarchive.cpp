@@ -11,6 +11,7 @@
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/propertykey.h"
 #include "platform/paths.h"
+#include "platform/runtime_error.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "platform/sqltext.h"
@@ -284,12 +285,12 @@ bool boxArchiveNewer(const std::string& a, const std::string& b)
     return boxArchiveKey(a) > boxArchiveKey(b);
 }
 
-int boxArchiveRebuild()
+BoxArchive scanBoxArchive()
 {
-    gBoxArchiveFiles.dim(ArrayBounds{0, kBoxArchiveScan});
-    gBoxArchiveDir = leagueFolderText() + "ARCHIVE\\";
-    const fs::path folder = nativePath(gBoxArchiveDir);
-    std::vector<std::string> names;
+    BoxArchive archive;
+    archive.dir = leagueFolderText() + "ARCHIVE\\";
+    const fs::path folder = nativePath(archive.dir);
+    std::vector<std::string>& names = archive.names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -312,13 +313,24 @@ int boxArchiveRebuild()
         std::error_code de;
         fs::remove(file, de);
     }
+    if (names.size() > static_cast<size_t>(kBoxArchiveKeep))
+        names.resize(static_cast<size_t>(kBoxArchiveKeep));
+    return archive;
+}
+
+void setBoxArchive(const BoxArchive& archive)
+{
+    gBoxArchiveDir = archive.dir;
     gBoxArchiveFiles.dim(ArrayBounds{0, kBoxArchiveKeep});
-    int kept = 0;
-    for (size_t i = 0; i < names.size() && i < static_cast<size_t>(kBoxArchiveKeep); ++i) {
-        gBoxArchiveFiles.set(static_cast<long>(i), names[i]);
-        ++kept;
-    }
-    return kept;
+    for (size_t i = 0; i < archive.names.size() && i < static_cast<size_t>(kBoxArchiveKeep); ++i)
+        gBoxArchiveFiles.set(static_cast<long>(i), archive.names[i]);
+}
+
+int boxArchiveRebuild()
+{
+    const BoxArchive archive = scanBoxArchive();
+    setBoxArchive(archive);
+    return static_cast<int>(archive.names.size());
 }
 
 std::string boxArchiveListText()
@@ -333,4 +345,39 @@ std::string boxArchiveListText()
         out += name;
     }
     return out;
+}
+
+ArchiveListing listArchive(const SessionSnapshot& session)
+{
+    SessionOnThread here(session); // the audit log reads the snapshot
+    ArchiveListing listing;
+    listing.alias = session.alias;
+    listing.listed = archiveRows(session.alias, listing.rows);
+    return listing;
+}
+
+ArchivedBoxesAdded addArchivedBoxes(const SessionSnapshot& session, const std::string& boxName)
+{
+    SessionOnThread here(session); // the league folder is the snapshot's
+    ArchivedBoxesAdded r;
+    r.alias = session.alias;
+    r.boxName = boxName;
+    r.added = archiveBoxesDownload(session.alias, boxName);
+    if (!r.added)
+        return r;
+    try {
+        r.archive = scanBoxArchive();
+    } catch (...) {
+        r.scanFault = currentErrorNumber();
+        r.archive = {};
+    }
+    return r;
+}
+
+bool commitArchivedBoxes(const ArchivedBoxesAdded& result)
+{
+    if (!result.added || result.scanFault != 0 || result.alias != gLeagueAlias)
+        return false;
+    setBoxArchive(result.archive);
+    return true;
 }

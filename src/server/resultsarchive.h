@@ -110,11 +110,50 @@ std::string boxArchiveKey(const std::string& fileName);
 // while both fields have at most three digits, and the true order beyond).
 bool boxArchiveNewer(const std::string& a, const std::string& b);
 
-// Rebuilds gBoxArchiveFiles and gBoxArchiveDir from the league folder's
-// "Archive\*.csv" (data folder + gLeagueDir): at most 3000 names, newest
-// first; the files from entry 184 on are deleted and the list kept at entries
-// 0 to 184. Returns the number of names kept.
+// The local box score archive as a scan of the league folder's
+// "Archive\*.csv" finds it.
+struct BoxArchive {
+    std::string dir;                // data folder + league folder + "ARCHIVE\"
+    std::vector<std::string> names; // the newest 184 at most, newest first
+};
+// Scans the league folder's archive (the session on this thread, else the
+// loaded league's): at most 3000 names, newest first; the files past the
+// newest 184 are deleted, the first one already gone ending that. Writes no
+// program state.
+BoxArchive scanBoxArchive();
+// On the GUI thread: gBoxArchiveFiles (entries 0 to 184) and gBoxArchiveDir
+// become the scan's.
+void setBoxArchive(const BoxArchive& archive);
+// Both in one, on the GUI thread. Returns the number of names kept.
 int boxArchiveRebuild();
 
 // The names gBoxArchiveFiles(0) .. (183) up to the first empty one, joined with "|".
 std::string boxArchiveListText();
+
+// ---- The window's listing and "Add Box Scores" -------------------------------------
+// Both run on a server job with the session the GUI thread took when it
+// asked; the GUI thread takes what they leave, unless another league has
+// been loaded meanwhile.
+
+// The league's archive rows (archiveRows), listed for the session's league.
+struct ArchiveListing {
+    std::string alias;
+    bool listed = false; // the query answered
+    std::vector<ArchiveRow> rows;
+};
+ArchiveListing listArchive(const SessionSnapshot& session);
+
+// The box score set of the league's row of that name downloaded into the
+// session's league folder (archiveBoxesDownload), and when it is there the
+// archive scanned again (scanBoxArchive).
+struct ArchivedBoxesAdded {
+    std::string alias;
+    std::string boxName;
+    bool added = false;  // the set's file is in the league's archive folder
+    int scanFault = 0;   // the run-time error number of a failed scan (0: none)
+    BoxArchive archive;  // the scan, when the set was added and the scan ran through
+};
+ArchivedBoxesAdded addArchivedBoxes(const SessionSnapshot& session, const std::string& boxName);
+// On the GUI thread: the scan of an added set becomes the box score index
+// (setBoxArchive) when its league is still the loaded one. True then.
+bool commitArchivedBoxes(const ArchivedBoxesAdded& result);

@@ -9,6 +9,7 @@
 
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "platform/strings.h"
 #include "ui/formevents.h"
 #include "ui/places.h"
@@ -19,7 +20,6 @@
 #include "kit/forms.h"
 #include "kit/msgbox.h"
 #include "kit/threads.h"
-#include "platform/runtime_error.h"
 #include "platform/textvalue.h"
 #include "server/packetimport.h"
 #include "server/resultsarchive.h"
@@ -49,12 +49,28 @@ ArchiveRow selectedRow()
     return archiveItemSplit(kResultsArchive.itemText(ResultsArchiveControl::ServerArchive, index));
 }
 
+const char* const kChooseSet = "Highlight the Result Set you want. Then choose either to Get Results or add only the "
+                               "box scores to your collection.";
+
+// The league's archive rows have come (on this, the GUI thread): they fill
+// the list while their league is still the loaded one.
+void listingArrived(const ArchiveListing& listing)
+{
+    if (listing.alias != gLeagueAlias)
+        return;
+    kResultsArchive.clearItems(ResultsArchiveControl::ServerArchive);
+    for (const ArchiveRow& row : listing.rows)
+        kResultsArchive.addItem(ResultsArchiveControl::ServerArchive, archiveItemText(row));
+    actionStatus(kChooseSet);
+}
+
 void opened()
 {
-    std::vector<ArchiveRow> rows;
-    archiveRows(gLeagueAlias, rows);
-    for (const ArchiveRow& row : rows)
-        kResultsArchive.addItem(ResultsArchiveControl::ServerArchive, archiveItemText(row));
+    // the league server lists the archive on a server job; the window says
+    // so until the rows come
+    actionStatus("Getting the archive listing from the league server . . .");
+    askServer(kResultsArchive.name(), [session = takeSessionSnapshot()] { return listArchive(session); },
+              listingArrived);
     kResultsArchive.setText(ResultsArchiveControl::ServerCaption, gLeagueAlias + " League Current Archive Listing");
     kResultsArchive.setText(
         ResultsArchiveControl::Warning,
@@ -155,10 +171,7 @@ void design()
                            1.75);
     kResultsArchive.create(ResultsArchiveControl::AddBoxScores, kit::ControlKind::Button,
                            "Add Box Scores to my Collection", 24, 20.75, 30, 1.75);
-    kResultsArchive.create(ResultsArchiveControl::ActionStatus, kit::ControlKind::Label,
-                           "Highlight the Result Set you want. Then choose either to Get Results or add only the box "
-                           "scores to your collection.",
-                           2, 23, 100, 1.5);
+    kResultsArchive.create(ResultsArchiveControl::ActionStatus, kit::ControlKind::Label, kChooseSet, 2, 23, 100, 1.5);
     kResultsArchive.setColors(ResultsArchiveControl::ActionStatus, 15, -1);
     kResultsArchive.create(ResultsArchiveControl::Warning, kit::ControlKind::MultiLineText, "", 2, 25, 96, 5);
     kResultsArchive.create(ResultsArchiveControl::Exit, kit::ControlKind::PictureButton, "", 101, 28.5, 3, 3);
@@ -211,6 +224,30 @@ void getResults(int& cid, int& cmsg, int& cval, int& cancel)
         gArchiveFetchBusy = 0;
 }
 
+// The set's download and the archive's scan have ended: the scan becomes the
+// box score index while its league is still loaded, and the window says how
+// it went.
+void boxScoresAdded(const ArchivedBoxesAdded& result, const std::string& statusBefore)
+{
+    const bool shown = kit::formExists(kResultsArchive.name());
+    if (shown)
+        kResultsArchive.enable(ResultsArchiveControl::AddBoxScores, true);
+    if (!result.added || result.alias != gLeagueAlias) {
+        // no set added, or another league's: the window shows what it showed
+        if (shown)
+            actionStatus(statusBefore);
+        return;
+    }
+    if (shown)
+        actionStatus(result.boxName + " added to " + result.alias + " box score archive.");
+    if (!commitArchivedBoxes(result)) {
+        kit::msgBoxPlain("", numText(result.scanFault) + " putting boxes into array");
+        return;
+    }
+    if (shown)
+        kit::post(kResultsArchive.name(), 0, kit::EvPosted, 1);
+}
+
 void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel)
 {
     (void)cid;
@@ -221,16 +258,13 @@ void addBoxScores(int& cid, int& cmsg, int& cval, int& cancel)
     const std::string boxName = selectedRow().boxName;
     if (boxName.empty())
         return;
-    if (!archiveBoxesDownload(gLeagueAlias, boxName))
-        return;
-    actionStatus(boxName + " added to " + gLeagueAlias + " box score archive.");
-    try {
-        boxArchiveRebuild();
-    } catch (...) {
-        kit::msgBoxPlain("", numText(currentErrorNumber()) + " putting boxes into array");
-        return;
-    }
-    kit::post(kResultsArchive.name(), 0, kit::EvPosted, 1);
+    // the download and the scan of the archive folder run on a server job;
+    // the button waits for them
+    const std::string statusBefore = kResultsArchive.text(ResultsArchiveControl::ActionStatus);
+    actionStatus("Adding " + boxName + " to the box score archive . . .");
+    kResultsArchive.enable(ResultsArchiveControl::AddBoxScores, false);
+    askServer(std::string(), [session = takeSessionSnapshot(), boxName] { return addArchivedBoxes(session, boxName); },
+              [statusBefore](const ArchivedBoxesAdded& result) { boxScoresAdded(result, statusBefore); });
 }
 
 } // namespace

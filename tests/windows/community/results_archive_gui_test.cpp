@@ -14,6 +14,8 @@
 #include "kit/controls.h"
 #include "kit/testdriver.h"
 #include "kit/threads.h"
+#include "leaguedata/boxscorelist.h"
+#include "platform/strings.h"
 #include "server/buildcheck.h"
 #include "server/notices.h"
 #include "server/resultsarchive.h"
@@ -30,7 +32,45 @@ namespace {
 namespace fs = std::filesystem;
 using hlxtest::waitFor;
 
-using ServerArchiveImportBesideTheGui = hlxtest::MainWindowFixture;
+class ServerArchiveImportBesideTheGui : public hlxtest::MainWindowFixture {
+protected:
+    // The league of a generated packet loaded in the main window, with the
+    // threads its loading starts ended.
+    void loadLeague(const hlxtest::LeagueServerEnv& env, datagen::PacketOptions o)
+    {
+        connect(env);
+        installPacket(o);
+        FORM2_Display("Form1");
+        kit::test::waitIdle(); // the packet waiting at the opening is in
+        ASSERT_TRUE(waitFor([&] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == o.teams; },
+                            std::chrono::minutes(3)));
+        ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
+                            std::chrono::minutes(3)))
+            << "the trade scan or the logo sync never ended";
+    }
+    // A row of the league's archive on the server; the rows go when the test ends.
+    void archiveRow(const std::string& packetName, const std::string& boxName, const std::string& packetBytes,
+                    const std::string& boxBytes)
+    {
+        if (!rowsGo_) {
+            cleanUp();
+            rowsGo_ = true;
+        }
+        hlxtest::adminExec(env_, "INSERT INTO `archive8` (`league`,`packet_name`,`box_name`,`packet_blob`,`box_blob`) "
+                                 "VALUES ('" + alias_ + "','" + packetName + "','" + boxName + "'," +
+                                     hlxtest::sqlBytes(packetBytes) + "," + hlxtest::sqlBytes(boxBytes) + ")");
+    }
+    void TearDown() override
+    {
+        if (rowsGo_)
+            cleanUp();
+        hlxtest::MainWindowFixture::TearDown();
+    }
+
+private:
+    void cleanUp() { hlxtest::adminExec(env_, "DELETE FROM `archive8` WHERE `league` = '" + alias_ + "'"); }
+    bool rowsGo_ = false;
+};
 
 // What the windows read of the session and of the loaded league, folded into
 // one value (the reads are what counts).
@@ -50,18 +90,11 @@ size_t readProgramState()
 TEST_F(ServerArchiveImportBesideTheGui, ImportRunsOnAWorkerAndTakesEffectOnTheGuiThread)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    connect(env);
     datagen::PacketOptions o;
     o.teams = 6;
     o.myTeam = 2;
     o.seed = 61;
-    installPacket(o);
-    FORM2_Display("Form1");
-    kit::test::waitIdle(); // the packet waiting at the opening is in
-    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }, std::chrono::minutes(3)));
-    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
-                        std::chrono::minutes(3)))
-        << "the trade scan or the logo sync never ended";
+    ASSERT_NO_FATAL_FAILURE(loadLeague(env, o));
     const std::string before = gLeague.gPacketId;
 
     // Another result set of the league in its archive, with the league
@@ -73,12 +106,7 @@ TEST_F(ServerArchiveImportBesideTheGui, ImportRunsOnAWorkerAndTakesEffectOnTheGu
     const fs::path zip = tmp_.path() / archived.fileName;
     std::string error;
     ASSERT_TRUE(datagen::writeZipArchive(zip, archived.members, &error)) << error;
-    const auto cleanUp = [this] { hlxtest::adminExec(env_, "DELETE FROM `archive8` WHERE `league` = '" + alias_ + "'"); };
-    cleanUp();
-    hlxtest::AtScopeEnd rowsGo(cleanUp);
-    hlxtest::adminExec(env, "INSERT INTO `archive8` (`league`,`packet_name`,`box_name`,`packet_blob`,`box_blob`) "
-                            "VALUES ('" + alias_ + "','" + archived.fileName + "','Box_1.csv'," +
-                                hlxtest::sqlBytes(hlxtest::readFile(zip)) + ",'')");
+    archiveRow(archived.fileName, "Box_1.csv", hlxtest::readFile(zip), "");
     hlxtest::adminExec(env, "UPDATE `property` SET `pass` = '" + archived.ownerPassword + "' WHERE `alias` = '" +
                                 alias_ + "'");
 
@@ -134,6 +162,108 @@ TEST_F(ServerArchiveImportBesideTheGui, ImportRunsOnAWorkerAndTakesEffectOnTheGu
     EXPECT_EQ(kMainWindow.text(MainWindowControl::LoadedResults), packetStampText(archived.fileName));
     EXPECT_TRUE(kit::isEnabled(kMainWindow.name(), 0)) << "the main window stays disabled after the import";
     EXPECT_TRUE(kResultsArchive.enabled(ResultsArchiveControl::GetResults));
+}
+
+} // namespace
+
+namespace {
+
+// The window's listing at its opening and its "Add Box Scores" beside the
+// GUI thread: the statements, the download and the archive folder's scan run
+// on server jobs while the GUI thread writes the session's globals and
+// repaints; the GUI thread alone takes their results, and drops them when
+// another league has been loaded meanwhile.
+TEST_F(ServerArchiveImportBesideTheGui, ListingAndBoxScoresRunOnAWorkerAndAnotherLeaguesAreDropped)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    datagen::PacketOptions o;
+    o.teams = 4;
+    o.myTeam = 1;
+    o.seed = 63;
+    ASSERT_NO_FATAL_FAILURE(loadLeague(env, o));
+    archiveRow("2027_200_x.zip", "Box_2027_200.csv", "p", "the newer set");
+    archiveRow("2027_199_x.zip", "Box_2027_199.csv", "p", "the older set");
+    // the box score archive as the league's import left it (older sets)
+    const std::string archiveBefore = boxArchiveListText();
+    registerWindow(resultsArchiveWindow());
+    const std::string league = gLeagueAlias, picture = (tmp_.path() / "archive.png").string();
+    // what the GUI thread does while a job runs: it writes the session's
+    // globals (with the values they hold) and reads the box score index, and
+    // draws the window
+    const auto guiMeanwhile = [&] {
+        gLeagueAlias = std::string(gLeagueAlias);
+        gLeagueDir = std::string(gLeagueDir);
+        nb_data_loc = std::string(nb_data_loc);
+        volatile size_t n = boxArchiveListText().size() + gBoxArchiveDir.size();
+        (void)n;
+        kit::test::renderPng(kResultsArchive.formName(), picture);
+    };
+    const auto anotherLeague = [&](bool loaded) { gLeagueAlias = loaded ? league + "x" : league; };
+    const auto listed = [] { return kResultsArchive.itemCount(ResultsArchiveControl::ServerArchive); };
+
+    // The opening lists the archive on a job: the window shows it is waiting,
+    // and the rows of a league no longer loaded never fill it.
+    FORM28_Display(kMainWindow.name());
+    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(kResultsArchive.text(ResultsArchiveControl::ActionStatus),
+              "Getting the archive listing from the league server . . .");
+    guiMeanwhile();
+    joinServerJobs(); // the rows wait for the GUI thread
+    anotherLeague(true);
+    kit::test::waitIdle();
+    EXPECT_EQ(listed(), 0);
+    anotherLeague(false);
+    kit::formClose(kResultsArchive.name());
+    kit::test::waitIdle();
+    FORM28_Display(kMainWindow.name());
+    guiMeanwhile();
+    ASSERT_TRUE(waitFor([&] { return listed() == 2; }, std::chrono::minutes(1)));
+    EXPECT_EQ(kResultsArchive.items(ResultsArchiveControl::ServerArchive),
+              (std::vector<std::string>{"2027_200_x.zip --> Box_2027_200.csv", "2027_199_x.zip --> Box_2027_199.csv"}));
+    EXPECT_EQ(kResultsArchive.text(ResultsArchiveControl::ActionStatus),
+              "Highlight the Result Set you want. Then choose either to Get Results or add only the box scores to "
+              "your collection.");
+
+    // Add Box Scores: the download and the scan run on a job, the button
+    // waits meanwhile; the index and the list change with the GUI thread's
+    // commit.
+    struct Case {
+        int row;
+        bool switched;
+        std::string file, bytes;
+    };
+    const Case cases[] = {{1, true, "Box_2027_199.csv", "the older set"}, {0, false, "Box_2027_200.csv", "the newer set"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        kResultsArchive.select(ResultsArchiveControl::ServerArchive, c.row);
+        kit::test::waitIdle();
+        const std::string statusBefore = kResultsArchive.text(ResultsArchiveControl::ActionStatus);
+        kit::test::click(kResultsArchive, ResultsArchiveControl::AddBoxScores);
+        EXPECT_FALSE(kResultsArchive.enabled(ResultsArchiveControl::AddBoxScores));
+        EXPECT_EQ(kResultsArchive.text(ResultsArchiveControl::ActionStatus),
+                  "Adding " + c.file + " to the box score archive . . .");
+        guiMeanwhile();
+        joinServerJobs();
+        // the set is in the league's folder; the index has not changed yet
+        EXPECT_EQ(hlxtest::readFile(folder() / "Archive" / c.file), c.bytes);
+        EXPECT_EQ(boxArchiveListText().find(c.file), std::string::npos);
+        anotherLeague(c.switched);
+        kit::test::waitIdle();
+        anotherLeague(false);
+        EXPECT_TRUE(kResultsArchive.enabled(ResultsArchiveControl::AddBoxScores));
+        if (c.switched) {
+            EXPECT_EQ(boxArchiveListText(), archiveBefore);
+            EXPECT_EQ(kResultsArchive.text(ResultsArchiveControl::ActionStatus), statusBefore);
+        } else {
+            // the scan found both sets, newest first
+            const std::string archive =
+                "Box_2027_200.csv|Box_2027_199.csv" + (archiveBefore.empty() ? "" : "|" + archiveBefore);
+            EXPECT_EQ(boxArchiveListText(), archive);
+            EXPECT_EQ(kResultsArchive.items(ResultsArchiveControl::LocalArchive), splitText(archive, '|'));
+            EXPECT_EQ(kResultsArchive.text(ResultsArchiveControl::ActionStatus),
+                      c.file + " added to " + league + " box score archive.");
+        }
+    }
 }
 
 } // namespace
