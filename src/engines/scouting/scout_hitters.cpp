@@ -215,8 +215,8 @@ ScoutHitterReport scoutHitterReportOf(const LeagueData& d, int period, int team,
     r.regular = c.regular;
     r.injured = c.injured;
     r.status = c.injured ? "Currently injured" : "Available";
-    r.summary = (maskText(scoutRate(b(Hits), b(AtBats)), ".000") + " AVG   " + numText(b(HomeRuns)) + " HR   " +
-                 numText(c.plateAppearances) + " Sim PA")
+    r.summary = (maskText(scoutRate(b(Hits), b(AtBats)), ".000") + " AVG   " + std::to_string(b(HomeRuns)) + " HR   " +
+                 std::to_string(c.plateAppearances) + " Sim PA")
                     .substr(0, 80);
 
     auto& m = r.metrics;

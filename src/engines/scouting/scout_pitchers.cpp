@@ -202,14 +202,14 @@ ScoutPitcherReport scoutPitcherReportOf(const LeagueData& d, int period, int tea
     r.injured = c.injured;
     r.role = c.expected ? "Expected Starter" : c.starts > 0 ? "Starting Pitcher" : "Relief Pitcher";
     r.status = c.injured ? "Currently injured" : "Available";
-    std::string summary = numText(p.one(Wins)) + "-" + numText(p.one(Losses));
+    std::string summary = std::to_string(p.one(Wins)) + "-" + std::to_string(p.one(Losses));
     if (p.one(Saves) > 0)
-        summary += "-" + numText(p.one(Saves));
+        summary += "-" + std::to_string(p.one(Saves));
     summary += "   " + maskText(era(p.one(EarnedRuns), c.outs), "0.00") + " ERA   " +
                maskText(c.outs < 1 ? 0.0f : static_cast<float>(c.outs) / 3.0f, "0.0") + " Sim IP   " +
-               numText(c.games) + " G";
+               std::to_string(c.games) + " G";
     if (c.starts > 0)
-        summary += "   " + numText(c.starts) + " GS";
+        summary += "   " + std::to_string(c.starts) + " GS";
     r.summary = summary.substr(0, 80);
 
     auto& m = r.metrics;
