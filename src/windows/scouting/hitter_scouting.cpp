@@ -95,19 +95,21 @@ void design()
     scoutCardLooks();
     const std::string f = kHitterScouting.name();
     kit::setColors(f, 0, 0, 36);
-    // the canvas first, so that the combo and its caption stay above it
-    kHitterScouting.create(C::Card, kit::ControlKind::Canvas, "", 0.125, 0.0625, 147.875, 43.875);
+    // the canvas fills the client area (no wider); the canvas first, so that the caption and the combo over it stay
+    // above it
+    kHitterScouting.create(C::Card, kit::ControlKind::Canvas, "", 0.125, 0.0625, 146.875, 43.9375);
     kHitterScouting.setColors(C::Card, 0, 36);
     kHitterScouting.setFont(C::Card, 4);
+    kHitterScouting.create(C::Caption, kit::ControlKind::Label, "Hitters Likely to Face", 116, 1.8125, 21.25, 1.9375, 0,
+                           "CI");
+    // on the card's band, in the window colour
+    kHitterScouting.setColors(C::Caption, 33, 522);
+    kHitterScouting.setFont(C::Caption, 782);
     kHitterScouting.create(C::Hitters, kit::ControlKind::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 109.5, 3.1875,
-                           35.625, 22.625, 0, "$JOT");
+                           35.625, 1.5, 0, "$JOT");
     kHitterScouting.setFont(C::Hitters, 782);
     kHitterScouting.call(kit::setOwnerDrawn, C::Hitters, true);
     kHitterScouting.select(C::Hitters, 0);
-    kHitterScouting.create(C::Caption, kit::ControlKind::Label, "Hitters Likely to Face", 116, 1.8125, 21.25, 1.9375, 0,
-                           "CI");
-    kHitterScouting.setColors(C::Caption, 33, 15);
-    kHitterScouting.setFont(C::Caption, 782);
     paintCard();
 }
 

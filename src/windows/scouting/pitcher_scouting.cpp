@@ -47,7 +47,8 @@ void design()
 {
     scoutCardLooks();
     kit::setColors(kPitcherScouting.name(), 0, 0, 36);
-    kPitcherScouting.create(C::Card, kit::ControlKind::Canvas, "", 0, 0, 142.25, 44);
+    // the canvas fills the client area
+    kPitcherScouting.create(C::Card, kit::ControlKind::Canvas, "", 0, 0, 142, 44);
     kPitcherScouting.setColors(C::Card, 0, 36);
     kPitcherScouting.setFont(C::Card, 4);
     paintCard();

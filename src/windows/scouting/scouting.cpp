@@ -126,7 +126,17 @@ void scoutCardLooks()
 
 void scoutNextGame(bool wantPitchers)
 {
-    const UpcomingGames games = upcomingGamesOf(gLeague);
+    // a league whose expected starters were never projected (no result came
+    // in since its files were made) is projected on a copy first
+    UpcomingGames games;
+    if (trimBlanks(gLeague.gScoutStarter.value(gLeague.gMyTeam, 1)).empty()) {
+        LeagueData projected = gLeague;
+        projected.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
+        scoutRotationOf(projected);
+        games = upcomingGamesOf(projected);
+    } else {
+        games = upcomingGamesOf(gLeague);
+    }
     for (size_t i = 0; i < games.rows.size() && i < games.preview.size(); ++i) {
         const int team = static_cast<int>(valText(games.preview[i][0]));
         if (team < 1 || team > gLeague.gNumTeams)
