@@ -51,12 +51,6 @@ enum Pitch2 : int {
 
 constexpr int kKeepLeast = 8, kKeepMost = 11;
 
-long long teamGames(const LeagueData& d, int period, int team)
-{
-    return static_cast<long long>(d.gTeamRecord.get(period, team, 1)) + d.gTeamRecord.get(period, team, 2) +
-           d.gTeamRecord.get(period, team, 3);
-}
-
 struct HitterLine {
     const LeagueData& d;
     int period, team, slot;
@@ -141,21 +135,19 @@ void hitterNotes(ScoutHitterReport& r)
 std::vector<ScoutHitterCandidate> scoutHitterCandidates(const LeagueData& d, int period, int team)
 {
     std::vector<ScoutHitterCandidate> out;
-    const long long games = teamGames(d, period, team);
+    const long long games = scoutTeamGames(d, period, team);
     if (games < 1)
         return out;
     int regulars = 0;
     for (int s = 0; s <= d.brLimit; ++s) {
-        if (d.gBatterName.get(team, s) == "OPEN" || d.gBatterCondition.get(team, s, 0, 0) != 0.0f ||
-            d.gBatterCondition.get(team, s, 2, 0) >= 2.0f)
+        if (d.gBatterName.get(team, s) == "OPEN" || scoutGone(d.gBatterCondition, team, s))
             continue;
         const HitterLine b{d, period, team, s};
         ScoutHitterCandidate c;
         c.slot = s;
         c.plateAppearances = b(AtBats) + b(Walks) + b(SacrificeHits) + b(SacrificeFlies) + b(HitByPitch);
         c.regular = static_cast<double>(c.plateAppearances) >= 3.0 * static_cast<double>(games);
-        c.injured = d.gBatterCondition.get(team, s, 4, 0) > 0.0f &&
-                    static_cast<int>(std::floor(d.gBatterCondition.get(team, s, 1, 2) * 100.0f)) < 100;
+        c.injured = scoutInjured(d.gBatterCondition, team, s);
         regulars += c.regular ? 1 : 0;
         out.push_back(c);
     }
@@ -164,10 +156,7 @@ std::vector<ScoutHitterCandidate> scoutHitterCandidates(const LeagueData& d, int
         for (size_t r = j + 1; r < out.size(); ++r)
             if (out[j].plateAppearances < out[r].plateAppearances)
                 std::swap(out[j], out[r]);
-    int keep = regulars < kKeepLeast ? kKeepLeast : regulars > kKeepMost ? kKeepMost : regulars;
-    if (keep > static_cast<int>(out.size()))
-        keep = static_cast<int>(out.size());
-    out.resize(static_cast<size_t>(keep));
+    out.resize(static_cast<size_t>(scoutKeepCount(regulars, kKeepLeast, kKeepMost, static_cast<int>(out.size()))));
     return out;
 }
 

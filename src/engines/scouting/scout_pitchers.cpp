@@ -128,14 +128,12 @@ void pitcherNotes(ScoutPitcherReport& r)
 std::vector<ScoutPitcherCandidate> scoutPitcherCandidates(const LeagueData& d, int period, int team, int expectedSlot)
 {
     std::vector<ScoutPitcherCandidate> out;
-    const long long games = static_cast<long long>(d.gTeamRecord.get(period, team, 1)) +
-                            d.gTeamRecord.get(period, team, 2) + d.gTeamRecord.get(period, team, 3);
+    const long long games = scoutTeamGames(d, period, team);
     if (games < 1)
         return out;
     int counted = 0;
     for (int s = 0; s <= d.prLimit; ++s) {
-        if (d.gPitcherName.get(team, s) == "OPEN" || d.gPitcherCondition.get(team, s, 0, 0) != 0.0f ||
-            d.gPitcherCondition.get(team, s, 2, 0) >= 2.0f)
+        if (d.gPitcherName.get(team, s) == "OPEN" || scoutGone(d.gPitcherCondition, team, s))
             continue;
         const PitcherLine p{d, period, team, s};
         ScoutPitcherCandidate c;
@@ -146,8 +144,7 @@ std::vector<ScoutPitcherCandidate> scoutPitcherCandidates(const LeagueData& d, i
         c.starts = p.one(Starts);
         c.expected = s == expectedSlot;
         c.regular = static_cast<float>(c.outs) / 3.0f / static_cast<float>(games) >= 0.33f;
-        c.injured = d.gPitcherCondition.get(team, s, 4, 0) > 0.0f &&
-                    static_cast<int>(std::floor(d.gPitcherCondition.get(team, s, 1, 2) * 100.0f)) < 100;
+        c.injured = scoutInjured(d.gPitcherCondition, team, s);
         counted += c.regular || c.expected ? 1 : 0;
         out.push_back(c);
     }
@@ -156,10 +153,7 @@ std::vector<ScoutPitcherCandidate> scoutPitcherCandidates(const LeagueData& d, i
             if (out[j].expected < out[r].expected ||
                 (out[j].expected == out[r].expected && out[j].battersFaced < out[r].battersFaced))
                 std::swap(out[j], out[r]);
-    int keep = counted < kKeepLeast ? kKeepLeast : counted > kKeepMost ? kKeepMost : counted;
-    if (keep > static_cast<int>(out.size()))
-        keep = static_cast<int>(out.size());
-    out.resize(static_cast<size_t>(keep));
+    out.resize(static_cast<size_t>(scoutKeepCount(counted, kKeepLeast, kKeepMost, static_cast<int>(out.size()))));
     return out;
 }
 

@@ -60,6 +60,28 @@ ScoutMetric scoutGrade(float player, float league, float base, float slope, bool
 
 float scoutRate(long long a, long long b) { return b < 1 ? 0.0f : static_cast<float>(a) / static_cast<float>(b); }
 
+long long scoutTeamGames(const LeagueData& d, int period, int team)
+{
+    return static_cast<long long>(d.gTeamRecord.get(period, team, 1)) + d.gTeamRecord.get(period, team, 2) +
+           d.gTeamRecord.get(period, team, 3);
+}
+
+bool scoutGone(const SglArray<4>& condition, int team, int slot)
+{
+    return condition.get(team, slot, 0, 0) != 0.0f || condition.get(team, slot, 2, 0) >= 2.0f;
+}
+
+bool scoutInjured(const SglArray<4>& condition, int team, int slot)
+{
+    return condition.get(team, slot, 4, 0) > 0.0f &&
+           static_cast<int>(std::floor(condition.get(team, slot, 1, 2) * 100.0f)) < 100;
+}
+
+int scoutKeepCount(int counted, int least, int most, int candidates)
+{
+    return std::min(std::clamp(counted, least, most), candidates);
+}
+
 void scoutAddNote(std::vector<ScoutNote>& notes, int kind, int priority, int weight, const std::string& text)
 {
     std::string t = trimBlanks(text);

@@ -73,6 +73,18 @@ void scoutSortNotes(std::vector<ScoutNote>& notes);
 // "".
 std::string scoutNoteText(const std::vector<ScoutNote>& notes, int i);
 
+// Won + lost + tied of the team in the period.
+long long scoutTeamGames(const LeagueData& d, int period, int team);
+// A player's condition (gBatterCondition or gPitcherCondition): gone when
+// cell [0][0] is not 0 or cell [2][0] is 2 or more; injured when the injury
+// code [4][0] is above 0 and the playing capacity [1][2] x 100, rounded
+// down, is below 100.
+bool scoutGone(const SglArray<4>& condition, int team, int slot);
+bool scoutInjured(const SglArray<4>& condition, int team, int slot);
+// How many candidates a report keeps: counted raised to least, lowered to
+// most and to the candidates there are.
+int scoutKeepCount(int counted, int least, int most, int candidates);
+
 // A note from the first band that holds the metric's score: from, to (both
 // included), priority, text; the weight is the metric's reliability.
 struct ScoutBand {
