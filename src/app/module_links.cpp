@@ -26,6 +26,7 @@
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tab_pitching.h"
 #include "windows/portal/portal.h"
+#include "windows/scouting/scouting.h"
 
 void installModuleServices()
 {
@@ -65,6 +66,14 @@ void installModuleServices()
     s.playerProfile = [](int team, int kind, int slot) { return player_profile(team, kind, slot); };
     s.usageLight = [](int team, int pool, float realPlay, int remaining, const std::string& mark) {
         return rplLight(team, pool, realPlay, remaining, mark);
+    };
+    // opponent scouting from the upcoming games: the hitters (no pitcher
+    // slot) or the pitchers with the named one as the expected starter
+    s.scout = [](const std::string& parent, int opponent, int pitcherSlot, int park, const std::string& game) {
+        if (pitcherSlot < 0)
+            scoutHitters(parent, 1, opponent, park, game);
+        else
+            scoutPitchers(parent, 1, opponent, pitcherSlot, park, game);
     };
     // the desktop: its opener, and the end of the process
     s.openExternal = [](const std::string& target) { return kit::openExternal(target); };

@@ -39,6 +39,8 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM36", "windows/community/join_league", "Join a League"},
         {"FORM36A", "windows/community/join_status", "Status of Join League Request"},
         {"FORM37", "windows/community/franchise_profile", "the available franchise profile"},
+        {"FORM39B", "windows/scouting/hitter_scouting", "Scouting Opposing Hitters", true},
+        {"FORM39P", "windows/scouting/pitcher_scouting", "Scouting Opposing Pitcher", true},
         {"FORM42", "windows/office/team_finances", "Team Finances", true},
         {"FORM43", "windows/office/values_table", "the values table"},
         {"FORM44", "windows/office/net_worth", "the net worth projection"},

@@ -1,5 +1,6 @@
 #include "engines/rules/upcoming.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "frame/errortrap.h"
@@ -154,9 +155,10 @@ void scoutRotationOf(LeagueData& d)
             at = 1;
         const int slot = size >= 1 ? d.gRotation.get(opp, at) : -1;
         std::string status;
+        // a standard rotation is likely; an unknown (2) or extended (4) one is not
         if (kind[static_cast<size_t>(opp)] == 1)
             status = "Likely";
-        else if (kind[static_cast<size_t>(opp)] == 2)
+        else if (kind[static_cast<size_t>(opp)] == 2 || kind[static_cast<size_t>(opp)] == 4)
             status = "Unknown";
         if (fieldOfText(d.gTeamOwnership.get(opp), 2, '|').rfind("League Owned", 0) == 0)
             status = "Scheduled";
@@ -169,29 +171,37 @@ void scoutRotationOf(LeagueData& d)
         const std::string hand = known ? d.gPitcherThrows.get(opp, slot) : std::string();
         return name + "," + hand + "," + status;
     };
-    for (int day = std::max(1, d.gTodayIndex); day <= 211 && day <= kScheduleDays; ++day) {
+    const auto full = [&] { return std::all_of(entry.begin() + 1, entry.end(), [](int e) { return e > 15; }); };
+    for (int day = std::max(1, d.gTodayIndex); day <= 211 && day <= kScheduleDays && !full(); ++day) {
         const std::string date = d.gDayDate.get(day);
         for (int t = 1; t <= teams; ++t) {
             int& e = entry[static_cast<size_t>(t)];
-            if (e > 15)
-                continue;
             const std::string s = d.gScheduleText.get(t, day);
             const std::string sides = fieldOfText(s, 2, ',');
             const size_t at = sides.find('@');
             const int away = at == std::string::npos ? 0 : textToInt(sides.substr(0, at));
             const int home = at == std::string::npos ? 0 : textToInt(sides.substr(at + 1));
             const int opp = textToInt(fieldOfText(s, 3, ','));
-            if (at == std::string::npos || (away != t && home != t) || opp < 1 || opp > teams || opp == t) {
+            const bool game =
+                at != std::string::npos && (away == t || home == t) && opp >= 1 && opp <= teams && opp != t;
+            const bool doubleHeader = game && s.find("(2)") != std::string::npos;
+            if (e > 15) {
+                // t's table is full, but its games still move its opponents' rotations on
+                if (game)
+                    for (int g = doubleHeader ? 2 : 1; g > 0; --g)
+                        starter(opp);
+                continue;
+            }
+            if (!game) {
                 d.gScoutStarter.set(t, e, date + ",No Game|");
                 ++e;
                 continue;
             }
-            const bool doubleHeader = s.find("(2)") != std::string::npos;
             char homeText[16];
             std::snprintf(homeText, sizeof homeText, "%02d", home);
             const std::string opponent = d.gTeamName.get(opp);
-            d.gScoutStarter.set(t, e,
-                                date + (doubleHeader ? "(1) " : "") + "," + opponent + "," + starter(opp) + "," + homeText);
+            d.gScoutStarter.set(
+                t, e, date + (doubleHeader ? "(1) " : "") + "," + opponent + "," + starter(opp) + "," + homeText);
             if (doubleHeader) {
                 ++e;
                 if (e <= 17)

@@ -64,9 +64,11 @@ int diagGamesToCheck(int mode);
 // starter at the opponent's next rotation position (a working copy of
 // gRotationNext, wrapping at gRotationSize; a double-header takes two). An
 // entry is "date[(1) |(2) ],opponent,pitcher,hand,status,home" with status
-// "Likely" (rotation type 1), "Unknown" (type 2), "Scheduled" (league-owned
-// opponent) or "Injured", home formatted "00"; a day without a game is
-// "date,No Game|". A team stops after 15 entries. The league's own
-// gRotationNext is not changed.
+// "Likely" (rotation type 1), "Unknown" (type 2, and type 4, the extended
+// rotation), "Scheduled" (league-owned opponent) or "Injured", home formatted
+// "00"; a day without a game is "date,No Game|". A team's entries stop after
+// 15 (16 when a double-header takes the 15th), yet its later games still move
+// its opponents' rotations on, so every team's starters follow all its games.
+// The league's own gRotationNext is not changed.
 void scoutRotationOf(LeagueData& d);
 int scout_rotation();

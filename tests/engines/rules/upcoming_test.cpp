@@ -224,3 +224,113 @@ TEST(UpcomingGames, ExpectedStartersFollowEveryOpponentsRotation)
     for (int t = 1; t <= 3; ++t)
         EXPECT_EQ(d.gRotationNext.get(t), rotation[t][1]) << t;
 }
+
+namespace {
+
+// Three teams whose rotations hold slots 0 to 4 at positions 1 to 5 (type 1,
+// next position 1), pitchers named "P" + team + slot, every day "Apr d".
+LeagueData rotationLeague()
+{
+    LeagueData d;
+    createLeagueArrays(d);
+    d.gNumTeams = 3;
+    d.prLimit = 5;
+    d.gTodayIndex = 1;
+    const char* names[] = {"", "Alpha", "Bravo", "Cedar"};
+    for (int t = 1; t <= 3; ++t) {
+        d.gTeamName.set(t, names[t]);
+        d.gTeamOwnership.set(t, "1|Kemp|4");
+        for (int s = 0; s <= 5; ++s) {
+            d.gPitcherName.set(t, s, "P" + std::to_string(t) + std::to_string(s));
+            d.gPitcherThrows.set(t, s, "R");
+        }
+        d.gRotationSize.set(t, 5);
+        d.gRotationNext.set(t, 1);
+        d.gRotationMode.set(t, 1);
+        for (int p = 1; p <= 5; ++p)
+            d.gRotation.set(t, p, static_cast<int16_t>(p - 1));
+    }
+    for (int day = 1; day <= kScheduleDays; ++day)
+        d.gDayDate.set(day, "Apr " + std::to_string(day));
+    return d;
+}
+
+// a meets b (a at home) on the day, twice on a double-header
+void meet(LeagueData& d, int day, int a, int b, bool doubleHeader = false)
+{
+    const std::string tail = doubleHeader ? ",,,,(2)" : ",,,";
+    d.gScheduleText.set(a, day, std::to_string(day) + "," + std::to_string(b) + "@" + std::to_string(a) + "," +
+                                    std::to_string(b) + tail);
+    d.gScheduleText.set(b, day, std::to_string(day) + "," + std::to_string(b) + "@" + std::to_string(a) + "," +
+                                    std::to_string(a) + tail);
+}
+
+} // namespace
+
+TEST(UpcomingGames, ExpectedStartersAtTheTableEdges)
+{
+    struct Entry {
+        int team, entry;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        void (*setUp)(LeagueData&);
+        std::vector<Entry> entries;
+    } cases[] = {
+        {"a depth of 5 from position 4 starts 4, 5, 1, 2",
+         [](LeagueData& d) {
+             d.gRotationNext.set(2, 4);
+             for (int day = 1; day <= 4; ++day)
+                 meet(d, day, 1, 2);
+         },
+         {{1, 1, "Apr 1,Bravo,P23,R,Likely,01"},
+          {1, 2, "Apr 2,Bravo,P24,R,Likely,01"},
+          {1, 3, "Apr 3,Bravo,P20,R,Likely,01"},
+          {1, 4, "Apr 4,Bravo,P21,R,Likely,01"}}},
+        {"an extended rotation (type 4) is not known",
+         [](LeagueData& d) {
+             d.gRotationMode.set(2, 4);
+             meet(d, 1, 1, 2);
+         },
+         {{1, 1, "Apr 1,Bravo,P20,R,Unknown,01"}, {2, 1, "Apr 1,Alpha,P10,R,Likely,01"}}},
+        {"a double-header on the 15th entry writes a 16th",
+         [](LeagueData& d) {
+             for (int day = 1; day <= 20; ++day)
+                 meet(d, day, 1, 2, day == 15);
+         },
+         {{1, 14, "Apr 14,Bravo,P23,R,Likely,01"},
+          {1, 15, "Apr 15(1) ,Bravo,P24,R,Likely,01"},
+          {1, 16, "Apr 15(2) ,Bravo,P20,R,Likely,01"},
+          {1, 17, ""},
+          {3, 15, "Apr 15,No Game|"},
+          {3, 16, ""}}},
+        {"a team whose table is full still moves its opponents' rotations on",
+         [](LeagueData& d) {
+             // Alpha and Cedar: two double-headers fill Alpha's table on day 13
+             meet(d, 1, 1, 3, true);
+             meet(d, 2, 1, 3, true);
+             meet(d, 14, 1, 3); // Cedar's 5th starter
+             meet(d, 15, 2, 3); // so Bravo meets Cedar's 1st
+         },
+         {{1, 4, "Apr 2(2) ,Cedar,P33,R,Likely,01"},
+          {1, 15, "Apr 13,No Game|"},
+          {1, 16, ""},
+          {2, 14, "Apr 14,No Game|"},
+          {2, 15, "Apr 15,Cedar,P30,R,Likely,02"}}},
+        {"today past the last day leaves the table empty",
+         [](LeagueData& d) {
+             d.gTodayIndex = 212;
+             meet(d, 211, 1, 2);
+         },
+         {{1, 1, ""}, {2, 1, ""}, {3, 1, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeagueData d = rotationLeague();
+        c.setUp(d);
+        scoutRotationOf(d);
+        for (const Entry& e : c.entries)
+            EXPECT_EQ(d.gScoutStarter.get(e.team, e.entry), e.text) << e.team << "/" << e.entry;
+    }
+}

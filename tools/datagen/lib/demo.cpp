@@ -544,6 +544,43 @@ void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
     d.gSimAlert.set(3, "- Home attendance rose 8% over the last homestand.");
 }
 
+// The other teams' rotations as the scouting sees them: a standard rotation
+// (type 1) of pitchers that are not gone, every third team an extended one
+// (type 4, six deep), and the first starter of every fourth team hurt
+// (injury code 3 at half capacity).
+static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
+{
+    if (t == myTeam)
+        return;
+    d.gRotationMode.set(t, 1);
+    if (t % 3 == 0) {
+        d.gRotationMode.set(t, 4);
+        d.gRotationSize.set(t, 6);
+        d.gRotation.set(t, 6, static_cast<int16_t>((d.gRotation.get(t, 1) + 1) % (d.prLimit + 1)));
+    }
+    // a rotation holds pitchers of the team, none of them gone
+    for (int i = 1; i <= d.gRotationSize.get(t); ++i) {
+        const int slot = d.gRotation.get(t, i);
+        d.gPitcherCondition.set(t, slot, 0, 0, 0.0f);
+        d.gPitcherCondition.set(t, slot, 2, 0, 0.0f);
+    }
+    // monthly lines that hold together: hits within the at-bats (slots as
+    // batters), earned runs within the innings (slots as pitchers)
+    for (int s = 0; s <= d.gMonthStats.ubound(2); ++s)
+        for (int m = 0; m <= 5; ++m) {
+            const int atBats = d.gMonthStats.get(t, s, m, 0), outs = d.gMonthStats.get(t, s, m, 3);
+            d.gMonthStats.set(t, s, m, 1, static_cast<int16_t>(d.gMonthStats.get(t, s, m, 1) % (atBats / 3 + 1)));
+            d.gMonthStats.set(t, s, m, 4, static_cast<int16_t>(d.gMonthStats.get(t, s, m, 4) % (outs / 6 + 1)));
+        }
+    if (t % 4 == 1) {
+        const int slot = d.gRotation.get(t, 1);
+        d.gPitcherCondition.set(t, slot, 0, 0, 0.0f);
+        d.gPitcherCondition.set(t, slot, 2, 0, 0.0f);
+        d.gPitcherCondition.set(t, slot, 4, 0, 3.0f);
+        d.gPitcherCondition.set(t, slot, 1, 2, 0.5f);
+    }
+}
+
 GeneratedPacket demoPacket(const DemoOptions& o, int day)
 {
     PacketOptions po;
@@ -560,7 +597,10 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.showcaseFirst = o.day - 4;
     po.showcaseLast = o.day + 1;
     po.shapeLeague = shapeOfficeLeague;
-    po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) { shapeOfficeTeam(d, t, my); };
+    po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
+        shapeOfficeTeam(d, t, my);
+        shapeScoutingTeam(d, t, my);
+    };
     GeneratedPacket g = generatePacket(po);
     LeagueData& d = g.league;
 

@@ -1,0 +1,3 @@
+#pragma once
+// The scouting windows' rows of the dispatch table.
+void registerScoutingWindows();
