@@ -13,6 +13,7 @@
 #include "app/registry_office.h"
 #include "app/registry_personnel.h"
 #include "app/registry_replay.h"
+#include "app/registry_reports.h"
 #include "app/window_index.h"
 #include "frame/dispatch.h"
 
@@ -31,5 +32,6 @@ void registerAllWindows()
     registerOfficeWindows();
     registerPersonnelWindows();
     registerReplayWindows();
+    registerReportsWindows();
     setLeagueWindows(leagueWindowNames());
 }
