@@ -482,14 +482,14 @@ bool fillReportList(const std::string& form, int control, const ReportList& list
 
 // ---- The owner-drawn selectors ---------------------------------------------------------------
 
-int selectorItemHeight(int font)
+int reportSelectorHeight(int font)
 {
     int w = 0, h = 0;
     kit::textSize("XXX", font, w, h);
     return static_cast<int>(std::floor(1.25 * h));
 }
 
-void drawSelectorItem(const std::string& form, int control, int font, SelectorLook look)
+void drawReportSelectorItem(const std::string& form, int control, int font, SelectorLook look)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)

@@ -137,6 +137,6 @@ enum class SelectorLook : int {
 // 526; the look's frames (523, 524); the item text centred in the font,
 // 525 when disabled or greyed, else 521 selected, else 520. An item index
 // below 0 (an empty list) paints nothing.
-void drawSelectorItem(const std::string& form, int control, int font, SelectorLook look);
+void drawReportSelectorItem(const std::string& form, int control, int font, SelectorLook look);
 // The selector's item height: INT(1.25 x the height of "XXX" in the font).
-int selectorItemHeight(int font);
+int reportSelectorHeight(int font);

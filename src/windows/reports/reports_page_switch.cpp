@@ -128,12 +128,12 @@ void Form31_ExitButton(int cid, int cmsg)
         kit::formClose(W.name());
 }
 
-void Form31_SelectorMeasure(int font) { kit::ownerMeasureAnswer(selectorItemHeight(font)); }
+void Form31_SelectorMeasure(int font) { kit::ownerMeasureAnswer(reportSelectorHeight(font)); }
 
 void Form31_SelectorDraw(StatisticalReportsControl control, int font)
 {
     const SelectorLook look = control == C::League     ? SelectorLook::League
                               : control == C::Category ? SelectorLook::Category
                                                        : SelectorLook::Plain;
-    drawSelectorItem(W.name(), W.id(control), font, look);
+    drawReportSelectorItem(W.name(), W.id(control), font, look);
 }

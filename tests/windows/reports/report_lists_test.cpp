@@ -49,9 +49,9 @@ void events(std::string& form, int& control, int& event, int& value, int&)
     if (control == kList)
         reportListEvents(form, control, reportList(), event, value);
     else if (control == kSelector && event == kit::EvOwnerDraw)
-        drawSelectorItem(form, control, 9, SelectorLook::Plain);
+        drawReportSelectorItem(form, control, 9, SelectorLook::Plain);
     else if (control == kSelector && event == kit::EvMeasureItem)
-        kit::ownerMeasureAnswer(selectorItemHeight(9));
+        kit::ownerMeasureAnswer(reportSelectorHeight(9));
 }
 
 class ReportLists : public ::testing::Test {
@@ -215,7 +215,7 @@ TEST_F(ReportLists, SelectorItemsPaintSelectedAndUnselected)
     kit::test::waitIdle();
     int w = 0, h = 0;
     kit::textSize("XXX", 9, w, h);
-    EXPECT_EQ(selectorItemHeight(9), static_cast<int>(1.25 * h));
+    EXPECT_EQ(reportSelectorHeight(9), static_cast<int>(1.25 * h));
     const std::string file = ::testing::TempDir() + "report_selector.png";
     ASSERT_TRUE(kit::test::renderPng(kForm, file));
     const std::string shot = kit::pictureLoad(file);
