@@ -124,10 +124,11 @@ void control(C c, K kind, const std::string& text, double column, double row, do
     gDesignPlaces.push_back({c, {column, row, width, height}});
 }
 
-void selector(C c, const std::string& items, double column, double row, double width, double height, int layer,
-              int font)
+// An owner-drawn selector: one line high (the kit drops its list below it).
+void selector(C c, const std::string& items, double column, double row, double width, int layer, int font)
 {
-    control(c, K::ComboBox, items, column, row, width, height, layer, "$OTV");
+    constexpr double kSelectorRows = 1.5;
+    control(c, K::ComboBox, items, column, row, width, kSelectorRows, layer, "$OTV");
     W.call(kit::setOwnerDrawn, c, true);
     W.setFont(c, font);
     W.select(c, 0);
@@ -147,7 +148,7 @@ void design()
     W.setColors(C::Form, 0, 36);
 
     // page 1: schedules (the calendar, facts and progress canvases come with the schedule module)
-    selector(C::ScheduleTeam, kPlaceholderItems, 94.875, 8.5625, 28.125, 18.125, 1, kFontSelector);
+    selector(C::ScheduleTeam, kPlaceholderItems, 94.875, 8.5625, 28.125, 1, kFontSelector);
     control(C::PrevMonth, K::Button, "<<", 20.25, 8.5625, 7.375, 1.1875, 1, "FT");
     control(C::NextMonth, K::Button, ">>", 28.375, 8.5625, 7.375, 1.1875, 1, "FT");
     control(C::Graphs, K::Button, "Graphs", 20.25, 9.875, 7.375, 1.1875, 1, "T");
@@ -163,19 +164,19 @@ void design()
     control(C::TeamPager, K::Pager, "", 19.75, 8.375, 138.25, 37.125, 2, "HNV");
     control(C::IndividualPager, K::Pager, "", 19.75, 8.375, 138.25, 37.125, 3, "HNV");
     // page 5: the team profile's team
-    selector(C::ProfileTeam, kPlaceholderItems, 129.875, 8.3125, 28.125, 18.125, 5, kFontSelector);
+    selector(C::ProfileTeam, kPlaceholderItems, 129.875, 8.3125, 28.125, 5, kFontSelector);
     control(C::ProfileLabel, K::Label, "Team Profile:", 117.75, 8.5, 10.875, 1.1875, 5, "I");
     W.setColors(C::ProfileLabel, 32, 15);
     W.setFont(C::ProfileLabel, kFontSemibold10);
     // page 8: the news categories
-    selector(C::NewsCategory, kPlaceholderItems, 128.125, 8.4375, 27.375, 16.875, 8, kFontSmall);
+    selector(C::NewsCategory, kPlaceholderItems, 128.125, 8.4375, 27.375, 8, kFontSmall);
     W.setColors(C::NewsCategory, 15, 1);
     // page 9: the matchups' scope and team
-    selector(C::MatchupScope, kMatchupScopeItems, 45.5, 8.375, 20.25, 5.9375, 9, kFontSmall);
-    selector(C::MatchupTeam, kPlaceholderItems, 19.625, 8.375, 26, 31.25, 9, kFontSmall);
+    selector(C::MatchupScope, kMatchupScopeItems, 45.5, 8.375, 20.25, 9, kFontSmall);
+    selector(C::MatchupTeam, kPlaceholderItems, 19.625, 8.375, 26, 9, kFontSmall);
     W.setTooltip(C::MatchupTeam, "Select a Team");
     // page 10: the game state of the records by inning
-    selector(C::GameState, kGameStateItems, 19.75, 8.3125, 14.75, 7.5, 10, kFontSelector);
+    selector(C::GameState, kGameStateItems, 19.75, 8.3125, 14.75, 10, kFontSelector);
 
     // layer 0: the left column, the title, the banner and the sidebar
     control(C::Sidebar, K::Canvas, "", 0.125, 0.0625, 19.625, 45.5, 0);
@@ -186,8 +187,8 @@ void design()
         W.call(kit::setPicture, C::Exit, exitPicture);
         kit::pictureFree(exitPicture);
     }
-    selector(C::Period, kPeriodItems, 2.5, 8.4375, 15.125, 6.125, 0, kFontSmall);
-    selector(C::League, kLeagueItems, 2.5, 10.5, 15.125, 6.125, 0, kFontSmall);
+    selector(C::Period, kPeriodItems, 2.5, 8.4375, 15.125, 0, kFontSmall);
+    selector(C::League, kLeagueItems, 2.5, 10.5, 15.125, 0, kFontSmall);
     for (C c : {C::Period, C::League})
         W.setColors(c, 31, 0);
     control(C::Title, K::Label, "Schedule", 104.5, 1, 53.25, 2.625, 0, "IL");
@@ -337,7 +338,7 @@ void loaded()
     // the legend of the marks the lists put beside player names
     kit::defineFont(kFontStatus, "Calibri", 12, "");
     W.setFont(C::StatusBar, kFontStatus);
-    const int part = kit::columnsToPixels(20);
+    const int part = kit::columnsToPixels(26);
     kit::statusBarPanes(form, W.id(C::StatusBar), {part, 2 * part, 3 * part});
     kit::statusBarSetText(form, W.id(C::StatusBar), 0, "TM - Player in CAR mode");
     kit::statusBarSetText(form, W.id(C::StatusBar), 1, "\x86 - Poison Team/Player");

@@ -93,11 +93,12 @@ protected:
             out.push_back(cellShownText(kit::lvCell(kForm, kList, r, column)));
         return out;
     }
-    // A pixel of row r, x pixels from the left, `fromBottom` pixels above its bottom edge.
+    // A pixel of row r, x pixels from the left, `fromBottom` pixels above its
+    // bottom edge (the rows start under the list's one-pixel frame and its header).
     static kit::Colour rowPixel(int r, int x, int fromBottom)
     {
         const int h = kit::lvRowHeight(kForm, kList);
-        return kit::lvPixel(kForm, kList, x, kit::lvHeaderHeight(kForm, kList) + (r + 1) * h - 1 - fromBottom);
+        return kit::lvPixel(kForm, kList, x, 1 + kit::lvHeaderHeight(kForm, kList) + (r + 1) * h - 1 - fromBottom);
     }
 };
 
@@ -111,12 +112,13 @@ TEST(ReportListMasks, CellTextsOfTheMasks)
         const char* mask;
         const char* text;
     };
+    // "*c" adds two leading places shown as c, so a cell keeps its width
     const Case cases[] = {
-        {7, "* 0", "7"},          {145, "* 0", "145"},     {7, "* 00", "07"},       {5512, "* ,0", "5,512"},
-        {0.275, ".000", ".275"},  {1, "* .000", "1.000"},  {0.985, "0.000", "0.985"}, {0.45, "* .00", ".45"},
-        {3.87, "* .00", "3.87"},  {0.45, "0.00", "0.45"},  {0.45, "* 0.00", "0.45"}, {0.8, "* .0", ".8"},
-        {12.5, "* .0", "12.5"},   {0.8, "* 0.0", "0.8"},   {8.3, "00.0", "08.3"},   {34.5, "000.0", "034.5"},
-        {5, "\\+00", "+05"},      {-5, "\\ 00", " -05"},   {105, " 000", " 105"},
+        {7, "* 0", "  7"},         {145, "* 0", "145"},      {7, "* 00", "  07"},        {5512, "* ,0", "5,512"},
+        {0.275, ".000", ".275"},   {1, "* .000", " 1.000"},  {0.985, "0.000", "0.985"},  {0.45, "* .00", "  .45"},
+        {3.87, "* .00", " 3.87"},  {0.45, "0.00", "0.45"},   {0.45, "* 0.00", "  0.45"}, {0.8, "* .0", "  .8"},
+        {12.5, "* .0", "12.5"},    {0.8, "* 0.0", "  0.8"},  {8.3, "00.0", "08.3"},      {34.5, "000.0", "034.5"},
+        {5, "\\+00", "+05"},       {-5, "\\ 00", " -05"},    {105, " 000", " 105"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(maskText(c.value, c.mask), c.text) << c.value << " with \"" << c.mask << "\"";
@@ -184,6 +186,7 @@ TEST_F(ReportLists, RowsPaintTotalSelectedAlternatingAndTheGroupLine)
 // rows added before it, still keys them, and leaves the list redrawing.
 TEST_F(ReportLists, AFailedFillReportsItselfAndLeavesTheListRedrawing)
 {
+    kit::test::scriptAnswer("OK");
     EXPECT_FALSE(fill({{"1", "Elm Park", "999", "1"}, {"2", "Bay Field", "1,000", "2"}}, 1));
     const std::vector<kit::test::RecordedBox> boxes = kit::test::takeRecordedBoxes();
     ASSERT_EQ(boxes.size(), 1u);

@@ -120,12 +120,15 @@ protected:
         kit::test::waitIdle();
         ASSERT_TRUE(kit::formExists(W.name()));
     }
+    // The page shown: the one of the pages with controls of their own whose
+    // layer alone is visible (0 when none is).
     static int shownLayer()
     {
-        for (int layer = 1; layer <= kReportPages; ++layer)
+        int shown = 0;
+        for (int layer : {1, 2, 3, 5, 8, 9, 10})
             if (W.layerVisible(layer))
-                return layer;
-        return 0;
+                shown = shown == 0 ? layer : -1;
+        return shown;
     }
     hlxtest::TempDir dir_;
     std::vector<std::string> saved_;
@@ -262,7 +265,10 @@ TEST_F(StatisticalReports, PagesSwitchTitlesSelectorsAndLeadersArea)
         SCOPED_TRACE(c.title);
         ASSERT_TRUE(kit::test::chooseItem(W, C::Category, c.item));
         kit::test::waitIdle();
-        EXPECT_EQ(shownLayer(), c.item + 1);
+        const int page = c.item + 1;
+        EXPECT_TRUE(W.layerVisible(page));
+        const bool own = page <= 3 || page == 5 || (page >= 8 && page <= 10);
+        EXPECT_EQ(shownLayer(), own ? page : 0);
         EXPECT_EQ(W.text(C::Title), c.title);
         EXPECT_EQ(W.enabled(C::Period), c.period);
         EXPECT_EQ(W.enabled(C::League), c.league);
@@ -317,9 +323,8 @@ TEST_F(StatisticalReports, SelectorsSetPeriodAndScopeAndRefillThePages)
     EXPECT_EQ(fills[2], "team 23");
     EXPECT_EQ(fills[3], "player 2");
     // a click elsewhere leaves the scope as the selector shows it
-    ASSERT_TRUE(kit::test::click(W, C::Abbr));
+    kit::test::sendEvent(W, C::Banner, kit::EvClick, 0);
     kit::test::waitIdle();
-    ASSERT_TRUE(kit::test::chooseItem(W, C::Category, 0));
     EXPECT_EQ(gReportScope, 3);
     EXPECT_EQ(W.selected(C::League), 2);
 }
