@@ -191,7 +191,8 @@ void design()
     selector(C::League, kLeagueItems, 2.5, 10.5, 15.125, 0, kFontSmall);
     for (C c : {C::Period, C::League})
         W.setColors(c, 31, 0);
-    control(C::Title, K::Label, "Schedule", 104.5, 1, 53.25, 2.625, 0, "IL");
+    // wider than designed, so the longest titles show whole in the title font
+    control(C::Title, K::Label, "Schedule", 84.5, 1, 73.25, 2.625, 0, "IL");
     W.setColors(C::Title, 40, 15);
     W.setFont(C::Title, kFontTitle);
     control(C::SimReports, K::Label, "SIM REPORTS", 2.5, 13.5625, 15.125, 1.25, 0, "^CI");

@@ -18,6 +18,9 @@ constexpr int kLinesFont = 380;
 
 void fill()
 {
+    // the short forms of the league's names as they stand (the main window's
+    // session builds them too; a window opened without it finds them here)
+    teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
     W.clearItems(C::Lines);
     for (int t = 1; t <= gLeague.gNumTeams; ++t)
         W.addItem(C::Lines, teamAbbreviationLine(gTeamAbbr.value(t), gLeague.gTeamName.value(t)));
