@@ -27,6 +27,7 @@
 #include "windows/manager/manager_tab_pitching.h"
 #include "windows/portal/portal.h"
 #include "windows/scouting/scouting.h"
+#include "windows/reports/statistical_reports.h"
 
 void installModuleServices()
 {
@@ -75,6 +76,16 @@ void installModuleServices()
         else
             scoutPitchers(parent, 1, opponent, pitcherSlot, park, game);
     };
+    // the statistical reports: the window on its first page, or asked to jump
+    // to a player's statistics (opened, or handed the jump when open)
+    s.reports = [](const std::string&, const std::string& jump) {
+        if (jump.empty())
+            openStatisticalReports();
+        else
+            statisticalReportsJump(jump);
+    };
+    // its individual player page on a team (one past the teams: the award contenders)
+    s.playerReports = [](const std::string&, int team) { statisticalReportsIndividualPage(team); };
     // the desktop: its opener, and the end of the process
     s.openExternal = [](const std::string& target) { return kit::openExternal(target); };
     s.endProcess = [] {

@@ -14,6 +14,7 @@
 #include "app/registry_personnel.h"
 #include "app/registry_replay.h"
 #include "app/registry_scouting.h"
+#include "app/registry_reports.h"
 #include "app/window_index.h"
 #include "frame/dispatch.h"
 
@@ -33,5 +34,6 @@ void registerAllWindows()
     registerPersonnelWindows();
     registerReplayWindows();
     registerScoutingWindows();
+    registerReportsWindows();
     setLeagueWindows(leagueWindowNames());
 }

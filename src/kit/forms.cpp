@@ -15,7 +15,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,28 @@
 
 namespace kit {
 namespace detail {
+namespace {
+
+// The stacking of the forms, front to back, as the program made it: a form
+// made or brought forward takes the next rank above every other, a form sent
+// back the next rank below (the offscreen platform stacks nothing itself).
+std::map<const Form*, long>& stackRanks()
+{
+    static std::map<const Form*, long> ranks;
+    return ranks;
+}
+void stackToFront(const Form* f)
+{
+    static long top = 0;
+    stackRanks()[f] = ++top;
+}
+void stackToBack(const Form* f)
+{
+    static long bottom = 0;
+    stackRanks()[f] = --bottom;
+}
+
+} // namespace
 
 bool gRunLoopActive = false; // set by runApplication while its loop runs
 
@@ -194,6 +218,7 @@ void closeForm(Form& form)
                 sub->deleteLater();
             }
         }
+        stackRanks().erase(it->get());
         table.erase(it);
         break;
     }
@@ -217,6 +242,8 @@ void formCreate(const std::string& name, const std::string& caption, double colu
                 existing->window->raise();
                 existing->window->activateWindow();
             }
+            if (!existing->closing)
+                stackToFront(existing);
             return;
         }
         Form* owner = parent.empty() ? nullptr : findForm(parent);
@@ -265,6 +292,7 @@ void formCreate(const std::string& name, const std::string& caption, double colu
             client->show();
         }
         form->window = window;
+        stackToFront(form.get());
         formTable().push_back(std::move(form));
 
         if (loading)
@@ -425,6 +453,33 @@ void formMinimise(const std::string& name, bool on)
         if (f && f->window)
             f->window->setWindowState(on ? (f->window->windowState() | Qt::WindowMinimized)
                                          : (f->window->windowState() & ~Qt::WindowMinimized));
+    });
+}
+
+void formLower(const std::string& name)
+{
+    detail::onGui([=] {
+        detail::Form* f = detail::findForm(name);
+        if (!f || f->closing || !f->window)
+            return;
+        stackToBack(f);
+        if (QGuiApplication::platformName() != "offscreen")
+            f->window->lower();
+    });
+}
+
+std::vector<std::string> formStackOrder()
+{
+    return detail::readOnGui<std::vector<std::string>>([] {
+        std::vector<std::pair<long, std::string>> ranked;
+        for (auto& f : detail::formTable())
+            if (!f->closing && f->window && f->window->isWindow())
+                ranked.emplace_back(detail::stackRanks()[f.get()], f->name);
+        std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::string> out;
+        for (auto& r : ranked)
+            out.push_back(r.second);
+        return out;
     });
 }
 

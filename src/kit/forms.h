@@ -49,6 +49,12 @@ Place formPlaceOf(const std::string& name);
 // Whether the form is minimised (shown as an icon only).
 bool formMinimised(const std::string& name);
 void formMinimise(const std::string& name, bool on);
+// Sends the form's window behind the program's other windows; a form
+// created again while open (formCreate) comes forward again.
+void formLower(const std::string& name);
+// The program's forms that are windows of their own (not pages or children
+// in a client area), from front to back as made, brought forward and lowered.
+std::vector<std::string> formStackOrder();
 // The smallest and largest size the user may give the form, in kit units.
 void formSetMinMax(const std::string& name, double minWidth, double minHeight, double maxWidth, double maxHeight);
 

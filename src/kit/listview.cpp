@@ -1094,6 +1094,11 @@ void lvSetRedraw(const std::string& form, int id, bool on)
     });
 }
 
+bool lvRedrawOn(const std::string& form, int id)
+{
+    return readList<bool>(form, id, false, [](ListView& v) { return !v.model_->frozen; });
+}
+
 void lvSelectRow(const std::string& form, int id, int row)
 {
     onList(form, id, [row](ListView& v) {

@@ -88,6 +88,7 @@ void lvSort(const std::string& form, int id, int column, bool descending);
 // Redrawing: while off, changes are collected and the list repaints once
 // when it is switched on again.
 void lvSetRedraw(const std::string& form, int id, bool on);
+bool lvRedrawOn(const std::string& form, int id); // false also for no such list
 
 void lvSelectRow(const std::string& form, int id, int row); // -1: none
 int lvSelectedRow(const std::string& form, int id);

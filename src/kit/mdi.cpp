@@ -62,6 +62,22 @@ void mdiClientArea(const std::string& parent, double column, double row, double 
     });
 }
 
+void mdiShowClient(const std::string& parent, bool on)
+{
+    detail::onGui([=] {
+        if (QMdiArea* area = areaOf(parent))
+            area->setVisible(on);
+    });
+}
+
+bool mdiClientShown(const std::string& parent)
+{
+    return detail::readOnGui<bool>([&] {
+        QMdiArea* area = areaOf(parent);
+        return area && !area->isHidden();
+    });
+}
+
 std::vector<std::string> mdiChildren(const std::string& parent)
 {
     return detail::readOnGui<std::vector<std::string>>([&] {

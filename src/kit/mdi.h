@@ -19,6 +19,10 @@ bool formIsMdiChild(const std::string& form);
 // there, showing them through where no child stands).
 void mdiClientArea(const std::string& parent, double column, double row, double width, double height);
 
+// Shows or hides the client area with the children in it (shown until hidden).
+void mdiShowClient(const std::string& parent, bool on);
+bool mdiClientShown(const std::string& parent);
+
 // The children in the area, in the order they stand from front to back.
 std::vector<std::string> mdiChildren(const std::string& parent);
 // The child in front (the active one); "" when none.

@@ -9,13 +9,17 @@
 #include <cstring>
 #include <string_view>
 
+#include "frame/errortrap.h"
+#include "frame/message.h"
 #include "frame/skins.h"
+#include "kit/events.h"
 #include "kit/controls.h"
 #include "kit/fonts.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/units.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 
 I32Array<2> gHeaderAlign{200, 200};
 
@@ -390,5 +394,125 @@ void reportRowDraw(const std::string& form, int control, int slot, int font)
         s.text(x, 0, right, H, t, kit::colorValue(fg), font, box);
         x += w;
     }
+    s.restore();
+}
+
+// ---- The report lists --------------------------------------------------------------------
+
+double gChartScale = 1.35;
+
+void reportListEvents(const std::string& form, int control, const ReportList& list, int cmsg, int cval)
+{
+    switch (cmsg) {
+    case kit::EvCreating:
+        kit::setLoadText("T", list.columns);
+        setColumnAlignment(list.slot, list.columns);
+        break;
+    case kit::EvShown:
+        kit::setColors(form, control, 533, 530);
+        listViewHeaderSubclass(form, control, list.slot);
+        listViewHeaderRedraw(form, control);
+        break;
+    case kit::EvChange:
+        if (list.columnSort)
+            reportListSort(form, control, list, cval);
+        break;
+    case kit::EvMeasureItem: kit::ownerMeasureAnswer(reportRowHeight(kReportListFont, gChartScale)); break;
+    case kit::EvOwnerDraw: reportRowDraw(form, control, list.slot, kReportListFont); break;
+    default: break;
+    }
+}
+
+void reportListSort(const std::string& form, int control, const ReportList& list, int column)
+{
+    if (column < 0 || column >= kit::lvColumnCount(form, control))
+        return;
+    const bool ascending = std::find(list.ascending.begin(), list.ascending.end(), column) != list.ascending.end();
+    kit::lvSort(form, control, column, !ascending);
+    if (!list.numberRows)
+        return;
+    const std::string suffix = list.placeSuffix;
+    kit::lvForEachRow(form, control, 0, kit::lvRowCount(form, control) - 1,
+                      [&suffix](int row, std::vector<std::string>& cells) {
+                          if (cells.empty())
+                              cells.resize(1);
+                          cells[0] = std::to_string(row + 1) + suffix;
+                      });
+}
+
+std::string listFillErrorText(int error, const std::string& label)
+{
+    return "Error " + numText(error) + " filling listview " + label;
+}
+
+ListRedrawOff::ListRedrawOff(std::string form, int control) : form_(std::move(form)), control_(control)
+{
+    kit::lvSetRedraw(form_, control_, false);
+}
+
+ListRedrawOff::~ListRedrawOff() { kit::lvSetRedraw(form_, control_, true); }
+
+bool fillReportList(const std::string& form, int control, const ReportList& list, int argument,
+                    const std::function<void()>& addRows)
+{
+    if (argument < 0)
+        return true;
+    bool filled = true;
+    {
+        // the list is thawed however the fill ends
+        ListRedrawOff frozen(form, control);
+        kit::lvClear(form, control);
+        try {
+            addRows();
+        } catch (...) {
+            filled = false;
+            const int error = currentErrorNumber();
+            if (!list.label.empty())
+                showMessage(listFillErrorText(error, list.label), 0);
+        }
+    }
+    // the closing step, after a completed fill and a failed one alike
+    const int last = kit::lvRowCount(form, control) - 1;
+    if (list.keys && last >= 0)
+        listViewNumericSortKeys(form, control, 0, last, 2, kit::lvColumnCount(form, control) - 1, 1);
+    if (list.fitHeight)
+        listViewFitHeight(form, control, true);
+    return filled;
+}
+
+// ---- The owner-drawn selectors ---------------------------------------------------------------
+
+int reportSelectorHeight(int font)
+{
+    int w = 0, h = 0;
+    kit::textSize("XXX", font, w, h);
+    return static_cast<int>(std::floor(1.25 * h));
+}
+
+void drawReportSelectorItem(const std::string& form, int control, int font, SelectorLook look)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || item->item < 0)
+        return;
+    kit::Surface& s = *item->surface;
+    const int W = item->width, H = item->height;
+    s.save();
+    const int paper = item->selected ? 522 : 526;
+    s.fill(0, 0, W, H, kit::colorValue(paper));
+    if (look == SelectorLook::League && item->selected) {
+        s.outline(0, 0, W, H, kit::colorValue(523));
+        if (item->focus)
+            s.outline(2, 2, W - 2, H - 2, kit::colorValue(524));
+    } else if (look == SelectorLook::Category) {
+        s.outline(1, 1, W, H, kit::colorValue(item->selected ? 523 : 524));
+        if (item->selected && item->focus)
+            s.outline(3, 3, W - 2, H - 2, kit::colorValue(524));
+    }
+    const int ink = item->disabled || item->grayed || !kit::isEnabled(form, control) ? 525
+                    : item->selected                                                  ? 521
+                                                                                      : 520;
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    s.text(0, 0, W, H, kit::itemText(form, control, item->item), kit::colorValue(ink), font, box);
     s.restore();
 }

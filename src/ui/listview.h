@@ -3,7 +3,9 @@
 // front of cells, total rows kept out of them, column alignments by list
 // slot, the themed header colours of each slot, fitting a list's height to
 // its rows, and the plain owner-drawn item.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "kit/draw.h"
 #include "platform/checked_array.h"
@@ -63,3 +65,78 @@ void drawListItem(const std::string& form, int control, int value, int font, int
 void reportRowDraw(const std::string& form, int control, int slot, int font);
 // Their row height: INT(scale x the height of "XXX" in the font).
 int reportRowHeight(int font, double scale);
+
+// ---- The report lists of the statistical reports window and its pages ----
+// Every owner-drawn list of FORM31, FORM32 and FORM33 is one ReportList: its
+// column layout ("#{3}{L}|PARK{21}{L}|YR{6}{C}"), its header slot (alignments
+// and header colours), the label its fill errors name ("31/9"; "" for none),
+// whether its closing step keys the numeric cells and fits its height, and
+// how a click on a column title sorts it. A window routes the list's events
+// to reportListEvents and fills it through fillReportList; nothing else of a
+// report list is the window's own but its rows.
+
+// Kit font of the report lists' cells ("Calibri" 12, defined by FORM31 while
+// it loads) and the row-height factor gChartScale FORM31 sets (1.35).
+inline constexpr int kReportListFont = 121;
+extern double gChartScale;
+
+struct ReportList {
+    int slot = 0;
+    std::string columns;
+    std::string label;       // of the fill error box; "" shows none
+    bool keys = true;        // the closing step keys columns 2 to the last
+    bool fitHeight = true;   // and fits the list's height to its rows
+    bool columnSort = true;  // a click on a column title sorts by it
+    std::vector<int> ascending; // columns a click sorts ascending (all others descending)
+    bool numberRows = false;    // after a sort column 0 counts 1, 2, 3 ... from the top
+    std::string placeSuffix;    // written after each place ("" or ".")
+};
+
+// The events of a report list: 85 (its loading: the column layout and the
+// slot's alignments), 87 (it exists: colours 533 on 530 and the themed
+// header), 6 (a click on a column title: reportListSort), 310 (the row
+// height) and 300 (one row painted, reportRowDraw in kReportListFont).
+void reportListEvents(const std::string& form, int control, const ReportList& list, int cmsg, int cval);
+// Sorts by the clicked column as the list says and numbers column 0 again.
+void reportListSort(const std::string& form, int control, const ReportList& list, int column);
+
+// "Error " + the number (a blank before a non-negative one) + " filling listview " + label.
+std::string listFillErrorText(int error, const std::string& label);
+
+// A report list's fill: redrawing off, the list emptied, then addRows. A
+// run-time error inside addRows stops it and shows the fill error box (kind
+// 0) when the list has a label; the rows added before stay. Whatever way the
+// fill ends, the closing step runs (numeric keys over columns 2 to the last,
+// TOTAL rows left alone, then the height fitted, as the list says) and the
+// list redraws again. A negative argument fills nothing (the design's call).
+// Returns false when the fill failed.
+bool fillReportList(const std::string& form, int control, const ReportList& list, int argument,
+                    const std::function<void()>& addRows);
+
+// Keeps a list's redrawing off while it lives and switches it on again
+// however the scope is left (an error, an early return).
+class ListRedrawOff {
+public:
+    ListRedrawOff(std::string form, int control);
+    ~ListRedrawOff();
+    ListRedrawOff(const ListRedrawOff&) = delete;
+    ListRedrawOff& operator=(const ListRedrawOff&) = delete;
+
+private:
+    std::string form_;
+    int control_;
+};
+
+// ---- The owner-drawn selectors (combo boxes and the category list) ----
+enum class SelectorLook : int {
+    Plain = 0,    // the selected item filled, no frame
+    League = 1,   // the league selector: the selected item framed, a focus frame inside
+    Category = 2, // the category list: every item framed, a focus frame inside the selected one
+};
+// Paints one selector item inside event 300: background 522 selected, else
+// 526; the look's frames (523, 524); the item text centred in the font,
+// 525 when disabled or greyed, else 521 selected, else 520. An item index
+// below 0 (an empty list) paints nothing.
+void drawReportSelectorItem(const std::string& form, int control, int font, SelectorLook look);
+// The selector's item height: INT(1.25 x the height of "XXX" in the font).
+int reportSelectorHeight(int font);

@@ -216,3 +216,21 @@ TEST_F(KitForms, WorkAfterTheFirstDrawingRunsOnceTheFormIsDrawn)
     EXPECT_FALSE(ran);
     kit::formClose("FORM73");
 }
+
+// A lowered form goes behind the others; creating it again while open brings
+// it to the front; a form shown inside a client area is not a window of its own.
+TEST_F(KitForms, LoweringSendsAFormBehindAndCreatingItAgainBringsItForward)
+{
+    kit::formCreate("FORMA", "A", 0, 0, 20, 10);
+    kit::formCreate("FORMB", "B", 0, 0, 20, 10);
+    kit::formCreate("FORMC", "C", 0, 0, 20, 10, "{MDI-P}");
+    kit::formCreate("FORMD", "D", 0, 0, 10, 5, "{MDI-C}", "FORMC");
+    EXPECT_EQ(kit::formStackOrder(), (std::vector<std::string>{"FORMC", "FORMB", "FORMA"}));
+    kit::formLower("formc");
+    EXPECT_EQ(kit::formStackOrder(), (std::vector<std::string>{"FORMB", "FORMA", "FORMC"}));
+    kit::formCreate("FORMA", "A", 0, 0, 20, 10);
+    EXPECT_EQ(kit::formStackOrder(), (std::vector<std::string>{"FORMA", "FORMB", "FORMC"}));
+    kit::formLower("FORMA");
+    kit::formLower("NOSUCHFORM");
+    EXPECT_EQ(kit::formStackOrder(), (std::vector<std::string>{"FORMB", "FORMC", "FORMA"}));
+}

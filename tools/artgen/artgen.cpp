@@ -6,6 +6,7 @@
 #include "draft_art.h"
 #include "contract_art.h"
 #include "personnel_art.h"
+#include "reports_art.h"
 
 #include <QDir>
 #include <QFile>
@@ -751,5 +752,6 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     gWritten += generateBoxScoreArtwork(dir);
     gWritten += generateContractArtwork(dir);
     gWritten += generatePersonnelArtwork(dir);
+    gWritten += generateReportsArtwork(dir);
     return gWritten;
 }

@@ -27,6 +27,7 @@
 #include "windows/manager/manager_tab_rotation.h"
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/manager/manager_tabs.h"
+#include "windows/reports/statistical_reports_controls.h"
 
 using C = ManagerControlsControl;
 
@@ -311,6 +312,9 @@ void FORM4_Display(const std::string& parent)
 void openManagerControls()
 {
     const std::string f = kManagerControls.name();
+    // the statistical reports window goes behind the manager controls
+    if (kit::formExists(kStatisticalReports.name()))
+        kit::formLower(kStatisticalReports.name());
     if (kit::formExists(f) && kit::formMinimised(f)) {
         kit::formMinimise(f, false);
         return;

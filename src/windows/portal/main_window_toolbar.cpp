@@ -27,6 +27,7 @@
 #include "windows/portal/main_window_handlers.h"
 #include "windows/replay/box_score_viewer.h"
 #include "windows/replay/replay_viewer.h"
+#include "windows/reports/statistical_reports.h"
 
 namespace {
 
@@ -161,11 +162,11 @@ bool form2ToolbarOffers(MainWindowControl control)
     case C::Chat:
     case C::Manager:
     case C::BoxScores:
+    case C::Stats:
     case C::Replays: return true;
     // the windows of the modules that come later, once start-up has their services
     case C::Ballparks: return moduleReady(moduleServices().ballparks);
     case C::Workbench: return moduleReady(moduleServices().workbench);
-    case C::Stats: return moduleReady(moduleServices().reports);
     case C::Records: return moduleReady(moduleServices().simulationRecords);
     default: return false;
     }
@@ -310,6 +311,13 @@ void Form2_BoxScores(int& cid, int& cmsg, int&, int&)
         openBoxScoreViewerFromMain();
 }
 
+void Form2_Stats(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        openStatisticalReports();
+}
+
 void Form2_Replays(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
@@ -327,7 +335,6 @@ void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
     switch (control) {
     case C::Ballparks: s.ballparks("Form2"); break;
     case C::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
-    case C::Stats: s.reports("", ""); break;
     case C::Records: s.simulationRecords("Form2"); break;
     default: break;
     }

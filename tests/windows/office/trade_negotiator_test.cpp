@@ -18,6 +18,8 @@
 #include "platform/strings.h"
 #include "ui/palette.h"
 #include "support/scope_exit.h"
+#include "ui/module_services.h"
+#include "engines/rules/tradedesk.h"
 #include "windows/office/tradepainters.h"
 
 namespace {
@@ -309,6 +311,30 @@ TEST_F(TradeNegotiatorWindow, OpenStopsTheTradeAlertTimerAndClosingRestartsIt)
     kit::test::waitIdle();
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(kit::timerRunning("FORM2", 3));
+}
+
+// With the statistical reports there, the Stats buttons are enabled; beside
+// an empty slot a click asks nothing, beside a filled one it asks for the
+// player's statistics with the jump the slot's key gives.
+TEST_F(TradeNegotiatorWindow, StatsButtonsAskForTheSlotPlayersStatistics)
+{
+    const hlxtest::AtScopeEnd empty([] { moduleServices().reports = nullptr; });
+    std::vector<std::string> asked;
+    moduleServices().reports = [&asked](const std::string& parent, const std::string& jump) {
+        asked.push_back(parent + "/" + jump);
+    };
+    open();
+    choose(kUserTeam);
+    for (C c : {C::StatsOur1, C::StatsOur2, C::StatsTheir1, C::StatsTheir2})
+        EXPECT_TRUE(W.enabled(c)) << W.id(c);
+    ASSERT_TRUE(kit::test::click(W, C::StatsOur1));
+    EXPECT_TRUE(asked.empty());
+    ASSERT_TRUE(drag(C::OurPlayers, 0, C::OurPlayer1));
+    ASSERT_TRUE(kit::test::click(W, C::StatsOur1));
+    kit::test::waitIdle();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("/3|", 0), 0u) << asked[0];
+    EXPECT_EQ("/" + gReportJump, asked[0]);
 }
 
 TEST_F(TradeNegotiatorWindow, FadesInOnlyWhileTheListFontsAreSet)

@@ -13,6 +13,8 @@
 #include "engines/stats/leaguetotal.h"
 #include "frame/startup.h"
 #include "kit/listview.h"
+#include "support/scope_exit.h"
+#include "platform/strings.h"
 #include "ui/module_services.h"
 #include "windows/personnel/batting_overrides.h"
 #include "windows/personnel/batting_overrides_controls.h"
@@ -638,3 +640,19 @@ TEST_F(BattingOverrides, SubstitutionPositionAndInningShowAsStored)
 }
 
 } // namespace
+
+// With the statistical reports there, the Reports button asks for the
+// batter's statistics: page 3, batting tab 1, the team and the slot.
+TEST_F(BattingOverrides, ReportsButtonAsksForTheBattersStatistics)
+{
+    const hlxtest::AtScopeEnd empty([] { moduleServices().reports = nullptr; });
+    std::vector<std::string> asked;
+    moduleServices().reports = [&asked](const std::string& parent, const std::string& jump) {
+        asked.push_back(parent + "/" + jump);
+    };
+    open();
+    ASSERT_TRUE(W.enabled(C::Reports));
+    ASSERT_TRUE(kit::test::click(W, C::Reports));
+    kit::test::waitIdle();
+    EXPECT_EQ(asked, std::vector<std::string>{"/3|1|" + zeroPadded(me(), 2) + "|02"});
+}

@@ -31,6 +31,8 @@
 #include "support/league_models.h"
 #include "support/programstate.h"
 #include "support/sqlfixture_server.h"
+#include "support/scope_exit.h"
+#include "platform/strings.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
 #include "windows/manager/manager_tab_pitching.h"
@@ -516,3 +518,19 @@ TEST_F(ServerPitchingOverrides, BiographyOfThePitcherShowsWithItsQuotes)
 }
 
 } // namespace
+
+// With the statistical reports there, the Reports button asks for the
+// pitcher's statistics: page 3, pitching tab 3, the team and the slot.
+TEST_F(PitchingOverrides, ReportsButtonAsksForThePitchersStatistics)
+{
+    const hlxtest::AtScopeEnd empty([] { moduleServices().reports = nullptr; });
+    std::vector<std::string> asked;
+    moduleServices().reports = [&asked](const std::string& parent, const std::string& jump) {
+        asked.push_back(parent + "/" + jump);
+    };
+    open(3);
+    ASSERT_TRUE(kPitchingOverrides.enabled(C::Reports));
+    ASSERT_TRUE(kit::test::click(kPitchingOverrides, C::Reports));
+    kit::test::waitIdle();
+    EXPECT_EQ(asked, std::vector<std::string>{"/3|3|" + zeroPadded(gLeague.gMyTeam, 2) + "|03"});
+}

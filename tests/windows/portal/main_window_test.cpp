@@ -16,6 +16,7 @@
 #include "kit/pictures.h"
 #include "kit/units.h"
 #include "app/registry_replay.h"
+#include "app/registry_reports.h"
 #include "frame/startup.h"
 #include "server/buildcheck.h"
 #include "server/packetimport.h"
@@ -381,6 +382,7 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersOnlyTheWindowsThatExistWithTheirTool
         {MainWindowControl::Manager, true, "Manager Suite: Configure lineups, rotations, trades, rosters, and club operations"},
         {MainWindowControl::Awards, true, "See award candidates and cast your vote"},
         {MainWindowControl::Replays, true, "Step back into the action and experience games as they unfolded"},
+        {MainWindowControl::Stats, true, "Unlock powerful reports, historical insights, and advanced dozidevo analysis."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(kMainWindow.id(c.button));
@@ -417,6 +419,21 @@ TEST_F(ServerMainWindowLoaded, ReplaysButtonClosesTheBoxScoreViewerAndOpensTheRe
     ASSERT_TRUE(kit::test::click(kReplayViewer, ReplayViewerControl::Exit));
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kReplayViewer.name()));
+}
+
+// STATS opens the statistical reports; a second click finds it open.
+TEST_F(ServerMainWindowLoaded, StatsButtonOpensTheStatisticalReports)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    registerReportsWindows();
+    open(env);
+    ASSERT_TRUE(kMainWindow.exists(MainWindowControl::Stats));
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Stats));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists("FORM31"));
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Stats));
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::formStackOrder().front(), "FORM31");
 }
 
 // A toolbar button of a module that comes later is offered once start-up has

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
 
 #include <algorithm>
@@ -408,6 +409,27 @@ bool drawPortalPictures(const fs::path& folder, const std::string& league, std::
         std::string name = league;
         std::replace(name.begin(), name.end(), ' ', '-');
         if (!save(img, name + ".jpg"))
+            return false;
+    }
+    {
+        // the league's header for the reports banner: a pennant with its name, 630 x 105
+        QImage img(630, 105, QImage::Format_RGB32);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 630, 0);
+        g.setColorAt(0, QColor(120, 30, 34));
+        g.setColorAt(1, QColor(60, 16, 22));
+        p.setPen(QPen(QColor(205, 170, 70), 3));
+        p.setBrush(g);
+        p.drawPolygon(QPolygonF() << QPointF(4, 6) << QPointF(560, 20) << QPointF(626, 52) << QPointF(560, 84)
+                                  << QPointF(4, 98));
+        p.setPen(QColor(250, 240, 210));
+        p.setFont(QFont("DejaVu Serif", 30, QFont::Bold));
+        p.drawText(QRect(24, 10, 520, 85), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(league));
+        p.end();
+        std::string name = league;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        if (!save(img, name + "-header.jpg"))
             return false;
     }
     return true;
