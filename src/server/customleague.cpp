@@ -31,6 +31,7 @@
 #include "server/join.h"
 #include "server/leaguelisting.h"
 #include "server/notices.h"
+#include "server/sqlstatements.h"
 
 ServerThread gTeamsCsvThread;
 
@@ -80,32 +81,6 @@ constexpr int kBorrowWaitMs = 250;
 const std::string kSeparator(50, ' '); // the designer's separator between a slot's caption and its key
 
 using Rows = std::vector<std::vector<std::string>>;
-
-// Runs a SELECT on the slot and reads `columns` columns of every row; a lost
-// link re-opens the slot and runs it once more.
-bool selectRows(int slot, const std::string& sql, const SqlParams& params, int columns, Rows& rows)
-{
-    rows.clear();
-    if (slot <= 0)
-        return false;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int db = gDbConnPool[slot];
-        if (sqlOk(SQL_Statement(db, 1, sql, params))) {
-            while (SQL_FetchResult(db, 1) == kSqlSuccess) {
-                std::vector<std::string> row;
-                for (int c = 1; c <= columns; ++c)
-                    row.push_back(SQL_ResultColumnText(db, 1, c));
-                rows.push_back(std::move(row));
-            }
-            sqlCloseStmt(db, 1);
-            return true;
-        }
-        sqlCloseStmt(db, 1);
-        if (attempt > 0 || !sqlLostLink() || !dbReopenSlot(slot))
-            break;
-    }
-    return false;
-}
 
 // The rows a write changed, -1 when it failed.
 long long writeRows(int slot, const std::string& sql, const SqlParams& params)

@@ -42,26 +42,6 @@ std::string wholeText(double v)
     return b;
 }
 
-// Runs a SELECT on the slot and reads `columns` columns of every row.
-bool selectRows(int slot, const std::string& sql, const SqlParams& params, int columns,
-                std::vector<std::vector<std::string>>& rows)
-{
-    rows.clear();
-    if (slot <= 0)
-        return false;
-    const int db = gDbConnPool[slot];
-    if (!sqlOk(SQL_Statement(db, 1, sql, params)))
-        return false;
-    while (SQL_FetchResult(db, 1) == kSqlSuccess) {
-        std::vector<std::string> row;
-        for (int c = 1; c <= columns; ++c)
-            row.push_back(SQL_ResultColumnText(db, 1, c));
-        rows.push_back(std::move(row));
-    }
-    sqlCloseStmt(db, 1);
-    return true;
-}
-
 // A write on the slot, run once more through the retry rule when it fails.
 bool writeWithRetry(int slot, const std::string& sql, const SqlParams& params, const std::string& context)
 {

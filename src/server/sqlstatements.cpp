@@ -438,6 +438,32 @@ int setHostStatus(const std::string& host, const std::string& status)
                                 {SqlParam::ofText(host)}, 1, "", false);
 }
 
+bool selectRows(int slot, const std::string& sql, const SqlParams& params, int columns,
+                std::vector<std::vector<std::string>>& rows)
+{
+    rows.clear();
+    if (slot <= 0)
+        return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int db = gDbConnPool[slot];
+        if (sqlOk(SQL_Statement(db, 1, sql, params))) {
+            while (SQL_FetchResult(db, 1) == kSqlSuccess) {
+                std::vector<std::string> row;
+                for (int c = 1; c <= columns; ++c)
+                    row.push_back(SQL_ResultColumnText(db, 1, c));
+                rows.push_back(std::move(row));
+            }
+            sqlCloseStmt(db, 1);
+            return true;
+        }
+        sqlCloseStmt(db, 1);
+        if (attempt > 0 || !sqlLostLink() || !dbReopenSlot(slot))
+            break;
+    }
+    rows.clear();
+    return false;
+}
+
 std::string MySQL_SelectValueByNumber(const std::string& columns, const std::string& table,
                                       const std::string& keyColumn, long long key, int& status)
 {

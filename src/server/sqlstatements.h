@@ -89,6 +89,12 @@ int claimPendingCustom(long requestId, const std::string& host);
 int claimPendingJoin(long requestId, const std::string& host);
 int setHostStatus(const std::string& host, const std::string& status);
 
+// Runs a SELECT on the pool slot and reads `columns` columns of every row
+// into `rows`; a lost link re-opens the slot and runs it once more. False
+// when the statement failed (rows then empty).
+bool selectRows(int slot, const std::string& sql, const SqlParams& params, int columns,
+                std::vector<std::vector<std::string>>& rows);
+
 // As MySQL_SelectValue, for a whole-number key bound as an integer.
 std::string MySQL_SelectValueByNumber(const std::string& columns, const std::string& table,
                                       const std::string& keyColumn, long long key, int& status);
