@@ -219,8 +219,10 @@ ParkNarrativeInputs parkNarrativeInputs(const ParkConfigRecord& r)
     }
     using namespace parkconfig;
     const auto& hr = r.statFactors[HR];
-    in.homeRunsLeft = (hr[Left] > 0 ? hr[Left] : hr[All]) / 100.0;
-    in.homeRunsRight = (hr[Right] > 0 ? hr[Right] : hr[All]) / 100.0;
+    // A right-handed batter's home runs go toward left field and a left-handed
+    // batter's toward right field: the narrative takes them by field.
+    in.homeRunsLeft = (hr[Right] > 0 ? hr[Right] : hr[All]) / 100.0;
+    in.homeRunsRight = (hr[Left] > 0 ? hr[Left] : hr[All]) / 100.0;
     in.doubles = r.statFactors[Double][All] / 100.0;
     in.triples = r.statFactors[Triple][All] / 100.0;
     in.runs = r.runFactor / 100.0;

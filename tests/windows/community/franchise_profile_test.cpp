@@ -28,7 +28,7 @@ namespace {
 
 using C = FranchiseProfileControl;
 
-TEST(ParkNarrativeInputs, HomeRunFactorsFallBackAndZeroBecomesOne)
+TEST(ParkNarrativeInputs, HomeRunFactorsGoByFieldFallBackAndZeroBecomesOne)
 {
     ParkConfigRecord r;
     r.distances = {330, 0, 0, 375, 0, 410, 0, 380, 0, 0, 325};
@@ -40,8 +40,10 @@ TEST(ParkNarrativeInputs, HomeRunFactorsFallBackAndZeroBecomesOne)
     ParkNarrativeInputs in = parkNarrativeInputs(r);
     EXPECT_EQ(in.distances, "330,375,410,380,325");
     EXPECT_EQ(in.walls, "10,12,14,12,37");
-    EXPECT_DOUBLE_EQ(in.homeRunsLeft, 1.10);
-    EXPECT_DOUBLE_EQ(in.homeRunsRight, 0.95);
+    // left field takes the right-handed batters' factor, right field the
+    // left-handed batters' (0 here, so the all-batters factor)
+    EXPECT_DOUBLE_EQ(in.homeRunsLeft, 0.95);
+    EXPECT_DOUBLE_EQ(in.homeRunsRight, 1.10);
     EXPECT_DOUBLE_EQ(in.doubles, 1.0);
     EXPECT_DOUBLE_EQ(in.triples, 0.80);
     EXPECT_DOUBLE_EQ(in.runs, 1.04);
