@@ -293,6 +293,98 @@ TEST(DemoSeason, BoxScoresAddUpAndAreTheScheduledGamesOfTheSimDay)
     }
 }
 
+// Every record of a team's season is counted from its scheduled games: the
+// records that divide the games add up to the standings, the streaks and
+// the second half are the schedule's, the head-to-head records are the
+// meetings'.
+TEST(DemoSeason, RecordsAreCountedFromTheScheduledGames)
+{
+    const DemoSet& cur = currentSet();
+    const LeagueData& d = *cur.league;
+    const LeagueData& model = cur.packet->league; // the head-to-head records stay in the league model
+    const int teamsPerDivision = d.gNumTeams / 4;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        SCOPED_TRACE(d.gTeamName.get(t));
+        const int w = d.gTeamRecord.get(1, t, 1), l = d.gTeamRecord.get(1, t, 2);
+        ASSERT_GT(w + l, 0);
+        // the pairs that divide the games: starters' hands, opponents' class, divisions, halves
+        for (const std::vector<int>& parts : {std::vector<int>{23, 25}, std::vector<int>{29, 31, 33},
+                                              std::vector<int>{39, 41, 43, 45}, std::vector<int>{47, 49}}) {
+            int sw = 0, sl = 0;
+            for (const int slot : parts) {
+                sw += d.gTeamRecord.get(1, t, slot);
+                sl += d.gTeamRecord.get(1, t, slot + 1);
+            }
+            EXPECT_EQ(sw, w) << parts[0];
+            EXPECT_EQ(sl, l) << parts[0];
+        }
+        // from the schedule entries: the second half, the results against
+        // each division, the current streak and the longest ones
+        int secondW = 0, secondL = 0, run = 0, longestW = 0, longestL = 0;
+        std::vector<int> divisionW(5, 0), divisionL(5, 0);
+        for (int day = 1; day <= cur.day; ++day) {
+            const std::string e = d.gScheduleText.get(t, day);
+            if (e.empty())
+                continue;
+            const std::string pairing = numberedField(e, 2, ',');
+            const int away = std::stoi(numberedField(pairing, 1, '@')), home = std::stoi(numberedField(pairing, 2, '@'));
+            const int division = std::min(4, ((away == t ? home : away) - 1) / teamsPerDivision + 1);
+            for (const std::string& r : splitText(numberedField(e, 5, ','), '|')) {
+                const bool won = r == "W";
+                (won ? divisionW : divisionL)[static_cast<size_t>(division)]++;
+                if (day > 91)
+                    ++(won ? secondW : secondL);
+                run = won ? std::max(run, 0) + 1 : std::min(run, 0) - 1;
+                longestW = std::max(longestW, run);
+                longestL = std::max(longestL, -run);
+            }
+        }
+        EXPECT_EQ(d.gTeamRecord.get(1, t, 49), secondW);
+        EXPECT_EQ(d.gTeamRecord.get(1, t, 50), secondL);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(d.gTeamRecord.get(1, t, 37 + 2 * k), divisionW[static_cast<size_t>(k)]) << k;
+            EXPECT_EQ(d.gTeamRecord.get(1, t, 38 + 2 * k), divisionL[static_cast<size_t>(k)]) << k;
+        }
+        EXPECT_EQ(d.gTeamRecord.get(1, t, 8), std::max(run, 0));
+        EXPECT_EQ(d.gTeamRecord.get(1, t, 9), std::max(-run, 0));
+        EXPECT_EQ(d.gTeamRecord.get(1, t, 27), longestW);
+        EXPECT_EQ(d.gTeamRecord.get(1, t, 28), longestL);
+        // the meetings with each opponent add up to the record, and each is the opponent's mirror
+        int meetingsW = 0, meetingsL = 0;
+        for (int o = 1; o <= d.gNumTeams; ++o) {
+            meetingsW += model.gHeadToHead.get(t, 2, o, 1);
+            meetingsL += model.gHeadToHead.get(t, 2, o, 2);
+            EXPECT_EQ(model.gHeadToHead.get(t, 2, o, 1), model.gHeadToHead.get(o, 2, t, 2)) << o;
+        }
+        EXPECT_EQ(meetingsW, w);
+        EXPECT_EQ(meetingsL, l);
+    }
+}
+
+// The box score key of every game names the archived file of its day's
+// result set ("Box_2027_<day>.csv") and the game's place in it.
+TEST(DemoSeason, BoxScoreKeysNameTheDaysFileAndGame)
+{
+    for (const DemoSet& s : demoSets()) {
+        const LeagueData& d = *s.league;
+        SCOPED_TRACE("day " + std::to_string(s.day));
+        const std::vector<BoxGame> games = readBoxScores(member(*s.packet, "Boxscore.csv"));
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            const std::string keys = numberedField(d.gScheduleText.get(t, s.day), 4, ',');
+            for (const std::string& key : splitText(keys, '|')) {
+                SCOPED_TRACE(key);
+                const std::vector<std::string> parts = splitText(key, '.');
+                ASSERT_EQ(parts.size(), 3u);
+                EXPECT_EQ(parts[0] + "." + parts[1], s.packet->league.gPacketId);
+                const size_t game = static_cast<size_t>(std::stoi(parts[2]) - 1);
+                ASSERT_LT(game, games.size());
+                const std::string& name = d.gTeamName.get(t);
+                EXPECT_TRUE(games[game].side[0].team == name || games[game].side[1].team == name);
+            }
+        }
+    }
+}
+
 TEST(SeasonModel, OneSeasonForEverySimDay)
 {
     // the same seed gives the same games, whatever day the league has reached

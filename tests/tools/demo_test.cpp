@@ -496,6 +496,26 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     for (const char* badge : datagen::kClassLevelPictures)
         EXPECT_GT(fs::file_size(o.folder / "program" / "Graphics" / badge), 1000u) << badge;
     EXPECT_FALSE(fs::exists(data / "Leagues" / "Testing" / "2027_97_Testing.zip")) << "the newer set waits on the server";
+    // the league's archive holds the box scores of every date the owner's club has played
+    {
+        const datagen::GeneratedPacket current = datagen::demoPacket(o, o.day);
+        const LeagueData& d = current.league;
+        int archived = 0;
+        for (int day = 1; day <= o.day; ++day) {
+            const std::string keys = numberedField(d.gScheduleText.get(d.gMyTeam, day), 4, ',');
+            if (keys.empty())
+                continue;
+            const fs::path box = data / "Leagues" / "Testing" / "Archive" / ("Box_2027_" + std::to_string(day) + ".csv");
+            ASSERT_TRUE(fs::is_regular_file(box)) << day;
+            const BoxScoreParse parsed = parseBoxScoreList(hlxtest::readFile(box));
+            for (const std::string& key : splitText(keys, '|')) {
+                const int game = std::stoi(numberedField(key, 3, '.')) - 1;
+                EXPECT_NE(parsed.list.gameKey(game).find(d.gTeamName.get(d.gMyTeam)), std::string::npos) << key;
+            }
+            ++archived;
+        }
+        EXPECT_GT(archived, 70);
+    }
     // the server's archive rows name bare box score files, as the owner's archive list shows them
     const std::string sql = hlxtest::readFile(o.folder / "demo.sql");
     EXPECT_NE(sql.find("'Box_2027_95.csv'"), std::string::npos);

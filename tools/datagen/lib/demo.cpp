@@ -956,21 +956,45 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     return s.str();
 }
 
-// The league's archive of earlier days' box scores ("Archive\\Box_*.csv"),
-// as earlier imports left them.
-static bool writeEarlierBoxScores(const DemoOptions& o, const fs::path& league, std::string* error)
+// The league's archive of box scores ("Archive\\Box_2027_<day>.csv"), as the
+// imports of the season's sets left it: the file of every day the owner's
+// club played up to the current set's, the newest 184 (what the archive
+// keeps). The four days before the current one are those days' own sets;
+// the older days are the same games told with the current league's rosters.
+static bool writeArchivedBoxScores(const DemoOptions& o, const GeneratedPacket& current, const fs::path& league,
+                                   std::string* error)
 {
     const fs::path archive = league / "Archive";
     std::error_code ec;
     fs::create_directories(archive, ec);
-    for (int day = o.day - 4; day < o.day; ++day) {
-        if (day < 1)
+    const LeagueData& d = current.league;
+    const SeasonModel season = makeSeason(demoSeason(d, o));
+    int kept = 0;
+    for (int day = o.day; day >= 1 && kept < 184; --day) {
+        const std::vector<Game>& played = season.days[static_cast<size_t>(day)];
+        if (std::none_of(played.begin(), played.end(),
+                         [&](const Game& g) { return g.visitor == d.gMyTeam || g.home == d.gMyTeam; }))
             continue;
-        const GeneratedPacket g = demoPacket(o, day);
-        const std::string name = boxArchiveName(g.league.gPacketId).substr(8); // after "Archive\\"
-        for (const auto& [member, bytes] : g.members)
-            if (member == "Boxscore.csv" && !writeBytes(archive / name, bytes, error))
-                return false;
+        ++kept;
+        const std::string name = boxArchiveName(setId(day)).substr(8); // after "Archive\\"
+        std::string bytes;
+        if (day >= o.day - 4) {
+            std::unique_ptr<GeneratedPacket> earlier;
+            const GeneratedPacket* g = &current;
+            if (day != o.day) {
+                earlier = std::make_unique<GeneratedPacket>(demoPacket(o, day));
+                g = earlier.get();
+            }
+            for (const auto& [member, content] : g->members)
+                if (member == "Boxscore.csv")
+                    bytes = content;
+        } else {
+            std::vector<Game> games = gamesOfDay(d, o, day);
+            replaysOfDay(d, games, o.seed, day);
+            bytes = boxScores(d, games, day);
+        }
+        if (!writeBytes(archive / name, bytes, error))
+            return false;
     }
     return true;
 }
@@ -1033,7 +1057,7 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     const bool writeCard = o.ownerHoldsTeam && !fs::exists(card, ec);
     if (!writeDemoDraftFiles(league, current->league, o.seed, writeCard, error))
         return false;
-    if (!writeEarlierBoxScores(o, league, error))
+    if (!writeArchivedBoxScores(o, *current, league, error))
         return false;
 
     // the owner's league settings: printable reports of the owner's team with every set,

@@ -486,16 +486,14 @@ void splitRecord(LeagueData& d, Draw& r, int p, int t, std::initializer_list<int
     }
 }
 
-// The team's records of a period from its won-lost record: the splits within
+// The playoffs' records from their won-lost record: the splits within
 // it (those that divide the games add up to it), a current streak of one
 // kind and the longest streaks at least as long.
 void teamRecordSplits(LeagueData& d, Draw& r, int p, int t)
 {
     const int w = d.gTeamRecord.get(p, t, 1), l = d.gTeamRecord.get(p, t, 2);
-    if (p == 2) {
-        d.gTeamRecord.set(p, t, 4, w / 2);
-        d.gTeamRecord.set(p, t, 5, l / 2);
-    }
+    d.gTeamRecord.set(p, t, 4, w / 2);
+    d.gTeamRecord.set(p, t, 5, l / 2);
     for (int item : {6, 12, 19, 21, 37}) { // one-run, lead into the ninth, extra innings, blowouts, shutouts
         d.gTeamRecord.set(p, t, item, r.in(0, w / 3));
         d.gTeamRecord.set(p, t, item + 1, r.in(0, l / 3));
@@ -559,8 +557,8 @@ void teamTotalsFromPlayers(LeagueData& d, Draw& r)
             d.gTeamRecord.set(2, t, e, 0);
         d.gTeamRecord.set(2, t, 1, won);
         d.gTeamRecord.set(2, t, 2, games - won);
-        for (int p = 1; p <= 2; ++p)
-            teamRecordSplits(d, r, p, t);
+        // the season's records are its games' (season_model.h); the playoffs' are split here
+        teamRecordSplits(d, r, 2, t);
         // the team's own wins, losses and saves are its record's
         for (int p = 1; p <= 2; ++p) {
             d.gTeamPitching1.set(p, t, 25, d.gTeamRecord.get(p, t, 1));

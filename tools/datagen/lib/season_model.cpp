@@ -114,6 +114,97 @@ std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day)
 
 std::string recordText(int wins, int losses) { return std::to_string(wins) + "-" + std::to_string(losses); }
 
+// One game as one of its clubs saw it.
+struct TeamGame {
+    int day = 0, opponent = 0, runs = 0, opponentRuns = 0, innings = 9;
+    bool home = false, ledIntoNinth = false, leftHandedStarter = false;
+    bool won() const { return runs > opponentRuns; }
+};
+
+TeamGame sideOf(const ReplayGame& g, bool home, int day, bool leftHanded)
+{
+    TeamGame t;
+    t.day = day;
+    t.home = home;
+    t.opponent = home ? g.visitor : g.home;
+    t.runs = home ? g.hRuns() : g.vRuns();
+    t.opponentRuns = home ? g.vRuns() : g.hRuns();
+    t.innings = g.innings();
+    int mine = 0, theirs = 0;
+    for (int k = 0; k < 8 && k < g.innings(); ++k) {
+        mine += std::max(0, (home ? g.hLine : g.vLine)[static_cast<size_t>(k)]);
+        theirs += std::max(0, (home ? g.vLine : g.hLine)[static_cast<size_t>(k)]);
+    }
+    t.ledIntoNinth = g.innings() >= 9 && mine > theirs;
+    t.leftHandedStarter = leftHanded;
+    return t;
+}
+
+// Counts one pair slot: wins at `slot`, losses at `slot` + 1.
+void countPair(TeamSeason& ts, int slot, bool won) { ++ts.record[won ? slot : slot + 1]; }
+
+// The records one game adds by itself (the opponents' class needs the whole
+// season and is counted afterwards).
+void countGame(TeamSeason& ts, const TeamGame& g, int teamsPerDivision)
+{
+    using namespace record;
+    const bool won = g.won();
+    countPair(ts, kWon, won);
+    if (g.home)
+        countPair(ts, kHome, won);
+    const int margin = std::abs(g.runs - g.opponentRuns);
+    if (margin == 1)
+        countPair(ts, kOneRun, won);
+    if (margin >= 5)
+        countPair(ts, kBlowouts, won);
+    if (g.ledIntoNinth)
+        countPair(ts, kLedIntoNinth, won);
+    if (g.innings > 9)
+        countPair(ts, kExtraInnings, won);
+    if (g.opponentRuns == 0 || g.runs == 0)
+        countPair(ts, kShutouts, won);
+    countPair(ts, g.leftHandedStarter ? kVsLeftHanders : kVsRightHanders, won);
+    const int division = std::min(4, (g.opponent - 1) / std::max(1, teamsPerDivision) + 1);
+    countPair(ts, kVsDivision1 + 2 * (division - 1), won);
+    countPair(ts, g.day <= kFirstHalfLastDay ? kFirstHalf : kSecondHalf, won);
+    ++(won ? ts.headToHeadWins : ts.headToHeadLosses)[static_cast<size_t>(g.opponent)];
+    const int month = calendarDay(g.day).month - 3;
+    ++(won ? ts.monthWins : ts.monthLosses)[month];
+}
+
+// The records of the season's sequence of results: the streak at its end,
+// the longest streaks and the last ten games.
+void countStreaks(TeamSeason& ts, const std::vector<TeamGame>& games)
+{
+    using namespace record;
+    int run = 0; // > 0 wins in a row, < 0 losses in a row
+    for (const TeamGame& g : games) {
+        run = g.won() ? std::max(run, 0) + 1 : std::min(run, 0) - 1;
+        ts.record[kLongestWinStreak] = std::max(ts.record[kLongestWinStreak], run);
+        ts.record[kLongestLoseStreak] = std::max(ts.record[kLongestLoseStreak], -run);
+    }
+    ts.record[kWinStreak] = std::max(run, 0);
+    ts.record[kLoseStreak] = std::max(-run, 0);
+    const size_t from = games.size() > 10 ? games.size() - 10 : 0;
+    const auto wins = static_cast<int>(
+        std::count_if(games.begin() + static_cast<long>(from), games.end(), [](const TeamGame& g) { return g.won(); }));
+    ts.last10 = recordText(wins, static_cast<int>(games.size() - from) - wins);
+}
+
+// The records against the opponents' class at the end of the played days:
+// the best clubs above .525, the worst below .475, the others average.
+void countOpponentClasses(std::vector<TeamSeason>& standings, const std::vector<std::vector<TeamGame>>& games)
+{
+    using namespace record;
+    for (size_t t = 1; t < standings.size(); ++t)
+        for (const TeamGame& g : games[t]) {
+            const TeamSeason& o = standings[static_cast<size_t>(g.opponent)];
+            const int decisions = o.wins() + o.losses();
+            const double pct = decisions > 0 ? static_cast<double>(o.wins()) / decisions : 0.5;
+            countPair(standings[t], pct > 0.525 ? kVsBest : pct < 0.475 ? kVsWorst : kVsAverage, g.won());
+        }
+}
+
 } // namespace
 
 CalendarDay calendarDay(int day)
@@ -125,43 +216,57 @@ CalendarDay calendarDay(int day)
     return {4 + m, day - firstDays[m] + 1};
 }
 
+bool leftHandedStarter(uint64_t seed, int day, int game, bool home)
+{
+    uint64_t z = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(day) * 0x100000001B3ULL +
+                 static_cast<uint64_t>(game) * 2 + (home ? 1 : 0);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return (z ^ (z >> 31)) % 10 < 3;
+}
+
+std::string boxScoreKey(int season, int day, int game)
+{
+    return std::to_string(season) + "." + std::to_string(day) + "." + std::to_string(game);
+}
+
 SeasonModel makeSeason(const SeasonOptions& o)
 {
     SeasonModel s;
     s.teams = o.teams;
+    s.season = o.season;
     s.simDay = std::clamp(o.simDay, 0, kScheduleDays);
     s.days.assign(static_cast<size_t>(kScheduleDays) + 1, {});
-    s.standings.assign(static_cast<size_t>(std::max(o.teams, 0)) + 1, TeamSeason{});
+    const size_t slots = static_cast<size_t>(std::max(o.teams, 0)) + 1;
+    s.standings.assign(slots, TeamSeason{});
+    for (TeamSeason& ts : s.standings) {
+        ts.headToHeadWins.assign(slots, 0);
+        ts.headToHeadLosses.assign(slots, 0);
+    }
+    const int divisions = o.divisions > 0 ? o.divisions : o.teams > 12 ? 4 : 2;
+    const int teamsPerDivision = std::max(1, o.teams / divisions);
     SeasonDraw r(o.seed);
-    std::vector<std::string> results(s.standings.size());
+    std::vector<std::vector<TeamGame>> played(slots);
     for (int day = 1; day <= kScheduleDays; ++day) {
         if (SeasonModel::offDay(day) || o.teams < 2)
             continue;
         s.days[static_cast<size_t>(day)] = drawDay(r, o, day);
         if (!s.played(day))
             continue;
-        const int month = calendarDay(day).month - 3;
+        int n = 0;
         for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
-            const bool homeWon = g.hRuns() > g.vRuns();
-            TeamSeason& home = s.standings[static_cast<size_t>(g.home)];
-            TeamSeason& visitor = s.standings[static_cast<size_t>(g.visitor)];
-            TeamSeason& winner = homeWon ? home : visitor;
-            TeamSeason& loser = homeWon ? visitor : home;
-            ++winner.wins;
-            ++winner.monthWins[month];
-            ++loser.losses;
-            ++loser.monthLosses[month];
-            ++(homeWon ? home.homeWins : home.homeLosses);
-            results[static_cast<size_t>(homeWon ? g.home : g.visitor)] += 'W';
-            results[static_cast<size_t>(homeWon ? g.visitor : g.home)] += 'L';
+            ++n;
+            for (const bool home : {false, true}) {
+                const TeamGame side = sideOf(g, home, day, leftHandedStarter(o.seed, day, n, !home));
+                const auto t = static_cast<size_t>(home ? g.home : g.visitor);
+                countGame(s.standings[t], side, teamsPerDivision);
+                played[t].push_back(side);
+            }
         }
     }
-    for (size_t t = 1; t < s.standings.size(); ++t) {
-        const std::string& all = results[t];
-        const std::string last = all.substr(all.size() > 10 ? all.size() - 10 : 0);
-        const auto wins = static_cast<int>(std::count(last.begin(), last.end(), 'W'));
-        s.standings[t].last10 = recordText(wins, static_cast<int>(last.size()) - wins);
-    }
+    for (size_t t = 1; t < slots; ++t)
+        countStreaks(s.standings[t], played[t]);
+    countOpponentClasses(s.standings, played);
     return s;
 }
 
@@ -182,10 +287,8 @@ void writeSeason(LeagueData& d, const SeasonModel& s)
             std::string keys, results[2], scores[2], records[2];
             for (size_t g = 0; g < n; ++g) {
                 const ReplayGame& game = games[i + g];
-                char key[32];
-                std::snprintf(key, sizeof key, "5.%03d.%d", day, static_cast<int>(i + g) + 1);
                 const std::string sep = g ? "|" : "";
-                keys += sep + key;
+                keys += sep + boxScoreKey(s.season, day, static_cast<int>(i + g) + 1);
                 const int side[2] = {away, home};
                 const int runs[2] = {game.vRuns(), game.hRuns()};
                 for (int k = 0; k < 2; ++k) {
@@ -209,11 +312,12 @@ void writeSeason(LeagueData& d, const SeasonModel& s)
     }
     for (int t = 1; t <= T; ++t) {
         const TeamSeason& ts = s.standings[static_cast<size_t>(t)];
-        d.gTeamRecord.set(1, t, 1, ts.wins);
-        d.gTeamRecord.set(1, t, 2, ts.losses);
-        d.gTeamRecord.set(1, t, 3, ts.ties);
-        d.gTeamRecord.set(1, t, 4, ts.homeWins);
-        d.gTeamRecord.set(1, t, 5, ts.homeLosses);
+        for (int slot = 1; slot <= record::kLast; ++slot)
+            d.gTeamRecord.set(1, t, slot, ts.record[slot]);
+        for (int o = 1; o <= T && o <= d.gHeadToHead.ubound(3); ++o) {
+            d.gHeadToHead.set(t, 2, o, 1, ts.headToHeadWins[static_cast<size_t>(o)]);
+            d.gHeadToHead.set(t, 2, o, 2, ts.headToHeadLosses[static_cast<size_t>(o)]);
+        }
         for (int m = 1; m <= 7; ++m) {
             d.gTeamMonthWins.set(t, m, static_cast<int16_t>(ts.monthWins[m]));
             d.gTeamMonthLosses.set(t, m, static_cast<int16_t>(ts.monthLosses[m]));

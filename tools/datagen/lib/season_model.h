@@ -6,9 +6,11 @@
 //   - the schedule entries of every team (gScheduleText: day, "away@home",
 //     the opponent, the box score keys, results, scores and the record after
 //     each game; "|" between the two games of a double-header, marked "(2)");
-//   - the standings (gTeamRecord of the season period: wins, losses, ties,
-//     home wins and losses), the months (gTeamMonthWins, gTeamMonthLosses)
-//     and the last ten games (gTeamLast10);
+//   - the standings and every record of the season period (gTeamRecord(1):
+//     wins, losses, home, one-run games, streaks, extra innings, blowouts,
+//     starters' hands, opponents' class, shutouts, divisions, halves), the
+//     head-to-head records (gHeadToHead(t, 2)), the months (gTeamMonthWins,
+//     gTeamMonthLosses) and the last ten games (gTeamLast10);
 //   - the box scores and replays of a day (the day's games, line for line);
 //   - the calendar date of a day (April 1 is day 1).
 //
@@ -35,13 +37,36 @@ struct SeasonOptions {
     int simDay = 0;                        // the last day played (0: none yet)
     uint64_t seed = 1;
     int showcaseFirst = 0, showcaseLast = -1; // the owner's double-header days
+    // The box score keys of the schedule entries name the archived file of
+    // the day's result set ("Box_" + season + "_" + day + ".csv") and the
+    // game's place in it: season "." day "." game number from 1.
+    int season = 2027;
+    // Divisions of consecutive team numbers for the records against each
+    // division (0: four in a league of more than 12 teams, else two).
+    int divisions = 0;
 };
 
+// The slots of a team's season record (gTeamRecord(1, team, slot)); a pair
+// holds wins at the slot and losses at the slot + 1.
+namespace record {
+inline constexpr int kWon = 1, kLost = 2, kTied = 3, kHome = 4, kOneRun = 6, kWinStreak = 8, kLoseStreak = 9,
+                     kLedIntoNinth = 12, kExtraInnings = 19, kBlowouts = 21, kVsRightHanders = 23,
+                     kVsLeftHanders = 25, kLongestWinStreak = 27, kLongestLoseStreak = 28, kVsBest = 29,
+                     kVsWorst = 31, kVsAverage = 33, kShutouts = 37, kVsDivision1 = 39, kFirstHalf = 47,
+                     kSecondHalf = 49, kLast = 50;
+} // namespace record
+
+// The last day of the season's first half.
+inline constexpr int kFirstHalfLastDay = 91;
+
 struct TeamSeason {
-    int wins = 0, losses = 0, ties = 0, homeWins = 0, homeLosses = 0;
+    int record[record::kLast + 1] = {};          // by slot, as gTeamRecord(1, team, slot)
     int monthWins[8] = {}, monthLosses[8] = {}; // months 1 (April) to 7
+    std::vector<int> headToHeadWins, headToHeadLosses; // by opponent 1..teams
     std::string last10;                          // "W-L" of the last ten games
-    int games() const { return wins + losses + ties; }
+    int wins() const { return record[record::kWon]; }
+    int losses() const { return record[record::kLost]; }
+    int games() const { return wins() + losses() + record[record::kTied]; }
 };
 
 struct SeasonModel {
@@ -51,6 +76,7 @@ struct SeasonModel {
     // line scores are playable (makePlayable), its other fields empty.
     std::vector<std::vector<ReplayGame>> days;
     std::vector<TeamSeason> standings; // 1..teams, from the games of days 1 to simDay
+    int season = 2027;
 
     bool played(int day) const { return day >= 1 && day <= simDay; }
     static bool offDay(int day) { return day > kRegularSeasonDays || day % 7 == 0; }
@@ -58,9 +84,17 @@ struct SeasonModel {
 
 SeasonModel makeSeason(const SeasonOptions& options);
 
+// Whether the starter of a side of a game throws left-handed (about three
+// games in ten): fixed by the seed, the day and the game's place in the day.
+bool leftHandedStarter(uint64_t seed, int day, int game, bool home);
+
+// The box score key of game `game` (from 1) of a day: season "." day "." game.
+std::string boxScoreKey(int season, int day, int game);
+
 // Writes the season into the league: the schedule entries of every team, the
-// season period's won-lost record (gTeamRecord(1, t, 1..5)), the months and
-// the last ten games.
+// season period's records (gTeamRecord(1, t, 1..50)), the head-to-head
+// records (gHeadToHead(t, 2, opponent, 1 and 2)), the months and the last ten
+// games.
 void writeSeason(LeagueData& d, const SeasonModel& season);
 
 // The calendar of a schedule day: month (4 April ... 10 October) and day of the month.
