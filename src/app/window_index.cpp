@@ -36,6 +36,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM24", "windows/community/uninstall_release", "Uninstall / Request Release"},
         {"FORM26", "windows/community/unlock_league", "Unlock Private League"},
         {"FORM28", "windows/community/results_archive", "Sim Results Archive"},
+        {"FORM3", "windows/reports/performance_graph", "Performance Graph", true},
         {"FORM31", "windows/reports/statistical_reports", "Statistical Reports", true},
         {"FORM36", "windows/community/join_league", "Join a League"},
         {"FORM36A", "windows/community/join_status", "Status of Join League Request"},

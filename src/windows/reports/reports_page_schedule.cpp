@@ -1,23 +1,148 @@
 // The statistical reports window FORM31, its schedule page: the team whose
 // schedule shows, the month stepping ("<<" and ">>", April to September),
-// and the buttons that open the performance graph and the team
-// abbreviations. The calendar, the schedule facts and the season progress
-// graph are painted by the schedule module (reportPageForms().scheduleRepaint).
+// the month calendar (canvas 125) with its links to the box scores, the
+// schedule facts (canvas 130), the season progress strip (canvas 135), and
+// the buttons that open the performance graph and the team abbreviations.
+// The drawings' rules are the schedule engines' (engines/reports/schedule*.h).
+#include <vector>
+
+#include "engines/reports/schedule_calendar.h"
+#include "engines/reports/schedule_facts.h"
+#include "engines/reports/schedule_progress.h"
+#include "frame/globals.h"
+#include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/cursors.h"
 #include "kit/events.h"
+#include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/msgbox.h"
+#include "leaguedata/boxscorelist.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/teamnames.h"
 #include "server/leagueloader.h"
+#include "windows/replay/box_score_viewer.h"
+#include "windows/replay/replay_viewer_controls.h"
+#include "windows/reports/performance_graph.h"
+#include "windows/reports/report_sketch.h"
 #include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 #include "windows/reports/team_abbreviations.h"
 
 namespace {
+
+using C = StatisticalReportsControl;
 constexpr auto& W = kStatisticalReports;
+
+// The calendar drawn last: its link tables answer the pointer and the click.
+ScheduleCalendar gCalendar;
+
+// The archive list's names (the box score viewer opens entry k of it).
+std::vector<std::string> archiveNames()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i <= kScheduleArchiveLast; ++i)
+        names.push_back(gBoxArchiveFiles.value(i));
+    return names;
+}
+
+bool canvasPlace(C canvas, int& w, int& h) { return W.call(kit::canvasSize, canvas, w, h) && w > 0 && h > 0; }
+
 } // namespace
+
+void Form31_Canvas1_Draw(int month)
+{
+    // the short names as the league stands (built with every load; a window
+    // opened without the main window's session finds them here)
+    if (gLeague.gNumTeams > 0 && gTeamAbbr.value(1).empty())
+        teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
+    ScheduleCalendarInput in;
+    in.league = &gLeague;
+    in.abbreviations = &gTeamAbbr;
+    in.team = scheduleTeam(gLeague, gStatsTeam);
+    in.month = month;
+    in.today = gLeague.gTodayIndex;
+    in.archive = archiveNames();
+    gCalendar = scheduleCalendarDraw(in);
+    if (gCalendar.drawn)
+        reportSketchPaint(W.name(), W.id(C::Calendar), gCalendar.sketch, "Form31_Canvas1");
+}
+
+void Form31_Canvas2_Draw(int month)
+{
+    const ScheduleFactsPanel panel = scheduleFactsDraw(gLeague, scheduleTeam(gLeague, gStatsTeam), month);
+    if (panel.drawn)
+        reportSketchPaint(W.name(), W.id(C::ScheduleFacts), panel.sketch, "Form31_Canvas2");
+}
+
+void Form31_Canvas3_Draw(int value)
+{
+    const SeasonProgress strip =
+        seasonProgressDraw(gLeague, scheduleTeam(gLeague, gStatsTeam), gLeague.gTodayIndex, value);
+    if (strip.drawn)
+        reportSketchPaint(W.name(), W.id(C::SeasonProgress), strip.sketch, "Form31_Canvas3");
+}
 
 void scheduleRepaint()
 {
-    if (const auto& repaint = reportPageForms().scheduleRepaint)
-        repaint(gScheduleMonth, gStatsTeam);
+    if (!kit::formExists(W.name()))
+        return;
+    Form31_Canvas1_Draw(gScheduleMonth);
+    Form31_Canvas2_Draw(gScheduleMonth);
+    Form31_Canvas3_Draw(gStatsTeam);
+}
+
+// The pointer over a linked date takes the link shape (the program's own
+// pointers only).
+void calendarPointer()
+{
+    int w = 0, h = 0;
+    if (gCustomPointers != 1 || !canvasPlace(C::Calendar, w, h))
+        return;
+    const kit::PointerInfo p = kit::pointerInfo();
+    W.call(kit::setCursor, C::Calendar, scheduleCalendarCursor(gCalendar, gScheduleMonth, w, h, p.x, p.y));
+}
+
+// A click on a played date opens its game in the box score viewer.
+void calendarClick()
+{
+    kit::formClose(kBoxScoreViewer.name());
+    int w = 0, h = 0;
+    if (!canvasPlace(C::Calendar, w, h))
+        return;
+    const kit::PointerInfo p = kit::pointerInfo();
+    const std::string key =
+        scheduleCalendarClickKey(gCalendar, gScheduleMonth, gLeague.gTodayIndex, w, h, p.x, p.y);
+    const ScheduleBoxFile file = scheduleBoxFile(key);
+    if (!file.valid)
+        return; // no result, a future day, or a key that names no file
+    const int index = scheduleArchiveIndex(archiveNames(), file.name);
+    if (index < 0) {
+        kit::msgBox(W.name(), "Missing Archive", scheduleMissingArchiveText(file, gLeagueAlias), "OK");
+        return;
+    }
+    if (kit::formExists(kReplayViewer.name())) {
+        kit::msgBox(W.name(), "Replay Window Open",
+                    "You must shut down the game replay window|before linking to a box score.", "OK");
+        return;
+    }
+    gBoxViewMode = index;
+    gBoxViewArchive = file.game;
+    FORM9_Display("");
+}
+
+void Form31_CalendarEvents(int cmsg, int& cancel)
+{
+    switch (cmsg) {
+    case kit::EvMouseMove: calendarPointer(); break;
+    case kit::EvCursor:
+        calendarPointer();
+        cancel = 1;
+        break;
+    case kit::EvClick: calendarClick(); break;
+    case kit::EvTooltip: kit::setTooltipText("You can link to the box score if a game has an active link"); break;
+    default: break;
+    }
 }
 
 void Form31_ScheduleTeamCombo(int cmsg, int cval)
@@ -47,8 +172,8 @@ void Form31_NextMonthButton(int cmsg)
 
 void Form31_GraphsButton(int cmsg)
 {
-    // the performance graph comes with its module; the button stays disabled until then
-    (void)cmsg;
+    if (cmsg == kit::EvClick)
+        FORM3_Display(W.name());
 }
 
 void Form31_AbbrButton(int cmsg)

@@ -39,3 +39,10 @@ void Form31_GraphsButton(int cmsg);
 void Form31_AbbrButton(int cmsg);
 // Repaints the schedule canvases for gScheduleMonth and gStatsTeam.
 void scheduleRepaint();
+// The calendar (month: -1 nothing, 0 today's month), the facts beside it
+// and the season progress strip (value -1 nothing) of the team shown.
+void Form31_Canvas1_Draw(int month);
+void Form31_Canvas2_Draw(int month);
+void Form31_Canvas3_Draw(int value);
+// The calendar's events: the pointer's shape, the click on a date, the tooltip.
+void Form31_CalendarEvents(int cmsg, int& cancel);

@@ -147,7 +147,7 @@ void design()
     gDesignPlaces.clear();
     W.setColors(C::Form, 0, 36);
 
-    // page 1: schedules (the calendar, facts and progress canvases come with the schedule module)
+    // page 1: schedules
     selector(C::ScheduleTeam, kPlaceholderItems, 94.875, 8.5625, 28.125, 1, kFontSelector);
     control(C::PrevMonth, K::Button, "<<", 20.25, 8.5625, 7.375, 1.1875, 1, "FT");
     control(C::NextMonth, K::Button, ">>", 28.375, 8.5625, 7.375, 1.1875, 1, "FT");
@@ -159,7 +159,16 @@ void design()
     for (C c : {C::PrevMonth, C::NextMonth, C::Graphs})
         W.setFont(c, kFontButton8);
     W.setFont(C::Abbr, kFontButton9);
-    W.enable(C::Graphs, false); // the performance graph comes with its module
+    control(C::Calendar, K::Canvas, "", 20, 8.375, 103.25, 29.75, 1);
+    W.setColors(C::Calendar, 0, 40);
+    W.setTooltip(C::Calendar, "Click a date for box score link!");
+    Form31_Canvas1_Draw(-1);
+    control(C::ScheduleFacts, K::Canvas, "", 123.5, 8.375, 34.5, 36.9375, 1);
+    W.setColors(C::ScheduleFacts, 0, 40);
+    Form31_Canvas2_Draw(-1);
+    control(C::SeasonProgress, K::Canvas, "", 20, 38.25, 103.25, 7.0625, 1);
+    W.setColors(C::SeasonProgress, 0, 40);
+    Form31_Canvas3_Draw(-1);
     // pages 2 and 3: the pagers of the page forms
     control(C::TeamPager, K::Pager, "", 19.75, 8.375, 138.25, 37.125, 2, "HNV");
     control(C::IndividualPager, K::Pager, "", 19.75, 8.375, 138.25, 37.125, 3, "HNV");
@@ -346,6 +355,7 @@ void loaded()
     kit::statusBarSetText(form, W.id(C::StatusBar), 2, "\x95 - Stolen Player");
     layoutWindow();
     drawFramePictures();
+    scheduleRepaint();
 }
 
 void shown()
@@ -418,6 +428,11 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::NextMonth: Form31_NextMonthButton(cmsg); break;
     case C::Graphs: Form31_GraphsButton(cmsg); break;
     case C::Abbr: Form31_AbbrButton(cmsg); break;
+    case C::Calendar:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText("Click a date for box score link!");
+        Form31_CalendarEvents(cmsg, cancel);
+        break;
     case C::Exit: Form31_ExitButton(cid, cmsg); break;
     case C::Period:
         if (!selectorPaint(c, cmsg))

@@ -12,7 +12,8 @@
 // - reports_page_switch.cpp: the category list, the period and league
 //   selectors, the exit and the owner-drawn selectors' painting;
 // - reports_page_schedule.cpp: the schedule page's team selector, month
-//   stepping and its "Graphs" and "Abbr" buttons;
+//   stepping, its calendar, facts and season progress canvases and its
+//   "Graphs" and "Abbr" buttons;
 // - the report lists' shared core (columns, header slots, row painting, sort
 //   keys, column-click sort, fills and their errors): ui/listview.h.
 //
@@ -58,9 +59,6 @@ struct ReportPageForms {
     // contenders).
     std::function<void(int tab)> individualTab;
     std::function<void(int team)> individualTeam;
-    // The schedule page's three canvases: calendar and facts of the month,
-    // season progress of the team.
-    std::function<void(int month, int team)> scheduleRepaint;
     // The lists of FORM31's own pages, filled at the load.
     std::function<void()> pageListsFill;
 };
