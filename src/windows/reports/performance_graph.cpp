@@ -49,6 +49,7 @@ void design()
     W.setColors(C::Form, 0, 526);
     W.create(C::Rival, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 116, 0.875, 32, 12, 0, "TV");
     W.setFont(C::Rival, kSelectorFont);
+    W.setColors(C::Rival, 0, 15);
     W.select(C::Rival, 0);
     W.create(C::Exit, K::PictureButton, "", 150, 0.5, 6.5, 2.25, 0, "2T");
     W.call(kit::setPicture, C::Exit, officeExitPicture());

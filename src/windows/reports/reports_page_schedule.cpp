@@ -36,6 +36,7 @@ constexpr auto& W = kStatisticalReports;
 
 // The calendar drawn last: its link tables answer the pointer and the click.
 ScheduleCalendar gCalendar;
+ScheduleShown gShown;
 
 // The archive list's names (the box score viewer opens entry k of it).
 std::vector<std::string> archiveNames()
@@ -64,9 +65,13 @@ void Form31_Canvas1_Draw(int month)
     in.today = gLeague.gTodayIndex;
     in.archive = archiveNames();
     gCalendar = scheduleCalendarDraw(in);
-    if (gCalendar.drawn)
-        reportSketchPaint(W.name(), W.id(C::Calendar), gCalendar.sketch, "Form31_Canvas1");
+    if (!gCalendar.drawn)
+        return;
+    reportSketchPaint(W.name(), W.id(C::Calendar), gCalendar.sketch, "Form31_Canvas1");
+    gShown = {gCalendar.month, in.team, gShown.drawings + 1};
 }
+
+ScheduleShown scheduleShown() { return gShown; }
 
 void Form31_Canvas2_Draw(int month)
 {

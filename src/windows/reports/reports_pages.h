@@ -44,5 +44,11 @@ void scheduleRepaint();
 void Form31_Canvas1_Draw(int month);
 void Form31_Canvas2_Draw(int month);
 void Form31_Canvas3_Draw(int value);
+// What the calendar shows: its month and team as drawn last, and how many
+// drawings there have been.
+struct ScheduleShown {
+    int month = 0, team = 0, drawings = 0;
+};
+ScheduleShown scheduleShown();
 // The calendar's events: the pointer's shape, the click on a date, the tooltip.
 void Form31_CalendarEvents(int cmsg, int& cancel);

@@ -36,6 +36,7 @@
 #include "ui/module_services.h"
 #include "ui/palette.h"
 #include "windows/portal/loading_popup.h"
+#include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 #include "windows/reports/team_abbreviations.h"
 
@@ -281,10 +282,16 @@ TEST_F(StatisticalReports, PagesSwitchTitlesSelectorsAndLeadersArea)
 // team; each step repaints the schedule with the month and the team.
 TEST_F(StatisticalReports, ScheduleNavigationStepsMonthsAndKeepsTheTeam)
 {
-    std::vector<std::pair<int, int>> painted;
-    reportPageForms().scheduleRepaint = [&painted](int month, int team) { painted.emplace_back(month, team); };
     open();
-    painted.clear();
+    // each step that moves repaints the calendar with the month and the team
+    std::vector<std::pair<int, int>> painted;
+    int drawings = scheduleShown().drawings;
+    const auto repainted = [&] {
+        const ScheduleShown now = scheduleShown();
+        if (now.drawings != drawings)
+            painted.emplace_back(now.month, now.team);
+        drawings = now.drawings;
+    };
     struct Step {
         int from;
         C button;
@@ -295,13 +302,17 @@ TEST_F(StatisticalReports, ScheduleNavigationStepsMonthsAndKeepsTheTeam)
         gScheduleMonth = s.from;
         ASSERT_TRUE(kit::test::click(W, s.button));
         EXPECT_EQ(gScheduleMonth, s.to) << s.from;
+        repainted();
     }
     EXPECT_EQ(painted, (std::vector<std::pair<int, int>>{{1, 7}, {6, 7}}));
     ASSERT_TRUE(kit::test::chooseItem(W, C::ScheduleTeam, 12));
     EXPECT_EQ(gStatsTeam, 12);
+    repainted();
     ASSERT_TRUE(kit::test::chooseItem(W, C::ScheduleTeam, 0));
     EXPECT_EQ(gStatsTeam, 12);
+    repainted();
     EXPECT_EQ(painted.back(), (std::pair<int, int>{6, 12}));
+    EXPECT_EQ(painted.size(), 3u);
 }
 
 // The league scope follows its selector and stays with it after other
