@@ -1,7 +1,10 @@
 #include "app/registry_reports.h"
 
 #include "frame/dispatch.h"
+#include "leaguedata/propertykey.h"
+#include "server/leagueloader.h"
 #include "windows/reports/performance_graph.h"
+#include "windows/reports/player_reports_page.h"
 #include "windows/reports/statistical_reports.h"
 #include "windows/reports/team_abbreviations.h"
 
@@ -10,4 +13,14 @@ void registerReportsWindows()
     registerWindow(statisticalReportsWindow());
     registerWindow(teamAbbreviationsWindow());
     registerWindow(performanceGraphWindow());
+    registerWindow(playerReportsPageWindow());
+    // the individual player reports page in FORM31: added while it loads,
+    // its lists filled at the load (gWorkbenchTeam) and by the period (all
+    // but Impact), its tab and team chosen by a jump
+    ReportPageForms& p = reportPageForms();
+    p.individualPage = [](const std::string& parent, int pager) { FORM33_Display(parent, pager); };
+    p.playerListsFill = [] { playerReportsListsFill(gWorkbenchTeam, true); };
+    p.playerPeriodListsFill = [] { playerReportsListsFill(gStatsScope, false); };
+    p.individualTab = [](int tab) { playerReportsTab(tab); };
+    p.individualTeam = [](int team) { playerReportsTeam(team); };
 }

@@ -38,6 +38,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM28", "windows/community/results_archive", "Sim Results Archive"},
         {"FORM3", "windows/reports/performance_graph", "Performance Graph", true},
         {"FORM31", "windows/reports/statistical_reports", "Statistical Reports", true},
+        {"FORM33", "windows/reports/player_reports_page", "the individual player reports page"},
         {"FORM36", "windows/community/join_league", "Join a League"},
         {"FORM36A", "windows/community/join_status", "Status of Join League Request"},
         {"FORM37", "windows/community/franchise_profile", "the available franchise profile"},

@@ -330,6 +330,15 @@ void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item
     gOwnerDraw = saved;
 }
 
+int deliverEraseBackground(const std::string& form, int id, const OwnerDrawItem& item)
+{
+    const OwnerDrawItem* saved = gOwnerDraw;
+    gOwnerDraw = &item;
+    const int cancel = deliver(form, id, EvEraseBackground, 0, 0);
+    gOwnerDraw = saved;
+    return cancel;
+}
+
 int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure)
 {
     const OwnerMeasure* saved = gMeasure;

@@ -6,6 +6,11 @@
 // gives the surface; outside it, it returns nullptr. Item coordinates start at
 // the item's top-left corner.
 //
+// Event 320 (erase background), owner-drawn tab strips: before the tabs the
+// kit asks the program to paint the strip's whole background; ownerDrawItem()
+// then describes the whole control (item -1). Setting the cancel flag says it
+// is painted; otherwise the kit fills it in the control's colour.
+//
 // Event 310 (measure item): the kit asks for the height of an owner-drawn
 // list's rows; ownerMeasure() gives the proposed size and the program answers
 // with ownerMeasureAnswer().

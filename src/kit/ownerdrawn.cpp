@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -87,7 +88,23 @@ protected:
         QPainter p(w);
         const QColor back = w->palette().color(QPalette::Window);
         if (auto* tabs = qobject_cast<QTabBar*>(w)) {
-            p.fillRect(w->rect(), back);
+            // the strip's background: the program's (event 320), else the kit's own
+            QImage ground(w->size(), QImage::Format_ARGB32_Premultiplied);
+            ground.fill(back);
+            bool erased = false;
+            if (!ground.isNull()) {
+                QPainter gp(&ground);
+                PainterSurface surface(gp, w->width(), w->height(), &ground);
+                OwnerDrawItem whole;
+                whole.surface = &surface;
+                whole.width = w->width();
+                whole.height = w->height();
+                erased = deliverEraseBackground(form_, id_, whole) != 0;
+            }
+            if (erased)
+                p.drawImage(0, 0, ground);
+            else
+                p.fillRect(w->rect(), back);
             for (int i = 0; i < tabs->count(); ++i) {
                 OwnerDrawItem item;
                 item.item = i;

@@ -24,6 +24,9 @@ void readableDisabledText(QPalette& palette);
 
 // Delivers the owner-draw event with the item described (GUI thread).
 void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item);
+// Delivers the erase-background event (320) with the whole control as the
+// item and returns the cancel flag: 1 when the program painted the background.
+int deliverEraseBackground(const std::string& form, int id, const OwnerDrawItem& item);
 // Delivers the measure event and returns the answered height (or the proposed one).
 int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure);
 

@@ -80,7 +80,7 @@ void fillList(int kind, int sizeHint)
 }
 
 // The player workbench's key of a slot: "1,number,db id,era,pool,R,name,marks".
-std::string workbenchKey(int kind, int slot) { return workbenchPlayerKey(1, kind, slot); }
+std::string workbenchKey(int kind, int slot) { return workbenchPlayerKey(1, gLeague.gMyTeam, kind, slot); }
 
 void chooseSlot(int kind, int slot)
 {

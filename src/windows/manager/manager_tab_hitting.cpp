@@ -165,7 +165,7 @@ void openWorkbench(int r)
 {
     gSelBatterSlot = r;
     if (const auto& wb = moduleServices().workbench; moduleReady(wb))
-        wb("Form4", workbenchPlayerKey(1, 1, r));
+        wb("Form4", workbenchPlayerKey(1, gLeague.gMyTeam, 1, r));
 }
 
 void rosterClick(int row)

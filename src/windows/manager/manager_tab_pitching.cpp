@@ -122,7 +122,7 @@ void openOverrides()
 }
 
 // The workbench key of a pitcher of the own team.
-std::string workbenchKey(int s) { return workbenchPlayerKey(2, 2, s); }
+std::string workbenchKey(int s) { return workbenchPlayerKey(2, gLeague.gMyTeam, 2, s); }
 
 void staffClick(int r)
 {

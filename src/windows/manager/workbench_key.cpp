@@ -1,14 +1,13 @@
-// The workbench player key of the owner's roster players.
+// The workbench player key of a roster player.
 #include "windows/manager/workbench_key.h"
 
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
 #include "platform/strings.h"
 
-std::string workbenchPlayerKey(int lead, int kind, int slot)
+std::string workbenchPlayerKey(int lead, int t, int kind, int slot)
 {
     const LeagueData& d = gLeague;
-    const int t = d.gMyTeam;
     const bool b = kind == 1;
     const int dbId = b ? d.gBatterDbId.value(t, slot) : d.gPitcherDbId.value(t, slot);
     return std::to_string(lead) + "," + zeroPadded(b ? d.gBatterNumber.value(t, slot) : d.gPitcherNumber.value(t, slot), 5) +

@@ -538,7 +538,7 @@ void openWorkbench()
     const auto& wb = moduleServices().workbench;
     if (!moduleReady(wb))
         return;
-    wb("Form4", workbenchPlayerKey(2, 1, slot()));
+    wb("Form4", workbenchPlayerKey(2, gLeague.gMyTeam, 1, slot()));
 }
 
 void openReports()

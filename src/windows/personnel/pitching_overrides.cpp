@@ -491,7 +491,7 @@ void workbenchClicked()
     if (!moduleReady(workbench) || slot() < 0)
         return;
     gWorkbenchTeam = team();
-    workbench("", workbenchPlayerKey(2, 2, slot()));
+    workbench("", workbenchPlayerKey(2, gLeague.gMyTeam, 2, slot()));
 }
 
 void reportsClicked()

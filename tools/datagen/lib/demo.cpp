@@ -603,6 +603,31 @@ static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
     }
 }
 
+// The roster after the owner's as the player search shows its cases: a
+// traded batter, a released one with an empty contract, a one-word name, a
+// lower-case name, and a batter and a pitcher of one name.
+static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
+{
+    if (t != myTeam % d.gNumTeams + 1)
+        return;
+    const auto batter = [&](int s, const std::string& name) {
+        d.gBatterName.set(t, s, name);
+        d.gBatterCondition.set(t, s, 0, 0, 0.0f);
+        d.gBatterCondition.set(t, s, 2, 0, 0.0f);
+    };
+    batter(1, "Lefty Marchetti");
+    d.gBatterCondition.set(t, 1, 0, 0, 1.0f); // traded
+    batter(2, "Hollis Brandt");
+    d.gBatterCondition.set(t, 2, 2, 0, 2.0f); // released, nothing left of his contract
+    for (int field = 0; field <= 2; ++field)
+        d.gBatterContract.set(t, field, 2, 0);
+    batter(3, "Ozzie");
+    batter(4, "Kees de Vries");
+    batter(5, "Sam Tolliver");
+    d.gPitcherName.set(t, 5, std::string("Sam Tolliver"));
+    d.gPitcherNumber.set(t, 5, d.gBatterNumber.get(t, 5) + 1);
+}
+
 GeneratedPacket demoPacket(const DemoOptions& o, int day)
 {
     PacketOptions po;
@@ -622,6 +647,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
+        shapeReportsTeam(d, t, my);
     };
     GeneratedPacket g = generatePacket(po);
     LeagueData& d = g.league;

@@ -1,0 +1,328 @@
+// The player lists of the individual player reports page FORM33: the fill
+// over the shown team's slots, the rows with their link cell and hidden
+// player, the row painter's link cell, and the link click into the player
+// workbench.
+#include "windows/reports/player_lists.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engines/rules/tradedesk.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/listview.h"
+#include "kit/ownerdraw.h"
+#include "kit/pictures.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/propertykey.h"
+#include "platform/strings.h"
+#include "ui/module_services.h"
+#include "ui/statusimages.h"
+#include "windows/manager/workbench_key.h"
+#include "windows/reports/player_reports_page_controls.h"
+
+namespace {
+
+using C = PlayerReportsControl;
+
+constexpr int kLinkImage = 10; // "$LINK" of image list 1
+
+struct ListDesign {
+    C control;
+    int kind;
+    bool columnSort;
+    bool fitHeight;
+    bool jumpSelect;
+};
+// lists 1 to 10 in tab order: control, the slots of their rows, whether a
+// title click sorts, whether the fill fits the height, whether a jump selects
+constexpr ListDesign kDesigns[kPlayerListCount] = {
+    {C::Batting, kBatterSlot, true, true, true},           {C::BattingSplits, kBatterSlot, true, false, false},
+    {C::Pitching, kPitcherSlot, true, false, true},        {C::PitchingSplits, kPitcherSlot, true, false, false},
+    {C::Defense, kBatterSlot, false, false, false},        {C::BattingByMonth, kBatterSlot, false, false, false},
+    {C::PitchingByMonth, kPitcherSlot, false, false, false}, {C::Position, 0, false, false, false},
+    {C::PitchersHitting, kPitcherSlot, true, false, false}, {C::Impact, kBatterSlot, true, false, false},
+};
+constexpr int kFirstHeaderSlot = 136;
+constexpr const char* kNameColumns = "{3}{L}|PLAYER{24}{L}";
+
+std::string nameOf(int team, int kind, int slot)
+{
+    return kind == kPitcherSlot ? gLeague.gPitcherName.value(team, slot) : gLeague.gBatterName.value(team, slot);
+}
+
+// The jump request's slot (its fourth field), -1 when there is none.
+int jumpSlot()
+{
+    if (gReportJump.empty())
+        return -1;
+    const std::string field = numberedField(gReportJump, 4, '|');
+    return field.empty() ? -1 : std::atoi(field.c_str());
+}
+
+// The pixel left of column 0 in the list's display order (-1 when it is not shown).
+int linkCellLeft(const PlayerList& list, int& width)
+{
+    const std::vector<int> order = kit::lvColumnOrder(list.form, list.control);
+    int x = 0;
+    for (size_t p = 0; p < order.size(); ++p) {
+        const int w = kit::lvColumnWidth(list.form, list.control, static_cast<int>(p));
+        if (order[p] == 0) {
+            width = w;
+            return x;
+        }
+        x += w;
+    }
+    return -1;
+}
+
+// The link cell: a small button from 2 to 20 pixels into the cell with the
+// link picture at 3, raised, or pressed (its edges swapped, the picture one
+// pixel further in).
+void drawLinkCell(const PlayerList& list, const kit::OwnerDrawItem& item)
+{
+    int width = 0;
+    const int left = linkCellLeft(list, width);
+    if (left < 0 || width <= 0)
+        return;
+    const bool pressed = playerListLinkPressed(list, item.item);
+    kit::Surface& s = *item.surface;
+    s.save();
+    s.clip(left, 0, left + width, item.height);
+    const int x0 = left + 2, x1 = left + 20, y0 = 1, y1 = item.height - 1;
+    const kit::Colour light = kit::rgb(255, 255, 255), shade = kit::rgb(128, 128, 128), dark = kit::rgb(64, 64, 64);
+    s.fill(x0, y0, x1, y1, pressed ? kit::rgb(200, 204, 208) : kit::rgb(236, 236, 236));
+    s.line(x0, y0, x1 - 1, y0, pressed ? dark : light);
+    s.line(x0, y0, x0, y1 - 1, pressed ? dark : light);
+    s.line(x0, y1 - 1, x1 - 1, y1 - 1, pressed ? light : shade);
+    s.line(x1 - 1, y0, x1 - 1, y1 - 1, pressed ? light : shade);
+    const std::string picture = kit::imageListPicture(kStatusImageList, kLinkImage);
+    if (!picture.empty()) {
+        const int at = left + 3 + (pressed ? 1 : 0);
+        const int top = (item.height - kStatusImageSize) / 2 + (pressed ? 1 : 0);
+        s.picture(picture, at, top, kStatusImageSize, kStatusImageSize);
+        kit::pictureFree(picture);
+    }
+    s.restore();
+}
+
+// The link click: the row's player opened in the player workbench.
+void openRowPlayer(PlayerList& list, int row)
+{
+    const PlayerRowId who = playerListRow(list, row);
+    if (who.kind == 0 || who.slot < 0)
+        return;
+    list.opened = who;
+    const auto& workbench = moduleServices().workbench;
+    if (moduleReady(workbench))
+        workbench("", workbenchPlayerKey(1, who.team, who.kind, who.slot));
+    kit::lvSelectRow(list.form, list.control, row);
+}
+
+} // namespace
+
+std::string playerRowKey(const PlayerRowId& who)
+{
+    if (who.kind != kBatterSlot && who.kind != kPitcherSlot)
+        return "";
+    return zeroPadded(who.team, 2) + (who.kind == kBatterSlot ? ":b:" : ":p:") + zeroPadded(who.slot, 2);
+}
+
+PlayerRowId playerOfRowKey(const std::string& key)
+{
+    PlayerRowId who;
+    const std::vector<std::string> parts = splitText(key, ':');
+    if (parts.size() != 3 || (parts[1] != "b" && parts[1] != "p") || parts[0].empty() || parts[2].empty())
+        return who;
+    who.team = std::atoi(parts[0].c_str());
+    who.kind = parts[1] == "b" ? kBatterSlot : kPitcherSlot;
+    who.slot = std::atoi(parts[2].c_str());
+    return who;
+}
+
+std::array<PlayerList, kPlayerListCount>& playerLists()
+{
+    static std::array<PlayerList, kPlayerListCount> lists;
+    static bool designed = false;
+    if (!designed) {
+        designed = true;
+        playerListsReset();
+    }
+    return lists;
+}
+
+void playerListsReset()
+{
+    std::array<PlayerList, kPlayerListCount>& lists = playerLists();
+    for (int i = 0; i < kPlayerListCount; ++i) {
+        const ListDesign& d = kDesigns[i];
+        PlayerList l;
+        l.number = i + 1;
+        l.form = kPlayerReports.name();
+        l.control = kPlayerReports.id(d.control);
+        l.report.slot = kFirstHeaderSlot + i;
+        l.report.columns = kNameColumns;
+        l.report.label = "33/" + std::to_string(i + 1);
+        l.report.columnSort = d.columnSort;
+        l.report.fitHeight = d.fitHeight;
+        l.kind = d.kind;
+        l.link = d.control != C::Position;
+        l.jumpSelect = d.jumpSelect;
+        if (d.kind != 0) {
+            const int kind = d.kind;
+            l.slotCells = [kind](int team, int slot) {
+                return std::vector<std::string>{playerNameCell(nameOf(team, kind, slot))};
+            };
+        }
+        lists[static_cast<size_t>(i)] = std::move(l);
+    }
+}
+
+PlayerList* playerList(int number)
+{
+    if (number < 1 || number > kPlayerListCount)
+        return nullptr;
+    return &playerLists()[static_cast<size_t>(number - 1)];
+}
+
+PlayerList* playerListOfControl(int control)
+{
+    for (PlayerList& l : playerLists())
+        if (l.control == control)
+            return &l;
+    return nullptr;
+}
+
+std::string playerListColumns(const PlayerList& list) { return list.report.columns + "|{0}{L}"; }
+
+std::string playerNameCell(const std::string& name) { return " " + name; }
+
+bool playerSlotListed(const std::string& name) { return !name.empty() && name != kOpenSlotName; }
+
+int playerListAddRow(const PlayerList& list, const PlayerRowId& who, std::vector<std::string> cells)
+{
+    std::vector<std::string> row;
+    row.reserve(cells.size() + 2);
+    row.emplace_back(); // the link cell
+    for (std::string& c : cells)
+        row.push_back(std::move(c));
+    // the player in the last column, past the list's own columns
+    const int columns = static_cast<int>(kit::parseListColumns(list.report.columns).size());
+    row.resize(static_cast<size_t>(std::max(columns, static_cast<int>(row.size()))));
+    row.push_back(playerRowKey(who));
+    const int index = kit::lvAddRow(list.form, list.control, row);
+    if (index >= 0 && list.link)
+        kit::lvSetCellImage(list.form, list.control, index, 0, kLinkImage);
+    return index;
+}
+
+bool playerListFill(int number, int argument)
+{
+    PlayerList* list = playerList(number);
+    if (!list || !kit::controlExists(list->form, list->control))
+        return true;
+    const PlayerList& l = *list;
+    ReportList report = l.report;
+    return fillReportList(l.form, l.control, report, argument, [&l] {
+        const int team = gWorkbenchTeam;
+        const int last = l.kind == kPitcherSlot ? gLeague.prLimit : l.kind == kBatterSlot ? gLeague.brLimit : -1;
+        const int jump = l.jumpSelect ? jumpSlot() : -1;
+        for (int s = 0; s <= last && l.slotCells; ++s) {
+            if (!playerSlotListed(nameOf(team, l.kind, s)))
+                continue;
+            std::vector<std::string> cells = l.slotCells(team, s);
+            if (cells.empty())
+                continue;
+            const int row = playerListAddRow(l, {team, l.kind, s}, std::move(cells));
+            if (s == jump && row >= 0) {
+                kit::lvSelectRow(l.form, l.control, row);
+                kit::lvEnsureVisible(l.form, l.control, row);
+            }
+        }
+        if (l.ownRows)
+            l.ownRows(team);
+    });
+}
+
+void playerListsFill(int argument)
+{
+    for (int n = 1; n <= kPlayerListCount; ++n)
+        playerListFill(n, argument);
+}
+
+PlayerRowId playerListRow(const PlayerList& list, int row)
+{
+    if (row < 0 || row >= kit::lvRowCount(list.form, list.control))
+        return {};
+    const int last = kit::lvColumnCount(list.form, list.control) - 1;
+    return playerOfRowKey(kit::lvCell(list.form, list.control, row, last));
+}
+
+int playerListRowOf(const PlayerList& list, const PlayerRowId& who)
+{
+    const int rows = kit::lvRowCount(list.form, list.control);
+    for (int r = 0; r < rows; ++r)
+        if (playerListRow(list, r) == who)
+            return r;
+    return -1;
+}
+
+bool playerListSelect(const PlayerList& list, const PlayerRowId& who)
+{
+    const int row = playerListRowOf(list, who);
+    if (row < 0)
+        return false;
+    kit::lvSelectRow(list.form, list.control, row);
+    kit::lvEnsureVisible(list.form, list.control, row);
+    return true;
+}
+
+bool playerListLinkPressed(const PlayerList& list, int row)
+{
+    return list.opened.kind != 0 && row >= 0 && kit::lvSelectedRow(list.form, list.control) == row &&
+           playerListRow(list, row) == list.opened;
+}
+
+void playerListEvents(PlayerList& list, int cmsg, int cval)
+{
+    ReportList report = list.report;
+    report.columns = playerListColumns(list);
+    switch (cmsg) {
+    case kit::EvCreating:
+        // a list made anew shows the owner's team
+        gWorkbenchTeam = gLeague.gMyTeam;
+        reportListEvents(list.form, list.control, report, cmsg, cval);
+        break;
+    case kit::EvShown: {
+        kit::lvSetOwnerDraw(list.form, list.control, true);
+        kit::lvSetImageList(list.form, list.control, kStatusImageList);
+        list.opened = {};
+        reportListEvents(list.form, list.control, report, cmsg, cval);
+        const int hidden = kit::lvColumnCount(list.form, list.control) - 1;
+        if (hidden > 0)
+            kit::lvSetColumnWidth(list.form, list.control, hidden, 0);
+        break;
+    }
+    case kit::EvChange: {
+        // the hidden column is never a sort's
+        const int hidden = kit::lvColumnCount(list.form, list.control) - 1;
+        if (cval >= 0 && cval < hidden)
+            reportListEvents(list.form, list.control, report, cmsg, cval);
+        break;
+    }
+    case kit::EvMeasureItem: reportListEvents(list.form, list.control, report, cmsg, cval); break;
+    case kit::EvOwnerDraw: {
+        reportListEvents(list.form, list.control, report, cmsg, cval);
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        if (list.link && item && item->surface && item->item >= 0)
+            drawLinkCell(list, *item);
+        break;
+    }
+    case kit::EvListClick:
+        if (list.link && cval >= 0 && cval < kit::lvRowCount(list.form, list.control) &&
+            kit::lvClickedColumn(list.form, list.control) == 0)
+            openRowPlayer(list, cval);
+        break;
+    default: break;
+    }
+}
