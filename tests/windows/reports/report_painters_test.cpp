@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
@@ -24,10 +25,21 @@ public:
         std::string what; // "fill", "line", "text"
         int a = 0, b = 0, c = 0, d = 0;
         kit::Colour colour = 0;
-        std::string text;
+        std::string text = {};
         kit::Align align = kit::Align::Left;
         int font = 0;
     };
+    static Call shape(const char* what, int l = 0, int t = 0, int r = 0, int b = 0, kit::Colour c = 0)
+    {
+        Call call;
+        call.what = what;
+        call.a = l;
+        call.b = t;
+        call.c = r;
+        call.d = b;
+        call.colour = c;
+        return call;
+    }
     std::vector<Call> calls;
     int saves = 0, restores = 0;
 
@@ -37,15 +49,18 @@ public:
     void restore() override { ++restores; }
     void translate(int, int) override {}
     void clip(int, int, int, int) override {}
-    void fill(int l, int t, int r, int b, kit::Colour c) override { calls.push_back({"fill", l, t, r, b, c}); }
-    void outline(int, int, int, int, kit::Colour, int, kit::Shape, int) override { calls.push_back({"outline"}); }
-    void solid(int, int, int, int, kit::Colour, kit::Colour, kit::Shape, int) override { calls.push_back({"solid"}); }
-    void line(int x1, int y1, int x2, int y2, kit::Colour c, int) override { calls.push_back({"line", x1, y1, x2, y2, c}); }
-    void gradient(int, int, int, int, kit::Colour, kit::Colour, bool) override { calls.push_back({"gradient"}); }
+    void fill(int l, int t, int r, int b, kit::Colour c) override { calls.push_back(shape("fill", l, t, r, b, c)); }
+    void outline(int, int, int, int, kit::Colour, int, kit::Shape, int) override { calls.push_back(shape("outline")); }
+    void solid(int, int, int, int, kit::Colour, kit::Colour, kit::Shape, int) override { calls.push_back(shape("solid")); }
+    void line(int x1, int y1, int x2, int y2, kit::Colour c, int) override { calls.push_back(shape("line", x1, y1, x2, y2, c)); }
+    void gradient(int, int, int, int, kit::Colour, kit::Colour, bool) override { calls.push_back(shape("gradient")); }
     void pixel(int, int, kit::Colour) override {}
     int text(int l, int t, int r, int b, const std::string& s, kit::Colour c, int font, const kit::TextBox& box) override
     {
-        Call call{"text", l, t, r, b, c, s, box.align, font};
+        Call call = shape("text", l, t, r, b, c);
+        call.text = s;
+        call.align = box.align;
+        call.font = font;
         calls.push_back(call);
         return b - t;
     }
