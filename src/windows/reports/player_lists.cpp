@@ -10,6 +10,7 @@
 #include "engines/rules/tradedesk.h"
 #include "kit/controls.h"
 #include "kit/events.h"
+#include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
@@ -216,6 +217,20 @@ int playerListAddRow(const PlayerList& list, const PlayerRowId& who, std::vector
     return index;
 }
 
+namespace {
+
+// A list fitted to its rows ends at the page's bottom edge at most (it scrolls the rest).
+void keepWithinPage(const PlayerList& l)
+{
+    const kit::Place page = kit::formPlaceOf(l.form);
+    const kit::Place p = kit::controlPlaceOf(l.form, l.control);
+    constexpr double kMargin = 0.25;
+    if (page.height > 0 && p.row + p.height > page.height - kMargin)
+        kit::controlPlace(l.form, l.control, p.column, p.row, p.width, std::max(1.0, page.height - kMargin - p.row));
+}
+
+} // namespace
+
 bool playerListFill(int number, int argument)
 {
     PlayerList* list = playerList(number);
@@ -223,7 +238,7 @@ bool playerListFill(int number, int argument)
         return true;
     const PlayerList& l = *list;
     ReportList report = l.report;
-    return fillReportList(l.form, l.control, report, argument, [&l] {
+    const bool filled = fillReportList(l.form, l.control, report, argument, [&l] {
         const int team = gWorkbenchTeam;
         const int last = l.kind == kPitcherSlot ? gLeague.prLimit : l.kind == kBatterSlot ? gLeague.brLimit : -1;
         const int jump = l.jumpSelect ? jumpSlot() : -1;
@@ -242,6 +257,9 @@ bool playerListFill(int number, int argument)
         if (l.ownRows)
             l.ownRows(team);
     });
+    if (argument >= 0 && l.report.fitHeight)
+        keepWithinPage(l);
+    return filled;
 }
 
 void playerListsFill(int argument)
