@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "engines/rules/tradedesk.h"
+#include "frame/startup.h"
+#include "kit/cursors.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/forms.h"
@@ -26,7 +28,8 @@ namespace {
 
 using C = PlayerReportsControl;
 
-constexpr int kLinkImage = 10; // "$LINK" of image list 1
+constexpr int kLinkImage = 10;    // "$LINK" of image list 1
+constexpr int kLinkCursor = 17;   // the program's pointer over the link cells
 
 struct ListDesign {
     C control;
@@ -336,6 +339,11 @@ void playerListEvents(PlayerList& list, int cmsg, int cval)
             drawLinkCell(list, *item);
         break;
     }
+    case kit::EvMouseMove:
+        // the program's pointer over the link cells, where it uses its own
+        if (gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(list.form, list.control, 0))
+            kit::setCursor(list.form, list.control, kLinkCursor);
+        break;
     case kit::EvListClick:
         if (list.link && cval >= 0 && cval < kit::lvRowCount(list.form, list.control) &&
             kit::lvClickedColumn(list.form, list.control) == 0)
