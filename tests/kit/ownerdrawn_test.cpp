@@ -105,3 +105,32 @@ TEST_F(KitOwnerDrawn, SwitchedOffTheKitPaintsAgain)
     EXPECT_EQ(drawn_.count(400), 0u);
     EXPECT_EQ(drawn_[430], (std::set<int>{0, 1, 2}));
 }
+
+TEST_F(KitOwnerDrawn, TabStripBackgroundIsTheProgramsWhenItEndsTheErase)
+{
+    // a strip taller than its tabs: its background shows under them
+    ASSERT_TRUE(kit::controlCreate("FORM16", 440, ControlKind::TabStrip, "One|Two", 30, 20, 45, 6));
+    kit::setOwnerDrawn("FORM16", 440, true);
+    const kit::Colour ground = kit::rgb(10, 200, 200);
+    const int x = kit::columnsToPixels(30) + 20, y = kit::rowsToPixels(26) - 4; // near the strip's bottom
+    for (bool ends : {true, false}) {
+        SCOPED_TRACE(ends);
+        int erased = 0;
+        gReact = [&](Seen& s, int& cancel) {
+            if (s.control != 440 || s.event != kit::EvEraseBackground)
+                return;
+            const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->item, -1);
+            EXPECT_EQ(item->width, kit::columnsToPixels(45));
+            item->surface->fill(0, 0, item->width, item->height, ground);
+            ++erased;
+            if (ends)
+                cancel = 1;
+        };
+        const QImage img = shot();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_GT(erased, 0);
+        EXPECT_EQ(pixelOf(img, x, y) == ground, ends);
+    }
+}
