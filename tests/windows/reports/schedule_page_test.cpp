@@ -1,0 +1,230 @@
+// The schedule page of FORM31 and the performance graph FORM3 offscreen over
+// a generated league: the three canvases drawn at the load, a click on a
+// calendar date (the box score viewer asked for the archived file and game,
+// "Missing Archive" for a file past the kept entries, the refusal while the
+// replay viewer is open, nothing for a day to come), and the "Graphs" button
+// opening FORM3 with its comparisons.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/registry_reports.h"
+#include "app/window_dispatch.h"
+#include "engines/reports/schedule.h"
+#include "engines/reports/schedule_calendar.h"
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/formref_driver.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "leaguedata/boxscorelist.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/teamnames.h"
+#include "server/leagueloader.h"
+#include "support/league_models.h"
+#include "support/tempdir.h"
+#include "ui/module_services.h"
+#include "ui/palette.h"
+#include "windows/replay/box_score_viewer.h"
+#include "windows/reports/performance_graph.h"
+#include "windows/reports/statistical_reports.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using C = StatisticalReportsControl;
+constexpr auto& W = kStatisticalReports;
+constexpr int kTeam = 7;
+
+class SchedulePage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerReportsWindows();
+        definePalette();
+    }
+    void SetUp() override
+    {
+        saved_ = {nb_data_loc, nb_prog_loc, gLeagueAlias};
+        nb_data_loc = (dir_.path() / "data").string() + "/";
+        nb_prog_loc = (dir_.path() / "program").string() + "/";
+        gLeagueAlias = "Heritage";
+        fs::create_directories(dir_.path() / "program/skn");
+        LeagueModelOptions o;
+        o.teams = 24;
+        o.myTeam = kTeam;
+        o.seed = 31;
+        o.simDay = 99;
+        gLeague = hlxtest::generatedLeague(o);
+        // the season has reached day 100 (July 9)
+        ASSERT_EQ(gLeague.gTodayIndex, 100);
+        teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
+        gBoxArchiveFiles.dim(ArrayBounds{0, 3000});
+        gBoxViewMode = 0;
+        gBoxViewArchive = -1;
+        gListFontSet = 0;
+        kit::test::setScriptedBoxes(true);
+        kit::test::takeRecordedBoxes();
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        kit::setCallbacks({});
+        kit::test::setScriptedBoxes(false);
+        gBoxArchiveFiles.dim(ArrayBounds{0, 3000});
+        gBoxViewArchive = -1;
+        gLeague = LeagueData();
+        gListFontSet = 1;
+        nb_data_loc = saved_[0];
+        nb_prog_loc = saved_[1];
+        gLeagueAlias = saved_[2];
+    }
+    void open()
+    {
+        FORM31_Display("");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(W.name()));
+    }
+    // A played single game of the team in the month shown, and its box score file.
+    int playedDay(int month) const
+    {
+        const ScheduleMonthRow& m = scheduleMonthRow(month);
+        for (int day = m.first; day <= m.last && day < gLeague.gTodayIndex; ++day) {
+            const ScheduleDay s = scheduleDayRead(gLeague.gScheduleText.get(kTeam, day), kTeam);
+            if (s.played && !s.doubleHeader && !gLeague.gDayDate.get(day).empty())
+                return day;
+        }
+        return 0;
+    }
+    // The centre of a day's cell on the calendar canvas.
+    std::pair<int, int> cellCentre(int day) const
+    {
+        int w = 0, h = 0;
+        EXPECT_TRUE(W.call(kit::canvasSize, C::Calendar, w, h));
+        const int month = scheduleMonthOf(day);
+        const int n = day - scheduleMonthRow(month).first + scheduleMonthOffset(month);
+        const int top = h * kCalendarGridTop / kCalendarHeight;
+        const int rh = (h - top) / scheduleMonthWeeks(month);
+        return {(n % 7) * (w / 7) + w / 14, top + (n / 7) * rh + rh / 2};
+    }
+    bool flat(C canvas) const
+    {
+        int w = 0, h = 0;
+        W.call(kit::canvasSize, canvas, w, h);
+        const kit::Colour first = kit::canvasPixel(W.name(), W.id(canvas), 1, 1);
+        for (int x = 0; x < w; x += 7)
+            for (int y = 0; y < h; y += 5)
+                if (kit::canvasPixel(W.name(), W.id(canvas), x, y) != first)
+                    return false;
+        return true;
+    }
+    hlxtest::TempDir dir_;
+    std::vector<std::string> saved_;
+};
+
+} // namespace
+
+TEST_F(SchedulePage, CanvasesAreDrawnAtTheLoad)
+{
+    open();
+    EXPECT_EQ(gScheduleMonth, scheduleMonthOf(gLeague.gTodayIndex));
+    for (C c : {C::Calendar, C::ScheduleFacts, C::SeasonProgress})
+        EXPECT_FALSE(flat(c)) << static_cast<int>(c);
+    EXPECT_EQ(kit::test::hoverTooltip(W.name(), W.id(C::Calendar)),
+              "You can link to the box score if a game has an active link");
+}
+
+TEST_F(SchedulePage, ClickOnADateOpensItsBoxScoreOrSaysWhy)
+{
+    gStatsTeam = kTeam;
+    const int month = scheduleMonthOf(gLeague.gTodayIndex - 1);
+    const int day = playedDay(month);
+    ASSERT_GT(day, 0);
+    const ScheduleDay s = scheduleDayRead(gLeague.gScheduleText.get(kTeam, day), kTeam);
+    const ScheduleBoxFile file = scheduleBoxFile(s.keys[0]);
+    ASSERT_TRUE(file.valid);
+    const std::string listed = "box_" + file.a + "_" + file.b + ".csv"; // the archive writes ".csv"
+    struct Case {
+        const char* what;
+        int index;         // where the file stands in the archive list (-1 not there)
+        bool replayOpen;
+        int clickDay;
+        const char* title; // the box shown ("" none)
+        bool viewer;       // the box score viewer opened
+    };
+    const Case cases[] = {
+        {"listed", 4, false, day, "", true},
+        {"past the kept entries", 190, false, day, "Missing Archive", false},
+        {"replay viewer open", 4, true, day, "Replay Window Open", false},
+        {"a day to come", 4, false, gLeague.gTodayIndex + 1, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gBoxArchiveFiles.dim(ArrayBounds{0, 3000});
+        for (int i = 0; i < 200; ++i)
+            gBoxArchiveFiles.set(i, "Box_1_" + std::to_string(i + 500) + ".csv");
+        if (c.index >= 0)
+            gBoxArchiveFiles.set(c.index, listed);
+        gBoxViewArchive = -1;
+        gBoxViewMode = 0;
+        open(); // the calendar shows today's month, July
+        if (c.replayOpen)
+            kit::formCreate("FORM91", "", 0, 0, 10, 10, "");
+        if (*c.title)
+            kit::test::scriptAnswer("OK");
+        const auto [x, y] = cellCentre(c.clickDay);
+        ASSERT_TRUE(kit::test::pointerPress(W.name(), W.id(C::Calendar), x, y));
+        ASSERT_TRUE(kit::test::pointerRelease(W.name(), W.id(C::Calendar), x, y));
+        kit::test::waitIdle();
+        const std::vector<kit::test::RecordedBox> boxes = kit::test::takeRecordedBoxes();
+        if (*c.title) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, c.title);
+            if (std::string(c.title) == "Missing Archive") {
+                EXPECT_EQ(boxes[0].text, scheduleMissingArchiveText(file, "Heritage"));
+            }
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+        EXPECT_EQ(kit::formExists(kBoxScoreViewer.name()), c.viewer);
+        if (c.viewer) {
+            EXPECT_EQ(gBoxViewMode, c.index);
+            EXPECT_EQ(gBoxViewArchive, file.game);
+        }
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
+}
+
+TEST_F(SchedulePage, GraphsButtonOpensThePerformanceGraph)
+{
+    open();
+    ASSERT_TRUE(kit::test::click(W, C::Graphs));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kPerformanceGraph.name()));
+    EXPECT_EQ(kPerformanceGraph.itemCount(PerformanceGraphControl::Rival), gLeague.gNumTeams + 1);
+    EXPECT_EQ(kPerformanceGraph.itemText(PerformanceGraphControl::Rival, 0), "Show Entire Division");
+    EXPECT_EQ(gGraphRival, 0);
+    ASSERT_TRUE(kit::test::chooseItem(kPerformanceGraph, PerformanceGraphControl::Rival, 5));
+    kit::test::waitIdle();
+    EXPECT_EQ(gGraphRival, 5);
+    // the graph is drawn: its middle column crosses lines and bands of other colours than its corner
+    const std::string f = kPerformanceGraph.name();
+    const int graph = kPerformanceGraph.id(PerformanceGraphControl::Graph);
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::canvasSize(f, graph, w, h));
+    int others = 0;
+    for (int y = 0; y < h; ++y)
+        others += kit::canvasPixel(f, graph, w / 2, y) != kit::canvasPixel(f, graph, 2, 2);
+    EXPECT_GT(others, 0);
+}
