@@ -1,0 +1,56 @@
+#pragma once
+// The historical team seasons the designer can build with, and its random
+// build filter. Only team seasons for which the player database holds players
+// can be built, so every row of the historical team table (gHistoricalTeams,
+// leaguedata/historicalteams.h) is matched once against the player database
+// (db1_struct.db, read through the handle the launcher keeps open); the Random
+// Build page's filter then keeps the qualifying rows as candidates and says in
+// its status text whether a league of the chosen size can be built.
+//
+// Everything here runs on the GUI thread. The matching pass reads the mapped
+// player database without processing window events; its busy guard and the
+// designer's loading flag turn away a call that comes too early.
+#include <string>
+#include <vector>
+
+// Per row of gHistoricalTeams (same indexes): "" when no player of that team
+// season exists, else the match text of its player with the lowest id:
+// season, league code, city code and city index (two digits) joined by ",".
+extern std::vector<std::string> gHistoricalTeamMatch;
+extern int gHistoricalMatchReady; // 1 once built for the loaded table; the designer sets 0 when it reloads it
+extern int gDesignerLoading;      // 1 until the designer has its team table
+extern int gRandomFilterBusy;     // 1 while the filter (or the placing of its teams) runs
+// Row numbers of the qualifying team seasons, from index 1 in table order.
+extern std::vector<int> gRandomCandidates;
+extern int gRandomCandidateCount, gRandomCountAL, gRandomCountNL;
+extern int gRandomEqualSplit; // 1 for "AL / NL - Equal Split"
+extern int gRandomLeagueSize; // 24 or 16, the size of the last run
+
+// Builds gHistoricalTeamMatch when it is not built. True when the matches
+// are ready; false when the table holds no team season or the player
+// database could not be read (then `status` says so). The player database is
+// scanned whole by its size, never past its end.
+bool historicalTeamsLoad(std::string& status);
+
+// The Random Build page's filter settings, as the texts of its choices.
+struct RandomBuildFilters {
+    std::string leagueSize;   // "24", "16"
+    std::string firstSeason;  // season numbers
+    std::string lastSeason;
+    std::string source;       // "National League Only", "AL / NL - Equal Split", ...
+    std::string criterion;    // "Winning Percentage", "Pennant Winners", "Any Qualifying Team", ...
+    std::string range;        // ".476 - .525", ...
+    std::string minimumGames; // "50" ... "160"
+};
+
+// Checks the filters, fills gRandomCandidates and the counts and writes the
+// status text. True when a league of the chosen size can be built. While the
+// filter runs or the designer is still loading it answers false at once and
+// leaves `status` as it is.
+bool randomBuildFilter(const RandomBuildFilters& filters, std::string& status);
+
+// 1 when one of the seasons of player `playerKey` (its id structure record
+// in dat\id_structure.db) has city index `cityNumber` (statistic 3) and
+// statistic 508 `secondNumber`, else 0. A key not above 0 answers 0 without
+// opening the file; a file error is shown and answers 0.
+int cityFilter(int playerKey, int cityNumber, int secondNumber);
