@@ -24,6 +24,7 @@
 #include "server/buildcheck.h"
 #include "server/customleague.h"
 #include "server/join.h"
+#include "support/cuttingproxy.h"
 #include "support/notice_recorder.h"
 #include "support/programstate.h"
 #include "support/sqlfixture_server.h"
@@ -646,6 +647,41 @@ TEST_F(ServerTeamsCsv, HeaderOnlyGivesMissingAndAFailedTransferKeepsTheOldTable)
     EXPECT_EQ(seen.back().value, kHistoricalTeamsReady);
     for (const auto& e : fs::directory_iterator(tmp_.path()))
         EXPECT_FALSE(isAtomicWriteTemporary(e.path().filename().string())) << e.path();
+}
+
+TEST_F(ServerTeamsCsv, ALinkLostMidTransferIsLoggedAndKeepsNothingOfIt)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env, "tx");
+    // some 2 MB of table, more than the relay lets through on one connection
+    const std::string row = line("1960", "Big", 80, 74) + "\r\n";
+    serve(env, "CONCAT('head\\r\\n', REPEAT('" + row.substr(0, row.size() - 2) + "\\r\\n', 20000))");
+    const std::string old = "head\n" + line("1950", "Old", 2, 2) + "\n";
+    local("Teams.csv", old);
+    hlxtest::CuttingProxy relay(env.host, env.port, 1u << 20);
+    ASSERT_GT(relay.port(), 0);
+    dbPoolClose();
+    gServerLink.port = relay.port();
+    dbPoolInit();
+    const std::string savedFolder = nb_data_loc;
+    nb_data_loc = tmp_.str(); // the diagnostics log goes beside the table
+    gAdminMode = 1;
+    const std::vector<Notice> seen = fetch();
+    gAdminMode = 0;
+    nb_data_loc = savedFolder;
+
+    EXPECT_GE(relay.cuts(), 1); // the transfer was really under way when the link went
+    const std::string kept = read("Teams.csv");
+    EXPECT_TRUE(kept == old) << "Teams.csv holds " << kept.size() << " bytes";
+    EXPECT_FALSE(fs::exists(tmp_.path() / "Teams.ver"));
+    for (const auto& e : fs::directory_iterator(tmp_.path()))
+        EXPECT_FALSE(isAtomicWriteTemporary(e.path().filename().string())) << e.path();
+    EXPECT_NE(read("audit.txt").find("Procedure:Teams.csv download: "), std::string::npos) << read("audit.txt");
+    // the old table is what the designer gets
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().value, kHistoricalTeamsReady);
+    ASSERT_EQ(gHistoricalTeams.size(), 3u);
+    EXPECT_EQ(gHistoricalTeams[2], "1950|AL|NYA|.500|Y|N|N|4|2|2|2|Old");
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+#include "support/cuttingproxy.h"
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace hlxtest {
+
+namespace {
+
+int connectTo(const std::string& host, int port)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+        return -1;
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd >= 0 && ::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(found);
+    return fd;
+}
+
+struct Pair {
+    int client = -1;
+    int server = -1;
+    size_t down = 0; // bytes server -> client
+};
+
+} // namespace
+
+CuttingProxy::CuttingProxy(std::string host, int port, size_t cutAfter)
+    : host_(std::move(host)), upstreamPort_(port), cutAfter_(cutAfter)
+{
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::listen(listenFd_, 16) != 0 || ::pipe(stopPipe_) != 0)
+        return;
+    socklen_t len = sizeof a;
+    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] { serve(); });
+}
+
+CuttingProxy::~CuttingProxy()
+{
+    if (stopPipe_[1] >= 0) {
+        char c = 0;
+        (void)!::write(stopPipe_[1], &c, 1);
+    }
+    if (thread_.joinable())
+        thread_.join();
+    for (int fd : {listenFd_, stopPipe_[0], stopPipe_[1]})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+void CuttingProxy::serve()
+{
+    std::vector<Pair> pairs;
+    auto drop = [](Pair& p) {
+        for (int* fd : {&p.client, &p.server})
+            if (*fd >= 0) {
+                ::shutdown(*fd, SHUT_RDWR);
+                ::close(*fd);
+                *fd = -1;
+            }
+    };
+    for (;;) {
+        std::vector<pollfd> fds = {{stopPipe_[0], POLLIN, 0}, {listenFd_, POLLIN, 0}};
+        for (const Pair& p : pairs) {
+            fds.push_back({p.client, POLLIN, 0});
+            fds.push_back({p.server, POLLIN, 0});
+        }
+        if (::poll(fds.data(), fds.size(), -1) < 0)
+            continue;
+        if (fds[0].revents)
+            break;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            Pair& p = pairs[i];
+            for (int side = 0; side < 2 && p.client >= 0; ++side) {
+                const short ev = fds[2 + 2 * i + static_cast<size_t>(side)].revents;
+                if (!(ev & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                const int from = side == 0 ? p.client : p.server;
+                const int to = side == 0 ? p.server : p.client;
+                char buf[16384];
+                ssize_t n = ::recv(from, buf, sizeof buf, 0);
+                if (n <= 0) {
+                    drop(p);
+                    break;
+                }
+                size_t pass = static_cast<size_t>(n);
+                bool cut = false;
+                if (side == 1 && p.down + pass >= cutAfter_) {
+                    pass = cutAfter_ - p.down;
+                    cut = true;
+                }
+                for (size_t sent = 0; sent < pass;) {
+                    ssize_t m = ::send(to, buf + sent, pass - sent, MSG_NOSIGNAL);
+                    if (m <= 0)
+                        break;
+                    sent += static_cast<size_t>(m);
+                }
+                if (side == 1)
+                    p.down += pass;
+                if (cut) {
+                    ++cuts_;
+                    drop(p);
+                }
+            }
+        }
+        std::vector<Pair> alive;
+        for (const Pair& p : pairs)
+            if (p.client >= 0)
+                alive.push_back(p);
+        pairs = alive;
+        if (fds[1].revents & POLLIN) {
+            int c = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c >= 0) {
+                int s = connectTo(host_, upstreamPort_);
+                if (s < 0)
+                    ::close(c);
+                else
+                    pairs.push_back({c, s, 0});
+            }
+        }
+    }
+    for (Pair& p : pairs)
+        drop(p);
+}
+
+} // namespace hlxtest
