@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datafolder.h"
+#include "mapped_file.h"
 #include "paired.h"
 #include "frame/globals.h"
 #include "leaguedata/playerdb.h"
@@ -93,36 +94,7 @@ BENCHMARK(BM_Db2RawPread);
 // and for each record its name field, its padding blanks dropped, compared
 // with the name wanted. Each record is looked at once, and only its name
 // field; nothing is copied and no system call is made.
-class MappedFile {
-public:
-    explicit MappedFile(const std::string& path)
-    {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
-            void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
-            if (at != MAP_FAILED) {
-                at_ = static_cast<const char*>(at);
-                size_ = static_cast<size_t>(st.st_size);
-            }
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    ~MappedFile()
-    {
-        if (at_)
-            ::munmap(const_cast<char*>(at_), size_);
-    }
-    const char* data() const { return at_; }
-    size_t size() const { return size_; }
-
-private:
-    const char* at_ = nullptr;
-    size_t size_ = 0;
-};
-
-int32_t floorScanForName(const MappedFile& db1, std::string_view wanted)
+int32_t floorScanForName(const bench::MappedFile& db1, std::string_view wanted)
 {
     const playerdb::TextField name = playerdb::kDb1Fields[1];
     const int64_t records = static_cast<int64_t>(db1.size() / playerdb::kDb1RecLen);
@@ -141,7 +113,7 @@ void BM_Db1ScanForName(benchmark::State& state)
 {
     const std::string path = (folder().dir / "dat/db1_struct.db").string();
     const std::string wanted = "Nobody,Here";
-    const MappedFile db1(path);
+    const bench::MappedFile db1(path);
     if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen) {
         state.SkipWithError("the player database is not whole");
         return;

@@ -32,7 +32,10 @@ int db1Field(int64_t id, int field, std::string& out)
 {
     const auto& f = playerdb::kDb1Fields[field];
     const int err = gDb1File.readRecordText(id, playerdb::kDb1RecLen, f.offset, f.width, out);
-    out = trimBlanks(out);
+    size_t lead = 0; // the trailing blanks are gone already
+    while (lead < out.size() && out[lead] == ' ')
+        ++lead;
+    out.erase(0, lead);
     return err;
 }
 
@@ -67,7 +70,7 @@ bool historicalTeamsLoad(std::string& status)
     // the player database's own size, not a fixed count: a smaller folder is
     // scanned whole and never read past its end
     const int64_t records = size / playerdb::kDb1RecLen;
-    std::string season, league, team, city;
+    std::string season, league, team, city, key;
     for (int64_t j = 1; j <= records; ++j) {
         int err = db1Field(j, 4, season);
         if (!err)
@@ -78,7 +81,7 @@ bool historicalTeamsLoad(std::string& status)
             status = "Could not read the historical team database. Error " + std::to_string(err) + ".";
             return false;
         }
-        const std::string key = season + "|" + league + "|" + team;
+        key.assign(season).append(1, '|').append(league).append(1, '|').append(team);
         auto it = std::lower_bound(keys.begin(), keys.end(), key,
                                    [](const auto& entry, const std::string& k) { return entry.first < k; });
         std::string match;

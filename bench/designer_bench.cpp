@@ -1,0 +1,91 @@
+// The designer's matching of the historical team table against a full-size
+// generated player database, beside its floor in the same run: one
+// sequential read of db1_struct.db that looks at each record's season,
+// league and team fields once.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "datafolder.h"
+#include "engines/customleague/historicalmatch.h"
+#include "frame/globals.h"
+#include "leaguedata/formats/playerdb_layout.h"
+#include "leaguedata/historicalteams.h"
+#include "leaguedata/playerdb_files.h"
+#include "mapped_file.h"
+#include "paired.h"
+
+namespace {
+
+struct DesignerFolder {
+    std::filesystem::path dir;
+    DesignerFolder()
+    {
+        dir = bench::ownFolder("designer");
+        datagen::DataFolderOptions o;
+        o.folder = dir;
+        o.size = datagen::DataFolderSize::Full;
+        o.photos = false;
+        std::string error;
+        if (!datagen::generateDataFolder(o, nullptr, &error))
+            throw std::runtime_error(error);
+        table = historicalTeamsFromCsv(datagen::historicalTeamsCsv(o.size, o.seed));
+    }
+    ~DesignerFolder()
+    {
+        closeReferenceDatabases();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::vector<std::string> table;
+};
+
+// The floor: each record's three key fields read once from the mapping.
+uint64_t floorKeyRead(const bench::MappedFile& db1)
+{
+    uint64_t sum = 0;
+    const int64_t records = static_cast<int64_t>(db1.size() / playerdb::kDb1RecLen);
+    for (int64_t id = 1; id <= records; ++id) {
+        const char* rec = db1.data() + playerdb::recordOffset(id, playerdb::kDb1RecLen);
+        for (int field : {4, 2, 8})
+            for (int k = 0; k < playerdb::kDb1Fields[field].width; ++k)
+                sum += static_cast<unsigned char>(rec[playerdb::kDb1Fields[field].offset + k]);
+    }
+    return sum;
+}
+
+void BM_HistoricalTeamsLoad(benchmark::State& state)
+{
+    static DesignerFolder folder;
+    closeReferenceDatabases();
+    nb_data_loc = folder.dir.string() + "/";
+    openReferenceDatabases();
+    gHistoricalTeams = folder.table;
+    const bench::MappedFile db1((folder.dir / "dat/db1_struct.db").string());
+    if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen) {
+        state.SkipWithError("the player database is not whole");
+        return;
+    }
+    benchmark::DoNotOptimize(floorKeyRead(db1));
+    bench::Pair pair(6.0); // first measurements: 3.6 to 4.6
+    for (auto _ : state) {
+        bool ready = false;
+        std::string status;
+        pair.both([&] {
+            gHistoricalMatchReady = 0;
+            ready = historicalTeamsLoad(status);
+            benchmark::DoNotOptimize(ready);
+        }, [&] { benchmark::DoNotOptimize(floorKeyRead(db1)); });
+        if (!ready) {
+            state.SkipWithError(("the matching failed: " + status).c_str());
+            return;
+        }
+    }
+    pair.report(state);
+}
+BENCHMARK(BM_HistoricalTeamsLoad)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+} // namespace
