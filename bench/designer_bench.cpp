@@ -5,43 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "datafolder.h"
 #include "engines/customleague/historicalmatch.h"
-#include "frame/globals.h"
 #include "leaguedata/formats/playerdb_layout.h"
 #include "leaguedata/historicalteams.h"
-#include "leaguedata/playerdb_files.h"
+#include "full_folder.h"
 #include "mapped_file.h"
 #include "paired.h"
 
 namespace {
-
-struct DesignerFolder {
-    std::filesystem::path dir;
-    DesignerFolder()
-    {
-        dir = bench::ownFolder("designer");
-        datagen::DataFolderOptions o;
-        o.folder = dir;
-        o.size = datagen::DataFolderSize::Full;
-        o.photos = false;
-        std::string error;
-        if (!datagen::generateDataFolder(o, nullptr, &error))
-            throw std::runtime_error(error);
-        table = historicalTeamsFromCsv(datagen::historicalTeamsCsv(o.size, o.seed));
-    }
-    ~DesignerFolder()
-    {
-        closeReferenceDatabases();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::vector<std::string> table;
-};
 
 // The floor: each record's three key fields read once from the mapping.
 uint64_t floorKeyRead(const bench::MappedFile& db1)
@@ -59,11 +34,11 @@ uint64_t floorKeyRead(const bench::MappedFile& db1)
 
 void BM_HistoricalTeamsLoad(benchmark::State& state)
 {
-    static DesignerFolder folder;
-    closeReferenceDatabases();
-    nb_data_loc = folder.dir.string() + "/";
-    openReferenceDatabases();
-    gHistoricalTeams = folder.table;
+    static bench::FullFolder folder("designer");
+    static const std::vector<std::string> table =
+        historicalTeamsFromCsv(datagen::historicalTeamsCsv(datagen::DataFolderSize::Full, 1));
+    folder.enter();
+    gHistoricalTeams = table;
     const bench::MappedFile db1((folder.dir / "dat/db1_struct.db").string());
     if (db1.size() < static_cast<size_t>(playerdb::kMaxDbId) * playerdb::kDb1RecLen) {
         state.SkipWithError("the player database is not whole");

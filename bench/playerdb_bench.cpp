@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datafolder.h"
+#include "full_folder.h"
 #include "mapped_file.h"
 #include "paired.h"
 #include "frame/globals.h"
@@ -22,40 +23,9 @@
 
 namespace {
 
-// One full data folder for the whole run, removed at exit.
-struct FullFolder {
-    std::filesystem::path dir;
-    FullFolder()
-    {
-        dir = bench::ownFolder("playerdb");
-        datagen::DataFolderOptions o;
-        o.folder = dir;
-        o.size = datagen::DataFolderSize::Full;
-        o.photos = false;
-        std::string error;
-        if (!datagen::generateDataFolder(o, nullptr, &error))
-            throw std::runtime_error(error);
-        enter();
-    }
-    // The data folder and the open files are the program's globals: each
-    // benchmark points them at its own folder before it runs.
-    void enter() const
-    {
-        closeReferenceDatabases();
-        nb_data_loc = dir.string() + "/";
-        openReferenceDatabases();
-    }
-    ~FullFolder()
-    {
-        closeReferenceDatabases();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
-FullFolder& folder()
+bench::FullFolder& folder()
 {
-    static FullFolder f;
+    static bench::FullFolder f("playerdb");
     f.enter();
     return f;
 }

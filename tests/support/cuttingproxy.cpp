@@ -43,30 +43,15 @@ struct Pair {
 CuttingProxy::CuttingProxy(std::string host, int port, size_t cutAfter)
     : host_(std::move(host)), upstreamPort_(port), cutAfter_(cutAfter)
 {
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(listenFd_, 16) != 0 || ::pipe(stopPipe_) != 0)
-        return;
-    socklen_t len = sizeof a;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] { serve(); });
+    if (listener_.port() > 0)
+        thread_ = std::thread([this] { serve(); });
 }
 
 CuttingProxy::~CuttingProxy()
 {
-    if (stopPipe_[1] >= 0) {
-        char c = 0;
-        (void)!::write(stopPipe_[1], &c, 1);
-    }
+    listener_.signalStop();
     if (thread_.joinable())
         thread_.join();
-    for (int fd : {listenFd_, stopPipe_[0], stopPipe_[1]})
-        if (fd >= 0)
-            ::close(fd);
 }
 
 void CuttingProxy::serve()
@@ -81,7 +66,7 @@ void CuttingProxy::serve()
             }
     };
     for (;;) {
-        std::vector<pollfd> fds = {{stopPipe_[0], POLLIN, 0}, {listenFd_, POLLIN, 0}};
+        std::vector<pollfd> fds = {{listener_.stopFd(), POLLIN, 0}, {listener_.fd(), POLLIN, 0}};
         for (const Pair& p : pairs) {
             fds.push_back({p.client, POLLIN, 0});
             fds.push_back({p.server, POLLIN, 0});
@@ -130,7 +115,7 @@ void CuttingProxy::serve()
                 alive.push_back(p);
         pairs = alive;
         if (fds[1].revents & POLLIN) {
-            int c = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+            int c = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
             if (c >= 0) {
                 int s = connectTo(host_, upstreamPort_);
                 if (s < 0)

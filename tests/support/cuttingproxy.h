@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "support/loopback.h"
+
 namespace hlxtest {
 
 class CuttingProxy {
@@ -19,7 +21,7 @@ public:
     CuttingProxy(const CuttingProxy&) = delete;
     CuttingProxy& operator=(const CuttingProxy&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
     // Connections dropped in the middle so far.
     int cuts() const { return cuts_.load(); }
 
@@ -28,9 +30,7 @@ private:
     std::string host_;
     int upstreamPort_;
     size_t cutAfter_;
-    int listenFd_ = -1;
-    int stopPipe_[2] = {-1, -1};
-    int port_ = 0;
+    LoopbackListener listener_;
     std::atomic<int> cuts_{0};
     std::thread thread_;
 };

@@ -12,30 +12,15 @@ namespace hlxtest {
 StallingPeer::StallingPeer(std::string opening, int dripMs, char drip)
     : opening_(std::move(opening)), dripMs_(dripMs), drip_(drip)
 {
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(listenFd_, 8) != 0 || ::pipe(stopPipe_) != 0)
-        return;
-    socklen_t len = sizeof a;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] { serve(); });
+    if (listener_.port() > 0)
+        thread_ = std::thread([this] { serve(); });
 }
 
 StallingPeer::~StallingPeer()
 {
-    if (stopPipe_[1] >= 0) {
-        char c = 0;
-        (void)!::write(stopPipe_[1], &c, 1);
-    }
+    listener_.signalStop();
     if (thread_.joinable())
         thread_.join();
-    for (int fd : {listenFd_, stopPipe_[0], stopPipe_[1]})
-        if (fd >= 0)
-            ::close(fd);
 }
 
 void StallingPeer::serve()
@@ -43,7 +28,7 @@ void StallingPeer::serve()
     std::vector<int> clients;
     auto nextDrip = std::chrono::steady_clock::now();
     for (;;) {
-        std::vector<pollfd> fds = {{stopPipe_[0], POLLIN, 0}, {listenFd_, POLLIN, 0}};
+        std::vector<pollfd> fds = {{listener_.stopFd(), POLLIN, 0}, {listener_.fd(), POLLIN, 0}};
         for (int c : clients)
             fds.push_back({c, POLLIN, 0});
         int wait = -1;
@@ -55,7 +40,7 @@ void StallingPeer::serve()
         if (fds[0].revents)
             break;
         if (fds[1].revents & POLLIN) {
-            int c = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+            int c = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
             if (c >= 0) {
                 ++accepted_;
                 (void)!::send(c, opening_.data(), opening_.size(), MSG_NOSIGNAL);

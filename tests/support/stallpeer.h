@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/loopback.h"
+
 namespace hlxtest {
 
 class StallingPeer {
@@ -18,7 +20,7 @@ public:
     StallingPeer(const StallingPeer&) = delete;
     StallingPeer& operator=(const StallingPeer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
     // Connections accepted so far.
     int accepted() const { return accepted_.load(); }
 
@@ -27,9 +29,7 @@ private:
     std::string opening_;
     int dripMs_;
     char drip_;
-    int listenFd_ = -1;
-    int stopPipe_[2] = {-1, -1};
-    int port_ = 0;
+    LoopbackListener listener_;
     std::atomic<int> accepted_{0};
     std::thread thread_;
 };
