@@ -52,12 +52,13 @@ protected:
         gHistoricalMatchReady = 0;
         gDesignerLoading = 0;
         gRandomFilterBusy = 0;
+        savedSink_ = boxSink();
         setBoxSink(recordBox);
         gBoxes.clear();
     }
     void TearDown() override
     {
-        setBoxSink(nullptr);
+        setBoxSink(savedSink_);
         gDb1File.close();
         gDb2File.close();
         nb_data_loc = saved_;
@@ -83,6 +84,7 @@ protected:
         return "";
     }
     std::string saved_;
+    BoxSink savedSink_ = nullptr;
 };
 
 TEST_F(HistoricalMatch, EveryTeamSeasonGetsItsFirstPlayerAndOnlyThose)

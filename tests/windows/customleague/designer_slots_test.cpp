@@ -40,6 +40,7 @@ protected:
     void SetUp() override
     {
         gDesignerBuffer.assign(50, ' ');
+        saved_ = kit::callbacks();
         kit::setCallbacks({nullptr, nullptr, designerEvents});
         kit::formCreate("FORM30", "designer", 0, 0, 40, 20);
         gSaves.clear();
@@ -49,8 +50,9 @@ protected:
     void TearDown() override
     {
         kit::test::closeAllForms();
-        kit::setCallbacks({});
+        kit::setCallbacks(saved_);
     }
+    kit::Callbacks saved_;
     std::vector<int> saves()
     {
         kit::test::waitIdle();
