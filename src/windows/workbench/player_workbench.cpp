@@ -109,11 +109,11 @@ const ControlRow kControls[] = {
     {C::BatProfile, K::Canvas, 8, 57.375, 31.5625, 37.625, 10.8125, "", 0, 36, 36},
     {C::DefProfile, K::Canvas, 8, 18.75, 31.5625, 37.625, 10.8125, "", 0, 36, 36},
     {C::GraphContext, K::ComboBox, 8, 135, 5.125, 17.875, 1.375, "All HLX|Same Era, Same Pool|All Eras, Same Pool",
-     kSemi10Font, 40, 15},
+     kSplitFont, 40, 15},
     {C::GraphContextCaption, K::Label, 8, 122.875, 5.3125, 11.625, 0.9375, "Graph Context:", kSemi10Font, 32, 15},
     // layer 9: Search (the backdrop first, so the pane and the search lie over it)
     {C::SearchBackdrop, K::Canvas, 9, 56, 8.5625, 92.625, 34.1875, "", 0, 0, 36},
-    {C::Biography, K::RichText, 9, 57.75, 9.5, 39, 32.4375, "", kBioFont, 0, 23},
+    {C::Biography, K::RichText, 9, 57.75, 9.5, 39, 32.4375, "", kBioFont, 0, 37},
     {C::SearchText, K::TextBox, 9, 99.25, 11.75, 19.75, 1.5, "", kCalibri11Font, 40, 35},
     {C::SearchResults, K::ListBox, 9, 122.25, 11.5625, 24.5, 18.125, "", kCalibri11Font, 40, 37},
     {C::SearchCaption, K::Label, 9, 99.25, 9.25, 23.25, 2.625, "Enter Player's Last Name:|(Full or Partial)",
@@ -182,9 +182,9 @@ const ControlRow kControls[] = {
     {C::EraRank, K::Label, 0, 102.375, 3.4375, 21.625, 1.1875, "Era Rank: 84 / 352", kSemi10Font, 15, 36},
     {C::PoolRank, K::Label, 0, 127.875, 3.4375, 22.375, 1.1875, "Pool Rank: 56 / 449", kSemi10Font, 15, 36},
     {C::PlayerName, K::Label, 0, 57.375, 2.3125, 37.625, 1.375, "Player, Sample", kNameFont, 15, 36},
-    {C::PlayerList, K::ListView, 0, 0.25, 19.8125, 18.25, 26.25, "Player{12}{L}|Pos{5}{L}", kListFont, -1, -1},
+    {C::PlayerList, K::ListView, 0, 0.25, 19.8125, 18.25, 26.25, "Player{13}{L}|Pos{4}{L}", kListFont, -1, -1},
     {C::Legend, K::Canvas, 0, 0, 46.875, 153, 1.4375, "", 0, 0, 36},
-    {C::Tabs, K::TabStrip, 0, -0.125, -0.125, 153.125, 1.3125, kTabs, kTabFont, 0, 34},
+    {C::Tabs, K::TabStrip, 0, 0, 0, 153, 1.3125, kTabs, kTabFont, 0, 34},
 };
 
 // The picture buttons of layer 0, 6 x 3 at row 1.875 (their pictures and
@@ -223,7 +223,13 @@ void make(const ControlRow& r)
 void design()
 {
     workbenchDefineFonts();
+    // the backdrops first, so that every control of the pages lies over them
+    for (const ControlRow& r : kControls)
+        if (r.id == C::Backdrop)
+            make(r);
     for (const ControlRow& r : kControls) {
+        if (r.id == C::Backdrop)
+            continue;
         if (r.id == C::Legend) // the picture buttons lie over the backdrop, under the legend
             for (const PictureButton& b : kButtons) {
                 kWorkbench.create(b.id, K::PictureButton, "", b.column, 1.875, 6, 3, 0);

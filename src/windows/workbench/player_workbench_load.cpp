@@ -239,6 +239,7 @@ void groupLists()
     Form8_SimBatFill(gWorkbenchGroupCount);
     Form8_SimPitchFill(gWorkbenchGroupCount);
     Form8_SimDefFill(gWorkbenchGroupCount);
+    Form8_PlayerListFill(gWorkbenchGroupCount);
 }
 
 void load(int value)

@@ -140,7 +140,9 @@ void workbenchPanelsPaint()
             if (!art.empty())
                 s.picture(art, 0, 0, w, h);
         });
-    for (C panel : {C::RankBand, C::NameBand, C::ExportBackdrop, C::SearchBackdrop})
+    // the profile canvases keep the panel's look until their profiles are drawn
+    for (C panel : {C::RankBand, C::NameBand, C::ExportBackdrop, C::SearchBackdrop, C::PitcherHitProfile,
+                    C::PitchProfile, C::BatProfile, C::DefProfile})
         simplePanel(f, kWorkbench.id(panel));
     captionBar(f, kWorkbench.id(C::Legend), legend(), "", CaptionLook::Dark);
 }
