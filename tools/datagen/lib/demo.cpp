@@ -659,12 +659,20 @@ static void ownRosterFromDataFolder(LeagueData& d, int t, const std::vector<Fold
     for (int s = 0; s <= d.brLimit; ++s) {
         if (d.gBatterName.get(t, s) == kOpenSlotName)
             continue;
-        if (const int n = take(d.gBatterNumber.get(t, s), d.gBatterPool.get(t, s)); n > 0) {
+        const int was = d.gBatterNumber.get(t, s);
+        if (const int n = take(was, d.gBatterPool.get(t, s)); n > 0) {
             const FolderPlayer& p = folder[static_cast<size_t>(n - 1)];
             d.gBatterNumber.set(t, s, n);
             d.gBatterDbId.set(t, s, p.firstSeason);
             d.gBatterEra.set(t, s, p.era);
             d.gBatterName.set(t, s, named(p, d.gBatterName.get(t, s)));
+            // the pending re-randomize request names its batter and his number (fields 2 and 3)
+            std::vector<std::string> request = splitText(d.gRandomizeRequests, '|');
+            if (s == ManagerSlots::kRandomizeBatter && request.size() >= 3 && request[2] == std::to_string(was)) {
+                d.gRandomizeRequests = request[0] + "|" + d.gBatterName.get(t, s) + "|" + std::to_string(n);
+                for (size_t i = 3; i < request.size(); ++i)
+                    d.gRandomizeRequests += "|" + request[i];
+            }
         }
     }
     for (int s = 0; s <= d.prLimit; ++s) {
