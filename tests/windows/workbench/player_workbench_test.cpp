@@ -382,7 +382,7 @@ TEST_F(PlayerWorkbench, OpenersHandOverTheirKey)
     EXPECT_TRUE(kPitchingOverrides.enabled(PitchingOverridesControl::Workbench));
     kit::test::click(kPitchingOverrides, PitchingOverridesControl::Workbench);
     loaded();
-    EXPECT_EQ(gWorkbenchPlayer, workbenchPlayerKey(2, 2, slot));
+    EXPECT_EQ(gWorkbenchPlayer, workbenchPlayerKey(2, me, 2, slot));
     EXPECT_EQ(workbenchKeyNumber(gWorkbenchPlayer, 2), d.gPitcherNumber.value(me, slot));
     personnelFadeStepMs() = 40;
 }
@@ -412,7 +412,7 @@ TEST_F(ServerPlayerWorkbench, BiographyShowsWithItsQuotesAndNothingWithoutARow)
     env_ = env;
     haveEnv_ = true;
     hlxtest::openPoolAsSharedOwner(env);
-    player_ = folderPlayerOfPool(2);
+    player_ = folderPlayerOfPool(2, 200); // numbers no other test of the server gives a biography
     const FolderPlayer without = folderPlayerOfPool(2, player_.number);
     hlxtest::adminExec(env, "DELETE FROM `" + env.dataDatabase + "`.`bios` WHERE `pid` IN (" +
                                 std::to_string(player_.number) + "," + std::to_string(without.number) + ")");
