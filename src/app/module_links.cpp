@@ -28,6 +28,7 @@
 #include "windows/portal/portal.h"
 #include "windows/scouting/scouting.h"
 #include "windows/reports/statistical_reports.h"
+#include "windows/workbench/player_workbench.h"
 
 void installModuleServices()
 {
@@ -85,6 +86,13 @@ void installModuleServices()
             statisticalReportsJump(jump);
     };
     // its individual player page on a team (one past the teams: the award contenders)
+    // the player workbench: on the player of a key, or (no key) on the owner's roster
+    s.workbench = [](const std::string& parent, const std::string& key) {
+        if (key.empty())
+            workbenchOpenOnRoster(parent);
+        else
+            workbenchOpenFor(parent, key);
+    };
     s.playerReports = [](const std::string&, int team) { statisticalReportsIndividualPage(team); };
     // the desktop: its opener, and the end of the process
     s.openExternal = [](const std::string& target) { return kit::openExternal(target); };

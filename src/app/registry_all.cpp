@@ -15,6 +15,7 @@
 #include "app/registry_replay.h"
 #include "app/registry_scouting.h"
 #include "app/registry_reports.h"
+#include "app/registry_workbench.h"
 #include "app/window_index.h"
 #include "frame/dispatch.h"
 
@@ -35,5 +36,6 @@ void registerAllWindows()
     registerReplayWindows();
     registerScoutingWindows();
     registerReportsWindows();
+    registerWorkbenchWindows();
     setLeagueWindows(leagueWindowNames());
 }

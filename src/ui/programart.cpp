@@ -22,6 +22,11 @@ const Resource kResources[] = {
     {"$HLXICONUPDOWN", "skn\\hlxicon_updown.png"},
     {"$HLXICONLEFT", "skn\\hlxicon_left.png"},
     {"$HLXICONTOUCH", "skn\\hlxicon_touch.png"},
+    // the player workbench's icon (64 x 64) and the trend icons of its ranks (22 x 22)
+    {"$HLXICON5", "skn\\hlxicon5.png"},
+    {"$HIGHER", "skn\\trend_higher.png"},
+    {"$LOWER", "skn\\trend_lower.png"},
+    {"$STASIS", "skn\\trend_stasis.png"},
 };
 
 } // namespace

@@ -5,7 +5,10 @@
 // "$HLXICONLEFT" and "$HLXICONTOUCH" are the 24 x 24 corner icons of the
 // tile that a dragged player shows (moved up or down a list, moved to the
 // list on the left, dropped by touch), skn\hlxicon_updown.png,
-// skn\hlxicon_left.png and skn\hlxicon_touch.png.
+// skn\hlxicon_left.png and skn\hlxicon_touch.png. "$HLXICON5" is the player
+// workbench's icon (skn\hlxicon5.png); "$HIGHER", "$LOWER" and "$STASIS" the
+// 22 x 22 trend icons of its ranks (skn\trend_higher.png, trend_lower.png,
+// trend_stasis.png).
 #include <string>
 
 // A new kit picture of the resource ("" for an unknown name or a missing

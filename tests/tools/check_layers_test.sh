@@ -88,11 +88,11 @@ grep -q '^hlx_layer(frame DEPS kit platform)' "$work/tree/src/CMakeLists.txt" ||
 expected+=("src/CMakeLists.txt: frame may not link kit")
 
 # folders the table does not name: a new area of a layer, a new test folder
-for folder in src/engines/scratch src/windows/workbench tests/scratch; do
+for folder in src/engines/scratch src/windows/universe tests/scratch; do
   mkdir -p "$work/tree/$folder" && echo "// planted" > "$work/tree/$folder/planted.cpp"
 done
 expected+=("src/engines/scratch: an area the table does not name"
-           "src/windows/workbench: an area the table does not name"
+           "src/windows/universe: an area the table does not name"
            "tests/scratch: a folder that is no unit of the table")
 
 # and what may be: a window test opens its window through the program's

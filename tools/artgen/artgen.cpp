@@ -7,6 +7,7 @@
 #include "contract_art.h"
 #include "personnel_art.h"
 #include "reports_art.h"
+#include "workbench_art.h"
 
 #include <QDir>
 #include <QFile>
@@ -753,5 +754,6 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     gWritten += generateContractArtwork(dir);
     gWritten += generatePersonnelArtwork(dir);
     gWritten += generateReportsArtwork(dir);
+    gWritten += generateWorkbenchArtwork(dir);
     return gWritten;
 }

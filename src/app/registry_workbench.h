@@ -1,0 +1,3 @@
+#pragma once
+// The player workbench's windows in the routing table.
+void registerWorkbenchWindows();

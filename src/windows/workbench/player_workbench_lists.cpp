@@ -1,0 +1,67 @@
+// The fills of the workbench's lists (see player_workbench_lists.h).
+#include "windows/workbench/player_workbench_lists.h"
+
+#include <string>
+#include <vector>
+
+#include "engines/scouting/groups.h"
+#include "frame/tables.h"
+#include "kit/controls.h"
+#include "kit/listview.h"
+#include "leaguedata/workbench_state.h"
+#include "windows/workbench/player_workbench_controls.h"
+
+namespace {
+
+using C = WorkbenchControl;
+
+void emptied(C list, int argument)
+{
+    if (argument < 0 || !kWorkbench.exists(list))
+        return;
+    kWorkbench.call(kit::lvClear, list);
+}
+
+} // namespace
+
+void Form8_PitchingFill(int mode) { emptied(C::PitchingList, mode); }
+void Form8_OffenseFill(int mode) { emptied(C::OffenseList, mode); }
+void Form8_DefenseFill(int mode) { emptied(C::DefenseList, mode); }
+void Form8_AwayHomeBatFill(int mode) { emptied(C::AwayHomeBatList, mode); }
+void Form8_LeftRightBatFill(int mode) { emptied(C::LeftRightBatList, mode); }
+void Form8_AwayHomePitchFill(int mode) { emptied(C::AwayHomePitchList, mode); }
+void Form8_LeftRightPitchFill(int mode) { emptied(C::LeftRightPitchList, mode); }
+
+void ListView12(int mode)
+{
+    emptied(C::DrillBatList, mode);
+    if (mode >= 0 && kWorkbench.exists(C::DrillBatText))
+        kWorkbench.setText(C::DrillBatText, "");
+}
+
+void ListView13(int mode)
+{
+    emptied(C::DrillPitchList, mode);
+    if (mode >= 0 && kWorkbench.exists(C::DrillPitchText))
+        kWorkbench.setText(C::DrillPitchText, "");
+}
+
+void Form8_SimBatFill(int count) { emptied(C::SimBatList, count); }
+void Form8_SimPitchFill(int count) { emptied(C::SimPitchList, count); }
+void Form8_SimDefFill(int count) { emptied(C::SimDefList, count); }
+void Form8_PlayerListFill(int count)
+{
+    emptied(C::PlayerList, count);
+    if (count < 0 || !kWorkbench.exists(C::PlayerList))
+        return;
+    // last name, first name and the position of the entry's pool
+    for (int i = 0; i <= count && i <= gGroupList.ubound(); ++i) {
+        const std::string& entry = gGroupList.value(i);
+        if (entry.empty())
+            break;
+        const int pool = workbenchKeyNumber(entry, 5);
+        kWorkbench.call(kit::lvAddRow, C::PlayerList,
+                        std::vector<std::string>{workbenchKeyField(entry, 7) + ", " + workbenchKeyField(entry, 8),
+                                                 pool >= 0 && pool <= 13 ? gPoolCode.value(pool) : std::string()});
+    }
+}

@@ -1,0 +1,411 @@
+// The player workbench's own events and its player loader: the opening
+// (fonts, skin colours, filters, photo, legend), the load of the player that
+// the window posts to itself (header, ranks, biography, lists, group
+// lists), the redraw after sizing and the closing that stores the place.
+//
+// Unlike the window's first design, a load without a player (an empty key
+// or a player without a card) empties the header, the ranks, the photo, the
+// biography and the history lists, so that one player's name never stands
+// over another's lists.
+#include <string>
+#include <vector>
+
+#include "engines/scouting/groups.h"
+#include "engines/stats/player_card.h"
+#include "engines/stats/teamname.h"
+#include "frame/errortrap.h"
+#include "frame/globals.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/formstyle.h"
+#include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/pictures.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/propertykey.h"
+#include "leaguedata/workbench_state.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+#include "ui/places.h"
+#include "ui/programart.h"
+#include "windows/personnel/personnel_bio.h"
+#include "windows/workbench/player_workbench.h"
+#include "windows/workbench/player_workbench_lists.h"
+#include "windows/workbench/player_workbench_parts.h"
+
+int gEraRankTrend = 0, gTotalRankTrend = 0, gPoolRankTrend = 0;
+int gWorkbenchLoading = 0;
+
+namespace {
+
+using C = WorkbenchControl;
+
+int gWorkbenchResized = 0; // -1 once a sizing has armed the redraw
+int gLoads = 0;            // loads done since the program started
+
+const char* const kPlaceSize = "[DISDATABASE]";
+const char* const kPlacePlace = "[DISDATABASELOC]";
+constexpr double kPlaceMaxWidth = 213, kPlaceMaxHeight = 60;
+
+std::string form() { return kWorkbench.name(); }
+int keyNumber(int field) { return workbenchKeyNumber(gWorkbenchPlayer, field); }
+
+// ---- opening ------------------------------------------------------------------
+
+// The group filter's items: the owner's roster, reserves and draft card, the
+// league, the two drafts, the waivers, the teams and the eras.
+void groupFilterFill()
+{
+    const LeagueData& d = gLeague;
+    const std::string team = d.gMyTeam >= 1 && d.gMyTeam <= d.gNumTeams ? d.gTeamName.value(d.gMyTeam) : "";
+    kWorkbench.clearItems(C::GroupFilter);
+    kWorkbench.addItem(C::GroupFilter, shortTeamName(team, 10) + " Roster");
+    kWorkbench.addItem(C::GroupFilter, shortTeamName(team, 4) + " Reserves");
+    kWorkbench.addItem(C::GroupFilter, shortTeamName(team, 4) + " Draft Card");
+    kWorkbench.addItem(C::GroupFilter, gLeagueAlias + " Lg");
+    for (const char* item : {"Regular Draft", "Supplemental Draft", "Waivers"})
+        kWorkbench.addItem(C::GroupFilter, item);
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        kWorkbench.addItem(C::GroupFilter, d.gTeamName.value(t));
+    for (int era = 1; era <= 19; ++era)
+        kWorkbench.addItem(C::GroupFilter, "HLX Era " + gEraRange.value(era));
+    kWorkbench.select(C::GroupFilter, workbenchGroupItem(gWorkbenchGroup, gWorkbenchTeam, d.gMyTeam));
+}
+
+void skinColours()
+{
+    for (C c : {C::OffenseCaption, C::DefenseCaption, C::AwayHomeBatCaption, C::LeftRightBatCaption,
+                C::PitchingCaption, C::AwayHomePitchCaption, C::LeftRightPitchCaption, C::SimBatCaption,
+                C::SimDefCaption, C::SimPitchCaption, C::DrillPitchCaption, C::DrillBatCaption, C::Units,
+                C::PlayerName})
+        kWorkbench.setColors(c, 605, 606);
+    kWorkbench.setColors(C::TotalRank, 614, 606);
+    for (C c : {C::EraRank, C::PoolRank})
+        kWorkbench.setColors(c, 600, 606);
+    for (C c : {C::Bats, C::Throws, C::EraPool})
+        kWorkbench.setColors(c, 600, 610);
+    for (C c : {C::MinIp, C::MinPa})
+        kWorkbench.setColors(c, 15, 633);
+}
+
+void controlsExist()
+{
+    const std::string f = form();
+    gCompareMode = 0;
+    gNormCachePlayer = 0;
+    kWorkbench.setText(C::OffenseCaption, "Historical Record - Offense");
+    kWorkbench.setText(C::PitchingCaption, "Historical Record - Pitching");
+    const std::string icon = programPicture("$HLXICON5");
+    if (!icon.empty()) {
+        kit::formSetIcon(f, icon);
+        kit::pictureFree(icon);
+    }
+    kit::setTooltipDelays(f, 1500, 5000, 1500);
+    gGraphContext = 2;
+    kWorkbench.select(C::GraphContext, 1);
+    skinColours();
+    formSizeRestore(f, kPlaceSize, kPlacePlace, kPlaceMaxWidth, kPlaceMaxHeight);
+    if (gListFontSet == 1)
+        kit::formSetOpacity(f, 0); // unseen until it fades in
+    if (gWorkbenchGroup != "W")
+        gSimDayNumber = textToInt(trimBlanks(numberedField(gLeague.gSimDate, 1, ':')));
+
+    groupFilterFill();
+    if (gWorkbenchGroup == "R")
+        gWorkbenchPool = 0;
+    kWorkbench.select(C::PoolFilter, workbenchPoolItem(gWorkbenchPool));
+    if (gWorkbenchGroup == "W")
+        kWorkbench.enable(C::GroupFilter, false);
+
+    const int pool = keyNumber(5);
+    if (pool >= 0 && pool <= 4 && !workbenchKeyField(gWorkbenchPlayer, 5).empty())
+        kWorkbench.post(C::Tabs, kit::EvPosted, 3); // "Pitching"
+    else if (pool >= 6 && pool <= 12)
+        kWorkbench.post(C::Tabs, kit::EvPosted, 1); // "Hitting and Defense"
+
+    for (C c : {C::ExportMinPa, C::ExportMinIp, C::FirstSeason, C::LastSeason, C::ExportDepth, C::ExportPool,
+                C::BuildSheet})
+        kWorkbench.enable(c, false);
+    kWorkbench.select(C::PitchSplit, 0);
+    kWorkbench.select(C::BatSplit, 0);
+    kit::setFocus(f, 0);
+
+    workbenchPhotoShow(keyNumber(2));
+    workbenchPanelsPaint();
+    workbenchTrendPaint(C::EraTrend, gEraRankTrend);
+    workbenchTrendPaint(C::TotalTrend, gTotalRankTrend);
+    workbenchTrendPaint(C::PoolTrend, gPoolRankTrend);
+    kWorkbench.post(C::Form, kit::EvPosted, 0);
+}
+
+void started()
+{
+    gWorkbenchLoading = 0;
+    if (kit::formExists("FORM11"))
+        kit::formClose("FORM11");
+    Form8_PlayerListFill(gWorkbenchGroupCount);
+    if (gListFontSet == 1)
+        kit::formFade(form(), 50, 100, 5, gTransitionDelay);
+}
+
+// ---- the load ------------------------------------------------------------------
+
+// A rank label and its trend icon: "Unranked" and no icon for an unranked text.
+void showRank(C label, C icon, int& trend, const std::string& prefix, const std::string& rank)
+{
+    if (workbenchRanked(rank)) {
+        kWorkbench.setText(label, prefix + rank);
+        trend = workbenchRankTrend(rank);
+    } else {
+        kWorkbench.setText(label, "Unranked");
+        trend = 0;
+    }
+    workbenchTrendPaint(icon, trend);
+}
+
+void historyFills()
+{
+    Form8_PitchingFill(1);
+    Form8_OffenseFill(1);
+    Form8_AwayHomeBatFill(1);
+    Form8_LeftRightBatFill(1);
+    Form8_DefenseFill(1);
+    Form8_AwayHomePitchFill(1);
+    Form8_LeftRightPitchFill(1);
+    ListView12(0);
+    ListView13(0);
+}
+
+void showPlayer(const std::string& header)
+{
+    const int number = keyNumber(2);
+    const int pool = keyNumber(5);
+    const int era = keyNumber(4);
+    showRank(C::EraRank, C::EraTrend, gEraRankTrend, "Era Rank: ", rankingsGet(number, pool, 2));
+    showRank(C::PoolRank, C::PoolTrend, gPoolRankTrend, gPoolCode.value(pool >= 0 && pool <= 13 ? pool : 0) + " Rank: ",
+             rankingsGet(number, pool, 3));
+    showRank(C::TotalRank, C::TotalTrend, gTotalRankTrend, "Rank: ", rankingsGet(number, pool, 1));
+
+    const std::string last = workbenchKeyField(gWorkbenchPlayer, 7);
+    kWorkbench.setText(C::PlayerName, last + ", " + workbenchKeyField(gWorkbenchPlayer, 8));
+    kWorkbench.setText(C::SearchText, last);
+    kWorkbench.setText(C::Bats, "Bats: " + numberedField(header, 2, ':'));
+    kWorkbench.setText(C::Throws, "Throws: " + numberedField(header, 3, ':'));
+    kWorkbench.setText(C::Units, workbenchUnitsLabel(numberedField(header, 4, ':')));
+    kWorkbench.setText(C::EraPool, era > 0 && era <= 19 && pool > 0 && pool <= 13
+                                       ? gEraRange.value(era) + ", " + gPoolCode.value(pool)
+                                       : std::string("Unknown"));
+    kWorkbench.setText(C::DrillPitchText, "");
+    kWorkbench.setText(C::DrillBatText, "");
+    workbenchPhotoShow(number);
+    // the biography: asked of the league server by the bound number, quotes restored
+    showPlayerBiography(form(), kWorkbench.id(C::Biography), number);
+    historyFills();
+}
+
+// No player to show: nothing of the previous one stays.
+void clearPlayer()
+{
+    for (C c : {C::PlayerName, C::Bats, C::Throws, C::Units, C::EraPool, C::EraRank, C::PoolRank, C::TotalRank,
+                C::Biography, C::DrillPitchText, C::DrillBatText})
+        kWorkbench.setText(c, "");
+    gEraRankTrend = gTotalRankTrend = gPoolRankTrend = 0;
+    for (C icon : {C::EraTrend, C::TotalTrend, C::PoolTrend})
+        workbenchTrendPaint(icon, 0);
+    workbenchPhotoFree();
+    kit::canvasClear(form(), kWorkbench.id(C::Photo));
+    historyFills();
+}
+
+void groupLists()
+{
+    const int pool = keyNumber(5);
+    if (gWorkbenchPoolFromKey == 1 || gWorkbenchGroup == "R" || gWorkbenchGroup == "OTF") {
+        gWorkbenchPool = pool;
+        gWorkbenchGroupCount = GroupFill(gLeague, {gWorkbenchGroup, gWorkbenchTeam, gWorkbenchPool});
+        gDrillPitchSplit = 0;
+        gDrillBatSplit = 0;
+        kWorkbench.select(C::PoolFilter, gWorkbenchPool >= 1 && gWorkbenchPool <= 4 ? gWorkbenchPool
+                                                                                    : gWorkbenchPool - 1);
+    } else {
+        gWorkbenchGroupCount = GroupFill(gLeague, {gWorkbenchGroup, gWorkbenchTeam, gWorkbenchPool});
+    }
+    gWorkbenchPoolFromKey = 0;
+    Form8_SimBatFill(gWorkbenchGroupCount);
+    Form8_SimPitchFill(gWorkbenchGroupCount);
+    Form8_SimDefFill(gWorkbenchGroupCount);
+    Form8_PlayerListFill(gWorkbenchGroupCount);
+}
+
+void load(int value)
+{
+    trapErrorsWith(
+        0,
+        [value] {
+            kWorkbench.setText(C::SimBatCaption,
+                               "Sim Batting History (Limited to Players in Batting Pools, Minimum =" + numText(100) +
+                                   " PA)");
+            kWorkbench.setText(C::SimDefCaption, kWorkbench.text(C::SimBatCaption));
+            kWorkbench.setText(C::SimPitchCaption,
+                               "Sim Pitching History (Limited to Players in Pitching Pools, Minimum =" + numText(30) +
+                                   " IP)");
+            const std::string header = playerCardHeader(playerCardScope());
+            if (!gWorkbenchPlayer.empty() && !header.empty())
+                showPlayer(header);
+            else
+                clearPlayer();
+            if (value != 1)
+                groupLists();
+            kWorkbench.setProgress(C::Progress, 100);
+            ++gLoads;
+            return 0;
+        },
+        [](int n) { return "Error " + numText(n); });
+    kit::doEvents();
+}
+
+// ---- sizing and closing ----------------------------------------------------------
+
+void redraw()
+{
+    if (gWorkbenchLoading != 0 || gWorkbenchResized == 0)
+        return;
+    workbenchPhotoShow(gWorkbenchPlayer.empty() ? 0 : keyNumber(2));
+    workbenchPanelsPaint();
+    workbenchTrendPaint(C::EraTrend, gEraRankTrend);
+    workbenchTrendPaint(C::TotalTrend, gTotalRankTrend);
+    workbenchTrendPaint(C::PoolTrend, gPoolRankTrend);
+}
+
+void closing()
+{
+    const std::string f = form();
+    workbenchPhotoFree();
+    formSizeSave(f, kPlaceSize, kPlacePlace, kPlaceMaxWidth, kPlaceMaxHeight);
+    if (gListFontSet == 1)
+        kit::formFade(f, 50, 0, 5, gTransitionDelay);
+    workbenchFreeFonts();
+    gWorkbenchResized = 0;
+}
+
+} // namespace
+
+// ---- the window's own events --------------------------------------------------------
+
+void workbenchFormEvent(int cmsg, int cval, int& cancel)
+{
+    switch (cmsg) {
+    case kit::EvCreating:
+        gWorkbenchLoading = -1;
+        gWorkbenchGroup = workbenchKeyField(gWorkbenchPlayer, 6);
+        break;
+    case kit::EvStarted: controlsExist(); break; // the design is done
+    case kit::EvShown: started(); break;
+    case kit::EvPosted: load(cval); break;
+    case kit::EvSizing:
+        gWorkbenchResized = -1;
+        cancel = 0;
+        break;
+    case kit::EvSize: redraw(); break;
+    case kit::EvCloseRequest: break; // the window closes as asked; closing stores its place
+    case kit::EvClose: closing(); break;
+    default: break;
+    }
+}
+
+void workbenchTabShown(int) {}
+
+int workbenchLoadsDone() { return gLoads; }
+
+// ---- pure rules ------------------------------------------------------------------
+
+int workbenchGroupItem(const std::string& group, int workbenchTeam, int myTeam)
+{
+    if (group == "R")
+        return workbenchTeam == myTeam ? 0 : workbenchTeam + 6;
+    if (group == "OTF")
+        return 1;
+    if (group == "DC")
+        return 2;
+    if (group == "L")
+        return 3;
+    if (group == "RD")
+        return 4;
+    if (group == "SD")
+        return 5;
+    if (group == "W" || group == "WS")
+        return 6;
+    return 0;
+}
+
+int workbenchPoolItem(int pool)
+{
+    if (pool >= 0 && pool <= 4)
+        return pool;
+    if (pool >= 6 && pool <= 12)
+        return pool - 1;
+    return -1;
+}
+
+bool workbenchRanked(const std::string& rank)
+{
+    const std::string before = trimBlanks(fieldOfText(rank, 1, '/'));
+    return !before.empty() && valText(before) > 0;
+}
+
+int workbenchRankTrend(const std::string& rank)
+{
+    if (countMarker(rank, "+") == 1)
+        return 1;
+    if (countMarker(rank, "-") == 1)
+        return 2;
+    return 3;
+}
+
+std::string workbenchUnitsLabel(const std::string& units)
+{
+    const size_t first = units.find_first_not_of('0');
+    return "Units: " + (first == std::string::npos ? std::string() : units.substr(first));
+}
+
+// ---- the openers -------------------------------------------------------------------
+
+void workbenchCreate(const std::string& parent)
+{
+    if (kit::formExists(kWorkbench.name()))
+        kit::formClose(kWorkbench.name());
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kWorkbench.name(), "Player Workbench", 0, 0, 153, 48, "_CKZ", parent);
+}
+
+void workbenchOpenFor(const std::string& parent, const std::string& key)
+{
+    gWorkbenchPlayer = key;
+    gWorkbenchPool = workbenchKeyNumber(key, 5);
+    workbenchCreate(parent);
+}
+
+bool workbenchOpenOnRoster(const std::string& parent)
+{
+    LeagueData& d = gLeague;
+    gWorkbenchTeam = d.gMyTeam;
+    int count = GroupFill(d, {"R", gWorkbenchTeam, 1});
+    if (count < 0)
+        count = GroupFill(d, {"OTF", gWorkbenchTeam, 1});
+    if (count < 0)
+        return false;
+    gSimDayNumber = textToInt(trimBlanks(numberedField(d.gSimDate, 1, ':')));
+    gWorkbenchPlayer = gGroupList.value(0);
+    gWorkbenchTeam = d.gMyTeam;
+    gWorkbenchPoolFromKey = 1;
+    if (kit::formExists(kWorkbench.name()) && kit::formMinimised(kWorkbench.name()))
+        kit::formMinimise(kWorkbench.name(), false);
+    else
+        workbenchCreate(parent);
+    return true;
+}

@@ -1,0 +1,198 @@
+// The painted parts of the player workbench: its fonts, the pictures of the
+// buttons, the trend icons of the ranks, the panels behind the name and rank
+// blocks, the backdrops, the legend bar, the framed photo, the gradient
+// captions over the filters and the filters' owner-drawn items.
+#include <map>
+#include <string>
+
+#include "frame/globals.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/draw.h"
+#include "kit/fonts.h"
+#include "kit/ownerdraw.h"
+#include "kit/pictures.h"
+#include "leaguedata/photos.h"
+#include "ui/canvas.h"
+#include "ui/pictures.h"
+#include "ui/places.h"
+#include "ui/programart.h"
+#include "windows/workbench/player_workbench_parts.h"
+
+namespace {
+
+using C = WorkbenchControl;
+using namespace workbench;
+
+constexpr int kLegendFont = 65; // the caption strips' font (Segoe UI 9)
+
+std::string gPhoto; // the kit picture of the photo shown
+std::map<C, PressLook> gPress;
+
+std::string form() { return kWorkbench.name(); }
+kit::Colour colour(int n) { return kit::colorValue(n); }
+
+// " Played in Negro Leagues | * - Pro-rated salary amount | ..." behind a
+// blank and the superscript one.
+std::string legend()
+{
+    return std::string(" \xB9") + " Played in Negro Leagues    |    * - Pro-rated salary amount   |    TM - Career Mode   |    " +
+           "i - Incomplete statistical data    |    " + "\x86" + " - Poison Team or Player    |   " + "\x95" +
+           " - Stolen Player";
+}
+
+const char* buttonFile(C button)
+{
+    switch (button) {
+    case C::Exit: return "button_db_exit.bmp";
+    case C::TagPlayer: return "button_tag.bmp";
+    case C::DraftCard: return "button_draft.bmp";
+    case C::Information: return "button_info.bmp";
+    case C::Historical: return "button_historical.bmp";
+    case C::ParkAdjusted: return "button_parkadj.bmp";
+    case C::ParkEraAdjusted: return "button_park_eraadj.bmp";
+    case C::AllSeasons: return "button_allseaons.bmp";
+    case C::QualifyingSeasons: return "button_hlxseasons.bmp";
+    default: return "";
+    }
+}
+
+// The window's pictures, loaded once and kept for the program's run.
+std::string keptPicture(const std::string& file)
+{
+    static std::map<std::string, std::string> kept;
+    auto it = kept.find(file);
+    if (it != kept.end() && kit::pictureExists(it->second))
+        return it->second;
+    const std::string picture = pictureFileExists(file) ? loadPictureFile(file, 0, 0, true) : std::string();
+    kept[file] = picture;
+    return picture;
+}
+
+std::string trendPicture(int trend)
+{
+    const char* resource = trend == 1 ? "$HIGHER" : trend == 2 ? "$LOWER" : trend == 3 ? "$STASIS" : "";
+    return *resource ? keptPicture(programResourceFile(resource)) : std::string();
+}
+
+} // namespace
+
+void workbenchDefineFonts()
+{
+    kit::defineFont(kListFont, "Segoe UI", 10);
+    kit::defineFont(kCaptionFont, "Calibri", 12);
+    kit::defineFont(kArialFont, "Arial", 10);
+    kit::defineFont(kSplitFont, "Tahoma", 8);
+    kit::defineFont(kShareFont, "Segoe UI", 8);
+    kit::defineFont(kTextFont, "Segoe UI", 9);
+    kit::defineFont(kSemi12Font, "Segoe UI Semibold", 12);
+    kit::defineFont(kSemi10Font, "Segoe UI Semibold", 10);
+    kit::defineFont(kCalibri11Font, "Calibri", 11);
+    kit::defineFont(kVerdanaFont, "Verdana", 10);
+    kit::defineFont(kVerdanaSmallFont, "Verdana", 9);
+    kit::defineFont(kVerdanaBoldFont, "Verdana", 10, "B");
+    kit::defineFont(kVerdanaHeadingFont, "Verdana", 18, "B");
+    kit::defineFont(kSemi9Font, "Segoe UI Semibold", 9);
+    kit::defineFont(kCalibri10Font, "Calibri", 10);
+    kit::defineFont(kNameFont, "Segoe UI", 12, "B");
+    kit::defineFont(kTabFont, "Verdana", 10);
+    kit::defineFont(kBioFont, "Segoe UI", 10);
+    kit::defineFont(kOwnerDrawFont, "Calibri", 12);
+    if (!kit::fontDefined(kLegendFont))
+        kit::defineFont(kLegendFont, "Segoe UI", 9);
+}
+
+void workbenchFreeFonts()
+{
+    for (int f = kFirstFont; f <= kLastFont; ++f)
+        kit::freeFont(f); // font 65 stays: the caption strips of other windows draw with it
+}
+
+std::string workbenchButtonPicture(C button) { return keptPicture(nb_prog_loc + "Graphics\\" + buttonFile(button)); }
+
+std::string workbenchFieldDiagram() { return keptPicture(nb_prog_loc + "Graphics\\field-diagram.bmp"); }
+
+void workbenchButtonPress(C button, int cmsg) { pictureButtonPress(form(), kWorkbench.id(button), cmsg, gPress[button]); }
+
+void workbenchTrendPaint(C canvas, int trend)
+{
+    const std::string picture = trendPicture(trend);
+    int w = 0, h = 0;
+    if (!kit::canvasSize(form(), kWorkbench.id(canvas), w, h))
+        return;
+    kit::canvasDraw(form(), kWorkbench.id(canvas), [&](kit::Surface& s) {
+        s.fill(0, 0, w, h, colour(606));
+        if (!picture.empty()) {
+            const int side = std::min(22, std::min(w, h));
+            s.picture(picture, (w - side) / 2, (h - side) / 2, side, side);
+        }
+    });
+}
+
+void workbenchPanelsPaint()
+{
+    const std::string f = form();
+    int w = 0, h = 0;
+    if (kit::canvasSize(f, kWorkbench.id(C::Backdrop), w, h))
+        kit::canvasDraw(f, kWorkbench.id(C::Backdrop), [&](kit::Surface& s) {
+            s.fill(0, 0, w, h, colour(618));
+            const std::string art = keptPicture(nb_prog_loc + "skn\\workbench_backdrop.png");
+            if (!art.empty())
+                s.picture(art, 0, 0, w, h);
+        });
+    // the profile canvases keep the panel's look until their profiles are drawn
+    for (C panel : {C::RankBand, C::NameBand, C::ExportBackdrop, C::SearchBackdrop, C::PitcherHitProfile,
+                    C::PitchProfile, C::BatProfile, C::DefProfile})
+        simplePanel(f, kWorkbench.id(panel));
+    captionBar(f, kWorkbench.id(C::Legend), legend(), "", CaptionLook::Dark);
+}
+
+void workbenchPhotoShow(int playerNumber)
+{
+    workbenchPhotoFree();
+    if (playerNumber > 0)
+        gPhoto = loadPictureFile(playerPhotoFile(playerNumber), 0, 0, true);
+    framedPanel(form(), kWorkbench.id(C::Photo), gPhoto);
+}
+
+void workbenchPhotoFree()
+{
+    if (!gPhoto.empty())
+        kit::pictureFree(gPhoto);
+    gPhoto.clear();
+}
+
+void workbenchGradientCaptionDraw(C caption)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface)
+        return;
+    kit::Surface& s = *item->surface;
+    const kit::Colour back = colour(caption == C::GroupCaption ? 1 : 41);
+    s.gradient(0, 0, item->width, item->height, colourBlend(back, kit::rgb(255, 255, 255), 70), back, false);
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    s.text(0, 0, item->width, item->height, caption == C::GroupCaption ? "Selected Group" : "Selected Pool",
+           colour(15), kCalibri10Font, box);
+}
+
+void workbenchFilterItemMeasure()
+{
+    int w = 0, h = 0;
+    kit::textSize("XXX", kOwnerDrawFont, w, h);
+    kit::ownerMeasureAnswer(static_cast<int>(1.25 * h));
+}
+
+void workbenchFilterItemDraw(C filter)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || item->item < 0)
+        return;
+    kit::Surface& s = *item->surface;
+    const kit::Colour back = item->selected && !item->face ? colour(41) : colour(15);
+    const kit::Colour text = item->selected && !item->face ? colour(15) : colour(item->disabled ? 8 : 0);
+    s.fill(0, 0, item->width, item->height, back);
+    kit::TextBox box;
+    box.ellipsis = true;
+    s.text(4, 0, item->width - 2, item->height, kWorkbench.itemText(filter, item->item), text, kSemi9Font, box);
+}

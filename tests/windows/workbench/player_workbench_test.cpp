@@ -1,0 +1,439 @@
+// The player workbench FORM8 over a generated league and data folder: the
+// tab and filters a key opens on, the ranks' trends and the units label, a
+// load of the player only, a player without a card after one with a card,
+// the place stored at closing, the openers (the main window's button, the
+// pitching overrides window's Workbench button), and the biography from the
+// league server.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/module_links.h"
+#include "app/registry_personnel.h"
+#include "app/registry_workbench.h"
+#include "app/window_dispatch.h"
+#include "engines/scouting/groups.h"
+#include "frame/globals.h"
+#include "frame/settings.h"
+#include "frame/skins.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/formref_driver.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
+#include "leaguedata/programarrays.h"
+#include "leaguedata/propertykey.h"
+#include "leaguedata/workbench_state.h"
+#include "platform/paths.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+#include "support/datafolder_cache.h"
+#include "support/league_models.h"
+#include "support/programstate.h"
+#include "support/scope_exit.h"
+#include "support/sqlfixture_server.h"
+#include "ui/module_services.h"
+#include "ui/palette.h"
+#include "ui/places.h"
+#include "windows/manager/workbench_key.h"
+#include "windows/personnel/personnel_fade.h"
+#include "windows/personnel/pitching_overrides.h"
+#include "windows/personnel/pitching_overrides_controls.h"
+#include "windows/workbench/player_workbench.h"
+#include "windows/workbench/player_workbench_controls.h"
+
+namespace {
+
+using C = WorkbenchControl;
+
+const std::string& dataFolder()
+{
+    static const std::string folder = [] {
+        datagen::DataFolderOptions o;
+        o.photos = false;
+        return hlxtest::cachedDataFolder(o);
+    }();
+    return folder;
+}
+
+const LeagueData& modelLeague()
+{
+    LeagueModelOptions opt;
+    opt.teams = 6;
+    opt.myTeam = 3;
+    opt.seed = 70;
+    opt.dbIds = datagen::seasonsOfSize(datagen::DataFolderSize::Small); // seasons of the data folder
+    return hlxtest::generatedLeague(opt);
+}
+
+// A player of the data folder whose seasons are of one pool.
+struct FolderPlayer {
+    int number = 0, season = 0, pool = 0, era = 0;
+    std::string name; // "Last,First"
+};
+
+FolderPlayer folderPlayerOfPool(int pool, int after = 0)
+{
+    for (int n = after + 1; n <= 300; ++n) {
+        const std::string ids = getRecStr(n, "FR");
+        const int first = textToInt(fieldOfText(ids, 1, ','));
+        if (first > 0 && db2Get(first, 508) == pool)
+            return {n, first, pool, db2Get(first, 507), db1Get(first, 1)};
+    }
+    return {};
+}
+
+std::string keyOf(const FolderPlayer& p, const std::string& group, int pool = -1)
+{
+    return "1," + zeroPadded(p.number, 5) + "," + zeroPadded(p.season, 6) + "," + zeroPadded(p.era, 2) + "," +
+           zeroPadded(pool < 0 ? p.pool : pool, 2) + "," + group + "," + p.name + ",";
+}
+
+class PlayerWorkbench : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerWorkbenchWindows();
+        registerPersonnelWindows();
+    }
+    void SetUp() override
+    {
+        nb_data_loc = dataFolder();
+        nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
+        ASSERT_EQ(openReferenceDatabases(), 0);
+        createProgramArrays();
+        programTablesFill();
+        definePalette();
+        gLeague = modelLeague();
+        gLeague.gSimDate = "41:2027";
+        gWorkbenchTeam = gLeague.gMyTeam;
+        gWorkbenchPlayer.clear();
+        gWorkbenchPool = 0;
+        gWorkbenchPoolFromKey = 0;
+        gListFontSet = 0;
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        kit::test::setScriptedBoxes(true);
+        kit::test::clearScriptedAnswers();
+        kit::test::takeRecordedBoxes();
+        moduleServices() = ModuleServices{};
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        kit::setCallbacks({});
+        closeReferenceDatabases();
+        moduleServices() = ModuleServices{};
+    }
+    // Opens the workbench on a key; returns with the opening done and the load still waiting.
+    static void openOn(const std::string& key)
+    {
+        workbenchOpenFor("", key);
+        ASSERT_TRUE(kit::formExists(kWorkbench.name()));
+    }
+    static void loaded()
+    {
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kWorkbench.name()));
+    }
+    static std::string text(C c) { return kWorkbench.text(c); }
+
+    hlxtest::SavedValues<std::string, std::string, LeagueData, int32_t, std::string, int> saved_{
+        nb_data_loc, nb_prog_loc, gLeague, gWorkbenchTeam, gWorkbenchPlayer, gListFontSet};
+};
+
+TEST_F(PlayerWorkbench, KeyChoosesTabGroupAndPoolFilters)
+{
+    const FolderPlayer ssp = folderPlayerOfPool(2);
+    const FolderPlayer outfielder = folderPlayerOfPool(11);
+    ASSERT_GT(ssp.number, 0);
+    ASSERT_GT(outfielder.number, 0);
+    struct Case {
+        const char* what;
+        std::string key;
+        int team;               // gWorkbenchTeam
+        int tab;                // the tab shown (from 1)
+        int groupItem;          // -1: not checked
+        int poolAtOpen, poolAfterLoad;
+        bool groupEnabled;
+        bool dayTaken;          // gSimDayNumber from gSimDate
+    };
+    const int me = gLeague.gMyTeam;
+    const Case cases[] = {
+        {"SSP pitcher of the roster", keyOf(ssp, "R"), me, 3, 0, 0, 2, true, true},
+        {"outfielder of the roster", keyOf(outfielder, "R"), me, 1, 0, 0, 10, true, true},
+        {"roster of team 5", keyOf(outfielder, "R"), 5, 1, 11, 0, 10, true, true},
+        {"waivers", keyOf(ssp, "W"), me, 3, 6, -1, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gWorkbenchTeam = c.team;
+        gWorkbenchPool = 0;
+        gSimDayNumber = 999;
+        openOn(c.key);
+        if (c.poolAtOpen >= 0) {
+            EXPECT_EQ(kWorkbench.selected(C::PoolFilter), c.poolAtOpen);
+        }
+        loaded();
+        EXPECT_EQ(kWorkbench.selected(C::Tabs), c.tab - 1);
+        EXPECT_TRUE(kWorkbench.layerVisible(c.tab));
+        EXPECT_EQ(kWorkbench.selected(C::GroupFilter), c.groupItem);
+        if (c.poolAfterLoad >= 0) {
+            EXPECT_EQ(kWorkbench.selected(C::PoolFilter), c.poolAfterLoad);
+        }
+        EXPECT_EQ(kWorkbench.enabled(C::GroupFilter), c.groupEnabled);
+        EXPECT_EQ(gSimDayNumber, c.dayTaken ? 41 : 999);
+        EXPECT_EQ(gWorkbenchGroup, workbenchKeyField(c.key, 6));
+        kit::formClose(kWorkbench.name());
+        kit::test::waitIdle();
+    }
+}
+
+TEST(WorkbenchRules, RanksTrendsUnitsAndFilterItems)
+{
+    struct RankCase {
+        const char* rank;
+        bool ranked;
+        int trend;
+    };
+    const RankCase ranks[] = {
+        {"84 / 352", true, 3},  {"84+ / 352", true, 1}, {"84- / 352", true, 2},
+        {"84-- / 352", true, 3}, {"0 / 352", false, 3}, {"", false, 3},
+    };
+    for (const RankCase& c : ranks) {
+        EXPECT_EQ(workbenchRanked(c.rank), c.ranked) << c.rank;
+        EXPECT_EQ(workbenchRankTrend(c.rank), c.trend) << c.rank;
+    }
+    EXPECT_EQ(workbenchUnitsLabel("005"), "Units: 5");
+    EXPECT_EQ(workbenchUnitsLabel("000"), "Units: ");
+    EXPECT_EQ(workbenchUnitsLabel("120"), "Units: 120");
+    EXPECT_EQ(workbenchUnitsLabel("NA"), "Units: NA");
+
+    struct GroupCase {
+        const char* group;
+        int team, me, item;
+    };
+    const GroupCase groups[] = {{"R", 3, 3, 0},  {"R", 5, 3, 11}, {"OTF", 3, 3, 1}, {"DC", 3, 3, 2},
+                                {"L", 3, 3, 3},  {"RD", 3, 3, 4}, {"SD", 3, 3, 5},  {"W", 3, 3, 6},
+                                {"WS", 3, 3, 6}, {"7", 3, 3, 0}};
+    for (const GroupCase& c : groups)
+        EXPECT_EQ(workbenchGroupItem(c.group, c.team, c.me), c.item) << c.group << " " << c.team;
+    const int pools[][2] = {{0, 0}, {4, 4}, {5, -1}, {6, 5}, {12, 11}, {13, -1}};
+    for (const auto& p : pools)
+        EXPECT_EQ(workbenchPoolItem(p[0]), p[1]) << p[0];
+}
+
+TEST_F(PlayerWorkbench, HeaderAndRanksOfTheKeysPlayer)
+{
+    const FolderPlayer p = folderPlayerOfPool(2);
+    openOn(keyOf(p, "R"));
+    loaded();
+    const size_t comma = p.name.find(',');
+    EXPECT_EQ(text(C::PlayerName), p.name.substr(0, comma) + ", " + p.name.substr(comma + 1));
+    EXPECT_EQ(text(C::Bats), "Bats: " + db1Get(p.season, 14));
+    EXPECT_EQ(text(C::Throws), "Throws: " + db1Get(p.season, 15));
+    EXPECT_EQ(text(C::Units), workbenchUnitsLabel(zeroPadded(db2Get(p.season, 509), 3)));
+    EXPECT_EQ(text(C::EraPool), gEraRange.value(p.era) + ", SSP");
+    EXPECT_EQ(text(C::SearchText), p.name.substr(0, comma));
+    struct Rank {
+        C label;
+        int kind;
+        std::string prefix;
+        const int* trend;
+    };
+    const Rank rankCases[] = {{C::TotalRank, 1, "Rank: ", &gTotalRankTrend},
+                              {C::EraRank, 2, "Era Rank: ", &gEraRankTrend},
+                              {C::PoolRank, 3, "SSP Rank: ", &gPoolRankTrend}};
+    for (const Rank& r : rankCases) {
+        const std::string rank = rankingsGet(p.number, 2, r.kind);
+        EXPECT_EQ(text(r.label), workbenchRanked(rank) ? r.prefix + rank : std::string("Unranked"));
+        EXPECT_EQ(*r.trend, workbenchRanked(rank) ? workbenchRankTrend(rank) : 0);
+    }
+}
+
+TEST_F(PlayerWorkbench, LoadOfThePlayerOnlyLeavesTheGroupLists)
+{
+    const FolderPlayer first = folderPlayerOfPool(2);
+    const FolderPlayer second = folderPlayerOfPool(2, first.number);
+    ASSERT_GT(second.number, 0);
+    openOn(keyOf(first, "R"));
+    loaded();
+    const int loads = workbenchLoadsDone();
+    gWorkbenchGroupCount = 4242; // a group list the player-only load must not rebuild
+    gWorkbenchPoolFromKey = 1;
+    gWorkbenchPlayer = keyOf(second, "R");
+    kWorkbench.post(C::Form, kit::EvPosted, 1);
+    kit::test::waitIdle();
+    EXPECT_EQ(workbenchLoadsDone(), loads + 1);
+    EXPECT_EQ(text(C::SearchText), second.name.substr(0, second.name.find(',')));
+    EXPECT_EQ(gWorkbenchGroupCount, 4242);
+    EXPECT_EQ(gWorkbenchPoolFromKey, 1);
+    // a full load rebuilds them and takes the pool from the key once
+    kWorkbench.post(C::Form, kit::EvPosted, 0);
+    kit::test::waitIdle();
+    EXPECT_NE(gWorkbenchGroupCount, 4242);
+    EXPECT_EQ(gWorkbenchPoolFromKey, 0);
+}
+
+TEST_F(PlayerWorkbench, PlayerWithoutCardLeavesNothingOfThePrevious)
+{
+    const FolderPlayer p = folderPlayerOfPool(2);
+    openOn(keyOf(p, "R"));
+    loaded();
+    ASSERT_FALSE(text(C::PlayerName).empty());
+    ASSERT_NE(text(C::TotalRank), "");
+    kWorkbench.call(kit::lvAddRow, C::OffenseList, std::vector<std::string>{"1961", "the previous player"});
+    kWorkbench.call(kit::lvAddRow, C::PitchingList, std::vector<std::string>{"1961", "the previous player"});
+    kit::setText(kWorkbench.name(), kWorkbench.id(C::Biography), "the previous player's story");
+    struct Case {
+        const char* what;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"no season of the key's pool", keyOf(p, "R", 13)},
+        {"an empty key", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gWorkbenchPlayer = c.key;
+        kWorkbench.post(C::Form, kit::EvPosted, 1);
+        kit::test::waitIdle();
+        for (C label : {C::PlayerName, C::Bats, C::Throws, C::Units, C::EraPool, C::EraRank, C::PoolRank,
+                        C::TotalRank, C::Biography})
+            EXPECT_EQ(text(label), "") << kWorkbench.id(label);
+        EXPECT_EQ(gEraRankTrend + gTotalRankTrend + gPoolRankTrend, 0);
+        for (C list : {C::OffenseList, C::PitchingList, C::DefenseList, C::AwayHomeBatList, C::LeftRightPitchList})
+            EXPECT_EQ(kWorkbench.call(kit::lvRowCount, list), 0) << kWorkbench.id(list);
+    }
+}
+
+TEST_F(PlayerWorkbench, ClosingStoresThePlaceEvenWithoutAPlayer)
+{
+    // the program-wide settings file as it was, afterwards
+    const std::filesystem::path file = nativePath(settingsFileG());
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
+    const std::string before = existed ? hlxtest::readFile(file) : std::string();
+    std::filesystem::remove(file, ec); // a file of its own, never the shared folder's link
+    if (existed)
+        std::ofstream(file, std::ios::binary) << before;
+    setUiSettings(&settings);
+    hlxtest::AtScopeEnd restore([&] {
+        setUiSettings(nullptr);
+        std::filesystem::remove(file, ec);
+        if (existed)
+            std::ofstream(file, std::ios::binary) << before;
+    });
+    settings("[DISDATABASE]", "not stored", "G", 0);
+    settings("[DISDATABASELOC]", "not stored", "G", 0);
+    workbenchOpenFor("Form2", "");
+    loaded();
+    const kit::Place p = kit::formPlaceOf(kWorkbench.name());
+    kit::formClose(kWorkbench.name());
+    kit::test::waitIdle();
+    EXPECT_EQ(settings("[DISDATABASE]", "", "G", 0), placeNumberText(p.width) + "x" + placeNumberText(p.height));
+    EXPECT_EQ(settings("[DISDATABASELOC]", "", "G", 0), placeNumberText(p.column) + "," + placeNumberText(p.row));
+}
+
+TEST_F(PlayerWorkbench, OpenersHandOverTheirKey)
+{
+    installModuleServices();
+    ASSERT_TRUE(moduleReady(moduleServices().workbench));
+    LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    // the pitching overrides window's players are players of the data folder
+    for (int s = 0; s <= d.prLimit; ++s) {
+        const FolderPlayer p = folderPlayerOfPool(1, 20 + s);
+        d.gPitcherNumber.set(me, s, p.number);
+        d.gPitcherDbId.set(me, s, p.season);
+        d.gPitcherPool.set(me, s, p.pool);
+        d.gPitcherEra.set(me, s, p.era);
+    }
+    personnelFadeStepMs() = 1000000;
+
+    // the main window's button: the first pitcher of pool 1 of the owner's roster
+    moduleServices().workbench("Form2", "");
+    loaded();
+    const int count = GroupFill(d, {"R", me, 1});
+    ASSERT_GE(count, 0);
+    EXPECT_EQ(gWorkbenchPlayer, gGroupList.value(0));
+    EXPECT_EQ(gWorkbenchTeam, me);
+    EXPECT_EQ(kWorkbench.selected(C::Tabs), 2); // a pitcher: "Pitching"
+    EXPECT_FALSE(text(C::PlayerName).empty());
+
+    // the pitching overrides window's Workbench button, on the pitcher it shows
+    const int slot = 2;
+    gSelPitcherSlot = slot;
+    FORM5_Display("Form4");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kPitchingOverrides.name()));
+    EXPECT_TRUE(kPitchingOverrides.enabled(PitchingOverridesControl::Workbench));
+    kit::test::click(kPitchingOverrides, PitchingOverridesControl::Workbench);
+    loaded();
+    EXPECT_EQ(gWorkbenchPlayer, workbenchPlayerKey(2, me, 2, slot));
+    EXPECT_EQ(workbenchKeyNumber(gWorkbenchPlayer, 2), d.gPitcherNumber.value(me, slot));
+    personnelFadeStepMs() = 40;
+}
+
+// ---- the biography from the league server ------------------------------------
+
+class ServerPlayerWorkbench : public PlayerWorkbench {
+protected:
+    void TearDown() override
+    {
+        if (haveEnv_)
+            hlxtest::adminExec(env_, "DELETE FROM `" + env_.dataDatabase + "`.`bios` WHERE `pid` = " +
+                                         std::to_string(player_.number));
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        hlxtest::closePool();
+        PlayerWorkbench::TearDown();
+    }
+    hlxtest::LeagueServerEnv env_;
+    bool haveEnv_ = false;
+    FolderPlayer player_;
+};
+
+TEST_F(ServerPlayerWorkbench, BiographyShowsWithItsQuotesAndNothingWithoutARow)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    env_ = env;
+    haveEnv_ = true;
+    hlxtest::openPoolAsSharedOwner(env);
+    player_ = folderPlayerOfPool(2, 200); // numbers no other test of the server gives a biography
+    const FolderPlayer without = folderPlayerOfPool(2, player_.number);
+    hlxtest::adminExec(env, "DELETE FROM `" + env.dataDatabase + "`.`bios` WHERE `pid` IN (" +
+                                std::to_string(player_.number) + "," + std::to_string(without.number) + ")");
+    hlxtest::adminExec(env, "INSERT INTO `" + env.dataDatabase + "`.`bios`(`pid`,`bio`) VALUES (" +
+                                std::to_string(player_.number) +
+                                ", 'Called ``Smoky`` by all, he didn`t lose in May.')");
+    struct Case {
+        FolderPlayer player;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {player_, "Called \"Smoky\" by all, he didn't lose in May."},
+        {without, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.player.number);
+        openOn(keyOf(c.player, "R"));
+        loaded();
+        EXPECT_EQ(text(C::Biography), c.shown);
+        EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+    }
+}
+
+} // namespace
