@@ -10,6 +10,7 @@
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "leaguedata/leaguearrays.h"
+#include "platform/strings.h"
 #include "windows/office/office_look.h"
 #include "windows/reports/reports_title_band.h"
 
@@ -111,7 +112,8 @@ void design()
     W.call(kit::setReadOnly, C::Text, true);
     W.setColors(C::Text, 31, 40);
     W.setFont(C::Text, kTextFont);
-    W.create(C::Legend, K::Label, kLegendText, 1, 27, 77, 3.5, 0, "CI");
+    // the label breaks its text at each "|"
+    W.create(C::Legend, K::Label, replaceAll(kLegendText, "|", "\n"), 1, 27, 77, 3.5, 0, "CI");
     W.setColors(C::Legend, 26, 15);
     W.setFont(C::Legend, kLegendFont);
 }
