@@ -5,6 +5,8 @@
 #include "server/leagueloader.h"
 #include "windows/reports/performance_graph.h"
 #include "windows/reports/player_reports_page.h"
+#include "windows/reports/pennant_race.h"
+#include "windows/reports/playoff_information.h"
 #include "windows/reports/statistical_reports.h"
 #include "windows/reports/team_abbreviations.h"
 
@@ -23,4 +25,6 @@ void registerReportsWindows()
     p.playerPeriodListsFill = [] { playerReportsListsFill(gStatsScope, false); };
     p.individualTab = [](int tab) { playerReportsTab(tab); };
     p.individualTeam = [](int team) { playerReportsTeam(team); };
+    registerWindow(pennantRaceWindow());
+    registerWindow(playoffInformationWindow());
 }

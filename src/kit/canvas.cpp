@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "kit/detail/surface.h"
 #include "kit/detail/widgets.h"
 #include "kit/pictures.h"
+#include "kit/testdriver.h"
 
 namespace kit {
 namespace detail {
@@ -48,13 +51,47 @@ struct Sprite {
 // sharing its pixels until the next drawing.
 class CanvasWidget : public QWidget {
 public:
-    explicit CanvasWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    CanvasWidget(std::string form, int id, QWidget* parent) : QWidget(parent), form_(std::move(form)), id_(id)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
     QColor background() const { return palette().color(QPalette::Window); }
 
+    // The drawing area: the whole canvas less the scroll bar when it is shown.
+    QSize clientSize() const
+    {
+        const int bar = barOn_ && bar_ ? bar_->width() : 0;
+        return QSize(std::max(0, width() - bar), height());
+    }
+
+    QScrollBar* bar() const { return barOn_ ? bar_ : nullptr; }
+
+    void showBar(bool on)
+    {
+        if (on && !bar_) {
+            bar_ = new QScrollBar(Qt::Vertical, this);
+            bar_->setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+            bar_->setTracking(true);
+            QObject::connect(bar_, &QAbstractSlider::actionTriggered, this, [this](int action) { barAction(action); });
+            QObject::connect(bar_, &QAbstractSlider::sliderReleased, this, [this] {
+                sendScroll(ScrollThumbPosition);
+                sendScroll(ScrollEnd);
+            });
+        }
+        barOn_ = on;
+        if (bar_) {
+            placeBar();
+            bar_->setVisible(on);
+        }
+        ensureSize();
+        update();
+    }
+
     void ensureSize()
     {
-        QSize s(std::max(1, width()), std::max(1, height()));
+        const QSize client = clientSize();
+        QSize s(std::max(1, client.width()), std::max(1, client.height()));
         if (plain_) {
             // a plain buffer grows plain while the background stays its colour
             if (plainSize_ == s)
@@ -183,10 +220,36 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QWidget::resizeEvent(e);
+        placeBar();
         ensureSize();
     }
 
 private:
+    void placeBar()
+    {
+        if (bar_)
+            bar_->setGeometry(width() - bar_->width(), 0, bar_->width(), height());
+    }
+    void sendScroll(int action) { deliver(form_, id_, EvCanvasScroll, action); }
+    void barAction(int action)
+    {
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: sendScroll(ScrollLineUp); break;
+        case QAbstractSlider::SliderSingleStepAdd: sendScroll(ScrollLineDown); break;
+        case QAbstractSlider::SliderPageStepSub: sendScroll(ScrollPageUp); break;
+        case QAbstractSlider::SliderPageStepAdd: sendScroll(ScrollPageDown); break;
+        case QAbstractSlider::SliderToMinimum: sendScroll(ScrollTop); break;
+        case QAbstractSlider::SliderToMaximum: sendScroll(ScrollBottom); break;
+        case QAbstractSlider::SliderMove: sendScroll(ScrollThumbTrack); break;
+        default: break;
+        }
+    }
+
+    std::string form_;
+    int id_ = 0;
+    QScrollBar* bar_ = nullptr;
+    bool barOn_ = false;
+
     // A copy of the front buffer as an image of its own, in the canvas's format.
     QImage frontImage() const
     {
@@ -300,9 +363,9 @@ CanvasWidget* canvasOf(const std::string& form, int id)
 
 } // namespace
 
-QWidget* makeCanvas(Form& form, Control&)
+QWidget* makeCanvas(Form& form, Control& control)
 {
-    auto* w = new CanvasWidget(form.window);
+    auto* w = new CanvasWidget(form.name, control.id, form.window);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, Qt::white);
     w->setPalette(pal);
@@ -401,7 +464,7 @@ bool canvasSize(const std::string& form, int id, int& width, int& height)
 {
     QSize s = readOnGui<QSize>([&] {
         CanvasWidget* w = canvasOf(form, id);
-        return w ? w->size() : QSize(0, 0);
+        return w ? w->clientSize() : QSize(0, 0);
     });
     width = s.width();
     height = s.height();
@@ -434,6 +497,97 @@ Colour canvasPixel(const std::string& form, int id, int x, int y)
         return shown.valid(x, y) ? fromQColour(shown.pixelColor(x, y)) : 0;
     });
 }
+
+void canvasScrollBar(const std::string& form, int id, bool on)
+{
+    onGui([=] {
+        if (CanvasWidget* w = canvasOf(form, id))
+            w->showBar(on);
+    });
+}
+
+bool canvasHasScrollBar(const std::string& form, int id)
+{
+    return readOnGui<bool>([&] {
+        CanvasWidget* w = canvasOf(form, id);
+        return w && w->bar();
+    });
+}
+
+void canvasSetScroll(const std::string& form, int id, const ScrollState& state)
+{
+    onGui([=] {
+        CanvasWidget* w = canvasOf(form, id);
+        QScrollBar* bar = w ? w->bar() : nullptr;
+        if (!bar)
+            return;
+        // the bar's range is that of the thumb's top: the last page starts at maximum - page + 1
+        const QSignalBlocker quiet(bar);
+        bar->setPageStep(std::max(1, state.page));
+        bar->setSingleStep(std::max(1, state.page / 10));
+        bar->setRange(state.minimum, std::max(state.minimum, state.maximum - std::max(1, state.page) + 1));
+        bar->setValue(state.position);
+    });
+}
+
+ScrollState canvasScroll(const std::string& form, int id)
+{
+    return readOnGui<ScrollState>([&] {
+        ScrollState out;
+        CanvasWidget* w = canvasOf(form, id);
+        if (QScrollBar* bar = w ? w->bar() : nullptr) {
+            out.minimum = bar->minimum();
+            out.page = bar->pageStep();
+            out.maximum = bar->maximum() + out.page - 1;
+            out.position = bar->value();
+        }
+        return out;
+    });
+}
+
+int canvasScrollTrack(const std::string& form, int id)
+{
+    return readOnGui<int>([&] {
+        CanvasWidget* w = canvasOf(form, id);
+        QScrollBar* bar = w ? w->bar() : nullptr;
+        return bar ? bar->sliderPosition() : 0;
+    });
+}
+
+namespace test {
+
+bool scrollBarAction(const std::string& form, int control, ScrollAction action)
+{
+    CanvasWidget* w = canvasOf(form, control);
+    QScrollBar* bar = w ? w->bar() : nullptr;
+    if (!bar || !bar->isEnabled())
+        return false;
+    static const std::map<int, QAbstractSlider::SliderAction> kActions = {
+        {ScrollLineUp, QAbstractSlider::SliderSingleStepSub}, {ScrollLineDown, QAbstractSlider::SliderSingleStepAdd},
+        {ScrollPageUp, QAbstractSlider::SliderPageStepSub},   {ScrollPageDown, QAbstractSlider::SliderPageStepAdd},
+        {ScrollTop, QAbstractSlider::SliderToMinimum},        {ScrollBottom, QAbstractSlider::SliderToMaximum},
+    };
+    const auto it = kActions.find(action);
+    if (it == kActions.end())
+        return false;
+    bar->triggerAction(it->second);
+    return true;
+}
+
+bool dragScrollThumb(const std::string& form, int control, const std::vector<int>& places)
+{
+    CanvasWidget* w = canvasOf(form, control);
+    QScrollBar* bar = w ? w->bar() : nullptr;
+    if (!bar || !bar->isEnabled())
+        return false;
+    bar->setSliderDown(true);
+    for (int place : places)
+        bar->setSliderPosition(place);
+    bar->setSliderDown(false);
+    return true;
+}
+
+} // namespace test
 
 namespace detail {
 // What the canvas shows, for printing (GUI thread).

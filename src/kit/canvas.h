@@ -36,6 +36,39 @@ Colour canvasPixel(const std::string& form, int id, int x, int y);
 // Saves what the canvas shows as a PNG file.
 bool canvasSave(const std::string& form, int id, const std::string& file);
 
+// A canvas's vertical scroll bar, along its right edge: while it is shown
+// the canvas's drawing area (canvasSize, the buffer drawn on) narrows by the
+// bar's width. The user's moves reach the canvas's control as EvCanvasScroll
+// with the action as value: the arrows (line), the track (page), Home and
+// End (top, bottom), the thumb while it is dragged (track, live, its place
+// in canvasScrollTrack) and let go (position, then end). The bar shows the
+// place the user moved it to until the program sets its state
+// (canvasSetScroll), which it usually does while handling the event.
+enum CanvasScrollEvent : int { EvCanvasScroll = 146 };
+enum ScrollAction : int {
+    ScrollLineUp = 0,
+    ScrollLineDown = 1,
+    ScrollPageUp = 2,
+    ScrollPageDown = 3,
+    ScrollThumbPosition = 4, // the thumb was let go
+    ScrollThumbTrack = 5,    // the thumb is being dragged
+    ScrollTop = 6,
+    ScrollBottom = 7,
+    ScrollEnd = 8,           // a drag of the thumb has ended
+};
+struct ScrollState {
+    int minimum = 0, maximum = 0; // range of positions (maximum - minimum + 1 = the content)
+    int page = 0;                 // the part seen at once
+    int position = 0;
+};
+void canvasScrollBar(const std::string& form, int id, bool on);
+bool canvasHasScrollBar(const std::string& form, int id);
+// Sets the bar's range, page and position (no event follows).
+void canvasSetScroll(const std::string& form, int id, const ScrollState& state);
+ScrollState canvasScroll(const std::string& form, int id);
+// Where the thumb is while it is dragged (its position otherwise).
+int canvasScrollTrack(const std::string& form, int id);
+
 // Sprites of a canvas, by number. The picture is copied when the sprite is made.
 void spriteCreate(const std::string& form, int id, int sprite, const std::string& picture, int x, int y,
                   long transparent = -1);

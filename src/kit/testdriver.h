@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/canvas.h"
 #include "kit/controls.h"
 
 namespace kit::test {
@@ -83,6 +84,12 @@ bool dragAndDrop(const std::string& form, int control, int item, const std::stri
                  int x, int y);
 bool dragAndCancel(const std::string& form, int control, int item);
 
+// A canvas's scroll bar used as the user would: an arrow, the track or
+// Home/End (line, page, top, bottom actions of canvas.h), or the thumb
+// dragged through the places (the top of the thumb, in positions) and let
+// go. False when the canvas shows no scroll bar.
+bool scrollBarAction(const std::string& form, int control, ScrollAction action);
+bool dragScrollThumb(const std::string& form, int control, const std::vector<int>& places);
 // Moves a slider as the user would drag its knob: event 6 with the value, then 90.
 bool moveSlider(const std::string& form, int control, int value);
 // Sizes the form as the user would (events 125 and 102), or maximises it (111).

@@ -151,3 +151,72 @@ TEST_F(KitCanvas, OwnerDrawnButtonIsPaintedByTheProgram)
     ASSERT_TRUE(kit::test::renderPng("FORM91", (tmp / "owner_button.png").string()));
     EXPECT_GT(drawn, 0);
 }
+
+// The canvas's vertical scroll bar: it narrows the drawing area, takes the
+// range, page and position the program sets, and reports the user's moves
+// as actions (the arrows, the track, the thumb dragged live and let go).
+// The place the program sets while handling a move is the one the bar shows.
+TEST_F(KitCanvas, ScrollBarReportsMovesAndTakesTheProgramsPlace)
+{
+    EXPECT_FALSE(kit::test::scrollBarAction("FORM91", 500, kit::ScrollLineDown)); // no bar yet
+    kit::canvasScrollBar("FORM91", 500, true);
+    ASSERT_TRUE(kit::canvasHasScrollBar("FORM91", 500));
+    int w = 0, h = 0;
+    ASSERT_TRUE(kit::canvasSize("FORM91", 500, w, h));
+    EXPECT_LT(w, 80);
+    EXPECT_EQ(h, 80);
+    kit::canvasDraw("FORM91", 500, [&](kit::Surface& s) { s.fill(0, 0, w, h, kRed); });
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, w - 1, 5), kRed);
+
+    kit::canvasSetScroll("FORM91", 500, {0, 299, 80, 40});
+    const kit::ScrollState set = kit::canvasScroll("FORM91", 500);
+    EXPECT_EQ(set.maximum, 299);
+    EXPECT_EQ(set.page, 80);
+    EXPECT_EQ(set.position, 40);
+    EXPECT_TRUE(gSeen.empty()) << "setting the bar sends nothing";
+
+    // the program answers a page down with its own place
+    gReact = [](Seen& s, int& cancel) {
+        if (s.event == kit::EvCanvasScroll && s.value == kit::ScrollPageDown) {
+            kit::canvasSetScroll("FORM91", 500, {0, 299, 80, 100});
+            cancel = 1;
+        }
+    };
+    const struct {
+        kit::ScrollAction action;
+        int event;
+    } cases[] = {{kit::ScrollLineUp, kit::ScrollLineUp},     {kit::ScrollLineDown, kit::ScrollLineDown},
+                 {kit::ScrollPageDown, kit::ScrollPageDown}, {kit::ScrollTop, kit::ScrollTop},
+                 {kit::ScrollBottom, kit::ScrollBottom}};
+    for (const auto& c : cases) {
+        gSeen.clear();
+        ASSERT_TRUE(kit::test::scrollBarAction("FORM91", 500, c.action));
+        const auto seen = seenOf(kit::EvCanvasScroll);
+        ASSERT_EQ(seen.size(), 1u) << c.action;
+        EXPECT_EQ(seen[0].control, 500);
+        EXPECT_EQ(seen[0].value, c.event);
+        if (c.action == kit::ScrollPageDown) {
+            EXPECT_EQ(kit::canvasScroll("FORM91", 500).position, 100);
+        }
+    }
+
+    // a drag: live moves with the thumb's place, then the release and the end
+    std::vector<int> tracked;
+    gReact = [&](Seen& s, int&) {
+        if (s.event == kit::EvCanvasScroll)
+            tracked.push_back(kit::canvasScrollTrack("FORM91", 500));
+    };
+    gSeen.clear();
+    ASSERT_TRUE(kit::test::dragScrollThumb("FORM91", 500, {30, 60}));
+    std::vector<int> actions;
+    for (const Seen& s : seenOf(kit::EvCanvasScroll))
+        actions.push_back(s.value);
+    EXPECT_EQ(actions, (std::vector<int>{kit::ScrollThumbTrack, kit::ScrollThumbTrack, kit::ScrollThumbPosition,
+                                         kit::ScrollEnd}));
+    EXPECT_EQ(tracked, (std::vector<int>{30, 60, 60, 60}));
+
+    kit::canvasScrollBar("FORM91", 500, false);
+    EXPECT_FALSE(kit::canvasHasScrollBar("FORM91", 500));
+    ASSERT_TRUE(kit::canvasSize("FORM91", 500, w, h));
+    EXPECT_EQ(w, 80);
+}

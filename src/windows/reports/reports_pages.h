@@ -1,9 +1,12 @@
 #pragma once
 // The page routines of the statistical reports window FORM31, called by its
 // event dispatch (statistical_reports.cpp): the page switch and the left
-// column (reports_page_switch.cpp), the schedule page (reports_page_schedule.cpp).
+// column (reports_page_switch.cpp), the schedule page (reports_page_schedule.cpp),
+// the standings page (reports_page_standings.cpp) and its team profile
+// (reports_page_profile.cpp).
 #include <string>
 
+#include "engines/stats/standings_rows.h"
 #include "windows/reports/statistical_reports_controls.h"
 
 // The page table: the category item, the title, and the two selectors' and
@@ -52,3 +55,53 @@ struct ScheduleShown {
 ScheduleShown scheduleShown();
 // The calendar's events: the pointer's shape, the click on a date, the tooltip.
 void Form31_CalendarEvents(int cmsg, int& cancel);
+
+// The standings page. The standings canvas's scroll state (position and
+// content height in pixels, the page = the canvas's height, the line step,
+// set up once the bar is shown) and the team profile's.
+extern int gStandingsScroll, gStandingsScrollMax, gStandingsScrollPage, gStandingsRowHeight, gStandingsScrollReady;
+extern int gProfileScroll, gProfileScrollMax, gProfileScrollPage;
+// The bars follow the state (range, page, position).
+void standingsScrollSync();
+void profileScrollSync();
+// Shows the standings canvas's bar and starts its state at the top.
+void standingsScrollInit();
+// Moves to the position clamped to the content; 0 when it does not move
+// (nothing repainted), else 1 after the bar and the canvas follow.
+int standingsScrollTo(int position);
+int profileScrollTo(int position);
+// Paints the standings canvas (165) and the team profile canvas (170).
+void Form31_Canvas6_Draw();
+void Form31_Canvas7_Draw();
+// The canvases' events: the pointer leaving the standings focuses it; the
+// scroll bar's moves and the wheel (event 99) scroll them and set cancel.
+void Form31_Canvas6_Events(int cmsg);
+void Form31_Canvas6_Scroll(int cmsg, int cval, int& cancel);
+void Form31_Canvas7_Scroll(int cmsg, int cval, int& cancel);
+// "RACE" opens the pennant race FORM35, "PLAYOFF" the playoff information FORM27.
+void Form31_RaceButton(int cmsg);
+void Form31_PlayoffButton(int cmsg);
+// The team profile's team (175): a club shows its profile, its conference's standings.
+void Form31_TeamCombo(int cmsg, int cval);
+// The window's load (rows built, the bar set up, scrolled to the owner's
+// club, both canvases painted), resize (laid out again, both re-clamped and
+// repainted) and close (the bars are set up again at the next opening).
+void standingsPageLoad();
+void standingsPageResize();
+void standingsPageClose();
+
+// The profile's texts: "w-l", "w-l-t", "21st".
+std::string winLossText(int w, int l);
+std::string winLossTieText(int w, int l, int t);
+std::string ordinalNumberText(int n);
+// The profile's header: the name in upper case, the record, and the
+// percentage followed, when the club has a division row, by its place and
+// "LEADER" or its games behind with " GB".
+struct ProfileHeader {
+    std::string name, record, standing;
+};
+ProfileHeader profileHeaderOf(const LeagueData& d, const StandingsRows& rows, int club, int period);
+// The club the profile shows: the highlighted one, or the owner's.
+int profileClub();
+// The profile's content height (681 with its six sections).
+int profileContentHeight();

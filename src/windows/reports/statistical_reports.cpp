@@ -172,7 +172,22 @@ void design()
     // pages 2 and 3: the pagers of the page forms
     control(C::TeamPager, K::Pager, "", 19.75, 8.375, 138.25, 37.125, 2, "HNV");
     control(C::IndividualPager, K::Pager, "", 19.75, 8.375, 138.25, 37.125, 3, "HNV");
-    // page 5: the team profile's team
+    // page 5: the standings, the team profile and its team, the race and playoff buttons
+    control(C::Race, K::Button, "RACE", 29.25, 8.4375, 6.25, 1.375, 5, "T");
+    control(C::Playoff, K::Button, "PLAYOFF", 20.25, 8.4375, 8.875, 1.375, 5, "^T");
+    for (C c : {C::Race, C::Playoff}) {
+        W.setColors(c, 0, 42);
+        W.setFont(c, kFontSemibold8);
+    }
+    W.setTooltip(C::Race, "Show Day-by-Day Pennant Race");
+    W.setTooltip(C::Playoff, "Shows playoff seeding, tie-break procedures, and symbol decodes for this report");
+    control(C::Standings, K::Canvas, "", 19.875, 9.875, 97.25, 35.625, 5);
+    control(C::TeamProfile, K::Canvas, "", 117.375, 9.875, 40.5, 35.625, 5);
+    W.setColors(C::TeamProfile, 0, 42);
+    for (C c : {C::Standings, C::TeamProfile})
+        W.call(kit::subclassControl, c, true);
+    Form31_Canvas6_Draw();
+    Form31_Canvas7_Draw();
     selector(C::ProfileTeam, kPlaceholderItems, 129.875, 8.3125, 28.125, 5, kFontSelector);
     control(C::ProfileLabel, K::Label, "Team Profile:", 117.75, 8.5, 10.875, 1.1875, 5, "I");
     W.setColors(C::ProfileLabel, 32, 15);
@@ -321,6 +336,7 @@ void loaded()
     if (jump)
         performJump(true);
     W.setText(C::Title, "Schedules");
+    standingsPageLoad();
     // the team selectors start on the team their pages show
     const std::vector<std::string> teams = reportTeamItems();
     for (C c : {C::ProfileTeam, C::ScheduleTeam, C::MatchupTeam}) {
@@ -367,6 +383,7 @@ void shown()
 
 void closing()
 {
+    standingsPageClose();
     for (const FontRow& r : kPageFonts)
         kit::freeFont(r.number);
     gReportJump.clear();
@@ -386,6 +403,7 @@ void windowEvents(int cmsg, int& cancel)
         layoutWindow();
         scheduleRepaint();
         drawFramePictures();
+        standingsPageResize();
         break;
     case kit::EvPosted:
         if (!gReportJump.empty())
@@ -451,7 +469,25 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             kit::setTooltipText("Select a Team");
         selectorPaint(c, cmsg);
         break;
+    case C::Race:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText("Show Day-by-Day Pennant Race");
+        Form31_RaceButton(cmsg);
+        break;
+    case C::Playoff:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText("Shows playoff seeding, tie-break procedures, and symbol decodes for this report");
+        Form31_PlayoffButton(cmsg);
+        break;
+    case C::Standings:
+        Form31_Canvas6_Events(cmsg);
+        Form31_Canvas6_Scroll(cmsg, cval, cancel);
+        break;
+    case C::TeamProfile: Form31_Canvas7_Scroll(cmsg, cval, cancel); break;
     case C::ProfileTeam:
+        if (!selectorPaint(c, cmsg))
+            Form31_TeamCombo(cmsg, cval);
+        break;
     case C::NewsCategory:
     case C::MatchupScope:
     case C::GameState: selectorPaint(c, cmsg); break; // their pages' modules act on a choice

@@ -255,7 +255,9 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r, int32_t dbIds)
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 10; ++j)
             d.gLeagueStructure.set(i, j, static_cast<int16_t>(r.in(0, 100)));
+    // the divisions and the clubs of each, consecutive team numbers as the season's divisions
     d.gLeagueStructure.set(7, 0, int16_t(T > 12 ? 4 : 2));
+    d.gLeagueStructure.set(7, 1, int16_t(T > 12 ? T / 4 : T / 2));
     d.gLeagueStructure.set(4, 9, int16_t(r.in(3, 7)));
     // contract terms in percent: per type 1 to 3 the discount for each season
     // beyond the first (4, 2t - 1) and the one-season premium (4, 2t)

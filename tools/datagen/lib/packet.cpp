@@ -197,7 +197,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     d.gLeagueStructure.set(0, 1, 1927);
     d.gLeagueStructure.set(1, 1, 1);
     d.gLeagueStructure.set(1, 5, 1);
-    d.gLeagueStructure.set(7, 1, 4);
+    // clubs per division: four divisions split the league evenly; a league of two keeps 4 (the playoffs of four)
+    d.gLeagueStructure.set(7, 1, static_cast<int16_t>(d.gLeagueStructure.get(7, 0) == 4 ? o.teams / 4 : 4));
     d.gLeagueStructure.set(7, 2, 0);
     // the draft layers' eras: the regular draft from the era of the season
     // (1920-1927), the supplemental from the era before it
