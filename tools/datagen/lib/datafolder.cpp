@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <sstream>
 #include <system_error>
@@ -431,6 +432,7 @@ public:
     bool run(DataFolderSummary* summary, std::string* error);
     std::vector<int8_t> seasonPools();
     std::string teamsCsv();
+    std::vector<IndexedPlayer> indexedPlayers();
 
 private:
     bool fail(const std::string& why)
@@ -1255,6 +1257,25 @@ std::string Generator::teamsCsv()
     return out;
 }
 
+std::vector<IndexedPlayer> Generator::indexedPlayers()
+{
+    makePlayers();
+    makeSeasons();
+    std::vector<IndexedPlayer> out(players_.size());
+    for (size_t i = 0; i < players_.size(); ++i) {
+        const Player& p = players_[i];
+        IndexedPlayer& x = out[i];
+        x.simId = static_cast<int32_t>(i + 1);
+        x.last = p.last;
+        x.first = p.first;
+        x.era = eraOf(p.debut);
+        x.pools[0] = p.pools[0];
+        x.pools[1] = p.pools[1];
+        x.seasonIds = p.seasonIds;
+    }
+    return out;
+}
+
 bool Generator::writeTeamsCsv()
 {
     std::ofstream f(opt_.folder / "Teams.csv", std::ios::binary);
@@ -1273,6 +1294,21 @@ std::string historicalTeamsCsv(DataFolderSize size, uint64_t seed)
     return g.teamsCsv();
 }
 
+const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t seed)
+{
+    static std::mutex lock;
+    static std::map<std::pair<DataFolderSize, uint64_t>, std::vector<IndexedPlayer>> made;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto [at, fresh] = made.try_emplace({size, seed});
+    if (fresh) {
+        DataFolderOptions o;
+        o.size = size;
+        o.seed = seed;
+        at->second = Generator(o).indexedPlayers();
+    }
+    return at->second;
+}
+
 std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed)
 {
     DataFolderOptions o;
@@ -1283,7 +1319,7 @@ std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed)
 
 int32_t playersOfSize(DataFolderSize size)
 {
-    return size == DataFolderSize::Full ? 23543 : 300;
+    return size == DataFolderSize::Full ? 23543 : kSharedPlayers;
 }
 
 int32_t seasonsOfSize(DataFolderSize size)
