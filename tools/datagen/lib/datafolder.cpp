@@ -119,8 +119,10 @@ const char* const kPosCode[14] = {"", "P", "C", "1B", "2B", "3B", "SS", "OF", "O
 constexpr int kFieldBlock[10] = {0, 0, 212, 227, 238, 249, 260, 271, 282, 293};
 
 // Statistics that are not summed into league and career totals: keys of the
-// record and rates (weighted by plate appearances or batters faced).
-enum class StatKind : unsigned char { Count, Key, BatRate, PitchRate };
+// record and rates (weighted by plate appearances or batters faced); innings
+// in tenths notation (whole innings x 10 + the outs of the last one) are
+// summed as outs.
+enum class StatKind : unsigned char { Count, Key, BatRate, PitchRate, Innings };
 std::array<StatKind, kStats + 1> makeStatKinds()
 {
     std::array<StatKind, kStats + 1> k{};
@@ -133,6 +135,8 @@ std::array<StatKind, kStats + 1> makeStatKinds()
     }
     for (int s : {319, 320, 321, 366, 392, 402, 412, 422, 472, 482})
         k[static_cast<size_t>(s)] = StatKind::PitchRate;
+    for (int s : {337, 338, 339})
+        k[static_cast<size_t>(s)] = StatKind::Innings;
     return k;
 }
 const std::array<StatKind, kStats + 1> kStatKind = makeStatKinds();
@@ -387,6 +391,8 @@ struct Totals {
             const StatKind k = kStatKind[static_cast<size_t>(s)];
             if (k == StatKind::Count)
                 sum[static_cast<size_t>(s)] += v[static_cast<size_t>(s)];
+            else if (k == StatKind::Innings)
+                sum[static_cast<size_t>(s)] += v[static_cast<size_t>(s)] / 10 * 3 + v[static_cast<size_t>(s)] % 10;
             else if (k != StatKind::Key) {
                 const double w = k == StatKind::BatRate ? pa : bf;
                 if (w > 0 && v[static_cast<size_t>(s)] > 0) {
@@ -401,6 +407,10 @@ struct Totals {
         const StatKind k = kStatKind[static_cast<size_t>(s)];
         if (k == StatKind::Count)
             return static_cast<int32_t>(sum[static_cast<size_t>(s)]);
+        if (k == StatKind::Innings) {
+            const auto outs = static_cast<int32_t>(sum[static_cast<size_t>(s)]);
+            return outs / 3 * 10 + outs % 3;
+        }
         if (k == StatKind::Key)
             return 0;
         return weight[static_cast<size_t>(s)] > 0
@@ -694,6 +704,10 @@ bool Generator::writeValueFiles()
             } else if (k == StatKind::Count) {
                 v1 = career[i].value(s);
                 v2 = static_cast<int32_t>(std::lround(double(v1) / p.seasons));
+            } else if (k == StatKind::Innings) {
+                v1 = career[i].value(s);
+                const auto outs = static_cast<int32_t>(std::lround(career[i].sum[static_cast<size_t>(s)] / p.seasons));
+                v2 = outs / 3 * 10 + outs % 3;
             } else {
                 v1 = v2 = career[i].value(s);
             }
