@@ -68,6 +68,13 @@ struct DataFolderOf {
 // owner's team and the owner's lists name only these.
 inline constexpr int32_t kSharedPlayers = 300;
 
+// The longest name ("first last") a generated league gives its players when
+// their pool has players enough with names that short: the windows' labels
+// (the lineup visualizer's infield, the award ballots) hold a name of this
+// length beside its number, hand and position.
+inline constexpr size_t kLeagueNameLength = 11;
+inline size_t leagueNameLength(const IndexedPlayer& p) { return p.first.size() + 1 + p.last.size(); }
+
 // Players and player-seasons of each size.
 int32_t playersOfSize(DataFolderSize size);
 int32_t seasonsOfSize(DataFolderSize size);

@@ -703,11 +703,20 @@ public:
     FolderDeck(const std::vector<datagen::IndexedPlayer>& players, uint64_t seed) : players_(players)
     {
         const size_t first = players.size() > static_cast<size_t>(datagen::kSharedPlayers) ? datagen::kSharedPlayers : 0;
+        // players with names of a length the windows hold; a pool without
+        // any takes all of its players
+        std::array<std::vector<size_t>, kPools> all;
         for (size_t i = first; i < players.size(); ++i) {
-            const int pool = players[i].pools[0];
-            if (pool >= 1 && pool < kPools)
-                decks_[static_cast<size_t>(pool)].push_back(i);
+            const auto pool = static_cast<size_t>(players[i].pools[0]);
+            if (pool < 1 || pool >= kPools)
+                continue;
+            all[pool].push_back(i);
+            if (datagen::leagueNameLength(players[i]) <= datagen::kLeagueNameLength)
+                decks_[pool].push_back(i);
         }
+        for (size_t pool = 1; pool < kPools; ++pool)
+            if (decks_[pool].empty())
+                decks_[pool] = std::move(all[pool]);
         Draw r(seed ^ 0xF01DE4ULL);
         for (auto& deck : decks_)
             for (size_t i = deck.size(); i > 1; --i)

@@ -183,13 +183,18 @@ public:
         return players_[static_cast<size_t>(simId - 1)];
     }
     // The first player not yet taken whose pool is `pool`, from sim id
-    // `from` on, then from the start; sim id n is of pool n for n up to 13.
+    // `from` on, then from the start, one whose name the windows hold
+    // (kLeagueNameLength) before any other; sim id n is of pool n for n up to 13.
     const IndexedPlayer& next(int pool, int32_t from)
     {
-        for (int32_t pass = 0; pass < 2; ++pass)
-            for (int32_t id = pass == 0 ? from : 1; id <= (pass == 0 ? last_ : from - 1); ++id)
-                if (!taken_[static_cast<size_t>(id)] && players_[static_cast<size_t>(id - 1)].pools[0] == pool)
-                    return take(id);
+        for (bool shortName : {true, false})
+            for (int32_t pass = 0; pass < 2; ++pass)
+                for (int32_t id = pass == 0 ? from : 1; id <= (pass == 0 ? last_ : from - 1); ++id) {
+                    const IndexedPlayer& p = players_[static_cast<size_t>(id - 1)];
+                    if (!taken_[static_cast<size_t>(id)] && p.pools[0] == pool &&
+                        (!shortName || leagueNameLength(p) <= kLeagueNameLength))
+                        return take(id);
+                }
         return players_[static_cast<size_t>(pool - 1)];
     }
 
