@@ -182,20 +182,21 @@ public:
         taken_[static_cast<size_t>(simId)] = true;
         return players_[static_cast<size_t>(simId - 1)];
     }
-    // The first player not yet taken whose pool is `pool`, from sim id
-    // `from` on, then from the start, one whose name the windows hold
-    // (kLeagueNameLength) before any other; sim id n is of pool n for n up to 13.
+    // The player not yet taken whose pool is `pool` with the shortest name
+    // (the lineup visualizer's infield labels show the owner's players), the
+    // first of them from sim id `from` on, then from the start; sim id n is
+    // of pool n for n up to 13.
     const IndexedPlayer& next(int pool, int32_t from)
     {
-        for (bool shortName : {true, false})
-            for (int32_t pass = 0; pass < 2; ++pass)
-                for (int32_t id = pass == 0 ? from : 1; id <= (pass == 0 ? last_ : from - 1); ++id) {
-                    const IndexedPlayer& p = players_[static_cast<size_t>(id - 1)];
-                    if (!taken_[static_cast<size_t>(id)] && p.pools[0] == pool &&
-                        (!shortName || leagueNameLength(p) <= kLeagueNameLength))
-                        return take(id);
-                }
-        return players_[static_cast<size_t>(pool - 1)];
+        int32_t best = 0;
+        for (int32_t k = 0; k < last_; ++k) {
+            const int32_t id = (from - 1 + k) % last_ + 1;
+            const IndexedPlayer& p = players_[static_cast<size_t>(id - 1)];
+            if (!taken_[static_cast<size_t>(id)] && p.pools[0] == pool &&
+                (best == 0 || leagueNameLength(p) < leagueNameLength(players_[static_cast<size_t>(best - 1)])))
+                best = id;
+        }
+        return best > 0 ? take(best) : players_[static_cast<size_t>(pool - 1)];
     }
 
 private:
