@@ -16,9 +16,10 @@ namespace hlxtest {
 // process and kept; a test copies it (into gLeague, or a local) to change it.
 inline const LeagueData& generatedLeague(const LeagueModelOptions& o)
 {
-    using Key = std::tuple<int, int, int, uint64_t, int, int32_t>;
+    using Key = std::tuple<int, int, int, uint64_t, int, datagen::DataFolderSize, uint64_t>;
     static std::map<Key, std::unique_ptr<LeagueData>> made;
-    std::unique_ptr<LeagueData>& d = made[Key{o.teams, o.brLimit, o.prLimit, o.seed, o.myTeam, o.dbIds}];
+    std::unique_ptr<LeagueData>& d =
+        made[Key{o.teams, o.brLimit, o.prLimit, o.seed, o.myTeam, o.folder.size, o.folder.seed}];
     if (!d) {
         d = std::make_unique<LeagueData>();
         createLeagueArrays(*d);

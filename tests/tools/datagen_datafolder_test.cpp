@@ -299,14 +299,28 @@ TEST_F(DatagenFolder, LeagueTotalsAndCareersSumTheSeasons)
 {
     std::map<std::pair<int, int>, long> plateAppearances; // (year, league) -> PA
     std::map<int, long> homeRuns;                          // sim id -> HR
+    // innings are in tenths notation (452: 45 innings and 2 outs): they add
+    // up as outs, and a total is in that notation again
+    const auto outs = [](long tenths) { return tenths / 10 * 3 + tenths % 10; };
+    std::map<int, long> outsPitched, seasons; // sim id -> outs, seasons
     for (int32_t id = 1; id <= summary_.seasons; ++id) {
         plateAppearances[{db2Get(id, 2), db2Get(id, 1)}] += db2Value(id, 19);
         homeRuns[db2Get(id, 506)] += db2Value(id, 27);
+        outsPitched[db2Get(id, 506)] += outs(db2Value(id, 337));
+        ++seasons[db2Get(id, 506)];
     }
     for (const auto& [key, pa] : plateAppearances)
         EXPECT_EQ(db3Get(key.first, key.second, 19), pa) << key.first << " " << key.second;
     for (const auto& [simId, hr] : homeRuns)
         EXPECT_EQ(careerGet(simId, 27, 1), hr) << simId;
+    for (const auto& [simId, o] : outsPitched) {
+        if (o / 3 * 10 > 32767)
+            continue; // the reader gives the low 16 bits
+        EXPECT_EQ(outs(careerGet(simId, 337, 1)), o) << simId;
+        EXPECT_LE(careerGet(simId, 337, 1) % 10, 2) << simId;
+        EXPECT_LE(careerGet(simId, 337, 2) % 10, 2) << simId;
+        EXPECT_NEAR(outs(careerGet(simId, 337, 2)), static_cast<double>(o) / seasons[simId], 0.5) << simId;
+    }
     EXPECT_EQ(db3Get(1871, 2, 2), 1871); // NA played in 1871
     EXPECT_EQ(db3Get(1871, 0, 2), 0);    // AL did not
 }

@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "frame/globals.h"
 #include "kit/msgbox.h"
+#include "engines/stats/atindex_lines.h"
 #include "engines/stats/pitchline.h"
 #include "league_model.h"
 #include "manager_team.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
+#include "packet.h"
+#include "platform/strings.h"
 #include "leaguedata/statcluster.h"
+#include "support/datafolder_cache.h"
 #include "support/tempdir.h"
 
 namespace fs = std::filesystem;
@@ -114,23 +124,96 @@ TEST(LeagueModel, ValuesStayWithinWhatTheLeagueHolds)
     EXPECT_GT(career, 0);
 }
 
-// A league on a small data folder names only players that folder holds: an
-// id past its last season made every read of the player's statistics fail.
-TEST(LeagueModel, PlayerIdsStayInsideTheDataFolder)
+// The teams' players are players of the data folder the league plays on, as
+// its index (AT_INDEX.DB) and id structure give them: an id past the
+// folder's last season made every read of the player's statistics fail, and
+// a slot that named another player's season showed that player's baseline in
+// the assessments. A packet's owner's team (the manager controls' roster)
+// takes players every folder holds; the other teams' players past those.
+TEST(LeagueModel, TeamsPlayersArePlayersOfTheirDataFolder)
 {
-    LeagueData d;
-    LeagueModelOptions o{24, 21, 17, 7, 1};
-    o.dbIds = 1600;
-    fillLeagueModel(d, o);
-    int32_t highest = 0;
-    for (int t = 1; t <= 24; ++t) {
-        for (int s = 0; s <= 21; ++s)
-            highest = std::max(highest, d.gBatterDbId.get(t, s));
-        for (int s = 0; s <= 17; ++s)
-            highest = std::max(highest, d.gPitcherDbId.get(t, s));
+    struct Case {
+        datagen::DataFolderSize size;
+        bool packet;
+    };
+    for (const Case c : {Case{datagen::DataFolderSize::Small, false}, Case{datagen::DataFolderSize::Small, true},
+                         Case{datagen::DataFolderSize::Full, true}}) {
+        const bool full = c.size == datagen::DataFolderSize::Full;
+        SCOPED_TRACE(std::string(full ? "full" : "small") + (c.packet ? " packet" : " model"));
+        datagen::DataFolderOptions fo;
+        fo.size = c.size;
+        fo.photos = false;
+        nb_data_loc = full ? hlxtest::fullDataFolder() : hlxtest::cachedDataFolder(fo);
+        ASSERT_GT(atIndexLoad(), 0);
+        ASSERT_EQ(openReferenceDatabases(), 0);
+        // sim id: last name, first name, era, pools
+        std::map<int32_t, std::vector<std::string>> index;
+        for (long i = 0; i <= gAtIndexLines.ubound(); ++i) {
+            const std::vector<std::string> f = splitText(gAtIndexLines.get(i), ',');
+            ASSERT_GE(f.size(), 8u) << gAtIndexLines.get(i);
+            index[std::stoi(f[5])] = {f[0], f[1], f[2], f[7]};
+        }
+
+        LeagueData d;
+        const int me = 2;
+        if (c.packet) {
+            datagen::PacketOptions po;
+            po.teams = 12;
+            po.seed = 11;
+            po.myTeam = me;
+            po.folder = {c.size, fo.seed};
+            d = datagen::generatePacket(po).league;
+        } else {
+            LeagueModelOptions o{12, 21, 17, 11, me};
+            o.folder = {c.size, fo.seed};
+            fillLeagueModel(d, o);
+        }
+        std::set<int32_t> numbers;
+        int slots = 0, repeated = 0;
+        const auto check = [&](int t, int s, const std::string& name, int32_t number, int32_t id, int pool, int era,
+                               bool pitcher) {
+            SCOPED_TRACE("team " + std::to_string(t) + (pitcher ? " pitcher " : " batter ") + std::to_string(s));
+            ASSERT_EQ(index.count(number), 1u) << number;
+            const std::vector<std::string>& line = index[number];
+            std::string plain = name;
+            if (isCareerName(plain))
+                plain.pop_back();
+            EXPECT_EQ(plain, line[1] + " " + line[0]);
+            EXPECT_EQ(era, std::stoi(line[2]));
+            EXPECT_EQ(pool, std::stoi(line[3].substr(0, 2)));
+            const std::vector<std::string> seasons = splitText(getRecStr(number, "FR"), ',');
+            EXPECT_NE(std::find(seasons.begin(), seasons.end(), std::to_string(id)), seasons.end()) << id;
+            EXPECT_EQ(db2Get(id, 506), number) << "the season's sim id";
+            EXPECT_EQ(db2Get(id, 508), pool) << "the season's pool";
+            if (c.packet && full) {
+                EXPECT_EQ(number <= datagen::kSharedPlayers, t == me) << number;
+            }
+            ++slots;
+            repeated += !numbers.insert(number).second;
+        };
+        for (int t = 1; t <= 12; ++t) {
+            for (int s = 0; s <= 17; ++s)
+                if (d.gPitcherName.get(t, s) != kOpenSlotName)
+                    check(t, s, d.gPitcherName.get(t, s), d.gPitcherNumber.get(t, s), d.gPitcherDbId.get(t, s),
+                          d.gPitcherPool.get(t, s), d.gPitcherEra.get(t, s), true);
+            for (int s = 0; s <= 21; ++s)
+                if (d.gBatterName.get(t, s) != kOpenSlotName)
+                    check(t, s, d.gBatterName.get(t, s), d.gBatterNumber.get(t, s), d.gBatterDbId.get(t, s),
+                          d.gBatterPool.get(t, s), d.gBatterEra.get(t, s), false);
+        }
+        EXPECT_GT(slots, 12 * 30);
+        // the full folder has players enough for every slot once; a small one
+        // lends its players to more than one team
+        if (full) {
+            EXPECT_EQ(repeated, 0);
+        }
+        if (c.packet) {
+            EXPECT_EQ(d.gPitcherNumber.get(me, datagen::ManagerSlots::kCareerPitcher),
+                      datagen::ManagerSlots::kCareerPitcherNumber);
+        }
+        closeReferenceDatabases();
     }
-    EXPECT_GT(highest, 1000);
-    EXPECT_LE(highest, 1600);
+    nb_data_loc.clear();
 }
 
 TEST(LeagueModel, OwnerSettingsAgreeWithEachOther)
@@ -212,6 +295,57 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
             EXPECT_LE(one(s, 29), starts) << "complete games";
             EXPECT_LE(one(s, 30), one(s, 29)) << "shutouts";
             EXPECT_LE(two(s, 20), starts) << "quality starts";
+            EXPECT_GE(one(s, 27) - starts, d.gPitcherPool.get(3, s) <= 2 ? 0 : 20) << "games";
+
+            // the split blocks: each pair (home and road, left and right,
+            // bases empty and men on, starter and reliever, the halves) adds
+            // up to the line; at-bats are the outs and hits but the
+            // sacrifices; the extra-base hits are some of the hits
+            const int atBats = two(s, 11) + two(s, 13);
+            EXPECT_EQ(one(s, 1), hits);
+            EXPECT_EQ(atBats, one(s, 0) + hits - one(s, 64 + 10) - one(s, 76 + 10) - one(s, 64 + 11) - one(s, 76 + 11));
+            for (int first : {40, 64, 88, 112, 136}) {
+                SCOPED_TRACE("blocks " + std::to_string(first) + " and " + std::to_string(first + 12));
+                const auto both = [&](int k) { return one(s, first + k) + one(s, first + 12 + k); };
+                EXPECT_EQ(both(0), atBats);
+                EXPECT_EQ(both(1), hits);
+                EXPECT_EQ(both(4), one(s, 6)) << "home runs";
+                EXPECT_EQ(both(5), one(s, 4)) << "walks";
+                EXPECT_EQ(both(6), one(s, 5)) << "strikeouts";
+                EXPECT_EQ(both(7), one(s, 7)) << "hit batters";
+                EXPECT_EQ(both(9), one(s, 0)) << "outs";
+                for (int b : {first, first + 12}) {
+                    EXPECT_EQ(one(s, b), one(s, b + 9) + one(s, b + 1) - one(s, b + 10) - one(s, b + 11));
+                    EXPECT_LE(one(s, b + 2) + one(s, b + 3) + one(s, b + 4), one(s, b + 1));
+                    if (one(s, b) >= 60) {
+                        const double sideOav = static_cast<double>(one(s, b + 1)) / one(s, b);
+                        EXPECT_GE(sideOav, 0.150) << "block " << b;
+                        EXPECT_LE(sideOav, 0.380) << "block " << b;
+                    }
+                }
+            }
+            // table 2 and the home figures are the blocks' own
+            EXPECT_EQ(two(s, 7), one(s, 40));
+            EXPECT_EQ(two(s, 8), one(s, 41));
+            EXPECT_EQ(two(s, 9), one(s, 52));
+            EXPECT_EQ(two(s, 10), one(s, 53));
+            EXPECT_EQ(two(s, 11), one(s, 64));
+            EXPECT_EQ(two(s, 12), one(s, 65));
+            EXPECT_EQ(two(s, 13), one(s, 76));
+            EXPECT_EQ(two(s, 14), one(s, 77));
+            EXPECT_EQ(two(s, 0), one(s, 133)) << "relief outs";
+            EXPECT_EQ(one(s, 35), one(s, 49)) << "home outs";
+            EXPECT_EQ(one(s, 37), one(s, 44)) << "home runs at home";
+            EXPECT_LE(one(s, 38), one(s, 3)) << "earned runs at home";
+            EXPECT_LE(two(s, 38), one(s, 3)) << "earned runs in relief";
+            EXPECT_LE(two(s, 2), two(s, 1)) << "hits with runners in scoring position";
+            EXPECT_LE(two(s, 1), one(s, 100)) << "at-bats with runners in scoring position";
+            if (one(s, 133) == 0) {
+                EXPECT_EQ(two(s, 38), 0);
+            }
+            if (one(s, 121) == 0) {
+                EXPECT_EQ(two(s, 38), one(s, 3));
+            }
         }
         EXPECT_GT(starters, 0);
         EXPECT_GT(relievers, 0);

@@ -56,7 +56,7 @@ private:
 LeagueData groupLeague()
 {
     LeagueModelOptions o;
-    o.dbIds = datagen::seasonsOfSize(datagen::DataFolderSize::Small);
+    o.folder = {datagen::DataFolderSize::Small, 1};
     LeagueData d = hlxtest::generatedLeague(o);
     for (int s = 0; s <= d.brLimit; ++s) {
         d.gBatterName.set(kTeam, s, "Batter" + std::to_string(s));

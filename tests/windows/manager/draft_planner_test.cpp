@@ -239,6 +239,10 @@ TEST_F(ServerDraftPlanner, ASearchThatFindsOnePlayerListsHim)
     HLX_REQUIRE_LEAGUE_SERVER(env);
     openPlanner(env);
     useEraOfPool(6);
+    // no batter on a roster yet: the league's own are players of the data folder
+    for (int t = 1; t <= gLeague.gNumTeams; ++t)
+        for (int s = 0; s <= gLeague.brLimit; ++s)
+            gLeague.gBatterNumber.set(t, s, 0);
     ASSERT_TRUE(searchPool(5));
     const Entries all = draftPoolRowLines();
     ASSERT_GT(all.size(), 1u);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <sstream>
 #include <system_error>
@@ -118,8 +119,10 @@ const char* const kPosCode[14] = {"", "P", "C", "1B", "2B", "3B", "SS", "OF", "O
 constexpr int kFieldBlock[10] = {0, 0, 212, 227, 238, 249, 260, 271, 282, 293};
 
 // Statistics that are not summed into league and career totals: keys of the
-// record and rates (weighted by plate appearances or batters faced).
-enum class StatKind : unsigned char { Count, Key, BatRate, PitchRate };
+// record and rates (weighted by plate appearances or batters faced); innings
+// in tenths notation (whole innings x 10 + the outs of the last one) are
+// summed as outs.
+enum class StatKind : unsigned char { Count, Key, BatRate, PitchRate, Innings };
 std::array<StatKind, kStats + 1> makeStatKinds()
 {
     std::array<StatKind, kStats + 1> k{};
@@ -132,6 +135,8 @@ std::array<StatKind, kStats + 1> makeStatKinds()
     }
     for (int s : {319, 320, 321, 366, 392, 402, 412, 422, 472, 482})
         k[static_cast<size_t>(s)] = StatKind::PitchRate;
+    for (int s : {337, 338, 339})
+        k[static_cast<size_t>(s)] = StatKind::Innings;
     return k;
 }
 const std::array<StatKind, kStats + 1> kStatKind = makeStatKinds();
@@ -386,6 +391,8 @@ struct Totals {
             const StatKind k = kStatKind[static_cast<size_t>(s)];
             if (k == StatKind::Count)
                 sum[static_cast<size_t>(s)] += v[static_cast<size_t>(s)];
+            else if (k == StatKind::Innings)
+                sum[static_cast<size_t>(s)] += v[static_cast<size_t>(s)] / 10 * 3 + v[static_cast<size_t>(s)] % 10;
             else if (k != StatKind::Key) {
                 const double w = k == StatKind::BatRate ? pa : bf;
                 if (w > 0 && v[static_cast<size_t>(s)] > 0) {
@@ -400,6 +407,10 @@ struct Totals {
         const StatKind k = kStatKind[static_cast<size_t>(s)];
         if (k == StatKind::Count)
             return static_cast<int32_t>(sum[static_cast<size_t>(s)]);
+        if (k == StatKind::Innings) {
+            const auto outs = static_cast<int32_t>(sum[static_cast<size_t>(s)]);
+            return outs / 3 * 10 + outs % 3;
+        }
         if (k == StatKind::Key)
             return 0;
         return weight[static_cast<size_t>(s)] > 0
@@ -432,6 +443,7 @@ public:
     std::vector<int8_t> seasonPools();
     std::vector<FolderPlayer> players();
     std::string teamsCsv();
+    std::vector<IndexedPlayer> indexedPlayers();
 
 private:
     bool fail(const std::string& why)
@@ -693,6 +705,10 @@ bool Generator::writeValueFiles()
             } else if (k == StatKind::Count) {
                 v1 = career[i].value(s);
                 v2 = static_cast<int32_t>(std::lround(double(v1) / p.seasons));
+            } else if (k == StatKind::Innings) {
+                v1 = career[i].value(s);
+                const auto outs = static_cast<int32_t>(std::lround(career[i].sum[static_cast<size_t>(s)] / p.seasons));
+                v2 = outs / 3 * 10 + outs % 3;
             } else {
                 v1 = v2 = career[i].value(s);
             }
@@ -1273,6 +1289,25 @@ std::string Generator::teamsCsv()
     return out;
 }
 
+std::vector<IndexedPlayer> Generator::indexedPlayers()
+{
+    makePlayers();
+    makeSeasons();
+    std::vector<IndexedPlayer> out(players_.size());
+    for (size_t i = 0; i < players_.size(); ++i) {
+        const Player& p = players_[i];
+        IndexedPlayer& x = out[i];
+        x.simId = static_cast<int32_t>(i + 1);
+        x.last = p.last;
+        x.first = p.first;
+        x.era = eraOf(p.debut);
+        x.pools[0] = p.pools[0];
+        x.pools[1] = p.pools[1];
+        x.seasonIds = p.seasonIds;
+    }
+    return out;
+}
+
 bool Generator::writeTeamsCsv()
 {
     std::ofstream f(opt_.folder / "Teams.csv", std::ios::binary);
@@ -1289,6 +1324,21 @@ std::string historicalTeamsCsv(DataFolderSize size, uint64_t seed)
     o.seed = seed;
     Generator g(o);
     return g.teamsCsv();
+}
+
+const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t seed)
+{
+    static std::mutex lock;
+    static std::map<std::pair<DataFolderSize, uint64_t>, std::vector<IndexedPlayer>> made;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto [at, fresh] = made.try_emplace({size, seed});
+    if (fresh) {
+        DataFolderOptions o;
+        o.size = size;
+        o.seed = seed;
+        at->second = Generator(o).indexedPlayers();
+    }
+    return at->second;
 }
 
 std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed)
@@ -1309,7 +1359,7 @@ std::vector<FolderPlayer> folderPlayers(DataFolderSize size, uint64_t seed)
 
 int32_t playersOfSize(DataFolderSize size)
 {
-    return size == DataFolderSize::Full ? 23543 : 300;
+    return size == DataFolderSize::Full ? 23543 : kSharedPlayers;
 }
 
 int32_t seasonsOfSize(DataFolderSize size)

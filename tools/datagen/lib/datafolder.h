@@ -55,6 +55,37 @@ std::vector<FolderPlayer> folderPlayers(DataFolderSize size, uint64_t seed);
 // seed (also written into the data folder beside "dat/").
 std::string historicalTeamsCsv(DataFolderSize size, uint64_t seed);
 
+// A player of the data folder of a size and seed as its index line
+// ("dat\\AT_INDEX.DB") gives him, with his player-seasons ("dat\\id_structure.db").
+struct IndexedPlayer {
+    int32_t simId = 0;
+    std::string last, first;
+    int era = 0;                    // 1 to 19, the era of his debut
+    int pools[2] = {0, 0};          // his pool numbers; the second 0 for none
+    std::vector<int32_t> seasonIds; // his player database ids, ascending
+};
+
+// The players of the data folder of the size and seed (index: sim id - 1),
+// made once per size and seed and kept for the process.
+const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t seed);
+
+// The data folder a generated league plays on: its size and seed.
+struct DataFolderOf {
+    DataFolderSize size = DataFolderSize::Full;
+    uint64_t seed = 1;
+};
+
+// The players every size of data folder holds (sim ids 1 to this): the
+// owner's team and the owner's lists name only these.
+inline constexpr int32_t kSharedPlayers = 300;
+
+// The longest name ("first last") a generated league gives its players when
+// their pool has players enough with names that short: the windows' labels
+// (the lineup visualizer's infield, the award ballots) hold a name of this
+// length beside its number, hand and position.
+inline constexpr size_t kLeagueNameLength = 11;
+inline size_t leagueNameLength(const IndexedPlayer& p) { return p.first.size() + 1 + p.last.size(); }
+
 // Players and player-seasons of each size.
 int32_t playersOfSize(DataFolderSize size);
 int32_t seasonsOfSize(DataFolderSize size);

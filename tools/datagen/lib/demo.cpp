@@ -695,7 +695,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.teams = 24;
     po.seed = o.seed;
     po.myTeam = o.myTeam;
-    po.dbIds = seasonsOfSize(o.size);
+    po.folder = {o.size, o.seed};
     po.alias = o.alias;
     po.rotation = 5;
     po.buildList = kDemoBuildList;

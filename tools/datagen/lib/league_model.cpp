@@ -121,13 +121,74 @@ float quarters(Draw& r, int lo, int hi) { return static_cast<float>(r.in(lo * 4,
 
 int16_t stat16(Draw& r, int hi) { return static_cast<int16_t>(r.in(0, hi)); }
 
+// The batting line against a pitcher in one situation, as a split block of
+// pitching table 1 holds it (+0 at-bats, +1 hits, +2 doubles, +3 triples,
+// +4 home runs, +5 walks, +6 strikeouts, +7 hit batters, +9 outs, +10
+// sacrifice hits, +11 sacrifice flies), with the earned runs charged in it.
+struct AgainstLine {
+    int singles = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, hitBatters = 0, outs = 0,
+        sacHits = 0, sacFlies = 0, earned = 0;
+    int hits() const { return singles + doubles + triples + homeRuns; }
+    // every out is a batter's at-bat but the sacrifices
+    int atBats() const { return outs + hits() - sacHits - sacFlies; }
+};
+
+// A line split between the two situations of a pair, the first taking
+// `firstOuts` of the outs. The side with fewer outs takes of every count the
+// share its outs give (hits, walks, strikeouts and earned runs a little off
+// that share, so the two sides' averages differ); the other side has the
+// rest, so the pair adds up to the line, and neither side has more
+// sacrifices than outs.
+std::pair<AgainstLine, AgainstLine> splitLine(const AgainstLine& all, int firstOuts, Draw& r)
+{
+    const int hitsOff = r.in(80, 120), walksOff = r.in(80, 120), strikeoutsOff = r.in(85, 115);
+    const bool firstSmaller = 2 * firstOuts <= all.outs;
+    const int smallOuts = firstSmaller ? firstOuts : all.outs - firstOuts;
+    const auto share = [&](int count, int percentOff) {
+        if (all.outs <= 0)
+            return 0;
+        return static_cast<int>(std::min<long long>(
+            count, 1LL * count * smallOuts * percentOff / (100LL * all.outs)));
+    };
+    AgainstLine small;
+    small.outs = smallOuts;
+    small.singles = share(all.singles, hitsOff);
+    small.doubles = share(all.doubles, hitsOff);
+    small.triples = share(all.triples, hitsOff);
+    small.homeRuns = share(all.homeRuns, hitsOff);
+    small.walks = share(all.walks, walksOff);
+    small.strikeouts = share(all.strikeouts, strikeoutsOff);
+    small.hitBatters = share(all.hitBatters, 100);
+    small.sacHits = share(all.sacHits, 100);
+    small.sacFlies = share(all.sacFlies, 100);
+    small.earned = share(all.earned, hitsOff);
+    AgainstLine large;
+    large.outs = all.outs - small.outs;
+    large.singles = all.singles - small.singles;
+    large.doubles = all.doubles - small.doubles;
+    large.triples = all.triples - small.triples;
+    large.homeRuns = all.homeRuns - small.homeRuns;
+    large.walks = all.walks - small.walks;
+    large.strikeouts = all.strikeouts - small.strikeouts;
+    large.hitBatters = all.hitBatters - small.hitBatters;
+    large.sacHits = all.sacHits - small.sacHits;
+    large.sacFlies = all.sacFlies - small.sacFlies;
+    large.earned = all.earned - small.earned;
+    return firstSmaller ? std::pair{small, large} : std::pair{large, small};
+}
+
 // The current season's pitching line of one pitcher, drawn so that the
 // figures agree with each other: innings from the starts (a starter, pool 1
 // or 2) or the relief games, earned runs for an ERA of about 2.5 to 5.5, an
-// opponents' average of .210 to .290 split between left- and right-handed
-// batters, home runs a small share of the hits, and wins, losses, complete
-// games, shutouts and quality starts within the starts. The other statistics
-// keep their independent draws.
+// opponents' average of about .210 to .290, extra-base hits and home runs a
+// share of the hits, walks, strikeouts, hit batters and sacrifices a share of
+// the outs, and wins, losses, complete games, shutouts and quality starts
+// within the starts. The split blocks (home and road, left- and right-handed
+// batters, bases empty and men on, as starter and in relief, first and
+// second half), the home figures and table 2's splits (relief outs and
+// earned runs, at-bats and hits at home, on the road, against either hand
+// and with runners in scoring position) add up to the line. The other
+// statistics keep their independent draws.
 void seasonPitchingLine(LeagueData& d, Draw& r, int t, int s)
 {
     constexpr int kSeason = 1;
@@ -148,33 +209,99 @@ void seasonPitchingLine(LeagueData& d, Draw& r, int t, int s)
     const int eraHundredths = r.in(250, 550);
     const int earned = (eraHundredths * outs + 1350) / 2700; // 9 x ER / (outs / 3) = ERA
     const int oavThousandths = r.in(210, 290);
+    // hits / (outs + hits) = the average
     const int hits = (outs * oavThousandths + (1000 - oavThousandths) / 2) / (1000 - oavThousandths);
-    const int atBats = outs + hits; // hits / at-bats = the average
-    const int atBatsLeft = atBats * r.in(30, 45) / 100;
-    const int hitsLeft = atBats > 0 ? (hits * atBatsLeft + atBats / 2) / atBats : 0;
+    const int leftPercent = r.in(30, 45);
     const int homeRuns = hits * r.in(5, 13) / 100;
 
     const int decisions = starter ? starts * r.in(55, 85) / 100 : r.in(0, 8);
     const int wins = decisions * r.in(30, 70) / 100;
     const int completeGames = starter ? r.in(0, starts / 6) : 0;
+    const int strikeouts = outs * r.in(15, 35) / 100;
+    const int shutouts = r.in(0, completeGames);
+    const int saves = starter ? 0 : r.in(0, 25);
+    const int qualityStarts = starts * r.in(30, 65) / 100;
+
+    AgainstLine all;
+    all.outs = outs;
+    all.homeRuns = homeRuns;
+    all.doubles = hits * r.in(15, 22) / 100;
+    all.triples = hits * r.in(0, 3) / 100;
+    all.singles = hits - all.doubles - all.triples - all.homeRuns;
+    all.walks = outs * r.in(8, 13) / 100;
+    all.strikeouts = strikeouts;
+    all.hitBatters = outs * r.in(0, 2) / 100;
+    all.sacHits = outs * r.in(0, 1) / 100;
+    all.sacFlies = outs * r.in(0, 2) / 100;
+    all.earned = earned;
+
+    const auto block = [&](int base, const AgainstLine& l) {
+        one(base + 0, l.atBats());
+        one(base + 1, l.hits());
+        one(base + 2, l.doubles);
+        one(base + 3, l.triples);
+        one(base + 4, l.homeRuns);
+        one(base + 5, l.walks);
+        one(base + 6, l.strikeouts);
+        one(base + 7, l.hitBatters);
+        one(base + 9, l.outs);
+        one(base + 10, l.sacHits);
+        one(base + 11, l.sacFlies);
+    };
+    const auto [home, road] = splitLine(all, outs * r.in(42, 58) / 100, r);
+    const auto [left, right] = splitLine(all, outs * leftPercent / 100, r);
+    const auto [empty, menOn] = splitLine(all, outs * r.in(50, 60) / 100, r);
+    const auto [asStarter, inRelief] = splitLine(all, starterOuts, r);
+    const auto [firstHalf, secondHalf] = splitLine(all, outs * r.in(45, 55) / 100, r);
+    block(40, home);
+    block(52, road);
+    block(64, left);
+    block(76, right);
+    block(88, empty);
+    block(100, menOn);
+    block(112, asStarter);
+    block(124, inRelief);
+    block(136, firstHalf);
+    block(148, secondHalf);
 
     one(0, outs);
+    one(1, hits);
     one(3, earned);
-    one(5, outs * r.in(15, 35) / 100); // strikeouts
+    one(4, all.walks);
+    one(5, strikeouts);
     one(6, homeRuns);
+    one(7, all.hitBatters);
     one(25, wins);
     one(26, decisions - wins);
+    one(27, starts + reliefGames);
     one(28, starts);
     one(29, completeGames);
-    one(30, r.in(0, completeGames));
-    one(31, starter ? 0 : r.in(0, 25)); // saves
-    one(121, starterOuts);
-    one(133, relieverOuts);
-    two(11, atBatsLeft);
-    two(12, hitsLeft);
-    two(13, atBats - atBatsLeft);
-    two(14, hits - hitsLeft);
-    two(20, starts * r.in(30, 65) / 100);
+    one(30, shutouts);
+    one(31, saves);
+    const int homeShare = r.in(40, 60);
+    one(32, wins * homeShare / 100);
+    one(33, (decisions - wins) * homeShare / 100);
+    one(34, saves * homeShare / 100);
+    one(35, home.outs);
+    one(37, home.homeRuns);
+    one(38, home.earned);
+
+    // runners in scoring position: a part of the batters with men on
+    const int scoringAb = menOn.atBats() * r.in(50, 70) / 100;
+    const int scoringHits = menOn.atBats() > 0 ? std::min(scoringAb, menOn.hits() * scoringAb / menOn.atBats()) : 0;
+    two(0, relieverOuts);
+    two(1, scoringAb);
+    two(2, scoringHits);
+    two(7, home.atBats());
+    two(8, home.hits());
+    two(9, road.atBats());
+    two(10, road.hits());
+    two(11, left.atBats());
+    two(12, left.hits());
+    two(13, right.atBats());
+    two(14, right.hits());
+    two(20, qualityStarts);
+    two(38, inRelief.earned);
 }
 
 // The current season's batting line of one batter: an average of .200 to
@@ -569,6 +696,82 @@ void teamTotalsFromPlayers(LeagueData& d, Draw& r)
     }
 }
 
+// The players of the data folder the teams take, by pool (each pool's in an
+// order of its own draw): past the players every folder holds when the
+// folder has more, so that those stay the owner's; a pool's players come
+// round again only when the league needs more of them than there are.
+class FolderDeck {
+public:
+    FolderDeck(const std::vector<datagen::IndexedPlayer>& players, uint64_t seed) : players_(players)
+    {
+        const size_t first = players.size() > static_cast<size_t>(datagen::kSharedPlayers) ? datagen::kSharedPlayers : 0;
+        // players with names of a length the windows hold; a pool without
+        // any takes all of its players
+        std::array<std::vector<size_t>, kPools> all;
+        for (size_t i = first; i < players.size(); ++i) {
+            const auto pool = static_cast<size_t>(players[i].pools[0]);
+            if (pool < 1 || pool >= kPools)
+                continue;
+            all[pool].push_back(i);
+            if (datagen::leagueNameLength(players[i]) <= datagen::kLeagueNameLength)
+                decks_[pool].push_back(i);
+        }
+        for (size_t pool = 1; pool < kPools; ++pool)
+            if (decks_[pool].empty())
+                decks_[pool] = std::move(all[pool]);
+        Draw r(seed ^ 0xF01DE4ULL);
+        for (auto& deck : decks_)
+            for (size_t i = deck.size(); i > 1; --i)
+                std::swap(deck[i - 1], deck[static_cast<size_t>(r.in(0, static_cast<int>(i) - 1))]);
+    }
+    // The next player of the pool (1 to 13); sim id n of every folder is of pool n for n up to 13.
+    const datagen::IndexedPlayer& next(int pool)
+    {
+        const auto& deck = decks_[static_cast<size_t>(pool)];
+        if (deck.empty())
+            return players_[static_cast<size_t>(pool - 1)];
+        return players_[deck[next_[static_cast<size_t>(pool)]++ % deck.size()]];
+    }
+
+private:
+    static constexpr int kPools = 14;
+    const std::vector<datagen::IndexedPlayer>& players_;
+    std::array<std::vector<size_t>, kPools> decks_;
+    std::array<size_t, kPools> next_{};
+};
+
+// Slot s of team t becomes player p of the data folder: his sim id as the
+// number, his name (the career mark kept), his era and one of his seasons.
+template <class Name, class Number, class DbId, class Era>
+void becomeFolderPlayer(Name& name, Number& number, DbId& dbId, Era& era, int t, int s,
+                        const datagen::IndexedPlayer& p, Draw& r)
+{
+    const bool career = isCareerName(name.get(t, s));
+    name.set(t, s, p.first + " " + p.last + (career ? std::string(1, kCareerMark) : std::string()));
+    number.set(t, s, p.simId);
+    dbId.set(t, s, r.pick(p.seasonIds));
+    era.set(t, s, p.era);
+}
+
+// Every occupied slot of the league becomes a player of the data folder of
+// the slot's pool; its own draw, so the rest of the league stays as drawn.
+void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
+{
+    const auto& players = datagen::indexedPlayers(opt.folder.size, opt.folder.seed);
+    FolderDeck deck(players, opt.seed);
+    Draw r(opt.seed ^ 0x5EA50DBULL);
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int s = 0; s <= d.prLimit; ++s)
+            if (d.gPitcherName.get(t, s) != kOpenSlotName)
+                becomeFolderPlayer(d.gPitcherName, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherEra, t, s,
+                                   deck.next(d.gPitcherPool.get(t, s)), r);
+        for (int s = 0; s <= d.brLimit; ++s)
+            if (d.gBatterName.get(t, s) != kOpenSlotName)
+                becomeFolderPlayer(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, t, s,
+                                   deck.next(d.gBatterPool.get(t, s)), r);
+    }
+}
+
 } // namespace
 
 std::string scheduleDayDate(int day)
@@ -632,7 +835,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gPitcherPool.set(t, s, open ? r.in(0, 5) : r.in(1, 4));
             d.gPitcherEra.set(t, s, r.in(1, 19));
             d.gPitcherNumber.set(t, s, r.in(10000, 99999));
-            d.gPitcherDbId.set(t, s, r.in(1, opt.dbIds));
+            d.gPitcherDbId.set(t, s, r.in(1, datagen::seasonsOfSize(opt.folder.size)));
             for (int i = 0; i <= 5; ++i)
                 for (int j = 0; j <= 3; ++j)
                     d.gPitcherCondition.set(t, s, i, j, r.chance(15) ? quarters(r, 0, 4) : 0.0f);
@@ -661,7 +864,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gBatterPool.set(t, s, open ? r.in(5, 13) : r.in(6, 12));
             d.gBatterEra.set(t, s, r.in(1, 19));
             d.gBatterNumber.set(t, s, r.in(10000, 99999));
-            d.gBatterDbId.set(t, s, r.in(1, opt.dbIds));
+            d.gBatterDbId.set(t, s, r.in(1, datagen::seasonsOfSize(opt.folder.size)));
             for (int i = 0; i <= 5; ++i)
                 for (int j = 0; j <= 3; ++j)
                     d.gBatterCondition.set(t, s, i, j, r.chance(15) ? quarters(r, 0, 4) : 0.0f);
@@ -756,6 +959,9 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gDefinitionVote.set(t, i, r.in(0, 2));
     }
 
+    // the drawn names, numbers, ids and eras give way to players of the data folder
+    placeFolderPlayers(d, opt);
+
     // the schedule and the standings from the season's games (today is the next day to play)
     datagen::SeasonOptions season;
     season.teams = T;
@@ -780,7 +986,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     }
 
     Draw owner(opt.seed ^ 0x5EA5011ULL);
-    fillLeagueBlockAndOwner(d, owner, opt.dbIds);
+    fillLeagueBlockAndOwner(d, owner, datagen::seasonsOfSize(opt.folder.size));
     fillLeagueFinances(d, opt.seed);
     fillTeamFinances(d, d.gMyTeam, opt.seed);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "datafolder.h"
 #include "leaguedata/leaguearrays.h"
 
 struct LeagueModelOptions {
@@ -16,8 +17,10 @@ struct LeagueModelOptions {
     int prLimit = 17;
     uint64_t seed = 1;
     int myTeam = 1;
-    // player database ids are drawn from 1 to this: the data folder's seasons
-    int32_t dbIds = 125681;
+    // the data folder the league plays on: every player of the teams is one
+    // of its players (sim id, name, pool and era as its index gives them)
+    // in one of his own seasons; the owner's lists name its player-seasons
+    datagen::DataFolderOf folder = {};
     // the season (season_model.h): the last day played (0: today is drawn)
     // and the owner's showcase days
     int simDay = 0;
@@ -25,7 +28,9 @@ struct LeagueModelOptions {
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the
-// arrays must have their start-up bounds.
+// arrays must have their start-up bounds. The teams' players are players of
+// the data folder past the shared ones (kSharedPlayers) when it holds more,
+// each once as far as his pool's players go.
 void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt);
 
 // Draws the current season's pitching line of pitcher slot s of team t to fit

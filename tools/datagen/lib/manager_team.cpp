@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datafolder.h"
 #include "rng.h"
 
 namespace datagen {
@@ -167,9 +168,46 @@ int batterType(int s)
     return 1 + (s + 1) % 3;
 }
 
+// The players the owner's team takes: players every data folder holds, each
+// once.
+class OwnPlayers {
+public:
+    explicit OwnPlayers(const std::vector<IndexedPlayer>& players)
+        : players_(players), last_(std::min<int32_t>(kSharedPlayers, static_cast<int32_t>(players.size()))),
+          taken_(static_cast<size_t>(last_) + 1, false)
+    {
+    }
+    const IndexedPlayer& take(int32_t simId)
+    {
+        taken_[static_cast<size_t>(simId)] = true;
+        return players_[static_cast<size_t>(simId - 1)];
+    }
+    // The player not yet taken whose pool is `pool` with the shortest name
+    // (the lineup visualizer's infield labels show the owner's players), the
+    // first of them from sim id `from` on, then from the start; sim id n is
+    // of pool n for n up to 13.
+    const IndexedPlayer& next(int pool, int32_t from)
+    {
+        int32_t best = 0;
+        for (int32_t k = 0; k < last_; ++k) {
+            const int32_t id = (from - 1 + k) % last_ + 1;
+            const IndexedPlayer& p = players_[static_cast<size_t>(id - 1)];
+            if (!taken_[static_cast<size_t>(id)] && p.pools[0] == pool &&
+                (best == 0 || leagueNameLength(p) < leagueNameLength(players_[static_cast<size_t>(best - 1)])))
+                best = id;
+        }
+        return best > 0 ? take(best) : players_[static_cast<size_t>(pool - 1)];
+    }
+
+private:
+    const std::vector<IndexedPlayer>& players_;
+    int32_t last_;
+    std::vector<bool> taken_;
+};
+
 } // namespace
 
-void fillManagerTeam(LeagueData& d, int t, uint64_t seed)
+void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
 {
     if (!fits(d) || t < 1 || t > d.gNumTeams)
         return;
@@ -224,19 +262,31 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed)
         }
         d.gBatterBats.set(t, s, std::string(batsOf(s)));
     }
-    // the owner's players are players of the data folder (sim ids 101 on for
-    // the batters, 131 on for the pitchers; a small folder holds 300), so
-    // that their photos, logos and season lists are there to show
-    for (int s = 0; s < B; ++s)
-        d.gBatterNumber.set(t, s, kFirstOwnBatterNumber + s);
-    for (int s = 0; s < P; ++s)
-        d.gPitcherNumber.set(t, s, kFirstOwnPitcherNumber + s);
-    // the career-mode pitcher: the data folder's sim id 1, marked by his name
+    // the owner's players are players of the data folder, of their slots'
+    // pools, among the players every folder holds (the batters from sim id
+    // 101 on, the pitchers from 131 on), so that their photos, logos, season
+    // lists and assessments are there to show; the career-mode pitcher is the
+    // data folder's sim id 1, marked by his name
     {
-        const int s = ManagerSlots::kCareerPitcher;
-        if (!isCareerName(d.gPitcherName.get(t, s)))
-            d.gPitcherName.set(t, s, d.gPitcherName.get(t, s) + kCareerMark);
-        d.gPitcherNumber.set(t, s, ManagerSlots::kCareerPitcherNumber);
+        const auto& players = indexedPlayers(folder.size, folder.seed);
+        OwnPlayers own(players);
+        Draw season(seed ^ (0x5EA5ULL + static_cast<uint64_t>(t)));
+        const auto place = [&](auto& name, auto& number, auto& dbId, auto& era, int s, const IndexedPlayer& p,
+                               bool career) {
+            name.set(t, s, p.first + " " + p.last + (career ? std::string(1, kCareerMark) : std::string()));
+            number.set(t, s, p.simId);
+            dbId.set(t, s, season.pick(p.seasonIds));
+            era.set(t, s, p.era);
+        };
+        place(d.gPitcherName, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherEra, ManagerSlots::kCareerPitcher,
+              own.take(ManagerSlots::kCareerPitcherNumber), true);
+        for (int s = 0; s < P; ++s)
+            if (s != ManagerSlots::kCareerPitcher)
+                place(d.gPitcherName, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherEra, s,
+                      own.next(d.gPitcherPool.get(t, s), kFirstOwnPitcherNumber), false);
+        for (int s = 0; s < B; ++s)
+            place(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, s,
+                  own.next(d.gBatterPool.get(t, s), kFirstOwnBatterNumber), false);
     }
     // the batting briefing's injured batter (no other is) and pinch hitter
     for (int s = 0; s < B; ++s)

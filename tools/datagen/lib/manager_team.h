@@ -12,8 +12,11 @@
 //     inactive arms, 17 "OPEN";
 //   - batters: slots 0-7 a starter at each of C, 1B, 2B, 3B, SS, LF, CF, RF,
 //     8 the designated hitter, 9-13 the bench, 14-20 inactive, 21 "OPEN";
-//   - player numbers: the batters 101 on, the pitchers 131 on (players of
-//     every data folder), pitcher 0 the career-mode sim id 1;
+//   - players of the data folder (sim id as the number, name, pool and era
+//     as its index gives them, the database id one of his own seasons),
+//     among the players every folder holds: the batters from sim id 101
+//     on, the pitchers from 131 on, each the next of his slot's pool;
+//     pitcher 0 the career-mode sim id 1;
 //   - contracts: types 1-3 for most, 0 for batter 18, 4 (taken off waivers) for batter 13,
 //     5 (short-term reserve, with its days) for batter 12, 6 (long-term
 //     reserve) for pitcher 10, 10 (drafted, not signed: no seasons) for
@@ -30,6 +33,7 @@
 // their pool limits, and a draft card of eight players with bids.
 #include <cstdint>
 
+#include "datafolder.h"
 #include "leaguedata/leaguearrays.h"
 
 namespace datagen {
@@ -70,7 +74,7 @@ struct ManagerSlots {
     static constexpr int kPinchHitter = 10;
 };
 
-void fillManagerTeam(LeagueData& d, int team, uint64_t seed);
+void fillManagerTeam(LeagueData& d, int team, uint64_t seed, DataFolderOf folder = {});
 void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed);
 // A daily lineup the owner has not finished: row kUnfinishedDailyRow holds
 // the lineup of row 1 but for the fourth entry's position (the lineup check

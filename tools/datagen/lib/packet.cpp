@@ -172,10 +172,10 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.prLimit = o.prLimit;
     mo.seed = o.seed;
     mo.myTeam = o.myTeam;
-    mo.dbIds = o.dbIds;
+    mo.folder = o.folder;
     fillLeagueModel(d, mo);
     // the owner's team as the manager controls show it (its own draws)
-    fillManagerTeam(d, o.myTeam, o.seed);
+    fillManagerTeam(d, o.myTeam, o.seed, o.folder);
 
     // header and league block
     d.gPacketId = std::to_string(season) + "." + std::to_string(day);

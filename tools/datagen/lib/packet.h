@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "datafolder.h"
 #include "leaguedata/leaguearrays.h"
 
 namespace datagen {
@@ -31,7 +32,7 @@ struct PacketOptions {
     int rotation = 5;      // every team's rotation size, 3..11
     uint64_t seed = 1;
     int myTeam = 1;        // the team whose block carries the owner's password
-    int32_t dbIds = 125681; // the player database ids of the data folder the league plays on
+    DataFolderOf folder = {}; // the data folder the league plays on (its players are the teams')
     std::string alias = "Alpha";
     // The sim day of the set (0: drawn from the seed) and the days the
     // owner's club plays its showcase double-header (season_model.h).
