@@ -441,7 +441,6 @@ public:
     Generator(const DataFolderOptions& o) : opt_(o), rng_(o.seed) {}
     bool run(DataFolderSummary* summary, std::string* error);
     std::vector<int8_t> seasonPools();
-    std::vector<FolderPlayer> players();
     std::string teamsCsv();
     std::vector<IndexedPlayer> indexedPlayers();
 
@@ -1193,23 +1192,6 @@ std::vector<int8_t> Generator::seasonPools()
     return pools;
 }
 
-std::vector<FolderPlayer> Generator::players()
-{
-    makePlayers();
-    makeSeasons();
-    std::vector<FolderPlayer> out;
-    out.reserve(players_.size());
-    for (const Player& p : players_) {
-        FolderPlayer f;
-        f.name = p.last + "," + p.first;
-        f.firstSeason = p.seasonIds.empty() ? 0 : p.seasonIds.front();
-        f.pool = p.pools[0];
-        f.era = eraOf(p.debut);
-        out.push_back(std::move(f));
-    }
-    return out;
-}
-
 // The historical team table: a header line, then one team season a line for
 // every league, city and season that has players, 48 fields of which the
 // designer reads 1 season, 2 league, 6 rank, 7 games, 9 wins, 10 losses, 11,
@@ -1347,14 +1329,6 @@ std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed)
     o.size = size;
     o.seed = seed;
     return Generator(o).seasonPools();
-}
-
-std::vector<FolderPlayer> folderPlayers(DataFolderSize size, uint64_t seed)
-{
-    DataFolderOptions o;
-    o.size = size;
-    o.seed = seed;
-    return Generator(o).players();
 }
 
 int32_t playersOfSize(DataFolderSize size)

@@ -40,17 +40,6 @@ bool generateDataFolder(const DataFolderOptions& options, DataFolderSummary* sum
 // pitchers' pools, 6 to 13 the batters'.
 std::vector<int8_t> seasonPools(DataFolderSize size, uint64_t seed);
 
-// The player of each sim id of the data folder of the size and seed (index:
-// sim id - 1): his name as db1 holds it ("Last,First"), the database id of his
-// first season, his pool (value 508 of his seasons) and his era (value 507).
-struct FolderPlayer {
-    std::string name;
-    int32_t firstSeason = 0;
-    int pool = 0;
-    int era = 0;
-};
-std::vector<FolderPlayer> folderPlayers(DataFolderSize size, uint64_t seed);
-
 // The historical team table Teams.csv of the data folder of the size and
 // seed (also written into the data folder beside "dat/").
 std::string historicalTeamsCsv(DataFolderSize size, uint64_t seed);

@@ -628,69 +628,8 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
     d.gPitcherNumber.set(t, 5, d.gBatterNumber.get(t, 5) + 1);
 }
 
-// The owner's roster as players of the data folder: every slot but the open
-// ones and the career-mode pitcher takes the next player of the folder, from
-// its own number on, whose pool is the slot's, with his first season, his era
-// and his name (the career mark kept), so that the player workbench finds his
-// card, ranks, photo and seasons.
-static void ownRosterFromDataFolder(LeagueData& d, int t, const std::vector<FolderPlayer>& folder)
-{
-    const int count = static_cast<int>(folder.size());
-    std::vector<bool> used(static_cast<size_t>(count) + 1, false);
-    if (ManagerSlots::kCareerPitcherNumber <= count)
-        used[ManagerSlots::kCareerPitcherNumber] = true;
-    const auto take = [&](int from, int pool) {
-        for (int n = std::max(from, 1); n <= count; ++n) {
-            const FolderPlayer& p = folder[static_cast<size_t>(n - 1)];
-            if (!used[static_cast<size_t>(n)] && p.pool == pool && p.firstSeason > 0) {
-                used[static_cast<size_t>(n)] = true;
-                return n;
-            }
-        }
-        return 0;
-    };
-    const auto named = [](const FolderPlayer& p, const std::string& was) {
-        const size_t comma = p.name.find(',');
-        std::string name = p.name.substr(comma + 1) + " " + p.name.substr(0, comma);
-        if (!was.empty() && static_cast<unsigned char>(was.back()) == static_cast<unsigned char>(kCareerMark))
-            name += kCareerMark;
-        return name;
-    };
-    for (int s = 0; s <= d.brLimit; ++s) {
-        if (d.gBatterName.get(t, s) == kOpenSlotName)
-            continue;
-        const int was = d.gBatterNumber.get(t, s);
-        if (const int n = take(was, d.gBatterPool.get(t, s)); n > 0) {
-            const FolderPlayer& p = folder[static_cast<size_t>(n - 1)];
-            d.gBatterNumber.set(t, s, n);
-            d.gBatterDbId.set(t, s, p.firstSeason);
-            d.gBatterEra.set(t, s, p.era);
-            d.gBatterName.set(t, s, named(p, d.gBatterName.get(t, s)));
-            // the pending re-randomize request names its batter and his number (fields 2 and 3)
-            std::vector<std::string> request = splitText(d.gRandomizeRequests, '|');
-            if (s == ManagerSlots::kRandomizeBatter && request.size() >= 3 && request[2] == std::to_string(was)) {
-                d.gRandomizeRequests = request[0] + "|" + d.gBatterName.get(t, s) + "|" + std::to_string(n);
-                for (size_t i = 3; i < request.size(); ++i)
-                    d.gRandomizeRequests += "|" + request[i];
-            }
-        }
-    }
-    for (int s = 0; s <= d.prLimit; ++s) {
-        if (s == ManagerSlots::kCareerPitcher || d.gPitcherName.get(t, s) == kOpenSlotName)
-            continue;
-        if (const int n = take(d.gPitcherNumber.get(t, s), d.gPitcherPool.get(t, s)); n > 0) {
-            const FolderPlayer& p = folder[static_cast<size_t>(n - 1)];
-            d.gPitcherNumber.set(t, s, n);
-            d.gPitcherDbId.set(t, s, p.firstSeason);
-            d.gPitcherEra.set(t, s, p.era);
-            d.gPitcherName.set(t, s, named(p, d.gPitcherName.get(t, s)));
-        }
-    }
-}
-
 GeneratedPacket demoPacket(const DemoOptions& o, int day)
 {
-    const auto folder = std::make_shared<const std::vector<FolderPlayer>>(folderPlayers(o.size, o.seed));
     PacketOptions po;
     po.teams = 24;
     po.seed = o.seed;
@@ -705,9 +644,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.showcaseFirst = o.day - 4;
     po.showcaseLast = o.day + 1;
     po.shapeLeague = shapeOfficeLeague;
-    po.shapeTeam = [my = o.myTeam, folder](LeagueData& d, int t) {
-        if (t == my)
-            ownRosterFromDataFolder(d, t, *folder);
+    po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
         shapeReportsTeam(d, t, my);
