@@ -136,8 +136,9 @@ TEST_F(PacketDiagnostics, PrintablesFollowEntry24AndTheSetting)
             league += !team;
         }
         EXPECT_EQ(franchise, c.franchise);
-        if (c.franchise == 1) // the owner's own
+        if (c.franchise == 1) { // the owner's own
             EXPECT_TRUE(fs::exists(printables / franchiseFileName(d.gTeamName.get(d.gMyTeam), 1, d.gPacketId)));
+        }
         EXPECT_EQ(league, c.league ? 4 : 0);
         if (!c.league)
             continue;
