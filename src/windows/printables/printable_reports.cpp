@@ -79,32 +79,32 @@ void label(C c, const std::string& text, double column, double row, double width
 void design()
 {
     kit::defineFont(kArchiveCaptionFont, "Verdana", 10, "L+V");
-    W.create(C::Archive, kit::ControlKind::ListBox, "", 1, 2.75, 25, 15.5, 0, "AMSTV");
+    W.create(C::Archive, kit::ControlKind::ListBox, "", 0.75, 2.75, 29, 15.5, 0, "AMSTV");
     W.setFont(C::Archive, 9);
     W.call(kit::setItemMarking, C::Archive, true);
     W.setTooltip(C::Archive, "Use Double Click to print report, Use Single Click to mark for deletion.");
-    label(C::ArchiveCaption, "Archived\nReports", 1, 0.25, 14, 2.375, kArchiveCaptionFont, "C");
+    label(C::ArchiveCaption, "Archived\nReports", 0.75, 0.25, 14, 2.375, kArchiveCaptionFont, "C");
     W.setColors(C::ArchiveCaption, 15, 0);
-    W.create(C::Delete, kit::ControlKind::PictureButton, "", 22, 0.5, 2.5, 1.875, 0, "T");
+    W.create(C::Delete, kit::ControlKind::PictureButton, "", 26.5, 0.5, 2.5, 1.875, 0, "T");
     W.call(kit::setPicture, C::Delete, deletePicture());
     W.setTooltip(C::Delete, "Delete Selected Reports");
 
-    label(C::LeagueCaption, "Generate New League Report", 28, 0.75, 30, 1.25, 4);
-    W.create(C::LeagueReport, kit::ControlKind::ComboBox, "Team Batting", 28, 2, 30, 1.5, 0, "TV");
+    label(C::LeagueCaption, "Generate New League Report", 31, 0.75, 30, 1.25, 4);
+    W.create(C::LeagueReport, kit::ControlKind::ComboBox, "Team Batting", 31, 2, 30, 1.5, 0, "TV");
     W.setFont(C::LeagueReport, 9);
-    label(C::TeamCaption, "Generate New Team Report", 28, 4.25, 30, 1.25, 4);
-    W.create(C::TeamReport, kit::ControlKind::ComboBox, "Please Select ...", 28, 5.5, 30, 1.5, 0, "JTV");
+    label(C::TeamCaption, "Generate New Team Report", 31, 4.25, 30, 1.25, 4);
+    W.create(C::TeamReport, kit::ControlKind::ComboBox, "Please Select ...", 31, 5.5, 30, 1.5, 0, "JTV");
     W.setFont(C::TeamReport, 9);
-    label(C::LayerCaption, "Active Report Layer", 28, 7.75, 30, 1.25, 4);
-    W.create(C::Layer, kit::ControlKind::ComboBox, "Regular Season", 28, 9, 30, 1.5, 0, "TV");
+    label(C::LayerCaption, "Active Report Layer", 31, 7.75, 30, 1.25, 4);
+    W.create(C::Layer, kit::ControlKind::ComboBox, "Regular Season", 31, 9, 30, 1.5, 0, "TV");
     W.setFont(C::Layer, 9);
     for (C c : {C::LeagueReport, C::TeamReport, C::Layer})
         W.select(c, 0);
     label(C::Information,
           "All new reports are generated from the currently-loaded packet ID. You can automatically generate and "
           "archive season closeout reports for this league in 'Settings'.",
-          28, 11.25, 30, 5, 9);
-    W.create(C::Exit, kit::ControlKind::PictureButton, "", 56, 16.5, 4, 2.25, 0, "2RT");
+          31, 11.25, 30, 5, 9);
+    W.create(C::Exit, kit::ControlKind::PictureButton, "", 57, 16.5, 4, 2.25, 0, "2RT");
     W.call(kit::setPicture, C::Exit, exitDoorPicture());
     W.setTooltip(C::Exit, "EXIT");
 }

@@ -488,6 +488,16 @@ void franchiseReportCases(LeagueData& d, int t)
         d.gPitcherStats1.set(1, t, p, n, int16_t(v));
     for (auto [n, v] : {std::pair{38, 2}, {11, 1}, {12, 1}, {13, 1}, {14, 1}})
         d.gPitcherStats2.set(1, t, p, n, int16_t(v));
+    // every batter fields one position (slot order around the field), the
+    // marked one two
+    for (int s = 0; s <= d.brLimit; ++s)
+        for (int k = 0; k < 8; ++k) {
+            if (k == s % 8 || (s == 5 && k == (s + 1) % 8))
+                continue;
+            for (int p2 = 1; p2 <= 2; ++p2)
+                for (int n : {71 + k, 56 + 2 * k, 55 + 2 * k, 81 + k, 116 + k, 93 + k})
+                    d.gBatterStats.set(p2, t, s, n, int16_t(0));
+        }
     bool playoffs = false;
     for (int s = 0; s <= d.brLimit; ++s)
         playoffs = playoffs || d.gBatterStats.get(2, t, s, 0) > 0;

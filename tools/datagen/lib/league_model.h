@@ -34,9 +34,9 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt);
 void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed);
 
 // The rows a franchise report can hold, on team t's roster: a batter whose
-// name carries the career mark at both ends, a reliever with earned runs in
-// his one game and no out, and (when the team has none) playoff figures cut
-// from the season's.
+// name carries the career mark at both ends and who fields two positions
+// (every other batter one), a reliever with earned runs in his one game and
+// no out, and (when the team has none) playoff figures cut from the season's.
 void franchiseReportCases(LeagueData& d, int t);
 
 // The calendar text of a schedule day: the month's short name and the day of
