@@ -12,6 +12,7 @@
 #include "app/registry_manager.h"
 #include "app/registry_office.h"
 #include "app/registry_personnel.h"
+#include "app/registry_printables.h"
 #include "app/registry_replay.h"
 #include "app/registry_scouting.h"
 #include "app/registry_reports.h"
@@ -37,5 +38,6 @@ void registerAllWindows()
     registerScoutingWindows();
     registerReportsWindows();
     registerWorkbenchWindows();
+    registerPrintableWindows();
     setLeagueWindows(leagueWindowNames());
 }

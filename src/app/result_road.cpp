@@ -60,8 +60,8 @@ void installResultRoadServices()
                                LeagueReport::Standings})
             leagueReportPrint(d, r, league, packetId, 0, 1, "FORM2");
     };
-    s.franchiseReport = [](const std::string&, const std::string& packetId, int team, const LeagueData& d) {
-        writePrintable(d, "Franchise", packetId, team);
+    s.franchiseReport = [](const std::string& league, const std::string& packetId, int team, const LeagueData& d) {
+        franchiseReportPrint(d, league, packetId, team, 0, 1, "FORM2");
     };
     setPostProcessServices(std::move(s));
 }

@@ -27,6 +27,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM15", "windows/manager/lineup_visualizer", "the lineup visualizer"},
         {"FORM16", "windows/portal/settings_window", "the settings window"},
         {"FORM17", "windows/portal/required_update", "the required-update window"},
+        {"FORM18", "windows/printables/printable_reports", "Printable Reports", true},
         {"FORM19", "windows/community/chat_support", "Chat / Support"},
         {"FORM1M", "windows/community/private_message", "the private message"},
         {"FORM20", "windows/community/image_viewer", "the attachment viewer"},

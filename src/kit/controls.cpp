@@ -856,6 +856,50 @@ int selectedIndex(const std::string& form, int id)
     });
 }
 
+void setItemMarking(const std::string& form, int id, bool on)
+{
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget || c->kind != ControlKind::ListBox)
+            return;
+        auto* list = static_cast<QListWidget*>(c->widget.data());
+        Silent quiet;
+        list->clearSelection();
+        list->setSelectionMode(on ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    });
+}
+
+void setItemMarked(const std::string& form, int id, int index, bool on)
+{
+    onGui([=] {
+        Control* c = findControl(form, id);
+        if (!c || !c->widget || c->kind != ControlKind::ListBox)
+            return;
+        auto* list = static_cast<QListWidget*>(c->widget.data());
+        if (list->selectionMode() != QAbstractItemView::MultiSelection || index < 0 || index >= list->count())
+            return;
+        Silent quiet;
+        list->item(index)->setSelected(on);
+    });
+}
+
+std::vector<int> markedItems(const std::string& form, int id)
+{
+    return readOnGui<std::vector<int>>([&] {
+        std::vector<int> out;
+        Control* c = findControl(form, id);
+        if (!c || !c->widget || c->kind != ControlKind::ListBox)
+            return out;
+        auto* list = static_cast<QListWidget*>(c->widget.data());
+        if (list->selectionMode() != QAbstractItemView::MultiSelection)
+            return out;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                out.push_back(i);
+        return out;
+    });
+}
+
 void setChecked(const std::string& form, int id, bool on)
 {
     onGui([=] {

@@ -96,6 +96,14 @@ std::vector<std::string> items(const std::string& form, int id);
 void selectItem(const std::string& form, int id, int index);
 int selectedIndex(const std::string& form, int id);
 
+// A marking list box: each single click on an item marks it or takes its
+// mark away (event 6 still follows a change of the current item); a double
+// click marks once, as its first click does. Clearing the items clears the
+// marks. The marks, lowest index first.
+void setItemMarking(const std::string& form, int id, bool on);
+void setItemMarked(const std::string& form, int id, int index, bool on);
+std::vector<int> markedItems(const std::string& form, int id);
+
 // Check and option boxes.
 void setChecked(const std::string& form, int id, bool on);
 bool isChecked(const std::string& form, int id);

@@ -334,6 +334,19 @@ bool itemPlace(const std::string& form, int control, int item, int& x, int& y)
     return true;
 }
 
+bool clickItem(const std::string& form, int control, int item)
+{
+    int x = 0, y = 0;
+    return itemPlace(form, control, item, x, y) && pointerPress(form, control, x, y) &&
+           pointerRelease(form, control, x, y);
+}
+
+bool doubleClickItem(const std::string& form, int control, int item)
+{
+    int x = 0, y = 0;
+    return itemPlace(form, control, item, x, y) && pointerDoubleClick(form, control, x, y);
+}
+
 bool pressKey(const std::string& form, int control, int key, int modifiers)
 {
     checkGuiThread("pressKey");

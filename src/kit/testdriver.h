@@ -68,6 +68,12 @@ bool wheel(const std::string& form, int control, int x, int y, int turn);
 // The place of an item of a list box or list view (its centre), for pointer calls.
 bool itemPlace(const std::string& form, int control, int item, int& x, int& y);
 
+// A single click (press and release) on an item of a list box or list view,
+// as the user would: it marks or unmarks the item of a marking list box.
+bool clickItem(const std::string& form, int control, int item);
+// A double click on the item.
+bool doubleClickItem(const std::string& form, int control, int item);
+
 // Keys: pressed and released in the control holding the focus of the form
 // (the control given, after focusing it, when not 0). key is a kit key code
 // (input.h): letters by their upper-case code (typing the lower-case letter

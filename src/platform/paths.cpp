@@ -273,3 +273,19 @@ bool isSafeFileNameFragment(std::string_view fragment)
         return false;
     return std::none_of(fragment.begin(), fragment.end(), [](char c) { return forbiddenInName(static_cast<unsigned char>(c)); });
 }
+
+std::string safeFileComponent(const std::string& text)
+{
+    std::string out = text;
+    bool onlyDots = !out.empty();
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || c == ':' || u < 32 || u == 127)
+            c = '_';
+        if (c != '.')
+            onlyDots = false;
+    }
+    if (onlyDots)
+        out.assign(out.size(), '_');
+    return out;
+}

@@ -71,6 +71,10 @@ bool isSafeFileComponent(std::string_view name);
 // A text placed inside a file name (a packet id in "Box_" + id + ".csv"):
 // the empty text, or characters a file name may hold and no ".." anywhere.
 bool isSafeFileNameFragment(std::string_view fragment);
+// A text from outside the program reduced to one safe file-name component:
+// "/", "\", ":" and control characters become "_", and a text that is only
+// dots becomes as many "_"; a safe name stays as it is.
+std::string safeFileComponent(const std::string& text);
 
 // Case-insensitive comparison of two names as the file system of the program
 // compares them (ASCII letters folded).

@@ -108,22 +108,6 @@ void copyOwnGames(const std::string& leagueFolder, const std::string& replayFile
 
 } // namespace
 
-std::string safeFileComponent(const std::string& text)
-{
-    std::string out = text;
-    bool onlyDots = !out.empty();
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || c == ':' || u < 32 || u == 127)
-            c = '_';
-        if (c != '.')
-            onlyDots = false;
-    }
-    if (onlyDots)
-        out.assign(out.size(), '_');
-    return out;
-}
-
 std::string archiveLeagueName(const std::string& leagueFolder)
 {
     // one pass from the left, as a text replace does

@@ -24,7 +24,3 @@ std::string makeArchive(const std::string& leagueFolder, const std::string& repl
 // every "Leagues" and "\", spaces made "_".
 std::string archiveLeagueName(const std::string& leagueFolder);
 
-// A text from outside the program reduced to one safe file-name component:
-// "/", "\", ":" and control characters become "_", and a text that is only
-// dots becomes as many "_".
-std::string safeFileComponent(const std::string& text);

@@ -314,7 +314,9 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
         EXPECT_NE(e.path().extension(), ".zip") << "an imported packet stays behind: " << e.path();
     // the post-processing of the new set: printable reports, the calendar of
     // the league's sim events (one this morning), today's birthdays from the news
-    EXPECT_TRUE(fs::is_regular_file(league / "Printables" / "Franchise_1_2027.97.txt")) << "the owner's own report";
+    EXPECT_TRUE(fs::is_regular_file(league / "Printables" /
+                                    franchiseFileName(gLeague.gTeamName.get(gLeague.gMyTeam), 1, "2027.97")))
+        << "the owner's own report";
     EXPECT_TRUE(fs::is_regular_file(league / "Printables" / "Standings_2027.97.txt")) << [&] {
         std::string names;
         for (const auto& e : fs::recursive_directory_iterator(league))

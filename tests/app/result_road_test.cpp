@@ -10,6 +10,7 @@
 
 #include "app/result_road.h"
 #include "datagen/lib/packet.h"
+#include "engines/reports/printables.h"
 #include "frame/globals.h"
 #include "leaguedata/programarrays.h"
 #include "server/packetimport_fixture.h"
@@ -128,10 +129,16 @@ TEST_F(PacketDiagnostics, PrintablesFollowEntry24AndTheSetting)
         int franchise = 0, league = 0;
         for (const auto& e : fs::directory_iterator(printables)) {
             const std::string name = e.path().filename().string();
-            franchise += name.rfind("Franchise_", 0) == 0;
-            league += name.rfind("Franchise_", 0) != 0;
+            bool team = false;
+            for (int t = 1; t <= d.gNumTeams; ++t)
+                team = team || name == franchiseFileName(d.gTeamName.get(t), 1, d.gPacketId);
+            franchise += team;
+            league += !team;
         }
         EXPECT_EQ(franchise, c.franchise);
+        if (c.franchise == 1) { // the owner's own
+            EXPECT_TRUE(fs::exists(printables / franchiseFileName(d.gTeamName.get(d.gMyTeam), 1, d.gPacketId)));
+        }
         EXPECT_EQ(league, c.league ? 4 : 0);
         if (!c.league)
             continue;

@@ -390,3 +390,40 @@ TEST_F(KitControls, DisabledButtonTextStaysReadable)
         kit::test::waitIdle();
     }
 }
+
+// A marking list box: single clicks mark and unmark, as a table of clicks
+// with the marks after each; a double click marks once and is told as such;
+// clearing the items clears the marks; a plain list box reports no marks.
+TEST_F(KitControls, MarkingListBoxSingleClicksMarkAndUnmark)
+{
+    ASSERT_TRUE(kit::controlCreate("FORM50", 30, ControlKind::ListBox, "A.txt|B.txt|C.txt|D.txt", 1, 1, 20, 8));
+    ASSERT_TRUE(kit::controlCreate("FORM50", 31, ControlKind::ListBox, "E.txt|F.txt", 22, 1, 20, 4));
+    kit::setItemMarking("FORM50", 30, true);
+    kit::test::waitIdle();
+    const struct {
+        int item;
+        std::vector<int> marks;
+    } clicks[] = {{1, {1}}, {3, {1, 3}}, {0, {0, 1, 3}}, {1, {0, 3}}, {3, {0}}, {0, {}}, {2, {2}}};
+    for (const auto& c : clicks) {
+        ASSERT_TRUE(kit::test::clickItem("FORM50", 30, c.item));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::markedItems("FORM50", 30), c.marks) << "after a click on " << c.item;
+    }
+    gSeen.clear();
+    ASSERT_TRUE(kit::test::doubleClickItem("FORM50", 30, 3));
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::markedItems("FORM50", 30), (std::vector<int>{2, 3}));
+    const auto doubles = seenOf(kit::EvDoubleClick);
+    ASSERT_EQ(doubles.size(), 1u);
+    EXPECT_EQ(doubles[0].value, 3);
+    kit::setItemMarked("FORM50", 30, 0, true);
+    EXPECT_EQ(kit::markedItems("FORM50", 30), (std::vector<int>{0, 2, 3}));
+    kit::clearItems("FORM50", 30);
+    kit::addItem("FORM50", 30, "A.txt");
+    EXPECT_TRUE(kit::markedItems("FORM50", 30).empty());
+    // a plain list box: a click chooses, nothing is marked
+    ASSERT_TRUE(kit::test::clickItem("FORM50", 31, 1));
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::selectedIndex("FORM50", 31), 1);
+    EXPECT_TRUE(kit::markedItems("FORM50", 31).empty());
+}

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "frame/globals.h"
+#include "platform/paths.h"
 #include "server/replayarchive.h"
 #include "support/tempdir.h"
 

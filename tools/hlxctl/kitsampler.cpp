@@ -182,6 +182,10 @@ void KITSAMPLER_Design()
     kit::controlCreate(kForm, Report, K::ListView, kReportColumns, 1, 8.75, 50, 12);
     kit::controlCreate(kForm, Teams, K::ListBox, "Harbor City Mariners|Lakeport Foxes|Granite Falls Miners|Kansas City Monarchs",
                        76, 2.5, 22, 2.5);
+    // a marking list box: single clicks mark and unmark; two teams marked
+    kit::setItemMarking(kForm, Teams, true);
+    kit::setItemMarked(kForm, Teams, 1, true);
+    kit::setItemMarked(kForm, Teams, 3, true);
     kit::controlCreate(kForm, Box, K::Frame, "Notes", 52, 7, 46, 6);
     kit::controlCreate(kForm, Notes, K::MultiLineText, "Rotation set for the next sim.\nClosers rested.", 53, 8.25,
                        44, 4.5);

@@ -1,11 +1,11 @@
 #include "engines/reports/printables.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <mutex>
 
 #include "engines/reports/draftcard_report.h"
+#include "engines/reports/franchise_report.h"
 #include "engines/reports/team_reports.h"
 #include "frame/globals.h"
 #include "frame/message.h"
@@ -14,6 +14,7 @@
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "platform/timestamps.h"
 
@@ -76,17 +77,30 @@ void setReportPrinter(ReportPrinter p)
 
 bool reportPrinterReady() { return static_cast<bool>(printer()); }
 
+void printReport(const std::string& file, const std::string& ownerForm)
+{
+    if (const ReportPrinter p = printer())
+        p(file, ownerForm);
+}
+
 void setReportClock(std::function<std::tm()> now)
 {
     std::lock_guard<std::mutex> lock(gSlotsLock);
     gClock = std::move(now);
 }
 
-std::string printableFileName(const std::string& kind, const std::string& packetId, int team)
+std::string printableFileName(const std::string& kind, const std::string& packetId)
 {
     if (packetId.empty() || !isSafeFileNameFragment(packetId))
         return std::string();
-    return kind + (team > 0 ? "_" + std::to_string(team) : std::string()) + "_" + packetId + ".txt";
+    return kind + "_" + packetId + ".txt";
+}
+
+std::string franchiseFileName(const std::string& teamName, int part, const std::string& packetId)
+{
+    if (packetId.empty() || !isSafeFileNameFragment(packetId))
+        return std::string();
+    return safeFileComponent(replaceAll(teamName, " ", "") + "_" + franchisePartText(part) + "_" + packetId + ".txt");
 }
 
 int leagueReportPrint(const LeagueData& d, LeagueReport report, const std::string& league,
@@ -103,7 +117,7 @@ int leagueReportPrint(const LeagueData& d, LeagueReport report, const std::strin
                                  {"Standings", "standingsPrint", standingsReport}};
     const Kind& k = kinds[static_cast<int>(report)];
     return writeReport(
-        printableFileName(k.file, packetId, 0), [&] { return k.build(d, league, packetId, period); },
+        printableFileName(k.file, packetId), [&] { return k.build(d, league, packetId, period); },
         printFlag == 1, ownerForm, k.writer);
 }
 
@@ -136,31 +150,18 @@ int draftCardPrint(const std::string& league, const std::string& ownerForm)
         "draftCardPrint");
 }
 
-int writePrintable(const LeagueData& d, const std::string& kind, const std::string& packetId, int team)
+int franchiseReportPrint(const LeagueData& d, const std::string& league, const std::string& packetId, int team,
+                         int printFlag, int part, const std::string& ownerForm)
 {
-    const std::string name = printableFileName(kind, packetId, team);
-    if (name.empty())
-        return 0;
-    try {
-        std::string out = kind + " - " + d.gPacketId + "\r\n\r\n";
-        char line[160];
-        for (int t = 1; t <= d.gNumTeams; ++t) {
-            if (team > 0 && t != team)
-                continue;
-            std::snprintf(line, sizeof line, "%-30s %4d %4d %4d\r\n", d.gTeamName.value(t).c_str(),
-                          d.gTeamRecord.value(1, t, 1), d.gTeamRecord.value(1, t, 2), d.gTeamRecord.value(1, t, 3));
-            out += line;
-        }
-        const fs::path file = leagueFolderFile("Printables\\" + name);
-        std::error_code ec;
-        fs::create_directories(file.parent_path(), ec);
-        return atomicWrite(file, out) ? 1 : 0;
-    } catch (...) {
-        return 0;
-    }
+    const bool known = team >= 1 && team <= d.gNumTeams && (part == 1 || part == 2);
+    const std::string name = known ? franchiseFileName(d.gTeamName.value(team), part, packetId) : std::string();
+    return writeReport(
+        name, [&] { return franchiseReport(d, league, packetId, team, part); }, printFlag == 1, ownerForm,
+        "franchiseReportPrint");
 }
 
-int franchiseReportPrint(const std::string&, const std::string& packetId, int team, int, int, const std::string&)
+int franchiseReportPrint(const std::string& league, const std::string& packetId, int team, int printFlag, int part,
+                         const std::string& ownerForm)
 {
-    return writePrintable(gLeague, "Franchise", packetId, team);
+    return franchiseReportPrint(gLeague, league, packetId, team, printFlag, part, ownerForm);
 }

@@ -23,6 +23,9 @@
 using ReportPrinter = std::function<void(const std::string& file, const std::string& ownerForm)>;
 void setReportPrinter(ReportPrinter printer);
 bool reportPrinterReady();
+// Hands a report file already written (an archived one) to the report
+// printer; nothing until the program fills it.
+void printReport(const std::string& file, const std::string& ownerForm);
 
 // The clock of the draft card's date (the local time unless a test sets one;
 // nullptr brings the local time back).
@@ -52,12 +55,21 @@ int standingsPrint(const std::string& league, const std::string& packetId, int p
 // always printed. Returns 1 when written, 0 otherwise.
 int draftCardPrint(const std::string& league, const std::string& ownerForm);
 
-// ---- The franchise report (one heading and one line a team as yet) ----------
-int franchiseReportPrint(const std::string& league, const std::string& packetId, int team, int printFlag, int phase,
+// ---- The franchise report ------------------------------------------------------
+// The book of one team (franchise_report.h) for part 1 (regular season) or 2
+// (post season), into "Printables\" + franchiseFileName: written whole, a
+// failure told as "Error <n> in franchiseReportPrint()." and nothing printed.
+// Returns 1 when written, 0 otherwise.
+int franchiseReportPrint(const LeagueData& d, const std::string& league, const std::string& packetId, int team,
+                         int printFlag, int part, const std::string& ownerForm);
+// The same over the program's league.
+int franchiseReportPrint(const std::string& league, const std::string& packetId, int team, int printFlag, int part,
                          const std::string& ownerForm);
-// The same over a given league (the result getter's staged copy).
-int writePrintable(const LeagueData& d, const std::string& kind, const std::string& packetId, int team);
 
-// The file name of a report: kind + "_" + id + ".txt"; "" when the id would
-// leave the folder.
-std::string printableFileName(const std::string& kind, const std::string& packetId, int team);
+// The file name of a league report: kind + "_" + id + ".txt"; "" when the id
+// would leave the folder.
+std::string printableFileName(const std::string& kind, const std::string& packetId);
+// The franchise report's: the team name without its blanks, "_", "Reg" or
+// "Post", "_", the id, ".txt", as one safe file-name component (a name with
+// "/", "\" or ".." stays inside the folder); "" when the id would leave it.
+std::string franchiseFileName(const std::string& teamName, int part, const std::string& packetId);

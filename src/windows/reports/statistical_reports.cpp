@@ -38,6 +38,7 @@
 #include "windows/office/award_voting_controls.h"
 #include "windows/portal/loading_popup.h"
 #include "windows/portal/main_window_controls.h"
+#include "windows/printables/printable_reports.h"
 #include "windows/reports/reports_pages.h"
 
 int gScheduleMonth = 1;
@@ -227,6 +228,8 @@ void design()
     W.call(kit::setOwnerDrawn, C::Category, true);
     W.setColors(C::Category, 32, 36);
     W.setFont(C::Category, kFontCategory);
+    control(C::PrintableReports, K::Button, "Printable Reports", 2.5, 41.75, 15.125, 1.75, 0, "T");
+    W.setFont(C::PrintableReports, kFontSmall);
     for (C c : {C::Banner, C::Sidebar})
         W.call(kit::canvasClear, c);
     W.create(C::StatusBar, K::StatusBar, "", 0, kHeight - 1, kWidth, 1, 0);
@@ -452,6 +455,10 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         Form31_CalendarEvents(cmsg, cancel);
         break;
     case C::Exit: Form31_ExitButton(cid, cmsg); break;
+    case C::PrintableReports:
+        if (cmsg == kit::EvClick)
+            FORM18_Display("Form31");
+        break;
     case C::Period:
         if (!selectorPaint(c, cmsg))
             Form31_PeriodCombo(cmsg, cval);

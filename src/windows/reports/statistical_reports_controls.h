@@ -52,6 +52,7 @@ enum class StatisticalReportsControl : int {
     Banner = 270,          // banner and league header picture
     Sidebar = 275,         // sidebar picture
     StatusBar = 285,       // the legend of the name marks
+    PrintableReports = 290, // "Printable Reports": opens the printable reports FORM18
 };
 
 // The pages, by category item + 1 (= the kit layer each page's controls are on).

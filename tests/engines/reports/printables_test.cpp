@@ -132,6 +132,8 @@ TEST_F(Printables, AFolderThatCannotBeWrittenLeavesThePreviousFileAndTellsOnce)
         {[] { return teamDefensePrint("L", "7.1", 1, 1, "FORM18"); }, "TeamDefense_7.1.txt", " in teamDefensePrint()."},
         {[] { return standingsPrint("L", "7.1", 1, 1, "FORM18"); }, "Standings_7.1.txt", " in standingsPrint()."},
         {[] { return draftCardPrint("L", "FORM4"); }, "LastDraftCard.txt", " in draftCardPrint()."},
+        {[] { return franchiseReportPrint("L", "7.1", 1, 1, 2, "FORM18"); }, "BostonBeaneaters_Post_7.1.txt",
+         " in franchiseReportPrint()."},
     };
     for (const auto& c : cases) {
         const std::string previous = "the previous report\r\n";

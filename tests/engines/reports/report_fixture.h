@@ -161,6 +161,205 @@ inline void fillReportLeague(LeagueData& d)
     }
 }
 
+// The roster of team 1 for the franchise report: batter slots 0 to 5 and
+// pitcher slots 0 to 4 of the season (period 1) and, smaller, the playoffs
+// (period 2). Batters: a catcher who also played first base; a name marked
+// at both ends and in its middle; "OPEN"; "OPENSHAW" without at-bats (ground
+// balls, no fly balls); a first baseman with 27 outs and no home run;
+// "OPEN". Pitchers: a starter; a reliever with strikeouts and no walks; an
+// empty slot; one with a game, earned runs and walks but no outs; one who
+// never played.
+inline void fillReportRoster(LeagueData& d)
+{
+    d.brLimit = 5;
+    d.prLimit = 4;
+    const std::string mark(1, kCareerMark);
+    const std::string batters[6] = {"Al Catcher", mark + "Bo" + mark + "Marks" + mark, "OPEN", "OPENSHAW",
+                                    "Cy Fielder", "OPEN"};
+    const char* bats[6] = {"R", "L", "", "S", "R", ""};
+    for (int n = 0; n < 6; ++n) {
+        d.gBatterName.set(1, n, batters[n]);
+        d.gBatterBats.set(1, n, std::string(bats[n]));
+    }
+    const char* pitchers[5] = {"Ed Starter", "Fred Reliever", "OPEN", "Gil Wild", "Hal Idle"};
+    const char* throws[5] = {"R", "L", "", "R", "L"};
+    for (int n = 0; n < 5; ++n) {
+        d.gPitcherName.set(1, n, std::string(pitchers[n]));
+        d.gPitcherThrows.set(1, n, std::string(throws[n]));
+        d.gPitcherFat.set(1, n, 10.0f + 0.5f * static_cast<float>(n));
+    }
+    for (int p = 1; p <= 2; ++p) {
+        const int k = p == 1 ? 1 : 5; // the playoffs hold a fifth
+        for (int slot : {0, 1, 4}) {
+            auto bat = [&](int n, int v) { d.gBatterStats.set(p, 1, slot, n, v / k); };
+            const int m = slot + 1;
+            bat(0, 400 + 50 * m);
+            bat(1, 110 + 17 * m);
+            bat(2, 60 + 5 * m);
+            bat(3, 55 + 6 * m);
+            bat(4, 20 + m);
+            bat(5, 2 + m);
+            bat(6, slot == 4 ? 0 : 12 + 3 * m);
+            bat(7, 40 + 7 * m);
+            bat(8, 80 + 9 * m);
+            bat(9, 5 + 2 * m);
+            bat(10, 3 + m);
+            bat(12, 2 + m);
+            bat(13, 4 + m);
+            bat(15, 3 + m);
+            bat(16, 9 + m);
+            bat(17, 150 + 10 * m);
+            bat(18, 120 + 8 * m);
+            bat(19, 10 + m);
+            bat(33, 4 + m);
+            bat(34, 5 + m);
+            bat(35, 6 + m);
+            bat(37, 7 + m);
+            bat(38, 200 + 25 * m);
+            bat(39, 58 + 8 * m);
+            bat(40, slot == 4 ? 0 : 6 + m);
+            bat(41, 27 + 3 * m);
+            bat(43, 10 + m);
+            bat(44, 1 + m);
+            bat(45, 20 + 3 * m);
+            bat(46, 100 + 10 * m);
+            bat(47, 28 + 3 * m);
+            bat(48, 90 + 9 * m);
+            bat(49, 24 + 2 * m);
+            bat(50, 220 + 20 * m);
+            bat(51, 60 + 9 * m);
+            bat(52, 12 + m);
+            bat(53, 4 + m);
+            bat(54, 60 + 4 * m);
+            bat(89, 130 + 10 * m);
+            bat(90, 36 + 4 * m);
+            bat(91, 270 + 40 * m);
+            bat(92, 74 + 13 * m);
+            bat(101, 180 + 30 * m);
+            bat(102, 1 + m);
+            bat(103, 2 + m);
+            bat(104, m % 2);
+            bat(105, slot == 0 ? 1 : 0);
+            bat(106, 3 + m);
+            bat(107, 1 + m);
+            bat(108, m % 3);
+            bat(124, 2 + m);
+        }
+        auto bat = [&](int slot, int n, int v) { d.gBatterStats.set(p, 1, slot, n, v / k); };
+        bat(0, 71, 100); // catcher: 100 games, 850 outs, no steal attempts against
+        bat(0, 56, 700);
+        bat(0, 55, 50);
+        bat(0, 81, 6);
+        bat(0, 116, 3);
+        bat(0, 93, 850);
+        bat(0, 29, 7);
+        bat(0, 72, 10); // and 10 games at first base
+        bat(0, 58, 90);
+        bat(0, 57, 6);
+        bat(0, 82, 1);
+        bat(0, 94, 81);
+        bat(1, 76, 120); // left field, with steal figures that show nowhere
+        bat(1, 66, 230);
+        bat(1, 65, 9);
+        bat(1, 86, 4);
+        bat(1, 121, 5);
+        bat(1, 98, 1000);
+        bat(1, 30, 4);
+        bat(1, 32, 9);
+        bat(4, 72, 5); // first base: 27 outs
+        bat(4, 58, 25);
+        bat(4, 57, 2);
+        bat(4, 94, 27);
+        bat(4, 78, 40); // and right field
+        bat(4, 70, 70);
+        bat(4, 69, 3);
+        bat(4, 88, 2);
+        bat(4, 100, 330);
+        d.gBatterStats.set(p, 1, 3, 17, 4); // OPENSHAW: ground balls, no fly balls, no at-bats
+        for (int slot : {0, 1}) {
+            auto p1 = [&](int n, int v) { d.gPitcherStats1.set(p, 1, slot, n, v / k); };
+            auto p2 = [&](int n, int v) { d.gPitcherStats2.set(p, 1, slot, n, v / k); };
+            const int m = slot == 0 ? 6 : 1;
+            p1(0, 100 * m - 70 * (slot == 1)); // the reliever: 30 outs, all in relief
+            p1(1, 25 * m);
+            p1(3, 10 * m - 5 * (slot == 1));
+            p1(4, slot == 0 ? 40 : 0);
+            p1(5, 20 * m);
+            p1(6, 3 * m);
+            p1(7, m);
+            p1(8, m + 1);
+            p1(9, slot);
+            p1(10, m / 2);
+            p1(11, 30 * m);
+            p1(12, m);
+            p1(13, slot);
+            p1(14, 2 * m);
+            p1(15, 20 * m);
+            p1(16, 12 * m);
+            p1(17, 3 * m);
+            p1(18, m / 2);
+            p1(19, slot);
+            p1(20, slot == 0 ? 1 : 0);
+            p1(21, m);
+            p1(22, m / 3);
+            p1(23, 4 * m);
+            p1(24, m);
+            p1(25, slot == 0 ? 12 : 2);
+            p1(26, slot == 0 ? 9 : 1);
+            p1(27, slot == 0 ? 30 : 20);
+            p1(28, slot == 0 ? 30 : 0);
+            p1(29, slot == 0 ? 3 : 0);
+            p1(30, slot == 0 ? 1 : 0);
+            p1(31, slot == 0 ? 0 : 8);
+            p1(32, slot == 0 ? 7 : 1);
+            p1(33, slot == 0 ? 4 : 0);
+            p1(34, slot == 0 ? 0 : 5);
+            p1(35, slot == 0 ? 320 : 16);
+            p1(37, slot == 0 ? 8 : 1);
+            p1(38, slot == 0 ? 25 : 2);
+            p2(0, slot == 0 ? 0 : 30);
+            p2(1, 40 * m);
+            p2(2, 11 * m);
+            p2(3, 30 * m);
+            p2(4, 8 * m);
+            p2(5, 90 * m);
+            p2(6, 20 * m);
+            p2(7, 70 * m);
+            p2(8, 12 * m);
+            p2(9, 75 * m);
+            p2(10, 13 * m);
+            p2(11, 70 * m);
+            p2(12, 11 * m);
+            p2(13, 80 * m);
+            p2(14, 14 * m);
+            p2(15, slot == 0 ? 0 : 2);
+            p2(16, slot == 0 ? 0 : 4);
+            p2(17, slot == 0 ? 0 : 12);
+            p2(20, slot == 0 ? 17 : 0);
+            p2(21, 5 * m);
+            p2(22, m);
+            p2(23, m + 1);
+            p2(24, m / 2);
+            p2(25, slot);
+            p2(29, 3 * m);
+            p2(30, 20 * m);
+            p2(31, 5 * m);
+            p2(35, 2 * m);
+            p2(36, 5 * m);
+            p2(37, slot);
+            p2(38, slot == 0 ? 0 : 3);
+            p2(41, m / 3);
+            p2(44, slot == 0 ? 1 : 0);
+            p2(46, slot == 0 ? 1 : 0);
+            p2(47, slot);
+        }
+        // the wild one: a game, 2 earned runs and 3 walks without an out
+        d.gPitcherStats1.set(p, 1, 3, 27, 1);
+        d.gPitcherStats1.set(p, 1, 3, 3, 2);
+        d.gPitcherStats1.set(p, 1, 3, 4, 3);
+    }
+}
+
 // The data folder with the league "Test" and its "Printables\" (the
 // program's folders come back at the end).
 class ReportFolder {

@@ -27,6 +27,7 @@
 #include "boxscores.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfilename.h"
+#include "league_model.h"
 #include "manager_team.h"
 #include "platform/strings.h"
 #include "replays.h"
@@ -549,6 +550,7 @@ void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
     if (t != myTeam)
         return;
     d.gLoanRights = 1;
+    franchiseReportCases(d, t);
     // the staff's usage lights: a reliever close to the real-play limit
     // prorated to the games played and the spare starter past it (both
     // within the season's whole limit, so the rotation stays eligible)

@@ -598,6 +598,50 @@ void playoffLine(A& stats, int t, int s, int last, int percent)
         stats.set(2, t, s, k, static_cast<int16_t>(stats.get(1, t, s, k) * percent / 100));
 }
 
+} // namespace
+
+void franchiseReportCases(LeagueData& d, int t)
+{
+    if (t < 1 || t > d.gNumTeams || d.brLimit < 6 || d.prLimit < 15)
+        return;
+    std::string name = d.gBatterName.get(t, 5);
+    while (!name.empty() && name.back() == kCareerMark)
+        name.pop_back();
+    d.gBatterName.set(t, 5, kCareerMark + name + kCareerMark);
+    const int p = 14;
+    for (int k = 0; k <= kPitching1StatBound; ++k)
+        d.gPitcherStats1.set(1, t, p, k, int16_t(0));
+    for (int k = 0; k <= kPitching2StatBound; ++k)
+        d.gPitcherStats2.set(1, t, p, k, int16_t(0));
+    for (auto [n, v] : {std::pair{27, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 1}})
+        d.gPitcherStats1.set(1, t, p, n, int16_t(v));
+    for (auto [n, v] : {std::pair{38, 2}, {11, 1}, {12, 1}, {13, 1}, {14, 1}})
+        d.gPitcherStats2.set(1, t, p, n, int16_t(v));
+    // every batter fields one position (slot order around the field), the
+    // marked one two
+    for (int s = 0; s <= d.brLimit; ++s)
+        for (int k = 0; k < 8; ++k) {
+            if (k == s % 8 || (s == 5 && k == (s + 1) % 8))
+                continue;
+            for (int p2 = 1; p2 <= 2; ++p2)
+                for (int n : {71 + k, 56 + 2 * k, 55 + 2 * k, 81 + k, 116 + k, 93 + k})
+                    d.gBatterStats.set(p2, t, s, n, int16_t(0));
+        }
+    bool playoffs = false;
+    for (int s = 0; s <= d.brLimit; ++s)
+        playoffs = playoffs || d.gBatterStats.get(2, t, s, 0) > 0;
+    if (playoffs)
+        return;
+    for (int s = 0; s <= d.brLimit; ++s)
+        playoffLine(d.gBatterStats, t, s, kBattingStatBound, 7);
+    for (int s = 0; s <= d.prLimit; ++s) {
+        playoffLine(d.gPitcherStats1, t, s, kPitching1StatBound, 7);
+        playoffLine(d.gPitcherStats2, t, s, kPitching2StatBound, 7);
+    }
+}
+
+namespace {
+
 // Wins and losses split into parts that add up to them.
 void splitRecord(LeagueData& d, Draw& r, int p, int t, std::initializer_list<int> firstItems)
 {

@@ -38,6 +38,12 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt);
 // pitcher; a caller that changes a pool afterwards draws the line again.
 void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed);
 
+// The rows a franchise report can hold, on team t's roster: a batter whose
+// name carries the career mark at both ends and who fields two positions
+// (every other batter one), a reliever with earned runs in his one game and
+// no out, and (when the team has none) playoff figures cut from the season's.
+void franchiseReportCases(LeagueData& d, int t);
+
 // The calendar text of a schedule day: the month's short name and the day of
 // the month ("Apr 19"); days 1 to 30 are April, 31 to 61 May, 62 to 91 June,
 // 92 to 122 July, 123 to 153 August, 154 to 183 September and the

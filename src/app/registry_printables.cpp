@@ -1,0 +1,6 @@
+#include "app/registry_printables.h"
+
+#include "frame/dispatch.h"
+#include "windows/printables/printable_reports.h"
+
+void registerPrintableWindows() { registerWindow(printableReportsWindow()); }
