@@ -74,7 +74,7 @@ const LeagueData& modelLeague()
     opt.teams = 6;
     opt.myTeam = 3;
     opt.seed = 70;
-    opt.dbIds = datagen::seasonsOfSize(datagen::DataFolderSize::Small); // seasons of the data folder
+    opt.folder = {datagen::DataFolderSize::Small, 1}; // players of the data folder
     return hlxtest::generatedLeague(opt);
 }
 
