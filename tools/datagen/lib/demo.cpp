@@ -114,12 +114,16 @@ void replaceLeadingLines(std::string& cluster, const std::vector<std::string>& l
     }
 }
 
-// A player's name without the career-mode mark (the server keeps UTF-8 text).
+// A player's name without its single-byte marks at either end (the server
+// keeps UTF-8 text).
 std::string plainName(std::string name)
 {
     while (!name.empty() && static_cast<unsigned char>(name.back()) >= 0x80)
         name.pop_back();
-    return name;
+    size_t first = 0;
+    while (first < name.size() && static_cast<unsigned char>(name[first]) >= 0x80)
+        ++first;
+    return name.substr(first);
 }
 
 // The league's sim events from the day the demo is made on: one a morning at
