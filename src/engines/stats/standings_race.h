@@ -54,7 +54,7 @@ std::vector<RaceEntry> raceDivisionOf(const LeagueData& d, const RaceTables& tab
 // the text of the first and the second conference).
 struct RaceList {
     static constexpr int kRows = 19;
-    std::array<std::array<std::string, 4>, kRows> text{};
+    std::array<std::array<std::string, 4>, kRows> text;
     std::array<std::array<int, 4>, kRows> mark{}; // 1 moved up, -1 down, 0 none
 };
 // Each division's header row and its clubs for the day (movement from day 2 on).
