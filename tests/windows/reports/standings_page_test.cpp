@@ -33,6 +33,7 @@
 #include "server/leagueloader.h"
 #include "support/league_models.h"
 #include "support/tempdir.h"
+#include "windows/reports/reports_window_fixture.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
 #include "windows/portal/loading_popup.h"
@@ -91,45 +92,13 @@ LeagueData standingsLeague()
     return d;
 }
 
-class StandingsPage : public ::testing::Test {
+class StandingsPage : public ReportsWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        registerReportsWindows();
-        registerWindow(loadingPopupWindow());
-        definePalette();
-    }
     void SetUp() override
     {
-        saved_ = {nb_data_loc, nb_prog_loc, gLeagueAlias};
-        nb_data_loc = (dir_.path() / "data").string() + "/";
-        nb_prog_loc = (dir_.path() / "program").string() + "/";
-        fs::create_directories(dir_.path() / "data/portal");
-        fs::create_directories(dir_.path() / "program/skn");
-        for (const char* f : {"reports-banner.jpg", "reports-sidebar.jpg", "Form31-Exit.bmp", "new_exit_dep.bmp"})
-            fs::copy_file(fs::path(HLX_SOURCE_DIR) / "assets/skn" / f, dir_.path() / "program/skn" / f);
+        setUpWindow({"new_exit_dep.bmp"}, recordingEvents);
         gLeague = standingsLeague();
-        gWorkbenchTeam = 0;
-        gReportJump.clear();
-        gListFontSet = 0;
         gMoves.clear();
-        kit::test::setScriptedBoxes(true);
-        kit::test::takeRecordedBoxes();
-        kit::setCallbacks({nullptr, EZ_DesignWindow, recordingEvents});
-    }
-    void TearDown() override
-    {
-        kit::test::closeAllForms();
-        kit::test::waitIdle();
-        kit::setCallbacks({});
-        kit::test::setScriptedBoxes(false);
-        reportPageForms() = ReportPageForms{};
-        moduleServices() = ModuleServices{};
-        gLeague = LeagueData();
-        gListFontSet = 1;
-        nb_data_loc = saved_[0];
-        nb_prog_loc = saved_[1];
-        gLeagueAlias = saved_[2];
     }
     void openStandings()
     {
@@ -141,8 +110,6 @@ protected:
         ASSERT_TRUE(W.layerVisible(5));
         ASSERT_FALSE(gStandingsRows.empty());
     }
-    hlxtest::TempDir dir_;
-    std::vector<std::string> saved_;
 };
 
 std::vector<const StandingsRow*> rowsOfTeam(int team)

@@ -33,6 +33,7 @@
 #include "server/leagueloader.h"
 #include "support/league_models.h"
 #include "support/tempdir.h"
+#include "windows/reports/reports_window_fixture.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
 #include "windows/portal/loading_popup.h"
@@ -68,52 +69,19 @@ void writePicture(const fs::path& file, int w, int h, kit::Colour colour)
     kit::test::waitIdle();
 }
 
-class StatisticalReports : public ::testing::Test {
+class StatisticalReports : public ReportsWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        registerReportsWindows();
-        registerWindow(loadingPopupWindow());
-        definePalette();
-    }
     void SetUp() override
     {
-        saved_ = {nb_data_loc, nb_prog_loc, gLeagueAlias};
-        nb_data_loc = (dir_.path() / "data").string() + "/";
-        nb_prog_loc = (dir_.path() / "program").string() + "/";
+        setUpWindow({"hlxicon4.png"}, recordingEvents);
         gLeagueAlias = "Old Timers";
-        fs::create_directories(dir_.path() / "data/portal");
-        fs::create_directories(dir_.path() / "program/skn");
-        for (const char* f : {"reports-banner.jpg", "reports-sidebar.jpg", "Form31-Exit.bmp", "hlxicon4.png"})
-            fs::copy_file(fs::path(HLX_SOURCE_DIR) / "assets/skn" / f, dir_.path() / "program/skn" / f);
         LeagueModelOptions o;
         o.teams = 24;
         o.myTeam = 7;
         gLeague = hlxtest::generatedLeague(o);
         gLeague.gTodayIndex = 95;
         teamAbbreviationsBuild(gLeague.gTeamName, gLeague.gNumTeams);
-        gWorkbenchTeam = 0;
-        gReportJump.clear();
-        gListFontSet = 0;
         gShownForms.clear();
-        kit::test::setScriptedBoxes(true);
-        kit::test::takeRecordedBoxes();
-        kit::setCallbacks({nullptr, EZ_DesignWindow, recordingEvents});
-    }
-    void TearDown() override
-    {
-        kit::test::closeAllForms();
-        kit::test::waitIdle();
-        kit::setCallbacks({});
-        kit::test::setScriptedBoxes(false);
-        reportPageForms() = ReportPageForms{};
-        moduleServices() = ModuleServices{};
-        gLeague = LeagueData();
-        gReportJump.clear();
-        gListFontSet = 1;
-        nb_data_loc = saved_[0];
-        nb_prog_loc = saved_[1];
-        gLeagueAlias = saved_[2];
     }
     void open()
     {
@@ -131,8 +99,6 @@ protected:
                 shown = shown == 0 ? layer : -1;
         return shown;
     }
-    hlxtest::TempDir dir_;
-    std::vector<std::string> saved_;
 };
 
 } // namespace
