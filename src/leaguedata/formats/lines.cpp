@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/runtime_error.h"
 
 namespace formats {
+
+float singleOf(double v)
+{
+    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        raiseError(kErrOverflow);
+    return static_cast<float>(v);
+}
 
 double numberOfLine(std::string_view line)
 {

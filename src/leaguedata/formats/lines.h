@@ -65,12 +65,17 @@ inline const char* plainWholeAt(const char* p, const char* end, long long& out)
 // The value of a number line by the rules above, before it is made a kind.
 double numberOfLine(std::string_view line);
 
+// A value made a single; beyond a single's range raises run-time error 6, as
+// the whole kinds do (a single that read as infinite could not be written back
+// as a number).
+float singleOf(double v);
+
 // A value of a number line made the element kind T (int16_t, int32_t, float).
 template <class T>
 T numberAs(double v)
 {
     if constexpr (std::is_same_v<T, float>)
-        return static_cast<float>(v);
+        return singleOf(v);
     else if constexpr (std::is_same_v<T, int16_t>)
         return toInt16(v);
     else

@@ -206,6 +206,20 @@ TEST(Lines, NumberLineRulesInEachKind)
     }
 }
 
+TEST(Lines, ANumberBeyondASinglesRangeOverflowsInEveryKind)
+{
+    const std::string huge = " 7" + std::string(120, '5') + " ";
+    for (const std::string& line : {huge, std::string(" 1E+39 "), std::string("-4.5E+38")}) {
+        SCOPED_TRACE(line);
+        float single = 0;
+        EXPECT_EQ(errorOf<float>([&] { return formats::numberLine<float>(line); }, single), kErrOverflow);
+        int32_t i32 = 0;
+        EXPECT_EQ(errorOf<int32_t>([&] { return formats::numberLine<int32_t>(line); }, i32), kErrOverflow);
+    }
+    // the largest single still reads
+    EXPECT_FLOAT_EQ(formats::numberLine<float>(" 3.4E+38 "), 3.4e38f);
+}
+
 TEST(Lines, ReaderTakesANumberLineAndGoesOnWithTheNext)
 {
     for (const NumberCase& c : kNumberCases) {
