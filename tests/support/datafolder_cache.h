@@ -3,7 +3,7 @@
 // it in each process: the generator runs once per build folder for the same
 // inputs (its own sources and the options) and leaves its result in
 // build/test-cache; every process gets a folder of its own whose files are
-// hard links to that result. The program replaces files by renaming, which
+// hard links to that result (copies for the files the program locks). The program replaces files by renaming, which
 // leaves the result alone; a file of the result written in place shows in its
 // size or time, and the result is then made again.
 //
@@ -196,8 +196,13 @@ inline std::string cachedDataFolder(const datagen::DataFolderOptions& options)
     for (const auto& e : fs::recursive_directory_iterator(result / "data")) {
         const fs::path to = data / fs::relative(e.path(), result / "data");
         std::error_code ec;
+        // the program opens these two without sharing, and a lock on a hard
+        // link holds every process's link of the file: they are copies
+        const std::string name = e.path().filename().string();
         if (e.is_directory())
             fs::create_directories(to, ec);
+        else if (name == "id_structure.db" || name == "rankings.db")
+            fs::copy_file(e.path(), to, ec);
         else
             fs::create_hard_link(e.path(), to, ec);
         if (ec)
