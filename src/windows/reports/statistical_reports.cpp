@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engines/reports/schedule.h"
 #include "engines/rules/tradedesk.h"
 #include "engines/stats/defratings.h"
 #include "engines/stats/leaguetotal.h"
@@ -295,7 +296,7 @@ void creating()
     if (gWorkbenchTeam == 0)
         gWorkbenchTeam = gLeague.gMyTeam;
     gInningState = 1; // the game state selector shows the state its list is filled for
-    gScheduleMonth = scheduleMonthOfDay(gLeague.gTodayIndex);
+    gScheduleMonth = scheduleMonthOf(gLeague.gTodayIndex);
     // the league scope returns to all teams only here, so the selector and the scope agree
     gReportScope = 1;
 }
@@ -511,20 +512,6 @@ ReportPageForms& reportPageForms()
     return forms;
 }
 
-int scheduleMonthOfDay(int day)
-{
-    if (day >= 1 && day <= 30)
-        return 1;
-    if (day >= 31 && day <= 61)
-        return 2;
-    if (day >= 62 && day <= 91)
-        return 3;
-    if (day >= 92 && day <= 122)
-        return 4;
-    if (day >= 123 && day <= 153)
-        return 5;
-    return 6;
-}
 
 std::vector<std::string> reportTeamItems()
 {

@@ -81,9 +81,6 @@ void statisticalReportsJump(const std::string& jump);
 void statisticalReportsIndividualPage(int team);
 
 // ---- The window's rules, for its pages and its tests
-// The schedule month of a league calendar day: 1 to 30 April (1), 31 to 61
-// (2), 62 to 91 (3), 92 to 122 (4), 123 to 153 (5), anything else 6.
-int scheduleMonthOfDay(int day);
 // The team selectors' items: "Please Select ..." and the league's team names.
 std::vector<std::string> reportTeamItems();
 // The individual page's team selector: the team items and "(Award Contenders)".

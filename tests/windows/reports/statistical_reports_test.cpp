@@ -13,6 +13,7 @@
 #include "app/module_links.h"
 #include "app/registry_reports.h"
 #include "app/window_dispatch.h"
+#include "engines/reports/schedule.h"
 #include "engines/rules/tradedesk.h"
 #include "engines/stats/leaguetotal.h"
 #include "frame/dispatch.h"
@@ -108,7 +109,7 @@ TEST(ReportRules, ScheduleMonthOfTheLeagueDay)
     const std::pair<int, int> cases[] = {{1, 1}, {30, 1}, {31, 2}, {61, 2}, {62, 3}, {122, 4}, {123, 5},
                                          {153, 5}, {154, 6}, {183, 6}, {0, 6}, {-4, 6}};
     for (const auto& [day, month] : cases)
-        EXPECT_EQ(scheduleMonthOfDay(day), month) << day;
+        EXPECT_EQ(scheduleMonthOf(day), month) << day;
 }
 
 TEST(ReportRules, LeagueHeaderNameAndPlace)
