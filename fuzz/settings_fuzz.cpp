@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (c != '\r' && c != '\n')
                 clean.push_back(c);
         if (clean.empty() || k.find('|') != std::string::npos)
-            break;
+            return 0; // nothing asked of the store: the file is as the input left it
         (void)settings(k, value, scope, 0);
         // every line that begins with the key now holds the value, and the
         // first of them answers a read

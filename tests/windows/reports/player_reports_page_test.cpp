@@ -35,6 +35,7 @@
 #include "platform/strings.h"
 #include "server/leagueloader.h"
 #include "support/league_models.h"
+#include "support/tempdir.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
@@ -182,6 +183,9 @@ protected:
     {
         registerReportsWindows();
         registerOfficeWindows();
+        // the award voting window writes its ballot into the league folder
+        savedDataFolder_ = nb_data_loc;
+        nb_data_loc = dir_.path().string() + "/";
         playerListsReset();
         gLeague = league(24);
         gWorkbenchTeam = 0;
@@ -205,7 +209,10 @@ protected:
         gLeague = LeagueData();
         gReportJump.clear();
         gListFontSet = 1;
+        nb_data_loc = savedDataFolder_;
     }
+    hlxtest::TempDir dir_;
+    std::string savedDataFolder_;
     void open()
     {
         FORM31_Display("");
