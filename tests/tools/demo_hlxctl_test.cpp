@@ -351,6 +351,60 @@ TEST_F(ServerDemoImportFaults, ErrorsExitNonZeroAndMessagesStayShort)
     EXPECT_EQ(both.find(std::string(200, 'u')), std::string::npos);
 }
 
+// The printable reports of an imported set follow the league's [PRINTABLES]
+// setting (the demo's sets say "Y" in entry 24): none with "0 - No", the
+// four league reports and the owner's franchise report with "(My Reports
+// Only)", and every team's with "(All Reports)". Each case imports the
+// demo's newer set into the league folder as the demo left it.
+class ServerDemoImportPrintables : public ServerDemoTools {};
+
+TEST_F(ServerDemoImportPrintables, ImportedSetWritesTheReportsTheSettingAsks)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    makeDemo(env);
+    if (HasFatalFailure())
+        return;
+    const fs::path installed = tmp_.path() / "installed";
+    fs::copy(league(), installed, fs::copy_options::recursive);
+    const std::string import = word(kHlxctl) + " import " +
+                               word((demo_ / "packets" / ("2027_97_" + alias_ + ".zip")).string()) + " --league " +
+                               alias_;
+    const struct {
+        const char* setting;
+        bool league;   // the four league reports
+        int franchise; // franchise reports
+    } cases[] = {{"0 - No", false, 0}, {"1 - Yes (My Reports Only)", true, 1}, {"2 - Yes (All Reports)", true, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        fs::remove_all(league());
+        fs::copy(installed, league(), fs::copy_options::recursive);
+        std::ofstream(league() / "settings.hlx", std::ios::binary) << "[PRINTABLES]=" << c.setting << "\r\n";
+        std::string out;
+        ASSERT_EQ(run(registry_, import, &out), 0);
+        ASSERT_EQ(out, "1\n");
+        int league = 0, franchise = 0;
+        std::string names;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(this->league() / "Printables", ec)) {
+            const std::string name = e.path().filename().string();
+            names += " " + name;
+            if (name.find("2027.97") == std::string::npos)
+                continue;
+            const bool isLeague = name.rfind("TeamBatting_", 0) == 0 || name.rfind("TeamPitching_", 0) == 0 ||
+                                  name.rfind("TeamDefense_", 0) == 0 || name.rfind("Standings_", 0) == 0;
+            league += isLeague;
+            franchise += !isLeague && name.find("_Reg_2027.97.txt") != std::string::npos;
+        }
+        EXPECT_EQ(league, c.league ? 4 : 0) << names;
+        EXPECT_EQ(franchise, c.franchise) << names;
+        if (c.franchise == 1) {
+            const std::string own = hlxtest::readFile(this->league() / "Printables" / "BayCityAdmirals_Reg_2027.97.txt");
+            EXPECT_NE(own.find("FRANCHISE REPORT - Reg, BAY CITY ADMIRALS  (Packet ID 2027.97)"), std::string::npos);
+            EXPECT_NE(own.find("\tAT CATCHER"), std::string::npos);
+        }
+    }
+}
+
 // A window printed into a PDF file on a page of its own size reads back (at
 // the screen's 96 dots to the inch) as its screenshot; on Letter paper it is
 // one page of 8.5 by 11 inches.
