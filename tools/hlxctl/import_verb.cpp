@@ -9,6 +9,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "platform/paths.h"
 #include "server/packetdownload.h"
+#include "server/leagueloader.h"
 #include "server/packetimport.h"
 #include "server/threads.h"
 #include "session.h"
@@ -76,6 +77,15 @@ int importVerb(int argc, char** argv)
                 refusedOwn = r;
         if (!fs::exists(folder / *name, ec) || (result != kImportDone && result != kImportNoCluster))
             break;
+    }
+    // the program loads a league after its import, and the load
+    // post-processes the set: archives, calendar and news, and the printable
+    // reports the league's settings ask for; the import verb does the same
+    if (result == kImportDone && !refusedOwn) {
+        const int loaded = loadTeam();
+        kit::test::waitIdle();
+        if (loaded != kImportDone && loaded != kImportNoCluster)
+            result = loaded;
     }
     std::printf("%d\n", result);
     const std::string status = statusLog();
