@@ -385,12 +385,55 @@ TEST(DemoSeason, BoxScoreKeysNameTheDaysFileAndGame)
     }
 }
 
+// On the newer set's day (the league the demo shows once that set is in) the
+// pennant races are open: one club stands level with its division's leader,
+// and no club of a conference's wild-card race is out of it yet.
+TEST(DemoSeason, AClubIsLevelWithItsLeaderAndTheWildCardRaceIsOpen)
+{
+    const LeagueData& d = *demoSets()[5].league;
+    ASSERT_EQ(demoSets()[5].day, kSimDay + 1);
+    ASSERT_EQ(d.gNumTeams, 24);
+    const auto wins = [&](int t) { return d.gTeamRecord.get(1, t, datagen::record::kWon); };
+    const auto losses = [&](int t) { return d.gTeamRecord.get(1, t, datagen::record::kLost); };
+    int levelDivisions = 0;
+    for (int division = 0; division < 4; ++division) {
+        std::vector<int> margins;
+        for (int t = division * 6 + 1; t <= division * 6 + 6; ++t)
+            margins.push_back(wins(t) - losses(t));
+        std::sort(margins.rbegin(), margins.rend());
+        levelDivisions += margins[0] == margins[1];
+    }
+    EXPECT_GE(levelDivisions, 1);
+    // each conference's clubs but its two division leaders: games behind the
+    // best of them against the games each has left of the 162
+    for (int conference = 0; conference < 2; ++conference) {
+        std::vector<int> rest;
+        for (int division = conference * 2; division < conference * 2 + 2; ++division) {
+            std::vector<int> clubs;
+            for (int t = division * 6 + 1; t <= division * 6 + 6; ++t)
+                clubs.push_back(t);
+            std::sort(clubs.begin(), clubs.end(),
+                      [&](int a, int b) { return wins(a) - losses(a) > wins(b) - losses(b); });
+            rest.insert(rest.end(), clubs.begin() + 1, clubs.end());
+        }
+        int best = rest[0];
+        for (const int t : rest)
+            if (wins(t) - losses(t) > wins(best) - losses(best))
+                best = t;
+        for (const int t : rest) {
+            const double behind = ((wins(best) - wins(t)) + (losses(t) - losses(best))) / 2.0;
+            EXPECT_LE(behind, 162 - wins(t) - losses(t)) << d.gTeamName.get(t);
+        }
+    }
+}
+
 TEST(SeasonModel, OneSeasonForEverySimDay)
 {
     // the same seed gives the same games, whatever day the league has reached
     datagen::SeasonOptions o;
     o.seed = 7;
     o.teams = 6;
+    o.levelOnDay = 60;
     o.simDay = 20;
     const datagen::SeasonModel early = datagen::makeSeason(o);
     o.simDay = 120;

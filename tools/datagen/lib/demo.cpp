@@ -79,6 +79,7 @@ SeasonOptions demoSeason(const LeagueData& d, const DemoOptions& o)
     s.seed = o.seed;
     s.showcaseFirst = o.day - 4;
     s.showcaseLast = o.day + 1;
+    s.levelOnDay = o.day + 1;
     return s;
 }
 
@@ -649,6 +650,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.simDay = day;
     po.showcaseFirst = o.day - 4;
     po.showcaseLast = o.day + 1;
+    po.levelOnDay = o.day + 1;
     po.shapeLeague = shapeOfficeLeague;
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
         shapeOfficeTeam(d, t, my);

@@ -1014,6 +1014,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     season.seed = opt.seed;
     season.showcaseFirst = opt.showcaseFirst;
     season.showcaseLast = opt.showcaseLast;
+    season.levelOnDay = opt.levelOnDay;
     datagen::writeSeason(d, datagen::makeSeason(season));
     Draw totals(opt.seed ^ 0x7074A15ULL);
     teamTotalsFromPlayers(d, totals);

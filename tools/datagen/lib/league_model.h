@@ -25,6 +25,8 @@ struct LeagueModelOptions {
     // and the owner's showcase days
     int simDay = 0;
     int showcaseFirst = 0, showcaseLast = -1;
+    // the day on which one club stands level with its division's leader (0: none)
+    int levelOnDay = 0;
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the

@@ -167,6 +167,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.simDay = day;
     mo.showcaseFirst = o.showcaseFirst;
     mo.showcaseLast = o.showcaseLast;
+    mo.levelOnDay = o.levelOnDay;
     mo.teams = o.teams;
     mo.brLimit = o.brLimit;
     mo.prLimit = o.prLimit;

@@ -38,6 +38,7 @@ struct PacketOptions {
     // owner's club plays its showcase double-header (season_model.h).
     int simDay = 0;
     int showcaseFirst = 0, showcaseLast = -1;
+    int levelOnDay = 0; // one club level with its division's leader on that day (0: none)
     // The build list of header row 4 (six "module=build" items).
     std::string buildList = "v7_dat=1:v7_pho=1:v7_xgr=1:v7_log=1:v7_skn=1:v7_app=1";
     bool archiveReplays = true; // entry 23 of gLeagueInfo allows archiving

@@ -205,6 +205,76 @@ void countOpponentClasses(std::vector<TeamSeason>& standings, const std::vector<
         }
 }
 
+// A game turned round: the sides' lines and errors change places, so the
+// other side wins it in the same innings.
+void turnRound(ReplayGame& g)
+{
+    for (int& v : g.hLine)
+        v = std::max(v, 0); // a last half not played scores nothing
+    std::swap(g.vLine, g.hLine);
+    std::swap(g.vErrors, g.hErrors);
+    makePlayable(g);
+}
+
+bool canTurnRound(const ReplayGame& g, const SeasonOptions& o, int day)
+{
+    const bool showcase = day >= o.showcaseFirst && day <= o.showcaseLast;
+    const bool owners = g.visitor == o.myTeam || g.home == o.myTeam;
+    return g.innings() == 9 && !g.rainShortened && !(showcase && owners);
+}
+
+// One club level with its division's leader on o.levelOnDay (see
+// SeasonOptions::levelOnDay).
+void levelWithLeader(SeasonModel& s, const SeasonOptions& o, int divisions, int teamsPerDivision)
+{
+    const int last = std::min(o.levelOnDay, kScheduleDays);
+    const auto divisionOf = [&](int t) { return std::min(divisions, (t - 1) / teamsPerDivision + 1); };
+    std::vector<int> wins(static_cast<size_t>(o.teams) + 1), losses(wins.size());
+    for (int day = 1; day <= last; ++day)
+        for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+            const bool homeWon = g.hRuns() > g.vRuns();
+            ++wins[static_cast<size_t>(homeWon ? g.home : g.visitor)];
+            ++losses[static_cast<size_t>(homeWon ? g.visitor : g.home)];
+        }
+    const auto at = [](const std::vector<int>& v, int t) { return v[static_cast<size_t>(t)]; };
+    const auto margin = [&](int t) { return at(wins, t) - at(losses, t); };
+    // the lost games of club t the turning may take, latest first
+    const auto turnable = [&](int t) {
+        std::vector<ReplayGame*> out;
+        for (int day = last; day >= 1; --day)
+            for (ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+                const bool home = g.home == t;
+                if ((home || g.visitor == t) && (home ? g.hRuns() < g.vRuns() : g.vRuns() < g.hRuns()) &&
+                    divisionOf(home ? g.visitor : g.home) != divisionOf(t) && canTurnRound(g, o, day))
+                    out.push_back(&g);
+            }
+        return out;
+    };
+    const int owners = o.myTeam >= 1 && o.myTeam <= o.teams ? divisionOf(o.myTeam) : 1;
+    for (int step = 0; step < divisions; ++step) {
+        const int division = (owners - 1 + step) % divisions + 1;
+        std::vector<int> clubs;
+        for (int t = 1; t <= o.teams; ++t)
+            if (divisionOf(t) == division)
+                clubs.push_back(t);
+        if (clubs.size() < 2)
+            continue;
+        std::sort(clubs.begin(), clubs.end(), [&](int a, int b) { return margin(a) > margin(b); });
+        if (margin(clubs[0]) == margin(clubs[1]))
+            return; // already level
+        for (size_t i = 1; i < clubs.size(); ++i) {
+            const int gap = margin(clubs[0]) - margin(clubs[i]);
+            const std::vector<ReplayGame*> games = turnable(clubs[i]);
+            // each game turned round closes two of the gap
+            if (gap % 2 != 0 || static_cast<size_t>(gap / 2) > games.size())
+                continue;
+            for (int k = 0; k < gap / 2; ++k)
+                turnRound(*games[static_cast<size_t>(k)]);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 CalendarDay calendarDay(int day)
@@ -247,10 +317,12 @@ SeasonModel makeSeason(const SeasonOptions& o)
     const int teamsPerDivision = std::max(1, o.teams / divisions);
     SeasonDraw r(o.seed);
     std::vector<std::vector<TeamGame>> played(slots);
+    for (int day = 1; day <= kScheduleDays; ++day)
+        if (!SeasonModel::offDay(day) && o.teams >= 2)
+            s.days[static_cast<size_t>(day)] = drawDay(r, o, day);
+    if (o.levelOnDay > 0 && o.teams >= 2)
+        levelWithLeader(s, o, divisions, teamsPerDivision);
     for (int day = 1; day <= kScheduleDays; ++day) {
-        if (SeasonModel::offDay(day) || o.teams < 2)
-            continue;
-        s.days[static_cast<size_t>(day)] = drawDay(r, o, day);
         if (!s.played(day))
             continue;
         int n = 0;

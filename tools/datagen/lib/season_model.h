@@ -44,6 +44,13 @@ struct SeasonOptions {
     // Divisions of consecutive team numbers for the records against each
     // division (0: four in a league of more than 12 teams, else two).
     int divisions = 0;
+    // A pennant race still to decide: on this day (0: none) one club stands
+    // level with its division's leader, the same wins less losses. The club
+    // is the one nearest its leader, of the owner's division first, whose
+    // gap its lost games against the other divisions can close; those games,
+    // latest first, are turned round (the sides' lines change places), so
+    // every part of the league still reads the same games.
+    int levelOnDay = 0;
 };
 
 // The slots of a team's season record (gTeamRecord(1, team, slot)); a pair
