@@ -144,12 +144,16 @@ public:
     // or the program draws on the back buffer.
     bool showPicture(const QImage& picture)
     {
-        ensureSize();
-        if (doubleBuffer_ || picture.size() != (plain_ ? plainSize_ : front_.size()))
+        const QSize client = clientSize();
+        if (doubleBuffer_ || picture.size() != QSize(std::max(1, client.width()), std::max(1, client.height()))) {
+            ensureSize();
             return false;
+        }
         if (picture.format() != QImage::Format_RGB32) {
-            if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+            if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
+                ensureSize();
                 return false;
+            }
             // every pixel opaque: the lines' pixels taken together, a line at a time
             const int width = picture.width();
             const int height = picture.height();
@@ -158,12 +162,16 @@ public:
                 QRgb all = ~QRgb{0};
                 for (int x = 0; x < width; ++x)
                     all &= line[x];
-                if (qAlpha(all) != 255)
+                if (qAlpha(all) != 255) {
+                    ensureSize();
                     return false;
+                }
             }
         }
+        // the front buffer is replaced whole: it is not grown to the new size first
         front_ = picture;
         plain_ = false;
+        ensureSize();
         update();
         return true;
     }

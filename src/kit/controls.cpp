@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -38,6 +39,43 @@
 namespace kit {
 namespace detail {
 namespace {
+
+// A combo box whose drop-down list takes a new font only when it is made or
+// dropped down: a font change on a combo box would otherwise make its list
+// at once (the list is made on first need), which costs more than the combo
+// box itself and is most often never needed.
+class KitComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        if (listFontDue_) {
+            listFontDue_ = false;
+            QAbstractItemView* list = view();
+            list->parentWidget()->setFont(font());
+            list->doItemsLayout();
+        }
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange) {
+            if (!lineEdit() && !findChild<QAbstractItemView*>()) {
+                listFontDue_ = true;
+                QWidget::changeEvent(e);
+                return;
+            }
+            listFontDue_ = false;
+        }
+        QComboBox::changeEvent(e);
+    }
+
+private:
+    bool listFontDue_ = false;
+};
 
 // A tab strip whose tabs share out its width when their natural widths
 // would overrun it, so every title shows without scroll arrows: each tab
@@ -198,7 +236,7 @@ QWidget* makeControlWidget(Form& form, Control& control, const std::string& text
         return w;
     }
     case ControlKind::ComboBox: {
-        auto* w = new QComboBox(parent);
+        auto* w = new KitComboBox(parent);
         for (const auto& item : splitItems(text, '|'))
             w->addItem(toQt(item));
         QObject::connect(w, &QComboBox::activated, w, [fire, w](int index) { fire(w, EvChange, index); });

@@ -4,9 +4,12 @@
 #include "kit/pictures.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -197,9 +200,80 @@ void picturePrefetch(const std::vector<std::string>& files)
     });
 }
 
+namespace {
+
+// The last pictures read from files, decoded and scaled, by the file (its
+// bytes' size and time of change with it, so a file written anew is read
+// anew) and the size asked: a window that draws the same skin picture at the
+// same size again (each repaint, each page of a pager) shares its pixels
+// instead of decoding and scaling the file once more. A picture drawn into
+// gets its own copy of the pixels then. A few entries, the oldest out first.
+struct LoadedKey {
+    QString file;
+    qint64 bytes = 0;
+    qint64 changed = 0;
+    int width = 0, height = 0;
+    bool highQuality = true;
+    bool operator==(const LoadedKey&) const = default;
+};
+struct LoadedPictures {
+    std::mutex lock;
+    std::vector<std::pair<LoadedKey, QImage>> recent; // newest last
+};
+LoadedPictures& loadedPictures()
+{
+    static LoadedPictures* p = new LoadedPictures; // never destroyed: pictures may be loaded at exit
+    return *p;
+}
+constexpr size_t kLoadedKept = 8;
+constexpr qsizetype kLoadedBytes = 48 << 20;
+
+std::optional<LoadedKey> loadedKey(const QString& file, int width, int height, bool highQuality)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return std::nullopt;
+    return LoadedKey{file, info.size(), info.lastModified().toMSecsSinceEpoch(), width, height, highQuality};
+}
+
+bool recentLoad(const LoadedKey& key, QImage& image)
+{
+    LoadedPictures& p = loadedPictures();
+    std::lock_guard<std::mutex> g(p.lock);
+    for (auto it = p.recent.begin(); it != p.recent.end(); ++it)
+        if (it->first == key) {
+            image = it->second;
+            std::rotate(it, it + 1, p.recent.end()); // now the newest
+            return true;
+        }
+    return false;
+}
+
+void rememberLoad(const LoadedKey& key, const QImage& image)
+{
+    if (image.sizeInBytes() > kLoadedBytes / 4)
+        return;
+    LoadedPictures& p = loadedPictures();
+    std::lock_guard<std::mutex> g(p.lock);
+    p.recent.emplace_back(key, image);
+    qsizetype total = 0;
+    for (const auto& r : p.recent)
+        total += r.second.sizeInBytes();
+    while (!p.recent.empty() && (p.recent.size() > kLoadedKept || total > kLoadedBytes)) {
+        total -= p.recent.front().second.sizeInBytes();
+        p.recent.erase(p.recent.begin());
+    }
+}
+
+} // namespace
+
 std::string pictureLoad(const std::string& file, int width, int height, bool highQuality)
 {
     QImage img;
+    const std::optional<LoadedKey> key =
+        file.empty() ? std::nullopt : loadedKey(nativeFile(file), width, height, highQuality);
+    if (key && recentLoad(*key, img))
+        return keep(std::move(img));
     if (!file.empty() && !takePrefetched(nativeFile(file), img))
         img.load(nativeFile(file));
     if (img.isNull()) {
@@ -214,6 +288,12 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
     int h = height > 0 ? height : img.height();
     if (w != img.width() || h != img.height())
         img = img.scaled(w, h, Qt::IgnoreAspectRatio, highQuality ? Qt::SmoothTransformation : Qt::FastTransformation);
+    if (key) {
+        // the kept picture's resolution set here, so that the shared pixels are never copied for it
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        rememberLoad(*key, img);
+    }
     return keep(std::move(img));
 }
 

@@ -301,6 +301,7 @@ void form4ShowTab(int tab)
     kManagerControls.displayLayer(tab);
     kManagerControls.select(C::Tabs, tab - 1);
     kManagerControls.setText(C::Title, t->title);
+    form4TabSurfacesShown(tab);
 }
 
 void FORM4_Display(const std::string& parent)

@@ -124,46 +124,61 @@ void paintFooter()
 }
 
 // The painted surfaces of the tab layers that the frame repaints with itself
-// (each is painted only once its tab has created it).
+// (each is painted only once its tab has created it), by their tab.
 constexpr int kReserveBackground = 1210;
 constexpr int kDraftBackground = 1750;
-constexpr int kTrashCanvases[] = {1735, 145, 1475};
 constexpr int kSetUpPanel = 350, kCloserPanel = 355, kMopUpPanel = 360;
-constexpr int kPlainPanels[] = {345, 530, 535, 175, 1125, 1120, 1130, 1135, 1315, 1320, 1325, 1490, 1495, 1745, 1740, 1825};
+struct TabSurface {
+    int tab, id;
+};
+constexpr TabSurface kTrashCanvases[] = {{8, 1735}, {1, 145}, {7, 1475}};
+constexpr TabSurface kPlainPanels[] = {{2, 345},  {3, 530},  {3, 535},  {1, 175},  {4, 1125}, {4, 1120},
+                                       {4, 1130}, {4, 1135}, {6, 1315}, {6, 1320}, {6, 1325}, {7, 1490},
+                                       {7, 1495}, {8, 1745}, {8, 1740}, {9, 1825}};
+constexpr int kRolesTab = 2, kHittingTab = 3, kReserveTab = 5, kDraftTab = 8;
 
-void paintTabSurfaces()
+// The surfaces of one tab, painted at the window's present size. A tab's
+// surfaces are painted when the tab is first shown (and again when it is
+// shown after the window was sized), not while it is hidden: a hidden tab's
+// painted surfaces would only take memory and time at the opening.
+void paintTabSurfaces(int tab)
 {
     const std::string f = kManagerControls.name();
     const auto has = [&](int id) { return kit::controlExists(f, id); };
-    if (has(kReserveBackground))
+    if (tab == kReserveTab && has(kReserveBackground))
         sizeToCanvas_(f, kReserveBackground, nb_prog_loc + "skn\\reserve_rosterBg.jpg", 0, "", "");
-    if (has(kDraftBackground))
+    if (tab == kDraftTab && has(kDraftBackground))
         sizeToCanvas_(f, kDraftBackground, nb_prog_loc + "skn\\draft_plannerBg.jpg", 0, "", "");
     const kit::Colour trashGround = kit::colorValue(gClassicSkin != 0 ? 746 : 752);
-    for (int id : kTrashCanvases)
-        if (has(id)) {
-            kit::canvasClear(f, id);
-            HLX_DrawPNGToCanvas(f, id, nb_prog_loc + "skn\\trash.png", trashGround, false, 4, false);
+    for (const TabSurface& t : kTrashCanvases)
+        if (t.tab == tab && has(t.id)) {
+            kit::canvasClear(f, t.id);
+            HLX_DrawPNGToCanvas(f, t.id, nb_prog_loc + "skn\\trash.png", trashGround, false, 4, false);
         }
     // the role panels look inactive while their role is left to the sim (slot 18)
     const struct {
         int panel, style;
     } roles[] = {{kSetUpPanel, gLeague.gSetUpSlot}, {kCloserPanel, gLeague.gCloserSlot}, {kMopUpPanel, gLeague.gMopUpSlot}};
-    for (const auto& r : roles)
-        if (has(r.panel))
-            themedPanel(f, r.panel, r.style, 0);
-    for (int id : kPlainPanels)
-        if (has(id))
-            themedPanel(f, id, 0, 0);
-    paintHittingCaption();
+    if (tab == kRolesTab)
+        for (const auto& r : roles)
+            if (has(r.panel))
+                themedPanel(f, r.panel, r.style, 0);
+    for (const TabSurface& t : kPlainPanels)
+        if (t.tab == tab && has(t.id))
+            themedPanel(f, t.id, 0, 0);
+    if (tab == kHittingTab)
+        paintHittingCaption();
+    form4State().paintedTabs |= 1u << tab;
 }
 
-// The frame's pictures: the backdrop, the footer and the tabs' surfaces.
+// The frame's pictures: the backdrop, the footer and the shown tab's
+// surfaces; the other tabs' surfaces are painted again when next shown.
 void paintFrame()
 {
     const std::string f = kManagerControls.name();
     parchmentBackground(f, kManagerControls.id(C::Backdrop));
-    paintTabSurfaces();
+    form4State().paintedTabs = 0;
+    paintTabSurfaces(kManagerControls.selected(C::Tabs) + 1);
     paintFooter();
 }
 
@@ -339,6 +354,12 @@ void closing()
 }
 
 } // namespace
+
+void form4TabSurfacesShown(int tab)
+{
+    if (tab >= 1 && tab <= 9 && !(form4State().paintedTabs & (1u << tab)))
+        paintTabSurfaces(tab);
+}
 
 Form4State& form4State()
 {

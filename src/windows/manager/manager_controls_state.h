@@ -15,8 +15,11 @@ struct Form4State {
     std::string legend;        // the legend footer's text
     bool loading = false;      // from the start of the opening until the window is shown
     bool resnapshot = false;   // the owner sized the window: every repaint re-takes the snapshot
+    unsigned paintedTabs = 0;  // bit n: tab n's painted surfaces are drawn at the window's present size
 };
 Form4State& form4State();
+// A tab is shown: its painted surfaces are drawn unless they already are.
+void form4TabSurfacesShown(int tab);
 
 // Defines the window's fonts (the list fonts 780 and 781 among them). The
 // design defines them before the tabs', so that the owner-drawn lists measure

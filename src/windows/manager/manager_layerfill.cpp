@@ -17,6 +17,7 @@
 #include "ui/pictures.h"
 #include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
+#include "windows/manager/manager_controls_state.h"
 #include "windows/manager/manager_tab_contracts.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
@@ -266,6 +267,7 @@ void form4LayerFill(int tab)
         ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, 0, 0, "", p.n); };
     ctx.firstSeasonOf = [](int simId) { return textToInt(getRecStr(simId, "FY")); };
     form4FitLayer(tab);
+    form4TabSurfacesShown(tab);
     applyLayerModel(Form4_LayerFill(tab, ctx));
     if (tab == 4)
         form4LineupDiagnosticRefresh(); // the rows of its list

@@ -207,29 +207,48 @@ void drawBands()
     titleBandDraw(DashboardControl::LeagueBand, "", 749, kBannerFont, kit::Align::Centre);
 }
 
-void drawPageBackgrounds()
+// The grounds of one page at the window's present size. A page's grounds are
+// drawn when the page is first shown (and again when it is shown after the
+// window was sized), not while it is hidden: a hidden page's grounds would
+// only take memory and time at the opening.
+unsigned gPagesDrawn = 0; // bit n: page n's grounds are drawn at the present size
+
+void drawPageBackgrounds(int page)
 {
+    gPagesDrawn |= 1u << page;
+    if (page == 1)
+        // the date page's pager shows the same ground around its page
+        kDashboard.setColors(DashboardControl::DatePager, 15, 102);
     for (DashboardControl c : {DashboardControl::DeskBackground, DashboardControl::CharterBackground})
-        if (kDashboard.call(sizeToCanvas_, c, nb_prog_loc + "skn\\front_officeBg.jpg", 0, "", "", PictureCaption::None) == 0) {
+        if ((page == 2 && c == DashboardControl::DeskBackground) || (page == 4 && c == DashboardControl::CharterBackground))
+            if (kDashboard.call(sizeToCanvas_, c, nb_prog_loc + "skn\\front_officeBg.jpg", 0, "", "", PictureCaption::None) == 0) {
+                int W = 0, H = 0;
+                kDashboard.call(kit::canvasSize, c, W, H);
+                const kit::Colour back = kit::colorValue(752), rule = kit::colorValue(753);
+                kDashboard.call(kit::canvasDraw, c, [=](kit::Surface& s) {
+                    s.fill(0, 0, W, H, back);
+                    for (int y = 0; y < H; y += 24)
+                        s.line(0, y, W, y, rule);
+                }, "");
+            }
+    if (page == 2) {
+        kDashboard.call(themedPanel, DashboardControl::DeskRightPanel, 0, -1, PanelDecor::None);
+        kDashboard.call(themedPanel, DashboardControl::DeskLeftPanel, 0, -1, PanelDecor::None);
+    }
+    if (page == 9)
+        for (DashboardControl c : {DashboardControl::UniversePager}) {
             int W = 0, H = 0;
             kDashboard.call(kit::canvasSize, c, W, H);
-            const kit::Colour back = kit::colorValue(752), rule = kit::colorValue(753);
-            kDashboard.call(kit::canvasDraw, c, [=](kit::Surface& s) {
-                s.fill(0, 0, W, H, back);
-                for (int y = 0; y < H; y += 24)
-                    s.line(0, y, W, y, rule);
-            }, "");
+            const kit::Colour back = kit::colorValue(102);
+            kDashboard.call(kit::canvasDraw, c, [=](kit::Surface& s) { s.fill(0, 0, W, H, back); }, "");
         }
-    kDashboard.call(themedPanel, DashboardControl::DeskRightPanel, 0, -1, PanelDecor::None);
-    kDashboard.call(themedPanel, DashboardControl::DeskLeftPanel, 0, -1, PanelDecor::None);
-    // the date page's pager shows the same ground around its page
-    kDashboard.setColors(DashboardControl::DatePager, 15, 102);
-    for (DashboardControl c : {DashboardControl::UniversePager}) {
-        int W = 0, H = 0;
-        kDashboard.call(kit::canvasSize, c, W, H);
-        const kit::Colour back = kit::colorValue(102);
-        kDashboard.call(kit::canvasDraw, c, [=](kit::Surface& s) { s.fill(0, 0, W, H, back); }, "");
-    }
+}
+
+// The shown page's grounds drawn anew; the other pages' when next shown.
+void drawPageBackgrounds()
+{
+    gPagesDrawn = 0;
+    drawPageBackgrounds(gPage);
 }
 
 // A picture canvas without its picture shows the page's dark ground.
@@ -404,6 +423,8 @@ void showDashboardPage(int layer)
     gPage = layer;
     gDashboardLayer = layer;
     kit::displayLayer(kForm, layer);
+    if (layer >= 1 && layer < 32 && !(gPagesDrawn & (1u << layer)))
+        drawPageBackgrounds(layer);
     for (DashboardControl b : {DashboardControl::PageCalendar, DashboardControl::PageDesk, DashboardControl::PageCharter, DashboardControl::PageAlmanac,
                      DashboardControl::PageUniverse})
         kDashboard.setText(b, kDashboard.text(b)); // repaint with the new check state
