@@ -1,6 +1,8 @@
 // Pictures decoded ahead on a worker: a later load of the same file gives
 // what a load without it gives, for a picture, a missing file with and
-// without a size, and a file asked for twice.
+// without a size, and a file asked for twice. A file loaded again is what
+// it was, whatever was drawn into the earlier picture, and a file written
+// anew is read anew.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -71,6 +73,39 @@ TEST_F(KitPictures, PrefetchedFileLoadsAsWithoutIt)
     EXPECT_EQ(whole.width, 6);
     EXPECT_EQ(whole.height, 4);
     EXPECT_NE(whole.middle, whole.corner);
+}
+
+std::string savedPicture(const std::string& file, int width, int height, std::uint32_t step)
+{
+    std::uint32_t* px = nullptr;
+    const std::string made = kit::pictureCreate(width, height, &px);
+    if (!px)
+        return {};
+    for (int i = 0; i < width * height; ++i)
+        px[i] = 0xff000000u | static_cast<std::uint32_t>(i) * step;
+    const bool saved = kit::pictureSave(made, file);
+    kit::pictureFree(made);
+    return saved ? file : std::string();
+}
+
+TEST_F(KitPictures, LoadedAgainIsTheFileNotWhatWasDrawnAndAFileWrittenAnewIsReadAnew)
+{
+    hlxtest::TempDir tmp;
+    const std::string png = savedPicture((tmp.path() / "b.png").string(), 6, 4, 0x0a0b0c);
+    ASSERT_FALSE(png.empty());
+    const Loaded first = load(png, 3, 2);
+    const std::string drawn = kit::pictureLoad(png, 3, 2);
+    ASSERT_TRUE(kit::pictureDraw(drawn, [](kit::Surface& s) { s.fill(0, 0, 3, 2, kit::rgb(255, 0, 0)); }));
+    EXPECT_EQ(kit::picturePixel(drawn, 0, 0), kit::rgb(255, 0, 0));
+    const Loaded again = load(png, 3, 2);
+    kit::pictureFree(drawn);
+    EXPECT_EQ(again.corner, first.corner);
+    EXPECT_EQ(again.middle, first.middle);
+
+    ASSERT_EQ(savedPicture(png, 8, 5, 0x030201), png);
+    const Loaded rewritten = load(png, 0, 0);
+    EXPECT_EQ(rewritten.width, 8);
+    EXPECT_EQ(rewritten.height, 5);
 }
 
 } // namespace
