@@ -9,6 +9,7 @@
 // it) and returns its failure value.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The text of field 1 to 32 of player-season `id` (1 to 125681), trailing
 // spaces removed, leading spaces kept. "" for an id or field out of range
@@ -55,6 +56,14 @@ int32_t sim3Get(int32_t simId, int32_t stat);
 // failure (a plain box "Error  n opening <data folder>dat\id_structure.db in
 // getRecStr().").
 std::string getRecStr(int32_t simId, const std::string& request);
+
+// The player database ids of an id_structure record's first 300 characters:
+// split at ",", the leading number of each field (none counts 0) rounded,
+// kept in order when greater than 0.
+std::vector<int> idStructureIds(const std::string& text);
+// The first 300 characters of record `number` of dat\id_structure.db (no
+// message); err gets the run-time error number (0 when read).
+std::string readIdStructureText(int number, int& err);
 
 // Writers that nothing in the program calls: field 1 to 16 of a db1 record
 // (1 written, 0 failed, -1 bad id) and one db2 value (1 written, 0 failed).

@@ -22,6 +22,9 @@ extern int32_t gSimDayNumber;          // the day number of gSimDate as the work
 extern int32_t gCompareMode;           // 0 plain, 1 park adjusted, 2 park and league adjusted
 extern int32_t gNormCachePlayer;       // the player whose normalisation cache is held (0 none)
 extern int32_t gDrillPitchSplit, gDrillBatSplit; // the drill-down split choices
+// The drill-down's minimum innings and plate appearances from its track bars
+// (0 the player's own); the batting fill uses gDrillMinPA once and resets it.
+extern int32_t gDrillMinIP, gDrillMinPA;
 extern int32_t gGraphContext;          // profile scope: 0 all, 1 all eras same pool, 2 same era same pool
 
 // Field n (from 1) of a workbench key ("" when missing).

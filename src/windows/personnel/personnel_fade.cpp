@@ -243,33 +243,6 @@ int& personnelFadeStepMs()
     return ms;
 }
 
-std::vector<int> idStructureIds(const std::string& text)
-{
-    std::vector<int> ids;
-    for (const std::string& field : splitText(text.substr(0, playerdb::kIdStructTextLen), ',')) {
-        const double v = roundHalfEven(valText(field));
-        if (v > 0 && v < 2147483647.0)
-            ids.push_back(static_cast<int>(v));
-    }
-    return ids;
-}
-
-std::string readIdStructureText(int number, int& err)
-{
-    err = 0;
-    if (number < 1) {
-        err = kErrInputPastEnd;
-        return "";
-    }
-    RecordFile f;
-    err = f.open(dataFilePath("dat\\id_structure.db"), RecordFile::Access::Read);
-    char text[playerdb::kIdStructTextLen];
-    if (err == 0)
-        err = f.readAt(playerdb::recordOffset(number, playerdb::kIdStructRecLen), text, sizeof text);
-    f.close();
-    return err == 0 ? std::string(text, sizeof text) : std::string();
-}
-
 void personnelFadeStart(const FadeTwin& twin)
 {
     personnelFadeStop(twin.form);

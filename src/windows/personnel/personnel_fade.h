@@ -57,10 +57,3 @@ struct FadeView {
 };
 FadeView personnelFadeView(const std::string& form);
 
-// The player database ids of an id_structure record's first 300 characters:
-// split at ",", the leading number of each field (none counts 0) rounded,
-// kept in order when greater than 0.
-std::vector<int> idStructureIds(const std::string& text);
-// The first 300 characters of record `number` of dat\id_structure.db; err
-// gets the run-time error number (0 when read).
-std::string readIdStructureText(int number, int& err);

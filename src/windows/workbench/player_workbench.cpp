@@ -246,8 +246,7 @@ void design()
         kWorkbench.call(kit::setReadOnly, text, true);
     for (C tip : {C::GroupFilter, C::PoolFilter, C::SimBatList, C::SimDefList, C::SimPitchList})
         kWorkbench.setTooltip(tip, "");
-    kWorkbench.call(kit::setSliderRange, C::MinIp, 0, 14);
-    kWorkbench.call(kit::setSliderRange, C::MinPa, 0, 14);
+    workbenchSimSetUp();
     kWorkbench.setProgressRange(C::Progress, 1, 100);
     kWorkbench.setText(C::Biography, "");
     kWorkbench.displayLayer(1);
@@ -299,13 +298,6 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvOwnerDraw)
             workbenchGradientCaptionDraw(c);
         return;
-    case C::SimDefList:
-    case C::SimPitchList:
-    case C::SimBatList:
-        if (cmsg == kit::EvTooltip)
-            kit::setTooltipText(c == C::SimBatList ? "|Click column heads to sort by stats."
-                                                   : "Click column heads to sort by stats.");
-        return;
     case C::Exit:
         workbenchButtonPress(c, cmsg);
         if (cmsg == kit::EvClick)
@@ -314,6 +306,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     default:
         if (isPictureButton(c))
             workbenchButtonPress(c, cmsg);
+        else
+            workbenchSimEvent(c, cmsg, cval, cancel);
         return; // the other controls' events come with their own modules
     }
 }

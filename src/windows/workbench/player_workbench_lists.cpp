@@ -32,13 +32,6 @@ void Form8_LeftRightBatFill(int mode) { emptied(C::LeftRightBatList, mode); }
 void Form8_AwayHomePitchFill(int mode) { emptied(C::AwayHomePitchList, mode); }
 void Form8_LeftRightPitchFill(int mode) { emptied(C::LeftRightPitchList, mode); }
 
-void ListView12(int mode)
-{
-    emptied(C::DrillBatList, mode);
-    if (mode >= 0 && kWorkbench.exists(C::DrillBatText))
-        kWorkbench.setText(C::DrillBatText, "");
-}
-
 void ListView13(int mode)
 {
     emptied(C::DrillPitchList, mode);
@@ -46,9 +39,7 @@ void ListView13(int mode)
         kWorkbench.setText(C::DrillPitchText, "");
 }
 
-void Form8_SimBatFill(int count) { emptied(C::SimBatList, count); }
-void Form8_SimPitchFill(int count) { emptied(C::SimPitchList, count); }
-void Form8_SimDefFill(int count) { emptied(C::SimDefList, count); }
+// The sim statistics lists and ListView12 are filled in player_workbench_sim.cpp.
 void Form8_PlayerListFill(int count)
 {
     emptied(C::PlayerList, count);

@@ -42,6 +42,15 @@ void workbenchFormEvent(int cmsg, int cval, int& cancel);
 // Tab n (from 1) is now shown.
 void workbenchTabShown(int tab);
 
+// The simulated statistics lists and the drill-down's batting side
+// (player_workbench_sim.cpp): their columns, painting and selectors, set up
+// by the design; their events (true when the control is theirs).
+void workbenchSimSetUp();
+bool workbenchSimEvent(WorkbenchControl c, int cmsg, int cval, int& cancel);
+// The drill-down list's row height for a font whose "XXX" is that many
+// pixels high: 1.25 times it, held to 18..24.
+int workbenchDrillRowHeight(int xxxHeight);
+
 // Pictures and painting (player_workbench_paint.cpp).
 std::string workbenchButtonPicture(WorkbenchControl button);
 std::string workbenchFieldDiagram();

@@ -24,6 +24,7 @@
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/programarrays.h"
 #include "server/leagueloader.h"

@@ -25,6 +25,7 @@
 #include "kit/testdriver.h"
 #include "kit/timers.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/programarrays.h"
 #include "support/datafolder_cache.h"
