@@ -292,7 +292,7 @@ int drillPositionOfThreshold(int threshold, int maxPosition)
 
 std::string drillThresholdTip(int threshold, const std::string& unit)
 {
-    return threshold > 0 ? printForm(threshold) + unit : std::string("Default");
+    return threshold > 0 ? numText(threshold) + unit : std::string("Default");
 }
 
 // ---- the batting drill-down ------------------------------------------------------------
@@ -531,7 +531,7 @@ SeasonScan scanSeasons(const std::vector<int>& ids, int pool)
 
 std::string drillIdStructureErrorText(int error)
 {
-    return "Err=" + printForm(error) + " reading id_structure() in ListView12().";
+    return "Err=" + numText(error) + " reading id_structure() in ListView12().";
 }
 
 BatDrill batDrill(const BatDrillScope& scope)
