@@ -89,6 +89,8 @@ const ControlRow kControls[] = {
      15, 40},
     {C::DrillBatCaption, K::Label, 8, 40.25, 23.3125, 34.125, 1.25, " Average Simulated Season - Batting", kCaptionFont,
      15, 41},
+    // the field diagram before the batted-ball shares, so that they lie over it
+    {C::FieldDiagram, K::Picture, 8, 96, 31.5625, 31.625, 14.9375, "", 0, -1, -1},
     {C::ShareLeftCenter, K::Label, 8, 102.5, 39.9375, 7.875, 1.5, "-", kShareFont, 15, 15},
     {C::ShareRightLine, K::Label, 8, 107.875, 42.375, 7.875, 1.5, "-", kShareFont, 15, 15},
     {C::ShareRightCenter, K::Label, 8, 112.625, 39.9375, 7.875, 1.5, "-", kShareFont, 15, 15},
@@ -101,7 +103,6 @@ const ControlRow kControls[] = {
     {C::ShareRight, K::Label, 8, 116.75, 35.4375, 7.875, 1.5, "-", kShareFont, 15, 15},
     {C::DrillBatText, K::MultiLineText, 8, 128.125, 31.625, 24.25, 14.8125, "", kTextFont, -1, -1},
     {C::BattedBallCaption, K::Label, 8, 96.125, 45.1875, 31.5, 1.1875, "Batted Ball Distribution", kSemi12Font, 32, 40},
-    {C::FieldDiagram, K::Picture, 8, 96, 31.5625, 31.625, 14.9375, "", 0, -1, -1},
     {C::DrillBatList, K::ListView, 8, 18.75, 24.625, 134.25, 6.6875, "", kArialFont, -1, -1},
     {C::DrillPitchList, K::ListView, 8, 18.75, 6.5625, 134.25, 6.6875, "", kArialFont, -1, -1},
     {C::PitcherHitProfile, K::Canvas, 8, 81.75, 13.375, 37.75, 9.5625, "", 0, 36, 36},

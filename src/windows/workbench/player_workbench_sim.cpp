@@ -270,6 +270,10 @@ void workbenchSimSetUp()
     for (C text : {C::DrillPitchText, C::DrillBatText})
         kWorkbench.setColors(text, 8, kOddPaper);
     kWorkbench.setColors(C::FieldDiagram, -1, 0);
+    // the shares in black on their white boxes over the diagram (white on white
+    // would hide them)
+    for (C share : kShareLabels)
+        kWorkbench.setColors(share, 0, 15);
 }
 
 bool workbenchSimEvent(WorkbenchControl c, int cmsg, int cval, int& cancel)

@@ -815,6 +815,20 @@ bool Generator::writeSimFiles()
             }
             b[186] = r.range(0, 30);
             b[187] = r.trials(b[186], er.avg * 0.85);
+            // the balls put in play: grounders and flies, and the nine fielding zones
+            const int inPlay = std::max(0, ab - b[8]);
+            b[17] = r.trials(inPlay, 0.45);
+            b[18] = r.trials(inPlay - b[17], 0.8);
+            static constexpr double kZoneShare[9] = {0.10, 0.06, 0.10, 0.12, 0.13, 0.14, 0.11, 0.12, 0.12};
+            for (int z = 0; z < 9; ++z)
+                b[static_cast<size_t>(20 + z)] = r.trials(inPlay, kZoneShare[z]);
+            // his whole record again in the block of his own pool (C 216 ... OEB 276)
+            if (p.pools[0] >= 6 && p.pools[0] <= 12) {
+                const size_t own = static_cast<size_t>(216 + 10 * (p.pools[0] - 6));
+                const int block[10] = {ab, h, d, tr, hr, bb, b[8], hbp, r.trials(h + bb, 0.4), r.trials(h, 0.45)};
+                for (size_t j = 0; j < 10; ++j)
+                    b[own + j] = block[j];
+            }
             simFielding(p, mix(opt_.seed, i + 1, 9), pa, b);
         }
         for (int32_t x : p1) pit1.appendI32(x);
