@@ -397,6 +397,25 @@ std::vector<std::string> pitcherBatRow(const std::string& label, int base, const
     return c;
 }
 
+// The counts the SIM TOTALS text ends with, as shares.
+struct ShareCounts {
+    double ab, h, doubles, triples, hr, bb, so;
+};
+
+// The lines and the five shares, one a line (no line break after the last).
+std::string withShares(std::vector<std::string> lines, const ShareCounts& c)
+{
+    lines.push_back(divided(c.doubles, c.h, "0.000") + ": 2B/H");
+    lines.push_back(divided(c.triples, c.h, "0.000") + ": 3B/H");
+    lines.push_back(divided(c.hr, c.h, "0.000") + ": HR/H");
+    lines.push_back(divided(c.so, c.ab - c.h, "0.000") + ": SO/(AB-H)");
+    lines.push_back(divided(c.bb, c.bb + c.ab, "0.000") + ": BB/(AB+BB)");
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i)
+        out += (i ? "\r\n" : "") + lines[i];
+    return out;
+}
+
 // The SIM TOTALS text of a batter.
 std::string batterTotals(const Stats& b, int seasonPlayer)
 {
@@ -448,15 +467,7 @@ std::string batterTotals(const Stats& b, int seasonPlayer)
     for (const auto& [v, label] : counts)
         lines.push_back(totalText(v) + label);
     lines.push_back("");
-    lines.push_back(divided(b[4], b[1], "0.000") + ": 2B/H");
-    lines.push_back(divided(b[5], b[1], "0.000") + ": 3B/H");
-    lines.push_back(divided(b[6], b[1], "0.000") + ": HR/H");
-    lines.push_back(divided(b[8], b[0] - b[1], "0.000") + ": SO/(AB-H)");
-    lines.push_back(divided(b[7], b[7] + b[0], "0.000") + ": BB/(AB+BB)");
-    std::string out;
-    for (size_t i = 0; i < lines.size(); ++i)
-        out += (i ? "\r\n" : "") + lines[i];
-    return out;
+    return withShares(lines, {b[0], b[1], b[4], b[5], b[6], b[7], b[8]});
 }
 
 // The SIM TOTALS text from the pitching tables.
@@ -472,15 +483,7 @@ std::string pitcherTotals(const Stats& P, const Stats& Q)
     };
     for (const auto& [v, label] : counts)
         lines.push_back(totalText(v) + label);
-    lines.push_back(divided(P[18], P[17], "0.000") + ": 2B/H");
-    lines.push_back(divided(P[19], P[17], "0.000") + ": 3B/H");
-    lines.push_back(divided(P[20], P[17], "0.000") + ": HR/H");
-    lines.push_back(divided(P[23], P[16] - P[17], "0.000") + ": SO/(AB-H)");
-    lines.push_back(divided(P[22], P[22] + P[16], "0.000") + ": BB/(AB+BB)");
-    std::string out;
-    for (size_t i = 0; i < lines.size(); ++i)
-        out += (i ? "\r\n" : "") + lines[i];
-    return out;
+    return withShares(lines, {P[16], P[17], P[18], P[19], P[20], P[22], P[23]});
 }
 
 // The split sums of the player's seasons in his own pool.
