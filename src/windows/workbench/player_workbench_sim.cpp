@@ -146,6 +146,9 @@ int textHeightOfXxx(int font)
     return h;
 }
 
+// The font the kit draws a list's rows in (the one its row height follows).
+int listFont(C list) { return kit::controlFont(form(), kWorkbench.id(list)); }
+
 // The split combos' items: the selected one in 31, the others in 22, framed.
 void paintSplitItem(C combo)
 {
@@ -203,7 +206,9 @@ void simListEvent(const SimListOf& of, int cmsg, int cval)
                                 : "Click column heads to sort by stats.");
         return;
     case kit::EvOwnerDraw: paintRow(of.list, of.slot, {}); return;
-    case kit::EvMeasureItem: kit::ownerMeasureAnswer(static_cast<int>(1.25 * textHeightOfXxx(gListFont))); return;
+    case kit::EvMeasureItem:
+        kit::ownerMeasureAnswer(static_cast<int>(1.25 * textHeightOfXxx(listFont(of.list))));
+        return;
     default: return;
     }
 }
@@ -291,7 +296,7 @@ bool workbenchSimEvent(WorkbenchControl c, int cmsg, int cval, int& cancel)
         if (cmsg == kit::EvOwnerDraw)
             paintRow(c, kDrillBatSlot, {0, 9, 10, 11}); // COMPARE, AVG, OBA, SLA
         else if (cmsg == kit::EvMeasureItem)
-            kit::ownerMeasureAnswer(drillRowHeight(gListFont));
+            kit::ownerMeasureAnswer(drillRowHeight(listFont(c)));
         return true;
     case C::FieldDiagram:
         if (cmsg == 600)
