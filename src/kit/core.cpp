@@ -262,6 +262,13 @@ std::vector<std::unique_ptr<Form>>& formTable()
     return forms();
 }
 
+std::vector<std::string>& createdForms()
+{
+    checkGuiThread("the created forms");
+    static std::vector<std::string> names;
+    return names;
+}
+
 Form* findForm(const std::string& name)
 {
     checkGuiThread("a form");

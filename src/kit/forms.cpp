@@ -293,6 +293,7 @@ void formCreate(const std::string& name, const std::string& caption, double colu
         }
         form->window = window;
         stackToFront(form.get());
+        createdForms().push_back(name);
         formTable().push_back(std::move(form));
 
         if (loading)

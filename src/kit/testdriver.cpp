@@ -522,6 +522,14 @@ bool renderPng(const std::string& form, const std::string& path)
     return !shot.isNull() && shot.save(QString::fromLocal8Bit(path.c_str()), "PNG");
 }
 
+std::vector<std::string> takeCreatedForms()
+{
+    checkGuiThread("takeCreatedForms");
+    std::vector<std::string> out;
+    out.swap(createdForms());
+    return out;
+}
+
 std::vector<std::string> topLevelWindows()
 {
     checkGuiThread("topLevelWindows");

@@ -116,6 +116,9 @@ bool renderPng(const std::string& form, const std::string& path);
 // window that is no form (a message box, a file dialog) its kind and title.
 // Forms shown inside another form's client area or pager are not among them.
 std::vector<std::string> topLevelWindows();
+// The forms created since the last call, in the order they were created
+// (a form opened and closed again in between is among them).
+std::vector<std::string> takeCreatedForms();
 // The form whose window is the active one, in front ("" for none).
 std::string activeForm();
 

@@ -123,6 +123,8 @@ struct Form {
 
 std::vector<std::unique_ptr<Form>>& formTable(); // open forms in order of creation
 Form* findForm(const std::string& name);
+// The names of the forms created, in order, since the test driver last took them.
+std::vector<std::string>& createdForms();
 Control* findControl(const std::string& form, int id);
 Control* findControl(Form& form, int id);
 bool layerShown(const Form& form, int layer);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/registry_reports.h"
 #include "engines/rules/diagnostics.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
@@ -70,6 +71,26 @@ TEST_F(ServerManagerControls, MainWindowButtonOpensTheFrameOnTheFirstTab)
     for (const std::string& f : kit::formNames())
         forms += f == kManagerControls.name();
     EXPECT_EQ(forms, 1);
+}
+
+// The toolbar's manager button sends an open statistical reports window to
+// the back before it opens the manager controls in front.
+TEST_F(ServerManagerControls, OpeningPutsTheStatisticalReportsBehind)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    registerReportsWindows();
+    load(env);
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Stats));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists("FORM31"));
+    ASSERT_EQ(kit::formStackOrder().front(), "FORM31");
+    openManager();
+    const std::vector<std::string> order = kit::formStackOrder();
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), kManagerControls.name());
+    EXPECT_EQ(order.back(), "FORM31");
+    kit::formClose("FORM31");
+    kit::test::waitIdle();
 }
 
 TEST_F(ServerManagerControls, ChoosingATabShowsItsLayerAndTitle)

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/module_links.h"
+#include "app/registry_reports.h"
+#include "engines/rules/tradedesk.h"
 #include "engines/stats/leaguetotal.h"
 #include "frame/startup.h"
 #include "kit/listview.h"
@@ -19,6 +22,8 @@
 #include "windows/personnel/batting_overrides.h"
 #include "windows/personnel/batting_overrides_controls.h"
 #include "windows/personnel/personnel_fade.h"
+#include "windows/reports/statistical_reports.h"
+#include "windows/reports/statistical_reports_controls.h"
 
 namespace {
 
@@ -655,4 +660,34 @@ TEST_F(BattingOverrides, ReportsButtonAsksForTheBattersStatistics)
     ASSERT_TRUE(kit::test::click(W, C::Reports));
     kit::test::waitIdle();
     EXPECT_EQ(asked, std::vector<std::string>{"/3|1|" + zeroPadded(me(), 2) + "|02"});
+}
+
+// The Reports button with the program's own statistical reports window: the
+// click opens it on the individual player page with the batter's jump, and
+// with the window open a second click hands the jump over to it.
+TEST_F(BattingOverrides, ReportsButtonOpensTheStatisticalReportsOnTheBatter)
+{
+    const hlxtest::AtScopeEnd empty([] {
+        kit::formClose(kStatisticalReports.name());
+        kit::test::waitIdle();
+        moduleServices() = ModuleServices{};
+    });
+    registerReportsWindows();
+    installModuleServices();
+    open();
+    const std::string jump = "3|1|" + zeroPadded(me(), 2) + "|02";
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        ASSERT_TRUE(W.enabled(C::Reports));
+        ASSERT_TRUE(kit::test::click(W, C::Reports));
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kStatisticalReports.name()));
+        EXPECT_TRUE(kit::formVisible(kStatisticalReports.name()));
+        EXPECT_EQ(gReportJump, jump);
+        EXPECT_EQ(kStatisticalReports.selected(StatisticalReportsControl::Category), 2) << "page 3";
+        int windows = 0;
+        for (const std::string& f : kit::formNames())
+            windows += f == kStatisticalReports.name() ? 1 : 0;
+        EXPECT_EQ(windows, 1);
+    }
 }

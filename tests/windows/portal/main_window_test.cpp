@@ -421,19 +421,29 @@ TEST_F(ServerMainWindowLoaded, ReplaysButtonClosesTheBoxScoreViewerAndOpensTheRe
     EXPECT_FALSE(kit::formExists(kReplayViewer.name()));
 }
 
-// STATS opens the statistical reports; a second click finds it open.
+// STATS opens the loading pop-up, then the statistical reports, which take
+// the pop-up away; a second click finds the window open and raises it.
 TEST_F(ServerMainWindowLoaded, StatsButtonOpensTheStatisticalReports)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     registerReportsWindows();
     open(env);
     ASSERT_TRUE(kMainWindow.exists(MainWindowControl::Stats));
+    kit::test::takeCreatedForms();
     ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Stats));
     kit::test::waitIdle();
     EXPECT_TRUE(kit::formExists("FORM31"));
+    EXPECT_FALSE(kit::formExists("FORM11"));
+    const std::vector<std::string> created = kit::test::takeCreatedForms();
+    const auto popup = std::find(created.begin(), created.end(), "FORM11");
+    const auto reports = std::find(created.begin(), created.end(), "FORM31");
+    ASSERT_NE(popup, created.end());
+    ASSERT_NE(reports, created.end());
+    EXPECT_LT(popup, reports);
     ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Stats));
     kit::test::waitIdle();
     EXPECT_EQ(kit::formStackOrder().front(), "FORM31");
+    EXPECT_EQ(kit::test::takeCreatedForms(), std::vector<std::string>{});
 }
 
 // A toolbar button of a module that comes later is offered once start-up has
