@@ -196,10 +196,10 @@ void design()
     W.setColors(C::ProfileLabel, 32, 15);
     W.setFont(C::ProfileLabel, kFontSemibold10);
     injuriesPageDesign();
-    // page 8: the news categories
+    // page 8: the news list, and the categories over its header's right end
+    newsPageDesign();
     selector(C::NewsCategory, kPlaceholderItems, 128.125, 8.4375, 27.375, 8, kFontSmall);
     W.setColors(C::NewsCategory, 15, 1);
-    newsPageDesign();
     // page 9: the matchups' scope and team
     selector(C::MatchupScope, kMatchupScopeItems, 45.5, 8.375, 20.25, 9, kFontSmall);
     selector(C::MatchupTeam, kPlaceholderItems, 19.625, 8.375, 26, 9, kFontSmall);

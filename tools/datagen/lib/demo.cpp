@@ -669,7 +669,9 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
 static void shapeInjuriesTeam(LeagueData& d, int t, int myTeam)
 {
     static constexpr int kCodes[] = {5, 12, 17, 23, 31, 44, 58, 102, 117, 140, 205, 221};
-    const auto shape = [&](SglArray<4>& condition, int s, int kind) {
+    const auto shape = [&](SglArray<4>& condition, const std::string& name, int s, int kind) {
+        if (name == kOpenSlotName)
+            condition.set(t, s, 4, 0, 0.0f); // an open slot has no injury
         if (!(condition.get(t, s, 4, 0) > 0))
             return;
         const int pick = (t * 5 + s * 3 + kind) % static_cast<int>(std::size(kCodes));
@@ -680,9 +682,9 @@ static void shapeInjuriesTeam(LeagueData& d, int t, int myTeam)
         }
     };
     for (int s = 0; s <= d.prLimit; ++s)
-        shape(d.gPitcherCondition, s, 2);
+        shape(d.gPitcherCondition, d.gPitcherName.get(t, s), s, 2);
     for (int s = 0; s <= d.brLimit; ++s)
-        shape(d.gBatterCondition, s, 1);
+        shape(d.gBatterCondition, d.gBatterName.get(t, s), s, 1);
     if (t == myTeam) {
         const int s = ManagerSlots::kInjuredBatter;
         d.gBatterCondition.set(t, s, 0, 0, 0.0f);
