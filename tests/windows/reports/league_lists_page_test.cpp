@@ -16,6 +16,7 @@
 #include "frame/globals.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
+#include "kit/fonts.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
@@ -116,6 +117,18 @@ protected:
             if (cell(list, r, 0) != std::to_string(r + 1) + suffix)
                 return false;
         return true;
+    }
+    // A pixel of row r, x pixels into column c, 2 pixels above the row's bottom
+    // edge (the rows start under the list's one-pixel frame and its header).
+    static kit::Colour cellPixel(C list, int r, int c, int x)
+    {
+        const std::string form = W.name();
+        const int id = W.id(list);
+        int left = 0;
+        for (int p = 0; p < c; ++p)
+            left += kit::lvColumnWidth(form, id, p);
+        const int h = kit::lvRowHeight(form, id);
+        return kit::lvPixel(form, id, 1 + left + x, 1 + kit::lvHeaderHeight(form, id) + (r + 1) * h - 3);
     }
     fs::path league_;
     std::string savedDir_;
@@ -397,4 +410,38 @@ TEST_F(LeagueListsPage, InningsOrderTitlesAndGameState)
     EXPECT_EQ(w, gLeague.gInningRecord.get(top, 8, 2, 0));
     EXPECT_EQ(l, gLeague.gInningRecord.get(top, 8, 2, 1));
     EXPECT_TRUE(ownerSelected());
+}
+
+// ---- painting ----
+
+// The matchups' subtotal rows are painted in the selected colours; in the
+// other rows Pct and ERA sit on 543, AVG on 542; no group line under the
+// fifth row. The injuries' days sit on 543.
+TEST_F(LeagueListsPage, MatchupsAndInjuriesPaintTheirOwnCells)
+{
+    openPage(9);
+    ASSERT_EQ(rows(C::MatchupList), 31);
+    const int near = 2; // left of a centred cell's text
+    EXPECT_EQ(cellPixel(C::MatchupList, 6, 3, near), kit::colorValue(534)) << "a subtotal row";
+    EXPECT_EQ(cellPixel(C::MatchupList, 14, 10, near), kit::colorValue(534)) << "a subtotal row";
+    EXPECT_EQ(cellPixel(C::MatchupList, 0, 3, near), kit::colorValue(543)) << "Pct";
+    EXPECT_EQ(cellPixel(C::MatchupList, 1, 11, near), kit::colorValue(543)) << "ERA";
+    EXPECT_EQ(cellPixel(C::MatchupList, 0, 10, near), kit::colorValue(542)) << "AVG";
+    EXPECT_EQ(cellPixel(C::MatchupList, 0, 12, near), kit::colorValue(530)) << "the blank column";
+    EXPECT_EQ(cellPixel(C::MatchupList, 1, 12, near), kit::colorValue(531)) << "the blank column";
+    const int h = kit::lvRowHeight(W.name(), W.id(C::MatchupList));
+    const int under4 = 1 + kit::lvHeaderHeight(W.name(), W.id(C::MatchupList)) + 5 * h - 1;
+    const int width0 = kit::lvColumnWidth(W.name(), W.id(C::MatchupList), 0);
+    EXPECT_NE(kit::lvPixel(W.name(), W.id(C::MatchupList), width0 - 2, under4), kit::colorValue(540))
+        << "no group line";
+
+    gLeague.gBatterCondition.set(2, 0, 4, 0, 17.0f);
+    gLeague.gBatterCondition.set(2, 0, 0, 0, 0.0f);
+    gLeague.gBatterCondition.set(2, 0, 1, 2, 0.5f);
+    Form31_InjuryList_Fill(1);
+    ASSERT_TRUE(kit::test::chooseItem(W, C::Category, 6));
+    kit::test::waitIdle();
+    ASSERT_GT(rows(C::InjuryList), 0);
+    EXPECT_EQ(cellPixel(C::InjuryList, 0, 7, near), kit::colorValue(543)) << "days";
+    EXPECT_EQ(cellPixel(C::InjuryList, 0, 8, near), kit::colorValue(530));
 }
