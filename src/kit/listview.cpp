@@ -45,9 +45,10 @@ std::vector<ListColumn> parseListColumns(const std::string& header)
         col.title = field.substr(0, brace);
         if (col.title == " ")
             col.title.clear();
-        // the first brace group that holds a number is the width
+        // the first brace group that holds a number is the width; a group
+        // closed by a parenthesis ("Packet{8){L}") counts as closed
         for (size_t b = brace; b != std::string::npos; b = field.find('{', b + 1)) {
-            size_t e = field.find('}', b);
+            size_t e = field.find_first_of("})", b);
             if (e == std::string::npos)
                 break;
             std::string inner = field.substr(b + 1, e - b - 1);

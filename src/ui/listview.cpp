@@ -17,9 +17,11 @@
 #include "kit/fonts.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
+#include "kit/pictures.h"
 #include "kit/units.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
+#include "ui/statusimages.h"
 
 I32Array<2> gHeaderAlign{200, 200};
 
@@ -358,6 +360,11 @@ int reportRowHeight(int font, double scale)
 
 void reportRowDraw(const std::string& form, int control, int slot, int font)
 {
+    reportRowDraw(form, control, slot, font, ReportRowLook{});
+}
+
+void reportRowDraw(const std::string& form, int control, int slot, int font, const ReportRowLook& look)
+{
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface || item->item < 0)
         return;
@@ -367,11 +374,12 @@ void reportRowDraw(const std::string& form, int control, int slot, int font)
     std::vector<std::string> cells = kit::lvRow(form, control, row);
     std::string label = cells.size() > 1 ? upperAscii(trimBlanks(cellShownText(cells[1]))) : std::string();
     const bool total = label == "TOTAL" || label == "TOTALS";
+    const bool selected = item->selected || (look.shownSelected && look.shownSelected(row));
     int fg, bg;
     if (total) {
         fg = 537;
         bg = 536;
-    } else if (item->selected) {
+    } else if (selected) {
         fg = 535;
         bg = 534;
     } else {
@@ -379,19 +387,41 @@ void reportRowDraw(const std::string& form, int control, int slot, int font)
         bg = row % 2 == 0 ? 530 : 531;
     }
     s.fill(0, 0, W, H, kit::colorValue(bg));
-    if (row > 0 && row % 5 == 4)
+    if (look.groupLines && row > 0 && row % 5 == 4)
         s.line(0, H - 1, W, H - 1, kit::colorValue(540));
     std::vector<int> order = kit::lvColumnOrder(form, control);
     int x = 0;
     for (size_t p = 0; p < order.size(); ++p) {
         int c = order[p];
         int w = kit::lvColumnWidth(form, control, static_cast<int>(p));
-        std::string t = c < static_cast<int>(cells.size()) ? cellShownText(cells[static_cast<size_t>(c)]) : std::string();
+        const std::string cell = c < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(c)] : std::string();
+        std::string t = cellShownText(cell);
+        int ink = fg;
+        if (look.cellFill && !total && !selected) {
+            if (const int fill = look.cellFill(c); fill >= 0) {
+                s.fill(x, 0, x + w, H, kit::colorValue(fill));
+                ink = 533;
+            }
+        }
+        if (look.cellPicture) {
+            if (const int image = look.cellPicture(c, t); image >= 0) {
+                const std::string picture = kit::imageListPicture(kStatusImageList, image);
+                if (!picture.empty()) {
+                    s.save();
+                    s.clip(x, 0, x + w, H);
+                    s.picture(picture, x, 0, kStatusImageSize, kStatusImageSize);
+                    s.restore();
+                    kit::pictureFree(picture);
+                }
+                x += w;
+                continue;
+            }
+        }
         kit::TextBox box;
         int a = alignOf(slot, c);
         box.align = a == 2 ? kit::Align::Right : a == 1 ? kit::Align::Centre : kit::Align::Left;
         int right = a == 2 ? x + w - 1 - 5 : x + w;
-        s.text(x, 0, right, H, t, kit::colorValue(fg), font, box);
+        s.text(x, 0, right, H, t, kit::colorValue(ink), font, box);
         x += w;
     }
     s.restore();
@@ -429,8 +459,12 @@ void reportListSort(const std::string& form, int control, const ReportList& list
         return;
     const bool ascending = std::find(list.ascending.begin(), list.ascending.end(), column) != list.ascending.end();
     kit::lvSort(form, control, column, !ascending);
-    if (!list.numberRows)
-        return;
+    if (list.numberRows)
+        reportListRenumber(form, control, list);
+}
+
+void reportListRenumber(const std::string& form, int control, const ReportList& list)
+{
     const std::string suffix = list.placeSuffix;
     kit::lvForEachRow(form, control, 0, kit::lvRowCount(form, control) - 1,
                       [&suffix](int row, std::vector<std::string>& cells) {

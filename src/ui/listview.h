@@ -66,6 +66,19 @@ void reportRowDraw(const std::string& form, int control, int slot, int font);
 // Their row height: INT(scale x the height of "XXX" in the font).
 int reportRowHeight(int font, double scale);
 
+// What a report list paints otherwise than reportRowDraw: no group line,
+// rows shown in the
+// selected colours besides the kit's one selected row, cells of a row not
+// shown selected filled with their own colour number (text 533), and cells
+// that show a picture of image list 1 at their left edge instead of a text.
+struct ReportRowLook {
+    bool groupLines = true;
+    std::function<bool(int row)> shownSelected;          // none: the kit's selection only
+    std::function<int(int column)> cellFill;             // -1: the row's colours
+    std::function<int(int column, const std::string& cell)> cellPicture; // -1: the cell's text
+};
+void reportRowDraw(const std::string& form, int control, int slot, int font, const ReportRowLook& look);
+
 // ---- The report lists of the statistical reports window and its pages ----
 // Every owner-drawn list of FORM31, FORM32 and FORM33 is one ReportList: its
 // column layout ("#{3}{L}|PARK{21}{L}|YR{6}{C}"), its header slot (alignments
@@ -99,6 +112,8 @@ struct ReportList {
 void reportListEvents(const std::string& form, int control, const ReportList& list, int cmsg, int cval);
 // Sorts by the clicked column as the list says and numbers column 0 again.
 void reportListSort(const std::string& form, int control, const ReportList& list, int column);
+// Column 0 of every row becomes its place from 1, followed by the list's place suffix.
+void reportListRenumber(const std::string& form, int control, const ReportList& list);
 
 // "Error " + the number (a blank before a non-negative one) + " filling listview " + label.
 std::string listFillErrorText(int error, const std::string& label);

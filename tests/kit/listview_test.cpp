@@ -40,6 +40,12 @@ TEST(ListColumn, FieldsTitlesWidthsAndMarks)
     EXPECT_EQ(cols[4].align, 2);
     EXPECT_EQ(cols[5].title, "");
     EXPECT_TRUE(kit::parseListColumns("").empty());
+    // a width closed by a parenthesis is still the width
+    auto news = kit::parseListColumns("Packet{8){L}|News Postings{200}{L}");
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_EQ(news[0].title, "Packet");
+    EXPECT_DOUBLE_EQ(news[0].width, 8);
+    EXPECT_EQ(news[0].align, 0);
 }
 
 // A column is exactly as wide as its kit units say, the narrow icon and gap

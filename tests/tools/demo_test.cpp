@@ -290,8 +290,10 @@ TEST(DemoPacket, NewsBelongsToItsOwnResultSet)
     EXPECT_GE(own.newsFlash.size(), 6u);
     EXPECT_EQ(own.tips.size(), 2u);
     EXPECT_FALSE(own.tickerList3.empty()) << "a posting names the owner's team";
+    // the file also keeps the postings of the three sets before, as theirs
     const LeagueNews other = parseLeagueNews(news, "2027.95", team);
-    EXPECT_TRUE(other.newsFlash.empty());
+    EXPECT_EQ(other.newsFlash.size(), 5u);
+    EXPECT_TRUE(parseLeagueNews(news, "2027.92", team).newsFlash.empty());
 }
 
 TEST(DemoSql, LiteralsKeepQuotesBackslashesAndLineEndsInside)

@@ -3,10 +3,14 @@
 // event dispatch (statistical_reports.cpp): the page switch and the left
 // column (reports_page_switch.cpp), the schedule page (reports_page_schedule.cpp),
 // the standings page (reports_page_standings.cpp) and its team profile
-// (reports_page_profile.cpp).
+// (reports_page_profile.cpp); the league's lists, one file each: ball-park
+// statistics (reports_page_parks.cpp), injuries (reports_page_injuries.cpp),
+// news (reports_page_news.cpp), team matchups (reports_page_matchups.cpp)
+// and records by inning (reports_page_innings.cpp).
 #include <string>
 
 #include "engines/stats/standings_rows.h"
+#include "kit/controls.h"
 #include "windows/reports/statistical_reports_controls.h"
 
 // The page table: the category item, the title, and the two selectors' and
@@ -105,3 +109,37 @@ ProfileHeader profileHeaderOf(const LeagueData& d, const StandingsRows& rows, in
 int profileClub();
 // The profile's content height (681 with its six sections).
 int profileContentHeight();
+
+// A control of the window's design, placed in proportion to the window's size.
+void reportsPageControl(StatisticalReportsControl c, kit::ControlKind kind, const std::string& text, double column,
+                        double row, double width, double height, int layer, const std::string& properties = "");
+
+// ---- The league's lists. Each page's design makes its list (and fills it
+// with -1: nothing, but the injuries list fills itself); the load fills the
+// lists; the events of the lists and selectors come through the window's dispatch.
+// Page 4, the ball-park statistics (any argument but -1 fills).
+void parksPageDesign();
+void Form31_ParksList_Events(int cmsg, int cval);
+void Form31_ParksList_Fill(int argument);
+// Page 7, the injuries (every call fills).
+void injuriesPageDesign();
+void Form31_InjuryList_Events(int cmsg, int cval);
+void Form31_InjuryList_Fill(int argument);
+// Page 8, the news of the category of selector item `selection` (negative: nothing).
+void newsPageDesign();
+void Form31_NewsList_Events(int cmsg, int cval);
+void Form31_NewsList_Fill(int selection);
+void Form31_NewsCombo(int cmsg, int cval);
+// Page 9, the matchups of a team (0 or less: nothing) in gMatchupScope, and
+// the scope and team selectors.
+void matchupsPageDesign();
+void Form31_MatchupList_Events(int cmsg, int cval);
+void Form31_MatchupList_Fill(int team);
+void Form31_MatchupScopeCombo(int cmsg, int cval);
+void Form31_MatchupTeamCombo(int cmsg, int cval);
+// Page 10, the records by inning in gInningState (negative: nothing), and
+// the game state selector.
+void inningsPageDesign();
+void Form31_InningList_Events(int cmsg, int cval);
+void Form31_InningList_Fill(int value);
+void Form31_GameStateCombo(int cmsg, int cval);

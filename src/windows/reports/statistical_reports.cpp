@@ -174,6 +174,7 @@ void design()
     // pages 2 and 3: the pagers of the page forms
     control(C::TeamPager, K::Pager, "", 19.75, 8.375, 138.25, 37.125, 2, "HNV");
     control(C::IndividualPager, K::Pager, "", 19.75, 8.375, 138.25, 37.125, 3, "HNV");
+    parksPageDesign();
     // page 5: the standings, the team profile and its team, the race and playoff buttons
     control(C::Race, K::Button, "RACE", 29.25, 8.4375, 6.25, 1.375, 5, "T");
     control(C::Playoff, K::Button, "PLAYOFF", 20.25, 8.4375, 8.875, 1.375, 5, "^T");
@@ -194,15 +195,19 @@ void design()
     control(C::ProfileLabel, K::Label, "Team Profile:", 117.75, 8.5, 10.875, 1.1875, 5, "I");
     W.setColors(C::ProfileLabel, 32, 15);
     W.setFont(C::ProfileLabel, kFontSemibold10);
-    // page 8: the news categories
+    injuriesPageDesign();
+    // page 8: the news list, and the categories over its header's right end
+    newsPageDesign();
     selector(C::NewsCategory, kPlaceholderItems, 128.125, 8.4375, 27.375, 8, kFontSmall);
     W.setColors(C::NewsCategory, 15, 1);
     // page 9: the matchups' scope and team
     selector(C::MatchupScope, kMatchupScopeItems, 45.5, 8.375, 20.25, 9, kFontSmall);
     selector(C::MatchupTeam, kPlaceholderItems, 19.625, 8.375, 26, 9, kFontSmall);
     W.setTooltip(C::MatchupTeam, "Select a Team");
+    matchupsPageDesign();
     // page 10: the game state of the records by inning
     selector(C::GameState, kGameStateItems, 19.75, 8.3125, 14.75, 10, kFontSelector);
+    inningsPageDesign();
 
     // layer 0: the left column, the title, the banner and the sidebar
     control(C::Sidebar, K::Canvas, "", 0.125, 0.0625, 19.625, 45.5, 0);
@@ -352,6 +357,8 @@ void loaded()
     W.select(C::League, 0);
     W.enable(C::League, false);
     W.select(C::GameState, gInningState);
+    Form31_InjuryList_Fill(-1);
+    Form31_InningList_Fill(gInningState);
     if (p.pageListsFill)
         p.pageListsFill();
     if (p.teamListsFill)
@@ -363,6 +370,8 @@ void loaded()
     addItems(C::NewsCategory, newsCategories(gLeague.gLgSchedule, gLeague.gCareerMode == 1, first));
     W.select(C::NewsCategory, first);
     W.post(C::NewsCategory, kit::EvChange, first);
+    Form31_ParksList_Fill(1);
+    Form31_MatchupList_Fill(gMatchupTeam);
     W.select(C::Period, gStatsScope);
     kit::setFocus(form, W.id(C::Exit));
     // the legend of the marks the lists put beside player names
@@ -475,7 +484,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::MatchupTeam:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Select a Team");
-        selectorPaint(c, cmsg);
+        if (!selectorPaint(c, cmsg))
+            Form31_MatchupTeamCombo(cmsg, cval);
         break;
     case C::Race:
         if (cmsg == kit::EvTooltip)
@@ -497,14 +507,34 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             Form31_TeamCombo(cmsg, cval);
         break;
     case C::NewsCategory:
+        if (!selectorPaint(c, cmsg))
+            Form31_NewsCombo(cmsg, cval);
+        break;
     case C::MatchupScope:
-    case C::GameState: selectorPaint(c, cmsg); break; // their pages' modules act on a choice
+        if (!selectorPaint(c, cmsg))
+            Form31_MatchupScopeCombo(cmsg, cval);
+        break;
+    case C::GameState:
+        if (!selectorPaint(c, cmsg))
+            Form31_GameStateCombo(cmsg, cval);
+        break;
+    case C::ParkList: Form31_ParksList_Events(cmsg, cval); break;
+    case C::InjuryList: Form31_InjuryList_Events(cmsg, cval); break;
+    case C::NewsList: Form31_NewsList_Events(cmsg, cval); break;
+    case C::MatchupList: Form31_MatchupList_Events(cmsg, cval); break;
+    case C::InningList: Form31_InningList_Events(cmsg, cval); break;
     case C::Form: windowEvents(cmsg, cancel); break;
     default: break;
     }
 }
 
 } // namespace
+
+void reportsPageControl(StatisticalReportsControl c, kit::ControlKind kind, const std::string& text, double column,
+                        double row, double width, double height, int layer, const std::string& properties)
+{
+    control(c, kind, text, column, row, width, height, layer, properties);
+}
 
 ReportPageForms& reportPageForms()
 {

@@ -228,6 +228,33 @@ std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int d
                     std::to_string(r.in(2, 4)) + "-season contract.");
     post("WAI", d.gTeamName.get(r.in(1, d.gNumTeams)) + " claimed " + d.gBatterName.get(r.in(1, d.gNumTeams), 7) +
                     " off waivers.");
+    // the other categories of the league, one posting each, fixed by the day
+    const auto team = [&](int k) { return d.gTeamName.get(1 + (day + k) % d.gNumTeams); };
+    post("REL", team(1) + " released " + plainName(d.gBatterName.get(1 + (day + 1) % d.gNumTeams, 9)) + ".");
+    post("OTF", team(2) + " called up " + plainName(d.gPitcherName.get(1 + (day + 2) % d.gNumTeams, 8)) +
+                    " from the reserve roster.");
+    post("COM", "The commissioner reviewed the protest of the " + team(3) + " over the suspended game against the " +
+                    team(4) + " and ruled that the game resumes from the point of suspension at the next meeting of "
+                    "the two clubs, with the line-ups, the pitchers' counts and the count on the batter as they stood "
+                    "when the umpires stopped play; both clubs keep the right to appeal within three sim days.");
+    post("AWD", "Voting for the Player of the Month closes after the next sim event.");
+    post("SEE", "The draft seeding follows the standings as of the All-Star break.");
+    post("LCV", "Owners approved the designated hitter in both conferences, 17 votes to 7.");
+    // postings of the three result sets before this one
+    for (int back = 1; back <= 3 && day - back >= 1; ++back) {
+        const std::string earlier = setId(day - back);
+        int m = 0;
+        const auto postEarlier = [&](const char* code, const std::string& text) {
+            out += std::string(code) + earlier + "-" + std::to_string(++m) + ": " + text + "\r\n";
+        };
+        postEarlier("PER", team(back + 5) + " beat the " + nickOf(team(back + 6)) + " " + std::to_string(3 + back) +
+                               "-" + std::to_string(back) + ".");
+        postEarlier("PER", team(back + 7) + " scored " + std::to_string(6 + back) + " runs in the eighth inning.");
+        postEarlier("TRA", team(back + 8) + " and " + team(back + 9) + " swapped reserve pitchers.");
+        postEarlier("INJ", plainName(d.gBatterName.get(1 + (day + back) % d.gNumTeams, 4)) + " is day-to-day with a "
+                               "bruised wrist.");
+        postEarlier("WAI", team(back + 10) + " placed a reserve outfielder on waivers.");
+    }
     out += "TIP: Set your rotation before the next sim event; the league sims every morning.\r\n";
     out += "TIP: The Manager's Desk shows the briefing of the coming sim event.\r\n";
     // a birthday of one of the league's players on every day of the year
@@ -635,6 +662,38 @@ static void shapeReportsTeam(LeagueData& d, int t, int myTeam)
     d.gPitcherNumber.set(t, 5, d.gBatterNumber.get(t, 5) + 1);
 }
 
+// The injuries list's cases: every player with an injury code has one the
+// injury table names and, when he is not at full capacity, plays at 55 to
+// 95 percent of it, days from his return; the owner's injured batter of the
+// briefing among them.
+static void shapeInjuriesTeam(LeagueData& d, int t, int myTeam)
+{
+    static constexpr int kCodes[] = {5, 12, 17, 23, 31, 44, 58, 102, 117, 140, 205, 221};
+    const auto shape = [&](SglArray<4>& condition, const std::string& name, int s, int kind) {
+        if (name == kOpenSlotName)
+            condition.set(t, s, 4, 0, 0.0f); // an open slot has no injury
+        if (!(condition.get(t, s, 4, 0) > 0))
+            return;
+        const int pick = (t * 5 + s * 3 + kind) % static_cast<int>(std::size(kCodes));
+        condition.set(t, s, 4, 0, static_cast<float>(kCodes[pick]));
+        if (condition.get(t, s, 1, 2) < 1.0f) {
+            condition.set(t, s, 1, 2, 0.55f + static_cast<float>((t + s) % 9) * 0.05f);
+            condition.set(t, s, 1, 1, static_cast<float>(2 + (t * 3 + s) % 28));
+        }
+    };
+    for (int s = 0; s <= d.prLimit; ++s)
+        shape(d.gPitcherCondition, d.gPitcherName.get(t, s), s, 2);
+    for (int s = 0; s <= d.brLimit; ++s)
+        shape(d.gBatterCondition, d.gBatterName.get(t, s), s, 1);
+    if (t == myTeam) {
+        const int s = ManagerSlots::kInjuredBatter;
+        d.gBatterCondition.set(t, s, 0, 0, 0.0f);
+        d.gBatterCondition.set(t, s, 4, 0, 17.0f);
+        d.gBatterCondition.set(t, s, 1, 2, 0.8f);
+        d.gBatterCondition.set(t, s, 1, 1, 6.0f);
+    }
+}
+
 GeneratedPacket demoPacket(const DemoOptions& o, int day)
 {
     PacketOptions po;
@@ -656,6 +715,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
         shapeReportsTeam(d, t, my);
+        shapeInjuriesTeam(d, t, my);
     };
     GeneratedPacket g = generatePacket(po);
     LeagueData& d = g.league;
@@ -682,6 +742,10 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     d.gLeagueInfo.set(13, "Waivers:Y:0");
     events.push_back({d.gLeagueInfo.get(14), "Trades:Y:0"});
     d.gLeagueInfo.set(14, "Trades:Y:0");
+    // the divisions carry the league's own names
+    const std::string groups = "Divisions:Atlantic|Great Lakes|Frontier|Pacific";
+    events.push_back({d.gLeagueInfo.get(2), groups});
+    d.gLeagueInfo.set(2, groups);
     replaceWholeLines(g.cluster, events);
     g.fileName = packetName(day, o.alias);
 

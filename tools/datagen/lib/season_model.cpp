@@ -342,6 +342,104 @@ SeasonModel makeSeason(const SeasonOptions& o)
     return s;
 }
 
+namespace {
+
+// What one club did in one game, for its head-to-head record: the runs and
+// at-bats, hits, home runs and earned runs of its batters, the outs its
+// pitchers recorded. The counts beyond the line score are fixed by the day,
+// the game's place and the side, within what the runs allow.
+struct SideLine {
+    int runs = 0, atBats = 0, hits = 0, homeRuns = 0, earnedRuns = 0, outsPitched = 0;
+};
+
+SideLine sideLine(const ReplayGame& g, int day, size_t place, bool home)
+{
+    const unsigned mix = static_cast<unsigned>(day) * 2654435761u + static_cast<unsigned>(place) * 40503u + (home ? 7u : 0u);
+    SideLine l;
+    l.runs = home ? g.hRuns() : g.vRuns();
+    l.hits = l.runs + 4 + static_cast<int>(mix % 5);
+    l.atBats = 27 + l.hits / 2 + static_cast<int>(mix / 5 % 6);
+    l.homeRuns = std::min(l.runs, static_cast<int>(mix / 30 % 3));
+    l.earnedRuns = l.runs - (l.runs > 0 && mix / 90 % 4 == 0 ? 1 : 0);
+    // a club pitches every half inning its opponent bats
+    const int innings = g.innings();
+    const bool homeSkipped = !g.hLine.empty() && g.hLine.back() < 0;
+    l.outsPitched = 3 * (home ? innings : innings - (homeSkipped ? 1 : 0));
+    return l;
+}
+
+// The head-to-head records (gHeadToHead, stats 1 to 10) of the season
+// (scope 2) from its games, and of the league's history (scope 1): the
+// season and three earlier ones like it; and the records by inning
+// (gInningRecord): each club's wins and losses by its state (tied, ahead,
+// behind) after each inning it played.
+void writeMatchupsAndInnings(LeagueData& d, const SeasonModel& s, int T)
+{
+    const int opponents = std::min(T, static_cast<int>(d.gHeadToHead.ubound(3)));
+    for (int t = 1; t <= T; ++t) {
+        for (int o = 0; o <= opponents; ++o)
+            for (int k = 1; k <= 10; ++k)
+                for (int scope = 1; scope <= 2; ++scope)
+                    d.gHeadToHead.set(t, scope, o, k, 0);
+        for (int i = 1; i <= 9; ++i)
+            for (int state = 0; state <= 2; ++state)
+                for (int result = 0; result <= 1; ++result)
+                    d.gInningRecord.set(t, i, state, result, 0);
+    }
+    const auto add = [&](int t, int o, int k, int v) {
+        if (t <= T && o <= opponents)
+            d.gHeadToHead.set(t, 2, o, k, d.gHeadToHead.get(t, 2, o, k) + v);
+    };
+    for (int day = 1; day <= kScheduleDays && s.played(day); ++day) {
+        const std::vector<ReplayGame>& games = s.days[static_cast<size_t>(day)];
+        for (size_t i = 0; i < games.size(); ++i) {
+            const ReplayGame& g = games[i];
+            const SideLine away = sideLine(g, day, i, false), home = sideLine(g, day, i, true);
+            const int side[2] = {g.visitor, g.home};
+            const SideLine* line[2] = {&away, &home};
+            for (int k = 0; k < 2; ++k) {
+                const int t = side[k], o = side[1 - k];
+                const SideLine &own = *line[k], &their = *line[1 - k];
+                const bool won = own.runs > their.runs;
+                add(t, o, won ? 1 : 2, 1);
+                add(t, o, 3, own.runs);
+                add(t, o, 4, own.atBats);
+                add(t, o, 5, own.hits);
+                add(t, o, 6, own.homeRuns);
+                add(t, o, 7, their.runs);
+                add(t, o, 8, their.earnedRuns);
+                add(t, o, 9, own.outsPitched);
+                add(t, o, 10, their.homeRuns);
+                // the state after each inning both clubs finished batting in
+                int ownRuns = 0, theirRuns = 0;
+                const std::vector<int>& ownLine = k == 0 ? g.vLine : g.hLine;
+                const std::vector<int>& theirLine = k == 0 ? g.hLine : g.vLine;
+                for (int inning = 1; inning <= std::min(9, g.innings()); ++inning) {
+                    ownRuns += std::max(0, ownLine[static_cast<size_t>(inning - 1)]);
+                    theirRuns += std::max(0, theirLine[static_cast<size_t>(inning - 1)]);
+                    const int state = ownRuns == theirRuns ? 0 : ownRuns > theirRuns ? 1 : 2;
+                    if (t <= T)
+                        d.gInningRecord.set(t, inning, state, won ? 0 : 1,
+                                            d.gInningRecord.get(t, inning, state, won ? 0 : 1) + 1);
+                }
+            }
+        }
+    }
+    // the history: this season and three earlier ones like it, the wins and
+    // losses a little apart from pair to pair (t's wins over o are o's losses to t)
+    for (int t = 1; t <= T; ++t)
+        for (int o = 1; o <= opponents; ++o) {
+            if (o == t)
+                continue;
+            for (int k = 1; k <= 10; ++k)
+                d.gHeadToHead.set(t, 1, o, k, 4 * d.gHeadToHead.get(t, 2, o, k));
+            d.gHeadToHead.set(t, 1, o, 1, d.gHeadToHead.get(t, 1, o, 1) + (t * 7 + o * 3) % 5);
+            d.gHeadToHead.set(t, 1, o, 2, d.gHeadToHead.get(t, 1, o, 2) + (o * 7 + t * 3) % 5);
+        }
+}
+
+} // namespace
+
 void writeSeason(LeagueData& d, const SeasonModel& s)
 {
     const int T = std::min(d.gNumTeams, s.teams);
@@ -382,6 +480,7 @@ void writeSeason(LeagueData& d, const SeasonModel& s)
             i += n;
         }
     }
+    writeMatchupsAndInnings(d, s, T);
     for (int t = 1; t <= T; ++t) {
         const TeamSeason& ts = s.standings[static_cast<size_t>(t)];
         for (int slot = 1; slot <= record::kLast; ++slot)

@@ -1,0 +1,72 @@
+// The ball-park statistics rows (see park_report.h).
+#include "engines/reports/park_report.h"
+
+#include "engines/reports/list_cells.h"
+#include "platform/strings.h"
+
+namespace {
+
+constexpr const char* kCount = "* 0";
+constexpr const char* kRate = "* .00";
+constexpr const char* kAverage = ".000";
+
+std::string count(int v) { return listNumberCell(v, kCount); }
+
+// num / den through the mask, "-" when the divisor is not above 0.
+std::string ratio(float num, float den, const char* mask)
+{
+    return den > 0 ? listNumberCell(static_cast<float>(num / den), mask) : std::string("-");
+}
+
+std::string factorCell(float x, float b, float y, float d)
+{
+    const float f = parkFactor(x, b, y, d);
+    return f > 0 ? listNumberCell(f, kCount) : std::string("-");
+}
+
+} // namespace
+
+float parkFactor(float x, float b, float y, float d)
+{
+    if (b <= 0 || d <= 0)
+        return 0;
+    const float home = x / b, road = y / d;
+    if (road <= 0)
+        return 0;
+    return 100.0f * home / road;
+}
+
+std::vector<std::string> parkRowCells(const LeagueData& d, int team, const std::optional<ParkStatsRecord>& record)
+{
+    const ParkStatsRecord r = record.value_or(ParkStatsRecord{});
+    const ParkStatsHalf& h = r.home;
+    const ParkStatsHalf& o = r.road;
+    const std::string park = d.gTeamPark.value(team);
+    // the park's game equivalent: its outs as games of nine innings, both sides
+    const float e = static_cast<float>(h.outs) / 3.0f / 9.0f / 2.0f;
+    const auto f = [](int v) { return static_cast<float>(v); };
+    std::vector<std::string> cells;
+    cells.reserve(kParkListColumns);
+    cells.push_back(count(team));
+    cells.push_back(" " + numberedField(park, 1, ','));
+    cells.push_back(" " + numberedField(park, 2, ','));
+    cells.push_back(count(h.games));
+    cells.push_back(ratio(9.0f * f(h.earnedRuns), f(h.outs) / 3.0f, kRate));
+    cells.push_back(ratio(f(h.hits), f(h.atBats), kAverage));
+    for (int v : {h.runs, h.atBats, h.hits, h.doubles, h.triples, h.homeRuns, h.walks, h.strikeouts})
+        cells.push_back(count(v));
+    cells.push_back(ratio(f(h.runs), e, kRate));
+    cells.push_back(ratio(f(h.doubles), e, kRate));
+    cells.push_back(ratio(f(h.triples), e, kRate));
+    cells.push_back(ratio(f(h.homeRuns), f(h.games), kRate));
+    cells.push_back(ratio(f(h.walks), e, kRate));
+    cells.push_back(ratio(f(h.strikeouts), e, kRate));
+    cells.push_back(ratio(f(h.homeRuns), f(h.hits), kAverage));
+    cells.push_back(factorCell(f(h.runs), f(h.games), f(o.runs), f(o.games)));
+    cells.push_back(factorCell(f(h.homeRuns), f(h.games), f(o.homeRuns), f(o.games)));
+    cells.push_back(factorCell(f(h.hits), f(h.atBats), f(o.hits), f(o.atBats)));
+    cells.push_back(factorCell(f(h.doubles), f(h.games), f(o.doubles), f(o.games)));
+    cells.push_back(factorCell(f(h.triples), f(h.games), f(o.triples), f(o.games)));
+    cells.push_back(" " + d.gTeamName.value(team));
+    return cells;
+}
