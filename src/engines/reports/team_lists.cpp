@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engines/stats/leaguetotal.h"
+#include "platform/strings.h"
 #include "platform/textvalue.h"
 
 namespace {
@@ -112,9 +113,10 @@ Column text(const char* title, int width, char sort, TextFormula f)
     c.text = std::move(f);
     return c;
 }
+// Two whole numbers joined by " - " ("12 - 30"), each without the mask's leading blanks.
 std::string pairText(double a, const char* maskA, double b, const char* maskB)
 {
-    return maskText(a, maskA) + " - " + maskText(b, maskB);
+    return trimBlanks(maskText(a, maskA)) + " - " + trimBlanks(maskText(b, maskB));
 }
 
 Value oba(const Figures& x) { return ratio(x.B(7) + x.B(1) + x.B(13), x.B(7) + x.B(0) + x.B(13)); }

@@ -228,8 +228,9 @@ TEST(TeamLists, TitleClickSorts)
     for (const Case& c : cases) {
         const TeamListSort s = teamListSort(c.list, c.column);
         EXPECT_EQ(s.by, c.by) << c.list << "/" << c.column;
-        if (c.by >= 0)
+        if (c.by >= 0) {
             EXPECT_EQ(s.descending, c.descending) << c.list << "/" << c.column;
+        }
     }
     for (const auto& [list, column] : {std::pair{4, 8}, {4, 10}, {5, 19}, {5, 24}, {1, 0}, {1, 1}})
         EXPECT_FALSE(teamListKeyed(list, column)) << list << "/" << column;
