@@ -163,9 +163,17 @@ void listEvents(int list, int cmsg, int cval)
                 kit::lvSetColumnWidth(f(), control, c, 0);
         break;
     case kit::EvChange:
-    case kit::EvPosted:
         if (cval >= 0 && cval < teamListColumnCount(list))
             sortWithTotal(list, cval);
+        break;
+    case kit::EvPosted:
+        // the fill's sort: the list scrolled to its TOTAL row, then to the owner's
+        if (cval >= 0 && cval < teamListColumnCount(list)) {
+            sortWithTotal(list, cval);
+            kit::lvEnsureVisible(f(), control, kit::lvRowCount(f(), control) - 1);
+            if (const int mine = kit::lvSelectedRow(f(), control); mine >= 0)
+                kit::lvEnsureVisible(f(), control, mine);
+        }
         break;
     default: reportListEvents(f(), control, report, cmsg, cval); break;
     }

@@ -177,6 +177,98 @@ std::pair<AgainstLine, AgainstLine> splitLine(const AgainstLine& all, int firstO
     return firstSmaller ? std::pair{small, large} : std::pair{large, small};
 }
 
+// The season's figures the team reports read that a line leaves to
+// independent draws, drawn within the line (runs, the batted-ball kinds, the
+// running game, home and pinch-hit splits, fielding by position, the low-hit
+// games): a draw of their own, seeded by the line, so everything else the
+// league model draws stays as it was.
+void seasonBattingExtras(LeagueData& d, int t, int s)
+{
+    constexpr int kSeason = 1;
+    const auto get = [&](int k) { return static_cast<int>(d.gBatterStats.get(kSeason, t, s, k)); };
+    const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+    const int ab = get(0), h = get(1), hr = get(6), bb = get(7), so = get(8), sb = get(9), cs = get(10);
+    Draw r(0xBA7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(ab));
+    put(2, (h + bb) * r.in(30, 45) / 100);
+    put(3, h * r.in(30, 45) / 100 + hr);
+    put(4, std::max(0, get(101) - h - 2 * get(5) - 3 * hr));
+    put(12, bb * r.in(0, 15) / 100);
+    const int gdp = ab * r.in(1, 3) / 100;
+    put(16, gdp);
+    put(54, gdp * r.in(5, 9) + r.in(0, 5));
+    const int inPlay = std::max(0, ab - so - h);
+    put(17, inPlay * r.in(40, 55) / 100);
+    put(18, inPlay - get(17));
+    put(19, h * r.in(3, 8) / 100);
+    const int homeAb = ab * r.in(46, 54) / 100;
+    put(38, homeAb);
+    put(39, ab > 0 ? h * homeAb / ab : 0);
+    put(40, hr * r.in(40, 60) / 100);
+    const int phAb = r.in(0, std::max(1, ab / 25));
+    put(52, phAb);
+    put(53, ab > 0 ? h * phAb / ab : 0);
+    put(102, std::min({get(53), hr, r.in(0, 1)}));
+    put(104, r.in(0, hr / 12));
+    put(105, r.in(0, 99) == 0 ? 1 : 0);
+    put(107, sb * r.in(0, 15) / 100);
+    put(108, cs * r.in(0, 20) / 100);
+    // fielding at the batter's position (slot order: C, 1B, 2B, 3B, SS, LF, CF, RF)
+    const int position = s % 8;
+    constexpr int kPutouts[8] = {900, 1200, 300, 120, 230, 280, 360, 290};
+    constexpr int kAssists[8] = {60, 90, 450, 300, 450, 10, 8, 12};
+    for (int k = 55; k <= 70; ++k)
+        put(k, 0);
+    for (int k = 81; k <= 88; ++k)
+        put(k, 0);
+    const int putouts = kPutouts[position] * ab / 550 * r.in(85, 115) / 100;
+    const int assists = kAssists[position] * ab / 550 * r.in(85, 115) / 100;
+    put(55 + 2 * position, putouts);
+    put(56 + 2 * position, assists);
+    put(81 + position, (putouts + assists) * r.in(1, 3) / 100 + r.in(0, 2));
+    const bool catcher = position == 0;
+    const int attempts = catcher ? ab * r.in(60, 120) / 550 : 0;
+    put(29, catcher ? r.in(0, ab / 60 + 1) : 0);
+    put(32, attempts);
+    put(30, attempts * r.in(20, 40) / 100);
+    put(93, catcher ? ab * r.in(550, 650) / 100 : 0);
+}
+
+void seasonPitchingExtras(LeagueData& d, int t, int s)
+{
+    constexpr int kSeason = 1;
+    const auto get = [&](int k) { return static_cast<int>(d.gPitcherStats1.get(kSeason, t, s, k)); };
+    const auto one = [&](int k, int v) { d.gPitcherStats1.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+    const auto two = [&](int k, int v) { d.gPitcherStats2.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+    const int outs = get(0), earned = get(3), walks = get(4), starts = get(28), saves = get(31);
+    Draw r(0x917ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(outs));
+    one(2, earned + earned * r.in(5, 15) / 100 + r.in(0, 2));
+    one(8, r.in(0, outs / 60));
+    one(9, r.in(0, 2));
+    one(10, walks * r.in(0, 12) / 100);
+    one(11, outs * r.in(40, 60) / 100);
+    one(15, outs * r.in(35, 55) / 100);
+    const int stolen = r.in(0, outs / 40);
+    one(12, stolen);
+    one(14, stolen + r.in(0, stolen / 2 + 1));
+    one(13, r.in(0, 3));
+    two(5, get(88));
+    two(6, get(89));
+    two(15, starts > 0 ? 0 : r.in(0, saves / 4 + 1));
+    two(16, starts > 0 ? 0 : r.in(0, 15));
+    two(21, 0);
+    two(22, starts > 0 && r.in(0, 99) < 2 ? 1 : 0);
+    two(23, starts > 0 ? r.in(0, 1) : 0);
+    two(24, starts > 0 ? r.in(0, 2) : 0);
+    two(25, starts > 0 ? r.in(0, 3) : 0);
+    const int doublePlays = outs * r.in(2, 5) / 100;
+    two(29, doublePlays);
+    two(30, doublePlays * r.in(6, 10) + r.in(0, 4));
+    two(31, outs * r.in(40, 55) / 270);
+    two(35, outs * r.in(3, 6) / 100);
+    two(36, outs * r.in(5, 10) / 100);
+    two(37, r.in(0, 3));
+}
+
 // The current season's pitching line of one pitcher, drawn so that the
 // figures agree with each other: innings from the starts (a starter, pool 1
 // or 2) or the relief games, earned runs for an ERA of about 2.5 to 5.5, an
@@ -302,6 +394,7 @@ void seasonPitchingLine(LeagueData& d, Draw& r, int t, int s)
     two(14, right.hits());
     two(20, qualityStarts);
     two(38, inRelief.earned);
+    seasonPitchingExtras(d, t, s);
 }
 
 // The current season's batting line of one batter: an average of .200 to
@@ -367,6 +460,7 @@ void seasonBattingLine(LeagueData& d, Draw& r, int t, int s)
     put(90, leftHits);
     put(91, atBats - leftAtBats);
     put(92, hits - leftHits);
+    seasonBattingExtras(d, t, s);
 }
 
 const char* yesNo(Draw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
