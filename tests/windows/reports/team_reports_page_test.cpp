@@ -124,11 +124,6 @@ protected:
         out.pop_back();
         return out;
     }
-    static kit::Colour rowPixel(int list, int r, int x)
-    {
-        const int h = kit::lvRowHeight(P.name(), control(list));
-        return kit::lvPixel(P.name(), control(list), x, 1 + kit::lvHeaderHeight(P.name(), control(list)) + r * h + h / 2);
-    }
 };
 
 } // namespace
@@ -249,22 +244,21 @@ TEST_F(TeamReportsPage, LeagueHalvesListTheirTeamsAndTotals)
 }
 
 // The owner's row paints in the selected colours, the TOTAL row in the TOTAL
-// colours, other rows in the alternating ones.
+// colours, the row above the owner's in the alternating ones; the list
+// opens with the TOTAL row and the owner's in view.
 TEST_F(TeamReportsPage, OwnersAndTotalRowsPaintInTheirColours)
 {
-    kit::test::waitIdle();
     const int mine = kit::lvSelectedRow(P.name(), control(1));
-    ASSERT_GE(mine, 0);
+    ASSERT_GE(mine, 1);
     const int x = kit::lvColumnWidth(P.name(), control(1), 0) + kit::lvColumnWidth(P.name(), control(1), 1) - 4;
-    EXPECT_EQ(rowPixel(1, mine, x), kit::colorValue(534));
-    const int other = mine == 0 ? 1 : 0;
-    EXPECT_EQ(rowPixel(1, other, x), kit::colorValue(other % 2 == 0 ? 530 : 531));
-    // the TOTAL row lies below the list's shown rows: bring it into view
-    kit::lvEnsureVisible(P.name(), control(1), 24);
-    kit::test::waitIdle();
-    int cx = 0, cy = 0;
-    ASSERT_TRUE(kit::test::itemPlace(P.name(), control(1), 24, cx, cy));
-    EXPECT_EQ(kit::lvPixel(P.name(), control(1), x, cy), kit::colorValue(536));
+    const auto pixel = [&](int row) {
+        int cx = 0, cy = 0;
+        EXPECT_TRUE(kit::test::itemPlace(P.name(), control(1), row, cx, cy)) << "row " << row << " in view";
+        return kit::lvPixel(P.name(), control(1), x, cy);
+    };
+    EXPECT_EQ(pixel(mine), kit::colorValue(534));
+    EXPECT_EQ(pixel(mine - 1), kit::colorValue((mine - 1) % 2 == 0 ? 530 : 531));
+    EXPECT_EQ(pixel(24), kit::colorValue(536));
 }
 
 // A tab shows its list and hides the others; nothing is refilled.
