@@ -29,6 +29,7 @@
 #include "leaguedata/propertykey.h"
 #include "platform/strings.h"
 #include "server/leagueloader.h"
+#include "windows/reports/reports_window_fixture.h"
 #include "support/league_models.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
@@ -45,26 +46,16 @@ constexpr int kMine = 7;
 constexpr C kLists[kTeamListCount] = {C::OffenseA, C::OffenseB, C::PitchingA,
                                       C::PitchingB, C::Defense, C::Diagnostics};
 
-class TeamReportsPage : public ::testing::Test {
+class TeamReportsPage : public ReportsWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        registerWindow(loadingPopupWindow());
-        definePalette();
-    }
     void SetUp() override
     {
         registerReportsWindows();
+        setUpWindow({}, EZ_Events);
         LeagueModelOptions o;
         o.teams = 24;
         o.myTeam = kMine;
         gLeague = hlxtest::generatedLeague(o);
-        gWorkbenchTeam = 0;
-        gReportJump.clear();
-        gListFontSet = 0;
-        kit::test::setScriptedBoxes(true);
-        kit::test::takeRecordedBoxes();
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
         FORM31_Display("");
         kit::test::waitIdle();
         ASSERT_TRUE(kit::formExists(P.name()));
@@ -74,15 +65,8 @@ protected:
     }
     void TearDown() override
     {
-        kit::test::closeAllForms();
-        kit::test::waitIdle();
-        kit::setCallbacks({});
-        kit::test::setScriptedBoxes(false);
-        reportPageForms() = ReportPageForms{};
-        moduleServices() = ModuleServices{};
-        gLeague = LeagueData();
+        ReportsWindowTest::TearDown();
         gReportScope = 1;
-        gListFontSet = 1;
     }
     static int control(int list) { return P.id(kLists[list - 1]); }
     static int rows(int list) { return kit::lvRowCount(P.name(), control(list)); }
