@@ -21,11 +21,11 @@ struct Figures {
     {
         return static_cast<double>(leagueStatTotalOf(d, kind, stat, "", period, scope));
     }
-    double B(int k) const { return team ? d.gTeamBatting.value(period, team, k) : sum(1, k); }
-    double P1(int k) const { return team ? d.gTeamPitching1.value(period, team, k) : sum(2, k); }
-    double P2(int k) const { return team ? d.gTeamPitching2.value(period, team, k) : sum(3, k); }
-    double D(int k) const { return team ? d.gTeamDiagnostics.value(period, team, k) : sum(4, k); }
-    double R(int k) const { return team ? d.gTeamRecord.value(period, team, k) : sum(5, k); }
+    double B(int k) const { return team ? d.gTeamBatting.get(period, team, k) : sum(1, k); }
+    double P1(int k) const { return team ? d.gTeamPitching1.get(period, team, k) : sum(2, k); }
+    double P2(int k) const { return team ? d.gTeamPitching2.get(period, team, k) : sum(3, k); }
+    double D(int k) const { return team ? d.gTeamDiagnostics.get(period, team, k) : sum(4, k); }
+    double R(int k) const { return team ? d.gTeamRecord.get(period, team, k) : sum(5, k); }
 
     // plate appearances: walks, at-bats, hit by pitch, sacrifice flies and hits
     double PA() const { return B(7) + B(0) + B(13) + B(33) + B(15); }
@@ -302,7 +302,7 @@ std::vector<Column> defense()
     return {
         place(),
         team('A'),
-        count("DER", 6, 'D', [](const Figures& x) { return x.d.gTeamDer.value(x.period, x.team); }, ".000"),
+        count("DER", 6, 'D', [](const Figures& x) { return x.d.gTeamDer.get(x.period, x.team); }, ".000"),
         rate("TFA", 6, 'D', [](const Figures& x) { return fielding(x.F(), x.E()); }, "0.000"),
         rate("FA1", 6, 'D', [](const Figures& x) { return fielding(x.P2(36) + x.P2(35), x.P2(37)); }, "0.000"),
         fa("FA2", 55, 56, 81),
@@ -321,12 +321,12 @@ std::vector<Column> defense()
         rate("ROEA", 7, 'A', [](const Figures& x) { return ratio(100 * (x.P1(2) - x.P1(3)), x.P1(2)); }, "00.0"),
         text("Exp W-L", 9, 'D',
              [](const Figures& x) {
-                 return pairText(x.d.gTeamExpWins.value(x.period, x.team), "* 0",
-                                 x.d.gTeamExpLosses.value(x.period, x.team), "* 0");
+                 return pairText(x.d.gTeamExpWins.get(x.period, x.team), "* 0",
+                                 x.d.gTeamExpLosses.get(x.period, x.team), "* 0");
              }),
         count("ERR", 5, 'A', [](const Figures& x) { return x.E(); }, "* 0"),
-        count("DP", 5, 'D', [](const Figures& x) { return x.d.gTeamDoublePlays.value(x.period, x.team); }, "* 0"),
-        count("TP", 5, 'D', [](const Figures& x) { return x.d.gTeamTriplePlays.value(x.period, x.team); }, "* 0"),
+        count("DP", 5, 'D', [](const Figures& x) { return x.d.gTeamDoublePlays.get(x.period, x.team); }, "* 0"),
+        count("TP", 5, 'D', [](const Figures& x) { return x.d.gTeamTriplePlays.get(x.period, x.team); }, "* 0"),
         count("PB", 5, 'A', [](const Figures& x) { return x.B(29); }, "* 0"),
         text("RCS - SBA", 10, 'D', [](const Figures& x) { return pairText(x.B(30), "* 0", x.B(32), "* 0"); }),
         rate("CSP", 6, 'D', [](const Figures& x) { return ratio(x.B(30), x.B(32)); }, "0.000"),
@@ -440,7 +440,7 @@ std::vector<std::string> teamListRow(const LeagueData& d, int list, int team, in
     for (const Column& c : columnsOf(list)) {
         switch (c.kind) {
         case Kind::Place: out.push_back(std::to_string(team) + "."); break;
-        case Kind::Team: out.push_back(" " + d.gTeamName.value(team)); break;
+        case Kind::Team: out.push_back(" " + d.gTeamName.get(team)); break;
         case Kind::Text: out.push_back(c.text(x)); break;
         case Kind::Number: out.push_back(c.text ? c.text(x) : cellOf(c.value(x), c.mask)); break;
         }

@@ -18,7 +18,8 @@
 // A rate whose denominator is 0 (no at-bats, no innings, an empty period)
 // is an empty cell; a team without a home run shows "~" for AB/HR.
 // Two-number cells ("12 - 30"), "~" and the signed hits saved ("+07",
-// " -03") are texts: they get no numeric sort key.
+// " -03") are texts: they get no numeric sort key. A period or team outside
+// the arrays raises run-time error 9.
 #include <string>
 #include <vector>
 

@@ -10,6 +10,8 @@
 
 #include "engines/reports/team_lists.h"
 #include "engines/stats/leaguetotal.h"
+#include "frame/errortrap.h"
+#include "frame/message.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -145,7 +147,13 @@ void sortWithTotal(int list, int column)
                               cells.resize(1);
                           cells[0] = std::to_string(row + 1) + ".";
                       });
-    kit::lvAddRow(f(), control, teamListTotal(gLeague, list, gStatsScope, gReportScope));
+    // a TOTAL that cannot be summed (a period past the arrays) is told as the
+    // fill's errors are, and the list stays without it
+    try {
+        kit::lvAddRow(f(), control, teamListTotal(gLeague, list, gStatsScope, gReportScope));
+    } catch (...) {
+        showMessage(listFillErrorText(currentErrorNumber(), reportOf(list).label), 0);
+    }
     fitHeight(control);
 }
 

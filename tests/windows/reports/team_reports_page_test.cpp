@@ -261,3 +261,32 @@ TEST_F(TeamReportsPage, TabsShowAListWithoutRefilling)
         }
     }
 }
+
+// A run-time error in a fill (a period past the arrays) says which list
+// failed; the list keeps what it had filled, neither sorted nor totalled. A
+// sort then (a title click) cannot sum the TOTAL row: it says so and the list
+// stays without it. A fill for a good period is whole again.
+TEST_F(TeamReportsPage, AFailedFillSaysWhichListAndAddsNoTotal)
+{
+    kit::test::scriptAnswer("OK");
+    gStatsScope = 7;
+    teamReportsListFill(3, 7);
+    kit::test::waitIdle();
+    std::vector<kit::test::RecordedBox> boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error  9 filling listview 32/3");
+    EXPECT_EQ(rows(3), 0);
+    EXPECT_TRUE(kit::lvRedrawOn(P.name(), control(3)));
+
+    kit::test::scriptAnswer("OK");
+    kit::test::sendEvent(P.name(), control(1), kit::EvChange, 3);
+    boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error  9 filling listview 32/1");
+    EXPECT_EQ(rows(1), 24);
+
+    gStatsScope = 1;
+    teamReportsListFill(3, 1);
+    kit::test::waitIdle();
+    expectSortedWithTotalLast(3, 2, false, "refilled");
+}
