@@ -8,6 +8,7 @@
 #include "windows/reports/pennant_race.h"
 #include "windows/reports/playoff_information.h"
 #include "windows/reports/statistical_reports.h"
+#include "windows/reports/team_reports_page.h"
 #include "windows/reports/team_abbreviations.h"
 
 void registerReportsWindows()
@@ -25,6 +26,11 @@ void registerReportsWindows()
     p.playerPeriodListsFill = [] { playerReportsListsFill(gStatsScope, false); };
     p.individualTab = [](int tab) { playerReportsTab(tab); };
     p.individualTeam = [](int team) { playerReportsTeam(team); };
+    // the team reports page in FORM31: added while it loads, its six lists
+    // filled at the load and by the period and league scope
+    registerWindow(teamReportsPageWindow());
+    p.teamPage = [](const std::string& parent, int pager) { FORM32_Display(parent, pager); };
+    p.teamListsFill = [] { teamReportsListsFill(gStatsScope); };
     registerWindow(pennantRaceWindow());
     registerWindow(playoffInformationWindow());
 }

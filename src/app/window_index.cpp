@@ -40,6 +40,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM28", "windows/community/results_archive", "Sim Results Archive"},
         {"FORM3", "windows/reports/performance_graph", "Performance Graph", true},
         {"FORM31", "windows/reports/statistical_reports", "Statistical Reports", true},
+        {"FORM32", "windows/reports/team_reports_page", "the team reports page"},
         {"FORM33", "windows/reports/player_reports_page", "the individual player reports page"},
         {"FORM35", "windows/reports/pennant_race", "Pennant Race", true},
         {"FORM36", "windows/community/join_league", "Join a League"},

@@ -177,6 +177,98 @@ std::pair<AgainstLine, AgainstLine> splitLine(const AgainstLine& all, int firstO
     return firstSmaller ? std::pair{small, large} : std::pair{large, small};
 }
 
+// The season's figures the team reports read that a line leaves to
+// independent draws, drawn within the line (runs, the batted-ball kinds, the
+// running game, home and pinch-hit splits, fielding by position, the low-hit
+// games): a draw of their own, seeded by the line, so everything else the
+// league model draws stays as it was.
+void seasonBattingExtras(LeagueData& d, int t, int s)
+{
+    constexpr int kSeason = 1;
+    const auto get = [&](int k) { return static_cast<int>(d.gBatterStats.get(kSeason, t, s, k)); };
+    const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+    const int ab = get(0), h = get(1), hr = get(6), bb = get(7), so = get(8), sb = get(9), cs = get(10);
+    Draw r(0xBA7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(ab));
+    put(2, (h + bb) * r.in(30, 45) / 100);
+    put(3, h * r.in(30, 45) / 100 + hr);
+    put(4, std::max(0, get(101) - h - 2 * get(5) - 3 * hr));
+    put(12, bb * r.in(0, 15) / 100);
+    const int gdp = ab * r.in(1, 3) / 100;
+    put(16, gdp);
+    put(54, gdp * r.in(5, 9) + r.in(0, 5));
+    const int inPlay = std::max(0, ab - so - h);
+    put(17, inPlay * r.in(40, 55) / 100);
+    put(18, inPlay - get(17));
+    put(19, h * r.in(3, 8) / 100);
+    const int homeAb = ab * r.in(46, 54) / 100;
+    put(38, homeAb);
+    put(39, ab > 0 ? h * homeAb / ab : 0);
+    put(40, hr * r.in(40, 60) / 100);
+    const int phAb = r.in(0, std::max(1, ab / 25));
+    put(52, phAb);
+    put(53, ab > 0 ? h * phAb / ab : 0);
+    put(102, std::min({get(53), hr, r.in(0, 1)}));
+    put(104, r.in(0, hr / 12));
+    put(105, r.in(0, 99) == 0 ? 1 : 0);
+    put(107, sb * r.in(0, 15) / 100);
+    put(108, cs * r.in(0, 20) / 100);
+    // fielding at the batter's position (slot order: C, 1B, 2B, 3B, SS, LF, CF, RF)
+    const int position = s % 8;
+    constexpr int kPutouts[8] = {900, 1200, 300, 120, 230, 280, 360, 290};
+    constexpr int kAssists[8] = {60, 90, 450, 300, 450, 10, 8, 12};
+    for (int k = 55; k <= 70; ++k)
+        put(k, 0);
+    for (int k = 81; k <= 88; ++k)
+        put(k, 0);
+    const int putouts = kPutouts[position] * ab / 550 * r.in(85, 115) / 100;
+    const int assists = kAssists[position] * ab / 550 * r.in(85, 115) / 100;
+    put(55 + 2 * position, putouts);
+    put(56 + 2 * position, assists);
+    put(81 + position, (putouts + assists) * r.in(1, 3) / 100 + r.in(0, 2));
+    const bool catcher = position == 0;
+    const int attempts = catcher ? ab * r.in(60, 120) / 550 : 0;
+    put(29, catcher ? r.in(0, ab / 60 + 1) : 0);
+    put(32, attempts);
+    put(30, attempts * r.in(20, 40) / 100);
+    put(93, catcher ? ab * r.in(550, 650) / 100 : 0);
+}
+
+void seasonPitchingExtras(LeagueData& d, int t, int s)
+{
+    constexpr int kSeason = 1;
+    const auto get = [&](int k) { return static_cast<int>(d.gPitcherStats1.get(kSeason, t, s, k)); };
+    const auto one = [&](int k, int v) { d.gPitcherStats1.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+    const auto two = [&](int k, int v) { d.gPitcherStats2.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+    const int outs = get(0), earned = get(3), walks = get(4), starts = get(28), saves = get(31);
+    Draw r(0x917ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(outs));
+    one(2, earned + earned * r.in(5, 15) / 100 + r.in(0, 2));
+    one(8, r.in(0, outs / 60));
+    one(9, r.in(0, 2));
+    one(10, walks * r.in(0, 12) / 100);
+    one(11, outs * r.in(40, 60) / 100);
+    one(15, outs * r.in(35, 55) / 100);
+    const int stolen = r.in(0, outs / 40);
+    one(12, stolen);
+    one(14, stolen + r.in(0, stolen / 2 + 1));
+    one(13, r.in(0, 3));
+    two(5, get(88));
+    two(6, get(89));
+    two(15, starts > 0 ? 0 : r.in(0, saves / 4 + 1));
+    two(16, starts > 0 ? 0 : r.in(0, 15));
+    two(21, 0);
+    two(22, starts > 0 && r.in(0, 99) < 2 ? 1 : 0);
+    two(23, starts > 0 ? r.in(0, 1) : 0);
+    two(24, starts > 0 ? r.in(0, 2) : 0);
+    two(25, starts > 0 ? r.in(0, 3) : 0);
+    const int doublePlays = outs * r.in(2, 5) / 100;
+    two(29, doublePlays);
+    two(30, doublePlays * r.in(6, 10) + r.in(0, 4));
+    two(31, outs * r.in(40, 55) / 270);
+    two(35, outs * r.in(3, 6) / 100);
+    two(36, outs * r.in(5, 10) / 100);
+    two(37, r.in(0, 3));
+}
+
 // The current season's pitching line of one pitcher, drawn so that the
 // figures agree with each other: innings from the starts (a starter, pool 1
 // or 2) or the relief games, earned runs for an ERA of about 2.5 to 5.5, an
@@ -302,6 +394,7 @@ void seasonPitchingLine(LeagueData& d, Draw& r, int t, int s)
     two(14, right.hits());
     two(20, qualityStarts);
     two(38, inRelief.earned);
+    seasonPitchingExtras(d, t, s);
 }
 
 // The current season's batting line of one batter: an average of .200 to
@@ -367,6 +460,7 @@ void seasonBattingLine(LeagueData& d, Draw& r, int t, int s)
     put(90, leftHits);
     put(91, atBats - leftAtBats);
     put(92, hits - leftHits);
+    seasonBattingExtras(d, t, s);
 }
 
 const char* yesNo(Draw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
@@ -740,6 +834,86 @@ void teamTotalsFromPlayers(LeagueData& d, Draw& r)
     }
 }
 
+// The previous season's team lines (the season's, each team's scaled by a
+// share of its own), and every period's diagnostics, defensive efficiency,
+// double and triple plays, expected record and hits saved, drawn around the
+// team's own games, innings and runs.
+void teamDiagnostics(LeagueData& d, Draw& r)
+{
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const int share = r.in(88, 112);
+        for (int k = 0; k <= kBattingStatBound; ++k)
+            d.gTeamBatting.set(0, t, k, d.gTeamBatting.get(1, t, k) * share / 100);
+        for (int k = 0; k <= kPitching1StatBound; ++k)
+            d.gTeamPitching1.set(0, t, k, d.gTeamPitching1.get(1, t, k) * share / 100);
+        for (int k = 0; k <= kPitching2StatBound; ++k)
+            d.gTeamPitching2.set(0, t, k, d.gTeamPitching2.get(1, t, k) * share / 100);
+        const int won = r.in(55, 99);
+        d.gTeamRecord.set(0, t, 1, won);
+        d.gTeamRecord.set(0, t, 2, 154 - won);
+        d.gTeamRecord.set(0, t, 3, 0);
+        teamRecordSplits(d, r, 0, t);
+        for (int p = 0; p <= 2; ++p) {
+            const int games = d.gTeamRecord.get(p, t, 1) + d.gTeamRecord.get(p, t, 2) + d.gTeamRecord.get(p, t, 3);
+            const auto set = [&](int e, int v) { d.gTeamDiagnostics.set(p, t, e, v); };
+            for (int e = 0; e <= 40; ++e)
+                set(e, 0);
+            if (games > 0) {
+                set(0, r.in(games / 4, games / 2));     // defensive substitutions
+                set(1, r.in(games / 6, games / 3));     // bunts put in play
+                set(2, r.in(games / 8, games / 3));     // hit-and-run attempts
+                set(3, games * r.in(480, 640) / 10);    // starters' strength, summed
+                set(4, games * r.in(250, 320) / 10);    // relievers' strength, summed
+                set(5, r.in(games / 2, games));         // pinch-hit appearances
+                set(6, games * r.in(150, 190) / 10);    // outs recorded by starters
+                set(7, r.in(0, games / 10));            // quick hooks
+                set(8, r.in(0, games / 12));            // slow hooks
+                const int onBase = d.gTeamBatting.get(p, t, 7) + d.gTeamBatting.get(p, t, 1) + d.gTeamBatting.get(p, t, 13);
+                set(9, onBase * r.in(34, 46) / 100);    // runners left on base
+                const int tried = r.in(0, games / 8);
+                set(11, tried);                         // attempted bunt hits
+                set(10, tried * r.in(25, 60) / 100);    // bunt hits
+                // the starters taken out: mostly from the sixth inning on
+                int rest = games;
+                for (int e : {12, 13, 14, 15, 16, 17, 18, 19, 20}) {
+                    const int part = e <= 14 ? r.in(0, rest / 20) : r.in(0, rest / 4);
+                    set(e, part);
+                    rest -= part;
+                }
+                set(21, rest);
+                set(22, r.in(0, 9));                    // injuries, batters
+                set(23, r.in(0, 7));                    // injuries, pitchers
+                set(29, d.gTeamPitching1.get(p, t, 10) * r.in(40, 80) / 100); // intentional walks that worked
+                int saved = 0;
+                for (int e = 31; e <= 39; ++e) {        // hits saved by position, of both signs
+                    set(e, r.in(-6, 8));
+                    saved += d.gTeamDiagnostics.get(p, t, e);
+                }
+                set(30, saved);
+                set(40, r.in(0, 4));                    // ejections
+            }
+            d.gTeamDer.set(p, t, games > 0 ? static_cast<float>(r.in(675, 725)) / 1000.0f : 0.0f);
+            d.gTeamDoublePlays.set(p, t, games > 0 ? games * r.in(70, 110) / 100 : 0);
+            d.gTeamTriplePlays.set(p, t, games > 0 ? r.in(0, 2) : 0);
+            // the expected record of the runs scored and allowed
+            const double scored = d.gTeamBatting.get(p, t, 2), allowed = d.gTeamPitching1.get(p, t, 2);
+            const int expected = scored + allowed > 0
+                                     ? static_cast<int>(games * scored * scored / (scored * scored + allowed * allowed) + 0.5)
+                                     : 0;
+            d.gTeamExpWins.set(p, t, static_cast<int16_t>(expected));
+            d.gTeamExpLosses.set(p, t, static_cast<int16_t>(games - expected));
+        }
+    }
+    // one team of the season saved no hits, one lost three
+    if (d.gNumTeams >= 3) {
+        for (int e = 30; e <= 39; ++e)
+            d.gTeamDiagnostics.set(1, 2, e, 0);
+        for (int e = 31; e <= 39; ++e)
+            d.gTeamDiagnostics.set(1, 3, e, e == 37 ? -3 : 0);
+        d.gTeamDiagnostics.set(1, 3, 30, -3);
+    }
+}
+
 // The players of the data folder the teams take, by pool (each pool's in an
 // order of its own draw): past the players every folder holds when the
 // folder has more, so that those stay the owner's; a pool's players come
@@ -1018,6 +1192,8 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     datagen::writeSeason(d, datagen::makeSeason(season));
     Draw totals(opt.seed ^ 0x7074A15ULL);
     teamTotalsFromPlayers(d, totals);
+    Draw diagnostics(opt.seed ^ 0xD1A6ULL);
+    teamDiagnostics(d, diagnostics);
     // the owner's note: the numbers of players of other teams, "|"-joined
     if (T > 1) {
         const int a = d.gMyTeam % T + 1, b = a % T + 1;

@@ -1,0 +1,270 @@
+// The team reports page FORM32, a page of the statistical reports window
+// FORM31: design, the event dispatch by control, the six lists' fill, their
+// sort with the TOTAL row kept last, and the tab strip. The lists' columns
+// and cells are engines/reports/team_lists.cpp; the row painter and the tab
+// painter are the report pages' own (ui/listview.cpp, report_painters.cpp).
+#include "windows/reports/team_reports_page.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engines/reports/team_lists.h"
+#include "engines/stats/leaguetotal.h"
+#include "frame/errortrap.h"
+#include "frame/message.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/ownerdraw.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/propertykey.h"
+#include "server/leagueloader.h"
+#include "ui/listview.h"
+#include "windows/reports/report_painters.h"
+#include "windows/reports/statistical_reports.h"
+
+namespace {
+
+using C = TeamReportsControl;
+using K = kit::ControlKind;
+constexpr auto& W = kTeamReports;
+
+constexpr double kWidth = 125, kHeight = 37;
+// fonts of the page's controls
+constexpr int kFontFirstList = 321, kFontLists = 322, kFontTabs = 323;
+
+// the six captions, blanks around each kept
+constexpr const char* kTabCaptions = " Offense - A | Offense - B | Pitching - A | Pitching - B | Defense | Diagnostics";
+
+constexpr C kLists[kTeamListCount] = {C::OffenseA, C::OffenseB, C::PitchingA,
+                                      C::PitchingB, C::Defense, C::Diagnostics};
+constexpr int kFirstHeaderSlot = 130;
+constexpr int kFirstSortColumn = 2;
+
+std::string f() { return W.name(); }
+
+// List 1 to 6 of a control; 0 for any other.
+int listOf(int control)
+{
+    for (int n = 1; n <= kTeamListCount; ++n)
+        if (W.id(kLists[n - 1]) == control)
+            return n;
+    return 0;
+}
+
+int controlOf(int list) { return W.id(kLists[list - 1]); }
+
+// The report list core's view of list n: its columns, header slot and fill
+// errors ("32/n"); the keys, the height and the sorts are the page's own.
+ReportList reportOf(int list)
+{
+    ReportList r;
+    r.slot = kFirstHeaderSlot + list - 1;
+    r.columns = teamListColumns(list);
+    r.label = "32/" + std::to_string(list);
+    r.keys = false;
+    r.fitHeight = false;
+    r.columnSort = false;
+    return r;
+}
+
+// ---- design ---------------------------------------------------------------------------------
+
+void listControl(int list)
+{
+    kit::allowLoadingEvents(true);
+    const C c = kLists[list - 1];
+    W.create(c, K::ListView, "Filled in EZ_Loading", 0.125, 2.8125, 124.625, kHeight - 3.0625, list, "-OTV");
+    W.setFont(c, list == 1 ? kFontFirstList : kFontLists);
+    teamReportsListFill(list, -1);
+}
+
+void design()
+{
+    kit::defineFont(kFontFirstList, "Segoe UI Semibold", 10, "M+V");
+    kit::defineFont(kFontLists, "Arial", 10, "L+V");
+    kit::defineFont(kFontTabs, "Verdana", 10, "L+V");
+    W.setColors(C::Form, 533, 530);
+    for (int n = 1; n <= kTeamListCount; ++n)
+        listControl(n);
+    W.create(C::Tabs, K::TabStrip, kTabCaptions, 0, 0.0625, kWidth, 1.75, 0, "OT");
+    W.call(kit::setOwnerDrawn, C::Tabs, true);
+    W.setColors(C::Tabs, 32, 36);
+    W.setFont(C::Tabs, kFontTabs);
+    W.displayLayer(1);
+}
+
+// ---- the lists -------------------------------------------------------------------------------
+
+// The numeric cells of the team rows get their keys, column run by column
+// run (the texts of two numbers and signed values stay texts).
+void keyNumericCells(int list, int lastRow)
+{
+    const int columns = teamListColumnCount(list);
+    for (int c = kFirstSortColumn; c < columns;) {
+        if (!teamListKeyed(list, c)) {
+            ++c;
+            continue;
+        }
+        int end = c;
+        while (end + 1 < columns && teamListKeyed(list, end + 1))
+            ++end;
+        listViewNumericSortKeys(f(), controlOf(list), 0, lastRow, c, end, 1);
+        c = end + 1;
+    }
+}
+
+// A list fitted to its rows ends at the page's bottom edge at most (it scrolls the rest).
+void fitHeight(int control)
+{
+    listViewFitHeight(f(), control, true);
+    const kit::Place page = kit::formPlaceOf(f());
+    const kit::Place p = kit::controlPlaceOf(f(), control);
+    constexpr double kMargin = 0.25;
+    if (page.height > 0 && p.row + p.height > page.height - kMargin)
+        kit::controlPlace(f(), control, p.column, p.row, p.width, std::max(1.0, page.height - kMargin - p.row));
+}
+
+// The sort of a click on column `column` (the fill's posted 2 alike): the
+// TOTAL row (every row past the scope's teams) out, the team rows sorted as
+// the column says ("#" sorts nothing), numbered 1, 2, ... and the TOTAL row
+// written again as the last row.
+void sortWithTotal(int list, int column)
+{
+    const int control = controlOf(list);
+    const int k = teamListRange(gLeague.gNumTeams, gReportScope).count();
+    for (int r = kit::lvRowCount(f(), control) - 1; r >= k; --r)
+        kit::lvDeleteRow(f(), control, r);
+    const TeamListSort sort = teamListSort(list, column);
+    if (sort.by >= 0)
+        kit::lvSort(f(), control, sort.by, sort.descending);
+    kit::lvForEachRow(f(), control, 0, kit::lvRowCount(f(), control) - 1,
+                      [](int row, std::vector<std::string>& cells) {
+                          if (cells.empty())
+                              cells.resize(1);
+                          cells[0] = std::to_string(row + 1) + ".";
+                      });
+    // a TOTAL that cannot be summed (a period past the arrays) is told as the
+    // fill's errors are, and the list stays without it
+    try {
+        kit::lvAddRow(f(), control, teamListTotal(gLeague, list, gStatsScope, gReportScope));
+    } catch (...) {
+        showMessage(listFillErrorText(currentErrorNumber(), reportOf(list).label), 0);
+    }
+    fitHeight(control);
+}
+
+void listEvents(int list, int cmsg, int cval)
+{
+    const int control = controlOf(list);
+    const ReportList report = reportOf(list);
+    switch (cmsg) {
+    case kit::EvShown:
+        kit::lvSetOwnerDraw(f(), control, true);
+        reportListEvents(f(), control, report, cmsg, cval);
+        // the hidden sort values
+        for (int c = 0; c < teamListColumnCount(list); ++c)
+            if (kit::parseListColumns(report.columns)[static_cast<size_t>(c)].width == 0)
+                kit::lvSetColumnWidth(f(), control, c, 0);
+        break;
+    case kit::EvChange:
+        if (cval >= 0 && cval < teamListColumnCount(list))
+            sortWithTotal(list, cval);
+        break;
+    case kit::EvPosted:
+        // the fill's sort: the list scrolled to its TOTAL row, then to the owner's
+        if (cval >= 0 && cval < teamListColumnCount(list)) {
+            sortWithTotal(list, cval);
+            kit::lvEnsureVisible(f(), control, kit::lvRowCount(f(), control) - 1);
+            if (const int mine = kit::lvSelectedRow(f(), control); mine >= 0)
+                kit::lvEnsureVisible(f(), control, mine);
+        }
+        break;
+    default: reportListEvents(f(), control, report, cmsg, cval); break;
+    }
+}
+
+// ---- the tabs and the page's own events -------------------------------------------------------
+
+void Form32_Tabs_Events(int cmsg, int cval)
+{
+    if (cmsg == kit::EvChange && cval >= 0 && cval < kTeamListCount)
+        W.displayLayer(cval + 1);
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    if (const int list = cid != 0 ? listOf(cid) : 0) {
+        listEvents(list, cmsg, cval);
+        return;
+    }
+    switch (static_cast<C>(cid)) {
+    case C::Form:
+        if (cmsg == kit::EvCloseRequest)
+            cancel = 1;
+        else if (cmsg == kit::EvClose)
+            for (int font : {kFontFirstList, kFontLists, kFontTabs})
+                kit::freeFont(font);
+        break;
+    case C::Tabs:
+        if (cmsg == kit::EvOwnerDraw)
+            Form33_Tabs_Draw(kit::controlFont(f(), cid), kTabCaptions, 0);
+        else if (cmsg == kit::EvEraseBackground)
+            Form33_Tabs_EraseBackground(cancel);
+        else
+            Form32_Tabs_Events(cmsg, cval);
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void FORM32_Display(const std::string& parent, int pager)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(W.name(), "", 0, 0, kWidth, kHeight, "K", parent);
+    kit::pagerHost(parent, pager, W.name());
+}
+
+void teamReportsListFill(int list, int argument)
+{
+    if (list < 1 || list > kTeamListCount || argument < 0 || !kit::controlExists(f(), controlOf(list)))
+        return;
+    const int control = controlOf(list);
+    const bool filled = fillReportList(f(), control, reportOf(list), argument, [list, control] {
+        const TeamRange range = teamListRange(gLeague.gNumTeams, gReportScope);
+        const int period = gStatsScope;
+        kit::lvReserve(f(), control, range.count() + 1);
+        for (int t = range.first; t <= range.last; ++t) {
+            const int row = kit::lvAddRow(f(), control, teamListRow(gLeague, list, t, period));
+            if (t == gLeague.gMyTeam && row >= 0)
+                kit::lvSelectRow(f(), control, row);
+        }
+    });
+    keyNumericCells(list, kit::lvRowCount(f(), control) - 1);
+    fitHeight(control);
+    // a failed fill stays as it is: neither sorted nor totalled
+    if (filled)
+        W.post(kLists[list - 1], kit::EvPosted, kFirstSortColumn);
+}
+
+void teamReportsListsFill(int argument)
+{
+    for (int n = 1; n <= kTeamListCount; ++n)
+        teamReportsListFill(n, argument);
+}
+
+WindowRoute teamReportsPageWindow()
+{
+    return {W.name(), design, events, [](const std::string&) {
+                // the page stands in FORM31: the window opened on the team page
+                if (!kit::formExists(kStatisticalReports.name()))
+                    FORM31_Display("");
+                kStatisticalReports.post(StatisticalReportsControl::Category, kit::EvPosted,
+                                         static_cast<int>(ReportPage::Team));
+            }};
+}

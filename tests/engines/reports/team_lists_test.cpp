@@ -1,0 +1,264 @@
+// The team statistics lists' cells over a generated league of 24 teams: the
+// league scopes and their TOTAL rows, the columns a TOTAL row fills, the
+// rates of the sums, "~" under AB/HR, OPS of the unrounded averages, the
+// innings' outs, the signed hits saved and their sort values, the sorts a
+// title click makes, and empty cells where a rate has nothing to divide by.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engines/reports/team_lists.h"
+#include "engines/stats/leaguetotal.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+#include "support/league_models.h"
+
+namespace {
+
+constexpr int kSeason = 1;
+
+LeagueData league()
+{
+    LeagueModelOptions o;
+    o.teams = 24;
+    o.myTeam = 5;
+    return hlxtest::generatedLeague(o);
+}
+
+std::string trimmed(const std::string& s) { return trimBlanks(s); }
+
+// The columns of a row that hold something.
+std::set<int> filled(const std::vector<std::string>& cells)
+{
+    std::set<int> out;
+    for (size_t c = 0; c < cells.size(); ++c)
+        if (!cells[c].empty())
+            out.insert(static_cast<int>(c));
+    return out;
+}
+
+} // namespace
+
+// Scope 2 lists teams 1 to 12, scope 3 teams 13 to 24; the TOTAL rates are
+// the rates of that half's sums (batting average and ERA by hand).
+TEST(TeamLists, ScopeHalvesAndTheirTotals)
+{
+    const LeagueData d = league();
+    struct Case {
+        int scope, first, last;
+    };
+    for (const Case c : {Case{1, 1, 24}, Case{2, 1, 12}, Case{3, 13, 24}}) {
+        const TeamRange r = teamListRange(d.gNumTeams, c.scope);
+        EXPECT_EQ(r.first, c.first);
+        EXPECT_EQ(r.last, c.last);
+        double hits = 0, atBats = 0, earned = 0, outs = 0;
+        for (int t = c.first; t <= c.last; ++t) {
+            hits += d.gTeamBatting.get(kSeason, t, 1);
+            atBats += d.gTeamBatting.get(kSeason, t, 0);
+            earned += d.gTeamPitching1.get(kSeason, t, 3);
+            outs += d.gTeamPitching1.get(kSeason, t, 0);
+        }
+        EXPECT_EQ(atBats, leagueStatTotalOf(d, 1, 0, "", kSeason, c.scope));
+        EXPECT_EQ(teamListTotal(d, 1, kSeason, c.scope)[2], maskText(hits / atBats, ".000")) << c.scope;
+        EXPECT_EQ(teamListTotal(d, 3, kSeason, c.scope)[2], maskText(9 * earned / (outs / 3), "* .00")) << c.scope;
+    }
+    // the halves' totals differ from each other
+    EXPECT_NE(teamListTotal(d, 1, kSeason, 2)[8], teamListTotal(d, 1, kSeason, 3)[8]);
+}
+
+// The TOTAL row: " TOTAL" in the first list (its second TEAM column empty),
+// " TOTALS" in both TEAM columns of the others, and only the rates.
+TEST(TeamLists, TotalRowLabelsAndTheColumnsItFills)
+{
+    const LeagueData d = league();
+    struct Case {
+        int list;
+        std::set<int> rates;
+        const char* label;
+        bool lastLabel;
+    };
+    const Case cases[] = {
+        {1, {2, 3, 4, 5, 6, 7, 8, 9, 10}, " TOTAL", false},
+        {2, {4, 10, 15, 19, 20, 21, 22, 23, 24}, " TOTALS", true},
+        {3, {2, 3, 4, 5, 6, 7, 8, 9, 29}, " TOTALS", true},
+        {4, {2, 3, 4, 5, 9, 11, 17, 18, 19, 20, 21, 22}, " TOTALS", true},
+        {5, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 25, 26}, " TOTALS", true},
+        {6, {12, 13, 14, 15, 18, 27}, " TOTALS", true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> total = teamListTotal(d, c.list, kSeason, 1);
+        ASSERT_EQ(static_cast<int>(total.size()), teamListColumnCount(c.list));
+        const int lastTeam = c.list == 5 ? 27 : teamListColumnCount(c.list) - 1;
+        std::set<int> expected = c.rates;
+        expected.insert(1);
+        if (c.lastLabel)
+            expected.insert(lastTeam);
+        EXPECT_EQ(filled(total), expected) << "list " << c.list;
+        EXPECT_EQ(total[1], c.label);
+        EXPECT_EQ(total[static_cast<size_t>(lastTeam)], c.lastLabel ? c.label : "");
+        // a team row fills every column
+        const std::vector<std::string> row = teamListRow(d, c.list, 4, kSeason);
+        EXPECT_EQ(row[0], "4.");
+        EXPECT_EQ(row[1], " " + d.gTeamName.get(4));
+        EXPECT_EQ(row[static_cast<size_t>(lastTeam)], row[1]);
+    }
+    EXPECT_EQ(teamListColumnCount(1), 27);
+    EXPECT_EQ(teamListColumnCount(2), 28);
+    EXPECT_EQ(teamListColumnCount(3), 31);
+    EXPECT_EQ(teamListColumnCount(4), 24);
+    EXPECT_EQ(teamListColumnCount(5), 31);
+    EXPECT_EQ(teamListColumnCount(6), 29);
+    EXPECT_EQ(teamListColumns(4), "#{4}{L}|TEAM{25}{L}|WHIP{6}{R}|EMPTY{9}{R}|ON BASE{9}{R}|SCR POS{9}{R}|BK{5}{R}|"
+                                  "PK{5}{R}|SB - SBA{9}{R}|SBA{6}{R}|GDP - Opp{10}{R}|GdpA{6}{R}|PG{4}{R}|0H{4}{R}|"
+                                  "1H{4}{R}|2H{4}{R}|3H{4}{R}|RSUP{6}{R}|BB/G{6}{R}|SO/G{6}{R}|K/W{6}{R}|QSA{5}{R}|"
+                                  "SVA{5}{R}|TEAM{25}{L}");
+}
+
+// One team's batting set by hand: "~" under AB/HR without a home run (the
+// TOTAL keeps the ratio), OPS of the unrounded averages, GdpA a percentage,
+// SBA and CP fractions.
+TEST(TeamLists, OffenseCells)
+{
+    LeagueData d = league();
+    const int t = 9;
+    for (int k = 0; k <= kBattingStatBound; ++k)
+        d.gTeamBatting.set(kSeason, t, k, 0);
+    const auto bat = [&](int k, int v) { d.gTeamBatting.set(kSeason, t, k, v); };
+    bat(0, 10000);  // at-bats
+    bat(1, 3334);   // hits: OBA .3334
+    bat(101, 4004); // total bases: SLA .4004
+    bat(9, 30);     // stolen bases
+    bat(10, 10);    // caught stealing
+    bat(16, 20);    // grounded into double plays
+    bat(54, 160);   // of 160 chances
+    bat(8, 1000);   // strikeouts
+    const std::vector<std::string> a = teamListRow(d, 1, t, kSeason), b = teamListRow(d, 2, t, kSeason);
+    EXPECT_EQ(a[8], ".333");
+    EXPECT_EQ(a[9], ".400");
+    EXPECT_EQ(a[10], ".734") << "OPS of the unrounded averages, not .333 + .400";
+    EXPECT_EQ(b[24], "~");
+    EXPECT_EQ(trimmed(b[15]), "12.5") << "GdpA in percent";
+    EXPECT_EQ(trimmed(b[4]), ".750") << "SBA a fraction";
+    EXPECT_EQ(trimmed(b[22]), ".90") << "CP a fraction";
+    EXPECT_EQ(b[25], "000.0") << "PwSp without home runs";
+    bat(6, 40);
+    EXPECT_EQ(teamListRow(d, 2, t, kSeason)[24], "250.0");
+    // the TOTALS AB/HR is the ratio of the sums, with its own mask
+    double ab = 0, hr = 0;
+    for (int u = 1; u <= 24; ++u) {
+        ab += d.gTeamBatting.get(kSeason, u, 0);
+        hr += d.gTeamBatting.get(kSeason, u, 6);
+    }
+    EXPECT_EQ(teamListTotal(d, 2, kSeason, 1)[24], maskText(ab / hr, "* .0"));
+}
+
+// Innings: 0, 1 and 2 outs past whole innings read .0, .1 and .2, in the
+// inning cell and in list 110's IP column.
+TEST(TeamLists, InningsShowTheOutsPastWholeInnings)
+{
+    struct Case {
+        int outs;
+        const char* text;
+    };
+    LeagueData d = league();
+    for (const Case c : {Case{699, "233.0"}, Case{700, "233.1"}, Case{701, "233.2"}, Case{4374, "1458.0"},
+                         Case{4375, "1458.1"}, Case{2, ".2"}}) {
+        EXPECT_EQ(trimmed(inningsOfOuts(c.outs)), c.text) << c.outs;
+        d.gTeamPitching1.set(kSeason, 3, 0, c.outs);
+        EXPECT_EQ(trimmed(teamListRow(d, 3, 3, kSeason)[10]), c.text) << c.outs;
+    }
+}
+
+// Hits saved: 0 "+00", 7 "+07", -3 the negative mask, whose sort value 97
+// lies below every positive team's; a click on HSV, (INF) or (OF) sorts
+// descending by the hidden value.
+TEST(TeamLists, HitsSavedAndTheirSortValues)
+{
+    LeagueData d = league();
+    struct Case {
+        int saved;
+        const char* text;
+        const char* sortValue;
+    };
+    for (const Case c : {Case{0, "+00", "100"}, Case{7, "+07", "107"}, Case{-3, " -03", "097"}, Case{12, "+12", "112"}}) {
+        EXPECT_EQ(hitsSavedText(c.saved), c.text);
+        d.gTeamDiagnostics.set(kSeason, 6, 30, c.saved);
+        const std::vector<std::string> row = teamListRow(d, 5, 6, kSeason);
+        EXPECT_EQ(row[13], c.text);
+        EXPECT_EQ(trimmed(row[28]), c.sortValue);
+    }
+    for (int column : {13, 14, 15}) {
+        const TeamListSort s = teamListSort(5, column);
+        EXPECT_EQ(s.by, column + 15);
+        EXPECT_TRUE(s.descending);
+        EXPECT_FALSE(teamListKeyed(5, column));
+        EXPECT_TRUE(teamListKeyed(5, column + 15));
+    }
+    // ERR is the error sum E that TFA uses
+    LeagueData e = league();
+    int errors = e.gTeamPitching2.get(kSeason, 2, 37), made = e.gTeamPitching2.get(kSeason, 2, 35) +
+                                                             e.gTeamPitching2.get(kSeason, 2, 36);
+    for (int k = 81; k <= 88; ++k)
+        errors += e.gTeamBatting.get(kSeason, 2, k);
+    for (int k = 55; k <= 70; ++k)
+        made += e.gTeamBatting.get(kSeason, 2, k);
+    const std::vector<std::string> row = teamListRow(e, 5, 2, kSeason);
+    EXPECT_EQ(trimmed(row[20]), std::to_string(errors));
+    EXPECT_EQ(row[3], maskText(static_cast<double>(made) / (made + errors), "0.000"));
+}
+
+// What a click on a title sorts: "#" nothing, rates where less is better
+// lowest first, counts highest first, the team names A to Z but in the
+// diagnostics list; the two-number texts are sorted as texts (no key).
+TEST(TeamLists, TitleClickSorts)
+{
+    struct Case {
+        int list, column;
+        int by;
+        bool descending;
+    };
+    const Case cases[] = {
+        {1, 0, -1, false}, {1, 1, 1, false},  {1, 2, 2, true},   {1, 26, 26, false}, {3, 2, 2, false},
+        {3, 5, 5, false},  {3, 10, 10, true}, {3, 12, 12, true}, {3, 18, 18, true},  {3, 20, 20, true},
+        {4, 2, 2, false},  {4, 8, 8, false},  {4, 10, 10, true}, {5, 19, 19, true},  {5, 24, 24, true},
+        {5, 28, -1, false}, {6, 1, 1, true},  {6, 28, 28, true}, {6, 14, 14, false}, {2, 24, 24, false},
+    };
+    for (const Case& c : cases) {
+        const TeamListSort s = teamListSort(c.list, c.column);
+        EXPECT_EQ(s.by, c.by) << c.list << "/" << c.column;
+        if (c.by >= 0) {
+            EXPECT_EQ(s.descending, c.descending) << c.list << "/" << c.column;
+        }
+    }
+    for (const auto& [list, column] : {std::pair{4, 8}, {4, 10}, {5, 19}, {5, 24}, {1, 0}, {1, 1}})
+        EXPECT_FALSE(teamListKeyed(list, column)) << list << "/" << column;
+    EXPECT_TRUE(teamListKeyed(2, 24)) << "AB/HR keys its numbers; \"~\" is no number";
+}
+
+// A period without games (a team out of the playoffs) leaves every rate
+// empty instead of dividing by zero; the counts read 0.
+TEST(TeamLists, NothingToDivideByIsAnEmptyCell)
+{
+    LeagueData d = league();
+    const int t = 11;
+    for (int k = 0; k <= kBattingStatBound; ++k)
+        d.gTeamBatting.set(2, t, k, 0);
+    for (int k = 0; k <= kPitching1StatBound; ++k)
+        d.gTeamPitching1.set(2, t, k, 0);
+    for (int k = 0; k <= kPitching2StatBound; ++k)
+        d.gTeamPitching2.set(2, t, k, 0);
+    for (int k = 0; k <= 50; ++k)
+        d.gTeamRecord.set(2, t, k, 0);
+    for (int k = 0; k <= 40; ++k)
+        d.gTeamDiagnostics.set(2, t, k, 0);
+    EXPECT_EQ(teamListRow(d, 1, t, 2)[2], "");
+    EXPECT_EQ(teamListRow(d, 1, t, 2)[10], "");
+    EXPECT_EQ(trimmed(teamListRow(d, 1, t, 2)[11]), "0");
+    EXPECT_EQ(teamListRow(d, 3, t, 2)[2], "");
+    EXPECT_EQ(teamListRow(d, 4, t, 2)[2], "");
+    EXPECT_EQ(teamListRow(d, 5, t, 2)[3], "");
+    EXPECT_EQ(teamListRow(d, 6, t, 2)[12], "");
+    EXPECT_EQ(teamListRow(d, 2, t, 2)[24], "~");
+}
