@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <set>
 #include <array>
 #include <string>
 #include <utility>
@@ -817,19 +818,19 @@ void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
     }
 }
 
-
 // What the franchise lists of the reports show, on its own draw so the rest
 // of the league stays as drawn: histories of ten fields (longevity, playoff
 // years, pennants, championships, division titles, wild cards, CWS, .600
 // seasons, retired numbers, the medal mark) with one franchise or more
-// marked; franchise class levels 1 to 10 and one of 2.5, the other owners'
-// levels 1 to 10; a small club (the first that is not the owner's) with a
+// marked, and all-time records of those years that hold the playoffs';
+// franchise class levels 1 to 10 and one of 2.5, the other owners' levels
+// 1 to 10; a small club (the first that is not the owner's) with a
 // payroll below 1,000 units, an attendance below a million and two players
 // of one name; the owner's roster with a traded, a waived, an unsigned and a
 // released player.
-void drawFranchiseLists(LeagueData& d, uint64_t seed)
+void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
 {
-    Draw r(seed ^ 0xF4A2C15ULL);
+    Draw r(opt.seed ^ 0xF4A2C15ULL);
     const int T = std::min(d.gNumTeams, kMaxTeams);
     if (T < 2)
         return;
@@ -843,6 +844,13 @@ void drawFranchiseLists(LeagueData& d, uint64_t seed)
         for (int f : fields)
             history += (history.empty() ? "" : ",") + std::to_string(f);
         d.gFranchiseHistory.set(t, history);
+        // the all-time record of its years, the playoffs part of it
+        const int games = years * 154, wins = games * r.in(420, 580) / 1000;
+        const int playoffWins = r.in(0, 2 * fields[1] + 1), playoffLosses = r.in(0, 2 * fields[1] + 1);
+        d.gFranchiseWins.set(t, wins + playoffWins);
+        d.gFranchiseLosses.set(t, games - wins + playoffLosses);
+        d.gFranchisePlayoffWins.set(t, playoffWins);
+        d.gFranchisePlayoffLosses.set(t, playoffLosses);
         std::vector<std::string> profile = splitText(d.gFranchiseProfile.get(t), ',');
         profile.resize(std::max<size_t>(profile.size(), 6));
         profile[1] = t == T ? std::string("2.5") : std::to_string((t * 7) % 10 + 1);
@@ -859,11 +867,30 @@ void drawFranchiseLists(LeagueData& d, uint64_t seed)
     for (int s = 0; s <= d.prLimit; ++s)
         d.gPitcherSalary.set(small, s, static_cast<float>(r.in(0, 20)));
     d.gTeamAttendance.set(small, r.in(600000, 990000));
-    for (int s = 1; s < d.brLimit; ++s)
-        if (d.gBatterName.get(small, s) != kOpenSlotName && d.gBatterName.get(small, s + 1) != kOpenSlotName) {
-            d.gBatterName.set(small, s + 1, d.gBatterName.get(small, s));
-            break;
-        }
+    // the next batter slot of the small club becomes a player of the data
+    // folder of the same name as the one before it, one no team has yet
+    std::set<int32_t> taken;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            taken.insert(d.gBatterNumber.get(t, s));
+        for (int s = 0; s <= d.prLimit; ++s)
+            taken.insert(d.gPitcherNumber.get(t, s));
+    }
+    const auto& players = datagen::indexedPlayers(opt.folder.size, opt.folder.seed);
+    bool twins = false;
+    for (int s = 0; s < d.brLimit && !twins; ++s) {
+        const std::string name = d.gBatterName.get(small, s);
+        if (name == kOpenSlotName || d.gBatterName.get(small, s + 1) == kOpenSlotName)
+            continue;
+        for (const datagen::IndexedPlayer& p : players)
+            if (p.first + " " + p.last == name && !taken.count(p.simId) && p.simId > datagen::kSharedPlayers &&
+                p.pools[0] >= 6 && !p.seasonIds.empty()) {
+                becomeFolderPlayer(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, small, s + 1, p, r);
+                d.gBatterPool.set(small, s + 1, p.pools[0]);
+                twins = true;
+                break;
+            }
+    }
     // the owner's inactive batters: traded, waived, unsigned, released (no terms)
     const int me = d.gMyTeam, B = d.brLimit;
     if (me < 1 || me > T || B < 6)
@@ -1072,7 +1099,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
 
     // the drawn names, numbers, ids and eras give way to players of the data folder
     placeFolderPlayers(d, opt);
-    drawFranchiseLists(d, opt.seed);
+    drawFranchiseLists(d, opt);
 
     // the schedule and the standings from the season's games (today is the next day to play)
     datagen::SeasonOptions season;
