@@ -246,6 +246,18 @@ TEST_F(FranchisePages, TheLinkOfTheSecondOfTwoNamesakesOpensHim)
         ASSERT_TRUE(kit::test::pointerPress(f, id, left + x, cy) && kit::test::pointerRelease(f, id, left + x, cy));
         kit::test::waitIdle();
     };
+    // the colour of the link frame's top edge in row r
+    auto linkTopEdge = [&](int r) {
+        kit::lvEnsureVisible(f, id, r);
+        kit::test::waitIdle();
+        int cx = 0, cy = 0;
+        EXPECT_TRUE(kit::test::itemPlace(f, id, r, cx, cy));
+        // the centre of a cell lies (size - 1) / 2 past its start
+        const int w = kit::lvColumnWidth(f, id, 0), h = kit::lvRowHeight(f, id);
+        const int x = cx - (w - 1) / 2 + (w - 16) / 2 + 8;
+        const int top = cy - (h - 1) / 2 + (h - 16) / 2;
+        return kit::lvPixel(f, id, x, top);
+    };
     // a click beside the link column opens nothing
     click(namesakes[0], kit::lvColumnWidth(f, id, 0) + 10);
     EXPECT_TRUE(opened_.empty());
@@ -255,6 +267,10 @@ TEST_F(FranchisePages, TheLinkOfTheSecondOfTwoNamesakesOpensHim)
         const int slot = kit::lvCell(f, id, r, 12) == "111" ? 2 : 6;
         expected.push_back("|" + workbenchPlayerKey(1, kMine, 1, slot));
         EXPECT_EQ(kit::lvSelectedRow(f, id), r);
+        // the link of the selected row opened last is framed pressed, the other raised
+        EXPECT_EQ(linkTopEdge(r), kit::rgb(64, 64, 64)) << r;
+        const int other = r == namesakes[0] ? namesakes[1] : namesakes[0];
+        EXPECT_EQ(linkTopEdge(other), kit::rgb(255, 255, 255)) << other;
     }
     EXPECT_EQ(opened_, expected);
     EXPECT_NE(expected[0], expected[1]);

@@ -824,10 +824,10 @@ void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
 // seasons, retired numbers, the medal mark) with one franchise or more
 // marked, and all-time records of those years that hold the playoffs';
 // franchise class levels 1 to 10 and one of 2.5, the other owners' levels
-// 1 to 10; a small club (the first that is not the owner's) with a
-// payroll below 1,000 units, an attendance below a million and two players
-// of one name; the owner's roster with a traded, a waived, an unsigned and a
-// released player.
+// 1 to 10; a small club (the first that is not the owner's) with an
+// attendance below a million and two players of one name (every club's
+// payroll is below 1,000 units once the finances are drawn); the owner's
+// roster with a traded, a waived, an unsigned and a released player.
 void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
 {
     Draw r(opt.seed ^ 0xF4A2C15ULL);
@@ -862,10 +862,6 @@ void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
         d.gFranchiseProfile.set(t, joined);
     }
     const int small = d.gMyTeam == 1 ? 2 : 1;
-    for (int s = 0; s <= d.brLimit; ++s)
-        d.gBatterSalary.set(small, s, static_cast<float>(r.in(0, 25)));
-    for (int s = 0; s <= d.prLimit; ++s)
-        d.gPitcherSalary.set(small, s, static_cast<float>(r.in(0, 20)));
     d.gTeamAttendance.set(small, r.in(600000, 990000));
     // the next batter slot of the small club becomes a player of the data
     // folder of the same name as the one before it, one no team has yet
