@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 #include "engines/reports/schedule.h"
@@ -40,6 +41,7 @@
 #include "windows/portal/loading_popup.h"
 #include "windows/portal/main_window_controls.h"
 #include "windows/printables/printable_reports.h"
+#include "windows/reports/franchise_pages.h"
 #include "windows/reports/reports_pages.h"
 
 int gScheduleMonth = 1;
@@ -64,6 +66,7 @@ constexpr double kWidth = 158, kHeight = 47;
 // fonts of the controls as designed
 constexpr int kFontSelector = 311, kFontButton8 = 312, kFontButton9 = 313, kFontSemibold8 = 314,
               kFontSemibold10 = 315, kFontTitle = 316, kFontSimReports = 317, kFontCategory = 318;
+constexpr int kFontPageList = 319; // "Arial" 10 of the pages' lists
 constexpr int kFontSmall = 9; // the kit's font 9 of the period and league selectors
 constexpr int kFontStatus = 50;
 // the fonts the pages draw with, defined while loading and freed at the close
@@ -208,6 +211,17 @@ void design()
     // page 10: the game state of the records by inning
     selector(C::GameState, kGameStateItems, 19.75, 8.3125, 14.75, 10, kFontSelector);
     inningsPageDesign();
+    // pages 11 to 13: the financial disclosure, the player contracts and the franchise achievements
+    kit::defineFont(kFontPageList, "Arial", 10, "L+V");
+    for (const auto& [c, layer, fill] : {std::tuple{C::DisclosureList, 11, &Form31_DisclosureList_Fill},
+                                         std::tuple{C::ContractList, 12, &Form31_ContractsList_Fill},
+                                         std::tuple{C::AchievementList, 13, &Form31_AchievementList_Fill}}) {
+        kit::allowLoadingEvents(true);
+        control(c, K::ListView, "Assigned in EZ_Loading ...", 19.75, 8.375, 138.25, 37.125, layer, "-OTV");
+        W.setColors(c, 0, 15);
+        W.setFont(c, kFontPageList);
+        fill(-1);
+    }
 
     // layer 0: the left column, the title, the banner and the sidebar
     control(C::Sidebar, K::Canvas, "", 0.125, 0.0625, 19.625, 45.5, 0);
@@ -361,6 +375,9 @@ void loaded()
     Form31_InningList_Fill(gInningState);
     if (p.pageListsFill)
         p.pageListsFill();
+    Form31_ContractsList_Fill(gLeague.gMyTeam);
+    Form31_AchievementList_Fill(gLeague.gMyTeam);
+    Form31_DisclosureList_Fill(gLeague.gMyTeam);
     if (p.teamListsFill)
         p.teamListsFill();
     const bool votingShown = kit::formExists(kAwardVoting.name()) && kit::formVisible(kAwardVoting.name());
@@ -523,6 +540,9 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::NewsList: Form31_NewsList_Events(cmsg, cval); break;
     case C::MatchupList: Form31_MatchupList_Events(cmsg, cval); break;
     case C::InningList: Form31_InningList_Events(cmsg, cval); break;
+    case C::DisclosureList: Form31_DisclosureList_Events(cmsg, cval); break;
+    case C::ContractList: Form31_ContractsList_Events(cmsg, cval); break;
+    case C::AchievementList: Form31_AchievementList_Events(cmsg, cval); break;
     case C::Form: windowEvents(cmsg, cancel); break;
     default: break;
     }

@@ -1,10 +1,12 @@
 #include "league_model.h"
 #include "finances.h"
 #include "season_model.h"
+#include "platform/strings.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <set>
 #include <array>
 #include <string>
 #include <utility>
@@ -990,6 +992,94 @@ void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
     }
 }
 
+// What the franchise lists of the reports show, on its own draw so the rest
+// of the league stays as drawn: histories of ten fields (longevity, playoff
+// years, pennants, championships, division titles, wild cards, CWS, .600
+// seasons, retired numbers, the medal mark) with one franchise or more
+// marked, and all-time records of those years that hold the playoffs';
+// franchise class levels 1 to 10 and one of 2.5, the other owners' levels
+// 1 to 10; a small club (the first that is not the owner's) with an
+// attendance below a million and two players of one name (every club's
+// payroll is below 1,000 units once the finances are drawn); the owner's
+// roster with a traded, a waived, an unsigned and a released player.
+void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
+{
+    Draw r(opt.seed ^ 0xF4A2C15ULL);
+    const int T = std::min(d.gNumTeams, kMaxTeams);
+    if (T < 2)
+        return;
+    const int marked = r.in(1, T);
+    for (int t = 1; t <= T; ++t) {
+        const int years = r.in(3, 60);
+        const int pennants = r.in(0, years / 6), titles = r.in(0, pennants);
+        const int fields[10] = {years, r.in(0, years / 3), pennants, titles, r.in(0, years / 4), r.in(0, 4),
+                                r.in(0, titles), r.in(0, years / 5), r.in(0, 3), t == marked || r.chance(10) ? 1 : 0};
+        std::string history;
+        for (int f : fields)
+            history += (history.empty() ? "" : ",") + std::to_string(f);
+        d.gFranchiseHistory.set(t, history);
+        // the all-time record of its years, the playoffs part of it
+        const int games = years * 154, wins = games * r.in(420, 580) / 1000;
+        const int playoffWins = r.in(0, 2 * fields[1] + 1), playoffLosses = r.in(0, 2 * fields[1] + 1);
+        d.gFranchiseWins.set(t, wins + playoffWins);
+        d.gFranchiseLosses.set(t, games - wins + playoffLosses);
+        d.gFranchisePlayoffWins.set(t, playoffWins);
+        d.gFranchisePlayoffLosses.set(t, playoffLosses);
+        std::vector<std::string> profile = splitText(d.gFranchiseProfile.get(t), ',');
+        profile.resize(std::max<size_t>(profile.size(), 6));
+        profile[1] = t == T ? std::string("2.5") : std::to_string((t * 7) % 10 + 1);
+        if (t != d.gMyTeam)
+            profile[4] = std::to_string(r.in(1, 10));
+        std::string joined;
+        for (size_t i = 0; i < profile.size(); ++i)
+            joined += (i ? "," : "") + profile[i];
+        d.gFranchiseProfile.set(t, joined);
+    }
+    const int small = d.gMyTeam == 1 ? 2 : 1;
+    d.gTeamAttendance.set(small, r.in(600000, 990000));
+    // the next batter slot of the small club becomes a player of the data
+    // folder of the same name as the one before it, one no team has yet
+    std::set<int32_t> taken;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            taken.insert(d.gBatterNumber.get(t, s));
+        for (int s = 0; s <= d.prLimit; ++s)
+            taken.insert(d.gPitcherNumber.get(t, s));
+    }
+    const auto& players = datagen::indexedPlayers(opt.folder.size, opt.folder.seed);
+    bool twins = false;
+    for (int s = 0; s < d.brLimit && !twins; ++s) {
+        const std::string name = d.gBatterName.get(small, s);
+        if (name == kOpenSlotName || d.gBatterName.get(small, s + 1) == kOpenSlotName)
+            continue;
+        for (const datagen::IndexedPlayer& p : players)
+            if (p.first + " " + p.last == name && !taken.count(p.simId) && p.simId > datagen::kSharedPlayers &&
+                p.pools[0] >= 6 && !p.seasonIds.empty()) {
+                becomeFolderPlayer(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, small, s + 1, p, r);
+                d.gBatterPool.set(small, s + 1, p.pools[0]);
+                twins = true;
+                break;
+            }
+    }
+    // the owner's inactive batters: traded, waived, unsigned, released (no terms)
+    const int me = d.gMyTeam, B = d.brLimit;
+    if (me < 1 || me > T || B < 6)
+        return;
+    auto status = [&](int s, float traded, float gone) {
+        d.gBatterCondition.set(me, s, 0, 0, traded);
+        d.gBatterCondition.set(me, s, 2, 0, gone);
+    };
+    status(B - 4, 1, 0);
+    status(B - 3, 0, 1);
+    d.gBatterContract.set(me, 0, B - 3, 2);
+    d.gBatterContract.set(me, 2, B - 3, 2);
+    d.gBatterContract.set(me, 5, B - 3, 0);
+    for (int f = 0; f <= 2; ++f)
+        d.gBatterContract.set(me, f, B - 2, f == 2 ? 10 : 0);
+    status(B - 1, 0, 2);
+    for (int f = 0; f <= 2; ++f)
+        d.gBatterContract.set(me, f, B - 1, 0);
+}
 } // namespace
 
 std::string scheduleDayDate(int day)
@@ -1179,6 +1269,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
 
     // the drawn names, numbers, ids and eras give way to players of the data folder
     placeFolderPlayers(d, opt);
+    drawFranchiseLists(d, opt);
 
     // the schedule and the standings from the season's games (today is the next day to play)
     datagen::SeasonOptions season;
