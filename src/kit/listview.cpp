@@ -1135,6 +1135,14 @@ void lvEnsureVisible(const std::string& form, int id, int row)
     });
 }
 
+void lvScrollToTop(const std::string& form, int id, int row)
+{
+    onList(form, id, [row](ListView& v) {
+        if (!v.model_->frozen && row >= 0 && row < v.model_->rowCount())
+            v.scrollTo(v.model_->index(row, 0), QAbstractItemView::PositionAtTop);
+    });
+}
+
 int lvClickedColumn(const std::string& form, int id)
 {
     return readList<int>(form, id, -1, [](ListView& v) { return v.clickedColumn; });

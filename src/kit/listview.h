@@ -93,6 +93,8 @@ bool lvRedrawOn(const std::string& form, int id); // false also for no such list
 void lvSelectRow(const std::string& form, int id, int row); // -1: none
 int lvSelectedRow(const std::string& form, int id);
 void lvEnsureVisible(const std::string& form, int id, int row);
+// Scrolls the list so that the row stands at its top (as far as the rows below it reach).
+void lvScrollToTop(const std::string& form, int id, int row);
 // The column of the last row click (event 900), -1 before any.
 int lvClickedColumn(const std::string& form, int id);
 // The pixel offset of the last row click from the left edge of the clicked cell, -1 before any.

@@ -22,6 +22,10 @@
 #include <QScreen>
 #include <QPointer>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "kit/detail/core.h"
 #include "kit/input.h"
@@ -332,6 +336,30 @@ bool itemPlace(const std::string& form, int control, int item, int& x, int& y)
     x = r.center().x();
     y = r.center().y();
     return true;
+}
+
+bool linkPlace(const std::string& form, int control, const std::string& link, int& x, int& y)
+{
+    checkGuiThread("linkPlace");
+    Control* c = reachable(form, control);
+    auto* pane = c ? qobject_cast<QTextEdit*>(c->widget.data()) : nullptr;
+    if (!pane || link.empty())
+        return false;
+    const QString href = toQt(link);
+    for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid() || !f.charFormat().isAnchor() || f.charFormat().anchorHref() != href)
+                continue;
+            // between two of the link's characters, whichever the hit takes is the link's
+            QTextCursor cursor(pane->document());
+            cursor.setPosition(f.position() + f.length() / 2);
+            const QPoint at = pane->viewport()->mapTo(pane, pane->cursorRect(cursor).center());
+            x = at.x();
+            y = at.y();
+            return true;
+        }
+    return false;
 }
 
 bool clickItem(const std::string& form, int control, int item)

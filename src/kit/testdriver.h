@@ -67,6 +67,9 @@ bool pointerRest(const std::string& form, int control, int x = 2, int y = 2);
 bool wheel(const std::string& form, int control, int x, int y, int turn);
 // The place of an item of a list box or list view (its centre), for pointer calls.
 bool itemPlace(const std::string& form, int control, int item, int& x, int& y);
+// The place of a link of a rich-text pane (within its text, where a click
+// lands on it), for pointer calls. False when the pane shows no such link.
+bool linkPlace(const std::string& form, int control, const std::string& link, int& x, int& y);
 
 // A single click (press and release) on an item of a list box or list view,
 // as the user would: it marks or unmarks the item of a marking list box.

@@ -104,10 +104,11 @@ int32_t db3Get(int32_t year, int32_t league, int32_t stat)
     return err == 0 ? v : -1;
 }
 
-int careerGet(int32_t simId, int32_t stat, int valueNo)
+namespace {
+
+// The two 32-bit values of a career record; false after a failed read (its box shown).
+bool careerRead(int32_t simId, int32_t stat, int32_t& first, int32_t& second)
 {
-    if (simId < 1 || simId > kMaxSimId)
-        return 0;
     unsigned char rec[kCareerRecLen];
     const std::string path = dataFilePath("dat\\career.db");
     // career.db is opened without sharing; a caller that finds it held by
@@ -127,13 +128,37 @@ int careerGet(int32_t simId, int32_t stat, int valueNo)
         showBox(kBoxOverLauncher, "Error",
                     "Err=" + numText(err) + " Can't Read Record=" + id6 + ", Stat=" + numText(stat) + " in career.db",
                     "OK");
-        return -1;
+        return false;
     }
+    first = getI32(rec);
+    second = getI32(rec + 4);
+    return true;
+}
+
+} // namespace
+
+int careerGet(int32_t simId, int32_t stat, int valueNo)
+{
+    if (simId < 1 || simId > kMaxSimId)
+        return 0;
+    int32_t first = 0, second = 0;
+    if (!careerRead(simId, stat, first, second))
+        return -1;
     if (valueNo == 1)
-        return low16(getI32(rec));
+        return low16(first);
     if (valueNo == 2)
-        return low16(getI32(rec + 4));
+        return low16(second);
     return -1;
+}
+
+int32_t careerValue(int32_t simId, int32_t stat, int valueNo)
+{
+    if (simId < 1 || simId > kMaxSimId)
+        return 0;
+    int32_t first = 0, second = 0;
+    if (!careerRead(simId, stat, first, second))
+        return -1;
+    return valueNo == 1 ? first : valueNo == 2 ? second : -1;
 }
 
 std::string rankingsGet(int32_t simId, int poolCode, int kind)

@@ -37,6 +37,9 @@ int32_t db3Get(int32_t year, int32_t league, int32_t stat);
 // value number (after the read) and for a failed read, which shows the box
 // "Err= n Can't Read Record=000123, Stat= 5 in career.db" over the launcher.
 int careerGet(int32_t simId, int32_t stat, int valueNo);
+// The same value whole (32 bits), for totals beyond 16 bits (career innings
+// in tenths, batters faced); 0, -1 and the box as careerGet.
+int32_t careerValue(int32_t simId, int32_t stat, int valueNo);
 
 // Ranking pair by pool code (1 to 13) and kind (1 to 3): the label with its
 // trailing spaces removed, " / ", and the five value characters as stored.

@@ -13,6 +13,7 @@ int32_t gWorkbenchGroupCount = -1;
 int32_t gSimDayNumber = 0;
 int32_t gCompareMode = 0;
 int32_t gNormCachePlayer = 0;
+int32_t gWorkbenchSimId = 0;
 int32_t gDrillPitchSplit = 0, gDrillBatSplit = 0;
 int32_t gDrillMinIP = 0, gDrillMinPA = 0;
 int32_t gGraphContext = 2;

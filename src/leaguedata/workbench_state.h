@@ -21,6 +21,7 @@ extern int32_t gWorkbenchGroupCount;   // the last entry of the group list (Grou
 extern int32_t gSimDayNumber;          // the day number of gSimDate as the workbench last took it
 extern int32_t gCompareMode;           // 0 plain, 1 park adjusted, 2 park and league adjusted
 extern int32_t gNormCachePlayer;       // the player whose normalisation cache is held (0 none)
+extern int32_t gWorkbenchSimId;        // the card player's sim id (his career records), 0 none
 extern int32_t gDrillPitchSplit, gDrillBatSplit; // the drill-down split choices
 // The drill-down's minimum innings and plate appearances from its track bars
 // (0 the player's own); the batting fill uses gDrillMinPA once and resets it.

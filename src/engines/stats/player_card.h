@@ -1,13 +1,23 @@
 #pragma once
 // The player card of the workbench player (the player of gWorkbenchPlayer,
-// leaguedata/workbench_state.h): the header the workbench shows over the
-// card, five ":" fields: name, bats, throws, units (three digits, "NA" in a
-// custom league, the pro-rated value and "*" for a waiver player) and the
-// season's two-digit number. The season rows of the history lists are built
-// beside it by the card table's loader.
+// leaguedata/workbench_state.h): his seasons as the rows of display texts
+// the workbench's historical record lists show (gPlayerCardRows), and the
+// header the workbench shows over the card, five ":" fields: name, bats,
+// throws, units (three digits, "NA" in a custom league, the pro-rated value
+// and "*" for a waiver player) and the season's two-digit number.
+//
+// A row holds fields 1 to 579: the season's statistics 1 to 570 formatted
+// for display ("-" for an unknown or negative value, rates with three
+// decimals and no leading zero), 1 and 3 the league and city codes as the
+// fixed-text record stores them, 571 the season id on the row that stands
+// for the key's card season, 578 the site text (first site code, "|",
+// second site code, "|", home site name) and 579 the park-factor text. The
+// first row whose field 1 is empty ends the table.
+#include <cstdint>
 #include <string>
+#include <vector>
 
-// What the header is made of besides the player databases of the data folder.
+// What the card is made of besides the player databases of the data folder.
 struct PlayerCardScope {
     std::string key;        // the workbench player key
     std::string group;      // gWorkbenchGroup
@@ -18,12 +28,31 @@ struct PlayerCardScope {
     int myTeam = 0;         // gMyTeam (the waiver value is pro-rated for it)
 };
 
-// The header from the first season of the player's id record (in record
-// order) that is included and whose pool is the key's (any included season
-// in a career-mode league); a waiver player ("W") needs a season of the key's
-// pool in the current season. "" for an empty key, a player without an id
-// record or without such a season (no card).
-std::string playerCardHeader(const PlayerCardScope& scope);
-
 // The scope as the globals stand (the GUI thread).
 PlayerCardScope playerCardScope();
+
+// Rebuilds gPlayerCardRows for the key's player and returns the header ("" for
+// no card: an empty key, a player without an id record or without a season
+// that gives a header). adjustMode 0 plain statistics, 1 park adjusted, 2
+// park and league adjusted (the normalisation cache is kept between calls of
+// modes 1 and 2 for the same player and season count, emptied by mode 0).
+// An empty key returns "" and leaves the table and the cache alone. A
+// run-time failure shows "Error = " and its number and returns "" (the rows
+// made before it stay). Sets gWorkbenchSimId from the first season of the
+// id record.
+std::string playerHistoryLoad(const PlayerCardScope& scope, int adjustMode);
+std::string playerHistoryLoad(int adjustMode); // with playerCardScope()
+
+// The season id of each row of gPlayerCardRows as the last load made them.
+extern std::vector<int32_t> gPlayerCardSeasons;
+
+// Fields 1 to 570 of a season row (index 0 unused) from its statistics 1 to
+// 570 (raw[0] unused; -1 "not recorded") and its league and city codes: the
+// formats, the gaps of the split blocks filled from the alternate sources
+// (with "*" when the alternate source covers fewer at-bats than the main
+// one), and the recomputed averages.
+std::vector<std::string> playerCardSeasonFields(const std::vector<int32_t>& raw, const std::string& league,
+                                                const std::string& city);
+
+// A rate with three decimals and no leading zero (0.302 gives ".302", 1 gives "1.000").
+std::string cardRateText(double value);

@@ -20,6 +20,7 @@
 #include "ui/places.h"
 #include "windows/personnel/personnel_bio.h"
 #include "windows/workbench/player_workbench_controls.h"
+#include "windows/workbench/player_workbench_history.h"
 #include "windows/workbench/player_workbench_parts.h"
 
 namespace {
@@ -249,6 +250,7 @@ void design()
         kWorkbench.setTooltip(tip, "");
     workbenchSimSetUp();
     kWorkbench.setProgressRange(C::Progress, 1, 100);
+    workbenchHistoryListsSetUp();
     kWorkbench.setText(C::Biography, "");
     kWorkbench.displayLayer(1);
 }
@@ -285,6 +287,13 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvNotify)
             biographyLinkEvent(kWorkbench.name(), cval, cancel);
         return;
+    case C::OffenseList:
+    case C::DefenseList:
+    case C::AwayHomeBatList:
+    case C::LeftRightBatList:
+    case C::PitchingList:
+    case C::AwayHomePitchList:
+    case C::LeftRightPitchList: workbenchHistoryListEvent(c, cmsg, cval); return;
     case C::GroupFilter:
     case C::PoolFilter:
         if (cmsg == kit::EvTooltip)

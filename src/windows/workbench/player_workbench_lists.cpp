@@ -10,6 +10,7 @@
 #include "kit/listview.h"
 #include "leaguedata/workbench_state.h"
 #include "windows/workbench/player_workbench_controls.h"
+#include "windows/workbench/player_workbench_history.h"
 
 namespace {
 
@@ -24,13 +25,14 @@ void emptied(C list, int argument)
 
 } // namespace
 
-void Form8_PitchingFill(int mode) { emptied(C::PitchingList, mode); }
-void Form8_OffenseFill(int mode) { emptied(C::OffenseList, mode); }
-void Form8_DefenseFill(int mode) { emptied(C::DefenseList, mode); }
-void Form8_AwayHomeBatFill(int mode) { emptied(C::AwayHomeBatList, mode); }
-void Form8_LeftRightBatFill(int mode) { emptied(C::LeftRightBatList, mode); }
-void Form8_AwayHomePitchFill(int mode) { emptied(C::AwayHomePitchList, mode); }
-void Form8_LeftRightPitchFill(int mode) { emptied(C::LeftRightPitchList, mode); }
+// the historical record and split lists (player_workbench_history.cpp)
+void Form8_PitchingFill(int mode) { historyFill(HistoryList::Pitching, mode); }
+void Form8_OffenseFill(int mode) { historyFill(HistoryList::Offense, mode); }
+void Form8_DefenseFill(int mode) { historyFill(HistoryList::Defense, mode); }
+void Form8_AwayHomeBatFill(int mode) { historyFill(HistoryList::AwayHomeBat, mode); }
+void Form8_LeftRightBatFill(int mode) { historyFill(HistoryList::LeftRightBat, mode); }
+void Form8_AwayHomePitchFill(int mode) { historyFill(HistoryList::AwayHomePitch, mode); }
+void Form8_LeftRightPitchFill(int mode) { historyFill(HistoryList::LeftRightPitch, mode); }
 
 void ListView13(int mode)
 {

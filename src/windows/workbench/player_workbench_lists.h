@@ -8,7 +8,8 @@
 // the previous player's rows. A negative argument does nothing.
 
 // The historical record lists 145, 100, 115 and the split lists 120, 135,
-// 155, 165 (mode 1 after a load).
+// 155, 165: mode 1 fills them from the player card (player_workbench_history.h),
+// anything else does nothing.
 void Form8_PitchingFill(int mode);
 void Form8_OffenseFill(int mode);
 void Form8_DefenseFill(int mode);

@@ -35,6 +35,7 @@
 #include "ui/programart.h"
 #include "windows/personnel/personnel_bio.h"
 #include "windows/workbench/player_workbench.h"
+#include "windows/workbench/player_workbench_history.h"
 #include "windows/workbench/player_workbench_lists.h"
 #include "windows/workbench/player_workbench_parts.h"
 
@@ -219,7 +220,9 @@ void clearPlayer()
         workbenchTrendPaint(icon, 0);
     workbenchPhotoFree();
     kit::canvasClear(form(), kWorkbench.id(C::Photo));
-    historyFills();
+    workbenchHistoryClear();
+    ListView12(0);
+    ListView13(0);
 }
 
 void groupLists()
@@ -254,7 +257,7 @@ void load(int value)
             kWorkbench.setText(C::SimPitchCaption,
                                "Sim Pitching History (Limited to Players in Pitching Pools, Minimum =" + numText(30) +
                                    " IP)");
-            const std::string header = playerCardHeader(playerCardScope());
+            const std::string header = playerHistoryLoad(gCompareMode); // the season table too
             if (!gWorkbenchPlayer.empty() && !header.empty())
                 showPlayer(header);
             else

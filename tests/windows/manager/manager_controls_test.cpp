@@ -8,7 +8,9 @@
 #include <thread>
 #include <utility>
 
+#include "app/module_links.h"
 #include "app/registry_reports.h"
+#include "app/registry_workbench.h"
 #include "engines/rules/diagnostics.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
@@ -21,6 +23,10 @@
 #include "windows/manager/manager_tab_rotation.h"
 #include "windows/manager/manager_tab_trades.h"
 #include "windows/manager/manager_tabs.h"
+#include "windows/manager/workbench_key.h"
+#include "leaguedata/workbench_state.h"
+#include "ui/module_services.h"
+#include "windows/workbench/player_workbench_controls.h"
 
 namespace {
 
@@ -153,6 +159,49 @@ TEST_F(ServerManagerControls, TabTablesUseTheWindowsWidthWithTheirColumnsWhole)
         EXPECT_LE(start + kit::columnsToPixels(c.room), kit::columnsToPixels(p.width) - 20)
             << "column " << c.column << " is cut";
     }
+}
+
+// The workbench cell of a pitcher's row on the pitching tab opens the player
+// workbench on that pitcher.
+TEST_F(ServerManagerControls, PitchingTabWorkbenchCellOpensTheWorkbenchOnThatPitcher)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    struct EmptyAfter {
+        ~EmptyAfter() { moduleServices() = ModuleServices{}; }
+    } emptyAfter;
+    registerWorkbenchWindows();
+    installModuleServices();
+    const auto workbench = moduleServices().workbench;
+    moduleServices() = ModuleServices{}; // the workbench's service alone
+    moduleServices().workbench = workbench;
+    load(env);
+    openManager();
+    ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, 1)); // "Pitching"
+    kit::test::waitIdle();
+    const LeagueData& d = gLeague;
+    const int me = d.gMyTeam;
+    int slot = -1;
+    for (int s = d.prLimit; s >= 0 && slot < 0; --s) // a pitcher down the list, not the first row
+        if (d.gPitcherName.value(me, s) != "OPEN" && s > 0)
+            slot = s;
+    ASSERT_GT(slot, 0);
+    const std::string f = kManagerControls.name();
+    const int staff = id(PitchingControl::Staff);
+    kit::lvEnsureVisible(f, staff, slot);
+    kit::test::waitIdle();
+    int x = 0, y = 0;
+    ASSERT_TRUE(kit::test::itemPlace(f, staff, slot, x, y));
+    x = 1 + kit::lvColumnWidth(f, staff, 0) / 2; // the workbench cell, the row's first
+    ASSERT_TRUE(kit::test::pointerPress(f, staff, x, y));
+    ASSERT_TRUE(kit::test::pointerRelease(f, staff, x, y));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kWorkbench.name()));
+    EXPECT_EQ(gWorkbenchPlayer, workbenchPlayerKey(2, me, 2, slot));
+    EXPECT_EQ(workbenchKeyNumber(gWorkbenchPlayer, 2), d.gPitcherNumber.value(me, slot));
+    EXPECT_EQ(kWorkbench.text(WorkbenchControl::PlayerName),
+              workbenchKeyField(gWorkbenchPlayer, 7) + ", " + workbenchKeyField(gWorkbenchPlayer, 8));
+    kit::formClose(kWorkbench.name());
+    kit::test::waitIdle();
 }
 
 // What a closing queues, by the league's phase and what changed.

@@ -17,6 +17,11 @@
 #include "kit/units.h"
 #include "app/registry_replay.h"
 #include "app/registry_reports.h"
+#include "app/module_links.h"
+#include "app/registry_workbench.h"
+#include "engines/scouting/groups.h"
+#include "leaguedata/workbench_state.h"
+#include "windows/workbench/player_workbench_controls.h"
 #include "frame/startup.h"
 #include "server/buildcheck.h"
 #include "server/packetimport.h"
@@ -464,6 +469,34 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersAModuleButtonOnceItsServiceIsThere)
     ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Records));
     kit::test::waitIdle();
     EXPECT_EQ(opened, std::vector<std::string>{"Form2"});
+}
+
+// WORKBENCH opens the player workbench on the first pitcher of the owner's
+// roster, through the module's service as start-up fills it.
+TEST_F(ServerMainWindowLoaded, WorkbenchButtonOpensTheWorkbenchOnTheOwnersFirstPitcher)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    struct EmptyAfter {
+        ~EmptyAfter() { moduleServices() = ModuleServices{}; }
+    } emptyAfter;
+    registerWorkbenchWindows();
+    installModuleServices();
+    const auto workbench = moduleServices().workbench;
+    moduleServices() = ModuleServices{}; // the workbench's service alone
+    moduleServices().workbench = workbench;
+    open(env);
+    ASSERT_TRUE(kMainWindow.exists(MainWindowControl::Workbench));
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Workbench));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kWorkbench.name()));
+    const std::string key = gWorkbenchPlayer;
+    ASSERT_GE(GroupFill(gLeague, {"R", gLeague.gMyTeam, 1}), 0);
+    EXPECT_EQ(key, gGroupList.value(0));
+    EXPECT_EQ(workbenchKeyField(key, 6), "R");
+    EXPECT_EQ(gWorkbenchTeam, gLeague.gMyTeam);
+    EXPECT_EQ(kWorkbench.text(WorkbenchControl::PlayerName),
+              workbenchKeyField(key, 7) + ", " + workbenchKeyField(key, 8));
+    EXPECT_EQ(kWorkbench.selected(WorkbenchControl::Tabs), 2) << "a pitcher opens on \"Pitching\"";
 }
 
 // Both selectors are painted by the program: the closed combos show their

@@ -436,4 +436,58 @@ TEST_F(ServerPlayerWorkbench, BiographyShowsWithItsQuotesAndNothingWithoutARow)
     }
 }
 
+std::vector<std::string>& openedLinks()
+{
+    static std::vector<std::string> links;
+    return links;
+}
+
+// A click on a web address of the biography pane opens it only once the
+// owner has seen the address and said yes.
+TEST_F(ServerPlayerWorkbench, BiographyLinkOpensOnlyAfterTheOwnerConfirmsTheAddress)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    env_ = env;
+    haveEnv_ = true;
+    hlxtest::openPoolAsSharedOwner(env);
+    player_ = folderPlayerOfPool(2, 210);
+    ASSERT_GT(player_.number, 0);
+    const std::string link = "https://example.test/smoky";
+    hlxtest::adminExec(env, "DELETE FROM `" + env.dataDatabase + "`.`bios` WHERE `pid` = " +
+                                std::to_string(player_.number));
+    hlxtest::adminExec(env, "INSERT INTO `" + env.dataDatabase + "`.`bios`(`pid`,`bio`) VALUES (" +
+                                std::to_string(player_.number) + ", 'His story: " + link + " (the club)')");
+    openedLinks().clear();
+    moduleServices().openExternal = [](const std::string& target) {
+        openedLinks().push_back(target);
+        return true;
+    };
+    openOn(keyOf(player_, "R"));
+    loaded();
+    ASSERT_TRUE(kit::test::chooseItem(kWorkbench, C::Tabs, 8)); // "Search", where the biography is
+    kit::test::waitIdle();
+    ASSERT_EQ(text(C::Biography), "His story: " + link + " (the club)");
+    struct Case {
+        const char* answer;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {{"No", {}}, {"Yes", {link}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        openedLinks().clear();
+        kit::test::scriptAnswer(c.answer);
+        int x = 0, y = 0;
+        ASSERT_TRUE(kit::test::linkPlace(kWorkbench.name(), kWorkbench.id(C::Biography), link, x, y));
+        ASSERT_TRUE(kit::test::pointerPress(kWorkbench.name(), kWorkbench.id(C::Biography), x, y));
+        ASSERT_TRUE(kit::test::pointerRelease(kWorkbench.name(), kWorkbench.id(C::Biography), x, y));
+        kit::test::waitIdle();
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u) << "the address is shown before anything opens";
+        EXPECT_NE(boxes[0].text.find(link), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(boxes[0].buttons, "Yes|No");
+        EXPECT_EQ(openedLinks(), c.opened);
+    }
+    moduleServices().openExternal = nullptr;
+}
+
 } // namespace
