@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "leaguedata/playername.h"
 #include "platform/strings.h"
 #include "rng.h"
 
@@ -27,6 +28,7 @@ constexpr std::array<const char*, 4> kWind = {"In", "Out", "L to R", "R to L"};
 struct Bat {
     int32_t id = 0;
     std::string name, pos;
+    std::string label; // his name on the field, as the viewer's lineups give it
     std::string average;
     int h = 0, ab = 0, r = 0, hr = 0, rbi = 0, bb = 0, k = 0, doubles = 0, steals = 0;
 };
@@ -74,6 +76,17 @@ std::string plain(std::string name)
     while (!name.empty() && static_cast<unsigned char>(name.back()) >= 0x80)
         name.pop_back();
     return name;
+}
+
+// A roster name ("First Last", a career mark at its end) as the viewer's
+// lineups show the player: the short form of the name his player database
+// holds ("Last,First").
+std::string fieldLabel(const std::string& rosterName)
+{
+    const std::string name = plain(rosterName);
+    const size_t space = name.find(' ');
+    return shortPlayerName(space == std::string::npos ? name
+                                                      : name.substr(space + 1) + "," + name.substr(0, space));
 }
 
 std::string batterItems(const Bat& b)
@@ -167,6 +180,7 @@ private:
             Bat b;
             b.id = d_.gBatterDbId.get(team, s);
             b.name = plain(name);
+            b.label = fieldLabel(name);
             char avg[16];
             std::snprintf(avg, sizeof avg, ".%03d", r_.in(205, 330));
             b.average = avg;
@@ -221,10 +235,17 @@ private:
         f[16] = std::to_string(g_.visitor);
         f[17] = std::to_string(g_.home);
         f[18] = g_.secondOfDoubleHeader ? "2" : "1";
-        f[19] = std::to_string(r_.in(0, 13)) + "-" + std::to_string(1 + (g_.home - 1) % 67) + "-" +
-                std::to_string(r_.in(1901, 2020));
+        f[19] = homeParkKey();
         f[20] = std::to_string(homeParkRecord());
         out_ += joined(f, ",") + "\r\n";
+    }
+
+    // The park model key of the home club's park ("league-city-season" from
+    // fields 3, 4 and 2 of its park text, as its box scores name it).
+    std::string homeParkKey() const
+    {
+        const std::string park = d_.gTeamPark.get(g_.home);
+        return numberedField(park, 3, ',') + "-" + numberedField(park, 4, ',') + "-" + numberedField(park, 2, ',');
     }
 
     // The park configuration record of the home club's park (field 5 of its
@@ -491,9 +512,9 @@ private:
         for (size_t p = 0; p < kFieldOrder.size(); ++p)
             for (int i = 0; i < 9; ++i)
                 if (f.bat(i).pos == kFieldOrder[p])
-                    x[27 + p] = f.bat(i).name;
+                    x[27 + p] = f.bat(i).label;
         for (size_t base = 0; base < 3; ++base)
-            x[35 + base] = bases_[base] >= 0 ? b.bat(bases_[base]).name : std::string();
+            x[35 + base] = bases_[base] >= 0 ? b.bat(bases_[base]).label : std::string();
         x[38] = joined(v_.line, "-");
         x[39] = joined(h_.line, "-");
         x[40] = std::to_string(inning_);
