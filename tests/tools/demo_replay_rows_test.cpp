@@ -1,7 +1,8 @@
 // The demo's replays as the replay viewer reads them against its league and
 // data folder: the fielders and runners on the field carry the names the
 // viewer's lineups give the players of the row (looked up by their player
-// database ids), and a game's park is the home club's park of the league.
+// database ids), and a game's park is the home club's park of the league,
+// whose park model and park record are one park.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,10 +11,12 @@
 #include <vector>
 
 #include "demo.h"
+#include "engines/parks/parkmodel.h"
 #include "engines/replay/replayrows.h"
 #include "frame/globals.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playername.h"
+#include "leaguedata/parkconfig.h"
 #include "leaguedata/playerdb_files.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
@@ -58,6 +61,7 @@ TEST(DemoReplayRows, FieldersRunnersAndParkAgreeWithTheLeagueAndItsDataFolder)
     };
 
     int headers = 0, plays = 0, fielders = 0, runners = 0;
+    std::set<int> homes;
     bool header = true;
     for (const std::string& row : linesOf(replays)) {
         const size_t fields = splitText(row, ',').size();
@@ -73,6 +77,18 @@ TEST(DemoReplayRows, FieldersRunnersAndParkAgreeWithTheLeagueAndItsDataFolder)
             EXPECT_EQ(replayField(row, kHdrParkModel),
                       numberedField(park, 3, ',') + "-" + numberedField(park, 4, ',') + "-" + numberedField(park, 2, ','));
             EXPECT_EQ(replayField(row, kHdrParkRecord), numberedField(park, 5, ','));
+            // the model of that key and the record are one park: the
+            // record's own league, city and season, which the model table
+            // covers in that city, and the record's name
+            ParkConfigRecord record;
+            ASSERT_EQ(readParkConfig(static_cast<int>(valText(numberedField(park, 5, ','))), record), 0);
+            EXPECT_EQ(trimBlanks(record.parkName), numberedField(park, 1, ','));
+            EXPECT_EQ(replayField(row, kHdrParkModel), std::to_string(record.leagueIndex) + "-" +
+                                                           std::to_string(record.cityIndex) + "-" +
+                                                           std::to_string(record.year));
+            const std::string model = parkModelLookup(record.leagueIndex, record.cityIndex, record.year, 1, "", 0).row;
+            EXPECT_NE(numberedField(model, 2, '|').find(".jpg"), std::string::npos) << model;
+            homes.insert(home);
             ++headers;
             header = false;
             continue;
@@ -112,6 +128,7 @@ TEST(DemoReplayRows, FieldersRunnersAndParkAgreeWithTheLeagueAndItsDataFolder)
         }
     }
     EXPECT_GE(headers, 8);
+    EXPECT_GE(homes.size(), 8u);
     EXPECT_GT(plays, headers * 50);
     EXPECT_EQ(fielders, plays * 8);
     EXPECT_GT(runners, 0);

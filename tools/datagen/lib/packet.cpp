@@ -130,7 +130,7 @@ std::string parkStatsFile(const LeagueData& d, int teams, uint64_t seed)
 
 // The session's replays: every team plays once (a team left over plays the
 // first team again), nine innings drawn from the packet's seed.
-std::string replaysFor(const LeagueData& d, Draw& r, uint64_t seed)
+std::string replaysFor(const LeagueData& d, const DataFolderOf& folder, Draw& r, uint64_t seed)
 {
     std::vector<ReplayGame> games;
     int game = 100 + r.in(0, 50);
@@ -151,7 +151,7 @@ std::string replaysFor(const LeagueData& d, Draw& r, uint64_t seed)
         rg.attendance = r.in(5000, 45000);
         games.push_back(rg);
     }
-    return replayRows(d, games, seed);
+    return replayRows(d, folder, games, seed);
 }
 
 } // namespace
@@ -341,7 +341,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         g.members.push_back({"DraftRes.dra", "1,1," + d.gBatterName.get(1, 0) + ",1\r\n"});
         g.members.push_back({"Draftresult.txt", "Round 1: " + d.gBatterName.get(1, 0) + "\r\n"});
     }
-    g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, r, o.seed)});
+    g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, o.folder, r, o.seed)});
     g.members.push_back({"League_News.txt", "The season rolls on.\r\n"});
     g.members.push_back({"LgParks.db", parkStatsFile(d, o.teams, o.seed)});
     if (o.fault == PacketFault::ZipSlip)

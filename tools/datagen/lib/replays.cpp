@@ -78,11 +78,42 @@ std::string plain(std::string name)
     return name;
 }
 
-// A roster name ("First Last", a career mark at its end) as the viewer's
-// lineups show the player: the short form of the name his player database
-// holds ("Last,First").
-std::string fieldLabel(const std::string& rosterName)
+// The names of the data folder's players by player database id, as its
+// player databases hold them ("Last,First").
+class FolderNames {
+public:
+    explicit FolderNames(const std::vector<IndexedPlayer>& players) : players_(players)
+    {
+        for (size_t i = 0; i < players.size(); ++i)
+            for (int32_t id : players[i].seasonIds) {
+                if (id >= static_cast<int32_t>(owner_.size()))
+                    owner_.resize(static_cast<size_t>(id) + 1, -1);
+                owner_[static_cast<size_t>(id)] = static_cast<int32_t>(i);
+            }
+    }
+    // "" for an id the folder does not hold
+    std::string of(int32_t dbId) const
+    {
+        if (dbId < 1 || dbId >= static_cast<int32_t>(owner_.size()) || owner_[static_cast<size_t>(dbId)] < 0)
+            return {};
+        const IndexedPlayer& p = players_[static_cast<size_t>(owner_[static_cast<size_t>(dbId)])];
+        return p.last + "," + p.first;
+    }
+
+private:
+    const std::vector<IndexedPlayer>& players_;
+    std::vector<int32_t> owner_; // player index by database id, -1 for none
+};
+
+// A player on the field as the viewer's lineups show him: the short form of
+// the name his player database holds, whatever the roster calls him (a
+// nickname, a name the owner gave); a player the data folder does not hold
+// by his roster name ("First Last", a career mark at its end).
+std::string fieldLabel(const FolderNames& names, int32_t dbId, const std::string& rosterName)
 {
+    const std::string stored = names.of(dbId);
+    if (!stored.empty())
+        return shortPlayerName(stored);
     const std::string name = plain(rosterName);
     const size_t space = name.find(' ');
     return shortPlayerName(space == std::string::npos ? name
@@ -122,7 +153,10 @@ std::string record(const LeagueData& d, int team)
 
 class GameWriter {
 public:
-    GameWriter(const LeagueData& d, ReplayGame& g, ReplayDraw& r) : d_(d), g_(g), r_(r) {}
+    GameWriter(const LeagueData& d, const FolderNames& names, ReplayGame& g, ReplayDraw& r)
+        : d_(d), names_(names), g_(g), r_(r)
+    {
+    }
 
     std::string write()
     {
@@ -180,7 +214,7 @@ private:
             Bat b;
             b.id = d_.gBatterDbId.get(team, s);
             b.name = plain(name);
-            b.label = fieldLabel(name);
+            b.label = fieldLabel(names_, b.id, name);
             char avg[16];
             std::snprintf(avg, sizeof avg, ".%03d", r_.in(205, 330));
             b.average = avg;
@@ -590,6 +624,7 @@ private:
     }
 
     const LeagueData& d_;
+    const FolderNames& names_;
     ReplayGame& g_;
     ReplayDraw& r_;
     Club v_, h_;
@@ -636,13 +671,15 @@ void makePlayable(ReplayGame& g)
         g.hLine[n - 1] = visitor - before + 1; // it wins when the winning run scores
 }
 
-std::string replayRows(const LeagueData& d, std::vector<ReplayGame>& games, uint64_t seed)
+std::string replayRows(const LeagueData& d, const DataFolderOf& folder, std::vector<ReplayGame>& games,
+                       uint64_t seed)
 {
+    const FolderNames names(indexedPlayers(folder.size, folder.seed));
     ReplayDraw r(seed);
     std::string out;
     for (ReplayGame& g : games) {
         makePlayable(g);
-        GameWriter w(d, g, r);
+        GameWriter w(d, names, g, r);
         out += w.write();
     }
     return out;
