@@ -51,7 +51,14 @@ public:
         T& v = a.ref(idx...);
         if (static_cast<const void*>(&a) == &d_.gRotationSize)
             v = static_cast<T>(rotation);
-        else if constexpr (std::is_same_v<T, float>)
+        else if (static_cast<const void*>(&a) == &d_.gRotationNext ||
+                 static_cast<const void*>(&a) == &d_.gRotationMode) {
+            // a rotation the team can play: its next position within its
+            // depth, the standard type; one draw, as every value takes
+            const int position = r_.in(1, std::max(rotation, 1));
+            const bool next = static_cast<const void*>(&a) == &d_.gRotationNext;
+            v = static_cast<T>(rotation < 1 ? 0 : next ? position : 1);
+        } else if constexpr (std::is_same_v<T, float>)
             v = static_cast<float>(r_.in(0, 4000)) / 4.0f;
         else
             v = static_cast<T>(r_.in(-5, 40)); // a sign for the batting side and throwing hand
