@@ -13,6 +13,7 @@
 
 #include "demo.h"
 #include "engines/office/finances.h"
+#include "engines/rules/upcoming.h"
 #include "engines/stats/briefing.h"
 #include "engines/stats/calendar.h"
 #include "engines/stats/newsflash.h"
@@ -160,6 +161,58 @@ TEST(DemoPacket, OwnersFinancesReadBackFromTheClusterAddUp)
         paid += std::atol(e.c_str() + e.find(": ") + 2);
     EXPECT_EQ(paid, d->gFinOwnerBonus);
     EXPECT_FALSE(projectedNetWorthField(d->gSpecialRights).empty());
+}
+
+// Every team's rotation as the result import reads the cluster (every team
+// block): a depth, a next position within it, a standard or extended type
+// and pitchers of the team; the expected starters projected from them name a
+// pitcher for every game.
+TEST(DemoPacket, EveryTeamsRotationNamesAStarterForEachGame)
+{
+    const auto o = smallDemo();
+    const auto p = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, 96));
+    auto d = std::make_unique<LeagueData>();
+    createLeagueArrays(*d);
+    LeagueClusterReader r(p->cluster);
+    r.readHeader(*d);
+    r.readLeague(*d);
+    for (int t = 1; t <= d->gNumTeams; ++t) {
+        r.readTeamBlock(*d, t);
+        // what the import derives from each block: its owner and schedule
+        d->gTeamOwnership.set(t, d->gOwnerContact);
+        for (int day = 1; day <= kScheduleDays; ++day)
+            d->gScheduleText.set(t, day, d->gScheduleDayText.get(day));
+    }
+    d->gMyTeam = o.myTeam;
+    ASSERT_GE(d->gNumTeams, 2);
+    for (int t = 1; t <= d->gNumTeams; ++t) {
+        SCOPED_TRACE(t);
+        const int depth = d->gRotationSize.get(t);
+        ASSERT_GE(depth, 1);
+        ASSERT_LE(depth, 11);
+        EXPECT_GE(d->gRotationNext.get(t), 1);
+        EXPECT_LE(d->gRotationNext.get(t), depth);
+        EXPECT_TRUE(d->gRotationMode.get(t) == 1 || d->gRotationMode.get(t) == 4) << d->gRotationMode.get(t);
+        for (int i = 1; i <= depth; ++i) {
+            EXPECT_GE(d->gRotation.get(t, i), 0) << i;
+            EXPECT_LE(d->gRotation.get(t, i), d->prLimit) << i;
+        }
+    }
+    d->gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
+    scoutRotationOf(*d);
+    int games = 0;
+    for (int t = 1; t <= d->gNumTeams; ++t)
+        for (int e = 1; e <= 15; ++e) {
+            const std::string entry = d->gScoutStarter.get(t, e);
+            if (entry.empty() || entry.find("No Game|") != std::string::npos)
+                continue;
+            SCOPED_TRACE(entry);
+            EXPECT_FALSE(fieldOfText(entry, 3, ',').empty());
+            const std::string status = fieldOfText(entry, 5, ',');
+            EXPECT_TRUE(status == "Likely" || status == "Unknown" || status == "Scheduled" || status == "Injured");
+            ++games;
+        }
+    EXPECT_GT(games, d->gNumTeams * 5);
 }
 
 TEST(DemoPacket, EveryFinanceTotalIsTheSumOfWhatItLists)

@@ -5,6 +5,7 @@
 
 #include "engines/replay/replaytexts.h"
 #include "leaguedata/playerdb.h"
+#include "leaguedata/playername.h"
 #include "platform/runtime_error.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"

@@ -128,11 +128,6 @@ struct ReplayDateLoad {
 // an empty day: nothing is half loaded.
 ReplayDateLoad replayDateLoad(const std::string& nativeFile, const std::string& date, int32_t gameNo);
 
-// A player's short name from the database form "Surname,First": up to 18
-// characters (comma included, trailing blanks removed) "First Surname", 19 to
-// 30 "F. Surname", otherwise "".
-std::string shortPlayerName(const std::string& name);
-
 // The archive folder of the loaded league (data folder + league folder +
 // "Archive\") and a replay file in it as a native path; the empty text when
 // the file name would leave the folder.

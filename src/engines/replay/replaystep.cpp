@@ -8,6 +8,7 @@
 #include "frame/random.h"
 #include "frame/texthelpers.h"
 #include "leaguedata/playerdb.h"
+#include "leaguedata/playername.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
 

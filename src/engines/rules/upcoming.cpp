@@ -151,9 +151,13 @@ void scoutRotationOf(LeagueData& d)
     const auto starter = [&](int opp) {
         int& at = next[static_cast<size_t>(opp)];
         const int size = depth[static_cast<size_t>(opp)];
+        // a league that does not hold opp's rotation (a loaded league holds
+        // the owner's alone) names no starter: who starts is not known
+        if (size < 1)
+            return std::string(",,Unknown");
         if (at < 1 || at > size)
             at = 1;
-        const int slot = size >= 1 ? d.gRotation.get(opp, at) : -1;
+        const int slot = d.gRotation.get(opp, at);
         std::string status;
         // a standard rotation is likely; an unknown (2) or extended (4) one is not
         if (kind[static_cast<size_t>(opp)] == 1)

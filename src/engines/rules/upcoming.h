@@ -66,9 +66,11 @@ int diagGamesToCheck(int mode);
 // entry is "date[(1) |(2) ],opponent,pitcher,hand,status,home" with status
 // "Likely" (rotation type 1), "Unknown" (type 2, and type 4, the extended
 // rotation), "Scheduled" (league-owned opponent) or "Injured", home formatted
-// "00"; a day without a game is "date,No Game|". A team's entries stop after
-// 15 (16 when a double-header takes the 15th), yet its later games still move
-// its opponents' rotations on, so every team's starters follow all its games.
-// The league's own gRotationNext is not changed.
+// "00"; a day without a game is "date,No Game|". An opponent whose rotation
+// the league does not hold (depth below 1: a loaded league holds the owner's
+// alone) gets no pitcher, no hand and the status "Unknown". A team's entries
+// stop after 15 (16 when a double-header takes the 15th), yet its later games
+// still move its opponents' rotations on, so every team's starters follow all
+// its games. The league's own gRotationNext is not changed.
 void scoutRotationOf(LeagueData& d);
 int scout_rotation();

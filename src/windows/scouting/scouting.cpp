@@ -127,7 +127,9 @@ void scoutCardLooks()
 void scoutNextGame(bool wantPitchers)
 {
     // a league whose expected starters were never projected (no result came
-    // in since its files were made) is projected on a copy first
+    // in since its files were made) is projected on a copy first; a loaded
+    // league holds the owner's rotation alone, so an opponent's starter is
+    // then not known and the request names none
     UpcomingGames games;
     if (trimBlanks(gLeague.gScoutStarter.value(gLeague.gMyTeam, 1)).empty()) {
         LeagueData projected = gLeague;

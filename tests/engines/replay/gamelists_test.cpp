@@ -5,6 +5,7 @@
 
 #include "support/replay_demo_day.h"
 #include "engines/replay/gamelists.h"
+#include "leaguedata/playername.h"
 #include "platform/runtime_error.h"
 #include "replay_fixture.h"
 

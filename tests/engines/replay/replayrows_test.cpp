@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/replay/replayrows.h"
+#include "leaguedata/playername.h"
 #include "replay_fixture.h"
 #include "support/tempdir.h"
 

@@ -318,6 +318,22 @@ TEST(UpcomingGames, ExpectedStartersAtTheTableEdges)
           {1, 16, ""},
           {2, 14, "Apr 14,No Game|"},
           {2, 15, "Apr 15,Cedar,P30,R,Likely,02"}}},
+        {"an opponent whose rotation the league does not hold names no starter, league owned or not",
+         [](LeagueData& d) {
+             d.gRotationSize.set(2, 0);
+             d.gRotationMode.set(2, 0);
+             d.gTeamOwnership.set(2, "1|League Owned|3");
+             d.gRotationSize.set(3, 0);
+             meet(d, 1, 1, 2);
+             meet(d, 2, 1, 2);
+             meet(d, 3, 1, 3);
+         },
+         {{1, 1, "Apr 1,Bravo,,,Unknown,01"},
+          {1, 2, "Apr 2,Bravo,,,Unknown,01"},
+          {1, 3, "Apr 3,Cedar,,,Unknown,01"},
+          {2, 1, "Apr 1,Alpha,P10,R,Likely,01"},
+          {2, 2, "Apr 2,Alpha,P11,R,Likely,01"},
+          {3, 3, "Apr 3,Alpha,P12,R,Likely,01"}}},
         {"today past the last day leaves the table empty",
          [](LeagueData& d) {
              d.gTodayIndex = 212;

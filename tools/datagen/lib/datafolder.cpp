@@ -443,6 +443,7 @@ public:
     std::vector<int8_t> seasonPools();
     std::string teamsCsv();
     std::vector<IndexedPlayer> indexedPlayers();
+    std::vector<ParkConfig> parks() const; // the park configuration records in order
 
 private:
     bool fail(const std::string& why)
@@ -985,17 +986,16 @@ bool Generator::writePhotos()
     return f.good() || fail("cannot write no_pic.jpg");
 }
 
-bool Generator::writeParks()
+std::vector<ParkConfig> Generator::parks() const
 {
     static const char* const kFaces[] = {"N", "NNE", "NE", "ENE", "E", "SE", "SSW", "SW", "NW", "NNW"};
     static const char* const kKinds[] = {" Park", " Field", " Grounds", " Stadium", " Oval"};
-    FileWriter w;
-    if (!w.open(dat("hlxparkconfig.db")))
-        return fail("cannot write hlxparkconfig.db");
+    const std::vector<std::vector<int>> cities = leagueCities(opt_.seed);
+    std::vector<ParkConfig> out;
     const int step = opt_.size == DataFolderSize::Full ? 3 : 12;
     int picture = 0;
     for (int l = 0; l < kLeagues; ++l) {
-        const auto& cs = cities_[static_cast<size_t>(l)];
+        const auto& cs = cities[static_cast<size_t>(l)];
         const size_t nCities = opt_.size == DataFolderSize::Full ? cs.size() : std::min<size_t>(cs.size(), 2);
         for (size_t c = 0; c < nCities; ++c) {
             Rng r(mix(opt_.seed, static_cast<uint64_t>(l * 100 + static_cast<int>(c)), 7));
@@ -1036,11 +1036,22 @@ bool Generator::writeParks()
                     pk.statFactors[s][1] = static_cast<int16_t>(all + r.range(-8, 8));
                     pk.statFactors[s][2] = static_cast<int16_t>(all + r.range(-8, 8));
                 }
-                const std::string rec = parkConfigRecord(pk);
-                w.append(rec.data(), rec.size());
-                ++parks_;
+                out.push_back(pk);
             }
         }
+    }
+    return out;
+}
+
+bool Generator::writeParks()
+{
+    FileWriter w;
+    if (!w.open(dat("hlxparkconfig.db")))
+        return fail("cannot write hlxparkconfig.db");
+    for (const ParkConfig& pk : parks()) {
+        const std::string rec = parkConfigRecord(pk);
+        w.append(rec.data(), rec.size());
+        ++parks_;
     }
     return w.close() || fail("cannot write hlxparkconfig.db");
 }
@@ -1333,6 +1344,23 @@ const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t s
         o.size = size;
         o.seed = seed;
         at->second = Generator(o).indexedPlayers();
+    }
+    return at->second;
+}
+
+const std::vector<FolderPark>& folderParks(DataFolderSize size, uint64_t seed)
+{
+    static std::mutex lock;
+    static std::map<std::pair<DataFolderSize, uint64_t>, std::vector<FolderPark>> made;
+    const std::lock_guard<std::mutex> hold(lock);
+    auto [at, fresh] = made.try_emplace({size, seed});
+    if (fresh) {
+        DataFolderOptions o;
+        o.size = size;
+        o.seed = seed;
+        int32_t record = 0;
+        for (const ParkConfig& pk : Generator(o).parks())
+            at->second.push_back({++record, pk.leagueIndex, pk.cityIndex, pk.year, pk.parkName});
     }
     return at->second;
 }

@@ -58,6 +58,19 @@ struct IndexedPlayer {
 // made once per size and seed and kept for the process.
 const std::vector<IndexedPlayer>& indexedPlayers(DataFolderSize size, uint64_t seed);
 
+// A park configuration record of the data folder of a size and seed
+// ("dat\\hlxparkconfig.db"): its record number, historical league index,
+// city index, season and park name.
+struct FolderPark {
+    int32_t record = 0;
+    int league = 0, city = 0, year = 0;
+    std::string name;
+};
+
+// The park records of the data folder of the size and seed in record order,
+// made once per size and seed and kept for the process.
+const std::vector<FolderPark>& folderParks(DataFolderSize size, uint64_t seed);
+
 // The data folder a generated league plays on: its size and seed.
 struct DataFolderOf {
     DataFolderSize size = DataFolderSize::Full;

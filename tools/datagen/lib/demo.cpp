@@ -25,6 +25,7 @@
 
 #include "leaguedata/boxscorelist.h"
 #include "boxscores.h"
+#include "engines/parks/parkmodel.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfilename.h"
 #include "league_model.h"
@@ -270,9 +271,9 @@ std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int d
 }
 
 // The session's replays: every game of the day, play by play.
-std::string replaysOfDay(const LeagueData& d, std::vector<Game>& games, uint64_t seed, int day)
+std::string replaysOfDay(const LeagueData& d, const DemoOptions& o, std::vector<Game>& games, int day)
 {
-    return replayRows(d, games, seed * 1000 + static_cast<uint64_t>(day));
+    return replayRows(d, {o.size, o.seed}, games, o.seed * 1000 + static_cast<uint64_t>(day));
 }
 
 bool writeBytes(const fs::path& file, const std::string& bytes, std::string* error)
@@ -569,6 +570,36 @@ void shapeOfficeLeague(LeagueData& d)
     }
 }
 
+// Each team's home park is a park of the data folder: its park text names the
+// record's park, season, league and city (fields 1 to 5), so the park model
+// of that key (league-city-season, which the replays and box scores name)
+// and the park record the windows read are one park. The records taken are
+// major-league parks whose own city has a drawn park model for their season;
+// the teams spread over them. The park factors (fields 6 to 10) stay.
+static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
+{
+    std::vector<const FolderPark*> fit;
+    for (const FolderPark& p : folderParks(folder.size, folder.seed)) {
+        if (p.league > 1 || p.year < 1880 || p.year > 2020)
+            continue;
+        const std::string row = parkModelLookup(p.league, p.city, p.year, 1, "", 0).row;
+        if (numberedField(row, 2, '|').find(".jpg") != std::string::npos)
+            fit.push_back(&p);
+    }
+    if (fit.empty())
+        return;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const size_t at = static_cast<size_t>(t - 1) * fit.size() / static_cast<size_t>(d.gNumTeams);
+        const FolderPark& p = *fit[at % fit.size()];
+        const std::string park = d.gTeamPark.get(t);
+        std::string rest;
+        for (int f = 6; f <= 10; ++f)
+            rest += "," + numberedField(park, f, ',');
+        d.gTeamPark.set(t, p.name + "," + std::to_string(p.year) + "," + std::to_string(p.league) + "," +
+                               std::to_string(p.city) + "," + std::to_string(p.record) + rest);
+    }
+}
+
 // Each team's definition votes; the owner holds loan rights and has three sim alerts.
 void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
 {
@@ -710,7 +741,10 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.showcaseFirst = o.day - 4;
     po.showcaseLast = o.day + 1;
     po.levelOnDay = o.day + 1;
-    po.shapeLeague = shapeOfficeLeague;
+    po.shapeLeague = [folder = po.folder](LeagueData& d) {
+        shapeOfficeLeague(d);
+        shapeDemoParks(d, folder);
+    };
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
@@ -751,7 +785,7 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
 
     DemoDraw r(o.seed * 1000 + static_cast<uint64_t>(day));
     std::vector<Game> games = gamesOfDay(d, o, day);
-    const std::string replays = replaysOfDay(d, games, o.seed, day);
+    const std::string replays = replaysOfDay(d, o, games, day);
     for (auto& [name, bytes] : g.members) {
         if (name == "cluster.orf")
             bytes = g.cluster;
@@ -1112,7 +1146,7 @@ static bool writeArchivedBoxScores(const DemoOptions& o, const GeneratedPacket& 
                     bytes = content;
         } else {
             std::vector<Game> games = gamesOfDay(d, o, day);
-            replaysOfDay(d, games, o.seed, day);
+            replaysOfDay(d, o, games, day);
             bytes = boxScores(d, games, day);
         }
         if (!writeBytes(archive / name, bytes, error))

@@ -51,7 +51,14 @@ public:
         T& v = a.ref(idx...);
         if (static_cast<const void*>(&a) == &d_.gRotationSize)
             v = static_cast<T>(rotation);
-        else if constexpr (std::is_same_v<T, float>)
+        else if (static_cast<const void*>(&a) == &d_.gRotationNext ||
+                 static_cast<const void*>(&a) == &d_.gRotationMode) {
+            // a rotation the team can play: its next position within its
+            // depth, the standard type; one draw, as every value takes
+            const int position = r_.in(1, std::max(rotation, 1));
+            const bool next = static_cast<const void*>(&a) == &d_.gRotationNext;
+            v = static_cast<T>(rotation < 1 ? 0 : next ? position : 1);
+        } else if constexpr (std::is_same_v<T, float>)
             v = static_cast<float>(r_.in(0, 4000)) / 4.0f;
         else
             v = static_cast<T>(r_.in(-5, 40)); // a sign for the batting side and throwing hand
@@ -130,7 +137,7 @@ std::string parkStatsFile(const LeagueData& d, int teams, uint64_t seed)
 
 // The session's replays: every team plays once (a team left over plays the
 // first team again), nine innings drawn from the packet's seed.
-std::string replaysFor(const LeagueData& d, Draw& r, uint64_t seed)
+std::string replaysFor(const LeagueData& d, const DataFolderOf& folder, Draw& r, uint64_t seed)
 {
     std::vector<ReplayGame> games;
     int game = 100 + r.in(0, 50);
@@ -151,7 +158,7 @@ std::string replaysFor(const LeagueData& d, Draw& r, uint64_t seed)
         rg.attendance = r.in(5000, 45000);
         games.push_back(rg);
     }
-    return replayRows(d, games, seed);
+    return replayRows(d, folder, games, seed);
 }
 
 } // namespace
@@ -341,7 +348,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         g.members.push_back({"DraftRes.dra", "1,1," + d.gBatterName.get(1, 0) + ",1\r\n"});
         g.members.push_back({"Draftresult.txt", "Round 1: " + d.gBatterName.get(1, 0) + "\r\n"});
     }
-    g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, r, o.seed)});
+    g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, o.folder, r, o.seed)});
     g.members.push_back({"League_News.txt", "The season rolls on.\r\n"});
     g.members.push_back({"LgParks.db", parkStatsFile(d, o.teams, o.seed)});
     if (o.fault == PacketFault::ZipSlip)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "leaguedata/playername.h"
 #include "platform/strings.h"
 #include "rng.h"
 
@@ -27,6 +28,7 @@ constexpr std::array<const char*, 4> kWind = {"In", "Out", "L to R", "R to L"};
 struct Bat {
     int32_t id = 0;
     std::string name, pos;
+    std::string label; // his name on the field, as the viewer's lineups give it
     std::string average;
     int h = 0, ab = 0, r = 0, hr = 0, rbi = 0, bb = 0, k = 0, doubles = 0, steals = 0;
 };
@@ -76,6 +78,48 @@ std::string plain(std::string name)
     return name;
 }
 
+// The names of the data folder's players by player database id, as its
+// player databases hold them ("Last,First").
+class FolderNames {
+public:
+    explicit FolderNames(const std::vector<IndexedPlayer>& players) : players_(players)
+    {
+        for (size_t i = 0; i < players.size(); ++i)
+            for (int32_t id : players[i].seasonIds) {
+                if (id >= static_cast<int32_t>(owner_.size()))
+                    owner_.resize(static_cast<size_t>(id) + 1, -1);
+                owner_[static_cast<size_t>(id)] = static_cast<int32_t>(i);
+            }
+    }
+    // "" for an id the folder does not hold
+    std::string of(int32_t dbId) const
+    {
+        if (dbId < 1 || dbId >= static_cast<int32_t>(owner_.size()) || owner_[static_cast<size_t>(dbId)] < 0)
+            return {};
+        const IndexedPlayer& p = players_[static_cast<size_t>(owner_[static_cast<size_t>(dbId)])];
+        return p.last + "," + p.first;
+    }
+
+private:
+    const std::vector<IndexedPlayer>& players_;
+    std::vector<int32_t> owner_; // player index by database id, -1 for none
+};
+
+// A player on the field as the viewer's lineups show him: the short form of
+// the name his player database holds, whatever the roster calls him (a
+// nickname, a name the owner gave); a player the data folder does not hold
+// by his roster name ("First Last", a career mark at its end).
+std::string fieldLabel(const FolderNames& names, int32_t dbId, const std::string& rosterName)
+{
+    const std::string stored = names.of(dbId);
+    if (!stored.empty())
+        return shortPlayerName(stored);
+    const std::string name = plain(rosterName);
+    const size_t space = name.find(' ');
+    return shortPlayerName(space == std::string::npos ? name
+                                                      : name.substr(space + 1) + "," + name.substr(0, space));
+}
+
 std::string batterItems(const Bat& b)
 {
     return std::to_string(b.id) + "-" + b.pos + "-" + std::to_string(b.h) + "-" + std::to_string(b.ab) + "-" +
@@ -109,7 +153,10 @@ std::string record(const LeagueData& d, int team)
 
 class GameWriter {
 public:
-    GameWriter(const LeagueData& d, ReplayGame& g, ReplayDraw& r) : d_(d), g_(g), r_(r) {}
+    GameWriter(const LeagueData& d, const FolderNames& names, ReplayGame& g, ReplayDraw& r)
+        : d_(d), names_(names), g_(g), r_(r)
+    {
+    }
 
     std::string write()
     {
@@ -167,6 +214,7 @@ private:
             Bat b;
             b.id = d_.gBatterDbId.get(team, s);
             b.name = plain(name);
+            b.label = fieldLabel(names_, b.id, name);
             char avg[16];
             std::snprintf(avg, sizeof avg, ".%03d", r_.in(205, 330));
             b.average = avg;
@@ -221,10 +269,17 @@ private:
         f[16] = std::to_string(g_.visitor);
         f[17] = std::to_string(g_.home);
         f[18] = g_.secondOfDoubleHeader ? "2" : "1";
-        f[19] = std::to_string(r_.in(0, 13)) + "-" + std::to_string(1 + (g_.home - 1) % 67) + "-" +
-                std::to_string(r_.in(1901, 2020));
+        f[19] = homeParkKey();
         f[20] = std::to_string(homeParkRecord());
         out_ += joined(f, ",") + "\r\n";
+    }
+
+    // The park model key of the home club's park ("league-city-season" from
+    // fields 3, 4 and 2 of its park text, as its box scores name it).
+    std::string homeParkKey() const
+    {
+        const std::string park = d_.gTeamPark.get(g_.home);
+        return numberedField(park, 3, ',') + "-" + numberedField(park, 4, ',') + "-" + numberedField(park, 2, ',');
     }
 
     // The park configuration record of the home club's park (field 5 of its
@@ -491,9 +546,9 @@ private:
         for (size_t p = 0; p < kFieldOrder.size(); ++p)
             for (int i = 0; i < 9; ++i)
                 if (f.bat(i).pos == kFieldOrder[p])
-                    x[27 + p] = f.bat(i).name;
+                    x[27 + p] = f.bat(i).label;
         for (size_t base = 0; base < 3; ++base)
-            x[35 + base] = bases_[base] >= 0 ? b.bat(bases_[base]).name : std::string();
+            x[35 + base] = bases_[base] >= 0 ? b.bat(bases_[base]).label : std::string();
         x[38] = joined(v_.line, "-");
         x[39] = joined(h_.line, "-");
         x[40] = std::to_string(inning_);
@@ -569,6 +624,7 @@ private:
     }
 
     const LeagueData& d_;
+    const FolderNames& names_;
     ReplayGame& g_;
     ReplayDraw& r_;
     Club v_, h_;
@@ -615,13 +671,15 @@ void makePlayable(ReplayGame& g)
         g.hLine[n - 1] = visitor - before + 1; // it wins when the winning run scores
 }
 
-std::string replayRows(const LeagueData& d, std::vector<ReplayGame>& games, uint64_t seed)
+std::string replayRows(const LeagueData& d, const DataFolderOf& folder, std::vector<ReplayGame>& games,
+                       uint64_t seed)
 {
+    const FolderNames names(indexedPlayers(folder.size, folder.seed));
     ReplayDraw r(seed);
     std::string out;
     for (ReplayGame& g : games) {
         makePlayable(g);
-        GameWriter w(d, g, r);
+        GameWriter w(d, names, g, r);
         out += w.write();
     }
     return out;

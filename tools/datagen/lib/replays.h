@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "datafolder.h"
 #include "leaguedata/leaguearrays.h"
 
 namespace datagen {
@@ -55,7 +56,10 @@ struct ReplayGame {
 void makePlayable(ReplayGame& g);
 
 // The replay rows of the games in order (CR LF lines); fills each game's hits
-// and batting lines. The same games and seed give the same rows.
-std::string replayRows(const LeagueData& d, std::vector<ReplayGame>& games, uint64_t seed);
+// and batting lines. The fielders and runners carry the names the data folder
+// the league plays on gives its players. The same games and seed give the
+// same rows.
+std::string replayRows(const LeagueData& d, const DataFolderOf& folder, std::vector<ReplayGame>& games,
+                       uint64_t seed);
 
 } // namespace datagen
