@@ -47,7 +47,7 @@ void design()
     kit::defineFont(kSelectorFont, "Verdana", 10, "L+V");
     kit::defineFont(kCaptionFont, "Impossible - 500", 20, "L+V");
     W.setColors(C::Form, 0, 526);
-    W.create(C::Rival, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 116, 0.875, 32, 12, 0, "TV");
+    W.create(C::Rival, K::ComboBox, "Item 1|Item 2|Item 3|Item 4|Item 5|", 116, 0.875, 32, 1.5, 0, "TV");
     W.setFont(C::Rival, kSelectorFont);
     W.setColors(C::Rival, 0, 15);
     W.select(C::Rival, 0);
