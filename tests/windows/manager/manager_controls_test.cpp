@@ -169,11 +169,7 @@ TEST_F(ServerManagerControls, PitchingTabWorkbenchCellOpensTheWorkbenchOnThatPit
     struct EmptyAfter {
         ~EmptyAfter() { moduleServices() = ModuleServices{}; }
     } emptyAfter;
-    registerWorkbenchWindows();
-    installModuleServices();
-    const auto workbench = moduleServices().workbench;
-    moduleServices() = ModuleServices{}; // the workbench's service alone
-    moduleServices().workbench = workbench;
+    installWorkbenchServiceAlone();
     load(env);
     openManager();
     ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, 1)); // "Pitching"

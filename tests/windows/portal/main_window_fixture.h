@@ -15,11 +15,14 @@
 #include <functional>
 #include <thread>
 
+#include "app/module_links.h"
+#include "app/registry_workbench.h"
 #include "datagen/lib/datafolder.h"
 #include "datagen/lib/packet.h"
 #include "leaguedata/playerdb_files.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "ui/module_services.h"
 #include "ui/palette.h"
 #include "frame/settings.h"
 #include "kit/controls.h"
@@ -145,6 +148,17 @@ protected:
                                 p.league.gTeamName.get(o.myTeam) + "')");
         leagueListing();
         return p;
+    }
+
+    // The workbench registered and start-up's module services with only the
+    // workbench's kept (a test empties them again at its end).
+    static void installWorkbenchServiceAlone()
+    {
+        registerWorkbenchWindows();
+        installModuleServices();
+        const auto workbench = moduleServices().workbench;
+        moduleServices() = ModuleServices{};
+        moduleServices().workbench = workbench;
     }
 
     TempDir tmp_;

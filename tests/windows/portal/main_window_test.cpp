@@ -479,11 +479,7 @@ TEST_F(ServerMainWindowLoaded, WorkbenchButtonOpensTheWorkbenchOnTheOwnersFirstP
     struct EmptyAfter {
         ~EmptyAfter() { moduleServices() = ModuleServices{}; }
     } emptyAfter;
-    registerWorkbenchWindows();
-    installModuleServices();
-    const auto workbench = moduleServices().workbench;
-    moduleServices() = ModuleServices{}; // the workbench's service alone
-    moduleServices().workbench = workbench;
+    installWorkbenchServiceAlone();
     open(env);
     ASSERT_TRUE(kMainWindow.exists(MainWindowControl::Workbench));
     ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Workbench));

@@ -53,30 +53,11 @@
 #include "windows/personnel/pitching_overrides_controls.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_controls.h"
+#include "windows/workbench/workbench_fixture.h"
 
 namespace {
 
 using C = WorkbenchControl;
-
-const std::string& dataFolder()
-{
-    static const std::string folder = [] {
-        datagen::DataFolderOptions o;
-        o.photos = false;
-        return hlxtest::cachedDataFolder(o);
-    }();
-    return folder;
-}
-
-const LeagueData& modelLeague()
-{
-    LeagueModelOptions opt;
-    opt.teams = 6;
-    opt.myTeam = 3;
-    opt.seed = 70;
-    opt.folder = {datagen::DataFolderSize::Small, 1}; // players of the data folder
-    return hlxtest::generatedLeague(opt);
-}
 
 // A player of the data folder whose seasons are of one pool.
 struct FolderPlayer {
@@ -101,42 +82,14 @@ std::string keyOf(const FolderPlayer& p, const std::string& group, int pool = -1
            zeroPadded(pool < 0 ? p.pool : pool, 2) + "," + group + "," + p.name + ",";
 }
 
-class PlayerWorkbench : public ::testing::Test {
+class PlayerWorkbench : public hlxtest::WorkbenchWindowTest {
 protected:
     static void SetUpTestSuite()
     {
         registerWorkbenchWindows();
         registerPersonnelWindows();
     }
-    void SetUp() override
-    {
-        nb_data_loc = dataFolder();
-        nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
-        ASSERT_EQ(openReferenceDatabases(), 0);
-        createProgramArrays();
-        programTablesFill();
-        definePalette();
-        gLeague = modelLeague();
-        gLeague.gSimDate = "41:2027";
-        gWorkbenchTeam = gLeague.gMyTeam;
-        gWorkbenchPlayer.clear();
-        gWorkbenchPool = 0;
-        gWorkbenchPoolFromKey = 0;
-        gListFontSet = 0;
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-        kit::test::setScriptedBoxes(true);
-        kit::test::clearScriptedAnswers();
-        kit::test::takeRecordedBoxes();
-        moduleServices() = ModuleServices{};
-    }
-    void TearDown() override
-    {
-        kit::test::closeAllForms();
-        kit::test::waitIdle();
-        kit::setCallbacks({});
-        closeReferenceDatabases();
-        moduleServices() = ModuleServices{};
-    }
+    void SetUp() override { setUpWorkbench(70); }
     // Opens the workbench on a key; returns with the opening done and the load still waiting.
     static void openOn(const std::string& key)
     {

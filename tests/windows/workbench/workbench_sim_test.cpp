@@ -45,30 +45,11 @@
 #include "windows/workbench/player_workbench_controls.h"
 #include "windows/workbench/player_workbench_lists.h"
 #include "windows/workbench/player_workbench_parts.h"
+#include "windows/workbench/workbench_fixture.h"
 
 namespace {
 
 using C = WorkbenchControl;
-
-const std::string& dataFolder()
-{
-    static const std::string folder = [] {
-        datagen::DataFolderOptions o;
-        o.photos = false;
-        return hlxtest::cachedDataFolder(o);
-    }();
-    return folder;
-}
-
-const LeagueData& modelLeague()
-{
-    LeagueModelOptions opt;
-    opt.teams = 6;
-    opt.myTeam = 3;
-    opt.seed = 72;
-    opt.folder = {datagen::DataFolderSize::Small, 1};
-    return hlxtest::generatedLeague(opt);
-}
 
 // The key of a data-folder player whose first season is of the pool and who
 // batted (or pitched) in the simulation.
@@ -87,41 +68,16 @@ std::string folderKey(int pool, int after = 0, int number = 0)
     return "";
 }
 
-class WorkbenchSim : public ::testing::Test {
+class WorkbenchSim : public hlxtest::WorkbenchWindowTest {
 protected:
     static void SetUpTestSuite() { registerWorkbenchWindows(); }
     void SetUp() override
     {
-        nb_data_loc = dataFolder();
-        nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
-        ASSERT_EQ(openReferenceDatabases(), 0);
-        createProgramArrays();
-        programTablesFill();
-        definePalette();
+        setUpWorkbench(72);
         atIndexLoad();
         buildComparisonSums(gAtIndexLines, readSimStatsBlock);
-        gLeague = modelLeague();
-        gLeague.gSimDate = "41:2027";
-        gWorkbenchTeam = gLeague.gMyTeam;
-        gWorkbenchPlayer.clear();
-        gWorkbenchPool = 0;
-        gWorkbenchPoolFromKey = 0;
         gDrillMinPA = gDrillMinIP = 0;
         gDrillBatSplit = 0;
-        gListFontSet = 0;
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
-        kit::test::setScriptedBoxes(true);
-        kit::test::clearScriptedAnswers();
-        kit::test::takeRecordedBoxes();
-        moduleServices() = ModuleServices{};
-    }
-    void TearDown() override
-    {
-        kit::test::closeAllForms();
-        kit::test::waitIdle();
-        kit::setCallbacks({});
-        closeReferenceDatabases();
-        moduleServices() = ModuleServices{};
     }
     static void openOn(const std::string& key)
     {
