@@ -68,6 +68,21 @@ int alignOf(int slot, int column)
 
 } // namespace
 
+CellTextPlace headerAlignedPlace(int slot, int column, int left, int right, int leftIndent, int rightIndent)
+{
+    CellTextPlace place{{}, left, right};
+    const int align = alignOf(slot, column);
+    if (align == 2) {
+        place.box.align = kit::Align::Right;
+        place.right -= rightIndent;
+    } else if (align == 1) {
+        place.box.align = kit::Align::Centre;
+    } else {
+        place.left += leftIndent;
+    }
+    return place;
+}
+
 std::string sortKeyText(double value)
 {
     char buf[64];

@@ -49,6 +49,15 @@ kit::Colour headerBackColour(int slot);
 // The slots owned by the report lists of the statistical reports window and its pages.
 bool reportHeaderSlot(int slot);
 
+// Where an owner-drawn cell's text goes between left and right, aligned as
+// the slot's header column says: right-aligned rightIndent pixels in,
+// centred, or left-aligned leftIndent pixels in.
+struct CellTextPlace {
+    kit::TextBox box;
+    int left = 0, right = 0;
+};
+CellTextPlace headerAlignedPlace(int slot, int column, int left, int right, int leftIndent = 6, int rightIndent = 5);
+
 // Paints the list's header in the slot's colours with the slot's alignments.
 void listViewHeaderSubclass(const std::string& form, int control, int slot);
 void listViewHeaderRedraw(const std::string& form, int control);

@@ -64,17 +64,8 @@ void form4RowPaint(const std::string& form, int control, const RowPaintStyle& st
         const std::string text =
             column >= 0 && column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : "";
         if (!text.empty() && w > 0) {
-            kit::TextBox box;
-            const int align = gHeaderAlign.value(style.headerSlot, column);
-            int l = left, r = x + w;
-            if (align == 2) {
-                box.align = kit::Align::Right;
-                r -= style.rightIndent;
-            } else if (align == 1) {
-                box.align = kit::Align::Centre;
-            } else {
-                l += style.leftIndent;
-            }
+            const auto [box, l, r] =
+                headerAlignedPlace(style.headerSlot, column, left, x + w, style.leftIndent, style.rightIndent);
             s.save();
             s.clip(x, 0, x + w, H);
             s.text(l, 0, r, H, text, kit::colorValue(ink), font, box);

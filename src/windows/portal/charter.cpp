@@ -242,18 +242,8 @@ void listRowDraw(const std::string& form, int control, int slot)
                 p = static_cast<int>(k);
         const int w = kit::lvColumnWidth(form, control, p);
         const std::string cell = kit::lvCell(form, control, row, column);
-        kit::TextBox box;
+        auto [box, left, right] = headerAlignedPlace(slot, column, x, x + w);
         box.ellipsis = true;
-        const int align = gHeaderAlign.value(slot, column);
-        int left = x, right = x + w;
-        if (align == 2) {
-            box.align = kit::Align::Right;
-            right -= 5;
-        } else if (align == 1) {
-            box.align = kit::Align::Centre;
-        } else {
-            left += 6;
-        }
         // a cell with a picture of the list's image list shows the picture in
         // place of its text (the text only holds the picture's place)
         const int image = images >= 0 ? kit::lvCellImage(form, control, row, column) : -1;
@@ -261,7 +251,9 @@ void listRowDraw(const std::string& form, int control, int slot)
         if (!picture.empty()) {
             int pw = 0, ph = 0;
             kit::pictureSize(picture, pw, ph);
-            const int at = align == 1 ? x + (w - pw) / 2 : align == 2 ? right - pw : left;
+            const int at = box.align == kit::Align::Centre  ? x + (w - pw) / 2
+                           : box.align == kit::Align::Right ? right - pw
+                                                            : left;
             s.picture(picture, at, (item->height - ph) / 2);
             kit::pictureFree(picture);
         } else {

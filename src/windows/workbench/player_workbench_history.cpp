@@ -477,17 +477,7 @@ void drawRow(L list, C control)
         const std::string text = column < static_cast<int>(shown.size()) ? shown[size_t(column)] : std::string();
         if (!text.empty() && text != "-" && w > 0) {
             const bool lit = column < static_cast<int>(look.highlighted.size()) && look.highlighted[size_t(column)];
-            kit::TextBox box;
-            const int align = gHeaderAlign.value(info(list).slot, static_cast<int>(p));
-            int left = x, right = x + w - 1;
-            if (align == 2) {
-                box.align = kit::Align::Right;
-                right -= 5;
-            } else if (align == 1) {
-                box.align = kit::Align::Centre;
-            } else {
-                left += 6;
-            }
+            const auto [box, left, right] = headerAlignedPlace(info(list).slot, static_cast<int>(p), x, x + w - 1);
             s.save();
             s.clip(x, 0, x + w, H);
             s.text(left, 0, right, H, text, kit::colorValue(lit ? 616 : look.text), gListFont, box);

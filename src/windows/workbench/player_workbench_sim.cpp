@@ -122,17 +122,8 @@ void paintRow(C list, int slot, const std::vector<int>& marked)
             s.fill(x, 0, x2, h, kit::colorValue(cellPaper));
         const std::string text = k >= 0 && k < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(k)] : "";
         if (!text.empty() && widths[static_cast<size_t>(j)] > 0) {
-            kit::TextBox box;
-            const int align = gHeaderAlign.value(slot, j);
-            if (align == 2) {
-                box.align = kit::Align::Right;
-                s.text(x, 0, x2 - 5, h, text, kit::colorValue(cellInk), gListFont, box);
-            } else if (align == 1) {
-                box.align = kit::Align::Centre;
-                s.text(x, 0, x2, h, text, kit::colorValue(cellInk), gListFont, box);
-            } else {
-                s.text(x + 6, 0, x2, h, text, kit::colorValue(cellInk), gListFont, box);
-            }
+            const auto [box, left, right] = headerAlignedPlace(slot, j, x, x2);
+            s.text(left, 0, right, h, text, kit::colorValue(cellInk), gListFont, box);
         }
         x = x2 + 1;
     }
