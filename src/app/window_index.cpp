@@ -64,6 +64,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM54", "windows/personnel/draft_results", "the draft result viewer"},
         {"FORM7", "windows/office/trade_negotiator", "Trade Negotiator"},
         {"FORM8", "windows/workbench/player_workbench", "Player Workbench", true},
+        {"FORM81", "windows/workbench/database_info", "Database Information"},
         {"TRADEMSG", "windows/portal/trademsg", "the trade message pop-up"},
         {"FORM6", "windows/personnel/batting_overrides", "Batting Roster Overrides"},
     };

@@ -1,5 +1,6 @@
 // Forms: top-level windows known by name.
 #include "kit/forms.h"
+#include "kit/formfront.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -466,6 +467,23 @@ void formLower(const std::string& name)
         stackToBack(f);
         if (QGuiApplication::platformName() != "offscreen")
             f->window->lower();
+    });
+}
+
+bool formBringForward(const std::string& name)
+{
+    return detail::readOnGui<bool>([&] {
+        detail::Form* f = detail::findForm(name);
+        if (!f || f->closing || !f->window)
+            return false;
+        if (f->window->windowState() & Qt::WindowMinimized)
+            f->window->setWindowState(f->window->windowState() & ~Qt::WindowMinimized);
+        stackToFront(f);
+        if (QGuiApplication::platformName() != "offscreen") {
+            f->window->raise();
+            f->window->activateWindow();
+        }
+        return true;
     });
 }
 

@@ -1,10 +1,12 @@
 // The player workbench's pictures: a ledger-and-ball icon, round trend icons
 // (a green arrow up, a red arrow down, a grey bar), a dark slate backdrop
 // with faint ruled lines, and dark tiles with a glyph and a short word for
-// the picture buttons.
+// the picture buttons; and the mitt's sound of a tag or a draft card pick.
 #include "workbench_art.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
@@ -13,6 +15,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -133,6 +138,54 @@ QImage button(const QString& word, const std::function<void(QPainter&)>& glyph)
 
 QPen glyphPen() { return QPen(QColor(236, 222, 186), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
+// The sound of a ball caught in the mitt: a short thump (a falling low tone)
+// under a crack of decaying noise, 0.18 s of 16-bit mono PCM at 22,050 Hz.
+// The noise comes from a fixed linear congruential sequence, so the file is
+// the same on every run.
+bool mittSound(const QString& root, const QString& rel)
+{
+    const int rate = 22050, samples = rate * 18 / 100;
+    QByteArray pcm;
+    uint32_t seed = 75;
+    double phase = 0;
+    for (int i = 0; i < samples; ++i) {
+        const double t = double(i) / rate;
+        seed = seed * 1664525u + 1013904223u;
+        const double noise = (double(seed >> 8) / double(1u << 24)) * 2 - 1;
+        phase += 2 * M_PI * (140 - 220 * t) / rate;
+        const double v = 0.55 * std::sin(phase) * std::exp(-t * 28) + 0.5 * noise * std::exp(-t * 160);
+        const auto s = static_cast<int16_t>(std::clamp(v, -1.0, 1.0) * 30000);
+        pcm.append(char(s & 0xff));
+        pcm.append(char((s >> 8) & 0xff));
+    }
+    QByteArray wav;
+    const auto u32 = [&wav](uint32_t x) {
+        for (int k = 0; k < 4; ++k)
+            wav.append(char((x >> (8 * k)) & 0xff));
+    };
+    const auto u16 = [&wav](uint16_t x) {
+        wav.append(char(x & 0xff));
+        wav.append(char(x >> 8));
+    };
+    wav.append("RIFF");
+    u32(uint32_t(36 + pcm.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1); // PCM
+    u16(1); // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(uint32_t(pcm.size()));
+    wav.append(pcm);
+    const QString path = root + "/" + rel;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
+}
+
 } // namespace
 
 int generateWorkbenchArtwork(const std::string& dir)
@@ -144,6 +197,7 @@ int generateWorkbenchArtwork(const std::string& dir)
     n += save(root, "skn/trend_lower.png", trend(2), "PNG");
     n += save(root, "skn/trend_stasis.png", trend(3), "PNG");
     n += save(root, "skn/workbench_backdrop.png", backdrop(), "PNG");
+    n += mittSound(root, "xgr/mitt.wav"); // the sound of a tag or a pick put on the draft card
     struct Button {
         const char* file;
         const char* word;

@@ -22,6 +22,7 @@
 #include "windows/workbench/player_workbench_controls.h"
 #include "windows/workbench/player_workbench_history.h"
 #include "windows/workbench/player_workbench_parts.h"
+#include "windows/workbench/workbench_actions.h"
 
 namespace {
 
@@ -308,16 +309,14 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvOwnerDraw)
             workbenchGradientCaptionDraw(c);
         return;
-    case C::Exit:
-        workbenchButtonPress(c, cmsg);
-        if (cmsg == kit::EvClick)
-            kit::formClose(kWorkbench.name());
-        return;
     default:
-        if (isPictureButton(c))
+        if (isPictureButton(c)) {
             workbenchButtonPress(c, cmsg);
-        else
+            if (cmsg == kit::EvClick)
+                workbenchPictureButtonClick(c);
+        } else if (!workbenchExportEvent(c, cmsg, cval)) {
             workbenchSimEvent(c, cmsg, cval, cancel);
+        }
         return; // the other controls' events come with their own modules
     }
 }

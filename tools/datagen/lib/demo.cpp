@@ -744,6 +744,8 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.shapeLeague = [folder = po.folder](LeagueData& d) {
         shapeOfficeLeague(d);
         shapeDemoParks(d, folder);
+        // a season boundary: a drafted player who first played after it joins in career mode
+        d.gSeasonBoundary = "2010";
     };
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
         shapeOfficeTeam(d, t, my);
@@ -1044,6 +1046,25 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     for (const auto& [pid, text] : bios)
         s << "INSERT INTO `bios` (`pid`,`bio`) VALUES (" << pid << "," << sqlLiteral(text) << ");\n";
 
+    if (o.serverWideRows) {
+        // the workbench's database information text, for every owner
+        s << "DELETE FROM `language` WHERE `form` = 'Form81' AND `control` = 'Text1';\n";
+        s << "INSERT INTO `language` (`form`,`control`,`text`) VALUES ('Form81','Text1',"
+          << sqlLiteral("The player databases hold every season of every player from 1871 on: the historical "
+                        "database keeps each season as it was played, and the simulation database keeps what "
+                        "the league's simulations have made of each player.\r\n\r\n"
+                        "Historical Stats show the seasons as recorded. Park Adjusted Stats take out the "
+                        "effect of the player's home ballpark; Park Adjusted + Era Adjusted Stats also set "
+                        "each season against the league of its year, so that players of different eras can "
+                        "be compared.\r\n\r\n"
+                        "HLX Seasons are the seasons in which a player qualifies for his pool; All Seasons "
+                        "adds the rest of his career. Ranks compare a player with all players, with his era "
+                        "and with his pool; an arrow shows whether the last simulations moved him up or "
+                        "down.\r\n\r\n"
+                        "The Data Export page writes any pool of either database to a .csv file for a "
+                        "spreadsheet program.")
+          << ");\n";
+    }
     if (o.serverWideRows) {
         // the historical team table of the custom league designer, for every owner
         s << "DELETE FROM `blobs` WHERE `name1` = 'Teams.csv';\n";
