@@ -15,6 +15,7 @@
 #include "app/registry_workbench.h"
 #include "app/window_dispatch.h"
 #include "engines/rules/draft.h"
+#include "engines/stats/atindex_lines.h"
 #include "engines/stats/csvsheet.h"
 #include "frame/globals.h"
 #include "frame/startup.h"
@@ -221,6 +222,9 @@ TEST_F(WorkbenchActions, SheetIsWrittenThroughTheSaveDialogAndHandedToTheOpener)
     const fs::path csvFolder = fs::path(nb_data_loc) / "csv";
     std::error_code ec;
     const bool hadCsvFolder = fs::exists(csvFolder, ec);
+    // the index of the data folder's players, as the program loads it at start-up
+    hlxtest::SavedValues<StrArray<1>> savedIndex{gAtIndexLines};
+    ASSERT_GT(atIndexLoad(), 0);
     openOn(keyOf(pitchers_[0]));
     struct Case {
         const char* what;
@@ -534,10 +538,10 @@ TEST_F(ServerDatabaseInfo, TextIsFetchedAnewAtEveryOpening)
     env_ = env;
     haveEnv_ = true;
     hlxtest::openPoolAsSharedOwner(env);
+    openOn(keyOf(pitchers_[0]));
     hlxtest::TempDir dir; // the log of this test
     nb_data_loc = dir.str();
     const fs::path audit = dir / "audit.txt";
-    openOn(keyOf(pitchers_[0]));
     struct Case {
         const char* what;
         std::string row; // "" no row
