@@ -1,5 +1,6 @@
 // Controls by number: widgets of each kind, their events, and the calls on them.
 #include "kit/controls.h"
+#include "kit/labeltop.h"
 
 #include <algorithm>
 #include <utility>
@@ -664,6 +665,14 @@ bool isVisible(const std::string& form, int id)
             return f->window && f->window->isVisible();
         Control* c = findControl(*f, id);
         return c && c->wantVisible && layerShown(*f, c->layer);
+    });
+}
+
+void labelTextAtTop(const std::string& form, int id)
+{
+    onGui([=] {
+        if (auto* l = qobject_cast<QLabel*>(widgetOf(form, id)))
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     });
 }
 

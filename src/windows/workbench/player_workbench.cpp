@@ -250,6 +250,7 @@ void design()
     for (C tip : {C::GroupFilter, C::PoolFilter, C::SimBatList, C::SimDefList, C::SimPitchList})
         kWorkbench.setTooltip(tip, "");
     workbenchSimSetUp();
+    workbenchExportSetUp();
     kWorkbench.setProgressRange(C::Progress, 1, 100);
     workbenchHistoryListsSetUp();
     kWorkbench.setText(C::Biography, "");

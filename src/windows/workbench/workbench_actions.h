@@ -17,6 +17,8 @@ inline constexpr const char* kWorkbenchMittSound = "xgr\\mitt.wav";
 
 // A click on one of the picture buttons (the pressed look is the caller's).
 void workbenchPictureButtonClick(WorkbenchControl button);
+// The Data Export page's set-up once the design has made its controls.
+void workbenchExportSetUp();
 // The events of the Data Export page's controls; false when the control is
 // not one of them.
 bool workbenchExportEvent(WorkbenchControl c, int cmsg, int cval);

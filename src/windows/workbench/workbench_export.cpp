@@ -15,6 +15,7 @@
 #include "frame/globals.h"
 #include "kit/events.h"
 #include "kit/filedialog.h"
+#include "kit/labeltop.h"
 #include "kit/msgbox.h"
 #include "platform/fileutil.h"
 #include "platform/paths.h"
@@ -107,6 +108,13 @@ void buildSheet()
 }
 
 } // namespace
+
+void workbenchExportSetUp()
+{
+    // the two filter panels carry their captions at the top, over their boxes
+    for (C panel : {C::HistoricalFiltersCaption, C::SimulationFiltersCaption})
+        kWorkbench.call(kit::labelTextAtTop, panel);
+}
 
 bool workbenchExportEvent(C c, int cmsg, int cval)
 {
