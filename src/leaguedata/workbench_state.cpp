@@ -16,7 +16,7 @@ int32_t gNormCachePlayer = 0;
 int32_t gWorkbenchSimId = 0;
 int32_t gDrillPitchSplit = 0, gDrillBatSplit = 0;
 int32_t gDrillMinIP = 0, gDrillMinPA = 0;
-int32_t gGraphContext = 2;
+int32_t gProfileScope = 0;
 
 std::string workbenchKeyField(const std::string& key, int n) { return numberedField(key, n, ','); }
 

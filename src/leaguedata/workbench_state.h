@@ -26,7 +26,7 @@ extern int32_t gDrillPitchSplit, gDrillBatSplit; // the drill-down split choices
 // The drill-down's minimum innings and plate appearances from its track bars
 // (0 the player's own); the batting fill uses gDrillMinPA once and resets it.
 extern int32_t gDrillMinIP, gDrillMinPA;
-extern int32_t gGraphContext;          // profile scope: 0 all, 1 all eras same pool, 2 same era same pool
+extern int32_t gProfileScope;          // profile scope: 0 all, 1 all eras same pool, 2 same era same pool
 
 // Field n (from 1) of a workbench key ("" when missing).
 std::string workbenchKeyField(const std::string& key, int n);

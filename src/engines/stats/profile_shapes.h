@@ -8,7 +8,7 @@
 
 struct ProfileShape {
     enum class Kind { FilledRect, Border, Line, Text };
-    enum class Align { Left, Right };
+    enum class Align { Left, Right, Centre };
     Kind kind = Kind::FilledRect;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a text's box: (x1, y1) and width x2 - x1
                                         // (no width: printed at (x1, y1))

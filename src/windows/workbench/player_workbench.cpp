@@ -19,9 +19,11 @@
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "windows/personnel/personnel_bio.h"
+#include "windows/workbench/player_workbench_browser.h"
 #include "windows/workbench/player_workbench_controls.h"
 #include "windows/workbench/player_workbench_history.h"
 #include "windows/workbench/player_workbench_parts.h"
+#include "windows/workbench/player_workbench_profiles.h"
 #include "windows/workbench/workbench_actions.h"
 
 namespace {
@@ -251,6 +253,7 @@ void design()
         kWorkbench.setTooltip(tip, "");
     workbenchSimSetUp();
     workbenchExportSetUp();
+    workbenchBrowserSetUp();
     kWorkbench.setProgressRange(C::Progress, 1, 100);
     workbenchHistoryListsSetUp();
     kWorkbench.setText(C::Biography, "");
@@ -296,15 +299,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::PitchingList:
     case C::AwayHomePitchList:
     case C::LeftRightPitchList: workbenchHistoryListEvent(c, cmsg, cval); return;
-    case C::GroupFilter:
-    case C::PoolFilter:
-        if (cmsg == kit::EvTooltip)
-            kit::setTooltipText("");
-        else if (cmsg == kit::EvOwnerDraw)
-            workbenchFilterItemDraw(c);
-        else if (cmsg == kit::EvMeasureItem)
-            workbenchFilterItemMeasure();
-        return;
+    case C::GraphContext: Form8_ScopeCombo_Events(cmsg, cval); return;
     case C::GroupCaption:
     case C::PoolCaption:
         if (cmsg == kit::EvOwnerDraw)
@@ -315,7 +310,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             workbenchButtonPress(c, cmsg);
             if (cmsg == kit::EvClick)
                 workbenchPictureButtonClick(c);
-        } else if (!workbenchExportEvent(c, cmsg, cval)) {
+        } else if (!workbenchExportEvent(c, cmsg, cval) && !workbenchBrowserEvent(c, cmsg, cval, cancel)) {
             workbenchSimEvent(c, cmsg, cval, cancel);
         }
         return; // the other controls' events come with their own modules

@@ -53,8 +53,12 @@ void Form8_PlayerListFill(int count)
         if (entry.empty())
             break;
         const int pool = workbenchKeyNumber(entry, 5);
+        // a draft group's OEB shows his positions
+        const bool draft = gWorkbenchGroup == "RD" || gWorkbenchGroup == "SD";
         kWorkbench.call(kit::lvAddRow, C::PlayerList,
                         std::vector<std::string>{workbenchKeyField(entry, 7) + ", " + workbenchKeyField(entry, 8),
-                                                 pool >= 0 && pool <= 13 ? gPoolCode.value(pool) : std::string()});
+                                                 pool == 12 && draft           ? workbenchKeyField(entry, 9)
+                                                 : pool >= 0 && pool <= 13 ? gPoolCode.value(pool)
+                                                                           : std::string()});
     }
 }

@@ -38,6 +38,7 @@
 #include "windows/workbench/player_workbench_history.h"
 #include "windows/workbench/player_workbench_lists.h"
 #include "windows/workbench/player_workbench_parts.h"
+#include "windows/workbench/player_workbench_profiles.h"
 
 int gEraRankTrend = 0, gTotalRankTrend = 0, gPoolRankTrend = 0;
 int gWorkbenchLoading = 0;
@@ -107,8 +108,6 @@ void controlsExist()
         kit::pictureFree(icon);
     }
     kit::setTooltipDelays(f, 1500, 5000, 1500);
-    gGraphContext = 2;
-    kWorkbench.select(C::GraphContext, 1);
     skinColours();
     formSizeRestore(f, kPlaceSize, kPlacePlace, kPlaceMaxWidth, kPlaceMaxHeight);
     if (gListFontSet == 1)
@@ -262,6 +261,7 @@ void load(int value)
                 showPlayer(header);
             else
                 clearPlayer();
+            workbenchProfilesLoad();
             if (value != 1)
                 groupLists();
             kWorkbench.setProgress(C::Progress, 100);

@@ -1,7 +1,7 @@
 // The painted parts of the player workbench: its fonts, the pictures of the
 // buttons, the trend icons of the ranks, the panels behind the name and rank
 // blocks, the backdrops, the legend bar, the framed photo, the gradient
-// captions over the filters and the filters' owner-drawn items.
+// captions over the filters and the height of the filters' items.
 #include <map>
 #include <string>
 
@@ -181,18 +181,4 @@ void workbenchFilterItemMeasure()
     int w = 0, h = 0;
     kit::textSize("XXX", kOwnerDrawFont, w, h);
     kit::ownerMeasureAnswer(static_cast<int>(1.25 * h));
-}
-
-void workbenchFilterItemDraw(C filter)
-{
-    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
-    if (!item || !item->surface || item->item < 0)
-        return;
-    kit::Surface& s = *item->surface;
-    const kit::Colour back = item->selected && !item->face ? colour(41) : colour(15);
-    const kit::Colour text = item->selected && !item->face ? colour(15) : colour(item->disabled ? 8 : 0);
-    s.fill(0, 0, item->width, item->height, back);
-    kit::TextBox box;
-    box.ellipsis = true;
-    s.text(4, 0, item->width - 2, item->height, kWorkbench.itemText(filter, item->item), text, kSemi9Font, box);
 }

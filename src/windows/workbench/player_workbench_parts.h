@@ -55,7 +55,6 @@ int workbenchDrillRowHeight(int xxxHeight);
 std::string workbenchButtonPicture(WorkbenchControl button);
 std::string workbenchFieldDiagram();
 void workbenchButtonPress(WorkbenchControl button, int cmsg);
-void workbenchFilterItemDraw(WorkbenchControl filter);
 void workbenchFilterItemMeasure();
 void workbenchGradientCaptionDraw(WorkbenchControl caption);
 // Trend icon of a rank canvas: 1, 2, 3 the picture, anything else cleared.

@@ -24,6 +24,7 @@
 #include "ui/listview.h"
 #include "windows/workbench/player_workbench_lists.h"
 #include "windows/workbench/player_workbench_parts.h"
+#include "windows/workbench/player_workbench_profiles.h"
 
 namespace {
 
@@ -311,7 +312,6 @@ void ListView12(int mode)
         kWorkbench.call(kit::lvClear, C::DrillBatList);
         kWorkbench.call(kit::lvReserve, C::DrillBatList, mode);
         kWorkbench.setText(C::DrillBatText, "");
-        // the profile canvases of a batter are drawn with the canvases' own module
         const BatDrill d = batDrill({gWorkbenchPlayer, gDrillBatSplit, gDrillMinPA, gLeague.gCustomLeague != 0});
         for (size_t i = 0; i < 9; ++i)
             kWorkbench.setText(kShareLabels[i], d.shares[i]);
@@ -324,4 +324,7 @@ void ListView12(int mode)
         kWorkbench.setText(C::DrillBatText, d.totals);
         gDrillMinPA = d.minPaAfter;
     }
+    const int pool = workbenchKeyNumber(gWorkbenchPlayer, 5);
+    if (pool >= 6 && pool <= 12) // a batter's profiles
+        workbenchProfilesDraw();
 }
