@@ -152,6 +152,8 @@ protected:
     }
     static void search(const std::string& text)
     {
+        kit::test::postEvent(f(), id(C::Tabs), kit::EvPosted, 9); // "Search"
+        kit::test::waitIdle();
         kWorkbench.setText(C::SearchText, text);
         ASSERT_TRUE(kit::test::click(f(), id(C::Search)));
         kit::test::waitIdle();

@@ -192,8 +192,7 @@ TEST_F(ProfileCanvases, RowsCaptionsAndTheAtThePlatePanel)
     EXPECT_TRUE(shows(pitching, "Compared to Same Era, Same Pool"));
     EXPECT_EQ(valueOf(pitching, "ERA"), "4.00"); // 9 x 40 / 90 innings
     EXPECT_EQ(valueOf(pitching, "OAV"), "0.225"); // 90 hits over 400 at-bats
-    EXPECT_EQ(valueOf(pitching, "SO%"), "26.2");  // 80 over 310 at-bats without a hit
-    EXPECT_EQ(valueOf(pitching, "26.2"), "%") << "the percentage is one text";
+    EXPECT_EQ(valueOf(pitching, "SO%"), "25.8%"); // 80 over 310 at-bats without a hit
 
     // at the plate: the panel with the scope caption in both states
     const ProfileCanvas few = pitcherHitProfileCanvas(input(1, 5, 1), pitcher(270, 20).reader());
@@ -300,7 +299,11 @@ TEST_F(ProfileCanvases, FieldingNeedsEightyOneOutsAndAChance)
             EXPECT_TRUE(shows(d, "Gold tick = Average Player"));
             EXPECT_TRUE(shows(d, "DEFENSIVE PROFILE (Same Era, Same Pool)"));
             EXPECT_TRUE(shows(d, "PRIMARY: OF"));
-            EXPECT_TRUE(shows(d, "Average Defender")); // no scales: every score 50
+            // no means: range and arm score 50; the archetype of the three scores
+            EXPECT_EQ(valueOf(d, "RANGE"), "50");
+            EXPECT_EQ(valueOf(d, "ARM"), "50");
+            const std::string reliability = valueOf(d, "RELIABILITY");
+            EXPECT_EQ(texts(d).back(), defensiveArchetype(50, 50, textToInt(reliability))) << reliability;
         }
     }
 }
@@ -317,13 +320,15 @@ struct FolderPlayer {
                zeroPadded(pool, 2) + ",,Player,Some";
     }
 };
-template <typename Test> FolderPlayer folderPlayer(bool pitcherPool, Test test)
+enum class Side { Pitcher, Batter, Any };
+template <typename Test> FolderPlayer folderPlayer(Side side, Test test)
 {
     for (long i = 0; i <= gAtIndexLines.ubound(); ++i) {
         const std::string& line = gAtIndexLines.value(i);
         const int id = textToInt(indexField(line, 6));
         const int pool = textToInt(fieldOfText(indexField(line, 8), 1, ':'));
-        if (id <= 0 || (pitcherPool ? pool < 1 || pool > 4 : pool < 6 || pool > 12) || !test(id))
+        const bool pitcher = pool >= 1 && pool <= 4, batter = pool >= 6 && pool <= 12;
+        if (id <= 0 || (side == Side::Pitcher && !pitcher) || (side == Side::Batter && !batter) || !test(id))
             continue;
         return {id, textToInt(indexField(line, 7)), textToInt(indexField(line, 3)), pool};
     }
@@ -376,8 +381,10 @@ TEST_F(WorkbenchProfiles, GraphContextSetsTheScopeAndRedrawsAllFour)
 {
     EXPECT_EQ(kWorkbench.items(C::GraphContext),
               (std::vector<std::string>{"All HLX", "Same Era, Same Pool", "All Eras, Same Pool"}));
-    use(folderPlayer(true, [](int n) { return sim1Get(n, 0) > 100; }));
+    use(folderPlayer(Side::Pitcher, [](int n) { return sim1Get(n, 0) > 100; }));
     const C canvases[] = {C::PitcherHitProfile, C::PitchProfile, C::BatProfile, C::DefProfile};
+    kit::test::postEvent(f(), id(C::Tabs), kit::EvPosted, 8); // "Sim Drill-Down"
+    kit::test::waitIdle();
     const std::pair<int, int> choices[] = {{1, 2}, {2, 1}, {0, 0}};
     for (auto [item, scope] : choices) {
         for (C c : canvases)
@@ -401,7 +408,8 @@ TEST_F(WorkbenchProfiles, BattingWithTooFewAtBatsLeavesTheFieldingCanvas)
         bool fieldingRedrawn;
     };
     for (const Case c : {Case{false, false}, Case{true, true}}) {
-        use(folderPlayer(false, [&](int n) { return c.enough ? sim3Get(n, 0) > 100 : sim3Get(n, 0) <= 100; }));
+        use(folderPlayer(c.enough ? Side::Batter : Side::Any,
+                         [&](int n) { return c.enough ? sim3Get(n, 0) > 100 : sim3Get(n, 0) <= 100; }));
         mark(C::DefProfile);
         mark(C::BatProfile);
         batProfileDraw(workbenchKeyNumber(gWorkbenchPlayer, 2));
@@ -410,7 +418,7 @@ TEST_F(WorkbenchProfiles, BattingWithTooFewAtBatsLeavesTheFieldingCanvas)
         EXPECT_EQ(marked(C::DefProfile), !c.fieldingRedrawn) << c.enough;
     }
     // the drill-down's refresh draws a batter's canvases
-    use(folderPlayer(false, [](int n) { return sim3Get(n, 0) > 100; }));
+    use(folderPlayer(Side::Batter, [](int n) { return sim3Get(n, 0) > 100; }));
     for (C c : {C::PitchProfile, C::BatProfile, C::DefProfile, C::PitcherHitProfile})
         mark(c);
     ListView12(0);
@@ -421,7 +429,7 @@ TEST_F(WorkbenchProfiles, BattingWithTooFewAtBatsLeavesTheFieldingCanvas)
 
 TEST_F(WorkbenchProfiles, AnOutfieldersOutsAreTheThreePositionsSummed)
 {
-    const FolderPlayer p = folderPlayer(false, [](int n) { return primaryPositionCode(n) == 5; });
+    const FolderPlayer p = folderPlayer(Side::Batter, [](int n) { return primaryPositionCode(n) == 5; });
     ASSERT_GT(p.id, 0);
     const FieldingFacts facts = fieldingFactsOf(p.id);
     EXPECT_EQ(facts.position, 5);
@@ -431,7 +439,7 @@ TEST_F(WorkbenchProfiles, AnOutfieldersOutsAreTheThreePositionsSummed)
 
 TEST_F(WorkbenchProfiles, PitchingCanvasPixelsStandWhereTheShapesPlaceThem)
 {
-    use(folderPlayer(true, [](int n) { return sim1Get(n, 0) > 100; }));
+    use(folderPlayer(Side::Pitcher, [](int n) { return sim1Get(n, 0) > 100; }));
     gProfileScope = 2;
     pitchProfileDraw(workbenchKeyNumber(gWorkbenchPlayer, 2));
     kit::test::waitIdle();
