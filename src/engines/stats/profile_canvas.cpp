@@ -1,10 +1,14 @@
 #include "engines/stats/profile_canvas.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "engines/stats/comparisons.h"
 #include "engines/stats/poolindex.h"
 #include "engines/stats/statmath.h"
+#include "frame/errortrap.h"
+#include "leaguedata/formats/playerdb_layout.h"
 #include "leaguedata/playerdb.h"
 #include "platform/textvalue.h"
 
@@ -90,13 +94,29 @@ ProfileCanvas emptyBars(const ProfileCanvasInput& in, const char* drawName, cons
 
 } // namespace
 
-int32_t profileSimStat(int table, int32_t simId, int stat)
+ProfileStatReader profileSimReader()
 {
-    if (table == 1)
-        return sim1Get(simId, stat);
-    if (table == 2)
-        return sim2Get(simId, stat);
-    return sim3Get(simId, stat);
+    struct Records {
+        std::array<std::vector<int32_t>, 4> values;
+        std::array<int32_t, 4> player{};
+    };
+    auto records = std::make_shared<Records>();
+    return [records](int table, int32_t simId, int stat) -> int32_t {
+        if (table < 1 || table > 3 || simId <= 0)
+            return 0;
+        std::vector<int32_t>& v = records->values[static_cast<size_t>(table)];
+        if (records->player[static_cast<size_t>(table)] != simId) {
+            records->player[static_cast<size_t>(table)] = simId;
+            const int n = table == 1   ? playerdb::kSimPit1Stats
+                          : table == 2 ? playerdb::kSimPit2Stats
+                                       : playerdb::kSimBatStats;
+            v.assign(static_cast<size_t>(n), 0);
+            const bool read = trapErrors("profileSimReader", false, [&] { return readSimStatsBlock(table, simId, v.data(), n); });
+            if (!read)
+                v.assign(static_cast<size_t>(n), 0);
+        }
+        return stat >= 0 && stat < static_cast<int>(v.size()) ? v[static_cast<size_t>(stat)] : 0;
+    };
 }
 
 int profilePitcherPool(int keyPool, int32_t simId)
@@ -212,6 +232,10 @@ ProfileCanvas pitcherHitProfileCanvas(const ProfileCanvasInput& in, const Profil
 FieldingFacts fieldingFactsOf(int32_t simId)
 {
     FieldingFacts f;
+    int32_t first = 0;
+    if (simId <= 0 ||
+        !trapErrors("fieldingFactsOf", false, [&] { return readSimStatsBlock(3, simId, &first, 1); }))
+        return f;
     f.position = primaryPositionCode(simId);
     f.totals = fieldingTotals(simId, f.position);
     f.range = defRangeMetric(simId, f.position);

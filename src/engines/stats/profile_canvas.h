@@ -18,8 +18,11 @@
 // One whole-number statistic of a sim id from the simulation database of
 // table 1 (pitching 1), 2 (pitching 2) or 3 (batting).
 using ProfileStatReader = std::function<int32_t(int table, int32_t simId, int stat)>;
-// The reader over the open simulation databases.
-int32_t profileSimStat(int table, int32_t simId, int stat);
+// A reader over the open simulation databases: each table's record of a
+// player read once, all zero for a player past the end of a database (no
+// simulated statistics); another failure shows "Error n in
+// profileSimReader()." and reads as zero.
+ProfileStatReader profileSimReader();
 
 // What a canvas is drawn for: the player (sim id, era and pool of his
 // workbench key), the comparison population (0 all players, 1 the pool over
@@ -63,7 +66,8 @@ struct FieldingFacts {
     FieldingTotals totals;
     double range = 0, arm = 0, reliability = 0;
 };
-// The facts from the open simulation databases.
+// The facts from the open simulation databases (none, all zero, for a
+// player without a batting record).
 FieldingFacts fieldingFactsOf(int32_t simId);
 
 // The fielding canvas. Its era is held to 0..19 as the bar canvases hold

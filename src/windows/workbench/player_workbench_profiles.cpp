@@ -98,20 +98,20 @@ void pitcherHitProfileDraw(int32_t playerId)
 {
     if (ready(C::PitcherHitProfile, playerId))
         paint(C::PitcherHitProfile,
-              pitcherHitProfileCanvas(inputFor(C::PitcherHitProfile, playerId), profileSimStat));
+              pitcherHitProfileCanvas(inputFor(C::PitcherHitProfile, playerId), profileSimReader()));
 }
 
 void pitchProfileDraw(int32_t playerId)
 {
     if (ready(C::PitchProfile, playerId))
-        paint(C::PitchProfile, pitchProfileCanvas(inputFor(C::PitchProfile, playerId), profileSimStat));
+        paint(C::PitchProfile, pitchProfileCanvas(inputFor(C::PitchProfile, playerId), profileSimReader()));
 }
 
 void batProfileDraw(int32_t playerId)
 {
     if (!ready(C::BatProfile, playerId))
         return;
-    const ProfileCanvas drawing = batProfileCanvas(inputFor(C::BatProfile, playerId), profileSimStat);
+    const ProfileCanvas drawing = batProfileCanvas(inputFor(C::BatProfile, playerId), profileSimReader());
     paint(C::BatProfile, drawing);
     if (drawing.bars)
         defProfileDraw(playerId);

@@ -435,6 +435,16 @@ TEST_F(WorkbenchProfiles, AnOutfieldersOutsAreTheThreePositionsSummed)
     EXPECT_EQ(facts.position, 5);
     EXPECT_EQ(facts.totals.outs, sim3Get(p.id, 98) + sim3Get(p.id, 99) + sim3Get(p.id, 100));
     EXPECT_GT(facts.totals.outs, sim3Get(p.id, 98));
+
+    // a player past the end of the simulated files has no statistics: the
+    // insufficient texts, and no box
+    const FieldingFacts none = fieldingFactsOf(23000);
+    EXPECT_EQ(none.totals.outs, 0);
+    ProfileCanvasInput past = input(1);
+    past.simId = 23000;
+    EXPECT_FALSE(pitchProfileCanvas(past, profileSimReader()).bars);
+    EXPECT_FALSE(defProfileCanvas(past, none).bars);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
 TEST_F(WorkbenchProfiles, PitchingCanvasPixelsStandWhereTheShapesPlaceThem)
@@ -451,7 +461,7 @@ TEST_F(WorkbenchProfiles, PitchingCanvasPixelsStandWhereTheShapesPlaceThem)
     in.scope = 2;
     in.rankText = kWorkbench.text(C::TotalRank);
     ASSERT_TRUE(kit::canvasSize(f(), id(C::PitchProfile), in.width, in.height));
-    const ProfileCanvas expected = pitchProfileCanvas(in, profileSimStat);
+    const ProfileCanvas expected = pitchProfileCanvas(in, profileSimReader());
     ASSERT_TRUE(expected.bars);
     const int w = in.width, h = in.height;
     const auto pixel = [&](int x, int y) { return kit::canvasPixel(f(), id(C::PitchProfile), x, y); };
