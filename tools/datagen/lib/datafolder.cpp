@@ -752,6 +752,34 @@ void simFielding(const Player& p, uint64_t seed, int pa, std::vector<int32_t>& b
     }
 }
 
+// A pitcher's opponents' at-bats and hits allowed in two halves (table 2
+// stats 11 and 12, 13 and 14) with the plate appearances beside them (4),
+// and his own turns at the plate (table 1: at-bats 16, hits 17, doubles 18,
+// triples 19, home runs 20, walks 22, sacrifice hits 24; table 2: sacrifice
+// flies 46, hit by pitch 47), a starter batting about twice a start; drawn
+// from a stream of their own.
+void simPitcherSides(uint64_t seed, int ab, int hits, bool starter, std::vector<int32_t>& p1,
+                     std::vector<int32_t>& p2)
+{
+    Rng r(seed);
+    p2[11] = r.trials(ab, 0.5);
+    p2[13] = ab - p2[11];
+    p2[12] = ab > 0 ? r.trials(hits, double(p2[11]) / ab) : 0;
+    p2[14] = hits - p2[12];
+    p2[4] = r.trials(ab, 0.01);
+    const int atBats = starter ? r.range(30, 90) : r.range(0, 12);
+    const int h = r.trials(atBats, 0.14);
+    p1[16] = atBats;
+    p1[17] = h;
+    p1[18] = r.trials(h, 0.18);
+    p1[19] = r.trials(h - p1[18], 0.03);
+    p1[20] = r.trials(h - p1[18] - p1[19], 0.03);
+    p1[22] = r.trials(atBats, 0.05);
+    p1[24] = r.trials(atBats, 0.1);
+    p2[46] = r.trials(atBats, 0.01);
+    p2[47] = r.trials(atBats, 0.01);
+}
+
 bool Generator::writeSimFiles()
 {
     FileWriter pit1, pit2, bat;
@@ -787,6 +815,7 @@ bool Generator::writeSimFiles()
             p2[8] = r.trials(p1[1], 0.5);
             p2[9] = ab - p2[7];
             p2[10] = p1[1] - p2[8];
+            simPitcherSides(mix(opt_.seed, i + 1, 11), ab, p1[1], starter, p1, p2);
         } else {
             const int pa = r.range(150, 680);
             const int bb = r.trials(pa, er.bb), hbp = r.trials(pa, 0.008), ab = pa - bb - hbp;
