@@ -111,7 +111,8 @@ ProfileStatReader profileSimReader()
                           : table == 2 ? playerdb::kSimPit2Stats
                                        : playerdb::kSimBatStats;
             v.assign(static_cast<size_t>(n), 0);
-            const bool read = trapErrors("profileSimReader", false, [&] { return readSimStatsBlock(table, simId, v.data(), n); });
+            const bool read =
+                trapErrors("profileSimReader", false, [&] { return readSimStatsBlock(table, simId, v.data(), n); });
             if (!read)
                 v.assign(static_cast<size_t>(n), 0);
         }

@@ -109,8 +109,9 @@ const ControlRow kControls[] = {
     {C::BattedBallCaption, K::Label, 8, 96.125, 45.1875, 31.5, 1.1875, "Batted Ball Distribution", kSemi12Font, 32, 40},
     {C::DrillBatList, K::ListView, 8, 18.75, 24.625, 134.25, 6.6875, "", kArialFont, -1, -1},
     {C::DrillPitchList, K::ListView, 8, 18.75, 6.5625, 134.25, 6.6875, "", kArialFont, -1, -1},
-    {C::PitcherHitProfile, K::Canvas, 8, 81.75, 13.375, 37.75, 9.5625, "", 0, 36, 36},
-    {C::PitchProfile, K::Canvas, 8, 18.75, 13.375, 61.875, 9.5625, "", 0, 36, 36},
+    // the at-plate panel wide enough for its title beside the scope caption
+    {C::PitcherHitProfile, K::Canvas, 8, 75.75, 13.375, 43.75, 9.5625, "", 0, 36, 36},
+    {C::PitchProfile, K::Canvas, 8, 18.75, 13.375, 55.875, 9.5625, "", 0, 36, 36},
     {C::BatProfile, K::Canvas, 8, 57.375, 31.5625, 37.625, 10.8125, "", 0, 36, 36},
     {C::DefProfile, K::Canvas, 8, 18.75, 31.5625, 37.625, 10.8125, "", 0, 36, 36},
     {C::GraphContext, K::ComboBox, 8, 135, 5.125, 17.875, 1.375, "All HLX|Same Era, Same Pool|All Eras, Same Pool",

@@ -434,7 +434,8 @@ void filterTooltip(C filter)
 {
     const std::string& g = gWorkbenchGroup;
     if (filter == C::GroupFilter)
-        kit::setTooltipText(g == "W" ? "Group filter is locked while researching waivers" : "Change Player Group Filter");
+        kit::setTooltipText(g == "W" ? "Group filter is locked while researching waivers"
+                                     : "Change Player Group Filter");
     else
         kit::setTooltipText(g == "W"                 ? "Pool filter is locked while researching waivers"
                             : g == "RD" || g == "SD" ? "Select any Pool except 'All'"
@@ -583,4 +584,7 @@ FilterItemLook groupItemLook(int item, int numTeams, bool selected)
     return {602, 600, 600};
 }
 
-FilterItemLook poolItemLook(bool selected) { return selected ? FilterItemLook{604, -1, 603} : FilterItemLook{610, 608, 600}; }
+FilterItemLook poolItemLook(bool selected)
+{
+    return selected ? FilterItemLook{604, -1, 603} : FilterItemLook{610, 608, 600};
+}

@@ -84,7 +84,7 @@ void skinColours()
     for (C c : {C::OffenseCaption, C::DefenseCaption, C::AwayHomeBatCaption, C::LeftRightBatCaption,
                 C::PitchingCaption, C::AwayHomePitchCaption, C::LeftRightPitchCaption, C::SimBatCaption,
                 C::SimDefCaption, C::SimPitchCaption, C::DrillPitchCaption, C::DrillBatCaption, C::Units,
-                C::PlayerName})
+                C::PlayerName, C::GraphContextCaption})
         kWorkbench.setColors(c, 605, 606);
     kWorkbench.setColors(C::TotalRank, 614, 606);
     for (C c : {C::EraRank, C::PoolRank})
