@@ -2,7 +2,8 @@
 // data folder: the fielders and runners on the field carry the names the
 // viewer's lineups give the players of the row (looked up by their player
 // database ids), and a game's park is the home club's park of the league,
-// whose park model and park record are one park.
+// whose park model and park record are one park: the record takes its
+// name, picture, capacity and distances from the park model table.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -88,6 +89,22 @@ TEST(DemoReplayRows, FieldersRunnersAndParkAgreeWithTheLeagueAndItsDataFolder)
                                                            std::to_string(record.year));
             const std::string model = parkModelLookup(record.leagueIndex, record.cityIndex, record.year, 1, "", 0).row;
             EXPECT_NE(numberedField(model, 2, '|').find(".jpg"), std::string::npos) << model;
+            // the park's name and size are the model's: the park panel's
+            // title and capacity are those of the park the picture shows
+            const std::string picture = numberedField(model, 2, '|');
+            EXPECT_EQ(trimBlanks(record.pictureFile), picture);
+            const std::string name = trimBlanks(record.parkName);
+            const std::string pictured = replaceAll(picture.substr(0, picture.size() - 4), "_", " ");
+            ASSERT_FALSE(name.empty());
+            EXPECT_EQ(pictured.rfind(name, 0), 0u) << pictured; // the picture's name, then its season
+            EXPECT_TRUE(pictured == name || (pictured.size() == name.size() + 5 && pictured[name.size()] == ' '))
+                << pictured;
+            EXPECT_EQ(record.capacity, valText(replaceAll(numberedField(model, 5, '|'), ",", ""))) << model;
+            const std::vector<std::string> measured = splitText(numberedField(model, 7, '|'), '-');
+            ASSERT_EQ(measured.size(), 5u) << model;
+            for (size_t k = 0; k < 5; ++k)
+                EXPECT_EQ(record.distances[static_cast<size_t>(parkconfig::kPrimaryDistance[k])], valText(measured[k]))
+                    << model << " distance " << k;
             homes.insert(home);
             ++headers;
             header = false;

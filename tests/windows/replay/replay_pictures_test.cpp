@@ -114,7 +114,13 @@ TEST(ReplayPictures, AParkPictureOfTheProgramFolderCarriesItsLabels)
                                       "Pat",       "C. Catch", "F. First",  "S. Second", "T. Third",
                                       "S. Stop",   "L. Left",  "C. Centre", "R. Right"};
     setFieldLabels(labels);
-    parkViewShow("park_0001.jpg", 1);
+    // the picture of the data folder's first park record, drawn from that record
+    datagen::DataFolderOptions o;
+    o.size = datagen::DataFolderSize::Small;
+    o.photos = false;
+    const std::string picture = pictureOfRecord(hlxtest::cachedDataFolder(o), 1);
+    ASSERT_FALSE(picture.empty());
+    parkViewShow(picture, 1);
     ASSERT_TRUE(gParkCalibration.valid);
     // the mound of the 640 x 400 picture drawn over 800 x 600: the pitcher's box there
     const FieldPointXY mound = gParkCalibration.at(FieldPoint::Mound);
@@ -123,7 +129,7 @@ TEST(ReplayPictures, AParkPictureOfTheProgramFolderCarriesItsLabels)
     EXPECT_EQ(kit::canvasPixel(replaypanels::kViewer, replaypanels::kFieldView, x - 25, y), kit::colorValue(604));
     const hlxtest::TempDir tmp;
     EXPECT_TRUE(
-        kit::canvasSave(replaypanels::kViewer, replaypanels::kFieldView, (tmp / "replay_park_0001.png").string()));
+        kit::canvasSave(replaypanels::kViewer, replaypanels::kFieldView, (tmp / "replay_park.png").string()));
     loadParkCalibration("", "");
     setFieldLabels(ReplayFieldLabels{});
     kit::formClose(replaypanels::kViewer);

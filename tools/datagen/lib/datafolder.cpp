@@ -14,8 +14,11 @@
 #include <system_error>
 #include <vector>
 
+#include "engines/parks/parkmodel.h"
+#include "leaguedata/parkconfig.h"
 #include "names.h"
 #include "photo_draw.h"
+#include "platform/strings.h"
 #include "refdb_writers.h"
 #include "rng.h"
 
@@ -1015,6 +1018,68 @@ bool Generator::writePhotos()
     return f.good() || fail("cannot write no_pic.jpg");
 }
 
+// A record's park is the park the historical park model table pictures for
+// its league, city and season, the row the replay viewer and the box scores
+// look up for that key (stand-ins included): the park's name is its
+// picture's without the season ("Milwaukee_County_Stadium_1976.jpg" is
+// "Milwaukee County Stadium"), the record names that picture, and its
+// capacity, backstop and measured distances are the row's (the points
+// between two measured ones run straight between them), its fences and
+// orientation too where the row has them. The table is the one source of a
+// park's name and size; the record adds its season's own figures (games,
+// factors) and what the table does not hold (surface, cover, territories).
+void takeParkModel(ParkConfig& pk)
+{
+    const std::string row =
+        parkModelLookup(pk.leagueIndex, pk.cityIndex, pk.year, 0, "", pk.leagueIndex >= 7 ? 1 : 0).row;
+    std::vector<std::string> items;
+    for (const std::string& item : splitText(row, '|')) {
+        if (!item.empty() && (item[0] == '^' || item.rfind("G=", 0) == 0))
+            break; // the stand-in's note, or the count of games of a row without model data
+        items.push_back(item);
+    }
+    if (items.size() < 7)
+        return;
+    const auto number = [](const std::string& text) {
+        return static_cast<int32_t>(std::atoi(replaceAll(text, ",", "").c_str())); // "?" and "x" read 0
+    };
+    std::string picture = items[1];
+    if (picture.size() > 4 && picture.compare(picture.size() - 4, 4, ".jpg") == 0) {
+        pk.pictureFile = picture;
+        picture.resize(picture.size() - 4);
+        const size_t last = picture.rfind('_');
+        if (last != std::string::npos && picture.size() - last == 5 &&
+            picture.find_first_not_of("0123456789", last + 1) == std::string::npos)
+            picture.resize(last); // the season the picture shows
+    }
+    pk.parkName = replaceAll(picture, "_", " ").substr(0, 50);
+    pk.capacity = number(items[4]);
+    pk.backstop = static_cast<int16_t>(number(items[5]));
+    const std::vector<std::string> measured = splitText(items[6], '-');
+    int16_t primary[5] = {};
+    for (size_t k = 0; k < 5 && k < measured.size(); ++k)
+        primary[k] = static_cast<int16_t>(number(measured[k]));
+    for (int k = 0; k < 5; ++k) {
+        const int at = parkconfig::kPrimaryDistance[k];
+        pk.distances[at] = primary[k];
+        if (k == 4)
+            break;
+        const int next = parkconfig::kPrimaryDistance[k + 1];
+        for (int d = at + 1; d < next; ++d)
+            pk.distances[d] = primary[k] > 0 && primary[k + 1] > 0
+                                  ? static_cast<int16_t>(primary[k] + (primary[k + 1] - primary[k]) * (d - at) /
+                                                                          (next - at))
+                                  : int16_t{0};
+    }
+    if (items.size() >= 10) {
+        const std::vector<std::string> fences = splitText(items[8], '-');
+        for (size_t k = 0; k < 5 && k < fences.size(); ++k)
+            pk.fenceHeights[k] = static_cast<int16_t>(number(fences[k]));
+        if (!items[9].empty())
+            pk.faces = items[9].substr(0, 3);
+    }
+}
+
 std::vector<ParkConfig> Generator::parks() const
 {
     static const char* const kFaces[] = {"N", "NNE", "NE", "ENE", "E", "SE", "SSW", "SW", "NW", "NNW"};
@@ -1057,6 +1122,7 @@ std::vector<ParkConfig> Generator::parks() const
                 }
                 pk.year = static_cast<int16_t>(y);
                 pk.capacity = y < 1910 ? r.range(5000, 15000) : (y < 1960 ? r.range(18000, 45000) : r.range(35000, 56000));
+                takeParkModel(pk);
                 pk.games = static_cast<int16_t>(r.range(60, 81));
                 pk.runFactor = static_cast<int16_t>(100 + r.range(-12, 12));
                 for (int s = 0; s < 7; ++s) {
