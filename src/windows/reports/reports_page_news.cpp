@@ -24,8 +24,8 @@ ReportList newsList()
     ReportList l;
     l.slot = 119;
     // the packet cell holds a category, a four-digit season and a set number
-    // (" PER2027 .096"): 13 columns hold it whole
-    l.columns = "Packet{13}{L}|News Postings{200}{L}|{300}{L}";
+    // (" PER2027 1.234"): 14 columns hold it whole
+    l.columns = "Packet{14}{L}|News Postings{200}{L}|{300}{L}";
     l.label = "31/10";
     l.keys = false;
     l.fitHeight = false;
