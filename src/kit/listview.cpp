@@ -23,6 +23,7 @@
 #include "kit/detail/surface.h"
 #include "kit/detail/widgets.h"
 #include "kit/fonts.h"
+#include "kit/testdriver.h"
 #include "kit/units.h"
 
 namespace kit {
@@ -545,10 +546,13 @@ protected:
             paintCustomRow(painter, r, row, selected);
             return;
         }
+        // the row's cells stand where the header's columns stand: a list
+        // scrolled sideways draws its row from the first column's place
+        const int scrolled = header_->offset();
         painter->save();
-        painter->translate(r.topLeft());
-        painter->setClipRect(QRect(0, 0, std::max(r.width(), header_->length()), r.height()));
-        int w = std::max(header_->length(), viewport()->width());
+        painter->translate(r.left() - scrolled, r.top());
+        painter->setClipRect(QRect(0, 0, std::max(r.width() + scrolled, header_->length()), r.height()));
+        int w = std::max(header_->length(), viewport()->width() + scrolled);
         PainterSurface surface(*painter, w, r.height());
         OwnerDrawItem item;
         item.surface = &surface;
@@ -1277,6 +1281,21 @@ void setLoadText(const std::string& kind, const std::string& text)
     else if (kind == "P" || kind == "p")
         lt.properties += text;
 }
+
+namespace test {
+
+bool scrollListToRightEnd(const std::string& form, int control)
+{
+    checkGuiThread("scrollListToRightEnd");
+    ListView* v = listOf(form, control);
+    QScrollBar* bar = v ? v->horizontalScrollBar() : nullptr;
+    if (!bar || !bar->isEnabled() || bar->maximum() <= bar->minimum())
+        return false;
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    return true;
+}
+
+} // namespace test
 
 void registerCustomControl(int number, const std::string& className, ControlKind base, const std::string& properties,
                            CustomDrawCallback callback)

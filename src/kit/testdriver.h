@@ -99,6 +99,10 @@ bool dragAndCancel(const std::string& form, int control, int item);
 // go. False when the canvas shows no scroll bar.
 bool scrollBarAction(const std::string& form, int control, ScrollAction action);
 bool dragScrollThumb(const std::string& form, int control, const std::vector<int>& places);
+// A list view's horizontal scroll bar dragged to its right end, as the user
+// would to see its last columns. False when the list has no columns past its
+// width (or is no list view).
+bool scrollListToRightEnd(const std::string& form, int control);
 // Moves a slider as the user would drag its knob: event 6 with the value, then 90.
 bool moveSlider(const std::string& form, int control, int value);
 // Sizes the form as the user would (events 125 and 102), or maximises it (111).

@@ -8,6 +8,7 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
+#include "kit/testdriver.h"
 #include "kit/units.h"
 #include "kit_fixture.h"
 
@@ -249,6 +250,41 @@ TEST_F(KitList, OwnerDrawnRowsAreMeasuredAndPaintedByTheProgram)
     EXPECT_EQ(kit::lvPixel("FORM33", 110, 10, 1 + header + 12), kit::rgb(0, 0, 200));
     EXPECT_NE(std::find(painted.begin(), painted.end(), 2), painted.end());
     EXPECT_EQ(kit::ownerDrawItem(), nullptr) << "outside the event there is no item";
+}
+
+// A list wider than its control scrolls sideways: the program paints its
+// rows from the first column's place, and the kit shows them under the
+// header's columns wherever the list is scrolled. A list whose columns fit
+// does not scroll.
+TEST_F(KitList, OwnerDrawnRowsFollowTheListScrolledSideways)
+{
+    make(140, "A{40}{L}|B{40}{L}|C{20}{L}"); // 800 pixels in a list of 560
+    make(145, "A{6}{L}");
+    for (int i = 0; i < 3; ++i)
+        kit::lvAddRow("FORM33", 140, {"a", "b", "c"});
+    const kit::Colour colours[] = {kit::rgb(0, 0, 200), kit::rgb(0, 200, 0), kit::rgb(200, 0, 0)};
+    gReact = [&](Seen& s, int&) {
+        if (s.event != kit::EvOwnerDraw || s.control != 140)
+            return;
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        ASSERT_NE(item, nullptr);
+        int x = 0;
+        for (int p = 0; p < 3; ++p) {
+            const int w = kit::lvColumnWidth("FORM33", 140, p);
+            item->surface->fill(x, 0, x + w, item->height, colours[p]);
+            x += w;
+        }
+    };
+    kit::lvSetOwnerDraw("FORM33", 140, true);
+    const int y = 1 + kit::lvHeaderHeight("FORM33", 140) + kit::lvRowHeight("FORM33", 140) / 2;
+    const int right = kit::columnsToPixels(70) - 20;
+    EXPECT_EQ(kit::lvPixel("FORM33", 140, 10, y), colours[0]);
+    EXPECT_EQ(kit::lvPixel("FORM33", 140, right, y), colours[1]);
+    ASSERT_TRUE(kit::test::scrollListToRightEnd("FORM33", 140));
+    EXPECT_EQ(kit::lvPixel("FORM33", 140, right, y), colours[2]) << "the last column at the right end";
+    EXPECT_EQ(kit::lvPixel("FORM33", 140, 10, y), colours[0]) << "scrolled by less than the first column";
+    EXPECT_FALSE(kit::test::scrollListToRightEnd("FORM33", 145));
+    EXPECT_FALSE(kit::test::scrollListToRightEnd("FORM33", 999));
 }
 
 TEST_F(KitList, RedrawOffCollectsRowsAndKeepsTheSelectionForLater)

@@ -346,6 +346,75 @@ TEST_F(DatagenFolder, StatisticsArePlausibleForTheirPool)
     }
 }
 
+// A batter's simulated record keeps each figure in its own slot (2 runs, 3
+// runs batted in, 4 doubles, 5 triples, 6 home runs, 7 walks, 101 total
+// bases), and the block of his own pool repeats it (+2 doubles, +3 triples,
+// +8 runs, +9 runs batted in).
+TEST_F(DatagenFolder, SimBattingFiguresSitInTheirOwnSlots)
+{
+    int batters = 0, withDoubles = 0, withTriples = 0, withRuns = 0, withBlock = 0;
+    for (int32_t n = 1; n <= summary_.players; ++n) {
+        const int ab = sim3Get(n, 0);
+        if (ab <= 0)
+            continue; // a pitcher
+        ++batters;
+        const int h = sim3Get(n, 1), r = sim3Get(n, 2), rbi = sim3Get(n, 3), d = sim3Get(n, 4), t = sim3Get(n, 5),
+                  hr = sim3Get(n, 6), bb = sim3Get(n, 7);
+        EXPECT_EQ(sim3Get(n, 101), h + d + 2 * t + 3 * hr) << n;
+        EXPECT_LE(d + t + hr, h) << n;
+        EXPECT_LE(r, h + bb) << n;
+        EXPECT_LE(rbi, h) << n;
+        withDoubles += d > 0;
+        withTriples += t > 0;
+        withRuns += r > 0 && rbi > 0;
+        for (int block = 216; block <= 276; block += 10) {
+            if (sim3Get(n, block) == 0)
+                continue; // not his pool
+            ++withBlock;
+            EXPECT_EQ(sim3Get(n, block), ab) << n;
+            EXPECT_EQ(sim3Get(n, block + 2), d) << n;
+            EXPECT_EQ(sim3Get(n, block + 3), t) << n;
+            EXPECT_EQ(sim3Get(n, block + 8), r) << n;
+            EXPECT_EQ(sim3Get(n, block + 9), rbi) << n;
+        }
+    }
+    ASSERT_GT(batters, 20);
+    EXPECT_GT(withDoubles, batters * 9 / 10);
+    EXPECT_GT(withTriples, batters / 2);
+    EXPECT_GT(withRuns, batters * 9 / 10);
+    EXPECT_GT(withBlock, batters / 2);
+}
+
+// A season's park-factor text holds the factors the player card and the
+// normalisation read (items 2 to 8, each a factor x 100 before ":"), and a
+// pitcher's home and road halves hold their hits, and the season's home
+// runs, walks and strikeouts shared between them.
+TEST_F(DatagenFolder, ParkFactorsAndPitchingHalvesAsTheCardReadsThem)
+{
+    int pitchers = 0;
+    for (int32_t id = 1; id <= summary_.seasons; ++id) {
+        const std::string park = db1Get(id, 27);
+        const std::vector<std::string> items = split(park, '|');
+        ASSERT_EQ(items.size(), 8u) << id << " " << park;
+        for (size_t k = 1; k < items.size(); ++k) {
+            const int f = std::atoi(items[k].c_str());
+            EXPECT_TRUE(f >= 80 && f <= 120 && items[k] == std::to_string(f) + ":") << id << " " << park;
+        }
+        if (db2Get(id, 508) >= 6)
+            continue;
+        ++pitchers;
+        for (int half : {385, 395}) {
+            EXPECT_LE(db2Get(id, half + 1), db2Get(id, half)) << id;
+            EXPECT_EQ(db2Get(id, half + 7), db2Get(id, half) > 0 ? 1000 * db2Get(id, half + 1) / db2Get(id, half) : 0)
+                << id;
+        }
+        EXPECT_EQ(db2Get(id, 389) + db2Get(id, 399), db2Get(id, 344)) << id;
+        EXPECT_EQ(db2Get(id, 390) + db2Get(id, 400), db2Get(id, 352)) << id;
+        EXPECT_EQ(db2Get(id, 391) + db2Get(id, 401), db2Get(id, 354)) << id;
+    }
+    EXPECT_GT(pitchers, 20);
+}
+
 TEST_F(DatagenFolder, PhotosAreJpegsAndParksAreRecords)
 {
     int photos = 0;

@@ -519,7 +519,9 @@ TEST_F(ServerDemoFramedShots, FramedScreenshotsShowCaptionIconAndDashboard)
 // before the picture is taken: tab 1 of the settings window is what it opens
 // on, tabs 2 and 3 show other pages; a tab beyond the strip, a window without
 // a tab strip and a tab that is not a number from 1 are refused.
-TEST_F(ServerDemoTabShots, ScreenshotTabShowsTheChosenTab)
+// `--scroll-right` shows the ball-park list's last columns (its park factors
+// and occupants), a picture of its own; a list that fits stays as it is.
+TEST_F(ServerDemoTabShots, ScreenshotShowsTheChosenTabAndTheListsScrolledRight)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     makeDemo(env);
@@ -568,6 +570,15 @@ TEST_F(ServerDemoTabShots, ScreenshotTabShowsTheChosenTab)
         const char* extra;
         int status;
     };
+    const auto parks = shot("FORM31", " --choose 265:3", "parks.png");
+    const auto parksRight = shot("FORM31", " --choose 265:3 --scroll-right", "parks-right.png");
+    const auto settingsRight = shot("FORM16", " --tab 2 --scroll-right", "tab2-right.png");
+    ASSERT_EQ(parks.first, 0);
+    ASSERT_EQ(parksRight.first, 0);
+    ASSERT_EQ(settingsRight.first, 0);
+    EXPECT_LT(hlxtest::pngSameShare(parks.second, parksRight.second, 24), 0.95) << "the list shows other columns";
+    EXPECT_GE(hlxtest::pngSameShare(two.second, settingsRight.second, 0), 0.999) << "nothing to scroll";
+
     for (const Refused& r : {Refused{"FORM16", " --tab 4", 1}, Refused{"FORM23", " --tab 1", 1},
                              Refused{"FORM16", " --tab 0", 2}, Refused{"FORM16", " --tab two", 2}}) {
         SCOPED_TRACE(std::string(r.form) + r.extra);

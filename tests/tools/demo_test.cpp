@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <tuple>
 
 #include "demo.h"
+#include "engines/reports/franchise_lists.h"
 #include "engines/office/finances.h"
 #include "engines/rules/upcoming.h"
 #include "engines/stats/briefing.h"
@@ -161,6 +163,25 @@ TEST(DemoPacket, OwnersFinancesReadBackFromTheClusterAddUp)
         paid += std::atol(e.c_str() + e.find(": ") + 2);
     EXPECT_EQ(paid, d->gFinOwnerBonus);
     EXPECT_FALSE(projectedNetWorthField(d->gSpecialRights).empty());
+}
+
+// The owner's roster of the demo shows every status of the contracts list:
+// unsigned, injured, traded, waived (the waiver wire is open), and a released
+// batter with nothing left of his contract (cancelled and released).
+TEST(DemoPacket, OwnersRosterShowsEveryContractStatus)
+{
+    const auto o = smallDemo();
+    const auto d = ownersLeagueOfDemoPacket(o);
+    std::set<std::string> codes;
+    for (int s = 0; s <= d->brLimit; ++s)
+        if (d->gBatterName.get(o.myTeam, s) != "OPEN")
+            for (const std::string& c : contractStatusCodes(*d, o.myTeam, kContractBatter, s))
+                codes.insert(c);
+    for (int s = 0; s <= d->prLimit; ++s)
+        if (d->gPitcherName.get(o.myTeam, s) != "OPEN")
+            for (const std::string& c : contractStatusCodes(*d, o.myTeam, kContractPitcher, s))
+                codes.insert(c);
+    EXPECT_EQ(codes, (std::set<std::string>{"?", "X", "J", "T", "W", "R"}));
 }
 
 // Every team's rotation as the result import reads the cluster (every team

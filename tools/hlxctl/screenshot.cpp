@@ -14,6 +14,9 @@
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
 //   on one of its controls (a page button); --choose CONTROL:ITEM chooses an
 //   item (a tab) instead; with --tab N the click comes after the tab is chosen
+// hlxctl screenshot FORM OUT.png --scroll-right: every list view the window
+//   shows scrolled to its right end first (after --tab, --click or --choose),
+//   so that the last columns of a list wider than its control are pictured
 // hlxctl screenshot --screen OUT.png [--league ALIAS]: the whole screen once
 //   the main window has opened on the league (its dashboard inside it)
 #include <algorithm>
@@ -150,6 +153,21 @@ std::string gShownLeague;
 // With --tab N, the tab (from 1) chosen before the picture is taken; 0 for none.
 int gShownTab = 0;
 
+// With --scroll-right, the shown list views are scrolled to their right ends.
+bool gScrollRight = false;
+
+// Scrolls every list view the window shows to its right end (a list whose
+// columns fit stays as it is) and lets the window repaint.
+void scrollShownListsRight(const std::string& form, int settleMs)
+{
+    if (!gScrollRight || !kit::formExists(form))
+        return;
+    for (int list : kit::test::controlsOfKind(form, kit::ControlKind::ListView))
+        if (kit::isVisible(form, list))
+            kit::test::scrollListToRightEnd(form, list);
+    settle(std::min(settleMs, 1000));
+}
+
 // Chooses tab `tab` (from 1) of the form's tab strip as the owner would and
 // lets the window show it; false (with the reason said) when it cannot.
 bool chooseShownTab(const std::string& form, int tab, int settleMs)
@@ -222,6 +240,7 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     }
     if (gShownTab > 0)
         clickControl();
+    scrollShownListsRight(form, settleMs);
     if (out.empty()) {
         int found = printLayoutProblems(form);
         // a window of tabs is checked on every tab (or only the one asked for)
@@ -312,6 +331,8 @@ int screenshotVerb(int argc, char** argv)
             screen = true;
         else if (a == "--frame")
             gFramed = true;
+        else if (a == "--scroll-right")
+            gScrollRight = true;
         else if (a == "--tab" && i + 1 < argc) {
             const std::string n = argv[++i];
             gShownTab = !n.empty() && n.size() < 4 && n.find_first_not_of("0123456789") == std::string::npos
@@ -334,14 +355,15 @@ int screenshotVerb(int argc, char** argv)
     if (screen)
         form = "FORM2";
     if (badTab || badShard || (shards > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) ||
-        (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check))) {
+        (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check)) || (gScrollRight && all)) {
         std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--tab N]\n"
-                             "                          [--click CONTROL|--choose CONTROL:ITEM]\n"
+                             "                          [--click CONTROL|--choose CONTROL:ITEM] [--scroll-right]\n"
                              "       hlxctl screenshot --all DIR [--league ALIAS] [--frame] [--shard K/N]\n"
                              "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N] [--shard K/N]\n"
                              "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n"
                              "       (--tab N: tab N of the window's tab strip, counted from 1;\n"
-                             "        --shard K/N: with --all, every N-th window from the K-th, K from 1)\n");
+                             "        --shard K/N: with --all, every N-th window from the K-th, K from 1;\n"
+                             "        --scroll-right: the shown lists scrolled to their last columns)\n");
         return 2;
     }
 

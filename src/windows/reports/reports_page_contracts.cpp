@@ -42,9 +42,10 @@ constexpr int kReservedRows = 400;
 std::string f() { return W.name(); }
 int list() { return W.id(C::ContractList); }
 
+// SAL is 8 wide, so that a six-digit salary shows whole.
 constexpr const char* kColumns =
     "{3}{L}|RPL{5}{L}|YEAR{6}{C}|PLAYER{21}{L}|TEAM{21}{L}|OWNER{14}{L}|TYP{5}{C}|MAX{6}{R}|"
-    "SC{6}{R}|SP{6}{R}|RS{6}{R}|SAL{6}{R}|PTD{6}{R}|HLX ERA{10}{C}|POOL{7}{C}|STATUS{8}{C}| {3}{C}| {3}{C}| "
+    "SC{6}{R}|SP{6}{R}|RS{6}{R}|SAL{8}{R}|PTD{6}{R}|HLX ERA{10}{C}|POOL{7}{C}|STATUS{8}{C}| {3}{C}| {3}{C}| "
     "{3}{C}| {3}{C}|PLAYER{60}{L}";
 
 // The player whose link was clicked last (kind 0 none).

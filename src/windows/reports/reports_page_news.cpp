@@ -23,7 +23,9 @@ ReportList newsList()
 {
     ReportList l;
     l.slot = 119;
-    l.columns = "Packet{8){L}|News Postings{200}{L}|{300}{L}";
+    // the packet cell holds a category, a four-digit season and a set number
+    // (" PER2027 1.234"): 14 columns hold it whole
+    l.columns = "Packet{14}{L}|News Postings{200}{L}|{300}{L}";
     l.label = "31/10";
     l.keys = false;
     l.fitHeight = false;

@@ -24,6 +24,7 @@
 #include "leaguedata/workbench_state.h"
 #include "support/league_models.h"
 #include "ui/module_services.h"
+#include "ui/listview.h"
 #include "ui/statusimages.h"
 #include "windows/manager/workbench_key.h"
 #include "windows/reports/franchise_pages.h"
@@ -210,6 +211,15 @@ TEST_F(FranchisePages, ContractsOpenByTeamAndTheStatusTitleLeavesTheOrder)
     EXPECT_TRUE(sortedAs(column(list, 4), false));
     for (const std::string& name : column(list, 20))
         EXPECT_NE(name, " OPEN");
+    // a salary shows whole in SAL, ending 5 pixels before its right edge
+    int sixDigits = 0;
+    for (const std::string& salary : column(list, 11)) {
+        int width = 0, height = 0;
+        kit::textSize(salary, kReportListFont, width, height);
+        EXPECT_LE(width + 5, kit::lvColumnWidth(W.name(), W.id(list), 11)) << salary;
+        sixDigits += salary.size() == 6;
+    }
+    EXPECT_GT(sixDigits, 0);
     clickTitle(list, 7); // MAX, ascending
     EXPECT_TRUE(sortedAs(column(list, 7), false));
     clickTitle(list, 12); // PTD, descending

@@ -276,6 +276,12 @@ TEST_F(LeagueListsPage, NewsOfTheCategoryInDescendingPacketText)
     // as texts, "1.234" above ".045"
     const std::vector<std::string> want = {" PER2027 1.234", " PER2027 .045", " PER2027 .009"};
     EXPECT_EQ(packets, want);
+    // each packet text shows whole in its column, 6 pixels in from its left edge
+    for (const std::string& p : packets) {
+        int width = 0, height = 0;
+        kit::textSize(p, kReportListFont, width, height);
+        EXPECT_LE(width + 6, kit::lvColumnWidth(W.name(), W.id(C::NewsList), 0)) << p;
+    }
     EXPECT_EQ(cell(C::NewsList, 0, 1), "  twelve thirty-four");
     ASSERT_TRUE(kit::test::chooseItem(W, C::NewsCategory, 7)); // Commissioner Actions
     kit::test::waitIdle();

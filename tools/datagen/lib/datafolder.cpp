@@ -304,6 +304,20 @@ void batterSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_t
     put(v, 504, 80 + rng.range(0, 80)); // ground balls per fly ball x 100
 }
 
+// The park-factor text of a season's home park: the run factor, then the
+// factors x 100 of home runs, average, singles, doubles, triples, walks and
+// strikeouts, each followed by ":" (the parks that favour home runs give
+// fewer triples).
+std::string parkFactorText(int run, int homeRuns)
+{
+    const int average = 100 + (run - 100) / 2;
+    const int factors[7] = {homeRuns, average, average, run, 200 - homeRuns, 100, 200 - average};
+    std::string text = std::to_string(run);
+    for (int f : factors)
+        text += "|" + std::to_string(f) + ":";
+    return text;
+}
+
 void pitcherSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_t, kStats + 1>& v)
 {
     const EraRates& r = kEraRates[eraOf(s.year)];
@@ -364,10 +378,20 @@ void pitcherSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_
         const int a = rng.trials(abAgainst, share);
         put(v, abStat, a);
         const int hh = rng.trials(a, oavg);
+        put(v, abStat + 1, hh);
         put(v, oavStat, a > 0 ? 1000 * hh / a : 0);
     };
     split(385, 392, 0.5);
     split(395, 402, 0.5);
+    // home runs, walks and strikeouts at home and on the road: the season's
+    // shared by the at-bats of each half (no draw, so no other figure moves)
+    const int homeAb = v[385], roadAb = v[395];
+    for (int k : {4, 5, 6}) {
+        const int total = k == 4 ? hr : k == 5 ? bb : so;
+        const int home = homeAb + roadAb > 0 ? static_cast<int>(std::lround(double(total) * homeAb / (homeAb + roadAb))) : 0;
+        put(v, 385 + k, home);
+        put(v, 395 + k, total - home);
+    }
     split(405, 412, 0.4);
     put(v, 409, rng.trials(hr, 0.4));
     put(v, 410, rng.trials(bb, 0.4));
@@ -637,7 +661,9 @@ bool Generator::writeDb1()
         rec.set(17, kPosCode[p.position]);
         rec.set(19, std::to_string(160 + r.range(0, 70)));
         rec.set(25, code);
-        rec.set(27, "R" + std::to_string(95 + r.range(0, 10)) + " HR" + std::to_string(90 + r.range(0, 20)));
+        const int runFactor = 95 + r.range(0, 10);
+        const int homeRunFactor = 90 + r.range(0, 20);
+        rec.set(27, parkFactorText(runFactor, homeRunFactor));
         rec.set(28, code + "1");
         rec.set(29, code + "2");
         rec.set(30, place.substr(0, place.find(',')) + " Grounds");
@@ -827,8 +853,8 @@ bool Generator::writeSimFiles()
             const int tr = r.trials(h - hr, 0.03), d = r.trials(h - hr - tr, 0.2);
             b[0] = ab;
             b[1] = h;
-            b[2] = d;
-            b[3] = tr;
+            b[4] = d;
+            b[5] = tr;
             b[6] = hr;
             b[7] = bb;
             b[8] = r.trials(pa, er.so);
@@ -842,9 +868,10 @@ bool Generator::writeSimFiles()
                 const int base = splits[k];
                 b[static_cast<size_t>(base)] = r.trials(ab, share[k]);
                 const double f = ab > 0 ? double(b[static_cast<size_t>(base)]) / ab : 0;
-                const int idx[7] = {1, 2, 3, 6, 7, 8, 13};
+                // the block's H, 2B, 3B, HR, BB, SO, HP out of the whole record's
+                const int whole[7] = {h, d, tr, hr, bb, b[8], hbp};
                 for (int j = 0; j < 7; ++j)
-                    b[static_cast<size_t>(base + 1 + j)] = r.trials(b[static_cast<size_t>(idx[j])], f);
+                    b[static_cast<size_t>(base + 1 + j)] = r.trials(whole[j], f);
             }
             b[186] = r.range(0, 30);
             b[187] = r.trials(b[186], er.avg * 0.85);
@@ -855,10 +882,14 @@ bool Generator::writeSimFiles()
             static constexpr double kZoneShare[9] = {0.10, 0.06, 0.10, 0.12, 0.13, 0.14, 0.11, 0.12, 0.12};
             for (int z = 0; z < 9; ++z)
                 b[static_cast<size_t>(20 + z)] = r.trials(inPlay, kZoneShare[z]);
+            // runs and runs batted in, drawn where his pool block drew them
+            // before they were kept in the whole record too: no other figure moves
+            b[2] = r.trials(h + bb, 0.4);
+            b[3] = r.trials(h, 0.45);
             // his whole record again in the block of his own pool (C 216 ... OEB 276)
             if (p.pools[0] >= 6 && p.pools[0] <= 12) {
                 const size_t own = static_cast<size_t>(216 + 10 * (p.pools[0] - 6));
-                const int block[10] = {ab, h, d, tr, hr, bb, b[8], hbp, r.trials(h + bb, 0.4), r.trials(h, 0.45)};
+                const int block[10] = {ab, h, d, tr, hr, bb, b[8], hbp, b[2], b[3]};
                 for (size_t j = 0; j < 10; ++j)
                     b[own + j] = block[j];
             }

@@ -300,6 +300,11 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
     contract(d.gBatterContract, t, ManagerSlots::kThreeSeasonBatter, 3, 3, 1, 0, 3, 0);
     contract(d.gBatterContract, t, ManagerSlots::kLastSeasonBatter, 4, 1, 2, 5, 6, 0);
     contract(d.gPitcherContract, t, ManagerSlots::kSixSeasonPitcher, 3, 3, 3, 1, 6, 0);
+    // the batter the league model released (status cell [2][0] = 2 in the
+    // slot before the last) keeps nothing of his contract
+    if (B >= 2 && d.gBatterCondition.get(t, B - 1, 2, 0) == 2.0f)
+        for (int f = 0; f <= 2; ++f)
+            d.gBatterContract.set(t, f, B - 1, 0);
     previewSchedule(d, t);
 }
 
