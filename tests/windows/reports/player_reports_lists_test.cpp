@@ -15,13 +15,16 @@
 #include "app/registry_reports.h"
 #include "app/window_dispatch.h"
 #include "engines/reports/player_report_rows.h"
+#include "engines/rules/tradedesk.h"
 #include "engines/stats/db2split.h"
 #include "frame/globals.h"
+#include "frame/startup.h"
 #include "frame/tables.h"
 #include "kit/events.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
+#include "kit/msgbox.h"
 #include "kit/testdriver.h"
 #include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
@@ -58,9 +61,7 @@ protected:
     {
         registerReportsWindows();
         savedDataFolder_ = nb_data_loc;
-        datagen::DataFolderOptions folder;
-        folder.photos = false;
-        nb_data_loc = hlxtest::cachedDataFolder(folder);
+        nb_data_loc = hlxtest::fullDataFolder();
         ASSERT_EQ(openReferenceDatabases(), 0);
         playerListsReset();
         LeagueModelOptions o;
@@ -188,6 +189,7 @@ TEST_F(PlayerReportsLists, BattingAndPitchingRowsAreTheEnginesWithTheirLights)
 TEST_F(PlayerReportsLists, BattingSplitPairsWithTheirMarkersAndThePeriodKept)
 {
     open();
+    ASSERT_TRUE(kit::test::chooseItem(P, C::Tabs, 1)); // "Batting Splits"
     bool someRecorded = false;
     for (int pair = kBattingSplitPairs - 1; pair >= 0; --pair) {
         ASSERT_TRUE(kit::test::chooseItem(P, C::BatSplit, pair));
@@ -226,6 +228,7 @@ TEST_F(PlayerReportsLists, PitchingSplitLayoutsAndTheWayBack)
     gLeague.gPitcherStats1.set(1, kMine, homeOnly, 0, int16_t(20));
     gLeague.gPitcherStats1.set(1, kMine, homeOnly, 35, int16_t(20));
     open();
+    ASSERT_TRUE(kit::test::chooseItem(P, C::Tabs, 3)); // "Pitching Splits"
     const std::vector<std::pair<std::string, int>> layoutA = headers(4);
     ASSERT_EQ(layoutA.size(), 33u);
     EXPECT_EQ(layoutA, headersOf(pitchingSplitsColumns(0)));

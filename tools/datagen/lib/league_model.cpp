@@ -269,6 +269,10 @@ void seasonPitchingExtras(LeagueData& d, int t, int s)
     two(35, outs * r.in(3, 6) / 100);
     two(36, outs * r.in(5, 10) / 100);
     two(37, r.in(0, 3));
+    // the two figures of the SOO rating: about half of a tenth per game
+    const int games = get(27);
+    two(43, games);
+    two(42, games * r.in(40, 60) / 10);
 }
 
 // The current season's pitching line of one pitcher, drawn so that the
@@ -453,6 +457,8 @@ void seasonBattingSituations(LeagueData& d, int t, int s)
                            std::min(line[9], std::max(pinchHr, share(line[9], pinchAb, ab)))};
     for (int k = 0; k < 10; ++k)
         put(186 + k, pinch[k]);
+    // game-winning runs batted in: a few of them
+    put(106, r.in(0, line[9] / 8));
 }
 
 // The current season's batting line of one batter: an average of .200 to
