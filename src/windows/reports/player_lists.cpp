@@ -22,7 +22,9 @@
 #include "ui/module_services.h"
 #include "ui/statusimages.h"
 #include "windows/manager/workbench_key.h"
+#include "windows/reports/player_reports_batting.h"
 #include "windows/reports/player_reports_page_controls.h"
+#include "windows/reports/player_reports_pitching.h"
 
 namespace {
 
@@ -180,6 +182,9 @@ void playerListsReset()
         }
         lists[static_cast<size_t>(i)] = std::move(l);
     }
+    // the lists of their own modules
+    battingListsDesign(lists[0], lists[1]);
+    pitchingListsDesign(lists[2], lists[3]);
 }
 
 PlayerList* playerList(int number)
@@ -199,7 +204,34 @@ PlayerList* playerListOfControl(int control)
 
 std::string playerListColumns(const PlayerList& list) { return list.report.columns + "|{0}{L}"; }
 
+void playerListSetColumns(PlayerList& list, const std::string& columns)
+{
+    list.report.columns = columns;
+    kit::lvClear(list.form, list.control);
+    const std::string all = playerListColumns(list);
+    kit::lvSetColumns(list.form, list.control, all);
+    setColumnAlignment(list.report.slot, all);
+    const int hidden = kit::lvColumnCount(list.form, list.control) - 1;
+    if (hidden > 0)
+        kit::lvSetColumnWidth(list.form, list.control, hidden, 0);
+    listViewHeaderRedraw(list.form, list.control);
+}
+
 std::string playerNameCell(const std::string& name) { return " " + name; }
+
+std::vector<std::string> playerCellsOfRow(std::vector<std::string> row)
+{
+    if (!row.empty())
+        row.erase(row.begin());
+    return row;
+}
+
+int playerLightPicture(int column, const std::string& cell)
+{
+    if (column != 1)
+        return -1;
+    return cell == "0" || cell == "1" || cell == "2" ? cell[0] - '0' : -1;
+}
 
 bool playerSlotListed(const std::string& name) { return !name.empty() && name != kOpenSlotName; }
 
@@ -333,7 +365,7 @@ void playerListEvents(PlayerList& list, int cmsg, int cval)
     }
     case kit::EvMeasureItem: reportListEvents(list.form, list.control, report, cmsg, cval); break;
     case kit::EvOwnerDraw: {
-        reportListEvents(list.form, list.control, report, cmsg, cval);
+        reportRowDraw(list.form, list.control, list.report.slot, kReportListFont, list.look);
         const kit::OwnerDrawItem* item = kit::ownerDrawItem();
         if (list.link && item && item->surface && item->item >= 0)
             drawLinkCell(list, *item);

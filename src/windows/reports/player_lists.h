@@ -15,8 +15,11 @@
 // row is added; it moves with the row through every sort, so sorted rows and
 // two players of one name open the right player.
 //
-// A list's own module gives its columns and its cells (slotCells, ownRows);
-// until then the list shows the link cell and the player's name.
+// A list's own module gives its columns, its cells (slotCells, ownRows) and
+// its row look (emphasised columns, pictures): the batting lists in
+// player_reports_batting.cpp, the pitching lists in
+// player_reports_pitching.cpp; a list without one shows the link cell and the
+// player's name.
 #include <array>
 #include <functional>
 #include <string>
@@ -52,6 +55,8 @@ struct PlayerList {
     std::function<std::vector<std::string>(int team, int slot)> slotCells;
     // Rows of its own, added after the slots' (playerListAddRow).
     std::function<void(int team)> ownRows;
+    // What its row painter draws otherwise than the report lists' rows.
+    ReportRowLook look;
     // The player last opened in the workbench from this list (slot -1 none).
     PlayerRowId opened;
 };
@@ -66,8 +71,16 @@ void playerListsReset();
 
 // The list's column layout as created: its columns and the hidden one.
 std::string playerListColumns(const PlayerList& list);
+// Gives a made list a new column layout (titles, widths, alignments; the
+// hidden column kept last): its rows go.
+void playerListSetColumns(PlayerList& list, const std::string& columns);
 // The name cell of a slot: one blank and the name as stored.
 std::string playerNameCell(const std::string& name);
+// The cells slotCells gives (from column 1) of a whole row (column 0 the link cell).
+std::vector<std::string> playerCellsOfRow(std::vector<std::string> row);
+// The real-play light code of column 1 (lists 1 and 3) as picture 0, 1 or 2
+// of image list 1; -1 for any other column or cell (drawn as text; empty).
+int playerLightPicture(int column, const std::string& cell);
 // Whether a slot gives a row: its name is not "OPEN" (nor empty).
 bool playerSlotListed(const std::string& name);
 

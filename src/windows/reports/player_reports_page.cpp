@@ -25,6 +25,8 @@
 #include "server/leagueloader.h"
 #include "ui/module_services.h"
 #include "windows/reports/player_lists.h"
+#include "windows/reports/player_reports_batting.h"
+#include "windows/reports/player_reports_pitching.h"
 #include "windows/reports/report_painters.h"
 #include "windows/reports/statistical_reports.h"
 
@@ -87,6 +89,9 @@ void design()
     kit::defineFont(kFontTabs, "Verdana", 10, "");
     W.setColors(C::Form, 533, 530);
 
+    // the split lists are made in the layouts of the choices held (the first ones when FORM31 loads)
+    battingSplitsLayoutOfChoice();
+    pitchingSplitsLayoutOfChoice();
     playerListControl(C::Batting, 1);
     playerListControl(C::BattingSplits, 2);
     combo(C::BatSplit, kBatSplitItems, 23.5, 22, 2, kFontSplit, "$JOT");
@@ -222,18 +227,15 @@ void Form33_PlayerSearch_Events(int cmsg, int cval)
     }
 }
 
-// The split pairs: the choice kept, the splits list filled for it.
+// The split pairs: the choice kept, the splits list laid out and filled for it.
 void Form33_SplitCombo_Events(C c, int cmsg, int cval)
 {
     if (cmsg != kit::EvChange || cval < 0)
         return;
-    if (c == C::BatSplit) {
-        gBatReportSel = cval;
-        playerListFill(2, gWorkbenchTeam);
-    } else {
-        gPitReportSel = cval;
-        playerListFill(4, gWorkbenchTeam);
-    }
+    if (c == C::BatSplit)
+        Form33_BatSplitSelect(cval);
+    else
+        Form33_PitSplitSelect(cval);
 }
 
 void Form33_ParksButton_Events(int cmsg)

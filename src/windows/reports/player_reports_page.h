@@ -10,6 +10,8 @@
 //   search list, the refresh request), its team selector, search box, tabs
 //   and "Parks" button, and what FORM31 asks of it;
 // - player_lists.cpp: the ten lists' shared machinery (fill, rows, link);
+// - player_reports_batting.cpp, player_reports_pitching.cpp: the batting and
+//   pitching lists (1 to 4) with their split selectors;
 // - report_painters.cpp: the owner-drawn combo items and tabs.
 #include <string>
 #include <vector>

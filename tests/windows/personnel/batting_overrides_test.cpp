@@ -16,6 +16,7 @@
 #include "engines/stats/leaguetotal.h"
 #include "frame/startup.h"
 #include "kit/listview.h"
+#include "support/player_database.h"
 #include "support/scope_exit.h"
 #include "platform/strings.h"
 #include "ui/module_services.h"
@@ -674,6 +675,7 @@ TEST_F(BattingOverrides, ReportsButtonOpensTheStatisticalReportsOnTheBatter)
     });
     registerReportsWindows();
     installModuleServices();
+    const hlxtest::OpenPlayerDatabase playerDatabase; // the player page's split lists read their markers
     open();
     const std::string jump = "3|1|" + zeroPadded(me(), 2) + "|02";
     for (int click = 1; click <= 2; ++click) {

@@ -25,6 +25,7 @@
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "support/league_models.h"
+#include "support/player_database.h"
 #include "support/pdfpages.h"
 #include "support/tempdir.h"
 #include "ui/palette.h"
@@ -96,6 +97,7 @@ protected:
         kit::test::waitIdle();
     }
     hlxtest::TempDir dir_;
+    hlxtest::OpenPlayerDatabase playerDatabase_; // the split lists of FORM31's player page read their markers
     std::vector<std::string> saved_;
     std::vector<std::string> printed_;
 };

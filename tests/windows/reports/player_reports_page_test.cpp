@@ -35,6 +35,7 @@
 #include "platform/strings.h"
 #include "server/leagueloader.h"
 #include "support/league_models.h"
+#include "support/player_database.h"
 #include "support/tempdir.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
@@ -213,6 +214,7 @@ protected:
     }
     hlxtest::TempDir dir_;
     std::string savedDataFolder_;
+    hlxtest::OpenPlayerDatabase playerDatabase_; // the split lists read their markers
     void open()
     {
         FORM31_Display("");

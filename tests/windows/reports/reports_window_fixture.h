@@ -18,6 +18,7 @@
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/propertykey.h"
+#include "support/player_database.h"
 #include "support/tempdir.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
@@ -71,4 +72,5 @@ protected:
     }
     hlxtest::TempDir dir_;
     std::vector<std::string> saved_;
+    hlxtest::OpenPlayerDatabase playerDatabase_; // the split lists read their markers
 };

@@ -29,6 +29,7 @@
 #include "leaguedata/teamnames.h"
 #include "server/leagueloader.h"
 #include "support/league_models.h"
+#include "support/player_database.h"
 #include "support/tempdir.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
@@ -129,6 +130,7 @@ protected:
         return true;
     }
     hlxtest::TempDir dir_;
+    hlxtest::OpenPlayerDatabase playerDatabase_; // the player page's split lists read their markers
     std::vector<std::string> saved_;
 };
 

@@ -269,6 +269,10 @@ void seasonPitchingExtras(LeagueData& d, int t, int s)
     two(35, outs * r.in(3, 6) / 100);
     two(36, outs * r.in(5, 10) / 100);
     two(37, r.in(0, 3));
+    // the two figures of the SOO rating: about half of a tenth per game
+    const int games = get(27);
+    two(43, games);
+    two(42, games * r.in(40, 60) / 10);
 }
 
 // The current season's pitching line of one pitcher, drawn so that the
@@ -399,6 +403,64 @@ void seasonPitchingLine(LeagueData& d, Draw& r, int t, int s)
     seasonPitchingExtras(d, t, s);
 }
 
+// The season's situational blocks of ten (AB, H, 2B, 3B, HR, BB, SO, HP, R,
+// RBI) that the line leaves out, drawn after its runs: the runs and runs
+// batted in of the home and road and of the left- and right-handed blocks by
+// their at-bats; bases empty and men on (with the bases empty the runs
+// batted in are the home runs hit then); the two halves; and pinch-hitting
+// from the pinch-hit at-bats, hits and home runs. Every pair adds up to the
+// line and the pinch block lies within it. A draw of its own, seeded by the
+// line, so everything else the league model draws stays as it was.
+void seasonBattingSituations(LeagueData& d, int t, int s)
+{
+    constexpr int kSeason = 1;
+    const auto get = [&](int k) { return static_cast<int>(d.gBatterStats.get(kSeason, t, s, k)); };
+    const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+    // the line in block order
+    const int line[10] = {get(0), get(1), get(4), get(5), get(6), get(7), get(8), get(13), get(2), get(3)};
+    const int ab = line[0];
+    Draw r(0x517ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(ab));
+    const auto share = [](int whole, int part, int of) {
+        return of > 0 ? static_cast<int>(1LL * whole * part / of) : 0;
+    };
+    for (auto [first, second] : {std::pair{126, 136}, {146, 156}})
+        for (int k : {8, 9}) {
+            const int part = share(line[k], get(first), ab);
+            put(first + k, part);
+            put(second + k, line[k] - part);
+        }
+    const auto pair = [&](int first, int second, int percent) {
+        const int part = ab * percent / 100;
+        for (int k = 0; k < 10; ++k) {
+            const int v = share(line[k], part, ab);
+            put(first + k, v);
+            put(second + k, line[k] - v);
+        }
+    };
+    pair(166, 176, r.in(50, 60));
+    put(175, get(170));
+    put(185, line[9] - get(170));
+    pair(196, 206, r.in(45, 55));
+    const int pinchAb = std::min(get(52), ab), pinchHits = std::min(get(53), pinchAb);
+    const int pinchHr = std::min({get(102), pinchHits, line[4]});
+    const int doubles = std::min(share(line[2], pinchAb, ab), pinchHits - pinchHr);
+    const int triples = std::min(share(line[3], pinchAb, ab), pinchHits - pinchHr - doubles);
+    const int pinch[10] = {pinchAb,
+                           pinchHits,
+                           doubles,
+                           triples,
+                           pinchHr,
+                           share(line[5], pinchAb, ab),
+                           share(line[6], pinchAb, ab),
+                           share(line[7], pinchAb, ab),
+                           share(line[8], pinchAb, ab),
+                           std::min(line[9], std::max(pinchHr, share(line[9], pinchAb, ab)))};
+    for (int k = 0; k < 10; ++k)
+        put(186 + k, pinch[k]);
+    // game-winning runs batted in: a few of them
+    put(106, r.in(0, line[9] / 8));
+}
+
 // The current season's batting line of one batter: an average of .200 to
 // .330 over his at-bats, extra-base hits and home runs a share of the hits,
 // total bases from them, and the splits (left- and right-handed pitching,
@@ -463,6 +525,7 @@ void seasonBattingLine(LeagueData& d, Draw& r, int t, int s)
     put(91, atBats - leftAtBats);
     put(92, hits - leftHits);
     seasonBattingExtras(d, t, s);
+    seasonBattingSituations(d, t, s);
 }
 
 const char* yesNo(Draw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
@@ -685,13 +748,20 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r, int32_t dbIds)
             d.gMonthFinance.set(m, k, quarters(r, 0, 90000));
 }
 
-// A playoff line: the season's line cut to `percent` (so every part stays
+// A period's line as the season's scaled to `percent` (so every part stays
 // within its whole: hits within at-bats, home figures within the season's).
+template <class A>
+void scaledLine(A& stats, int period, int t, int s, int last, int percent)
+{
+    for (int k = 0; k <= last; ++k)
+        stats.set(period, t, s, k, static_cast<int16_t>(std::min(32767, stats.get(1, t, s, k) * percent / 100)));
+}
+
+// A playoff line: the season's line cut to `percent`.
 template <class A>
 void playoffLine(A& stats, int t, int s, int last, int percent)
 {
-    for (int k = 0; k <= last; ++k)
-        stats.set(2, t, s, k, static_cast<int16_t>(stats.get(1, t, s, k) * percent / 100));
+    scaledLine(stats, 2, t, s, last, percent);
 }
 
 } // namespace
@@ -1089,6 +1159,49 @@ std::string scheduleDayDate(int day)
     return std::string(months[c.month - 4]) + " " + std::to_string(c.mday);
 }
 
+void previousSeasonLines(LeagueData& d)
+{
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int s = 0; s <= d.brLimit; ++s) {
+            Draw share(0x9E5ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
+            scaledLine(d.gBatterStats, 0, t, s, kBattingStatBound, share.in(60, 125));
+        }
+        for (int s = 0; s <= d.prLimit; ++s) {
+            Draw share(0x9E7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
+            const int percent = share.in(60, 125);
+            scaledLine(d.gPitcherStats1, 0, t, s, kPitching1StatBound, percent);
+            scaledLine(d.gPitcherStats2, 0, t, s, kPitching2StatBound, percent);
+        }
+    }
+}
+
+int homeOnlyPitcher(LeagueData& d, int t)
+{
+    constexpr int kSeason = 1;
+    for (int s = d.prLimit; s >= 0; --s) {
+        if (d.gPitcherName.get(t, s) == kOpenSlotName || d.gPitcherPool.get(t, s) <= 2 ||
+            d.gPitcherStats1.get(kSeason, t, s, 0) <= 0)
+            continue;
+        const auto one = [&](int k) { return d.gPitcherStats1.get(kSeason, t, s, k); };
+        const auto two = [&](int k) { return d.gPitcherStats2.get(kSeason, t, s, k); };
+        const auto setOne = [&](int k, int v) { d.gPitcherStats1.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+        const auto setTwo = [&](int k, int v) { d.gPitcherStats2.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
+        // the road block joins the home block
+        for (int k = 0; k < 12; ++k) {
+            setOne(40 + k, one(40 + k) + one(52 + k));
+            setOne(52 + k, 0);
+        }
+        for (auto [home, all] : {std::pair{32, 25}, {33, 26}, {34, 31}, {35, 0}, {37, 6}, {38, 3}})
+            setOne(home, one(all));
+        setTwo(7, two(7) + two(9));
+        setTwo(8, two(8) + two(10));
+        setTwo(9, 0);
+        setTwo(10, 0);
+        return s;
+    }
+    return -1;
+}
+
 void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed)
 {
     // a draw of its own per pitcher, so the rest of the league is drawn as before
@@ -1270,6 +1383,9 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     // the drawn names, numbers, ids and eras give way to players of the data folder
     placeFolderPlayers(d, opt);
     drawFranchiseLists(d, opt);
+    // one of the owner's relievers pitched only at home; every player's previous season is his season scaled
+    homeOnlyPitcher(d, d.gMyTeam);
+    previousSeasonLines(d);
 
     // the schedule and the standings from the season's games (today is the next day to play)
     datagen::SeasonOptions season;

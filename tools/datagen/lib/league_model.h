@@ -40,6 +40,16 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt);
 // pitcher; a caller that changes a pool afterwards draws the line again.
 void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed);
 
+// One reliever of team t (the last pitcher slot with a pool above 2 and
+// outs) pitched only at home: his home figures become his season's and the
+// road's none. Returns his slot, -1 when the team has none.
+int homeOnlyPitcher(LeagueData& d, int t);
+
+// Every player's previous-season line (period 0): his season line scaled by
+// a share of his own (60 to 125 percent), so it agrees with itself as the
+// season's does.
+void previousSeasonLines(LeagueData& d);
+
 // The rows a franchise report can hold, on team t's roster: a batter whose
 // name carries the career mark at both ends and who fields two positions
 // (every other batter one), a reliever with earned runs in his one game and

@@ -184,6 +184,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     fillLeagueModel(d, mo);
     // the owner's team as the manager controls show it (its own draws)
     fillManagerTeam(d, o.myTeam, o.seed, o.folder);
+    homeOnlyPitcher(d, o.myTeam);
 
     // header and league block
     d.gPacketId = std::to_string(season) + "." + std::to_string(day);
