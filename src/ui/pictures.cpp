@@ -9,9 +9,12 @@
 #include "frame/texthelpers.h"
 #include "kit/canvas.h"
 #include "kit/fonts.h"
+#include "kit/controls.h"
 #include "kit/pictures.h"
+#include "kit/threads.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
+#include "server/serverjob.h"
 
 int gSizeToCanvasBusy = 0;
 
@@ -215,6 +218,28 @@ int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, 
     }
     gSizeToCanvasBusy = 0;
     return 0;
+}
+
+void sizeToCanvasLater(const std::string& form, int canvas, const std::string& file)
+{
+    int cw = 0, ch = 0;
+    kit::canvasSize(form, canvas, cw, ch);
+    kit::canvasClear(form, canvas);
+    if (!pictureFileExists(file) || cw < 1 || ch < 1)
+        return;
+    kit::answerAwaited();
+    startServerJob([form, canvas, cw, ch, path = native(file)] {
+        const std::string pic = kit::pictureLoad(path, cw, ch, true);
+        kit::runOnGui([form, canvas, cw, ch, pic] {
+            int w = 0, h = 0;
+            if (!pic.empty() && kit::controlExists(form, canvas) && kit::canvasSize(form, canvas, w, h) && w == cw &&
+                h == ch)
+                kit::canvasShowPicture(form, canvas, pic);
+            if (!pic.empty())
+                kit::pictureFree(pic);
+            kit::answerArrived();
+        });
+    });
 }
 
 void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string&)

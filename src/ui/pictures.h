@@ -43,6 +43,12 @@ int drawPictureFit(const std::string& form, int canvas, const std::string& file)
 enum class PictureCaption { None, ParkBracket };
 int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, int mode, const std::string& caption,
                   const std::string& tail, PictureCaption look = PictureCaption::None);
+// As sizeToCanvas_ in plain mode, but the file is read and scaled on a worker:
+// the canvas is cleared now and shows the picture once it is read, when the
+// canvas is still there at the size it was read for (a canvas sized in the
+// meantime is drawn again by its window). For large backgrounds shown on a
+// page's first showing, so that the GUI thread never waits for the reading.
+void sizeToCanvasLater(const std::string& form, int canvas, const std::string& file);
 void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string& ignored);
 void parchmentBackground(const std::string& form, int control);
 

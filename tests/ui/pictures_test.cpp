@@ -10,6 +10,7 @@
 #include "kit/forms.h"
 #include "kit/pictures.h"
 #include "kit/testdriver.h"
+#include "kit/threads.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -127,4 +128,43 @@ TEST(PictureFit, ParkBracketIsTheCallersChoice)
     }
     kit::test::closeAllForms();
     kit::test::waitIdle();
+}
+
+// A picture shown later: the canvas is cleared at once and shows the picture
+// once it is read; a canvas sized or closed before then is left to its
+// window, and the picture read for it is freed.
+TEST(PictureFit, ShownLaterOnceReadAtTheSizeItWasReadFor)
+{
+    hlxtest::TempDir dir;
+    const std::string file = writePng(dir, "ground.png", 100, 50, QColor(0, 128, 0));
+    const int pictures = kit::pictureCount();
+    struct Case {
+        const char* name;
+        bool resized, closed;
+        kit::Colour at;
+    } cases[] = {
+        {"shown", false, false, kit::rgb(0, 128, 0)},
+        {"sized meanwhile", true, false, kit::rgb(255, 255, 255)},
+        {"closed meanwhile", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::formCreate("FORM4", "Manager", 0, 0, 60, 30);
+        ASSERT_TRUE(kit::controlCreate("FORM4", 300, kit::ControlKind::Canvas, "", 1, 1, 40, 10)); // 320 x 160
+        kit::test::waitIdle();
+        kit::canvasDraw("FORM4", 300, [](kit::Surface& s) { s.fill(0, 0, 320, 160, kit::rgb(200, 0, 0)); });
+        sizeToCanvasLater("FORM4", 300, file);
+        // cleared before the picture is in
+        EXPECT_EQ(kit::canvasPixel("FORM4", 300, 150, 80), kit::rgb(255, 255, 255));
+        if (c.resized)
+            kit::controlPlace("FORM4", 300, 1, 1, 30, 10);
+        if (c.closed)
+            kit::test::closeAllForms();
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::answersAwaited(), 0);
+        EXPECT_EQ(kit::canvasPixel("FORM4", 300, 150, 80), c.at);
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::pictureCount(), pictures);
+    }
 }

@@ -383,6 +383,17 @@ void managerBackdrops()
         for (int x = 672; x <= 930; x += 52)
             p.drawEllipse(QPointF(x, 424), 14, 14);
     });
+    // the dashboard's desk and charter pages: the front office, a row of
+    // pennants along the top
+    tabBackdrop("skn/front_officeBg.jpg", 1000, 560, QColor(40, 34, 30), QColor(18, 15, 13), [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(198, 168, 82, 26));
+        for (int x = 40; x <= 920; x += 80) {
+            QPolygonF pennant;
+            pennant << QPointF(x, 18) << QPointF(x + 56, 30) << QPointF(x, 42);
+            p.drawPolygon(pennant);
+        }
+    });
     // the draft planner: a board of pick cards in the lower right corner
     tabBackdrop("skn/draft_plannerBg.jpg", 1000, 560, QColor(26, 36, 56), QColor(12, 16, 26), [](QPainter& p) {
         p.setPen(QPen(QColor(198, 168, 82, 40), 1.5));

@@ -145,10 +145,11 @@ void paintTabSurfaces(int tab)
 {
     const std::string f = kManagerControls.name();
     const auto has = [&](int id) { return kit::controlExists(f, id); };
+    // the large backgrounds are read on a worker and shown when they are in
     if (tab == kReserveTab && has(kReserveBackground))
-        sizeToCanvas_(f, kReserveBackground, nb_prog_loc + "skn\\reserve_rosterBg.jpg", 0, "", "");
+        sizeToCanvasLater(f, kReserveBackground, nb_prog_loc + "skn\\reserve_rosterBg.jpg");
     if (tab == kDraftTab && has(kDraftBackground))
-        sizeToCanvas_(f, kDraftBackground, nb_prog_loc + "skn\\draft_plannerBg.jpg", 0, "", "");
+        sizeToCanvasLater(f, kDraftBackground, nb_prog_loc + "skn\\draft_plannerBg.jpg");
     const kit::Colour trashGround = kit::colorValue(gClassicSkin != 0 ? 746 : 752);
     for (const TabSurface& t : kTrashCanvases)
         if (t.tab == tab && has(t.id)) {

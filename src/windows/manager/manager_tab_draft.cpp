@@ -592,7 +592,7 @@ void layoutDraftTab()
 {
     placeDraftTab();
     const std::string f = form();
-    sizeToCanvas_(f, kDraftPlanner.id(C::Background), nb_prog_loc + "skn\\draft_plannerBg.jpg", 0, "", "");
+    sizeToCanvasLater(f, kDraftPlanner.id(C::Background), nb_prog_loc + "skn\\draft_plannerBg.jpg");
     kDraftPlanner.call(kit::canvasClear, C::Trash);
     HLX_DrawPNGToCanvas(f, kDraftPlanner.id(C::Trash), nb_prog_loc + "skn\\trash.png",
                         kit::colorValue(gClassicSkin != 0 ? 746 : 752), false, 4, false);

@@ -473,7 +473,7 @@ void form4ReserveLayerShown()
 {
     if (!kReserveTab.exists(R::List))
         return;
-    sizeToCanvas_(form(), kReserveTab.id(R::Background), nb_prog_loc + "skn\\reserve_rosterBg.jpg", 0, "", "");
+    sizeToCanvasLater(form(), kReserveTab.id(R::Background), nb_prog_loc + "skn\\reserve_rosterBg.jpg");
     paintPhoto();
     paintTransactions();
     const std::vector<int> slots = comboSlots();

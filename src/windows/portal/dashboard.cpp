@@ -219,18 +219,24 @@ void drawPageBackgrounds(int page)
     if (page == 1)
         // the date page's pager shows the same ground around its page
         kDashboard.setColors(DashboardControl::DatePager, 15, 102);
-    for (DashboardControl c : {DashboardControl::DeskBackground, DashboardControl::CharterBackground})
-        if ((page == 2 && c == DashboardControl::DeskBackground) || (page == 4 && c == DashboardControl::CharterBackground))
-            if (kDashboard.call(sizeToCanvas_, c, nb_prog_loc + "skn\\front_officeBg.jpg", 0, "", "", PictureCaption::None) == 0) {
-                int W = 0, H = 0;
-                kDashboard.call(kit::canvasSize, c, W, H);
-                const kit::Colour back = kit::colorValue(752), rule = kit::colorValue(753);
-                kDashboard.call(kit::canvasDraw, c, [=](kit::Surface& s) {
-                    s.fill(0, 0, W, H, back);
-                    for (int y = 0; y < H; y += 24)
-                        s.line(0, y, W, y, rule);
-                }, "");
-            }
+    // the desk and the charter pages stand on the front office's picture; a
+    // program folder without it gives them a ruled dark ground
+    if (page == 2 || page == 4) {
+        const DashboardControl c = page == 2 ? DashboardControl::DeskBackground : DashboardControl::CharterBackground;
+        const std::string ground = nb_prog_loc + "skn\\front_officeBg.jpg";
+        if (pictureFileExists(ground)) {
+            kDashboard.call(sizeToCanvas_, c, ground, 0, "", "", PictureCaption::None);
+        } else {
+            int W = 0, H = 0;
+            kDashboard.call(kit::canvasSize, c, W, H);
+            const kit::Colour back = kit::colorValue(752), rule = kit::colorValue(753);
+            kDashboard.call(kit::canvasDraw, c, [=](kit::Surface& s) {
+                s.fill(0, 0, W, H, back);
+                for (int y = 0; y < H; y += 24)
+                    s.line(0, y, W, y, rule);
+            }, "");
+        }
+    }
     if (page == 2) {
         kDashboard.call(themedPanel, DashboardControl::DeskRightPanel, 0, -1, PanelDecor::None);
         kDashboard.call(themedPanel, DashboardControl::DeskLeftPanel, 0, -1, PanelDecor::None);

@@ -575,6 +575,55 @@ TEST_F(Dashboard, PicturesOfEveryPage)
     EXPECT_TRUE(fs::exists(fs::path(HLX_BINARY_DIR) / "dashboard-shots/page7-almanac.png"));
 }
 
+// The desk and the charter pages stand on the program folder's
+// "skn\front_officeBg.jpg" stretched over their grounds; without it, on a
+// ruled dark ground.
+TEST_F(Dashboard, DeskAndCharterStandOnTheFrontOfficePicture)
+{
+    const kit::Colour red = kit::rgb(200, 30, 30);
+    const struct {
+        bool picture;
+        DashboardControl button, ground;
+    } cases[] = {
+        {true, DashboardControl::PageDesk, DashboardControl::DeskBackground},
+        {true, DashboardControl::PageCharter, DashboardControl::CharterBackground},
+        {false, DashboardControl::PageDesk, DashboardControl::DeskBackground},
+        {false, DashboardControl::PageCharter, DashboardControl::CharterBackground},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "picture " << c.picture << ", ground " << static_cast<int>(c.ground));
+        std::error_code ec;
+        fs::remove(prog_ / "skn/front_officeBg.jpg", ec);
+        if (c.picture) {
+            fs::create_directories(prog_ / "skn");
+            const std::string pic = kit::pictureCreate(64, 48);
+            kit::pictureDraw(pic, [&](kit::Surface& s) { s.fill(0, 0, 64, 48, red); });
+            ASSERT_TRUE(kit::pictureSave(pic, (prog_ / "skn/front_officeBg.jpg").string()));
+            kit::pictureFree(pic);
+        }
+        open();
+        ASSERT_TRUE(kit::test::click(kDashboard, c.button));
+        kit::test::waitIdle();
+        int w = 0, h = 0;
+        ASSERT_TRUE(kDashboard.call(kit::canvasSize, c.ground, w, h));
+        ASSERT_GT(w, 10);
+        ASSERT_GT(h, 30);
+        const auto at = [&](int x, int y) { return kDashboard.call(kit::canvasPixel, c.ground, x, y); };
+        if (c.picture) {
+            for (const auto& [x, y] : {std::pair{w / 2, h / 2}, std::pair{2, 24}, std::pair{w - 3, h - 3}}) {
+                const kit::Colour p = at(x, y);
+                EXPECT_GT(kit::redOf(p), 170) << x << "," << y;
+                EXPECT_LT(kit::greenOf(p), 70) << x << "," << y;
+            }
+        } else {
+            EXPECT_EQ(at(w / 2, 12), kit::colorValue(752));
+            EXPECT_EQ(at(w / 2, 24), kit::colorValue(753));
+        }
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
+}
+
 // The symbol legend draws its rows itself: each row's Abbrev cell shows the
 // row's picture of the status image list where the text holds its place.
 TEST_F(Dashboard, SymbolLegendShowsEachSymbolsPicture)
