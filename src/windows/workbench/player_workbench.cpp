@@ -108,7 +108,7 @@ const ControlRow kControls[] = {
     {C::DrillBatList, K::ListView, 8, 18.75, 24.625, 134.25, 6.6875, "", kArialFont, -1, -1},
     {C::DrillPitchList, K::ListView, 8, 18.75, 6.5625, 134.25, 6.6875, "", kArialFont, -1, -1},
     {C::InningsCombo, K::ComboBox, 8, 75.25, 5.1875, 8.25, 1.375, "50 INN|100 INN|150 INN|200 INN|250 INN|300 INN",
-     kSplitFont, 0, 22},
+     kSplitFont, 0, 15},
     {C::PitcherHitProfile, K::Canvas, 8, 81.75, 13.375, 37.75, 9.5625, "", 0, 36, 36},
     {C::PitchProfile, K::Canvas, 8, 18.75, 13.375, 61.875, 9.5625, "", 0, 36, 36},
     {C::BatProfile, K::Canvas, 8, 57.375, 31.5625, 37.625, 10.8125, "", 0, 36, 36},

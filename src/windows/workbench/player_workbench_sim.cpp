@@ -84,6 +84,24 @@ void themedList(C list, const std::string& layout, int slot)
     listViewHeaderRedraw(form(), kWorkbench.id(list));
 }
 
+// The layout with its widths narrowed in proportion when together they are
+// wider than room (kit columns): all of the pitching drill-down's 27 columns
+// show without a horizontal scroll bar, which would hide its fourth row.
+std::string fittedLayout(const std::string& layout, double room)
+{
+    const std::vector<kit::ListColumn> columns = kit::parseListColumns(layout);
+    double total = 0;
+    for (const kit::ListColumn& c : columns)
+        total += c.width;
+    const double scale = total > room && room > 0 ? room / total : 1;
+    std::string out;
+    for (const kit::ListColumn& c : columns) {
+        out += (out.empty() ? "" : "|") + c.title + "{" + std::to_string(c.width * scale) + "}" +
+               (c.align == 2 ? "{R}" : c.align == 1 ? "{C}" : "{L}");
+    }
+    return out;
+}
+
 // ---- painting ------------------------------------------------------------------------
 
 // One painted row: the row's colours, a line under every fifth unselected
@@ -264,7 +282,8 @@ void workbenchSimSetUp()
     for (const SimListOf& s : kSimLists)
         themedList(s.list, simListLayout(s.kind), s.slot);
     themedList(C::DrillBatList, kDrillBatLayout, kDrillBatSlot);
-    themedList(C::DrillPitchList, kDrillPitchLayout, kDrillPitchSlot);
+    themedList(C::DrillPitchList, fittedLayout(kDrillPitchLayout, kWorkbench.placeOf(C::DrillPitchList).width - 1),
+               kDrillPitchSlot);
     for (C combo : {C::PitchSplit, C::BatSplit})
         kit::setOwnerDrawn(form(), kWorkbench.id(combo), true);
     placeThumb(C::MinIp, gDrillMinIP, kMaxIpPosition);
