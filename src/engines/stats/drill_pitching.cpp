@@ -167,6 +167,14 @@ std::vector<std::string> splitRow(const std::string& label, int R, const Source&
     return c;
 }
 
+// The comparison sums have been loaded (dimensioned, zero when they could not be built).
+bool sumsLoaded()
+{
+    auto has = [](const auto& a) { return a.ubound(1) >= a.lbound(1); };
+    return has(gCmpPitch) && has(gCmpPitchB) && has(gCmpPitchPool) && has(gCmpPitchBPool) && has(gCmpPitchAll) &&
+           has(gCmpPitchBAll);
+}
+
 // ---- the totals text -------------------------------------------------------------------
 
 std::string total(double v) { return maskText(v, "000,000"); }
@@ -349,7 +357,11 @@ PitchDrill pitchDrill(const PitchDrillScope& scope)
         out.totals = pitchSimTotalsText(player, out.reference.rankId);
 
         // the comparison rows read the sums of the player's pool (the pool
-        // block for TOTAL); the same era only for an era the sums hold
+        // block for TOTAL); the same era only for an era the sums hold; sums
+        // that were never loaded give none (the launcher loads them before
+        // any window opens)
+        if (!sumsLoaded())
+            return out;
         comparing = true;
         const int era = out.reference.era, P = pitchSplitBlock(10 + pool);
         if (era >= 0 && era <= 19)

@@ -82,5 +82,5 @@ struct PitchDrill {
 // The player himself, then " Same Era, Same Pool" (only for an era 0..19 of
 // the sums), then " All Eras, Same Pool" and " All Pitchers" for TOTAL, or
 // " All " + the split's pool code for a split; the text once the player's row
-// is made.
+// is made. Comparison sums that were never loaded give no comparison rows.
 PitchDrill pitchDrill(const PitchDrillScope& scope);

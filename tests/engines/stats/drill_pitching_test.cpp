@@ -373,14 +373,14 @@ TEST_F(PitchDrillData, FailureInTheComparisonRowsKeepsTheRowsBefore)
 {
     starter();
     open();
-    gCmpPitchPool.erase(); // the pool sums are gone
+    gCmpPitchPool.dim(12, 100); // the pool sums end before the pool blocks
     struct Case {
         const char* what;
         int split;
         size_t rows;
         bool inSplitComparisons;
     };
-    const Case cases[] = {{"a split's comparison rows", 4, 2, true}, {"TOTAL's", 0, 2, false}};
+    const Case cases[] = {{"a split's comparison rows", 12, 2, true}, {"TOTAL's", 0, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const PitchDrill d = pitchDrill(scope(c.split));
@@ -389,6 +389,11 @@ TEST_F(PitchDrillData, FailureInTheComparisonRowsKeepsTheRowsBefore)
         EXPECT_EQ(d.rows.size(), c.rows);
         EXPECT_NE(d.totals, "");
     }
+    // sums never loaded: the player alone, no failure
+    gCmpPitchPool.erase();
+    const PitchDrill alone = pitchDrill(scope(4));
+    EXPECT_EQ(alone.rows.size(), 1u);
+    EXPECT_EQ(alone.failure, 0);
 }
 
 } // namespace

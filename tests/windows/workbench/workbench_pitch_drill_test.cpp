@@ -248,10 +248,10 @@ TEST_F(WorkbenchPitchDrill, FailureInTheComparisonRowsKeepsTheRowsMade)
     });
     nb_data_loc = dir.str();
     gAdminMode = 1;
-    gCmpPitchPool.erase(); // the pool sums are gone
+    gCmpPitchPool.dim(12, 100); // the pool sums end before the pool blocks
     kit::test::takeRecordedBoxes();
 
-    sendTo(C::PitchSplit, kit::EvChange, 1);
+    sendTo(C::PitchSplit, kit::EvChange, 12);
     EXPECT_EQ(column(0).size(), 2u); // the player and his era
     const std::string audit = hlxtest::readFile(dir / "audit.txt");
     EXPECT_EQ(countMarker(audit, "Procedure:Form8_Listview13\r\n"), 1) << audit;
