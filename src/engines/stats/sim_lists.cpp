@@ -280,6 +280,8 @@ SimListRows simListRows(SimList list, const std::vector<std::string>& entries, i
     return out;
 }
 
+bool simPlayerRecorded(int32_t player) { return simRecorded(player); }
+
 // ---- the track bar ---------------------------------------------------------------------
 
 int drillThresholdOfPosition(int position) { return position <= 0 ? 0 : 25 * position + 25; }

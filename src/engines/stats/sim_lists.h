@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// The player number has records in all three simulated-statistics files.
+bool simPlayerRecorded(int32_t player);
+
 // ---- The sim statistics lists of a group -----------------------------------------
 
 enum class SimList { Batting, Defense, Pitching };

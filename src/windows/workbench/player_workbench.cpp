@@ -109,6 +109,8 @@ const ControlRow kControls[] = {
     {C::BattedBallCaption, K::Label, 8, 96.125, 45.1875, 31.5, 1.1875, "Batted Ball Distribution", kSemi12Font, 32, 40},
     {C::DrillBatList, K::ListView, 8, 18.75, 24.625, 134.25, 6.6875, "", kArialFont, -1, -1},
     {C::DrillPitchList, K::ListView, 8, 18.75, 6.5625, 134.25, 6.6875, "", kArialFont, -1, -1},
+    {C::InningsCombo, K::ComboBox, 8, 75.25, 5.1875, 8.25, 1.375, "50 INN|100 INN|150 INN|200 INN|250 INN|300 INN",
+     kSplitFont, 0, 15},
     // the at-plate panel wide enough for its title beside the scope caption
     {C::PitcherHitProfile, K::Canvas, 8, 75.75, 13.375, 43.75, 9.5625, "", 0, 36, 36},
     {C::PitchProfile, K::Canvas, 8, 18.75, 13.375, 55.875, 9.5625, "", 0, 36, 36},
@@ -301,6 +303,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::AwayHomePitchList:
     case C::LeftRightPitchList: workbenchHistoryListEvent(c, cmsg, cval); return;
     case C::GraphContext: Form8_ScopeCombo_Events(cmsg, cval); return;
+    case C::InningsCombo: return; // its choice changes nothing
     case C::GroupCaption:
     case C::PoolCaption:
         if (cmsg == kit::EvOwnerDraw)

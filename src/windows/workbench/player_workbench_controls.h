@@ -55,6 +55,7 @@ enum class WorkbenchControl : int {
     FieldDiagram = 295,
     DrillBatList = 300,
     DrillPitchList = 305,
+    InningsCombo = 310, // "50 INN" ... "300 INN": changes nothing
     PitcherHitProfile = 315,
     PitchProfile = 320,
     BatProfile = 325,

@@ -34,14 +34,8 @@ void Form8_LeftRightBatFill(int mode) { historyFill(HistoryList::LeftRightBat, m
 void Form8_AwayHomePitchFill(int mode) { historyFill(HistoryList::AwayHomePitch, mode); }
 void Form8_LeftRightPitchFill(int mode) { historyFill(HistoryList::LeftRightPitch, mode); }
 
-void ListView13(int mode)
-{
-    emptied(C::DrillPitchList, mode);
-    if (mode >= 0 && kWorkbench.exists(C::DrillPitchText))
-        kWorkbench.setText(C::DrillPitchText, "");
-}
-
-// The sim statistics lists and ListView12 are filled in player_workbench_sim.cpp.
+// The sim statistics lists and ListView12 are filled in player_workbench_sim.cpp,
+// ListView13 in player_workbench_pitch_drill.cpp.
 void Form8_PlayerListFill(int count)
 {
     emptied(C::PlayerList, count);

@@ -3,7 +3,9 @@
 // painted rows, the Sim Drill-Down tab's selectors (split combos 200 and 210,
 // track bars 205 and 215, the colours of texts 275 and 285 and of the field
 // diagram 295) and the batting drill-down: list 300 with its columns and
-// painted rows, text 285 and the nine batted-ball shares. The rows come from
+// painted rows, text 285 and the nine batted-ball shares; the columns and
+// painted rows of the pitching drill-down's list 305 (its fill is in
+// player_workbench_pitch_drill.cpp). The rows come from
 // engines/stats/sim_lists.h; this file only puts them into the controls.
 #include <string>
 #include <vector>
@@ -31,13 +33,18 @@ namespace {
 using C = WorkbenchControl;
 
 // The header slots of the lists' column alignments.
-constexpr int kBatSlot = 73, kDefSlot = 75, kPitchSlot = 79, kDrillBatSlot = 81;
+constexpr int kBatSlot = 73, kDefSlot = 75, kPitchSlot = 79, kDrillBatSlot = 81, kDrillPitchSlot = 82;
 // The drill-down's plate-appearance and innings track bars.
 constexpr int kMaxPaPosition = 28, kMaxIpPosition = 14;
 
 const char* const kDrillBatLayout =
     "COMPARE{22}{L}|PA{5}{R}|AB{5}{R}|H{5}{R}|2B{5}{R}|3B{5}{R}|HR{5}{R}|R{5}{R}|RBI{5}{R}|AVG{5}{R}|OBA{6}{R}|"
     "SLA{5}{R}|BB{5}{R}|IBB{5}{R}|SO{5}{R}|HP{5}{R}|SH{5}{R}|SF{5}{R}|GDP{5}{R}|SB{5}{R}|CS{5}{R}|G/F{5}{R}";
+
+const char* const kDrillPitchLayout =
+    "COMPARE{22}{L}|W{4}{R}|L{4}{R}|SV{4}{R}|BS{4}{R}|HD{4}{R}|GS{4}{R}|GF{4}{R}|CG{4}{R}|SHO{5}{R}|IP{5}{R}|H{5}{R}|"
+    "2B{4}{R}|3B{4}{R}|HR{4}{R}|ERA{6}{R}|OAV{5}{R}|OBA{6}{C}|SLA{5}{R}|"
+    "BB{5}{R}|IBB{5}{R}|SO{5}{R}|HB{4}{R}|WP{5}{R}|SB{4}{R}|GDP{5}{R}|G/F{5}{R}";
 
 // The batted-ball share labels of stats 20 to 28.
 const C kShareLabels[] = {C::ShareLeftCenter, C::ShareRightLine, C::ShareRightCenter, C::ShareSecond, C::ShareShort,
@@ -76,6 +83,24 @@ void themedList(C list, const std::string& layout, int slot)
     kWorkbench.setColors(list, kInk, kListPaper);
     listViewHeaderSubclass(form(), kWorkbench.id(list), slot);
     listViewHeaderRedraw(form(), kWorkbench.id(list));
+}
+
+// The layout with its widths narrowed in proportion when together they are
+// wider than room (kit columns): all of the pitching drill-down's 27 columns
+// show without a horizontal scroll bar, which would hide its fourth row.
+std::string fittedLayout(const std::string& layout, double room)
+{
+    const std::vector<kit::ListColumn> columns = kit::parseListColumns(layout);
+    double total = 0;
+    for (const kit::ListColumn& c : columns)
+        total += c.width;
+    const double scale = total > room && room > 0 ? room / total : 1;
+    std::string out;
+    for (const kit::ListColumn& c : columns) {
+        out += (out.empty() ? "" : "|") + c.title + "{" + std::to_string(c.width * scale) + "}" +
+               (c.align == 2 ? "{R}" : c.align == 1 ? "{C}" : "{L}");
+    }
+    return out;
 }
 
 // ---- painting ------------------------------------------------------------------------
@@ -258,6 +283,8 @@ void workbenchSimSetUp()
     for (const SimListOf& s : kSimLists)
         themedList(s.list, simListLayout(s.kind), s.slot);
     themedList(C::DrillBatList, kDrillBatLayout, kDrillBatSlot);
+    themedList(C::DrillPitchList, fittedLayout(kDrillPitchLayout, kWorkbench.placeOf(C::DrillPitchList).width - 1),
+               kDrillPitchSlot);
     for (C combo : {C::PitchSplit, C::BatSplit})
         kit::setOwnerDrawn(form(), kWorkbench.id(combo), true);
     placeThumb(C::MinIp, gDrillMinIP, kMaxIpPosition);
@@ -287,6 +314,12 @@ bool workbenchSimEvent(WorkbenchControl c, int cmsg, int cval, int& cancel)
     case C::DrillBatList:
         if (cmsg == kit::EvOwnerDraw)
             paintRow(c, kDrillBatSlot, {0, 9, 10, 11}); // COMPARE, AVG, OBA, SLA
+        else if (cmsg == kit::EvMeasureItem)
+            kit::ownerMeasureAnswer(drillRowHeight(listFont(c)));
+        return true;
+    case C::DrillPitchList:
+        if (cmsg == kit::EvOwnerDraw)
+            paintRow(c, kDrillPitchSlot, {0, 10, 15, 16, 17, 18}); // COMPARE, IP, ERA, OAV, OBA, SLA
         else if (cmsg == kit::EvMeasureItem)
             kit::ownerMeasureAnswer(drillRowHeight(listFont(c)));
         return true;

@@ -400,6 +400,13 @@ void pitcherSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_
     put(v, 419, hr - v[409]);
     put(v, 420, bb - v[410]);
     put(v, 421, so - v[411]);
+    // the bases empty and men on base: at-bats and hits, with no draw of their own
+    const int emptyAb = static_cast<int>(std::lround(abAgainst * 0.55));
+    const int emptyH = static_cast<int>(std::lround(h * 0.55));
+    put(v, 445, emptyAb);
+    put(v, 446, emptyH);
+    put(v, 455, abAgainst - emptyAb);
+    put(v, 456, h - emptyH);
     if (g > gs) split(465, 472, double(reliefOuts) / outs);
     if (gs > 0) split(475, 482, double(startOuts) / outs);
     put(v, 505, 80 + rng.range(0, 80));
@@ -809,6 +816,81 @@ void simPitcherSides(uint64_t seed, int ab, int hits, bool starter, std::vector<
     p2[47] = r.trials(atBats, 0.01);
 }
 
+// The rest of a pitcher's simulated record around the totals already drawn
+// (outs 0, hits 1, earned runs 3, walks 4, strikeouts 5, home runs 6, games
+// 27 and starts 28, complete games 29, saves 31; table 2 at-bats and hits 7
+// to 10): runs, hit batters, wild pitches, balks, intentional walks,
+// grounders and flies, steals and pickoffs, decisions and shutouts, the home
+// figures, the fourteen split blocks of table 1 (at-bats, hits, doubles,
+// triples, home runs, walks, strikeouts, hit batters, earned runs and outs
+// from stat 28 + 12 x split; his whole record in the block of his own pool)
+// and table 2's at-bats and hits in two parts, blown saves, holds, games
+// finished, quality starts, low-hit games and double plays. Drawn from a
+// stream of their own, so the totals stay as they were.
+void simPitchingDetail(const Player& p, uint64_t seed, std::vector<int32_t>& x, std::vector<int32_t>& y)
+{
+    Rng r(seed);
+    const bool starter = x[28] > 0;
+    const int outs = x[0], h = x[1], bb = x[4], so = x[5], hr = x[6], g = x[27], gs = x[28], er = x[3];
+    const int ab = y[7] + y[9];
+    const int hbp = r.trials(ab, 0.008);
+    const int doubles = r.trials(std::max(0, h - hr), 0.2);
+    const int triples = r.trials(std::max(0, h - hr - doubles), 0.03);
+    x[2] = er + r.trials(er + 3, 0.1);
+    x[7] = hbp;
+    x[8] = r.trials(g, 0.15);
+    x[9] = r.trials(g, 0.02);
+    x[10] = r.trials(bb, 0.08);
+    const int inPlay = std::max(0, ab - so);
+    x[11] = r.trials(inPlay, 0.45);
+    x[15] = r.trials(inPlay - x[11], 0.8);
+    x[12] = r.trials(h + bb, 0.04);
+    x[14] = x[12] + r.trials(x[12] + 2, 0.35);
+    x[13] = r.trials(g, 0.05);
+    const int decisions = starter ? gs * 3 / 4 : r.range(0, g / 6 + 1);
+    x[25] = r.trials(decisions, std::clamp(0.5 + p.talent, 0.2, 0.8));
+    x[26] = decisions - x[25];
+    x[30] = r.trials(x[29], 0.3);
+    x[32] = r.trials(x[25], 0.52);
+    x[33] = r.trials(x[26], 0.48);
+    x[34] = r.trials(x[31], 0.5);
+    // a block's figures: a share of each total, the rest to its partner block
+    const int totals[10] = {ab, h, doubles, triples, hr, bb, so, hbp, er, outs};
+    auto pair = [&](int first, int second, double share) {
+        for (int k = 0; k < 10; ++k) {
+            const int part = r.trials(totals[k], share);
+            x[static_cast<size_t>(first + k)] = part;
+            x[static_cast<size_t>(second + k)] = totals[k] - part;
+        }
+    };
+    pair(40, 52, 0.5);   // home, road
+    pair(64, 76, 0.4);   // left, right
+    pair(88, 100, 0.55); // bases empty, men on base
+    pair(136, 148, 0.5); // first half, second half
+    const double startShare = g > 0 ? static_cast<double>(gs) / g : 0;
+    pair(112, 124, starter ? std::max(0.85, startShare) : startShare); // starter, reliever
+    const int own = p.pools[0] >= 1 && p.pools[0] <= 4 ? p.pools[0] : 1;
+    for (int k = 0; k < 10; ++k)
+        x[static_cast<size_t>(148 + 12 * own + k)] = totals[k];
+    x[35] = x[49]; // outs, home runs and earned runs at home
+    x[37] = x[44];
+    x[38] = x[48];
+    y[11] = y[9];
+    y[12] = y[10];
+    y[13] = y[7];
+    y[14] = y[8];
+    y[15] = starter ? 0 : r.trials(x[31] + 2, 0.2);
+    y[16] = starter ? 0 : r.trials(g, 0.15);
+    y[17] = starter ? g - gs : r.trials(g, 0.4);
+    y[20] = r.trials(gs, 0.5);
+    y[22] = r.trials(gs, 0.004);
+    y[23] = r.trials(gs, 0.02);
+    y[24] = r.trials(gs, 0.04);
+    y[25] = r.trials(gs, 0.07);
+    y[29] = r.trials(inPlay, 0.03);
+    y[30] = y[29] + r.trials(inPlay, 0.06);
+}
+
 bool Generator::writeSimFiles()
 {
     FileWriter pit1, pit2, bat;
@@ -845,6 +927,9 @@ bool Generator::writeSimFiles()
             p2[9] = ab - p2[7];
             p2[10] = p1[1] - p2[8];
             simPitcherSides(mix(opt_.seed, i + 1, 11), ab, p1[1], starter, p1, p2);
+            // after the sides: table 2's halves (11 to 14) become the at-bats
+            // and hits already split in 7 to 10
+            simPitchingDetail(p, mix(opt_.seed, i + 1, 10), p1, p2);
         } else {
             const int pa = r.range(150, 680);
             const int bb = r.trials(pa, er.bb), hbp = r.trials(pa, 0.008), ab = pa - bb - hbp;
