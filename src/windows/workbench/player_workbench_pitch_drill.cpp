@@ -19,6 +19,7 @@
 #include "ui/listview.h"
 #include "windows/workbench/player_workbench_lists.h"
 #include "windows/workbench/player_workbench_parts.h"
+#include "windows/workbench/player_workbench_profiles.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void ListView13(int mode)
         showMessage(pitchIdStructureErrorText(d.reference.idStructureError), 0);
     kWorkbench.call(kit::setSliderRange, C::MinIp, 0, kMaxIpPosition);
     kWorkbench.call(kit::setSliderValue, C::MinIp, drillPositionOfThreshold(d.reference.threshold, kMaxIpPosition));
+    workbenchProfilesDraw(); // every fill, whatever the pool, with or without outs
     if (!d.hasOuts)
         return;
     kWorkbench.call(kit::lvSetRows, C::DrillPitchList, std::move(d.rows));
