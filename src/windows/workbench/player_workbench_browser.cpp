@@ -19,6 +19,7 @@
 #include "frame/startup.h"
 #include "frame/tables.h"
 #include "kit/controls.h"
+#include "kit/cursors.h"
 #include "kit/draw.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
@@ -474,9 +475,15 @@ void Form8_PoolCombo_Events(int cmsg, int cval)
         poolChanged(cval);
 }
 
-void Form8_PlayerList_Events(int cmsg, int cval)
+void Form8_PlayerList_Events(int cmsg, int cval, int& cancel)
 {
-    if (cmsg == kit::EvListClick || cmsg == kit::EvPosted)
+    if (cmsg == kit::EvCursor) {
+        // the program's own pointer over the list when the owner chose them;
+        // the kit's own never replaces it
+        if (gCustomPointers == 1)
+            kit::setCursor(form(), kWorkbench.id(C::PlayerList), 15);
+        cancel = 1;
+    } else if (cmsg == kit::EvListClick || cmsg == kit::EvPosted)
         playerClicked(cval);
     else if (cmsg == kit::EvOwnerDraw)
         playerRowDraw();
@@ -494,7 +501,7 @@ void workbenchBrowserSetUp()
     listViewHeaderRedraw(form(), kWorkbench.id(C::PlayerList));
 }
 
-bool workbenchBrowserEvent(C c, int cmsg, int cval, int&)
+bool workbenchBrowserEvent(C c, int cmsg, int cval, int& cancel)
 {
     switch (c) {
     case C::SearchText: return true; // nothing on its events
@@ -513,7 +520,7 @@ bool workbenchBrowserEvent(C c, int cmsg, int cval, int&)
         else
             Form8_PoolCombo_Events(cmsg, cval);
         return true;
-    case C::PlayerList: Form8_PlayerList_Events(cmsg, cval); return true;
+    case C::PlayerList: Form8_PlayerList_Events(cmsg, cval, cancel); return true;
     default: return false;
     }
 }

@@ -16,7 +16,7 @@ void Form8_SearchButton_Events(int cmsg, int cval);
 void Form8_SearchResults_Events(int cmsg, int cval);
 void Form8_GroupCombo_Events(int cmsg, int cval);
 void Form8_PoolCombo_Events(int cmsg, int cval);
-void Form8_PlayerList_Events(int cmsg, int cval);
+void Form8_PlayerList_Events(int cmsg, int cval, int& cancel);
 
 // The pool of a pool filter item: 0..4 that pool, 5..11 pools 6..12, -1 for others.
 int workbenchPoolOfItem(int item);

@@ -14,6 +14,7 @@
 #include "engines/stats/atindex_lines.h"
 #include "engines/stats/player_search.h"
 #include "engines/stats/poolindex.h"
+#include "frame/startup.h"
 #include "frame/tables.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -26,6 +27,7 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "support/programstate.h"
+#include "windows/pointerlooks.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_browser.h"
 #include "windows/workbench/player_workbench_controls.h"
@@ -328,6 +330,18 @@ TEST_F(WorkbenchBrowser, AClickedPlayerMovesTheTabsForHisSide)
         EXPECT_EQ(gWorkbenchPlayer, gGroupList.value(c.row));
     }
     EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(WorkbenchBrowser, PlayerListTakesTheProgramsPointerOnlyWhenTheOwnerChoseThem)
+{
+    const hlxtest::ProgramCursors cursors;
+    ASSERT_TRUE(cursors.loaded());
+    const int saved = gCustomPointers;
+    for (int custom : {1, 0}) {
+        gCustomPointers = custom;
+        EXPECT_EQ(hlxtest::cursorOnEntering(f(), id(C::PlayerList)), custom == 1 ? 15 : 0) << custom;
+    }
+    gCustomPointers = saved;
 }
 
 } // namespace
