@@ -42,14 +42,17 @@ inline void hashInto(uint64_t& h, const std::string& bytes)
     }
 }
 
-// The generator's sources: a result made from other sources is stale.
+// The generator's sources and the park model table it copies the park
+// records from: a result made from other sources is stale.
 inline std::string sourcesKey()
 {
     uint64_t h = 14695981039346656037ull;
     std::vector<fs::path> sources;
-    for (const auto& e : fs::directory_iterator(fs::path(HLX_SOURCE_DIR) / "tools" / "datagen" / "lib"))
-        if (e.is_regular_file())
-            sources.push_back(e.path());
+    for (const fs::path dir : {fs::path(HLX_SOURCE_DIR) / "tools" / "datagen" / "lib",
+                               fs::path(HLX_SOURCE_DIR) / "src" / "engines" / "parks"})
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.is_regular_file())
+                sources.push_back(e.path());
     std::sort(sources.begin(), sources.end());
     for (const fs::path& p : sources) {
         hashInto(h, p.filename().string());
