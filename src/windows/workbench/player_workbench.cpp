@@ -22,8 +22,8 @@
 #include "windows/workbench/player_workbench_browser.h"
 #include "windows/workbench/player_workbench_controls.h"
 #include "windows/workbench/player_workbench_history.h"
-#include "windows/workbench/player_workbench_parts.h"
 #include "windows/workbench/player_workbench_profiles.h"
+#include "windows/workbench/player_workbench_shared.h"
 #include "windows/workbench/workbench_actions.h"
 
 namespace {

@@ -40,7 +40,7 @@
 #include "windows/manager/manager_tab_reserves.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_lists.h"
-#include "windows/workbench/player_workbench_parts.h"
+#include "windows/workbench/player_workbench_shared.h"
 
 std::string gSearchLines;
 

@@ -37,8 +37,8 @@
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_history.h"
 #include "windows/workbench/player_workbench_lists.h"
-#include "windows/workbench/player_workbench_parts.h"
 #include "windows/workbench/player_workbench_profiles.h"
+#include "windows/workbench/player_workbench_shared.h"
 
 int gEraRankTrend = 0, gTotalRankTrend = 0, gPoolRankTrend = 0;
 int gWorkbenchLoading = 0;

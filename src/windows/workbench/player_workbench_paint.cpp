@@ -17,7 +17,7 @@
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "ui/programart.h"
-#include "windows/workbench/player_workbench_parts.h"
+#include "windows/workbench/player_workbench_shared.h"
 
 namespace {
 

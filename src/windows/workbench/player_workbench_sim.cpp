@@ -25,8 +25,8 @@
 #include "leaguedata/workbench_state.h"
 #include "ui/listview.h"
 #include "windows/workbench/player_workbench_lists.h"
-#include "windows/workbench/player_workbench_parts.h"
 #include "windows/workbench/player_workbench_profiles.h"
+#include "windows/workbench/player_workbench_shared.h"
 
 namespace {
 

@@ -34,8 +34,8 @@
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_controls.h"
 #include "windows/workbench/player_workbench_lists.h"
-#include "windows/workbench/player_workbench_parts.h"
 #include "windows/workbench/player_workbench_profiles.h"
+#include "windows/workbench/player_workbench_shared.h"
 #include "windows/workbench/workbench_fixture.h"
 
 namespace {
