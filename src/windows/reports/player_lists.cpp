@@ -23,6 +23,9 @@
 #include "ui/statusimages.h"
 #include "windows/manager/workbench_key.h"
 #include "windows/reports/player_reports_batting.h"
+#include "windows/reports/player_reports_defense.h"
+#include "windows/reports/player_reports_impact.h"
+#include "windows/reports/player_reports_months.h"
 #include "windows/reports/player_reports_page_controls.h"
 #include "windows/reports/player_reports_pitching.h"
 
@@ -185,6 +188,9 @@ void playerListsReset()
     // the lists of their own modules
     battingListsDesign(lists[0], lists[1]);
     pitchingListsDesign(lists[2], lists[3]);
+    defenseListDesign(lists[4]);
+    monthListsDesign(lists[5], lists[6], lists[7]);
+    impactListsDesign(lists[8], lists[9]);
 }
 
 PlayerList* playerList(int number)
@@ -242,6 +248,21 @@ int playerListAddRow(const PlayerList& list, const PlayerRowId& who, std::vector
     row.emplace_back(); // the link cell
     for (std::string& c : cells)
         row.push_back(std::move(c));
+    return playerListAddWholeRow(list, who, std::move(row));
+}
+
+void playerListAddRows(const PlayerList& list, int team, std::vector<PlayerListRow> rows)
+{
+    for (PlayerListRow& r : rows) {
+        PlayerRowId who;
+        if (r.kind == kRowBatter || r.kind == kRowPitcher)
+            who = {team, r.kind == kRowBatter ? kBatterSlot : kPitcherSlot, r.slot};
+        playerListAddWholeRow(list, who, std::move(r.cells));
+    }
+}
+
+int playerListAddWholeRow(const PlayerList& list, const PlayerRowId& who, std::vector<std::string> row)
+{
     // the player in the last column, past the list's own columns
     const int columns = static_cast<int>(kit::parseListColumns(list.report.columns).size());
     row.resize(static_cast<size_t>(std::max(columns, static_cast<int>(row.size()))));
@@ -371,9 +392,14 @@ void playerListEvents(PlayerList& list, int cmsg, int cval)
             drawLinkCell(list, *item);
         break;
     }
+    case kit::EvTooltip:
+        // every list but the batting and pitching splits ones answers with an empty tip
+        if (list.number != 1 && list.number != 4)
+            kit::setTooltipText("");
+        break;
     case kit::EvMouseMove:
         // the program's pointer over the link cells, where it uses its own
-        if (gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(list.form, list.control, 0))
+        if (list.link && gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(list.form, list.control, 0))
             kit::setCursor(list.form, list.control, kLinkCursor);
         break;
     case kit::EvListClick:

@@ -18,13 +18,15 @@
 // A list's own module gives its columns, its cells (slotCells, ownRows) and
 // its row look (emphasised columns, pictures): the batting lists in
 // player_reports_batting.cpp, the pitching lists in
-// player_reports_pitching.cpp; a list without one shows the link cell and the
-// player's name.
+// player_reports_pitching.cpp, the defense list in player_reports_defense.cpp,
+// the lists by month and the position list in player_reports_months.cpp, the
+// pitchers hitting and impact lists in player_reports_impact.cpp.
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engines/reports/player_list_rows.h"
 #include "ui/listview.h"
 
 // Who a row shows: the team, the kind of slot and the slot.
@@ -86,6 +88,11 @@ bool playerSlotListed(const std::string& name);
 
 // Adds a row: the link cell, the cells, the player; returns its index.
 int playerListAddRow(const PlayerList& list, const PlayerRowId& who, std::vector<std::string> cells);
+// The same with the row's cells from column 0 (a list without links shows its own there).
+int playerListAddWholeRow(const PlayerList& list, const PlayerRowId& who, std::vector<std::string> row);
+// Adds the engine's rows of the team, each keeping its player (none for the
+// staff, team and position rows, whose link cells open nothing).
+void playerListAddRows(const PlayerList& list, int team, std::vector<PlayerListRow> rows);
 // Fills list `number` for gWorkbenchTeam (argument below 0: nothing at all);
 // false when the fill failed.
 bool playerListFill(int number, int argument);

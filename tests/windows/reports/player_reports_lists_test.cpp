@@ -4,7 +4,10 @@
 // rows are the engine's rows of the slots shown, the lights drawn as
 // pictures, the split selectors' layouts (titles and widths) with the
 // markers, the period selector keeping the pair, the pitcher slots past
-// prLimit, the way back from layout B, and the owner's home-only reliever.
+// prLimit, the way back from layout B, and the owner's home-only reliever;
+// the defense, by month, position, pitchers hitting and impact lists: the
+// engine's rows with the rating lists of the window's load, the period
+// choice, their sorts, and links that open the player their row keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include "app/module_links.h"
 #include "app/registry_reports.h"
 #include "app/window_dispatch.h"
+#include "engines/reports/player_list_rows.h"
 #include "engines/reports/player_report_rows.h"
 #include "engines/rules/tradedesk.h"
 #include "engines/stats/db2split.h"
@@ -28,6 +32,7 @@
 #include "kit/testdriver.h"
 #include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/propertykey.h"
 #include "platform/strings.h"
@@ -38,6 +43,7 @@
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
+#include "windows/manager/workbench_key.h"
 #include "windows/portal/loading_popup.h"
 #include "windows/reports/player_lists.h"
 #include "windows/reports/player_reports_page.h"
@@ -272,4 +278,196 @@ TEST_F(PlayerReportsShortStaff, PitcherSlotsPastTheLimitGiveNoRow)
         EXPECT_EQ(rows(n), named) << n;
         EXPECT_EQ(playerListRowOf(*playerList(n), {kMine, kPitcherSlot, 16}), -1);
     }
+}
+
+// ---- the defense, by month, position, pitchers hitting and impact lists ----------------------
+
+namespace {
+
+// The engine's rows of list n (5 to 10) for the team and period.
+std::vector<PlayerListRow> engineRows(int n, int team, int period)
+{
+    switch (n) {
+    case 5: return defenseListRows(gLeague, period, team, db1Get);
+    case 6: return battingByMonthRows(gLeague, team);
+    case 7: return pitchingByMonthRows(gLeague, team);
+    case 8: return positionListRows(gLeague, team);
+    case 9: return pitchersHittingRows(gLeague, period, team, db1Get);
+    default: return impactListRows(gLeague, team);
+    }
+}
+
+std::string layoutOf(int n)
+{
+    switch (n) {
+    case 5: return defenseListColumns();
+    case 6: return battingByMonthColumns();
+    case 7: return pitchingByMonthColumns();
+    case 8: return positionListColumns();
+    case 9: return pitchersHittingColumns();
+    default: return impactListColumns();
+    }
+}
+
+class PlayerReportsTeamLists : public PlayerReportsLists {
+protected:
+    void SetUp() override
+    {
+        PlayerReportsLists::SetUp();
+        moduleServices().workbench = [this](const std::string&, const std::string& key) { opened_.push_back(key); };
+    }
+    // Every row of list n is the engine's, cells and player, in the engine's order.
+    static void expectEngineList(int n, int period)
+    {
+        const std::vector<PlayerListRow> want = engineRows(n, gWorkbenchTeam, period);
+        ASSERT_EQ(rows(n), static_cast<int>(want.size())) << "list " << n;
+        for (int r = 0; r < rows(n); ++r) {
+            std::vector<std::string> cells = want[static_cast<size_t>(r)].cells;
+            cells.resize(static_cast<size_t>(kit::lvColumnCount(P.name(), control(n)) - 1));
+            EXPECT_EQ(shownRow(n, r), cells) << "list " << n << " row " << r;
+            const PlayerRowId who = playerListRow(*playerList(n), r);
+            const int kind = want[static_cast<size_t>(r)].kind;
+            EXPECT_EQ(who.kind, kind == kRowBatter ? kBatterSlot : kind == kRowPitcher ? kPitcherSlot : 0);
+            if (kind != kRowNone)
+                EXPECT_EQ(who.slot, want[static_cast<size_t>(r)].slot);
+        }
+    }
+    // The rows of list n as shown.
+    static std::vector<std::vector<std::string>> allRows(int n)
+    {
+        std::vector<std::vector<std::string>> out;
+        for (int r = 0; r < rows(n); ++r)
+            out.push_back(shownRow(n, r));
+        return out;
+    }
+    // Clicks the link cell of row r of list n (its tab shown).
+    void clickLink(int n, int r)
+    {
+        ASSERT_TRUE(kit::test::chooseItem(P, C::Tabs, n - 1));
+        int x = 0, y = 0;
+        ASSERT_TRUE(kit::test::itemPlace(P.name(), control(n), r, x, y));
+        ASSERT_TRUE(kit::test::pointerPress(P.name(), control(n), 6, y));
+        ASSERT_TRUE(kit::test::pointerRelease(P.name(), control(n), 6, y));
+        kit::test::waitIdle();
+    }
+    // The first row of list n whose PLAYER cell reads the text and shows a player of the kind.
+    static int rowNamed(int n, const std::string& name, int kind)
+    {
+        for (int r = 0; r < rows(n); ++r)
+            if (shownRow(n, r)[1] == name && playerListRow(*playerList(n), r).kind == kind)
+                return r;
+        return -1;
+    }
+    std::vector<std::string> opened_;
+};
+
+} // namespace
+
+TEST_F(PlayerReportsTeamLists, RowsAreTheEnginesWithTheRatingsOfTheLoad)
+{
+    open();
+    for (int n = 5; n <= 10; ++n) {
+        EXPECT_EQ(headers(n), headersOf(layoutOf(n))) << n;
+        expectEngineList(n, gStatsScope);
+    }
+    // the load built the rating lists: some fielder of the team has a rank
+    int ranked = 0;
+    for (int r = 0; r < rows(5); ++r)
+        ranked += shownRow(5, r)[17] != "-" && !shownRow(5, r)[17].empty() ? 1 : 0;
+    EXPECT_GT(ranked, 0);
+    EXPECT_EQ(rows(8), 10);
+    // 0 fills like any other value, -1 leaves the list alone
+    const std::vector<std::vector<std::string>> before = allRows(5);
+    gLeague.gBatterStats.set(gStatsScope, kMine, 0, 71, int16_t(333));
+    playerListFill(5, -1);
+    EXPECT_EQ(allRows(5), before);
+    playerListFill(5, 0);
+    EXPECT_NE(allRows(5), before);
+    expectEngineList(5, gStatsScope);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(PlayerReportsTeamLists, ThePeriodChoiceLeavesTheListsWithoutAPeriod)
+{
+    open();
+    std::vector<std::vector<std::vector<std::string>>> before;
+    for (int n : {6, 7, 8, 10})
+        before.push_back(allRows(n));
+    ASSERT_TRUE(kit::test::chooseItem(kStatisticalReports, StatisticalReportsControl::Period, 0));
+    kit::test::waitIdle();
+    ASSERT_EQ(gStatsScope, 0);
+    expectEngineList(5, 0);
+    expectEngineList(9, 0);
+    size_t i = 0;
+    for (int n : {6, 7, 8, 10})
+        EXPECT_EQ(allRows(n), before[i++]) << n;
+    // the tabs of the lists without a period hide the period selector
+    for (int tab : {6, 7, 8, 10}) {
+        ASSERT_TRUE(kit::test::chooseItem(P, C::Tabs, tab - 1));
+        EXPECT_FALSE(kStatisticalReports.visible(StatisticalReportsControl::Period)) << tab;
+    }
+    for (int tab : {5, 9}) {
+        ASSERT_TRUE(kit::test::chooseItem(P, C::Tabs, tab - 1));
+        EXPECT_TRUE(kStatisticalReports.visible(StatisticalReportsControl::Period)) << tab;
+    }
+}
+
+TEST_F(PlayerReportsTeamLists, SortsOfTheImpactAndPitchersHittingListsOnlyAndLinksByTheKeptSlot)
+{
+    // a batter and a pitcher of one name
+    const std::string name = "Sam Tolliver";
+    gLeague.gBatterName.set(kMine, 5, name);
+    gLeague.gPitcherName.set(kMine, 5, name);
+    open();
+    const auto column = [](int n, int c) {
+        std::vector<double> out;
+        for (int r = 0; r < rows(n); ++r)
+            if (const std::string v = trimBlanks(shownRow(n, r)[static_cast<size_t>(c)]); v != "-")
+                out.push_back(std::stod(v));
+        return out;
+    };
+    kit::test::sendEvent(P.name(), control(10), kit::EvChange, 6); // +/- RUNS: most negative first
+    const std::vector<double> runs = column(10, 6);
+    ASSERT_GT(runs.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(runs.begin(), runs.end()));
+    EXPECT_LT(runs.front(), 0);
+    kit::test::sendEvent(P.name(), control(10), kit::EvChange, 3); // GS: most starts first
+    const std::vector<double> starts = column(10, 3);
+    EXPECT_TRUE(std::is_sorted(starts.rbegin(), starts.rend()));
+    kit::test::sendEvent(P.name(), control(9), kit::EvChange, 3); // AB: descending
+    const std::vector<double> atBats = column(9, 3);
+    EXPECT_TRUE(std::is_sorted(atBats.rbegin(), atBats.rend()));
+    // the lists 5 to 8 keep their order on a title click
+    for (int n = 5; n <= 8; ++n) {
+        const std::vector<std::vector<std::string>> before = allRows(n);
+        kit::test::sendEvent(P.name(), control(n), kit::EvChange, 4);
+        EXPECT_EQ(allRows(n), before) << n;
+    }
+    // after the sort, the batter's row opens the batter and the pitcher's the pitcher
+    const int batterRow = rowNamed(10, " " + name, kBatterSlot), pitcherRow = rowNamed(10, " " + name, kPitcherSlot);
+    ASSERT_GE(batterRow, 0);
+    ASSERT_GE(pitcherRow, 0);
+    clickLink(10, batterRow);
+    clickLink(10, pitcherRow);
+    EXPECT_EQ(opened_, (std::vector<std::string>{workbenchPlayerKey(1, kMine, kBatterSlot, 5),
+                                                 workbenchPlayerKey(1, kMine, kPitcherSlot, 5)}));
+    // the defense list's rows of the pitcher and the batter open each his own
+    opened_.clear();
+    clickLink(5, rowNamed(5, " " + name, kPitcherSlot));
+    clickLink(5, rowNamed(5, " " + name, kBatterSlot));
+    EXPECT_EQ(opened_, (std::vector<std::string>{workbenchPlayerKey(1, kMine, kPitcherSlot, 5),
+                                                 workbenchPlayerKey(1, kMine, kBatterSlot, 5)}));
+    // the staff and team rows of the month lists open nothing; a player row his player
+    opened_.clear();
+    clickLink(6, rows(6) - 1);
+    clickLink(6, rows(6) - 2);
+    clickLink(7, rows(7) - 1);
+    EXPECT_TRUE(opened_.empty());
+    clickLink(7, rowNamed(7, " " + name, kPitcherSlot));
+    EXPECT_EQ(opened_, std::vector<std::string>{workbenchPlayerKey(1, kMine, kPitcherSlot, 5)});
+    // the position list opens nobody
+    opened_.clear();
+    clickLink(8, 2);
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }

@@ -230,12 +230,15 @@ protected:
             out.push_back(playerListRow(list(n), r));
         return out;
     }
-    // Whether every row of every list shows a player of the team (and some list has rows).
+    // Whether every player row of every list shows a player of the team (and
+    // some list has them); the staff, team and position rows show no player.
     static bool listsShowTeam(int team)
     {
         int rows = 0;
         for (int n = 1; n <= kPlayerListCount; ++n)
             for (const PlayerRowId& who : rowsOf(n)) {
+                if (who.kind == 0)
+                    continue;
                 if (who.team != team)
                     return false;
                 ++rows;

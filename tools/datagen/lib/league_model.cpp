@@ -1,5 +1,6 @@
 #include "league_model.h"
 #include "finances.h"
+#include "player_reports_model.h"
 #include "season_model.h"
 #include "platform/strings.h"
 
@@ -784,10 +785,10 @@ void franchiseReportCases(LeagueData& d, int t)
     for (auto [n, v] : {std::pair{38, 2}, {11, 1}, {12, 1}, {13, 1}, {14, 1}})
         d.gPitcherStats2.set(1, t, p, n, int16_t(v));
     // every batter fields one position (slot order around the field), the
-    // marked one two
+    // marked one two, and the second catcher first base too
     for (int s = 0; s <= d.brLimit; ++s)
         for (int k = 0; k < 8; ++k) {
-            if (k == s % 8 || (s == 5 && k == (s + 1) % 8))
+            if (k == s % 8 || (s == 5 && k == (s + 1) % 8) || (s == datagen::kTwoPositionCatcher && k == 1))
                 continue;
             for (int p2 = 1; p2 <= 2; ++p2)
                 for (int n : {71 + k, 56 + 2 * k, 55 + 2 * k, 81 + k, 116 + k, 93 + k})
@@ -1385,6 +1386,8 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     drawFranchiseLists(d, opt);
     // one of the owner's relievers pitched only at home; every player's previous season is his season scaled
     homeOnlyPitcher(d, d.gMyTeam);
+    // fielding, pitchers' batting, months, positions and start records as the player reports read them
+    datagen::playerReportsLines(d, opt.seed);
     previousSeasonLines(d);
 
     // the schedule and the standings from the season's games (today is the next day to play)

@@ -52,7 +52,7 @@ void previousSeasonLines(LeagueData& d);
 
 // The rows a franchise report can hold, on team t's roster: a batter whose
 // name carries the career mark at both ends and who fields two positions
-// (every other batter one), a reliever with earned runs in his one game and
+// (every other batter one, but the second catcher, who also played first base), a reliever with earned runs in his one game and
 // no out, and (when the team has none) playoff figures cut from the season's.
 void franchiseReportCases(LeagueData& d, int t);
 

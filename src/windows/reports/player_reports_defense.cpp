@@ -1,0 +1,25 @@
+// The defense list of the individual player reports page FORM33.
+#include "windows/reports/player_reports_defense.h"
+
+#include "engines/reports/player_list_rows.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
+#include "server/leagueloader.h"
+#include "windows/reports/player_lists.h"
+
+namespace {
+
+constexpr int kRankFill = 543;
+
+} // namespace
+
+void defenseListDesign(PlayerList& defense)
+{
+    defense.report.columns = defenseListColumns();
+    defense.slotCells = nullptr;
+    const int number = defense.number;
+    defense.ownRows = [number](int team) {
+        playerListAddRows(*playerList(number), team, defenseListRows(gLeague, gStatsScope, team, db1Get));
+    };
+    defense.look.cellFill = [](int column) { return column == 17 || column == 18 ? kRankFill : -1; };
+}
