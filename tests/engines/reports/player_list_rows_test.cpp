@@ -7,6 +7,7 @@
 // pitcher who never batted and the impact rates without outs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,15 @@ std::vector<PlayerListRow> rowsOf(const std::vector<PlayerListRow>& rows, int ki
         if (r.kind == kind && r.slot == slot)
             out.push_back(r);
     return out;
+}
+
+// The team's monthly figure k of month m over slots 0 to brLimit + 1.
+double monthTotal(const LeagueData& d, int m, int k)
+{
+    double sum = 0;
+    for (int s = 0; s <= d.brLimit + 1; ++s)
+        sum += d.gMonthStats.get(kTeam, s, m, k);
+    return sum;
 }
 
 class PlayerListRows : public ::testing::Test {
@@ -206,13 +216,13 @@ TEST_F(PlayerListRows, BattingByMonthWithTheStaffAndTeamRows)
     for (int s = 0; s <= d.brLimit; ++s)
         named += d.gBatterName.get(kTeam, s) != kOpenSlotName ? 1 : 0;
     ASSERT_EQ(rows.size(), static_cast<size_t>(named + 2));
-    const PlayerListRow& first = rowsOf(rows, kRowBatter, 0).at(0);
+    const PlayerListRow first = rowsOf(rows, kRowBatter, 0).at(0);
     EXPECT_EQ(first.cells[3], " 30 -  90");
     EXPECT_EQ(first.cells[4], " 4");
     EXPECT_EQ(first.cells[5], ".333");
     EXPECT_EQ(first.cells[30], first.cells[1]);
     if (d.gBatterName.get(kTeam, datagen::kIdleMonthBatter) != kOpenSlotName) {
-        const PlayerListRow& idle = rowsOf(rows, kRowBatter, datagen::kIdleMonthBatter).at(0);
+        const PlayerListRow idle = rowsOf(rows, kRowBatter, datagen::kIdleMonthBatter).at(0);
         EXPECT_EQ(idle.cells[6], "");
         EXPECT_EQ(idle.cells[7], "  0 -   0");
         EXPECT_EQ(idle.cells[8], " 0");
@@ -229,11 +239,7 @@ TEST_F(PlayerListRows, BattingByMonthWithTheStaffAndTeamRows)
     EXPECT_EQ(team.cells[1], " TEAM*");
     EXPECT_EQ(team.cells[30], " TEAM*");
     for (int m = 0; m < 7; ++m) {
-        double ab = 0, h = 0;
-        for (int s = 0; s <= d.brLimit + 1; ++s) {
-            ab += d.gMonthStats.get(kTeam, s, m, 0);
-            h += d.gMonthStats.get(kTeam, s, m, 1);
-        }
+        const double ab = monthTotal(d, m, 0), h = monthTotal(d, m, 1);
         const std::string avg = ab == 0 ? "-" : trimChars(maskText(h / ab, "0.000"), "0", "");
         EXPECT_EQ(team.cells[static_cast<size_t>(5 + 4 * m)], avg) << m;
         EXPECT_EQ(team.cells[static_cast<size_t>(3 + 4 * m)], "") << m;
@@ -263,7 +269,7 @@ TEST_F(PlayerListRows, PitchingByMonthTakesTheTeamsOwnRecord)
     const std::vector<PlayerListRow> rows = pitchingByMonthRows(d, kTeam);
     ASSERT_EQ(splitText(pitchingByMonthColumns(), '|').size(), 38u);
     EXPECT_EQ(rowsOf(rows, kRowPitcher, 16).size(), 1u);
-    const PlayerListRow& p = rowsOf(rows, kRowPitcher, 0).at(0);
+    const PlayerListRow p = rowsOf(rows, kRowPitcher, 0).at(0);
     ASSERT_EQ(p.cells.size(), 38u);
     EXPECT_EQ(p.cells[16], "-");
     EXPECT_EQ(p.cells[18], "  2 -   1");
@@ -275,11 +281,7 @@ TEST_F(PlayerListRows, PitchingByMonthTakesTheTeamsOwnRecord)
     EXPECT_EQ(team.cells[1], " TEAM*");
     EXPECT_EQ(team.cells[23], " 17 -  11");
     for (int m = 0; m < 7; ++m) {
-        double outs = 0, earned = 0;
-        for (int s = 0; s <= d.brLimit + 1; ++s) {
-            outs += d.gMonthStats.get(kTeam, s, m, 3);
-            earned += d.gMonthStats.get(kTeam, s, m, 4);
-        }
+        const double outs = monthTotal(d, m, 3), earned = monthTotal(d, m, 4);
         const std::string era = outs == 0 ? "-" : maskText(9 * earned / (outs / 3), "* .00");
         EXPECT_EQ(team.cells[static_cast<size_t>(6 + 5 * m)], era) << m;
         EXPECT_EQ(team.cells[static_cast<size_t>(4 + 5 * m)], "") << m;
@@ -346,12 +348,12 @@ TEST_F(PlayerListRows, PitchersHittingWithOneWhoNeverBatted)
         d.gPitcherStats2.set(kSeason, kTeam, batted, k, int16_t(v));
     const std::vector<PlayerListRow> rows = pitchersHittingRows(d, kSeason, kTeam, record);
     ASSERT_EQ(splitText(pitchersHittingColumns(), '|').size(), 19u);
-    const PlayerListRow& none = rowsOf(rows, kRowPitcher, never).at(0);
+    const PlayerListRow none = rowsOf(rows, kRowPitcher, never).at(0);
     for (int k = 3; k <= 14; ++k)
         EXPECT_EQ(shown(none.cells[k]), "0") << k;
     for (int k : {15, 16, 17})
         EXPECT_EQ(none.cells[k], "-") << k;
-    const PlayerListRow& p = rowsOf(rows, kRowPitcher, batted).at(0);
+    const PlayerListRow p = rowsOf(rows, kRowPitcher, batted).at(0);
     ASSERT_EQ(p.cells.size(), 19u);
     EXPECT_EQ(p.cells[2], "S");
     const char* counts[12] = {"40", "8", "2", "1", "1", "4", "3", "15", "2", "0", "1", "1"};
@@ -387,12 +389,12 @@ TEST_F(PlayerListRows, ImpactRatesAgainstTheRestOfTheTeam)
     start(false, 1, 0, 0, 3, 270);       // a reliever without starts
     const std::vector<PlayerListRow> rows = impactListRows(d, kTeam);
     ASSERT_EQ(splitText(impactListColumns(), '|').size(), 10u);
-    const PlayerListRow& bench = rowsOf(rows, kRowBatter, 0).at(0);
+    const PlayerListRow bench = rowsOf(rows, kRowBatter, 0).at(0);
     EXPECT_EQ(bench.cells[6], "  7");
     EXPECT_EQ(bench.cells[7], "-");
     EXPECT_EQ(bench.cells[8], "-");
     EXPECT_EQ(bench.cells[5], "-");
-    const PlayerListRow& regular = rowsOf(rows, kRowBatter, 1).at(0);
+    const PlayerListRow regular = rowsOf(rows, kRowBatter, 1).at(0);
     EXPECT_EQ(regular.cells[2], gPoolCode.get(d.gBatterPool.get(kTeam, 1)));
     EXPECT_EQ(shown(regular.cells[3]), "70");
     EXPECT_EQ(regular.cells[4], " 40 -  30");
@@ -400,17 +402,17 @@ TEST_F(PlayerListRows, ImpactRatesAgainstTheRestOfTheTeam)
     EXPECT_EQ(shown(regular.cells[7]), ".45");
     // the rest: 7 - 18 + 3 = -8 runs over 810 outs (30 games): -.27; .45 + .27
     EXPECT_EQ(shown(regular.cells[8]), ".72");
-    const PlayerListRow& starter = rowsOf(rows, kRowPitcher, 0).at(0);
+    const PlayerListRow starter = rowsOf(rows, kRowPitcher, 0).at(0);
     EXPECT_EQ(shown(starter.cells[7]), "-.90");
     EXPECT_EQ(starter.cells.size(), 9u);
-    const PlayerListRow& reliever = rowsOf(rows, kRowPitcher, 1).at(0);
+    const PlayerListRow reliever = rowsOf(rows, kRowPitcher, 1).at(0);
     EXPECT_EQ(shown(reliever.cells[3]), "0");
     EXPECT_EQ(reliever.cells[4], "  0 -   0");
     EXPECT_EQ(impactListAscending(), (std::vector<int>{1, 6, 7, 8}));
     // nobody else with outs: no deviation
     for (int s : {0, 1})
         start(false, s, 0, 0, 0, 0);
-    const PlayerListRow& alone = rowsOf(impactListRows(d, kTeam), kRowBatter, 1).at(0);
+    const PlayerListRow alone = rowsOf(impactListRows(d, kTeam), kRowBatter, 1).at(0);
     EXPECT_EQ(shown(alone.cells[7]), ".45");
     EXPECT_EQ(alone.cells[8], "-");
 }

@@ -37,6 +37,10 @@ void shapeFielding(LeagueData& d, Rng& r, int t)
         const int ab = get(0);
         for (int p = 1; p <= 8; ++p)
             fieldAt(d, r, t, s, p, p == own ? std::max(3, ab * r.range(480, 620) / 100) : 0);
+        // the line drew its putouts where the assists belong (54 + 2p putouts, 53 + 2p assists)
+        const int drawnPutouts = get(53 + 2 * own);
+        d.gBatterStats.set(kSeason, t, s, 53 + 2 * own, s16(get(54 + 2 * own)));
+        d.gBatterStats.set(kSeason, t, s, 54 + 2 * own, s16(drawnPutouts));
         if (s != kTwoPositionCatcher || own != 1)
             continue;
         // the second catcher: a few games at first base, and nobody ran on him

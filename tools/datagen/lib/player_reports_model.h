@@ -1,7 +1,8 @@
 #pragma once
 // The season lines of a generated league as the individual player reports
 // read them, made to hold together:
-//   - every batter fields at his own position (slot order C, 1B, 2B ... RF),
+//   - every batter fields at his own position (slot order C, 1B, 2B ... RF;
+//     putouts and assists each in its place),
 //     with games, outs and hits saved there and nothing elsewhere; the
 //     second catcher (slot 8) also played first base and had no steal
 //     attempts against him;
