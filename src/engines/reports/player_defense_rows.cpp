@@ -21,9 +21,9 @@ DefensiveRank catcherRank(int32_t dbId)
 {
     DefensiveRank found;
     const std::string id = zeroPadded(static_cast<int>(dbId), 6);
-    const int entries = gDefRatingCounts.get(kCatcher);
+    const int entries = gDefRatingCounts.value(kCatcher);
     for (int i = 1; i <= entries; ++i) {
-        const std::string entry = gDefRatings.get(kCatcher, i);
+        const std::string entry = gDefRatings.value(kCatcher, i);
         if (numberedField(entry, 2, ',') == id) {
             found.found = true;
             found.rank = i;

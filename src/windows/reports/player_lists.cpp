@@ -17,6 +17,8 @@
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
 #include "leaguedata/propertykey.h"
 #include "platform/strings.h"
 #include "ui/module_services.h"
@@ -191,6 +193,11 @@ void playerListsReset()
     defenseListDesign(lists[4]);
     monthListsDesign(lists[5], lists[6], lists[7]);
     impactListsDesign(lists[8], lists[9]);
+}
+
+std::string playerRecordField(int32_t dbId, int field)
+{
+    return gDb1File.isOpen() ? db1Get(dbId, field) : std::string();
 }
 
 PlayerList* playerList(int number)

@@ -108,6 +108,9 @@ bool playerListSelect(const PlayerList& list, const PlayerRowId& who);
 // the player last opened from the list.
 bool playerListLinkPressed(const PlayerList& list, int row);
 
+// A field of a player's record (db1Get) while the player database is open; "" otherwise.
+std::string playerRecordField(int32_t dbId, int field);
+
 // The events of a list (85, 87, 6, 310, 300, 900): the report list's, the
 // hidden column, the link cell and its click.
 void playerListEvents(PlayerList& list, int cmsg, int cval);

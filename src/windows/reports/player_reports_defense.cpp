@@ -3,7 +3,6 @@
 
 #include "engines/reports/player_list_rows.h"
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/playerdb.h"
 #include "server/leagueloader.h"
 #include "windows/reports/player_lists.h"
 
@@ -19,7 +18,7 @@ void defenseListDesign(PlayerList& defense)
     defense.slotCells = nullptr;
     const int number = defense.number;
     defense.ownRows = [number](int team) {
-        playerListAddRows(*playerList(number), team, defenseListRows(gLeague, gStatsScope, team, db1Get));
+        playerListAddRows(*playerList(number), team, defenseListRows(gLeague, gStatsScope, team, playerRecordField));
     };
     defense.look.cellFill = [](int column) { return column == 17 || column == 18 ? kRankFill : -1; };
 }

@@ -3,7 +3,6 @@
 
 #include "engines/reports/player_list_rows.h"
 #include "leaguedata/leaguearrays.h"
-#include "leaguedata/playerdb.h"
 #include "server/leagueloader.h"
 #include "windows/reports/player_lists.h"
 
@@ -20,7 +19,7 @@ void impactListsDesign(PlayerList& hitting, PlayerList& impact)
     hitting.slotCells = nullptr;
     const int h = hitting.number;
     hitting.ownRows = [h](int team) {
-        playerListAddRows(*playerList(h), team, pitchersHittingRows(gLeague, gStatsScope, team, db1Get));
+        playerListAddRows(*playerList(h), team, pitchersHittingRows(gLeague, gStatsScope, team, playerRecordField));
     };
     hitting.look.cellFill = [](int column) { return column == 15 ? kEmphasisFill : -1; };
 

@@ -344,6 +344,8 @@ protected:
     void clickLink(int n, int r)
     {
         ASSERT_TRUE(kit::test::chooseItem(P, C::Tabs, n - 1));
+        kit::lvEnsureVisible(P.name(), control(n), r);
+        kit::test::waitIdle();
         int x = 0, y = 0;
         ASSERT_TRUE(kit::test::itemPlace(P.name(), control(n), r, x, y));
         ASSERT_TRUE(kit::test::pointerPress(P.name(), control(n), 6, y));
