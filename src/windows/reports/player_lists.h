@@ -27,6 +27,10 @@
 
 #include "ui/listview.h"
 
+namespace kit {
+struct OwnerDrawItem;
+}
+
 // Who a row shows: the team, the kind of slot and the slot.
 inline constexpr int kBatterSlot = 1, kPitcherSlot = 2;
 struct PlayerRowId {
@@ -100,6 +104,10 @@ bool playerListSelect(const PlayerList& list, const PlayerRowId& who);
 // Whether row r's link cell is drawn pressed: the row is selected and shows
 // the player last opened from the list.
 bool playerListLinkPressed(const PlayerList& list, int row);
+
+// Inside a row's event 300: the button of column 0, raised or pressed, with
+// picture `image` of image list 1 on it (-1 none).
+void drawRowButtonCell(const std::string& form, int control, const kit::OwnerDrawItem& item, bool pressed, int image);
 
 // The events of a list (85, 87, 6, 310, 300, 900): the report list's, the
 // hidden column, the link cell and its click.
