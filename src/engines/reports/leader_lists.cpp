@@ -144,32 +144,34 @@ int compareCells(const std::string& a, const std::string& b)
     return textOrder(xn ? numberKey(x) : a, yn ? numberKey(y) : b);
 }
 
+// Column 0 is three columns wide, so that its button and the check mark on it
+// show whole; the hidden cells have width 0.
 struct ListLayout {
     const char* columns;
     int count;
     int emphasised;
 };
 const ListLayout kLayouts[kLeaderLists] = {
-    {" {2}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|B{3}{C}|Avg{5}{R}|PA{5}{R}|AB{5}{R}|H{5}{R}|2B{4}{R}|3B{4}{R}|"
+    {" {3}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|B{3}{C}|Avg{5}{R}|PA{5}{R}|AB{5}{R}|H{5}{R}|2B{4}{R}|3B{4}{R}|"
      "HR{4}{R}|GSL{5}{R}|RBI{5}{R}|GWBI{7}{R}|OBA{6}{R}|SLA{6}{R}|R{5}{R}|BB{5}{R}|IBB{5}{R}|SO{5}{R}|IH{4}{R}|"
      "SH{4}{R}|SF{4}{R}|HP{4}{R}|GDP{5}{R}|G/F{5}{R}|LHS{5}{R}|CHS{5}{R}|SB{5}{R}|CS{5}{R}|SB3{5}{R}|CS3{5}{R}|"
      "RC{5}{R}|ISOP{6}{R}|OPS{6}{R}|Player{15}{L}|{0}{L}|{0}{L}",
      39, 5},
-    {" {2}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|ERA{6}{R}|SERA{6}{R}|W{4}{R}|L{4}{R}|SV{4}|G{4}{R}|GS{4}{R}|"
+    {" {3}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|ERA{6}{R}|SERA{6}{R}|W{4}{R}|L{4}{R}|SV{4}|G{4}{R}|GS{4}{R}|"
      "QS{4}{R}|CG{4}{R}|SH{4}{R}|IPS{6}{R}|IP/S{6}{R}|IP{6}{R}|H{5}{R}|BB{5}{R}|IBB{5}{R}|SO{5}{R}|HR{4}{R}|"
      "HB{4}{R}|WP{5}{R}|BK{4}{R}|PK{4}{R}|SB{5}{R}|GDP{5}{R}|PG{4}{R}|0H{4}{R}|1H{4}{R}|2H{4}{R}|3H{4}{R}|"
      "G/F{5}{R}|OAV{5}{R}|WHIP{6}{R}|Pitcher{15}{L}|{0}{L}|{0}{L}",
      39, 4},
-    {" {2}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|ERA{6}{R}|RERA{6}{R}|W{4}{R}|L{4}{R}|SV{4}{R}|BS{4}{R}|HD{4}{R}|"
+    {" {3}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|ERA{6}{R}|RERA{6}{R}|W{4}{R}|L{4}{R}|SV{4}{R}|BS{4}{R}|HD{4}{R}|"
      "G{4}{R}|GR{4}{R}|GF{4}{R}|Rel IP{6}{R}|IP/GR{6}{R}|Tot IP{6}{R}|H{5}{R}|BB{5}{R}|IBB{5}{R}|SO{5}{R}|"
      "HR{4}{R}|HB{4}{R}|WP{5}{R}|BK{4}{R}|PK{4}{R}|SB{5}{R}|GDP{5}{R}|G/F{5}{R}|OAV{5}{R}|WHIP{6}{R}|"
      "Pitcher{15}{L}|{0}{L}|{0}{L}",
      34, 4},
-    {" {2}{L}|#{5}{C}|Catcher{15}{L}|Team{21}{L}|G{5}{R}|PO{5}{R}|A{5}{R}|E{4}{R}|INN{7}{R}|INN/G{7}{R}|"
+    {" {3}{L}|#{5}{C}|Catcher{15}{L}|Team{21}{L}|G{5}{R}|PO{5}{R}|A{5}{R}|E{4}{R}|INN{7}{R}|INN/G{7}{R}|"
      "FLD{6}{R}|PB{5}{R}|CS{5}{R}|SBA{5}{R}|CSP{5}{R}|AT/G{6}{R}|AT/G*{7}{R}|HSV{5}{R}|DEF RANK{11}{C}|"
      "DEF RTG{9}{C}| {50}{L}|{0}{L}|{0}{L}|{0}{L}",
      24, 18},
-    {"{2}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|POS{5}{C}|G{5}{R}|PO{5}{R}|A{5}{R}|E{5}{R}|INN{7}{R}|INN/G{7}{R}|"
+    {"{3}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|POS{5}{C}|G{5}{R}|PO{5}{R}|A{5}{R}|E{5}{R}|INN{7}{R}|INN/G{7}{R}|"
      "FLD{6}{R}|TC/G{6}{R}|HSV{5}{R}|DEF RANK{11}{C}|DEF RTG{9}{C}| {70}{L}|{0}{L}|{0}{L}|{0}{L}",
      20, 14},
 };
