@@ -183,9 +183,10 @@ TEST_F(LeaderLists, TeamScopeAndTeamsWithoutGames)
         for (const LeaderRow& r : allRows(list, 2))
             ASSERT_LE(r.team, 8);
         const bool gamesTested = list != LeaderList::Catchers && list != LeaderList::Fielders;
-        if (gamesTested)
+        if (gamesTested) {
             for (const LeaderRow& r : allRows(list, 1))
                 ASSERT_NE(r.team, 12) << static_cast<int>(list);
+        }
     }
 }
 
@@ -325,8 +326,9 @@ TEST_F(LeaderLists, SortsKeepFillOrderForEqualCells)
     for (const auto& r : rules) {
         const LeaderSort s = leaderColumnSort(r.list, r.column);
         EXPECT_EQ(s.byColumn, r.by) << static_cast<int>(r.list) << "/" << r.column;
-        if (r.by >= 0)
+        if (r.by >= 0) {
             EXPECT_EQ(s.descending, r.descending) << static_cast<int>(r.list) << "/" << r.column;
+        }
     }
 }
 
@@ -368,8 +370,9 @@ TEST_F(LeaderLists, Catchers)
         const int rank = std::stoi(shown(rows[i].cells[18]));
         EXPECT_EQ(fieldOfText(ratings[1][static_cast<size_t>(rank - 1)], 2, ','),
                   zeroPadded(d.gBatterDbId.get(rows[i].team, rows[i].slot), 6));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(rank, std::stoi(shown(rows[i - 1].cells[18])));
+        }
     }
     // a team putting on the league's runners per nine: AT/G* equals AT/G too; another team's differs
     int differing = 0;

@@ -12,13 +12,19 @@
 #include <utility>
 #include <vector>
 
+#include "engines/rules/tradedesk.h"
 #include "engines/stats/defratings.h"
+#include "frame/startup.h"
 #include "kit/formref_driver.h"
 #include "kit/listview.h"
 #include "kit/mdi.h"
+#include "kit/msgbox.h"
+#include "leaguedata/playerdb_files.h"
 #include "leaguedata/workbench_state.h"
 #include "platform/registry.h"
 #include "platform/strings.h"
+#include "server/leagueloader.h"
+#include "support/datafolder_cache.h"
 #include "support/league_models.h"
 #include "support/programstate.h"
 #include "ui/statusimages.h"
@@ -85,6 +91,7 @@ protected:
     void SetUp() override
     {
         setUpWindow({}, EZ_Events);
+        registerReportsWindows(); // the page hooks, which every test's end clears
         gLeague = league();
         opened_.clear();
         moduleServices().workbench = [this](const std::string& parent, const std::string& key) {
@@ -154,6 +161,15 @@ protected:
         return expected == shown(list);
     }
     hlxtest::ScopedRegistry registry_{dir_.path() / "registry"};
+    // the workbench keys of the rows read the players' records
+    struct OpenRecords {
+        OpenRecords()
+        {
+            const std::string file = (std::filesystem::path(hlxtest::fullDataFolder()) / "dat" / "db1_struct.db").string();
+            EXPECT_EQ(gDb1File.open(file, RecordFile::Access::Read), 0) << file;
+        }
+        ~OpenRecords() { gDb1File.close(); }
+    } records_;
     std::vector<std::string> opened_;
     int teamWhileOpening_ = -1;
 };
@@ -190,8 +206,9 @@ TEST_F(LeadersPage, OpensUnderTheDefaultQualifiersWhenNothingIsStored)
             EXPECT_EQ(image, mine && list != LeaderList::Offense ? 17 : -1) << l << "/" << r;
             marks += image == 17 ? 1 : 0;
         }
-        if (list != LeaderList::Offense)
+        if (list != LeaderList::Offense) {
             EXPECT_GT(marks, 0) << l;
+        }
         EXPECT_EQ(cell(list, 0, 1), leadersRows(list)[0].cells[1]);
         EXPECT_EQ(trimBlanks(cell(list, 0, 1)), "1");
     }
