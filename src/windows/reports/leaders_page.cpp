@@ -183,13 +183,16 @@ void showRows(LeaderList list)
     }
 }
 
-// A list's fill: the engine's rows, their workbench keys, the initial order, shown.
+int kindOf(LeaderList list)
+{
+    return list == LeaderList::Starters || list == LeaderList::Relievers ? kPitcherSlot : kBatterSlot;
+}
+
+// A list's fill: the engine's rows in their initial order, shown. The hidden
+// key cell of a row is written when its first cell is clicked (the key reads
+// the player's record, which a fill of hundreds of rows need not do).
 void fill(LeaderList list, std::vector<LeaderRow> rows)
 {
-    const int keyColumn = leaderKeyColumn(list);
-    const int kind = list == LeaderList::Starters || list == LeaderList::Relievers ? kPitcherSlot : kBatterSlot;
-    for (LeaderRow& r : rows)
-        r.cells[static_cast<size_t>(keyColumn)] = "   " + workbenchPlayerKey(1, r.team, kind, r.slot);
     leaderSortRows(rows, leaderInitialSort(list));
     gRows[static_cast<size_t>(index(list))] = std::move(rows);
     showRows(list);
@@ -214,9 +217,18 @@ void openRowPlayer(LeaderList list, int row)
 {
     const ListControl& l = listControl(list);
     const int control = W.id(l.control);
+    std::vector<LeaderRow>& rows = gRows[static_cast<size_t>(index(list))];
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return;
+    LeaderRow& shownRow = rows[static_cast<size_t>(row)];
+    const size_t keyColumn = static_cast<size_t>(leaderKeyColumn(list));
+    if (trimBlanks(shownRow.cells[keyColumn]).empty()) {
+        shownRow.cells[keyColumn] = "   " + workbenchPlayerKey(1, shownRow.team, kindOf(list), shownRow.slot);
+        kit::lvSetCell(f(), control, row, static_cast<int>(keyColumn), shownRow.cells[keyColumn]);
+    }
     const int remembered = gWorkbenchTeam;
     gWorkbenchTeam = std::atoi(trimBlanks(kit::lvCell(f(), control, row, leaderTeamColumn(list))).c_str());
-    const std::string key = trimLeadingBlanks(kit::lvCell(f(), control, row, leaderKeyColumn(list)));
+    const std::string key = trimLeadingBlanks(kit::lvCell(f(), control, row, static_cast<int>(keyColumn)));
     gWorkbenchGroup = "R";
     if (const auto& workbench = moduleServices().workbench; moduleReady(workbench)) {
         workbench("", key);
