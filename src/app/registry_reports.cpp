@@ -3,6 +3,7 @@
 #include "frame/dispatch.h"
 #include "leaguedata/propertykey.h"
 #include "server/leagueloader.h"
+#include "windows/reports/leaders_page.h"
 #include "windows/reports/performance_graph.h"
 #include "windows/reports/player_reports_page.h"
 #include "windows/reports/pennant_race.h"
@@ -31,6 +32,11 @@ void registerReportsWindows()
     registerWindow(teamReportsPageWindow());
     p.teamPage = [](const std::string& parent, int pager) { FORM32_Display(parent, pager); };
     p.teamListsFill = [] { teamReportsListsFill(gStatsScope); };
+    // the leaders page in FORM31's client area: created while it loads, its
+    // five lists refilled by the period and league scope
+    registerWindow(leadersPageWindow());
+    p.leadersPage = [](const std::string& parent) { FORM34_Display(parent, 0, 0); };
+    p.leadersFill = [] { leadersListsFill(); };
     registerWindow(pennantRaceWindow());
     registerWindow(playoffInformationWindow());
 }

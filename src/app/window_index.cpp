@@ -42,6 +42,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM31", "windows/reports/statistical_reports", "Statistical Reports", true},
         {"FORM32", "windows/reports/team_reports_page", "the team reports page"},
         {"FORM33", "windows/reports/player_reports_page", "the individual player reports page"},
+        {"FORM34", "windows/reports/leaders_page", "the leaders page"},
         {"FORM35", "windows/reports/pennant_race", "Pennant Race", true},
         {"FORM36", "windows/community/join_league", "Join a League"},
         {"FORM36A", "windows/community/join_status", "Status of Join League Request"},

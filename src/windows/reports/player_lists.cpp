@@ -72,12 +72,12 @@ int jumpSlot()
 }
 
 // The pixel left of column 0 in the list's display order (-1 when it is not shown).
-int linkCellLeft(const PlayerList& list, int& width)
+int firstColumnLeft(const std::string& form, int control, int& width)
 {
-    const std::vector<int> order = kit::lvColumnOrder(list.form, list.control);
+    const std::vector<int> order = kit::lvColumnOrder(form, control);
     int x = 0;
     for (size_t p = 0; p < order.size(); ++p) {
-        const int w = kit::lvColumnWidth(list.form, list.control, static_cast<int>(p));
+        const int w = kit::lvColumnWidth(form, control, static_cast<int>(p));
         if (order[p] == 0) {
             width = w;
             return x;
@@ -87,34 +87,11 @@ int linkCellLeft(const PlayerList& list, int& width)
     return -1;
 }
 
-// The link cell: a small button from 2 to 20 pixels into the cell with the
-// link picture at 3, raised, or pressed (its edges swapped, the picture one
-// pixel further in).
+// The link cell: its button with the link picture, pressed while the row
+// shows the player last opened.
 void drawLinkCell(const PlayerList& list, const kit::OwnerDrawItem& item)
 {
-    int width = 0;
-    const int left = linkCellLeft(list, width);
-    if (left < 0 || width <= 0)
-        return;
-    const bool pressed = playerListLinkPressed(list, item.item);
-    kit::Surface& s = *item.surface;
-    s.save();
-    s.clip(left, 0, left + width, item.height);
-    const int x0 = left + 2, x1 = left + 20, y0 = 1, y1 = item.height - 1;
-    const kit::Colour light = kit::rgb(255, 255, 255), shade = kit::rgb(128, 128, 128), dark = kit::rgb(64, 64, 64);
-    s.fill(x0, y0, x1, y1, pressed ? kit::rgb(200, 204, 208) : kit::rgb(236, 236, 236));
-    s.line(x0, y0, x1 - 1, y0, pressed ? dark : light);
-    s.line(x0, y0, x0, y1 - 1, pressed ? dark : light);
-    s.line(x0, y1 - 1, x1 - 1, y1 - 1, pressed ? light : shade);
-    s.line(x1 - 1, y0, x1 - 1, y1 - 1, pressed ? light : shade);
-    const std::string picture = kit::imageListPicture(kStatusImageList, kLinkImage);
-    if (!picture.empty()) {
-        const int at = left + 3 + (pressed ? 1 : 0);
-        const int top = (item.height - kStatusImageSize) / 2 + (pressed ? 1 : 0);
-        s.picture(picture, at, top, kStatusImageSize, kStatusImageSize);
-        kit::pictureFree(picture);
-    }
-    s.restore();
+    drawRowButtonCell(list.form, list.control, item, playerListLinkPressed(list, item.item), kLinkImage);
 }
 
 // The link click: the row's player opened in the player workbench.
@@ -131,6 +108,34 @@ void openRowPlayer(PlayerList& list, int row)
 }
 
 } // namespace
+
+// A small button from 2 to 20 pixels into column 0 with the picture at 3,
+// raised, or pressed (its edges swapped, the picture one pixel further in).
+void drawRowButtonCell(const std::string& form, int control, const kit::OwnerDrawItem& item, bool pressed, int image)
+{
+    int width = 0;
+    const int left = firstColumnLeft(form, control, width);
+    if (left < 0 || width <= 0 || !item.surface)
+        return;
+    kit::Surface& s = *item.surface;
+    s.save();
+    s.clip(left, 0, left + width, item.height);
+    const int x0 = left + 2, x1 = left + 20, y0 = 1, y1 = item.height - 1;
+    const kit::Colour light = kit::rgb(255, 255, 255), shade = kit::rgb(128, 128, 128), dark = kit::rgb(64, 64, 64);
+    s.fill(x0, y0, x1, y1, pressed ? kit::rgb(200, 204, 208) : kit::rgb(236, 236, 236));
+    s.line(x0, y0, x1 - 1, y0, pressed ? dark : light);
+    s.line(x0, y0, x0, y1 - 1, pressed ? dark : light);
+    s.line(x0, y1 - 1, x1 - 1, y1 - 1, pressed ? light : shade);
+    s.line(x1 - 1, y0, x1 - 1, y1 - 1, pressed ? light : shade);
+    const std::string picture = image >= 0 ? kit::imageListPicture(kStatusImageList, image) : std::string();
+    if (!picture.empty()) {
+        const int at = left + 3 + (pressed ? 1 : 0);
+        const int top = (item.height - kStatusImageSize) / 2 + (pressed ? 1 : 0);
+        s.picture(picture, at, top, kStatusImageSize, kStatusImageSize);
+        kit::pictureFree(picture);
+    }
+    s.restore();
+}
 
 std::string playerRowKey(const PlayerRowId& who)
 {

@@ -29,6 +29,10 @@
 #include "engines/reports/player_list_rows.h"
 #include "ui/listview.h"
 
+namespace kit {
+struct OwnerDrawItem;
+}
+
 // Who a row shows: the team, the kind of slot and the slot.
 inline constexpr int kBatterSlot = 1, kPitcherSlot = 2;
 struct PlayerRowId {
@@ -110,6 +114,10 @@ bool playerListLinkPressed(const PlayerList& list, int row);
 
 // A field of a player's record (db1Get) while the player database is open; "" otherwise.
 std::string playerRecordField(int32_t dbId, int field);
+
+// Inside a row's event 300: the button of column 0, raised or pressed, with
+// picture `image` of image list 1 on it (-1 none).
+void drawRowButtonCell(const std::string& form, int control, const kit::OwnerDrawItem& item, bool pressed, int image);
 
 // The events of a list (85, 87, 6, 310, 300, 900): the report list's, the
 // hidden column, the link cell and its click.

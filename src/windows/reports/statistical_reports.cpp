@@ -675,4 +675,11 @@ void statisticalReportsIndividualPage(int team)
         toTeam(team);
 }
 
+void statisticalReportsLeadersPage()
+{
+    if (!kit::formExists(W.name()))
+        FORM31_Display("");
+    W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Leaders));
+}
+
 WindowRoute statisticalReportsWindow() { return {W.name(), design, events, FORM31_Display}; }

@@ -79,6 +79,9 @@ void statisticalReportsJump(const std::string& jump);
 // contenders): the window opened when needed, page 3 posted to the category
 // list and the team handed to the page.
 void statisticalReportsIndividualPage(int team);
+// The leaders page: the window opened when needed and page 6 posted to the
+// category list.
+void statisticalReportsLeadersPage();
 
 // ---- The window's rules, for its pages and its tests
 // The team selectors' items: "Please Select ..." and the league's team names.

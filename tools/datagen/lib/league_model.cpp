@@ -223,17 +223,27 @@ void seasonBattingExtras(LeagueData& d, int t, int s)
         put(k, 0);
     for (int k = 81; k <= 88; ++k)
         put(k, 0);
+    for (int k = 0; k < 8; ++k) {
+        put(71 + k, 0);
+        put(93 + k, 0);
+    }
     const int putouts = kPutouts[position] * ab / 550 * r.in(85, 115) / 100;
     const int assists = kAssists[position] * ab / 550 * r.in(85, 115) / 100;
-    put(55 + 2 * position, putouts);
-    put(56 + 2 * position, assists);
+    put(56 + 2 * position, putouts);
+    put(55 + 2 * position, assists);
     put(81 + position, (putouts + assists) * r.in(1, 3) / 100 + r.in(0, 2));
     const bool catcher = position == 0;
+    // the other fielders' innings there (about seven outs an at-bat) and the
+    // games they make, a catcher's games from his innings too
+    if (!catcher)
+        put(93 + position, ab * 7 + putouts % 40);
     const int attempts = catcher ? ab * r.in(60, 120) / 550 : 0;
     put(29, catcher ? r.in(0, ab / 60 + 1) : 0);
     put(32, attempts);
     put(30, attempts * r.in(20, 40) / 100);
-    put(93, catcher ? ab * r.in(550, 650) / 100 : 0);
+    if (catcher)
+        put(93, ab * r.in(550, 650) / 100);
+    put(71 + position, (get(93 + position) + 26) / 27);
 }
 
 void seasonPitchingExtras(LeagueData& d, int t, int s)

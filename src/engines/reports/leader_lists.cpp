@@ -1,0 +1,606 @@
+#include "engines/reports/leader_lists.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "engines/reports/team_lists.h"
+#include "engines/stats/leaguetotal.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+
+namespace {
+
+constexpr const char* kUndefined = "-";
+
+constexpr LeaderQualifier kQualifiers[kLeaderQualifiers] = {
+    {"leaders_min_pa", "2.7|2.8|2.9|3.0|3.1|3.2|3.3|3.4|3.5", 4},
+    {"leaders_min_ipsp", "0.67|1.00|1.33", 1},
+    {"leaders_min_iprp", "0.20|0.33|0.46", 1},
+    {"leaders_min_inndef", "0.33|0.67|1.00|2.00|3.00|4.00", 2},
+};
+
+std::string count(double v) { return maskText(v, "* 0"); }
+
+// num / den through the mask; "-" when there is nothing to divide by.
+std::string rate(double num, double den, const char* mask)
+{
+    return den == 0 ? std::string(kUndefined) : maskText(num / den, mask);
+}
+
+// The mask's text with every leading "0" dropped (".350", "1.000").
+std::string withoutLeadingZeros(const std::string& text)
+{
+    const size_t first = text.find_first_not_of('0');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string nameCell(const std::string& name) { return " " + name; }
+std::string teamNumberCell(int team) { return count(team); }
+
+// A hits-saved value and its hidden sort text (the value + 100 through the
+// mask its sign chooses).
+std::string hitsSavedSortCell(int hsv) { return maskText(hsv + 100, hsv >= 0 ? "\\+00" : "\\ 00"); }
+
+float gamesOf(const LeagueData& d, int period, int team)
+{
+    float g = 0;
+    for (int k = 1; k <= 3; ++k)
+        g += static_cast<float>(d.gTeamRecord.get(period, team, k));
+    return g;
+}
+
+bool listed(const std::string& name) { return !name.empty() && name != kOpenSlotName; }
+
+// The first entry of the rating list whose id field is the player's: its
+// number (the rank) and its rating rounded; rank 0 when he is not there.
+struct RatingPlace {
+    int rank = 0;
+    double rating = 0;
+};
+RatingPlace ratingPlace(const std::vector<std::string>& list, int32_t dbId)
+{
+    const std::string id = maskText(dbId, "000000");
+    for (size_t i = 0; i < list.size(); ++i)
+        if (fieldOfText(list[i], 2, ',') == id)
+            return {static_cast<int>(i) + 1, valText(maskText(valText(fieldOfText(list[i], 1, ',')), "0"))};
+    return {};
+}
+
+// Runners a pitching line puts on base per nine innings: (BB + H + HB - IBB
+// - HR) x 27 / outs; 0 without outs.
+template <class Stat>
+float runnersPerNine(Stat stat)
+{
+    const float outs = static_cast<float>(stat(0));
+    if (outs <= 0)
+        return 0;
+    return static_cast<float>(stat(4) + stat(1) + stat(7) - stat(10) - stat(6)) * 27.0f / outs;
+}
+
+// The text order of the lists: bytes, letters without case.
+int textOrder(const std::string& a, const std::string& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int x = std::tolower(static_cast<unsigned char>(a[i]));
+        const int y = std::tolower(static_cast<unsigned char>(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// The value of a shown text that is a number: blanks around it, an optional
+// sign, digits with at most one point (at least one digit).
+bool cellNumber(const std::string& cell, double& value)
+{
+    const std::string t = trimBlanks(cell);
+    size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        negative = t[i++] == '-';
+    int digits = 0;
+    bool point = false;
+    double v = 0, scale = 1;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            ++digits;
+            if (point) {
+                scale /= 10;
+                v += (c - '0') * scale;
+            } else {
+                v = v * 10 + (c - '0');
+            }
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    value = negative ? -v : v;
+    return true;
+}
+
+// A number's key text: value + 1,000,000,000 with six decimals, ten whole digits.
+std::string numberKey(double value)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%017.6f", value + 1e9);
+    return buf;
+}
+
+int compareCells(const std::string& a, const std::string& b)
+{
+    double x = 0, y = 0;
+    const bool xn = cellNumber(a, x), yn = cellNumber(b, y);
+    if (xn && yn)
+        return x < y ? -1 : (x > y ? 1 : 0);
+    return textOrder(xn ? numberKey(x) : a, yn ? numberKey(y) : b);
+}
+
+// Column 0 is three columns wide, so that its button and the check mark on it
+// show whole; the hidden cells have width 0.
+struct ListLayout {
+    const char* columns;
+    int count;
+    int emphasised;
+};
+const ListLayout kLayouts[kLeaderLists] = {
+    {" {3}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|B{3}{C}|Avg{5}{R}|PA{5}{R}|AB{5}{R}|H{5}{R}|2B{4}{R}|3B{4}{R}|"
+     "HR{4}{R}|GSL{5}{R}|RBI{5}{R}|GWBI{7}{R}|OBA{6}{R}|SLA{6}{R}|R{5}{R}|BB{5}{R}|IBB{5}{R}|SO{5}{R}|IH{4}{R}|"
+     "SH{4}{R}|SF{4}{R}|HP{4}{R}|GDP{5}{R}|G/F{5}{R}|LHS{5}{R}|CHS{5}{R}|SB{5}{R}|CS{5}{R}|SB3{5}{R}|CS3{5}{R}|"
+     "RC{5}{R}|ISOP{6}{R}|OPS{6}{R}|Player{15}{L}|{0}{L}|{0}{L}",
+     39, 5},
+    {" {3}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|ERA{6}{R}|SERA{6}{R}|W{4}{R}|L{4}{R}|SV{4}|G{4}{R}|GS{4}{R}|"
+     "QS{4}{R}|CG{4}{R}|SH{4}{R}|IPS{6}{R}|IP/S{6}{R}|IP{6}{R}|H{5}{R}|BB{5}{R}|IBB{5}{R}|SO{5}{R}|HR{4}{R}|"
+     "HB{4}{R}|WP{5}{R}|BK{4}{R}|PK{4}{R}|SB{5}{R}|GDP{5}{R}|PG{4}{R}|0H{4}{R}|1H{4}{R}|2H{4}{R}|3H{4}{R}|"
+     "G/F{5}{R}|OAV{5}{R}|WHIP{6}{R}|Pitcher{15}{L}|{0}{L}|{0}{L}",
+     39, 4},
+    {" {3}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|ERA{6}{R}|RERA{6}{R}|W{4}{R}|L{4}{R}|SV{4}{R}|BS{4}{R}|HD{4}{R}|"
+     "G{4}{R}|GR{4}{R}|GF{4}{R}|Rel IP{6}{R}|IP/GR{6}{R}|Tot IP{6}{R}|H{5}{R}|BB{5}{R}|IBB{5}{R}|SO{5}{R}|"
+     "HR{4}{R}|HB{4}{R}|WP{5}{R}|BK{4}{R}|PK{4}{R}|SB{5}{R}|GDP{5}{R}|G/F{5}{R}|OAV{5}{R}|WHIP{6}{R}|"
+     "Pitcher{15}{L}|{0}{L}|{0}{L}",
+     34, 4},
+    {" {3}{L}|#{5}{C}|Catcher{15}{L}|Team{21}{L}|G{5}{R}|PO{5}{R}|A{5}{R}|E{4}{R}|INN{7}{R}|INN/G{7}{R}|"
+     "FLD{6}{R}|PB{5}{R}|CS{5}{R}|SBA{5}{R}|CSP{5}{R}|AT/G{6}{R}|AT/G*{7}{R}|HSV{5}{R}|DEF RANK{11}{C}|"
+     "DEF RTG{9}{C}| {50}{L}|{0}{L}|{0}{L}|{0}{L}",
+     24, 18},
+    {"{3}{L}|#{5}{C}|Player{15}{L}|Team{21}{L}|POS{5}{C}|G{5}{R}|PO{5}{R}|A{5}{R}|E{5}{R}|INN{7}{R}|INN/G{7}{R}|"
+     "FLD{6}{R}|TC/G{6}{R}|HSV{5}{R}|DEF RANK{11}{C}|DEF RTG{9}{C}| {70}{L}|{0}{L}|{0}{L}|{0}{L}",
+     20, 14},
+};
+
+const ListLayout& layout(LeaderList list) { return kLayouts[static_cast<int>(list)]; }
+
+bool in(int c, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
+
+// A row with its marker, name and team cells and its hidden cells, the
+// columns between filled by the caller.
+LeaderRow startRow(const LeagueData& d, LeaderList list, int team, int slot, const std::string& name)
+{
+    LeaderRow r;
+    r.team = team;
+    r.slot = slot;
+    r.owners = team == d.gMyTeam;
+    r.cells.reserve(static_cast<size_t>(layout(list).count));
+    r.cells.emplace_back();    // marker
+    r.cells.emplace_back();    // rank
+    r.cells.push_back(nameCell(name));
+    r.cells.push_back(nameCell(d.gTeamName.get(team)));
+    return r;
+}
+
+// The key cell (the window's) and the team number close the row.
+void endRow(LeaderRow& r)
+{
+    r.cells.emplace_back();
+    r.cells.push_back(teamNumberCell(r.team));
+}
+
+void numberRows(std::vector<LeaderRow>& rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].order = static_cast<int>(i);
+}
+
+// ---- pitchers ------------------------------------------------------------------------------
+
+struct PitchingLine {
+    float outs, reliefOuts, er, reliefEr, h, bb;
+    float ip() const { return outs / 3; }
+    float starterIp() const { return (outs - reliefOuts) / 3; }
+    float reliefIp() const { return reliefOuts / 3; }
+};
+
+template <class Cells>
+std::vector<LeaderRow> pitcherRows(const LeagueData& d, int period, int scope, LeaderList list, Cells cells)
+{
+    std::vector<LeaderRow> rows;
+    const LeaderTeams teams = leaderTeamRange(d.gNumTeams, scope);
+    for (int t = teams.first; t <= teams.last; ++t) {
+        const float g = gamesOf(d, period, t);
+        if (g <= 0)
+            continue;
+        for (int s = 0; s <= d.prLimit; ++s) {
+            const std::string name = d.gPitcherName.get(t, s);
+            if (!listed(name))
+                continue;
+            LeaderRow r = startRow(d, list, t, s, name);
+            if (!cells(t, s, g, r.cells))
+                continue;
+            endRow(r);
+            rows.push_back(std::move(r));
+        }
+    }
+    numberRows(rows);
+    return rows;
+}
+
+} // namespace
+
+const LeaderQualifier& leaderQualifier(int which) { return kQualifiers[std::clamp(which, 0, kLeaderQualifiers - 1)]; }
+
+std::vector<std::string> leaderQualifierItems(int which) { return splitText(leaderQualifier(which).items, '|'); }
+
+int leaderQualifierHundredths(int which, long long position)
+{
+    const std::vector<std::string> items = leaderQualifierItems(which);
+    if (position < 0 || position >= static_cast<long long>(items.size()))
+        return 0;
+    return static_cast<int>(std::lround(valText(items[static_cast<size_t>(position)]) * 100));
+}
+
+LeaderTeams leaderTeamRange(int numTeams, int reportScope)
+{
+    switch (reportScope) {
+    case 1: return {1, numTeams};
+    case 2: return {1, numTeams / 2};
+    case 3: return {numTeams / 2 + 1, numTeams};
+    default: return {1, 0};
+    }
+}
+
+int leaderPoolCode(const std::string& text)
+{
+    static const char* const kCodes[] = {"ALL", "", "", "", "", "", "C", "1B", "2B", "3B", "SS", "OF", "OEB"};
+    for (int p = 0; p < static_cast<int>(std::size(kCodes)); ++p)
+        if (*kCodes[p] && text == kCodes[p])
+            return p;
+    return -1;
+}
+
+std::vector<LeaderRow> offenseLeaderRows(const LeagueData& d, int period, int scope, double q, int pool)
+{
+    std::vector<LeaderRow> rows;
+    const float qualifier = static_cast<float>(q);
+    const LeaderTeams teams = leaderTeamRange(d.gNumTeams, scope);
+    for (int t = teams.first; t <= teams.last; ++t) {
+        const float g = gamesOf(d, period, t);
+        if (g <= 0)
+            continue;
+        for (int s = 0; s <= d.brLimit; ++s) {
+            const std::string name = d.gBatterName.get(t, s);
+            if (!listed(name))
+                continue;
+            const auto B = [&](int n) { return static_cast<float>(d.gBatterStats.get(period, t, s, n)); };
+            const float ab = B(0), h = B(1), bb = B(7), hp = B(13), sh = B(15), sf = B(33), tb = B(101);
+            const float pa = ab + bb + hp + sh + sf;
+            if (pa / g < qualifier || (pool != 0 && d.gBatterPool.get(t, s) != pool))
+                continue;
+            LeaderRow r = startRow(d, LeaderList::Offense, t, s, name);
+            std::vector<std::string>& c = r.cells;
+            c.push_back(nameCell(d.gBatterBats.get(t, s)));
+            c.push_back(ab == 0 ? std::string(kUndefined) : withoutLeadingZeros(maskText(h / ab, "0.000")));
+            c.push_back(maskText(pa, "* "));
+            for (int n : {0, 1, 4, 5, 6, 104, 3, 106})
+                c.push_back(count(B(n)));
+            const float obaDen = bb + ab + hp;
+            const float oba = obaDen != 0 ? (bb + h + hp) / obaDen : 0.0f;
+            const float sla = ab != 0 ? tb / ab : 0.0f;
+            c.push_back(obaDen == 0 ? std::string(kUndefined) : maskText(oba, ".000"));
+            c.push_back(ab == 0 ? std::string(kUndefined) : maskText(sla, sla >= 1 ? "0.000" : ".000"));
+            for (int n : {2, 7, 12, 8, 19, 15, 33, 13, 16})
+                c.push_back(count(B(n)));
+            // G/F: "~" for fly balls without a ground ball
+            if (B(18) == 0 && B(17) > 0)
+                c.emplace_back("~");
+            else
+                c.push_back(rate(B(17), B(18), "* .00"));
+            for (int n : {37, 35, 9, 10, 107, 108})
+                c.push_back(count(B(n)));
+            // runs created: A x B / PA, shown rounded half up
+            if (pa == 0) {
+                c.emplace_back(kUndefined);
+            } else {
+                const float a = bb + h + hp - B(10) - B(16);
+                const float b = tb + 0.26f * (bb - B(12) + hp) + 0.52f * (sf + sh + B(9));
+                c.push_back(count(std::floor(a * b / pa + 0.5f)));
+            }
+            c.push_back(ab == 0 ? std::string(kUndefined) : maskText((tb - h) / ab, ".000"));
+            c.push_back(ab == 0 || obaDen == 0 ? std::string(kUndefined) : maskText(oba + sla, "0.000"));
+            c.push_back(nameCell(name));
+            endRow(r);
+            rows.push_back(std::move(r));
+        }
+    }
+    numberRows(rows);
+    return rows;
+}
+
+std::string leaderInnings(double innings, const char* mask)
+{
+    const double whole = std::trunc(innings);
+    const double f = innings - whole;
+    double x = innings;
+    if (f > 0.3 && f < 0.4)
+        x = whole + 0.1;
+    else if (f > 0.6 && f < 0.7)
+        x = whole + 0.2;
+    return withoutLeadingZeros(maskText(x, mask));
+}
+
+std::vector<LeaderRow> starterLeaderRows(const LeagueData& d, int period, int scope, double q)
+{
+    const float qualifier = static_cast<float>(q);
+    return pitcherRows(d, period, scope, LeaderList::Starters,
+                       [&](int t, int s, float g, std::vector<std::string>& c) {
+                           const auto P1 = [&](int n) { return static_cast<float>(d.gPitcherStats1.get(period, t, s, n)); };
+                           const auto P2 = [&](int n) { return static_cast<float>(d.gPitcherStats2.get(period, t, s, n)); };
+                           const PitchingLine x{P1(0), P2(0), P1(3), P2(38), P1(1), P1(4)};
+                           if (x.ip() / g < qualifier || d.gPitcherPool.get(t, s) == 3)
+                               return false;
+                           c.push_back(rate(9 * x.er, x.ip(), "* .00"));
+                           c.push_back(rate(9 * (x.er - x.reliefEr), x.starterIp(), "* .00"));
+                           for (int n : {25, 26, 31, 27, 28})
+                               c.push_back(count(P1(n)));
+                           c.push_back(count(P2(20)));
+                           for (int n : {29, 30})
+                               c.push_back(count(P1(n)));
+                           c.push_back(leaderInnings(x.starterIp(), "000.0"));
+                           c.push_back(P1(28) == 0 ? std::string(kUndefined)
+                                                   : leaderInnings(x.starterIp() / P1(28), "* .0"));
+                           c.push_back(leaderInnings(x.ip(), "000.0"));
+                           for (int n : {1, 4, 10, 5, 6, 7, 8, 9, 13, 12})
+                               c.push_back(count(P1(n)));
+                           for (int n : {29, 21, 22, 23, 24, 25})
+                               c.push_back(count(P2(n)));
+                           c.push_back(rate(P1(11), P1(15), "* .00"));
+                           c.push_back(rate(P2(14) + P2(12), P2(13) + P2(11), ".000"));
+                           c.push_back(rate(x.bb + x.h, x.ip(), "* .00"));
+                           c.push_back(nameCell(d.gPitcherName.get(t, s)));
+                           return true;
+                       });
+}
+
+std::vector<LeaderRow> relieverLeaderRows(const LeagueData& d, int period, int scope, double q)
+{
+    const float qualifier = static_cast<float>(q);
+    return pitcherRows(d, period, scope, LeaderList::Relievers,
+                       [&](int t, int s, float g, std::vector<std::string>& c) {
+                           const auto P1 = [&](int n) { return static_cast<float>(d.gPitcherStats1.get(period, t, s, n)); };
+                           const auto P2 = [&](int n) { return static_cast<float>(d.gPitcherStats2.get(period, t, s, n)); };
+                           const PitchingLine x{P1(0), P2(0), P1(3), P2(38), P1(1), P1(4)};
+                           if (x.reliefIp() / g < qualifier || d.gPitcherPool.get(t, s) == 1)
+                               return false;
+                           const float gr = P1(27) - P1(28);
+                           c.push_back(rate(9 * x.er, x.ip(), "* .00"));
+                           c.push_back(rate(9 * x.reliefEr, x.reliefIp(), "* .00"));
+                           for (int n : {25, 26, 31})
+                               c.push_back(count(P1(n)));
+                           for (int n : {15, 16})
+                               c.push_back(count(P2(n)));
+                           c.push_back(count(P1(27)));
+                           c.push_back(count(gr));
+                           c.push_back(count(P2(17)));
+                           c.push_back(leaderInnings(x.reliefIp(), "000.0"));
+                           c.push_back(gr == 0 ? std::string(kUndefined) : leaderInnings(x.reliefIp() / gr, "* .0"));
+                           c.push_back(leaderInnings(x.ip(), "000.0"));
+                           for (int n : {1, 4, 10, 5, 6, 7, 8, 9, 13, 12})
+                               c.push_back(count(P1(n)));
+                           c.push_back(count(P2(29)));
+                           c.push_back(rate(P1(11), P1(15), "* .00"));
+                           c.push_back(rate(P2(14) + P2(12), P2(13) + P2(11), ".000"));
+                           c.push_back(rate(x.bb + x.h, x.ip(), "* .00"));
+                           c.push_back(nameCell(d.gPitcherName.get(t, s)));
+                           return true;
+                       });
+}
+
+namespace {
+
+// The fielding cells shared by both defence lists from G to INN/G and FLD.
+struct Fielding {
+    float games, po, a, e, inn, hsv;
+    float tc() const { return po + a + e; }
+};
+Fielding fieldingAt(const LeagueData& d, int period, int t, int s, int p)
+{
+    const auto B = [&](int n) { return static_cast<float>(d.gBatterStats.get(period, t, s, n)); };
+    return {B(70 + p), B(54 + 2 * p), B(53 + 2 * p), B(80 + p), B(92 + p) / 3, B(115 + p)};
+}
+
+} // namespace
+
+std::vector<LeaderRow> catcherLeaderRows(const LeagueData& d, int period, int scope,
+                                         const DefensiveRatingLists& ratings)
+{
+    std::vector<LeaderRow> rows;
+    const LeaderTeams teams = leaderTeamRange(d.gNumTeams, scope);
+    // league runners per nine over the scope's teams
+    const float league = runnersPerNine(
+        [&](int n) { return static_cast<float>(leagueStatTotalOf(d, 2, n, "", period, scope)); });
+    for (int t = teams.first; t <= teams.last; ++t) {
+        const float team = runnersPerNine([&](int n) { return static_cast<float>(d.gTeamPitching1.get(period, t, n)); });
+        const float factor = team == 0 ? 1.0f : league / team;
+        for (int s = 0; s <= d.brLimit; ++s) {
+            const std::string name = d.gBatterName.get(t, s);
+            if (!listed(name))
+                continue;
+            const RatingPlace place = ratingPlace(ratings[1], d.gBatterDbId.get(t, s));
+            if (place.rank == 0)
+                continue;
+            const auto B = [&](int n) { return static_cast<float>(d.gBatterStats.get(period, t, s, n)); };
+            const Fielding f = fieldingAt(d, period, t, s, 1);
+            LeaderRow r = startRow(d, LeaderList::Catchers, t, s, name);
+            std::vector<std::string>& c = r.cells;
+            for (float v : {f.games, f.po, f.a, f.e})
+                c.push_back(count(v));
+            c.push_back(maskText(f.inn, "0000.0"));
+            c.push_back(f.games <= 0 ? std::string(kUndefined) : maskText(f.inn / f.games, "* .0"));
+            c.push_back(f.tc() <= 0 ? std::string(kUndefined) : maskText((f.po + f.a) / f.tc(), "0.000"));
+            for (int n : {29, 30, 32})
+                c.push_back(count(B(n)));
+            c.push_back(B(32) <= 0 ? std::string(kUndefined) : maskText(100 * B(30) / B(32), "* .0"));
+            c.push_back(f.inn <= 0 ? std::string(kUndefined) : maskText(B(32) / (f.inn / 9), "* .00"));
+            c.push_back(f.inn <= 0 ? std::string(kUndefined) : maskText(factor * B(32) / (f.inn / 9), "* .00"));
+            c.push_back(hitsSavedText(static_cast<int>(f.hsv)));
+            c.push_back(count(place.rank));
+            c.push_back(maskText(place.rating, "00"));
+            c.emplace_back(" ");
+            endRow(r);
+            c.push_back(hitsSavedSortCell(static_cast<int>(f.hsv)));
+            rows.push_back(std::move(r));
+        }
+    }
+    numberRows(rows);
+    return rows;
+}
+
+std::vector<LeaderRow> fielderLeaderRows(const LeagueData& d, int period, int scope, int positionCode,
+                                         const DefensiveRatingLists& ratings)
+{
+    std::vector<LeaderRow> rows;
+    if (positionCode < kFirstPositionCode || positionCode > kLastPositionCode)
+        return rows;
+    const int p = positionCode - 92;
+    const std::string position = fieldOfText(kLeaderPositionItems, p - 1, '|');
+    const LeaderTeams teams = leaderTeamRange(d.gNumTeams, scope);
+    for (int t = teams.first; t <= teams.last; ++t) {
+        for (int s = 0; s <= d.brLimit; ++s) {
+            const std::string name = d.gBatterName.get(t, s);
+            if (!listed(name))
+                continue;
+            const Fielding f = fieldingAt(d, period, t, s, p);
+            if (f.games <= 0)
+                continue;
+            const RatingPlace place = ratingPlace(ratings[static_cast<size_t>(p)], d.gBatterDbId.get(t, s));
+            if (place.rank == 0)
+                continue;
+            LeaderRow r = startRow(d, LeaderList::Fielders, t, s, name);
+            std::vector<std::string>& c = r.cells;
+            c.push_back(position);
+            for (float v : {f.games, f.po, f.a, f.e})
+                c.push_back(count(v));
+            c.push_back(maskText(f.inn, "* .0"));
+            c.push_back(maskText(f.inn / f.games, "* .0"));
+            c.push_back(f.tc() <= 0 ? std::string(kUndefined) : maskText((f.po + f.a) / f.tc(), "0.000"));
+            c.push_back(f.inn <= 0 ? std::string(kUndefined) : maskText(f.tc() / (f.inn / 9), "* .00"));
+            c.push_back(hitsSavedText(static_cast<int>(f.hsv)));
+            c.push_back(count(place.rank));
+            c.push_back(maskText(place.rating, "00"));
+            c.emplace_back();
+            endRow(r);
+            c.push_back(hitsSavedSortCell(static_cast<int>(f.hsv)));
+            rows.push_back(std::move(r));
+        }
+    }
+    numberRows(rows);
+    return rows;
+}
+
+DefensiveRatingLists defensiveRatingsBuilt()
+{
+    DefensiveRatingLists lists;
+    for (int p = 1; p <= 8; ++p)
+        for (int i = 1; i <= gDefRatingCounts.value(p); ++i)
+            lists[static_cast<size_t>(p)].push_back(gDefRatings.value(p, i));
+    return lists;
+}
+
+std::string leaderListColumns(LeaderList list) { return layout(list).columns; }
+int leaderColumnCount(LeaderList list) { return layout(list).count; }
+int leaderTeamColumn(LeaderList list)
+{
+    // the defence lists keep their hidden sort column after the team number
+    const bool defence = list == LeaderList::Catchers || list == LeaderList::Fielders;
+    return layout(list).count - (defence ? 2 : 1);
+}
+int leaderKeyColumn(LeaderList list) { return leaderTeamColumn(list) - 1; }
+int leaderEmphasisedColumn(LeaderList list) { return layout(list).emphasised; }
+int leaderHeaderSlot(LeaderList list) { return 146 + static_cast<int>(list); }
+
+LeaderSort leaderColumnSort(LeaderList list, int column)
+{
+    const int n = leaderColumnCount(list);
+    if (column < 0 || column >= n)
+        return {};
+    const LeaderSort up{column, false}, down{column, true};
+    switch (list) {
+    case LeaderList::Offense:
+        if (in(column, {2, 3, 36}))
+            return up;
+        return column >= 5 && column <= 35 ? down : LeaderSort{};
+    case LeaderList::Starters:
+        if (in(column, {2, 3, 4, 5, 34, 35, 36}))
+            return up;
+        return column == 1 || (column >= 6 && column <= 33) ? down : LeaderSort{};
+    case LeaderList::Relievers:
+        if (in(column, {2, 3, 4, 5, 29, 30, 31}))
+            return up;
+        return column == 1 || (column >= 6 && column <= 28) ? down : LeaderSort{};
+    case LeaderList::Catchers:
+        if (in(column, {1, 2, 3, 15, 16, 18}))
+            return up;
+        if (column == 17)
+            return {23, true};
+        return (column >= 4 && column <= 14) || column == 19 ? down : LeaderSort{};
+    case LeaderList::Fielders:
+        if (in(column, {2, 3, 14}))
+            return up;
+        return column == 13 ? LeaderSort{19, true} : down;
+    }
+    return {};
+}
+
+LeaderSort leaderInitialSort(LeaderList list)
+{
+    switch (list) {
+    case LeaderList::Offense: return {5, true};
+    case LeaderList::Starters:
+    case LeaderList::Relievers: return {4, false};
+    case LeaderList::Catchers: return {18, false};
+    case LeaderList::Fielders: return {14, false};
+    }
+    return {};
+}
+
+void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort)
+{
+    if (sort.byColumn >= 0) {
+        const size_t c = static_cast<size_t>(sort.byColumn);
+        static const std::string kNone;
+        const auto cell = [c](const LeaderRow& r) -> const std::string& { return c < r.cells.size() ? r.cells[c] : kNone; };
+        std::sort(rows.begin(), rows.end(), [&](const LeaderRow& a, const LeaderRow& b) {
+            const int k = compareCells(cell(a), cell(b));
+            if (k != 0)
+                return sort.descending ? k > 0 : k < 0;
+            return a.order < b.order;
+        });
+    }
+    leaderRenumber(rows);
+}
+
+void leaderRenumber(std::vector<LeaderRow>& rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].cells.size() < 2)
+            rows[i].cells.resize(2);
+        rows[i].cells[1] = maskText(static_cast<double>(i + 1), "* ");
+    }
+}

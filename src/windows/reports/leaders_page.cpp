@@ -1,0 +1,626 @@
+// The leaders page FORM34, the child of the statistical reports window
+// FORM31 in its client area, kept maximised there: design, the event
+// dispatch by control, the opening (qualifiers initialised, the five lists
+// filled), the qualifier selectors with "Restore Defaults", the pool filter
+// and position selector, the tabs, and the five lists' events: sorting by a
+// column title, the row painter with the owner's check mark in the first
+// cell, and the click on that cell that opens the player workbench.
+//
+// The rows (qualifiers, cells, sort rules) are the engine's
+// (engines/reports/leader_lists.h); the page keeps each list's rows in the
+// order shown, so a sort reorders them and writes them again.
+//
+// The qualifier slots: the three numeric qualifiers times 100 are refreshed
+// from the key store whenever their selector is initialised or chosen, and
+// also before the fills run at the opening and after "Restore Defaults", so
+// every list is filled under the qualifier its selector shows.
+#include "windows/reports/leaders_page.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "engines/stats/leaguetotal.h"
+#include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/cursors.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/listview.h"
+#include "kit/mdi.h"
+#include "kit/ownerdraw.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/propertykey.h"
+#include "leaguedata/workbench_state.h"
+#include "platform/registry.h"
+#include "platform/strings.h"
+#include "server/leagueloader.h"
+#include "ui/listview.h"
+#include "ui/module_services.h"
+#include "ui/statusimages.h"
+#include "windows/manager/workbench_key.h"
+#include "windows/reports/player_lists.h"
+#include "windows/reports/report_painters.h"
+#include "windows/reports/statistical_reports.h"
+
+int gDefPosFilter = kFirstPositionCode;
+
+namespace {
+
+using C = LeadersControl;
+using K = kit::ControlKind;
+constexpr auto& W = kLeadersPage;
+
+constexpr double kWidth = 125, kHeight = 43;
+constexpr double kListRow = 3.8125, kNoteHeight = 1.5;
+constexpr int kFontList = 341, kFontPool = 342, kFontQualifier = 343, kFontTabs = 344;
+constexpr int kKitFontSmall = 4, kKitFontLabel = 9; // the kit's own fonts
+constexpr int kCheckImage = 17;                      // "$CHECKMARK" of image list 1
+constexpr int kLinkCursor = 17;                      // the program's pointer over the first cells
+constexpr int kEmphasisFill = 543;
+constexpr int kInitialise = -1; // the value of the selectors' initialising event
+
+const std::string kTabCaptions =
+    " Offense | Pitching - Starters | Pitching - Relievers | Defense - Catchers | Defense - Non-Catchers";
+constexpr const char* kPoolItems = "ALL|C|1B|2B|3B|SS|OF|OEB";
+constexpr const char* kListTip = "Click column heads to sort !";
+
+struct ListControl {
+    LeaderList list;
+    C control;
+    int layer;
+};
+constexpr std::array<ListControl, kLeaderLists> kLists = {{
+    {LeaderList::Offense, C::Offense, 1},
+    {LeaderList::Starters, C::Starters, 2},
+    {LeaderList::Relievers, C::Relievers, 3},
+    {LeaderList::Catchers, C::Catchers, 4},
+    {LeaderList::Fielders, C::Fielders, 5},
+}};
+
+struct QualifierControl {
+    C combo;
+    C label;
+    const char* caption;
+    const char* tip;
+};
+// the four qualifiers in the engine's order
+constexpr std::array<QualifierControl, kLeaderQualifiers> kQualifierControls = {{
+    {C::MinPA, C::MinPALabel, "Min PA / Gm", "Min. PA per team's games played"},
+    {C::MinStarterIP, C::MinStarterLabel, "Min. Starter IP / Gm", "Min. IP per team's games played"},
+    {C::MinReliefIP, C::MinReliefLabel, "Min. Relief IP / Gm", "Min. IP per team's games played"},
+    {C::MinDefInn, C::MinDefLabel, "Min Def Inn / Gm", "Min. innings per team's games played"},
+}};
+
+// The page's state: the numeric qualifiers times 100 and the rows shown.
+std::array<int, 3> gQualifierSlots = {310, 100, 33};
+std::array<std::vector<LeaderRow>, kLeaderLists> gRows;
+
+std::string f() { return W.name(); }
+int index(LeaderList list) { return static_cast<int>(list); }
+
+const ListControl* listOfControl(int cid)
+{
+    for (const ListControl& l : kLists)
+        if (W.id(l.control) == cid)
+            return &l;
+    return nullptr;
+}
+const ListControl& listControl(LeaderList list) { return kLists[static_cast<size_t>(index(list))]; }
+
+int qualifierOfControl(C c)
+{
+    for (int q = 0; q < kLeaderQualifiers; ++q)
+        if (kQualifierControls[static_cast<size_t>(q)].combo == c)
+            return q;
+    return -1;
+}
+
+ReportList reportListOf(LeaderList list)
+{
+    ReportList r;
+    r.slot = leaderHeaderSlot(list);
+    r.columns = leaderListColumns(list);
+    r.label.clear();
+    r.keys = false;
+    r.fitHeight = false;
+    r.columnSort = false; // the page sorts its own rows
+    return r;
+}
+
+// ---- the qualifiers --------------------------------------------------------------------------
+
+// The stored position of qualifier q: its default, or the number the key store holds.
+long long storedPosition(int q)
+{
+    uint32_t position = static_cast<uint32_t>(leaderQualifier(q).defaultPosition);
+    regReadNumber(HKEY_CURRENT_USER, kProgramKey, leaderQualifier(q).valueName, position);
+    return static_cast<long long>(position);
+}
+
+void refreshSlot(int q)
+{
+    if (q >= 0 && q < 3)
+        gQualifierSlots[static_cast<size_t>(q)] = leaderQualifierHundredths(q, storedPosition(q));
+}
+
+void refreshSlots()
+{
+    for (int q = 0; q < 3; ++q)
+        refreshSlot(q);
+}
+
+double qualifierOf(int q) { return gQualifierSlots[static_cast<size_t>(q)] / 100.0; }
+
+// ---- showing the rows --------------------------------------------------------------------------
+
+// Writes the list's rows into its control: the hidden key cells, the check
+// marks of the owner's rows (not in the offense list).
+void showRows(LeaderList list)
+{
+    const ListControl& l = listControl(list);
+    if (!W.exists(l.control))
+        return;
+    const int control = W.id(l.control);
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(gRows[static_cast<size_t>(index(list))].size());
+    for (const LeaderRow& r : gRows[static_cast<size_t>(index(list))])
+        cells.push_back(r.cells);
+    {
+        ListRedrawOff frozen(f(), control);
+        kit::lvClear(f(), control);
+        kit::lvReserve(f(), control, 300);
+        kit::lvSetRows(f(), control, std::move(cells));
+        if (list != LeaderList::Offense) {
+            const std::vector<LeaderRow>& rows = gRows[static_cast<size_t>(index(list))];
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].owners)
+                    kit::lvSetCellImage(f(), control, static_cast<int>(i), 0, kCheckImage);
+        }
+    }
+}
+
+int kindOf(LeaderList list)
+{
+    return list == LeaderList::Starters || list == LeaderList::Relievers ? kPitcherSlot : kBatterSlot;
+}
+
+// A list's fill: the engine's rows in their initial order, shown. The hidden
+// key cell of a row is written when its first cell is clicked (the key reads
+// the player's record, which a fill of hundreds of rows need not do).
+void fill(LeaderList list, std::vector<LeaderRow> rows)
+{
+    leaderSortRows(rows, leaderInitialSort(list));
+    gRows[static_cast<size_t>(index(list))] = std::move(rows);
+    showRows(list);
+}
+
+// A click on a column title (or the non-catcher list's posted sort): the rows
+// sorted as the column says, the ranks written again.
+void sortByColumn(LeaderList list, int column)
+{
+    std::vector<LeaderRow>& rows = gRows[static_cast<size_t>(index(list))];
+    if (column < 0 || column >= leaderColumnCount(list))
+        return;
+    leaderSortRows(rows, leaderColumnSort(list, column));
+    showRows(list);
+}
+
+// ---- the first cell: the player workbench ------------------------------------------------------
+
+// Opens the row's player: the workbench's team is the row's while it opens,
+// and gets its former value back afterwards.
+void openRowPlayer(LeaderList list, int row)
+{
+    const ListControl& l = listControl(list);
+    const int control = W.id(l.control);
+    std::vector<LeaderRow>& rows = gRows[static_cast<size_t>(index(list))];
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return;
+    LeaderRow& shownRow = rows[static_cast<size_t>(row)];
+    const size_t keyColumn = static_cast<size_t>(leaderKeyColumn(list));
+    if (trimBlanks(shownRow.cells[keyColumn]).empty()) {
+        shownRow.cells[keyColumn] = "   " + workbenchPlayerKey(1, shownRow.team, kindOf(list), shownRow.slot);
+        kit::lvSetCell(f(), control, row, static_cast<int>(keyColumn), shownRow.cells[keyColumn]);
+    }
+    const int remembered = gWorkbenchTeam;
+    gWorkbenchTeam = std::atoi(trimBlanks(kit::lvCell(f(), control, row, leaderTeamColumn(list))).c_str());
+    const std::string key = trimLeadingBlanks(kit::lvCell(f(), control, row, static_cast<int>(keyColumn)));
+    gWorkbenchGroup = "R";
+    if (const auto& workbench = moduleServices().workbench; moduleReady(workbench)) {
+        workbench("", key);
+        gWorkbenchCaller = "Form31";
+    }
+    gWorkbenchTeam = remembered;
+}
+
+// ---- the lists' events -------------------------------------------------------------------------
+
+void hideHiddenColumns(LeaderList list, int control)
+{
+    const std::vector<kit::ListColumn> columns = kit::parseListColumns(leaderListColumns(list));
+    for (size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].width == 0)
+            kit::lvSetColumnWidth(f(), control, static_cast<int>(c), 0);
+}
+
+void listEvents(const ListControl& l, int cmsg, int cval)
+{
+    const int control = W.id(l.control);
+    const ReportList report = reportListOf(l.list);
+    switch (cmsg) {
+    case kit::EvTooltip: kit::setTooltipText(kListTip); break;
+    case kit::EvCreating: reportListEvents(f(), control, report, cmsg, cval); break;
+    case kit::EvShown:
+        kit::lvSetOwnerDraw(f(), control, true);
+        kit::lvSetImageList(f(), control, kStatusImageList);
+        reportListEvents(f(), control, report, cmsg, cval);
+        hideHiddenColumns(l.list, control);
+        break;
+    case kit::EvChange: sortByColumn(l.list, cval); break;
+    case kit::EvPosted:
+        if (l.list == LeaderList::Fielders)
+            sortByColumn(l.list, cval);
+        break;
+    case kit::EvMeasureItem: reportListEvents(f(), control, report, cmsg, cval); break;
+    case kit::EvOwnerDraw: {
+        ReportRowLook look;
+        const int emphasised = leaderEmphasisedColumn(l.list);
+        look.cellFill = [emphasised](int column) { return column == emphasised ? kEmphasisFill : -1; };
+        reportRowDraw(f(), control, report.slot, kReportListFont, look);
+        if (const kit::OwnerDrawItem* item = kit::ownerDrawItem(); item && item->surface && item->item >= 0)
+            drawRowButtonCell(f(), control, *item, false, kit::lvCellImage(f(), control, item->item, 0));
+        break;
+    }
+    case kit::EvMouseMove:
+        if (gCustomPointers == 1 && (cval & 0xFFFF) < kit::lvColumnWidth(f(), control, 0))
+            kit::setCursor(f(), control, kLinkCursor);
+        break;
+    case kit::EvListClick:
+        if (cval >= 0 && cval < kit::lvRowCount(f(), control) && kit::lvClickedColumn(f(), control) == 0)
+            openRowPlayer(l.list, cval);
+        break;
+    default: break;
+    }
+}
+
+// ---- the selectors -----------------------------------------------------------------------------
+
+void Form34_PoolFilter(int cmsg)
+{
+    if (cmsg == kit::EvChange)
+        Form34_OffenseFill(1);
+}
+
+void Form34_PositionFilter(int cmsg, int cval)
+{
+    if (cmsg != kit::EvChange)
+        return;
+    if (cval >= 0 && cval <= kLastPositionCode - kFirstPositionCode)
+        gDefPosFilter = kFirstPositionCode + cval;
+    Form34_FieldersFill(gDefPosFilter);
+}
+
+// The items of the qualifier's selector, the stored one chosen.
+void initialiseQualifier(int q)
+{
+    const C combo = kQualifierControls[static_cast<size_t>(q)].combo;
+    W.clearItems(combo);
+    for (const std::string& item : leaderQualifierItems(q))
+        W.addItem(combo, item);
+    W.select(combo, static_cast<int>(storedPosition(q)));
+}
+
+// The refill a qualifier's choice asks.
+void refillOfQualifier(int q)
+{
+    switch (q) {
+    case 0: Form34_OffenseFill(1); break;
+    case 1: Form34_StartersFill(1); break;
+    case 2: Form34_RelieversFill(1); break;
+    default:
+        Form34_CatchersFill(1);
+        Form34_FieldersFill(gDefPosFilter);
+        break;
+    }
+}
+
+// Form34_MinPA, Form34_MinStarterIP, Form34_MinReliefIP and Form34_MinDefInn.
+void qualifierEvents(int q, int cmsg, int cval)
+{
+    if (cmsg == kit::EvChange && cval >= 0) {
+        regWriteNumber(HKEY_CURRENT_USER, kProgramKey, leaderQualifier(q).valueName, static_cast<uint32_t>(cval));
+        refreshSlot(q);
+        refillOfQualifier(q);
+    } else if (cmsg == kit::EvPosted) {
+        refreshSlot(q);
+        initialiseQualifier(q);
+    }
+}
+
+void postInitialiseQualifiers()
+{
+    for (const QualifierControl& c : kQualifierControls)
+        W.post(c.combo, kit::EvPosted, kInitialise);
+}
+
+void fillAll()
+{
+    Form34_OffenseFill(1);
+    Form34_StartersFill(1);
+    Form34_RelieversFill(1);
+    Form34_CatchersFill(1);
+    Form34_FieldersFill(gDefPosFilter);
+}
+
+void Form34_RestoreDefaults(int cmsg)
+{
+    if (cmsg != kit::EvClick)
+        return;
+    for (int q = 0; q < kLeaderQualifiers; ++q)
+        regWriteNumber(HKEY_CURRENT_USER, kProgramKey, leaderQualifier(q).valueName,
+                       static_cast<uint32_t>(leaderQualifier(q).defaultPosition));
+    postInitialiseQualifiers();
+    refreshSlots();
+    fillAll();
+}
+
+void Form34_Tabs(int cmsg, int cval)
+{
+    if (cmsg == kit::EvChange && cval >= 0 && cval < kLeaderLists)
+        W.displayLayer(cval + 1);
+}
+
+// An owner-drawn selector's measure and paint; false for other events.
+bool selectorPaint(C c, int cmsg)
+{
+    const int font = kit::controlFont(f(), W.id(c));
+    if (cmsg == kit::EvMeasureItem) {
+        Form33_SplitCombo_Measure(font);
+        return true;
+    }
+    if (cmsg == kit::EvOwnerDraw) {
+        Form33_SplitCombo_Draw(f(), W.id(c), font);
+        return true;
+    }
+    return false;
+}
+
+// ---- design and layout -----------------------------------------------------------------------
+
+void label(C c, const std::string& text, double column, double row, double width, int layer, int font)
+{
+    W.create(c, K::Label, text, column, row, width, 1.5, layer, "I");
+    W.setFont(c, font);
+}
+
+void selector(C c, const std::string& items, double column, double width, int layer, int font)
+{
+    W.create(c, K::ComboBox, items, column, 2.125, width, 1.5, layer, "$OTV");
+    W.call(kit::setOwnerDrawn, c, true);
+    W.setColors(c, 15, 0);
+    W.setFont(c, font);
+}
+
+void design()
+{
+    kit::defineFont(kFontList, "Arial", 10, "");
+    kit::defineFont(kFontPool, "Tahoma", 10, "");
+    kit::defineFont(kFontQualifier, "Segoe UI", 10, "");
+    kit::defineFont(kFontTabs, "Verdana", 10, "");
+    W.setColors(C::Form, 0, 36);
+    for (const ListControl& l : kLists) {
+        kit::allowLoadingEvents(true);
+        W.create(l.control, K::ListView, "#{2}{L}|Player{15}{L}|Team{15}{L}", 0, kListRow, kWidth,
+                 kHeight - kListRow - kNoteHeight, l.layer, "-OTV");
+        W.setFont(l.control, kFontList);
+        W.setTooltip(l.control, kListTip);
+        if (l.list == LeaderList::Fielders)
+            Form34_FieldersFill(-1);
+        else if (l.list == LeaderList::Offense) {
+            Form34_OffenseFill(-1);
+            // the pool filter beside its label
+            label(C::PoolLabel, "Pool", 0.25, 2.125, 4, 1, kFontPool);
+            W.setColors(C::PoolLabel, 15, 36);
+            selector(C::PoolFilter, kPoolItems, 4.75, 8, 1, kFontPool);
+            W.select(C::PoolFilter, 0);
+            W.setTooltip(C::PoolFilter, "Filter leader list by position");
+        }
+    }
+    W.create(C::CatcherNote, K::Label,
+             "* Attempts per game adjusted for total runners put on base by catcher's pitching staff.", 3,
+             kHeight - kNoteHeight + 0.125, 70, 1.25, 4, "CI");
+    W.setFont(C::CatcherNote, kKitFontSmall);
+    W.setColors(C::CatcherNote, 15, 36);
+    // the position selector on its band
+    W.create(C::PositionBand, K::Label, "", 0.25, 2, 19.375, 1.875, 5, "CFO");
+    W.setColors(C::PositionBand, 15, 42);
+    label(C::PositionLabel, "Position:", 0.75, 2.1875, 7.75, 5, kKitFontLabel);
+    W.setColors(C::PositionLabel, 15, 42);
+    W.create(C::Position, K::ComboBox, kLeaderPositionItems, 10.375, 2.1875, 8.25, 1.5, 5, "TV");
+    W.setFont(C::Position, kKitFontSmall);
+    W.select(C::Position, 0);
+    // layer 0: the qualifiers, "Restore Defaults" and the tab strip
+    constexpr double kLabelColumn[kLeaderQualifiers] = {37.5, 56.5, 80.5, 103.5};
+    constexpr double kLabelWidth[kLeaderQualifiers] = {10.5, 15.5, 14.5, 13.25};
+    for (int q = 0; q < kLeaderQualifiers; ++q) {
+        const QualifierControl& c = kQualifierControls[static_cast<size_t>(q)];
+        const double column = kLabelColumn[q], width = kLabelWidth[q];
+        selector(c.combo, "", column + width + 0.25, 7.375, 0, kFontQualifier);
+        W.setTooltip(c.combo, c.tip);
+        label(c.label, c.caption, column, 2.125, width, 0, kFontQualifier);
+        W.setColors(c.label, 15, 36);
+    }
+    W.create(C::RestoreDefaults, K::Button, "Restore Defaults", 20.875, 2.125, 15.5, 1.5, 0, "T");
+    W.setFont(C::RestoreDefaults, kFontQualifier);
+    W.setTooltip(C::RestoreDefaults, "Restore defaults");
+    W.create(C::Tabs, K::TabStrip, kTabCaptions, 0, 0, kWidth, 1.75, 0, "OT");
+    W.call(kit::setOwnerDrawn, C::Tabs, true);
+    W.setColors(C::Tabs, 32, 36);
+    W.setFont(C::Tabs, kFontTabs);
+    W.displayLayer(1);
+}
+
+// The lists fill the page below the selectors, the note under the catchers.
+void layoutPage()
+{
+    const kit::Place page = kit::formPlaceOf(f());
+    if (page.width <= 0 || page.height <= kListRow + kNoteHeight + 1)
+        return;
+    for (const ListControl& l : kLists)
+        W.place(l.control, 0, kListRow, page.width, page.height - kListRow - kNoteHeight);
+    const kit::Place note = W.placeOf(C::CatcherNote);
+    W.place(C::CatcherNote, note.column, page.height - kNoteHeight + 0.125, note.width, note.height);
+    W.place(C::Tabs, 0, 0, page.width, W.placeOf(C::Tabs).height);
+}
+
+// ---- the page's own events ---------------------------------------------------------------------
+
+void opened()
+{
+    postInitialiseQualifiers();
+    kit::setFocus(f(), W.id(C::RestoreDefaults));
+    refreshSlots();
+    Form34_OffenseFill(1);
+    Form34_StartersFill(1);
+    Form34_RelieversFill(1);
+    Form34_CatchersFill(1);
+    gDefPosFilter = kFirstPositionCode;
+    W.select(C::Position, 0);
+    Form34_FieldersFill(gDefPosFilter);
+}
+
+void Form34_Load(int cmsg, int& cancel)
+{
+    switch (cmsg) {
+    case kit::EvShown:
+        kit::mdiMaximise(f(), true);
+        opened();
+        break;
+    case kit::EvSize:
+        if (!kit::mdiMaximised(f()))
+            kit::mdiMaximise(f(), true);
+        layoutPage();
+        break;
+    case kit::EvCloseRequest: cancel = 1; break;
+    case kit::EvClose:
+        for (int font : {kFontList, kFontPool, kFontQualifier, kFontTabs})
+            kit::freeFont(font);
+        for (std::vector<LeaderRow>& rows : gRows)
+            rows.clear();
+        break;
+    default: break;
+    }
+}
+
+void events(int& cid, int& cmsg, int& cval, int& cancel)
+{
+    if (cid != 0)
+        if (const ListControl* l = listOfControl(cid)) {
+            listEvents(*l, cmsg, cval);
+            return;
+        }
+    const C c = static_cast<C>(cid);
+    if (const int q = qualifierOfControl(c); q >= 0) {
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText(kQualifierControls[static_cast<size_t>(q)].tip);
+        if (!selectorPaint(c, cmsg))
+            qualifierEvents(q, cmsg, cval);
+        return;
+    }
+    switch (c) {
+    case C::Form: Form34_Load(cmsg, cancel); break;
+    case C::PoolFilter:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText("Filter leader list by position");
+        if (!selectorPaint(c, cmsg))
+            Form34_PoolFilter(cmsg);
+        break;
+    case C::Position: Form34_PositionFilter(cmsg, cval); break;
+    case C::RestoreDefaults:
+        if (cmsg == kit::EvTooltip)
+            kit::setTooltipText("Restore defaults");
+        Form34_RestoreDefaults(cmsg);
+        break;
+    case C::Tabs:
+        if (cmsg == kit::EvOwnerDraw)
+            Form33_Tabs_Draw(kit::controlFont(f(), cid), kTabCaptions, 0);
+        else if (cmsg == kit::EvEraseBackground)
+            Form33_Tabs_EraseBackground(cancel);
+        else
+            Form34_Tabs(cmsg, cval);
+        break;
+    default: break;
+    }
+}
+
+bool pageOpen() { return kit::formExists(f()); }
+
+} // namespace
+
+void FORM34_Display(const std::string& parent, double column, double row)
+{
+    kit::allowLoadingEvents(true);
+    kit::formCreate(W.name(), "", column, row, kWidth, kHeight, "CK{MDI-C}", parent);
+}
+
+void Form34_OffenseFill(int value)
+{
+    if (value < 0 || !pageOpen())
+        return;
+    const int pool = leaderPoolCode(W.text(C::PoolFilter));
+    fill(LeaderList::Offense, offenseLeaderRows(gLeague, gStatsScope, gReportScope, qualifierOf(0), pool));
+}
+
+void Form34_StartersFill(int value)
+{
+    if (value < 0 || !pageOpen())
+        return;
+    fill(LeaderList::Starters, starterLeaderRows(gLeague, gStatsScope, gReportScope, qualifierOf(1)));
+}
+
+void Form34_RelieversFill(int value)
+{
+    if (value < 0 || !pageOpen())
+        return;
+    fill(LeaderList::Relievers, relieverLeaderRows(gLeague, gStatsScope, gReportScope, qualifierOf(2)));
+}
+
+void Form34_CatchersFill(int value)
+{
+    if (value < 0 || !pageOpen())
+        return;
+    fill(LeaderList::Catchers, catcherLeaderRows(gLeague, gStatsScope, gReportScope, defensiveRatingsBuilt()));
+}
+
+void Form34_FieldersFill(int positionCode)
+{
+    if (positionCode < kFirstPositionCode || positionCode > kLastPositionCode || !pageOpen())
+        return;
+    fill(LeaderList::Fielders,
+         fielderLeaderRows(gLeague, gStatsScope, gReportScope, positionCode, defensiveRatingsBuilt()));
+}
+
+void leadersListsFill()
+{
+    Form34_OffenseFill(gStatsScope);
+    Form34_StartersFill(gStatsScope);
+    Form34_RelieversFill(gStatsScope);
+    Form34_CatchersFill(gStatsScope);
+    Form34_FieldersFill(gDefPosFilter);
+}
+
+int leadersQualifierHundredths(int which) { return gQualifierSlots[static_cast<size_t>(std::clamp(which, 0, 2))]; }
+
+const std::vector<LeaderRow>& leadersRows(LeaderList list) { return gRows[static_cast<size_t>(index(list))]; }
+
+WindowRoute leadersPageWindow()
+{
+    return {W.name(), design, events, [](const std::string&) {
+                // the page stands in FORM31: the window opened on the leaders page
+                statisticalReportsLeadersPage();
+            }};
+}
