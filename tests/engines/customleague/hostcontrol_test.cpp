@@ -158,6 +158,6 @@ TEST(ChallengeText, SectionsInOrderAndNoLineBreakAtTheEnd)
         ASSERT_NE(found, std::string::npos) << heading;
         at = found + 1;
     }
-    for (const char* word : {"\r\n\r\nReserves\r\n", "\r\n\r\nWaivers\r\n", "\r\n\r\nTrades\r\n", "\r\n\r\nDraft\r\n"})
+    for (const char* word : {"LEVELS 1-3\r\nReserves\r\n", "\r\n\r\nWaivers\r\n", "\r\n\r\nTrades\r\n", "\r\n\r\nDraft\r\n"})
         EXPECT_NE(t.find(word), std::string::npos) << word;
 }

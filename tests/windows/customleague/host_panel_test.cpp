@@ -63,6 +63,13 @@ protected:
             if (items[k] == item)
                 kHostPanel.select(combo, static_cast<int>(k));
     }
+    static void notice(NoticeKind kind)
+    {
+        Notice n;
+        n.kind = kind;
+        drawNotice(n);
+        kit::test::waitIdle();
+    }
     void press(C button)
     {
         kit::test::sendEvent(kHostPanel, button, kit::EvClick, 0);
@@ -144,16 +151,13 @@ TEST_F(ServerHostPanel, ResultsFetchPausesTheTimerAndClosingStoresTheChoice)
     loaded(alias, 20, 120);
     open();
     ASSERT_TRUE(kHostPanel.call(kit::timerRunning, C::Simulate));
-    drawNotice(Notice{NoticeKind::ResultsFetchStarted});
-    kit::test::waitIdle();
+    notice(NoticeKind::ResultsFetchStarted);
     EXPECT_FALSE(kHostPanel.call(kit::timerRunning, C::Simulate));
-    drawNotice(Notice{NoticeKind::ResultsFetchEnded});
-    kit::test::waitIdle();
+    notice(NoticeKind::ResultsFetchEnded);
     EXPECT_TRUE(kHostPanel.call(kit::timerRunning, C::Simulate));
     // new results refresh the panel: a day further on
     loaded(alias, 21, 120);
-    drawNotice(Notice{NoticeKind::NewResults});
-    kit::test::waitIdle();
+    notice(NoticeKind::NewResults);
     EXPECT_EQ(kHostPanel.text(C::From), " Apr 21");
 
     EXPECT_FALSE(kHostPanel.checked(C::AutoResults));
