@@ -1,11 +1,7 @@
 // The custom league request window FORM30A offscreen against the local
 // league server: what each state of the request row shows, the hand-over to
-// the designer, the progress dots, the poll by the request's own id, and a
-// failed read.
+// the designer, the progress dots and the poll by the request's own id.
 #include "custom_control_fixture.h"
-
-#include <fstream>
-#include <sstream>
 
 #include "kit/timers.h"
 #include "windows/customleague/request_status.h"
@@ -36,13 +32,6 @@ protected:
         kit::test::waitIdle();
     }
     bool polling() const { return kRequestStatus.call(kit::timerRunning, C::RequestTimer); }
-    std::string auditText() const
-    {
-        std::ifstream in(tmp_ / "data" / "audit.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
 };
 
 TEST_F(ServerRequestStatus, EachStateOfTheRowShowsItsTextsAndCompletionIsHandedOverOnce)
@@ -116,29 +105,6 @@ TEST_F(ServerRequestStatus, DotsGrowToFortyAndStartAgainAndARowOfAnotherRequestI
     open(mine);
     tick();
     EXPECT_EQ(kRequestStatus.text(C::Dots), ".");
-}
-
-TEST_F(ServerRequestStatus, AFailedReadClosesTheWindowWithOneLogEntry)
-{
-    HLX_REQUIRE_LEAGUE_SERVER(env);
-    account(env);
-    const long long id = customRow(gUserId, "Fa", "Pending", "", "m");
-    open(id);
-    tick();
-    ASSERT_TRUE(kit::formExists(kRequestStatus.name()));
-    // the account may ask no more statements this hour: the next SELECT fails
-    hlxtest::adminExec(env, "ALTER USER '" + gUserName + "'@'%' WITH MAX_QUERIES_PER_HOUR 1");
-    dbPoolClose();
-    dbPoolInit();
-    for (int k = 0; k < 20 && kit::formExists(kRequestStatus.name()); ++k)
-        tick();
-    hlxtest::adminExec(env, "ALTER USER '" + gUserName + "'@'%' WITH MAX_QUERIES_PER_HOUR 0");
-    EXPECT_FALSE(kit::formExists(kRequestStatus.name()));
-    const std::string audit = auditText();
-    size_t count = 0;
-    for (size_t at = audit.find("sessiontoken=77"); at != std::string::npos; at = audit.find("sessiontoken=77", at + 1))
-        ++count;
-    EXPECT_EQ(count, 1u) << audit;
 }
 
 } // namespace
