@@ -21,6 +21,7 @@
 #include "ui/module_services.h"
 #include "ui/noparkmodel.h"
 #include "windows/community/league_installer.h"
+#include "windows/customleague/host_panel.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
@@ -114,5 +115,6 @@ void installModuleServices()
         Form4_BattingRosterFill();
     };
     // printable reports: the owner's draft card written and printed over the manager controls
+    s.hostPanel = [](const std::string& parent, int pager) { FORM40_Display(parent, pager); };
     s.printDraftCard = [](const std::string& alias) { draftCardPrint(alias, "FORM4"); };
 }

@@ -34,6 +34,7 @@
 #include "server/sqlstatements.h"
 
 ServerThread gTeamsCsvThread;
+long gCustomRequestId = 0;
 
 const char* const kCustomAliasRefused = "?<>^&*%$#@!()~|{}[]/+=.;:,`'";
 const char* const kCustomPollUnreachable =
@@ -69,6 +70,18 @@ constexpr const char* kSqlCustomSession =
     "WHERE `lg_alias` = ? ORDER BY `id` DESC LIMIT 1;";
 constexpr const char* kSqlCustomAcknowledge =
     "UPDATE `custom` SET `sess_code` = ? WHERE `id` = ? AND `sess_code` = ?;";
+constexpr const char* kSqlCustomRequestStatus =
+    "SELECT `username`,`action`,`league`,`message`,`lg_alias` FROM `custom` WHERE `id` = ?;";
+// the newest row of the alias that is the owner's (the row the status check reads)
+constexpr const char* kSqlCustomOwnRow =
+    "SELECT `id` FROM `custom` WHERE `lg_alias` = ? AND `userid` = ? ORDER BY `id` DESC LIMIT 1;";
+constexpr const char* kSqlCustomQueueEvent =
+    "UPDATE `custom` SET `sess_start` = ?, `sess_stop` = ?, `sess_rpl` = ?, `sess_code` = 'W' "
+    "WHERE `id` = ? AND `userid` = ?;";
+constexpr const char* kSqlCustomReset =
+    "UPDATE `custom` SET `sess_code` = 'R', `status` = 'Active' WHERE `id` = ? AND `userid` = ?;";
+constexpr const char* kSqlCustomTerminated =
+    "UPDATE `custom` SET `sess_code` = 'D' WHERE `id` = ? AND `userid` = ?;";
 constexpr const char* kSqlHostStatus = "SELECT `status` FROM `host_status` WHERE `host` = ?;";
 constexpr const char* kSqlTeamsCsvStamp =
     "SELECT DATE_FORMAT(`updated_at`,'%Y-%m-%d %H:%i:%s') FROM `blobs` WHERE `name1` = 'Teams.csv' "
@@ -443,8 +456,10 @@ CustomSubmitResult customRequestSubmit2x8(int eventCode, CustomDesign design, co
 
 void customRequestSent(const CustomSubmitResult& result)
 {
-    if (result.outcome == CustomSubmitOutcome::Sent)
+    if (result.outcome == CustomSubmitOutcome::Sent) {
         gRequestPassCode = result.passCode;
+        gCustomRequestId = result.requestId;
+    }
 }
 
 // ---- The designer's poll ------------------------------------------------------------------
@@ -730,6 +745,77 @@ void checkStatusApply(const CustomStatusView& view)
     gNewResultLeagues = view.newResultLeagues;
     if (view.bulb)
         notify(NoticeKind::TeamWireChanged);
+}
+
+// ---- The request status window ------------------------------------------------------
+
+RequestStatusAnswer customRequestStatus(long requestId)
+{
+    RequestStatusAnswer answer;
+    ReadSlot read;
+    if (read.slot() <= 0)
+        return answer;
+    Rows rows;
+    if (!selectRows(read.slot(), kSqlCustomRequestStatus, {SqlParam::ofInteger(requestId)}, 5, rows)) {
+        answer.outcome = RequestReadOutcome::Failed;
+        return answer;
+    }
+    if (rows.empty()) {
+        answer.outcome = RequestReadOutcome::NoRow;
+        return answer;
+    }
+    const std::vector<std::string>& r = rows[0];
+    answer.outcome = RequestReadOutcome::Read;
+    answer.row = {r[0], r[1], r[2], r[3], r[4]};
+    return answer;
+}
+
+// ---- The control panel's requests ----------------------------------------------------
+
+namespace {
+
+// One UPDATE of the owner's newest row of the alias; `values` come before the
+// row's id and the account in the statement.
+SessionWriteOutcome writeOwnRow(const char* sql, const std::string& alias, long userId, SqlParams values)
+{
+    WriteSlot write;
+    if (write.slot() <= 0)
+        return SessionWriteOutcome::NoConnection;
+    Rows rows;
+    if (!selectRows(write.slot(), kSqlCustomOwnRow, {SqlParam::ofText(alias), SqlParam::ofInteger(userId)}, 1, rows))
+        return SessionWriteOutcome::Failed;
+    if (rows.empty())
+        return SessionWriteOutcome::NoRow;
+    values.push_back(SqlParam::ofInteger(std::atoll(rows[0][0].c_str())));
+    values.push_back(SqlParam::ofInteger(userId));
+    const long long changed = writeRows(write.slot(), sql, values);
+    if (changed < 0) {
+        auditLog("UPDATE of the custom league row of " + alias + " failed", 0);
+        return SessionWriteOutcome::Failed;
+    }
+    return changed > 0 ? SessionWriteOutcome::Written : SessionWriteOutcome::NoRow;
+}
+
+} // namespace
+
+SessionWriteOutcome customQueueEvent(const std::string& alias, long userId, const SimulationEvent& event)
+{
+    // the RPL limit is a number: stored bare when it is one
+    const std::string rpl = trimBlanks(event.rpl);
+    const bool number = !rpl.empty() && rpl.find_first_not_of("0123456789") == std::string::npos && rpl.size() < 10;
+    return writeOwnRow(kSqlCustomQueueEvent, alias, userId,
+                       {SqlParam::ofText(event.from), SqlParam::ofText(event.through),
+                        number ? SqlParam::ofInteger(std::atoll(rpl.c_str())) : SqlParam::ofText(rpl)});
+}
+
+SessionWriteOutcome customResetLeague(const std::string& alias, long userId)
+{
+    return writeOwnRow(kSqlCustomReset, alias, userId, {});
+}
+
+SessionWriteOutcome customLeagueTerminated(const std::string& alias, long userId)
+{
+    return writeOwnRow(kSqlCustomTerminated, alias, userId, {});
 }
 
 // ---- The historical team table -------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/customleague/hostcontrol.h"
 #include "server/threads.h"
 
 // ---- The design ----------------------------------------------------------------
@@ -144,8 +145,13 @@ struct CustomSubmitResult {
 // loaded league (its team count is not the design's).
 CustomSubmitResult customRequestSubmit4x6(int eventCode, CustomDesign design, const CustomSubmitContext& context);
 CustomSubmitResult customRequestSubmit2x8(int eventCode, CustomDesign design, const CustomSubmitContext& context);
-// On the GUI thread after a sent request: keeps its pass code in gRequestPassCode.
+// On the GUI thread after a sent request: keeps its pass code in
+// gRequestPassCode and its row's id in gCustomRequestId.
 void customRequestSent(const CustomSubmitResult& result);
+// The id of the owner's last sent build request (0 none): the request status
+// window and the designer's poll read the row by it, as a pass code need not
+// be unique.
+extern long gCustomRequestId;
 
 // -1 when the alias is free, 0 when it is taken: an installed league's
 // folder, a request of this owner, or a league or franchise of the server.
@@ -229,6 +235,45 @@ int customSessionAcknowledge(long long requestId, const std::string& from, const
 void checkStatusApply(const CustomStatusView& view);
 // The "Playing" step: the counter goes 1, 2, 3, 4, 1, ... while playing.
 std::string customPlayLabel(bool playing, int& counter);
+
+// ---- The request status window ------------------------------------------------------
+
+enum class RequestReadOutcome {
+    NoConnection, // no read connection: nothing asked, the next tick tries again
+    Failed,       // the SELECT failed
+    NoRow,        // no row of that id (or not the owner's)
+    Read,
+};
+struct RequestStatusAnswer {
+    RequestReadOutcome outcome = RequestReadOutcome::NoConnection;
+    RequestStatusRow row;
+};
+// Reads `username`, `action`, `league`, `message` and `lg_alias` of the
+// request row `requestId`. Runs a statement: call it on a server job.
+RequestStatusAnswer customRequestStatus(long requestId);
+
+// ---- The control panel's requests ----------------------------------------------------
+
+enum class SessionWriteOutcome {
+    Written,      // the owner's row took the request
+    NoRow,        // no `custom` row of the alias belongs to the owner's account (or it was refused)
+    Failed,       // the statement failed
+    NoConnection,
+};
+// The values of a queued event.
+struct SimulationEvent {
+    std::string from, through, rpl;
+};
+// Each acts on the newest `custom` row of the alias that belongs to the
+// account `userId` (the row the status check reads), in one UPDATE whose row
+// count is checked. Run statements: call them on a server job.
+// Simulate Games: `sess_start`, `sess_stop`, `sess_rpl` and `sess_code` 'W'
+// together, so that the host never sees the code before the values.
+SessionWriteOutcome customQueueEvent(const std::string& alias, long userId, const SimulationEvent& event);
+// Reset and Replay: `sess_code` 'R' and `status` 'Active'.
+SessionWriteOutcome customResetLeague(const std::string& alias, long userId);
+// After Terminate League removed the league folder: `sess_code` 'D'.
+SessionWriteOutcome customLeagueTerminated(const std::string& alias, long userId);
 
 // ---- The historical team table ----------------------------------------------------------
 

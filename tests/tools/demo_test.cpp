@@ -596,6 +596,13 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     const std::string sql = hlxtest::readFile(o.folder / "demo.sql");
     EXPECT_NE(sql.find("'Box_2027_95.csv'"), std::string::npos);
     EXPECT_EQ(sql.find("Archive\\\\"), std::string::npos);
+    // the owner's custom league beside the demo league: its packet installed, its row ready on the server
+    const datagen::GeneratedPacket custom = datagen::demoCustomPacket(o);
+    EXPECT_EQ(custom.league.gNumTeams, 16);
+    EXPECT_TRUE(fs::is_regular_file(data / "Leagues" / "DemoCustom" / custom.fileName));
+    EXPECT_NE(sql.find("'Completed','Custom_demo_owner-01','DemoCustom'," + datagen::sqlLiteral(custom.league.gPacketId) +
+                       ",'Active','X'"),
+              std::string::npos);
     EXPECT_EQ(hlxtest::readFile(o.folder / "demo-account"), "username=demo_owner\nuserid=5001\nemail=demo.owner@example.invalid\nalias=Testing\nteam=1\n");
     // the owner's draft card, in its own file's layout: players with bids
     const fs::path card = data / "Leagues" / "Testing" / (team8(s.teamName) + ".dra");

@@ -394,6 +394,14 @@ void managerBackdrops()
             p.drawPolygon(pennant);
         }
     });
+    // the custom league control panel: a pennant of league slots in the lower right corner
+    tabBackdrop("skn/build_your_own_leagueBg.jpg", 1040, 560, QColor(22, 40, 50), QColor(10, 18, 24), [](QPainter& p) {
+        p.setPen(QPen(QColor(198, 168, 82, 44), 1.5));
+        p.setBrush(QColor(238, 232, 214, 12));
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 6; ++col)
+                p.drawRoundedRect(QRectF(660 + col * 56, 330 + row * 50, 46, 38), 5, 5);
+    });
     // the draft planner: a board of pick cards in the lower right corner
     tabBackdrop("skn/draft_plannerBg.jpg", 1000, 560, QColor(26, 36, 56), QColor(12, 16, 26), [](QPainter& p) {
         p.setPen(QPen(QColor(198, 168, 82, 40), 1.5));
@@ -726,6 +734,8 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     strip("skn/linescore_c.jpg", 480, 96, QColor(72, 50, 34), QColor(47, 31, 22), QColor(172, 124, 55), 82);
     strip("skn/sidebar_m.jpg", 160, 480, QColor(45, 58, 68), QColor(17, 23, 28), QColor(118, 146, 182), 82);
     strip("skn/sidebar_c.jpg", 160, 480, QColor(86, 70, 42), QColor(36, 30, 22), QColor(198, 168, 82), 82);
+    // the custom league request window's side strip
+    strip("skn/sidebar.jpg", 160, 480, QColor(30, 44, 62), QColor(12, 18, 28), QColor(198, 168, 82), 82);
     icon("skn/trash.png", 32, [](QPainter& p, int) {
         p.setPen(QPen(QColor(58, 62, 66), 2));
         p.setBrush(QColor(186, 190, 186));

@@ -27,6 +27,7 @@
 #include "server/portalbanners.h"
 #include "ui/serverreply.h"
 #include "windows/office/definition_votes.h"
+#include "windows/customleague/host_panel_controls.h"
 #include "windows/portal/almanac.h"
 #include "windows/portal/charter.h"
 #include "windows/portal/datepage.h"
@@ -47,9 +48,6 @@ constexpr int kBannerFontSmall = 789; // the banner's face a few points smaller,
 constexpr int kTickMs = 100;
 constexpr int kRestartMs = 1000;
 
-// The simulation host's panel, a page form of the Universe pager: a posted
-// event (control 0, value -1) shows a custom league's state in it.
-const char* const kHostPanel = "FORM40";
 int gPage = 1;
 
 // The page of a page button (0 for another control); showing a page.
@@ -139,7 +137,7 @@ const DesignRow kControls[] = {
     {DashboardControl::GlossaryBand, K::Canvas, "", 57.5, 4.5, 56, 1.5, 7},
     {DashboardControl::SymbolList, K::ListView, "%EZ_Loading", 0.5, 6, 56, 31.5, 7, true},
     {DashboardControl::SymbolBand, K::Canvas, "", 0.5, 4.5, 56, 1.5, 7},
-    {DashboardControl::UniversePager, K::Canvas, "", 0.5, 4.25, 113, 33.5, 9},
+    {DashboardControl::UniversePager, K::Pager, "", 0.5, 4.25, 113, 33.5, 9},
     {DashboardControl::NewsThread, K::Label, "News Thread ...", 1, 5, 20, 1.25, 10},
     {DashboardControl::PageCalendar, K::Button, "Sim Calendar", 0.5, 0.25, 12.875, 1.5, 0},
     {DashboardControl::TeamBanner, K::Canvas, "", 0.5, 1.9, 87, 1.75, 0},
@@ -242,12 +240,8 @@ void drawPageBackgrounds(int page)
         kDashboard.call(themedPanel, DashboardControl::DeskLeftPanel, 0, -1, PanelDecor::None);
     }
     if (page == 9)
-        for (DashboardControl c : {DashboardControl::UniversePager}) {
-            int W = 0, H = 0;
-            kDashboard.call(kit::canvasSize, c, W, H);
-            const kit::Colour back = kit::colorValue(102);
-            kDashboard.call(kit::canvasDraw, c, [=](kit::Surface& s) { s.fill(0, 0, W, H, back); }, "");
-        }
+        // the host panel's pager shows the page's ground around the panel
+        kDashboard.setColors(DashboardControl::UniversePager, 15, 102);
 }
 
 // The shown page's grounds drawn anew; the other pages' when next shown.
@@ -360,7 +354,7 @@ void start()
         kDashboard.enable(DashboardControl::PageDesk, true);
     } else {
         if (moduleReady(hostPanel))
-            kit::post(kHostPanel, 0, kit::EvPosted, -1);
+            kHostPanel.post(HostPanelControl::Form, kit::EvPosted, -1); // shows the league's state
         showDashboardPage(9);
         gDashboardState = 1;
         kDashboard.enable(DashboardControl::PageDesk, false);

@@ -43,6 +43,7 @@
 #include "server/threads.h"
 #include "server/tradescan.h"
 #include "server/upload.h"
+#include "windows/customleague/host_panel_controls.h"
 #include "windows/portal/main_window_timer.h"
 #include "windows/portal/launcher.h"
 #include "windows/portal/dashboard_controls.h"
@@ -312,7 +313,7 @@ LeagueSwitchResult leagueSwitch(const std::string& alias, int index)
     }
 
     chooseSkin();
-    kit::post("FORM40", 0, kit::EvPosted, 0);
+    kHostPanel.post(HostPanelControl::Form, kit::EvPosted, 0);
     if (gLeague.gCustomLeague == 1) {
         kDashboard.call(kit::post, DashboardControl::PageUniverse, kit::EvPosted, 0);
         kDashboard.enable(DashboardControl::PageDesk, false);

@@ -27,6 +27,7 @@
 #include "windows/community/league_installer_controls.h"
 #include "windows/office/award_voting_controls.h"
 #include "windows/office/sim_alerts_controls.h"
+#include "windows/customleague/host_panel_controls.h"
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/date_strip_controls.h"
 #include "windows/portal/required_update_controls.h"
@@ -41,7 +42,6 @@ namespace {
 
 const char* const kMain = kMainWindow.formName();
 const char* const kLauncher = kLauncherWindow.formName();
-const char* const kHostPanel = "FORM40"; // the host panel: a module not built yet
 const char* const kDesigner = "FORM30";  // the custom league designer: a module not built yet
 constexpr int kDesignerStatusText = 585; // its status text
 
@@ -55,7 +55,6 @@ const int kMainTeamWireEvent = kMainWindow.id(MainWindowControl::Bulb);
 const int kMainTradeScanEvent = kMainWindow.id(MainWindowControl::TradeText);
 constexpr int kLauncherBackEvent = 99; // posted to the launcher's form: the launcher comes back
 constexpr int kDashboardLoadedEvent = 101; // posted to the dashboard's form: the league is loaded
-constexpr int kHostTimer = 145;        // the host panel's private timer, interval 80 while on
 
 // The call a worker waits to have run on the GUI thread.
 std::mutex gPendingLock; // guards gPending and gPendingDone
@@ -196,7 +195,7 @@ void drawNotice(const Notice& n)
 
     // ---- the result getter ----
     case NoticeKind::ResultsFetchStarted:
-        kit::timerStop(kHostPanel, kHostTimer);
+        kit::timerStop(kHostPanel.name(), kHostPanelTimer);
         kit::enable(kMain, 0, false);
         kit::enable(kDashboard.name(), 0, false);
         for (const std::string& form : leagueWindows())
@@ -211,7 +210,7 @@ void drawNotice(const Notice& n)
         kMainWindow.setText(MainWindowControl::GetResults, "   Get Sim Results");
         kit::enable(kMain, 0, true);
         kit::enable(kDashboard.name(), 0, true);
-        kit::timerStart(kHostPanel, kHostTimer, 80);
+        kit::timerStart(kHostPanel.name(), kHostPanelTimer, kHostPanelTickMs);
         break;
     case NoticeKind::WaitingPacketLoaded:
         form2WaitingPacketLoaded(n.value);
@@ -222,7 +221,7 @@ void drawNotice(const Notice& n)
     case NoticeKind::NewResults:
         kDashboard.post(DashboardControl::Form, kit::EvPosted, -1);
         kit::post(kDateStrip.name(), 0, kit::EvPosted, -1);
-        kit::post(kHostPanel, 0, kit::EvPosted, 0);
+        kHostPanel.post(HostPanelControl::Form, kit::EvPosted, 0);
         break;
     case NoticeKind::TeamWireChanged:
         kit::post(kMain, kMainTeamWireEvent, kit::EvPosted, -1);

@@ -38,6 +38,8 @@
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/notebook.h"
 #include "windows/portal/rotator.h"
+#include "app/module_links.h"
+#include "app/registry_customleague.h"
 #include "app/registry_dashboard.h"
 #include "app/window_dispatch.h"
 
@@ -223,6 +225,20 @@ TEST_F(Dashboard, CustomLeagueOpensOnTheUniversePageWithTheDeskDisabled)
     EXPECT_FALSE(kDashboard.enabled(DashboardControl::PageDesk));
     EXPECT_EQ(kDashboard.call(kit::lvRowCount, DashboardControl::CharterList), 21);
     EXPECT_EQ(gPortalPic, "Custom.jpg");
+}
+
+TEST_F(Dashboard, ProgramsHostPanelIsTheUniversePageOfACustomLeague)
+{
+    // the program's own services, but for the portal pictures (no web here)
+    installModuleServices();
+    moduleServices().portalImage = nullptr;
+    registerCustomLeagueWindows();
+    gLeague.gCustomLeague = 1;
+    open();
+    EXPECT_TRUE(kDashboard.enabled(DashboardControl::PageUniverse));
+    EXPECT_EQ(dashboardPage(), 9);
+    EXPECT_EQ(kDashboard.call(kit::pagerPage, DashboardControl::UniversePager), "FORM40");
+    EXPECT_TRUE(kit::formExists("FORM40"));
 }
 
 TEST_F(Dashboard, PageButtonsShowTheirPages)

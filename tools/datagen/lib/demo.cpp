@@ -1176,6 +1176,47 @@ static bool writeArchivedBoxScores(const DemoOptions& o, const GeneratedPacket& 
     return true;
 }
 
+std::string demoCustomLeagueName(const DemoOptions& o) { return "Custom_" + o.user + "-01"; }
+
+GeneratedPacket demoCustomPacket(const DemoOptions& o)
+{
+    PacketOptions po;
+    po.teams = 16;
+    po.seed = o.seed + 16;
+    po.myTeam = 1;
+    po.folder = {o.size, o.seed};
+    po.alias = o.customAlias;
+    po.buildList = kDemoBuildList;
+    po.simDay = 20;
+    return generatePacket(po);
+}
+
+std::string demoCustomSql(const DemoOptions& o, const GeneratedPacket& packet, const std::string& zipBytes)
+{
+    const LeagueData& d = packet.league;
+    const std::string alias = sqlLiteral(o.customAlias);
+    const std::string league = sqlLiteral(demoCustomLeagueName(o));
+    std::ostringstream s;
+    s << "-- The demo owner's custom league " << o.customAlias << ", built and waiting for its next event.\n";
+    s << "DELETE FROM `league` WHERE `lgnm` = " << alias << ";\n";
+    s << "INSERT INTO `league` (`lgnm`,`status`,`tms`,`dh`,`is_private`) VALUES (" << alias << ",'Active','"
+      << d.gNumTeams << "','N',1);\n";
+    s << "DELETE FROM `property` WHERE `alias` = " << alias << ";\n";
+    s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`updated_by_host`) "
+         "VALUES ("
+      << o.userId << ",LAST_INSERT_ID()," << league << "," << alias << ",1," << sqlLiteral(packet.ownerPassword) << ","
+      << sqlLiteral(d.gTeamName.get(1)) << "," << sqlLiteral(d.gTeamName.get(1)) << ",'custom-host');\n";
+    s << "DELETE FROM `custom` WHERE `lg_alias` = " << alias << ";\n";
+    s << "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`message`,`status`,"
+         "`sess_code`,`install_code`,`env_lg`,`env_yr`,`dh`,`challenge`,`ai`,`my_team`) VALUES ("
+      << o.userId << "," << sqlLiteral(o.user) << ",'4242','Completed'," << league << "," << alias << ","
+      << sqlLiteral(d.gPacketId) << ",'Active','X','demo',1,1930,'N',0,1,1);\n";
+    s << "DELETE FROM `blobs` WHERE `lg` = " << alias << ";\n";
+    s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
+      << alias << ",'Z','0'," << sqlLiteral(packet.fileName) << "," << sqlHexLiteral(zipBytes) << ",NOW());\n";
+    return s.str();
+}
+
 bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error)
 {
     auto fail = [&](const std::string& why) {
@@ -1270,7 +1311,19 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
         fs::remove(zip, ec);
         archive.push_back(std::move(a));
     }
-    if (!writeBytes(o.folder / "demo.sql", demoServerSql(o, *current, *newer, newerZip, archive), error))
+    std::string sql = demoServerSql(o, *current, *newer, newerZip, archive);
+    if (!o.customAlias.empty() && o.customAlias != o.alias) {
+        // the owner's custom league, installed beside the demo league
+        const GeneratedPacket custom = demoCustomPacket(o);
+        const fs::path folder = data / "Leagues" / o.customAlias;
+        fs::create_directories(folder, ec);
+        std::string zip;
+        if (ec || !writeZipArchive(folder / custom.fileName, custom.members, error) ||
+            !readBytes(folder / custom.fileName, zip))
+            return fail("cannot write the custom league into " + folder.string());
+        sql += demoCustomSql(o, custom, zip);
+    }
+    if (!writeBytes(o.folder / "demo.sql", sql, error))
         return false;
     std::ostringstream account;
     account << "username=" << o.user << "\nuserid=" << o.userId << "\nemail=" << o.email << "\nalias=" << o.alias

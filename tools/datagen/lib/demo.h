@@ -54,6 +54,12 @@ struct DemoOptions {
     // False for a league the owner has still to join: every franchise the
     // other owners do not hold is open, the owner's team included.
     bool ownerHoldsTeam = true;
+    // A small custom league of the owner beside the demo league (empty: none):
+    // 16 teams in data/Leagues/<customAlias>/ with its first packet, and on the
+    // server its build request row in the ready state, the owner's franchise
+    // and the packet as the league's result set, as the custom host leaves a
+    // built league.
+    std::string customAlias = "DemoCustom";
     // The program's own pictures (the source tree's "assets"): copied into
     // program/ with the badges drawn beside them; empty for no program folder.
     std::filesystem::path assets;
@@ -107,6 +113,12 @@ struct FranchiseProfile {
 };
 FranchiseProfile franchiseProfile(const LeagueData& league, int team, uint64_t seed,
                                   const std::vector<int8_t>& seasonPools);
+
+// The custom league's packet and its server rows (statements separated by ";\n").
+GeneratedPacket demoCustomPacket(const DemoOptions& options);
+std::string demoCustomSql(const DemoOptions& options, const GeneratedPacket& packet, const std::string& zipBytes);
+// The server-side name of the demo owner's custom league: "Custom_" + user + "-01".
+std::string demoCustomLeagueName(const DemoOptions& options);
 
 // An SQL text literal: quoted, with quotes, backslashes and control bytes escaped.
 std::string sqlLiteral(const std::string& text);

@@ -1,0 +1,13 @@
+#include "app/registry_customleague.h"
+
+#include "frame/dispatch.h"
+#include "windows/customleague/challenge_info_controls.h"
+#include "windows/customleague/host_panel_controls.h"
+#include "windows/customleague/request_status_controls.h"
+
+void registerCustomLeagueWindows()
+{
+    registerWindow(requestStatusWindow());
+    registerWindow(hostPanelWindow());
+    registerWindow(challengeInfoWindow());
+}
