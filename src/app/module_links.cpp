@@ -21,6 +21,7 @@
 #include "ui/module_services.h"
 #include "ui/noparkmodel.h"
 #include "windows/community/league_installer.h"
+#include "windows/customleague/league_designer_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
@@ -113,6 +114,8 @@ void installModuleServices()
         Form4_PitchingRosterFill();
         Form4_BattingRosterFill();
     };
+    // custom leagues: the league designer, opened under the launcher or the host panel
+    s.leagueDesigner = [](const std::string& parent) { FORM30_Display(parent); };
     // printable reports: the owner's draft card written and printed over the manager controls
     s.printDraftCard = [](const std::string& alias) { draftCardPrint(alias, "FORM4"); };
 }
