@@ -142,6 +142,7 @@ void designerLibraryLeagueChange(int index)
     const std::vector<LibraryLeague>& leagues = libraryLeagues();
     if (index < 0 || index >= static_cast<int>(leagues.size()))
         return;
+    designerLibraryStop();
     gLibraryTeamKeys.clear();
     kLeagueDesigner.clearItems(C::LibrarySeason);
     gLibraryLeague = leagues[static_cast<size_t>(index)].code;
@@ -153,6 +154,7 @@ void designerLibraryLeagueChange(int index)
 
 void designerLibrarySeasonChange()
 {
+    designerLibraryStop();
     gLibrarySeason = static_cast<int>(valText(kLeagueDesigner.text(C::LibrarySeason)));
     gLibraryTeamKeys.clear();
     kLeagueDesigner.post(C::Form, kit::EvPosted, kScanTeams);

@@ -145,7 +145,7 @@ void askFreshName()
     askServer(
         kLeagueDesigner.name(), [user, name] { return customLeagueName(user, name); },
         [](const std::string& fresh) {
-            if (gDesignerClosing == 1 || !kLeagueDesigner.text(C::LeagueName).empty())
+            if (gDesignerClosing == 1)
                 return;
             gDesign.leagueName = fresh;
             kLeagueDesigner.setText(C::LeagueName, fresh);
@@ -171,12 +171,12 @@ void prepare()
     fillItems(C::Environment, designerEnvironmentItems());
     kLeagueDesigner.select(C::Environment, 0);
     if (leagueDesignLoad(leagueDesignWorkingCopy(nb_data_loc), gDesign, designerFreshName,
-                         designerEnvironmentItems()) == 1) {
+                         designerEnvironmentItems()) == 1)
         designerShow();
-    } else {
+    else
         gDesign = LeagueDesign{};
-        askFreshName();
-    }
+    // a fresh server-side name for the holder, kept or not
+    askFreshName();
     kLeagueDesigner.setText(C::RandomStatus, "Loading historical teams. Please wait ...");
     designerShowCaptions();
     gDesignerLoaded = 1;
