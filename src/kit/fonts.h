@@ -9,8 +9,7 @@
 // Colours: numbers 0 to 15 are the kit's standard colours (0 black, 1 blue,
 // 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8 dark grey,
 // 9 light blue, 10 light green, 11 light cyan, 12 light red, 13 light magenta,
-// 14 yellow, 15 white), 16 to 23 pastels and 24 to 31 shades for dark
-// windows (fonts.cpp); the program defines the others. An undefined number
+// 14 yellow, 15 white); the program defines the others. An undefined number
 // reads as black. Colours are exchanged as red, green and blue, or as the
 // program's colour value 0x00BBGGRR.
 #include <cstdint>

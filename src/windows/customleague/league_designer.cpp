@@ -119,11 +119,18 @@ const std::string& cached(std::string& cache, const std::function<std::string()>
 
 // ---- Design ------------------------------------------------------------------------------
 
+// A caption's "|" starts a new line (labels and buttons); in lists it parts the items.
+std::string captionLines(const std::string& text) { return replaceAll(text, "|", "\n"); }
+
 void make(C c, K kind, const std::string& text, double col, double row, double w, double h, int layer, int font,
           int fg, int bg, const std::string& properties)
 {
-    kLeagueDesigner.create(c, kind, text, col, row, w, h, layer, properties);
+    const bool caption = kind == K::Label || kind == K::Button || kind == K::CheckBox;
+    kLeagueDesigner.create(c, kind, caption ? captionLines(text) : text, col, row, w, h, layer, properties);
     kLeagueDesigner.setFont(c, font);
+    // "I": the caption stands on the panel beneath it, without a ground of its own
+    if (caption && properties.find('I') != std::string::npos)
+        bg = -1;
     if (fg >= 0 || bg >= 0)
         kLeagueDesigner.setColors(c, fg, bg);
     if (kind == K::ComboBox)
@@ -264,7 +271,8 @@ void designCommon()
     make(C::Roster, K::ListBox, "", 134, 12.5, 21.75, 25.375, 0, kFontB, 40, 33, "ATV");
     make(C::RosterLabel, K::Label, "Historical Roster", 134, 10.8125, 21.75, 1.25, 0, kFontA, 15, 36, "^C");
     make(C::LibrarySeason, K::ComboBox, "", 111, 8.8125, 8.125, 1.5, 0, kFont9, -1, -1, "TV");
-    make(C::LibraryLeague, K::ComboBox, "AL (1901-2023)|NL|FL|AA|PL", 94.875, 8.8125, 15.625, 1.5, 0, kFont9, -1, -1,
+    // the smaller face keeps "AL (1901-2025)" whole in the box's width
+    make(C::LibraryLeague, K::ComboBox, "AL (1901-2023)|NL|FL|AA|PL", 94.875, 8.8125, 15.625, 1.5, 0, kFontD, -1, -1,
          "JTV");
     make(C::SeasonLabel, K::Label, "Season", 111, 7.8125, 8.125, 1.125, 0, kFont9, 32, 15, "IL");
     make(C::LeagueLabel, K::Label, "Historical League", 95, 7.6875, 15.625, 1.125, 0, kFontD, 32, 15, "IL");
@@ -309,7 +317,7 @@ void designCommon()
     make(C::AiLevelLabel, K::Label, "AI Level:", 2.375, 19.25, 14.625, 1.1875, 0, kFontD, 32, 15, "IL");
     make(C::AiLevel, K::ComboBox, "Traditional|Competitive|Ambitious|Expert", 2.375, 20.4375, 18.5, 1.5, 0, kFontA, 40,
          15, "JTV");
-    make(C::ChallengeMode, K::CheckBox, " Challenge Mode", 2.375, 17.9375, 15, 1, 0, kFont9, 32, 15, "<IT");
+    make(C::ChallengeMode, K::CheckBox, " Challenge Mode", 2.375, 17.9375, 15, 1, 0, kFontD, 32, 15, "<IT");
     makePictureButton(C::ChallengeHelp, cached(gPicChallengeHelp, helpPicture), 17.875, 18.1875, 3, 1.4375, 0, "T");
     kLeagueDesigner.setTooltip(C::ChallengeHelp, "Click for explanation.");
 }
@@ -322,7 +330,8 @@ void design()
     // panels, the header band and the tab control whose pages the slots sit on
     make(C::LeftPanel, K::Canvas, "", 1, 4.125, 91.75, 42.375, 0, kFontKit, 0, 36, "");
     make(C::RightPanel, K::Canvas, "", 93.5, 4.125, 63.375, 42.375, 0, kFontKit, 0, 36, "");
-    make(C::Header, K::Label, "[[0,36,6]]", 0.125, -0.0625, 158, 3.4375, 0, kFontKit, -1, -1, "CO");
+    // the header band across the whole width, within the window's edges
+    make(C::Header, K::Label, "[[0,36,6]]", 0, 0, 158, 3.4375, 0, kFontKit, -1, -1, "CO");
     kLeagueDesigner.call(kit::setOwnerDrawn, C::Header, true);
     make(C::Tabs, K::TabStrip, kDesignerTabText, 27.75, 9.9375, 63.375, 30.4375, 0, kFontA, 31, 36, "OT");
     kLeagueDesigner.call(kit::setOwnerDrawn, C::Tabs, true);
@@ -527,13 +536,14 @@ void designerShowSlot(SlotRef slot)
     if (c == C::Form)
         return;
     kLeagueDesigner.setText(c, slotText(gDesign, slot));
+    kLeagueDesigner.call(kit::setTextSelection, c, 0, 0); // the caption in view, the key beyond it
     const SlotColours colours = slotColours(gDesign, slot);
     kLeagueDesigner.setColors(c, colours.text, colours.background);
 }
 
 void designerShowCaptions()
 {
-    const std::string caption = challengeTeamCaption(gDesign);
+    const std::string caption = captionLines(challengeTeamCaption(gDesign));
     kLeagueDesigner.setText(C::MyTeam4x6, caption);
     kLeagueDesigner.setText(C::MyTeam2x8, caption);
 }

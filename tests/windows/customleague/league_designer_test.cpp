@@ -27,6 +27,10 @@
 #include "kit/input.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
+#include "kit/ownerdraw.h"
+#include "kit/pictures.h"
+#include "kit/timers.h"
+#include "engines/customleague/scheduletemplates.h"
 #include "kit/testdriver.h"
 #include "kit/tray.h"
 #include "leaguedata/historicalteams.h"
@@ -268,7 +272,7 @@ TEST_F(LeagueDesigner, OnlyTheReleaseOverAFilledSlotPicksItInChallengeMode)
     D.call(kit::test::pointerRelease, field, 4, 4, 1);
     EXPECT_EQ(gDesign.challengeTeamSlot, 3);
     EXPECT_EQ(D.call(kit::controlBackground, field), 38);
-    EXPECT_EQ(D.text(C::MyTeam4x6), "Your team: 1927 Yankees|Click another team to change selection.");
+    EXPECT_EQ(D.text(C::MyTeam4x6), "Your team: 1927 Yankees\nClick another team to change selection.");
     D.call(kit::test::pointerRelease, designerSlotControl({1, 4}), 4, 4, 1);
     EXPECT_EQ(gDesign.challengeTeamSlot, 3) << "an empty slot leaves the pick";
 }
