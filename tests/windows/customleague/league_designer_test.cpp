@@ -82,6 +82,8 @@ protected:
         programTablesFill();
         fs::remove(workingCopy());
         fs::remove_all(fs::path(folder()) / "Designer");
+        // the player databases as the launcher keeps them open
+        ASSERT_EQ(gDb1File.open(dataFilePath("dat\\db1_struct.db"), RecordFile::Access::Read), 0);
         ASSERT_EQ(gDb2File.open(dataFilePath("dat\\db2_struct.db"), RecordFile::Access::Read), 0);
         registerCustomLeagueWindows();
         kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
@@ -98,6 +100,7 @@ protected:
         kit::test::waitIdle();
         useDefaultNoticeSink();
         kit::setCallbacks({});
+        gDb1File.close();
         gDb2File.close();
         fs::remove(workingCopy());
         fs::remove_all(fs::path(folder()) / "Designer");
@@ -212,7 +215,9 @@ TEST_F(LeagueDesigner, SlotFieldsTheirPropertiesPlacesAndRowNumbers)
 TEST_F(LeagueDesigner, TooltipsAndTheNeverShownLayer)
 {
     open();
-    kit::test::chooseItem(D, C::Schedule2x8, 1);
+    kit::test::chooseItem(D, C::Tabs, 1);
+    ASSERT_TRUE(kit::test::chooseItem(D, C::Schedule2x8, 1));
+    kit::test::chooseItem(D, C::Tabs, 0);
     const struct {
         C control;
         std::string tip;
@@ -226,9 +231,8 @@ TEST_F(LeagueDesigner, TooltipsAndTheNeverShownLayer)
         {C::Sources, "Select which historical leagues supply the teams. All other filters, including From and To Seaso"},
     };
     for (const auto& c : cases) {
-        D.displayLayer(c.control == C::Schedule2x8 || c.control == C::ClearTeams2x8 ? 2
-                       : c.control == C::Sources                                   ? 3
-                                                                                   : 1);
+        const int tab = c.control == C::Schedule2x8 || c.control == C::ClearTeams2x8 ? 1 : c.control == C::Sources ? 2 : 0;
+        kit::test::chooseItem(D, C::Tabs, tab);
         EXPECT_EQ(kit::test::hoverTooltip(D, c.control), c.tip) << D.id(c.control);
     }
     for (int tab : {0, 1, 2}) {
@@ -478,6 +482,7 @@ TEST_F(LeagueDesigner, ACancelledTemplateDialogReadsAndWritesNothing)
 {
     open();
     put({1, 1}, "1927 Yankees", "1927,AL,NYA,05");
+    designerTake(); // the choices of the window, as a template would take them
     const std::string design = leagueDesignText(gDesign, [] { return std::string("X"); });
     kit::test::scriptFileDialog("");
     ASSERT_TRUE(kit::test::click(D, C::SaveTemplate));
