@@ -423,6 +423,7 @@ TEST_F(LeagueDesigner, FillDivisionsWithTheEqualSplitIsReproducibleForASeed)
     kit::test::waitIdle();
     std::vector<std::string> first;
     for (int round = 0; round < 2; ++round) {
+        kit::test::chooseItem(D, C::Tabs, 2); // the fill shows the page it filled
         mwcRandom(-11);
         if (round == 1)
             kit::test::scriptAnswer("Yes"); // the teams of the first round are replaced
@@ -451,6 +452,7 @@ TEST_F(LeagueDesigner, FillDivisionsInChallengeModeLeavesNoOwnTeam)
 {
     open();
     ASSERT_TRUE(kit::test::click(D, C::ChallengeMode));
+    kit::test::chooseItem(D, C::Tabs, 2);
     kit::test::chooseItem(D, C::Criteria, 4);
     kit::test::chooseItem(D, C::MinGames, 0);
     kit::test::waitIdle();
