@@ -22,6 +22,7 @@
 #include "ui/noparkmodel.h"
 #include "windows/community/league_installer.h"
 #include "windows/customleague/host_panel.h"
+#include "windows/customleague/league_designer_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
@@ -114,6 +115,8 @@ void installModuleServices()
         Form4_PitchingRosterFill();
         Form4_BattingRosterFill();
     };
+    // custom leagues: the league designer, opened under the launcher or the host panel
+    s.leagueDesigner = [](const std::string& parent) { FORM30_Display(parent); };
     // printable reports: the owner's draft card written and printed over the manager controls
     s.hostPanel = [](const std::string& parent, int pager) { FORM40_Display(parent, pager); };
     s.printDraftCard = [](const std::string& alias) { draftCardPrint(alias, "FORM4"); };

@@ -38,6 +38,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM26", "windows/community/unlock_league", "Unlock Private League"},
         {"FORM27", "windows/reports/playoff_information", "Playoff Information", true},
         {"FORM28", "windows/community/results_archive", "Sim Results Archive"},
+        {"FORM30", "windows/customleague/league_designer", "Custom League Designer"},
         {"FORM3", "windows/reports/performance_graph", "Performance Graph", true},
         {"FORM30A", "windows/customleague/request_status", "Custom League Request"},
         {"FORM30C", "windows/customleague/challenge_info", "Challenge Mode"},

@@ -209,6 +209,7 @@ void ownerButtonDraw(std::string& form, int control, int, int faceColour, int te
         }
         kit::TextBox box;
         box.align = kit::Align::Centre;
+        box.singleLine = caption.find('\n') == std::string::npos; // a caption of two lines keeps both
         s.text(0, 0, W, H, caption, text, font, box);
         if (light) {
             int d = std::max(6, H / 3);

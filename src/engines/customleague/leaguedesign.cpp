@@ -39,23 +39,38 @@ int slotField(int layout, int slot)
     return 0;
 }
 
-std::string slotFieldText(const LeagueDesign& design, int control)
+int slotField(SlotRef slot) { return slotField(slot.layout, slot.slot); }
+
+std::string slotText(const LeagueDesign& design, SlotRef r)
 {
-    const SlotRef r = slotOfField(control);
-    if (r.layout == 1)
-        return design.slots4x6[static_cast<size_t>(r.slot - 1)];
-    if (r.layout == 2)
-        return design.slots2x8[static_cast<size_t>(r.slot - 1)];
-    return "";
+    if (slotField(r) == 0)
+        return "";
+    return r.layout == 1 ? design.slots4x6[static_cast<size_t>(r.slot - 1)]
+                         : design.slots2x8[static_cast<size_t>(r.slot - 1)];
 }
+
+void setSlotText(LeagueDesign& design, SlotRef r, const std::string& text)
+{
+    if (slotField(r) == 0)
+        return;
+    (r.layout == 1 ? design.slots4x6[static_cast<size_t>(r.slot - 1)]
+                   : design.slots2x8[static_cast<size_t>(r.slot - 1)]) = text;
+}
+
+std::vector<SlotRef> layoutSlots(int layout)
+{
+    std::vector<SlotRef> all;
+    const int n = layout == 1 ? kDesignSlots4x6 : layout == 2 ? kDesignSlots2x8 : 0;
+    for (int s = 1; s <= n; ++s)
+        all.push_back({layout, s});
+    return all;
+}
+
+std::string slotFieldText(const LeagueDesign& design, int control) { return slotText(design, slotOfField(control)); }
 
 void setSlotFieldText(LeagueDesign& design, int control, const std::string& text)
 {
-    const SlotRef r = slotOfField(control);
-    if (r.layout == 1)
-        design.slots4x6[static_cast<size_t>(r.slot - 1)] = text;
-    else if (r.layout == 2)
-        design.slots2x8[static_cast<size_t>(r.slot - 1)] = text;
+    setSlotText(design, slotOfField(control), text);
 }
 
 std::string slotCaption(const std::string& slotText)
@@ -64,26 +79,30 @@ std::string slotCaption(const std::string& slotText)
     return trimBlanks(cut == std::string::npos ? slotText : slotText.substr(0, cut));
 }
 
-SlotColours slotFieldColours(const LeagueDesign& design, int control)
+SlotColours slotColours(const LeagueDesign& design, SlotRef r)
 {
-    const SlotRef r = slotOfField(control);
+    const int control = slotField(r);
     if (design.challengeMode == 1 && control != 0 && control == design.challengeTeamControl)
         return {600, 38};
     return {600, r.slot % 2 == 1 ? 780 : 781};
 }
 
+SlotColours slotFieldColours(const LeagueDesign& design, int control)
+{
+    return slotColours(design, slotOfField(control));
+}
+
 // ---- The owner's team in challenge mode -----------------------------------------
 
-void challengeTeamSelect(LeagueDesign& design, int control)
+void challengeTeamSelect(LeagueDesign& design, SlotRef r)
 {
-    if (design.challengeMode == 0)
-        return;
-    const SlotRef r = slotOfField(control);
-    if (r.layout == 0 || trimBlanks(slotFieldText(design, control)).empty())
+    if (design.challengeMode == 0 || slotField(r) == 0 || trimBlanks(slotText(design, r)).empty())
         return;
     design.challengeTeamSlot = r.slot;
-    design.challengeTeamControl = control;
+    design.challengeTeamControl = slotField(r); // the file keeps the owner's team by its field
 }
+
+void challengeTeamSelect(LeagueDesign& design, int control) { challengeTeamSelect(design, slotOfField(control)); }
 
 void challengeTeamClear(LeagueDesign& design)
 {

@@ -70,6 +70,14 @@ struct SlotRef {
 };
 SlotRef slotOfField(int control);
 int slotField(int layout, int slot); // 0 outside the layout
+int slotField(SlotRef slot);
+// The slot's text; empty for no slot of the layouts.
+std::string slotText(const LeagueDesign& design, SlotRef slot);
+void setSlotText(LeagueDesign& design, SlotRef slot, const std::string& text);
+// The slot's colours, as slotFieldColours gives them for its field.
+SlotColours slotColours(const LeagueDesign& design, SlotRef slot);
+// Every slot of a layout, slot 1 first (24 or 16; none for another layout).
+std::vector<SlotRef> layoutSlots(int layout);
 // The slot field's text (a reference into the design); empty for no field.
 std::string slotFieldText(const LeagueDesign& design, int control);
 void setSlotFieldText(LeagueDesign& design, int control, const std::string& text);
@@ -85,6 +93,7 @@ SlotColours slotFieldColours(const LeagueDesign& design, int control);
 // Makes the slot of the field the owner's team: nothing outside challenge
 // mode, for a number that is no slot field, or for an empty slot.
 void challengeTeamSelect(LeagueDesign& design, int control);
+void challengeTeamSelect(LeagueDesign& design, SlotRef slot);
 void challengeTeamClear(LeagueDesign& design);
 // The hint caption under both pages ("|" starts its second line): "" with
 // challenge mode off.

@@ -66,6 +66,18 @@ int gFontSegoe = 0;
 int gLauncherThreadWaitMs = 2000;
 std::string gLauncherThreadsLeft;
 
+bool waitBounded(const std::function<bool()>& running)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLauncherThreadWaitMs);
+    while (running()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        kit::doEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 namespace {
 bool gKeepAliveRunning = false; // a keep-alive pass runs on a server job
 }
@@ -113,20 +125,6 @@ std::vector<ThreadEntry>& threadList()
         {12, "gTeamsCsvThread", [] { return gTeamsCsvThread.isActive(); }, true},
     };
     return *list;
-}
-
-// Waits at most gLauncherThreadWaitMs for running() to turn false, letting
-// the kit work meanwhile (a thread may wait for the GUI thread's answer).
-bool waitBounded(const std::function<bool()>& running)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(gLauncherThreadWaitMs);
-    while (running()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        kit::doEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 void openWindow(const std::string& name, const std::string& parent)

@@ -54,6 +54,11 @@ void launcherThreadUnregister(const std::string& handle);
 // How long the shut-down waits for each thread before it gives it up
 // (milliseconds; the kit keeps working meanwhile).
 extern int gLauncherThreadWaitMs;
+// Waits at most gLauncherThreadWaitMs for running() to turn false, letting
+// the kit work meanwhile (a thread may wait for the GUI thread's answer);
+// false when it still runs. Windows that wait for a worker as they close
+// wait the same way.
+bool waitBounded(const std::function<bool()>& running);
 
 // When a thread is still running after its wait, the pool is left open under
 // it and the process ends at once at the end of the shut-down (threads end

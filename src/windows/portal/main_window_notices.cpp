@@ -28,6 +28,7 @@
 #include "windows/office/award_voting_controls.h"
 #include "windows/office/sim_alerts_controls.h"
 #include "windows/customleague/host_panel_controls.h"
+#include "windows/customleague/league_designer_controls.h"
 #include "windows/portal/dashboard_controls.h"
 #include "windows/portal/date_strip_controls.h"
 #include "windows/portal/required_update_controls.h"
@@ -42,8 +43,6 @@ namespace {
 
 const char* const kMain = kMainWindow.formName();
 const char* const kLauncher = kLauncherWindow.formName();
-const char* const kDesigner = "FORM30";  // the custom league designer: a module not built yet
-constexpr int kDesignerStatusText = 585; // its status text
 
 // The main window's posted events, by the control that takes them: the status
 // box copies statusLog(), CloseSession closes it with its child windows, the
@@ -268,11 +267,11 @@ void drawNotice(const Notice& n)
 
     // ---- the custom league designer ----
     case NoticeKind::DesignerStatus:
-        if (kit::formExists(kDesigner))
-            kit::setText(kDesigner, kDesignerStatusText, n.text);
+        if (kit::formExists(kLeagueDesigner.name()))
+            kLeagueDesigner.setText(LeagueDesignerControl::Notes, n.text);
         break;
     case NoticeKind::HistoricalTeams:
-        kit::post(kDesigner, 0, kit::EvPosted, n.value);
+        kLeagueDesigner.post(LeagueDesignerControl::Form, kit::EvPosted, n.value);
         break;
 
     default:

@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "app/module_links.h"
+#include "app/registry_customleague.h"
 #include "frame/startup.h"
 #include "kit/formstyle.h"
 #include "platform/paths.h"
@@ -452,6 +453,29 @@ TEST(LauncherProcess, ShutDownWithAStuckThreadEndsTheProcess)
     EXPECT_TRUE(fs::exists(marker)) << "the child did not reach the shut-down";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Once the designer is registered, the launcher's Designer button opens it
+// under the launcher, with no "Design a League" box.
+TEST_F(LauncherWindow, DesignerButtonOpensTheDesigner)
+{
+    const ModuleServices saved = moduleServices();
+    registerCustomLeagueWindows();
+    installModuleServices();
+    // an empty player database and a historical team table without teams
+    fs::create_directories(fs::path(nativePath(nb_data_loc + "dat")));
+    std::ofstream(nativePath(nb_data_loc + "dat\\db1_struct.db"));
+    std::ofstream(nativePath(nb_data_loc + "Teams.csv")) << "yearID,lgID\n";
+    openLauncher();
+    ASSERT_TRUE(kit::test::click(kLauncherWindow, LauncherWindowControl::Designer));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::formExists("FORM30"));
+    EXPECT_EQ(kit::formParent("FORM30"), "Form1");
+    for (const kit::test::RecordedBox& box : kit::test::takeRecordedBoxes())
+        EXPECT_NE(box.title, "Design a League");
+    kit::formClose("FORM30");
+    kit::test::waitIdle();
+    moduleServices() = saved;
 }
 
 } // namespace

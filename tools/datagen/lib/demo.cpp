@@ -1,5 +1,6 @@
 #include "demo.h"
 
+#include "designer_demo.h"
 #include "draftdata.h"
 #include "updatesign.h"
 
@@ -1250,6 +1251,9 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     DemoSummary local;
     DemoSummary& sum = summary ? *summary : local;
     if (!generateDataFolder(df, &sum.dataFolder, error))
+        return false;
+    // the league designer opens on a whole design of the folder's team seasons
+    if (!writeDemoLeagueDesign(data, error))
         return false;
     if (!drawBanners(data / "portal", error) || !drawPortalPictures(data / "portal", o.alias, error))
         return false;

@@ -1,0 +1,383 @@
+// The custom league designer FORM30's commands: Clear Teams, the schedule
+// tooltips, the Random Build page (Fill Divisions and its filters), Save,
+// the templates, Close, the help buttons, BUILD LEAGUE, CUSTOM TEAMS, the
+// challenge mode controls and the page tabs.
+//
+// The designer keeps the league size of its random build to itself
+// (gDesignerLeagueSize): the loaded league's team count is never touched.
+#include <map>
+#include <algorithm>
+
+#include "engines/customleague/designerlibrary.h"
+#include "engines/customleague/historicalmatch.h"
+#include "engines/customleague/scheduletemplates.h"
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/random.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/msgbox.h"
+#include "kit/ownerdraw.h"
+#include "kit/timers.h"
+#include "leaguedata/historicalteams.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+#include "server/customleague.h"
+#include "ui/places.h"
+#include "ui/serverreply.h"
+#include "windows/customleague/designer_slots.h"
+#include "windows/customleague/league_designer.h"
+
+int gDesignerLeagueSize = 24;
+
+namespace {
+
+using C = LeagueDesignerControl;
+
+constexpr int kCloseDelayMs = 500;
+// The windows the designer hands over to, when the program has them.
+const char* const kRequestWindow = "FORM30A";
+const char* const kSlotDesignerWindow = "FORM30B";
+const char* const kChallengeWindow = "FORM30C";
+
+bool openHandOver(const char* window)
+{
+    const WindowRoute* route = findWindowRoute(window);
+    if (!route || !route->display)
+        return false;
+    route->display("Form30");
+    return true;
+}
+
+bool askYes(const std::string& title, const std::string& text)
+{
+    return kit::msgBox(kLeagueDesigner.name(), title, text, "Yes|No") == "Yes";
+}
+
+void postSave(int value) { kLeagueDesigner.post(C::Save, kit::EvPosted, value); }
+
+void clearSlotTables()
+{
+    for (size_t s = 1; s <= kDesignSlots4x6; ++s) {
+        gDesign.slotTeamName[s].clear();
+        gDesign.slotPark[s].clear();
+        gDesign.slotRoster[s].clear();
+    }
+}
+
+bool designStarted()
+{
+    for (int layout : {2, 1})
+        for (SlotRef s : layoutSlots(layout))
+            if (!slotText(gDesign, s).empty())
+                return true;
+    for (size_t s = 1; s <= kDesignSlots4x6; ++s)
+        if (!gDesign.slotTeamName[s].empty() || !gDesign.slotPark[s].empty() || !gDesign.slotRoster[s].empty())
+            return true;
+    return false;
+}
+
+RandomBuildFilters randomFilters()
+{
+    RandomBuildFilters f;
+    f.leagueSize = kLeagueDesigner.text(C::LeagueSize);
+    f.firstSeason = kLeagueDesigner.text(C::FromSeason);
+    f.lastSeason = kLeagueDesigner.text(C::ThroughSeason);
+    f.source = kLeagueDesigner.text(C::Sources);
+    f.criterion = kLeagueDesigner.text(C::Criteria);
+    f.range = kLeagueDesigner.text(C::PctRange);
+    f.minimumGames = kLeagueDesigner.text(C::MinGames);
+    return f;
+}
+
+// What BUILD LEAGUE sends of the design, for a layout.
+CustomDesign customDesignOf(const LeagueDesign& d, int layout)
+{
+    CustomDesign c;
+    c.layout = layout;
+    for (SlotRef s : layoutSlots(layout))
+        c.slots.push_back(slotText(d, s));
+    c.slotTeamName.assign(d.slotTeamName.begin(), d.slotTeamName.end());
+    c.slotPark.assign(d.slotPark.begin(), d.slotPark.end());
+    c.slotRoster.assign(d.slotRoster.begin(), d.slotRoster.end());
+    c.careerMode = d.careerMode;
+    c.leagueName = d.leagueName;
+    c.alias = d.alias;
+    c.schedule = layout == kCustomLayout4x6 ? d.schedule4x6 : d.schedule2x8;
+    c.rpl = d.rpl;
+    c.injuries = d.injuries;
+    c.environment = d.environmentChoice;
+    c.designatedHitter = d.designatedHitter;
+    c.challengeMode = d.challengeMode;
+    c.challengeAiLevel = d.challengeAiLevel;
+    c.challengeTeamSlot = d.challengeTeamSlot;
+    c.challengeTeamControl = d.challengeTeamControl;
+    c.challengeTeamText = slotFieldText(d, d.challengeTeamControl);
+    return c;
+}
+
+void buildAnswered(const CustomSubmitResult& result)
+{
+    for (const CustomMessage& m : result.messages)
+        kit::msgBox(kLeagueDesigner.name(), m.title, m.text, m.buttons == "YN" ? "Yes|No" : m.buttons);
+    customRequestSent(result);
+    if (result.outcome != CustomSubmitOutcome::Sent)
+        return;
+    designerRequestPending(result.requestId);
+    kLeagueDesigner.enable(C::BuildLeague, false);
+    if (!result.statusText.empty())
+        kLeagueDesigner.setText(C::Notes, result.statusText);
+    postSave(1);
+    openHandOver(kRequestWindow);
+}
+
+} // namespace
+
+void designerClearTeams(int layout)
+{
+    const std::string slots = layout == 1 ? "all 24 team slots" : "all 16 team slots";
+    if (!askYes("Safety Check!", "This action will erase " + slots +
+                                     ", including data in slots you might have worked on in the Team Designer "
+                                     "window. Did you know that you can replace a slot just by dropping or designing "
+                                     "another team atop it? Do you really want to clear?{!}"))
+        return;
+    clearSlotTables();
+    for (SlotRef s : layoutSlots(layout))
+        setSlotText(gDesign, s, "");
+    designerShow();
+    postSave(1);
+}
+
+std::string designerScheduleTip(int layout)
+{
+    const int teams = layout == 1 ? 24 : 16;
+    const int divisions = layout == 1 ? 4 : 2;
+    const C combo = layout == 1 ? C::Schedule4x6 : C::Schedule2x8;
+    const int position =
+        static_cast<int>(valText(scheduleTemplates(teams, 0, "X", kLeagueDesigner.text(combo), divisions)));
+    return position > 0 ? scheduleTemplates(teams, position, "D", "", divisions) : std::string();
+}
+
+bool designerRandomFilter()
+{
+    std::string status = kLeagueDesigner.text(C::RandomStatus);
+    const bool ok = randomBuildFilter(randomFilters(), status);
+    kLeagueDesigner.setText(C::RandomStatus, status);
+    return ok;
+}
+
+void designerFillDivisions()
+{
+    if (!designerRandomFilter())
+        return;
+    const int size = gRandomLeagueSize;
+    const auto count = static_cast<size_t>(std::max(0, gRandomCandidateCount));
+    std::vector<int> candidates(gRandomCandidates.begin(),
+                                gRandomCandidates.begin() + static_cast<std::ptrdiff_t>(
+                                                                std::min(count + 1, gRandomCandidates.size())));
+    const DivisionFill fill =
+        fillDivisions(std::move(candidates), size, gRandomEqualSplit == 1, gHistoricalTeams, gHistoricalTeamMatch,
+                      [](int low, int high) { return static_cast<int>(mwcRandomBetween(low, high)); });
+    if (!fill.complete) {
+        kLeagueDesigner.setText(C::RandomStatus, "Could not complete the selection. Your existing teams were retained.");
+        return;
+    }
+    if (designStarted() &&
+        !askYes("Verify Work", "This build replaces the teams and custom-team work on both league tabs. Save as "
+                               "Template first if you want to keep the current design. Continue?{!}"))
+        return;
+    gRandomFilterBusy = 1;
+    gDesign.challengeTeamControl = 0;
+    gDesign.challengeTeamSlot = gDesign.challengeMode == 1 ? 0 : 1;
+    clearSlotTables();
+    for (int layout : {2, 1})
+        for (SlotRef s : layoutSlots(layout))
+            setSlotText(gDesign, s, "");
+    const int layout = size == 24 ? 1 : 2;
+    for (SlotRef s : layoutSlots(layout))
+        setSlotText(gDesign, s, fill.slots[static_cast<size_t>(s.slot - 1)]);
+    gDesignerLeagueSize = size;
+    designerShow();
+    designerShowPage(layout);
+    gRandomFilterBusy = 0;
+    postSave(1);
+    kLeagueDesigner.setText(C::RandomStatus, "Done! " + std::to_string(size) + " teams selected.");
+}
+
+void designerCriteriaChange(int index)
+{
+    kLeagueDesigner.enable(C::PctRange, kLeagueDesigner.text(C::Criteria) == "Winning Percentage");
+    designerRandomFilter();
+    kLeagueDesigner.enable(C::PctRange, index == 0);
+}
+
+void designerFilterChange() { designerRandomFilter(); }
+
+void designerLeagueSizeChange(int index)
+{
+    if (index == 1) {
+        if (kLeagueDesigner.itemCount(C::Schedule4x6) > 3)
+            kLeagueDesigner.select(C::Schedule4x6, 3);
+        gDesignerLeagueSize = 16;
+        // four slots a division: the last two of each block of six go
+        for (int slot : {5, 6, 11, 12, 17, 18, 23, 24})
+            setSlotText(gDesign, {1, slot}, "");
+        designerShow();
+    } else if (index == 0) {
+        if (countMarker(kLeagueDesigner.text(C::Schedule4x6), "154") == 1)
+            kLeagueDesigner.select(C::Schedule4x6, 1);
+        gDesignerLeagueSize = 24;
+    }
+    designerRandomFilter();
+}
+
+void designerSave()
+{
+    designerTake();
+    leagueDesignSave(leagueDesignWorkingCopy(nb_data_loc), gDesign, designerFreshName);
+}
+
+void designerSaveTemplate()
+{
+    designerTake();
+    leagueDesignSaveTemplate(gDesign, designerFreshName);
+}
+
+void designerOpenTemplate()
+{
+    designerTake();
+    if (leagueDesignOpenTemplate(gDesign, designerFreshName, designerEnvironmentItems()) < 0)
+        return;
+    designerShow();
+    if (!gDesign.slots4x6[0].empty())
+        designerShowPage(1);
+    else if (!gDesign.slots2x8[0].empty())
+        designerShowPage(2);
+}
+
+void designerClose()
+{
+    postSave(0);
+    designerRequestForget();
+    // the Save runs first; the window goes after a short pause, the kit working meanwhile
+    kit::timerStart(kLeagueDesigner.name(), kLeagueDesigner.id(C::CloseTimer), kCloseDelayMs);
+}
+
+void designerEnvironmentHelp()
+{
+    kit::msgBox(kLeagueDesigner.name(), "Sim Environment",
+                "A sim league and year environment tells the game what kind of dozidevo world your league is playing "
+                "in. Even if you realign teams, use custom divisions, or create a fictional schedule, the environment "
+                "year still gives the sim an era context for how dozidevo was played. That affects things like double "
+                "plays, strikeouts, stolen bases, home runs, and other league tendencies. Only stat-rich seasons are "
+                "candidates for league environments.",
+                "OK");
+}
+
+void designerChallengeHelp() { openHandOver(kChallengeWindow); }
+
+void designerBuildLeague(int event)
+{
+    if (gDesignerPage != 1 && gDesignerPage != 2)
+        return;
+    designerTake();
+    const int layout = gDesignerPage == 1 ? kCustomLayout4x6 : kCustomLayout2x8;
+    const CustomDesign design = customDesignOf(gDesign, layout);
+    const CustomSubmitContext context = takeCustomSubmitContext();
+    askServer(
+        kLeagueDesigner.name(),
+        [event, layout, design, context] {
+            return layout == kCustomLayout4x6 ? customRequestSubmit4x6(event, design, context)
+                                              : customRequestSubmit2x8(event, design, context);
+        },
+        buildAnswered);
+}
+
+void designerCustomTeams()
+{
+    if (gDesignerPage != 1 && gDesignerPage != 2)
+        return;
+    const bool open = gDesignerPage == 1 ? slotDesignerOpen4x6(gDesign) : slotDesignerOpen2x8(gDesign);
+    designerShow();
+    if (open)
+        openHandOver(kSlotDesignerWindow);
+}
+
+void designerAiLevelChange(int index)
+{
+    if (index >= 0 && index <= 3)
+        gDesign.challengeAiLevel = index;
+}
+
+void designerChallengeModeClick()
+{
+    gDesign.challengeMode = kLeagueDesigner.checked(C::ChallengeMode) ? 1 : 0;
+    kLeagueDesigner.enable(C::AiLevel, gDesign.challengeMode == 1);
+    if (gDesign.challengeMode == 1 && gDesign.challengeTeamControl != 0 &&
+        trimBlanks(slotFieldText(gDesign, gDesign.challengeTeamControl)).empty())
+        challengeTeamClear(gDesign);
+    designerShow();
+}
+
+void designerSlotClick(LeagueDesignerControl field)
+{
+    slotSubclassTest(gDesign, kLeagueDesigner.id(field), kit::EvButtonUp);
+    designerShow();
+}
+
+void designerPressLook(LeagueDesignerControl button, int event)
+{
+    static std::map<LeagueDesignerControl, PressLook> looks;
+    pictureButtonPress(kLeagueDesigner.name(), kLeagueDesigner.id(button), event, looks[button]);
+}
+
+// ---- The page tabs ------------------------------------------------------------------
+
+void designerTabChange(int tab)
+{
+    if (tab < 1 || tab > 3)
+        return;
+    if (gDesignerLoaded == 1 && gDesignerPage == tab) {
+        kLeagueDesigner.select(C::Tabs, tab - 1);
+        return;
+    }
+    designerShowPage(tab);
+}
+
+void designerTabDraw(int value)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface || value < 0)
+        return;
+    kit::Surface& s = *item->surface;
+    s.save();
+    const bool selected = item->selected;
+    const kit::Colour gold = kit::colorValue(749);
+    const int w = item->width, h = item->height;
+    s.solid(0, 0, w, h, selected ? gold : kit::colorValue(600), kit::colorValue(601));
+    if (selected) {
+        s.line(4, h - 3, w - 4, h - 3, gold);
+        s.line(5, 2, w - 5, 2, gold);
+    }
+    if (item->focus)
+        s.outline(1, 1, w - 1, h - 1, kit::colorValue(0));
+    const std::vector<std::string> captions =
+        splitText(std::string(kDesignerTabText), '|');
+    kit::TextBox box;
+    box.align = kit::Align::Centre;
+    if (static_cast<size_t>(value) < captions.size())
+        s.text(0, 0, w, h, captions[static_cast<size_t>(value)], selected ? gold : kit::colorValue(603),
+               kit::controlFont(kLeagueDesigner.name(), kLeagueDesigner.id(C::Tabs)), box);
+    s.restore();
+}
+
+void designerTabErase(int& cancel)
+{
+    const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+    if (!item || !item->surface)
+        return;
+    item->surface->solid(0, 0, item->width, item->height, kit::colorValue(600), kit::colorValue(752));
+    cancel = 1;
+}

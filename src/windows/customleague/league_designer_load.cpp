@@ -1,0 +1,339 @@
+// The custom league designer FORM30's opening, the outcomes of the historical
+// team table download, its closing and the poll of a sent build request.
+//
+// The opening prepares every list and picture, reads the design kept in
+// "custom_league.txt" and starts the table download (gTeamsCsvThread), which
+// reports through notices posted to the form: 0 (the table is loaded: the
+// library's first team scan), then 101 (ready) or 102 (not to be had). The
+// closing stops a running library scan (its result is dropped), waits for the
+// download at most gLauncherThreadWaitMs with the kit working, and frees the
+// designer's tables; posts that arrive later find no window.
+#include <memory>
+
+#include "engines/customleague/designerlibrary.h"
+#include "engines/customleague/historicalmatch.h"
+#include "engines/customleague/scheduletemplates.h"
+#include "frame/globals.h"
+#include "frame/message.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/fonts.h"
+#include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/timers.h"
+#include "leaguedata/historicalteams.h"
+#include "platform/strings.h"
+#include "server/customleague.h"
+#include "server/join.h"
+#include "server/notices.h"
+#include "ui/canvas.h"
+#include "ui/pictures.h"
+#include "ui/programart.h"
+#include "ui/serverreply.h"
+#include "windows/customleague/custom_league_handover.h"
+#include "windows/customleague/league_designer.h"
+#include "windows/portal/launcher.h"
+#include "windows/portal/launcher_window_controls.h"
+#include "windows/portal/main_window_controls.h"
+
+namespace {
+
+using C = LeagueDesignerControl;
+
+constexpr int kPollMs = 20000;    // the request poll's interval
+constexpr int kPollSoonMs = 1000; // asked at once (the request window saw it completed)
+
+bool gRequestFollowed = false; // a sent build request is followed
+long gRequestId = 0;
+
+const char* const kRplExplanation[] = {
+    "RPL = 'Real Play'",
+    "RPL limits player usage based on actual historical play: plate appearances (PA) for batters and batters faced "
+    "(BFP) for pitchers.",
+    "An RPL of 105 allows players to reach 105% of their historical usage before performance begins to decline. "
+    "Higher settings allow more playing time with less penalty.",
+    "Use a higher RPL when mixing older-era teams with modern teams, since older players often had different usage "
+    "patterns. Use a lower setting when you want historical workload to play a stronger role.",
+    "Reserve Rosters, Waivers, and Trades can provide additional personnel when players reach their usage limits.",
+};
+
+// The league picture of a canvas: the program's skin picture, or, without
+// it, the league's name on a band in the designer's colours.
+void leaguePicture(C canvas, const char* file, const char* name)
+{
+    const std::string path = nb_prog_loc + "skn\\" + file;
+    if (pictureFileExists(path)) {
+        kLeagueDesigner.call(sizeToCanvas_, canvas, path, 0, "", "", PictureCaption::None);
+        return;
+    }
+    int w = 0, h = 0;
+    if (!kLeagueDesigner.call(kit::canvasSize, canvas, w, h))
+        return;
+    kLeagueDesigner.call(
+        kit::canvasDraw, canvas,
+        [w, h, name](kit::Surface& s) {
+            s.gradient(0, 0, w, h, kit::colorValue(604), kit::colorValue(602));
+            s.outline(0, 0, w, h, kit::colorValue(749), 2);
+            kit::TextBox box;
+            box.align = kit::Align::Centre;
+            s.text(0, 0, w, h, name, kit::colorValue(603), 861, box);
+        },
+        "Form30_LeaguePicture");
+}
+
+void fillItems(C c, const std::vector<std::string>& items)
+{
+    kLeagueDesigner.clearItems(c);
+    for (const std::string& item : items)
+        kLeagueDesigner.addItem(c, item);
+}
+
+std::vector<std::string> seasonItems(int first, int last)
+{
+    std::vector<std::string> items;
+    for (int y = first; y <= last; ++y)
+        items.push_back(std::to_string(y));
+    return items;
+}
+
+// The steps of the preparation that one error trap covers.
+void prepareLists()
+{
+    kit::setTooltipDelays(kLeagueDesigner.name(), 1500, 5000, 1500);
+    kLeagueDesigner.call(themedPanel, C::LeftPanel, 0, -1, PanelDecor::None);
+    kLeagueDesigner.call(themedPanel, C::RightPanel, 0, -1, PanelDecor::None);
+    leaguePicture(C::League4x6Left, "american_league.jpg", "AMERICAN LEAGUE");
+    leaguePicture(C::League4x6Right, "national_league.jpg", "NATIONAL LEAGUE");
+    leaguePicture(C::League2x8Left, "american_league.jpg", "AMERICAN LEAGUE");
+    leaguePicture(C::League2x8Right, "national_league.jpg", "NATIONAL LEAGUE");
+    kLeagueDesigner.setColors(C::Roster, 784, 782);
+    kLeagueDesigner.setColors(C::Notes, 600, 753);
+    kLeagueDesigner.setColors(C::Explanation, 600, 753);
+    designerShow();
+    gRequestState = 0;
+    fillItems(C::Schedule4x6, splitItems(scheduleTemplateItems(24, 4), '|'));
+    kLeagueDesigner.select(C::Schedule4x6, 0);
+    fillItems(C::Schedule2x8, splitItems(scheduleTemplateItems(16, 2), '|'));
+    kLeagueDesigner.select(C::Schedule2x8, 0);
+    kLeagueDesigner.select(C::PctRange, 4);
+    std::string explanation;
+    for (const char* paragraph : kRplExplanation)
+        explanation += std::string(explanation.empty() ? "" : "\r\n\r\n") + paragraph;
+    kLeagueDesigner.setText(C::Explanation, explanation);
+    if (const int err = designerDb1Open(); err != 0)
+        showMessage("Error  " + std::to_string(err) + " opening db1_struct in Form30.", 0);
+    gLibraryTeamKeys.clear();
+    gLibrarySeason = 1901;
+    gLibraryLeague = "AL";
+    fillItems(C::LibraryLeague, splitItems(libraryLeagueItems(), '|'));
+    kLeagueDesigner.select(C::LibraryLeague, 0);
+    fillItems(C::LibrarySeason, librarySeasons(0));
+    kLeagueDesigner.select(C::LibrarySeason, 0);
+    kLeagueDesigner.select(C::LeagueSize, 0);
+    fillItems(C::FromSeason, seasonItems(1871, 2025));
+    kLeagueDesigner.select(C::FromSeason, 0);
+    fillItems(C::ThroughSeason, seasonItems(1871, 2025));
+    kLeagueDesigner.select(C::ThroughSeason, 154);
+}
+
+// The generated server-side name, asked of the league server on a worker.
+void askFreshName()
+{
+    const long user = gUserId;
+    const std::string name = gUserName;
+    askServer(
+        kLeagueDesigner.name(), [user, name] { return customLeagueName(user, name); },
+        [](const std::string& fresh) {
+            if (gDesignerClosing == 1)
+                return;
+            gDesign.leagueName = fresh;
+            kLeagueDesigner.setText(C::LeagueName, fresh);
+        });
+}
+
+// The window opens: every list and picture, then the design kept from last time.
+void prepare()
+{
+    gDesignerClosing = 0;
+    gDesignerLoaded = 0;
+    gDesignerPage = 1;
+    gHistoricalMatchReady = 0;
+    gRandomFilterBusy = 0;
+    gDesignerLoading = 1;
+    gDesign = LeagueDesign{};
+    kLeagueDesigner.setChecked(C::ChallengeMode, false);
+    kLeagueDesigner.select(C::AiLevel, 0);
+    kLeagueDesigner.enable(C::AiLevel, false);
+    prepareLists();
+    for (C c : {C::Criteria, C::PctRange, C::Sources, C::Generate})
+        kLeagueDesigner.enable(c, false);
+    fillItems(C::Environment, designerEnvironmentItems());
+    kLeagueDesigner.select(C::Environment, 0);
+    if (leagueDesignLoad(leagueDesignWorkingCopy(nb_data_loc), gDesign, designerFreshName,
+                         designerEnvironmentItems()) == 1)
+        designerShow();
+    else
+        gDesign = LeagueDesign{};
+    // a fresh server-side name for the holder, kept or not
+    askFreshName();
+    kLeagueDesigner.setText(C::RandomStatus, "Loading historical teams. Please wait ...");
+    designerShowCaptions();
+    gDesignerLoaded = 1;
+}
+
+// The window is about to show: the table download, the page of a reloaded design.
+void started()
+{
+    teamsCsvStart(nb_data_loc);
+    if (!gDesign.slots4x6[0].empty()) {
+        gDesignerPage = 0;
+        kLeagueDesigner.post(C::Tabs, kit::EvPosted, 1);
+    } else if (!gDesign.slots2x8[0].empty()) {
+        gDesignerPage = 0;
+        kLeagueDesigner.post(C::Tabs, kit::EvPosted, 2);
+    }
+    kLeagueDesigner.call(kit::setFocus, C::Close);
+}
+
+void tableReady()
+{
+    gHistoricalMatchReady = 0;
+    gDesignerLoading = 0;
+    for (C c : {C::Criteria, C::Sources, C::Generate})
+        kLeagueDesigner.enable(c, true);
+    kLeagueDesigner.enable(C::PctRange, kLeagueDesigner.text(C::Criteria) == "Winning Percentage");
+    designerRandomFilter();
+}
+
+void tableMissing()
+{
+    gHistoricalMatchReady = 0;
+    gDesignerLoading = 1;
+    kLeagueDesigner.setText(C::RandomStatus,
+                            "Historical team data could not be loaded. Close and reopen the designer to retry.");
+}
+
+void closing()
+{
+    gDesignerClosing = 1;
+    designerLibraryStop();
+    kit::timerStop(kLeagueDesigner.name(), kLeagueDesigner.id(C::CloseTimer));
+    // the download fills gHistoricalTeams: it is freed once the download
+    // ended, or given up after the launcher's wait for a worker
+    waitBounded([] { return gTeamsCsvThread.isActive(); });
+    gHistoricalTeams.clear();
+    gHistoricalTeamMatch.clear();
+    gHistoricalMatchReady = 0;
+    gDesign = LeagueDesign{};
+    gLibraryTeamKeys.clear();
+    gLibraryRoster.clear();
+    designerDb1Close();
+}
+
+// ---- The request poll ----------------------------------------------------------------
+
+void stopPoll() { kit::timerStop(kLeagueDesigner.name(), kLeagueDesigner.id(C::RequestTimer)); }
+
+void pollCompleted(const CustomPollStep& step)
+{
+    stopPoll();
+    if (kit::formMinimised(kLauncherWindow.name()))
+        kit::formMinimise(kLauncherWindow.name(), false);
+    kLeagueDesigner.setText(C::Notes, step.installingText);
+    if (!customLeagueInstall(step.alias)) {
+        kLeagueDesigner.setText(C::Notes, kCustomPollNotInInstaller);
+        return;
+    }
+    gRequestFollowed = false;
+    if (kit::formExists(kMainWindow.name()) && kit::formVisible(kMainWindow.name()))
+        kMainWindow.post(MainWindowControl::CloseSession, kit::EvPosted, 0);
+    kit::formClose(kLeagueDesigner.name());
+}
+
+void pollProblem()
+{
+    stopPoll();
+    gRequestFollowed = false;
+    showTrayNote(kLauncherWindow.name(), "HLX Custom League Request/B/A problem was detected!//Halcyra Sim Dozidevo{i}",
+                 kLauncherWindow.name(), kLauncherWindow.id(LauncherWindowControl::StatusText));
+}
+
+void pollOnce()
+{
+    if (!gRequestFollowed)
+        return;
+    const long id = gRequestId;
+    askServer(
+        kLeagueDesigner.name(), [id] { return customRequestPoll(true, id); },
+        [](const CustomPollStep& step) {
+            if (gDesignerClosing == 1 || !gRequestFollowed)
+                return;
+            if (step.statusChanged)
+                kLeagueDesigner.setText(C::Notes, step.statusText);
+            if (step.outcome == CustomPollOutcome::Completed)
+                pollCompleted(step);
+            else if (step.outcome == CustomPollOutcome::Problem)
+                pollProblem();
+        });
+}
+
+} // namespace
+
+void designerFormEvent(int event, int value)
+{
+    switch (event) {
+    case kit::EvStarted:
+        prepare();
+        started();
+        break;
+    case kit::EvPosted:
+        if (gDesignerClosing == 1)
+            return;
+        if (value == kScanTeams || value == kScanRoster)
+            designerLibraryScan(value);
+        else if (value == kHistoricalTeamsReady)
+            tableReady();
+        else if (value == kHistoricalTeamsMissing)
+            tableMissing();
+        break;
+    case kit::EvClose:
+        closing();
+        break;
+    default:
+        break;
+    }
+}
+
+void designerRequestPoll(int event)
+{
+    const std::string form = kLeagueDesigner.name();
+    const int timer = kLeagueDesigner.id(C::RequestTimer);
+    switch (event) {
+    case kit::EvStarted:
+        kit::timerStart(form, timer, kPollMs);
+        break;
+    case kit::EvPosted:
+        kit::timerStop(form, timer);
+        kit::timerStart(form, timer, kPollSoonMs);
+        break;
+    case kit::EvClose:
+        kit::timerStop(form, timer);
+        break;
+    case kit::EvTimer:
+        pollOnce();
+        break;
+    default:
+        break;
+    }
+}
+
+void designerRequestPending(long requestId)
+{
+    gRequestId = requestId;
+    gRequestFollowed = requestId > 0;
+}
+
+bool designerRequestFollowed() { return gRequestFollowed; }
+
+void designerRequestForget() { gRequestFollowed = false; }

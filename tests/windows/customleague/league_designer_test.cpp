@@ -1,0 +1,604 @@
+// The custom league designer FORM30 offscreen over the generator's small data
+// folder and its Teams.csv: the window and its slot fields, the opening (with
+// and without a kept design), the library's scans and the drag of a team onto
+// a slot, the commands, the closing while the table download runs, and the
+// request poll's answers on the local league server.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "app/registry_customleague.h"
+#include "app/window_dispatch.h"
+#include "engines/customleague/designerlibrary.h"
+#include "engines/customleague/historicalmatch.h"
+#include "engines/customleague/leaguedesign.h"
+#include "frame/globals.h"
+#include "frame/message.h"
+#include "frame/random.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/filedialog.h"
+#include "kit/formref_driver.h"
+#include "kit/forms.h"
+#include "kit/input.h"
+#include "kit/listview.h"
+#include "kit/msgbox.h"
+#include "kit/ownerdraw.h"
+#include "kit/pictures.h"
+#include "kit/timers.h"
+#include "engines/customleague/scheduletemplates.h"
+#include "kit/testdriver.h"
+#include "kit/tray.h"
+#include "leaguedata/historicalteams.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
+#include "platform/strings.h"
+#include "server/customleague.h"
+#include "server/notices.h"
+#include "platform/sqlkit.h"
+#include "platform/sqlpool.h"
+#include "support/datafolder_cache.h"
+#include "support/leagueserver.h"
+#include "support/sqlfixture_server.h"
+#include "support/tempdir.h"
+#include "support/wait.h"
+#include "windows/customleague/league_designer.h"
+#include "windows/customleague/league_designer_controls.h"
+#include "windows/portal/launcher.h"
+#include "windows/portal/main_window_notices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using C = LeagueDesignerControl;
+const kit::FormRef<C>& D = kLeagueDesigner;
+
+class LeagueDesigner : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        datagen::DataFolderOptions o;
+        o.photos = false;
+        folder() = hlxtest::cachedDataFolder(o);
+    }
+    static std::string& folder()
+    {
+        static std::string f;
+        return f;
+    }
+    void SetUp() override
+    {
+        savedData_ = nb_data_loc;
+        savedProg_ = nb_prog_loc;
+        nb_data_loc = folder();
+        nb_prog_loc = prog_.str();
+        gDesignerBuffer.assign(50, ' ');
+        programTablesFill();
+        fs::remove(workingCopy());
+        fs::remove_all(fs::path(folder()) / "Designer");
+        // the player databases as the launcher keeps them open
+        ASSERT_EQ(gDb1File.open(dataFilePath("dat\\db1_struct.db"), RecordFile::Access::Read), 0);
+        ASSERT_EQ(gDb2File.open(dataFilePath("dat\\db2_struct.db"), RecordFile::Access::Read), 0);
+        registerCustomLeagueWindows();
+        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        installProgramNoticeSink();
+        kit::test::takeRecordedBoxes();
+        kit::test::clearScriptedAnswers();
+        gLeague.gNumTeams = 20; // a loaded league the designer never changes
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        gTeamsCsvThread.join();
+        kit::test::waitIdle();
+        useDefaultNoticeSink();
+        kit::setCallbacks({});
+        gDb1File.close();
+        gDb2File.close();
+        fs::remove(workingCopy());
+        fs::remove_all(fs::path(folder()) / "Designer");
+        nb_data_loc = savedData_;
+        nb_prog_loc = savedProg_;
+        gLeague.gNumTeams = 0;
+    }
+    static fs::path workingCopy() { return leagueDesignWorkingCopy(folder()); }
+
+    // Opens the designer and waits until the table download reported.
+    void open()
+    {
+        FORM30_Display("Form1");
+        ASSERT_TRUE(kit::formExists(D.name()));
+        ASSERT_TRUE(hlxtest::waitFor([] { return gDesignerLoading == 0; })) << D.text(C::RandomStatus);
+        kit::test::waitIdle();
+    }
+    // The text of a slot as the window shows it.
+    static std::string shown(SlotRef s) { return D.text(designerSlotControl(s)); }
+    static void put(SlotRef s, const std::string& caption, const std::string& key)
+    {
+        setSlotText(gDesign, s, caption + gDesignerBuffer + "{" + key + "}");
+        designerShowSlot(s);
+    }
+    // A league and season of the player database with teams, as library box indexes.
+    static bool seasonWithTeams(int& leagueIndex, int& seasonIndex)
+    {
+        for (int32_t id = 1; id < 2000; ++id) {
+            const std::string league = db1Get(id, 2);
+            const int season = static_cast<int>(std::stoi("0" + db1Get(id, 4)));
+            for (size_t l = 0; l < libraryLeagues().size(); ++l) {
+                const LibraryLeague& lg = libraryLeagues()[l];
+                if (league == lg.code && season >= lg.firstSeason && season <= lg.lastSeason) {
+                    leagueIndex = static_cast<int>(l);
+                    seasonIndex = season - lg.firstSeason;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    void chooseLibrary(int leagueIndex, int seasonIndex)
+    {
+        kit::test::chooseItem(D, C::LibraryLeague, leagueIndex);
+        kit::test::waitIdle();
+        kit::test::chooseItem(D, C::LibrarySeason, seasonIndex);
+        ASSERT_TRUE(hlxtest::waitFor([] { return !gLibraryTeamKeys.empty(); }));
+        kit::test::waitIdle();
+    }
+
+    hlxtest::TempDir prog_;
+    std::string savedData_, savedProg_;
+};
+
+// ---- The window and its slots ---------------------------------------------------------
+
+TEST_F(LeagueDesigner, OpensEmptyOnTheFourDivisionPageWithAGeneratedNameUntilTheTableReports)
+{
+    FORM30_Display("Form1");
+    ASSERT_TRUE(kit::formExists(D.name()));
+    EXPECT_EQ(D.text(C::RandomStatus), "Loading historical teams. Please wait ...");
+    EXPECT_FALSE(D.enabled(C::Criteria));
+    ASSERT_TRUE(hlxtest::waitFor([] { return gDesignerLoading == 0; }));
+    kit::test::waitIdle();
+    EXPECT_NE(D.text(C::RandomStatus), "Loading historical teams. Please wait ...");
+    EXPECT_TRUE(D.enabled(C::Criteria));
+    EXPECT_TRUE(D.layerVisible(1));
+    EXPECT_FALSE(D.layerVisible(2));
+    for (int layout : {1, 2})
+        for (SlotRef s : layoutSlots(layout))
+            EXPECT_EQ(shown(s), "") << s.layout << "/" << s.slot;
+    EXPECT_EQ(D.text(C::LeagueName).rfind("Custom_", 0), 0u);
+    EXPECT_EQ(kit::formParent(D.name()), "Form1");
+    // the environments start in 1908
+    const std::vector<std::string> environments = D.items(C::Environment);
+    ASSERT_EQ(environments.size(), 236u);
+    EXPECT_EQ(environments.front(), "AL: 1908");
+    EXPECT_EQ(D.text(C::ThroughSeason), "2025");
+}
+
+TEST_F(LeagueDesigner, ASecondOpeningLoadsNoPictureAgain)
+{
+    open();
+    const int loads = gDesignerPictureLoads;
+    const std::string build = gPicBuildLeague;
+    kit::formClose(D.name());
+    kit::test::waitIdle();
+    open();
+    EXPECT_EQ(gDesignerPictureLoads, loads);
+    EXPECT_EQ(gPicBuildLeague, build);
+    EXPECT_TRUE(kit::pictureExists(build));
+}
+
+TEST_F(LeagueDesigner, SlotFieldsTheirPropertiesPlacesAndRowNumbers)
+{
+    open();
+    for (int layout : {1, 2})
+        for (SlotRef s : layoutSlots(layout))
+            EXPECT_EQ(D.call(kit::controlProperties, designerSlotControl(s)), layout == 2 && s.slot == 1 ? "" : "T");
+    const struct {
+        C upper, lower;
+        double gap;
+    } steps[] = {{designerSlotControl({1, 6}), designerSlotControl({1, 7}), 2.375},
+                 {designerSlotControl({1, 5}), designerSlotControl({1, 6}), 1.6875},
+                 {designerRowNumber(1, 6), designerRowNumber(1, 7), 2.375},
+                 {designerSlotControl({1, 18}), designerSlotControl({1, 19}), 2.375}};
+    for (const auto& s : steps)
+        EXPECT_DOUBLE_EQ(D.placeOf(s.lower).row - D.placeOf(s.upper).row, s.gap);
+    EXPECT_EQ(D.text(designerRowNumber(1, 7)), "7");
+}
+
+TEST_F(LeagueDesigner, TooltipsAndTheNeverShownLayer)
+{
+    open();
+    kit::test::chooseItem(D, C::Tabs, 1);
+    ASSERT_TRUE(kit::test::chooseItem(D, C::Schedule2x8, 1));
+    kit::test::chooseItem(D, C::Tabs, 0);
+    const struct {
+        C control;
+        std::string tip;
+    } cases[] = {
+        {C::ClearTeams4x6, "Clear all Teams"},
+        {C::ClearTeams2x8, "Clear all Teams"},
+        {C::EnvironmentHelp, "Click for explanation."},
+        {C::ChallengeHelp, "Click for explanation."},
+        {C::Schedule4x6, scheduleTemplates(24, 1, "D", "", 4)},
+        {C::Schedule2x8, scheduleTemplates(16, 2, "D", "", 2)},
+        {C::Sources, "Select which historical leagues supply the teams. All other filters, including From and To Seaso"},
+    };
+    for (const auto& c : cases) {
+        const int tab = c.control == C::Schedule2x8 || c.control == C::ClearTeams2x8 ? 1 : c.control == C::Sources ? 2 : 0;
+        kit::test::chooseItem(D, C::Tabs, tab);
+        EXPECT_EQ(kit::test::hoverTooltip(D, c.control), c.tip) << D.id(c.control);
+    }
+    for (int tab : {0, 1, 2}) {
+        kit::test::chooseItem(D, C::Tabs, tab);
+        kit::test::waitIdle();
+        EXPECT_TRUE(D.layerVisible(tab + 1));
+        EXPECT_FALSE(D.layerVisible(4));
+        EXPECT_FALSE(D.visible(C::LeagueName));
+        EXPECT_FALSE(D.visible(C::Generate));
+    }
+}
+
+TEST_F(LeagueDesigner, EventsOfControlsWithoutARoutineChangeNothing)
+{
+    open();
+    put({1, 1}, "1927 Yankees", "1927,AL,NYA,05");
+    const std::string before = leagueDesignText(gDesign, [] { return std::string("X"); });
+    for (C c : {C::CriteriaLabel, C::Injuries, C::DesignatedHitter, C::Roster, C::RosterProgress, C::LeftPanel,
+                C::LeagueName, C::Title, C::WonLegend})
+        for (int event : {kit::EvClick, kit::EvChange, kit::EvPosted, kit::EvDoubleClick})
+            kit::test::sendEvent(D, c, event, 1);
+    kit::test::sendEvent(D.name(), 9999, kit::EvClick, 0);
+    kit::test::waitIdle();
+    EXPECT_EQ(leagueDesignText(gDesign, [] { return std::string("X"); }), before);
+    EXPECT_FALSE(fs::exists(workingCopy()));
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(LeagueDesigner, OnlyTheReleaseOverAFilledSlotPicksItInChallengeMode)
+{
+    open();
+    put({1, 3}, "1927 Yankees", "1927,AL,NYA,05");
+    const C field = designerSlotControl({1, 3});
+    D.call(kit::test::pointerRelease, field, 4, 4, 1);
+    EXPECT_EQ(gDesign.challengeTeamSlot, 0) << "challenge mode off";
+    ASSERT_TRUE(kit::test::click(D, C::ChallengeMode));
+    EXPECT_TRUE(D.enabled(C::AiLevel));
+    D.call(kit::test::pointerPress, field, 4, 4, 1);
+    D.call(kit::test::pointerMove, field, 6, 4, 1);
+    EXPECT_EQ(gDesign.challengeTeamSlot, 0) << "a press or a move picks nothing";
+    D.call(kit::test::pointerRelease, field, 4, 4, 1);
+    EXPECT_EQ(gDesign.challengeTeamSlot, 3);
+    EXPECT_EQ(D.call(kit::controlBackground, field), 38);
+    EXPECT_EQ(D.text(C::MyTeam4x6), "Your team: 1927 Yankees\nClick another team to change selection.");
+    D.call(kit::test::pointerRelease, designerSlotControl({1, 4}), 4, 4, 1);
+    EXPECT_EQ(gDesign.challengeTeamSlot, 3) << "an empty slot leaves the pick";
+}
+
+// ---- The library -----------------------------------------------------------------------
+
+TEST_F(LeagueDesigner, LibraryListsEachTeamOnceAndUAHoldsEighteenEightyFourOnly)
+{
+    open();
+    kit::test::chooseItem(D, C::LibraryLeague, 5);
+    kit::test::waitIdle();
+    EXPECT_EQ(D.items(C::LibrarySeason), std::vector<std::string>{"1884"});
+    int league = 0, season = 0;
+    ASSERT_TRUE(seasonWithTeams(league, season));
+    chooseLibrary(league, season);
+    RecordFile db1;
+    ASSERT_EQ(db1.open(dataFilePath("dat\\db1_struct.db"), RecordFile::Access::Read), 0);
+    std::atomic<bool> go{false};
+    const LibraryScan direct = libraryScanTeams(db1, gLibrarySeason, gLibraryLeague,
+                                                [](int32_t id, int32_t s) { return db2Get(id, s); }, go);
+    EXPECT_EQ(gLibraryTeamKeys, direct.entries);
+    ASSERT_EQ(D.call(kit::lvRowCount, C::Library), static_cast<int>(direct.entries.size()));
+    EXPECT_EQ(D.call(kit::lvCell, C::Library, 0, 0), numberedField(direct.entries[0], 1, ','));
+    // a click on a team lists its players
+    kit::test::clickItem(D.name(), D.id(C::Library), 0);
+    ASSERT_TRUE(hlxtest::waitFor([] { return !gLibraryRoster.empty(); }));
+    kit::test::waitIdle();
+    EXPECT_EQ(D.items(C::Roster), gLibraryRoster);
+    EXPECT_EQ(D.text(C::RosterLabel), numberedField(gLibraryTeamKey, 1, ',') + "," +
+                                          numberedField(gLibraryTeamKey, 2, ',') + "," +
+                                          numberedField(gLibraryTeamKey, 3, ',') + " Roster");
+}
+
+TEST_F(LeagueDesigner, ADropOnASlotFillsItAndADropElsewhereChangesNoSlot)
+{
+    open();
+    int league = 0, season = 0;
+    ASSERT_TRUE(seasonWithTeams(league, season));
+    chooseLibrary(league, season);
+    const int last = static_cast<int>(gLibraryTeamKeys.size()) - 1;
+    const std::string name = D.call(kit::lvCell, C::Library, last, kLibraryNameColumn);
+    ASSERT_TRUE(kit::test::dragAndDrop(D.name(), D.id(C::Library), last, D.name(),
+                                       D.id(designerSlotControl({1, 24})), 5, 5));
+    kit::test::waitIdle();
+    const std::string key = librarySlotKey(gLibraryTeamKeys[static_cast<size_t>(last)]);
+    EXPECT_EQ(shown({1, 24}), numberedField(key, 1, ',') + " " + name + gDesignerBuffer + "{" + key + "}");
+    EXPECT_EQ(splitText(key, ',').size(), 4u);
+    // the first team dropped on the same slot replaces it
+    ASSERT_TRUE(kit::test::dragAndDrop(D.name(), D.id(C::Library), 0, D.name(),
+                                       D.id(designerSlotControl({1, 24})), 5, 5));
+    kit::test::waitIdle();
+    EXPECT_NE(shown({1, 24}).find("{" + librarySlotKey(gLibraryTeamKeys[0]) + "}"), std::string::npos);
+    const std::string design = leagueDesignText(gDesign, [] { return std::string("X"); });
+    for (C target : {designerRowNumber(1, 3), C::MyTeam4x6, C::Notes})
+        kit::test::dragAndDrop(D.name(), D.id(C::Library), 0, D.name(), D.id(target), 2, 2);
+    kit::test::waitIdle();
+    EXPECT_EQ(leagueDesignText(gDesign, [] { return std::string("X"); }), design);
+}
+
+// ---- The opening with a kept design, and the closing ---------------------------------------
+
+TEST_F(LeagueDesigner, AKeptTwoDivisionDesignOpensOnItsPage)
+{
+    LeagueDesign kept;
+    kept.slots2x8[0] = "1927 Yankees" + gDesignerBuffer + "{1927,AL,NYA,05}";
+    leagueDesignSave(workingCopy(), kept, [] { return std::string("Custom_Test-01"); });
+    open();
+    EXPECT_TRUE(D.layerVisible(2));
+    EXPECT_FALSE(D.layerVisible(1));
+    EXPECT_EQ(D.selected(C::Tabs), 1);
+    EXPECT_EQ(shown({2, 1}), kept.slots2x8[0]);
+}
+
+std::atomic<bool> gReleaseDownload{false};
+
+int blockedDownload(int)
+{
+    while (!gReleaseDownload.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kit::post("FORM30", 0, kit::EvPosted, kHistoricalTeamsReady);
+    return 1;
+}
+
+TEST_F(LeagueDesigner, AClosingWhileTheDownloadRunsEndsInTimeAndLaterPostsChangeNothing)
+{
+    gReleaseDownload = false;
+    ASSERT_TRUE(gTeamsCsvThread.start(blockedDownload, 1));
+    const int savedWait = gLauncherThreadWaitMs;
+    gLauncherThreadWaitMs = 300;
+    FORM30_Display("Form1");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(D.name()));
+    EXPECT_EQ(gDesignerLoading, 1);
+    const auto start = std::chrono::steady_clock::now();
+    kit::formClose(D.name());
+    kit::test::waitIdle();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(kit::formExists(D.name()));
+    EXPECT_TRUE(gTeamsCsvThread.isActive());
+    gReleaseDownload = true;
+    gTeamsCsvThread.join();
+    kit::test::waitIdle();
+    EXPECT_EQ(gDesignerLoading, 1) << "the ready notice found no window";
+    EXPECT_EQ(gDesignerClosing, 1);
+    gLauncherThreadWaitMs = savedWait;
+}
+
+// ---- Commands -------------------------------------------------------------------------
+
+TEST_F(LeagueDesigner, ClearTeamsOfTheTwoDivisionPageAlsoEmptiesTheCustomTeamsOfSlots17To24)
+{
+    open();
+    put({1, 20}, "1927 Yankees", "1927,AL,NYA,05");
+    put({2, 4}, "1906 Cubs", "1906,NL,CHN,09");
+    gDesign.slotTeamName[20] = "Custom 20";
+    gDesign.slotPark[20] = "Park";
+    kit::test::chooseItem(D, C::Tabs, 1);
+    kit::test::scriptAnswer("No");
+    ASSERT_TRUE(kit::test::click(D, C::ClearTeams2x8));
+    EXPECT_EQ(shown({2, 4}).empty(), false) << "No leaves everything";
+    kit::test::scriptAnswer("Yes");
+    ASSERT_TRUE(kit::test::click(D, C::ClearTeams2x8));
+    kit::test::waitIdle();
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, "Safety Check!");
+    EXPECT_NE(boxes[1].text.find("all 16 team slots"), std::string::npos);
+    EXPECT_EQ(shown({2, 4}), "");
+    EXPECT_EQ(gDesign.slotTeamName[20], "");
+    EXPECT_EQ(gDesign.slotPark[20], "");
+    EXPECT_NE(shown({1, 20}), "") << "the FOUR Division slots keep their texts";
+    EXPECT_TRUE(fs::exists(workingCopy())) << "the emptied design is saved";
+    EXPECT_EQ(gLeague.gNumTeams, 20);
+}
+
+TEST_F(LeagueDesigner, FillDivisionsWithTheEqualSplitIsReproducibleForASeed)
+{
+    open();
+    kit::test::chooseItem(D, C::Tabs, 2);
+    kit::test::chooseItem(D, C::Criteria, 4); // Random
+    kit::test::chooseItem(D, C::Sources, 3);  // AL / NL - Equal Split
+    kit::test::chooseItem(D, C::MinGames, 0);
+    kit::test::chooseItem(D, C::LeagueSize, 1); // 16
+    kit::test::waitIdle();
+    std::vector<std::string> first;
+    for (int round = 0; round < 2; ++round) {
+        kit::test::chooseItem(D, C::Tabs, 2); // the fill shows the page it filled
+        mwcRandom(-11);
+        if (round == 1)
+            kit::test::scriptAnswer("Yes"); // the teams of the first round are replaced
+        ASSERT_TRUE(kit::test::click(D, C::FillDivisions)) << D.text(C::RandomStatus);
+        kit::test::waitIdle();
+        ASSERT_EQ(D.text(C::RandomStatus), "Done! 16 teams selected.");
+        EXPECT_TRUE(D.layerVisible(2));
+        std::vector<std::string> slots;
+        for (SlotRef s : layoutSlots(2)) {
+            slots.push_back(shown(s));
+            const std::string key = shown(s).substr(shown(s).find('{'));
+            EXPECT_EQ(numberedField(key, 2, ','), s.slot <= 8 ? "AL" : "NL") << s.slot;
+        }
+        for (SlotRef s : layoutSlots(1))
+            EXPECT_EQ(shown(s), "");
+        if (round == 0)
+            first = slots;
+        else
+            EXPECT_EQ(slots, first);
+    }
+    EXPECT_EQ(gDesign.challengeTeamSlot, 1) << "challenge mode off";
+    EXPECT_EQ(gLeague.gNumTeams, 20);
+}
+
+TEST_F(LeagueDesigner, FillDivisionsInChallengeModeLeavesNoOwnTeam)
+{
+    open();
+    ASSERT_TRUE(kit::test::click(D, C::ChallengeMode));
+    kit::test::chooseItem(D, C::Tabs, 2);
+    kit::test::chooseItem(D, C::Criteria, 4);
+    kit::test::chooseItem(D, C::MinGames, 0);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
+    kit::test::waitIdle();
+    ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+    EXPECT_EQ(gDesign.challengeTeamSlot, 0);
+    EXPECT_EQ(gDesign.challengeTeamControl, 0);
+    EXPECT_TRUE(D.layerVisible(1));
+    EXPECT_EQ(gDesignerPage, 1);
+}
+
+TEST_F(LeagueDesigner, SixteenInLeagueSizeEmptiesEightFourDivisionSlots)
+{
+    open();
+    for (SlotRef s : layoutSlots(1))
+        put(s, "Team " + std::to_string(s.slot), "1927,AL,T" + std::to_string(s.slot) + ",01");
+    kit::test::chooseItem(D, C::Tabs, 2);
+    kit::test::chooseItem(D, C::LeagueSize, 1);
+    kit::test::waitIdle();
+    for (SlotRef s : layoutSlots(1)) {
+        const bool emptied = s.slot % 6 == 5 || s.slot % 6 == 0;
+        EXPECT_EQ(shown(s).empty(), emptied) << s.slot;
+    }
+    EXPECT_EQ(gLeague.gNumTeams, 20);
+}
+
+TEST_F(LeagueDesigner, ACancelledTemplateDialogReadsAndWritesNothing)
+{
+    open();
+    put({1, 1}, "1927 Yankees", "1927,AL,NYA,05");
+    designerTake(); // the choices of the window, as a template would take them
+    const std::string design = leagueDesignText(gDesign, [] { return std::string("X"); });
+    kit::test::scriptFileDialog("");
+    ASSERT_TRUE(kit::test::click(D, C::SaveTemplate));
+    kit::test::scriptFileDialog("");
+    ASSERT_TRUE(kit::test::click(D, C::OpenTemplate));
+    kit::test::waitIdle();
+    const auto dialogs = kit::test::takeRecordedFileDialogs();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].title, "Save League Design");
+    EXPECT_EQ(dialogs[1].title, "League Designer Files");
+    const fs::path templates = fs::path(folder()) / "Designer";
+    EXPECT_TRUE(!fs::exists(templates) || fs::is_empty(templates));
+    EXPECT_EQ(leagueDesignText(gDesign, [] { return std::string("X"); }), design);
+}
+
+// ---- On the league server ----------------------------------------------------------------
+
+class ServerLeagueDesigner : public LeagueDesigner {
+protected:
+    void SetUp() override
+    {
+        LeagueDesigner::SetUp();
+        SQL_Init(20, 3);
+        SQL_ErrorClearAll();
+    }
+    void TearDown() override
+    {
+        LeagueDesigner::TearDown();
+        kit::test::simulateTray(false);
+        kit::test::clearScriptedAnswers();
+        dbPoolClose();
+        SQL_ErrorClearAll();
+        SQL_Shutdown();
+        gUserId = 0;
+        gUserName.clear();
+    }
+    // Signs in as a new owner of its own.
+    void signIn(const hlxtest::LeagueServerEnv& env)
+    {
+        hlxtest::FixtureConnection admin(env);
+        userId_ = std::atol(
+            admin.scalar("SELECT COALESCE(MAX(`userid`),2000)+1+FLOOR(RAND()*1000) FROM `member`").c_str());
+        user_ = hlxtest::uniqueName("dz");
+        admin.exec("INSERT INTO `member` (`userid`,`username`,`install_code`) VALUES (" + std::to_string(userId_) +
+                   ",'" + user_ + "','c')");
+        hlxtest::createOwnerAccount(env, user_, "pw" + user_, userId_);
+        hlxtest::pointServerLinkAt(env, hlxtest::OwnerAccount{user_, "pw" + user_});
+        dbPoolInit();
+        gUserId = userId_;
+        gUserName = user_;
+    }
+    long userId_ = 0;
+    std::string user_;
+};
+
+TEST_F(ServerLeagueDesigner, BuildLeagueAfterAFillOfTwentyFourSendsTheFourDivisionRequest)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env);
+    open();
+    kit::test::chooseItem(D, C::Tabs, 2);
+    kit::test::chooseItem(D, C::Criteria, 4);
+    kit::test::chooseItem(D, C::MinGames, 0);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
+    kit::test::waitIdle();
+    ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+    const std::string alias = hlxtest::uniqueName("Dz");
+    ASSERT_TRUE(kit::test::typeText(D, C::Alias, alias));
+    for (int i = 0; i < 4; ++i)
+        kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(kit::test::click(D, C::BuildLeague));
+    ASSERT_TRUE(hlxtest::waitFor([] { return designerRequestFollowed(); }, std::chrono::seconds(30)))
+        << D.text(C::Notes);
+    kit::test::waitIdle();
+    const auto rows = hlxtest::FixtureConnection(env).query("SELECT `init`,`lg_alias` FROM `custom` WHERE `userid` = " +
+                                                           std::to_string(userId_));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1], alias);
+    EXPECT_EQ(rows[0][0].substr(rows[0][0].size() - 4), "^4x6");
+    EXPECT_FALSE(D.enabled(C::BuildLeague));
+    EXPECT_EQ(gLeague.gNumTeams, 20);
+}
+
+TEST_F(ServerLeagueDesigner, AProblemAnswerGivesOneBalloonOrTheLaunchersStatusText)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env);
+    hlxtest::FixtureConnection admin(env);
+    admin.exec("INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`message`,`lg_alias`) VALUES (" +
+               std::to_string(userId_) + ",'" + user_ + "','77','Problem','Custom_x-01','It broke','Broken')");
+    const long id = std::atol(admin.scalar("SELECT MAX(`id`) FROM `custom` WHERE `userid` = " +
+                                           std::to_string(userId_)).c_str());
+    const int status = 115; // the launcher's status text
+    for (const bool tray : {true, false}) {
+        SCOPED_TRACE(tray ? "with a tray" : "without a tray");
+        kit::test::simulateTray(tray);
+        kit::formCreate("FORM1", "launcher", 0, 0, 40, 10);
+        kit::controlCreate("FORM1", status, kit::ControlKind::Label, "", 1, 1, 30, 1);
+        open();
+        designerRequestPending(id);
+        kit::test::sendEvent(D.name(), D.id(C::RequestTimer), kit::EvTimer, 0);
+        ASSERT_TRUE(hlxtest::waitFor([] { return !designerRequestFollowed(); }, std::chrono::seconds(30)));
+        kit::test::waitIdle();
+        EXPECT_EQ(D.text(C::Notes), "It broke");
+        const auto balloons = kit::test::takeBalloons();
+        ASSERT_EQ(balloons.size(), 1u);
+        EXPECT_EQ(balloons[0].shown, tray);
+        EXPECT_EQ(balloons[0].text, "HLX Custom League Request/B/A problem was detected!//Halcyra Sim Dozidevo{i}");
+        EXPECT_EQ(kit::controlText("FORM1", status), tray ? "" : "A problem was detected!");
+        EXPECT_FALSE(D.call(kit::timerRunning, C::RequestTimer));
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
+}
+
+} // namespace
