@@ -5,6 +5,7 @@
 #include "windows/portal/required_update.h"
 #include "app/registry_community.h"
 #include "app/registry_custom.h"
+#include "app/registry_customleague.h"
 #include "app/registry_dashboard.h"
 #include "app/registry_install.h"
 #include "app/registry_join.h"
@@ -29,6 +30,7 @@ void registerAllWindows()
     registerJoinWindows();
     registerDashboardWindows();
     registerCustomizationWindows();
+    registerCustomLeagueWindows();
     registerInstallWindows();
     registerMainWindows();
     registerManagerWindows();

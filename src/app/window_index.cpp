@@ -39,6 +39,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM27", "windows/reports/playoff_information", "Playoff Information", true},
         {"FORM28", "windows/community/results_archive", "Sim Results Archive"},
         {"FORM3", "windows/reports/performance_graph", "Performance Graph", true},
+        {"FORM30B", "windows/customleague/slot_designer", "Custom Team Slot Designer"},
         {"FORM31", "windows/reports/statistical_reports", "Statistical Reports", true},
         {"FORM32", "windows/reports/team_reports_page", "the team reports page"},
         {"FORM33", "windows/reports/player_reports_page", "the individual player reports page"},
