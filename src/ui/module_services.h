@@ -110,9 +110,6 @@ struct ModuleServices {
     // ---- Custom leagues
     // The custom league designer FORM30, opened under the parent.
     std::function<void(const std::string& parent)> leagueDesigner;
-    // The designer shows the design's slot labels and its own-team note
-    // again (the team slot designer named a slot).
-    std::function<void()> leagueDesignerShow;
     // The simulation host control panel FORM40, added as a page form in the
     // parent's pager control.
     std::function<void(const std::string& parent, int pager)> hostPanel;

@@ -33,24 +33,23 @@ bool validPlace(int place) { return place >= 1 && place <= kRosterEntries; }
 std::string& at(SlotRoster& r, int place) { return r[static_cast<size_t>(place - 1)]; }
 const std::string& at(const SlotRoster& r, int place) { return r[static_cast<size_t>(place - 1)]; }
 
-// The first empty place of the list; 0 when all are filled.
-int firstEmpty(const SlotRoster& r, std::initializer_list<int> places)
+} // namespace
+
+int firstEmptyPlace(const SlotRoster& roster, std::initializer_list<int> places)
 {
     for (int p : places)
-        if (at(r, p).empty())
+        if (at(roster, p).empty())
             return p;
     return 0;
 }
 
-int firstEmptyRange(const SlotRoster& r, int first, int last)
+int firstEmptyPlaceIn(const SlotRoster& roster, int first, int last)
 {
     for (int p = first; p <= last; ++p)
-        if (at(r, p).empty())
+        if (at(roster, p).empty())
             return p;
     return 0;
 }
-
-} // namespace
 
 const char* rosterPlaceCaption(int place) { return validPlace(place) ? kPlaces[place - 1].caption : ""; }
 
@@ -263,19 +262,19 @@ void franchisePlace(SlotRoster& roster, const std::vector<FranchisePlayer>& batt
                 continue;
             int place = 0;
             if (p.code == "C")
-                place = firstEmpty(roster, {PlaceC1, PlaceC2});
+                place = firstEmptyPlace(roster, {PlaceC1, PlaceC2});
             else if (p.code == "1B")
-                place = firstEmpty(roster, {Place1B, PlaceAny2});
+                place = firstEmptyPlace(roster, {Place1B, PlaceAny2});
             else if (p.code == "2B")
-                place = firstEmpty(roster, {Place2B, PlaceAny2});
+                place = firstEmptyPlace(roster, {Place2B, PlaceAny2});
             else if (p.code == "3B")
-                place = firstEmpty(roster, {Place3B, PlaceAny2});
+                place = firstEmptyPlace(roster, {Place3B, PlaceAny2});
             else if (p.code == "SS")
-                place = firstEmpty(roster, {PlaceSS, PlaceAny2});
+                place = firstEmptyPlace(roster, {PlaceSS, PlaceAny2});
             else if (p.code == "OF")
-                place = firstEmpty(roster, {PlaceLF, PlaceCF, PlaceRF, PlaceAny1, PlaceAny2});
+                place = firstEmptyPlace(roster, {PlaceLF, PlaceCF, PlaceRF, PlaceAny1, PlaceAny2});
             else if (p.code == "OEB" && pass == 3)
-                place = firstEmpty(roster, {PlaceUT1, PlaceUT2, PlaceUT3, PlaceUT4});
+                place = firstEmptyPlace(roster, {PlaceUT1, PlaceUT2, PlaceUT3, PlaceUT4});
             if (place != 0)
                 at(roster, place) = p.text;
         }
@@ -289,21 +288,21 @@ void franchisePlace(SlotRoster& roster, const std::vector<FranchisePlayer>& batt
             auto asCode = [&](const char* code) { text = slotRosterEntry(p.text, code); };
             if (p.code == "SP") {
                 if (pass == 1)
-                    place = firstEmptyRange(roster, PlaceSP1, PlaceSP5);
+                    place = firstEmptyPlaceIn(roster, PlaceSP1, PlaceSP5);
                 else if (pass == 2)
-                    place = firstEmpty(roster, {PlaceSSP1, PlaceSSP2});
-                else if ((place = firstEmptyRange(roster, PlaceRP1, PlaceRP5)) != 0)
+                    place = firstEmptyPlace(roster, {PlaceSSP1, PlaceSSP2});
+                else if ((place = firstEmptyPlaceIn(roster, PlaceRP1, PlaceRP5)) != 0)
                     asCode("RP");
             } else if (p.code == "SSP") {
-                place = firstEmpty(roster, {PlaceSSP1, PlaceSSP2});
-                if (place == 0 && pass == 3 && (place = firstEmptyRange(roster, PlaceRP1, PlaceRP5)) != 0)
+                place = firstEmptyPlace(roster, {PlaceSSP1, PlaceSSP2});
+                if (place == 0 && pass == 3 && (place = firstEmptyPlaceIn(roster, PlaceRP1, PlaceRP5)) != 0)
                     asCode("RP");
             } else if (p.code == "RP") {
-                place = firstEmptyRange(roster, PlaceRP1, PlaceRP5);
-                if (place == 0 && pass == 3 && (place = firstEmpty(roster, {PlaceSSP1, PlaceSSP2})) != 0)
+                place = firstEmptyPlaceIn(roster, PlaceRP1, PlaceRP5);
+                if (place == 0 && pass == 3 && (place = firstEmptyPlace(roster, {PlaceSSP1, PlaceSSP2})) != 0)
                     asCode("SSP");
             } else if (p.code == "OEP" && pass == 3) {
-                if ((place = firstEmptyRange(roster, PlaceRP1, PlaceRP5)) != 0)
+                if ((place = firstEmptyPlaceIn(roster, PlaceRP1, PlaceRP5)) != 0)
                     asCode("RP");
             }
             if (place != 0)

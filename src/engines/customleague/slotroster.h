@@ -13,6 +13,7 @@
 // 50-blank pad, ", #" and the player database id.
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ const char* rosterPlaceCaption(int place);
 const char* rosterPlacePools(int place);
 // True when the place accepts players of the pool (1 to 13).
 bool rosterPlaceTakes(int place, int pool);
+
+// The first empty place of the list, or of places first to last; 0 when all
+// are filled.
+int firstEmptyPlace(const SlotRoster& roster, std::initializer_list<int> places);
+int firstEmptyPlaceIn(const SlotRoster& roster, int first, int last);
 
 // The pool of a pool-list choice ("Starters" 1 ... "Utility" 12; 0 for
 // anything else).

@@ -29,22 +29,6 @@ bool stopAsked(const std::atomic<bool>* stop) { return stop && stop->load(std::m
 
 std::string& at(SlotRoster& r, int place) { return r[static_cast<size_t>(place - 1)]; }
 
-int firstEmptyOf(const SlotRoster& r, std::initializer_list<int> places)
-{
-    for (int p : places)
-        if (r[static_cast<size_t>(p - 1)].empty())
-            return p;
-    return 0;
-}
-
-int firstEmptyIn(const SlotRoster& r, int first, int last)
-{
-    for (int p = first; p <= last; ++p)
-        if (r[static_cast<size_t>(p - 1)].empty())
-            return p;
-    return 0;
-}
-
 // "F. Last" from the record's "Last,First" (the last name alone without a
 // first name), with the career mark when asked.
 std::string candidateName(int id, bool career)
@@ -187,44 +171,54 @@ std::string entryText(const std::vector<std::string>& f, const std::string& code
     return f[1] + ", " + code + designerPad() + ", #" + f[3];
 }
 
+// The fields of an entry still to place: none for an empty entry or a player
+// the roster holds already.
+std::vector<std::string> entryToPlace(const SlotRoster& roster, const std::string& entry, const SimIdOf& simIdOf)
+{
+    std::vector<std::string> f = splitText(entry, ',');
+    f.resize(std::max<size_t>(f.size(), 7));
+    const int id = textToInt(f[3]);
+    if (id == 0 || rosterHolds(roster, simIdOf(id), 0, simIdOf))
+        return {};
+    return f;
+}
+
 } // namespace
 
 void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entries, int count, const SimIdOf& simIdOf)
 {
     for (int sweep = 1; sweep <= 3; ++sweep) {
         for (int i = 0; i < count && i < static_cast<int>(entries.size()); ++i) {
-            std::vector<std::string> f = splitText(entries[static_cast<size_t>(i)], ',');
-            f.resize(std::max<size_t>(f.size(), 7));
-            const int id = textToInt(f[3]);
-            if (id == 0 || rosterHolds(roster, simIdOf(id), 0, simIdOf))
+            const std::vector<std::string> f = entryToPlace(roster, entries[static_cast<size_t>(i)], simIdOf);
+            if (f.empty())
                 continue;
             std::string code = f[2];
             if (code == "OF")
                 code = outfieldPosition(textToInt(f[4]), textToInt(f[5]), textToInt(f[6]));
             int place = 0;
             if (code == "C")
-                place = firstEmptyOf(roster, {PlaceC1, PlaceC2});
+                place = firstEmptyPlace(roster, {PlaceC1, PlaceC2});
             else if (code == "1B" || code == "2B" || code == "3B" || code == "SS") {
                 const int own = code == "1B" ? Place1B : code == "2B" ? Place2B : code == "3B" ? Place3B : PlaceSS;
-                place = firstEmptyOf(roster, {own});
+                place = firstEmptyPlace(roster, {own});
                 if (place == 0 && sweep >= 2)
-                    place = firstEmptyOf(roster, {PlaceAny2});
+                    place = firstEmptyPlace(roster, {PlaceAny2});
             } else if (code == "LF" || code == "CF" || code == "RF") {
-                place = firstEmptyOf(roster, {code == "LF" ? PlaceLF : code == "CF" ? PlaceCF : PlaceRF});
+                place = firstEmptyPlace(roster, {code == "LF" ? PlaceLF : code == "CF" ? PlaceCF : PlaceRF});
             } else if (code == "OF") {
                 if (sweep == 3)
-                    place = firstEmptyOf(roster, {PlaceLF, PlaceCF, PlaceRF});
+                    place = firstEmptyPlace(roster, {PlaceLF, PlaceCF, PlaceRF});
                 if (place == 0)
-                    place = firstEmptyOf(roster, {PlaceAny1});
+                    place = firstEmptyPlace(roster, {PlaceAny1});
                 if (place == 0 && sweep >= 2)
-                    place = firstEmptyOf(roster, {PlaceAny2});
+                    place = firstEmptyPlace(roster, {PlaceAny2});
             }
             if (place != 0) {
                 at(roster, place) = entryText(f, code);
                 continue;
             }
             if (sweep == 3) { // overflow
-                place = firstEmptyOf(roster, {PlaceAny1, PlaceAny2, PlaceUT1, PlaceUT2, PlaceUT3, PlaceUT4});
+                place = firstEmptyPlace(roster, {PlaceAny1, PlaceAny2, PlaceUT1, PlaceUT2, PlaceUT3, PlaceUT4});
                 if (place != 0)
                     at(roster, place) = slotRosterEntry(entryText(f, code), "OEB");
             }
@@ -237,16 +231,14 @@ void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& ent
 {
     for (int sweep = 1; sweep <= 2; ++sweep) {
         for (int i = 0; i < count && i < static_cast<int>(entries.size()); ++i) {
-            std::vector<std::string> f = splitText(entries[static_cast<size_t>(i)], ',');
-            f.resize(std::max<size_t>(f.size(), 7));
-            const int id = textToInt(f[3]);
-            if (id == 0 || rosterHolds(roster, simIdOf(id), 0, simIdOf))
+            const std::vector<std::string> f = entryToPlace(roster, entries[static_cast<size_t>(i)], simIdOf);
+            if (f.empty())
                 continue;
             const std::string text = entryText(f, f[2]);
             int place = 0;
             const char* code = "";
             auto tryRange = [&](int first, int last, const char* c) {
-                if (place == 0 && (place = firstEmptyIn(roster, first, last)) != 0)
+                if (place == 0 && (place = firstEmptyPlaceIn(roster, first, last)) != 0)
                     code = c;
             };
             const bool starter = textToInt(f[5]) >= textToInt(f[6]);

@@ -20,7 +20,6 @@
 #include "ui/canvas.h"
 #include "ui/formevents.h"
 #include "ui/listview.h"
-#include "ui/module_services.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/programart.h"
@@ -87,9 +86,10 @@ std::string negroNotes()
            br + "5. Click on a team from the list below to populate rosters.";
 }
 
+// The slot's identity, its two parts on two lines.
 std::string identityText()
 {
-    return slotDesignerCaption(gLeagueDesign.alias, gSlotDesignerLayout, gSlotDesignerSlot);
+    return replaceAll(slotDesignerCaption(gLeagueDesign.alias, gSlotDesignerLayout, gSlotDesignerSlot), "|", "\n");
 }
 
 std::string statusPicture(const char* resource)
@@ -124,7 +124,7 @@ void tabsPaint(int value)
     kit::TextBox box;
     box.align = kit::Align::Centre;
     s.text(0, 0, item->width, item->height, trimBlanks(fieldOfText(kTabs, value + 1, '|')),
-           kit::colorValue(selected ? 600 : 600), 0, box);
+           kit::colorValue(selected ? 0 : 600), 0, box);
 }
 
 void tabsBackground(int& cancel)
@@ -312,7 +312,7 @@ void design()
 
     // the identity
     label(C::IdentityTitle, "Team Identity", 109.5, 5, 47);
-    make(C::Identity, ControlKind::Label, "New York Finest|Slot 4|24 Teams", 109.5, 6.6, 47, 2.6, 0);
+    make(C::Identity, ControlKind::Label, "New York Finest\nSlot 4\n24 Teams", 109.5, 6.6, 47, 2.6, 0);
     make(C::Divider, ControlKind::Label, "", 109.5, 9.4, 47, 0.15, 0);
     kSlotDesigner.setColors(C::Divider, 749, 749);
     label(C::SlotLabel, "Team Slot:", 109.5, 10.2, 13);
@@ -432,10 +432,17 @@ SlotRoster slotDesignerRoster()
     return r;
 }
 
+void slotDesignerSetPlace(int place, const std::string& text)
+{
+    kSlotDesigner.setText(rosterPlaceControl(place), text);
+    // the name and code in view, the key beyond the pad out of it
+    kSlotDesigner.call(kit::setTextSelection, rosterPlaceControl(place), 0, 0);
+}
+
 void slotDesignerShowRoster(const SlotRoster& roster)
 {
     for (int p = 1; p <= kRosterEntries; ++p)
-        kSlotDesigner.setText(rosterPlaceControl(p), roster[static_cast<size_t>(p - 1)]);
+        slotDesignerSetPlace(p, roster[static_cast<size_t>(p - 1)]);
 }
 
 void slotDesignerRowDraw(SlotDesignerControl list, int headerSlot, int text, int evenFill, int oddFill)
@@ -462,12 +469,11 @@ void slotDesignerNameHandling()
     const std::string clean = teamNameClean(typed);
     if (clean != typed)
         kSlotDesigner.setText(C::TeamName, clean);
-    // the designer's slot label shows the name at once
+    // the designer's slot label takes the name (the designer shows it again
+    // on its Save)
     const int field = slotField(gSlotDesignerLayout, gSlotDesignerSlot);
     if (field != 0)
         setSlotFieldText(gLeagueDesign, field, clean);
-    if (moduleReady(moduleServices().leagueDesignerShow))
-        moduleServices().leagueDesignerShow();
 }
 
 // ---- The window's interface ----------------------------------------------------------------

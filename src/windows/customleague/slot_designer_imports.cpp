@@ -132,7 +132,7 @@ void showFilled(const SlotRoster& roster)
     for (int p = 1; p <= kRosterEntries; ++p) {
         const std::string& placed = roster[static_cast<size_t>(p - 1)];
         if (!placed.empty() && kSlotDesigner.text(rosterPlaceControl(p)).empty())
-            kSlotDesigner.setText(rosterPlaceControl(p), placed);
+            slotDesignerSetPlace(p, placed);
     }
 }
 

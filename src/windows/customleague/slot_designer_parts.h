@@ -11,6 +11,7 @@
 void slotDesignerPostSave();
 // The 27 places as the window shows them, and shown anew.
 SlotRoster slotDesignerRoster();
+void slotDesignerSetPlace(int place, const std::string& text);
 void slotDesignerShowRoster(const SlotRoster& roster);
 // A row of the window's owner-drawn lists (inside event 300): text colour on
 // the even or odd fill, the list's header slot alignments.

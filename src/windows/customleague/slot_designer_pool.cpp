@@ -161,7 +161,7 @@ void rosterPlaceDrop(int place)
         kit::msgBox(kSlotDesigner.name(), a.title, a.text, "OK");
         return;
     }
-    kSlotDesigner.setText(rosterPlaceControl(place), a.placed);
+    slotDesignerSetPlace(place, a.placed);
     slotDesignerPostSave();
 }
 

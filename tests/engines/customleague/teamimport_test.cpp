@@ -57,8 +57,8 @@ protected:
                 if (!teams_.count(key))
                     order_.push_back(key);
                 teams_[key].push_back(id);
-                ASSERT_EQ(db2Put(id, 316, 0), 0);
-                ASSERT_EQ(db2Put(id, 317, 0), 0);
+                ASSERT_EQ(db2Put(id, 316, 0), 1);
+                ASSERT_EQ(db2Put(id, 317, 0), 1);
             }
         ASSERT_GE(order_.size(), 2u) << "the small folder has Negro-league team seasons";
     }
@@ -72,8 +72,8 @@ protected:
     void decided(const std::string& team, int wins, int losses)
     {
         const int id = teams_[team].front();
-        ASSERT_EQ(db2Put(id, 316, wins), 0);
-        ASSERT_EQ(db2Put(id, 317, losses), 0);
+        ASSERT_EQ(db2Put(id, 316, wins), 1);
+        ASSERT_EQ(db2Put(id, 317, losses), 1);
     }
     hlxtest::TempDir dir_;
     std::string saved_;

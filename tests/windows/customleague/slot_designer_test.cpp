@@ -24,11 +24,13 @@
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
 #include "leaguedata/programarrays.h"
 #include "leaguedata/statcluster.h"
 #include "leaguedata/teamaccess.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 #include "support/datafolder_cache.h"
 #include "support/league_models.h"
 #include "support/tempdir.h"
@@ -148,7 +150,7 @@ TEST_F(SlotDesigner, OpensOnTheSlotLastEditedAndShowsIt)
     open();
     EXPECT_EQ(kSlotDesigner.selected(C::Slot), 1) << "slot 0 opens slot 1";
     EXPECT_EQ(kSlotDesigner.text(C::TeamName), "Harbor Lights");
-    EXPECT_EQ(kSlotDesigner.text(C::Identity), slotDesignerCaption("Pilots League", 1, 1));
+    EXPECT_EQ(kSlotDesigner.text(C::Identity), replaceAll(slotDesignerCaption("Pilots League", 1, 1), "|", "\n"));
 
     ASSERT_TRUE(kit::test::chooseItem(kSlotDesigner.name(), kSlotDesigner.id(C::Slot), 9));
     EXPECT_EQ(kSlotDesigner.text(C::TeamName), "Ft Ellis Pilots");
