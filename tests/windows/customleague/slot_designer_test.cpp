@@ -268,6 +268,8 @@ TEST_F(SlotDesigner, DropsOnTheRosterPlaces)
     EXPECT_NE(place(PlaceUT1).find(", OEB"), std::string::npos);
     EXPECT_EQ(gSaves, 1);
     // never on 1B; the same player not twice; labels and the park text take nothing
+    kit::test::scriptAnswer("OK");
+    kit::test::scriptAnswer("OK");
     ASSERT_TRUE(drop(rosterPlaceControl(Place1B)));
     ASSERT_TRUE(drop(rosterPlaceControl(PlaceAny1)));
     ASSERT_TRUE(drop(rosterCaptionControl(PlaceUT2)));
@@ -283,6 +285,7 @@ TEST_F(SlotDesigner, DropsOnTheRosterPlaces)
 
     // a slot without a name asks for one first
     kSlotDesigner.setText(C::TeamName, "");
+    kit::test::scriptAnswer("OK");
     ASSERT_TRUE(drop(rosterPlaceControl(PlaceUT2)));
     kit::test::waitIdle();
     EXPECT_EQ(boxes(), std::vector<std::string>{
@@ -344,6 +347,10 @@ TEST_F(SlotDesigner, FranchiseLoadLeavesTheProgramsLeagueAlone)
     open();
     const std::string f = kSlotDesigner.name();
     const int combo = kSlotDesigner.id(C::LiveTeams);
+    // the page shown (without a league server its list stays unfilled) and
+    // the account's franchises put in as the server would list them
+    ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::Tabs), 1));
+    kit::test::waitIdle();
     kit::clearItems(f, combo);
     for (const std::string& item : {std::string("Please Select ..."), "04: " + second.gMyTeamName + ": Second",
                                     std::string("05: Lost Team: Missing")})
@@ -359,6 +366,8 @@ TEST_F(SlotDesigner, FranchiseLoadLeavesTheProgramsLeagueAlone)
     EXPECT_GT(filled, 2) << "the franchise's players fill empty places";
     EXPECT_EQ(place(1), rosterText("Ann", "Walker", false, "1B", 11)) << "a filled place stays";
 
+    for (int box = 0; box < 3; ++box) // the reader's two boxes, then the load's
+        kit::test::scriptAnswer("OK");
     ASSERT_TRUE(kit::test::chooseItem(f, combo, 2));
     kit::test::waitIdle();
     const std::vector<std::string> shown = boxes();
