@@ -252,6 +252,7 @@ void design()
     make(C::PlayerList, ControlKind::ListView, "Player{17}{L}|B/T{5}{L}|Debut{7}{L}|Lg{5}{C}|Rank{9}{L}|{0}{L}", 1.5,
          10.8, 54, 30, 1);
     kSlotDesigner.call(kit::lvSetOwnerDraw, C::PlayerList, true);
+    kSlotDesigner.call(kit::lvSetColumnWidth, C::PlayerList, 5, 0); // the line the row stands for
     kSlotDesigner.call(kit::dragEnable, C::PlayerList, true);
     make(C::Pool, ControlKind::ComboBox,
          "Please Select ...|Starters|Spot Starters|Relievers|Catchers|First Basemen|Second Basemen|Third "
@@ -279,6 +280,7 @@ void design()
     make(C::NegroTeams, ControlKind::ListView, "Team{22}{L}|Season{7}{L}|Lg{5}{C}|Record{9}{C}|{0}{L}", 1.5, 8.8, 54,
          19, 3);
     kSlotDesigner.call(kit::lvSetOwnerDraw, C::NegroTeams, true);
+    kSlotDesigner.call(kit::lvSetColumnWidth, C::NegroTeams, 4, 0); // the team's key
     make(C::NegroNotes, ControlKind::MultiLineText, "", 1.5, 28.3, 54, 9.5, 3);
     kSlotDesigner.call(kit::setReadOnly, C::NegroNotes, true);
     make(C::FillMlb, ControlKind::CheckBox, " Fill empty slots with MLB players from same era.", 1.5, 38.5, 54, 1.5,
