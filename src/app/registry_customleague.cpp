@@ -5,6 +5,7 @@
 #include "windows/customleague/host_panel_controls.h"
 #include "windows/customleague/league_designer_controls.h"
 #include "windows/customleague/request_status_controls.h"
+#include "windows/customleague/slot_designer_controls.h"
 
 void registerCustomLeagueWindows()
 {
@@ -12,4 +13,5 @@ void registerCustomLeagueWindows()
     registerWindow(requestStatusWindow());
     registerWindow(hostPanelWindow());
     registerWindow(challengeInfoWindow());
+    registerWindow(slotDesignerWindow());
 }

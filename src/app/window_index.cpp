@@ -41,6 +41,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM30", "windows/customleague/league_designer", "Custom League Designer"},
         {"FORM3", "windows/reports/performance_graph", "Performance Graph", true},
         {"FORM30A", "windows/customleague/request_status", "Custom League Request"},
+        {"FORM30B", "windows/customleague/slot_designer", "Custom Team Slot Designer"},
         {"FORM30C", "windows/customleague/challenge_info", "Challenge Mode"},
         {"FORM31", "windows/reports/statistical_reports", "Statistical Reports", true},
         {"FORM32", "windows/reports/team_reports_page", "the team reports page"},

@@ -236,6 +236,12 @@ int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey)
     return readTeamWith(keyFlag, d, propertyKey, [](LeagueData& m) { readStatCluster(m); });
 }
 
+int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey, const SessionSnapshot& league)
+{
+    SessionOnThread in(league);
+    return readTeamDH(keyFlag, d, propertyKey);
+}
+
 int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
                                LeagueData&& statClusterRead)
 {

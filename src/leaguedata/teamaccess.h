@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/session.h"
 #include "leaguedata/leaguearrays.h"
 
 inline constexpr int kTeamReadSection = 1;
@@ -46,6 +47,10 @@ int writeTeam(int tagFlag, const std::string& path);
 // given by the caller.
 using PropertyKeySource = std::function<std::string()>;
 int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey);
+// The same from the league of `league` (its data folder, league folder and
+// alias) instead of the loaded one: a league read beside the loaded league
+// into a model of its own, which changes none of the globals.
+int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey, const SessionSnapshot& league);
 bool writeTeamDH(int skip, const std::string& path, LeagueData& d, const std::string& versionInfo);
 
 // readTeamDH right after the league stat cluster was written from bytes the

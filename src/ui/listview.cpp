@@ -395,15 +395,15 @@ void reportRowDraw(const std::string& form, int control, int slot, int font, con
         fg = 537;
         bg = 536;
     } else if (selected) {
-        fg = 535;
-        bg = 534;
+        fg = look.selectedText;
+        bg = look.selectedFill;
     } else {
-        fg = 533;
-        bg = row % 2 == 0 ? 530 : 531;
+        fg = look.text;
+        bg = row % 2 == 0 ? look.evenFill : look.oddFill;
     }
     s.fill(0, 0, W, H, kit::colorValue(bg));
     if (look.groupLines && row > 0 && row % 5 == 4)
-        s.line(0, H - 1, W, H - 1, kit::colorValue(540));
+        s.line(0, H - 1, W, H - 1, kit::colorValue(look.groupLine));
     std::vector<int> order = kit::lvColumnOrder(form, control);
     int x = 0;
     for (size_t p = 0; p < order.size(); ++p) {
@@ -436,7 +436,7 @@ void reportRowDraw(const std::string& form, int control, int slot, int font, con
         int a = alignOf(slot, c);
         box.align = a == 2 ? kit::Align::Right : a == 1 ? kit::Align::Centre : kit::Align::Left;
         int right = a == 2 ? x + w - 1 - 5 : x + w;
-        s.text(x, 0, right, H, t, kit::colorValue(ink), font, box);
+        s.text(a == 0 ? x + look.leftIndent : x, 0, right, H, t, kit::colorValue(ink), font, box);
         x += w;
     }
     s.restore();

@@ -85,6 +85,10 @@ struct ReportRowLook {
     std::function<bool(int row)> shownSelected;          // none: the kit's selection only
     std::function<int(int column)> cellFill;             // -1: the row's colours
     std::function<int(int column, const std::string& cell)> cellPicture; // -1: the cell's text
+    // The row's palette colours: text on the even or odd fill, the selected
+    // row's, the group line; left-aligned cells start leftIndent pixels in.
+    int text = 533, evenFill = 530, oddFill = 531, selectedText = 535, selectedFill = 534, groupLine = 540;
+    int leftIndent = 0;
 };
 void reportRowDraw(const std::string& form, int control, int slot, int font, const ReportRowLook& look);
 

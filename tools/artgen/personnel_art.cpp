@@ -52,9 +52,9 @@ QImage backdrop()
     return img;
 }
 
-QImage header(const QString& title, const QString& subtitle)
+QImage header(const QString& title, const QString& subtitle, int W = 1200)
 {
-    constexpr int W = 1200, H = 64;
+    constexpr int H = 64;
     QImage img(W, H, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -104,5 +104,8 @@ int generatePersonnelArtwork(const std::string& dir)
                     header("BATTING ROSTER OVERRIDES", "Positions, substitutions, baserunning and platoons"), "PNG")
                    ? 1
                    : 0;
+    // the team slot designer's two roster headings
+    written += save(root, "skn/batting_roster.jpg", header("BATTING", "15 places", 340), "JPG") ? 1 : 0;
+    written += save(root, "skn/pitching_roster.jpg", header("PITCHING", "12 places", 340), "JPG") ? 1 : 0;
     return written;
 }

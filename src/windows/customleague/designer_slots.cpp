@@ -17,6 +17,7 @@
 #include "ui/logos.h"
 #include "ui/pictures.h"
 
+LeagueDesign gLeagueDesign;
 int gSlotDesignerLayout = 0;
 int gSlotDesignerSlot = 0;
 

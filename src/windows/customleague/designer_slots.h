@@ -12,6 +12,10 @@
 inline constexpr const char* kDesignerForm = "Form30";
 inline constexpr int kDesignerSaveButton = 655; // a posted event (value 1) saves the design
 
+// The custom league design the designer and the team slot designer edit
+// (loaded from the working copy when the designer opens).
+extern LeagueDesign gLeagueDesign;
+
 // The team slot designer's state: the layout it works for (1 FOUR Division,
 // 2 TWO Division) and the slot it edits (0 none).
 extern int gSlotDesignerLayout;

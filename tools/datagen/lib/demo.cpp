@@ -26,7 +26,11 @@
 
 #include "leaguedata/boxscorelist.h"
 #include "boxscores.h"
+#include "engines/customleague/leaguedesign.h"
+#include "engines/customleague/slotroster.h"
 #include "engines/parks/parkmodel.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
 #include "leaguedata/teamfile.h"
 #include "leaguedata/teamfilename.h"
 #include "league_model.h"
@@ -947,6 +951,12 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
           << sqlLiteral(park) << "," << sqlLiteral(cityOf(team)) << ","
           << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
     }
+    // the owner's custom league: the team slot designer's Live Teams leave it out
+    s << "DELETE FROM `property` WHERE `alias` = 'DemoCustom';\n";
+    s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`loc`,`park`,"
+         "`prefix`,`suffix`) VALUES ("
+      << o.userId << ",2," << sqlLiteral("Custom - " + o.user)
+      << ",'DemoCustom',1,'','Ft Ellis Pilots','Ft Ellis Pilots','','','Ft Ellis','Pilots');\n";
     s << "DELETE FROM `orphans` WHERE `lg` = " << alias << ";\n";
     const std::vector<int8_t> pools = seasonPools(o.size, o.seed);
     for (int t = 1; t <= d.gNumTeams; ++t) {
@@ -1218,6 +1228,51 @@ std::string demoCustomSql(const DemoOptions& o, const GeneratedPacket& packet, c
     return s.str();
 }
 
+// The custom-built teams of the demo's design: slot 1 a team whole (its
+// name, the park of a configuration record and 27 players of the data
+// folder, every fourth in career mode), slot 7 half built (name, park and the
+// batting places); they take the places of those slots' team seasons.
+static void addDemoCustomTeams(const DemoOptions& o, LeagueDesign& d)
+{
+    if (gCityTable.ubound() < 67)
+        programTablesFill();
+    if (gDesignerBuffer.empty())
+        gDesignerBuffer.assign(50, ' ');
+    const std::vector<IndexedPlayer>& players = indexedPlayers(o.size, o.seed);
+    const std::vector<FolderPark>& parks = folderParks(o.size, o.seed);
+    auto parkText = [&parks](size_t i) {
+        if (parks.empty())
+            return std::string();
+        const FolderPark& p = parks[i % parks.size()];
+        return zeroPadded(p.year, 4) + "," + fieldOfText(gHistLeague.value(p.league), 1, '|') + "," +
+               fieldOfText(gCityTable.value(p.city), 1, '|') + "," + std::to_string(p.city) + "," + p.name + ",";
+    };
+    std::vector<bool> used(players.size());
+    auto roster = [&](int places) {
+        SlotRoster r;
+        int careers = 0;
+        for (int place = 1; place <= places; ++place)
+            for (size_t i = 0; i < players.size(); ++i) {
+                const IndexedPlayer& p = players[i];
+                if (used[i] || p.seasonIds.empty() || !rosterPlaceTakes(place, p.pools[0]))
+                    continue;
+                used[i] = true;
+                r[static_cast<size_t>(place - 1)] = rosterText(p.first, p.last, ++careers % 4 == 0 && p.pools[0] != 12,
+                                                               poolCodeOf(p.pools[0]), p.seasonIds.front());
+                break;
+            }
+        return slotRosterJoined(r);
+    };
+    d.slotTeamName[1] = "Ft Ellis Pilots";
+    d.slotPark[1] = parkText(0);
+    d.slotRoster[1] = roster(kRosterEntries);
+    d.slotTeamName[7] = "Harbor Lights";
+    d.slotPark[7] = parkText(parks.size() / 2);
+    d.slotRoster[7] = roster(kBattingPlaces);
+    d.slots4x6[0] = d.slotTeamName[1];
+    d.slots4x6[6] = d.slotTeamName[7];
+}
+
 bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error)
 {
     auto fail = [&](const std::string& why) {
@@ -1253,7 +1308,7 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     if (!generateDataFolder(df, &sum.dataFolder, error))
         return false;
     // the league designer opens on a whole design of the folder's team seasons
-    if (!writeDemoLeagueDesign(data, error))
+    if (!writeDemoLeagueDesign(data, [&o](LeagueDesign& d) { addDemoCustomTeams(o, d); }, error))
         return false;
     if (!drawBanners(data / "portal", error) || !drawPortalPictures(data / "portal", o.alias, error))
         return false;

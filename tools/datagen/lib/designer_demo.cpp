@@ -18,7 +18,8 @@ namespace datagen {
 
 namespace fs = std::filesystem;
 
-bool writeDemoLeagueDesign(const fs::path& dataFolder, std::string* error)
+bool writeDemoLeagueDesign(const fs::path& dataFolder, const std::function<void(LeagueDesign&)>& customTeams,
+                           std::string* error)
 {
     auto fail = [error](const std::string& why) {
         if (error)
@@ -75,6 +76,8 @@ bool writeDemoLeagueDesign(const fs::path& dataFolder, std::string* error)
     design.environment = design.environmentChoice = "AL: 1927";
     design.designatedHitter = false;
     design.injuries = true;
+    if (customTeams)
+        customTeams(design);
     leagueDesignSave(dataFolder / "custom_league.txt", design, [] { return std::string("Custom_demo-01"); });
     std::error_code ec;
     return fs::exists(dataFolder / "custom_league.txt", ec) || fail("cannot write the demo's custom_league.txt");

@@ -5,12 +5,17 @@
 // the right), with a league name, a schedule, an RPL limit and an
 // environment, so that the designer opens on a whole design.
 #include <filesystem>
+#include <functional>
 #include <string>
+
+struct LeagueDesign;
 
 namespace datagen {
 
 // Writes the design into `dataFolder` (its "dat\" and Teams.csv written
-// already); false with a reason in *error when it cannot.
-bool writeDemoLeagueDesign(const std::filesystem::path& dataFolder, std::string* error);
+// already), `customTeams` adding the slots' custom-built teams before it is
+// saved; false with a reason in *error when it cannot.
+bool writeDemoLeagueDesign(const std::filesystem::path& dataFolder,
+                           const std::function<void(LeagueDesign&)>& customTeams, std::string* error);
 
 } // namespace datagen

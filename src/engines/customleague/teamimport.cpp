@@ -1,0 +1,369 @@
+#include "engines/customleague/teamimport.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+#include "frame/random.h"
+#include "frame/tables.h"
+#include "leaguedata/formats/playerdb_layout.h"
+#include "leaguedata/historical.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+
+namespace {
+
+constexpr int kNegroFirstSeason = 1920, kNegroLastSeason = 1948;
+constexpr int kFillPitcherLimit = 29, kFillBatterLimit = 39;
+
+// Statistics of a player record.
+enum Stat : int {
+    StatLeague = 1, StatSeason = 2, StatCity = 3, StatPosition = 15, StatPA = 19, StatGamesLF = 273,
+    StatGamesCF = 284, StatGamesRF = 295, StatWins = 316, StatLosses = 317, StatGamesPitched = 322,
+    StatGamesStarted = 323, StatRelief = 329, StatBF = 347, StatSimId = 506
+};
+
+bool stopAsked(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+std::string& at(SlotRoster& r, int place) { return r[static_cast<size_t>(place - 1)]; }
+
+// "F. Last" from the record's "Last,First" (the last name alone without a
+// first name), with the career mark when asked.
+std::string candidateName(int id, bool career)
+{
+    const std::string full = db1Get(id, 1);
+    const size_t comma = full.find(',');
+    const std::string last = full.substr(0, comma);
+    const std::string first = comma == std::string::npos ? std::string() : full.substr(comma + 1);
+    std::string name = first.substr(0, 1) + ". " + last;
+    if (name.rfind(". ", 0) == 0)
+        name.erase(0, 2);
+    if (career)
+        name += kCareerMark;
+    return name;
+}
+
+// Writes entry `index` of a list, growing it when needed.
+void putEntry(std::vector<std::string>& list, int index, std::string entry)
+{
+    if (static_cast<size_t>(index) >= list.size())
+        list.resize(static_cast<size_t>(index) + 1);
+    list[static_cast<size_t>(index)] = std::move(entry);
+}
+
+struct PassTest {
+    std::function<bool(int id, int season)> record; // the record test of the pass
+    int lastSeason = 0;                             // the scan ends after it
+    bool limited = false;                           // a fill pass: its counts and ranges
+    int bfLow = 0;                                  // fill passes: BF above it
+    int reliefAbove = -1;                           // fill passes: relief appearances above it (-1 none)
+    bool pitcherShape = true;                       // BF > 0 and BF >= PA asked of a pitcher
+    bool career = false;
+    int step = 1;
+};
+
+PassTest passTest(const NegroTeamKey& team, int pass, int mode)
+{
+    PassTest t;
+    if (pass == 0) {
+        t.lastSeason = kNegroLastSeason;
+        t.career = true;
+        t.record = [&team](int id, int season) {
+            return season == team.season && db2Get(id, StatLeague) == team.league &&
+                   db1Get(id, 25) == team.abbreviation && db2Get(id, StatPosition) > 0;
+        };
+        return t;
+    }
+    t.limited = true;
+    t.step = static_cast<int>(mwcRandomBetween(1, 2));
+    if (mode == kFillMlb) {
+        t.lastSeason = team.season;
+        t.bfLow = 75;
+        t.reliefAbove = 8;
+        t.record = [&team](int id, int season) {
+            if (season != team.season)
+                return false;
+            const int league = static_cast<int>(mwcRandomBetween(0, 1));
+            const int position = db2Get(id, StatPosition);
+            return league == db2Get(id, StatLeague) && position >= 1 && position <= 10;
+        };
+        return t;
+    }
+    const SeasonWindow w = negroSeasonWindow(team.season);
+    t.lastSeason = w.last;
+    t.career = true;
+    t.pitcherShape = false;
+    t.bfLow = 25;
+    t.reliefAbove = pass == 1 ? 8 : (pass == 2 ? 6 : (pass == 3 ? 4 : -1));
+    t.record = [&team, w, pass](int id, int season) {
+        if (season < w.first || season > w.last)
+            return false;
+        const bool ownTeam = db1Get(id, 25) == team.abbreviation;
+        switch (pass) {
+        case 1: return ownTeam && (season == team.season - 1 || season == team.season + 1);
+        case 2: return ownTeam && season != team.season;
+        case 3: return db2Get(id, StatLeague) >= 7 && !ownTeam && season == team.season;
+        default: return db2Get(id, StatLeague) >= 7 && !ownTeam && season != team.season;
+        }
+    };
+    return t;
+}
+
+// Collects the candidates of one pass into the lists from their first entry.
+bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, int records,
+             const std::atomic<bool>* stop)
+{
+    const PassTest t = passTest(team, pass, mode);
+    c.pitcherCount = c.batterCount = 0;
+    for (int id = 1; id <= records; id += t.step) {
+        if (stopAsked(stop))
+            return false;
+        const int season = db2Get(id, StatSeason);
+        if (season > t.lastSeason)
+            break;
+        if (!t.record(id, season))
+            continue;
+        const int bf = db2Get(id, StatBF), pa = db2Get(id, StatPA);
+        bool pitcher = !t.pitcherShape || (bf > 0 && bf >= pa);
+        if (t.limited) {
+            pitcher = pitcher && bf > t.bfLow && bf < 400 &&
+                      (t.reliefAbove < 0 || db2Get(id, StatRelief) > t.reliefAbove) &&
+                      c.pitcherCount < kFillPitcherLimit;
+        }
+        const std::string code = gPosCode.value(db2Get(id, StatPosition));
+        if (pitcher) {
+            putEntry(c.pitchers, c.pitcherCount++,
+                     zeroPadded(bf, 4) + "," + candidateName(id, t.career) + "," + code + "," + std::to_string(id) +
+                         "," + std::to_string(db2Get(id, StatGamesPitched)) + "," +
+                         std::to_string(db2Get(id, StatGamesStarted)) + "," + std::to_string(db2Get(id, StatRelief)));
+        } else {
+            bool batter = pa > 0 && pa > bf;
+            if (t.limited)
+                batter = batter && pa > 75 && pa < 300 && c.batterCount < kFillBatterLimit;
+            if (batter) {
+                // an outfielder's games at each field position: the season's,
+                // else the career's
+                int l = 0, m = 0, r = 0;
+                if (code == "OF") {
+                    l = db2Get(id, StatGamesLF), m = db2Get(id, StatGamesCF), r = db2Get(id, StatGamesRF);
+                    if (l == 0 && m == 0 && r == 0) {
+                        const int simId = db2Get(id, StatSimId);
+                        l = careerGet(simId, StatGamesLF, 1);
+                        m = careerGet(simId, StatGamesCF, 1);
+                        r = careerGet(simId, StatGamesRF, 1);
+                    }
+                }
+                putEntry(c.batters, c.batterCount++,
+                         zeroPadded(pa, 4) + "," + candidateName(id, t.career) + "," + code + "," + std::to_string(id) +
+                             "," + std::to_string(l) + "," + std::to_string(m) + "," + std::to_string(r));
+            }
+        }
+        if (t.limited && (c.pitcherCount >= kFillPitcherLimit || c.batterCount >= kFillBatterLimit))
+            break;
+    }
+    return true;
+}
+
+std::string entryText(const std::vector<std::string>& f, const std::string& code)
+{
+    return f[1] + ", " + code + designerPad() + ", #" + f[3];
+}
+
+// The fields of an entry still to place: none for an empty entry or a player
+// the roster holds already.
+std::vector<std::string> entryToPlace(const SlotRoster& roster, const std::string& entry, const SimIdOf& simIdOf)
+{
+    std::vector<std::string> f = splitText(entry, ',');
+    f.resize(std::max<size_t>(f.size(), 7));
+    const int id = textToInt(f[3]);
+    if (id == 0 || rosterHolds(roster, simIdOf(id), 0, simIdOf))
+        return {};
+    return f;
+}
+
+} // namespace
+
+void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entries, int count, const SimIdOf& simIdOf)
+{
+    for (int sweep = 1; sweep <= 3; ++sweep) {
+        for (int i = 0; i < count && i < static_cast<int>(entries.size()); ++i) {
+            const std::vector<std::string> f = entryToPlace(roster, entries[static_cast<size_t>(i)], simIdOf);
+            if (f.empty())
+                continue;
+            std::string code = f[2];
+            if (code == "OF")
+                code = outfieldPosition(textToInt(f[4]), textToInt(f[5]), textToInt(f[6]));
+            int place = 0;
+            if (code == "C")
+                place = firstEmptyPlace(roster, {PlaceC1, PlaceC2});
+            else if (code == "1B" || code == "2B" || code == "3B" || code == "SS") {
+                const int own = code == "1B" ? Place1B : code == "2B" ? Place2B : code == "3B" ? Place3B : PlaceSS;
+                place = firstEmptyPlace(roster, {own});
+                if (place == 0 && sweep >= 2)
+                    place = firstEmptyPlace(roster, {PlaceAny2});
+            } else if (code == "LF" || code == "CF" || code == "RF") {
+                place = firstEmptyPlace(roster, {code == "LF" ? PlaceLF : code == "CF" ? PlaceCF : PlaceRF});
+            } else if (code == "OF") {
+                if (sweep == 3)
+                    place = firstEmptyPlace(roster, {PlaceLF, PlaceCF, PlaceRF});
+                if (place == 0)
+                    place = firstEmptyPlace(roster, {PlaceAny1});
+                if (place == 0 && sweep >= 2)
+                    place = firstEmptyPlace(roster, {PlaceAny2});
+            }
+            if (place != 0) {
+                at(roster, place) = entryText(f, code);
+                continue;
+            }
+            if (sweep == 3) { // overflow
+                place = firstEmptyPlace(roster, {PlaceAny1, PlaceAny2, PlaceUT1, PlaceUT2, PlaceUT3, PlaceUT4});
+                if (place != 0)
+                    at(roster, place) = slotRosterEntry(entryText(f, code), "OEB");
+            }
+        }
+    }
+}
+
+void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& entries, int count,
+                         const SimIdOf& simIdOf)
+{
+    for (int sweep = 1; sweep <= 2; ++sweep) {
+        for (int i = 0; i < count && i < static_cast<int>(entries.size()); ++i) {
+            const std::vector<std::string> f = entryToPlace(roster, entries[static_cast<size_t>(i)], simIdOf);
+            if (f.empty())
+                continue;
+            const std::string text = entryText(f, f[2]);
+            int place = 0;
+            const char* code = "";
+            auto tryRange = [&](int first, int last, const char* c) {
+                if (place == 0 && (place = firstEmptyPlaceIn(roster, first, last)) != 0)
+                    code = c;
+            };
+            const bool starter = textToInt(f[5]) >= textToInt(f[6]);
+            if (sweep == 2 || starter) {
+                tryRange(PlaceSP1, PlaceSP5, "SP");
+                tryRange(PlaceSSP1, PlaceSSP2, "SSP");
+            }
+            if (sweep == 2 || !starter)
+                tryRange(PlaceRP1, PlaceRP5, "RP");
+            if (place != 0)
+                at(roster, place) = slotRosterEntry(text, code);
+        }
+    }
+}
+
+int playerRecordCount()
+{
+    const int64_t size = gDb1File.size();
+    return size <= 0 ? 0 : static_cast<int>(size / playerdb::kDb1RecLen);
+}
+
+NegroTeamKey negroTeamKeyOf(const std::string& key)
+{
+    std::vector<std::string> f = splitText(key, '.');
+    f.resize(std::max<size_t>(f.size(), 6));
+    return {textToInt(f[0]), textToInt(f[1]), textToInt(f[2]), f[3], f[4], f[5]};
+}
+
+std::vector<NegroTeamRow> negroTeamList(int records, const std::atomic<bool>* stop, bool& stopped)
+{
+    struct Season {
+        std::string key;
+        NegroTeamKey team;
+        int wins = 0, losses = 0;
+    };
+    std::vector<Season> seasons;
+    std::unordered_map<std::string, size_t> index;
+    stopped = false;
+    for (int id = 1; id <= records; ++id) {
+        if (stopAsked(stop)) {
+            stopped = true;
+            return {};
+        }
+        const int season = db2Get(id, StatSeason);
+        if (season > kNegroLastSeason)
+            break;
+        const int league = db2Get(id, StatLeague);
+        if (league <= 6)
+            continue;
+        NegroTeamKey t;
+        t.season = season;
+        t.league = league;
+        t.city = db2Get(id, StatCity);
+        t.leagueCode = db1Get(id, 2);
+        t.abbreviation = db1Get(id, 25);
+        t.franchise = negroLeagueTeamLookup(3, t.abbreviation, league, season);
+        const std::string key = zeroPadded(season, 4) + "." + zeroPadded(league, 2) + "." + zeroPadded(t.city, 2) +
+                                "." + t.franchise + "." + t.leagueCode + "." + t.abbreviation;
+        const int w = std::max(db2Get(id, StatWins), 0), l = std::max(db2Get(id, StatLosses), 0);
+        auto [it, added] = index.emplace(key, seasons.size());
+        if (added)
+            seasons.push_back({key, t, 0, 0});
+        seasons[it->second].wins += w;
+        seasons[it->second].losses += l;
+    }
+    std::vector<NegroTeamRow> rows;
+    for (const Season& s : seasons)
+        if (s.wins + s.losses > 5)
+            rows.push_back({s.team.franchise, zeroPadded(s.team.season, 4), s.team.leagueCode,
+                            zeroPadded(s.wins, 2) + " - " + zeroPadded(s.losses, 2), s.key});
+    return rows;
+}
+
+SeasonWindow negroSeasonWindow(int season)
+{
+    SeasonWindow w{season - 5, season + 5};
+    if (w.first < kNegroFirstSeason)
+        w = {kNegroFirstSeason, kNegroFirstSeason + 10};
+    else if (w.last > kNegroLastSeason)
+        w = {kNegroLastSeason - 10, kNegroLastSeason};
+    return w;
+}
+
+bool importPass(const NegroTeamKey& team, int pass, int mode, ImportCandidates& candidates, SlotRoster& roster,
+                int records, const std::atomic<bool>* stop)
+{
+    if (!collect(team, pass, mode, candidates, records, stop))
+        return false;
+    // the whole lists, entries of earlier passes and empty ones included;
+    // the most used players (the four-digit count in front) come first
+    std::sort(candidates.batters.begin(), candidates.batters.end(), std::greater<>());
+    std::sort(candidates.pitchers.begin(), candidates.pitchers.end(), std::greater<>());
+    const SimIdOf simIdOf = playerDatabaseSimId();
+    importPlaceBatters(roster, candidates.batters, candidates.batterCount, simIdOf);
+    importPlacePitchers(roster, candidates.pitchers, candidates.pitcherCount, simIdOf);
+    return true;
+}
+
+bool rosterHasEmptyPlace(const SlotRoster& roster)
+{
+    return std::any_of(roster.begin(), roster.end(), [](const std::string& p) { return p.empty(); });
+}
+
+std::string outfieldPosition(int left, int centre, int right)
+{
+    if (left > centre && left > right)
+        return "LF";
+    if (centre > left && centre > right)
+        return "CF";
+    if (right > left && right > centre)
+        return "RF";
+    return "OF";
+}
+
+std::vector<std::string> liveTeamItems(const std::vector<LiveTeamRow>& rows)
+{
+    std::vector<std::string> items{"Please Select ..."};
+    for (const LiveTeamRow& r : rows)
+        if (r.league.find("Custom") == std::string::npos)
+            items.push_back(zeroPadded(r.team, 2) + ": " + r.teamName + ": " + r.alias);
+    return items;
+}
+
+LiveTeamChoice liveTeamChoice(const std::string& item)
+{
+    return {textToInt(trimBlanks(fieldOfText(item, 1, ':'))), trimBlanks(numberedField(item, 2, ':')),
+            trimBlanks(numberedField(item, 3, ':'))};
+}

@@ -1,0 +1,145 @@
+// The Negro League Teams list and the import of a team season over a copy
+// of the generator's small player database, whose wins and losses the tests
+// set: the list's six-game rule, the import's passes with one seed, and the
+// stop flag.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "datagen/lib/datafolder.h"
+#include "engines/customleague/teamimport.h"
+#include "frame/globals.h"
+#include "frame/random.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "platform/strings.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
+#include "support/datafolder_cache.h"
+#include "support/tempdir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TeamImport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        datagen::DataFolderOptions o;
+        o.photos = false;
+        source() = hlxtest::cachedDataFolder(o);
+    }
+    static std::string& source()
+    {
+        static std::string s;
+        return s;
+    }
+    void SetUp() override
+    {
+        gDesignerBuffer.assign(50, ' ');
+        programTablesFill();
+        fs::create_directories(dir_.path() / "dat");
+        for (const char* f : {"db1_struct.db", "db2_struct.db"})
+            fs::copy_file(fs::path(source()) / "dat" / f, dir_.path() / "dat" / f);
+        saved_ = nb_data_loc;
+        nb_data_loc = dir_.str();
+        ASSERT_EQ(gDb1File.open(dataFilePath("dat\\db1_struct.db"), RecordFile::Access::ReadWrite), 0);
+        ASSERT_EQ(gDb2File.open(dataFilePath("dat\\db2_struct.db"), RecordFile::Access::ReadWrite), 0);
+        records_ = playerRecordCount();
+        ASSERT_GT(records_, 0);
+        // every Negro-league record of the seasons the list reads, by team season
+        for (int id = 1; id <= records_ && db2Get(id, 2) <= 1948; ++id)
+            if (db2Get(id, 1) >= 7) {
+                const std::string key = std::to_string(db2Get(id, 2)) + "/" + std::to_string(db2Get(id, 1)) + "/" +
+                                        db1Get(id, 25) + "/" + std::to_string(db2Get(id, 3));
+                if (!teams_.count(key))
+                    order_.push_back(key);
+                teams_[key].push_back(id);
+                ASSERT_EQ(db2Put(id, 316, 0), 1);
+                ASSERT_EQ(db2Put(id, 317, 0), 1);
+            }
+        ASSERT_GE(order_.size(), 2u) << "the small folder has Negro-league team seasons";
+    }
+    void TearDown() override
+    {
+        gDb1File.close();
+        gDb2File.close();
+        nb_data_loc = saved_;
+    }
+    // The team season's wins and losses, on its first record.
+    void decided(const std::string& team, int wins, int losses)
+    {
+        const int id = teams_[team].front();
+        ASSERT_EQ(db2Put(id, 316, wins), 1);
+        ASSERT_EQ(db2Put(id, 317, losses), 1);
+    }
+    hlxtest::TempDir dir_;
+    std::string saved_;
+    int records_ = 0;
+    std::map<std::string, std::vector<int>> teams_;
+    std::vector<std::string> order_;
+};
+
+TEST_F(TeamImport, ListShowsTeamSeasonsOfSixDecidedGames)
+{
+    decided(order_[0], 3, 2); // 5 decided games
+    decided(order_[1], 4, 2); // 6
+    bool stopped = true;
+    const std::vector<NegroTeamRow> rows = negroTeamList(records_, nullptr, stopped);
+    EXPECT_FALSE(stopped);
+    ASSERT_EQ(rows.size(), 1u);
+    const int id = teams_[order_[1]].front();
+    EXPECT_EQ(rows[0].season, zeroPadded(db2Get(id, 2), 4));
+    EXPECT_EQ(rows[0].league, db1Get(id, 2));
+    EXPECT_EQ(rows[0].record, "04 - 02");
+    const NegroTeamKey k = negroTeamKeyOf(rows[0].key);
+    EXPECT_EQ(k.season, db2Get(id, 2));
+    EXPECT_EQ(k.league, db2Get(id, 1));
+    EXPECT_EQ(k.city, db2Get(id, 3));
+    EXPECT_EQ(k.abbreviation, db1Get(id, 25));
+    EXPECT_EQ(rows[0].team, k.franchise);
+
+    std::atomic<bool> stop{true};
+    EXPECT_TRUE(negroTeamList(records_, &stop, stopped).empty());
+    EXPECT_TRUE(stopped);
+}
+
+TEST_F(TeamImport, OneSeedGivesOneRoster)
+{
+    decided(order_[1], 4, 2);
+    bool stopped = false;
+    const std::vector<NegroTeamRow> rows = negroTeamList(records_, nullptr, stopped);
+    ASSERT_EQ(rows.size(), 1u);
+    const NegroTeamKey team = negroTeamKeyOf(rows[0].key);
+    auto import = [&](int seed) {
+        mwcRandom(-seed);
+        SlotRoster roster;
+        ImportCandidates c;
+        EXPECT_TRUE(importPass(team, 0, kFillNegro, c, roster, records_, nullptr));
+        for (int pass = 1; pass <= kFillPasses && rosterHasEmptyPlace(roster); ++pass)
+            EXPECT_TRUE(importPass(team, pass, pass % 2 == 0 ? kFillMlb : kFillNegro, c, roster, records_, nullptr));
+        return roster;
+    };
+    const SlotRoster first = import(4242);
+    EXPECT_EQ(import(4242), first);
+    // the team's own players are on it, each once, as career players
+    int own = 0;
+    for (const std::string& place : first)
+        for (int id : teams_[order_[1]])
+            if (!place.empty() && rosterPlayerId(place) == id) {
+                ++own;
+                EXPECT_NE(rosterName(place).find(kCareerMark), std::string::npos) << place;
+            }
+    EXPECT_GT(own, 0);
+
+    // a stopped pass leaves the roster as it was
+    std::atomic<bool> stop{true};
+    SlotRoster r = first;
+    ImportCandidates c;
+    EXPECT_FALSE(importPass(team, 1, kFillMlb, c, r, records_, &stop));
+    EXPECT_EQ(r, first);
+}
+
+} // namespace

@@ -1,0 +1,387 @@
+// The team slot designer FORM30B driven as the owner drives it, over the
+// generator's small data folder: the slot choice and its reopening, Erase
+// Slot through the designer's posted Save (a stand-in designer form saves
+// as the designer's Save button does), the pool list and its city filter,
+// drops on the roster places, the load of a second installed league's
+// franchise (the program's league untouched) and the Negro League Teams list
+// fetched again after reopening.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/window_dispatch.h"
+#include "engines/customleague/historicalmatch.h"
+#include "engines/customleague/slotroster.h"
+#include "engines/stats/atindex_lines.h"
+#include "frame/dispatch.h"
+#include "frame/globals.h"
+#include "frame/session.h"
+#include "frame/startup.h"
+#include "frame/tables.h"
+#include "kit/forms.h"
+#include "kit/listview.h"
+#include "kit/msgbox.h"
+#include "kit/testdriver.h"
+#include "leaguedata/leaguearrays.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
+#include "leaguedata/programarrays.h"
+#include "leaguedata/statcluster.h"
+#include "leaguedata/teamaccess.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+#include "support/datafolder_cache.h"
+#include "support/league_models.h"
+#include "support/tempdir.h"
+#include "ui/module_services.h"
+#include "ui/palette.h"
+#include "windows/customleague/designer_slots.h"
+#include "windows/customleague/slot_designer.h"
+#include "windows/customleague/slot_designer_controls.h"
+
+namespace fs = std::filesystem;
+using C = SlotDesignerControl;
+
+namespace {
+
+int gSaves = 0;
+
+// The designer stands in for itself: its Save button saves as the real one does.
+void designerEvents(std::string& form, int& cid, int& cmsg, int& cval, int& cancel)
+{
+    if (upperAscii(form) == "FORM30") {
+        if (cid == kDesignerSaveButton && cmsg == kit::EvPosted) {
+            ++gSaves;
+            leagueDesignSaveWithSlot(leagueDesignWorkingCopy(nb_data_loc));
+        }
+        return;
+    }
+    EZ_Events(form, cid, cmsg, cval, cancel);
+}
+void designerDesign(const std::string& form)
+{
+    if (upperAscii(form) != "FORM30")
+        EZ_DesignWindow(form);
+}
+
+std::string place(int n) { return kSlotDesigner.text(rosterPlaceControl(n)); }
+
+class SlotDesigner : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        registerWindow(slotDesignerWindow());
+        datagen::DataFolderOptions o;
+        o.photos = false;
+        folder() = hlxtest::cachedDataFolder(o);
+    }
+    static std::string& folder()
+    {
+        static std::string f;
+        return f;
+    }
+    void SetUp() override
+    {
+        nb_data_loc = folder();
+        nb_prog_loc = std::string(HLX_SOURCE_DIR) + "/assets/";
+        ASSERT_EQ(openReferenceDatabases(), 0);
+        createProgramArrays();
+        programTablesFill();
+        definePalette();
+        atIndexLoad();
+        gDesignerBuffer.assign(50, ' ');
+        kit::setCallbacks({nullptr, designerDesign, designerEvents});
+        kit::test::setScriptedBoxes(true);
+        kit::test::clearScriptedAnswers();
+        kit::test::takeRecordedBoxes();
+        moduleServices() = ModuleServices{};
+        gLeagueDesign = LeagueDesign{};
+        gLeagueDesign.leagueName = "Custom_test";
+        gLeagueDesign.alias = "Pilots League";
+        gLeagueDesign.slotTeamName[1] = "Harbor Lights";
+        gLeagueDesign.slotPark[1] = "1927,AL,NYY,40,Stadium,";
+        gLeagueDesign.slotTeamName[9] = "Ft Ellis Pilots";
+        gLeagueDesign.slotPark[9] = "1931,NL,BRO,6,Field,";
+        gLeagueDesign.slotRoster[9] = rosterText("Ann", "Walker", false, "1B", 11) + "||" +
+                                      rosterText("Ben", "Moss", false, "3B", 12);
+        gSlotDesignerLayout = 1;
+        gSlotDesignerSlot = 0;
+        gPoolChoice = gCityChoice = 0;
+        gLastNegroTeamKey.clear();
+        gSaves = 0;
+        kit::formCreate("FORM30", "designer", 0, 0, 40, 20);
+    }
+    void TearDown() override
+    {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        kit::setCallbacks({});
+        closeReferenceDatabases();
+        moduleServices() = ModuleServices{};
+        std::error_code ec;
+        fs::remove(leagueDesignWorkingCopy(nb_data_loc), ec);
+        fs::remove_all(fs::path(nb_data_loc) / "Leagues", ec);
+    }
+    static void open()
+    {
+        FORM30B_Display("FORM30");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kSlotDesigner.name()));
+    }
+    static void reopen()
+    {
+        kit::formClose(kSlotDesigner.name());
+        kit::test::waitIdle();
+        open();
+    }
+    static int rows(C list) { return kSlotDesigner.call(kit::lvRowCount, list); }
+    static std::vector<std::string> boxes()
+    {
+        std::vector<std::string> out;
+        for (const auto& b : kit::test::takeRecordedBoxes())
+            out.push_back(b.title + ": " + b.text);
+        return out;
+    }
+};
+
+TEST_F(SlotDesigner, OpensOnTheSlotLastEditedAndShowsIt)
+{
+    open();
+    EXPECT_EQ(kSlotDesigner.selected(C::Slot), 1) << "slot 0 opens slot 1";
+    EXPECT_EQ(kSlotDesigner.text(C::TeamName), "Harbor Lights");
+    EXPECT_EQ(kSlotDesigner.text(C::Identity), replaceAll(slotDesignerCaption("Pilots League", 1, 1), "|", "\n"));
+
+    ASSERT_TRUE(kit::test::chooseItem(kSlotDesigner.name(), kSlotDesigner.id(C::Slot), 9));
+    EXPECT_EQ(kSlotDesigner.text(C::TeamName), "Ft Ellis Pilots");
+    EXPECT_EQ(kSlotDesigner.text(C::ParkText), "1931,NL,BRO,6,Field,");
+    // a roster of three fields: the rest stays empty
+    EXPECT_EQ(place(1), rosterText("Ann", "Walker", false, "1B", 11));
+    EXPECT_EQ(place(2), "");
+    EXPECT_EQ(place(3), rosterText("Ben", "Moss", false, "3B", 12));
+    for (int p = 4; p <= kRosterEntries; ++p)
+        EXPECT_EQ(place(p), "") << p;
+
+    // "Please Select ..." changes nothing
+    ASSERT_TRUE(kit::test::chooseItem(kSlotDesigner.name(), kSlotDesigner.id(C::Slot), 0));
+    EXPECT_EQ(gSlotDesignerSlot, 9);
+    EXPECT_EQ(kSlotDesigner.text(C::TeamName), "Ft Ellis Pilots");
+
+    reopen();
+    EXPECT_EQ(kSlotDesigner.selected(C::Slot), 9);
+    EXPECT_EQ(kSlotDesigner.text(C::TeamName), "Ft Ellis Pilots");
+}
+
+TEST_F(SlotDesigner, SlotChoicesFollowTheLayout)
+{
+    const std::pair<int, int> cases[] = {{1, 25}, {2, 17}, {3, 0}};
+    for (const auto& [layout, items] : cases) {
+        gSlotDesignerLayout = layout;
+        open();
+        EXPECT_EQ(kSlotDesigner.itemCount(C::Slot), items) << layout;
+        if (items > 0)
+            EXPECT_EQ(kSlotDesigner.itemText(C::Slot, items - 1),
+                      layout == 1 ? "NL West, Team Slot #24" : "NL, Team Slot #16");
+        kit::formClose(kSlotDesigner.name());
+        kit::test::waitIdle();
+    }
+}
+
+TEST_F(SlotDesigner, EraseSlotEmptiesControlsArraysAndTheFile)
+{
+    gSlotDesignerSlot = 9;
+    open();
+    ASSERT_TRUE(kit::test::click(kSlotDesigner.name(), kSlotDesigner.id(C::EraseSlot)));
+    kit::test::waitIdle();
+    EXPECT_EQ(kSlotDesigner.text(C::TeamName), "");
+    EXPECT_EQ(kSlotDesigner.text(C::ParkText), "");
+    EXPECT_EQ(place(1), "");
+    EXPECT_TRUE(gLeagueDesign.slotTeamName[9].empty());
+    EXPECT_TRUE(gLeagueDesign.slotRoster[9].empty());
+    EXPECT_TRUE(gLeagueDesign.slotPark[9].empty());
+    EXPECT_EQ(gSaves, 1);
+    LeagueDesign back;
+    ASSERT_EQ(leagueDesignLoad(leagueDesignWorkingCopy(nb_data_loc), back, [] { return std::string("x"); }, {}), 1);
+    EXPECT_TRUE(back.slotTeamName[9].empty());
+    EXPECT_TRUE(back.slotRoster[9].empty());
+    EXPECT_EQ(back.slotTeamName[1], "Harbor Lights");
+    EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(SlotDesigner, PoolListAndItsCityFilter)
+{
+    open();
+    const std::string f = kSlotDesigner.name();
+    const int pool = kSlotDesigner.id(C::Pool);
+    ASSERT_TRUE(kit::test::chooseItem(f, pool, 10)); // Utility
+    const int utility = rows(C::PlayerList);
+    ASSERT_GT(utility, 0);
+    for (int r = 0; r < utility; ++r)
+        EXPECT_TRUE(poolLineHolds(kSlotDesigner.call(kit::lvCell, C::PlayerList, r, 5), 12));
+    ASSERT_TRUE(kit::test::chooseItem(f, pool, 0));
+    EXPECT_EQ(rows(C::PlayerList), 0) << "pool 0 empties the list";
+
+    // no city chosen yet: the whole pool
+    EXPECT_EQ(kSlotDesigner.selected(C::City), -1);
+    ASSERT_TRUE(kit::test::chooseItem(f, pool, 9)); // Outfielders
+    const int whole = rows(C::PlayerList);
+    ASSERT_GT(whole, 0);
+    // the city of the first outfielder's first season
+    const std::string line = kSlotDesigner.call(kit::lvCell, C::PlayerList, 0, 5);
+    const int city = [&] {
+        const std::string ids = getRecStr(textToInt(fieldOfText(line, 6, ',')), "FR");
+        return db2Get(idStructureIds(ids).front(), 3);
+    }();
+    ASSERT_GE(city, 1);
+    ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::City), city - 1));
+    EXPECT_EQ(gCityChoice, city);
+    const int filtered = rows(C::PlayerList);
+    EXPECT_GE(filtered, 1);
+    EXPECT_LE(filtered, whole);
+    for (int r = 0; r < filtered; ++r) {
+        const std::string l = kSlotDesigner.call(kit::lvCell, C::PlayerList, r, 5);
+        EXPECT_EQ(cityFilter(textToInt(fieldOfText(l, 6, ',')), city, 11), 1) << l;
+    }
+    // across a reopening the combo shows the city and the searches keep it
+    reopen();
+    EXPECT_EQ(kSlotDesigner.selected(C::City), city - 1);
+    EXPECT_EQ(kSlotDesigner.selected(C::Pool), 0);
+    ASSERT_TRUE(kit::test::chooseItem(f, pool, 9));
+    EXPECT_EQ(rows(C::PlayerList), filtered);
+}
+
+TEST_F(SlotDesigner, DropsOnTheRosterPlaces)
+{
+    gSlotDesignerSlot = 1;
+    open();
+    const std::string f = kSlotDesigner.name();
+    const int list = kSlotDesigner.id(C::PlayerList);
+    ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::Pool), 10)); // Utility
+    ASSERT_GT(rows(C::PlayerList), 0);
+    const std::string line = kSlotDesigner.call(kit::lvCell, C::PlayerList, 0, 5);
+    auto drop = [&](SlotDesignerControl target) {
+        return kit::test::dragAndDrop(f, list, 0, f, kSlotDesigner.id(target), 4, 4);
+    };
+    ASSERT_TRUE(drop(rosterPlaceControl(PlaceUT1)));
+    kit::test::waitIdle();
+    EXPECT_EQ(rosterPlayerId(place(PlaceUT1)), textToInt(fieldOfText(line, 7, ',')));
+    EXPECT_NE(place(PlaceUT1).find(", OEB"), std::string::npos);
+    EXPECT_EQ(gSaves, 1);
+    // never on 1B; the same player not twice; labels and the park text take nothing
+    kit::test::scriptAnswer("OK");
+    kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(drop(rosterPlaceControl(Place1B)));
+    ASSERT_TRUE(drop(rosterPlaceControl(PlaceAny1)));
+    ASSERT_TRUE(drop(rosterCaptionControl(PlaceUT2)));
+    ASSERT_TRUE(drop(C::ParkText));
+    kit::test::waitIdle();
+    const std::string name = fieldOfText(line, 2, ',') + " " + fieldOfText(line, 1, ',');
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "Action not Allowed: This roster slot cannot receive someone from the OEB pool.{!}",
+                           "Action not Allowed: You can't have multiple instances of " + name + " on this team.{!}"}));
+    EXPECT_EQ(place(Place1B), "");
+    EXPECT_EQ(place(PlaceAny1), "");
+    EXPECT_EQ(gSaves, 1);
+
+    // a slot without a name asks for one first
+    kSlotDesigner.setText(C::TeamName, "");
+    kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(drop(rosterPlaceControl(PlaceUT2)));
+    kit::test::waitIdle();
+    EXPECT_EQ(boxes(), std::vector<std::string>{
+                           "Required Information: Let's name this team before adding players to the rosters.{i}"});
+}
+
+TEST_F(SlotDesigner, NegroLeagueTeamsAreFetchedAgainAfterReopening)
+{
+    open();
+    const std::string f = kSlotDesigner.name();
+    ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::Tabs), 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(gNegroTeamsFilled, 1);
+    const int listed = rows(C::NegroTeams);
+    kit::formClose(f);
+    kit::test::waitIdle();
+    EXPECT_EQ(gNegroTeamsFilled, 0);
+    open();
+    EXPECT_EQ(rows(C::NegroTeams), 0);
+    ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::Tabs), 2));
+    kit::test::waitIdle();
+    EXPECT_EQ(rows(C::NegroTeams), listed);
+    EXPECT_EQ(gNegroTeamsFilled, 1);
+}
+
+// ---- The load of an installed league's franchise ----------------------------------------
+
+TEST_F(SlotDesigner, FranchiseLoadLeavesTheProgramsLeagueAlone)
+{
+    // the program's league, and a second installed league beside it
+    LeagueModelOptions opt;
+    opt.teams = 6;
+    opt.myTeam = 2;
+    opt.seed = 77;
+    opt.folder = {datagen::DataFolderSize::Small, 1};
+    LeagueData second = hlxtest::generatedLeague(opt);
+    second.gMyTeam = 4;
+    second.gMyTeamName = second.gTeamName.value(4);
+    {
+        SessionSnapshot s = takeSessionSnapshot();
+        s.alias = "Second";
+        s.leagueDir = "Leagues\\Second\\";
+        fs::create_directories(fs::path(nb_data_loc) / "Leagues" / "Second" / "Archive");
+        SessionOnThread in(s);
+        writeStatCluster(second);
+        ASSERT_TRUE(writeTeamDH(0, "", second, "5:3:7:2:9:14"));
+    }
+    const std::string mine = (fs::path(nb_data_loc) / "Leagues" / "Heritage" / "REMNANT.ORF").string();
+    fs::create_directories(fs::path(mine).parent_path());
+    { std::ofstream(mine, std::ios::binary) << "the loaded league's cluster"; }
+    const std::string savedAlias = gLeagueAlias, savedDir = gLeagueDir;
+    gLeagueAlias = "Heritage";
+    gLeagueDir = "Leagues\\Heritage\\";
+    gLeague.gMyTeam = 7;
+    gLeague.gMyTeamName = "Bay City Admirals";
+    gLeague.gCustomLeague = 0;
+
+    gSlotDesignerSlot = 9; // named: the name stays
+    open();
+    const std::string f = kSlotDesigner.name();
+    const int combo = kSlotDesigner.id(C::LiveTeams);
+    // the page shown (without a league server its list stays unfilled) and
+    // the account's franchises put in as the server would list them
+    ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::Tabs), 1));
+    kit::test::waitIdle();
+    kit::clearItems(f, combo);
+    for (const std::string& item : {std::string("Please Select ..."), "04: " + second.gMyTeamName + ": Second",
+                                    std::string("05: Lost Team: Missing")})
+        kit::addItem(f, combo, item);
+    ASSERT_TRUE(kit::test::chooseItem(f, combo, 1));
+    kit::test::waitIdle();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(kSlotDesigner.text(C::TeamName), "Ft Ellis Pilots");
+    EXPECT_EQ(fieldOfText(kSlotDesigner.text(C::ParkText), 5, ','), fieldOfText(second.gTeamPark.value(4), 1, ','));
+    int filled = 0;
+    for (int p = 1; p <= kRosterEntries; ++p)
+        filled += place(p).empty() ? 0 : 1;
+    EXPECT_GT(filled, 2) << "the franchise's players fill empty places";
+    EXPECT_EQ(place(1), rosterText("Ann", "Walker", false, "1B", 11)) << "a filled place stays";
+
+    for (int box = 0; box < 3; ++box) // the reader's two boxes, then the load's
+        kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(kit::test::chooseItem(f, combo, 2));
+    kit::test::waitIdle();
+    const std::vector<std::string> shown = boxes();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), ": Unsuccessful Read");
+
+    EXPECT_EQ(gLeagueAlias, "Heritage");
+    EXPECT_EQ(gLeagueDir, "Leagues\\Heritage\\");
+    EXPECT_EQ(gLeague.gMyTeam, 7);
+    EXPECT_EQ(gLeague.gMyTeamName, "Bay City Admirals");
+    EXPECT_EQ(gLeague.gCustomLeague, 0);
+    EXPECT_EQ(hlxtest::readFile(mine), "the loaded league's cluster");
+    gLeagueAlias = savedAlias;
+    gLeagueDir = savedDir;
+}
+
+} // namespace
