@@ -67,8 +67,12 @@ const Mark kTeam[101] = {
     {27, -0.5}, {217, -3}, {88, -1.5}, {1021, -8}, {301, -4}, {392, 6}, {41, 2}};
 
 const char* const kLeagues[] = {"Heritage", "Frontier", "Keystone", "Lakeshore", "Summit", "Redwood"};
+// Short enough for the lists' columns.
 const char* const kNicknames[] = {"Admirals", "Pilots", "Foresters", "Miners", "Comets", "Harvesters",
                                   "Mariners", "Rangers", "Drovers", "Sentinels", "Voyagers", "Elks"};
+const char* const kCities[] = {"Brackton", "Dunmere", "Fellport", "Harlowe",
+                               "Kestmoor", "Orrinby", "Tamsey",   "Vellmar"};
+const char* const kParks[] = {"Gull Park", "Elm Field", "Ash Yard", "Mill Park", "Tern Field", "Oak Grounds"};
 
 // The mark at a rank in the category's scale: ERA as a decimal with two
 // places, every other one a whole number.
@@ -90,6 +94,20 @@ std::string stampOf(Rng& r)
     return buf;
 }
 
+// A player's name of at most 18 characters.
+std::string holderName(Rng& r)
+{
+    std::string name;
+    for (int tries = 0; tries < 20 && (name.empty() || name.size() > 18); ++tries)
+        name = firstName(r) + " " + lastName(r);
+    return name.size() > 18 ? name.substr(0, 18) : name;
+}
+
+std::string clubName(Rng& r)
+{
+    return std::string(kCities[r.range(0, 7)]) + " " + kNicknames[r.range(0, 11)];
+}
+
 } // namespace
 
 RecordTables seasonRecordTables(uint64_t seed, const std::string& league)
@@ -99,15 +117,13 @@ RecordTables seasonRecordTables(uint64_t seed, const std::string& league)
     auto leagueOf = [&] { return league.empty() ? std::string(kLeagues[r.range(0, 5)]) : league; };
     for (int category = 1; category <= kRecordCategories; ++category)
         for (int rank = 1; rank <= kRecordRanks; ++rank) {
-            const std::string team = lastName(r) + " " + kNicknames[r.range(0, 11)];
             t.individual.set(rank, category,
-                             markText(kIndividual[category], category, rank) + "," + firstName(r) + " " +
-                                 lastName(r) + "," + team + "," + leagueOf() + "," + stampOf(r));
-            const std::string city = lastName(r) + " City";
+                             markText(kIndividual[category], category, rank) + "," + holderName(r) + "," +
+                                 clubName(r) + "," + leagueOf() + "," + stampOf(r));
+            const std::string club = clubName(r);
             t.team.set(rank, category,
-                       markText(kTeam[category], category, rank) + "," + std::to_string(r.range(1990, 2027)) + " " +
-                           city + " " + kNicknames[r.range(0, 11)] + "," + lastName(r) + " Field," + city + "," +
-                           leagueOf() + "," + stampOf(r));
+                       markText(kTeam[category], category, rank) + "," + club + "," + kParks[r.range(0, 5)] + "," +
+                           club.substr(0, club.find(' ')) + "," + leagueOf() + "," + stampOf(r));
         }
     return t;
 }
