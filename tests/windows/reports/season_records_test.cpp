@@ -21,6 +21,7 @@
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/pictures.h"
+#include "kit/formref_driver.h"
 #include "kit/testdriver.h"
 #include "kit/units.h"
 #include "platform/atomic_write.h"
