@@ -38,7 +38,9 @@ using K = kit::ControlKind;
 constexpr auto& W = kSeasonRecords;
 
 constexpr int kListFont = 480, kTitleFont = 481, kCaptionFont = 482, kUpdateFont = 483, kTabFont = 484;
-constexpr int kCategoryFont = 9; // the kit's font 9
+// the category lists' items: a face narrow enough for the longest names
+// beside the lists' scroll bars
+constexpr int kCategoryFont = 485;
 
 constexpr const char* kPlaceholderItems = "Item 1|Item 2|Item 3|Item 4|Item 5|";
 constexpr const char* kTabText = " Individual Records | Team Records";
@@ -355,7 +357,8 @@ void categoryListControl(const CategoryListSpec& s, double column, double row)
 
 void caption(C c, const char* text, double column)
 {
-    W.create(c, K::Label, text, column, 4.875, 28.375, 1.625, 0, "CF");
+    // down to the list's top edge
+    W.create(c, K::Label, text, column, 4.875, 28.375, 1.0625, 0, "CF");
     W.call(kit::setOwnerDrawn, c, true);
     W.setFont(c, kCaptionFont);
     W.setColors(c, 15, 0);
@@ -375,6 +378,7 @@ void design()
     kit::defineFont(kCaptionFont, "Verdana", 10, "");
     kit::defineFont(kUpdateFont, "Verdana", 9, "");
     kit::defineFont(kTabFont, "Segoe UI", 10, "");
+    kit::defineFont(kCategoryFont, "Arial", 9, "");
     W.setColors(C::Form, 0, 36);
 
     recordListControl(kRecordLists[0], 1);
@@ -401,7 +405,7 @@ void design()
     W.setFont(C::Update, kUpdateFont);
     W.create(C::Status, K::Label, "Click to update records", 20.875, 3.375, 64.375, 1.1875, 0, "IL");
     W.setFont(C::Status, kUpdateFont);
-    W.setColors(C::Status, 32, 15);
+    W.setColors(C::Status, 0, 15); // dark on the white line, to be read
     // the strip is as tall as its tabs: below them the lists stand on the
     // window's own background, the colour the strip's background is painted in
     kit::allowLoadingEvents(true);
