@@ -8,6 +8,7 @@
 #include "windows/reports/player_reports_page.h"
 #include "windows/reports/pennant_race.h"
 #include "windows/reports/playoff_information.h"
+#include "windows/reports/season_records.h"
 #include "windows/reports/statistical_reports.h"
 #include "windows/reports/team_reports_page.h"
 #include "windows/reports/team_abbreviations.h"
@@ -39,4 +40,5 @@ void registerReportsWindows()
     p.leadersFill = [] { leadersListsFill(); };
     registerWindow(pennantRaceWindow());
     registerWindow(playoffInformationWindow());
+    registerWindow(seasonRecordsWindow());
 }

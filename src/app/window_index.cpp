@@ -61,6 +61,7 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM45", "windows/office/loan_request", "Loan Request"},
         {"FORM46", "windows/office/award_voting", "Award Voting", true},
         {"FORM47", "windows/office/definition_votes", "Vote to Change Definitions"},
+        {"FORM48", "windows/reports/season_records", "Single Season Simulation Records", true},
         {"FORM49", "windows/office/sim_alerts", "Sim Alerts"},
         {"FORM5", "windows/personnel/pitching_overrides", "Pitching Roster Overrides"},
         {"FORM50", "windows/personnel/shortterm_signing", "the short-term reserve signing window"},

@@ -175,3 +175,19 @@ bool blobDownload(int number, const std::string& selectSql, int column, const st
         sleepMs(50);
     }
 }
+
+BlobReadSlot::BlobReadSlot() : slot_(dbTakeBlobRead())
+{
+    if (slot_ > 0 && !dbEnsureSlot(slot_)) {
+        dbFreeSlot(slot_);
+        slot_ = 0;
+    }
+}
+
+BlobReadSlot::~BlobReadSlot()
+{
+    if (slot_ > 0) {
+        sqlCloseStmt(gDbConnPool[slot_], 1);
+        dbFreeSlot(slot_);
+    }
+}

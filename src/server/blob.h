@@ -23,3 +23,18 @@ bool blobDownload(int number, const std::string& selectSql, int column, const st
 // The whole content of the file; false (and empty data) when it does not
 // exist or stayed locked through tries + 1 attempts, `delayMs` apart.
 bool readFileWhole(const std::string& file, std::string& data, int tries, int delayMs);
+
+// A BLOB-read connection of the pool (dbTakeBlobRead), made sure to be open,
+// for as long as the object lives; then its statement 1 is closed and the
+// slot given back. slot() is 0 when none could be had or opened.
+class BlobReadSlot {
+public:
+    BlobReadSlot();
+    ~BlobReadSlot();
+    BlobReadSlot(const BlobReadSlot&) = delete;
+    BlobReadSlot& operator=(const BlobReadSlot&) = delete;
+    int slot() const { return slot_; }
+
+private:
+    int slot_ = 0;
+};

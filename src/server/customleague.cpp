@@ -839,31 +839,6 @@ std::string firstLine(const std::filesystem::path& file)
     return trimCrLf(line);
 }
 
-// A taken BLOB-read connection, freed when it goes out of scope.
-class BlobReadSlot {
-public:
-    BlobReadSlot() : slot_(dbTakeBlobRead())
-    {
-        if (slot_ > 0 && !dbEnsureSlot(slot_)) {
-            dbFreeSlot(slot_);
-            slot_ = 0;
-        }
-    }
-    ~BlobReadSlot()
-    {
-        if (slot_ > 0) {
-            sqlCloseStmt(gDbConnPool[slot_], 1);
-            dbFreeSlot(slot_);
-        }
-    }
-    BlobReadSlot(const BlobReadSlot&) = delete;
-    BlobReadSlot& operator=(const BlobReadSlot&) = delete;
-    int slot() const { return slot_; }
-
-private:
-    int slot_ = 0;
-};
-
 // The table downloaded into Teams.csv (whole or not at all), then its stamp
 // into Teams.ver.
 void teamsCsvDownload(const std::string& dataFolder)

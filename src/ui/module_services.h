@@ -104,8 +104,6 @@ struct ModuleServices {
     std::function<void(const std::string& parent, int team)> playerReports;
 
     // ---- Leaders and records
-    // The single-season simulation records FORM48, opened under the parent.
-    std::function<void(const std::string& parent)> simulationRecords;
 
     // ---- Custom leagues
     // The custom league designer FORM30, opened under the parent.

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "demo.h"
+#include "records.h"
 #include "engines/reports/franchise_lists.h"
 #include "engines/office/finances.h"
 #include "engines/rules/upcoming.h"
@@ -402,6 +403,10 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     EXPECT_NE(sql.find(ownerRow), std::string::npos) << ownerRow;
     EXPECT_NE(sql.find("('commish','2027.97','Testing'),('demo_owner','2027.96','Testing')"), std::string::npos);
     EXPECT_NE(sql.find("'Z','0','2027_97_Testing.zip',0x5A4950"), std::string::npos);
+    // the league's records; those of all leagues are every league's
+    const std::string records = datagen::sqlHexLiteral(datagen::seasonRecordFile(o.seed, "Testing"));
+    EXPECT_NE(sql.find("'Testing','Y','0','LG_PERF.DB'," + records + ","), std::string::npos);
+    EXPECT_EQ(sql.find("'Y1'"), std::string::npos);
     EXPECT_EQ(sql.find("`version`"), std::string::npos) << "no server-wide rows were asked for";
     EXPECT_EQ(sql.find("`portal`"), std::string::npos);
     EXPECT_EQ(sql.find("`chat`"), std::string::npos) << "the lobby is every league's";
@@ -412,6 +417,8 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     const std::string all = datagen::demoServerSql(o, *cur, *next, "ZIP");
     EXPECT_NE(all.find("REPLACE INTO `version` (`major_version`,`version`) VALUES (2027,"), std::string::npos);
     EXPECT_NE(all.find("INSERT INTO `chat`"), std::string::npos);
+    EXPECT_NE(all.find("'Y1','0','leaders.db'," + datagen::sqlHexLiteral(datagen::seasonRecordFile(o.seed, "")) + ","),
+              std::string::npos);
 }
 
 TEST(DemoSql, BiographiesOfTheOwnersPlayersHoldQuotesAndALink)
@@ -567,6 +574,10 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
                           "portal/demo_welcome.png", "Leagues/Testing/2027_96_Testing.zip", "Leagues/Testing/settings.hlx"})
         EXPECT_TRUE(fs::is_regular_file(data / f)) << f;
     EXPECT_TRUE(fs::is_regular_file(o.folder / "packets" / "2027_97_Testing.zip"));
+    // the record files as if fetched once: the server's rows
+    EXPECT_EQ(hlxtest::readFile(data / "Leagues" / "Testing" / "LG_PERF.DB"),
+              datagen::seasonRecordFile(o.seed, "Testing"));
+    EXPECT_EQ(hlxtest::readFile(data / "dat" / "leaders.db"), datagen::seasonRecordFile(o.seed, ""));
     // the program folder: the program's own pictures and every class-level badge
     EXPECT_TRUE(fs::is_regular_file(o.folder / "program" / "skn" / "own.png"));
     for (const char* badge : datagen::kClassLevelPictures)

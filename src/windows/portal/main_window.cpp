@@ -334,8 +334,8 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case MainWindowControl::Replays: Form2_Replays(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Stats: Form2_Stats(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Ballparks:
-    case MainWindowControl::Workbench:
-    case MainWindowControl::Records: Form2_ModuleButton(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Workbench: Form2_ModuleButton(cid, cmsg, cval, cancel); break;
+    case MainWindowControl::Records: Form2_Records(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Admin:
         if (cmsg == kit::EvOwnerDraw) {

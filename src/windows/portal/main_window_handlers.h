@@ -35,12 +35,14 @@ void Form2_TeamLogo(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Finances(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Awards(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_BoxScores(int& cid, int& cmsg, int& cval, int& cancel);
+// The single-season records (FORM48), under the main window.
+void Form2_Records(int& cid, int& cmsg, int& cval, int& cancel);
 // The game replay viewer (FORM91), after closing the box score viewer.
 void Form2_Replays(int& cid, int& cmsg, int& cval, int& cancel);
 // The statistical reports (FORM31): restored, raised, or opened behind the
 // loading pop-up.
 void Form2_Stats(int& cid, int& cmsg, int& cval, int& cancel);
-// Ballparks, Workbench and Records: the windows of modules
+// Ballparks and Workbench: the windows of modules
 // that come later, reached through their services (ui/module_services.h).
 void Form2_ModuleButton(int& cid, int& cmsg, int& cval, int& cancel);
 // True when the toolbar offers the button (its window exists in this build,

@@ -27,6 +27,7 @@
 #include "windows/portal/main_window_handlers.h"
 #include "windows/replay/box_score_viewer.h"
 #include "windows/replay/replay_viewer.h"
+#include "windows/reports/season_records.h"
 #include "windows/reports/statistical_reports.h"
 
 namespace {
@@ -163,11 +164,11 @@ bool form2ToolbarOffers(MainWindowControl control)
     case C::Manager:
     case C::BoxScores:
     case C::Stats:
-    case C::Replays: return true;
+    case C::Replays:
+    case C::Records: return true;
     // the windows of the modules that come later, once start-up has their services
     case C::Ballparks: return moduleReady(moduleServices().ballparks);
     case C::Workbench: return moduleReady(moduleServices().workbench);
-    case C::Records: return moduleReady(moduleServices().simulationRecords);
     default: return false;
     }
 }
@@ -311,6 +312,13 @@ void Form2_BoxScores(int& cid, int& cmsg, int&, int&)
         openBoxScoreViewerFromMain();
 }
 
+void Form2_Records(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        FORM48_Display("Form2");
+}
+
 void Form2_Stats(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
@@ -335,7 +343,6 @@ void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
     switch (control) {
     case C::Ballparks: s.ballparks("Form2"); break;
     case C::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
-    case C::Records: s.simulationRecords("Form2"); break;
     default: break;
     }
 }

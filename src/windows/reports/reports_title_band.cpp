@@ -9,7 +9,7 @@
 #include "platform/strings.h"
 
 void paintReportsTitleBand(const std::string& form, int label, const std::string& title, int background,
-                           int textColour)
+                           int textColour, kit::Align align)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (!item || !item->surface)
@@ -26,7 +26,8 @@ void paintReportsTitleBand(const std::string& form, int label, const std::string
     } else {
         s.fill(0, 0, item->width, item->height, kit::colorValue(background));
     }
-    kit::TextBox centre;
-    centre.align = kit::Align::Centre;
-    s.text(0, 0, item->width, item->height, title, kit::colorValue(textColour), kit::controlFont(form, label), centre);
+    kit::TextBox box;
+    box.align = align;
+    const int left = align == kit::Align::Left ? 6 : 0;
+    s.text(left, 0, item->width, item->height, title, kit::colorValue(textColour), kit::controlFont(form, label), box);
 }

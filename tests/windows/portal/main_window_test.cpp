@@ -460,15 +460,33 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersAModuleButtonOnceItsServiceIsThere)
         ~EmptyAfter() { moduleServices() = ModuleServices{}; }
     } emptyAfter;
     std::vector<std::string> opened;
-    moduleServices().simulationRecords = [&opened](const std::string& parent) { opened.push_back(parent); };
+    moduleServices().ballparks = [&opened](const std::string& parent) { opened.push_back(parent); };
     open(env);
-    EXPECT_TRUE(kMainWindow.exists(MainWindowControl::Records));
-    EXPECT_FALSE(kMainWindow.exists(MainWindowControl::Ballparks));
+    EXPECT_TRUE(kMainWindow.exists(MainWindowControl::Ballparks));
+    EXPECT_FALSE(kMainWindow.exists(MainWindowControl::Workbench));
+    EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::Ballparks),
+              "Analyze ballpark effects, browse available venues, and oversee your franchise's home field.");
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Ballparks));
+    kit::test::waitIdle();
+    EXPECT_EQ(opened, std::vector<std::string>{"Form2"});
+}
+
+// RECORDS is offered in every build and opens the single-season records
+// under the main window.
+TEST_F(ServerMainWindowLoaded, RecordsButtonOpensTheSeasonRecords)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    registerReportsWindows();
+    open(env);
+    ASSERT_TRUE(kMainWindow.exists(MainWindowControl::Records));
     EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::Records),
               "Dozidevo remembers. Explore the enduring records of your league");
     ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Records));
     kit::test::waitIdle();
-    EXPECT_EQ(opened, std::vector<std::string>{"Form2"});
+    ASSERT_TRUE(kit::formExists("FORM48"));
+    EXPECT_EQ(kit::formParent("FORM48"), "Form2");
+    kit::formClose("FORM48");
+    kit::test::waitIdle();
 }
 
 // WORKBENCH opens the player workbench on the first pitcher of the owner's

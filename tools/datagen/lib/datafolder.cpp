@@ -18,6 +18,7 @@
 #include "leaguedata/parkconfig.h"
 #include "names.h"
 #include "photo_draw.h"
+#include "records.h"
 #include "platform/strings.h"
 #include "refdb_writers.h"
 #include "rng.h"
@@ -1298,31 +1299,10 @@ bool Generator::writeClimate()
 
 bool Generator::writeLeaders()
 {
-    // All-time single-season records: 100 categories of 20 ranks for
-    // players, then the same for teams; the first categories are filled.
-    std::string out;
-    Rng r(mix(opt_.seed, 9));
-    for (int half = 0; half < 2; ++half)
-        for (int cat = 1; cat <= 100; ++cat)
-            for (int rank = 1; rank <= 20; ++rank) {
-                if (cat <= 12) {
-                    const int value = 200 - cat * 7 - rank * 3 + r.range(0, 2);
-                    const Player& p = players_[r.next() % players_.size()];
-                    const std::string team = cityCode(cities_[0][r.next() % cities_[0].size()]);
-                    if (half == 0)
-                        out += std::to_string(value) + "," + p.first + " " + p.last + "," + team + ",HLX" +
-                               pad(r.range(1, 40), 2) + ",20" + pad(r.range(10, 25), 2) + "-0" +
-                               std::to_string(r.range(4, 9)) + "-1" + std::to_string(r.range(0, 9));
-                    else
-                        out += std::to_string(value * 5) + "," + team + " " + lastName(r) + "s," + lastName(r) +
-                               " Park," + team + ",HLX" + pad(r.range(1, 40), 2) + ",0" +
-                               std::to_string(r.range(4, 9)) + "/1" + std::to_string(r.range(0, 9)) + "/20" +
-                               pad(r.range(10, 25), 2);
-                }
-                out += "\r\n";
-            }
+    // All-time single-season records of all leagues: every category of both
+    // halves filled, twenty ranks each
     std::ofstream f(dat("leaders.db"), std::ios::binary);
-    f << out;
+    f << seasonRecordFile(opt_.seed, "");
     return f.good() || fail("cannot write leaders.db");
 }
 

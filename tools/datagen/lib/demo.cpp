@@ -36,6 +36,7 @@
 #include "league_model.h"
 #include "manager_team.h"
 #include "platform/strings.h"
+#include "records.h"
 #include "replays.h"
 #include "rng.h"
 #include "season_model.h"
@@ -987,6 +988,9 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     s << "DELETE FROM `blobs` WHERE `lg` = " << alias << ";\n";
     s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
       << alias << ",'Z','0'," << sqlLiteral(newer.fileName) << "," << sqlHexLiteral(newerZipBytes) << ",NOW());\n";
+    // the league's single-season records, as the records window fetches them
+    s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
+      << alias << ",'Y','0','LG_PERF.DB'," << sqlHexLiteral(seasonRecordFile(o.seed, o.alias)) << ",NOW());\n";
 
     // the champion banner of last season: the season, then the champion
     s << "REPLACE INTO `banners` (`lgflag`,`txt`) VALUES (" << alias << ","
@@ -1078,6 +1082,11 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
     }
     if (o.serverWideRows) {
         // the historical team table of the custom league designer, for every owner
+        // the single-season records of all leagues
+        s << "DELETE FROM `blobs` WHERE `typ` = 'Y1';\n";
+        s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES "
+             "(NULL,NULL,NULL,'Y1','0','leaders.db',"
+          << sqlHexLiteral(seasonRecordFile(o.seed, "")) << ",NOW());\n";
         s << "DELETE FROM `blobs` WHERE `name1` = 'Teams.csv';\n";
         s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES "
              "(NULL,NULL,NULL,'','0','Teams.csv',"
@@ -1335,6 +1344,10 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     if (!writeDemoDraftFiles(league, current->league, o.seed, writeCard, error))
         return false;
     if (!writeArchivedBoxScores(o, *current, league, error))
+        return false;
+
+    // the league's single-season records, as if fetched once
+    if (!writeBytes(league / "LG_PERF.DB", seasonRecordFile(o.seed, o.alias), error))
         return false;
 
     // the owner's league settings: printable reports of the owner's team with every set,

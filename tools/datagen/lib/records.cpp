@@ -1,0 +1,136 @@
+// Record files with every category filled, for the data folder and the demo.
+#include "records.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "names.h"
+#include "rng.h"
+
+namespace datagen {
+
+namespace {
+
+// The best mark of a category in its stored scale and the change from one
+// rank to the next (positive where the lower value is the better one:
+// averages allowed, fewest runs).
+struct Mark {
+    double best, step;
+};
+
+// Individual categories 1 to 100 (index 0 unused).
+const Mark kIndividual[101] = {
+    {0, 0},
+    // earned run averages (as they are), opponent averages (thousandths)
+    {1.05, 0.06}, {0.98, 0.06}, {1.12, 0.06}, {0.81, 0.05}, {168, 3}, {151, 3}, {159, 3}, {162, 3}, {171, 3},
+    // wins to games finished
+    {34, -0.6}, {27, -0.4}, {62, -1.1}, {14, -0.3}, {41, -0.8}, {44, -0.3}, {38, -0.9}, {14, -0.3}, {94, -1.2},
+    {78, -1.1},
+    // innings (hundredths), then counts
+    {41200, -520}, {16800, -310}, {352, -4}, {48, -0.7}, {28, -0.4}, {27, -0.4}, {382, -6}, {196, -3}, {31, -0.6},
+    {27, -0.5}, {32, -0.5},
+    // batting averages (thousandths)
+    {421, -4}, {452, -4}, {431, -4}, {468, -5}, {432, -4}, {512, -6}, {548, -5}, {842, -9},
+    // batting counts
+    {712, -4}, {262, -3}, {177, -2}, {191, -3}, {67, -0.9}, {36, -0.6}, {73, -1.2}, {41, -0.7}, {39, -0.6},
+    {7, -0.2}, {7, -0.2}, {223, -3}, {232, -4}, {120, -3}, {138, -3}, {42, -0.8}, {31, -0.6}, {12, -0.3},
+    {46, -0.8}, {19, -0.4}, {51, -1}, {36, -0.6}, {48, -0.9}, {56, -1.3}, {224, -3}, {778, -4}, {457, -5},
+    // defensive ratings (thousandths)
+    {1480, -15}, {1420, -14}, {1510, -15}, {1460, -14}, {1530, -16}, {1390, -13}, {1470, -14}, {1410, -13},
+    // hits saved, passed balls, runners thrown out, steal attempts
+    {42, -1}, {33, -0.8}, {47, -1}, {44, -1}, {51, -1.1}, {29, -0.7}, {38, -0.9}, {31, -0.8}, {35, -0.8},
+    {89, -1.6}, {214, -3},
+    // assists, then putouts, C to RF
+    {142, -2}, {184, -3}, {588, -7}, {412, -5}, {621, -7}, {31, -0.6}, {35, -0.7}, {38, -0.7}, {1135, -12},
+    {1788, -20}, {484, -6}, {243, -4}, {425, -5}, {462, -6}, {538, -6}, {413, -5}};
+
+// Team categories 1 to 100; 85 to 100 are the team-only ones (85 to 87 in
+// thousandths).
+const Mark kTeam[101] = {
+    {0, 0},
+    {2.11, 0.04}, {1.98, 0.04}, {2.19, 0.04}, {1.87, 0.05}, {201, 2}, {196, 2}, {204, 2}, {199, 2}, {206, 2},
+    {121, -1}, {118, -1}, {72, -1}, {41, -0.8}, {121, -2}, {171, -0.3}, {146, -3}, {38, -0.7}, {582, -6},
+    {141, -1},
+    {152400, -210}, {71200, -900}, {1702, -12}, {258, -3}, {137, -2}, {131, -2}, {1688, -14}, {822, -9}, {96, -2},
+    {88, -1.5}, {101, -2},
+    {321, -2}, {332, -2}, {325, -2}, {338, -3}, {329, -2}, {348, -3}, {398, -2}, {512, -4},
+    {5871, -12}, {1851, -10}, {1118, -9}, {1062, -9}, {392, -4}, {148, -3}, {317, -4}, {172, -2}, {165, -2},
+    {18, -0.4}, {21, -0.5}, {1681, -14}, {871, -9}, {104, -2}, {398, -6}, {141, -2}, {68, -1.4}, {33, -0.7},
+    {171, -3}, {81, -1.5}, {109, -2}, {192, -3}, {212, -3}, {41, -0.8}, {1201, -9}, {6712, -14}, {3062, -18},
+    {998, -0.3}, {997, -0.3}, {996, -0.4}, {991, -0.5}, {989, -0.5}, {995, -0.3}, {996, -0.3}, {994, -0.4},
+    {61, -1}, {52, -1}, {66, -1}, {63, -1}, {71, -1.2}, {48, -0.9}, {57, -1}, {50, -0.9}, {61, -1.2},
+    {121, -2}, {301, -4},
+    // efficiency, home and road winning percentages (thousandths), wins by month
+    {742, -2}, {772, -4}, {701, -4}, {24, -0.3}, {27, -0.3}, {26, -0.3}, {27, -0.3}, {26, -0.3}, {25, -0.3},
+    // winning streak, double plays, bunt hits, ball parks (most, most, fewest, fewest)
+    {27, -0.5}, {217, -3}, {88, -1.5}, {1021, -8}, {301, -4}, {392, 6}, {41, 2}};
+
+const char* const kLeagues[] = {"Heritage", "Frontier", "Keystone", "Lakeshore", "Summit", "Redwood"};
+// Short enough for the lists' columns.
+const char* const kNicknames[] = {"Admirals", "Pilots", "Foresters", "Miners", "Comets", "Harvesters",
+                                  "Mariners", "Rangers", "Drovers", "Sentinels", "Voyagers", "Elks"};
+const char* const kCities[] = {"Brackton", "Dunmere", "Fellport", "Harlowe",
+                               "Kestmoor", "Orrinby", "Tamsey",   "Vellmar"};
+const char* const kParks[] = {"Gull Park", "Elm Field", "Ash Yard", "Mill Park", "Tern Field", "Oak Grounds"};
+
+// The mark at a rank in the category's scale: ERA as a decimal with two
+// places, every other one a whole number.
+std::string markText(const Mark& m, int category, int rank)
+{
+    const double v = m.best + m.step * (rank - 1);
+    if (category >= 1 && category <= 4) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", v);
+        return buf;
+    }
+    return std::to_string(std::lround(v));
+}
+
+std::string stampOf(Rng& r)
+{
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", r.range(2012, 2027), r.range(4, 9), r.range(1, 28));
+    return buf;
+}
+
+// A player's name of at most 18 characters.
+std::string holderName(Rng& r)
+{
+    std::string name;
+    for (int tries = 0; tries < 20 && (name.empty() || name.size() > 18); ++tries)
+        name = firstName(r) + " " + lastName(r);
+    return name.size() > 18 ? name.substr(0, 18) : name;
+}
+
+std::string clubName(Rng& r)
+{
+    return std::string(kCities[r.range(0, 7)]) + " " + kNicknames[r.range(0, 11)];
+}
+
+} // namespace
+
+RecordTables seasonRecordTables(uint64_t seed, const std::string& league)
+{
+    RecordTables t;
+    Rng r(seed * 7919 + (league.empty() ? 1 : 2));
+    auto leagueOf = [&] { return league.empty() ? std::string(kLeagues[r.range(0, 5)]) : league; };
+    for (int category = 1; category <= kRecordCategories; ++category)
+        for (int rank = 1; rank <= kRecordRanks; ++rank) {
+            t.individual.set(rank, category,
+                             markText(kIndividual[category], category, rank) + "," + holderName(r) + "," +
+                                 clubName(r) + "," + leagueOf() + "," + stampOf(r));
+            const std::string club = clubName(r);
+            t.team.set(rank, category,
+                       markText(kTeam[category], category, rank) + "," + club + "," + kParks[r.range(0, 5)] + "," +
+                           club.substr(0, club.find(' ')) + "," + leagueOf() + "," + stampOf(r));
+        }
+    return t;
+}
+
+std::string seasonRecordFile(uint64_t seed, const std::string& league)
+{
+    return recordFileText(seasonRecordTables(seed, league));
+}
+
+} // namespace datagen
