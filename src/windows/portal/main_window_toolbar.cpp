@@ -16,6 +16,7 @@
 #include "kit/pictures.h"
 #include "kit/richtext.h"
 #include "server/chat.h"
+#include "windows/ballparks/ballpark_operations.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/team_customization.h"
 #include "windows/manager/manager_controls.h"
@@ -163,9 +164,9 @@ bool form2ToolbarOffers(MainWindowControl control)
     case C::Manager:
     case C::BoxScores:
     case C::Stats:
-    case C::Replays: return true;
+    case C::Replays:
+    case C::Ballparks: return true;
     // the windows of the modules that come later, once start-up has their services
-    case C::Ballparks: return moduleReady(moduleServices().ballparks);
     case C::Workbench: return moduleReady(moduleServices().workbench);
     case C::Records: return moduleReady(moduleServices().simulationRecords);
     default: return false;
@@ -318,6 +319,13 @@ void Form2_Stats(int& cid, int& cmsg, int&, int&)
         openStatisticalReports();
 }
 
+void Form2_Ballparks(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        FORM41_Display("Form2");
+}
+
 void Form2_Replays(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
@@ -333,7 +341,6 @@ void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
         return;
     const ModuleServices& s = moduleServices();
     switch (control) {
-    case C::Ballparks: s.ballparks("Form2"); break;
     case C::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
     case C::Records: s.simulationRecords("Form2"); break;
     default: break;

@@ -463,7 +463,7 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersAModuleButtonOnceItsServiceIsThere)
     moduleServices().simulationRecords = [&opened](const std::string& parent) { opened.push_back(parent); };
     open(env);
     EXPECT_TRUE(kMainWindow.exists(MainWindowControl::Records));
-    EXPECT_FALSE(kMainWindow.exists(MainWindowControl::Ballparks));
+    EXPECT_FALSE(kMainWindow.exists(MainWindowControl::Workbench));
     EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::Records),
               "Dozidevo remembers. Explore the enduring records of your league");
     ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Records));

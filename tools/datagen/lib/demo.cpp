@@ -598,6 +598,8 @@ static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
         d.gTeamPark.set(t, p.name + "," + std::to_string(p.year) + "," + std::to_string(p.league) + "," +
                                std::to_string(p.city) + "," + std::to_string(p.record) + rest);
     }
+    // every club stays in its park's city
+    d.gLgTeamCities = teamCitiesOfParks(d);
 }
 
 // Each team's definition votes; the owner holds loan rights and has three sim alerts.
@@ -744,6 +746,9 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.shapeLeague = [folder = po.folder](LeagueData& d) {
         shapeOfficeLeague(d);
         shapeDemoParks(d, folder);
+        // the owner's franchise has played six seasons in its park and may ask for another
+        d.gParkSeasons = 6;
+        d.gParkChangeRights = 1;
         // a season boundary: a drafted player who first played after it joins in career mode
         d.gSeasonBoundary = "2010";
     };
