@@ -365,6 +365,8 @@ void design()
     make(C::OwnParkPicture, K::Canvas, "", 63, 7, 61, 19.5, 4);
     caption(C::ClimateCaption, "Local Climate", 63, 27, 61, 4);
     list(C::Climate, kClimateColumns, kClimateSlot, 600, 602, 63, 28.6, 61, 13, 4);
+    // the wind's column carries no width of its own: room for its title
+    kBallparks.call(kit::lvSetColumnWidth, C::Climate, 2, 128);
     climateFill(-1);
 
     // ---- My Park Engineering, My Park Layout ----

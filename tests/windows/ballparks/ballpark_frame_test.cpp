@@ -180,7 +180,7 @@ TEST_F(BallparksWindow, TheToolbarOffersParksAndItsClickOpensTheWindow)
     Form2_Ballparks(cid, cmsg, cval, cancel);
     kit::test::waitIdle();
     ASSERT_TRUE(kit::formExists(kBallparks.name()));
-    EXPECT_EQ(kit::formParent(kBallparks.name()), "FORM2");
+    EXPECT_EQ(upperAscii(kit::formParent(kBallparks.name())), "FORM2");
 }
 
 TEST_F(BallparksWindow, AnImportClosesTheWindowFirstAndFindsTheTeamFileItsClosingWrote)

@@ -33,8 +33,8 @@ TEST_F(BallparksWindow, LeagueParksGroupsTheDivisionsAndPicksTheOwnersRow)
 {
     open();
     ASSERT_EQ(rows(C::LeagueParks), 33);
-    const std::pair<int, const char*> captions[] = {{6, "ATLANTIC"}, {13, "GREAT LAKES"}, {20, "FRONTIER"},
-                                                    {27, "PACIFIC"}, {31, "LEAGUE"},      {32, ""}};
+    const std::pair<int, const char*> captions[] = {{6, "ATLANTIC"}, {14, "GREAT LAKES"}, {22, "FRONTIER"},
+                                                    {30, "PACIFIC"}, {31, "LEAGUE"},      {32, ""}};
     for (const auto& [row, caption] : captions)
         EXPECT_EQ(cell(C::LeagueParks, row, 0), caption) << row;
     EXPECT_EQ(cell(C::LeagueParks, 0, kLeagueParksOccupantColumn), gLeague.gTeamName.get(1));

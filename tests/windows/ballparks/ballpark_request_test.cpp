@@ -68,7 +68,7 @@ TEST_F(ParkRequestWindow, TheLoadKeepsOrDropsALeftRequestAndExplainsTheRule)
         EXPECT_EQ(text(C::Policy), parkRequestPolicy(c.seasons, c.rights, c.custom)) << c.name;
         EXPECT_EQ(text(C::Rights), c.rightsLabel) << c.name;
         chooseTab(2);
-        file("No");
+        file(std::string(c.refusal) == kParkVerifyTitle ? "No" : "OK");
         const auto boxes = kit::test::takeRecordedBoxes();
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_EQ(boxes[0].title, c.refusal) << c.name;
