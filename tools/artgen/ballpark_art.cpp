@@ -2,9 +2,8 @@
 // dusk, a parchment map of the league's old grounds with pins, and a hall of
 // brick arches with framed park pictures.
 #include "ballpark_art.h"
+#include "art_files.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -16,20 +15,6 @@
 #include <cmath>
 
 namespace {
-
-bool save(const QString& root, const QString& rel, const QImage& img, const char* format, int quality = -1)
-{
-    const QString path = root + "/" + rel;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return img.save(path, format, quality);
-}
-
-double grain(int x, int y)
-{
-    unsigned n = static_cast<unsigned>(x) * 2654435761u + static_cast<unsigned>(y) * 40503u;
-    n = (n ^ (n >> 15)) * 2246822519u;
-    return ((n ^ (n >> 13)) & 0xFFFF) / 65535.0;
-}
 
 // A light tower: a mast and a bank of lamps with a glow.
 void tower(QPainter& p, double x, double base, double top)
@@ -65,7 +50,7 @@ QImage banner()
     stand.moveTo(380, H);
     for (int x = 380; x <= W; x += 4) {
         const double t = (x - 380) / double(W - 380);
-        stand.lineTo(x, 40 - 14 * std::sin(t * 3.14159) + 2 * grain(x / 8, 3));
+        stand.lineTo(x, 40 - 14 * std::sin(t * 3.14159) + 2 * artGrain(x / 8, 3));
     }
     stand.lineTo(W, H);
     stand.closeSubpath();
@@ -99,7 +84,7 @@ QImage museumMap()
     QImage img(W, H, QImage::Format_RGB32);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const double v = 0.93 + 0.07 * grain(x / 3, y / 3);
+            const double v = 0.93 + 0.07 * artGrain(x / 3, y / 3);
             img.setPixel(x, y, qRgb(int(236 * v), int(222 * v), int(186 * v)));
         }
     QPainter p(&img);
@@ -108,7 +93,7 @@ QImage museumMap()
     QPainterPath coast;
     coast.moveTo(W, 0);
     for (int y = 0; y <= H; y += 16)
-        coast.lineTo(520 + 40 * std::sin(y / 90.0) + 10 * grain(3, y), y);
+        coast.lineTo(520 + 40 * std::sin(y / 90.0) + 10 * artGrain(3, y), y);
     coast.lineTo(W, H);
     coast.closeSubpath();
     p.setPen(QPen(QColor(110, 96, 70), 2));
@@ -129,7 +114,7 @@ QImage museumMap()
         p.drawLine(0, y, W, y);
     // the grounds: a diamond and a pin each
     for (int i = 0; i < 14; ++i) {
-        const double x = 60 + grain(i, 7) * 420, y = 70 + grain(i, 11) * 560;
+        const double x = 60 + artGrain(i, 7) * 420, y = 70 + artGrain(i, 11) * 560;
         p.setPen(QPen(QColor(90, 70, 40), 1.5));
         p.setBrush(QColor(176, 58, 46));
         p.drawEllipse(QPointF(x, y), 6, 6);
@@ -167,7 +152,7 @@ QImage museumHall()
     // brick walls
     for (int y = 0; y < H; y += 14)
         for (int x = -(y / 14 % 2) * 20; x < W; x += 40) {
-            const double v = 0.8 + 0.2 * grain(x / 40 + 100, y / 14);
+            const double v = 0.8 + 0.2 * artGrain(x / 40 + 100, y / 14);
             p.fillRect(x + 1, y + 1, 38, 12, QColor(int(150 * v), int(64 * v), int(48 * v)));
         }
     // three arches opening on a sunlit field
@@ -217,8 +202,8 @@ int generateBallparkArtwork(const std::string& dir)
 {
     const QString root = QString::fromStdString(dir);
     int n = 0;
-    n += save(root, "skn/banner_ballparks.png", banner(), "PNG") ? 1 : 0;
-    n += save(root, "xgr/Park_Museum_Map.jpg", museumMap(), "JPG", 85) ? 1 : 0;
-    n += save(root, "xgr/Park_Museum.jpg", museumHall(), "JPG", 85) ? 1 : 0;
+    n += saveArt(root, "skn/banner_ballparks.png", banner(), "PNG") ? 1 : 0;
+    n += saveArt(root, "xgr/Park_Museum_Map.jpg", museumMap(), "JPG", 85) ? 1 : 0;
+    n += saveArt(root, "xgr/Park_Museum.jpg", museumHall(), "JPG", 85) ? 1 : 0;
     return n;
 }
