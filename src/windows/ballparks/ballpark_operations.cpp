@@ -6,7 +6,9 @@
 // ballpark_museum.cpp (Park Museum).
 #include "windows/ballparks/ballpark_operations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <filesystem>
 #include <vector>
 
@@ -96,6 +98,25 @@ const char* const kSizeKey = "[DISPARKS]";
 const char* const kPlaceKey = "[DISPARKSLOC]";
 constexpr double kMaxWidth = 194, kMaxHeight = 54.65;
 const char* const kCapacityNote = "* - For competitive balance, all parks are assigned a 50,000-seat capacity.";
+
+// Every control of the window, for the layout that follows its size.
+constexpr C kAllControls[] = {
+    C::LeagueParks, C::Monogram, C::LeagueParkPicture, C::FilterCaption, C::Filter, C::FilterLabel, C::FileRequest,
+    C::Rights, C::Pending, C::Policy, C::MarketPicture, C::ParkList, C::Profile, C::ProfilePanel, C::Collections,
+    C::MuseumParks, C::MuseumPicture, C::MuseumStatus, C::MuseumText, C::MuseumDiagram, C::CollectionsCaption,
+    C::ParksCaption, C::Documents, C::ViewEngineering, C::ParkTitle, C::ClimateCaption, C::TrendsCaption, C::Trends,
+    C::EffectsCaption, C::Dimensions, C::Fences, C::Capacity, C::Backstop, C::FairTerritory, C::FoulTerritory,
+    C::Games, C::Faces, C::Cover, C::OwnParkPicture, C::Location, C::Climate, C::LocationCaption, C::DetailsCaption,
+    C::SurfaceCaption, C::CoverCaption, C::FoulCaption, C::Surface, C::CapacityCaption, C::Factors, C::FacesCaption,
+    C::LeagueYear, C::GamesCaption, C::FairCaption, C::BackstopCaption, C::LeagueYearCaption, C::DetailsPanel,
+    C::EffectsPanel, C::AltPicture, C::Diagram, C::Spare, C::Exit, C::Banner, C::CapacityNote, C::Tabs};
+
+struct DesignPlace {
+    C control;
+    kit::Place place;
+};
+kit::Place gDesignSize;
+std::vector<DesignPlace> gDesignPlaces;
 
 bool gLoading = false;  // from the load's start to the end of the fade-in
 bool gRepaint = false;  // set by the first sizing; never cleared during the run
@@ -246,6 +267,36 @@ void tabEvents(int cmsg, int cval, int& cancel)
     }
 }
 
+// ---- layout --------------------------------------------------------------------------
+
+// Controls keep their design places scaled to the window's size; texts keep
+// their height (one line stays one line), the exit button its size.
+bool keepsHeight(C c)
+{
+    static const C lines[] = {
+        C::FilterCaption, C::Filter, C::FilterLabel, C::FileRequest, C::Rights, C::Pending, C::MuseumStatus,
+        C::CollectionsCaption, C::ParksCaption, C::ViewEngineering, C::ParkTitle, C::ClimateCaption,
+        C::TrendsCaption, C::EffectsCaption, C::Fences, C::Capacity, C::Backstop, C::FairTerritory,
+        C::FoulTerritory, C::Games, C::Faces, C::Cover, C::Location, C::LocationCaption, C::DetailsCaption,
+        C::SurfaceCaption, C::CoverCaption, C::FoulCaption, C::Surface, C::CapacityCaption, C::FacesCaption,
+        C::LeagueYear, C::GamesCaption, C::FairCaption, C::BackstopCaption, C::LeagueYearCaption, C::Spare, C::Tabs};
+    return std::find(std::begin(lines), std::end(lines), c) != std::end(lines);
+}
+
+void layout()
+{
+    const kit::Place now = kit::formPlaceOf(form());
+    if (gDesignSize.width <= 0 || gDesignSize.height <= 0 || now.width <= 0 || now.height <= 0)
+        return;
+    const double sx = now.width / gDesignSize.width, sy = now.height / gDesignSize.height;
+    for (const DesignPlace& d : gDesignPlaces) {
+        const kit::Place& p = d.place;
+        const bool fixed = d.control == C::Exit;
+        kBallparks.place(d.control, p.column * sx, p.row * sy, fixed ? p.width : p.width * sx,
+                         fixed || keepsHeight(d.control) ? p.height : p.height * sy);
+    }
+}
+
 // ---- pictures ------------------------------------------------------------------------
 
 void drawFramePictures()
@@ -260,10 +311,26 @@ void drawFramePictures()
     captionBar(f, kBallparks.id(C::CapacityNote), kCapacityNote, "{C}", CaptionLook::Dark);
 }
 
+// A park without its own drawing says so on the engineering tab.
+void noAltPicture()
+{
+    int w = 0, h = 0;
+    kBallparks.call(kit::canvasSize, C::AltPicture, w, h);
+    kBallparks.call(kit::canvasClear, C::AltPicture);
+    kBallparks.call(kit::canvasDraw, C::AltPicture, [w, h](kit::Surface& s) {
+        kit::TextBox box;
+        box.align = kit::Align::Centre;
+        s.text(0, h / 2 - 12, w, h / 2 + 12, "No engineering drawing is on file for this park.", kit::colorValue(8),
+               kWindowFont, box);
+    }, "Form41_NoAltPicture");
+}
+
 void drawOwnParkAltPictures()
 {
     if (gParkHasAlt)
         drawPictureFit(form(), kBallparks.id(C::AltPicture), gParkAltPath);
+    else if (gParkHasDiagram)
+        noAltPicture();
     if (gParkHasDiagram)
         HLX_DrawPNGToCanvas(form(), kBallparks.id(C::Diagram), gParkDiagramPath, kit::colorValue(36), false, 4, false);
 }
@@ -387,6 +454,10 @@ void design()
     kBallparks.setFont(C::Tabs, 796);
     kBallparks.call(kit::setOwnerDrawn, C::Tabs, true);
     kBallparks.displayLayer(1);
+    gDesignSize = kit::formPlaceOf(form());
+    gDesignPlaces.clear();
+    for (C c : kAllControls)
+        gDesignPlaces.push_back({c, kBallparks.placeOf(c)});
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -401,6 +472,7 @@ void load()
     if (gListFontSet == 1)
         kit::formSetOpacity(form(), 0);
     formSizeRestore(form(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+    layout();
     drawFramePictures();
     for (C l : {C::LeagueParks, C::ParkList, C::Climate, C::Factors})
         listSetUp(l);
@@ -443,7 +515,10 @@ void windowEvents(int cmsg, int& cancel)
         gRepaint = true;
         cancel = 0;
         break;
-    case kit::EvSize: repaint(); break;
+    case kit::EvSize:
+        layout();
+        repaint();
+        break;
     case kit::EvClose: closing(); break;
     default: break;
     }

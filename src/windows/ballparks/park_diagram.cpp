@@ -62,6 +62,7 @@ void FORM41A_Display(const std::string& parent)
         draw();
         return;
     }
+    kit::allowLoadingEvents(true);
     kit::formCreate(kParkDiagram.name(), "Engineering Diagram", 0, 0, 157, 47, "CZ", parent);
 }
 

@@ -56,9 +56,13 @@ TEST(LeagueParks, DivisionGroupingsAveragesAndTheLeagueRow)
     EXPECT_EQ(four[30][0], "PACIFIC");
     EXPECT_EQ(four[31][0], "LEAGUE");
     EXPECT_EQ(four[32], std::vector<std::string>(8));
-    EXPECT_EQ(leagueParksRows(league(24, 4, 6))[13][0], "A.L. WEST");
+    EXPECT_EQ(leagueParksRows(league(24, 4, 6))[14][0], "A.L. WEST");
     // fewer than four names leave the missing captions empty
-    EXPECT_EQ(leagueParksRows(league(16, 4, 4, "Divisions:East|West"))[14][0], "");
+    const auto named = leagueParksRows(league(16, 4, 4, "Divisions:East|West"));
+    ASSERT_EQ(named.size(), 25u);
+    EXPECT_EQ(named[10][0], "WEST");
+    EXPECT_EQ(named[16][0], "");
+    EXPECT_EQ(named[23][0], "LEAGUE");
 
     // four divisions of five: the teams alone
     const auto five = leagueParksRows(league(20, 4, 5));

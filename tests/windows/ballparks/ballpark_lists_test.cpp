@@ -45,11 +45,13 @@ TEST_F(BallparksWindow, LeagueParksGroupsTheDivisionsAndPicksTheOwnersRow)
     const auto picture = [&] { return kit::canvasPixel(kBallparks.name(), kBallparks.id(C::LeagueParkPicture), 90, 70); };
     const kit::Colour before = picture();
     for (int row : {6, 31, 32}) { // a division, LEAGUE and an empty row draw nothing
+        kBallparks.call(kit::lvEnsureVisible, C::LeagueParks, row);
         ASSERT_TRUE(kit::test::clickItem(kBallparks.name(), kBallparks.id(C::LeagueParks), row));
         kit::test::waitIdle();
         EXPECT_EQ(gCurrentParkRow, ownModel) << row;
         EXPECT_EQ(picture(), before) << row;
     }
+    kBallparks.call(kit::lvEnsureVisible, C::LeagueParks, 1);
     ASSERT_TRUE(kit::test::clickItem(kBallparks.name(), kBallparks.id(C::LeagueParks), 1));
     kit::test::waitIdle();
     const std::string second = gLeague.gTeamPark.get(2);
