@@ -602,7 +602,7 @@ static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
     d.gLgTeamCities = teamCitiesOfParks(d);
 }
 
-// Each team's definition votes; the owner holds loan rights and has three sim alerts.
+// Each team's definition votes; the owner holds loan rights and the park change right and has three sim alerts.
 void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
 {
     d.gDefinitionVote.set(t, 1, t % 3 == 0 ? 1 : 0);
@@ -615,6 +615,9 @@ void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
     if (t != myTeam)
         return;
     d.gLoanRights = 1;
+    // six seasons in its park and the right to ask for another
+    d.gParkSeasons = 6;
+    d.gParkChangeRights = 1;
     franchiseReportCases(d, t);
     // the staff's usage lights: a reliever close to the real-play limit
     // prorated to the games played and the spare starter past it (both
@@ -746,9 +749,6 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.shapeLeague = [folder = po.folder](LeagueData& d) {
         shapeOfficeLeague(d);
         shapeDemoParks(d, folder);
-        // the owner's franchise has played six seasons in its park and may ask for another
-        d.gParkSeasons = 6;
-        d.gParkChangeRights = 1;
         // a season boundary: a drafted player who first played after it joins in career mode
         d.gSeasonBoundary = "2010";
     };
