@@ -32,6 +32,7 @@
 #include "platform/strings.h"
 #include "server/leagueloader.h"
 #include "ui/canvas.h"
+#include "ui/designed_layout.h"
 #include "ui/listview.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
@@ -111,12 +112,7 @@ constexpr C kAllControls[] = {
     C::LeagueYear, C::GamesCaption, C::FairCaption, C::BackstopCaption, C::LeagueYearCaption, C::DetailsPanel,
     C::EffectsPanel, C::AltPicture, C::Diagram, C::Spare, C::Exit, C::Banner, C::CapacityNote, C::Tabs};
 
-struct DesignPlace {
-    C control;
-    kit::Place place;
-};
-kit::Place gDesignSize;
-std::vector<DesignPlace> gDesignPlaces;
+DesignedLayout gDesigned;
 
 bool gLoading = false;  // from the load's start to the end of the fade-in
 bool gRepaint = false;  // set by the first sizing; never cleared during the run
@@ -285,16 +281,9 @@ bool keepsHeight(C c)
 
 void layout()
 {
-    const kit::Place now = kit::formPlaceOf(form());
-    if (gDesignSize.width <= 0 || gDesignSize.height <= 0 || now.width <= 0 || now.height <= 0)
-        return;
-    const double sx = now.width / gDesignSize.width, sy = now.height / gDesignSize.height;
-    for (const DesignPlace& d : gDesignPlaces) {
-        const kit::Place& p = d.place;
-        const bool fixed = d.control == C::Exit;
-        kBallparks.place(d.control, p.column * sx, p.row * sy, fixed ? p.width : p.width * sx,
-                         fixed || keepsHeight(d.control) ? p.height : p.height * sy);
-    }
+    spreadDesignedLayout(
+        form(), gDesigned, [](int control) { return static_cast<C>(control) == C::Exit; },
+        [](int control) { return keepsHeight(static_cast<C>(control)); });
 }
 
 // ---- pictures ------------------------------------------------------------------------
@@ -454,10 +443,10 @@ void design()
     kBallparks.setFont(C::Tabs, 796);
     kBallparks.call(kit::setOwnerDrawn, C::Tabs, true);
     kBallparks.displayLayer(1);
-    gDesignSize = kit::formPlaceOf(form());
-    gDesignPlaces.clear();
+    std::vector<int> controls;
     for (C c : kAllControls)
-        gDesignPlaces.push_back({c, kBallparks.placeOf(c)});
+        controls.push_back(kBallparks.id(c));
+    gDesigned = recordDesignedLayout(form(), controls);
 }
 
 // ---- events ----------------------------------------------------------------------------
