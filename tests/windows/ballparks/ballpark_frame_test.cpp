@@ -107,7 +107,10 @@ TEST_F(BallparksWindow, TheOwnersParkPicturesChooseFourOrSixTabs)
             if (c.alt == 0) { // only a diagram: the engineering canvas stays empty
                 EXPECT_EQ(kit::canvasPixel(kBallparks.name(), kBallparks.id(C::AltPicture), 40, 40),
                           kit::colorValue(36));
-                EXPECT_NE(kit::canvasPixel(kBallparks.name(), kBallparks.id(C::Diagram), 0, 0), 0u);
+                int w = 0, h = 0;
+                kBallparks.call(kit::canvasSize, C::Diagram, w, h);
+                EXPECT_NE(kit::canvasPixel(kBallparks.name(), kBallparks.id(C::Diagram), w / 2, h / 2),
+                          kit::canvasPixel(kBallparks.name(), kBallparks.id(C::Diagram), 1, 1));
             }
             chooseTab(4);
             EXPECT_TRUE(kBallparks.visible(C::ParkTitle));

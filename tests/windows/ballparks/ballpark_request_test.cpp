@@ -65,7 +65,7 @@ TEST_F(ParkRequestWindow, TheLoadKeepsOrDropsALeftRequestAndExplainsTheRule)
         open();
         EXPECT_EQ(std::filesystem::exists(requestFile()), c.kept) << c.name;
         EXPECT_EQ(text(C::Pending), c.kept ? "Park Change Pending: 1920,NL,BOS,Old Grounds" : "") << c.name;
-        EXPECT_EQ(text(C::Policy), parkRequestPolicy(c.seasons, c.rights, c.custom)) << c.name;
+        EXPECT_EQ(text(C::Policy), replaceAll(parkRequestPolicy(c.seasons, c.rights, c.custom), "\r\n", "\n")) << c.name;
         EXPECT_EQ(text(C::Rights), c.rightsLabel) << c.name;
         chooseTab(2);
         file(std::string(c.refusal) == kParkVerifyTitle ? "No" : "OK");
