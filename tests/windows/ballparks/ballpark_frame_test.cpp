@@ -86,7 +86,7 @@ TEST_F(BallparksWindow, ATeamFileThatCannotBeWrittenQueuesNothing)
 
 TEST_F(BallparksWindow, TheOwnersParkPicturesChooseFourOrSixTabs)
 {
-    const std::string diagram = nb_prog_loc + "skn\\monogram.png";
+    const std::string diagram = nb_prog_loc + "xgr\\23rd_Street_Grounds_d.png";
     const struct {
         int alt, diagram, tabs;
     } cases[] = {{0, 0, 4}, {0, -1, 6}, {-1, 0, 6}};
