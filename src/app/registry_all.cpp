@@ -3,6 +3,7 @@
 #include "windows/portal/launcher_window.h"
 #include "windows/portal/loading_popup.h"
 #include "windows/portal/required_update.h"
+#include "app/registry_ballparks.h"
 #include "app/registry_community.h"
 #include "app/registry_custom.h"
 #include "app/registry_customleague.h"
@@ -41,5 +42,6 @@ void registerAllWindows()
     registerReportsWindows();
     registerWorkbenchWindows();
     registerPrintableWindows();
+    registerBallparkWindows();
     setLeagueWindows(leagueWindowNames());
 }

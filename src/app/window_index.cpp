@@ -55,6 +55,8 @@ const std::vector<WindowIndexRow>& windowIndex()
         {"FORM39P", "windows/scouting/pitcher_scouting", "Scouting Opposing Pitcher", true},
         {"FORM38", "windows/reports/team_abbreviations", "Team Abbreviations"},
         {"FORM40", "windows/customleague/host_panel", "the simulation host control panel (the dashboard's Universe page)"},
+        {"FORM41", "windows/ballparks/ballpark_operations", "Ballpark Operations", true},
+        {"FORM41A", "windows/ballparks/park_diagram", "the engineering diagram"},
         {"FORM42", "windows/office/team_finances", "Team Finances", true},
         {"FORM43", "windows/office/values_table", "the values table"},
         {"FORM44", "windows/office/net_worth", "the net worth projection"},

@@ -113,8 +113,6 @@ struct ModuleServices {
     std::function<void(const std::string& parent, int pager)> hostPanel;
 
     // ---- Ballparks
-    // The ballpark operations window FORM41, opened under the parent.
-    std::function<void(const std::string& parent)> ballparks;
     // The park model row ("|"-separated, item 2 the picture in "xgr\") of a
     // league index (0 to 13), city index (1 to 67) and season; reserved is
     // ignored (callers pass 0, 1, a team number); noFallback above 0 gives ""

@@ -7,6 +7,7 @@
 #include "contract_art.h"
 #include "personnel_art.h"
 #include "reports_art.h"
+#include "ballpark_art.h"
 #include "workbench_art.h"
 
 #include <QDir>
@@ -776,5 +777,6 @@ int generateArtwork(const std::string& dir, const std::string& parkConfigFile)
     gWritten += generatePersonnelArtwork(dir);
     gWritten += generateReportsArtwork(dir);
     gWritten += generateWorkbenchArtwork(dir);
+    gWritten += generateBallparkArtwork(dir);
     return gWritten;
 }

@@ -2,9 +2,8 @@
 // grid and ruled columns of figures, a sidebar of deep green felt with a
 // chalk line, a brass-edged exit plate and a ledger icon.
 #include "reports_art.h"
+#include "art_files.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -14,20 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-bool save(const QString& root, const QString& rel, const QImage& img, const char* format, int quality = -1)
-{
-    const QString path = root + "/" + rel;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return img.save(path, format, quality);
-}
-
-double grain(int x, int y)
-{
-    unsigned n = static_cast<unsigned>(x) * 2654435761u + static_cast<unsigned>(y) * 40503u;
-    n = (n ^ (n >> 15)) * 2246822519u;
-    return ((n ^ (n >> 13)) & 0xFFFF) / 65535.0;
-}
 
 QImage banner()
 {
@@ -46,7 +31,7 @@ QImage banner()
     for (int col = 0; col < 14; ++col)
         for (int row = 0; row < 9; ++row) {
             const int x = 360 + col * 54, y = 14 + row * 13;
-            const int v = static_cast<int>(grain(col, row) * 999);
+            const int v = static_cast<int>(artGrain(col, row) * 999);
             p.setPen(QColor(120, 150, 168, 40 + (row % 3) * 12));
             p.drawText(x, y, QString::number(v).rightJustified(3, '0') + "." + QString::number(v % 10));
         }
@@ -64,7 +49,7 @@ QImage sidebar()
     QImage img(W, H, QImage::Format_RGB32);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const double v = 1.0 - 0.25 * (static_cast<double>(x) / W) + 0.06 * (grain(x / 2, y / 2) - 0.5);
+            const double v = 1.0 - 0.25 * (static_cast<double>(x) / W) + 0.06 * (artGrain(x / 2, y / 2) - 0.5);
             img.setPixel(x, y, qRgb(std::clamp(int(24 * v), 0, 255), std::clamp(int(46 * v), 0, 255),
                                     std::clamp(int(40 * v), 0, 255)));
         }
@@ -134,9 +119,9 @@ int generateReportsArtwork(const std::string& dir)
 {
     const QString root = QString::fromStdString(dir);
     int written = 0;
-    written += save(root, "skn/reports-banner.jpg", banner(), "JPG", 90) ? 1 : 0;
-    written += save(root, "skn/reports-sidebar.jpg", sidebar(), "JPG", 90) ? 1 : 0;
-    written += save(root, "skn/Form31-Exit.bmp", exitPlate(), "BMP") ? 1 : 0;
-    written += save(root, "skn/hlxicon4.png", ledgerIcon(), "PNG") ? 1 : 0;
+    written += saveArt(root, "skn/reports-banner.jpg", banner(), "JPG", 90) ? 1 : 0;
+    written += saveArt(root, "skn/reports-sidebar.jpg", sidebar(), "JPG", 90) ? 1 : 0;
+    written += saveArt(root, "skn/Form31-Exit.bmp", exitPlate(), "BMP") ? 1 : 0;
+    written += saveArt(root, "skn/hlxicon4.png", ledgerIcon(), "PNG") ? 1 : 0;
     return written;
 }

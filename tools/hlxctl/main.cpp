@@ -14,7 +14,7 @@ struct Verb {
 };
 
 const Verb kVerbs[] = {
-    {"screenshot", "screenshot FORM OUT.png [--tab N] [--choose CONTROL:ITEM] [--scroll-right] | --all DIR [--league ALIAS] [--frame] | --check FORM|--all [--league ALIAS]",
+    {"screenshot", "screenshot FORM OUT.png [--tab N] [--choose CONTROL:ITEM]... [--scroll-right] | --all DIR [--league ALIAS] [--frame] | --check FORM|--all [--league ALIAS]",
      screenshotVerb},
     {"print", "print FORM OUT.pdf [--league ALIAS] [--paper letter|a4|legal|fit] [--landscape] | --report NAME OUT.pdf --league ALIAS",
      printVerb},

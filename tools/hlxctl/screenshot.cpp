@@ -13,7 +13,8 @@
 //   the windows, every N-th window of the list, for runs side by side
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
 //   on one of its controls (a page button); --choose CONTROL:ITEM chooses an
-//   item (a tab) instead; with --tab N the click comes after the tab is chosen
+//   item (a tab) instead; with --tab N the click comes after the tab is chosen;
+//   --click and --choose may be given more than once and act in the order given
 // hlxctl screenshot FORM OUT.png --scroll-right: every list view the window
 //   shows scrolled to its right end first (after --tab, --click or --choose),
 //   so that the last columns of a list wider than its control are pictured
@@ -144,8 +145,9 @@ int printLayoutProblems(const std::string& form)
 
 // The control clicked once the window has opened (0 none), or the item of it
 // chosen (-1: a click).
-int gClick = 0;
-int gChooseItem = -1;
+// The clicks and choices asked for, in the order given: a control and the
+// item chosen in it (-1: the control is clicked).
+std::vector<std::pair<int, int>> gActions;
 
 // The league the windows are shown on ("" for none).
 std::string gShownLeague;
@@ -213,12 +215,15 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     settle(settleMs);
     // with a tab asked for, the control clicked is one of that tab's
     const auto clickControl = [&] {
-        if (gClick <= 0 || !kit::formExists(form))
-            return;
-        const bool done = gChooseItem >= 0 ? kit::test::chooseItem(form, gClick, gChooseItem) : kit::test::click(form, gClick);
-        if (!done)
-            std::fprintf(stderr, "hlxctl: control %d of %s cannot be clicked\n", gClick, form.c_str());
-        settle(std::min(settleMs, 3000));
+        for (const auto& [control, item] : gActions) {
+            if (control <= 0 || !kit::formExists(form))
+                return;
+            const bool done =
+                item >= 0 ? kit::test::chooseItem(form, control, item) : kit::test::click(form, control);
+            if (!done)
+                std::fprintf(stderr, "hlxctl: control %d of %s cannot be clicked\n", control, form.c_str());
+            settle(std::min(settleMs, 3000));
+        }
     };
     if (gShownTab <= 0)
         clickControl();
@@ -312,11 +317,10 @@ int screenshotVerb(int argc, char** argv)
         else if (a == "--check")
             check = true;
         else if (a == "--click" && i + 1 < argc)
-            gClick = std::atoi(argv[++i]);
+            gActions.push_back({std::atoi(argv[++i]), -1});
         else if (a == "--choose" && i + 1 < argc && std::string(argv[i + 1]).find(':') != std::string::npos) {
             const std::string v = argv[++i];
-            gClick = std::atoi(v.c_str());
-            gChooseItem = std::atoi(v.c_str() + v.find(':') + 1);
+            gActions.push_back({std::atoi(v.c_str()), std::atoi(v.c_str() + v.find(':') + 1)});
         }
         else if (a == "--shard" && i + 1 < argc) {
             const std::string v = argv[++i];
@@ -357,7 +361,7 @@ int screenshotVerb(int argc, char** argv)
     if (badTab || badShard || (shards > 1 && !all) || (gShownTab > 0 && all) || (check && !out.empty()) ||
         (!check && out.empty()) || (form.empty() && !all) || (screen && (all || check)) || (gScrollRight && all)) {
         std::fprintf(stderr, "usage: hlxctl screenshot FORM OUT.png [--league ALIAS] [--frame] [--tab N]\n"
-                             "                          [--click CONTROL|--choose CONTROL:ITEM] [--scroll-right]\n"
+                             "                          [--click CONTROL|--choose CONTROL:ITEM]... [--scroll-right]\n"
                              "       hlxctl screenshot --all DIR [--league ALIAS] [--frame] [--shard K/N]\n"
                              "       hlxctl screenshot --check FORM|--all [--league ALIAS] [--tab N] [--shard K/N]\n"
                              "       hlxctl screenshot --screen OUT.png [--league ALIAS]\n"

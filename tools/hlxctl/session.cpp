@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -29,6 +32,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/chat.h"
+#include "windows/ballparks/ballpark_museum.h"
 #include "server/leaguelisting.h"
 #include "server/logosync.h"
 #include "server/owneridentity.h"
@@ -104,12 +108,32 @@ bool chooseAttachment(const std::function<void()>& settle)
     return !gChatAttachment.empty();
 }
 
+// The engineering diagram window shows the drawing the museum chose: the
+// first engineering drawing of the program's park pictures.
+void chooseEngineeringDrawing()
+{
+    if (!gMuseumEngineering.empty())
+        return;
+    std::error_code ec;
+    std::vector<std::string> drawings;
+    for (const auto& e : std::filesystem::directory_iterator(nativePath(nb_prog_loc + "xgr"), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() > 6 && name.compare(name.size() - 6, 6, "_e.jpg") == 0)
+            drawings.push_back(name);
+    }
+    std::sort(drawings.begin(), drawings.end());
+    if (!drawings.empty())
+        gMuseumEngineering = nb_prog_loc + "xgr\\" + drawings.front();
+}
+
 } // namespace
 
 bool prepareWindow(const std::string& form, const std::string& league, const std::function<void()>& settle)
 {
     if (form == "FORM37")
         chooseOpenFranchise(league);
+    if (form == "FORM41A")
+        chooseEngineeringDrawing();
     if (form == "FORM20" && !chooseAttachment(settle))
         return false;
     // the short-term signing acts on the reserve slot its caller chose: the first

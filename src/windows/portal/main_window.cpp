@@ -333,7 +333,7 @@ void FORM2_Events(int& cid, int& cmsg, int& cval, int& cancel)
     case MainWindowControl::BoxScores: Form2_BoxScores(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Replays: Form2_Replays(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Stats: Form2_Stats(cid, cmsg, cval, cancel); break;
-    case MainWindowControl::Ballparks:
+    case MainWindowControl::Ballparks: Form2_Ballparks(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Workbench: Form2_ModuleButton(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Records: Form2_Records(cid, cmsg, cval, cancel); break;
     case MainWindowControl::Exit: Form2_ExitToPortal(cid, cmsg, cval, cancel); break;

@@ -39,10 +39,12 @@ void Form2_BoxScores(int& cid, int& cmsg, int& cval, int& cancel);
 void Form2_Records(int& cid, int& cmsg, int& cval, int& cancel);
 // The game replay viewer (FORM91), after closing the box score viewer.
 void Form2_Replays(int& cid, int& cmsg, int& cval, int& cancel);
+// Ballpark Operations FORM41.
+void Form2_Ballparks(int& cid, int& cmsg, int& cval, int& cancel);
 // The statistical reports (FORM31): restored, raised, or opened behind the
 // loading pop-up.
 void Form2_Stats(int& cid, int& cmsg, int& cval, int& cancel);
-// Ballparks and Workbench: the windows of modules
+// Workbench: the window of a module
 // that come later, reached through their services (ui/module_services.h).
 void Form2_ModuleButton(int& cid, int& cmsg, int& cval, int& cancel);
 // True when the toolbar offers the button (its window exists in this build,

@@ -16,6 +16,7 @@
 #include "kit/pictures.h"
 #include "kit/richtext.h"
 #include "server/chat.h"
+#include "windows/ballparks/ballpark_operations.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/team_customization.h"
 #include "windows/manager/manager_controls.h"
@@ -165,9 +166,9 @@ bool form2ToolbarOffers(MainWindowControl control)
     case C::BoxScores:
     case C::Stats:
     case C::Replays:
-    case C::Records: return true;
+    case C::Records:
+    case C::Ballparks: return true;
     // the windows of the modules that come later, once start-up has their services
-    case C::Ballparks: return moduleReady(moduleServices().ballparks);
     case C::Workbench: return moduleReady(moduleServices().workbench);
     default: return false;
     }
@@ -326,6 +327,13 @@ void Form2_Stats(int& cid, int& cmsg, int&, int&)
         openStatisticalReports();
 }
 
+void Form2_Ballparks(int& cid, int& cmsg, int&, int&)
+{
+    form2ToolbarPress(cid, cmsg);
+    if (cmsg == kit::EvClick)
+        FORM41_Display("Form2");
+}
+
 void Form2_Replays(int& cid, int& cmsg, int&, int&)
 {
     form2ToolbarPress(cid, cmsg);
@@ -341,7 +349,6 @@ void Form2_ModuleButton(int& cid, int& cmsg, int&, int&)
         return;
     const ModuleServices& s = moduleServices();
     switch (control) {
-    case C::Ballparks: s.ballparks("Form2"); break;
     case C::Workbench: s.workbench("Form2", ""); break; // on the owner's roster
     default: break;
     }

@@ -27,6 +27,7 @@
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
+#include "ui/designed_layout.h"
 #include "ui/logos.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
@@ -65,12 +66,7 @@ int gBoxViewOpening = 0;
 
 // The controls' places as designed and the size they were designed for: a
 // larger window spreads them over its size.
-struct DesignPlace {
-    C control;
-    kit::Place place;
-};
-std::vector<DesignPlace> gDesignPlaces;
-kit::Place gDesignSize;
+DesignedLayout gDesigned;
 struct Press {
     int left = 0, top = 0, saved = 0, down = 0;
 } gBoxExitPress;
@@ -292,17 +288,8 @@ void drawPark(const std::string& header)
 // the close button keeps its size.
 void layoutViewer()
 {
-    const std::string f = kBoxScoreViewer.name();
-    const kit::Place now = kit::formPlaceOf(f);
-    if (gDesignSize.width <= 0 || gDesignSize.height <= 0 || now.width <= 0 || now.height <= 0)
-        return;
-    const double sx = now.width / gDesignSize.width, sy = now.height / gDesignSize.height;
-    for (const DesignPlace& d : gDesignPlaces) {
-        const kit::Place& p = d.place;
-        const bool fixed = d.control == C::Exit;
-        kit::controlPlace(f, kBoxScoreViewer.id(d.control), p.column * sx, p.row * sy, fixed ? p.width : p.width * sx,
-                          fixed ? p.height : p.height * sy);
-    }
+    spreadDesignedLayout(kBoxScoreViewer.name(), gDesigned,
+                         [](int control) { return static_cast<C>(control) == C::Exit; });
     lineScorePageFit();
 }
 
@@ -616,13 +603,13 @@ void design()
     for (C c : {C::ParkPicture, C::Sidebar, C::VisitorBanner, C::HomeBanner, C::Notes, C::VisitorBattingStrip,
                 C::HomeBattingStrip, C::VisitorPitchingStrip, C::HomePitchingStrip})
         v.call(kit::canvasClear, c);
-    gDesignSize = kit::formPlaceOf(v.name());
-    gDesignPlaces.clear();
+    std::vector<int> controls;
     for (C c : {C::ParkPicture, C::Sidebar, C::Exit, C::Previous, C::ListGames, C::Next, C::FileChooser, C::GameList,
                 C::Pager, C::VisitorBanner, C::HomeBanner, C::VisitorName, C::HomeName, C::VisitorBattingStrip,
                 C::VisitorBatting, C::HomeBattingStrip, C::HomeBatting, C::VisitorPitchingStrip, C::VisitorPitching,
                 C::HomePitchingStrip, C::HomePitching, C::Notes})
-        gDesignPlaces.push_back({c, v.placeOf(c)});
+        controls.push_back(v.id(c));
+    gDesigned = recordDesignedLayout(v.name(), controls);
 }
 
 void events(int& cid, int& cmsg, int& cval, int& cancel)

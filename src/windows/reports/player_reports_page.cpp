@@ -24,6 +24,7 @@
 #include "platform/textvalue.h"
 #include "server/leagueloader.h"
 #include "ui/module_services.h"
+#include "windows/ballparks/ballpark_operations.h"
 #include "windows/reports/player_lists.h"
 #include "windows/reports/player_reports_batting.h"
 #include "windows/reports/player_reports_pitching.h"
@@ -123,7 +124,6 @@ void design()
     W.create(C::Parks, K::Button, "Parks", 94.5, 2.25, 7.5, 1.5, 0, "T");
     W.setColors(C::Parks, 0, 10);
     W.setFont(C::Parks, kFontSmall);
-    W.enable(C::Parks, moduleReady(moduleServices().ballparks)); // the ballpark window comes with its module
     W.create(C::Tabs, K::TabStrip, kTabCaptions, 0, 0, kWidth, 1.75, 0, "OT");
     W.call(kit::setOwnerDrawn, C::Tabs, true);
     W.setColors(C::Tabs, 0, 34);
@@ -242,8 +242,7 @@ void Form33_ParksButton_Events(int cmsg)
 {
     if (cmsg != kit::EvClick)
         return;
-    if (const auto& ballparks = moduleServices().ballparks; moduleReady(ballparks))
-        ballparks(kStatisticalReports.name());
+    FORM41_Display(kStatisticalReports.name());
 }
 
 // ---- the page's own events -------------------------------------------------------------------

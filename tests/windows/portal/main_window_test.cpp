@@ -460,13 +460,12 @@ TEST_F(ServerMainWindowLoaded, ToolbarOffersAModuleButtonOnceItsServiceIsThere)
         ~EmptyAfter() { moduleServices() = ModuleServices{}; }
     } emptyAfter;
     std::vector<std::string> opened;
-    moduleServices().ballparks = [&opened](const std::string& parent) { opened.push_back(parent); };
+    moduleServices().workbench = [&opened](const std::string& parent, const std::string&) {
+        opened.push_back(parent);
+    };
     open(env);
-    EXPECT_TRUE(kMainWindow.exists(MainWindowControl::Ballparks));
-    EXPECT_FALSE(kMainWindow.exists(MainWindowControl::Workbench));
-    EXPECT_EQ(kit::test::hoverTooltip(kMainWindow, MainWindowControl::Ballparks),
-              "Analyze ballpark effects, browse available venues, and oversee your franchise's home field.");
-    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Ballparks));
+    EXPECT_TRUE(kMainWindow.exists(MainWindowControl::Workbench));
+    ASSERT_TRUE(kit::test::click(kMainWindow, MainWindowControl::Workbench));
     kit::test::waitIdle();
     EXPECT_EQ(opened, std::vector<std::string>{"Form2"});
 }

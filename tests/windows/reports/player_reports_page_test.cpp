@@ -269,7 +269,7 @@ TEST_F(PlayerReportsPage, OpensOnTheOwnersTeamWithItsLabelsAndTheSearchBox)
     EXPECT_TRUE(listsShowTeam(kMine));
     EXPECT_EQ(P.itemCount(C::Tabs), 10);
     EXPECT_TRUE(P.layerVisible(1));
-    EXPECT_FALSE(P.enabled(C::Parks)); // the ballpark window is not there
+    EXPECT_TRUE(P.enabled(C::Parks));
     // the page cannot be made smaller than it opened
     const kit::Place opening = kit::formPlaceOf(P.name());
     kit::formPlace(P.name(), 0, 0, opening.width / 2, opening.height / 2);

@@ -604,9 +604,11 @@ static void shapeDemoParks(LeagueData& d, const DataFolderOf& folder)
         d.gTeamPark.set(t, p.name + "," + std::to_string(p.year) + "," + std::to_string(p.league) + "," +
                                std::to_string(p.city) + "," + std::to_string(p.record) + rest);
     }
+    // every club stays in its park's city
+    d.gLgTeamCities = teamCitiesOfParks(d);
 }
 
-// Each team's definition votes; the owner holds loan rights and has three sim alerts.
+// Each team's definition votes; the owner holds loan rights and the park change right and has three sim alerts.
 void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
 {
     d.gDefinitionVote.set(t, 1, t % 3 == 0 ? 1 : 0);
@@ -619,6 +621,9 @@ void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
     if (t != myTeam)
         return;
     d.gLoanRights = 1;
+    // six seasons in its park and the right to ask for another
+    d.gParkSeasons = 6;
+    d.gParkChangeRights = 1;
     franchiseReportCases(d, t);
     // the staff's usage lights: a reliever close to the real-play limit
     // prorated to the games played and the spare starter past it (both

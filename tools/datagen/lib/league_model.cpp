@@ -1430,4 +1430,15 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     fillLeagueBlockAndOwner(d, owner, datagen::seasonsOfSize(opt.folder.size));
     fillLeagueFinances(d, opt.seed);
     fillTeamFinances(d, d.gMyTeam, opt.seed);
+    d.gLgTeamCities = teamCitiesOfParks(d);
+}
+
+std::string teamCitiesOfParks(const LeagueData& d)
+{
+    std::string cities;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string park = d.gTeamPark.get(t);
+        cities += (t > 1 ? "|" : "") + numberedField(park, 3, ',') + "-" + numberedField(park, 4, ',') + "-";
+    }
+    return cities;
 }

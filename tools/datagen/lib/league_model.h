@@ -35,6 +35,11 @@ struct LeagueModelOptions {
 // each once as far as his pool's players go.
 void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt);
 
+// The league's team cities (gLgTeamCities) as the teams' parks give them: one
+// "league-city-prefix" item a team, "|"-joined, the league and city of the
+// team's park text (items 3 and 4), no name prefix.
+std::string teamCitiesOfParks(const LeagueData& d);
+
 // Draws the current season's pitching line of pitcher slot s of team t to fit
 // his pool (pools 1 and 2 are starters): fillLeagueModel does it for every
 // pitcher; a caller that changes a pool afterwards draws the line again.

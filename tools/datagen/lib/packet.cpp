@@ -244,7 +244,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     d.gRegularRange = "1901-2029";
     d.gSeasonBoundary = "0";
     d.gSequentialEras = "";
-    d.gLgTeamCities = "Bay City,1|Port Ellis,1";
+    d.gLgTeamCities = teamCitiesOfParks(d);
     d.gLgInfo3 = "3";
     d.gReserveAlias = "Reserves";
     for (int day2 = 1; day2 <= kScheduleDays; ++day2)

@@ -1,0 +1,69 @@
+// The engineering diagram window FORM41A: one canvas that follows the
+// window's size and shows the museum park's engineering drawing.
+#include "windows/ballparks/park_diagram.h"
+
+#include "frame/dispatch.h"
+#include "kit/canvas.h"
+#include "kit/controls.h"
+#include "kit/events.h"
+#include "kit/forms.h"
+#include "windows/ballparks/ballpark_museum.h"
+#include "ui/pictures.h"
+
+namespace {
+
+using C = ParkDiagramControl;
+
+// The canvas follows the window's size.
+void fitCanvas()
+{
+    const kit::Place p = kit::formPlaceOf(kParkDiagram.name());
+    if (p.width > 0 && p.height > 0.2)
+        kParkDiagram.place(C::Drawing, 0, 0, p.width, p.height - 0.1875);
+}
+
+void draw()
+{
+    kParkDiagram.call(kit::canvasClear, C::Drawing);
+    if (!gMuseumEngineering.empty() && pictureFileExists(gMuseumEngineering))
+        drawPictureFit(kParkDiagram.name(), kParkDiagram.id(C::Drawing), gMuseumEngineering);
+}
+
+void design()
+{
+    kit::setColors(kParkDiagram.name(), 0, 0, 36);
+    kParkDiagram.create(C::Drawing, kit::ControlKind::Canvas, "", 0, 0, 157, 46.8125);
+    kParkDiagram.setColors(C::Drawing, 0, 40);
+    kParkDiagram.setFont(C::Drawing, 4);
+    kParkDiagram.call(kit::canvasClear, C::Drawing);
+}
+
+void events(int& cid, int& cmsg, int&, int& cancel)
+{
+    if (static_cast<C>(cid) != C::Form)
+        return;
+    switch (cmsg) {
+    case kit::EvShown: draw(); break;
+    case kit::EvSize:
+        fitCanvas();
+        draw();
+        break;
+    case kit::EvCloseRequest: cancel = 0; break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void FORM41A_Display(const std::string& parent)
+{
+    if (kit::formExists(kParkDiagram.name())) {
+        kit::formShow(kParkDiagram.name(), true);
+        draw();
+        return;
+    }
+    kit::allowLoadingEvents(true);
+    kit::formCreate(kParkDiagram.name(), "Engineering Diagram", 0, 0, 157, 47, "CZ", parent);
+}
+
+WindowRoute parkDiagramWindow() { return {kParkDiagram.name(), design, events, FORM41A_Display}; }
