@@ -73,7 +73,7 @@ std::vector<PlayerListRow> defenseListRows(const LeagueData& d, int period, int 
             std::vector<std::string>& c = row.cells;
             c.reserve(20);
             addFielding(c, d.gBatterName.get(team, s), record ? record(id, kThrows) : std::string(),
-                        gFieldPosCode.get(p + 1), B(70 + p), po, a, e, outs);
+                        gFieldPosCode.value(p + 1), B(70 + p), po, a, e, outs);
             c.push_back(rate(po + a + e, outs / 27, "* .00"));
             c.push_back(count(B(115 + p)));
             DefensiveRank rank;

@@ -55,7 +55,7 @@ std::vector<std::string> impactCells(const std::string& name, int pool, const St
     c.reserve(10);
     c.emplace_back();
     c.push_back(nameCell(name));
-    c.push_back(gPoolCode.get(pool));
+    c.push_back(gPoolCode.value(pool));
     c.push_back(count(x.w + x.l));
     c.push_back(pair(x.w, x.l));
     c.push_back(rate(x.w, x.w + x.l, "0.000"));
