@@ -20,7 +20,7 @@ std::map<int, QCursor>& loadedCursors()
     return table;
 }
 
-QWidget* widgetOf(const std::string& form, int control)
+QWidget* cursorWidget(const std::string& form, int control)
 {
     Form* f = findForm(form);
     if (!f)
@@ -52,7 +52,7 @@ bool cursorLoaded(int number)
 bool setCursor(const std::string& form, int control, int number)
 {
     return readOnGui<bool>([=] {
-        QWidget* w = widgetOf(form, control);
+        QWidget* w = cursorWidget(form, control);
         if (!w)
             return false;
         if (number == 0) {
@@ -71,7 +71,7 @@ bool setCursor(const std::string& form, int control, int number)
 int cursorOf(const std::string& form, int control)
 {
     return readOnGui<int>([=] {
-        QWidget* w = widgetOf(form, control);
+        QWidget* w = cursorWidget(form, control);
         return w ? w->property("kitCursor").toInt() : 0;
     });
 }

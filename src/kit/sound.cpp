@@ -21,13 +21,13 @@
 namespace kit {
 namespace {
 
-std::mutex gMutex; // guards gSounds
+std::mutex gSoundsMutex; // guards gSounds
 std::vector<test::RecordedSound> gSounds;
 bool gToldNoDevice = false; // GUI thread
 
 void record(bool isBeep, const std::string& what, bool heard)
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gSoundsMutex);
     gSounds.push_back({isBeep, what, heard});
 }
 
@@ -104,7 +104,7 @@ namespace test {
 
 std::vector<RecordedSound> takeSounds()
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gSoundsMutex);
     std::vector<RecordedSound> out;
     out.swap(gSounds);
     return out;

@@ -12,6 +12,8 @@
 // Index order is period (0 previous season, 1 season, 2 playoffs), team
 // (1..gNumTeams), slot, then the rest; every access is checked against the
 // bounds, and an index outside them raises run-time error 9.
+#include <string_view>
+
 #include "leaguedata/leaguearrays_league.h"
 #include "leaguedata/leaguearrays_owner.h"
 #include "leaguedata/leaguearrays_players.h"
@@ -29,6 +31,8 @@ inline constexpr int kScheduleDays = 211;
 // The name of an empty slot and the byte that ends a career-mode player's name.
 inline constexpr const char* kOpenSlotName = "OPEN";
 inline constexpr char kCareerMark = static_cast<char>(153);
+// Whether a roster slot's name is that of an empty slot.
+inline bool isOpenSlot(std::string_view name) { return name == kOpenSlotName; }
 
 struct LeagueData : LeagueRulesArrays, LeagueTeamArrays, LeaguePlayerArrays, OwnerArrays {
     // Every array with the bounds it has at start-up, all empty.

@@ -282,7 +282,7 @@ private:
     std::string field_;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
@@ -482,7 +482,7 @@ SlotTagValues slotTagValues(std::string_view tag)
     if (tag.size() >= 4 && tag[1] == '/' && tag[3] == '/' && tag[2] >= '1' && tag[2] <= '4')
         v.condition = tag[2] - '0';
     std::string_view last3 = tag.size() > 3 ? tag.substr(tag.size() - 3) : tag;
-    if (!last3.empty() && isDigit(last3[0]))
+    if (!last3.empty() && isAsciiDigit(last3[0]))
         v.stealFrequency = toInt32(valText(last3));
     return v;
 }

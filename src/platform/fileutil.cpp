@@ -269,3 +269,9 @@ int isFolderPath(const std::string& path)
     struct stat st;
     return ::stat(nativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? -1 : 0;
 }
+
+void removeQuietly(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}

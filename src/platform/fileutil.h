@@ -4,6 +4,7 @@
 // Yes/no routines return -1 for true and 0 for false, except FSO_FOLDEREXISTS,
 // which returns 1 or 0.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ std::string stripQuotes(const std::string& text);
 std::string addTrailingBackslash(const std::string& path);
 // The path without its last "\" when it ends in one.
 std::string removeTrailingBackslash(const std::string& path);
+
+// Removes a file when it is there; a failure is ignored.
+void removeQuietly(const std::filesystem::path& file);
 // Creates each folder level of the path that is missing (errors ignored).
 void makeDirectoryTree(const std::string& path);
 // The text without trailing CR and LF characters.

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+// The line end of the texts the program shows and writes.
+inline constexpr const char* kCrLf = "\r\n";
+
 // Every non-overlapping `from`, left to right, replaced by `to` in one pass
 // (the replacement is not searched again). An empty `from` leaves the text.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -40,6 +40,8 @@ double valText(std::string_view text);
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double v);
+// The same as an int, for a value known to fit (a coordinate, a colour part).
+inline int roundHalfEvenInt(double v) { return static_cast<int>(roundHalfEven(v)); }
 
 // A value made a 32-bit / 16-bit whole number (halves to even); outside the
 // type's range raises run-time error 6 (overflow).

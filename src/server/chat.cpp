@@ -182,7 +182,7 @@ bool readRowsOf(int db, long long afterId, const std::string& me, bool admin, in
 }
 
 // What one poll changes, applied at its end in one step.
-struct PollOutcome {
+struct ChatPollResult {
     bool firstLoad = false;
     ChatState state;
     long long lastId = 0;
@@ -193,7 +193,7 @@ struct PollOutcome {
 };
 
 // A later poll's rows into the state (seen lists, entries, items, events).
-void takeNewRows(const std::vector<ChatRow>& rows, const std::string& me, bool admin, PollOutcome& out)
+void takeNewRows(const std::vector<ChatRow>& rows, const std::string& me, bool admin, ChatPollResult& out)
 {
     for (const ChatRow& row : rows) {
         out.lastId = std::max(out.lastId, row.id);
@@ -226,7 +226,7 @@ void takeNewRows(const std::vector<ChatRow>& rows, const std::string& me, bool a
 }
 
 // The new rows above gChatLastId, read until none is left.
-bool laterPoll(int db, const std::string& me, bool admin, PollOutcome& out)
+bool laterPoll(int db, const std::string& me, bool admin, ChatPollResult& out)
 {
     std::vector<ChatRow> rows;
     for (int reads = 0; reads < 50; ++reads) {
@@ -242,7 +242,7 @@ bool laterPoll(int db, const std::string& me, bool admin, PollOutcome& out)
 }
 
 // The first load: the rows of the last `depth` ids.
-bool firstLoad(int db, int depth, const std::string& me, bool admin, PollOutcome& out)
+bool firstLoad(int db, int depth, const std::string& me, bool admin, ChatPollResult& out)
 {
     out.state.seenLobby = out.state.seenSupport = out.state.seenPrivate = "|";
     const int fetched = sqlOk(SQL_Statement(db, 1, kSqlChatHighestId)) ? SQL_FetchResult(db, 1) : kSqlError;
@@ -290,7 +290,7 @@ bool firstLoad(int db, int depth, const std::string& me, bool admin, PollOutcome
 
 // Shows the outcome of a poll in the window and keeps it as the state, unless
 // the poller is no longer the current one.
-void publish(long long generation, PollOutcome& out)
+void publish(long long generation, ChatPollResult& out)
 {
     std::lock_guard<std::mutex> g(gChatStateLock);
     if (generation != gChatGeneration.load())
@@ -352,7 +352,7 @@ int pollFor(long long generation, int depth, const std::string& userName, bool a
         if (generation == gChatGeneration.load())
             notify(NoticeKind::ChatOnline, count, " " + std::to_string(count) + " users online >>");
         setRoutineName("liveChat");
-        PollOutcome out;
+        ChatPollResult out;
         {
             std::lock_guard<std::mutex> g(gChatStateLock);
             out.state = gChat;

@@ -20,6 +20,7 @@
 #include "frame/admin.h"
 #include "frame/globals.h"
 #include "frame/settings.h"
+#include "platform/fileutil.h"
 #include "platform/critical.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/statcluster.h"
@@ -264,12 +265,6 @@ void addOrRaise(LeagueFileBatch& batch, const fs::path& file, std::string_view b
     errno = 0;
     if (!batch.add(file, bytes))
         raiseWriteError();
-}
-
-void removeQuietly(const fs::path& file)
-{
-    std::error_code ec;
-    fs::remove(file, ec);
 }
 
 // ---- Refused packets ------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "leaguedata/draftcard.h"
 #include "leaguedata/teamaccess.h"
 #include "leaguedata/teamfilename.h"
+#include "platform/fileutil.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/strings.h"
@@ -65,12 +66,6 @@ std::vector<std::string> filesEndingIn(const fs::path& folder, const std::string
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-void removeQuietly(const fs::path& p)
-{
-    std::error_code ec;
-    fs::remove(p, ec);
 }
 
 bool copyOver(const fs::path& from, const fs::path& to)

@@ -10,6 +10,7 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/ownerdraw.h"
+#include "platform/textvalue.h"
 
 namespace {
 
@@ -54,11 +55,6 @@ int hexPair(const std::string& text, size_t from) // characters from, from+1 (0-
     char* end = nullptr;
     long v = std::strtol(pair.c_str(), &end, 16);
     return end && *end == '\0' ? static_cast<int>(v) : 0;
-}
-
-int roundHalfEven(double v)
-{
-    return static_cast<int>(std::nearbyint(v)); // the default rounding mode rounds halves to even
 }
 
 void defineColour(int number, kit::Colour c)
@@ -148,7 +144,7 @@ ButtonShade ownerButtonShade(kit::Colour face, bool hot, bool focus, bool disabl
 
 int ownerButtonBand(int height)
 {
-    return roundHalfEven(height / 4.0);
+    return roundHalfEvenInt(height / 4.0);
 }
 
 void ownerButtonDraw(std::string& form, int control, int, int faceColour, int textColour, int font, int shape)

@@ -12,6 +12,7 @@
 #include "kit/controls.h"
 #include "kit/pictures.h"
 #include "kit/threads.h"
+#include "platform/textvalue.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "server/serverjob.h"
@@ -23,11 +24,6 @@ namespace {
 std::string native(const std::string& file)
 {
     return nativePath(file).string();
-}
-
-int roundHalfEven(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
 }
 
 } // namespace
@@ -55,8 +51,8 @@ PictureFit fitPictureBox(int picWidth, int picHeight, int boxWidth, int boxHeigh
         double scale = std::min(static_cast<double>(innerH) / picHeight, static_cast<double>(innerW) / picWidth);
         if (!enlarge)
             scale = std::min(scale, 1.0);
-        w = std::max(1, roundHalfEven(picWidth * scale));
-        h = std::max(1, roundHalfEven(picHeight * scale));
+        w = std::max(1, roundHalfEvenInt(picWidth * scale));
+        h = std::max(1, roundHalfEvenInt(picHeight * scale));
     }
     fit.ok = true;
     fit.width = w;
@@ -164,7 +160,7 @@ int drawPictureFit(const std::string& form, int canvas, const std::string& file)
     int result = 0;
     if (pw > 0 && ph > 0) {
         double scale = std::min(static_cast<double>(ch) / ph, static_cast<double>(cw) / pw);
-        int w = std::max(1, roundHalfEven(pw * scale)), h = std::max(1, roundHalfEven(ph * scale));
+        int w = std::max(1, roundHalfEvenInt(pw * scale)), h = std::max(1, roundHalfEvenInt(ph * scale));
         kit::canvasClear(form, canvas);
         kit::canvasDraw(form, canvas, [pic, cw, ch, w, h](kit::Surface& s) {
             s.picture(pic, (cw - w) / 2, (ch - h) / 2, w, h);

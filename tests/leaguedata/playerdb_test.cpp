@@ -433,8 +433,10 @@ TEST_F(PlayerDb, MappedReadsSurviveCloseAndReopenUnderThem)
     std::atomic<bool> stop{false};
     std::atomic<int> reads{0}, wrong{0};
     std::thread reader([&] {
-        for (int k = 0; !stop.load(); ++k) {
-            const int rec = 1 + (k * 7919) % 9000;
+        // the records in a stride that visits all 9000; kept below 9000 as it
+        // goes, as a count of reads times the stride overflows an int
+        for (int step = 0; !stop.load(); step = (step + 7919) % 9000) {
+            const int rec = 1 + step;
             unsigned char v[4];
             const int err = file.readRecord(rec, 4, v);
             const int32_t got = static_cast<int32_t>(v[0] | v[1] << 8 | v[2] << 16 | static_cast<uint32_t>(v[3]) << 24);

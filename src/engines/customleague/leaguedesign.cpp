@@ -167,7 +167,6 @@ std::string slotRosterText(const std::vector<std::string>& entries)
 
 namespace {
 
-const char* const kCrLf = "\r\n";
 
 // The value of a labelled line: between its first and second ":", leading
 // blanks removed.

@@ -81,7 +81,7 @@ void battingList(GameTeamLists& out, const TeamTrack& t, const std::string& row,
     double sums[7] = {};
     at.listRow = 0;
     auto add = [&](const std::string& items, bool indented) {
-        BattingCells c;
+        BattingListRow c;
         at.listColumn = 0;
         c[0] = upperAscii(replayItem(items, 2, '-'));
         at.listColumn = 1;
@@ -113,7 +113,7 @@ void battingList(GameTeamLists& out, const TeamTrack& t, const std::string& row,
         if (!now.empty())
             add(now, entries++ > 0);
     }
-    BattingCells total;
+    BattingListRow total;
     total[1] = "TOTALS";
     for (int i = 0; i < 7; ++i)
         total[static_cast<size_t>(2 + i)] = numText(std::llround(sums[i]));

@@ -18,7 +18,7 @@
 #include "engines/replay/replayrows.h"
 
 // Batting list columns: Pos, Player, AB, H, R, HR, BI, BB, SO, GM AVG, SEA AVG, "".
-using BattingCells = std::array<std::string, 12>;
+using BattingListRow = std::array<std::string, 12>;
 // Pitching list columns: Pos, Player, IP, H, HR, BB, SO, GM ERA, SEA ERA, "".
 using PitchingCells = std::array<std::string, 10>;
 
@@ -39,7 +39,7 @@ struct GameTeamLists {
     int32_t team = 0;          // the team number (its logo)
     std::string name;          // as in the header row
     int sourceRow = 0;         // the row whose lineup and pitcher the lists show
-    std::vector<BattingCells> batting;   // the players, then the TOTALS row
+    std::vector<BattingListRow> batting;   // the players, then the TOTALS row
     std::vector<PitchingCells> pitching; // the pitchers, then the TOTALS row
 };
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-const char* const kCrLf = "\r\n";
 
 std::string wholeText(double v) { return std::to_string(std::llround(v)); }
 

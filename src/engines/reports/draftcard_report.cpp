@@ -16,13 +16,6 @@ std::string poolText(const std::string& field)
     return pool >= 0 && pool <= 13 ? kPoolCode[static_cast<int>(pool)] : "";
 }
 
-// The name without the career marks at its beginning and its end.
-std::string playerText(const std::string& name)
-{
-    const std::string mark(1, kCareerMark);
-    return trimChars(name, mark, mark);
-}
-
 std::string contingencyText(const std::string& entry)
 {
     if (countMarker(entry, "^") != 1)
@@ -43,7 +36,7 @@ std::string draftCardReport(const LeagueData& d, const std::string& league, cons
         if (entry.empty())
             continue;
         const int bid = d.gDraftCardPickNo.value(i);
-        r.row({reportMask(i, "* #"), playerText(fieldOfText(entry, 1, ',')), hasCareerMark(entry) ? "Y" : "N",
+        r.row({reportMask(i, "* #"), reportPlayerName(fieldOfText(entry, 1, ',')), hasCareerMark(entry) ? "Y" : "N",
                poolText(fieldOfText(entry, 9, ',')), bid == 0 ? "n/a" : "+" + reportMask(bid, "* #"),
                contingencyText(entry)});
     }

@@ -11,7 +11,7 @@ namespace {
 using Fields = std::vector<std::string>;
 
 // One roster slot of the reported team in the period.
-struct Slot {
+struct PeriodSlot {
     const LeagueData& d;
     int period;
     int team;
@@ -21,7 +21,7 @@ struct Slot {
     long double P2(int n) const { return d.gPitcherStats2.value(period, team, slot, n); }
 };
 
-using Cell = std::function<std::string(const Slot&)>;
+using Cell = std::function<std::string(const PeriodSlot&)>;
 
 struct Column {
     const char* header;
@@ -53,25 +53,15 @@ std::string guarded(long double dividend, long double divisor, const char* mask,
 
 Cell bat(int n, const char* mask = kCount)
 {
-    return [n, mask](const Slot& s) { return reportMask(s.B(n), mask); };
+    return [n, mask](const PeriodSlot& s) { return reportMask(s.B(n), mask); };
 }
 Cell p1(int n, const char* mask = kCount)
 {
-    return [n, mask](const Slot& s) { return reportMask(s.P1(n), mask); };
+    return [n, mask](const PeriodSlot& s) { return reportMask(s.P1(n), mask); };
 }
 Cell p2(int n, const char* mask = kCount)
 {
-    return [n, mask](const Slot& s) { return reportMask(s.P2(n), mask); };
-}
-
-// The name without the career marks at its beginning and its end.
-std::string playerText(const std::string& name)
-{
-    const size_t first = name.find_first_not_of(kCareerMark);
-    if (first == std::string::npos)
-        return std::string();
-    const size_t last = name.find_last_not_of(kCareerMark);
-    return name.substr(first, last - first + 1);
+    return [n, mask](const PeriodSlot& s) { return reportMask(s.P2(n), mask); };
 }
 
 // The tab stops from `from` to `to` every `step` columns.
@@ -95,7 +85,7 @@ void header(ReportText& r, const Table& t)
     r.row(f);
 }
 
-void dataRow(ReportText& r, const Table& t, Fields lead, const Slot& s)
+void dataRow(ReportText& r, const Table& t, Fields lead, const PeriodSlot& s)
 {
     for (const Column& c : t.columns)
         lead.push_back(c.cell(s));
@@ -106,7 +96,7 @@ class Franchise {
 public:
     Franchise(const LeagueData& d, int team, int part) : d_(d), team_(team), period_(part) {}
 
-    Slot slot(int n) const { return Slot{d_, period_, team_, n}; }
+    PeriodSlot slot(int n) const { return PeriodSlot{d_, period_, team_, n}; }
     bool openBatter(int n) const { return d_.gBatterName.value(team_, n) == kOpenSlotName; }
     bool openPitcher(int n) const { return d_.gPitcherName.value(team_, n) == kOpenSlotName; }
 
@@ -116,7 +106,7 @@ public:
         header(r, t);
         for (int n = 0; n <= d_.brLimit; ++n)
             if (!openBatter(n))
-                dataRow(r, t, {playerText(d_.gBatterName.value(team_, n)), d_.gBatterBats.value(team_, n)}, slot(n));
+                dataRow(r, t, {reportPlayerName(d_.gBatterName.value(team_, n)), d_.gBatterBats.value(team_, n)}, slot(n));
     }
 
     // The rows of a pitching table: name, throwing hand (and the lead's
@@ -127,7 +117,7 @@ public:
         for (int n = 0; n <= d_.prLimit; ++n) {
             if (openPitcher(n))
                 continue;
-            Fields lead{playerText(d_.gPitcherName.value(team_, n)), d_.gPitcherThrows.value(team_, n)};
+            Fields lead{reportPlayerName(d_.gPitcherName.value(team_, n)), d_.gPitcherThrows.value(team_, n)};
             lead.resize(t.lead.size());
             dataRow(r, t, lead, slot(n));
         }
@@ -139,7 +129,7 @@ public:
         header(r, t);
         for (int n = 0; n <= d_.brLimit; ++n)
             if (slot(n).B(gamesStat) > 0)
-                dataRow(r, t, {playerText(d_.gBatterName.value(team_, n))}, slot(n));
+                dataRow(r, t, {reportPlayerName(d_.gBatterName.value(team_, n))}, slot(n));
     }
 
     void pitchersInTheField(ReportText& r, const Table& t) const
@@ -147,7 +137,7 @@ public:
         header(r, t);
         for (int n = 0; n <= d_.prLimit; ++n)
             if (slot(n).P1(27) > 0)
-                dataRow(r, t, {playerText(d_.gPitcherName.value(team_, n))}, slot(n));
+                dataRow(r, t, {reportPlayerName(d_.gPitcherName.value(team_, n))}, slot(n));
     }
 
     void pitchersAtThePlate(ReportText& r, const Table& t) const
@@ -155,7 +145,7 @@ public:
         header(r, t);
         for (int n = 0; n <= d_.prLimit; ++n)
             if (!openPitcher(n))
-                dataRow(r, t, {playerText(d_.gPitcherName.value(team_, n))}, slot(n));
+                dataRow(r, t, {reportPlayerName(d_.gPitcherName.value(team_, n))}, slot(n));
     }
 
 private:
@@ -167,7 +157,7 @@ private:
 // Runs created: (walks + hits + hit by pitch - caught stealing - double
 // plays) x (total bases + 0.26 x (walks - intentional walks + hit by pitch)
 // + 0.52 x (sacrifices + stolen bases)) / (plate appearances).
-long double runsCreated(const Slot& s)
+long double runsCreated(const PeriodSlot& s)
 {
     const long double a = s.B(7) + s.B(1) + s.B(13) - s.B(10) - s.B(16);
     const long double b = s.B(101) + 0.26L * (s.B(7) - s.B(12) + s.B(13)) + 0.52L * (s.B(15) + s.B(33) + s.B(9));
@@ -177,27 +167,27 @@ long double runsCreated(const Slot& s)
 
 // Six groups of at-bats, hits and their average.
 struct Situation {
-    std::function<long double(const Slot&)> atBats, hits;
+    std::function<long double(const PeriodSlot&)> atBats, hits;
 };
 
 std::vector<Column> situationColumns(const std::vector<Situation>& groups)
 {
     std::vector<Column> out;
     for (const Situation& g : groups) {
-        out.push_back({" AB", [g](const Slot& s) { return reportMask(g.atBats(s), kCount); }});
-        out.push_back({"  H", [g](const Slot& s) { return reportMask(g.hits(s), kCount); }});
-        out.push_back({"  AVG", [g](const Slot& s) { return quotient(g.hits(s), g.atBats(s), kRate); }});
+        out.push_back({" AB", [g](const PeriodSlot& s) { return reportMask(g.atBats(s), kCount); }});
+        out.push_back({"  H", [g](const PeriodSlot& s) { return reportMask(g.hits(s), kCount); }});
+        out.push_back({"  AVG", [g](const PeriodSlot& s) { return quotient(g.hits(s), g.atBats(s), kRate); }});
     }
     return out;
 }
 
-std::function<long double(const Slot&)> batStat(int n)
+std::function<long double(const PeriodSlot&)> batStat(int n)
 {
-    return [n](const Slot& s) { return s.B(n); };
+    return [n](const PeriodSlot& s) { return s.B(n); };
 }
-std::function<long double(const Slot&)> pitch2Stat(int n)
+std::function<long double(const PeriodSlot&)> pitch2Stat(int n)
 {
-    return [n](const Slot& s) { return s.P2(n); };
+    return [n](const PeriodSlot& s) { return s.P2(n); };
 }
 
 const std::vector<int> kSituationStops = {4, 21, 24, 28, 32, 40, 44, 48, 56, 60, 64, 72, 76, 80, 88, 92, 96, 104, 108, 112};
@@ -237,10 +227,10 @@ void battingPages(ReportText& r, const Franchise& f)
                     {"RBI", bat(3)},
                     {" GW", bat(106)},
                     {" CY", bat(105)},
-                    {"   AVG", [](const Slot& s) { return quotient(s.B(1), s.B(0), kRate); }},
-                    {"   SLG", [](const Slot& s) { return quotient(s.B(101), s.B(0), kRate); }},
+                    {"   AVG", [](const PeriodSlot& s) { return quotient(s.B(1), s.B(0), kRate); }},
+                    {"   SLG", [](const PeriodSlot& s) { return quotient(s.B(101), s.B(0), kRate); }},
                     {"   OBA",
-                     [](const Slot& s) {
+                     [](const PeriodSlot& s) {
                          return quotient(s.B(7) + s.B(1) + s.B(13), s.B(7) + s.B(0) + s.B(13), kRate);
                      }},
                     {" TW", bat(7)},
@@ -265,26 +255,26 @@ void battingPages(ReportText& r, const Franchise& f)
          {"TCS", bat(10)},
          {"SB3", bat(107)},
          {"CS3", bat(108)},
-         {"  SB%", [](const Slot& s) { return quotient(s.B(9), s.B(10) + s.B(9), kTwo); }},
-         {"  G/F", [](const Slot& s) { return guarded(s.B(17), s.B(18), kTwo, kBatGuard); }},
-         {" GDP%", [](const Slot& s) { return quotient(s.B(16), s.B(54), kTwo); }},
-         {"K/100", [](const Slot& s) { return quotient(100 * s.B(8), s.B(7) + s.B(0), kTwo); }},
-         {"W/100", [](const Slot& s) { return quotient(100 * s.B(7), s.B(7) + s.B(0), kTwo); }},
-         {"  K/W", [](const Slot& s) { return guarded(s.B(8), s.B(7), kTwo, kBatGuard); }},
-         {"   CP%", [](const Slot& s) { return quotient(s.B(0) - s.B(8), s.B(7) + s.B(0), kRate); }},
-         {"   ISO", [](const Slot& s) { return quotient(s.B(101) - s.B(1), s.B(0), kRate); }},
+         {"  SB%", [](const PeriodSlot& s) { return quotient(s.B(9), s.B(10) + s.B(9), kTwo); }},
+         {"  G/F", [](const PeriodSlot& s) { return guarded(s.B(17), s.B(18), kTwo, kBatGuard); }},
+         {" GDP%", [](const PeriodSlot& s) { return quotient(s.B(16), s.B(54), kTwo); }},
+         {"K/100", [](const PeriodSlot& s) { return quotient(100 * s.B(8), s.B(7) + s.B(0), kTwo); }},
+         {"W/100", [](const PeriodSlot& s) { return quotient(100 * s.B(7), s.B(7) + s.B(0), kTwo); }},
+         {"  K/W", [](const PeriodSlot& s) { return guarded(s.B(8), s.B(7), kTwo, kBatGuard); }},
+         {"   CP%", [](const PeriodSlot& s) { return quotient(s.B(0) - s.B(8), s.B(7) + s.B(0), kRate); }},
+         {"   ISO", [](const PeriodSlot& s) { return quotient(s.B(101) - s.B(1), s.B(0), kRate); }},
          {"AB/HR",
-          [](const Slot& s) { return s.B(6) == 0 ? std::string(kBatGuard) : quotient(s.B(0), s.B(6), "* #.0"); }},
-         {"   RC", [](const Slot& s) { return reportMask(runsCreated(s), "* #.0"); }}}};
+          [](const PeriodSlot& s) { return s.B(6) == 0 ? std::string(kBatGuard) : quotient(s.B(0), s.B(6), "* #.0"); }},
+         {"   RC", [](const PeriodSlot& s) { return reportMask(runsCreated(s), "* #.0"); }}}};
     r.tabs({4, 21, 23, 27, 31, 35, 39, 43, 47, 51, 55, 59, 63, 68, 73, 78, 83, 88, 93, 98, 104, 109});
     f.batters(r, t2);
 
     pageStart(r, "(Batting, Part Two - Splits and Situations)");
     firstGroupLine(r, {"AT HOME", "ON THE ROAD", "IN THE PINCH"});
     // the road figures are the season's less the home figures
-    auto road = [](int all, int home) { return [all, home](const Slot& s) { return s.B(all) - s.B(home); }; };
+    auto road = [](int all, int home) { return [all, home](const PeriodSlot& s) { return s.B(all) - s.B(home); }; };
     auto roadCount = [road](int all, int home) {
-        return Cell([r = road(all, home)](const Slot& s) { return reportMask(r(s), kCount); });
+        return Cell([r = road(all, home)](const PeriodSlot& s) { return reportMask(r(s), kCount); });
     };
     const Table t3{
         {"PLAYER", "B"},
@@ -295,9 +285,9 @@ void battingPages(ReportText& r, const Franchise& f)
          {" HR", bat(40)},
          {"RBI", bat(41)},
          {" BB", bat(45)},
-         {"   AVG", [](const Slot& s) { return quotient(s.B(39), s.B(38), kRate); }},
+         {"   AVG", [](const PeriodSlot& s) { return quotient(s.B(39), s.B(38), kRate); }},
          {"   SLA",
-          [](const Slot& s) { return quotient(s.B(43) + s.B(39) + 2 * s.B(44) + 3 * s.B(40), s.B(38), kRate); }},
+          [](const PeriodSlot& s) { return quotient(s.B(43) + s.B(39) + 2 * s.B(44) + 3 * s.B(40), s.B(38), kRate); }},
          {" AB", roadCount(0, 38)},
          {"  H", roadCount(1, 39)},
          {" 2B", roadCount(4, 43)},
@@ -305,9 +295,9 @@ void battingPages(ReportText& r, const Franchise& f)
          {" HR", roadCount(6, 40)},
          {"RBI", roadCount(3, 41)},
          {" BB", roadCount(7, 45)},
-         {"   AVG", [road](const Slot& s) { return quotient(road(1, 39)(s), road(0, 38)(s), kRate); }},
+         {"   AVG", [road](const PeriodSlot& s) { return quotient(road(1, 39)(s), road(0, 38)(s), kRate); }},
          {"   SLA",
-          [road](const Slot& s) {
+          [road](const PeriodSlot& s) {
               return quotient(road(4, 43)(s) + road(1, 39)(s) + 2 * road(5, 44)(s) + 3 * road(6, 40)(s),
                               road(0, 38)(s), kRate);
           }},
@@ -315,7 +305,7 @@ void battingPages(ReportText& r, const Franchise& f)
          {"  H", bat(53)},
          {" HR", bat(102)},
          {" BB", bat(124)},
-         {"   AVG", [](const Slot& s) { return quotient(s.B(53), s.B(52), kRate); }}}};
+         {"   AVG", [](const PeriodSlot& s) { return quotient(s.B(53), s.B(52), kRate); }}}};
     r.tabs({4, 21, 23, 27, 31, 35, 39, 43, 47, 50, 55, 62, 66, 70, 74, 78, 82, 86, 89, 94, 100, 103, 106, 109, 112});
     f.batters(r, t3);
     situationGroupLine(r);
@@ -341,34 +331,34 @@ void pitchingPages(ReportText& r, const Franchise& f)
          {" SV", p1(31)},
          {" BS", p2(15)},
          {" HD", p2(16)},
-         {"   ERA", [](const Slot& s) { return guarded(9 * s.P1(3), s.P1(0) / 3, kInnings, kPitch1Guard); }},
+         {"   ERA", [](const PeriodSlot& s) { return guarded(9 * s.P1(3), s.P1(0) / 3, kInnings, kPitch1Guard); }},
          {"  ERAS",
-          [](const Slot& s) {
+          [](const PeriodSlot& s) {
               return guarded(9 * (s.P1(3) - s.P2(38)), (s.P1(0) - s.P2(0)) / 3, kInnings, kPitch1Guard);
           }},
-         {"  ERAR", [](const Slot& s) { return guarded(9 * s.P2(38), s.P2(0) / 3, kInnings, kPitch1Guard); }},
+         {"  ERAR", [](const PeriodSlot& s) { return guarded(9 * s.P2(38), s.P2(0) / 3, kInnings, kPitch1Guard); }},
          {" TG", p1(27)},
          {" GS", p1(28)},
          {" QS", p2(20)},
-         {" GR", [](const Slot& s) { return reportMask(s.P1(27) - s.P1(28), kCount); }},
+         {" GR", [](const PeriodSlot& s) { return reportMask(s.P1(27) - s.P1(28), kCount); }},
          {" GF", p2(17)},
          {" CG", p1(29)},
          {" SH", p1(30)},
-         {"   IPS", [](const Slot& s) { return reportMask((s.P1(0) - s.P2(0)) / 3, kInnings); }},
-         {"   IPR", [](const Slot& s) { return reportMask(s.P2(0) / 3, kInnings); }},
-         {"   TIP", [](const Slot& s) { return reportMask(s.P1(0) / 3, kInnings); }},
+         {"   IPS", [](const PeriodSlot& s) { return reportMask((s.P1(0) - s.P2(0)) / 3, kInnings); }},
+         {"   IPR", [](const PeriodSlot& s) { return reportMask(s.P2(0) / 3, kInnings); }},
+         {"   TIP", [](const PeriodSlot& s) { return reportMask(s.P1(0) / 3, kInnings); }},
          {"  H", p1(1)},
          {" TW", p1(4)},
          {" IW", p1(10)},
          {"  K", p1(5)},
          {" HR", p1(6)},
-         {"   OAV", [](const Slot& s) { return quotient(s.P2(14) + s.P2(12), s.P2(13) + s.P2(11), kRate); }}}};
+         {"   OAV", [](const PeriodSlot& s) { return quotient(s.P2(14) + s.P2(12), s.P2(13) + s.P2(11), kRate); }}}};
     r.tabs({4, 21, 23, 26, 29, 32, 35, 39, 44, 49, 54, 57, 60, 63, 66, 69, 72, 76, 82, 88, 94, 98, 101, 104, 107, 110});
     f.pitchers(r, t1);
     blank(r);
 
     // nine-inning games: outs / 3 / 9
-    auto games = [](const Slot& s) { return s.P1(0) / 3 / 9; };
+    auto games = [](const PeriodSlot& s) { return s.P1(0) / 3 / 9; };
     const Table t2{
         {"PLAYER", "T", ""},
         {{" HB", p1(7)},
@@ -384,43 +374,43 @@ void pitchingPages(ReportText& r, const Franchise& f)
          {" 1H", p2(23)},
          {" 2H", p2(24)},
          {" 3H", p2(25)},
-         {"  RS", [games](const Slot& s) { return quotient(s.P2(31), games(s), "* .0"); }},
-         {" GDP%", [](const Slot& s) { return quotient(100 * s.P2(29), s.P2(30), "* #.0"); }},
-         {"  G/F", [](const Slot& s) { return guarded(s.P1(11), s.P1(15), kTwo, kPitch2Guard); }},
-         {"  W/G", [games](const Slot& s) { return guarded(s.P1(4), games(s), "* #.0", kPitch2Guard); }},
-         {"  K/G", [games](const Slot& s) { return quotient(s.P1(5), games(s), "* #.0"); }},
-         {"  KW", [](const Slot& s) { return guarded(s.P1(5), s.P1(4), "* .0", kPitch2Guard); }},
-         {" WHIP", [](const Slot& s) { return guarded(s.P1(4) + s.P1(1), s.P1(0) / 3, kTwo, kPitch2Guard); }},
-         {"  QS%", [](const Slot& s) { return quotient(s.P2(20), s.P1(28), kTwo); }},
-         {"  SV%", [](const Slot& s) { return quotient(s.P1(31), s.P2(15) + s.P1(31), kTwo); }},
-         {" FAT", [](const Slot& s) { return reportMask(s.d.gPitcherFat.value(s.team, s.slot), "* .0"); }}}};
+         {"  RS", [games](const PeriodSlot& s) { return quotient(s.P2(31), games(s), "* .0"); }},
+         {" GDP%", [](const PeriodSlot& s) { return quotient(100 * s.P2(29), s.P2(30), "* #.0"); }},
+         {"  G/F", [](const PeriodSlot& s) { return guarded(s.P1(11), s.P1(15), kTwo, kPitch2Guard); }},
+         {"  W/G", [games](const PeriodSlot& s) { return guarded(s.P1(4), games(s), "* #.0", kPitch2Guard); }},
+         {"  K/G", [games](const PeriodSlot& s) { return quotient(s.P1(5), games(s), "* #.0"); }},
+         {"  KW", [](const PeriodSlot& s) { return guarded(s.P1(5), s.P1(4), "* .0", kPitch2Guard); }},
+         {" WHIP", [](const PeriodSlot& s) { return guarded(s.P1(4) + s.P1(1), s.P1(0) / 3, kTwo, kPitch2Guard); }},
+         {"  QS%", [](const PeriodSlot& s) { return quotient(s.P2(20), s.P1(28), kTwo); }},
+         {"  SV%", [](const PeriodSlot& s) { return quotient(s.P1(31), s.P2(15) + s.P1(31), kTwo); }},
+         {" FAT", [](const PeriodSlot& s) { return reportMask(s.d.gPitcherFat.value(s.team, s.slot), "* .0"); }}}};
     r.tabs(stepStops(stepStops({4, 21}, 23, 62, 3), 66, 111, 5));
     f.pitchers(r, t2);
 
     pageStart(r, "(Pitching, Part Two - Splits and Situations)");
     firstGroupLine(r, {"AT HOME", "ON THE ROAD"});
     auto road1 = [](int all, int home) {
-        return Cell([all, home](const Slot& s) { return reportMask(s.P1(all) - s.P1(home), kCount); });
+        return Cell([all, home](const PeriodSlot& s) { return reportMask(s.P1(all) - s.P1(home), kCount); });
     };
     const Table t3{
         {"PLAYER", "T"},
         {{"  W", p1(32)},
          {"  L", p1(33)},
          {" SV", p1(34)},
-         {"    IP", [](const Slot& s) { return reportMask(s.P1(35) / 3, kInnings); }},
+         {"    IP", [](const PeriodSlot& s) { return reportMask(s.P1(35) / 3, kInnings); }},
          {"  H", p2(8)},
          {" HR", p1(37)},
-         {"   ERA", [](const Slot& s) { return quotient(9 * s.P1(38), s.P1(35) / 3, kInnings); }},
-         {"   OAV", [](const Slot& s) { return quotient(s.P2(8), s.P2(7), kRate); }},
+         {"   ERA", [](const PeriodSlot& s) { return quotient(9 * s.P1(38), s.P1(35) / 3, kInnings); }},
+         {"   OAV", [](const PeriodSlot& s) { return quotient(s.P2(8), s.P2(7), kRate); }},
          {"  W", road1(25, 32)},
          {"  L", road1(26, 33)},
          {" SV", road1(31, 34)},
-         {"    IP", [](const Slot& s) { return reportMask((s.P1(0) - s.P1(35)) / 3, kInnings); }},
-         {"  H", [](const Slot& s) { return reportMask(s.P1(1) - s.P2(8), kCount); }},
+         {"    IP", [](const PeriodSlot& s) { return reportMask((s.P1(0) - s.P1(35)) / 3, kInnings); }},
+         {"  H", [](const PeriodSlot& s) { return reportMask(s.P1(1) - s.P2(8), kCount); }},
          {" HR", road1(6, 37)},
          {"   ERA",
-          [](const Slot& s) { return quotient(9 * (s.P1(3) - s.P1(38)), (s.P1(0) - s.P1(35)) / 3, kInnings); }},
-         {"   OAV", [](const Slot& s) { return quotient(s.P2(10), s.P2(9), kRate); }}}};
+          [](const PeriodSlot& s) { return quotient(9 * (s.P1(3) - s.P1(38)), (s.P1(0) - s.P1(35)) / 3, kInnings); }},
+         {"   OAV", [](const PeriodSlot& s) { return quotient(s.P2(10), s.P2(9), kRate); }}}};
     r.tabs({4, 21, 23, 26, 29, 35, 40, 44, 49, 54, 62, 65, 68, 73, 77, 81, 86, 91});
     f.pitchers(r, t3);
     situationGroupLine(r);
@@ -429,8 +419,8 @@ void pitchingPages(ReportText& r, const Franchise& f)
         situationColumns({{pitch2Stat(11), pitch2Stat(12)},
                           {pitch2Stat(13), pitch2Stat(14)},
                           {pitch2Stat(5), pitch2Stat(6)},
-                          {[](const Slot& s) { return s.P2(13) + s.P2(11) - s.P2(5); },
-                           [](const Slot& s) { return s.P1(1) - s.P2(6); }},
+                          {[](const PeriodSlot& s) { return s.P2(13) + s.P2(11) - s.P2(5); },
+                           [](const PeriodSlot& s) { return s.P1(1) - s.P2(6); }},
                           {pitch2Stat(1), pitch2Stat(2)},
                           {pitch2Stat(3), pitch2Stat(4)}})};
     r.tabs(kSituationStops);
@@ -440,24 +430,24 @@ void pitchingPages(ReportText& r, const Franchise& f)
 // The figures of a fielding row: games, putouts, assists, errors, hits
 // saved and outs played.
 struct Fielding {
-    std::function<long double(const Slot&)> games, putouts, assists, errors, saved, outs;
+    std::function<long double(const PeriodSlot&)> games, putouts, assists, errors, saved, outs;
 };
 
 std::vector<Column> fieldingColumns(const Fielding& g)
 {
-    auto perNine = [g](const Slot& s, long double v) { return quotient(v, g.outs(s) / 3 / 9, kTwo); };
-    auto chances = [g](const Slot& s) { return g.assists(s) + g.putouts(s) + g.errors(s); };
-    return {{"   G", [g](const Slot& s) { return reportMask(g.games(s), kCount2); }},
-            {"  PO", [g](const Slot& s) { return reportMask(g.putouts(s), kCount2); }},
-            {"   A", [g](const Slot& s) { return reportMask(g.assists(s), kCount2); }},
-            {"   E", [g](const Slot& s) { return reportMask(g.errors(s), kCount2); }},
-            {" HSV", [g](const Slot& s) { return reportMask(g.saved(s), kCount2); }},
-            {"    INN", [g](const Slot& s) { return reportMask(g.outs(s) / 3, "* ##.00"); }},
-            {"  TC", [chances](const Slot& s) { return reportMask(chances(s), kCount2); }},
-            {" TC/G", [perNine, chances](const Slot& s) { return perNine(s, chances(s)); }},
-            {"  A/G", [perNine, g](const Slot& s) { return perNine(s, g.assists(s)); }},
-            {" PO/G", [perNine, g](const Slot& s) { return perNine(s, g.putouts(s)); }},
-            {"   FLD", [g, chances](const Slot& s) { return quotient(g.putouts(s) + g.assists(s), chances(s), kRate); }}};
+    auto perNine = [g](const PeriodSlot& s, long double v) { return quotient(v, g.outs(s) / 3 / 9, kTwo); };
+    auto chances = [g](const PeriodSlot& s) { return g.assists(s) + g.putouts(s) + g.errors(s); };
+    return {{"   G", [g](const PeriodSlot& s) { return reportMask(g.games(s), kCount2); }},
+            {"  PO", [g](const PeriodSlot& s) { return reportMask(g.putouts(s), kCount2); }},
+            {"   A", [g](const PeriodSlot& s) { return reportMask(g.assists(s), kCount2); }},
+            {"   E", [g](const PeriodSlot& s) { return reportMask(g.errors(s), kCount2); }},
+            {" HSV", [g](const PeriodSlot& s) { return reportMask(g.saved(s), kCount2); }},
+            {"    INN", [g](const PeriodSlot& s) { return reportMask(g.outs(s) / 3, "* ##.00"); }},
+            {"  TC", [chances](const PeriodSlot& s) { return reportMask(chances(s), kCount2); }},
+            {" TC/G", [perNine, chances](const PeriodSlot& s) { return perNine(s, chances(s)); }},
+            {"  A/G", [perNine, g](const PeriodSlot& s) { return perNine(s, g.assists(s)); }},
+            {" PO/G", [perNine, g](const PeriodSlot& s) { return perNine(s, g.putouts(s)); }},
+            {"   FLD", [g, chances](const PeriodSlot& s) { return quotient(g.putouts(s) + g.assists(s), chances(s), kRate); }}};
 }
 
 void fieldingPages(ReportText& r, const Franchise& f)
@@ -476,9 +466,9 @@ void fieldingPages(ReportText& r, const Franchise& f)
             t.columns.push_back({" PB", bat(29)});
             t.columns.push_back({" CS", bat(30)});
             t.columns.push_back({"ATT", bat(32)});
-            t.columns.push_back({"  CS%", [](const Slot& s) { return quotient(100 * s.B(30), s.B(32), "* #.0"); }});
+            t.columns.push_back({"  CS%", [](const PeriodSlot& s) { return quotient(100 * s.B(30), s.B(32), "* #.0"); }});
             t.columns.push_back(
-                {"ATT/G", [](const Slot& s) { return quotient(s.B(32), s.B(93) / 3 / 9, kTwo); }});
+                {"ATT/G", [](const PeriodSlot& s) { return quotient(s.B(32), s.B(93) / 3 / 9, kTwo); }});
         }
         f.fielders(r, t, 71 + k);
         if (k < 7)
@@ -488,7 +478,7 @@ void fieldingPages(ReportText& r, const Franchise& f)
     pageStart(r, "(Pitchers in the Field, Pitchers at the Plate)");
     blank(r);
     r.tabs(stops);
-    auto p1Stat = [](int n) { return [n](const Slot& s) { return s.P1(n); }; };
+    auto p1Stat = [](int n) { return [n](const PeriodSlot& s) { return s.P1(n); }; };
     f.pitchersInTheField(r, Table{{"IN THE FIELD"},
                                   fieldingColumns({p1Stat(27), pitch2Stat(35), pitch2Stat(36), pitch2Stat(37),
                                                    pitch2Stat(41), p1Stat(0)})});
@@ -507,13 +497,13 @@ void fieldingPages(ReportText& r, const Franchise& f)
          {"  SF", p2(46, kCount2)},
          {"  HP", p2(47, kCount2)},
          {" GDP", p2(44, kCount2)},
-         {"   AVG", [](const Slot& s) { return quotient(s.P1(17), s.P1(16), kRate); }},
+         {"   AVG", [](const PeriodSlot& s) { return quotient(s.P1(17), s.P1(16), kRate); }},
          {"   OBA",
-          [](const Slot& s) {
+          [](const PeriodSlot& s) {
               return quotient(s.P1(22) + s.P1(17) + s.P2(47), s.P2(47) + s.P1(22) + s.P1(16), kRate);
           }},
          {"   SLA",
-          [](const Slot& s) {
+          [](const PeriodSlot& s) {
               return quotient(s.P1(18) + s.P1(17) + 2 * s.P1(19) + 3 * s.P1(20), s.P1(16), kRate);
           }}}};
     f.pitchersAtThePlate(r, plate);

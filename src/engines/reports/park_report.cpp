@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr const char* kCount = "* 0";
-constexpr const char* kRate = "* .00";
+constexpr const char* kCountMask = "* 0";
+constexpr const char* kRateMask = "* .00";
 constexpr const char* kAverage = ".000";
 
-std::string count(int v) { return listNumberCell(v, kCount); }
+std::string count(int v) { return listNumberCell(v, kCountMask); }
 
 // num / den through the mask, "-" when the divisor is not above 0.
-std::string ratio(float num, float den, const char* mask)
+std::string ratioCell(float num, float den, const char* mask)
 {
     return den > 0 ? listNumberCell(static_cast<float>(num / den), mask) : std::string("-");
 }
@@ -21,7 +21,7 @@ std::string ratio(float num, float den, const char* mask)
 std::string factorCell(float x, float b, float y, float d)
 {
     const float f = parkFactor(x, b, y, d);
-    return f > 0 ? listNumberCell(f, kCount) : std::string("-");
+    return f > 0 ? listNumberCell(f, kCountMask) : std::string("-");
 }
 
 } // namespace
@@ -51,17 +51,17 @@ std::vector<std::string> parkRowCells(const LeagueData& d, int team, const std::
     cells.push_back(" " + numberedField(park, 1, ','));
     cells.push_back(" " + numberedField(park, 2, ','));
     cells.push_back(count(h.games));
-    cells.push_back(ratio(9.0f * f(h.earnedRuns), f(h.outs) / 3.0f, kRate));
-    cells.push_back(ratio(f(h.hits), f(h.atBats), kAverage));
+    cells.push_back(ratioCell(9.0f * f(h.earnedRuns), f(h.outs) / 3.0f, kRateMask));
+    cells.push_back(ratioCell(f(h.hits), f(h.atBats), kAverage));
     for (int v : {h.runs, h.atBats, h.hits, h.doubles, h.triples, h.homeRuns, h.walks, h.strikeouts})
         cells.push_back(count(v));
-    cells.push_back(ratio(f(h.runs), e, kRate));
-    cells.push_back(ratio(f(h.doubles), e, kRate));
-    cells.push_back(ratio(f(h.triples), e, kRate));
-    cells.push_back(ratio(f(h.homeRuns), f(h.games), kRate));
-    cells.push_back(ratio(f(h.walks), e, kRate));
-    cells.push_back(ratio(f(h.strikeouts), e, kRate));
-    cells.push_back(ratio(f(h.homeRuns), f(h.hits), kAverage));
+    cells.push_back(ratioCell(f(h.runs), e, kRateMask));
+    cells.push_back(ratioCell(f(h.doubles), e, kRateMask));
+    cells.push_back(ratioCell(f(h.triples), e, kRateMask));
+    cells.push_back(ratioCell(f(h.homeRuns), f(h.games), kRateMask));
+    cells.push_back(ratioCell(f(h.walks), e, kRateMask));
+    cells.push_back(ratioCell(f(h.strikeouts), e, kRateMask));
+    cells.push_back(ratioCell(f(h.homeRuns), f(h.hits), kAverage));
     cells.push_back(factorCell(f(h.runs), f(h.games), f(o.runs), f(o.games)));
     cells.push_back(factorCell(f(h.homeRuns), f(h.games), f(o.homeRuns), f(o.games)));
     cells.push_back(factorCell(f(h.hits), f(h.atBats), f(o.hits), f(o.atBats)));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 
 namespace {
@@ -146,3 +147,12 @@ ReportText& ReportText::line(std::string_view bytes)
 
 ReportText& ReportText::redOn() { return line("\x1Br1"); }
 ReportText& ReportText::redOff() { return line("\r\x1Br0"); }
+
+std::string reportPlayerName(const std::string& name)
+{
+    const size_t first = name.find_first_not_of(kCareerMark);
+    if (first == std::string::npos)
+        return std::string();
+    const size_t last = name.find_last_not_of(kCareerMark);
+    return name.substr(first, last - first + 1);
+}

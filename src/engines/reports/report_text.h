@@ -25,6 +25,9 @@
 
 std::string reportMask(long double value, std::string_view mask);
 
+// A player's name without the career marks at its beginning and its end.
+std::string reportPlayerName(const std::string& name);
+
 // dividend / divisor; 0 when the divisor is 0 (a team without at-bats bats
 // 0.000, whatever the dividend).
 long double reportRatio(long double dividend, long double divisor);

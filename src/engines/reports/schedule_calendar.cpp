@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kColumn = 118;
 constexpr const char* kWeekdays[7] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
-constexpr const char* kBullet = "\x95";
 
 // What one day's cell shows.
 struct DayCell {
@@ -110,7 +109,7 @@ ScheduleCalendar scheduleCalendarDraw(const ScheduleCalendarInput& in)
     s.box(0, 0, 825, 47, 521, 522);
     s.text(0, 1, 825, 29, upperAscii(m.name), 521, 101, SketchAlign::Centre);
     const std::string season = numberedField(d.gPacketId, 1, '.');
-    s.text(0, 28, 825, 46, d.gTeamName.value(in.team) + " " + kBullet + " Season " + season, 520, 102,
+    s.text(0, 28, 825, 46, d.gTeamName.value(in.team) + " " + kScheduleBullet + " Season " + season, 520, 102,
            SketchAlign::Centre);
     s.line(0, 47, 825, 47, 524);
     s.box(0, 48, 825, 73, 520, 526);

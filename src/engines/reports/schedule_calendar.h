@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "engines/reports/schedule.h"
+
+// The bullet between the parts of a schedule page's caption.
+inline constexpr const char* kScheduleBullet = "\x95";
 #include "engines/reports/sketch.h"
 
 inline constexpr int kCalendarWidth = 826, kCalendarHeight = 476, kCalendarGridTop = 74;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kBullet = "\x95";
 
 std::string record(int wins, int losses) { return std::to_string(wins) + "-" + std::to_string(losses); }
 
@@ -133,7 +132,7 @@ ScheduleFactsPanel scheduleFactsDraw(const LeagueData& d, int team, int month)
         s.text(x1, y1, x2, y2, t, colour, font, SketchAlign::Centre);
     };
     s.box(0, 0, 269, 573, 600, 602);
-    centred(12, 11, 258, 36, upperAscii(scheduleMonthRow(shown).name) + " " + kBullet + " OVERVIEW", 749, 108);
+    centred(12, 11, 258, 36, upperAscii(scheduleMonthRow(shown).name) + " " + kScheduleBullet + " OVERVIEW", 749, 108);
     s.line(14, 46, 255, 46, 749);
     centred(4, 52, 88, 81, record(d.gTeamMonthWins.value(team, shown), d.gTeamMonthLosses.value(team, shown)), 25,
             109);
@@ -164,7 +163,7 @@ ScheduleFactsPanel scheduleFactsDraw(const LeagueData& d, int team, int month)
         s.text(175, y, 255, y + 21, rows[i].second, 600, 111, SketchAlign::Right);
     }
     s.line(14, 383, 255, 383, 749);
-    centred(12, 391, 258, 418, std::string("SEASON ") + kBullet + " CONTEXT", 749, 108);
+    centred(12, 391, 258, 418, std::string("SEASON ") + kScheduleBullet + " CONTEXT", 749, 108);
     centred(12, 430, 258, 461, record(d.gTeamRecord.value(1, team, 1), d.gTeamRecord.value(1, team, 2)), 600, 109);
     centred(12, 463, 258, 484, "OVERALL RECORD", 749, 110);
     centred(14, 499, 132, 530, record(f.seasonHomeWins, f.seasonHomeLosses), 600, 109);

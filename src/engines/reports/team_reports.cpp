@@ -12,7 +12,7 @@ namespace {
 using Fields = std::vector<std::string>;
 
 // The figures of one team of the period, or (team 0) the league's sums.
-struct Figures {
+struct TeamTotals {
     const LeagueData& d;
     int period = 1;
     int team = 0;
@@ -26,9 +26,9 @@ struct Figures {
     long double R(int n) const { return d.gTeamRecord.value(period, team, n); }
 };
 
-Figures leagueSums(const LeagueData& d, int period)
+TeamTotals leagueSums(const LeagueData& d, int period)
 {
-    Figures f{d, period, 0};
+    TeamTotals f{d, period, 0};
     for (int t = 1; t <= d.gNumTeams; ++t) {
         for (int n = 0; n <= kBattingStatBound; ++n)
             f.batSum[n] += d.gTeamBatting.value(period, t, n);
@@ -40,22 +40,22 @@ Figures leagueSums(const LeagueData& d, int period)
     return f;
 }
 
-struct Column {
+struct TotalsColumn {
     const char* header;
-    std::function<long double(const Figures&)> value;
+    std::function<long double(const TeamTotals&)> value;
     const char* mask;
 };
 
-Fields headerRow(const std::vector<Column>& cols)
+Fields headerRow(const std::vector<TotalsColumn>& cols)
 {
     Fields out{"FRANCHISE"};
-    for (const Column& c : cols)
+    for (const TotalsColumn& c : cols)
         out.push_back(c.header);
     return out;
 }
 
 // The row's cells: the name, then every column (the first `count` only).
-Fields cells(const std::string& name, const std::vector<Column>& cols, const Figures& f, size_t count = SIZE_MAX)
+Fields cells(const std::string& name, const std::vector<TotalsColumn>& cols, const TeamTotals& f, size_t count = SIZE_MAX)
 {
     Fields out{name};
     for (size_t i = 0; i < cols.size() && i < count; ++i)
@@ -70,12 +70,12 @@ struct TeamRow {
 
 // Every team's rows, sorted on the text of the key column (of block 1 or 2);
 // equal keys keep their team order.
-std::vector<TeamRow> teamRows(const LeagueData& d, int period, const std::vector<Column>& block1,
-                              const std::vector<Column>& block2, int keyBlock, size_t keyColumn, bool descending)
+std::vector<TeamRow> teamRows(const LeagueData& d, int period, const std::vector<TotalsColumn>& block1,
+                              const std::vector<TotalsColumn>& block2, int keyBlock, size_t keyColumn, bool descending)
 {
     std::vector<TeamRow> rows;
     for (int t = 1; t <= d.gNumTeams; ++t) {
-        Figures f{d, period, t};
+        TeamTotals f{d, period, t};
         TeamRow r;
         r.block1 = cells(d.gTeamName.value(t), block1, f);
         r.block2 = cells(d.gTeamName.value(t), block2, f);
@@ -102,30 +102,30 @@ const char* const kCount2 = "* ##";
 
 std::string teamBattingReport(const LeagueData& d, const std::string& league, const std::string& packetId, int period)
 {
-    const std::vector<Column> block1 = {
-        {"   AVG", [](const Figures& f) { return reportRatio(f.B(1), f.B(0)); }, kAvg},
-        {"   LHP", [](const Figures& f) { return reportRatio(f.B(90), f.B(89)); }, kAvg},
-        {"   RHP", [](const Figures& f) { return reportRatio(f.B(92), f.B(91)); }, kAvg},
-        {"    HM", [](const Figures& f) { return reportRatio(f.B(39), f.B(38)); }, kAvg},
-        {"    RD", [](const Figures& f) { return reportRatio(f.B(1) - f.B(39), f.B(0) - f.B(38)); }, kAvg},
-        {"    SP", [](const Figures& f) { return reportRatio(f.B(47), f.B(46)); }, kAvg},
-        {"    PH", [](const Figures& f) { return reportRatio(f.B(53), f.B(52)); }, kAvg},
-        {"   PIT", [](const Figures& f) { return reportRatio(f.P1(17), f.P1(16)); }, kAvg},
+    const std::vector<TotalsColumn> block1 = {
+        {"   AVG", [](const TeamTotals& f) { return reportRatio(f.B(1), f.B(0)); }, kAvg},
+        {"   LHP", [](const TeamTotals& f) { return reportRatio(f.B(90), f.B(89)); }, kAvg},
+        {"   RHP", [](const TeamTotals& f) { return reportRatio(f.B(92), f.B(91)); }, kAvg},
+        {"    HM", [](const TeamTotals& f) { return reportRatio(f.B(39), f.B(38)); }, kAvg},
+        {"    RD", [](const TeamTotals& f) { return reportRatio(f.B(1) - f.B(39), f.B(0) - f.B(38)); }, kAvg},
+        {"    SP", [](const TeamTotals& f) { return reportRatio(f.B(47), f.B(46)); }, kAvg},
+        {"    PH", [](const TeamTotals& f) { return reportRatio(f.B(53), f.B(52)); }, kAvg},
+        {"   PIT", [](const TeamTotals& f) { return reportRatio(f.P1(17), f.P1(16)); }, kAvg},
         {"   OBA",
-         [](const Figures& f) { return reportRatio(f.B(7) + f.B(1) + f.B(13), f.B(7) + f.B(0) + f.B(13)); }, kAvg},
-        {"   SLA", [](const Figures& f) { return reportRatio(f.B(101), f.B(0)); }, kAvg},
-        {"   AB", [](const Figures& f) { return f.B(0); }, kCount3},
-        {"    R", [](const Figures& f) { return f.B(2); }, kCount3},
-        {"    H", [](const Figures& f) { return f.B(1); }, kCount3},
-        {"  IH", [](const Figures& f) { return f.B(19); }, kCount2},
-        {"  DB", [](const Figures& f) { return f.B(4); }, kCount2},
-        {"  TP", [](const Figures& f) { return f.B(5); }, kCount2},
-        {"  HR", [](const Figures& f) { return f.B(6); }, kCount2},
-        {"[Hm]", [](const Figures& f) { return f.B(40); }, kCount2},
-        {"[Rd]", [](const Figures& f) { return f.B(6) - f.B(40); }, kCount2},
+         [](const TeamTotals& f) { return reportRatio(f.B(7) + f.B(1) + f.B(13), f.B(7) + f.B(0) + f.B(13)); }, kAvg},
+        {"   SLA", [](const TeamTotals& f) { return reportRatio(f.B(101), f.B(0)); }, kAvg},
+        {"   AB", [](const TeamTotals& f) { return f.B(0); }, kCount3},
+        {"    R", [](const TeamTotals& f) { return f.B(2); }, kCount3},
+        {"    H", [](const TeamTotals& f) { return f.B(1); }, kCount3},
+        {"  IH", [](const TeamTotals& f) { return f.B(19); }, kCount2},
+        {"  DB", [](const TeamTotals& f) { return f.B(4); }, kCount2},
+        {"  TP", [](const TeamTotals& f) { return f.B(5); }, kCount2},
+        {"  HR", [](const TeamTotals& f) { return f.B(6); }, kCount2},
+        {"[Hm]", [](const TeamTotals& f) { return f.B(40); }, kCount2},
+        {"[Rd]", [](const TeamTotals& f) { return f.B(6) - f.B(40); }, kCount2},
     };
-    auto count = [](int n) { return [n](const Figures& f) { return f.B(n); }; };
-    const std::vector<Column> block2 = {
+    auto count = [](int n) { return [n](const TeamTotals& f) { return f.B(n); }; };
+    const std::vector<TotalsColumn> block2 = {
         {"  RBI", count(3), kCount3},
         {"   SO", count(8), kCount3},
         {"  BB", count(7), kCount2},
@@ -136,16 +136,16 @@ std::string teamBattingReport(const LeagueData& d, const std::string& league, co
         {"  SF", count(33), kCount2},
         {"  HP", count(13), kCount2},
         {"GIDP", count(16), kCount2},
-        {" LWS", [](const Figures& f) { return f.R(27); }, kCount2},
-        {" LLS", [](const Figures& f) { return f.R(28); }, kCount2},
-        {"  CW", [](const Figures& f) { return f.P2(18); }, kCount2},
-        {"  TL", [](const Figures& f) { return f.P2(19); }, kCount2},
+        {" LWS", [](const TeamTotals& f) { return f.R(27); }, kCount2},
+        {" LLS", [](const TeamTotals& f) { return f.R(28); }, kCount2},
+        {"  CW", [](const TeamTotals& f) { return f.P2(18); }, kCount2},
+        {"  TL", [](const TeamTotals& f) { return f.P2(19); }, kCount2},
         {" PHR", count(102), kCount2},
         {"SLAM", count(104), kCount2},
         {"CYCL", count(105), kCount2},
     };
     const std::vector<TeamRow> rows = teamRows(d, period, block1, block2, 1, 0, true);
-    const Figures sums = leagueSums(d, period);
+    const TeamTotals sums = leagueSums(d, period);
 
     ReportText r;
     r.setup().title(statsTitle("HALCYRA DOZIDEVO", league, "BATTING STATS BY TEAM", packetId)).reset();
@@ -168,35 +168,35 @@ std::string teamPitchingReport(const LeagueData& d, const std::string& league, c
     const char* const avg = " * .000";
     const char* const count = " * ##";
     const char* const era = " * .00";
-    auto p1 = [](int n) { return [n](const Figures& f) { return f.P1(n); }; };
-    auto p2 = [](int n) { return [n](const Figures& f) { return f.P2(n); }; };
-    const std::vector<Column> block1 = {
-        {"   OAV", [](const Figures& f) { return reportRatio(f.P2(14) + f.P2(12), f.P2(13) + f.P2(11)); }, avg},
-        {"   LHB", [](const Figures& f) { return reportRatio(f.P2(12), f.P2(11)); }, avg},
-        {"   RHB", [](const Figures& f) { return reportRatio(f.P2(14), f.P2(13)); }, avg},
-        {"    HM", [](const Figures& f) { return reportRatio(f.P2(8), f.P2(7)); }, avg},
+    auto p1 = [](int n) { return [n](const TeamTotals& f) { return f.P1(n); }; };
+    auto p2 = [](int n) { return [n](const TeamTotals& f) { return f.P2(n); }; };
+    const std::vector<TotalsColumn> block1 = {
+        {"   OAV", [](const TeamTotals& f) { return reportRatio(f.P2(14) + f.P2(12), f.P2(13) + f.P2(11)); }, avg},
+        {"   LHB", [](const TeamTotals& f) { return reportRatio(f.P2(12), f.P2(11)); }, avg},
+        {"   RHB", [](const TeamTotals& f) { return reportRatio(f.P2(14), f.P2(13)); }, avg},
+        {"    HM", [](const TeamTotals& f) { return reportRatio(f.P2(8), f.P2(7)); }, avg},
         {"    RD",
-         [](const Figures& f) {
+         [](const TeamTotals& f) {
              return reportRatio(f.P2(14) + f.P2(12) - f.P2(8), f.P2(13) + f.P2(11) - f.P2(7));
          },
          avg},
-        {"    SP", [](const Figures& f) { return reportRatio(f.P2(2), f.P2(1)); }, avg},
-        {"    W", [](const Figures& f) { return f.R(1); }, count},
-        {"    L", [](const Figures& f) { return f.R(2); }, count},
+        {"    SP", [](const TeamTotals& f) { return reportRatio(f.P2(2), f.P2(1)); }, avg},
+        {"    W", [](const TeamTotals& f) { return f.R(1); }, count},
+        {"    L", [](const TeamTotals& f) { return f.R(2); }, count},
         {"    S", p1(31), count},
         {"   BS", p2(15), count},
         {"   HD", p2(16), count},
-        {"   GR", [](const Figures& f) { return f.P1(27) - f.P1(28); }, count},
+        {"   GR", [](const TeamTotals& f) { return f.P1(27) - f.P1(28); }, count},
         {"   GF", p2(17), count},
         {"   QS", p2(20), count},
         {"   CG", p1(29), count},
         {"  SHO", p1(30), count},
     };
-    const std::vector<Column> block2 = {
-        {"      IP", [](const Figures& f) { return f.P1(0) / 3; }, " * ##.00"},
-        {"   ERA", [](const Figures& f) { return reportRatio(9 * f.P1(3), f.P1(0) / 3); }, era},
-        {"  [Hm]", [](const Figures& f) { return reportRatio(9 * f.P1(38), f.P1(35) / 3); }, era},
-        {"  [Rd]", [](const Figures& f) { return reportRatio(9 * (f.P1(3) - f.P1(38)), (f.P1(0) - f.P1(35)) / 3); },
+    const std::vector<TotalsColumn> block2 = {
+        {"      IP", [](const TeamTotals& f) { return f.P1(0) / 3; }, " * ##.00"},
+        {"   ERA", [](const TeamTotals& f) { return reportRatio(9 * f.P1(3), f.P1(0) / 3); }, era},
+        {"  [Hm]", [](const TeamTotals& f) { return reportRatio(9 * f.P1(38), f.P1(35) / 3); }, era},
+        {"  [Rd]", [](const TeamTotals& f) { return reportRatio(9 * (f.P1(3) - f.P1(38)), (f.P1(0) - f.P1(35)) / 3); },
          era},
         {"    H", p1(1), count},
         {"    K", p1(5), count},
@@ -204,13 +204,13 @@ std::string teamPitchingReport(const LeagueData& d, const std::string& league, c
         {"   IW", p1(10), count},
         {"   HR", p1(6), count},
         {" [Hm]", p1(37), count},
-        {" [Rd]", [](const Figures& f) { return f.P1(6) - f.P1(37); }, count},
+        {" [Rd]", [](const TeamTotals& f) { return f.P1(6) - f.P1(37); }, count},
         {"   WP", p1(8), count},
         {"   HB", p1(7), count},
         {"   BK", p1(9), count},
     };
     const std::vector<TeamRow> rows = teamRows(d, period, block1, block2, 2, 1, false);
-    const Figures sums = leagueSums(d, period);
+    const TeamTotals sums = leagueSums(d, period);
 
     ReportText r;
     r.setup().title(statsTitle("HALCYRA SIM DOZIDEVO", league, "PITCHING STATS BY TEAM", packetId)).reset();
@@ -231,15 +231,15 @@ std::string teamPitchingReport(const LeagueData& d, const std::string& league, c
 std::string teamDefenseReport(const LeagueData& d, const std::string& league, const std::string& packetId, int period)
 {
     const char* const pct = "* .0";
-    auto diag = [](int n) { return [n](const Figures& f) -> long double {
+    auto diag = [](int n) { return [n](const TeamTotals& f) -> long double {
         return f.team ? f.d.gTeamDiagnostics.value(f.period, f.team, n) : 0; }; };
-    const std::vector<Column> block1 = {
-        {" DER", [](const Figures& f) -> long double { return f.d.gTeamDer.value(f.period, f.team); }, kAvg},
-        {"  OR", [](const Figures& f) { return f.P1(2); }, kCount2},
-        {"OUER", [](const Figures& f) { return f.P1(2) - f.P1(3); }, kCount2},
-        {"OUER%", [](const Figures& f) { return reportRatio(100 * (f.P1(2) - f.P1(3)), f.P1(2)); }, pct},
+    const std::vector<TotalsColumn> block1 = {
+        {" DER", [](const TeamTotals& f) -> long double { return f.d.gTeamDer.value(f.period, f.team); }, kAvg},
+        {"  OR", [](const TeamTotals& f) { return f.P1(2); }, kCount2},
+        {"OUER", [](const TeamTotals& f) { return f.P1(2) - f.P1(3); }, kCount2},
+        {"OUER%", [](const TeamTotals& f) { return reportRatio(100 * (f.P1(2) - f.P1(3)), f.P1(2)); }, pct},
         {" ERR",
-         [](const Figures& f) {
+         [](const TeamTotals& f) {
              long double errors = f.P2(37);
              for (int n = 81; n <= 88; ++n)
                  errors += f.B(n);
@@ -256,19 +256,19 @@ std::string teamDefenseReport(const LeagueData& d, const std::string& league, co
         {" @LF", diag(37), kCount2},
         {" @CF", diag(38), kCount2},
         {" @RF)", diag(39), kCount2},
-        {"ExpW", [](const Figures& f) -> long double { return f.d.gTeamExpWins.value(f.period, f.team); }, kCount2},
+        {"ExpW", [](const TeamTotals& f) -> long double { return f.d.gTeamExpWins.value(f.period, f.team); }, kCount2},
         {"-", nullptr, nullptr},
-        {"ExpL", [](const Figures& f) -> long double { return f.d.gTeamExpLosses.value(f.period, f.team); }, kCount2},
+        {"ExpL", [](const TeamTotals& f) -> long double { return f.d.gTeamExpLosses.value(f.period, f.team); }, kCount2},
     };
     // fielding average at a position: (put-outs + assists) / (the same + errors)
     auto fielding = [](int putouts, int assists, int errors) {
-        return [=](const Figures& f) {
+        return [=](const TeamTotals& f) {
             return reportRatio(f.B(putouts) + f.B(assists), f.B(putouts) + f.B(assists) + f.B(errors));
         };
     };
-    const std::vector<Column> block2 = {
+    const std::vector<TotalsColumn> block2 = {
         {" FLD@P",
-         [](const Figures& f) { return reportRatio(f.P2(36) + f.P2(35), f.P2(36) + f.P2(35) + f.P2(37)); }, kAvg},
+         [](const TeamTotals& f) { return reportRatio(f.P2(36) + f.P2(35), f.P2(36) + f.P2(35) + f.P2(37)); }, kAvg},
         {" FLD@C", fielding(56, 55, 81), kAvg},
         {"FLD@1B", fielding(58, 57, 82), kAvg},
         {"FLD@2B", fielding(60, 59, 83), kAvg},
@@ -277,16 +277,16 @@ std::string teamDefenseReport(const LeagueData& d, const std::string& league, co
         {"FLD@LF", fielding(66, 65, 86), kAvg},
         {"FLD@CF", fielding(68, 67, 87), kAvg},
         {"FLD@RF", fielding(70, 69, 88), kAvg},
-        {" DPT", [](const Figures& f) -> long double { return f.d.gTeamDoublePlays.value(f.period, f.team); }, kCount2},
-        {" TPT", [](const Figures& f) -> long double { return f.d.gTeamTriplePlays.value(f.period, f.team); }, kCount2},
-        {"  PB", [](const Figures& f) { return f.B(29); }, kCount2},
-        {"  CS", [](const Figures& f) { return f.B(30); }, kCount2},
+        {" DPT", [](const TeamTotals& f) -> long double { return f.d.gTeamDoublePlays.value(f.period, f.team); }, kCount2},
+        {" TPT", [](const TeamTotals& f) -> long double { return f.d.gTeamTriplePlays.value(f.period, f.team); }, kCount2},
+        {"  PB", [](const TeamTotals& f) { return f.B(29); }, kCount2},
+        {"  CS", [](const TeamTotals& f) { return f.B(30); }, kCount2},
         {"-", nullptr, nullptr},
-        {" SBA", [](const Figures& f) { return f.B(32); }, kCount2},
-        {" CSP", [](const Figures& f) { return reportRatio(100 * f.B(30), f.B(32)); }, pct},
+        {" SBA", [](const TeamTotals& f) { return f.B(32); }, kCount2},
+        {" CSP", [](const TeamTotals& f) { return reportRatio(100 * f.B(30), f.B(32)); }, pct},
     };
     const std::vector<TeamRow> rows = teamRows(d, period, block1, block2, 1, 0, true);
-    const Figures sums = leagueSums(d, period);
+    const TeamTotals sums = leagueSums(d, period);
 
     ReportText r;
     r.setup().title(statsTitle("HALCYRA DOZIDEVO", league, "DEFENSIVE STATS BY TEAM", packetId)).reset();

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool isOpen(const std::string& name) { return name == kOpenSlotName; }
-
 std::set<int> numbersOf(const std::string& list)
 {
     std::set<int> out;
@@ -57,11 +55,11 @@ int activeRosterOf(const LeagueData& d, int team)
 {
     int n = 0;
     for (int s = 0; s <= d.brLimit; ++s)
-        if (!isOpen(d.gBatterName.get(team, s)) && d.gRosterBatterActive.get(s) == 1 &&
+        if (!isOpenSlot(d.gBatterName.get(team, s)) && d.gRosterBatterActive.get(s) == 1 &&
             d.gBatterContract.get(team, 0, s) > 0)
             ++n;
     for (int s = 0; s <= d.prLimit; ++s)
-        if (!isOpen(d.gPitcherName.get(team, s)) && d.gRosterPitcherActive.get(s) == 1 &&
+        if (!isOpenSlot(d.gPitcherName.get(team, s)) && d.gRosterPitcherActive.get(s) == 1 &&
             d.gPitcherContract.get(team, 0, s) > 0)
             ++n;
     return n;
@@ -75,14 +73,14 @@ int countActiveRoster()
 int batterSlotOf(const LeagueData& d, int mode, int team, int x)
 {
     if (mode == 1) {
-        if (x < 0 || x > d.brLimit || isOpen(d.gBatterName.get(team, x)))
+        if (x < 0 || x > d.brLimit || isOpenSlot(d.gBatterName.get(team, x)))
             return -1;
         return d.gBatterNumber.get(team, x);
     }
     if (mode == 2) {
         int found = -1;
         for (int s = 0; s <= d.brLimit; ++s)
-            if (!isOpen(d.gBatterName.get(team, s)) && d.gBatterNumber.get(team, s) == x)
+            if (!isOpenSlot(d.gBatterName.get(team, s)) && d.gBatterNumber.get(team, s) == x)
                 found = s;
         return found;
     }
@@ -103,10 +101,10 @@ std::string playerNamesOf(const LeagueData& d, const std::string& numberList)
         if (t == d.gMyTeam)
             continue;
         for (int s = 0; s <= d.brLimit; ++s)
-            if (!isOpen(d.gBatterName.get(t, s)) && wanted.count(d.gBatterNumber.get(t, s)))
+            if (!isOpenSlot(d.gBatterName.get(t, s)) && wanted.count(d.gBatterNumber.get(t, s)))
                 add(d.gBatterName.get(t, s));
         for (int s = 0; s <= d.prLimit; ++s)
-            if (!isOpen(d.gPitcherName.get(t, s)) && wanted.count(d.gPitcherNumber.get(t, s)))
+            if (!isOpenSlot(d.gPitcherName.get(t, s)) && wanted.count(d.gPitcherNumber.get(t, s)))
                 add(d.gPitcherName.get(t, s));
     }
     return out.empty() ? "None" : out;

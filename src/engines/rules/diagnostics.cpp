@@ -15,8 +15,6 @@ namespace {
 constexpr int kNoRole = 18;
 const char* const kLabels[] = {"", "", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
 
-bool isOpen(const std::string& name) { return name == kOpenSlotName; }
-
 bool inRotation(const LeagueData& d, int slot)
 {
     const int me = d.gMyTeam;
@@ -56,7 +54,7 @@ std::string rotationFailure(const LeagueData& d, const UpcomingGames& games)
         if (s < 0 || s > d.prLimit)
             return "Ineligible Pitcher in Rotation - ";
         const std::string name = d.gPitcherName.get(me, s);
-        if (isOpen(name) || d.gRosterPitcherActive.get(s) != 1 || d.gPitcherContract.get(me, 0, s) <= 0)
+        if (isOpenSlot(name) || d.gRosterPitcherActive.get(s) != 1 || d.gPitcherContract.get(me, 0, s) <= 0)
             return "Ineligible Pitcher in Rotation - " + name;
         const int pool = d.gPitcherPool.get(me, s);
         if (d.gRosterPitcherStartOk.get(s) <= 0)
@@ -89,7 +87,7 @@ std::string bullpenFailure(const LeagueData& d)
         const std::string role = roles[i].role;
         if (s == kNoRole)
             continue;
-        if (s < 0 || s > d.prLimit || isOpen(d.gPitcherName.get(me, s)))
+        if (s < 0 || s > d.prLimit || isOpenSlot(d.gPitcherName.get(me, s)))
             return "The " + role + " slot is empty or invalid.";
         const std::string name = d.gPitcherName.get(me, s);
         if (d.gRosterPitcherActive.get(s) != 1)
@@ -110,7 +108,7 @@ std::string bullpenFailure(const LeagueData& d)
 // A batter slot that may take the field: named, active and signed.
 bool playable(const LeagueData& d, int s)
 {
-    return s >= 0 && s <= d.brLimit && !isOpen(d.gBatterName.get(d.gMyTeam, s)) &&
+    return s >= 0 && s <= d.brLimit && !isOpenSlot(d.gBatterName.get(d.gMyTeam, s)) &&
            d.gRosterBatterActive.get(s) == 1 && d.gBatterContract.get(d.gMyTeam, 0, s) > 0;
 }
 
@@ -131,7 +129,7 @@ std::string rosterFailure(const LeagueData& d)
     // substitutions of the batters that have one switched on
     for (int s = 0; s <= d.brLimit; ++s) {
         const std::string name = d.gBatterName.get(me, s);
-        if (isOpen(name) || d.gRosterSubEnabled.get(s) == 0)
+        if (isOpenSlot(name) || d.gRosterSubEnabled.get(s) == 0)
             continue;
         const int sub = d.gRosterSubPlayer.get(s);
         if (sub < 0 || sub > d.brLimit || sub == s)
@@ -151,7 +149,7 @@ std::string rosterFailure(const LeagueData& d)
     // platoons
     for (int s = 0; s <= d.brLimit; ++s) {
         const std::string name = d.gBatterName.get(me, s);
-        if (isOpen(name) || d.gRosterPlatoon.get(s) == 0)
+        if (isOpenSlot(name) || d.gRosterPlatoon.get(s) == 0)
             continue;
         const int partner = d.gRosterPlatoonPartner.get(s);
         if (partner < 0 || partner > d.brLimit || partner == s || !playable(d, partner))

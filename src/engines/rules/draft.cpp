@@ -28,7 +28,6 @@ int32_t gDraftListSel = 0;
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr int kCardSlots = 32;
 constexpr int kCardEntries = 40;
 

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 using F = TabField;
 

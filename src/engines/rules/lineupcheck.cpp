@@ -5,10 +5,10 @@
 #include "engines/rules/upcoming.h"
 #include "frame/errortrap.h"
 #include "platform/runtime_error.h"
+#include "platform/strings.h"
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr int kLastDailyRow = 15;
 constexpr int kMostDays = 14;
 

@@ -170,13 +170,13 @@ std::vector<int> battingOrder(const std::vector<Candidate>& c, std::vector<int> 
     return order;
 }
 
-struct Plan {
+struct MadePlan {
     int slot[10] = {};
     int pos[10] = {};
 };
 
 // One plan for the rates function; "" or the failure text.
-std::string buildPlan(const LeagueData& d, std::vector<Candidate> c, bool modern, Plan& out)
+std::string buildPlan(const LeagueData& d, std::vector<Candidate> c, bool modern, MadePlan& out)
 {
     const bool dh = d.gDesignatedHitter == "Y";
     const size_t length = dh ? 9 : 8;
@@ -261,7 +261,7 @@ std::string recommendLineupApply(LeagueData& d, int type, int dailyRow, const st
     const bool modern = answer == "Modern";
     const std::vector<Candidate> base = candidatesOf(d);
     if (type == 3) {
-        Plan p;
+        MadePlan p;
         const std::string failure = buildPlan(
             d, withRates(d, base, home ? kHomeBlock : kRoadBlock, opposingHand == "L" ? kLeftBlock : kRightBlock),
             modern, p);
@@ -274,7 +274,7 @@ std::string recommendLineupApply(LeagueData& d, int type, int dailyRow, const st
         return {};
     }
     const int blocks[] = {0, kHomeBlock, kRoadBlock, kLeftBlock, kRightBlock};
-    Plan plans[2];
+    MadePlan plans[2];
     for (int k = 0; k < 2; ++k) {
         const int situation = 2 * type - 1 + k;
         const std::string failure = buildPlan(d, withRates(d, base, blocks[situation], -1), modern, plans[k]);

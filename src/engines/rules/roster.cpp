@@ -11,8 +11,6 @@ constexpr int kBatter = 1;
 constexpr int kPitcher = 2;
 constexpr int kUnsignedDraftee = 10;
 
-bool isOpen(const std::string& name) { return name == kOpenSlotName; }
-
 int slotLimit(const LeagueData& d, int kind) { return kind == kBatter ? d.brLimit : d.prLimit; }
 
 int contractField(const LeagueData& d, int kind, int team, int field, int slot)
@@ -27,10 +25,10 @@ int openRosterSlotsOf(const LeagueData& d, int team, const std::string& kind)
     int open = 0;
     if (kind == "B") {
         for (int s = 0; s <= d.brLimit; ++s)
-            open += isOpen(d.gBatterName.value(team, s)) ? 1 : 0;
+            open += isOpenSlot(d.gBatterName.value(team, s)) ? 1 : 0;
     } else if (kind == "P") {
         for (int s = 0; s <= d.prLimit; ++s)
-            open += isOpen(d.gPitcherName.value(team, s)) ? 1 : 0;
+            open += isOpenSlot(d.gPitcherName.value(team, s)) ? 1 : 0;
     }
     return open;
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 // "  " + position + ". " + item for each item; empty ones only when asked.
 void writeItems(std::string& out, const std::vector<std::string>& items, bool keepEmpty)

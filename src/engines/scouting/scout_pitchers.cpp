@@ -11,29 +11,29 @@
 namespace {
 
 // Pitching table 1 and 2 of a pitcher, team batting of the league.
-enum Pitch1 : int {
+enum PitchingStat : int {
     Outs = 0,
     EarnedRuns = 3,
-    Walks = 4,
-    Strikeouts = 5,
-    HomeRuns = 6,
-    GroundBalls = 11,
-    FlyBalls = 15,
+    WalksAllowed = 4,
+    StrikeoutsPitched = 5,
+    HomeRunsAllowed = 6,
+    GroundBallsAllowed = 11,
+    FlyBallsAllowed = 15,
     Wins = 25,
     Losses = 26,
     Games = 27,
     Starts = 28,
     Saves = 31
 };
-enum Pitch2 : int {
-    AtBatsRisp = 1,
-    HitsRisp = 2,
-    AtBatsVsLeft = 11,
-    HitsVsLeft = 12,
-    AtBatsVsRight = 13,
-    HitsVsRight = 14
+enum PitchingSplit : int {
+    RispAtBats = 1,
+    RispHits = 2,
+    LeftAtBats = 11,
+    LeftHits = 12,
+    RightAtBats = 13,
+    RightHits = 14
 };
-enum Bat : int {
+enum OpponentBatting : int {
     BatAtBats = 0,
     BatHomeRuns = 6,
     BatWalks = 7,
@@ -42,7 +42,7 @@ enum Bat : int {
     BatFlyBalls = 18
 };
 
-constexpr int kKeepLeast = 5, kKeepMost = 8;
+constexpr int kPitchersKeptLeast = 5, kPitchersKeptMost = 8;
 
 struct PitcherLine {
     const LeagueData& d;
@@ -138,7 +138,7 @@ std::vector<ScoutPitcherCandidate> scoutPitcherCandidates(const LeagueData& d, i
         const PitcherLine p{d, period, team, s};
         ScoutPitcherCandidate c;
         c.slot = s;
-        c.battersFaced = p.two(AtBatsVsLeft) + p.two(AtBatsVsRight) + p.one(Walks);
+        c.battersFaced = p.two(LeftAtBats) + p.two(RightAtBats) + p.one(WalksAllowed);
         c.outs = p.one(Outs);
         c.games = p.one(Games);
         c.starts = p.one(Starts);
@@ -153,7 +153,7 @@ std::vector<ScoutPitcherCandidate> scoutPitcherCandidates(const LeagueData& d, i
             if (out[j].expected < out[r].expected ||
                 (out[j].expected == out[r].expected && out[j].battersFaced < out[r].battersFaced))
                 std::swap(out[j], out[r]);
-    out.resize(static_cast<size_t>(scoutKeepCount(counted, kKeepLeast, kKeepMost, static_cast<int>(out.size()))));
+    out.resize(static_cast<size_t>(scoutKeepCount(counted, kPitchersKeptLeast, kPitchersKeptMost, static_cast<int>(out.size()))));
     return out;
 }
 
@@ -169,12 +169,12 @@ ScoutPitcherLeague scoutPitcherLeagueContext(const LeagueData& d, int period)
         l.homeRuns += bat(BatHomeRuns);
         l.groundBalls += bat(BatGroundBalls);
         l.flyBalls += bat(BatFlyBalls);
-        l.atBatsVsLeft += two(AtBatsVsLeft);
-        l.hitsVsLeft += two(HitsVsLeft);
-        l.atBatsVsRight += two(AtBatsVsRight);
-        l.hitsVsRight += two(HitsVsRight);
-        l.atBatsRisp += two(AtBatsRisp);
-        l.hitsRisp += two(HitsRisp);
+        l.atBatsVsLeft += two(LeftAtBats);
+        l.hitsVsLeft += two(LeftHits);
+        l.atBatsVsRight += two(RightAtBats);
+        l.hitsVsRight += two(RightHits);
+        l.atBatsRisp += two(RispAtBats);
+        l.hitsRisp += two(RispHits);
     }
     return l;
 }
@@ -209,35 +209,35 @@ ScoutPitcherReport scoutPitcherReportOf(const LeagueData& d, int period, int tea
     auto& m = r.metrics;
     const long long bf = c.battersFaced;
     if (bf > 0) {
-        m[PitStrikeouts] = scoutGrade(scoutRate(p.one(Strikeouts), bf), scoutRate(l.strikeouts, l.battersFaced), 50, 45,
+        m[PitStrikeouts] = scoutGrade(scoutRate(p.one(StrikeoutsPitched), bf), scoutRate(l.strikeouts, l.battersFaced), 50, 45,
                                       true, bf, 400);
         m[PitControl] =
-            scoutGrade(scoutRate(p.one(Walks), bf), scoutRate(l.walks, l.battersFaced), 50, -45, true, bf, 400);
+            scoutGrade(scoutRate(p.one(WalksAllowed), bf), scoutRate(l.walks, l.battersFaced), 50, -45, true, bf, 400);
     }
-    const long long against = p.two(AtBatsVsLeft) + p.two(AtBatsVsRight);
+    const long long against = p.two(LeftAtBats) + p.two(RightAtBats);
     const long long leagueAgainst = l.atBatsVsLeft + l.atBatsVsRight;
     if (against > 0) {
         m[PitHitPrevention] =
-            scoutGrade(scoutRate(p.two(HitsVsLeft) + p.two(HitsVsRight), against),
+            scoutGrade(scoutRate(p.two(LeftHits) + p.two(RightHits), against),
                        scoutRate(l.hitsVsLeft + l.hitsVsRight, leagueAgainst), 50, -300, false, against, 400);
-        m[PitHrPrevention] = scoutGrade(scoutRate(p.one(HomeRuns), against), scoutRate(l.homeRuns, leagueAgainst), 50,
+        m[PitHrPrevention] = scoutGrade(scoutRate(p.one(HomeRunsAllowed), against), scoutRate(l.homeRuns, leagueAgainst), 50,
                                         -40, true, against, 400);
     }
-    const long long batted = p.one(GroundBalls) + p.one(FlyBalls);
+    const long long batted = p.one(GroundBallsAllowed) + p.one(FlyBallsAllowed);
     if (batted > 0)
         m[PitGroundBall] =
-            scoutGrade(scoutRate(p.one(GroundBalls), batted), scoutRate(l.groundBalls, l.groundBalls + l.flyBalls), 50,
+            scoutGrade(scoutRate(p.one(GroundBallsAllowed), batted), scoutRate(l.groundBalls, l.groundBalls + l.flyBalls), 50,
                        200, false, batted, 300);
-    if (p.two(AtBatsVsLeft) > 0)
-        m[PitVsLeft] = scoutGrade(scoutRate(p.two(HitsVsLeft), p.two(AtBatsVsLeft)),
-                                  scoutRate(l.hitsVsLeft, l.atBatsVsLeft), 50, -300, false, p.two(AtBatsVsLeft), 200);
-    if (p.two(AtBatsVsRight) > 0)
+    if (p.two(LeftAtBats) > 0)
+        m[PitVsLeft] = scoutGrade(scoutRate(p.two(LeftHits), p.two(LeftAtBats)),
+                                  scoutRate(l.hitsVsLeft, l.atBatsVsLeft), 50, -300, false, p.two(LeftAtBats), 200);
+    if (p.two(RightAtBats) > 0)
         m[PitVsRight] =
-            scoutGrade(scoutRate(p.two(HitsVsRight), p.two(AtBatsVsRight)), scoutRate(l.hitsVsRight, l.atBatsVsRight),
-                       50, -300, false, p.two(AtBatsVsRight), 200);
-    if (p.two(AtBatsRisp) > 0)
-        m[PitRisp] = scoutGrade(scoutRate(p.two(HitsRisp), p.two(AtBatsRisp)), scoutRate(l.hitsRisp, l.atBatsRisp), 50,
-                                -250, false, p.two(AtBatsRisp), 150);
+            scoutGrade(scoutRate(p.two(RightHits), p.two(RightAtBats)), scoutRate(l.hitsVsRight, l.atBatsVsRight),
+                       50, -300, false, p.two(RightAtBats), 200);
+    if (p.two(RispAtBats) > 0)
+        m[PitRisp] = scoutGrade(scoutRate(p.two(RispHits), p.two(RispAtBats)), scoutRate(l.hitsRisp, l.atBatsRisp), 50,
+                                -250, false, p.two(RispAtBats), 150);
     // the latest months back until 45 outs
     long long recentOuts = 0, recentRuns = 0;
     for (int month = 5; month >= 0 && recentOuts < 45; --month) {

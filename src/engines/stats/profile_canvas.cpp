@@ -19,8 +19,6 @@ namespace {
 constexpr int kGold = 631, kNote = 632;
 constexpr int kBodyFont = 90, kPanelFont = 91;
 
-double ratio(double a, double b) { return safeRatio(static_cast<float>(a), static_cast<float>(b)); }
-
 // One metric row: its label, the player's value, how the value is shown
 // (decimals, or a percentage with one) and which way is better.
 struct Metric {
@@ -155,11 +153,11 @@ ProfileCanvas pitchProfileCanvas(const ProfileCanvasInput& in, const ProfileStat
     const auto scales = pitchProfileMetrics(in.scope, era, pool);
     const double hits = s2(14) + s2(12), atBats = s2(13) + s2(11);
     const std::array<Metric, 5> metrics{{
-        {"ERA", ratio(9 * s1(3), s1(0) / 3), 2, false, false},
-        {"OAV", ratio(hits, atBats), 3, false, false},
-        {"HR%", ratio(s1(6), hits), 1, true, false},
-        {"BB%", ratio(s1(4), atBats + s2(4)), 1, true, false},
-        {"SO%", ratio(s1(5), atBats - s2(12) - s2(14)), 1, true, true},
+        {"ERA", floatRatio(9 * s1(3), s1(0) / 3), 2, false, false},
+        {"OAV", floatRatio(hits, atBats), 3, false, false},
+        {"HR%", floatRatio(s1(6), hits), 1, true, false},
+        {"BB%", floatRatio(s1(4), atBats + s2(4)), 1, true, false},
+        {"SO%", floatRatio(s1(5), atBats - s2(12) - s2(14)), 1, true, true},
     }};
     ProfileCanvas out;
     out.drawn = true;
@@ -181,12 +179,12 @@ ProfileCanvas batProfileCanvas(const ProfileCanvasInput& in, const ProfileStatRe
     const auto scales = batProfileMetrics(in.scope, era, pool);
     const double pa = s3(7) + s3(0) + s3(13) + s3(15) + s3(33);
     const std::array<Metric, 6> metrics{{
-        {"AVG", ratio(s3(1), s3(0)), 3, false, true},
-        {"OBP", ratio(s3(7) + s3(1) + s3(13), s3(7) + s3(0) + s3(13)), 3, false, true},
-        {"SLG", ratio(s3(101), s3(0)), 3, false, true},
-        {"HR%", ratio(s3(6), pa), 1, true, true},
-        {"BB%", ratio(s3(7), pa), 1, true, true},
-        {"SO%", ratio(s3(8), pa), 1, true, false},
+        {"AVG", floatRatio(s3(1), s3(0)), 3, false, true},
+        {"OBP", floatRatio(s3(7) + s3(1) + s3(13), s3(7) + s3(0) + s3(13)), 3, false, true},
+        {"SLG", floatRatio(s3(101), s3(0)), 3, false, true},
+        {"HR%", floatRatio(s3(6), pa), 1, true, true},
+        {"BB%", floatRatio(s3(7), pa), 1, true, true},
+        {"SO%", floatRatio(s3(8), pa), 1, true, false},
     }};
     ProfileCanvas out;
     out.drawn = true;
@@ -221,10 +219,10 @@ ProfileCanvas pitcherHitProfileCanvas(const ProfileCanvasInput& in, const Profil
     const double tb = singles + 2 * doubles + 3 * triples + 4 * homers;
     const double pa = walks + ab + hbp + sacHits + sacFlies;
     const std::array<Metric, 4> metrics{{
-        {"AVG", ratio(h, ab), 3, false, true},
-        {"OBP", ratio(walks + h + hbp, walks + ab + hbp + sacFlies), 3, false, true},
-        {"SLG", ratio(tb, ab), 3, false, true},
-        {"SH%", ratio(sacHits, pa), 1, true, true},
+        {"AVG", floatRatio(h, ab), 3, false, true},
+        {"OBP", floatRatio(walks + h + hbp, walks + ab + hbp + sacFlies), 3, false, true},
+        {"SLG", floatRatio(tb, ab), 3, false, true},
+        {"SH%", floatRatio(sacHits, pa), 1, true, true},
     }};
     barRows(out, in, metrics, scales, 35, 19);
     return out;

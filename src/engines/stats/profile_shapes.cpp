@@ -9,7 +9,7 @@ namespace {
 
 // Kit colours of the profile canvases.
 constexpr int kTextDark = 600, kTextLabel = 605, kPanelFill = 606, kRule = 608, kBorder = 612, kBarFill = 616;
-constexpr int kGold = 631, kScoreText = 632, kTrack = 633, kStandardFill = 3;
+constexpr int kAverageTick = 631, kScoreText = 632, kTrack = 633, kStandardFill = 3;
 constexpr int kTitleFont = 90, kRowFont = 91, kCaptionFont = 92;
 
 ProfileShape rect(int x1, int y1, int x2, int y2, int colour, int pen = 0)
@@ -105,7 +105,7 @@ ProfileShapes defBarRowDraw(int canvasWidth, const std::string& label, int score
     out.push_back(rect(114, y, r, y + 9, kTrack));
     if (f > 0)
         out.push_back(rect(114, y, 114 + f, y + 9, kStandardFill));
-    out.push_back(line(middle, y - 3, middle, y + 12, kGold));
+    out.push_back(line(middle, y - 3, middle, y + 12, kAverageTick));
     out.push_back(text(r + 10, y - 4, 0, std::to_string(score), kScoreText, kRowFont));
     y += 24;
     return out;

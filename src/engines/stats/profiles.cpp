@@ -19,8 +19,6 @@ constexpr int kBatProfile = 1;
 constexpr int kDefProfile = 2;
 constexpr int kPitcherHitProfile = 3;
 
-double ratio(double a, double b) { return safeRatio(static_cast<float>(a), static_cast<float>(b)); }
-
 // The comparison sum of a statistic for the scope's population: the era and
 // pool (2), the pool over all eras (1), or everyone (0).
 double scopedSum(const CmpArray3& byEra, const CmpArray2& byPool, const CmpArray1& all, int scope, int era, int pool,
@@ -109,8 +107,8 @@ std::array<ProfileScale, 5> pitchProfileMetrics(int scope, int era, int pool)
     auto b = [&](int s) { return pitchBSum(scope, era, pool, s); };
     const double hits = b(14) + b(12), atBats = b(13) + b(11);
     const double means[5] = {
-        9 * ratio(p(3), p(0) / 3), ratio(hits, atBats), ratio(p(6), hits), ratio(p(4), atBats + b(4)),
-        ratio(p(5), atBats - b(12) - b(14)),
+        9 * floatRatio(p(3), p(0) / 3), floatRatio(hits, atBats), floatRatio(p(6), hits), floatRatio(p(4), atBats + b(4)),
+        floatRatio(p(5), atBats - b(12) - b(14)),
     };
     static constexpr double kMeans[5] = {3.55, 0.245, 0.085, 0.09, 0.2};
     static constexpr double kFloors[5] = {2.18, 0.169, 0.02, 0.039, 0.062};
@@ -144,7 +142,7 @@ std::array<ProfileScale, 4> pitcherHitProfileMetrics(int scope, int era, int poo
     const double singles = std::max(0.0, h - d - t - hr);
     const double tb = singles + 2 * d + 3 * t + 4 * hr;
     const double pa = bb + ab + hp + sh + sf;
-    const double means[4] = {ratio(h, ab), ratio(bb + h + hp, bb + ab + hp + sf), ratio(tb, ab), ratio(sh, pa)};
+    const double means[4] = {floatRatio(h, ab), floatRatio(bb + h + hp, bb + ab + hp + sf), floatRatio(tb, ab), floatRatio(sh, pa)};
     static constexpr double kMeans[4] = {0.12, 0.15, 0.16, 0.06};
     static constexpr double kLow[4] = {0.3, 0.35, 0.25, 0.2};
     static constexpr double kHigh[4] = {1.75, 1.6, 2.0, 2.0};
@@ -177,8 +175,8 @@ std::array<ProfileScale, 6> batProfileMetrics(int scope, int era, int pool)
 {
     auto s = [&](int k) { return batSum(scope, era, pool, k); };
     const double pa = s(7) + s(0) + s(13) + s(15) + s(33);
-    const double means[6] = {ratio(s(1), s(0)), ratio(s(7) + s(1) + s(13), s(7) + s(0) + s(13)), ratio(s(101), s(0)),
-                             ratio(s(6), pa),   ratio(s(7), pa),                                  ratio(s(8), pa)};
+    const double means[6] = {floatRatio(s(1), s(0)), floatRatio(s(7) + s(1) + s(13), s(7) + s(0) + s(13)), floatRatio(s(101), s(0)),
+                             floatRatio(s(6), pa),   floatRatio(s(7), pa),                                  floatRatio(s(8), pa)};
     static constexpr double kMeans[6] = {0.245, 0.315, 0.38, 0.03, 0.085, 0.17};
     static constexpr double kFloors[6] = {0.15, 0.22, 0.22, 0, 0, 0.03};
     static constexpr double kCeilings[6] = {0.349, 0.455, 0.70, 0.12, 0.18, 0.32};
@@ -212,10 +210,10 @@ DefProfileScales defProfileMetrics(int scope, int era, int pool)
     DefProfileScales out;
     for (int pos = 0; pos < 6; ++pos) {
         FieldingTotals t = totalsFrom(pos, [&](int stat) { return batSum(scope, era, pool, stat); });
-        double range = ratio(t.chances(), t.outs / 27);
-        double arm = pos == 0 ? ratio(batSum(scope, era, pool, kCaughtCol), batSum(scope, era, pool, kAttemptsCol))
-                              : ratio(t.assists, t.chances());
-        double rel = ratio(t.putouts + t.assists, t.chances());
+        double range = floatRatio(t.chances(), t.outs / 27);
+        double arm = pos == 0 ? floatRatio(batSum(scope, era, pool, kCaughtCol), batSum(scope, era, pool, kAttemptsCol))
+                              : floatRatio(t.assists, t.chances());
+        double rel = floatRatio(t.putouts + t.assists, t.chances());
         auto band = [&](ProfileScale& s, int metric, double mean) {
             GraphAnchor a = anchorOf(kDefProfile, scope, era, pool, metric, pos);
             s = anchorMissing(a) ? ProfileScale{0.7 * mean, mean, 1.3 * mean} : ProfileScale{a.min, mean, a.max};
@@ -260,8 +258,8 @@ double defArmMetric(int32_t simId, int position)
 {
     return trapErrors("defArmMetric", 0.0, [&] {
         FieldingTotals t = fieldingTotals(simId, position);
-        double throwing = position == 0 ? ratio(simBat(simId, kCaughtCol), simBat(simId, kAttemptsCol))
-                                        : ratio(t.assists, t.chances());
+        double throwing = position == 0 ? floatRatio(simBat(simId, kCaughtCol), simBat(simId, kAttemptsCol))
+                                        : floatRatio(t.assists, t.chances());
         int32_t season = hlxSeasonOf(simId);
         int stat = position == 0 ? 12 : position == 5 ? 11 : 10;
         int rating = season > 0 ? db2Get(season, stat) : 0;
@@ -278,7 +276,7 @@ double defErrorMetric(int32_t simId, int position)
 {
     return trapErrors("defErrorMetric", 0.0, [&] {
         FieldingTotals t = fieldingTotals(simId, position);
-        return ratio(t.putouts + t.assists, t.chances());
+        return floatRatio(t.putouts + t.assists, t.chances());
     });
 }
 

@@ -12,6 +12,8 @@ int daysInYear(int year);
 
 // a / b when b is greater than 0, else 0 (a NaN or negative divisor gives 0).
 float safeRatio(float a, float b);
+// safeRatio of two figures taken as single precision, widened back.
+inline double floatRatio(double a, double b) { return safeRatio(static_cast<float>(a), static_cast<float>(b)); }
 
 // Innings stored times ten in dozidevo notation (52 = 5.2 = five innings and
 // two outs) as a real number: the whole part plus the tenths digit times 0.33.

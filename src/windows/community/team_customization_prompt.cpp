@@ -15,7 +15,6 @@ std::string gLogoPrompt;
 
 namespace {
 
-const char* const kCrLf = "\r\n";
 
 std::vector<std::string> styleLines(const std::string& style)
 {

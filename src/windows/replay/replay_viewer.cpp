@@ -434,7 +434,7 @@ void boxFill()
         kReplayViewer.setText(s.battingCaption, t.battingTitle);
         kReplayViewer.setText(s.pitchingCaption, t.pitchingTitle);
         std::vector<std::vector<std::string>> batting, pitching;
-        for (const BattingCells& r : t.batting)
+        for (const BattingListRow& r : t.batting)
             batting.emplace_back(r.begin(), r.end());
         for (const PitchingCells& r : t.pitching)
             pitching.emplace_back(r.begin(), r.end());

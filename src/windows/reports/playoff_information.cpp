@@ -21,7 +21,6 @@ using K = kit::ControlKind;
 constexpr auto& W = kPlayoffInformation;
 
 constexpr int kTextFont = 384, kTitleFont = 385, kLegendFont = 386;
-constexpr const char* kCrLf = "\r\n";
 
 constexpr const char* kDesignedText =
     "When final standings for the current season are determined, vital playoff information will display here. "

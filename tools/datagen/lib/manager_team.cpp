@@ -30,7 +30,7 @@ const std::array<const char*, 12> kGiven = {"Art", "Buck", "Chet", "Dode", "Elme
 const std::array<const char*, 12> kFamily = {"Ashby", "Brandt", "Corley", "Dunlap", "Ebbets", "Fenwick",
                                              "Gorman", "Hadley", "Ingram", "Jessup", "Kimball", "Ludlow"};
 // The pools' codes by number (1-12).
-const std::array<const char*, 13> kPoolCode = {"", "SP", "SSP", "RP", "OEP", "PSC", "C", "1B", "2B", "3B", "SS", "OF", "OEB"};
+const std::array<const char*, 13> kTeamPoolCode = {"", "SP", "SSP", "RP", "OEP", "PSC", "C", "1B", "2B", "3B", "SS", "OF", "OEB"};
 
 constexpr int kFirstDay = 1;
 constexpr int kFirstOwnBatterNumber = 101;
@@ -522,7 +522,7 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         std::snprintf(value, sizeof value, "%03d", r.in(60, 700));
         std::snprintf(number, sizeof number, "%05d", r.in(10000, 99999));
         d.gDraftCardPick.set(i, freshName(r) + "," + value + "," + number + "," + std::to_string(r.in(1901, 1960)) +
-                                    "," + (r.chance(30) ? "L" : "R") + "," + kPoolCode[static_cast<size_t>(pool)] +
+                                    "," + (r.chance(30) ? "L" : "R") + "," + kTeamPoolCode[static_cast<size_t>(pool)] +
                                     "," + std::to_string(r.in(1, 125681)) + "," + std::to_string(r.in(1, 19)) + "," +
                                     std::to_string(pool) + ",0");
         d.gDraftCardPickNo.set(i, i < 8 ? 90 - 10 * i + r.in(0, 5) : 0);

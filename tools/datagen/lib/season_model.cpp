@@ -307,16 +307,16 @@ SeasonModel makeSeason(const SeasonOptions& o)
     s.season = o.season;
     s.simDay = std::clamp(o.simDay, 0, kScheduleDays);
     s.days.assign(static_cast<size_t>(kScheduleDays) + 1, {});
-    const size_t slots = static_cast<size_t>(std::max(o.teams, 0)) + 1;
-    s.standings.assign(slots, TeamSeason{});
+    const size_t teamSlots = static_cast<size_t>(std::max(o.teams, 0)) + 1;
+    s.standings.assign(teamSlots, TeamSeason{});
     for (TeamSeason& ts : s.standings) {
-        ts.headToHeadWins.assign(slots, 0);
-        ts.headToHeadLosses.assign(slots, 0);
+        ts.headToHeadWins.assign(teamSlots, 0);
+        ts.headToHeadLosses.assign(teamSlots, 0);
     }
     const int divisions = o.divisions > 0 ? o.divisions : o.teams > 12 ? 4 : 2;
     const int teamsPerDivision = std::max(1, o.teams / divisions);
     SeasonDraw r(o.seed);
-    std::vector<std::vector<TeamGame>> played(slots);
+    std::vector<std::vector<TeamGame>> played(teamSlots);
     for (int day = 1; day <= kScheduleDays; ++day)
         if (!SeasonModel::offDay(day) && o.teams >= 2)
             s.days[static_cast<size_t>(day)] = drawDay(r, o, day);
@@ -336,7 +336,7 @@ SeasonModel makeSeason(const SeasonOptions& o)
             }
         }
     }
-    for (size_t t = 1; t < slots; ++t)
+    for (size_t t = 1; t < teamSlots; ++t)
         countStreaks(s.standings[t], played[t]);
     countOpponentClasses(s.standings, played);
     return s;
