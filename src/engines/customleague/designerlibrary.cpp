@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engines/customleague/historicalmatch.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
 #include "leaguedata/formats/playerdb_layout.h"
@@ -22,7 +23,6 @@ constexpr int kDesignatedHitterCode = 11;
 constexpr int kFirstDesignatedHitterSeason = 1973;
 constexpr int kFirstEnvironmentSeason = 1908;
 
-std::string rowField(const std::string& row, int n) { return trimBlanks(numberedField(row, n, '|')); }
 
 // One record's text field, its padding blanks gone (leading blanks too).
 int textField(const RecordFile& db1, int64_t id, int field, std::string& out)
@@ -175,13 +175,13 @@ std::vector<std::string> libraryRowCells(const std::string& teamKey, const std::
     cells[1] = numberedField(teamKey, 2, ',');
     cells[2] = numberedField(teamKey, 3, ',');
     for (const std::string& row : historicalTeams) {
-        if (row.empty() || rowField(row, 1) != season || valText(rowField(row, 1)) != valText(season) ||
-            rowField(row, 2) != league || rowField(row, 3) != team)
+        if (row.empty() || historicalRowField(row, 1) != season || valText(historicalRowField(row, 1)) != valText(season) ||
+            historicalRowField(row, 2) != league || historicalRowField(row, 3) != team)
             continue;
         cells[3] = numberedField(row, 9, '|');
         cells[4] = numberedField(row, 10, '|');
         cells[5] = numberedField(row, 11, '|');
-        cells[6] = libraryWonMarks(rowField(row, 5) == "Y", rowField(row, 6) == "Y", rowField(row, 7) == "Y");
+        cells[6] = libraryWonMarks(historicalRowField(row, 5) == "Y", historicalRowField(row, 6) == "Y", historicalRowField(row, 7) == "Y");
         cells[7] = numberedField(row, 12, '|');
         break;
     }
@@ -254,7 +254,7 @@ DivisionFill fillDivisions(std::vector<int> candidates, int size, bool equalSpli
         if (nextAL >= half && nextNL >= size)
             break;
         const std::string league =
-            rowField(static_cast<size_t>(row) < historicalTeams.size() ? historicalTeams[static_cast<size_t>(row)] : "",
+            historicalRowField(static_cast<size_t>(row) < historicalTeams.size() ? historicalTeams[static_cast<size_t>(row)] : "",
                      2);
         if (league == "AL" && nextAL < half)
             fill.slots[static_cast<size_t>(nextAL++)] = text(row);

@@ -25,7 +25,6 @@ int gRandomLeagueSize = 0;
 
 namespace {
 
-std::string rowField(const std::string& row, int n) { return trimBlanks(numberedField(row, n, '|')); }
 
 // A text field of a player database record, trimmed of blanks.
 int db1Field(int64_t id, int field, std::string& out)
@@ -59,7 +58,7 @@ bool historicalTeamsLoad(std::string& status)
     keys.reserve(rows);
     for (size_t i = 2; i < rows; ++i) {
         const std::string& r = gHistoricalTeams[i];
-        keys.emplace_back(rowField(r, 1) + "|" + rowField(r, 2) + "|" + rowField(r, 3), i);
+        keys.emplace_back(historicalRowField(r, 1) + "|" + historicalRowField(r, 2) + "|" + historicalRowField(r, 3), i);
     }
     std::sort(keys.begin(), keys.end());
     const int64_t size = gDb1File.size();
@@ -181,19 +180,19 @@ bool randomBuildFilter(const RandomBuildFilters& filters, std::string& status)
         if (match.empty())
             continue;
         const std::string& r = gHistoricalTeams[i];
-        const long season = rounded(rowField(r, 1));
+        const long season = rounded(historicalRowField(r, 1));
         if (season < first || season > last)
             continue;
-        const std::string league = rowField(r, 2);
+        const std::string league = historicalRowField(r, 2);
         if (leagues.find("|" + league + "|") == std::string::npos)
             continue;
-        if (valText(rowField(r, 8)) < static_cast<double>(minGames))
+        if (valText(historicalRowField(r, 8)) < static_cast<double>(minGames))
             continue;
         if (byPercentage) {
-            const long pct = thousandths(rowField(r, 4));
+            const long pct = thousandths(historicalRowField(r, 4));
             if (pct < low || pct > high)
                 continue;
-        } else if (flagField && rowField(r, flagField) != "Y") {
+        } else if (flagField && historicalRowField(r, flagField) != "Y") {
             continue;
         }
         if (taken.find("|" + match + "|") != std::string::npos)
@@ -251,3 +250,5 @@ int cityFilter(int playerKey, int cityNumber, int secondNumber)
     }
     return 0;
 }
+
+std::string historicalRowField(const std::string& row, int n) { return trimBlanks(numberedField(row, n, '|')); }

@@ -30,6 +30,9 @@ extern int gRandomLeagueSize; // 24 or 16, the size of the last run
 // are ready; false when the table holds no team season or the player
 // database could not be read (then `status` says so). The player database is
 // scanned whole by its size, never past its end.
+// Field n (1-based) of a Teams.csv row, without its blanks.
+std::string historicalRowField(const std::string& row, int n);
+
 bool historicalTeamsLoad(std::string& status);
 
 // The Random Build page's filter settings, as the texts of its choices.

@@ -30,15 +30,14 @@ constexpr PlaceInfo kPlaces[kRosterEntries] = {
 
 bool validPlace(int place) { return place >= 1 && place <= kRosterEntries; }
 
-std::string& at(SlotRoster& r, int place) { return r[static_cast<size_t>(place - 1)]; }
-const std::string& at(const SlotRoster& r, int place) { return r[static_cast<size_t>(place - 1)]; }
+const std::string& rosterPlace(const SlotRoster& r, int place) { return r[static_cast<size_t>(place - 1)]; }
 
 } // namespace
 
 int firstEmptyPlace(const SlotRoster& roster, std::initializer_list<int> places)
 {
     for (int p : places)
-        if (at(roster, p).empty())
+        if (rosterPlace(roster, p).empty())
             return p;
     return 0;
 }
@@ -46,7 +45,7 @@ int firstEmptyPlace(const SlotRoster& roster, std::initializer_list<int> places)
 int firstEmptyPlaceIn(const SlotRoster& roster, int first, int last)
 {
     for (int p = first; p <= last; ++p)
-        if (at(roster, p).empty())
+        if (rosterPlace(roster, p).empty())
             return p;
     return 0;
 }
@@ -106,9 +105,9 @@ bool rosterHolds(const SlotRoster& roster, int simId, int except, const SimIdOf&
     if (simId <= 0)
         return false;
     for (int p = 1; p <= kRosterEntries; ++p) {
-        if (p == except || at(roster, p).empty())
+        if (p == except || rosterPlace(roster, p).empty())
             continue;
-        const int id = rosterPlayerId(at(roster, p));
+        const int id = rosterPlayerId(rosterPlace(roster, p));
         if (id > 0 && simIdOf(id) == simId)
             return true;
     }
@@ -276,7 +275,7 @@ void franchisePlace(SlotRoster& roster, const std::vector<FranchisePlayer>& batt
             else if (p.code == "OEB" && pass == 3)
                 place = firstEmptyPlace(roster, {PlaceUT1, PlaceUT2, PlaceUT3, PlaceUT4});
             if (place != 0)
-                at(roster, place) = p.text;
+                rosterPlace(roster, place) = p.text;
         }
     }
     for (int pass = 1; pass <= 3; ++pass) {
@@ -306,7 +305,7 @@ void franchisePlace(SlotRoster& roster, const std::vector<FranchisePlayer>& batt
                     asCode("RP");
             }
             if (place != 0)
-                at(roster, place) = text;
+                rosterPlace(roster, place) = text;
         }
     }
 }

@@ -39,6 +39,9 @@ bool rosterPlaceTakes(int place, int pool);
 
 // The first empty place of the list, or of places first to last; 0 when all
 // are filled.
+// Place `place` (1-27) of a roster.
+inline std::string& rosterPlace(SlotRoster& roster, int place) { return roster[static_cast<size_t>(place - 1)]; }
+
 int firstEmptyPlace(const SlotRoster& roster, std::initializer_list<int> places);
 int firstEmptyPlaceIn(const SlotRoster& roster, int first, int last);
 

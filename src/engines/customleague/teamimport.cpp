@@ -27,7 +27,6 @@ enum Stat : int {
 
 bool stopAsked(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
-std::string& at(SlotRoster& r, int place) { return r[static_cast<size_t>(place - 1)]; }
 
 // "F. Last" from the record's "Last,First" (the last name alone without a
 // first name), with the career mark when asked.
@@ -214,13 +213,13 @@ void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entr
                     place = firstEmptyPlace(roster, {PlaceAny2});
             }
             if (place != 0) {
-                at(roster, place) = entryText(f, code);
+                rosterPlace(roster, place) = entryText(f, code);
                 continue;
             }
             if (sweep == 3) { // overflow
                 place = firstEmptyPlace(roster, {PlaceAny1, PlaceAny2, PlaceUT1, PlaceUT2, PlaceUT3, PlaceUT4});
                 if (place != 0)
-                    at(roster, place) = slotRosterEntry(entryText(f, code), "OEB");
+                    rosterPlace(roster, place) = slotRosterEntry(entryText(f, code), "OEB");
             }
         }
     }
@@ -249,7 +248,7 @@ void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& ent
             if (sweep == 2 || !starter)
                 tryRange(PlaceRP1, PlaceRP5, "RP");
             if (place != 0)
-                at(roster, place) = slotRosterEntry(text, code);
+                rosterPlace(roster, place) = slotRosterEntry(text, code);
         }
     }
 }

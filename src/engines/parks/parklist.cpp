@@ -13,7 +13,6 @@ namespace {
 
 using namespace parkconfig;
 
-const char* const kCrLf = "\r\n";
 
 std::string factorText(int value) { return maskText(value / 100.0, "0.00"); }
 

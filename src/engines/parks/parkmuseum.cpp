@@ -10,7 +10,6 @@ namespace {
 
 using namespace parkconfig;
 
-const char* const kCrLf = "\r\n";
 
 bool homeless(int city) { return city == 51 || city == 66 || city == 67; }
 

@@ -5,7 +5,6 @@
 
 namespace {
 
-const char* const kCrLf = "\r\n";
 
 std::string cell(const std::vector<std::string>& row, size_t i) { return i < row.size() ? row[i] : std::string(); }
 

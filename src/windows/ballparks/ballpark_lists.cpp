@@ -25,7 +25,7 @@
 #include "ui/noparkmodel.h"
 #include "ui/pictures.h"
 #include "windows/ballparks/ballpark_operations.h"
-#include "windows/ballparks/ballpark_parts.h"
+#include "windows/ballparks/ballpark_shared.h"
 #include "windows/replay/box_score_viewer.h"
 
 namespace ballparks {

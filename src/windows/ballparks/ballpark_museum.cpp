@@ -18,7 +18,7 @@
 #include "platform/paths.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
-#include "windows/ballparks/ballpark_parts.h"
+#include "windows/ballparks/ballpark_shared.h"
 
 int gMuseumState = 0;
 std::string gMuseumStatus;

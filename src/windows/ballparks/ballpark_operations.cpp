@@ -38,7 +38,7 @@
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "windows/ballparks/ballpark_museum.h"
-#include "windows/ballparks/ballpark_parts.h"
+#include "windows/ballparks/ballpark_shared.h"
 #include "windows/ballparks/park_diagram.h"
 #include "windows/office/office_snapshot.h"
 #include "windows/community/join_league.h"

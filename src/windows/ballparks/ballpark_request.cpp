@@ -17,7 +17,7 @@
 #include "platform/strings.h"
 #include "server/sendqueue.h"
 #include "windows/ballparks/ballpark_operations.h"
-#include "windows/ballparks/ballpark_parts.h"
+#include "windows/ballparks/ballpark_shared.h"
 
 namespace ballparks {
 

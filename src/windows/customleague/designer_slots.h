@@ -8,9 +8,11 @@
 #include <string>
 
 #include "engines/customleague/leaguedesign.h"
+#include "windows/customleague/league_designer_controls.h"
 
 inline constexpr const char* kDesignerForm = "Form30";
-inline constexpr int kDesignerSaveButton = 655; // a posted event (value 1) saves the design
+// a posted event (value 1) saves the design
+inline constexpr int kDesignerSaveButton = static_cast<int>(LeagueDesignerControl::Save);
 
 // The custom league design the designer and the team slot designer edit
 // (loaded from the working copy when the designer opens).

@@ -25,7 +25,6 @@
 #include "ui/pictures.h"
 #include "windows/community/join_league.h"
 
-LeagueDesign gDesign;
 int gDesignerClosing = 0;
 int gDesignerLoaded = 0;
 int gDesignerPage = 1;
@@ -535,15 +534,15 @@ void designerShowSlot(SlotRef slot)
     const C c = designerSlotControl(slot);
     if (c == C::Form)
         return;
-    kLeagueDesigner.setText(c, slotText(gDesign, slot));
+    kLeagueDesigner.setText(c, slotText(gLeagueDesign, slot));
     kLeagueDesigner.call(kit::setTextSelection, c, 0, 0); // the caption in view, the key beyond it
-    const SlotColours colours = slotColours(gDesign, slot);
+    const SlotColours colours = slotColours(gLeagueDesign, slot);
     kLeagueDesigner.setColors(c, colours.text, colours.background);
 }
 
 void designerShowCaptions()
 {
-    const std::string caption = captionLines(challengeTeamCaption(gDesign));
+    const std::string caption = captionLines(challengeTeamCaption(gLeagueDesign));
     kLeagueDesigner.setText(C::MyTeam4x6, caption);
     kLeagueDesigner.setText(C::MyTeam2x8, caption);
 }
@@ -568,38 +567,38 @@ void designerShow()
         for (SlotRef s : layoutSlots(layout))
             designerShowSlot(s);
     designerShowCaptions();
-    kLeagueDesigner.setText(C::LeagueName, gDesign.leagueName);
-    kLeagueDesigner.setText(C::Alias, gDesign.alias);
-    if (!gDesign.schedule4x6.empty())
-        selectByText(C::Schedule4x6, gDesign.schedule4x6);
-    if (!gDesign.schedule2x8.empty())
-        selectByText(C::Schedule2x8, gDesign.schedule2x8);
-    if (!gDesign.rpl.empty())
-        selectByText(C::Rpl, gDesign.rpl);
-    if (!gDesign.environmentChoice.empty())
-        selectByText(C::Environment, gDesign.environmentChoice);
-    kLeagueDesigner.setChecked(C::Injuries, gDesign.injuries);
-    kLeagueDesigner.setChecked(C::DesignatedHitter, gDesign.designatedHitter);
-    kLeagueDesigner.setChecked(C::ChallengeMode, gDesign.challengeMode == 1);
-    kLeagueDesigner.select(C::AiLevel, gDesign.challengeAiLevel >= 0 && gDesign.challengeAiLevel <= 3
-                                           ? gDesign.challengeAiLevel
+    kLeagueDesigner.setText(C::LeagueName, gLeagueDesign.leagueName);
+    kLeagueDesigner.setText(C::Alias, gLeagueDesign.alias);
+    if (!gLeagueDesign.schedule4x6.empty())
+        selectByText(C::Schedule4x6, gLeagueDesign.schedule4x6);
+    if (!gLeagueDesign.schedule2x8.empty())
+        selectByText(C::Schedule2x8, gLeagueDesign.schedule2x8);
+    if (!gLeagueDesign.rpl.empty())
+        selectByText(C::Rpl, gLeagueDesign.rpl);
+    if (!gLeagueDesign.environmentChoice.empty())
+        selectByText(C::Environment, gLeagueDesign.environmentChoice);
+    kLeagueDesigner.setChecked(C::Injuries, gLeagueDesign.injuries);
+    kLeagueDesigner.setChecked(C::DesignatedHitter, gLeagueDesign.designatedHitter);
+    kLeagueDesigner.setChecked(C::ChallengeMode, gLeagueDesign.challengeMode == 1);
+    kLeagueDesigner.select(C::AiLevel, gLeagueDesign.challengeAiLevel >= 0 && gLeagueDesign.challengeAiLevel <= 3
+                                           ? gLeagueDesign.challengeAiLevel
                                            : 0);
-    kLeagueDesigner.enable(C::AiLevel, gDesign.challengeMode == 1);
+    kLeagueDesigner.enable(C::AiLevel, gLeagueDesign.challengeMode == 1);
 }
 
 void designerTake()
 {
-    gDesign.leagueName = kLeagueDesigner.text(C::LeagueName);
-    gDesign.alias = kLeagueDesigner.text(C::Alias);
-    gDesign.schedule4x6 = kLeagueDesigner.text(C::Schedule4x6);
-    gDesign.schedule2x8 = kLeagueDesigner.text(C::Schedule2x8);
-    gDesign.rpl = kLeagueDesigner.text(C::Rpl);
-    gDesign.environmentChoice = kLeagueDesigner.text(C::Environment);
-    gDesign.environment = gDesign.environmentChoice;
-    gDesign.injuries = kLeagueDesigner.checked(C::Injuries);
-    gDesign.designatedHitter = kLeagueDesigner.checked(C::DesignatedHitter);
-    gDesign.challengeMode = kLeagueDesigner.checked(C::ChallengeMode) ? 1 : 0;
-    gDesign.page = gDesignerPage;
+    gLeagueDesign.leagueName = kLeagueDesigner.text(C::LeagueName);
+    gLeagueDesign.alias = kLeagueDesigner.text(C::Alias);
+    gLeagueDesign.schedule4x6 = kLeagueDesigner.text(C::Schedule4x6);
+    gLeagueDesign.schedule2x8 = kLeagueDesigner.text(C::Schedule2x8);
+    gLeagueDesign.rpl = kLeagueDesigner.text(C::Rpl);
+    gLeagueDesign.environmentChoice = kLeagueDesigner.text(C::Environment);
+    gLeagueDesign.environment = gLeagueDesign.environmentChoice;
+    gLeagueDesign.injuries = kLeagueDesigner.checked(C::Injuries);
+    gLeagueDesign.designatedHitter = kLeagueDesigner.checked(C::DesignatedHitter);
+    gLeagueDesign.challengeMode = kLeagueDesigner.checked(C::ChallengeMode) ? 1 : 0;
+    gLeagueDesign.page = gDesignerPage;
 }
 
 std::vector<std::string> designerEnvironmentItems()
@@ -609,7 +608,7 @@ std::vector<std::string> designerEnvironmentItems()
 
 std::string designerFreshName()
 {
-    return kit::formExists(kLeagueDesigner.name()) ? kLeagueDesigner.text(C::LeagueName) : gDesign.leagueName;
+    return kit::formExists(kLeagueDesigner.name()) ? kLeagueDesigner.text(C::LeagueName) : gLeagueDesign.leagueName;
 }
 
 void designerShowPage(int page)

@@ -6,7 +6,7 @@
 // league_designer_library.cpp (the library of historical teams and its drag
 // onto a slot). Other windows use league_designer_controls.h.
 //
-// The design lives in gDesign; the window shows it (designerShow) and takes
+// The design lives in gLeagueDesign; the window shows it (designerShow) and takes
 // the owner's choices back from its controls before a save or a build
 // (designerTake). The slot fields take no typing: only the designer's own
 // routines change a slot.
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engines/customleague/leaguedesign.h"
+#include "windows/customleague/designer_slots.h"
 #include "windows/customleague/league_designer_controls.h"
 
-extern LeagueDesign gDesign;
 // The button pictures kept for the whole run, and how many were made.
 extern std::string gPicFillDivisions, gPicDesignerExit, gPicEnvironmentHelp, gPicBuildLeague, gPicCustomTeams,
     gPicChallengeHelp;
@@ -49,7 +49,7 @@ void designerShow();
 void designerShowSlot(SlotRef slot);
 // The own-team captions under both pages.
 void designerShowCaptions();
-// The owner's choices of the identity and schedule controls into gDesign.
+// The owner's choices of the identity and schedule controls into gLeagueDesign.
 void designerTake();
 // The environment box's items.
 std::vector<std::string> designerEnvironmentItems();

@@ -11,7 +11,6 @@
 #include "engines/customleague/designerlibrary.h"
 #include "engines/customleague/historicalmatch.h"
 #include "engines/customleague/scheduletemplates.h"
-#include "frame/dispatch.h"
 #include "frame/globals.h"
 #include "frame/random.h"
 #include "kit/controls.h"
@@ -28,7 +27,10 @@
 #include "ui/places.h"
 #include "ui/serverreply.h"
 #include "windows/customleague/designer_slots.h"
+#include "windows/customleague/challenge_info.h"
 #include "windows/customleague/league_designer.h"
+#include "windows/customleague/request_status.h"
+#include "windows/customleague/slot_designer.h"
 
 int gDesignerLeagueSize = 24;
 
@@ -37,19 +39,8 @@ namespace {
 using C = LeagueDesignerControl;
 
 constexpr int kCloseDelayMs = 500;
-// The windows the designer hands over to, when the program has them.
-const char* const kRequestWindow = "FORM30A";
-const char* const kSlotDesignerWindow = "FORM30B";
-const char* const kChallengeWindow = "FORM30C";
-
-bool openHandOver(const char* window)
-{
-    const WindowRoute* route = findWindowRoute(window);
-    if (!route || !route->display)
-        return false;
-    route->display("Form30");
-    return true;
-}
+// The parent of the windows the designer hands over to.
+const char* const kDesignerParent = "Form30";
 
 bool askYes(const std::string& title, const std::string& text)
 {
@@ -61,9 +52,9 @@ void postSave(int value) { kLeagueDesigner.post(C::Save, kit::EvPosted, value); 
 void clearSlotTables()
 {
     for (size_t s = 1; s <= kDesignSlots4x6; ++s) {
-        gDesign.slotTeamName[s].clear();
-        gDesign.slotPark[s].clear();
-        gDesign.slotRoster[s].clear();
+        gLeagueDesign.slotTeamName[s].clear();
+        gLeagueDesign.slotPark[s].clear();
+        gLeagueDesign.slotRoster[s].clear();
     }
 }
 
@@ -71,10 +62,10 @@ bool designStarted()
 {
     for (int layout : {2, 1})
         for (SlotRef s : layoutSlots(layout))
-            if (!slotText(gDesign, s).empty())
+            if (!slotText(gLeagueDesign, s).empty())
                 return true;
     for (size_t s = 1; s <= kDesignSlots4x6; ++s)
-        if (!gDesign.slotTeamName[s].empty() || !gDesign.slotPark[s].empty() || !gDesign.slotRoster[s].empty())
+        if (!gLeagueDesign.slotTeamName[s].empty() || !gLeagueDesign.slotPark[s].empty() || !gLeagueDesign.slotRoster[s].empty())
             return true;
     return false;
 }
@@ -130,7 +121,7 @@ void buildAnswered(const CustomSubmitResult& result)
     if (!result.statusText.empty())
         kLeagueDesigner.setText(C::Notes, result.statusText);
     postSave(1);
-    openHandOver(kRequestWindow);
+    FORM30A_Display(kDesignerParent);
 }
 
 } // namespace
@@ -145,7 +136,7 @@ void designerClearTeams(int layout)
         return;
     clearSlotTables();
     for (SlotRef s : layoutSlots(layout))
-        setSlotText(gDesign, s, "");
+        setSlotText(gLeagueDesign, s, "");
     designerShow();
     postSave(1);
 }
@@ -189,15 +180,15 @@ void designerFillDivisions()
                                "Template first if you want to keep the current design. Continue?{!}"))
         return;
     gRandomFilterBusy = 1;
-    gDesign.challengeTeamControl = 0;
-    gDesign.challengeTeamSlot = gDesign.challengeMode == 1 ? 0 : 1;
+    gLeagueDesign.challengeTeamControl = 0;
+    gLeagueDesign.challengeTeamSlot = gLeagueDesign.challengeMode == 1 ? 0 : 1;
     clearSlotTables();
     for (int layout : {2, 1})
         for (SlotRef s : layoutSlots(layout))
-            setSlotText(gDesign, s, "");
+            setSlotText(gLeagueDesign, s, "");
     const int layout = size == 24 ? 1 : 2;
     for (SlotRef s : layoutSlots(layout))
-        setSlotText(gDesign, s, fill.slots[static_cast<size_t>(s.slot - 1)]);
+        setSlotText(gLeagueDesign, s, fill.slots[static_cast<size_t>(s.slot - 1)]);
     gDesignerLeagueSize = size;
     designerShow();
     designerShowPage(layout);
@@ -223,7 +214,7 @@ void designerLeagueSizeChange(int index)
         gDesignerLeagueSize = 16;
         // four slots a division: the last two of each block of six go
         for (int slot : {5, 6, 11, 12, 17, 18, 23, 24})
-            setSlotText(gDesign, {1, slot}, "");
+            setSlotText(gLeagueDesign, {1, slot}, "");
         designerShow();
     } else if (index == 0) {
         if (countMarker(kLeagueDesigner.text(C::Schedule4x6), "154") == 1)
@@ -236,24 +227,25 @@ void designerLeagueSizeChange(int index)
 void designerSave()
 {
     designerTake();
-    leagueDesignSave(leagueDesignWorkingCopy(nb_data_loc), gDesign, designerFreshName);
+    // an open team slot designer's slot is taken over first
+    leagueDesignSaveWithSlot(leagueDesignWorkingCopy(nb_data_loc), designerFreshName);
 }
 
 void designerSaveTemplate()
 {
     designerTake();
-    leagueDesignSaveTemplate(gDesign, designerFreshName);
+    leagueDesignSaveTemplate(gLeagueDesign, designerFreshName);
 }
 
 void designerOpenTemplate()
 {
     designerTake();
-    if (leagueDesignOpenTemplate(gDesign, designerFreshName, designerEnvironmentItems()) < 0)
+    if (leagueDesignOpenTemplate(gLeagueDesign, designerFreshName, designerEnvironmentItems()) < 0)
         return;
     designerShow();
-    if (!gDesign.slots4x6[0].empty())
+    if (!gLeagueDesign.slots4x6[0].empty())
         designerShowPage(1);
-    else if (!gDesign.slots2x8[0].empty())
+    else if (!gLeagueDesign.slots2x8[0].empty())
         designerShowPage(2);
 }
 
@@ -276,7 +268,7 @@ void designerEnvironmentHelp()
                 "OK");
 }
 
-void designerChallengeHelp() { openHandOver(kChallengeWindow); }
+void designerChallengeHelp() { FORM30C_Display(kDesignerParent); }
 
 void designerBuildLeague(int event)
 {
@@ -284,7 +276,7 @@ void designerBuildLeague(int event)
         return;
     designerTake();
     const int layout = gDesignerPage == 1 ? kCustomLayout4x6 : kCustomLayout2x8;
-    const CustomDesign design = customDesignOf(gDesign, layout);
+    const CustomDesign design = customDesignOf(gLeagueDesign, layout);
     const CustomSubmitContext context = takeCustomSubmitContext();
     askServer(
         kLeagueDesigner.name(),
@@ -299,31 +291,31 @@ void designerCustomTeams()
 {
     if (gDesignerPage != 1 && gDesignerPage != 2)
         return;
-    const bool open = gDesignerPage == 1 ? slotDesignerOpen4x6(gDesign) : slotDesignerOpen2x8(gDesign);
+    const bool open = gDesignerPage == 1 ? slotDesignerOpen4x6(gLeagueDesign) : slotDesignerOpen2x8(gLeagueDesign);
     designerShow();
     if (open)
-        openHandOver(kSlotDesignerWindow);
+        FORM30B_Display(kDesignerParent);
 }
 
 void designerAiLevelChange(int index)
 {
     if (index >= 0 && index <= 3)
-        gDesign.challengeAiLevel = index;
+        gLeagueDesign.challengeAiLevel = index;
 }
 
 void designerChallengeModeClick()
 {
-    gDesign.challengeMode = kLeagueDesigner.checked(C::ChallengeMode) ? 1 : 0;
-    kLeagueDesigner.enable(C::AiLevel, gDesign.challengeMode == 1);
-    if (gDesign.challengeMode == 1 && gDesign.challengeTeamControl != 0 &&
-        trimBlanks(slotFieldText(gDesign, gDesign.challengeTeamControl)).empty())
-        challengeTeamClear(gDesign);
+    gLeagueDesign.challengeMode = kLeagueDesigner.checked(C::ChallengeMode) ? 1 : 0;
+    kLeagueDesigner.enable(C::AiLevel, gLeagueDesign.challengeMode == 1);
+    if (gLeagueDesign.challengeMode == 1 && gLeagueDesign.challengeTeamControl != 0 &&
+        trimBlanks(slotFieldText(gLeagueDesign, gLeagueDesign.challengeTeamControl)).empty())
+        challengeTeamClear(gLeagueDesign);
     designerShow();
 }
 
 void designerSlotClick(LeagueDesignerControl field)
 {
-    slotSubclassTest(gDesign, kLeagueDesigner.id(field), kit::EvButtonUp);
+    slotSubclassTest(gLeagueDesign, kLeagueDesigner.id(field), kit::EvButtonUp);
     designerShow();
 }
 

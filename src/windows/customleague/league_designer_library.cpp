@@ -225,7 +225,7 @@ void designerLibraryDrop(int target)
         kLeagueDesigner.call(kit::lvCell, C::Library, gDragRow - 1, kLibraryNameColumn);
     const SlotRef slot = slotOfField(target);
     if (slot.layout != 0) {
-        setSlotText(gDesign, slot, libraryDropSlotText(key, name));
+        setSlotText(gLeagueDesign, slot, libraryDropSlotText(key, name));
         designerShowSlot(slot);
     }
     gLibraryTeamKey = key;

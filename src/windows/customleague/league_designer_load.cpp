@@ -147,7 +147,7 @@ void askFreshName()
         [](const std::string& fresh) {
             if (gDesignerClosing == 1)
                 return;
-            gDesign.leagueName = fresh;
+            gLeagueDesign.leagueName = fresh;
             kLeagueDesigner.setText(C::LeagueName, fresh);
         });
 }
@@ -161,7 +161,7 @@ void prepare()
     gHistoricalMatchReady = 0;
     gRandomFilterBusy = 0;
     gDesignerLoading = 1;
-    gDesign = LeagueDesign{};
+    gLeagueDesign = LeagueDesign{};
     kLeagueDesigner.setChecked(C::ChallengeMode, false);
     kLeagueDesigner.select(C::AiLevel, 0);
     kLeagueDesigner.enable(C::AiLevel, false);
@@ -170,11 +170,11 @@ void prepare()
         kLeagueDesigner.enable(c, false);
     fillItems(C::Environment, designerEnvironmentItems());
     kLeagueDesigner.select(C::Environment, 0);
-    if (leagueDesignLoad(leagueDesignWorkingCopy(nb_data_loc), gDesign, designerFreshName,
+    if (leagueDesignLoad(leagueDesignWorkingCopy(nb_data_loc), gLeagueDesign, designerFreshName,
                          designerEnvironmentItems()) == 1)
         designerShow();
     else
-        gDesign = LeagueDesign{};
+        gLeagueDesign = LeagueDesign{};
     // a fresh server-side name for the holder, kept or not
     askFreshName();
     kLeagueDesigner.setText(C::RandomStatus, "Loading historical teams. Please wait ...");
@@ -186,10 +186,10 @@ void prepare()
 void started()
 {
     teamsCsvStart(nb_data_loc);
-    if (!gDesign.slots4x6[0].empty()) {
+    if (!gLeagueDesign.slots4x6[0].empty()) {
         gDesignerPage = 0;
         kLeagueDesigner.post(C::Tabs, kit::EvPosted, 1);
-    } else if (!gDesign.slots2x8[0].empty()) {
+    } else if (!gLeagueDesign.slots2x8[0].empty()) {
         gDesignerPage = 0;
         kLeagueDesigner.post(C::Tabs, kit::EvPosted, 2);
     }
@@ -225,7 +225,7 @@ void closing()
     gHistoricalTeams.clear();
     gHistoricalTeamMatch.clear();
     gHistoricalMatchReady = 0;
-    gDesign = LeagueDesign{};
+    gLeagueDesign = LeagueDesign{};
     gLibraryTeamKeys.clear();
     gLibraryRoster.clear();
     designerDb1Close();

@@ -18,16 +18,13 @@
 #include "ui/pictures.h"
 #include "ui/serverreply.h"
 #include "windows/customleague/designer_slots.h"
+#include "windows/customleague/league_designer_controls.h"
 #include "windows/customleague/request_status_controls.h"
 
 namespace {
 
 constexpr int kPollMs = 5 * 1000;
 constexpr int kProblemPauseMs = 3000;
-// The designer's status line, and its request timer: an event posted to the
-// timer's number makes the designer poll again at once.
-constexpr int kDesignerStatusLine = 585;
-constexpr int kDesignerRequestTimer = 3;
 
 int gDotCounter = 0;
 bool gPollWaiting = false; // a tick while an answer is awaited asks nothing
@@ -63,9 +60,11 @@ void answered(const RequestStatusAnswer& answer)
     if (view.stopPolling)
         kRequestStatus.call(kit::timerStop, C::RequestTimer);
     if (view.stage == RequestStage::Completed) {
-        if (kit::formExists(kDesignerForm))
-            kit::setText(kDesignerForm, kDesignerStatusLine, view.designerStatus);
-        kit::post(kDesignerForm, kDesignerRequestTimer, kit::EvPosted, 0);
+        // the designer's status line, and its request timer: an event posted
+        // to the timer makes the designer poll again at once
+        if (kit::formExists(kLeagueDesigner.name()))
+            kLeagueDesigner.setText(LeagueDesignerControl::Notes, view.designerStatus);
+        kLeagueDesigner.post(LeagueDesignerControl::RequestTimer, kit::EvPosted, 0);
     } else if (view.stage == RequestStage::Problem) {
         // the problem stays on screen a moment before the designer's poll may close the window
         kRequestStatus.call(kit::timerStart, C::ProblemPause, kProblemPauseMs);

@@ -26,7 +26,7 @@
 #include "ui/statusimages.h"
 #include "windows/community/join_league.h"
 #include "windows/customleague/designer_slots.h"
-#include "windows/customleague/slot_designer_parts.h"
+#include "windows/customleague/slot_designer_shared.h"
 
 int gPoolChoice = 0;
 int gCityChoice = 0;
@@ -492,11 +492,11 @@ bool slotDesignerEditing(SlotDesignerEdit& edit)
     return true;
 }
 
-void leagueDesignSaveWithSlot(const std::filesystem::path& file)
+void leagueDesignSaveWithSlot(const std::filesystem::path& file, const std::function<std::string()>& freshName)
 {
     SlotDesignerEdit edit;
     const bool editing = slotDesignerEditing(edit);
-    leagueDesignSave(file, gLeagueDesign, {}, editing ? &edit : nullptr);
+    leagueDesignSave(file, gLeagueDesign, freshName, editing ? &edit : nullptr);
 }
 
 void FORM30B_Display(const std::string& parent)

@@ -23,6 +23,9 @@
 #include <filesystem>
 #include <string>
 
+#include <functional>
+#include <string>
+
 #include "engines/customleague/leaguedesign.h"
 
 void FORM30B_Display(const std::string& parent);
@@ -33,7 +36,8 @@ bool slotDesignerEditing(SlotDesignerEdit& edit);
 
 // leagueDesignSave of the design into `file` as the designer's Save button
 // makes it: the slot the window shows is taken over first.
-void leagueDesignSaveWithSlot(const std::filesystem::path& file);
+void leagueDesignSaveWithSlot(const std::filesystem::path& file,
+                              const std::function<std::string()>& freshName = {});
 
 // The pool and city of the player list: kept for the whole run (the city
 // filter from its first choice on), shown again at each opening.

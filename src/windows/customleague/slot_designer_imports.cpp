@@ -25,7 +25,7 @@
 #include "ui/serverreply.h"
 #include "windows/customleague/designer_slots.h"
 #include "windows/customleague/slot_designer.h"
-#include "windows/customleague/slot_designer_parts.h"
+#include "windows/customleague/slot_designer_shared.h"
 
 namespace {
 

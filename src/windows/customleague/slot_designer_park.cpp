@@ -14,7 +14,7 @@
 #include "ui/pictures.h"
 #include "ui/programart.h"
 #include "windows/customleague/slot_designer.h"
-#include "windows/customleague/slot_designer_parts.h"
+#include "windows/customleague/slot_designer_shared.h"
 
 namespace {
 

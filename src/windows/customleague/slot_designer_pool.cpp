@@ -21,7 +21,7 @@
 #include "ui/programart.h"
 #include "windows/customleague/designer_slots.h"
 #include "windows/customleague/slot_designer.h"
-#include "windows/customleague/slot_designer_parts.h"
+#include "windows/customleague/slot_designer_shared.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_controls.h"
 

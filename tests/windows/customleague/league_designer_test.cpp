@@ -122,7 +122,7 @@ protected:
     static std::string shown(SlotRef s) { return D.text(designerSlotControl(s)); }
     static void put(SlotRef s, const std::string& caption, const std::string& key)
     {
-        setSlotText(gDesign, s, caption + gDesignerBuffer + "{" + key + "}");
+        setSlotText(gLeagueDesign, s, caption + gDesignerBuffer + "{" + key + "}");
         designerShowSlot(s);
     }
     // A league and season of the player database with teams, as library box indexes.
@@ -249,14 +249,14 @@ TEST_F(LeagueDesigner, EventsOfControlsWithoutARoutineChangeNothing)
 {
     open();
     put({1, 1}, "1927 Yankees", "1927,AL,NYA,05");
-    const std::string before = leagueDesignText(gDesign, [] { return std::string("X"); });
+    const std::string before = leagueDesignText(gLeagueDesign, [] { return std::string("X"); });
     for (C c : {C::CriteriaLabel, C::Injuries, C::DesignatedHitter, C::Roster, C::RosterProgress, C::LeftPanel,
                 C::LeagueName, C::Title, C::WonLegend})
         for (int event : {kit::EvClick, kit::EvChange, kit::EvPosted, kit::EvDoubleClick})
             kit::test::sendEvent(D, c, event, 1);
     kit::test::sendEvent(D.name(), 9999, kit::EvClick, 0);
     kit::test::waitIdle();
-    EXPECT_EQ(leagueDesignText(gDesign, [] { return std::string("X"); }), before);
+    EXPECT_EQ(leagueDesignText(gLeagueDesign, [] { return std::string("X"); }), before);
     EXPECT_FALSE(fs::exists(workingCopy()));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
@@ -267,18 +267,18 @@ TEST_F(LeagueDesigner, OnlyTheReleaseOverAFilledSlotPicksItInChallengeMode)
     put({1, 3}, "1927 Yankees", "1927,AL,NYA,05");
     const C field = designerSlotControl({1, 3});
     D.call(kit::test::pointerRelease, field, 4, 4, 1);
-    EXPECT_EQ(gDesign.challengeTeamSlot, 0) << "challenge mode off";
+    EXPECT_EQ(gLeagueDesign.challengeTeamSlot, 0) << "challenge mode off";
     ASSERT_TRUE(kit::test::click(D, C::ChallengeMode));
     EXPECT_TRUE(D.enabled(C::AiLevel));
     D.call(kit::test::pointerPress, field, 4, 4, 1);
     D.call(kit::test::pointerMove, field, 6, 4, 1);
-    EXPECT_EQ(gDesign.challengeTeamSlot, 0) << "a press or a move picks nothing";
+    EXPECT_EQ(gLeagueDesign.challengeTeamSlot, 0) << "a press or a move picks nothing";
     D.call(kit::test::pointerRelease, field, 4, 4, 1);
-    EXPECT_EQ(gDesign.challengeTeamSlot, 3);
+    EXPECT_EQ(gLeagueDesign.challengeTeamSlot, 3);
     EXPECT_EQ(D.call(kit::controlBackground, field), 38);
     EXPECT_EQ(D.text(C::MyTeam4x6), "Your team: 1927 Yankees\nClick another team to change selection.");
     D.call(kit::test::pointerRelease, designerSlotControl({1, 4}), 4, 4, 1);
-    EXPECT_EQ(gDesign.challengeTeamSlot, 3) << "an empty slot leaves the pick";
+    EXPECT_EQ(gLeagueDesign.challengeTeamSlot, 3) << "an empty slot leaves the pick";
 }
 
 // ---- The library -----------------------------------------------------------------------
@@ -329,11 +329,11 @@ TEST_F(LeagueDesigner, ADropOnASlotFillsItAndADropElsewhereChangesNoSlot)
                                        D.id(designerSlotControl({1, 24})), 5, 5));
     kit::test::waitIdle();
     EXPECT_NE(shown({1, 24}).find("{" + librarySlotKey(gLibraryTeamKeys[0]) + "}"), std::string::npos);
-    const std::string design = leagueDesignText(gDesign, [] { return std::string("X"); });
+    const std::string design = leagueDesignText(gLeagueDesign, [] { return std::string("X"); });
     for (C target : {designerRowNumber(1, 3), C::MyTeam4x6, C::Notes})
         kit::test::dragAndDrop(D.name(), D.id(C::Library), 0, D.name(), D.id(target), 2, 2);
     kit::test::waitIdle();
-    EXPECT_EQ(leagueDesignText(gDesign, [] { return std::string("X"); }), design);
+    EXPECT_EQ(leagueDesignText(gLeagueDesign, [] { return std::string("X"); }), design);
 }
 
 // ---- The opening with a kept design, and the closing ---------------------------------------
@@ -391,8 +391,8 @@ TEST_F(LeagueDesigner, ClearTeamsOfTheTwoDivisionPageAlsoEmptiesTheCustomTeamsOf
     open();
     put({1, 20}, "1927 Yankees", "1927,AL,NYA,05");
     put({2, 4}, "1906 Cubs", "1906,NL,CHN,09");
-    gDesign.slotTeamName[20] = "Custom 20";
-    gDesign.slotPark[20] = "Park";
+    gLeagueDesign.slotTeamName[20] = "Custom 20";
+    gLeagueDesign.slotPark[20] = "Park";
     kit::test::chooseItem(D, C::Tabs, 1);
     kit::test::scriptAnswer("No");
     ASSERT_TRUE(kit::test::click(D, C::ClearTeams2x8));
@@ -405,8 +405,8 @@ TEST_F(LeagueDesigner, ClearTeamsOfTheTwoDivisionPageAlsoEmptiesTheCustomTeamsOf
     EXPECT_EQ(boxes[1].title, "Safety Check!");
     EXPECT_NE(boxes[1].text.find("all 16 team slots"), std::string::npos);
     EXPECT_EQ(shown({2, 4}), "");
-    EXPECT_EQ(gDesign.slotTeamName[20], "");
-    EXPECT_EQ(gDesign.slotPark[20], "");
+    EXPECT_EQ(gLeagueDesign.slotTeamName[20], "");
+    EXPECT_EQ(gLeagueDesign.slotPark[20], "");
     EXPECT_NE(shown({1, 20}), "") << "the FOUR Division slots keep their texts";
     EXPECT_TRUE(fs::exists(workingCopy())) << "the emptied design is saved";
     EXPECT_EQ(gLeague.gNumTeams, 20);
@@ -444,7 +444,7 @@ TEST_F(LeagueDesigner, FillDivisionsWithTheEqualSplitIsReproducibleForASeed)
         else
             EXPECT_EQ(slots, first);
     }
-    EXPECT_EQ(gDesign.challengeTeamSlot, 1) << "challenge mode off";
+    EXPECT_EQ(gLeagueDesign.challengeTeamSlot, 1) << "challenge mode off";
     EXPECT_EQ(gLeague.gNumTeams, 20);
 }
 
@@ -459,8 +459,8 @@ TEST_F(LeagueDesigner, FillDivisionsInChallengeModeLeavesNoOwnTeam)
     ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
     kit::test::waitIdle();
     ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
-    EXPECT_EQ(gDesign.challengeTeamSlot, 0);
-    EXPECT_EQ(gDesign.challengeTeamControl, 0);
+    EXPECT_EQ(gLeagueDesign.challengeTeamSlot, 0);
+    EXPECT_EQ(gLeagueDesign.challengeTeamControl, 0);
     EXPECT_TRUE(D.layerVisible(1));
     EXPECT_EQ(gDesignerPage, 1);
 }
@@ -485,7 +485,7 @@ TEST_F(LeagueDesigner, ACancelledTemplateDialogReadsAndWritesNothing)
     open();
     put({1, 1}, "1927 Yankees", "1927,AL,NYA,05");
     designerTake(); // the choices of the window, as a template would take them
-    const std::string design = leagueDesignText(gDesign, [] { return std::string("X"); });
+    const std::string design = leagueDesignText(gLeagueDesign, [] { return std::string("X"); });
     kit::test::scriptFileDialog("");
     ASSERT_TRUE(kit::test::click(D, C::SaveTemplate));
     kit::test::scriptFileDialog("");
@@ -497,7 +497,7 @@ TEST_F(LeagueDesigner, ACancelledTemplateDialogReadsAndWritesNothing)
     EXPECT_EQ(dialogs[1].title, "League Designer Files");
     const fs::path templates = fs::path(folder()) / "Designer";
     EXPECT_TRUE(!fs::exists(templates) || fs::is_empty(templates));
-    EXPECT_EQ(leagueDesignText(gDesign, [] { return std::string("X"); }), design);
+    EXPECT_EQ(leagueDesignText(gLeagueDesign, [] { return std::string("X"); }), design);
 }
 
 // ---- On the league server ----------------------------------------------------------------
