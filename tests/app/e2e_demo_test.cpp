@@ -256,8 +256,16 @@ TEST(ServerDemoRoad, LauncherLeagueNewResultsNameRequestAndShutDown)
         << kLauncherWindow.text(LauncherWindowControl::BuildStatus) << "\", status \""
         << kLauncherWindow.text(LauncherWindowControl::StatusText) << "\", launcher open " << kit::formExists("FORM1")
         << boxesShown();
-    EXPECT_NE(kLauncherWindow.text(LauncherWindowControl::LeagueSelector).find(demo.alias), std::string::npos)
-        << "the demo league is selectable: " << kLauncherWindow.text(LauncherWindowControl::LeagueSelector);
+    // the owner's leagues are offered (the demo's custom league beside it):
+    // the owner chooses the demo league
+    int demoItem = -1;
+    for (int i = 0; i < kLauncherWindow.itemCount(LauncherWindowControl::LeagueSelector); ++i)
+        if (kLauncherWindow.itemText(LauncherWindowControl::LeagueSelector, i).find(demo.alias) != std::string::npos)
+            demoItem = i;
+    ASSERT_GE(demoItem, 0) << "the demo league is selectable: " << kLauncherWindow.text(LauncherWindowControl::LeagueSelector);
+    ASSERT_TRUE(kit::test::chooseItem(kLauncherWindow, LauncherWindowControl::LeagueSelector, demoItem));
+    kit::test::waitIdle();
+    EXPECT_NE(kLauncherWindow.text(LauncherWindowControl::LeagueSelector).find(demo.alias), std::string::npos);
 
     // Begin Session: the main window opens on the chosen league and loads it,
     // importing the packet that waits in its folder
