@@ -19,8 +19,8 @@ namespace {
 
 using C = ChallengeInfoControl;
 
-constexpr int kTextFont = 860;  // Segoe UI 11: the explanation
-constexpr int kTitleFont = 861; // Segoe UI 12 bold: the title
+constexpr int kTextFont = 876;  // Segoe UI 11: the explanation
+constexpr int kTitleFont = 877; // Segoe UI 12 bold: the title
 constexpr int kIconSide = 32;
 
 // The question icon, drawn on the first design and kept for the rest of the run.

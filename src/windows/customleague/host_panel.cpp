@@ -45,8 +45,8 @@ namespace {
 
 using C = HostPanelControl;
 
-constexpr int kNameFont = 862;   // Segoe UI 14 bold: the league's name
-constexpr int kButtonFont = 863; // Segoe UI 10 bold: the owner-drawn buttons
+constexpr int kNameFont = 878;   // Segoe UI 14 bold: the league's name
+constexpr int kButtonFont = 879; // Segoe UI 10 bold: the owner-drawn buttons
 constexpr int kLit = 18, kUnlit = 24, kLightStart = 31; // the stage lights
 constexpr int kButtonFace = 36, kButtonText = 33;
 constexpr int kChecksEvery = 4; // the status check runs on every fourth tick
