@@ -55,7 +55,6 @@ const std::string kTabCaptions = std::string(" Batting | Batting Splits | Pitchi
                                              "Batting by Month | Pitching by Month | Position | Pitchers Hi") +
                                  "tting | Impact";
 
-constexpr int kRefreshRequest = 99;
 constexpr int kTabBatting = 1, kTabPitching = 3;
 
 std::string f() { return W.name(); }
@@ -275,7 +274,7 @@ void FORM33_FormEvents(int cmsg, int cval, int& cancel)
     switch (cmsg) {
     case kit::EvShown: opening(); break;
     case kit::EvPosted:
-        if (cval == kRefreshRequest) {
+        if (cval == kPlayerReportsRefresh) {
             W.select(C::Team, gWorkbenchTeam);
             fillLists({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         }

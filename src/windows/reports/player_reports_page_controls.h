@@ -32,6 +32,10 @@ enum class PlayerReportsControl : int {
 
 inline constexpr kit::FormRef<PlayerReportsControl> kPlayerReports{"FORM33"};
 
+// The value of an event posted to the page itself: the team of the workbench
+// (gWorkbenchTeam) is chosen and every list filled again.
+inline constexpr int kPlayerReportsRefresh = 99;
+
 // Name, design, events and display of FORM33 (displayed on its own, it opens
 // FORM31 on the individual page, which holds it).
 WindowRoute playerReportsPageWindow();

@@ -38,6 +38,7 @@
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 #include "windows/manager/manager_tab_reserves.h"
+#include "windows/reports/player_reports_page_controls.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_lists.h"
 #include "windows/workbench/player_workbench_shared.h"
@@ -228,8 +229,8 @@ void groupChanged(int item)
         moveTabsByFirst();
     }
     showPhotoOf(gGroupList.value(0));
-    if (group == "R" && kit::formExists("FORM33"))
-        kit::post("FORM33", 0, kit::EvPosted, 99);
+    if (group == "R" && kit::formExists(kPlayerReports.name()))
+        kPlayerReports.post(PlayerReportsControl::Form, kit::EvPosted, kPlayerReportsRefresh);
 }
 
 // ---- the pool filter ---------------------------------------------------------------------
