@@ -48,7 +48,7 @@ inline std::string sourcesKey()
 {
     uint64_t h = 14695981039346656037ull;
     std::vector<fs::path> sources;
-    for (const fs::path dir : {fs::path(HLX_SOURCE_DIR) / "tools" / "datagen" / "lib",
+    for (const fs::path& dir : {fs::path(HLX_SOURCE_DIR) / "tools" / "datagen" / "lib",
                                fs::path(HLX_SOURCE_DIR) / "src" / "engines" / "parks"})
         for (const auto& e : fs::directory_iterator(dir))
             if (e.is_regular_file())
