@@ -278,6 +278,12 @@ Form* findForm(const std::string& name)
     return nullptr;
 }
 
+QWidget* ownerWindow(const std::string& ownerForm)
+{
+    Form* owner = ownerForm.empty() ? nullptr : findForm(ownerForm);
+    return owner && !owner->closing ? owner->window.data() : nullptr;
+}
+
 Control* findControl(Form& form, int id)
 {
     auto it = form.controls.find(id);

@@ -25,17 +25,11 @@ struct FontAnswer {
     bool cancel = false;
 };
 
-std::mutex gMutex; // guards the lists below
+std::mutex gInputMutex; // guards the lists below
 std::deque<InputAnswer> gInputAnswers;
 std::vector<test::RecordedInputBox> gInputRecord;
 std::deque<FontAnswer> gFontAnswers;
 std::vector<test::RecordedFontDialog> gFontRecord;
-
-QWidget* ownerWindow(const std::string& ownerForm)
-{
-    detail::Form* owner = ownerForm.empty() ? nullptr : detail::findForm(ownerForm);
-    return owner && !owner->closing ? owner->window.data() : nullptr;
-}
 
 } // namespace
 
@@ -43,7 +37,7 @@ std::string inputBox(const std::string& ownerForm, const std::string& prompt, co
                      const std::string& defaultText, bool masked)
 {
     if (test::scriptedBoxes()) {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gInputMutex);
         InputAnswer a{"", true}; // nothing scripted: the user cancels
         if (!gInputAnswers.empty()) {
             a = gInputAnswers.front();
@@ -55,7 +49,7 @@ std::string inputBox(const std::string& ownerForm, const std::string& prompt, co
     }
     return detail::readOnGui<std::string>([&] {
         bool ok = false;
-        QString text = QInputDialog::getText(ownerWindow(ownerForm), detail::toQt(title), detail::toQt(prompt),
+        QString text = QInputDialog::getText(detail::ownerWindow(ownerForm), detail::toQt(title), detail::toQt(prompt),
                                              masked ? QLineEdit::Password : QLineEdit::Normal,
                                              detail::toQt(defaultText), &ok);
         return ok ? detail::fromQt(text) : std::string();
@@ -65,7 +59,7 @@ std::string inputBox(const std::string& ownerForm, const std::string& prompt, co
 bool fontDialog(const std::string& ownerForm, const std::string& title, FontChoice& choice)
 {
     if (test::scriptedBoxes()) {
-        std::lock_guard lock(gMutex);
+        std::lock_guard lock(gInputMutex);
         FontAnswer a{choice, true};
         if (!gFontAnswers.empty()) {
             a = gFontAnswers.front();
@@ -84,7 +78,7 @@ bool fontDialog(const std::string& ownerForm, const std::string& title, FontChoi
         start.setBold(choice.bold);
         start.setItalic(choice.italic);
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, start, ownerWindow(ownerForm), detail::toQt(title));
+        QFont f = QFontDialog::getFont(&ok, start, detail::ownerWindow(ownerForm), detail::toQt(title));
         if (!ok)
             return std::nullopt;
         return FontChoice{detail::fromQt(f.family()), f.pointSizeF(), f.bold(), f.italic()};
@@ -99,13 +93,13 @@ namespace test {
 
 void scriptInputBox(const std::string& answer, bool cancel)
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gInputAnswers.push_back({answer, cancel});
 }
 
 std::vector<RecordedInputBox> takeRecordedInputBoxes()
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     std::vector<RecordedInputBox> out;
     out.swap(gInputRecord);
     return out;
@@ -113,13 +107,13 @@ std::vector<RecordedInputBox> takeRecordedInputBoxes()
 
 void scriptFontDialog(const FontChoice& answer, bool cancel)
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gFontAnswers.push_back({answer, cancel});
 }
 
 std::vector<RecordedFontDialog> takeRecordedFontDialogs()
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     std::vector<RecordedFontDialog> out;
     out.swap(gFontRecord);
     return out;
@@ -127,7 +121,7 @@ std::vector<RecordedFontDialog> takeRecordedFontDialogs()
 
 void clearScriptedDialogs()
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gInputMutex);
     gInputAnswers.clear();
     gInputRecord.clear();
     gFontAnswers.clear();

@@ -15,10 +15,10 @@ namespace kit {
 namespace {
 
 std::mutex gDialogMutex; // guards the two lists below
-std::deque<std::string> gAnswers;
-std::vector<test::RecordedFileDialog> gRecorded;
+std::deque<std::string> gFileDialogAnswers;
+std::vector<test::RecordedFileDialog> gFileDialogRecord;
 
-std::string showOnScreen(const std::string& ownerForm, const std::string& title, const std::string& filter,
+std::string showFileDialog(const std::string& ownerForm, const std::string& title, const std::string& filter,
                          const std::string& startFolder)
 {
     detail::Form* owner = ownerForm.empty() ? nullptr : detail::findForm(ownerForm);
@@ -44,11 +44,11 @@ std::string takeScripted(const std::string& ownerForm, const std::string& title,
 {
     std::lock_guard lock(gDialogMutex);
     std::string answer;
-    if (!gAnswers.empty()) {
-        answer = gAnswers.front();
-        gAnswers.pop_front();
+    if (!gFileDialogAnswers.empty()) {
+        answer = gFileDialogAnswers.front();
+        gFileDialogAnswers.pop_front();
     }
-    gRecorded.push_back({ownerForm, title, filter, answer, save});
+    gFileDialogRecord.push_back({ownerForm, title, filter, answer, save});
     return answer;
 }
 
@@ -90,7 +90,7 @@ std::string fileOpenDialog(const std::string& ownerForm, const std::string& titl
 {
     if (test::scriptedBoxes())
         return takeScripted(ownerForm, title, filter, false);
-    return detail::readOnGui<std::string>([&] { return showOnScreen(ownerForm, title, filter, startFolder); });
+    return detail::readOnGui<std::string>([&] { return showFileDialog(ownerForm, title, filter, startFolder); });
 }
 
 namespace test {
@@ -98,22 +98,22 @@ namespace test {
 void scriptFileDialog(const std::string& answer)
 {
     std::lock_guard lock(gDialogMutex);
-    gAnswers.push_back(answer);
+    gFileDialogAnswers.push_back(answer);
 }
 
 std::vector<RecordedFileDialog> takeRecordedFileDialogs()
 {
     std::lock_guard lock(gDialogMutex);
     std::vector<RecordedFileDialog> out;
-    out.swap(gRecorded);
+    out.swap(gFileDialogRecord);
     return out;
 }
 
 void clearScriptedFileDialogs()
 {
     std::lock_guard lock(gDialogMutex);
-    gAnswers.clear();
-    gRecorded.clear();
+    gFileDialogAnswers.clear();
+    gFileDialogRecord.clear();
 }
 
 } // namespace test

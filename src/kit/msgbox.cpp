@@ -18,8 +18,8 @@ namespace {
 
 std::mutex gBoxMutex; // guards everything below
 bool gScripted = false;
-std::deque<std::string> gAnswers;
-std::vector<test::RecordedBox> gRecorded;
+std::deque<std::string> gBoxAnswers;
+std::vector<test::RecordedBox> gBoxRecord;
 test::UnscriptedHandler gUnscripted = nullptr;
 
 QString toScreen(const std::string& s)
@@ -34,7 +34,7 @@ std::vector<std::string> splitButtons(const std::string& buttons)
     return splitText(buttons, '|');
 }
 
-std::string showOnScreen(const std::string& parentForm, const std::string& title, const std::string& text,
+std::string showMessageBox(const std::string& parentForm, const std::string& title, const std::string& text,
                          const std::string& buttons, const std::string& picture)
 {
     detail::Form* owner = parentForm.empty() ? nullptr : detail::findForm(parentForm);
@@ -96,9 +96,9 @@ std::string msgBoxPicture(const std::string& parentForm, const std::string& titl
         std::unique_lock lock(gBoxMutex);
         if (gScripted) {
             std::vector<std::string> captions = splitButtons(buttons);
-            if (gAnswers.empty()) {
+            if (gBoxAnswers.empty()) {
                 rec.answer = captions.front();
-                gRecorded.push_back(rec);
+                gBoxRecord.push_back(rec);
                 auto handler = gUnscripted;
                 lock.unlock();
                 if (handler)
@@ -107,14 +107,14 @@ std::string msgBoxPicture(const std::string& parentForm, const std::string& titl
                     std::fprintf(stderr, "unscripted message box: %s: %s\n", title.c_str(), text.c_str());
                 return rec.answer;
             }
-            rec.answer = gAnswers.front();
-            gAnswers.pop_front();
-            gRecorded.push_back(rec);
+            rec.answer = gBoxAnswers.front();
+            gBoxAnswers.pop_front();
+            gBoxRecord.push_back(rec);
             return rec.answer;
         }
     }
     // from a worker thread the box waits its turn behind the thread's other kit calls
-    return detail::readOnGui<std::string>([&] { return showOnScreen(parentForm, title, text, buttons, picture); });
+    return detail::readOnGui<std::string>([&] { return showMessageBox(parentForm, title, text, buttons, picture); });
 }
 
 namespace test {
@@ -134,26 +134,26 @@ bool scriptedBoxes()
 void scriptAnswer(const std::string& caption)
 {
     std::lock_guard lock(gBoxMutex);
-    gAnswers.push_back(caption);
+    gBoxAnswers.push_back(caption);
 }
 
 void clearScriptedAnswers()
 {
     std::lock_guard lock(gBoxMutex);
-    gAnswers.clear();
+    gBoxAnswers.clear();
 }
 
 std::vector<RecordedBox> recordedBoxes()
 {
     std::lock_guard lock(gBoxMutex);
-    return gRecorded;
+    return gBoxRecord;
 }
 
 std::vector<RecordedBox> takeRecordedBoxes()
 {
     std::lock_guard lock(gBoxMutex);
     std::vector<RecordedBox> out;
-    out.swap(gRecorded);
+    out.swap(gBoxRecord);
     return out;
 }
 

@@ -33,7 +33,7 @@ struct DialogAnswer {
     bool cancel = false;
 };
 
-std::mutex gMutex; // guards the lists below
+std::mutex gPrintMutex; // guards the lists below
 std::deque<DialogAnswer> gPrintAnswers;
 std::deque<DialogAnswer> gSetupAnswers;
 std::vector<test::RecordedPrintDialog> gDialogRecord;
@@ -91,12 +91,6 @@ void configure(QPrinter& printer, const PrintSetup& setup, int fitWidth, int fit
     }
 }
 
-QWidget* ownerWindow(const std::string& ownerForm)
-{
-    detail::Form* owner = ownerForm.empty() ? nullptr : detail::findForm(ownerForm);
-    return owner && !owner->closing ? owner->window.data() : nullptr;
-}
-
 void readBack(const QPrinter& printer, PrintSetup& setup)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
@@ -118,7 +112,7 @@ std::optional<bool> scripted(std::deque<DialogAnswer>& answers, bool pageSetup, 
 {
     if (!test::scriptedBoxes())
         return std::nullopt;
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gPrintMutex);
     DialogAnswer a{setup, true};
     if (!answers.empty()) {
         a = answers.front();
@@ -168,7 +162,7 @@ bool printDialog(const std::string& ownerForm, PrintSetup& setup)
     return detail::readOnGui<bool>([&] {
         QPrinter printer;
         configure(printer, setup, 0, 0);
-        QPrintDialog dialog(&printer, ownerWindow(ownerForm));
+        QPrintDialog dialog(&printer, detail::ownerWindow(ownerForm));
         if (dialog.exec() != QDialog::Accepted)
             return false;
         readBack(printer, setup);
@@ -183,7 +177,7 @@ bool pageSetupDialog(const std::string& ownerForm, PrintSetup& setup)
     return detail::readOnGui<bool>([&] {
         QPrinter printer;
         configure(printer, setup, 0, 0);
-        QPageSetupDialog dialog(&printer, ownerWindow(ownerForm));
+        QPageSetupDialog dialog(&printer, detail::ownerWindow(ownerForm));
         if (dialog.exec() != QDialog::Accepted)
             return false;
         readBack(printer, setup);
@@ -238,7 +232,7 @@ int printPages(const PrintSetup& setup, int pages, const std::function<void(Surf
         kitLog("print: the " + where + " was not completed");
         return 0;
     }
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gPrintMutex);
     gPrintRecord.push_back({setup.printer, setup.pdfFile, printed});
     return printed;
 }
@@ -286,19 +280,19 @@ namespace test {
 
 void scriptPrintDialog(const PrintSetup& answer, bool cancel)
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gPrintMutex);
     gPrintAnswers.push_back({answer, cancel});
 }
 
 void scriptPageSetupDialog(const PrintSetup& answer, bool cancel)
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gPrintMutex);
     gSetupAnswers.push_back({answer, cancel});
 }
 
 std::vector<RecordedPrintDialog> takeRecordedPrintDialogs()
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gPrintMutex);
     std::vector<RecordedPrintDialog> out;
     out.swap(gDialogRecord);
     return out;
@@ -306,7 +300,7 @@ std::vector<RecordedPrintDialog> takeRecordedPrintDialogs()
 
 std::vector<RecordedPrint> takeRecordedPrints()
 {
-    std::lock_guard lock(gMutex);
+    std::lock_guard lock(gPrintMutex);
     std::vector<RecordedPrint> out;
     out.swap(gPrintRecord);
     return out;

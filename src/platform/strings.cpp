@@ -175,3 +175,11 @@ std::string groupedThousands(long long value, int minDigits)
     }
     return out;
 }
+
+bool containsAny(std::string_view text, std::initializer_list<const char*> marks)
+{
+    for (const char* m : marks)
+        if (text.find(m) != std::string_view::npos)
+            return true;
+    return false;
+}

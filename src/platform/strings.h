@@ -5,6 +5,7 @@
 //
 // Fields of a text split at one separator character ("a|b||c" at '|'): every
 // field counts, empty ones too, so the empty text is one empty field.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ std::string groupedThousands(long long value, int minDigits = 1);
 std::string trimChars(std::string_view text, std::string_view lead, std::string_view trail);
 // Blanks (spaces only; tabs and line ends stay) off both ends.
 std::string trimBlanks(std::string_view text);
+// The text holds at least one of the marks.
+bool containsAny(std::string_view text, std::initializer_list<const char*> marks);
 // Blanks off the start only.
 std::string trimLeadingBlanks(std::string_view text);
 // Blanks off the end only.

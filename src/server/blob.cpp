@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/sqlpool.h"
 #include "platform/strings.h"
+#include "server/threads.h"
 
 #include <cctype>
 #include <chrono>
@@ -15,17 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 std::string upperErrors() { return upperAscii(SQL_ErrorPeekAll()); }
-
-bool containsAny(const std::string& text, std::initializer_list<const char*> marks)
-{
-    for (const char* m : marks)
-        if (text.find(m) != std::string::npos)
-            return true;
-    return false;
-}
 
 bool busyText(const std::string& t) { return containsAny(t, {"HYT01", "HYT00", " 1205", " 1213", "40001"}); }
 
@@ -82,7 +73,7 @@ bool readFileWhole(const std::string& file, std::string& data, int tries, int de
             data.clear();
         }
         if (attempt < tries)
-            sleepMs(delayMs);
+            pauseMs(delayMs);
     }
     return false;
 }
@@ -110,10 +101,10 @@ bool blobUpload(int number, const std::string& table, const std::string& column,
         if (isLostLinkText(text)) {
             if (!reopen(number, kConnWrite))
                 return false;
-            sleepMs(delayMs);
+            pauseMs(delayMs);
         } else if (busyText(text) || text.find("24000") != std::string::npos) {
             SQL_ErrorClearAll();
-            sleepMs(delayMs);
+            pauseMs(delayMs);
         } else {
             return false;
         }
@@ -172,7 +163,7 @@ bool blobDownload(int number, const std::string& selectSql, int column, const st
             return false;
         }
         removeFile(target);
-        sleepMs(50);
+        pauseMs(50);
     }
 }
 

@@ -90,7 +90,7 @@ constexpr const char* kSqlTeamsCsvData =
     "SELECT `data1`, DATE_FORMAT(`updated_at`,'%Y-%m-%d %H:%i:%s') FROM `blobs` WHERE `name1` = 'Teams.csv' "
     "ORDER BY `id` DESC LIMIT 1;";
 
-constexpr int kBorrowWaitMs = 250;
+constexpr int kDesignWaitMs = 250;
 const std::string kSeparator(50, ' '); // the designer's separator between a slot's caption and its key
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -111,7 +111,7 @@ long long writeRows(int slot, const std::string& sql, const SqlParams& params)
 // A borrowed read connection, given back when it goes out of scope.
 class ReadSlot {
 public:
-    ReadSlot() : slot_(dbBorrowRead(kBorrowWaitMs, hot_)) {}
+    ReadSlot() : slot_(dbBorrowRead(kDesignWaitMs, hot_)) {}
     ~ReadSlot() { dbReturnRead(slot_, hot_); }
     ReadSlot(const ReadSlot&) = delete;
     ReadSlot& operator=(const ReadSlot&) = delete;
@@ -124,7 +124,7 @@ private:
 
 class WriteSlot {
 public:
-    WriteSlot() : slot_(dbBorrowWrite(kBorrowWaitMs, hot_)) {}
+    WriteSlot() : slot_(dbBorrowWrite(kDesignWaitMs, hot_)) {}
     ~WriteSlot() { dbReturnWrite(slot_, hot_); }
     WriteSlot(const WriteSlot&) = delete;
     WriteSlot& operator=(const WriteSlot&) = delete;

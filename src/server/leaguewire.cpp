@@ -13,7 +13,7 @@ const char kBullet = '\x95';
 constexpr int kWireDays = 14;
 constexpr int kLeagueItems = 12;
 constexpr int kTeamItems = 8;
-constexpr int kBorrowWaitMs = 5000;
+constexpr int kWireWaitMs = 5000;
 
 } // namespace
 
@@ -45,7 +45,7 @@ bool wireItems(const std::string& league, int team, std::vector<std::string>& it
     sql += " ORDER BY `id` DESC LIMIT " + std::to_string(team >= 0 ? kTeamItems : kLeagueItems);
 
     bool usedHot = false;
-    int slot = dbBorrowRead(kBorrowWaitMs, usedHot);
+    int slot = dbBorrowRead(kWireWaitMs, usedHot);
     if (slot <= 0) {
         auditLog("SELECT from `sim_daily` (no free connection)", 1);
         return false;

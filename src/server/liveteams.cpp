@@ -7,14 +7,14 @@
 #include "server/sqlstatements.h"
 
 namespace {
-constexpr int kBorrowWaitMs = 250;
+constexpr int kLiveTeamsWaitMs = 250;
 }
 
 LiveTeamsAnswer liveTeamsFetch(long userId)
 {
     LiveTeamsAnswer out;
     bool hot = false;
-    const int slot = dbBorrowRead(kBorrowWaitMs, hot);
+    const int slot = dbBorrowRead(kLiveTeamsWaitMs, hot);
     if (slot <= 0)
         return out;
     out.connected = true;

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kStatement = 1;
+constexpr int kLogoStatement = 1;
 const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
 std::uint32_t be32(const std::string& b, size_t at)
@@ -96,16 +96,16 @@ LogoUploadResult logoUpload(const std::string& alias, int team, const std::strin
         const SqlParams teamKey = {SqlParam::ofText(alias), SqlParam::ofInteger(team)};
         auto rollback = [&](const char* what, LogoUploadResult r) {
             auditLog(what, 0);
-            SQL_Statement(db, kStatement, "ROLLBACK");
+            SQL_Statement(db, kLogoStatement, "ROLLBACK");
             SQL_ErrorClearAll();
             result = r;
         };
-        if (!succeeded(SQL_Statement(db, kStatement, "START TRANSACTION"))) {
+        if (!succeeded(SQL_Statement(db, kLogoStatement, "START TRANSACTION"))) {
             rollback("DELETE from `logos`", LogoUploadResult::DeleteFailed);
-        } else if (!succeeded(SQL_Statement(db, kStatement,
+        } else if (!succeeded(SQL_Statement(db, kLogoStatement,
                                             "DELETE FROM `logos` WHERE `league` = ? AND `team` = ?", teamKey))) {
             rollback("DELETE from `logos`", LogoUploadResult::DeleteFailed);
-        } else if (!succeeded(SQL_Statement(db, kStatement,
+        } else if (!succeeded(SQL_Statement(db, kLogoStatement,
                                             "INSERT INTO `logos`(`id`,`league`,`team`,`file`,`name`) "
                                             "VALUES (0, ?, ?, NULL, ?)",
                                             {SqlParam::ofText(alias), SqlParam::ofInteger(team),
@@ -113,14 +113,14 @@ LogoUploadResult logoUpload(const std::string& alias, int team, const std::strin
             rollback("Updating Logo2", LogoUploadResult::InsertFailed);
         } else if (!succeeded(SQL_UpdateBLOB(db, "logos", "file", "`league` = ? AND `team` = ?", bytes, teamKey))) {
             rollback("Updating Logo1", LogoUploadResult::BlobFailed);
-        } else if (!succeeded(SQL_Statement(db, kStatement, "COMMIT"))) {
+        } else if (!succeeded(SQL_Statement(db, kLogoStatement, "COMMIT"))) {
             rollback("Updating Logo1", LogoUploadResult::BlobFailed);
         } else {
             result = LogoUploadResult::Stored;
         }
     }
     if (gDbConnPool[slot] != 0)
-        sqlCloseStmt(gDbConnPool[slot], kStatement);
+        sqlCloseStmt(gDbConnPool[slot], kLogoStatement);
     dbFreeSlot(slot);
     return result;
 }

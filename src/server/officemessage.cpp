@@ -6,14 +6,14 @@
 #include "server/sqlstatements.h"
 
 namespace {
-constexpr int kBorrowWaitMs = 2000;
+constexpr int kOfficeMessageWaitMs = 2000;
 }
 
 OfficeMessage readOfficeMessage(long userId)
 {
     OfficeMessage out;
     bool usedHot = false;
-    const int slot = dbBorrowRead(kBorrowWaitMs, usedHot);
+    const int slot = dbBorrowRead(kOfficeMessageWaitMs, usedHot);
     if (slot == 0)
         return out;
     const int db = gDbConnPool[slot];

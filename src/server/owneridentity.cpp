@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kWaitMs = 2000;
-constexpr int kStatement = 1;
+constexpr int kIdentityWaitMs = 2000;
+constexpr int kIdentityStatement = 1;
 
 const char* const kAdvice = " The program will not act for an owner it cannot confirm. Set this computer up again "
                             "for your account, or contact the league office.";
@@ -30,7 +30,7 @@ OwnerIdentityCheck checkOwnerIdentity(const std::string& keyStoreId)
 {
     OwnerIdentityCheck out;
     bool hot = false;
-    const int slot = dbBorrowRead(kWaitMs, hot);
+    const int slot = dbBorrowRead(kIdentityWaitMs, hot);
     if (slot <= 0) {
         out.message = "The league server could not be asked which owner this account is.";
         return out;
@@ -39,14 +39,14 @@ OwnerIdentityCheck checkOwnerIdentity(const std::string& keyStoreId)
     bool read = false;
     bool office = false;
     bool named = false;
-    if (sqlOk(SQL_Statement(db, kStatement, "SELECT `userid`, `office` FROM `whoami`;")) &&
-        SQL_FetchResult(db, kStatement) == kSqlSuccess) {
+    if (sqlOk(SQL_Statement(db, kIdentityStatement, "SELECT `userid`, `office` FROM `whoami`;")) &&
+        SQL_FetchResult(db, kIdentityStatement) == kSqlSuccess) {
         read = true;
-        named = !SQL_ResultColumnIsNull(db, kStatement, 1);
-        out.serverUserId = named ? static_cast<long>(SQL_ResultColumnInt(db, kStatement, 1)) : 0;
-        office = SQL_ResultColumnInt(db, kStatement, 2) == 1;
+        named = !SQL_ResultColumnIsNull(db, kIdentityStatement, 1);
+        out.serverUserId = named ? static_cast<long>(SQL_ResultColumnInt(db, kIdentityStatement, 1)) : 0;
+        office = SQL_ResultColumnInt(db, kIdentityStatement, 2) == 1;
     }
-    sqlCloseStmt(db, kStatement);
+    sqlCloseStmt(db, kIdentityStatement);
     if (!read)
         SQL_ErrorClearAll();
     dbReturnRead(slot, hot);

@@ -51,15 +51,12 @@ const char* const kLineBreak = "\r\n";
 
 void appendStatus(const std::string& text) { setStatusLog(statusLog() + text); }
 
-fs::path leagueFolderPath(const SessionSnapshot& session)
+fs::path leagueFolderOrRaise(const SessionSnapshot& session)
 {
-    auto folder = resolveInside(nativePath(session.dataFolder).string(), session.leagueDir);
+    auto folder = leagueFolderOf(session);
     if (!folder)
         raiseError(kErrPathFileAccess);
-    fs::path p = *folder;
-    if (p.filename().empty())
-        p = p.parent_path(); // the folder text ends in "\"
-    return p;
+    return *folder;
 }
 
 // The packets of the folder ("*.zip", any letter case), in name order.
@@ -451,7 +448,7 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
 
 int ImportRun::run()
 {
-    folder = leagueFolderPath(session);
+    folder = leagueFolderOrRaise(session);
     {
         std::lock_guard<std::mutex> g(gRefusedLock);
         gRefused.clear();
@@ -881,7 +878,7 @@ int importPacket(const PacketImportSetup& setup, LeagueData& d)
 bool packetWaiting(const SessionSnapshot& session)
 {
     try {
-        return !waitingPackets(leagueFolderPath(session)).empty();
+        return !waitingPackets(leagueFolderOrRaise(session)).empty();
     } catch (...) {
         return false; // no league folder: the import will say so
     }
@@ -942,4 +939,15 @@ int removeLeftoverImportStaging(const fs::path& leagues)
         ::close(fd);
     }
     return removed;
+}
+
+std::optional<fs::path> leagueFolderOf(const SessionSnapshot& session)
+{
+    auto folder = resolveInside(nativePath(session.dataFolder).string(), session.leagueDir);
+    if (!folder)
+        return std::nullopt;
+    fs::path p = *folder;
+    if (p.filename().empty())
+        p = p.parent_path(); // the folder text ends in "\"
+    return p;
 }

@@ -38,6 +38,10 @@ inline constexpr int kImportNeedsBuild = 8;   // the packet needs a newer module
 inline constexpr int kImportError = 9;        // a run-time error while reading or writing, or the packet refused
 inline constexpr int kImportNoPassword = 10;  // the property key has no league password
 
+// The session's league folder inside its data folder, without a closing
+// separator; none when the league folder text leaves the data folder.
+std::optional<std::filesystem::path> leagueFolderOf(const SessionSnapshot& session);
+
 // What the import needs of the program around it. processPacket() fills it
 // from the program; the league loader from the snapshot its worker took;
 // tests fill it themselves.

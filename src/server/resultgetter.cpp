@@ -44,17 +44,6 @@ void status(const std::string& t, bool installerToo)
         notify(NoticeKind::ResultsStatusChanged);
 }
 
-std::optional<fs::path> leagueFolderPath(const SessionSnapshot& session)
-{
-    auto folder = resolveInside(nativePath(session.dataFolder).string(), session.leagueDir);
-    if (!folder)
-        return std::nullopt;
-    fs::path p = *folder;
-    if (p.filename().empty())
-        p = p.parent_path();
-    return p;
-}
-
 // Runs a statement that answers nothing; a dropped link is re-opened once.
 bool pingOrReopen(int& number, int kind, int defaultNumber)
 {
@@ -146,7 +135,7 @@ int packetReceiverFor(const LeagueSnapshot& session, const std::string& mode)
         return kPacketNone;
     int result = kPacketNone;
     try {
-        const auto folder = leagueFolderPath(session);
+        const auto folder = leagueFolderOf(session);
         if (!folder)
             raiseError(kErrPathFileAccess);
         status("Checking for new sim results ... ", false);

@@ -15,15 +15,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 250;
-
-bool containsAny(const std::string& text, std::initializer_list<const char*> marks)
-{
-    for (const char* m : marks)
-        if (text.find(m) != std::string::npos)
-            return true;
-    return false;
-}
+constexpr int kStatementWaitMs = 250;
 
 // The SQL for one value, binding what is not a keyword or a number.
 std::string renderValue(const SqlValueArg& v, SqlParams& params)
@@ -71,7 +63,7 @@ int runWrite(const std::string& label, const std::string& sql, const SqlParams& 
              After after)
 {
     bool hot = false;
-    int slot = dbBorrowWrite(kWaitMs, hot);
+    int slot = dbBorrowWrite(kStatementWaitMs, hot);
     if (slot <= 0)
         return -1;
     int rc = SQL_Statement(gDbConnPool[slot], 1, sql, params);
@@ -98,7 +90,7 @@ std::string selectFirstRow(const std::string& sql, const SqlParams& params, int&
 {
     status = 0;
     bool hot = false;
-    int slot = dbBorrowRead(kWaitMs, hot);
+    int slot = dbBorrowRead(kStatementWaitMs, hot);
     if (slot <= 0)
         return {};
     std::string text;
@@ -138,7 +130,7 @@ int claimPending(const std::string& table, const std::string& actionColumn, long
                             " AND " + sqlIdent(actionColumn) +
                             "='Pending' AND (`claimed`='' OR `claimed` IS NULL) LIMIT 1;";
     bool hot = false;
-    int slot = dbBorrowWrite(kWaitMs, hot);
+    int slot = dbBorrowWrite(kStatementWaitMs, hot);
     if (slot <= 0)
         return 0;
     SqlParams params{SqlParam::ofText(token)};
@@ -367,7 +359,7 @@ long MySQL_NextAvailableLgId()
                             "WHERE `lgid`>=1 AND `lgid`<2147483647) AS c WHERE NOT EXISTS ("
                             "SELECT 1 FROM `property` AS p WHERE p.`lgid`=c.nextId);";
     bool hot = false;
-    int slot = dbBorrowRead(kWaitMs, hot);
+    int slot = dbBorrowRead(kStatementWaitMs, hot);
     if (slot <= 0)
         return 0;
     std::string text;
@@ -407,7 +399,7 @@ int Property_Insert(long userid, long lgid, const std::string& lg, const std::st
                      SqlParam::ofText(textPrintable(prefix)),
                      SqlParam::ofText(textPrintable(suffix))};
     bool hot = false;
-    int slot = dbBorrowWrite(kWaitMs, hot);
+    int slot = dbBorrowWrite(kStatementWaitMs, hot);
     if (slot <= 0)
         return 0;
     int rc = SQL_Statement(gDbConnPool[slot], 1, sql, params);

@@ -10,6 +10,7 @@
 // Threads never touch a window: they raise notices (server/notices.h), and a
 // question to the owner waits for the sink's answer.
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -17,6 +18,9 @@
 #include <vector>
 
 #include "frame/session.h"
+
+// Pauses the calling thread.
+inline void pauseMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // ---- The hold flag ------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "server/blob.h"
 #include "server/notices.h"
 #include "server/sendqueue.h"
+#include "server/threads.h"
 #include "server/ownerstatements.h"
 
 #include <atomic>
@@ -28,8 +29,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // The owner the next pass sends as, copied by the starter on the GUI thread.
 std::mutex gSendOwnerLock; // guards gSendOwner
@@ -123,7 +122,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
             return false;
         }
         probe("inserted", item.code);
-        sleepMs(100);
+        pauseMs(100);
         id = findUploadRow(b, item.code);
         if (id <= 0) // the row just inserted cannot be found: do not insert again
             return false;
@@ -137,7 +136,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
         return false;
     }
     probe("cleared", item.code);
-    sleepMs(250);
+    pauseMs(250);
 
     const std::string sizeSql = kSqlUploadStoredSize;
     for (int attempts = 0;;) {
@@ -146,7 +145,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
             return false;
         }
         probe("stored", item.code);
-        sleepMs(50);
+        pauseMs(50);
         ++attempts;
 
         std::string text;
@@ -166,7 +165,7 @@ bool sendItem(const Batch& b, const SendItem& item, const std::string& createdAt
             return true;
         }
         if (attempts <= 3) {
-            sleepMs(50);
+            pauseMs(50);
             continue;
         }
         auditLog(sizeSql, 1);
@@ -350,7 +349,7 @@ int sendChangesThread(int)
         int rc = sendRoutine(league, owner);
         if (rc == kSendDone) {
             notify(NoticeKind::SendLamp, kSendLampSent);
-            sleepMs(1500);
+            pauseMs(1500);
         } else if (rc == kSendNothing) {
             // nothing waited: no lamp and no question
         } else if (rc == kSendNewerResults || rc == kSendNoLeague) {

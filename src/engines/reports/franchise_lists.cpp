@@ -5,16 +5,16 @@
 #include <cmath>
 
 #include "engines/rules/roster.h"
+#include "engines/reports/player_list_format.h"
 #include "engines/scouting/profile.h"
+#include "engines/stats/leaguetotal.h"
 #include "frame/tables.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 
+using playerlist::nameCell;
+
 namespace {
-
-constexpr int kSeason = 1;
-
-std::string nameCell(const std::string& name) { return " " + name; }
 
 // "~" where the divisor is 0.
 std::string ratioOrTilde(double value, double divisor, const char* mask)
@@ -28,7 +28,7 @@ std::string pct(double wins, double losses, const char* mask)
     return wins + losses == 0 ? std::string() : maskText(wins / (wins + losses), mask);
 }
 
-std::string record(double wins, double losses, const char* mask)
+std::string recordCell(double wins, double losses, const char* mask)
 {
     return maskText(wins, mask) + " - " + maskText(losses, mask);
 }
@@ -73,10 +73,10 @@ int64_t teamPayroll(const LeagueData& d, int team)
 ListCells disclosureCells(const LeagueData& d, int t)
 {
     const double p = static_cast<double>(teamPayroll(d, t));
-    const double w = d.gTeamRecord.get(kSeason, t, 1), l = d.gTeamRecord.get(kSeason, t, 2),
-                 ties = d.gTeamRecord.get(kSeason, t, 3);
+    const double w = d.gTeamRecord.get(kSeasonPeriod, t, 1), l = d.gTeamRecord.get(kSeasonPeriod, t, 2),
+                 ties = d.gTeamRecord.get(kSeasonPeriod, t, 3);
     const double g = w + l + ties;
-    const double home = d.gTeamRecord.get(kSeason, t, 4) + d.gTeamRecord.get(kSeason, t, 5);
+    const double home = d.gTeamRecord.get(kSeasonPeriod, t, 4) + d.gTeamRecord.get(kSeasonPeriod, t, 5);
     const double attendance = d.gTeamAttendance.get(t);
     const std::string name = nameCell(d.gTeamName.get(t));
     return {
@@ -90,9 +90,9 @@ ListCells disclosureCells(const LeagueData& d, int t)
         ratioOrTilde(attendance, home, "* ,"),
         maskText(std::floor(static_cast<double>(d.gTeamGateUnits.get(t)) + 0.5), "* 0"),
         maskText(d.gTeamPerformanceUnits.get(t), "* 0"),
-        maskText(d.gTeamDiagnostics.get(kSeason, t, 24), "* 0"),
-        maskText(d.gTeamDiagnostics.get(kSeason, t, 25), "* 0"),
-        maskText(d.gTeamDiagnostics.get(kSeason, t, 26), "* 0"),
+        maskText(d.gTeamDiagnostics.get(kSeasonPeriod, t, 24), "* 0"),
+        maskText(d.gTeamDiagnostics.get(kSeasonPeriod, t, 25), "* 0"),
+        maskText(d.gTeamDiagnostics.get(kSeasonPeriod, t, 26), "* 0"),
         numberedField(d.gFranchiseProfile.get(t), 6, ','),
         name,
     };
@@ -115,8 +115,8 @@ std::vector<std::string> contractStatusCodes(const LeagueData& d, int team, int 
     const Slot p{d, team, kind, slot};
     const int sc = p.contract(0), rs = p.contract(1), typ = p.contract(2), days = p.contract(5);
     const bool noTerms = sc + rs + typ == 0;
-    const int played = d.gTeamRecord.get(kSeason, team, 1) + d.gTeamRecord.get(kSeason, team, 2) +
-                       d.gTeamRecord.get(kSeason, team, 3);
+    const int played = d.gTeamRecord.get(kSeasonPeriod, team, 1) + d.gTeamRecord.get(kSeasonPeriod, team, 2) +
+                       d.gTeamRecord.get(kSeasonPeriod, team, 3);
     const float traded = p.status(0), injured = p.status(1), gone = p.status(2);
     std::vector<std::string> codes;
     if ((sc == 0 && leagueFlagSet(d, 16) && leagueFlagSet(d, 22)) || typ == 10)
@@ -211,13 +211,13 @@ ListCells achievementCells(const LeagueData& d, int t)
         numberedField(history, 10, ','),
         maskText(t, "* 0") + ".",
         name,
-        record(w, l, "* ,0"),
+        recordCell(w, l, "* ,0"),
         pct(w, l, "* .0000"),
-        record(w - pw, l - pl, "* ,0"),
+        recordCell(w - pw, l - pl, "* ,0"),
         pct(w - pw, l - pl, "* .000"),
-        record(pw, pl, "* 0"),
+        recordCell(pw, pl, "* 0"),
         pct(pw, pl, "* .000"),
-        record(rw, rl, "* 0"),
+        recordCell(rw, rl, "* 0"),
         pct(rw, rl, "* .000"),
         field(1),
         field(4),

@@ -23,13 +23,11 @@ struct PeriodSlot {
 
 using Cell = std::function<std::string(const PeriodSlot&)>;
 
-struct Column {
+struct ReportColumn {
     const char* header;
     Cell cell;
 };
 
-const char* const kCount = "* #";
-const char* const kCount2 = "* ##";
 const char* const kRate = "* .000";
 const char* const kTwo = "* .00";
 const char* const kInnings = "* #.00";
@@ -51,15 +49,15 @@ std::string guarded(long double dividend, long double divisor, const char* mask,
     return quotient(dividend, divisor, mask);
 }
 
-Cell bat(int n, const char* mask = kCount)
+Cell bat(int n, const char* mask = kReportCount)
 {
     return [n, mask](const PeriodSlot& s) { return reportMask(s.B(n), mask); };
 }
-Cell p1(int n, const char* mask = kCount)
+Cell p1(int n, const char* mask = kReportCount)
 {
     return [n, mask](const PeriodSlot& s) { return reportMask(s.P1(n), mask); };
 }
-Cell p2(int n, const char* mask = kCount)
+Cell p2(int n, const char* mask = kReportCount)
 {
     return [n, mask](const PeriodSlot& s) { return reportMask(s.P2(n), mask); };
 }
@@ -74,20 +72,20 @@ std::vector<int> stepStops(std::vector<int> stops, int from, int to, int step)
 
 struct Table {
     Fields lead; // the header fields before the columns ("PLAYER", "T", ...)
-    std::vector<Column> columns;
+    std::vector<ReportColumn> columns;
 };
 
 void header(ReportText& r, const Table& t)
 {
     Fields f = t.lead;
-    for (const Column& c : t.columns)
+    for (const ReportColumn& c : t.columns)
         f.push_back(c.header);
     r.row(f);
 }
 
 void dataRow(ReportText& r, const Table& t, Fields lead, const PeriodSlot& s)
 {
-    for (const Column& c : t.columns)
+    for (const ReportColumn& c : t.columns)
         lead.push_back(c.cell(s));
     r.row(lead);
 }
@@ -170,12 +168,12 @@ struct Situation {
     std::function<long double(const PeriodSlot&)> atBats, hits;
 };
 
-std::vector<Column> situationColumns(const std::vector<Situation>& groups)
+std::vector<ReportColumn> situationColumns(const std::vector<Situation>& groups)
 {
-    std::vector<Column> out;
+    std::vector<ReportColumn> out;
     for (const Situation& g : groups) {
-        out.push_back({" AB", [g](const PeriodSlot& s) { return reportMask(g.atBats(s), kCount); }});
-        out.push_back({"  H", [g](const PeriodSlot& s) { return reportMask(g.hits(s), kCount); }});
+        out.push_back({" AB", [g](const PeriodSlot& s) { return reportMask(g.atBats(s), kReportCount); }});
+        out.push_back({"  H", [g](const PeriodSlot& s) { return reportMask(g.hits(s), kReportCount); }});
         out.push_back({"  AVG", [g](const PeriodSlot& s) { return quotient(g.hits(s), g.atBats(s), kRate); }});
     }
     return out;
@@ -274,7 +272,7 @@ void battingPages(ReportText& r, const Franchise& f)
     // the road figures are the season's less the home figures
     auto road = [](int all, int home) { return [all, home](const PeriodSlot& s) { return s.B(all) - s.B(home); }; };
     auto roadCount = [road](int all, int home) {
-        return Cell([r = road(all, home)](const PeriodSlot& s) { return reportMask(r(s), kCount); });
+        return Cell([r = road(all, home)](const PeriodSlot& s) { return reportMask(r(s), kReportCount); });
     };
     const Table t3{
         {"PLAYER", "B"},
@@ -340,7 +338,7 @@ void pitchingPages(ReportText& r, const Franchise& f)
          {" TG", p1(27)},
          {" GS", p1(28)},
          {" QS", p2(20)},
-         {" GR", [](const PeriodSlot& s) { return reportMask(s.P1(27) - s.P1(28), kCount); }},
+         {" GR", [](const PeriodSlot& s) { return reportMask(s.P1(27) - s.P1(28), kReportCount); }},
          {" GF", p2(17)},
          {" CG", p1(29)},
          {" SH", p1(30)},
@@ -390,7 +388,7 @@ void pitchingPages(ReportText& r, const Franchise& f)
     pageStart(r, "(Pitching, Part Two - Splits and Situations)");
     firstGroupLine(r, {"AT HOME", "ON THE ROAD"});
     auto road1 = [](int all, int home) {
-        return Cell([all, home](const PeriodSlot& s) { return reportMask(s.P1(all) - s.P1(home), kCount); });
+        return Cell([all, home](const PeriodSlot& s) { return reportMask(s.P1(all) - s.P1(home), kReportCount); });
     };
     const Table t3{
         {"PLAYER", "T"},
@@ -406,7 +404,7 @@ void pitchingPages(ReportText& r, const Franchise& f)
          {"  L", road1(26, 33)},
          {" SV", road1(31, 34)},
          {"    IP", [](const PeriodSlot& s) { return reportMask((s.P1(0) - s.P1(35)) / 3, kInnings); }},
-         {"  H", [](const PeriodSlot& s) { return reportMask(s.P1(1) - s.P2(8), kCount); }},
+         {"  H", [](const PeriodSlot& s) { return reportMask(s.P1(1) - s.P2(8), kReportCount); }},
          {" HR", road1(6, 37)},
          {"   ERA",
           [](const PeriodSlot& s) { return quotient(9 * (s.P1(3) - s.P1(38)), (s.P1(0) - s.P1(35)) / 3, kInnings); }},
@@ -429,21 +427,21 @@ void pitchingPages(ReportText& r, const Franchise& f)
 
 // The figures of a fielding row: games, putouts, assists, errors, hits
 // saved and outs played.
-struct Fielding {
+struct FieldingFigures {
     std::function<long double(const PeriodSlot&)> games, putouts, assists, errors, saved, outs;
 };
 
-std::vector<Column> fieldingColumns(const Fielding& g)
+std::vector<ReportColumn> fieldingColumns(const FieldingFigures& g)
 {
     auto perNine = [g](const PeriodSlot& s, long double v) { return quotient(v, g.outs(s) / 3 / 9, kTwo); };
     auto chances = [g](const PeriodSlot& s) { return g.assists(s) + g.putouts(s) + g.errors(s); };
-    return {{"   G", [g](const PeriodSlot& s) { return reportMask(g.games(s), kCount2); }},
-            {"  PO", [g](const PeriodSlot& s) { return reportMask(g.putouts(s), kCount2); }},
-            {"   A", [g](const PeriodSlot& s) { return reportMask(g.assists(s), kCount2); }},
-            {"   E", [g](const PeriodSlot& s) { return reportMask(g.errors(s), kCount2); }},
-            {" HSV", [g](const PeriodSlot& s) { return reportMask(g.saved(s), kCount2); }},
+    return {{"   G", [g](const PeriodSlot& s) { return reportMask(g.games(s), kReportCount2); }},
+            {"  PO", [g](const PeriodSlot& s) { return reportMask(g.putouts(s), kReportCount2); }},
+            {"   A", [g](const PeriodSlot& s) { return reportMask(g.assists(s), kReportCount2); }},
+            {"   E", [g](const PeriodSlot& s) { return reportMask(g.errors(s), kReportCount2); }},
+            {" HSV", [g](const PeriodSlot& s) { return reportMask(g.saved(s), kReportCount2); }},
             {"    INN", [g](const PeriodSlot& s) { return reportMask(g.outs(s) / 3, "* ##.00"); }},
-            {"  TC", [chances](const PeriodSlot& s) { return reportMask(chances(s), kCount2); }},
+            {"  TC", [chances](const PeriodSlot& s) { return reportMask(chances(s), kReportCount2); }},
             {" TC/G", [perNine, chances](const PeriodSlot& s) { return perNine(s, chances(s)); }},
             {"  A/G", [perNine, g](const PeriodSlot& s) { return perNine(s, g.assists(s)); }},
             {" PO/G", [perNine, g](const PeriodSlot& s) { return perNine(s, g.putouts(s)); }},
@@ -485,18 +483,18 @@ void fieldingPages(ReportText& r, const Franchise& f)
     blank(r);
     const Table plate{
         {"AT THE PLATE"},
-        {{"  AB", p1(16, kCount2)},
-         {"   H", p1(17, kCount2)},
-         {"  2B", p1(18, kCount2)},
-         {"  3B", p1(19, kCount2)},
-         {"  HR", p1(20, kCount2)},
-         {" RBI", p1(21, kCount2)},
-         {"   W", p1(22, kCount2)},
-         {"   K", p1(23, kCount2)},
-         {"  SH", p1(24, kCount2)},
-         {"  SF", p2(46, kCount2)},
-         {"  HP", p2(47, kCount2)},
-         {" GDP", p2(44, kCount2)},
+        {{"  AB", p1(16, kReportCount2)},
+         {"   H", p1(17, kReportCount2)},
+         {"  2B", p1(18, kReportCount2)},
+         {"  3B", p1(19, kReportCount2)},
+         {"  HR", p1(20, kReportCount2)},
+         {" RBI", p1(21, kReportCount2)},
+         {"   W", p1(22, kReportCount2)},
+         {"   K", p1(23, kReportCount2)},
+         {"  SH", p1(24, kReportCount2)},
+         {"  SF", p2(46, kReportCount2)},
+         {"  HP", p2(47, kReportCount2)},
+         {" GDP", p2(44, kReportCount2)},
          {"   AVG", [](const PeriodSlot& s) { return quotient(s.P1(17), s.P1(16), kRate); }},
          {"   OBA",
           [](const PeriodSlot& s) {

@@ -5,15 +5,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engines/reports/player_list_format.h"
 #include "engines/reports/team_lists.h"
 #include "engines/stats/leaguetotal.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 
-namespace {
+using namespace playerlist;
 
-constexpr const char* kUndefined = "-";
+namespace {
 
 constexpr LeaderQualifier kQualifiers[kLeaderQualifiers] = {
     {"leaders_min_pa", "2.7|2.8|2.9|3.0|3.1|3.2|3.3|3.4|3.5", 4},
@@ -22,13 +23,6 @@ constexpr LeaderQualifier kQualifiers[kLeaderQualifiers] = {
     {"leaders_min_inndef", "0.33|0.67|1.00|2.00|3.00|4.00", 2},
 };
 
-std::string count(double v) { return maskText(v, "* 0"); }
-
-// num / den through the mask; "-" when there is nothing to divide by.
-std::string rate(double num, double den, const char* mask)
-{
-    return den == 0 ? std::string(kUndefined) : maskText(num / den, mask);
-}
 
 // The mask's text with every leading "0" dropped (".350", "1.000").
 std::string withoutLeadingZeros(const std::string& text)
@@ -37,7 +31,6 @@ std::string withoutLeadingZeros(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string nameCell(const std::string& name) { return " " + name; }
 std::string teamNumberCell(int team) { return count(team); }
 
 // A hits-saved value and its hidden sort text (the value + 100 through the
@@ -415,11 +408,11 @@ std::vector<LeaderRow> relieverLeaderRows(const LeagueData& d, int period, int s
 namespace {
 
 // The fielding cells shared by both defence lists from G to INN/G and FLD.
-struct Fielding {
+struct FieldingCells {
     float games, po, a, e, inn, hsv;
     float tc() const { return po + a + e; }
 };
-Fielding fieldingAt(const LeagueData& d, int period, int t, int s, int p)
+FieldingCells fieldingAt(const LeagueData& d, int period, int t, int s, int p)
 {
     const auto B = [&](int n) { return static_cast<float>(d.gBatterStats.get(period, t, s, n)); };
     return {B(70 + p), B(54 + 2 * p), B(53 + 2 * p), B(80 + p), B(92 + p) / 3, B(115 + p)};
@@ -446,7 +439,7 @@ std::vector<LeaderRow> catcherLeaderRows(const LeagueData& d, int period, int sc
             if (place.rank == 0)
                 continue;
             const auto B = [&](int n) { return static_cast<float>(d.gBatterStats.get(period, t, s, n)); };
-            const Fielding f = fieldingAt(d, period, t, s, 1);
+            const FieldingCells f = fieldingAt(d, period, t, s, 1);
             LeaderRow r = startRow(d, LeaderList::Catchers, t, s, name);
             std::vector<std::string>& c = r.cells;
             for (float v : {f.games, f.po, f.a, f.e})
@@ -486,7 +479,7 @@ std::vector<LeaderRow> fielderLeaderRows(const LeagueData& d, int period, int sc
             const std::string name = d.gBatterName.get(t, s);
             if (!listed(name))
                 continue;
-            const Fielding f = fieldingAt(d, period, t, s, p);
+            const FieldingCells f = fieldingAt(d, period, t, s, p);
             if (f.games <= 0)
                 continue;
             const RatingPlace place = ratingPlace(ratings[static_cast<size_t>(p)], d.gBatterDbId.get(t, s));

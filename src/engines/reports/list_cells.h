@@ -14,3 +14,6 @@ inline std::string listNumberCell(double value, std::string_view mask)
     const std::string text = maskText(value, mask);
     return !mask.empty() && mask.front() == '*' ? trimLeadingBlanks(text) : text;
 }
+
+// A count: "* 0" without its blanks.
+inline std::string listCountCell(double value) { return listNumberCell(value, "* 0"); }

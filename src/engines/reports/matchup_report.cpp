@@ -10,9 +10,8 @@ namespace {
 
 using Stats = std::array<float, 11>; // stats 1 to 10 of the head-to-head record
 
-std::string count(float v) { return listNumberCell(v, "* 0"); }
 
-std::string ratio(float num, float den, const char* mask)
+std::string ratioOrEmpty(float num, float den, const char* mask)
 {
     return den != 0 ? listNumberCell(static_cast<float>(num / den), mask) : std::string();
 }
@@ -20,17 +19,17 @@ std::string ratio(float num, float den, const char* mask)
 std::vector<std::string> cellsOf(const std::string& label, const Stats& h)
 {
     return {" " + label,
-            count(h[1]),
-            count(h[2]),
-            ratio(h[1], h[1] + h[2], " .000"),
-            count(h[3]),
-            count(h[7]),
-            count(h[3] - h[7]),
-            count(h[6]),
-            count(h[10]),
-            count(h[6] - h[10]),
-            ratio(h[5], h[4], "* .000"),
-            ratio(9.0f * h[8], h[9] / 3.0f, "* .00"),
+            listCountCell(h[1]),
+            listCountCell(h[2]),
+            ratioOrEmpty(h[1], h[1] + h[2], " .000"),
+            listCountCell(h[3]),
+            listCountCell(h[7]),
+            listCountCell(h[3] - h[7]),
+            listCountCell(h[6]),
+            listCountCell(h[10]),
+            listCountCell(h[6] - h[10]),
+            ratioOrEmpty(h[5], h[4], "* .000"),
+            ratioOrEmpty(9.0f * h[8], h[9] / 3.0f, "* .00"),
             ""};
 }
 

@@ -10,7 +10,6 @@ constexpr const char* kCountMask = "* 0";
 constexpr const char* kRateMask = "* .00";
 constexpr const char* kAverage = ".000";
 
-std::string count(int v) { return listNumberCell(v, kCountMask); }
 
 // num / den through the mask, "-" when the divisor is not above 0.
 std::string ratioCell(float num, float den, const char* mask)
@@ -47,14 +46,14 @@ std::vector<std::string> parkRowCells(const LeagueData& d, int team, const std::
     const auto f = [](int v) { return static_cast<float>(v); };
     std::vector<std::string> cells;
     cells.reserve(kParkListColumns);
-    cells.push_back(count(team));
+    cells.push_back(listCountCell(team));
     cells.push_back(" " + numberedField(park, 1, ','));
     cells.push_back(" " + numberedField(park, 2, ','));
-    cells.push_back(count(h.games));
+    cells.push_back(listCountCell(h.games));
     cells.push_back(ratioCell(9.0f * f(h.earnedRuns), f(h.outs) / 3.0f, kRateMask));
     cells.push_back(ratioCell(f(h.hits), f(h.atBats), kAverage));
     for (int v : {h.runs, h.atBats, h.hits, h.doubles, h.triples, h.homeRuns, h.walks, h.strikeouts})
-        cells.push_back(count(v));
+        cells.push_back(listCountCell(v));
     cells.push_back(ratioCell(f(h.runs), e, kRateMask));
     cells.push_back(ratioCell(f(h.doubles), e, kRateMask));
     cells.push_back(ratioCell(f(h.triples), e, kRateMask));

@@ -14,17 +14,17 @@ using namespace playerlist;
 
 namespace {
 
-constexpr int kMonths = 7; // April to October
+constexpr int kMonthCount = 7; // April to October
 constexpr const char* kTeamLabel = " TEAM*";
 constexpr const char* kStaffLabel = " Pitching Staff";
 
 // The team's monthly table summed over slots 0 to brLimit + 1, whatever their names.
-using MonthTotals = std::array<std::array<double, 8>, kMonths>;
+using MonthTotals = std::array<std::array<double, 8>, kMonthCount>;
 MonthTotals monthTotals(const LeagueData& d, int team)
 {
     MonthTotals t{};
     for (int s = 0; s <= d.brLimit + 1; ++s)
-        for (int m = 0; m < kMonths; ++m)
+        for (int m = 0; m < kMonthCount; ++m)
             for (int k = 0; k < 8; ++k)
                 t[m][k] += d.gMonthStats.get(team, s, m, k);
     return t;
@@ -37,7 +37,7 @@ PlayerListRow battingMonthRow(const LeagueData& d, int team, int slot, int kind,
     c.reserve(31);
     c.emplace_back();
     c.push_back(label);
-    for (int m = 0; m < kMonths; ++m) {
+    for (int m = 0; m < kMonthCount; ++m) {
         const auto M = [&](int k) { return static_cast<double>(d.gMonthStats.get(team, slot, m, k)); };
         c.emplace_back();
         c.push_back(pair(M(1), M(0)));
@@ -100,7 +100,7 @@ std::vector<PlayerListRow> battingByMonthRows(const LeagueData& d, int team)
     rows.push_back(battingMonthRow(d, team, d.brLimit + 1, kRowNone, kStaffLabel));
     PlayerListRow total{kRowNone, -1, std::vector<std::string>(31)};
     total.cells[1] = total.cells[30] = kTeamLabel;
-    for (int m = 0; m < kMonths; ++m)
+    for (int m = 0; m < kMonthCount; ++m)
         total.cells[static_cast<size_t>(5 + 4 * m)] = average(totals[m][1], totals[m][0]);
     rows.push_back(std::move(total));
     return rows;
@@ -119,7 +119,7 @@ std::vector<PlayerListRow> pitchingByMonthRows(const LeagueData& d, int team)
         c.reserve(38);
         c.emplace_back();
         c.push_back(nameCell(name));
-        for (int m = 0; m < kMonths; ++m) {
+        for (int m = 0; m < kMonthCount; ++m) {
             const auto M = [&](int k) { return static_cast<double>(d.gMonthStats.get(team, s, m, k)); };
             c.emplace_back();
             c.push_back(pair(M(5), M(6)));
@@ -132,7 +132,7 @@ std::vector<PlayerListRow> pitchingByMonthRows(const LeagueData& d, int team)
     }
     PlayerListRow total{kRowNone, -1, std::vector<std::string>(38)};
     total.cells[1] = total.cells[37] = kTeamLabel;
-    for (int m = 0; m < kMonths; ++m) {
+    for (int m = 0; m < kMonthCount; ++m) {
         total.cells[static_cast<size_t>(3 + 5 * m)] =
             pair(d.gTeamMonthWins.get(team, m + 1), d.gTeamMonthLosses.get(team, m + 1));
         total.cells[static_cast<size_t>(6 + 5 * m)] = monthEra(totals[m][4], totals[m][3]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/reports/player_list_format.h"
 #include "engines/reports/team_lists.h"
 #include "engines/scouting/assessment_shared.h"
 #include "engines/scouting/profile.h"
@@ -11,25 +12,9 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 
+using namespace playerlist;
+
 namespace {
-
-constexpr const char* kUndefined = "-";
-constexpr int kSeason = 1;
-
-std::string count(double v) { return maskText(v, "* 0"); }
-
-// num / den through the mask, "-" when there is nothing to divide by.
-std::string rate(double num, double den, const char* mask)
-{
-    return den == 0 ? std::string(kUndefined) : maskText(num / den, mask);
-}
-// The same as an average.
-std::string average(double num, double den)
-{
-    return den == 0 ? std::string(kUndefined) : assessment::averageText(static_cast<float>(num / den));
-}
-
-std::string nameCell(const std::string& name) { return " " + name; }
 
 // The code of the real-play light text: its part before the first "|", and of that the part before the first ",".
 std::string lightCode(const std::string& light)
@@ -116,7 +101,6 @@ struct Pitcher {
 
 std::string innings(double outs) { return inningsOfOuts(static_cast<int>(outs)); }
 
-std::string record(double w, double l) { return maskText(w, "* 0") + " - " + maskText(l, "* 0"); }
 
 // ERA of earned runs over outs: "-" without outs.
 std::string eraOf(double earned, double outs) { return outs <= 0 ? std::string(kUndefined) : maskText(9 * earned / (outs / 3), "* .00"); }
@@ -291,7 +275,7 @@ bool pitcherFip(const LeagueData& d, int period, int team, int slot, double& fip
     if (outs <= 0 || pool < 1 || pool > 4)
         return false;
     const std::string spec = std::to_string(pool) + "|iPit1";
-    const auto S = [&](int n) { return static_cast<double>(leagueStatTotalOf(d, 6, n, spec, kSeason, 1)); };
+    const auto S = [&](int n) { return static_cast<double>(leagueStatTotalOf(d, 6, n, spec, kSeasonPeriod, 1)); };
     const double leagueIp = S(0) / 3;
     if (leagueIp <= 0)
         return false;
@@ -327,7 +311,7 @@ std::vector<std::string> pitchingListRow(const LeagueData& d, int period, int te
     row.push_back(lightCode(light));
     row.push_back(name);
     row.push_back(d.gPitcherThrows.get(team, slot));
-    row.push_back(record(P1(25), P1(26)));
+    row.push_back(pair(P1(25), P1(26)));
     row.push_back(count(P1(31)));
     row.push_back(count(P2(15)));
     row.push_back(count(P2(16)));
@@ -351,10 +335,10 @@ std::vector<std::string> pitchingListRow(const LeagueData& d, int period, int te
     row.push_back(name);
     for (int n : {7, 8, 9})
         row.push_back(count(P1(n)));
-    row.push_back(record(P1(12), P1(14)));
+    row.push_back(pair(P1(12), P1(14)));
     row.push_back(rate(100 * P1(14), P1(4) + P1(1) + P1(7) - P1(10) - P1(6), "00.0"));
     row.push_back(count(P1(13)));
-    row.push_back(record(P2(29), P2(30)));
+    row.push_back(pair(P2(29), P2(30)));
     row.push_back(rate(100 * P2(29), P2(30), "* .0"));
     row.push_back(P1(15) <= 0 ? std::string(kUndefined) : maskText(P1(11) / P1(15), "* .00"));
     for (int n : {21, 22, 23, 24, 25})
@@ -410,7 +394,7 @@ std::vector<std::string> pitchingSplitsRow(const LeagueData& d, int period, int 
         // away: the season's figures minus the home ones (the at-bats and hits against are their own)
         const double awayOuts = P1(0) - P1(35);
         row.push_back(marker);
-        row.push_back(record(P1(25) - P1(32), P1(26) - P1(33)));
+        row.push_back(pair(P1(25) - P1(32), P1(26) - P1(33)));
         row.push_back(maskText(P1(31) - P1(34), "* "));
         row.push_back(innings(awayOuts));
         row.push_back(count(P1(1) - P2(8)));
@@ -418,7 +402,7 @@ std::vector<std::string> pitchingSplitsRow(const LeagueData& d, int period, int 
         row.push_back(eraOf(P1(3) - P1(38), awayOuts));
         row.push_back(rate(P2(10), P2(9), "* .000"));
         row.push_back(marker);
-        row.push_back(record(P1(32), P1(33)));
+        row.push_back(pair(P1(32), P1(33)));
         row.push_back(count(P1(34)));
         row.push_back(innings(P1(35)));
         row.push_back(count(P2(8)));

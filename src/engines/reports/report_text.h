@@ -25,6 +25,10 @@
 
 std::string reportMask(long double value, std::string_view mask);
 
+// The reports' count masks: two and three digit places.
+inline constexpr const char* kReportCount = "* #";
+inline constexpr const char* kReportCount2 = "* ##";
+
 // A player's name without the career marks at its beginning and its end.
 std::string reportPlayerName(const std::string& name);
 

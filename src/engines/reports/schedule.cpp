@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr ScheduleMonthRow kMonths[6] = {
+constexpr ScheduleMonthRow kMonthRows[6] = {
     {"April", "APR", 1, 30},   {"May", "MAY", 31, 61},     {"June", "JUN", 62, 91},
     {"July", "JUL", 92, 122},  {"August", "AUG", 123, 153}, {"September", "SEP", 154, 183},
 };
@@ -37,12 +37,12 @@ std::string keyPart(const std::string& part)
 
 } // namespace
 
-const ScheduleMonthRow& scheduleMonthRow(int month) { return kMonths[std::clamp(month, 1, 6) - 1]; }
+const ScheduleMonthRow& scheduleMonthRow(int month) { return kMonthRows[std::clamp(month, 1, 6) - 1]; }
 
 int scheduleMonthOf(int day)
 {
     for (int m = 1; m <= 5; ++m)
-        if (day >= kMonths[m - 1].first && day <= kMonths[m - 1].last)
+        if (day >= kMonthRows[m - 1].first && day <= kMonthRows[m - 1].last)
             return m;
     return 6;
 }

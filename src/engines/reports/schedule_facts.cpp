@@ -11,7 +11,7 @@
 namespace {
 
 
-std::string record(int wins, int losses) { return std::to_string(wins) + "-" + std::to_string(losses); }
+std::string winLossText(int wins, int losses) { return std::to_string(wins) + "-" + std::to_string(losses); }
 
 // A day with a date: one whose date is known and is not of the post-season.
 bool hasDate(const LeagueData& d, int day)
@@ -134,10 +134,10 @@ ScheduleFactsPanel scheduleFactsDraw(const LeagueData& d, int team, int month)
     s.box(0, 0, 269, 573, 600, 602);
     centred(12, 11, 258, 36, upperAscii(scheduleMonthRow(shown).name) + " " + kScheduleBullet + " OVERVIEW", 749, 108);
     s.line(14, 46, 255, 46, 749);
-    centred(4, 52, 88, 81, record(d.gTeamMonthWins.value(team, shown), d.gTeamMonthLosses.value(team, shown)), 25,
+    centred(4, 52, 88, 81, winLossText(d.gTeamMonthWins.value(team, shown), d.gTeamMonthLosses.value(team, shown)), 25,
             109);
-    centred(94, 52, 178, 81, record(f.homeWins, f.homeLosses), 600, 109);
-    centred(184, 52, 266, 81, record(f.roadWins, f.roadLosses), 600, 109);
+    centred(94, 52, 178, 81, winLossText(f.homeWins, f.homeLosses), 600, 109);
+    centred(184, 52, 266, 81, winLossText(f.roadWins, f.roadLosses), 600, 109);
     centred(4, 83, 88, 104, "MONTH", 749, 110);
     centred(94, 83, 178, 104, "HOME", 749, 110);
     centred(184, 83, 266, 104, "ROAD", 749, 110);
@@ -164,10 +164,10 @@ ScheduleFactsPanel scheduleFactsDraw(const LeagueData& d, int team, int month)
     }
     s.line(14, 383, 255, 383, 749);
     centred(12, 391, 258, 418, std::string("SEASON ") + kScheduleBullet + " CONTEXT", 749, 108);
-    centred(12, 430, 258, 461, record(d.gTeamRecord.value(1, team, 1), d.gTeamRecord.value(1, team, 2)), 600, 109);
+    centred(12, 430, 258, 461, winLossText(d.gTeamRecord.value(1, team, 1), d.gTeamRecord.value(1, team, 2)), 600, 109);
     centred(12, 463, 258, 484, "OVERALL RECORD", 749, 110);
-    centred(14, 499, 132, 530, record(f.seasonHomeWins, f.seasonHomeLosses), 600, 109);
-    centred(138, 499, 256, 530, record(f.seasonRoadWins, f.seasonRoadLosses), 600, 109);
+    centred(14, 499, 132, 530, winLossText(f.seasonHomeWins, f.seasonHomeLosses), 600, 109);
+    centred(138, 499, 256, 530, winLossText(f.seasonRoadWins, f.seasonRoadLosses), 600, 109);
     centred(14, 533, 132, 554, "HOME RECORD", 749, 110);
     centred(138, 533, 256, 554, "ROAD RECORD", 749, 110);
     return p;

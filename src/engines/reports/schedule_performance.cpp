@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int kLeft = 58, kRight = 1240, kTop = 112, kBottom = 516, kMiddle = 314, kHalf = 202;
-constexpr int kPlotWidth = kRight - kLeft; // 1182
+constexpr int kPlotLeft = 58, kPlotRight = 1240, kTop = 112, kBottom = 516, kMiddle = 314, kHalf = 202;
+constexpr int kPlotWidth = kPlotRight - kPlotLeft; // 1182
 
-int dayX(float day) { return static_cast<int>(std::floor(0.5f + day * kPlotWidth / 183.0f + kLeft)); }
+int dayX(float day) { return static_cast<int>(std::floor(0.5f + day * kPlotWidth / 183.0f + kPlotLeft)); }
 
 void curve(Sketch& s, const std::vector<GraphPoint>& points, int colour, int pen, int radius)
 {
@@ -84,7 +84,7 @@ float performanceGraphSmooth(float p0, float p1, float p2, float p3, float u)
 
 std::vector<GraphPoint> performanceGraphCurve(const std::vector<int>& values, int lastDay, int scale)
 {
-    std::vector<GraphPoint> points = {{kLeft, kMiddle}};
+    std::vector<GraphPoint> points = {{kPlotLeft, kMiddle}};
     const auto at = [&](int j) { return static_cast<float>(values[static_cast<size_t>(std::clamp(j, 0, lastDay))]); };
     for (int j = 0; j < lastDay; ++j) {
         const float p0 = at(j == 0 ? 0 : j - 1), p1 = at(j), p2 = at(j + 1), p3 = j + 2 > lastDay ? p2 : at(j + 2);
@@ -132,19 +132,19 @@ PerformanceGraph performanceGraphSketch(const LeagueData& d, int team, int rival
     s.line(58, 86, 1240, 86, 523);
     for (int m = 1; m <= 6; ++m) {
         const ScheduleMonthRow& row = scheduleMonthRow(m);
-        const int left = m == 1 ? kLeft : (row.first - 1) * kPlotWidth / 183 + kLeft;
-        const int right = m == 6 ? kRight : row.last * kPlotWidth / 183 + kLeft;
+        const int left = m == 1 ? kPlotLeft : (row.first - 1) * kPlotWidth / 183 + kPlotLeft;
+        const int right = m == 6 ? kPlotRight : row.last * kPlotWidth / 183 + kPlotLeft;
         s.fill(left, kTop, right, kBottom, m % 2 ? 526 : 522);
         s.text(left, 83, right, 108, row.label, 520, 127, SketchAlign::Centre);
         if (m >= 2)
             s.line(left, kTop, left, kBottom, 523);
     }
-    s.line(kLeft, kMiddle, kRight, kMiddle, 524, 2);
+    s.line(kPlotLeft, kMiddle, kPlotRight, kMiddle, 524, 2);
     s.text(2, 304, 50, 324, ".500", 524, 128, SketchAlign::Right);
     for (int v = g.scale.step; v <= g.scale.scale; v += g.scale.step) {
         const int h = kHalf * v / g.scale.scale;
-        s.line(kLeft, kMiddle - h, kRight, kMiddle - h, 523);
-        s.line(kLeft, kMiddle + h, kRight, kMiddle + h, 523);
+        s.line(kPlotLeft, kMiddle - h, kPlotRight, kMiddle - h, 523);
+        s.line(kPlotLeft, kMiddle + h, kPlotRight, kMiddle + h, 523);
         s.text(2, 304 - h, 50, 324 - h, "+" + std::to_string(v), 525, 128, SketchAlign::Right);
         s.text(2, 304 + h, 50, 324 + h, "-" + std::to_string(v), 525, 128, SketchAlign::Right);
     }

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kLeft = 43, kRight = 800;
-const float kStep = static_cast<float>(kRight - kLeft) / 182.0f;
+constexpr int kLineLeft = 43, kLineRight = 800;
+const float kStep = static_cast<float>(kLineRight - kLineLeft) / 182.0f;
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::vector<int> seasonProgressSeries(const LeagueData& d, int team, int lastDay
 
 int seasonProgressX(float day)
 {
-    return static_cast<int>(std::floor(0.5f + kStep * (day - 1.0f))) + kLeft;
+    return static_cast<int>(std::floor(0.5f + kStep * (day - 1.0f))) + kLineLeft;
 }
 
 int seasonProgressY(int v)
@@ -86,7 +86,7 @@ SeasonProgress seasonProgressDraw(const LeagueData& d, int team, int today, int 
     s.box(0, 0, 825, 99, 521, 526);
     s.outline(0, 0, 825, 99, 523);
     for (const int y : {kProgressTop, kProgressBottom, kProgressMiddle})
-        s.line(kLeft, y, kRight, y, 523);
+        s.line(kLineLeft, y, kLineRight, y, 523);
     for (int m = 2; m <= 6; ++m) {
         const int x = seasonProgressX(static_cast<float>(scheduleMonthRow(m).first));
         s.line(x, kProgressTop, x, kProgressBottom, 523);
@@ -103,7 +103,7 @@ SeasonProgress seasonProgressDraw(const LeagueData& d, int team, int today, int 
     p.series = seasonProgressSeries(d, team, last);
     if (last == 0)
         return p;
-    float px = kLeft, py = kProgressMiddle;
+    float px = kLineLeft, py = kProgressMiddle;
     for (int n = 1; n <= last; ++n) {
         const auto x = static_cast<float>(seasonProgressX(static_cast<float>(n)));
         const auto y = static_cast<float>(seasonProgressY(p.series[static_cast<size_t>(n)]));

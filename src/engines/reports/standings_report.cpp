@@ -13,7 +13,6 @@ namespace {
 using Fields = std::vector<std::string>; // the row's fields 1..62 at 0..61
 using Record = std::function<long long(int item)>;
 
-const char* const kCount = "* #";
 const char* const kPct = "* .000";
 
 struct Split {
@@ -28,8 +27,8 @@ constexpr std::array<Split, 6> kBlock3 = {{{39, 40}, {41, 42}, {43, 44}, {45, 46
 
 void addSplit(Fields& out, long long wins, long long losses)
 {
-    out.push_back(reportMask(wins, kCount));
-    out.push_back(reportMask(losses, kCount));
+    out.push_back(reportMask(wins, kReportCount));
+    out.push_back(reportMask(losses, kReportCount));
     out.push_back(reportMask(reportRatio(wins, wins + losses), kPct));
 }
 
@@ -52,9 +51,9 @@ Fields standingsRow(const std::string& name, const Record& rec, bool totals)
     const std::string pct = reportMask(reportRatio(w, w + l), kPct);
     f.push_back(totals ? "" : pct + reportMask(w - l, kPct));
     f.push_back(totals ? "DIVISION TOTALS" : name);
-    f.push_back(reportMask(w, kCount));
-    f.push_back(reportMask(l, kCount));
-    f.push_back(reportMask(rec(3), kCount));
+    f.push_back(reportMask(w, kReportCount));
+    f.push_back(reportMask(l, kReportCount));
+    f.push_back(reportMask(rec(3), kReportCount));
     f.push_back(pct);
     f.push_back(totals ? "" : "*");
     f.push_back(totals ? "" : rec(8) > 0 ? "W " + std::to_string(rec(8)) : "L " + std::to_string(rec(9)));

@@ -54,7 +54,7 @@ using Value = std::optional<double>;
 using Formula = std::function<Value(const Figures&)>;
 using TextFormula = std::function<std::string(const Figures&)>;
 
-Value ratio(double a, double b)
+Value ratioValue(double a, double b)
 {
     if (b == 0)
         return std::nullopt;
@@ -63,7 +63,7 @@ Value ratio(double a, double b)
 
 enum class Kind { Number, Place, Team, Text };
 
-struct Column {
+struct ListColumn {
     std::string title;
     int width = 0;
     bool right = true;
@@ -76,9 +76,9 @@ struct Column {
     int sortBy = -1;              // a click sorts by this column instead
 };
 
-Column make(const char* title, int width, bool right, char sort, Kind kind)
+ListColumn make(const char* title, int width, bool right, char sort, Kind kind)
 {
-    Column c;
+    ListColumn c;
     c.title = title;
     c.width = width;
     c.right = right;
@@ -86,30 +86,30 @@ Column make(const char* title, int width, bool right, char sort, Kind kind)
     c.kind = kind;
     return c;
 }
-Column place() { return make("#", 4, false, 0, Kind::Place); }
-Column team(char sort) { return make("TEAM", 25, false, sort, Kind::Team); }
+ListColumn place() { return make("#", 4, false, 0, Kind::Place); }
+ListColumn team(char sort) { return make("TEAM", 25, false, sort, Kind::Team); }
 // A number: its team cell in the mask, its TOTAL cell in totalMask (nullptr: empty).
-Column number(const char* title, int width, char sort, Formula f, const char* mask, const char* totalMask)
+ListColumn number(const char* title, int width, char sort, Formula f, const char* mask, const char* totalMask)
 {
-    Column c = make(title, width, true, sort, Kind::Number);
+    ListColumn c = make(title, width, true, sort, Kind::Number);
     c.value = std::move(f);
     c.mask = mask;
     c.totalMask = totalMask;
     return c;
 }
 // A rate: the TOTAL row shows the rate of the sums (in the team mask unless given).
-Column rate(const char* title, int width, char sort, Formula f, const char* mask, const char* totalMask = nullptr)
+ListColumn rateColumn(const char* title, int width, char sort, Formula f, const char* mask, const char* totalMask = nullptr)
 {
     return number(title, width, sort, std::move(f), mask, totalMask ? totalMask : mask);
 }
 // A count: the TOTAL row leaves it empty.
-Column count(const char* title, int width, char sort, std::function<double(const Figures&)> f, const char* mask)
+ListColumn countColumn(const char* title, int width, char sort, std::function<double(const Figures&)> f, const char* mask)
 {
     return number(title, width, sort, [f](const Figures& x) -> Value { return f(x); }, mask, nullptr);
 }
-Column text(const char* title, int width, char sort, TextFormula f)
+ListColumn text(const char* title, int width, char sort, TextFormula f)
 {
-    Column c = make(title, width, true, sort, Kind::Text);
+    ListColumn c = make(title, width, true, sort, Kind::Text);
     c.text = std::move(f);
     return c;
 }
@@ -119,26 +119,26 @@ std::string pairText(double a, const char* maskA, double b, const char* maskB)
     return trimBlanks(maskText(a, maskA)) + " - " + trimBlanks(maskText(b, maskB));
 }
 
-Value oba(const Figures& x) { return ratio(x.B(7) + x.B(1) + x.B(13), x.B(7) + x.B(0) + x.B(13)); }
-Value sla(const Figures& x) { return ratio(x.B(101), x.B(0)); }
-Value era(double earned, double outs) { return ratio(9 * earned, outs / 3); }
-Value perNine(double v, const Figures& x) { return ratio(v, x.IP() / 9); }
-Value fielding(double made, double errors) { return ratio(made, made + errors); }
+Value oba(const Figures& x) { return ratioValue(x.B(7) + x.B(1) + x.B(13), x.B(7) + x.B(0) + x.B(13)); }
+Value sla(const Figures& x) { return ratioValue(x.B(101), x.B(0)); }
+Value era(double earned, double outs) { return ratioValue(9 * earned, outs / 3); }
+Value perNine(double v, const Figures& x) { return ratioValue(v, x.IP() / 9); }
+Value fielding(double made, double errors) { return ratioValue(made, made + errors); }
 
-std::vector<Column> offenseA()
+std::vector<ListColumn> offenseA()
 {
     return {
         place(),
         team('A'),
-        rate("AVG", 6, 'D', [](const Figures& x) { return ratio(x.B(1), x.B(0)); }, ".000"),
-        rate("LHP", 6, 'D', [](const Figures& x) { return ratio(x.B(90), x.B(89)); }, ".000"),
-        rate("RHP", 6, 'D', [](const Figures& x) { return ratio(x.B(92), x.B(91)); }, ".000"),
-        rate("HM", 6, 'D', [](const Figures& x) { return ratio(x.B(39), x.B(38)); }, ".000"),
-        rate("RD", 6, 'D', [](const Figures& x) { return ratio(x.B(1) - x.B(39), x.B(0) - x.B(38)); }, ".000"),
-        rate("PH", 6, 'D', [](const Figures& x) { return ratio(x.B(53), x.B(52)); }, ".000"),
-        rate("OBA", 6, 'D', oba, ".000"),
-        rate("SLA", 6, 'D', sla, ".000"),
-        rate("OPS", 6, 'D',
+        rateColumn("AVG", 6, 'D', [](const Figures& x) { return ratioValue(x.B(1), x.B(0)); }, ".000"),
+        rateColumn("LHP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(90), x.B(89)); }, ".000"),
+        rateColumn("RHP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(92), x.B(91)); }, ".000"),
+        rateColumn("HM", 6, 'D', [](const Figures& x) { return ratioValue(x.B(39), x.B(38)); }, ".000"),
+        rateColumn("RD", 6, 'D', [](const Figures& x) { return ratioValue(x.B(1) - x.B(39), x.B(0) - x.B(38)); }, ".000"),
+        rateColumn("PH", 6, 'D', [](const Figures& x) { return ratioValue(x.B(53), x.B(52)); }, ".000"),
+        rateColumn("OBA", 6, 'D', oba, ".000"),
+        rateColumn("SLA", 6, 'D', sla, ".000"),
+        rateColumn("OPS", 6, 'D',
              [](const Figures& x) -> Value {
                  const Value o = oba(x), s = sla(x);
                  if (!o || !s)
@@ -146,154 +146,154 @@ std::vector<Column> offenseA()
                  return *o + *s; // the unrounded averages
              },
              ".000"),
-        count("R", 5, 'D', [](const Figures& x) { return x.B(2); }, "* ,0"),
-        count("PA", 7, 'D', [](const Figures& x) { return x.PA(); }, "* ,0"),
-        count("AB", 7, 'D', [](const Figures& x) { return x.B(0); }, "* ,0"),
-        count("H", 6, 'D', [](const Figures& x) { return x.B(1); }, "* ,0"),
-        count("2B", 5, 'D', [](const Figures& x) { return x.B(4); }, "* 0"),
-        count("3B", 5, 'D', [](const Figures& x) { return x.B(5); }, "* 0"),
-        count("HR", 5, 'D', [](const Figures& x) { return x.B(6); }, "* 0"),
-        count("(HM)", 6, 'D', [](const Figures& x) { return x.B(40); }, "* 0"),
-        count("(RD)", 6, 'D', [](const Figures& x) { return x.B(6) - x.B(40); }, "* 0"),
-        count("(PHR)", 7, 'D', [](const Figures& x) { return x.B(102); }, "* 0"),
-        count("(GSL)", 6, 'D', [](const Figures& x) { return x.B(104); }, "* 0"),
-        count("RBI", 5, 'D', [](const Figures& x) { return x.B(3); }, "* ,0"),
-        count("SO", 5, 'D', [](const Figures& x) { return x.B(8); }, "* ,0"),
-        count("TW", 5, 'D', [](const Figures& x) { return x.B(7); }, "* 0"),
-        count("IW", 4, 'D', [](const Figures& x) { return x.B(12); }, "* 0"),
+        countColumn("R", 5, 'D', [](const Figures& x) { return x.B(2); }, "* ,0"),
+        countColumn("PA", 7, 'D', [](const Figures& x) { return x.PA(); }, "* ,0"),
+        countColumn("AB", 7, 'D', [](const Figures& x) { return x.B(0); }, "* ,0"),
+        countColumn("H", 6, 'D', [](const Figures& x) { return x.B(1); }, "* ,0"),
+        countColumn("2B", 5, 'D', [](const Figures& x) { return x.B(4); }, "* 0"),
+        countColumn("3B", 5, 'D', [](const Figures& x) { return x.B(5); }, "* 0"),
+        countColumn("HR", 5, 'D', [](const Figures& x) { return x.B(6); }, "* 0"),
+        countColumn("(HM)", 6, 'D', [](const Figures& x) { return x.B(40); }, "* 0"),
+        countColumn("(RD)", 6, 'D', [](const Figures& x) { return x.B(6) - x.B(40); }, "* 0"),
+        countColumn("(PHR)", 7, 'D', [](const Figures& x) { return x.B(102); }, "* 0"),
+        countColumn("(GSL)", 6, 'D', [](const Figures& x) { return x.B(104); }, "* 0"),
+        countColumn("RBI", 5, 'D', [](const Figures& x) { return x.B(3); }, "* ,0"),
+        countColumn("SO", 5, 'D', [](const Figures& x) { return x.B(8); }, "* ,0"),
+        countColumn("TW", 5, 'D', [](const Figures& x) { return x.B(7); }, "* 0"),
+        countColumn("IW", 4, 'D', [](const Figures& x) { return x.B(12); }, "* 0"),
         team('A'),
     };
 }
 
-std::vector<Column> offenseB()
+std::vector<ListColumn> offenseB()
 {
-    Column abPerHr = rate("AB/HR", 7, 'A', [](const Figures& x) { return ratio(x.B(0), x.B(6)); }, "000.0", "* .0");
+    ListColumn abPerHr = rateColumn("AB/HR", 7, 'A', [](const Figures& x) { return ratioValue(x.B(0), x.B(6)); }, "000.0", "* .0");
     abPerHr.text = [](const Figures& x) {
         return x.B(6) > 0 ? maskText(x.B(0) / x.B(6), "000.0") : std::string("~");
     };
     return {
         place(),
         team('A'),
-        count("SB", 5, 'D', [](const Figures& x) { return x.B(9); }, "* 0"),
-        count("CS", 5, 'D', [](const Figures& x) { return x.B(10); }, "* 0"),
-        rate("SBA", 6, 'D', [](const Figures& x) { return ratio(x.B(9), x.B(10) + x.B(9)); }, "* .000"),
-        count("SB3", 5, 'D', [](const Figures& x) { return x.B(107); }, "* 0"),
-        count("CS3", 5, 'D', [](const Figures& x) { return x.B(108); }, "* 0"),
-        count("SH", 4, 'D', [](const Figures& x) { return x.B(15); }, "* 0"),
-        count("SF", 4, 'D', [](const Figures& x) { return x.B(33); }, "* 0"),
-        count("HP", 4, 'D', [](const Figures& x) { return x.B(13); }, "* 0"),
-        rate("G/F", 6, 'D', [](const Figures& x) { return ratio(x.B(17), x.B(18)); }, "0.00"),
-        count("BH", 5, 'D', [](const Figures& x) { return x.D(10); }, "* 0"),
-        count("IH", 5, 'D', [](const Figures& x) { return x.B(19); }, "* 0"),
-        count("GDP", 6, 'A', [](const Figures& x) { return x.B(16); }, "* 0"),
-        count("GdpO", 7, 'D', [](const Figures& x) { return x.B(54); }, "* ,0"),
-        rate("GdpA", 6, 'A', [](const Figures& x) { return ratio(100 * x.B(16), x.B(54)); }, "* .0", "* 0.0"),
-        count("CYC", 5, 'D', [](const Figures& x) { return x.B(105); }, "* 0"),
-        count("LWS", 6, 'D', [](const Figures& x) { return x.R(27); }, "* 0"),
-        count("LLS", 6, 'D', [](const Figures& x) { return x.R(28); }, "* 0"),
-        rate("PA/K", 6, 'D', [](const Figures& x) { return ratio(x.PA(), x.B(8)); }, "* .0", "00.0"),
-        rate("PA/W", 6, 'A', [](const Figures& x) { return ratio(x.PA(), x.B(7)); }, "* .0", "00.0"),
-        rate("K/W", 6, 'A', [](const Figures& x) { return ratio(x.B(8), x.B(7)); }, "* .0"),
-        rate("CP", 5, 'D', [](const Figures& x) { return ratio(x.B(0) - x.B(8), x.B(7) + x.B(0)); }, "* .00"),
-        rate("ISOP", 6, 'D', [](const Figures& x) { return ratio(x.B(101) - x.B(1), x.B(0)); }, "* .000", "0.000"),
+        countColumn("SB", 5, 'D', [](const Figures& x) { return x.B(9); }, "* 0"),
+        countColumn("CS", 5, 'D', [](const Figures& x) { return x.B(10); }, "* 0"),
+        rateColumn("SBA", 6, 'D', [](const Figures& x) { return ratioValue(x.B(9), x.B(10) + x.B(9)); }, "* .000"),
+        countColumn("SB3", 5, 'D', [](const Figures& x) { return x.B(107); }, "* 0"),
+        countColumn("CS3", 5, 'D', [](const Figures& x) { return x.B(108); }, "* 0"),
+        countColumn("SH", 4, 'D', [](const Figures& x) { return x.B(15); }, "* 0"),
+        countColumn("SF", 4, 'D', [](const Figures& x) { return x.B(33); }, "* 0"),
+        countColumn("HP", 4, 'D', [](const Figures& x) { return x.B(13); }, "* 0"),
+        rateColumn("G/F", 6, 'D', [](const Figures& x) { return ratioValue(x.B(17), x.B(18)); }, "0.00"),
+        countColumn("BH", 5, 'D', [](const Figures& x) { return x.D(10); }, "* 0"),
+        countColumn("IH", 5, 'D', [](const Figures& x) { return x.B(19); }, "* 0"),
+        countColumn("GDP", 6, 'A', [](const Figures& x) { return x.B(16); }, "* 0"),
+        countColumn("GdpO", 7, 'D', [](const Figures& x) { return x.B(54); }, "* ,0"),
+        rateColumn("GdpA", 6, 'A', [](const Figures& x) { return ratioValue(100 * x.B(16), x.B(54)); }, "* .0", "* 0.0"),
+        countColumn("CYC", 5, 'D', [](const Figures& x) { return x.B(105); }, "* 0"),
+        countColumn("LWS", 6, 'D', [](const Figures& x) { return x.R(27); }, "* 0"),
+        countColumn("LLS", 6, 'D', [](const Figures& x) { return x.R(28); }, "* 0"),
+        rateColumn("PA/K", 6, 'D', [](const Figures& x) { return ratioValue(x.PA(), x.B(8)); }, "* .0", "00.0"),
+        rateColumn("PA/W", 6, 'A', [](const Figures& x) { return ratioValue(x.PA(), x.B(7)); }, "* .0", "00.0"),
+        rateColumn("K/W", 6, 'A', [](const Figures& x) { return ratioValue(x.B(8), x.B(7)); }, "* .0"),
+        rateColumn("CP", 5, 'D', [](const Figures& x) { return ratioValue(x.B(0) - x.B(8), x.B(7) + x.B(0)); }, "* .00"),
+        rateColumn("ISOP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(101) - x.B(1), x.B(0)); }, "* .000", "0.000"),
         abPerHr,
-        number("PwSp", 7, 'D', [](const Figures& x) { return ratio(2 * x.B(9) * x.B(6), x.B(9) + x.B(6)); },
+        number("PwSp", 7, 'D', [](const Figures& x) { return ratioValue(2 * x.B(9) * x.B(6), x.B(9) + x.B(6)); },
                "000.0", nullptr),
-        count("TB", 6, 'D', [](const Figures& x) { return x.B(101); }, "* ,0"),
+        countColumn("TB", 6, 'D', [](const Figures& x) { return x.B(101); }, "* ,0"),
         team('A'),
     };
 }
 
-std::vector<Column> pitchingA()
+std::vector<ListColumn> pitchingA()
 {
-    Column innings = count("IP", 7, 'D', [](const Figures& x) { return x.P1(0) / 3; }, "* .0");
+    ListColumn innings = countColumn("IP", 7, 'D', [](const Figures& x) { return x.P1(0) / 3; }, "* .0");
     innings.text = [](const Figures& x) { return inningsOfOuts(static_cast<int>(x.P1(0))); };
     return {
         place(),
         team('A'),
-        rate("ERA", 6, 'A', [](const Figures& x) { return era(x.P1(3), x.P1(0)); }, "* .00"),
-        rate("(HM)", 6, 'A', [](const Figures& x) { return era(x.P1(38), x.P1(35)); }, "* .00"),
-        rate("(RD)", 6, 'A', [](const Figures& x) { return era(x.P1(3) - x.P1(38), x.P1(0) - x.P1(35)); }, "* .00"),
-        rate("OAV", 6, 'A', [](const Figures& x) { return ratio(x.P2(14) + x.P2(12), x.P2(13) + x.P2(11)); }, ".000"),
-        rate("(HM)", 6, 'A', [](const Figures& x) { return ratio(x.P2(8), x.P2(7)); }, ".000"),
-        rate("(RD)", 6, 'A',
-             [](const Figures& x) { return ratio(x.P2(14) + x.P2(12) - x.P2(8), x.P2(13) + x.P2(11) - x.P2(7)); },
+        rateColumn("ERA", 6, 'A', [](const Figures& x) { return era(x.P1(3), x.P1(0)); }, "* .00"),
+        rateColumn("(HM)", 6, 'A', [](const Figures& x) { return era(x.P1(38), x.P1(35)); }, "* .00"),
+        rateColumn("(RD)", 6, 'A', [](const Figures& x) { return era(x.P1(3) - x.P1(38), x.P1(0) - x.P1(35)); }, "* .00"),
+        rateColumn("OAV", 6, 'A', [](const Figures& x) { return ratioValue(x.P2(14) + x.P2(12), x.P2(13) + x.P2(11)); }, ".000"),
+        rateColumn("(HM)", 6, 'A', [](const Figures& x) { return ratioValue(x.P2(8), x.P2(7)); }, ".000"),
+        rateColumn("(RD)", 6, 'A',
+             [](const Figures& x) { return ratioValue(x.P2(14) + x.P2(12) - x.P2(8), x.P2(13) + x.P2(11) - x.P2(7)); },
              ".000"),
-        rate("LHB", 6, 'A', [](const Figures& x) { return ratio(x.P2(12), x.P2(11)); }, ".000"),
-        rate("RHB", 6, 'A', [](const Figures& x) { return ratio(x.P2(14), x.P2(13)); }, ".000"),
+        rateColumn("LHB", 6, 'A', [](const Figures& x) { return ratioValue(x.P2(12), x.P2(11)); }, ".000"),
+        rateColumn("RHB", 6, 'A', [](const Figures& x) { return ratioValue(x.P2(14), x.P2(13)); }, ".000"),
         innings,
-        count("H", 6, 'D', [](const Figures& x) { return x.P1(1); }, "* ,0"),
-        count("SO", 6, 'D', [](const Figures& x) { return x.P1(5); }, "* ,0"),
-        count("BB", 5, 'A', [](const Figures& x) { return x.P1(4); }, "* 0"),
-        count("IBB", 5, 'D', [](const Figures& x) { return x.P1(10); }, "* 0"),
-        count("HRA", 6, 'A', [](const Figures& x) { return x.P1(6); }, "* 0"),
-        count("(HM)", 6, 'A', [](const Figures& x) { return x.P1(37); }, "* 0"),
-        count("(RD)", 6, 'A', [](const Figures& x) { return x.P1(6) - x.P1(37); }, "* 0"),
-        count("W", 5, 'D', [](const Figures& x) { return x.R(1); }, "* 0"),
-        count("L", 5, 'D', [](const Figures& x) { return x.R(2); }, "* 0"),
-        count("SV", 5, 'D', [](const Figures& x) { return x.P1(31); }, "* 0"),
-        count("BS", 5, 'D', [](const Figures& x) { return x.P2(15); }, "* 0"),
-        count("HD", 5, 'D', [](const Figures& x) { return x.P2(16); }, "* 0"),
-        count("GR", 5, 'D', [](const Figures& x) { return x.P1(27) - x.P1(28); }, "* 0"),
-        count("QS", 5, 'D', [](const Figures& x) { return x.P2(20); }, "* 0"),
-        count("CG", 5, 'D', [](const Figures& x) { return x.P1(29); }, "* 0"),
-        count("SHO", 5, 'D', [](const Figures& x) { return x.P1(30); }, "* 0"),
-        count("WP", 5, 'D', [](const Figures& x) { return x.P1(8); }, "* 0"),
-        count("HB", 5, 'D', [](const Figures& x) { return x.P1(7); }, "* 0"),
-        rate("G/F", 5, 'D', [](const Figures& x) { return ratio(x.P1(11), x.P1(15)); }, "0.00"),
+        countColumn("H", 6, 'D', [](const Figures& x) { return x.P1(1); }, "* ,0"),
+        countColumn("SO", 6, 'D', [](const Figures& x) { return x.P1(5); }, "* ,0"),
+        countColumn("BB", 5, 'A', [](const Figures& x) { return x.P1(4); }, "* 0"),
+        countColumn("IBB", 5, 'D', [](const Figures& x) { return x.P1(10); }, "* 0"),
+        countColumn("HRA", 6, 'A', [](const Figures& x) { return x.P1(6); }, "* 0"),
+        countColumn("(HM)", 6, 'A', [](const Figures& x) { return x.P1(37); }, "* 0"),
+        countColumn("(RD)", 6, 'A', [](const Figures& x) { return x.P1(6) - x.P1(37); }, "* 0"),
+        countColumn("W", 5, 'D', [](const Figures& x) { return x.R(1); }, "* 0"),
+        countColumn("L", 5, 'D', [](const Figures& x) { return x.R(2); }, "* 0"),
+        countColumn("SV", 5, 'D', [](const Figures& x) { return x.P1(31); }, "* 0"),
+        countColumn("BS", 5, 'D', [](const Figures& x) { return x.P2(15); }, "* 0"),
+        countColumn("HD", 5, 'D', [](const Figures& x) { return x.P2(16); }, "* 0"),
+        countColumn("GR", 5, 'D', [](const Figures& x) { return x.P1(27) - x.P1(28); }, "* 0"),
+        countColumn("QS", 5, 'D', [](const Figures& x) { return x.P2(20); }, "* 0"),
+        countColumn("CG", 5, 'D', [](const Figures& x) { return x.P1(29); }, "* 0"),
+        countColumn("SHO", 5, 'D', [](const Figures& x) { return x.P1(30); }, "* 0"),
+        countColumn("WP", 5, 'D', [](const Figures& x) { return x.P1(8); }, "* 0"),
+        countColumn("HB", 5, 'D', [](const Figures& x) { return x.P1(7); }, "* 0"),
+        rateColumn("G/F", 5, 'D', [](const Figures& x) { return ratioValue(x.P1(11), x.P1(15)); }, "0.00"),
         team('A'),
     };
 }
 
-std::vector<Column> pitchingB()
+std::vector<ListColumn> pitchingB()
 {
     return {
         place(),
         team('A'),
-        rate("WHIP", 6, 'A', [](const Figures& x) { return ratio(x.P1(4) + x.P1(1), x.IP()); }, "0.00"),
-        rate("EMPTY", 9, 'A', [](const Figures& x) { return ratio(x.P2(6), x.P2(5)); }, ".000"),
-        rate("ON BASE", 9, 'A',
-             [](const Figures& x) { return ratio(x.P1(1) - x.P2(6), x.P2(13) + x.P2(11) - x.P2(5)); }, ".000"),
-        rate("SCR POS", 9, 'A', [](const Figures& x) { return ratio(x.P2(2), x.P2(1)); }, ".000"),
-        count("BK", 5, 'D', [](const Figures& x) { return x.P1(9); }, "* 0"),
-        count("PK", 5, 'D', [](const Figures& x) { return x.P1(13); }, "* 0"),
+        rateColumn("WHIP", 6, 'A', [](const Figures& x) { return ratioValue(x.P1(4) + x.P1(1), x.IP()); }, "0.00"),
+        rateColumn("EMPTY", 9, 'A', [](const Figures& x) { return ratioValue(x.P2(6), x.P2(5)); }, ".000"),
+        rateColumn("ON BASE", 9, 'A',
+             [](const Figures& x) { return ratioValue(x.P1(1) - x.P2(6), x.P2(13) + x.P2(11) - x.P2(5)); }, ".000"),
+        rateColumn("SCR POS", 9, 'A', [](const Figures& x) { return ratioValue(x.P2(2), x.P2(1)); }, ".000"),
+        countColumn("BK", 5, 'D', [](const Figures& x) { return x.P1(9); }, "* 0"),
+        countColumn("PK", 5, 'D', [](const Figures& x) { return x.P1(13); }, "* 0"),
         text("SB - SBA", 9, 'A', [](const Figures& x) { return pairText(x.P1(12), "* 0", x.P1(14), "* 0"); }),
-        rate("SBA", 6, 'A', [](const Figures& x) { return ratio(x.P1(12), x.P1(14)); }, "* .000"),
+        rateColumn("SBA", 6, 'A', [](const Figures& x) { return ratioValue(x.P1(12), x.P1(14)); }, "* .000"),
         text("GDP - Opp", 10, 'D', [](const Figures& x) { return pairText(x.P2(29), "* 0", x.P2(30), "* ,0"); }),
-        rate("GdpA", 6, 'D', [](const Figures& x) { return ratio(x.P2(29), x.P2(30)); }, ".000"),
-        count("PG", 4, 'D', [](const Figures& x) { return x.P2(21); }, "* 0"),
-        count("0H", 4, 'D', [](const Figures& x) { return x.P2(22); }, "* 0"),
-        count("1H", 4, 'D', [](const Figures& x) { return x.P2(23); }, "* 0"),
-        count("2H", 4, 'D', [](const Figures& x) { return x.P2(24); }, "* 0"),
-        count("3H", 4, 'D', [](const Figures& x) { return x.P2(25); }, "* 0"),
-        rate("RSUP", 6, 'D', [](const Figures& x) { return perNine(x.P2(31), x); }, "* .00"),
-        rate("BB/G", 6, 'A', [](const Figures& x) { return perNine(x.P1(4), x); }, "* .00"),
-        rate("SO/G", 6, 'D', [](const Figures& x) { return perNine(x.P1(5), x); }, "* .00"),
-        rate("K/W", 6, 'D', [](const Figures& x) { return ratio(x.P1(5), x.P1(4)); }, "0.00"),
-        rate("QSA", 5, 'D', [](const Figures& x) { return ratio(100 * x.P2(20), x.P1(28)); }, "* .0"),
-        rate("SVA", 5, 'D', [](const Figures& x) { return ratio(100 * x.P1(31), x.P2(15) + x.P1(31)); }, "* .0"),
+        rateColumn("GdpA", 6, 'D', [](const Figures& x) { return ratioValue(x.P2(29), x.P2(30)); }, ".000"),
+        countColumn("PG", 4, 'D', [](const Figures& x) { return x.P2(21); }, "* 0"),
+        countColumn("0H", 4, 'D', [](const Figures& x) { return x.P2(22); }, "* 0"),
+        countColumn("1H", 4, 'D', [](const Figures& x) { return x.P2(23); }, "* 0"),
+        countColumn("2H", 4, 'D', [](const Figures& x) { return x.P2(24); }, "* 0"),
+        countColumn("3H", 4, 'D', [](const Figures& x) { return x.P2(25); }, "* 0"),
+        rateColumn("RSUP", 6, 'D', [](const Figures& x) { return perNine(x.P2(31), x); }, "* .00"),
+        rateColumn("BB/G", 6, 'A', [](const Figures& x) { return perNine(x.P1(4), x); }, "* .00"),
+        rateColumn("SO/G", 6, 'D', [](const Figures& x) { return perNine(x.P1(5), x); }, "* .00"),
+        rateColumn("K/W", 6, 'D', [](const Figures& x) { return ratioValue(x.P1(5), x.P1(4)); }, "0.00"),
+        rateColumn("QSA", 5, 'D', [](const Figures& x) { return ratioValue(100 * x.P2(20), x.P1(28)); }, "* .0"),
+        rateColumn("SVA", 5, 'D', [](const Figures& x) { return ratioValue(100 * x.P1(31), x.P2(15) + x.P1(31)); }, "* .0"),
         team('A'),
     };
 }
 
 // The hits-saved columns: the signed text, sorted by the hidden value + 100.
-Column hitsSaved(const char* title, int sortBy, std::function<double(const Figures&)> f)
+ListColumn hitsSaved(const char* title, int sortBy, std::function<double(const Figures&)> f)
 {
-    Column c = text(title, 6, 'D', [f](const Figures& x) { return hitsSavedText(static_cast<int>(f(x))); });
+    ListColumn c = text(title, 6, 'D', [f](const Figures& x) { return hitsSavedText(static_cast<int>(f(x))); });
     c.sortBy = sortBy;
     return c;
 }
-Column sortValue(std::function<double(const Figures&)> f)
+ListColumn sortValue(std::function<double(const Figures&)> f)
 {
-    Column c = count("", 0, 0, [f](const Figures& x) { return f(x) + 100; }, " 000");
+    ListColumn c = countColumn("", 0, 0, [f](const Figures& x) { return f(x) + 100; }, " 000");
     c.right = false;
     return c;
 }
 
-std::vector<Column> defense()
+std::vector<ListColumn> defense()
 {
     auto fa = [](const char* title, int made1, int made2, int errors) {
-        return rate(title, 6, 'D',
+        return rateColumn(title, 6, 'D',
                     [=](const Figures& x) { return fielding(x.B(made2) + x.B(made1), x.B(errors)); }, "0.000");
     };
     const auto hsv = [](const Figures& x) { return x.D(30); };
@@ -302,9 +302,9 @@ std::vector<Column> defense()
     return {
         place(),
         team('A'),
-        count("DER", 6, 'D', [](const Figures& x) { return x.d.gTeamDer.get(x.period, x.team); }, ".000"),
-        rate("TFA", 6, 'D', [](const Figures& x) { return fielding(x.F(), x.E()); }, "0.000"),
-        rate("FA1", 6, 'D', [](const Figures& x) { return fielding(x.P2(36) + x.P2(35), x.P2(37)); }, "0.000"),
+        countColumn("DER", 6, 'D', [](const Figures& x) { return x.d.gTeamDer.get(x.period, x.team); }, ".000"),
+        rateColumn("TFA", 6, 'D', [](const Figures& x) { return fielding(x.F(), x.E()); }, "0.000"),
+        rateColumn("FA1", 6, 'D', [](const Figures& x) { return fielding(x.P2(36) + x.P2(35), x.P2(37)); }, "0.000"),
         fa("FA2", 55, 56, 81),
         fa("FA3", 57, 58, 82),
         fa("FA4", 59, 60, 83),
@@ -316,21 +316,21 @@ std::vector<Column> defense()
         hitsSaved("HSV", 28, hsv),
         hitsSaved("(INF)", 29, inf),
         hitsSaved("(OF)", 30, of),
-        count("OR", 6, 'D', [](const Figures& x) { return x.P1(2); }, "* 00"),
-        count("ROE", 6, 'D', [](const Figures& x) { return x.P1(2) - x.P1(3); }, "* 0"),
-        rate("ROEA", 7, 'A', [](const Figures& x) { return ratio(100 * (x.P1(2) - x.P1(3)), x.P1(2)); }, "00.0"),
+        countColumn("OR", 6, 'D', [](const Figures& x) { return x.P1(2); }, "* 00"),
+        countColumn("ROE", 6, 'D', [](const Figures& x) { return x.P1(2) - x.P1(3); }, "* 0"),
+        rateColumn("ROEA", 7, 'A', [](const Figures& x) { return ratioValue(100 * (x.P1(2) - x.P1(3)), x.P1(2)); }, "00.0"),
         text("Exp W-L", 9, 'D',
              [](const Figures& x) {
                  return pairText(x.d.gTeamExpWins.get(x.period, x.team), "* 0",
                                  x.d.gTeamExpLosses.get(x.period, x.team), "* 0");
              }),
-        count("ERR", 5, 'A', [](const Figures& x) { return x.E(); }, "* 0"),
-        count("DP", 5, 'D', [](const Figures& x) { return x.d.gTeamDoublePlays.get(x.period, x.team); }, "* 0"),
-        count("TP", 5, 'D', [](const Figures& x) { return x.d.gTeamTriplePlays.get(x.period, x.team); }, "* 0"),
-        count("PB", 5, 'A', [](const Figures& x) { return x.B(29); }, "* 0"),
+        countColumn("ERR", 5, 'A', [](const Figures& x) { return x.E(); }, "* 0"),
+        countColumn("DP", 5, 'D', [](const Figures& x) { return x.d.gTeamDoublePlays.get(x.period, x.team); }, "* 0"),
+        countColumn("TP", 5, 'D', [](const Figures& x) { return x.d.gTeamTriplePlays.get(x.period, x.team); }, "* 0"),
+        countColumn("PB", 5, 'A', [](const Figures& x) { return x.B(29); }, "* 0"),
         text("RCS - SBA", 10, 'D', [](const Figures& x) { return pairText(x.B(30), "* 0", x.B(32), "* 0"); }),
-        rate("CSP", 6, 'D', [](const Figures& x) { return ratio(x.B(30), x.B(32)); }, "0.000"),
-        rate("ATT/G", 7, 'A', [](const Figures& x) { return ratio(x.B(32), x.B(93) / 27); }, "0.00"),
+        rateColumn("CSP", 6, 'D', [](const Figures& x) { return ratioValue(x.B(30), x.B(32)); }, "0.000"),
+        rateColumn("ATT/G", 7, 'A', [](const Figures& x) { return ratioValue(x.B(32), x.B(93) / 27); }, "0.00"),
         team('A'),
         sortValue(hsv),
         sortValue(inf),
@@ -338,49 +338,49 @@ std::vector<Column> defense()
     };
 }
 
-std::vector<Column> diagnostics()
+std::vector<ListColumn> diagnostics()
 {
     auto d = [](const char* title, int k) {
-        return count(title, 6, 'D', [k](const Figures& x) { return x.D(k); }, "* 0");
+        return countColumn(title, 6, 'D', [k](const Figures& x) { return x.D(k); }, "* 0");
     };
     return {
         place(),
         team('D'),
-        count("W", 5, 'D', [](const Figures& x) { return x.R(1); }, "* 0"),
+        countColumn("W", 5, 'D', [](const Figures& x) { return x.R(1); }, "* 0"),
         d("DSUB", 0),
         d("BINJ", 22),
         d("PINJ", 23),
         d("BIP", 1),
-        count("SAC", 6, 'D', [](const Figures& x) { return x.B(15); }, "* 0"),
+        countColumn("SAC", 6, 'D', [](const Figures& x) { return x.B(15); }, "* 0"),
         d("ABH", 11),
         d("BH", 10),
         d("H&R", 2),
         d("PHA", 5),
-        rate("SP-FAT", 8, 'D', [](const Figures& x) { return ratio(x.D(3), x.G()); }, "00.0"),
-        rate("RP-FAT", 8, 'D', [](const Figures& x) { return ratio(x.D(4), x.P1(27) - x.P1(28)); }, "00.0"),
-        rate("SP-ERA", 8, 'A', [](const Figures& x) { return era(x.P1(3) - x.P2(38), x.P1(0) - x.P2(0)); }, "* 0.00"),
-        rate("RP-ERA", 8, 'A', [](const Figures& x) { return era(x.P2(38), x.P2(0)); }, "* .00"),
+        rateColumn("SP-FAT", 8, 'D', [](const Figures& x) { return ratioValue(x.D(3), x.G()); }, "00.0"),
+        rateColumn("RP-FAT", 8, 'D', [](const Figures& x) { return ratioValue(x.D(4), x.P1(27) - x.P1(28)); }, "00.0"),
+        rateColumn("SP-ERA", 8, 'A', [](const Figures& x) { return era(x.P1(3) - x.P2(38), x.P1(0) - x.P2(0)); }, "* 0.00"),
+        rateColumn("RP-ERA", 8, 'A', [](const Figures& x) { return era(x.P2(38), x.P2(0)); }, "* .00"),
         d("QHK", 7),
         d("SHK", 8),
-        rate("SP-INN/G", 9, 'D', [](const Figures& x) { return ratio(x.D(6) / 3, x.G()); }, "0.00"),
-        count("1-3", 6, 'D', [](const Figures& x) { return x.D(13) + x.D(12) + x.D(14); }, "* 0"),
-        count("4-6", 6, 'D', [](const Figures& x) { return x.D(16) + x.D(15) + x.D(17); }, "* 0"),
-        count("7-X", 6, 'D', [](const Figures& x) { return x.D(19) + x.D(18) + x.D(20) + x.D(21); }, "* 0"),
-        count("IBB", 6, 'D', [](const Figures& x) { return x.P1(10); }, "* 0"),
+        rateColumn("SP-INN/G", 9, 'D', [](const Figures& x) { return ratioValue(x.D(6) / 3, x.G()); }, "0.00"),
+        countColumn("1-3", 6, 'D', [](const Figures& x) { return x.D(13) + x.D(12) + x.D(14); }, "* 0"),
+        countColumn("4-6", 6, 'D', [](const Figures& x) { return x.D(16) + x.D(15) + x.D(17); }, "* 0"),
+        countColumn("7-X", 6, 'D', [](const Figures& x) { return x.D(19) + x.D(18) + x.D(20) + x.D(21); }, "* 0"),
+        countColumn("IBB", 6, 'D', [](const Figures& x) { return x.P1(10); }, "* 0"),
         d("IBBS", 29),
-        count("CG", 6, 'D', [](const Figures& x) { return x.P1(29); }, "* 0"),
-        count("REL", 6, 'D', [](const Figures& x) { return x.P1(27) - x.P1(28); }, "* 0"),
+        countColumn("CG", 6, 'D', [](const Figures& x) { return x.P1(29); }, "* 0"),
+        countColumn("REL", 6, 'D', [](const Figures& x) { return x.P1(27) - x.P1(28); }, "* 0"),
         d("EJEC", 40),
-        rate("LOBA", 6, 'D', [](const Figures& x) { return ratio(100 * x.D(9), x.B(7) + x.B(1) + x.B(13)); }, "00.0"),
+        rateColumn("LOBA", 6, 'D', [](const Figures& x) { return ratioValue(100 * x.D(9), x.B(7) + x.B(1) + x.B(13)); }, "00.0"),
         team('D'),
     };
 }
 
-const std::vector<Column>& columnsOf(int list)
+const std::vector<ListColumn>& columnsOf(int list)
 {
-    static const std::vector<Column> lists[kTeamListCount] = {offenseA(), offenseB(),  pitchingA(),
+    static const std::vector<ListColumn> lists[kTeamListCount] = {offenseA(), offenseB(),  pitchingA(),
                                                               pitchingB(), defense(), diagnostics()};
-    static const std::vector<Column> none;
+    static const std::vector<ListColumn> none;
     return list >= 1 && list <= kTeamListCount ? lists[list - 1] : none;
 }
 
@@ -404,7 +404,7 @@ TeamRange teamListRange(int numTeams, int scope)
 std::string teamListColumns(int list)
 {
     std::string out;
-    for (const Column& c : columnsOf(list)) {
+    for (const ListColumn& c : columnsOf(list)) {
         if (!out.empty())
             out += '|';
         out += c.title + "{" + std::to_string(c.width) + "}" + (c.right ? "{R}" : "{L}");
@@ -416,7 +416,7 @@ int teamListColumnCount(int list) { return static_cast<int>(columnsOf(list).size
 
 bool teamListKeyed(int list, int column)
 {
-    const std::vector<Column>& cols = columnsOf(list);
+    const std::vector<ListColumn>& cols = columnsOf(list);
     if (column < 0 || column >= static_cast<int>(cols.size()))
         return false;
     return cols[static_cast<size_t>(column)].kind == Kind::Number;
@@ -424,10 +424,10 @@ bool teamListKeyed(int list, int column)
 
 TeamListSort teamListSort(int list, int column)
 {
-    const std::vector<Column>& cols = columnsOf(list);
+    const std::vector<ListColumn>& cols = columnsOf(list);
     if (column < 0 || column >= static_cast<int>(cols.size()))
         return {};
-    const Column& c = cols[static_cast<size_t>(column)];
+    const ListColumn& c = cols[static_cast<size_t>(column)];
     if (c.sort == 0)
         return {};
     return {c.sortBy >= 0 ? c.sortBy : column, c.sort == 'D'};
@@ -437,7 +437,7 @@ std::vector<std::string> teamListRow(const LeagueData& d, int list, int team, in
 {
     const Figures x{d, period, team, 1};
     std::vector<std::string> out;
-    for (const Column& c : columnsOf(list)) {
+    for (const ListColumn& c : columnsOf(list)) {
         switch (c.kind) {
         case Kind::Place: out.push_back(std::to_string(team) + "."); break;
         case Kind::Team: out.push_back(" " + d.gTeamName.get(team)); break;
@@ -452,10 +452,10 @@ std::vector<std::string> teamListTotal(const LeagueData& d, int list, int period
 {
     const Figures x{d, period, 0, scope};
     const std::string label = list == 1 ? " TOTAL" : " TOTALS";
-    const std::vector<Column>& cols = columnsOf(list);
+    const std::vector<ListColumn>& cols = columnsOf(list);
     std::vector<std::string> out;
     for (size_t i = 0; i < cols.size(); ++i) {
-        const Column& c = cols[i];
+        const ListColumn& c = cols[i];
         if (c.kind == Kind::Team)
             // the first TEAM column always, the last one but in the first list
             out.push_back(i == 1 || list != 1 ? label : std::string());

@@ -96,7 +96,6 @@ std::string statsTitle(const char* product, const std::string& league, const cha
 
 const char* const kAvg = "* .000";
 const char* const kCount3 = "* ###";
-const char* const kCount2 = "* ##";
 
 } // namespace
 
@@ -117,32 +116,32 @@ std::string teamBattingReport(const LeagueData& d, const std::string& league, co
         {"   AB", [](const TeamTotals& f) { return f.B(0); }, kCount3},
         {"    R", [](const TeamTotals& f) { return f.B(2); }, kCount3},
         {"    H", [](const TeamTotals& f) { return f.B(1); }, kCount3},
-        {"  IH", [](const TeamTotals& f) { return f.B(19); }, kCount2},
-        {"  DB", [](const TeamTotals& f) { return f.B(4); }, kCount2},
-        {"  TP", [](const TeamTotals& f) { return f.B(5); }, kCount2},
-        {"  HR", [](const TeamTotals& f) { return f.B(6); }, kCount2},
-        {"[Hm]", [](const TeamTotals& f) { return f.B(40); }, kCount2},
-        {"[Rd]", [](const TeamTotals& f) { return f.B(6) - f.B(40); }, kCount2},
+        {"  IH", [](const TeamTotals& f) { return f.B(19); }, kReportCount2},
+        {"  DB", [](const TeamTotals& f) { return f.B(4); }, kReportCount2},
+        {"  TP", [](const TeamTotals& f) { return f.B(5); }, kReportCount2},
+        {"  HR", [](const TeamTotals& f) { return f.B(6); }, kReportCount2},
+        {"[Hm]", [](const TeamTotals& f) { return f.B(40); }, kReportCount2},
+        {"[Rd]", [](const TeamTotals& f) { return f.B(6) - f.B(40); }, kReportCount2},
     };
     auto count = [](int n) { return [n](const TeamTotals& f) { return f.B(n); }; };
     const std::vector<TotalsColumn> block2 = {
         {"  RBI", count(3), kCount3},
         {"   SO", count(8), kCount3},
-        {"  BB", count(7), kCount2},
-        {"  IW", count(12), kCount2},
-        {"  SB", count(9), kCount2},
-        {"  CS", count(10), kCount2},
-        {"  SH", count(15), kCount2},
-        {"  SF", count(33), kCount2},
-        {"  HP", count(13), kCount2},
-        {"GIDP", count(16), kCount2},
-        {" LWS", [](const TeamTotals& f) { return f.R(27); }, kCount2},
-        {" LLS", [](const TeamTotals& f) { return f.R(28); }, kCount2},
-        {"  CW", [](const TeamTotals& f) { return f.P2(18); }, kCount2},
-        {"  TL", [](const TeamTotals& f) { return f.P2(19); }, kCount2},
-        {" PHR", count(102), kCount2},
-        {"SLAM", count(104), kCount2},
-        {"CYCL", count(105), kCount2},
+        {"  BB", count(7), kReportCount2},
+        {"  IW", count(12), kReportCount2},
+        {"  SB", count(9), kReportCount2},
+        {"  CS", count(10), kReportCount2},
+        {"  SH", count(15), kReportCount2},
+        {"  SF", count(33), kReportCount2},
+        {"  HP", count(13), kReportCount2},
+        {"GIDP", count(16), kReportCount2},
+        {" LWS", [](const TeamTotals& f) { return f.R(27); }, kReportCount2},
+        {" LLS", [](const TeamTotals& f) { return f.R(28); }, kReportCount2},
+        {"  CW", [](const TeamTotals& f) { return f.P2(18); }, kReportCount2},
+        {"  TL", [](const TeamTotals& f) { return f.P2(19); }, kReportCount2},
+        {" PHR", count(102), kReportCount2},
+        {"SLAM", count(104), kReportCount2},
+        {"CYCL", count(105), kReportCount2},
     };
     const std::vector<TeamRow> rows = teamRows(d, period, block1, block2, 1, 0, true);
     const TeamTotals sums = leagueSums(d, period);
@@ -235,8 +234,8 @@ std::string teamDefenseReport(const LeagueData& d, const std::string& league, co
         return f.team ? f.d.gTeamDiagnostics.value(f.period, f.team, n) : 0; }; };
     const std::vector<TotalsColumn> block1 = {
         {" DER", [](const TeamTotals& f) -> long double { return f.d.gTeamDer.value(f.period, f.team); }, kAvg},
-        {"  OR", [](const TeamTotals& f) { return f.P1(2); }, kCount2},
-        {"OUER", [](const TeamTotals& f) { return f.P1(2) - f.P1(3); }, kCount2},
+        {"  OR", [](const TeamTotals& f) { return f.P1(2); }, kReportCount2},
+        {"OUER", [](const TeamTotals& f) { return f.P1(2) - f.P1(3); }, kReportCount2},
         {"OUER%", [](const TeamTotals& f) { return reportRatio(100 * (f.P1(2) - f.P1(3)), f.P1(2)); }, pct},
         {" ERR",
          [](const TeamTotals& f) {
@@ -245,20 +244,20 @@ std::string teamDefenseReport(const LeagueData& d, const std::string& league, co
                  errors += f.B(n);
              return errors;
          },
-         kCount2},
-        {" HSV", diag(30), kCount2},
-        {" (@P", diag(31), kCount2},
-        {"  @C", diag(32), kCount2},
-        {" @1B", diag(33), kCount2},
-        {" @2B", diag(34), kCount2},
-        {" @3B", diag(35), kCount2},
-        {" @SS", diag(36), kCount2},
-        {" @LF", diag(37), kCount2},
-        {" @CF", diag(38), kCount2},
-        {" @RF)", diag(39), kCount2},
-        {"ExpW", [](const TeamTotals& f) -> long double { return f.d.gTeamExpWins.value(f.period, f.team); }, kCount2},
+         kReportCount2},
+        {" HSV", diag(30), kReportCount2},
+        {" (@P", diag(31), kReportCount2},
+        {"  @C", diag(32), kReportCount2},
+        {" @1B", diag(33), kReportCount2},
+        {" @2B", diag(34), kReportCount2},
+        {" @3B", diag(35), kReportCount2},
+        {" @SS", diag(36), kReportCount2},
+        {" @LF", diag(37), kReportCount2},
+        {" @CF", diag(38), kReportCount2},
+        {" @RF)", diag(39), kReportCount2},
+        {"ExpW", [](const TeamTotals& f) -> long double { return f.d.gTeamExpWins.value(f.period, f.team); }, kReportCount2},
         {"-", nullptr, nullptr},
-        {"ExpL", [](const TeamTotals& f) -> long double { return f.d.gTeamExpLosses.value(f.period, f.team); }, kCount2},
+        {"ExpL", [](const TeamTotals& f) -> long double { return f.d.gTeamExpLosses.value(f.period, f.team); }, kReportCount2},
     };
     // fielding average at a position: (put-outs + assists) / (the same + errors)
     auto fielding = [](int putouts, int assists, int errors) {
@@ -277,12 +276,12 @@ std::string teamDefenseReport(const LeagueData& d, const std::string& league, co
         {"FLD@LF", fielding(66, 65, 86), kAvg},
         {"FLD@CF", fielding(68, 67, 87), kAvg},
         {"FLD@RF", fielding(70, 69, 88), kAvg},
-        {" DPT", [](const TeamTotals& f) -> long double { return f.d.gTeamDoublePlays.value(f.period, f.team); }, kCount2},
-        {" TPT", [](const TeamTotals& f) -> long double { return f.d.gTeamTriplePlays.value(f.period, f.team); }, kCount2},
-        {"  PB", [](const TeamTotals& f) { return f.B(29); }, kCount2},
-        {"  CS", [](const TeamTotals& f) { return f.B(30); }, kCount2},
+        {" DPT", [](const TeamTotals& f) -> long double { return f.d.gTeamDoublePlays.value(f.period, f.team); }, kReportCount2},
+        {" TPT", [](const TeamTotals& f) -> long double { return f.d.gTeamTriplePlays.value(f.period, f.team); }, kReportCount2},
+        {"  PB", [](const TeamTotals& f) { return f.B(29); }, kReportCount2},
+        {"  CS", [](const TeamTotals& f) { return f.B(30); }, kReportCount2},
         {"-", nullptr, nullptr},
-        {" SBA", [](const TeamTotals& f) { return f.B(32); }, kCount2},
+        {" SBA", [](const TeamTotals& f) { return f.B(32); }, kReportCount2},
         {" CSP", [](const TeamTotals& f) { return reportRatio(100 * f.B(30), f.B(32)); }, pct},
     };
     const std::vector<TeamRow> rows = teamRows(d, period, block1, block2, 1, 0, true);

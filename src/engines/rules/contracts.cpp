@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kMostSeasonsShown = 6;
-constexpr int kUnsignedDraftee = 10;
 
 } // namespace
 

@@ -49,30 +49,17 @@ int poolCount(const LeagueData& d, int pool)
     return n;
 }
 
-bool bySetLists(const std::string& draftEra)
-{
-    return holdsMarkerOnce(draftEra, "Random") || holdsMarkerOnce(draftEra, "Sequential");
-}
-
 int accountUnits(const LeagueData& d) { return static_cast<int>(std::floor(d.gSuppAccount + 0.5)); }
 
 // A card entry of the supplemental layer.
 bool inSupplementalLayer(const LeagueData& d, const std::string& entry)
 {
-    if (!bySetLists(d.gDraftEra))
+    if (!draftBySetLists(d.gDraftEra))
         return valText(fieldOfText(entry, 8, ',')) == d.gLeagueStructure.get(10, 9);
     const size_t caret = d.gDraftEra.find('^');
     const std::string supList = caret == std::string::npos ? std::string() : d.gDraftEra.substr(caret + 1);
     const std::string code = trimBlanks(fieldOfText(entry, 10, ','));
     return !code.empty() && countMarker(supList, code) == 1;
-}
-
-PoolLayerSources playerDatabaseSources()
-{
-    PoolLayerSources src;
-    src.rankings = [](int32_t simId, int pool, int kind) { return rankingsGet(simId, pool, kind); };
-    src.histLeague = [](int32_t dbId) { return db2Get(dbId, 1); };
-    return src;
 }
 
 // Whether two digits of a record read as the number.
@@ -390,7 +377,7 @@ int draftListFill(const DraftSearch& s)
     size_t count = 0;
     try {
         const DraftRows rows = draftRowsOf(gLeague, poolRecordsOf(dataFilePath("dat\\b_structure.db"), s.pool,
-                                                                       bySetLists(gLeague.gDraftEra) ? -1 : s.era),
+                                                                       draftBySetLists(gLeague.gDraftEra) ? -1 : s.era),
                                            s,
                                            playerDatabaseSources());
         count = rows.pool.size();

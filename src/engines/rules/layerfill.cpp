@@ -389,16 +389,6 @@ LayerModel layer5ModelOf(const LeagueData& d, int selPickRow, const std::functio
 
 namespace {
 
-int occurrences(const std::string& text, const std::string& part)
-{
-    if (part.empty())
-        return 0;
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
-
 } // namespace
 
 std::string tradeRulesText(const LeagueData& d)
@@ -445,9 +435,9 @@ LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetti
     LayerModel m;
     m.layer = 9;
     m.texts.push_back({F::TradeRules, tradeRulesText(d)});
-    if (occurrences(autoOffersSetting, "Yes") == 1)
+    if (countMarker(autoOffersSetting, "Yes") == 1)
         m.checks.push_back({F::TradeAutoOffers, true});
-    else if (occurrences(autoOffersSetting, "No") == 1)
+    else if (countMarker(autoOffersSetting, "No") == 1)
         m.checks.push_back({F::TradeAutoOffers, false});
     std::string bulletin = "Scan for new offers and get the latest status of existing offers by clicking 'Scan for "
                            "Updated Offers'. To accept or "
@@ -457,9 +447,9 @@ LayerModel layer9ModelOf(const LeagueData& d, const std::string& autoOffersSetti
     bool closed = false;
     if (open && sendQueue.find('Z') == std::string::npos) {
         picture = "open.png";
-    } else if (occurrences(sendQueue, "Z") == 1) {
+    } else if (countMarker(sendQueue, "Z") == 1) {
         picture = "unavailable.png";
-    } else if (occurrences(d.gLgSchedule, "Poison") == 1) {
+    } else if (countMarker(d.gLgSchedule, "Poison") == 1) {
         picture = "unavailable.png", closed = true;
     } else {
         picture = "closed.png", closed = true;
@@ -618,7 +608,7 @@ LayerModel layer4ModelOf(const LeagueData& d, const LineupPlannerInputs& in)
                                         d.gMyTeam <= d.gScoutStarter.ubound(1)
                                     ? d.gScoutStarter.get(d.gMyTeam, day + 1)
                                     : std::string();
-    if (occurrences(in.parkRow, ".jpg") == 1)
+    if (countMarker(in.parkRow, ".jpg") == 1)
         m.pictures.push_back({F::ParkPicture, "xgr\\" + fieldOfText(in.parkRow, 2, '|')});
     else
         m.pictures.push_back({F::ParkPicture, ""});

@@ -32,11 +32,6 @@ int numberAt(std::string_view rec, size_t offset, size_t length)
 
 bool isPlayerPool(int pool) { return (pool >= 1 && pool <= 4) || (pool >= 6 && pool <= 12); }
 
-bool bySetLists(const std::string& draftEra)
-{
-    return holdsMarkerOnce(draftEra, "Random") || holdsMarkerOnce(draftEra, "Sequential");
-}
-
 std::string setListOf(const std::string& draftEra, const std::string& layer)
 {
     const size_t caret = draftEra.find('^');
@@ -74,14 +69,6 @@ bool rankedTooLow(const std::string& pair)
 }
 
 std::string poolFilePath() { return dataFilePath("dat\\b_structure.db"); }
-
-PoolLayerSources playerDatabaseSources()
-{
-    PoolLayerSources src;
-    src.rankings = [](int32_t simId, int pool, int kind) { return rankingsGet(simId, pool, kind); };
-    src.histLeague = [](int32_t dbId) { return db2Get(dbId, 1); };
-    return src;
-}
 
 } // namespace
 
@@ -121,7 +108,7 @@ bool inDraftLayer(const LeagueData& d, const PoolRecord& r, int era, const std::
 {
     if (layer != "reg" && layer != "sup")
         return false;
-    if (!bySetLists(d.gDraftEra)) {
+    if (!draftBySetLists(d.gDraftEra)) {
         if (r.era != era)
             return false;
     } else {
@@ -234,4 +221,17 @@ std::string reservePoolOptions(int slot)
 {
     return trapErrors("reservePoolOptions", std::string("None"),
                       [&] { return reservePoolOptionsOf(gLeague, readPoolRecords(poolFilePath()), slot); });
+}
+
+bool draftBySetLists(const std::string& draftEra)
+{
+    return holdsMarkerOnce(draftEra, "Random") || holdsMarkerOnce(draftEra, "Sequential");
+}
+
+PoolLayerSources playerDatabaseSources()
+{
+    PoolLayerSources src;
+    src.rankings = [](int32_t simId, int pool, int kind) { return rankingsGet(simId, pool, kind); };
+    src.histLeague = [](int32_t dbId) { return db2Get(dbId, 1); };
+    return src;
 }

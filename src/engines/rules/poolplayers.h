@@ -60,6 +60,12 @@ struct PoolLayerSources {
 // - with gReserveRoster "Negro" a player whose historical league index is
 //   above 6 is left out.
 // Any other layer keeps nothing.
+// The draft picks from set lists: gDraftEra holds "Random" or "Sequential" exactly once.
+bool draftBySetLists(const std::string& draftEra);
+
+// The sources above read from the player database.
+PoolLayerSources playerDatabaseSources();
+
 bool inDraftLayer(const LeagueData& d, const PoolRecord& r, int era, const std::string& layer,
                   const PoolLayerSources& src);
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kBatter = 1;
 constexpr int kPitcher = 2;
-constexpr int kUnsignedDraftee = 10;
 
 int slotLimit(const LeagueData& d, int kind) { return kind == kBatter ? d.brLimit : d.prLimit; }
 

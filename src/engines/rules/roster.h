@@ -10,6 +10,9 @@
 
 #include "leaguedata/leaguearrays.h"
 
+// The contract type of a player the simulation drafted and nobody has signed yet.
+inline constexpr int kUnsignedDraftee = 10;
+
 // The number of open batter ("B") or pitcher ("P") slots of the team; 0 for
 // any other kind or a team outside the arrays.
 int openRosterSlotsOf(const LeagueData& d, int team, const std::string& kind);

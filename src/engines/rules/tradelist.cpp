@@ -13,6 +13,7 @@
 #include "leaguedata/programarrays.h"
 #include "leaguedata/teamnames.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
 
 namespace {
 
@@ -23,21 +24,6 @@ constexpr int kLabelBatter = 2;
 constexpr int kPlayerRows = 39;
 constexpr int kPickRows = 24;
 constexpr const char* kDraftCodes[] = {"", "NXD", "DAN", "FAR"};
-
-int occurrences(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size()))
-        ++n;
-    return n;
-}
-
-std::string fiveDigits(int n)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%05d", n);
-    return buf;
-}
 
 bool inList(const std::vector<std::string>& list, const std::string& item)
 {
@@ -88,7 +74,7 @@ std::vector<std::string> acceptedOfferPlayers(const std::vector<std::string>& of
     std::vector<std::string> out;
     for (const std::string& offer : offerTexts) {
         TradeRecord record;
-        if (occurrences(offer, "{AC}") != 1 || !tradeRecordParse(offer, record))
+        if (countMarker(offer, "{AC}") != 1 || !tradeRecordParse(offer, record))
             continue;
         for (const TradeSide* side : {&record.from, &record.to}) {
             for (int kind : {kBatterKey, kPitcherKey}) {
@@ -143,7 +129,7 @@ TradeLists tradeListsOf(const LeagueData& d, int teamA, int teamB, const std::ve
                 const int labelKind = kind == kBatterKey ? kLabelBatter : kLabelPitcher;
                 const std::string label = position ? position(labelKind, team, s) : std::string();
                 out.players[side].push_back({p.name + "; " + label + ";" + std::to_string(s),
-                                             std::to_string(kind) + ";" + fiveDigits(p.number) + ";" + mark + ";" +
+                                             std::to_string(kind) + ";" + zeroPadded(p.number, 5) + ";" + mark + ";" +
                                                  std::to_string(p.dbId)});
             }
         }

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::string fiveDigits(long n)
-{
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%05ld", n);
-    return buf;
-}
-
 void appendListed(std::string& list, const std::string& item)
 {
     if (item.empty())
@@ -194,7 +187,7 @@ std::string tradeInscribeOf(const LeagueData& d, const TradeDesk& desk, int from
             std::vector<std::string> key = splitText(players.get(i), ';');
             if (key.size() < 2 || withoutBlanks(key[1]).empty())
                 continue;
-            std::string number = fiveDigits(static_cast<long>(valText(key[1])));
+            std::string number = zeroPadded(static_cast<int>(valText(key[1])), 5);
             if (holdsMarkerOnce(players.get(i), "[R]"))
                 number += "R";
             const int kind = textToInt(key[0]);
@@ -274,7 +267,7 @@ bool tradeItemMarkROf(const LeagueData& d, TradeDesk& desk, std::string& slotTex
     if (p.team == 0)
         return false;
     const std::string number =
-        fiveDigits(p.kind == 1 ? d.gBatterNumber.get(p.team, p.slot) : d.gPitcherNumber.get(p.team, p.slot));
+        zeroPadded(p.kind == 1 ? d.gBatterNumber.get(p.team, p.slot) : d.gPitcherNumber.get(p.team, p.slot), 5);
     for (TradeSide* side : {&r.from, &r.to}) {
         if (p.kind == 1)
             side->batters = markedList(side->batters, number);
@@ -317,7 +310,7 @@ std::string tradePlayerSlotTextOf(const LeagueData& d, const SlotLabelReaders& r
             return "";
         // the slot label counts kind 1 as a pitcher and 2 as a batter
         const std::string position = slotPositionLabel(kind == 1 ? 2 : 1, team, slot, d, readers);
-        return name + "; " + position + "|" + std::to_string(kind) + ";" + fiveDigits(number) + ";" +
+        return name + "; " + position + "|" + std::to_string(kind) + ";" + zeroPadded(number, 5) + ";" +
                (randomize ? "[R]" : "") + ";" + std::to_string(id) + ";" + std::to_string(slot);
     };
     for (int s = 0; s <= d.brLimit; ++s)

@@ -9,7 +9,6 @@ int gReportScope = 1;
 
 namespace {
 
-constexpr int kSeason = 1;
 
 long long poolTotal(const LeagueData& d, int stat, const std::string& poolTable)
 {
@@ -26,13 +25,13 @@ long long poolTotal(const LeagueData& d, int stat, const std::string& poolTable)
             for (int s = 0; s <= d.prLimit; ++s)
                 if (d.gPitcherPool.get(t, s) == pool && d.gPitcherName.get(t, s) != kOpenSlotName &&
                     d.gPitcherContract.get(t, 1, s) > 0)
-                    sum += second ? d.gPitcherStats2.get(kSeason, t, s, stat) : d.gPitcherStats1.get(kSeason, t, s, stat);
+                    sum += second ? d.gPitcherStats2.get(kSeasonPeriod, t, s, stat) : d.gPitcherStats1.get(kSeasonPeriod, t, s, stat);
     } else if (pool >= 6 && pool <= 12) {
         for (int t = 1; t <= d.gNumTeams; ++t)
             for (int s = 0; s <= d.brLimit; ++s)
                 if (d.gBatterPool.get(t, s) == pool && d.gBatterName.get(t, s) != kOpenSlotName &&
                     d.gBatterContract.get(t, 1, s) > 0)
-                    sum += d.gBatterStats.get(kSeason, t, s, stat);
+                    sum += d.gBatterStats.get(kSeasonPeriod, t, s, stat);
     }
     return sum;
 }

@@ -22,6 +22,9 @@
 
 #include "leaguedata/leaguearrays.h"
 
+// The whole season in the period-indexed statistics (the others are its parts).
+inline constexpr int kSeasonPeriod = 1;
+
 long long leagueStatTotalOf(const LeagueData& d, int kind, int stat, const std::string& poolTable, int period,
                             int reportScope);
 

@@ -64,7 +64,7 @@ Value operator*(Value a, Value b) { return a && b ? Value(*a * *b) : Value(); }
 Value operator*(double a, Value b) { return b ? Value(a * *b) : Value(); }
 Value over(Value a, Value b) { return a && b && *b > 0 ? Value(*a / *b) : Value(); }
 
-std::string countText(Value v) { return v ? maskText(roundHalfEven(*v), "0") : "-"; }
+std::string normalisedCountText(Value v) { return v ? maskText(roundHalfEven(*v), "0") : "-"; }
 std::string rateText(Value v, const char* mask) { return v && *v >= 0 ? maskText(*v, mask) : "-"; }
 
 } // namespace
@@ -153,7 +153,7 @@ std::vector<std::pair<int, std::string>> normAdjustedFields(const NormRecord& re
     const std::pair<int, Value> counts[] = {{22, b.hits()}, {23, b.totalBases()}, {24, b.b1}, {25, b.b2},
                                             {26, b.b3},     {27, b.hr},           {37, b.bb}, {39, b.so}};
     for (const auto& [field, v] : counts)
-        out.emplace_back(field, countText(v));
+        out.emplace_back(field, normalisedCountText(v));
     out.emplace_back(57, rateText(avg, ".000"));
     out.emplace_back(58, rateText(over(b.hits() + b.bb + hp, ab + b.bb + hp + sf), ".000"));
     out.emplace_back(59, rateText(sla, ".000"));
@@ -169,7 +169,7 @@ std::vector<std::pair<int, std::string>> normAdjustedFields(const NormRecord& re
     const std::pair<int, Value> allowed[] = {{340, p.hits()}, {341, p.b1}, {342, p.b2}, {343, p.b3},
                                              {344, p.hr},     {352, p.bb}, {354, p.so}};
     for (const auto& [field, v] : allowed)
-        out.emplace_back(field, countText(v));
+        out.emplace_back(field, normalisedCountText(v));
     out.emplace_back(366, rateText(over(p.hits(), stat(rec, 348)), ".000"));
     return out;
 }

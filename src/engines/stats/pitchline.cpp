@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kOuts = 0;
+constexpr int kOutsRecorded = 0;
 constexpr int kEarnedRuns = 3;
 constexpr int kStarterOuts = 121;
 constexpr int kRelieverOuts = 133;
@@ -30,7 +30,7 @@ std::string decimalsText(double v, int decimals)
 
 std::string pitcherEraText(const LeagueData& d, int period, int team, int slot)
 {
-    const double outs = d.gPitcherStats1.get(period, team, slot, kOuts);
+    const double outs = d.gPitcherStats1.get(period, team, slot, kOutsRecorded);
     const double earned = d.gPitcherStats1.get(period, team, slot, kEarnedRuns);
     if (outs <= 0)
         return "-";
@@ -55,7 +55,7 @@ std::string pitcherIpText(const LeagueData& d, int period, int team, int slot, c
     else if (kind == "RP")
         stat = kRelieverOuts;
     else if (kind == "TOT")
-        stat = kOuts;
+        stat = kOutsRecorded;
     else
         throw RunTimeError(5);
     const double outs = d.gPitcherStats1.get(period, team, slot, stat);

@@ -88,9 +88,9 @@ public:
     }
     void reserved() { in_.nextLine(); }
     template <class A, class S>
-    void copyText(A& names, const S& slots, long t, long s)
+    void copyText(A& names, const S& slotNames, long t, long s)
     {
-        names.ref(t, s) = slots.get(s);
+        names.ref(t, s) = slotNames.get(s);
     }
 
 private:

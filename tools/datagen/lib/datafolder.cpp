@@ -31,7 +31,7 @@ constexpr int kFirstYear = 1871;
 constexpr int kLastYear = 2029;
 constexpr int kYears = kLastYear - kFirstYear + 1;
 constexpr int kStats = 570;
-constexpr int kLeagues = 14;
+constexpr int kHistLeagueCount = 14;
 constexpr int kCareerSeasons = 4; // seasons of sim id 1 at least
 
 // ---- Reference tables of the league's history ---------------------------
@@ -42,7 +42,7 @@ struct HistLeague {
     int to;
     double weight; // share of the players of a season it was active
 };
-constexpr HistLeague kHistLeagues[kLeagues] = {
+constexpr HistLeague kHistLeagues[kHistLeagueCount] = {
     {"AL", 1901, kLastYear, 1.0}, {"NL", 1876, kLastYear, 1.0}, {"NA", 1871, 1875, 1.0},
     {"AA", 1882, 1891, 0.8},      {"UA", 1884, 1884, 0.5},      {"PL", 1890, 1890, 0.6},
     {"FL", 1914, 1915, 0.6},      {"NN1", 1920, 1931, 0.35},    {"NN2", 1933, 1948, 0.35},
@@ -51,7 +51,7 @@ constexpr HistLeague kHistLeagues[kLeagues] = {
 };
 
 // City number -> "code|place" (67 franchise cities).
-constexpr std::array<const char*, 68> kCities = {
+constexpr std::array<const char*, 68> kFolderCities = {
     "???|",          "ALT|Altoona, PA",   "ARI|Phoenix, AZ",     "ATL|Atlanta, GA",     "BAL|Baltimore, MD",
     "BOS|Boston, MA", "BRO|Brooklyn, NY", "BUF|Buffalo, NY",     "ANA|Anaheim, CA",     "CHI|Chicago, IL",
     "CIN|Cincinnnati, OH", "CLE|Cleveland, OH", "COL|Denver, CO", "DET|Detroit, MI",  "ELI|Elizabeth, NJ",
@@ -71,12 +71,12 @@ constexpr std::array<const char*, 68> kCities = {
 
 std::string cityCode(int city)
 {
-    std::string c = kCities[static_cast<size_t>(city)];
+    std::string c = kFolderCities[static_cast<size_t>(city)];
     return c.substr(0, c.find('|'));
 }
 std::string cityPlace(int city)
 {
-    std::string c = kCities[static_cast<size_t>(city)];
+    std::string c = kFolderCities[static_cast<size_t>(city)];
     return c.substr(c.find('|') + 1);
 }
 
@@ -212,7 +212,7 @@ int pickLeague(Rng& rng, int year, int current)
             total += l.weight;
     double u = rng.uniform() * total;
     int last = 0;
-    for (int i = 0; i < kLeagues; ++i) {
+    for (int i = 0; i < kHistLeagueCount; ++i) {
         const auto& l = kHistLeagues[i];
         if (year < l.from || year > l.to)
             continue;
@@ -227,8 +227,8 @@ int pickLeague(Rng& rng, int year, int current)
 // The cities each league played in: a fixed list per league from the seed.
 std::vector<std::vector<int>> leagueCities(uint64_t seed)
 {
-    std::vector<std::vector<int>> out(kLeagues);
-    for (int l = 0; l < kLeagues; ++l) {
+    std::vector<std::vector<int>> out(kHistLeagueCount);
+    for (int l = 0; l < kHistLeagueCount; ++l) {
         Rng rng(seed * 131 + static_cast<uint64_t>(l) + 7);
         std::vector<int> all(67);
         std::iota(all.begin(), all.end(), 1);
@@ -687,7 +687,7 @@ bool Generator::writeValueFiles()
     FileWriter db2;
     if (!db2.open(dat("db2_struct.db")))
         return fail("cannot write db2_struct.db");
-    std::vector<Totals> league(static_cast<size_t>(kYears * kLeagues));
+    std::vector<Totals> league(static_cast<size_t>(kYears * kHistLeagueCount));
     std::vector<Totals> career(players_.size());
     for (auto& t : league)
         t.init();
@@ -701,7 +701,7 @@ bool Generator::writeValueFiles()
             putI32(buf.data() + 4 * (s - 1), v[static_cast<size_t>(s)]);
         db2.append(buf.data(), buf.size());
         const Season& se = seasons_[i];
-        league[static_cast<size_t>((se.year - kFirstYear) * kLeagues + se.league)].add(v);
+        league[static_cast<size_t>((se.year - kFirstYear) * kHistLeagueCount + se.league)].add(v);
         career[static_cast<size_t>(se.simId - 1)].add(v);
     }
     if (!db2.close())
@@ -711,8 +711,8 @@ bool Generator::writeValueFiles()
     if (!db3.open(dat("db3_struct.db")))
         return fail("cannot write db3_struct.db");
     for (int y = kFirstYear; y <= kLastYear; ++y)
-        for (int l = 0; l < kLeagues; ++l) {
-            const Totals& t = league[static_cast<size_t>((y - kFirstYear) * kLeagues + l)];
+        for (int l = 0; l < kHistLeagueCount; ++l) {
+            const Totals& t = league[static_cast<size_t>((y - kFirstYear) * kHistLeagueCount + l)];
             const bool active = y >= kHistLeagues[l].from && y <= kHistLeagues[l].to;
             for (int s = 1; s <= kStats; ++s) {
                 int32_t value = t.value(s);
@@ -1205,7 +1205,7 @@ std::vector<ParkConfig> Generator::parks() const
     std::vector<ParkConfig> out;
     const int step = opt_.size == DataFolderSize::Full ? 3 : 12;
     int picture = 0;
-    for (int l = 0; l < kLeagues; ++l) {
+    for (int l = 0; l < kHistLeagueCount; ++l) {
         const auto& cs = cities[static_cast<size_t>(l)];
         const size_t nCities = opt_.size == DataFolderSize::Full ? cs.size() : std::min<size_t>(cs.size(), 2);
         for (size_t c = 0; c < nCities; ++c) {
@@ -1461,7 +1461,7 @@ std::string Generator::teamsCsv()
         out += f == 41 ? std::string(",name") : f == 48 ? std::string(",teamIDretro") : ",x" + std::to_string(f);
     out += "\r\n";
     for (const TeamSeason& t : teams) {
-        const std::string city = kCities[static_cast<size_t>(t.city)];
+        const std::string city = kFolderCities[static_cast<size_t>(t.city)];
         std::string code = city.substr(0, city.find('|'));
         while (!code.empty() && code.back() == ' ')
             code.pop_back();

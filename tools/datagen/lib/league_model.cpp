@@ -17,9 +17,9 @@ namespace {
 
 // A small seeded generator (splitmix64): the same seed gives the same league
 // on every platform.
-class Draw {
+class ModelDraw {
 public:
-    explicit Draw(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E5ULL) {}
+    explicit ModelDraw(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E5ULL) {}
     uint64_t next()
     {
         uint64_t z = (s_ += 0x9E3779B97F4A7C15ULL);
@@ -40,13 +40,13 @@ private:
     uint64_t s_;
 };
 
-const std::array<const char*, 24> kFirst = {"Abe",   "Bert",  "Cal",   "Dutch", "Ed",    "Frank", "Gus",  "Hal",
+const std::array<const char*, 24> kModelFirstNames = {"Abe",   "Bert",  "Cal",   "Dutch", "Ed",    "Frank", "Gus",  "Hal",
                                             "Ike",   "Jack",  "Kid",   "Lefty", "Mel",   "Nap",   "Ollie", "Pete",
                                             "Red",   "Sam",   "Ty",    "Vern",  "Walt",  "Zack",  "Moe",   "Luke"};
 const std::array<const char*, 24> kLast = {"Adams",  "Baker",  "Cobb",   "Dolan",  "Evers",   "Foster", "Grove",  "Hines",
                                            "Irwin",  "Jensen", "Keller", "Lajoie", "Mathews", "Nolan",  "Ott",    "Poole",
                                            "Quinn",  "Rusie",  "Speaker", "Tinker", "Vaughn", "Waner",  "Young",  "Zimmer"};
-const std::array<const char*, 24> kCities = {"Bay City",  "Port Ellis", "Granton",   "Riverside", "Millbrook", "Ashford",
+const std::array<const char*, 24> kModelCities = {"Bay City",  "Port Ellis", "Granton",   "Riverside", "Millbrook", "Ashford",
                                              "Kingsport", "Dunmore",    "Lakeview",  "Stoneham",  "Fairhaven", "Westbury",
                                              "Northfield", "Clearwater", "Elmhurst", "Harborview", "Oak Ridge", "Pinecrest",
                                              "Redmond",   "Silverton",  "Thornbury", "Union Falls", "Valemont", "Winfield"};
@@ -61,7 +61,7 @@ const std::array<const char*, 12> kNicks = {"Admirals", "Pilots",  "Monarchs", "
 // draw, so the rest of the league stays as it was.
 std::string parkText(const std::string& name, int year, int hrLeft, int hrRight, uint64_t seed, int team)
 {
-    Draw p(seed ^ (0x9A4CULL + static_cast<uint64_t>(team) * 0x10001ULL));
+    ModelDraw p(seed ^ (0x9A4CULL + static_cast<uint64_t>(team) * 0x10001ULL));
     const int league = year < 1901 ? 1 : p.in(0, 1);
     std::string text = name + "," + std::to_string(year) + "," + std::to_string(league);
     for (int v : {p.in(1, 67), p.in(1, 40), p.in(85, 115), p.in(70, 130), hrLeft, hrRight, p.in(92, 108)})
@@ -69,9 +69,9 @@ std::string parkText(const std::string& name, int year, int hrLeft, int hrRight,
     return text;
 }
 
-std::string playerName(Draw& r, int careerPercent)
+std::string playerName(ModelDraw& r, int careerPercent)
 {
-    std::string n = std::string(r.pick(kFirst)) + " " + r.pick(kLast);
+    std::string n = std::string(r.pick(kModelFirstNames)) + " " + r.pick(kLast);
     if (r.chance(careerPercent))
         n += kCareerMark;
     return n;
@@ -83,18 +83,18 @@ std::string playerName(Draw& r, int careerPercent)
 // and sections empty. The league's draw gives the four values it always
 // took (so the rest of the league stays as it was); the items have a draw
 // of their own.
-std::string historyText(Draw& r, bool pitcher, uint64_t seed, int team, int slot)
+std::string historyText(ModelDraw& r, bool pitcher, uint64_t seed, int team, int slot)
 {
     const int year = r.in(1871, 2029);
-    const std::string city = r.pick(kCities);
+    const std::string city = r.pick(kModelCities);
     const int games = r.in(0, pitcher ? 300 : 700), days = r.in(0, pitcher ? 4000 : 3000);
-    Draw h(seed ^ (0x4157ULL + static_cast<uint64_t>(team) * 0x100ULL + static_cast<uint64_t>(slot) +
+    ModelDraw h(seed ^ (0x4157ULL + static_cast<uint64_t>(team) * 0x100ULL + static_cast<uint64_t>(slot) +
                    (pitcher ? 0x80ULL : 0ULL)));
     std::string circulation = "Signed with " + city + " in " + std::to_string(year);
     if (h.chance(40))
         circulation += "^";
     if (h.chance(60))
-        circulation += "^Traded to " + std::string(h.pick(kCities)) + " in " + std::to_string(year + h.in(1, 6));
+        circulation += "^Traded to " + std::string(h.pick(kModelCities)) + " in " + std::to_string(year + h.in(1, 6));
     if (h.chance(30))
         circulation += "^Recalled after " + std::to_string(days % 90 + 10) + " days in the minors";
     static const std::array<const char*, 6> kHurts = {"Strained hamstring", "Sore elbow", "Sprained ankle",
@@ -120,9 +120,9 @@ std::string historyText(Draw& r, bool pitcher, uint64_t seed, int team, int slot
 // A single with an exact binary fraction (quarters) and at most 7 significant
 // digits (integer part below 100000), so that its print form reads back to the
 // same value.
-float quarters(Draw& r, int lo, int hi) { return static_cast<float>(r.in(lo * 4, hi * 4)) / 4.0f; }
+float quarters(ModelDraw& r, int lo, int hi) { return static_cast<float>(r.in(lo * 4, hi * 4)) / 4.0f; }
 
-int16_t stat16(Draw& r, int hi) { return static_cast<int16_t>(r.in(0, hi)); }
+int16_t stat16(ModelDraw& r, int hi) { return static_cast<int16_t>(r.in(0, hi)); }
 
 // The batting line against a pitcher in one situation, as a split block of
 // pitching table 1 holds it (+0 at-bats, +1 hits, +2 doubles, +3 triples,
@@ -142,7 +142,7 @@ struct AgainstLine {
 // that share, so the two sides' averages differ); the other side has the
 // rest, so the pair adds up to the line, and neither side has more
 // sacrifices than outs.
-std::pair<AgainstLine, AgainstLine> splitLine(const AgainstLine& all, int firstOuts, Draw& r)
+std::pair<AgainstLine, AgainstLine> splitLine(const AgainstLine& all, int firstOuts, ModelDraw& r)
 {
     const int hitsOff = r.in(80, 120), walksOff = r.in(80, 120), strikeoutsOff = r.in(85, 115);
     const bool firstSmaller = 2 * firstOuts <= all.outs;
@@ -191,7 +191,7 @@ void seasonBattingExtras(LeagueData& d, int t, int s)
     const auto get = [&](int k) { return static_cast<int>(d.gBatterStats.get(kSeason, t, s, k)); };
     const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
     const int ab = get(0), h = get(1), hr = get(6), bb = get(7), so = get(8), sb = get(9), cs = get(10);
-    Draw r(0xBA7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(ab));
+    ModelDraw r(0xBA7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(ab));
     put(2, (h + bb) * r.in(30, 45) / 100);
     put(3, h * r.in(30, 45) / 100 + hr);
     put(4, std::max(0, get(101) - h - 2 * get(5) - 3 * hr));
@@ -253,7 +253,7 @@ void seasonPitchingExtras(LeagueData& d, int t, int s)
     const auto one = [&](int k, int v) { d.gPitcherStats1.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
     const auto two = [&](int k, int v) { d.gPitcherStats2.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
     const int outs = get(0), earned = get(3), walks = get(4), starts = get(28), saves = get(31);
-    Draw r(0x917ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(outs));
+    ModelDraw r(0x917ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(outs));
     one(2, earned + earned * r.in(5, 15) / 100 + r.in(0, 2));
     one(8, r.in(0, outs / 60));
     one(9, r.in(0, 2));
@@ -298,7 +298,7 @@ void seasonPitchingExtras(LeagueData& d, int t, int s)
 // earned runs, at-bats and hits at home, on the road, against either hand
 // and with runners in scoring position) add up to the line. The other
 // statistics keep their independent draws.
-void seasonPitchingLine(LeagueData& d, Draw& r, int t, int s)
+void seasonPitchingLine(LeagueData& d, ModelDraw& r, int t, int s)
 {
     constexpr int kSeason = 1;
     const bool starter = d.gPitcherPool.get(t, s) <= 2;
@@ -430,7 +430,7 @@ void seasonBattingSituations(LeagueData& d, int t, int s)
     // the line in block order
     const int line[10] = {get(0), get(1), get(4), get(5), get(6), get(7), get(8), get(13), get(2), get(3)};
     const int ab = line[0];
-    Draw r(0x517ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(ab));
+    ModelDraw r(0x517ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(ab));
     const auto share = [](int whole, int part, int of) {
         return of > 0 ? static_cast<int>(1LL * whole * part / of) : 0;
     };
@@ -476,7 +476,7 @@ void seasonBattingSituations(LeagueData& d, int t, int s)
 // .330 over his at-bats, extra-base hits and home runs a share of the hits,
 // total bases from them, and the splits (left- and right-handed pitching,
 // runners in scoring position, home and road) adding up to the line.
-void seasonBattingLine(LeagueData& d, Draw& r, int t, int s)
+void seasonBattingLine(LeagueData& d, ModelDraw& r, int t, int s)
 {
     constexpr int kSeason = 1;
     const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
@@ -539,11 +539,11 @@ void seasonBattingLine(LeagueData& d, Draw& r, int t, int s)
     seasonBattingSituations(d, t, s);
 }
 
-const char* yesNo(Draw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
+const char* yesNo(ModelDraw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
 
 // The league block and the owner's own settings, as the team file carries
 // them: rules, calendar, roster settings, rotation, lineups, finances.
-void fillLeagueBlockAndOwner(LeagueData& d, Draw& r, int32_t dbIds)
+void fillLeagueBlockAndOwner(LeagueData& d, ModelDraw& r, int32_t dbIds)
 {
     const int T = d.gNumTeams, B = d.brLimit, P = d.prLimit;
     d.gCareerMode = 0;
@@ -716,7 +716,7 @@ void fillLeagueBlockAndOwner(LeagueData& d, Draw& r, int32_t dbIds)
     // reserve entries: days left, name, n, pool, database id, sim id, season
     // cost | insists ^ the costs of the six short terms ^ the league's message
     for (int i = 1; i <= 3; ++i) {
-        std::string entry = std::to_string(r.in(1, 30)) + "," + r.pick(kFirst) + " " + r.pick(kLast) + "," +
+        std::string entry = std::to_string(r.in(1, 30)) + "," + r.pick(kModelFirstNames) + " " + r.pick(kLast) + "," +
                             std::to_string(r.in(1, 99)) + "," + std::to_string(r.in(1, 12)) + "," +
                             std::to_string(r.in(1, dbIds)) + "," + std::to_string(r.in(1, dbIds)) + "," +
                             std::to_string(r.in(50, 900)) + "|" + (r.chance(25) ? "1" : "0");
@@ -820,7 +820,7 @@ void franchiseReportCases(LeagueData& d, int t)
 namespace {
 
 // Wins and losses split into parts that add up to them.
-void splitRecord(LeagueData& d, Draw& r, int p, int t, std::initializer_list<int> firstItems)
+void splitRecord(LeagueData& d, ModelDraw& r, int p, int t, std::initializer_list<int> firstItems)
 {
     const int w = d.gTeamRecord.get(p, t, 1), l = d.gTeamRecord.get(p, t, 2);
     int restW = w, restL = l;
@@ -839,7 +839,7 @@ void splitRecord(LeagueData& d, Draw& r, int p, int t, std::initializer_list<int
 // The playoffs' records from their won-lost record: the splits within
 // it (those that divide the games add up to it), a current streak of one
 // kind and the longest streaks at least as long.
-void teamRecordSplits(LeagueData& d, Draw& r, int p, int t)
+void teamRecordSplits(LeagueData& d, ModelDraw& r, int p, int t)
 {
     const int w = d.gTeamRecord.get(p, t, 1), l = d.gTeamRecord.get(p, t, 2);
     d.gTeamRecord.set(p, t, 4, w / 2);
@@ -864,7 +864,7 @@ void teamRecordSplits(LeagueData& d, Draw& r, int p, int t)
 // The season's and the playoffs' team totals from the players' lines: the
 // playoff lines are the season's cut down for the four best teams (none for
 // the others), and the team batting and pitching are the sums of its players.
-void teamTotalsFromPlayers(LeagueData& d, Draw& r)
+void teamTotalsFromPlayers(LeagueData& d, ModelDraw& r)
 {
     const int T = d.gNumTeams;
     std::vector<int> order;
@@ -921,7 +921,7 @@ void teamTotalsFromPlayers(LeagueData& d, Draw& r)
 // share of its own), and every period's diagnostics, defensive efficiency,
 // double and triple plays, expected record and hits saved, drawn around the
 // team's own games, innings and runs.
-void teamDiagnostics(LeagueData& d, Draw& r)
+void teamDiagnostics(LeagueData& d, ModelDraw& r)
 {
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const int share = r.in(88, 112);
@@ -1020,7 +1020,7 @@ public:
         for (size_t pool = 1; pool < kPools; ++pool)
             if (decks_[pool].empty())
                 decks_[pool] = std::move(all[pool]);
-        Draw r(seed ^ 0xF01DE4ULL);
+        ModelDraw r(seed ^ 0xF01DE4ULL);
         for (auto& deck : decks_)
             for (size_t i = deck.size(); i > 1; --i)
                 std::swap(deck[i - 1], deck[static_cast<size_t>(r.in(0, static_cast<int>(i) - 1))]);
@@ -1045,7 +1045,7 @@ private:
 // number, his name (the career mark kept), his era and one of his seasons.
 template <class Name, class Number, class DbId, class Era>
 void becomeFolderPlayer(Name& name, Number& number, DbId& dbId, Era& era, int t, int s,
-                        const datagen::IndexedPlayer& p, Draw& r)
+                        const datagen::IndexedPlayer& p, ModelDraw& r)
 {
     const bool career = isCareerName(name.get(t, s));
     name.set(t, s, p.first + " " + p.last + (career ? std::string(1, kCareerMark) : std::string()));
@@ -1060,7 +1060,7 @@ void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
 {
     const auto& players = datagen::indexedPlayers(opt.folder.size, opt.folder.seed);
     FolderDeck deck(players, opt.seed);
-    Draw r(opt.seed ^ 0x5EA50DBULL);
+    ModelDraw r(opt.seed ^ 0x5EA50DBULL);
     for (int t = 1; t <= d.gNumTeams; ++t) {
         for (int s = 0; s <= d.prLimit; ++s)
             if (d.gPitcherName.get(t, s) != kOpenSlotName)
@@ -1085,7 +1085,7 @@ void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
 // roster with a traded, a waived, an unsigned and a released player.
 void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
 {
-    Draw r(opt.seed ^ 0xF4A2C15ULL);
+    ModelDraw r(opt.seed ^ 0xF4A2C15ULL);
     const int T = std::min(d.gNumTeams, kMaxTeams);
     if (T < 2)
         return;
@@ -1174,11 +1174,11 @@ void previousSeasonLines(LeagueData& d)
 {
     for (int t = 1; t <= d.gNumTeams; ++t) {
         for (int s = 0; s <= d.brLimit; ++s) {
-            Draw share(0x9E5ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
+            ModelDraw share(0x9E5ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
             scaledLine(d.gBatterStats, 0, t, s, kBattingStatBound, share.in(60, 125));
         }
         for (int s = 0; s <= d.prLimit; ++s) {
-            Draw share(0x9E7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
+            ModelDraw share(0x9E7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
             const int percent = share.in(60, 125);
             scaledLine(d.gPitcherStats1, 0, t, s, kPitching1StatBound, percent);
             scaledLine(d.gPitcherStats2, 0, t, s, kPitching2StatBound, percent);
@@ -1216,13 +1216,13 @@ int homeOnlyPitcher(LeagueData& d, int t)
 void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed)
 {
     // a draw of its own per pitcher, so the rest of the league is drawn as before
-    Draw line(seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s));
+    ModelDraw line(seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s));
     seasonPitchingLine(d, line, t, s);
 }
 
 void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
 {
-    Draw r(opt.seed);
+    ModelDraw r(opt.seed);
     const int T = opt.teams, B = opt.brLimit, P = opt.prLimit;
     d.gNumTeams = T;
     d.brLimit = B;
@@ -1236,7 +1236,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     d.gSeasonGames = 162;
 
     for (int t = 1; t <= T; ++t) {
-        const std::string team = std::string(kCities[static_cast<size_t>(t - 1) % kCities.size()]) + " " +
+        const std::string team = std::string(kModelCities[static_cast<size_t>(t - 1) % kModelCities.size()]) + " " +
                                  kNicks[static_cast<size_t>(t - 1) % kNicks.size()];
         if (t == d.gMyTeam)
             d.gMyTeamName = team;
@@ -1311,7 +1311,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
                 for (int k = 0; k <= 285; ++k)
                     d.gBatterStats.set(p, t, s, k, stat16(r, k < 30 ? 700 : 60));
             if (s <= B) {
-                Draw line(opt.seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s) + 500ULL);
+                ModelDraw line(opt.seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s) + 500ULL);
                 seasonBattingLine(d, line, t, s);
             }
             for (int m = 0; m <= 6; ++m)
@@ -1365,7 +1365,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
         }
         {
             const int year = r.in(1880, 2020), hrLeft = r.in(90, 110), hrRight = r.in(90, 110);
-            d.gTeamPark.set(t, parkText(std::string(kCities[static_cast<size_t>(t - 1) % kCities.size()]) + " Park",
+            d.gTeamPark.set(t, parkText(std::string(kModelCities[static_cast<size_t>(t - 1) % kModelCities.size()]) + " Park",
                                         year, hrLeft, hrRight, opt.seed, t));
         }
         d.gTeamOwnership.set(t, std::string("1|") + (r.chance(20) ? "League Owned" : r.pick(kLast)) + "|" +
@@ -1410,9 +1410,9 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     season.showcaseLast = opt.showcaseLast;
     season.levelOnDay = opt.levelOnDay;
     datagen::writeSeason(d, datagen::makeSeason(season));
-    Draw totals(opt.seed ^ 0x7074A15ULL);
+    ModelDraw totals(opt.seed ^ 0x7074A15ULL);
     teamTotalsFromPlayers(d, totals);
-    Draw diagnostics(opt.seed ^ 0xD1A6ULL);
+    ModelDraw diagnostics(opt.seed ^ 0xD1A6ULL);
     teamDiagnostics(d, diagnostics);
     // the owner's note: the numbers of players of other teams, "|"-joined
     if (T > 1) {
@@ -1426,7 +1426,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
                                        std::to_string(d.gPitcherNumber.get(b, ps)));
     }
 
-    Draw owner(opt.seed ^ 0x5EA5011ULL);
+    ModelDraw owner(opt.seed ^ 0x5EA5011ULL);
     fillLeagueBlockAndOwner(d, owner, datagen::seasonsOfSize(opt.folder.size));
     fillLeagueFinances(d, opt.seed);
     fillTeamFinances(d, d.gMyTeam, opt.seed);

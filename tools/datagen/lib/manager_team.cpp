@@ -14,9 +14,9 @@ namespace datagen {
 
 namespace {
 
-class Draw : public SplitDraw {
+class TeamDraw : public SplitDraw {
 public:
-    explicit Draw(uint64_t seed) : SplitDraw(seed, 0xD1B54A32D192ED03ULL, 0x8BB84B93962EACC9ULL) {}
+    explicit TeamDraw(uint64_t seed) : SplitDraw(seed, 0xD1B54A32D192ED03ULL, 0x8BB84B93962EACC9ULL) {}
     bool chance(int percent) { return in(1, 100) <= percent; }
     template <class C>
     const auto& pick(const C& c)
@@ -40,7 +40,7 @@ constexpr int kPreviewDays = 15;
 
 bool fits(const LeagueData& d) { return d.brLimit >= 21 && d.prLimit >= 17 && d.gNumTeams >= 2; }
 
-std::string freshName(Draw& r) { return std::string(r.pick(kGiven)) + " " + r.pick(kFamily); }
+std::string freshName(TeamDraw& r) { return std::string(r.pick(kGiven)) + " " + r.pick(kFamily); }
 
 // The batters' fielding: the positions (2-9) each slot may play; 0 for none.
 struct Fielder {
@@ -211,7 +211,7 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
 {
     if (!fits(d) || t < 1 || t > d.gNumTeams)
         return;
-    Draw r(seed ^ (0x3A7E0ULL + static_cast<uint64_t>(t)));
+    TeamDraw r(seed ^ (0x3A7E0ULL + static_cast<uint64_t>(t)));
     const int B = d.brLimit, P = d.prLimit;
     for (int s = 0; s <= P; ++s) {
         if (s == P) {
@@ -270,7 +270,7 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
     {
         const auto& players = indexedPlayers(folder.size, folder.seed);
         OwnPlayers own(players);
-        Draw season(seed ^ (0x5EA5ULL + static_cast<uint64_t>(t)));
+        TeamDraw season(seed ^ (0x5EA5ULL + static_cast<uint64_t>(t)));
         const auto place = [&](auto& name, auto& number, auto& dbId, auto& era, int s, const IndexedPlayer& p,
                                bool career) {
             name.set(t, s, p.first + " " + p.last + (career ? std::string(1, kCareerMark) : std::string()));
@@ -312,7 +312,7 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
 {
     if (!fits(d) || t < 1 || t > d.gNumTeams)
         return;
-    Draw r(seed ^ (0x0A11E7ULL + static_cast<uint64_t>(t)));
+    TeamDraw r(seed ^ (0x0A11E7ULL + static_cast<uint64_t>(t)));
     const int B = d.brLimit, P = d.prLimit;
 
     // ---- pitchers: roles, activity, hands, real play against the league's limit ----

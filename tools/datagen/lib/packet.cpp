@@ -22,14 +22,14 @@ namespace datagen {
 
 namespace {
 
-class Draw : public SplitDraw {
+class PacketDraw : public SplitDraw {
 public:
-    explicit Draw(uint64_t seed) : SplitDraw(seed, 0x2545F4914F6CDD1DULL, 0x9E3779B97F4A7C15ULL) {}
+    explicit PacketDraw(uint64_t seed) : SplitDraw(seed, 0x2545F4914F6CDD1DULL, 0x9E3779B97F4A7C15ULL) {}
 };
 
 const char* const kWords[] = {"Y", "N", "Left", "Right", "Bunt", "Hold", "Steal", "Auto", "Deep", "Normal"};
 
-std::string word(Draw& r) { return kWords[r.in(0, 9)]; }
+std::string word(PacketDraw& r) { return kWords[r.in(0, 9)]; }
 
 // Fills the arrays without a team index (and the team's own rotation) with
 // the values of one team's block: the layout visits every value of the
@@ -37,7 +37,7 @@ std::string word(Draw& r) { return kWords[r.in(0, 9)]; }
 // league-wide and per-team arrays keep the generated league's values.
 class OwnerFiller {
 public:
-    OwnerFiller(LeagueData& d, Draw& r) : d_(d), r_(r) {}
+    OwnerFiller(LeagueData& d, PacketDraw& r) : d_(d), r_(r) {}
 
     void num(int32_t& v) { v = r_.in(0, 90); }
     void num(int16_t& v) { v = static_cast<int16_t>(r_.in(0, 9)); }
@@ -94,7 +94,7 @@ private:
         return p >= lo && p < lo + sizeof(OwnerArrays);
     }
     LeagueData& d_;
-    Draw& r_;
+    PacketDraw& r_;
 };
 
 struct NoCheck {
@@ -107,7 +107,7 @@ struct NoCheck {
 // game, the home half around a park effect of the team's own.
 std::string parkStatsFile(const LeagueData& d, int teams, uint64_t seed)
 {
-    Draw r(seed ^ 0x5A9C3ULL);
+    PacketDraw r(seed ^ 0x5A9C3ULL);
     const auto field = [](int value, int width) {
         const int most = width == 2 ? 99 : width == 3 ? 999 : width == 4 ? 9999 : 99999;
         const std::string t = std::to_string(std::clamp(value, 0, most));
@@ -137,7 +137,7 @@ std::string parkStatsFile(const LeagueData& d, int teams, uint64_t seed)
 
 // The session's replays: every team plays once (a team left over plays the
 // first team again), nine innings drawn from the packet's seed.
-std::string replaysFor(const LeagueData& d, const DataFolderOf& folder, Draw& r, uint64_t seed)
+std::string replaysFor(const LeagueData& d, const DataFolderOf& folder, PacketDraw& r, uint64_t seed)
 {
     std::vector<ReplayGame> games;
     int game = 100 + r.in(0, 50);
@@ -167,7 +167,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
 {
     GeneratedPacket g;
     LeagueData& d = g.league;
-    Draw r(o.seed);
+    PacketDraw r(o.seed);
     // the set's sim day: the league's games up to it are played, today is the day after
     const int season = 2027, drawnDay = r.in(1, 180), day = o.simDay > 0 ? o.simDay : drawnDay;
     LeagueModelOptions mo;

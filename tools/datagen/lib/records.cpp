@@ -66,11 +66,11 @@ const Mark kTeam[101] = {
     // winning streak, double plays, bunt hits, ball parks (most, most, fewest, fewest)
     {27, -0.5}, {217, -3}, {88, -1.5}, {1021, -8}, {301, -4}, {392, 6}, {41, 2}};
 
-const char* const kLeagues[] = {"Heritage", "Frontier", "Keystone", "Lakeshore", "Summit", "Redwood"};
+const char* const kRecordLeagues[] = {"Heritage", "Frontier", "Keystone", "Lakeshore", "Summit", "Redwood"};
 // Short enough for the lists' columns.
 const char* const kNicknames[] = {"Admirals", "Pilots", "Foresters", "Miners", "Comets", "Harvesters",
                                   "Mariners", "Rangers", "Drovers", "Sentinels", "Voyagers", "Elks"};
-const char* const kCities[] = {"Brackton", "Dunmere", "Fellport", "Harlowe",
+const char* const kRecordCities[] = {"Brackton", "Dunmere", "Fellport", "Harlowe",
                                "Kestmoor", "Orrinby", "Tamsey",   "Vellmar"};
 const char* const kParks[] = {"Gull Park", "Elm Field", "Ash Yard", "Mill Park", "Tern Field", "Oak Grounds"};
 
@@ -105,7 +105,7 @@ std::string holderName(Rng& r)
 
 std::string clubName(Rng& r)
 {
-    return std::string(kCities[r.range(0, 7)]) + " " + kNicknames[r.range(0, 11)];
+    return std::string(kRecordCities[r.range(0, 7)]) + " " + kNicknames[r.range(0, 11)];
 }
 
 } // namespace
@@ -114,7 +114,7 @@ RecordTables seasonRecordTables(uint64_t seed, const std::string& league)
 {
     RecordTables t;
     Rng r(seed * 7919 + (league.empty() ? 1 : 2));
-    auto leagueOf = [&] { return league.empty() ? std::string(kLeagues[r.range(0, 5)]) : league; };
+    auto leagueOf = [&] { return league.empty() ? std::string(kRecordLeagues[r.range(0, 5)]) : league; };
     for (int category = 1; category <= kRecordCategories; ++category)
         for (int rank = 1; rank <= kRecordRanks; ++rank) {
             t.individual.set(rank, category,
