@@ -193,6 +193,10 @@ void PainterSurface::pixel(int x, int y, Colour colour)
 int PainterSurface::text(int left, int top, int right, int bottom, const std::string& text, Colour colour, int font,
                          const TextBox& tb)
 {
+    // a box whose right edge lies left of its left edge (a list column
+    // narrower than its cell's indents, a hidden column) holds no text
+    if (right < left || bottom < top)
+        return 0;
     QRect r = box(left, top, right, bottom);
     if (r.isEmpty())
         return 0;

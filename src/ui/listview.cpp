@@ -373,6 +373,43 @@ int reportRowHeight(int font, double scale)
     return static_cast<int>(std::floor(scale * h));
 }
 
+namespace {
+
+// One cell of a report row, its column from x, w pixels wide (the caller
+// clips to it).
+void drawRowCell(kit::Surface& s, const ReportRowLook& look, const std::vector<std::string>& cells, int c, int x,
+                 int w, int H, bool total, bool selected, int fg, int slot, int font)
+{
+    const std::string cell = c < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(c)] : std::string();
+    std::string t = cellShownText(cell);
+    int ink = fg;
+    if (look.cellFill && !total && !selected) {
+        if (const int fill = look.cellFill(c); fill >= 0) {
+            s.fill(x, 0, x + w, H, kit::colorValue(fill));
+            ink = 533;
+        }
+    }
+    if (look.cellPicture) {
+        if (const int image = look.cellPicture(c, t); image >= 0) {
+            const std::string picture = kit::imageListPicture(kStatusImageList, image);
+            if (!picture.empty()) {
+                s.picture(picture, x, 0, kStatusImageSize, kStatusImageSize);
+                kit::pictureFree(picture);
+            }
+            return;
+        }
+    }
+    kit::TextBox box;
+    int a = alignOf(slot, c);
+    box.align = a == 2 ? kit::Align::Right : a == 1 ? kit::Align::Centre : kit::Align::Left;
+    const int left = a == 0 ? x + look.leftIndent : x;
+    const int right = a == 2 ? x + w - 1 - 5 : x + w;
+    if (right > left)
+        s.text(left, 0, right, H, t, kit::colorValue(ink), font, box);
+}
+
+} // namespace
+
 void reportRowDraw(const std::string& form, int control, int slot, int font)
 {
     reportRowDraw(form, control, slot, font, ReportRowLook{});
@@ -409,34 +446,14 @@ void reportRowDraw(const std::string& form, int control, int slot, int font, con
     for (size_t p = 0; p < order.size(); ++p) {
         int c = order[p];
         int w = kit::lvColumnWidth(form, control, static_cast<int>(p));
-        const std::string cell = c < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(c)] : std::string();
-        std::string t = cellShownText(cell);
-        int ink = fg;
-        if (look.cellFill && !total && !selected) {
-            if (const int fill = look.cellFill(c); fill >= 0) {
-                s.fill(x, 0, x + w, H, kit::colorValue(fill));
-                ink = 533;
-            }
-        }
-        if (look.cellPicture) {
-            if (const int image = look.cellPicture(c, t); image >= 0) {
-                const std::string picture = kit::imageListPicture(kStatusImageList, image);
-                if (!picture.empty()) {
-                    s.save();
-                    s.clip(x, 0, x + w, H);
-                    s.picture(picture, x, 0, kStatusImageSize, kStatusImageSize);
-                    s.restore();
-                    kit::pictureFree(picture);
-                }
-                x += w;
-                continue;
-            }
-        }
-        kit::TextBox box;
-        int a = alignOf(slot, c);
-        box.align = a == 2 ? kit::Align::Right : a == 1 ? kit::Align::Centre : kit::Align::Left;
-        int right = a == 2 ? x + w - 1 - 5 : x + w;
-        s.text(a == 0 ? x + look.leftIndent : x, 0, right, H, t, kit::colorValue(ink), font, box);
+        // a hidden column (width 0) shows nothing; every cell stays inside
+        // its column, whatever its indents
+        if (w <= 0)
+            continue;
+        s.save();
+        s.clip(x, 0, x + w, H);
+        drawRowCell(s, look, cells, c, x, w, H, total, selected, fg, slot, font);
+        s.restore();
         x += w;
     }
     s.restore();

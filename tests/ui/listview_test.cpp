@@ -5,10 +5,12 @@
 #include "ui/listview.h"
 #include "frame/skins.h"
 #include "kit/controls.h"
+#include "kit/fonts.h"
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
 #include "kit/testdriver.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -247,4 +249,62 @@ TEST_F(ListHelpers, FitHeightCoversRowsHeaderAndScrollBar)
     kit::test::waitIdle();
     int header = kit::lvHeaderHeight("FORM31", 170);
     EXPECT_EQ(kit::controlPlaceOf("FORM31", 170).height * 16, 5 * 20 + header + 17 + 2);
+}
+
+namespace {
+
+// The report rows of the list painted by the row painter.
+void paintReportRows(std::string& form, int& cid, int& cmsg, int&, int&)
+{
+    if (cmsg == kit::EvOwnerDraw) {
+        ReportRowLook look;
+        look.leftIndent = 6;
+        reportRowDraw(form, cid, cid, 0, look);
+    }
+}
+
+} // namespace
+
+// A hidden column (width 0) paints nothing and no cell paints past its
+// column, however the columns align: right of the visible columns every row
+// keeps its fill, and the narrow right-aligned column keeps its text off its
+// left neighbour's right edge.
+TEST_F(ListHelpers, RowPainterKeepsEachCellInsideItsColumn)
+{
+    definePalette();
+    kit::setCallbacks({nullptr, nullptr, paintReportRows});
+    const std::string wide(40, 'W');
+    int id = 180;
+    for (const char* hidden : {"{L}", "{C}", "{R}"}) {
+        SCOPED_TRACE(hidden);
+        ++id;
+        const std::string spec = std::string("A{6}{L}|B{2}{R}|") + "{0}" + hidden;
+        makeList(id, spec);
+        setColumnAlignment(id, spec);
+        kit::lvSetOwnerDraw("FORM31", id, true);
+        kit::lvSetColumnWidth("FORM31", id, 2, 0);
+        kit::lvAddRow("FORM31", id, {"", wide, wide});
+        kit::lvAddRow("FORM31", id, {wide, "", wide});
+        kit::test::waitIdle();
+        const int a = kit::lvColumnWidth("FORM31", id, 0), b = kit::lvColumnWidth("FORM31", id, 1);
+        ASSERT_EQ(kit::lvColumnWidth("FORM31", id, 2), 0);
+        const int h = kit::lvRowHeight("FORM31", id), top = 1 + kit::lvHeaderHeight("FORM31", id);
+        auto inked = [&](int row, int from, int to) {
+            const kit::Colour fill = kit::colorValue(row % 2 == 0 ? 530 : 531);
+            int n = 0;
+            const int middle = top + row * h + h / 2;
+            for (int y : {middle - 1, middle + 1}) // through the strokes of the W's
+                for (int x = from; x < to; ++x)
+                    n += kit::lvPixel("FORM31", id, 1 + x, y) != fill ? 1 : 0;
+            return n;
+        };
+        // row 0: B's text inside B only; row 1: A's text inside A only, and
+        // nothing in the empty B
+        EXPECT_GT(inked(0, a, a + b), 0) << "the narrow column shows its text";
+        EXPECT_EQ(inked(0, 0, a), 0) << "nothing of B's text over A";
+        EXPECT_GT(inked(1, 0, a), 0);
+        EXPECT_EQ(inked(1, a, a + b), 0) << "nothing of the hidden column over B";
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(inked(row, a + b, a + b + 60), 0) << "row " << row << ": nothing right of the columns";
+    }
 }

@@ -317,10 +317,15 @@ FranchisePark franchisePark(const LeagueData& d, int team)
     out.season = textToInt(fieldOfText(park, 2, ','));
     out.league = textToInt(fieldOfText(park, 3, ','));
     out.city = textToInt(fieldOfText(park, 4, ','));
-    out.text = zeroPadded(out.season, 4) + "," + fieldOfText(gHistLeague.value(out.league), 1, '|') + "," +
-               fieldOfText(gCityTable.value(out.city), 1, '|') + "," + numberedField(park, 4, ',') + "," +
+    out.text = zeroPadded(out.season, 4) + "," + fieldOfText(gHistLeague.get(out.league), 1, '|') + "," +
+               fieldOfText(gCityTable.get(out.city), 1, '|') + "," + numberedField(park, 4, ',') + "," +
                fieldOfText(park, 1, ',');
     return out;
+}
+
+std::string localLoadErrorText(int error)
+{
+    return "Error" + numText(error) + " processing local team load in Team Designer.";
 }
 
 SlotRoster slotRosterOf(const std::string& rosterText)

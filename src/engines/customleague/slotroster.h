@@ -131,7 +131,12 @@ struct FranchisePark {
     std::string text;
     int league = 0, city = 0, season = 0;
 };
+// A league or city of the park entry outside their tables raises run-time
+// error 9.
 FranchisePark franchisePark(const LeagueData& d, int team);
+// The box of a run-time error during the load: "Error 9 processing local
+// team load in Team Designer.".
+std::string localLoadErrorText(int error);
 
 // The slot's roster from its design text and back.
 SlotRoster slotRosterOf(const std::string& rosterText);

@@ -131,7 +131,8 @@ bool collect(const NegroTeamKey& team, int pass, int mode, ImportCandidates& c, 
                       (t.reliefAbove < 0 || db2Get(id, StatRelief) > t.reliefAbove) &&
                       c.pitcherCount < kFillPitcherLimit;
         }
-        const std::string code = gPosCode.value(db2Get(id, StatPosition));
+        // a position outside the table is a run-time error of the pass
+        const std::string code = gPosCode.get(db2Get(id, StatPosition));
         if (pitcher) {
             putEntry(c.pitchers, c.pitcherCount++,
                      zeroPadded(bf, 4) + "," + candidateName(id, t.career) + "," + code + "," + std::to_string(id) +
@@ -335,6 +336,8 @@ bool importPass(const NegroTeamKey& team, int pass, int mode, ImportCandidates& 
     importPlacePitchers(roster, candidates.pitchers, candidates.pitcherCount, simIdOf);
     return true;
 }
+
+std::string rosterImportErrorText(int error) { return "Error " + numText(error) + " populating negro team rosters."; }
 
 bool rosterHasEmptyPlace(const SlotRoster& roster)
 {

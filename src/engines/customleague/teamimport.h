@@ -74,6 +74,9 @@ void importPlaceBatters(SlotRoster& roster, const std::vector<std::string>& entr
                         const SimIdOf& simIdOf);
 void importPlacePitchers(SlotRoster& roster, const std::vector<std::string>& entries, int count,
                          const SimIdOf& simIdOf);
+// The box of a run-time error that ended a pass: "Error  9 populating negro
+// team rosters." (the number with its sign position).
+std::string rosterImportErrorText(int error);
 // True when one of the 27 places is empty.
 bool rosterHasEmptyPlace(const SlotRoster& roster);
 

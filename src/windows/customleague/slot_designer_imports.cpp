@@ -19,6 +19,7 @@
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/teamaccess.h"
+#include "platform/runtime_error.h"
 #include "platform/strings.h"
 #include "server/liveteams.h"
 #include "ui/listview.h"
@@ -122,6 +123,7 @@ struct ImportRun {
 
 struct PassAnswer {
     bool done = false;
+    int error = 0; // the run-time error that ended the pass (0 none)
     SlotRoster roster;
 };
 
@@ -169,7 +171,13 @@ void runPass(const std::shared_ptr<ImportRun>& run, int mode)
         kSlotDesigner.name(),
         [run, mode, roster = slotDesignerRoster(), stop = gOpening.stop, records = playerRecordCount()]() mutable {
             PassAnswer a;
-            a.done = importPass(run->team, run->pass, mode, run->candidates, roster, records, stop.get());
+            try {
+                a.done = importPass(run->team, run->pass, mode, run->candidates, roster, records, stop.get());
+            } catch (...) {
+                // the places filled before the error stay; the import goes on
+                a.done = true;
+                a.error = currentErrorNumber();
+            }
             a.roster = roster;
             return a;
         },
@@ -181,6 +189,8 @@ void runPass(const std::shared_ptr<ImportRun>& run, int mode)
                 return;
             }
             showFilled(a.roster);
+            if (a.error != 0)
+                kit::msgBoxPlain("", rosterImportErrorText(a.error));
             nextPass(run);
         });
 }
@@ -274,15 +284,24 @@ void liveTeamChosen()
         return;
     }
     const int team = d->gMyTeam;
-    if (kSlotDesigner.text(C::TeamName).empty()) {
-        kSlotDesigner.setText(C::TeamName, d->gTeamName.value(team));
-        slotDesignerNameHandling();
-    }
-    const FranchisePark park = franchisePark(*d, team);
-    parkPictureFromRow(parkModelLookup(park.league, park.city, park.season, 0, "", park.league >= 7 ? 1 : 0).row);
-    kSlotDesigner.setText(C::ParkText, park.text);
     SlotRoster roster = slotDesignerRoster();
-    franchisePlace(roster, franchisePlayers(*d, team, false), franchisePlayers(*d, team, true));
+    try {
+        if (kSlotDesigner.text(C::TeamName).empty()) {
+            kSlotDesigner.setText(C::TeamName, d->gTeamName.value(team));
+            slotDesignerNameHandling();
+        }
+        const FranchisePark park = franchisePark(*d, team);
+        parkPictureFromRow(
+            parkModelLookup(park.league, park.city, park.season, 0, "", park.league >= 7 ? 1 : 0).row);
+        kSlotDesigner.setText(C::ParkText, park.text);
+        franchisePlace(roster, franchisePlayers(*d, team, false), franchisePlayers(*d, team, true));
+    } catch (...) {
+        // what was placed before the error stays in view; nothing is saved
+        const int error = currentErrorNumber();
+        slotDesignerShowRoster(roster);
+        kit::msgBoxPlain("", localLoadErrorText(error));
+        return;
+    }
     slotDesignerShowRoster(roster);
     slotDesignerPostSave();
 }

@@ -11,6 +11,8 @@
 #include "engines/customleague/teamimport.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
+#include "leaguedata/leaguearrays.h"
+#include "platform/runtime_error.h"
 #include "platform/strings.h"
 
 namespace {
@@ -173,6 +175,30 @@ TEST_F(SlotRosterTest, FranchiseLoadFillsByPasses)
         EXPECT_TRUE(r[PlaceC2 - 1].empty());
         EXPECT_EQ(codeAt(r, PlaceRP1), "RP"); // a pitcher of another pool only as RP in pass 3
     }
+}
+
+TEST_F(SlotRosterTest, FranchiseParkTextAndAParkOutsideTheTables)
+{
+    LeagueData d;
+    createLeagueArrays(d);
+    ASSERT_TRUE(d.gTeamPark.store(2, "Forbes Field,1927,1,33"));
+    const FranchisePark park = franchisePark(d, 2);
+    EXPECT_EQ(park.text, "1927,NL,PIT,33,Forbes Field");
+    EXPECT_EQ(park.league, 1);
+    EXPECT_EQ(park.city, 33);
+    EXPECT_EQ(park.season, 1927);
+    // a league or city no table has is a run-time error of the load
+    for (const char* entry : {"Lost Park,1927,20,33", "Lost Park,1927,1,90"}) {
+        ASSERT_TRUE(d.gTeamPark.store(2, entry));
+        try {
+            franchisePark(d, 2);
+            ADD_FAILURE() << entry;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number, kErrSubscript) << entry;
+        }
+    }
+    EXPECT_EQ(localLoadErrorText(9), "Error 9 processing local team load in Team Designer.");
+    EXPECT_EQ(rosterImportErrorText(9), "Error  9 populating negro team rosters.");
 }
 
 // ---- The import's placement ---------------------------------------------------------------

@@ -13,7 +13,9 @@
 #include "frame/random.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
+#include "platform/runtime_error.h"
 #include "platform/strings.h"
+#include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/playerdb_files.h"
 #include "support/datafolder_cache.h"
@@ -140,6 +142,70 @@ TEST_F(TeamImport, OneSeedGivesOneRoster)
     ImportCandidates c;
     EXPECT_FALSE(importPass(team, 1, kFillMlb, c, r, records_, &stop));
     EXPECT_EQ(r, first);
+}
+
+// The franchise's slots of a league model: an empty slot ("OPEN") and a
+// player without contracted seasons place nobody; a career-mode player
+// (the mark once in his slot text) keeps the mark; the name comes from the
+// player record ("F. Last").
+TEST_F(TeamImport, FranchiseSlotsOpenOrWithoutContractPlaceNobody)
+{
+    const int id = teams_[order_[0]].front();
+    const std::string full = db1Get(id, 1);
+    ASSERT_NE(full.find(','), std::string::npos);
+    const std::string name = full.substr(full.find(',') + 1, 1) + ". " + full.substr(0, full.find(','));
+    struct Slot {
+        std::string text;
+        int contract, batterPool, pitcherPool;
+    } const slots[] = {
+        {"  OPEN  ", 2, 6, 1},
+        {std::string("J. Star") + kCareerMark, 1, 6, 1},
+        {"K. Idle", 0, 7, 2},
+        {"L. Plain", 3, 11, 3},
+    };
+    const int team = 3;
+    for (const bool pitchers : {false, true}) {
+        SCOPED_TRACE(pitchers ? "pitchers" : "batters");
+        LeagueData d;
+        createLeagueArrays(d);
+        (pitchers ? d.prLimit : d.brLimit) = 3;
+        for (int s = 0; s < 4; ++s) {
+            const Slot& slot = slots[s];
+            const int pool = pitchers ? slot.pitcherPool : slot.batterPool;
+            ASSERT_TRUE((pitchers ? d.gCustomPitcherSlot : d.gCustomBatterSlot).store(s, slot.text));
+            ASSERT_TRUE((pitchers ? d.gPitcherContract : d.gBatterContract).store(team, 0, s, slot.contract));
+            ASSERT_TRUE((pitchers ? d.gPitcherDbId : d.gBatterDbId).store(team, s, id));
+            ASSERT_TRUE((pitchers ? d.gPitcherPool : d.gBatterPool).store(team, s, pool));
+        }
+        const std::vector<FranchisePlayer> got = franchisePlayers(d, team, pitchers);
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0].code, pitchers ? "SP" : "C");
+        EXPECT_EQ(got[1].code, pitchers ? "RP" : "OF");
+        EXPECT_EQ(rosterName(got[0].text), name + kCareerMark);
+        EXPECT_EQ(rosterName(got[1].text), name);
+        for (const FranchisePlayer& p : got) {
+            EXPECT_EQ(rosterPlayerId(p.text), id);
+            EXPECT_EQ(p.simId, db2Get(id, 506));
+        }
+    }
+}
+
+// A record whose position no table has ends the pass with run-time error 9.
+TEST_F(TeamImport, APositionOutsideTheTableIsARunTimeErrorOfThePass)
+{
+    decided(order_[1], 4, 2);
+    bool stopped = false;
+    const std::vector<NegroTeamRow> rows = negroTeamList(records_, nullptr, stopped);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(db2Put(teams_[order_[1]].back(), 15, 99), 1);
+    SlotRoster roster;
+    ImportCandidates c;
+    try {
+        importPass(negroTeamKeyOf(rows[0].key), 0, kFillNegro, c, roster, records_, nullptr);
+        ADD_FAILURE() << "the pass went through";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number, kErrSubscript);
+    }
 }
 
 } // namespace

@@ -7,15 +7,19 @@
 // fetched again after reopening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "app/window_dispatch.h"
 #include "engines/customleague/historicalmatch.h"
+#include "engines/customleague/slotpark.h"
 #include "engines/customleague/slotroster.h"
+#include "engines/customleague/teamimport.h"
 #include "engines/stats/atindex_lines.h"
 #include "frame/dispatch.h"
 #include "frame/globals.h"
+#include "frame/random.h"
 #include "frame/session.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
@@ -313,26 +317,37 @@ TEST_F(SlotDesigner, NegroLeagueTeamsAreFetchedAgainAfterReopening)
 
 // ---- The load of an installed league's franchise ----------------------------------------
 
-TEST_F(SlotDesigner, FranchiseLoadLeavesTheProgramsLeagueAlone)
+// A league installed beside the program's: its stat cluster and team file
+// in the data folder's league folder of the alias.
+void installLeague(const std::string& alias, LeagueData& d)
 {
-    // the program's league, and a second installed league beside it
+    SessionSnapshot s = takeSessionSnapshot();
+    s.alias = alias;
+    s.leagueDir = "Leagues\\" + alias + "\\";
+    fs::create_directories(fs::path(nb_data_loc) / "Leagues" / alias / "Archive");
+    SessionOnThread in(s);
+    writeStatCluster(d);
+    ASSERT_TRUE(writeTeamDH(0, "", d, "5:3:7:2:9:14"));
+}
+
+LeagueData franchiseLeague(int seed)
+{
     LeagueModelOptions opt;
     opt.teams = 6;
     opt.myTeam = 2;
-    opt.seed = 77;
+    opt.seed = seed;
     opt.folder = {datagen::DataFolderSize::Small, 1};
-    LeagueData second = hlxtest::generatedLeague(opt);
-    second.gMyTeam = 4;
-    second.gMyTeamName = second.gTeamName.value(4);
-    {
-        SessionSnapshot s = takeSessionSnapshot();
-        s.alias = "Second";
-        s.leagueDir = "Leagues\\Second\\";
-        fs::create_directories(fs::path(nb_data_loc) / "Leagues" / "Second" / "Archive");
-        SessionOnThread in(s);
-        writeStatCluster(second);
-        ASSERT_TRUE(writeTeamDH(0, "", second, "5:3:7:2:9:14"));
-    }
+    LeagueData d = hlxtest::generatedLeague(opt);
+    d.gMyTeam = 4;
+    d.gMyTeamName = d.gTeamName.value(4);
+    return d;
+}
+
+TEST_F(SlotDesigner, FranchiseLoadLeavesTheProgramsLeagueAlone)
+{
+    // the program's league, and a second installed league beside it
+    LeagueData second = franchiseLeague(77);
+    installLeague("Second", second);
     const std::string mine = (fs::path(nb_data_loc) / "Leagues" / "Heritage" / "REMNANT.ORF").string();
     fs::create_directories(fs::path(mine).parent_path());
     { std::ofstream(mine, std::ios::binary) << "the loaded league's cluster"; }
@@ -382,6 +397,230 @@ TEST_F(SlotDesigner, FranchiseLoadLeavesTheProgramsLeagueAlone)
     EXPECT_EQ(hlxtest::readFile(mine), "the loaded league's cluster");
     gLeagueAlias = savedAlias;
     gLeagueDir = savedDir;
+}
+
+// A run-time error of the load (a franchise park of a league no table has)
+// shows its box; the name it gave an unnamed slot stays, nothing is placed.
+TEST_F(SlotDesigner, ARunTimeErrorOfTheLoadShowsItsBox)
+{
+    LeagueData broken = franchiseLeague(78);
+    ASSERT_TRUE(broken.gTeamPark.store(4, "Lost Park,1927,20,33"));
+    installLeague("Broken", broken);
+    gSlotDesignerSlot = 2;
+    open();
+    const std::string f = kSlotDesigner.name();
+    const int combo = kSlotDesigner.id(C::LiveTeams);
+    ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::Tabs), 1));
+    kit::test::waitIdle();
+    kit::clearItems(f, combo);
+    kit::addItem(f, combo, "Please Select ...");
+    kit::addItem(f, combo, "04: " + broken.gMyTeamName + ": Broken");
+    kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(kit::test::chooseItem(f, combo, 1));
+    kit::test::waitIdle();
+    EXPECT_EQ(boxes(), std::vector<std::string>{": Error 9 processing local team load in Team Designer."});
+    EXPECT_EQ(kSlotDesigner.text(C::TeamName), broken.gTeamName.value(4));
+    EXPECT_EQ(kSlotDesigner.text(C::ParkText), "");
+    for (int p = 1; p <= kRosterEntries; ++p)
+        EXPECT_EQ(place(p), "") << p;
+    EXPECT_TRUE(gLeagueDesign.slotRoster[2].empty());
+    EXPECT_TRUE(gLeagueDesign.slotPark[2].empty());
+}
+
+// ---- The Negro-league team imports ------------------------------------------------------
+
+// Over a copy of the player database in which one Negro-league team season
+// has six decided games (the only one listed); the rosters filled by the
+// import's passes.
+class SlotDesignerImport : public SlotDesigner {
+protected:
+    void SetUp() override
+    {
+        SlotDesigner::SetUp();
+        fs::create_directories(dir_.path() / "dat");
+        gDb1File.close();
+        gDb2File.close();
+        for (const char* f : {"db1_struct.db", "db2_struct.db"})
+            fs::copy_file(fs::path(folder()) / "dat" / f, dir_.path() / "dat" / f);
+        ASSERT_EQ(gDb1File.open((dir_.path() / "dat" / "db1_struct.db").string(), RecordFile::Access::Read), 0);
+        ASSERT_EQ(gDb2File.open((dir_.path() / "dat" / "db2_struct.db").string(), RecordFile::Access::ReadWrite), 0);
+        records_ = playerRecordCount();
+        std::string first;
+        for (int id = 1; id <= records_ && db2Get(id, 2) <= 1948; ++id)
+            if (db2Get(id, 1) >= 7) {
+                const std::string team = std::to_string(db2Get(id, 2)) + db1Get(id, 25);
+                if (first.empty())
+                    first = team;
+                if (team == first)
+                    team_.push_back(id);
+                ASSERT_EQ(db2Put(id, 316, 0), 1);
+                ASSERT_EQ(db2Put(id, 317, 0), 1);
+            }
+        ASSERT_FALSE(team_.empty()) << "the small folder has Negro-league team seasons";
+        ASSERT_EQ(db2Put(team_.front(), 316, 4), 1);
+        ASSERT_EQ(db2Put(team_.front(), 317, 2), 1);
+        bool stopped = false;
+        const std::vector<NegroTeamRow> listed = negroTeamList(records_, nullptr, stopped);
+        ASSERT_EQ(listed.size(), 1u);
+        key_ = listed[0].key;
+        gSlotDesignerSlot = 2;
+    }
+    // The designer open on the Negro League Teams page, its one team listed.
+    void openOnTheTeams()
+    {
+        open();
+        ASSERT_TRUE(kit::test::chooseItem(kSlotDesigner.name(), kSlotDesigner.id(C::Tabs), 2));
+        kit::test::waitIdle();
+        ASSERT_EQ(rows(C::NegroTeams), 1);
+    }
+    static void importTheTeam()
+    {
+        ASSERT_TRUE(kit::test::clickItem(kSlotDesigner.name(), kSlotDesigner.id(C::NegroTeams), 0));
+        kit::test::waitIdle();
+    }
+    static SlotRoster shown()
+    {
+        SlotRoster r;
+        for (int p = 1; p <= kRosterEntries; ++p)
+            r[static_cast<size_t>(p - 1)] = place(p);
+        return r;
+    }
+    static int filled()
+    {
+        int n = 0;
+        for (int p = 1; p <= kRosterEntries; ++p)
+            n += place(p).empty() ? 0 : 1;
+        return n;
+    }
+    hlxtest::TempDir dir_;
+    int records_ = 0;
+    std::vector<int> team_;
+    std::string key_;
+};
+
+// Importing into a slot without a name names it (season and franchise) and
+// makes the team the one whose abbreviation a park list click stores; a
+// slot with a name keeps it and the last team stays as it was.
+TEST_F(SlotDesignerImport, NamesAnUnnamedSlotOnly)
+{
+    const NegroTeamKey team = negroTeamKeyOf(key_);
+    const std::string earlier = "1931.08.33.Earlier Team.NN2.ET";
+    struct Case {
+        const char* name;
+        std::string nameAfter, lastKey;
+    } const cases[] = {
+        {"", fieldOfText(key_, 1, '.') + " " + team.franchise, key_},
+        {"Bay Stars", "Bay Stars", earlier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gLeagueDesign.slotTeamName[2] = c.name;
+        gLeagueDesign.slotPark[2].clear();
+        gLeagueDesign.slotRoster[2].clear();
+        gLastNegroTeamKey = earlier;
+        openOnTheTeams();
+        importTheTeam();
+        EXPECT_EQ(kSlotDesigner.text(C::TeamName), c.nameAfter);
+        EXPECT_EQ(gLastNegroTeamKey, c.lastKey);
+        EXPECT_GT(filled(), 0);
+        EXPECT_EQ(kSlotDesigner.text(C::Status), "");
+        EXPECT_TRUE(boxes().empty());
+        // a park list click takes the last team's abbreviation as team code
+        ASSERT_GT(rows(C::ParkList), 0);
+        ASSERT_TRUE(kit::test::clickItem(kSlotDesigner.name(), kSlotDesigner.id(C::ParkList), 0));
+        kit::test::waitIdle();
+        EXPECT_EQ(numberedField(kSlotDesigner.text(C::ParkText), 6, ','), lastNegroTeamCode(c.lastKey));
+        EXPECT_EQ(gLeagueDesign.slotTeamName[2], c.nameAfter) << "saved";
+        kit::formClose(kSlotDesigner.name());
+        kit::test::waitIdle();
+    }
+}
+
+// The park an import brings: taken when the slot has none, kept without a
+// question when the slot's park has no name, asked for when it has one; the
+// roster is imported whatever the answer.
+TEST_F(SlotDesignerImport, AskBeforeReplacingANamedPark)
+{
+    const ImportPark brought = importPark(key_);
+    const std::string nameless = "1927,AL,NY ,30,,";
+    const std::string named = "1927,AL,NY ,30,Stadium,";
+    const std::string question = "Ballpark Assignment: Replace currently-assigned park: Stadium?{?}";
+    struct Case {
+        std::string park;
+        const char* answer;
+        std::string parkAfter;
+        std::vector<std::string> boxes;
+    } const cases[] = {
+        {"", "", brought.text, {}},
+        {nameless, "", nameless, {}},
+        {named, "No", named, {question}},
+        {named, "Yes", brought.text, {question}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.park + " " + c.answer);
+        gLeagueDesign.slotTeamName[2] = "Bay Stars";
+        gLeagueDesign.slotPark[2] = c.park;
+        gLeagueDesign.slotRoster[2].clear();
+        openOnTheTeams();
+        if (*c.answer)
+            kit::test::scriptAnswer(c.answer);
+        importTheTeam();
+        EXPECT_EQ(kSlotDesigner.text(C::ParkText), c.parkAfter);
+        EXPECT_EQ(boxes(), c.boxes);
+        EXPECT_GT(filled(), 0) << "the roster is imported";
+        kit::formClose(kSlotDesigner.name());
+        kit::test::waitIdle();
+    }
+}
+
+// When the team's own players leave no place empty, no fill pass runs: the
+// fill options are not read and no random number is drawn.
+TEST_F(SlotDesignerImport, APassZeroThatFillsEveryPlaceEndsTheImport)
+{
+    // every place held by a filler but one the team's own players take
+    const NegroTeamKey team = negroTeamKeyOf(key_);
+    SlotRoster alone;
+    ImportCandidates c0;
+    ASSERT_TRUE(importPass(team, 0, kFillNegro, c0, alone, records_, nullptr));
+    const auto taken = std::find_if(alone.begin(), alone.end(), [](const std::string& t) { return !t.empty(); });
+    ASSERT_NE(taken, alone.end());
+    SlotRoster start;
+    start.fill("Z. Filler, OEB" + std::string(50, ' ') + ", #0");
+    start[static_cast<size_t>(taken - alone.begin())].clear();
+    SlotRoster expected = start;
+    ImportCandidates c1;
+    ASSERT_TRUE(importPass(team, 0, kFillNegro, c1, expected, records_, nullptr));
+    ASSERT_FALSE(rosterHasEmptyPlace(expected));
+
+    gLeagueDesign.slotTeamName[2] = "Bay Stars";
+    gLeagueDesign.slotPark[2] = "1927,AL,NY ,30,,";
+    gLeagueDesign.slotRoster[2] = slotRosterJoined(start);
+    openOnTheTeams();
+    ASSERT_TRUE(kit::test::click(kSlotDesigner.name(), kSlotDesigner.id(C::FillMlb)));
+    ASSERT_TRUE(kSlotDesigner.checked(C::FillMlb));
+    mwcRandom(-31);
+    const MwcState before = mwcState;
+    importTheTeam();
+    EXPECT_EQ(shown(), expected);
+    EXPECT_TRUE(mwcState == before) << "a fill pass drew its step";
+    EXPECT_EQ(gSaves, 1);
+    EXPECT_EQ(gLeagueDesign.slotRoster[2], slotRosterJoined(expected));
+}
+
+// A run-time error in a pass shows its box; the import goes on with the
+// fill passes.
+TEST_F(SlotDesignerImport, AnErrorInAPassShowsItsBoxAndTheImportGoesOn)
+{
+    ASSERT_EQ(db2Put(team_.back(), 15, 99), 1); // a position no table has
+    gLeagueDesign.slotTeamName[2] = "Bay Stars";
+    openOnTheTeams();
+    ASSERT_TRUE(kSlotDesigner.checked(C::FillNegro));
+    kit::test::scriptAnswer("OK");
+    importTheTeam();
+    EXPECT_EQ(boxes(), std::vector<std::string>{": Error  9 populating negro team rosters."});
+    EXPECT_GT(filled(), 0) << "the fill passes ran";
+    EXPECT_EQ(kSlotDesigner.text(C::Status), "");
+    EXPECT_EQ(gSaves, 1);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engines/parks/parkmodel.h"
+#include "leaguedata/historical.h"
 #include "leaguedata/parkconfig.h"
 #include "names.h"
 #include "photo_draw.h"
@@ -74,6 +75,22 @@ std::string cityCode(int city)
     std::string c = kFolderCities[static_cast<size_t>(city)];
     return c.substr(0, c.find('|'));
 }
+// The abbreviation a team season goes by: a Negro-league team one of those
+// its league's season lists (the franchise table names the team by it; the
+// league's cities take them in turn), any other team its city's code.
+std::string teamCodeOf(int league, int year, int city, const std::vector<int>& leagueCityList)
+{
+    if (league >= kLeagueNN1) {
+        const std::vector<std::string> teams = splitText(negroLeagueSeasonText(league, year, 0), '|');
+        const auto at = std::find(leagueCityList.begin(), leagueCityList.end(), city);
+        if (!teams.empty() && !teams.front().empty() && at != leagueCityList.end()) {
+            const auto n = static_cast<size_t>(at - leagueCityList.begin()) % teams.size();
+            return teams[n].substr(0, teams[n].find(','));
+        }
+    }
+    return cityCode(city);
+}
+
 std::string cityPlace(int city)
 {
     std::string c = kFolderCities[static_cast<size_t>(city)];
@@ -668,7 +685,7 @@ bool Generator::writeDb1()
         rec.set(16, p.first);
         rec.set(17, kPosCode[p.position]);
         rec.set(19, std::to_string(160 + r.range(0, 70)));
-        rec.set(25, code);
+        rec.set(25, teamCodeOf(s.league, s.year, s.city, cities_[static_cast<size_t>(s.league)]));
         const int runFactor = 95 + r.range(0, 10);
         const int homeRunFactor = 90 + r.range(0, 20);
         rec.set(27, parkFactorText(runFactor, homeRunFactor));
