@@ -3,14 +3,13 @@
 // real windows beside bare forms named as the windows they stand for (the
 // launcher, the main window, ...). Every event a stand-in receives is kept
 // (its form name in capitals, control, event and value); every other form's
-// design and events go through the program's dispatch. One set of stand-ins
-// at a time (GUI thread).
+// design and events go to the routines the test names (the program's
+// dispatch). One set of stand-ins at a time (GUI thread).
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
-#include "app/window_dispatch.h"
 #include "kit/events.h"
 
 namespace hlxtest {
@@ -35,22 +34,27 @@ inline std::string formKey(std::string s)
     return s;
 }
 
-// The stand-ins' names, in capitals.
-inline std::vector<std::string>& standInForms()
+// The stand-ins' names, in capitals, and the routines of every other form.
+struct StandIns {
+    std::vector<std::string> forms;
+    kit::DesignCallback design = nullptr;
+    kit::EventsCallback events = nullptr;
+};
+inline StandIns& standIns()
 {
-    static std::vector<std::string> forms;
-    return forms;
+    static StandIns s;
+    return s;
 }
 
 inline bool isStandIn(const std::string& form)
 {
-    const std::vector<std::string>& s = standInForms();
+    const std::vector<std::string>& s = standIns().forms;
     return std::find(s.begin(), s.end(), formKey(form)) != s.end();
 }
 inline void standInDesign(const std::string& form)
 {
-    if (!isStandIn(form))
-        EZ_DesignWindow(form);
+    if (!isStandIn(form) && standIns().design)
+        standIns().design(form);
 }
 inline void standInEvents(std::string& form, int& cid, int& cmsg, int& cval, int& cancel)
 {
@@ -58,16 +62,18 @@ inline void standInEvents(std::string& form, int& cid, int& cmsg, int& cval, int
         postedEvents().push_back({formKey(form), cid, cmsg, cval});
         return;
     }
-    EZ_Events(form, cid, cmsg, cval, cancel);
+    if (standIns().events)
+        standIns().events(form, cid, cmsg, cval, cancel);
 }
 
-// The named forms become the stand-ins (kit::setCallbacks({}) ends them); the
-// record starts empty.
-inline void recordStandIns(const std::vector<std::string>& forms)
+// The named forms become the stand-ins, every other form takes `design` and
+// `events` (kit::setCallbacks({}) ends them); the record starts empty.
+inline void recordStandIns(const std::vector<std::string>& forms, kit::DesignCallback design,
+                           kit::EventsCallback events)
 {
-    standInForms().clear();
+    standIns() = StandIns{{}, design, events};
     for (const std::string& f : forms)
-        standInForms().push_back(formKey(f));
+        standIns().forms.push_back(formKey(f));
     postedEvents().clear();
     kit::setCallbacks({nullptr, standInDesign, standInEvents});
 }

@@ -33,6 +33,7 @@
 #include "server/leagueinstall.h"
 #include "server/leaguelisting.h"
 #include "server/threads.h"
+#include "app/window_dispatch.h"
 #include "support/posted_event_recorder.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
@@ -72,7 +73,7 @@ protected:
         dbPoolInit();
         registerInstallWindows();
         installModuleServices(); // the join completion reaches the installer as in the program
-        recordStandIns({"FORM1", "FORM2"});
+        recordStandIns({"FORM1", "FORM2"}, EZ_DesignWindow, EZ_Events);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
         createLeagueArrays(gLeague);

@@ -28,6 +28,7 @@
 #include "platform/sqlpool.h"
 #include "server/customleague.h"
 #include "server/join.h"
+#include "app/window_dispatch.h"
 #include "support/posted_event_recorder.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
@@ -59,7 +60,7 @@ protected:
         definePalette();
         registerCustomLeagueWindows();
         moduleServices() = ModuleServices{};
-        recordStandIns({"FORM1", "FORM2", "FORM30", "PANELHOST"});
+        recordStandIns({"FORM1", "FORM2", "FORM30", "PANELHOST"}, EZ_DesignWindow, EZ_Events);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
         createLeagueArrays(gLeague);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "kit/timers.h"
+#include "support/scope_exit.h"
 #include "windows/customleague/request_status.h"
 #include "windows/customleague/request_status_controls.h"
 
@@ -118,8 +119,16 @@ TEST_F(ServerRequestStatus, AFailedReadClosesTheWindowWithOneAuditLine)
     account(env);
     const long long id = customRow(gUserId, "Fa", "Processing", "", "building");
     // the owner's account may no longer read the league's tables; the pool
-    // connects afresh under the narrowed rights
-    adminExec(env, "REVOKE SELECT ON `" + env.database + "`.* FROM '" + gUserName + "'@'%'");
+    // connects afresh under the narrowed rights, and the account has them
+    // back for the tests after this one
+    const std::string rights = "SELECT ON `" + env.database + "`.* ";
+    const std::string who = "'" + gUserName + "'@'%'";
+    adminExec(env, "REVOKE " + rights + "FROM " + who);
+    const hlxtest::AtScopeEnd giveBack([&] {
+        adminExec(env, "GRANT " + rights + "TO " + who);
+        dbPoolClose();
+        dbPoolInit();
+    });
     dbPoolClose();
     dbPoolInit();
     const fs::path audit = tmp_ / "data" / "audit.txt";
