@@ -1140,10 +1140,13 @@ bool pagerHost(const std::string& form, int id, const std::string& childForm)
             return false;
         QWidget* page = child->window;
         QSize size = page->size();
-        page->setParent(nullptr);
-        page->setWindowFlags(Qt::Widget);
         child->parent = owner->name; // the page is unloaded with its host
-        area->setWidget(page);       // the previous page (if any) goes with its widget
+        // The form was shown as a window of its own. Made a child of the
+        // pager's view in one step, it gives up that window's native window;
+        // one kept would still take the window system's late report of its
+        // old place and move the page off the pager's corner. The previous
+        // page (if any) goes with its widget.
+        area->setWidget(page);
         page->resize(size);
         page->show();
         area->setProperty("kitPage", toQt(child->name));
@@ -1179,7 +1182,13 @@ void pagerScrollOf(const std::string& form, int id, int& x, int& y)
 {
     QPoint p = readOnGui<QPoint>([&] {
         auto* area = widgetAs<QScrollArea>(form, id, ControlKind::Pager);
-        return area ? QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()) : QPoint();
+        if (!area)
+            return QPoint();
+        // where the pager stands on its page: the page's point the pager
+        // shows at its top left corner
+        if (QWidget* page = area->widget())
+            return -page->pos();
+        return QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
     });
     x = p.x();
     y = p.y();

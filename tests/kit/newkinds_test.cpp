@@ -1,5 +1,6 @@
 // Sliders (range, ticks, change events), text box selections and their
-// replacement, pagers hosting a child form, and tooltip delays.
+// replacement, pagers hosting a child form (shown from its corner), and
+// tooltip delays.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -129,6 +130,30 @@ TEST_F(KitNewKinds, PagerHostsAChildFormAndScrollsIt)
     kit::formClose("FORM23");
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists("FORM12"));
+}
+
+TEST_F(KitNewKinds, HostedPageShowsFromItsTopLeftCorner)
+{
+    // pages that fit their pager and pages larger than it, shown as windows
+    // of their own before they are hosted
+    struct Case {
+        const char* page;
+        double width, height;
+    };
+    const Case cases[] = {{"FORM40", 20, 8}, {"FORM12", 60, 40}};
+    int pager = 125;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_TRUE(kit::controlCreate("FORM23", pager, ControlKind::Pager, "", 2, 4.25, 30, 10));
+        kit::formCreate(c.page, "", 0, 0, c.width, c.height, "", "FORM23");
+        ASSERT_TRUE(kit::pagerHost("FORM23", pager, c.page)); // before the window system has answered
+        kit::test::waitIdle();
+        int x = -1, y = -1;
+        kit::pagerScrollOf("FORM23", pager, x, y);
+        EXPECT_EQ(x, 0);
+        EXPECT_EQ(y, 0);
+        ++pager;
+    }
 }
 
 TEST_F(KitNewKinds, TooltipDelaysAreKeptPerFormAsSixteenBitTimes)

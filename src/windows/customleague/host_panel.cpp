@@ -60,9 +60,6 @@ int gTicks = 0;
 CustomStatusMemory gMemory;
 bool gCheckWaiting = false;
 bool gSeasonOver = false;
-// The pager the panel is the page of.
-std::string gHostForm;
-int gHostPager = 0;
 // Asked while a check was on its way: one more check follows it, and these
 // get its result.
 bool gCheckAgain = false;
@@ -383,8 +380,6 @@ void formEvent(int cmsg, int& cancel)
         kHostPanel.setChecked(C::AutoResults, autoStored());
         drawGrounds();
         refresh();
-        // the panel fits its pager: shown from its top left corner
-        kit::pagerScroll(gHostForm, gHostPager, 0, 0);
         break;
     case kit::EvStarted: kit::formShow(kHostPanel.name(), true); break;
     case kit::EvCloseRequest: cancel = 1; break;
@@ -445,8 +440,6 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 void FORM40_Display(const std::string& parent, int pager)
 {
     kit::allowLoadingEvents(true);
-    gHostForm = parent;
-    gHostPager = pager;
     kit::formCreate(kHostPanel.name(), "", 0, 0, 112, 33, "", parent);
     kit::pagerHost(parent, pager, kHostPanel.name());
 }

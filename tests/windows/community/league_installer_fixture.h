@@ -6,7 +6,6 @@
 // to them and carry the controls the windows write into.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +33,8 @@
 #include "server/leagueinstall.h"
 #include "server/leaguelisting.h"
 #include "server/threads.h"
+#include "app/window_dispatch.h"
+#include "support/posted_event_recorder.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "windows/community/join_league_handover.h"
@@ -44,49 +45,8 @@
 #include "app/registry_install.h"
 #include "support/wait.h"
 #include "support/bytes.h"
-#include "app/window_dispatch.h"
 
 namespace hlxtest {
-
-struct SeenEvent {
-    std::string form;
-    int control = 0, event = 0, value = 0;
-    bool operator==(const SeenEvent&) const = default;
-};
-
-inline std::vector<SeenEvent>& seenEvents()
-{
-    static std::vector<SeenEvent> seen;
-    return seen;
-}
-
-inline std::string upperName(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// The launcher and the main window stand in as bare forms: their events are
-// recorded, every other window's go through the program's dispatch.
-inline bool standIn(const std::string& form)
-{
-    const std::string u = upperName(form);
-    return u == "FORM1" || u == "FORM2";
-}
-inline void standInDesign(const std::string& form)
-{
-    if (!standIn(form))
-        EZ_DesignWindow(form);
-}
-inline void standInEvents(std::string& form, int& cid, int& cmsg, int& cval, int& cancel)
-{
-    if (standIn(form)) {
-        seenEvents().push_back({upperName(form), cid, cmsg, cval});
-        return;
-    }
-    EZ_Events(form, cid, cmsg, cval, cancel);
-}
 
 class InstallWindows : public ::testing::Test {
 protected:
@@ -113,8 +73,7 @@ protected:
         dbPoolInit();
         registerInstallWindows();
         installModuleServices(); // the join completion reaches the installer as in the program
-        kit::setCallbacks({nullptr, standInDesign, standInEvents});
-        seenEvents().clear();
+        recordStandIns({"FORM1", "FORM2"}, EZ_DesignWindow, EZ_Events);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
         createLeagueArrays(gLeague);
@@ -221,12 +180,6 @@ protected:
         kMainWindow.create(MainWindowControl::StatusText, kit::ControlKind::Label, "", 1, 5, 30, 1.5);
         kMainWindow.create(MainWindowControl::SendLamp, kit::ControlKind::Label, "", 1, 7, 2, 1.5);
         kit::test::waitIdle();
-    }
-
-    static bool seen(const SeenEvent& e)
-    {
-        const auto& s = seenEvents();
-        return std::find(s.begin(), s.end(), e) != s.end();
     }
 
     TempDir tmp_;

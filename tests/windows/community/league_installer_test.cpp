@@ -13,7 +13,7 @@ namespace {
 
 using hlxtest::waitFor;
 
-using hlxtest::SeenEvent;
+using hlxtest::wasPosted;
 
 using C = LeagueInstallerControl;
 
@@ -80,12 +80,12 @@ TEST_F(ServerLeagueInstaller, InstallsIntoADataFolderWithNoLeague)
     EXPECT_EQ(gLeagueDir, "Leagues\\" + alias + "\\");
     EXPECT_EQ(status(), alias + " installed. You can close this window and select your league from the dropdown "
                                 "control in the launcher window now.");
-    EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, 1}));
-    EXPECT_TRUE(seen({"FORM1", 0, kit::EvPosted, 1}));
+    EXPECT_TRUE(wasPosted({"FORM1", 250, kit::EvPosted, 1}));
+    EXPECT_TRUE(wasPosted({"FORM1", 0, kit::EvPosted, 1}));
 
     kit::formClose(kLeagueInstaller.name());
     kit::test::waitIdle();
-    EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, -1}));
+    EXPECT_TRUE(wasPosted({"FORM1", 250, kit::EvPosted, -1}));
     EXPECT_EQ(HLX_Form1LeagueItems(), alias);
 }
 
@@ -157,7 +157,7 @@ TEST_F(ServerLeagueInstaller, InstalledLeagueIsOnlyOfferedForUninstall)
     postInstall(indexOf(alias));
     kit::test::takeRecordedBoxes();
     EXPECT_TRUE(kit::formExists("FORM24"));
-    EXPECT_EQ(hlxtest::upperName(kit::formParent("FORM24")), "FORM13");
+    EXPECT_EQ(hlxtest::formKey(kit::formParent("FORM24")), "FORM13");
     EXPECT_TRUE(fs::exists(leagues() / alias / "mine.orf"));
 }
 
@@ -281,7 +281,7 @@ TEST_F(ServerLeagueInstaller, ExitReturnsToTheLauncherBeforeTheMainWindowOpened)
     kit::test::click(kLeagueInstaller, C::Exit);
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kLeagueInstaller.name()));
-    EXPECT_TRUE(seen({"FORM1", 0, kit::EvPosted, 100}));
+    EXPECT_TRUE(wasPosted({"FORM1", 0, kit::EvPosted, 100}));
     EXPECT_TRUE(kit::formExists("FORM2"));
     EXPECT_FALSE(fs::exists(tmp_ / "data" / "installation.DB"));
 }

@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using hlxtest::waitFor;
+using hlxtest::wasPosted;
 
 const char* const kKey = "SOFTWARE\\Halcyra Sim Dozidevo";
 
@@ -50,7 +51,7 @@ TEST_F(UninstallReleaseWindow, NoInstalledLeagueUninstallsNothingAndSaysSo)
     kit::test::waitIdle();
     EXPECT_EQ(note(), "No league is selected. Nothing was uninstalled.");
     EXPECT_TRUE(fs::exists(leagues() / "notes.txt"));
-    EXPECT_FALSE(seen({"FORM1", 250, kit::EvPosted, 1}));
+    EXPECT_FALSE(wasPosted({"FORM1", 250, kit::EvPosted, 1}));
 }
 
 TEST_F(UninstallReleaseWindow, ParentNameInTheListRemovesNothing)
@@ -101,7 +102,7 @@ TEST_F(ServerUninstallRelease, UninstallRemovesThatLeagueItsJoinRowsAndItsRegist
     EXPECT_EQ(kUninstallRelease.items(UninstallReleaseControl::Leagues), std::vector<std::string>{b});
     EXPECT_EQ(kMainWindow.items(MainWindowControl::LeagueCombo), std::vector<std::string>{b});
     EXPECT_EQ(kMainWindow.text(MainWindowControl::LeagueCombo), b);
-    EXPECT_TRUE(seen({"FORM1", 250, kit::EvPosted, 1}));
+    EXPECT_TRUE(wasPosted({"FORM1", 250, kit::EvPosted, 1}));
     EXPECT_EQ(uninstallReleaseState(), 0);
 }
 
@@ -121,7 +122,7 @@ TEST_F(ServerUninstallRelease, UninstallingTheLoadedLeagueClosesTheMainWindowOnE
     kit::test::click(kUninstallRelease, UninstallReleaseControl::Exit);
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(kUninstallRelease.name()));
-    EXPECT_TRUE(seen({"FORM2", 110, kit::EvPosted, 1}));
+    EXPECT_TRUE(wasPosted({"FORM2", 110, kit::EvPosted, 1}));
     EXPECT_EQ(uninstallReleaseState(), 0);
 }
 

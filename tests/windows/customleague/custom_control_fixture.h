@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "app/registry_customleague.h"
-#include "app/window_dispatch.h"
 #include "frame/globals.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -29,6 +28,8 @@
 #include "platform/sqlpool.h"
 #include "server/customleague.h"
 #include "server/join.h"
+#include "app/window_dispatch.h"
+#include "support/posted_event_recorder.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -36,44 +37,6 @@
 #include "ui/palette.h"
 
 namespace hlxtest {
-
-struct PostedEvent {
-    std::string form;
-    int control = 0, event = 0, value = 0;
-    bool operator==(const PostedEvent&) const = default;
-};
-
-inline std::vector<PostedEvent>& postedEvents()
-{
-    static std::vector<PostedEvent> seen;
-    return seen;
-}
-
-inline std::string formKey(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-inline bool customStandIn(const std::string& form)
-{
-    const std::string u = formKey(form);
-    return u == "FORM1" || u == "FORM2" || u == "FORM30" || u == "PANELHOST";
-}
-inline void customStandInDesign(const std::string& form)
-{
-    if (!customStandIn(form))
-        EZ_DesignWindow(form);
-}
-inline void customStandInEvents(std::string& form, int& cid, int& cmsg, int& cval, int& cancel)
-{
-    if (customStandIn(form)) {
-        postedEvents().push_back({formKey(form), cid, cmsg, cval});
-        return;
-    }
-    EZ_Events(form, cid, cmsg, cval, cancel);
-}
 
 class CustomControlWindows : public ::testing::Test {
 protected:
@@ -97,8 +60,7 @@ protected:
         definePalette();
         registerCustomLeagueWindows();
         moduleServices() = ModuleServices{};
-        kit::setCallbacks({nullptr, customStandInDesign, customStandInEvents});
-        postedEvents().clear();
+        recordStandIns({"FORM1", "FORM2", "FORM30", "PANELHOST"}, EZ_DesignWindow, EZ_Events);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
         createLeagueArrays(gLeague);
@@ -171,13 +133,6 @@ protected:
         for (int id : labels)
             kit::controlCreate(form, id, kit::ControlKind::Label, "", 1, 1, 30, 1);
         kit::test::waitIdle();
-    }
-    static int postedCount(const PostedEvent& e)
-    {
-        int n = 0;
-        for (const PostedEvent& p : postedEvents())
-            n += p == e ? 1 : 0;
-        return n;
     }
 
     TempDir tmp_;

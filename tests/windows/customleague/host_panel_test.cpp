@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using C = HostPanelControl;
+using hlxtest::postedCount;
 constexpr int kPager = 310;
 
 class ServerHostPanel : public hlxtest::CustomControlWindows {

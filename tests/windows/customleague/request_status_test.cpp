@@ -1,16 +1,22 @@
 // The custom league request window FORM30A offscreen against the local
 // league server: what each state of the request row shows, the hand-over to
-// the designer, the progress dots and the poll by the request's own id.
+// the designer, the progress dots, the poll by the request's own id and a
+// read the server refuses.
 #include "custom_control_fixture.h"
 
+#include <fstream>
+
 #include "kit/timers.h"
+#include "support/scope_exit.h"
 #include "windows/customleague/request_status.h"
 #include "windows/customleague/request_status_controls.h"
 
 namespace {
 
 using hlxtest::PostedEvent;
+using hlxtest::postedCount;
 using C = RequestStatusControl;
+namespace fs = std::filesystem;
 
 class ServerRequestStatus : public hlxtest::CustomControlWindows {
 protected:
@@ -105,6 +111,39 @@ TEST_F(ServerRequestStatus, DotsGrowToFortyAndStartAgainAndARowOfAnotherRequestI
     open(mine);
     tick();
     EXPECT_EQ(kRequestStatus.text(C::Dots), ".");
+}
+
+TEST_F(ServerRequestStatus, AFailedReadClosesTheWindowWithOneAuditLine)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    account(env);
+    const long long id = customRow(gUserId, "Fa", "Processing", "", "building");
+    // the owner's account may no longer read the league's tables; the pool
+    // connects afresh under the narrowed rights, and the account has them
+    // back for the tests after this one
+    const std::string rights = "SELECT ON `" + env.database + "`.* ";
+    const std::string who = "'" + gUserName + "'@'%'";
+    adminExec(env, "REVOKE " + rights + "FROM " + who);
+    const hlxtest::AtScopeEnd giveBack([&] {
+        adminExec(env, "GRANT " + rights + "TO " + who);
+        dbPoolClose();
+        dbPoolInit();
+    });
+    dbPoolClose();
+    dbPoolInit();
+    const fs::path audit = tmp_ / "data" / "audit.txt";
+    open(id);
+    tick();
+    EXPECT_FALSE(kit::formExists(kRequestStatus.name()));
+    std::vector<std::string> lines;
+    std::ifstream in(audit);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(" SELECT from `custom` sessiontoken=77"), std::string::npos) << lines[0];
+    // nothing reached the designer
+    EXPECT_EQ(kit::controlText("Form30", 585), "");
+    EXPECT_EQ(postedCount({"FORM30", 3, kit::EvPosted, 0}), 0);
 }
 
 } // namespace

@@ -239,6 +239,11 @@ TEST_F(Dashboard, ProgramsHostPanelIsTheUniversePageOfACustomLeague)
     EXPECT_EQ(dashboardPage(), 9);
     EXPECT_EQ(kDashboard.call(kit::pagerPage, DashboardControl::UniversePager), "FORM40");
     EXPECT_TRUE(kit::formExists("FORM40"));
+    // the panel fits its pager and shows from its top left corner
+    int x = -1, y = -1;
+    kDashboard.call(kit::pagerScrollOf, DashboardControl::UniversePager, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
 }
 
 TEST_F(Dashboard, PageButtonsShowTheirPages)
