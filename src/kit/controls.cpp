@@ -676,6 +676,14 @@ void labelTextAtTop(const std::string& form, int id)
     });
 }
 
+void labelTextCentred(const std::string& form, int id)
+{
+    onGui([=] {
+        if (auto* l = qobject_cast<QLabel*>(widgetOf(form, id)))
+            l->setAlignment(Qt::AlignCenter);
+    });
+}
+
 void setReadOnly(const std::string& form, int id, bool on)
 {
     onGui([=] {

@@ -12,6 +12,7 @@
 #include "kit/controls.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/labeltop.h"
 #include "kit/units.h"
 #include "kit/pictures.h"
 #include "kit/testdriver.h"
@@ -426,4 +427,57 @@ TEST_F(KitControls, MarkingListBoxSingleClicksMarkAndUnmark)
     kit::test::waitIdle();
     EXPECT_EQ(kit::selectedIndex("FORM50", 31), 1);
     EXPECT_TRUE(kit::markedItems("FORM50", 31).empty());
+}
+
+// Where a label's text sits: from the left edge unless the window centres it
+// or puts it at the top; the ink of a short text shows it.
+TEST_F(KitControls, LabelTextSitsWhereTheWindowPlacesIt)
+{
+    hlxtest::TempDir tmp;
+    kit::defineColor(65, 255, 255, 255);
+    kit::defineColor(66, 0, 0, 0);
+    enum class Place { Left, Centred, Top };
+    const struct {
+        const char* name;
+        Place place;
+    } cases[] = {{"left", Place::Left}, {"centred", Place::Centred}, {"top", Place::Top}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::formCreate("FORM52", "Labels", 0, 0, 40, 8);
+        ASSERT_TRUE(kit::controlCreate("FORM52", 10, ControlKind::Label, "WW", 2, 1, 30, 5));
+        kit::setColors("FORM52", 10, 66, 65);
+        if (c.place == Place::Centred)
+            kit::labelTextCentred("FORM52", 10);
+        else if (c.place == Place::Top)
+            kit::labelTextAtTop("FORM52", 10);
+        const std::string png = (tmp.path() / (std::string(c.name) + ".png")).string();
+        ASSERT_TRUE(kit::test::renderPng("FORM52", png));
+        QImage shot(QString::fromStdString(png));
+        ASSERT_FALSE(shot.isNull());
+        const QRect box(kit::columnsToPixels(2), kit::rowsToPixels(1), kit::columnsToPixels(30),
+                        kit::rowsToPixels(5));
+        QRect ink;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (shot.pixelColor(x, y).lightness() < 128)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << "the text is drawn";
+        const int slack = box.width() / 10;
+        switch (c.place) {
+        case Place::Left:
+            EXPECT_LT(ink.left() - box.left(), slack);
+            EXPECT_LT(std::abs(ink.center().y() - box.center().y()), box.height() / 6);
+            break;
+        case Place::Centred:
+            EXPECT_LT(std::abs(ink.center().x() - box.center().x()), slack);
+            EXPECT_LT(std::abs(ink.center().y() - box.center().y()), box.height() / 6);
+            break;
+        case Place::Top:
+            EXPECT_LT(ink.left() - box.left(), slack);
+            EXPECT_LT(ink.top() - box.top(), box.height() / 3);
+            break;
+        }
+        kit::formClose("FORM52");
+        kit::test::waitIdle();
+    }
 }

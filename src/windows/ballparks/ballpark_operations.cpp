@@ -25,6 +25,7 @@
 #include "kit/forms.h"
 #include "kit/formstyle.h"
 #include "kit/input.h"
+#include "kit/labeltop.h"
 #include "kit/listview.h"
 #include "kit/ownerdraw.h"
 #include "leaguedata/leaguearrays.h"
@@ -398,6 +399,7 @@ void design()
     make(C::ParkTitle, K::Label, "Veterans Stadium", 2, 7.25, 58, 2, 4, "C");
     kBallparks.setColors(C::ParkTitle, 605, -1);
     kBallparks.setFont(C::ParkTitle, 798);
+    kBallparks.call(kit::labelTextCentred, C::ParkTitle);
     caption(C::DetailsCaption, "Park Details", 3, 9.75, 30, 4);
     detail(C::LocationCaption, "Location:", C::Location, 3, 11.5);
     detail(C::SurfaceCaption, "Surface:", C::Surface, 3, 13);

@@ -11,6 +11,7 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/labeltop.h"
 #include "kit/pictures.h"
 #include "ui/formevents.h"
 #include "windows/customleague/challenge_info_controls.h"
@@ -53,6 +54,7 @@ void design()
     kChallengeInfo.setFont(C::Explanation, kTextFont);
     kChallengeInfo.call(kit::setReadOnly, C::Explanation, true);
     kChallengeInfo.create(C::Footer, kit::ControlKind::Label, "", 2, 32.25, 64, 1);
+    kChallengeInfo.call(kit::labelTextCentred, C::Footer);
     kChallengeInfo.call(kit::setPicture, C::Icon, questionIcon());
 }
 

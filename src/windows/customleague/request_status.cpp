@@ -11,6 +11,7 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/input.h"
+#include "kit/labeltop.h"
 #include "kit/timers.h"
 #include "server/customleague.h"
 #include "server/join.h"
@@ -116,6 +117,7 @@ void design()
                           "while your custom league is being prepared.",
                           25, 14.25, 68, 2.5);
     kRequestStatus.create(C::Dots, kit::ControlKind::Label, "", 25, 17.5, 68, 1);
+    kRequestStatus.call(kit::labelTextCentred, C::Dots);
     kRequestStatus.call(kit::canvasClear, C::SidePicture);
 }
 
