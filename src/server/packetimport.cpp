@@ -330,10 +330,53 @@ struct PacketOutcome {
     int result;
 };
 
+// Storage for the staged arrays, kept from one import to the next. The
+// league arrays are megabytes: a copy into fresh memory takes a fault on
+// every page it writes and giving the memory back costs as much again, many
+// times what a copy into storage already there costs. An import takes the
+// kept storage (new storage when another import holds it) and leaves behind
+// the arrays it no longer needs: the replaced ones when it took effect, the
+// staged ones when it did not.
+class StagedArrays {
+public:
+    StagedArrays()
+    {
+        {
+            std::lock_guard<std::mutex> g(keptLock());
+            arrays_ = std::move(kept());
+        }
+        if (!arrays_)
+            arrays_ = std::make_unique<LeagueData>();
+    }
+    ~StagedArrays()
+    {
+        std::lock_guard<std::mutex> g(keptLock());
+        if (!kept())
+            kept() = std::move(arrays_);
+    }
+    StagedArrays(const StagedArrays&) = delete;
+    StagedArrays& operator=(const StagedArrays&) = delete;
+    LeagueData& operator*() const { return *arrays_; }
+
+private:
+    static std::mutex& keptLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    static std::unique_ptr<LeagueData>& kept()
+    {
+        static std::unique_ptr<LeagueData> arrays;
+        return arrays;
+    }
+    std::unique_ptr<LeagueData> arrays_;
+};
+
 // The league cluster read into a staged copy of the arrays, with the files
 // it makes, before anything of it takes effect.
 struct ReadCluster {
-    LeagueData staged;
+    StagedArrays storage;
+    LeagueData& staged = *storage;
     StagedWrites writes;
     int workbenchTeam = 0; // the owner's team once its block is read
     std::string propertyKey;
@@ -381,11 +424,9 @@ struct ImportRun {
     std::optional<PacketOutcome> readCluster(const fs::path& cluster, const fs::path* packet, ReadCluster& read);
     void readTeamBlocks(LeagueClusterReader& reader, const std::string& ownerPassword, ReadCluster& read);
     std::optional<PacketOutcome> putIntoEffect(const StagingFolder* staging, const fs::path& cluster,
-                                               const fs::path* packet, ReadCluster& read,
-                                               std::future<bool>& statClusterReadDone, LeagueData& statClusterRead,
-                                               std::string& statBytes);
-    void readBackOwner(const std::string& propertyKey, std::future<bool>& statClusterReadDone,
-                       LeagueData&& statClusterRead);
+                                               const fs::path* packet, ReadCluster& read, std::string& statBytes,
+                                               std::future<void>& statClusterRead);
+    void readBackOwner(const std::string& propertyKey);
     void archiveOwnerReplays();
 };
 
@@ -498,19 +539,17 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     appendStatus(read.teamLines);
     refresh();
 
-    // The stat cluster the import writes, and the arrays as the read-back of
-    // the owner's team will find them with that cluster read over them
-    // (declared before the read that fills them, which may still run when an
-    // error leaves this function).
+    // The stat cluster the import writes, and its read over the staged
+    // arrays (declared after them and before the read that uses both, which
+    // may still run when an error leaves this function).
     std::string statBytes;
-    LeagueData statClusterRead;
-    std::future<bool> statClusterReadDone;
-    if (auto stopped = putIntoEffect(staging, cluster, packet, read, statClusterReadDone, statClusterRead, statBytes))
+    std::future<void> statClusterRead;
+    if (auto stopped = putIntoEffect(staging, cluster, packet, read, statBytes, statClusterRead))
         return *stopped;
 
     if (live.gMyTeam == 0)
         return {PacketOutcome::Finished, kImportNoOwner};
-    readBackOwner(read.propertyKey, statClusterReadDone, std::move(statClusterRead));
+    readBackOwner(read.propertyKey);
     archiveOwnerReplays();
     appendStatus("Result set " + shownName(live.gPacketId) + " processed." + kLineBreak);
     progress(95);
@@ -664,11 +703,11 @@ void ImportRun::readTeamBlocks(LeagueClusterReader& reader, const std::string& o
 // The accepted cluster takes effect: the expected starters are rebuilt, the
 // stat cluster made (and read back beside the writes), the files written,
 // the send queue reset, and the staged arrays become the live ones. An
-// outcome when a write fails (the packet then stays for the next load).
+// outcome when a write or the read-back fails (the packet then stays for the
+// next load).
 std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* staging, const fs::path& cluster,
                                                       const fs::path* packet, ReadCluster& read,
-                                                      std::future<bool>& statClusterReadDone,
-                                                      LeagueData& statClusterRead, std::string& statBytes)
+                                                      std::string& statBytes, std::future<void>& statClusterRead)
 {
     LeagueData& staged = read.staged;
     std::error_code ec;
@@ -680,23 +719,20 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         scoutRotationOf(staged);
 
         // The league stat cluster. The owner's team is read back with exactly
-        // these bytes as its stat cluster, so they are read into a copy of
-        // the arrays now, beside the writes, instead of from the file once it
-        // is written.
+        // these bytes as its stat cluster, so they are read over the staged
+        // arrays now, beside the writes, instead of from the file once it is
+        // written; the arrays need nothing of them after this. Without an
+        // owner's team nothing is read back.
         appendStatus(std::string("Preparing stats ...") + kLineBreak);
         refresh();
         progress(75);
         statBytes = statClusterBytes(staged);
-        statClusterRead = staged;
-        recreateForStatClusterRead(statClusterRead);
-        statClusterReadDone = std::async(std::launch::async, [&statBytes, &statClusterRead] {
-            try {
-                parseStatCluster(statBytes, statClusterRead, ClusterReadMode::Strict);
-                return true;
-            } catch (...) {
-                return false; // the read-back reads the file and reports
-            }
-        });
+        if (staged.gMyTeam != 0) {
+            recreateForStatClusterRead(staged);
+            statClusterRead = std::async(std::launch::async, [&statBytes, &staged] {
+                parseStatCluster(statBytes, staged, ClusterReadMode::Strict);
+            });
+        }
 
         // The team files, the custom index, the stat cluster and its backup
         // are written beside their files first: a disk that fills there
@@ -715,6 +751,10 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             }
             addOrRaise(files, resolvePath(folder.string(), kStatClusterName), statBytes);
             addOrRaise(files, resolvePath(folder.string(), kStatClusterBackupName), statBytes);
+            // A stat cluster that cannot be read back takes no effect: no
+            // later load could read it either.
+            if (statClusterRead.valid())
+                statClusterRead.get();
             if (staging)
                 commitMembers(staging->path(), folder);
             CriticalGuard held(kTeamWriteSection);
@@ -724,17 +764,23 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         }
 
         // The send queue: pending uploads are dropped, the outdated-set
-        // marker survives.
+        // marker survives (a queue that holds nothing else is left as it is).
         const std::string queue = ftpSendQueueFor(session.alias, std::string(), "get", "");
-        sendQueueOverwrite(session.alias, queue.find('Z') != std::string::npos ? "Z|" : "");
+        const std::string keptQueue = queue.find('Z') != std::string::npos ? "Z|" : "";
+        if (queue != keptQueue)
+            sendQueueOverwrite(session.alias, keptQueue);
         progress(90);
         removeQuietly(cluster);
         if (packet)
             removeQuietly(*packet);
-        live = std::move(staged);
+        // the replaced arrays go to the staged storage, kept for the next import
+        using std::swap;
+        swap(live, staged);
         state.workbenchTeam = read.workbenchTeam;
     } catch (...) {
         // a failure to write: the packet stays for the next load
+        if (statClusterRead.valid())
+            statClusterRead.wait(); // it reads into the staged arrays
         reportError(currentErrorNumber(), staged.gPacketId);
         refresh();
         return PacketOutcome{PacketOutcome::Finished, kImportError};
@@ -742,10 +788,9 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
     return std::nullopt;
 }
 
-// The owner's team, read back from its file (with the stat cluster read
-// beside the writes when that read succeeded).
-void ImportRun::readBackOwner(const std::string& propertyKey, std::future<bool>& statClusterReadDone,
-                              LeagueData&& statClusterRead)
+// The owner's team, read back from its file (over the stat cluster read
+// beside the writes).
+void ImportRun::readBackOwner(const std::string& propertyKey)
 {
     const int keyTeam = static_cast<int>(valText(numberedField(propertyKey, 2, '|')));
     if (setup.adminPhrase) {
@@ -755,10 +800,7 @@ void ImportRun::readBackOwner(const std::string& propertyKey, std::future<bool>&
         live.gMyTeam = keyTeam;
         state.workbenchTeam = keyTeam;
     }
-    const bool statClusterHeld = statClusterReadDone.valid() && statClusterReadDone.get();
-    const int reread = statClusterHeld
-                           ? readTeamDHAfterStatCluster(0, live, [this] { return key(); }, std::move(statClusterRead))
-                           : readOwnerTeam(live);
+    const int reread = readTeamDHAfterStatCluster(0, live, [this] { return key(); });
     if (reread == kTeamRead)
         state.workbenchTeam = live.gMyTeam;
 }
