@@ -735,9 +735,10 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         }
 
         // The team files, the custom index, the stat cluster and its backup
-        // are written beside their files first: a disk that fills there
-        // leaves every league file as it was. Then the packet's members
-        // (renames within the same disk) and those files take effect.
+        // are written beside their files and flushed first (while the stat
+        // cluster is read back): a disk that fills there leaves every league
+        // file as it was. Then the packet's members (renames within the same
+        // disk) and those files take effect.
         {
             LeagueFileBatch files;
             for (const auto& [file, content] : read.writes.teamFiles) {
@@ -751,6 +752,9 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             }
             addOrRaise(files, resolvePath(folder.string(), kStatClusterName), statBytes);
             addOrRaise(files, resolvePath(folder.string(), kStatClusterBackupName), statBytes);
+            errno = 0;
+            if (!files.flush())
+                raiseWriteError();
             // A stat cluster that cannot be read back takes no effect: no
             // later load could read it either.
             if (statClusterRead.valid())
