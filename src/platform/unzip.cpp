@@ -224,6 +224,60 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
     return UnzipFault::None;
 }
 
+// The current entry inflated into `out`, under the same limits as a file.
+UnzipFault inflateEntryInto(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
+                            std::string& out)
+{
+    out.clear();
+    if (unzOpenCurrentFile(zf) != UNZ_OK)
+        return UnzipFault::DamagedEntry;
+    UnzipFault fault = UnzipFault::None;
+    // room for the size the header declares (one more: its end is seen in
+    // the same read), within the limits; the bytes decide, not the header
+    std::uint64_t room = std::min<std::uint64_t>({e.info.uncompressed_size, entryLimit, totalLeft}) + 1;
+    out.resize(static_cast<size_t>(room));
+    std::uint64_t bytes = 0;
+    for (;;) {
+        if (bytes == out.size()) // more than declared: room up to the limits (and one more)
+            out.resize(static_cast<size_t>(
+                std::min<std::uint64_t>(bytes * 2, std::min(entryLimit, bytes + totalLeft) + 1)));
+        const size_t want = std::min<size_t>(out.size() - bytes, size_t{1} << 30);
+        const int n = unzReadCurrentFile(zf, out.data() + bytes, static_cast<unsigned>(want));
+        if (n < 0) {
+            fault = UnzipFault::DamagedEntry;
+            break;
+        }
+        if (n == 0)
+            break;
+        const auto got = static_cast<std::uint64_t>(n);
+        if (got > entryLimit - bytes) {
+            fault = UnzipFault::EntryTooLarge;
+            break;
+        }
+        if (got > totalLeft) {
+            fault = UnzipFault::ArchiveTooLarge;
+            break;
+        }
+        bytes += got;
+        totalLeft -= got;
+    }
+    if (unzCloseCurrentFile(zf) != UNZ_OK && fault == UnzipFault::None)
+        fault = UnzipFault::DamagedEntry;
+    if (fault == UnzipFault::None && bytes != e.info.uncompressed_size)
+        fault = UnzipFault::DamagedEntry;
+    out.resize(fault == UnzipFault::None ? static_cast<size_t>(bytes) : 0);
+    return fault;
+}
+
+// True when the entry is the top-level file of that name (any letter case).
+bool isTopLevelEntry(const Entry& e, std::string_view name)
+{
+    if (name.empty())
+        return false;
+    const auto parts = entryComponents(e.name);
+    return parts && parts->size() == 1 && sameNameNoCase(parts->front(), name);
+}
+
 // False when the archive has no entry to walk (its directory is empty, or
 // unreadable: then with the fault set).
 bool holdsEntries(unzFile zf, UnzipReport& report)
@@ -332,6 +386,14 @@ int unzipToFolder(const std::string& archive, const std::string& folder)
 
 UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits)
 {
+    std::string none;
+    return unzipWhole(archive, folder, limits, std::string_view(), none);
+}
+
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                       std::string_view inMemory, std::string& inMemoryBytes)
+{
+    inMemoryBytes.clear();
     std::error_code ec;
     fs::create_directories(folder, ec);
     unzFile zf = unzOpen64(archive.c_str());
@@ -352,14 +414,19 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
         }
         if (isFolderEntry(e.name))
             continue;
-        auto target = entryTarget(folder, e.name);
-        if (!target) {
-            report.fault = UnzipFault::UnsafeEntry;
-            report.entry = e.name;
-            break;
-        }
         std::uint64_t bytes = 0;
-        report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes);
+        if (isTopLevelEntry(e, inMemory)) {
+            report.fault = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes);
+            bytes = inMemoryBytes.size();
+        } else {
+            auto target = entryTarget(folder, e.name);
+            if (!target) {
+                report.fault = UnzipFault::UnsafeEntry;
+                report.entry = e.name;
+                break;
+            }
+            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes);
+        }
         if (!report.whole()) {
             report.entry = e.name;
             break;

@@ -228,8 +228,9 @@ void deriveTeamArrays(LeagueData& d, long t)
         d.gScheduleText.ref(t, day) = d.gScheduleDayText.get(day);
 }
 
-// Moves every staged member (but the league cluster) into the league
-// folder, each replacing the file of its name whatever its letter case.
+// Moves every staged member into the league folder (the league cluster is
+// not among them: it was unpacked into memory), each replacing the file of
+// its name whatever its letter case.
 void commitMembers(const fs::path& staging, const fs::path& folder)
 {
     std::error_code ec;
@@ -243,8 +244,6 @@ void commitMembers(const fs::path& staging, const fs::path& folder)
         const fs::path rel = fs::relative(file, staging, ec);
         if (ec)
             raiseError(kErrPathFileAccess);
-        if (rel == kLeagueClusterName || sameNameNoCase(rel.string(), kLeagueClusterName))
-            continue;
         std::string text;
         for (const auto& part : rel)
             text += (text.empty() ? "" : "\\") + part.string();
@@ -415,15 +414,15 @@ struct ImportRun {
 
     int run();
     PacketOutcome importPacketFile(const fs::path& packet);
-    PacketOutcome importCluster(const StagingFolder* staging, const fs::path* packet);
+    PacketOutcome importCluster(const StagingFolder* staging, const fs::path* packet, std::string_view packetCluster);
     PacketOutcome refuse(const fs::path& packet, const std::string& reason, int result);
 
     // The steps of importCluster.
-    fs::path clusterFile(const StagingFolder* staging) const;
     PacketOutcome importFilesOnly(const StagingFolder* staging, const fs::path* packet);
-    std::optional<PacketOutcome> readCluster(const fs::path& cluster, const fs::path* packet, ReadCluster& read);
+    std::optional<PacketOutcome> readCluster(const fs::path* clusterFile, std::string_view packetCluster,
+                                             const fs::path* packet, ReadCluster& read);
     void readTeamBlocks(LeagueClusterReader& reader, const std::string& ownerPassword, ReadCluster& read);
-    std::optional<PacketOutcome> putIntoEffect(const StagingFolder* staging, const fs::path& cluster,
+    std::optional<PacketOutcome> putIntoEffect(const StagingFolder* staging, const fs::path* clusterFile,
                                                const fs::path* packet, ReadCluster& read, std::string& statBytes,
                                                std::future<void>& statClusterRead);
     void readBackOwner(const std::string& propertyKey);
@@ -468,7 +467,9 @@ PacketOutcome ImportRun::refuse(const fs::path& packet, const std::string& reaso
 PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
 {
     StagingFolder staging(folder);
-    const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string());
+    // the league cluster is read once and not kept: it is unpacked into memory
+    std::string cluster;
+    const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string(), {}, kLeagueClusterName, cluster);
     if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed) {
         // not the packet's fault: it waits for the next load
         reportError(unpacked.fault == UnzipFault::DiskFull ? kErrDiskFull : kErrPathFileAccess,
@@ -487,7 +488,7 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
             return refuse(packet, std::string("its league cluster ") + kLeagueClusterName + " is empty", kImportError);
     appendStatus(std::string("Processing files ... ") + kLineBreak);
     refresh();
-    return importCluster(&staging, &packet);
+    return importCluster(&staging, &packet, cluster);
 }
 
 int ImportRun::run()
@@ -515,25 +516,27 @@ int ImportRun::run()
     if (refusal)
         return *refusal;
     logAtPacketStart = statusLog();
-    return importCluster(nullptr, nullptr).result;
+    return importCluster(nullptr, nullptr, std::string_view()).result;
 }
 
-// Imports the league cluster of the staged packet or, without a packet (or
-// when the packet has none), the one an earlier import left in the league
-// folder; without any cluster the packet's files take effect and the
+// Imports the league cluster of the packet (its bytes, unpacked into memory)
+// or, without a packet (or when the packet has none), the one an earlier
+// import left in the league folder; without any cluster the packet's files take effect and the
 // owner's team file is read back. Reading and checking come first and write
 // nothing; a packet whose cluster cannot be read or fails the integrity tag
 // is refused. Only then are the packet's files, the team files, the custom
 // index and the stat cluster put into effect.
-PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet)
+PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet,
+                                       std::string_view packetCluster)
 {
-    const fs::path cluster = clusterFile(staging);
+    const fs::path leftCluster = resolvePath(folder.string(), kLeagueClusterName);
+    const fs::path* clusterFile = packetCluster.empty() ? &leftCluster : nullptr;
     std::error_code ec;
-    if (!fs::is_regular_file(cluster, ec))
+    if (clusterFile && !fs::is_regular_file(*clusterFile, ec))
         return importFilesOnly(staging, packet);
 
     ReadCluster read;
-    if (auto stopped = readCluster(cluster, packet, read))
+    if (auto stopped = readCluster(clusterFile, packetCluster, packet, read))
         return *stopped;
     // Accepted: the owner's team lines are true now.
     appendStatus(read.teamLines);
@@ -544,7 +547,7 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     // may still run when an error leaves this function).
     std::string statBytes;
     std::future<void> statClusterRead;
-    if (auto stopped = putIntoEffect(staging, cluster, packet, read, statBytes, statClusterRead))
+    if (auto stopped = putIntoEffect(staging, clusterFile, packet, read, statBytes, statClusterRead))
         return *stopped;
 
     if (live.gMyTeam == 0)
@@ -555,19 +558,6 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     progress(95);
     refresh();
     return {PacketOutcome::Finished, kImportDone};
-}
-
-// The league cluster: the packet's, or one an earlier import left in the
-// league folder.
-fs::path ImportRun::clusterFile(const StagingFolder* staging) const
-{
-    std::error_code ec;
-    fs::path cluster;
-    if (staging)
-        cluster = resolvePath(staging->path().string(), kLeagueClusterName);
-    if (!staging || !fs::is_regular_file(cluster, ec))
-        cluster = resolvePath(folder.string(), kLeagueClusterName);
-    return cluster;
 }
 
 // A packet without a cluster only brings files: they take effect and the
@@ -601,8 +591,8 @@ PacketOutcome ImportRun::importFilesOnly(const StagingFolder* staging, const fs:
 // The owner from the property key, then the cluster read into a staged copy
 // of the arrays and its integrity tag checked; nothing is written. An
 // outcome when the import stops here.
-std::optional<PacketOutcome> ImportRun::readCluster(const fs::path& cluster, const fs::path* packet,
-                                                    ReadCluster& read)
+std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile, std::string_view packetCluster,
+                                                    const fs::path* packet, ReadCluster& read)
 {
     const auto finished = [](int result) { return PacketOutcome{PacketOutcome::Finished, result}; };
     read.propertyKey = key();
@@ -617,10 +607,11 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path& cluster, con
     if (custom)
         staged.gCustomLeague = 1;
     try {
-        WholeFile clusterBytes;
-        if (int err = clusterBytes.read(cluster))
-            raiseError(err);
-        LeagueClusterReader reader(clusterBytes.bytes());
+        WholeFile fileBytes;
+        if (clusterFile)
+            if (int err = fileBytes.read(*clusterFile))
+                raiseError(err);
+        LeagueClusterReader reader(clusterFile ? fileBytes.bytes() : packetCluster);
         reader.readHeader(staged);
         bool builds = true;
         try {
@@ -705,7 +696,7 @@ void ImportRun::readTeamBlocks(LeagueClusterReader& reader, const std::string& o
 // the send queue reset, and the staged arrays become the live ones. An
 // outcome when a write or the read-back fails (the packet then stays for the
 // next load).
-std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* staging, const fs::path& cluster,
+std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* staging, const fs::path* clusterFile,
                                                       const fs::path* packet, ReadCluster& read,
                                                       std::string& statBytes, std::future<void>& statClusterRead)
 {
@@ -774,7 +765,8 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         if (queue != keptQueue)
             sendQueueOverwrite(session.alias, keptQueue);
         progress(90);
-        removeQuietly(cluster);
+        if (clusterFile)
+            removeQuietly(*clusterFile);
         if (packet)
             removeQuietly(*packet);
         // the replaced arrays go to the staged storage, kept for the next import
