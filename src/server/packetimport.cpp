@@ -521,11 +521,11 @@ int ImportRun::run()
 
 // Imports the league cluster of the packet (its bytes, unpacked into memory)
 // or, without a packet (or when the packet has none), the one an earlier
-// import left in the league folder; without any cluster the packet's files take effect and the
-// owner's team file is read back. Reading and checking come first and write
-// nothing; a packet whose cluster cannot be read or fails the integrity tag
-// is refused. Only then are the packet's files, the team files, the custom
-// index and the stat cluster put into effect.
+// import left in the league folder; without any cluster the packet's files
+// take effect and the owner's team file is read back. Reading and checking
+// come first and write nothing; a packet whose cluster cannot be read or
+// fails the integrity tag is refused. Only then are the packet's files, the
+// team files, the custom index and the stat cluster put into effect.
 PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet,
                                        std::string_view packetCluster)
 {
