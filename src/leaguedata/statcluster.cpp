@@ -430,9 +430,20 @@ ClusterChunks& clusterChunks()
 
 std::string statClusterBytes(const LeagueData& d)
 {
-    LineWriter out;
-    writeClusterLines(d, out);
-    return out.take();
+    // made as a write makes them, the teams side by side, and joined once
+    // every chunk is made (the chunks stay as they are while the lock is held)
+    ClusterChunks& chunks = clusterChunks();
+    std::lock_guard<std::mutex> held(chunks.lock);
+    std::vector<std::string_view> made;
+    chunks.make(d, [&made](std::string_view chunk) { made.push_back(chunk); });
+    size_t size = 0;
+    for (std::string_view chunk : made)
+        size += chunk.size();
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::string_view chunk : made)
+        bytes.append(chunk);
+    return bytes;
 }
 
 void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode)

@@ -242,18 +242,10 @@ int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
     return readTeamDH(keyFlag, d, propertyKey);
 }
 
-int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
-                               LeagueData&& statClusterRead)
+int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey)
 {
-    return readTeamWith(keyFlag, d, propertyKey, [&statClusterRead](LeagueData& m) {
-        // the owner as the key step just set it; the cluster holds none of it
-        statClusterRead.gMyTeam = m.gMyTeam;
-        statClusterRead.gMyTeamName = m.gMyTeamName;
-        statClusterRead.gCustomLeague = m.gCustomLeague;
-        // moved, not copied: the read takes d's place whole (its caller, the
-        // import, has given d new storage already)
-        m = std::move(statClusterRead);
-    });
+    // the cluster was read over d by the caller: the step has nothing left to do
+    return readTeamWith(keyFlag, d, propertyKey, [](LeagueData&) {});
 }
 
 // ---- Writing ---------------------------------------------------------------------

@@ -54,15 +54,12 @@ int readTeamDH(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
 bool writeTeamDH(int skip, const std::string& path, LeagueData& d, const std::string& versionInfo);
 
 // readTeamDH right after the league stat cluster was written from bytes the
-// caller holds, without reading REMNANT.ORF again: statClusterRead is what
-// readStatCluster would make of d, that is a copy of d (but for gMyTeam,
-// gMyTeamName and gCustomLeague, which the key step sets and the cluster does
-// not hold) after recreateForStatClusterRead with those bytes read over it by
-// parseStatCluster in strict mode without a failure. It takes d's place
-// where readTeamDH reads the cluster (moved into d: d has its storage after);
-// everything else is readTeamDH's.
-int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey,
-                               LeagueData&& statClusterRead);
+// caller holds, without reading REMNANT.ORF again: d already holds what
+// readStatCluster would make of it, that is recreateForStatClusterRead with
+// those bytes read over it by parseStatCluster in strict mode without a
+// failure (gMyTeam, gMyTeamName and gCustomLeague are the key step's; the
+// cluster holds none of them). Everything else is readTeamDH's.
+int readTeamDHAfterStatCluster(int keyFlag, LeagueData& d, const PropertyKeySource& propertyKey);
 
 // The team file and its archive copy in the league folder (nb_data_loc +
 // gLeagueDir), named after team8 of the model's gMyTeamName. A league folder

@@ -252,9 +252,11 @@ void AtomicWriteBatch::finish(const fs::path& file)
             ::sync_file_range(p.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
-bool AtomicWriteBatch::commit()
+bool AtomicWriteBatch::flush()
 {
     for (Pending& p : pending_) {
+        if (p.fd < 0)
+            continue; // flushed before
         if (::fdatasync(p.fd) != 0)
             return false;
         const int fd = p.fd;
@@ -262,6 +264,13 @@ bool AtomicWriteBatch::commit()
         if (::close(fd) != 0)
             return false;
     }
+    return true;
+}
+
+bool AtomicWriteBatch::commit()
+{
+    if (!flush())
+        return false;
     std::vector<fs::path> folders;
     for (Pending& p : pending_) {
         if (::rename(p.temporary.c_str(), p.file.c_str()) != 0)

@@ -59,6 +59,10 @@ public:
     bool append(const std::filesystem::path& file, std::string_view bytes);
     void finish(const std::filesystem::path& file);
 
+    // Waits until every file added is on the disk: the wait of commit(),
+    // for a caller with work to finish before the files take effect. Returns
+    // false with errno set when a file cannot be flushed.
+    bool flush();
     // Puts every file added into effect. Returns false with errno set when a
     // file cannot be flushed (nothing is renamed then) or a rename fails (the
     // files renamed before it stay in effect).

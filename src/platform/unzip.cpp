@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/paths.h"
@@ -153,26 +154,21 @@ bool writeAll(int fd, const char* data, size_t size)
 
 UnzipFault writeFault(int err) { return err == ENOSPC || err == EDQUOT ? UnzipFault::DiskFull : UnzipFault::WriteFailed; }
 
-// Inflates the current entry into its target: written beside it and renamed
-// over it only when whole, counted against the limits as the bytes come out
-// of the inflater. `totalLeft` is what the archive limit still allows and is
-// lowered by the bytes written; `bytes` gets the entry's size. An entry that
-// holds no bytes removes the old file and writes nothing.
-UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std::uint64_t entryLimit,
-                        std::uint64_t& totalLeft, std::uint64_t& bytes)
+// Reads the opened current entry to its end, counted against the limits as
+// the bytes come out of the inflater: `room(bytes)` is where the next bytes
+// go (`bytes` read so far), `take(n)` takes the n bytes read there (a fault
+// when it cannot). `totalLeft` is what the archive limit still allows and is
+// lowered by the bytes taken; `bytes` gets the entry's size. The entry is
+// closed.
+template <class Room, class Take>
+UnzipFault readEntry(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
+                     std::uint64_t& bytes, Room&& room, Take&& take)
 {
-    std::error_code ec;
     bytes = 0;
-    fs::remove(target, ec);
-    fs::create_directories(target.parent_path(), ec);
-    if (unzOpenCurrentFile(zf) != UNZ_OK)
-        return UnzipFault::DamagedEntry;
-    const fs::path part = target.string() + ".unzip-part";
-    int fd = -1;
     UnzipFault fault = UnzipFault::None;
-    std::vector<char> buf(65536);
     for (;;) {
-        const int n = unzReadCurrentFile(zf, buf.data(), static_cast<unsigned>(buf.size()));
+        const std::span<char> to = room(bytes);
+        const int n = unzReadCurrentFile(zf, to.data(), static_cast<unsigned>(to.size()));
         if (n < 0) {
             fault = UnzipFault::DamagedEntry;
             break;
@@ -188,17 +184,9 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
             fault = UnzipFault::ArchiveTooLarge;
             break;
         }
-        if (fd < 0) {
-            fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0) {
-                fault = writeFault(errno);
-                break;
-            }
-        }
-        if (!writeAll(fd, buf.data(), static_cast<size_t>(n))) {
-            fault = writeFault(errno);
+        fault = take(static_cast<size_t>(n));
+        if (fault != UnzipFault::None)
             break;
-        }
         bytes += got;
         totalLeft -= got;
     }
@@ -209,6 +197,31 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
         fault = UnzipFault::DamagedEntry;
     if (fault == UnzipFault::None && bytes != e.info.uncompressed_size)
         fault = UnzipFault::DamagedEntry;
+    return fault;
+}
+
+// Inflates the current entry into its target: written beside it and renamed
+// over it only when whole, under the limits (readEntry). An entry that holds
+// no bytes removes the old file and writes nothing.
+UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std::uint64_t entryLimit,
+                        std::uint64_t& totalLeft, std::uint64_t& bytes)
+{
+    std::error_code ec;
+    bytes = 0;
+    fs::remove(target, ec);
+    fs::create_directories(target.parent_path(), ec);
+    if (unzOpenCurrentFile(zf) != UNZ_OK)
+        return UnzipFault::DamagedEntry;
+    const fs::path part = target.string() + ".unzip-part";
+    int fd = -1;
+    std::vector<char> buf(65536);
+    UnzipFault fault = readEntry(
+        zf, e, entryLimit, totalLeft, bytes, [&buf](std::uint64_t) { return std::span<char>(buf); },
+        [&](size_t n) {
+            if (fd < 0)
+                fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            return fd >= 0 && writeAll(fd, buf.data(), n) ? UnzipFault::None : writeFault(errno);
+        });
     if (fd >= 0 && ::close(fd) != 0 && fault == UnzipFault::None)
         fault = writeFault(errno);
     if (fault != UnzipFault::None || bytes == 0) {
@@ -222,6 +235,39 @@ UnzipFault inflateEntry(unzFile zf, const Entry& e, const fs::path& target, std:
     }
     setEntryTime(target, e.info.tmu_date);
     return UnzipFault::None;
+}
+
+// The current entry inflated into `out`, under the same limits as a file.
+UnzipFault inflateEntryInto(unzFile zf, const Entry& e, std::uint64_t entryLimit, std::uint64_t& totalLeft,
+                            std::string& out)
+{
+    out.clear();
+    if (unzOpenCurrentFile(zf) != UNZ_OK)
+        return UnzipFault::DamagedEntry;
+    // room for the size the header declares (one more: its end is seen in
+    // the same read), within the limits; the bytes decide, not the header
+    out.resize(static_cast<size_t>(std::min<std::uint64_t>({e.info.uncompressed_size, entryLimit, totalLeft}) + 1));
+    const std::uint64_t limit = entryLimit, left = totalLeft;
+    std::uint64_t bytes = 0;
+    const UnzipFault fault = readEntry(
+        zf, e, entryLimit, totalLeft, bytes,
+        [&out, limit, left](std::uint64_t at) {
+            if (at == out.size()) // more than declared: room up to the limits (and one more)
+                out.resize(static_cast<size_t>(std::min<std::uint64_t>(at * 2, std::min(limit, left) + 1)));
+            return std::span<char>(out.data() + at, std::min<size_t>(out.size() - at, size_t{1} << 30));
+        },
+        [](size_t) { return UnzipFault::None; });
+    out.resize(fault == UnzipFault::None ? static_cast<size_t>(bytes) : 0);
+    return fault;
+}
+
+// True when the entry is the top-level file of that name (any letter case).
+bool isTopLevelEntry(const Entry& e, std::string_view name)
+{
+    if (name.empty())
+        return false;
+    const auto parts = entryComponents(e.name);
+    return parts && parts->size() == 1 && sameNameNoCase(parts->front(), name);
 }
 
 // False when the archive has no entry to walk (its directory is empty, or
@@ -332,6 +378,14 @@ int unzipToFolder(const std::string& archive, const std::string& folder)
 
 UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits)
 {
+    std::string none;
+    return unzipWhole(archive, folder, limits, std::string_view(), none);
+}
+
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                       std::string_view inMemory, std::string& inMemoryBytes)
+{
+    inMemoryBytes.clear();
     std::error_code ec;
     fs::create_directories(folder, ec);
     unzFile zf = unzOpen64(archive.c_str());
@@ -352,14 +406,19 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
         }
         if (isFolderEntry(e.name))
             continue;
-        auto target = entryTarget(folder, e.name);
-        if (!target) {
-            report.fault = UnzipFault::UnsafeEntry;
-            report.entry = e.name;
-            break;
-        }
         std::uint64_t bytes = 0;
-        report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes);
+        if (isTopLevelEntry(e, inMemory)) {
+            report.fault = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes);
+            bytes = inMemoryBytes.size();
+        } else {
+            auto target = entryTarget(folder, e.name);
+            if (!target) {
+                report.fault = UnzipFault::UnsafeEntry;
+                report.entry = e.name;
+                break;
+            }
+            report.fault = inflateEntry(zf, e, *target, limits.entryBytes, totalLeft, bytes);
+        }
         if (!report.whole()) {
             report.entry = e.name;
             break;

@@ -6,6 +6,7 @@
 // through a link already in the folder) makes the whole archive refused.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Unpacks every file entry of the archive into the folder (both native
@@ -69,3 +70,10 @@ struct UnzipReport {
 // it when the report is not whole. An entry that holds no bytes writes
 // nothing (an old file of its name is removed) and is listed.
 UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits = {});
+// The same, but the entry named `inMemory` at the top of the archive (its
+// name in any letter case) is inflated into `bytes` instead of a file, under
+// the same checks and limits: a member that is read once and not kept need
+// not go through the disk. It counts as written, or as empty when it holds
+// no bytes; without such an entry `bytes` is empty.
+UnzipReport unzipWhole(const std::string& archive, const std::string& folder, const UnzipLimits& limits,
+                       std::string_view inMemory, std::string& bytes);

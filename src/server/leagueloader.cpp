@@ -212,7 +212,10 @@ struct LoadedView {
 // post-processing's commit and what the loader sets for the windows.
 LoadedView commitLoaded(LoadedLeague& l, const std::string& alias)
 {
-    gLeague = std::move(l.league);
+    // swapped, not moved: the replaced arrays are given back with the loaded
+    // league on the loader's thread, not here on the GUI thread
+    using std::swap;
+    swap(gLeague, l.league);
     gWorkbenchTeam = l.state.workbenchTeam;
     versionInfo = l.state.versionInfo;
     if (l.post.commit)

@@ -225,8 +225,9 @@ void deriveTeamArrays(LeagueData& d, long t)
         d.gScheduleText.ref(t, day) = d.gScheduleDayText.get(day);
 }
 
-// Moves every staged member (but the league cluster) into the league
-// folder, each replacing the file of its name whatever its letter case.
+// Moves every staged member into the league folder (the league cluster is
+// not among them: it was unpacked into memory), each replacing the file of
+// its name whatever its letter case.
 void commitMembers(const fs::path& staging, const fs::path& folder)
 {
     std::error_code ec;
@@ -240,8 +241,6 @@ void commitMembers(const fs::path& staging, const fs::path& folder)
         const fs::path rel = fs::relative(file, staging, ec);
         if (ec)
             raiseError(kErrPathFileAccess);
-        if (rel == kLeagueClusterName || sameNameNoCase(rel.string(), kLeagueClusterName))
-            continue;
         std::string text;
         for (const auto& part : rel)
             text += (text.empty() ? "" : "\\") + part.string();
@@ -327,10 +326,53 @@ struct PacketOutcome {
     int result;
 };
 
+// Storage for the staged arrays, kept from one import to the next. The
+// league arrays are megabytes: a copy into fresh memory takes a fault on
+// every page it writes and giving the memory back costs as much again, many
+// times what a copy into storage already there costs. An import takes the
+// kept storage (new storage when another import holds it) and leaves behind
+// the arrays it no longer needs: the replaced ones when it took effect, the
+// staged ones when it did not.
+class StagedArrays {
+public:
+    StagedArrays()
+    {
+        {
+            std::lock_guard<std::mutex> g(keptLock());
+            arrays_ = std::move(kept());
+        }
+        if (!arrays_)
+            arrays_ = std::make_unique<LeagueData>();
+    }
+    ~StagedArrays()
+    {
+        std::lock_guard<std::mutex> g(keptLock());
+        if (!kept())
+            kept() = std::move(arrays_);
+    }
+    StagedArrays(const StagedArrays&) = delete;
+    StagedArrays& operator=(const StagedArrays&) = delete;
+    LeagueData& operator*() const { return *arrays_; }
+
+private:
+    static std::mutex& keptLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    static std::unique_ptr<LeagueData>& kept()
+    {
+        static std::unique_ptr<LeagueData> arrays;
+        return arrays;
+    }
+    std::unique_ptr<LeagueData> arrays_;
+};
+
 // The league cluster read into a staged copy of the arrays, with the files
 // it makes, before anything of it takes effect.
 struct ReadCluster {
-    LeagueData staged;
+    StagedArrays storage;
+    LeagueData& staged = *storage;
     StagedWrites writes;
     int workbenchTeam = 0; // the owner's team once its block is read
     std::string propertyKey;
@@ -369,20 +411,18 @@ struct ImportRun {
 
     int run();
     PacketOutcome importPacketFile(const fs::path& packet);
-    PacketOutcome importCluster(const StagingFolder* staging, const fs::path* packet);
+    PacketOutcome importCluster(const StagingFolder* staging, const fs::path* packet, std::string_view packetCluster);
     PacketOutcome refuse(const fs::path& packet, const std::string& reason, int result);
 
     // The steps of importCluster.
-    fs::path clusterFile(const StagingFolder* staging) const;
     PacketOutcome importFilesOnly(const StagingFolder* staging, const fs::path* packet);
-    std::optional<PacketOutcome> readCluster(const fs::path& cluster, const fs::path* packet, ReadCluster& read);
+    std::optional<PacketOutcome> readCluster(const fs::path* clusterFile, std::string_view packetCluster,
+                                             const fs::path* packet, ReadCluster& read);
     void readTeamBlocks(LeagueClusterReader& reader, const std::string& ownerPassword, ReadCluster& read);
-    std::optional<PacketOutcome> putIntoEffect(const StagingFolder* staging, const fs::path& cluster,
-                                               const fs::path* packet, ReadCluster& read,
-                                               std::future<bool>& statClusterReadDone, LeagueData& statClusterRead,
-                                               std::string& statBytes);
-    void readBackOwner(const std::string& propertyKey, std::future<bool>& statClusterReadDone,
-                       LeagueData&& statClusterRead);
+    std::optional<PacketOutcome> putIntoEffect(const StagingFolder* staging, const fs::path* clusterFile,
+                                               const fs::path* packet, ReadCluster& read, std::string& statBytes,
+                                               std::future<void>& statClusterRead);
+    void readBackOwner(const std::string& propertyKey);
     void archiveOwnerReplays();
 };
 
@@ -424,7 +464,9 @@ PacketOutcome ImportRun::refuse(const fs::path& packet, const std::string& reaso
 PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
 {
     StagingFolder staging(folder);
-    const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string());
+    // the league cluster is read once and not kept: it is unpacked into memory
+    std::string cluster;
+    const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string(), {}, kLeagueClusterName, cluster);
     if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed) {
         // not the packet's fault: it waits for the next load
         reportError(unpacked.fault == UnzipFault::DiskFull ? kErrDiskFull : kErrPathFileAccess,
@@ -443,7 +485,7 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
             return refuse(packet, std::string("its league cluster ") + kLeagueClusterName + " is empty", kImportError);
     appendStatus(std::string("Processing files ... ") + kLineBreak);
     refresh();
-    return importCluster(&staging, &packet);
+    return importCluster(&staging, &packet, cluster);
 }
 
 int ImportRun::run()
@@ -471,61 +513,48 @@ int ImportRun::run()
     if (refusal)
         return *refusal;
     logAtPacketStart = statusLog();
-    return importCluster(nullptr, nullptr).result;
+    return importCluster(nullptr, nullptr, std::string_view()).result;
 }
 
-// Imports the league cluster of the staged packet or, without a packet (or
-// when the packet has none), the one an earlier import left in the league
-// folder; without any cluster the packet's files take effect and the
-// owner's team file is read back. Reading and checking come first and write
-// nothing; a packet whose cluster cannot be read or fails the integrity tag
-// is refused. Only then are the packet's files, the team files, the custom
-// index and the stat cluster put into effect.
-PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet)
+// Imports the league cluster of the packet (its bytes, unpacked into memory)
+// or, without a packet (or when the packet has none), the one an earlier
+// import left in the league folder; without any cluster the packet's files
+// take effect and the owner's team file is read back. Reading and checking
+// come first and write nothing; a packet whose cluster cannot be read or
+// fails the integrity tag is refused. Only then are the packet's files, the
+// team files, the custom index and the stat cluster put into effect.
+PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::path* packet,
+                                       std::string_view packetCluster)
 {
-    const fs::path cluster = clusterFile(staging);
+    const fs::path leftCluster = resolvePath(folder.string(), kLeagueClusterName);
+    const fs::path* clusterFile = packetCluster.empty() ? &leftCluster : nullptr;
     std::error_code ec;
-    if (!fs::is_regular_file(cluster, ec))
+    if (clusterFile && !fs::is_regular_file(*clusterFile, ec))
         return importFilesOnly(staging, packet);
 
     ReadCluster read;
-    if (auto stopped = readCluster(cluster, packet, read))
+    if (auto stopped = readCluster(clusterFile, packetCluster, packet, read))
         return *stopped;
     // Accepted: the owner's team lines are true now.
     appendStatus(read.teamLines);
     refresh();
 
-    // The stat cluster the import writes, and the arrays as the read-back of
-    // the owner's team will find them with that cluster read over them
-    // (declared before the read that fills them, which may still run when an
-    // error leaves this function).
+    // The stat cluster the import writes, and its read over the staged
+    // arrays (declared after them and before the read that uses both, which
+    // may still run when an error leaves this function).
     std::string statBytes;
-    LeagueData statClusterRead;
-    std::future<bool> statClusterReadDone;
-    if (auto stopped = putIntoEffect(staging, cluster, packet, read, statClusterReadDone, statClusterRead, statBytes))
+    std::future<void> statClusterRead;
+    if (auto stopped = putIntoEffect(staging, clusterFile, packet, read, statBytes, statClusterRead))
         return *stopped;
 
     if (live.gMyTeam == 0)
         return {PacketOutcome::Finished, kImportNoOwner};
-    readBackOwner(read.propertyKey, statClusterReadDone, std::move(statClusterRead));
+    readBackOwner(read.propertyKey);
     archiveOwnerReplays();
     appendStatus("Result set " + shownName(live.gPacketId) + " processed." + kLineBreak);
     progress(95);
     refresh();
     return {PacketOutcome::Finished, kImportDone};
-}
-
-// The league cluster: the packet's, or one an earlier import left in the
-// league folder.
-fs::path ImportRun::clusterFile(const StagingFolder* staging) const
-{
-    std::error_code ec;
-    fs::path cluster;
-    if (staging)
-        cluster = resolvePath(staging->path().string(), kLeagueClusterName);
-    if (!staging || !fs::is_regular_file(cluster, ec))
-        cluster = resolvePath(folder.string(), kLeagueClusterName);
-    return cluster;
 }
 
 // A packet without a cluster only brings files: they take effect and the
@@ -559,8 +588,8 @@ PacketOutcome ImportRun::importFilesOnly(const StagingFolder* staging, const fs:
 // The owner from the property key, then the cluster read into a staged copy
 // of the arrays and its integrity tag checked; nothing is written. An
 // outcome when the import stops here.
-std::optional<PacketOutcome> ImportRun::readCluster(const fs::path& cluster, const fs::path* packet,
-                                                    ReadCluster& read)
+std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile, std::string_view packetCluster,
+                                                    const fs::path* packet, ReadCluster& read)
 {
     const auto finished = [](int result) { return PacketOutcome{PacketOutcome::Finished, result}; };
     read.propertyKey = key();
@@ -575,10 +604,11 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path& cluster, con
     if (custom)
         staged.gCustomLeague = 1;
     try {
-        WholeFile clusterBytes;
-        if (int err = clusterBytes.read(cluster))
-            raiseError(err);
-        LeagueClusterReader reader(clusterBytes.bytes());
+        WholeFile fileBytes;
+        if (clusterFile)
+            if (int err = fileBytes.read(*clusterFile))
+                raiseError(err);
+        LeagueClusterReader reader(clusterFile ? fileBytes.bytes() : packetCluster);
         reader.readHeader(staged);
         bool builds = true;
         try {
@@ -661,11 +691,11 @@ void ImportRun::readTeamBlocks(LeagueClusterReader& reader, const std::string& o
 // The accepted cluster takes effect: the expected starters are rebuilt, the
 // stat cluster made (and read back beside the writes), the files written,
 // the send queue reset, and the staged arrays become the live ones. An
-// outcome when a write fails (the packet then stays for the next load).
-std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* staging, const fs::path& cluster,
+// outcome when a write or the read-back fails (the packet then stays for the
+// next load).
+std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* staging, const fs::path* clusterFile,
                                                       const fs::path* packet, ReadCluster& read,
-                                                      std::future<bool>& statClusterReadDone,
-                                                      LeagueData& statClusterRead, std::string& statBytes)
+                                                      std::string& statBytes, std::future<void>& statClusterRead)
 {
     LeagueData& staged = read.staged;
     std::error_code ec;
@@ -677,28 +707,26 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         scoutRotationOf(staged);
 
         // The league stat cluster. The owner's team is read back with exactly
-        // these bytes as its stat cluster, so they are read into a copy of
-        // the arrays now, beside the writes, instead of from the file once it
-        // is written.
+        // these bytes as its stat cluster, so they are read over the staged
+        // arrays now, beside the writes, instead of from the file once it is
+        // written; the arrays need nothing of them after this. Without an
+        // owner's team nothing is read back.
         appendStatus(std::string("Preparing stats ...") + kLineBreak);
         refresh();
         progress(75);
         statBytes = statClusterBytes(staged);
-        statClusterRead = staged;
-        recreateForStatClusterRead(statClusterRead);
-        statClusterReadDone = std::async(std::launch::async, [&statBytes, &statClusterRead] {
-            try {
-                parseStatCluster(statBytes, statClusterRead, ClusterReadMode::Strict);
-                return true;
-            } catch (...) {
-                return false; // the read-back reads the file and reports
-            }
-        });
+        if (staged.gMyTeam != 0) {
+            recreateForStatClusterRead(staged);
+            statClusterRead = std::async(std::launch::async, [&statBytes, &staged] {
+                parseStatCluster(statBytes, staged, ClusterReadMode::Strict);
+            });
+        }
 
         // The team files, the custom index, the stat cluster and its backup
-        // are written beside their files first: a disk that fills there
-        // leaves every league file as it was. Then the packet's members
-        // (renames within the same disk) and those files take effect.
+        // are written beside their files and flushed first (while the stat
+        // cluster is read back): a disk that fills there leaves every league
+        // file as it was. Then the packet's members (renames within the same
+        // disk) and those files take effect.
         {
             LeagueFileBatch files;
             for (const auto& [file, content] : read.writes.teamFiles) {
@@ -712,6 +740,13 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             }
             addOrRaise(files, resolvePath(folder.string(), kStatClusterName), statBytes);
             addOrRaise(files, resolvePath(folder.string(), kStatClusterBackupName), statBytes);
+            errno = 0;
+            if (!files.flush())
+                raiseWriteError();
+            // A stat cluster that cannot be read back takes no effect: no
+            // later load could read it either.
+            if (statClusterRead.valid())
+                statClusterRead.get();
             if (staging)
                 commitMembers(staging->path(), folder);
             CriticalGuard held(kTeamWriteSection);
@@ -721,17 +756,24 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         }
 
         // The send queue: pending uploads are dropped, the outdated-set
-        // marker survives.
+        // marker survives (a queue that holds nothing else is left as it is).
         const std::string queue = ftpSendQueueFor(session.alias, std::string(), "get", "");
-        sendQueueOverwrite(session.alias, queue.find('Z') != std::string::npos ? "Z|" : "");
+        const std::string keptQueue = queue.find('Z') != std::string::npos ? "Z|" : "";
+        if (queue != keptQueue)
+            sendQueueOverwrite(session.alias, keptQueue);
         progress(90);
-        removeQuietly(cluster);
+        if (clusterFile)
+            removeQuietly(*clusterFile);
         if (packet)
             removeQuietly(*packet);
-        live = std::move(staged);
+        // the replaced arrays go to the staged storage, kept for the next import
+        using std::swap;
+        swap(live, staged);
         state.workbenchTeam = read.workbenchTeam;
     } catch (...) {
         // a failure to write: the packet stays for the next load
+        if (statClusterRead.valid())
+            statClusterRead.wait(); // it reads into the staged arrays
         reportError(currentErrorNumber(), staged.gPacketId);
         refresh();
         return PacketOutcome{PacketOutcome::Finished, kImportError};
@@ -739,10 +781,9 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
     return std::nullopt;
 }
 
-// The owner's team, read back from its file (with the stat cluster read
-// beside the writes when that read succeeded).
-void ImportRun::readBackOwner(const std::string& propertyKey, std::future<bool>& statClusterReadDone,
-                              LeagueData&& statClusterRead)
+// The owner's team, read back from its file (over the stat cluster read
+// beside the writes).
+void ImportRun::readBackOwner(const std::string& propertyKey)
 {
     const int keyTeam = static_cast<int>(valText(numberedField(propertyKey, 2, '|')));
     if (setup.adminPhrase) {
@@ -752,10 +793,7 @@ void ImportRun::readBackOwner(const std::string& propertyKey, std::future<bool>&
         live.gMyTeam = keyTeam;
         state.workbenchTeam = keyTeam;
     }
-    const bool statClusterHeld = statClusterReadDone.valid() && statClusterReadDone.get();
-    const int reread = statClusterHeld
-                           ? readTeamDHAfterStatCluster(0, live, [this] { return key(); }, std::move(statClusterRead))
-                           : readOwnerTeam(live);
+    const int reread = readTeamDHAfterStatCluster(0, live, [this] { return key(); });
     if (reread == kTeamRead)
         state.workbenchTeam = live.gMyTeam;
 }

@@ -181,6 +181,19 @@ TEST_F(Unzip, WholeArchiveIsReportedWithItsEmptyEntries)
     EXPECT_EQ(filesIn(target()), (std::vector<std::string>{"Archive/box1.txt", "cluster.orf"}));
 }
 
+TEST_F(Unzip, OneTopLevelEntryIsUnpackedIntoMemoryWhateverItsCase)
+{
+    makeZip(archive(), {{"Cluster.ORF", std::string(1000, 'c')}, {"Archive/cluster.orf", "box"}, {"none.txt", ""}});
+    std::string kept;
+    const UnzipReport r = unzipWhole(archive().string(), target(), UnzipLimits{1000, 1003, 3}, "cluster.orf", kept);
+    EXPECT_TRUE(r.whole());
+    EXPECT_EQ(r.written, 2);
+    EXPECT_EQ(r.emptyEntries, std::vector<std::string>{"none.txt"});
+    EXPECT_EQ(kept, std::string(1000, 'c'));
+    // an entry of that name in a folder is a file like any other
+    EXPECT_EQ(filesIn(target()), std::vector<std::string>{"Archive/cluster.orf"});
+}
+
 TEST_F(Unzip, EmptyArchiveIsWholeAndWritesNothing)
 {
     makeZip(archive(), {});
@@ -213,6 +226,17 @@ TEST_P(UnzipWhole, StopsAtTheFirstFaultWithinTheLimits)
     EXPECT_EQ(r.entry, GetParam().entry);
     // nothing over a limit, no damaged entry and no part file reaches the folder
     EXPECT_EQ(filesIn(target()), GetParam().left);
+
+    // the same with the league cluster unpacked into memory: the same checks and limits
+    const std::string other = (dst_ / "Leagues" / "Beta").string() + "/";
+    std::string kept = "old";
+    const UnzipReport m = unzipWhole(archive().string(), other, GetParam().limits, "CLUSTER.ORF", kept);
+    EXPECT_EQ(m.fault, GetParam().fault);
+    EXPECT_EQ(m.entry, GetParam().entry);
+    std::vector<std::string> left = GetParam().left;
+    std::erase(left, "cluster.orf");
+    EXPECT_EQ(filesIn(other), left);
+    EXPECT_EQ(kept, ""); // no cluster unpacked whole
 }
 
 const UnzipLimits kSmall{1000, 1500, 3};

@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TooManyTeams", Bad::TooManyTeams, kImportError, "its league cluster cannot be read (error 9)"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PacketImport, DiskFillingWhileUnpackingKeepsThePacketWaitingAndChangesNothing)
+TEST_F(PacketImport, DiskFillingKeepsThePacketWaitingAndChangesNothing)
 {
     // the data folder on a small disk of its own
     const fs::path disk = tmp_.path() / "disk";
@@ -348,32 +348,59 @@ TEST_F(PacketImport, DiskFillingWhileUnpackingKeepsThePacketWaitingAndChangesNot
     ASSERT_EQ(runImport(), kImportDone) << statusLog();
     const std::string loaded = statClusterBytes(gLeague);
 
-    // a full league's packet fits on the disk, its league cluster does not
-    datagen::PacketOptions full;
-    full.seed = 3;
-    const auto& g = savePacket(full);
-    struct statvfs room {};
-    ASSERT_EQ(::statvfs(disk.c_str(), &room), 0);
-    ASSERT_LT(static_cast<uint64_t>(room.f_bavail) * room.f_frsize, g.cluster.size());
-    const auto before = snapshot();
+    // A full league's packet fits on the disk. Unpacked, a member of it that
+    // does not fit fills the disk; without that member, the full league's
+    // stat cluster and its backup fill it once the packet is accepted.
+    const struct {
+        const char* name;
+        bool bigMember;
+        const char* log; // after "Error  61 occurred while processing packet "
+    } cases[] = {
+        {"member too large", true,
+         "<file> for Alpha.\r\nPacket <file> not imported: the disk filled while it was unpacked. It stays in the "
+         "league folder for the next load.\r\n"},
+        {"stat cluster too large", false, "<id> for Alpha."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        datagen::PacketOptions full;
+        full.seed = 3;
+        const auto& g = savePacket(full);
+        struct statvfs room {};
+        ASSERT_EQ(::statvfs(disk.c_str(), &room), 0);
+        const uint64_t free = static_cast<uint64_t>(room.f_bavail) * room.f_frsize;
+        if (c.bigMember) {
+            datagen::PacketMembers members = g.members;
+            members.emplace_back("Replays_All.txt", std::string(free + (1 << 20), 'x'));
+            std::string error;
+            ASSERT_TRUE(datagen::writeZipArchive(folder() / g.fileName, members, &error)) << error;
+            ASSERT_EQ(::statvfs(disk.c_str(), &room), 0);
+        } else {
+            ASSERT_LT(free, 2 * statClusterBytes(g.league).size());
+        }
+        const auto before = snapshot();
 
-    setStatusLog("");
-    EXPECT_EQ(runImport(), kImportError);
-    EXPECT_EQ(statusLog(), "Error  61 occurred while processing packet " + g.fileName + " for Alpha.\r\nPacket " +
-                               g.fileName +
-                               " not imported: the disk filled while it was unpacked. It stays in the league folder "
-                               "for the next load.\r\n");
-    EXPECT_EQ(changedFiles(before, snapshot()), std::vector<std::string>{});
-    EXPECT_TRUE(lastRefusedPackets().empty());
-    EXPECT_EQ(statClusterBytes(gLeague), loaded);
-    // the staging folder is gone and its room given back
-    std::vector<std::string> beside;
-    for (auto& e : fs::directory_iterator(disk / "data" / "Leagues"))
-        beside.push_back(e.path().filename().string());
-    EXPECT_EQ(beside, std::vector<std::string>{"Alpha"});
-    struct statvfs after {};
-    ASSERT_EQ(::statvfs(disk.c_str(), &after), 0);
-    EXPECT_EQ(after.f_bavail, room.f_bavail);
+        setStatusLog("");
+        EXPECT_EQ(runImport(), kImportError);
+        std::string log = std::string("Error  61 occurred while processing packet ") + c.log;
+        for (size_t at; (at = log.find("<file>")) != std::string::npos;)
+            log.replace(at, 6, g.fileName);
+        for (size_t at; (at = log.find("<id>")) != std::string::npos;)
+            log.replace(at, 4, g.league.gPacketId);
+        EXPECT_EQ(statusLog(), log);
+        EXPECT_EQ(changedFiles(before, snapshot()), std::vector<std::string>{});
+        EXPECT_TRUE(lastRefusedPackets().empty());
+        EXPECT_EQ(statClusterBytes(gLeague), loaded);
+        // the staging folder is gone and its room given back
+        std::vector<std::string> beside;
+        for (auto& e : fs::directory_iterator(disk / "data" / "Leagues"))
+            beside.push_back(e.path().filename().string());
+        EXPECT_EQ(beside, std::vector<std::string>{"Alpha"});
+        struct statvfs after {};
+        ASSERT_EQ(::statvfs(disk.c_str(), &after), 0);
+        EXPECT_EQ(after.f_bavail, room.f_bavail);
+        fs::remove(folder() / g.fileName);
+    }
 }
 
 TEST_F(PacketImport, MembersReplaceTheirFilesWhateverTheLetterCase)
