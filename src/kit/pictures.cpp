@@ -65,6 +65,31 @@ QString nativeFile(const std::string& file)
     return QString::fromLocal8Bit(file.c_str());
 }
 
+// A file named .png is read by the built-in PNG reader straight away. Left to
+// find its reader by itself, the image reader first loads every image plugin
+// installed to ask each whether it reads the file, which costs the first
+// picture of a process tens of milliseconds (and libraries it never needs).
+// A file so named that is no PNG is read as the image reader finds it.
+bool namedPng(const QString& file) { return file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive); }
+
+void readAsPng(QImageReader& reader)
+{
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
+
+QImage readPictureFile(const QString& file)
+{
+    if (namedPng(file)) {
+        QImageReader reader(file);
+        readAsPng(reader);
+        QImage img = reader.read();
+        if (!img.isNull())
+            return img;
+    }
+    return QImage(file);
+}
+
 } // namespace
 
 bool imageFileSize(const std::string& file, int& width, int& height)
@@ -72,10 +97,13 @@ bool imageFileSize(const std::string& file, int& width, int& height)
     width = height = 0;
     if (file.empty())
         return false;
-    QImageReader reader(nativeFile(file));
+    const QString name = nativeFile(file);
+    QImageReader reader(name);
+    if (namedPng(name))
+        readAsPng(reader);
     QSize s = reader.size();
     if (!s.isValid()) {
-        QImage img = reader.read();
+        QImage img = readPictureFile(name);
         if (img.isNull())
             return false;
         s = img.size();
@@ -190,7 +218,7 @@ void picturePrefetch(const std::vector<std::string>& files)
     workers.threads.emplace_back([todo = std::move(todo)] {
         Prefetched& p = prefetched();
         for (const QString& name : todo) {
-            QImage img(name);
+            QImage img = readPictureFile(name);
             if (!img.isNull())
                 img.convertTo(QImage::Format_ARGB32_Premultiplied); // in place where the depth allows
             std::lock_guard<std::mutex> g(p.lock);
@@ -275,7 +303,7 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
     if (key && recentLoad(*key, img))
         return keep(std::move(img));
     if (!file.empty() && !takePrefetched(nativeFile(file), img))
-        img.load(nativeFile(file));
+        img = readPictureFile(nativeFile(file));
     if (img.isNull()) {
         if (width <= 0 || height <= 0)
             return {};
