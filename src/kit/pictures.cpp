@@ -65,27 +65,47 @@ QString nativeFile(const std::string& file)
     return QString::fromLocal8Bit(file.c_str());
 }
 
-// A file named .png is read by the built-in PNG reader straight away. Left to
-// find its reader by itself, the image reader first loads every image plugin
-// installed to ask each whether it reads the file, which costs the first
-// picture of a process tens of milliseconds (and libraries it never needs).
-// A file so named that is no PNG is read as the image reader finds it.
-bool namedPng(const QString& file) { return file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive); }
-
-void readAsPng(QImageReader& reader)
+// A file named .png or .bmp is read by the toolkit's own reader of that
+// format straight away. Left to find its reader by itself, the image reader
+// first loads every image plugin installed to ask each whether it reads the
+// file, which costs the first picture of a process tens of milliseconds (and
+// libraries it never needs). A file so named that is not of its format is
+// read as the image reader finds it.
+QByteArray builtInFormat(const QString& file)
 {
-    reader.setFormat("png");
-    reader.setAutoDetectImageFormat(false);
+    for (const char* format : {"png", "bmp"})
+        if (file.endsWith(QLatin1Char('.') + QLatin1String(format), Qt::CaseInsensitive))
+            return format;
+    return {};
 }
+
+// The file opened for the toolkit's own reader of the format its name says,
+// when there is one (ready); its reader reads nothing else.
+struct BuiltInReader {
+    QFile file;
+    QImageReader reader; // after the file: ended before it
+    bool ready = false;
+    explicit BuiltInReader(const QString& name) : file(name)
+    {
+        const QByteArray format = builtInFormat(name);
+        if (format.isEmpty() || !file.open(QIODevice::ReadOnly))
+            return;
+        reader.setDevice(&file);
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+        ready = true;
+    }
+};
 
 QImage readPictureFile(const QString& file)
 {
-    if (namedPng(file)) {
-        QImageReader reader(file);
-        readAsPng(reader);
-        QImage img = reader.read();
-        if (!img.isNull())
-            return img;
+    {
+        BuiltInReader builtIn(file);
+        if (builtIn.ready) {
+            QImage img = builtIn.reader.read();
+            if (!img.isNull())
+                return img;
+        }
     }
     return QImage(file);
 }
@@ -98,10 +118,12 @@ bool imageFileSize(const std::string& file, int& width, int& height)
     if (file.empty())
         return false;
     const QString name = nativeFile(file);
-    QImageReader reader(name);
-    if (namedPng(name))
-        readAsPng(reader);
-    QSize s = reader.size();
+    QSize s;
+    {
+        BuiltInReader builtIn(name);
+        if (builtIn.ready)
+            s = builtIn.reader.size();
+    }
     if (!s.isValid()) {
         QImage img = readPictureFile(name);
         if (img.isNull())
