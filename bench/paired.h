@@ -27,12 +27,23 @@ public:
 
     template <class P, class F> void both(P&& programSide, F&& floorSide)
     {
+        both(programSide, floorSide, [] {});
+    }
+
+    // As both(), with a step after each side that is not timed (the end of
+    // what the side started, e.g. a process reaped once it has reported).
+    template <class P, class F, class A> void both(P&& programSide, F&& floorSide, A&& after)
+    {
         if (program_.size() % 2 == 0) {
             program_.push_back(timed(programSide));
+            after();
             floor_.push_back(timed(floorSide));
+            after();
         } else {
             floor_.push_back(timed(floorSide));
+            after();
             program_.push_back(timed(programSide));
+            after();
         }
     }
 

@@ -71,8 +71,25 @@ struct FullInstall {
 const std::string kLauncherProbe = (programFolder() / "hlx_launcher_probe").string();
 const std::string kBareWindow = (programFolder() / "hlx_bare_window").string();
 
+// A probe started and not yet reaped.
+pid_t gStarted = -1;
+
+// Ends and reaps the probe last started. Not part of the time measured: the
+// launch ends with the report of the first paint, and what the system does
+// to take an ended process apart (its memory, its threads) is no part of it.
+void reapStarted()
+{
+    if (gStarted <= 0)
+        return;
+    ::kill(gStarted, SIGKILL); // it ends by itself once it has reported; never left behind
+    int status = 0;
+    ::waitpid(gStarted, &status, 0);
+    gStarted = -1;
+}
+
 // Starts the probe and waits (at most a minute) for its report of the first
-// paint, "W H". False when it ended or fell silent without one.
+// paint, "W H". False when it ended or fell silent without one. The probe is
+// reaped by reapStarted().
 bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& args, int& width, int& height)
 {
     int fds[2];
@@ -98,11 +115,8 @@ bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& 
             line += c;
     }
     ::close(fds[0]);
-    if (spawned) {
-        ::kill(pid, SIGKILL); // it ends by itself once it has reported; never left behind
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }
+    if (spawned)
+        gStarted = pid;
     return std::sscanf(line.c_str(), "%d %d", &width, &height) == 2;
 }
 
@@ -112,17 +126,20 @@ void launchPair(benchmark::State& state)
     bench::Pair pair(1.5);
     int width = 0, height = 0;
     // once beforehand, for the launcher's size and a warm file cache on both sides
-    if (!launchUntilPainted(kLauncherProbe, {}, width, height)) {
+    const bool launched = launchUntilPainted(kLauncherProbe, {}, width, height);
+    reapStarted();
+    if (!launched) {
         state.SkipWithError("the launcher was not drawn");
         return;
     }
     const std::vector<std::string> size{std::to_string(width), std::to_string(height)};
     int w = 0, h = 0;
     launchUntilPainted(kBareWindow, size, w, h);
+    reapStarted();
     bool drawn = true;
     for (auto _ : state) {
         pair.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h) && drawn; },
-                  [&] { drawn = launchUntilPainted(kBareWindow, size, w, h) && drawn; });
+                  [&] { drawn = launchUntilPainted(kBareWindow, size, w, h) && drawn; }, reapStarted);
     }
     if (!drawn)
         state.SkipWithError("a probe did not report its first paint");

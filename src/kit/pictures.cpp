@@ -65,6 +65,51 @@ QString nativeFile(const std::string& file)
     return QString::fromLocal8Bit(file.c_str());
 }
 
+// A file named .png or .bmp is read by the toolkit's own reader of that
+// format straight away. Left to find its reader by itself, the image reader
+// first loads every image plugin installed to ask each whether it reads the
+// file, which costs the first picture of a process tens of milliseconds (and
+// libraries it never needs). A file so named that is not of its format is
+// read as the image reader finds it.
+QByteArray builtInFormat(const QString& file)
+{
+    for (const char* format : {"png", "bmp"})
+        if (file.endsWith(QLatin1Char('.') + QLatin1String(format), Qt::CaseInsensitive))
+            return format;
+    return {};
+}
+
+// The file opened for the toolkit's own reader of the format its name says,
+// when there is one (ready); its reader reads nothing else.
+struct BuiltInReader {
+    QFile file;
+    QImageReader reader; // after the file: ended before it
+    bool ready = false;
+    explicit BuiltInReader(const QString& name) : file(name)
+    {
+        const QByteArray format = builtInFormat(name);
+        if (format.isEmpty() || !file.open(QIODevice::ReadOnly))
+            return;
+        reader.setDevice(&file);
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+        ready = true;
+    }
+};
+
+QImage readPictureFile(const QString& file)
+{
+    {
+        BuiltInReader builtIn(file);
+        if (builtIn.ready) {
+            QImage img = builtIn.reader.read();
+            if (!img.isNull())
+                return img;
+        }
+    }
+    return QImage(file);
+}
+
 } // namespace
 
 bool imageFileSize(const std::string& file, int& width, int& height)
@@ -72,10 +117,15 @@ bool imageFileSize(const std::string& file, int& width, int& height)
     width = height = 0;
     if (file.empty())
         return false;
-    QImageReader reader(nativeFile(file));
-    QSize s = reader.size();
+    const QString name = nativeFile(file);
+    QSize s;
+    {
+        BuiltInReader builtIn(name);
+        if (builtIn.ready)
+            s = builtIn.reader.size();
+    }
     if (!s.isValid()) {
-        QImage img = reader.read();
+        QImage img = readPictureFile(name);
         if (img.isNull())
             return false;
         s = img.size();
@@ -190,7 +240,7 @@ void picturePrefetch(const std::vector<std::string>& files)
     workers.threads.emplace_back([todo = std::move(todo)] {
         Prefetched& p = prefetched();
         for (const QString& name : todo) {
-            QImage img(name);
+            QImage img = readPictureFile(name);
             if (!img.isNull())
                 img.convertTo(QImage::Format_ARGB32_Premultiplied); // in place where the depth allows
             std::lock_guard<std::mutex> g(p.lock);
@@ -275,7 +325,7 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
     if (key && recentLoad(*key, img))
         return keep(std::move(img));
     if (!file.empty() && !takePrefetched(nativeFile(file), img))
-        img.load(nativeFile(file));
+        img = readPictureFile(nativeFile(file));
     if (img.isNull()) {
         if (width <= 0 || height <= 0)
             return {};

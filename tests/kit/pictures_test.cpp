@@ -2,10 +2,12 @@
 // what a load without it gives, for a picture, a missing file with and
 // without a size, and a file asked for twice. A file loaded again is what
 // it was, whatever was drawn into the earlier picture, and a file written
-// anew is read anew.
+// anew is read anew. A picture is read whatever its file's name says of its
+// format.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "kit/pictures.h"
@@ -106,6 +108,43 @@ TEST_F(KitPictures, LoadedAgainIsTheFileNotWhatWasDrawnAndAFileWrittenAnewIsRead
     const Loaded rewritten = load(png, 0, 0);
     EXPECT_EQ(rewritten.width, 8);
     EXPECT_EQ(rewritten.height, 5);
+}
+
+TEST_F(KitPictures, APictureIsReadWhateverItsNameSaysOfItsFormat)
+{
+    hlxtest::TempDir tmp;
+    namespace fs = std::filesystem;
+    const std::string png = savedPicture((tmp.path() / "c.png").string(), 7, 3, 0x050403);
+    const std::string bmp = savedPicture((tmp.path() / "d.bmp").string(), 7, 3, 0x050403);
+    ASSERT_FALSE(png.empty());
+    ASSERT_FALSE(bmp.empty());
+    ASSERT_NE(fs::file_size(png), fs::file_size(bmp)); // two formats indeed
+    // each one's bytes under the other's name, and under a name that says nothing
+    fs::copy_file(png, tmp.path() / "png-bytes.bmp");
+    fs::copy_file(bmp, tmp.path() / "bmp-bytes.png");
+    fs::copy_file(png, tmp.path() / "png-bytes.PNG");
+    fs::copy_file(bmp, tmp.path() / "bmp-bytes.dat");
+    const Loaded want = load(png, 0, 0);
+    ASSERT_TRUE(want.made);
+    ASSERT_EQ(want.width, 7);
+    for (const char* name : {"d.bmp", "png-bytes.bmp", "bmp-bytes.png", "png-bytes.PNG", "bmp-bytes.dat"}) {
+        SCOPED_TRACE(name);
+        const std::string file = (tmp.path() / name).string();
+        int width = 0, height = 0;
+        EXPECT_TRUE(kit::imageFileSize(file, width, height));
+        EXPECT_EQ(width, 7);
+        EXPECT_EQ(height, 3);
+        const Loaded plain = load(file, 0, 0);
+        kit::picturePrefetch({file});
+        const Loaded ahead = load(file, 0, 0);
+        for (const Loaded& l : {plain, ahead}) {
+            EXPECT_TRUE(l.made);
+            EXPECT_EQ(l.width, want.width);
+            EXPECT_EQ(l.height, want.height);
+            EXPECT_EQ(l.corner, want.corner);
+            EXPECT_EQ(l.middle, want.middle);
+        }
+    }
 }
 
 } // namespace

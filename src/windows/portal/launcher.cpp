@@ -156,7 +156,14 @@ void postedEnd()
 
 void step86()
 {
-    portalRotatorStart();
+    // The banners come from the league server, read by a thread of their own
+    // that starts once the launcher has been drawn: its connection (the
+    // database driver and its encryption libraries loaded, the handshake) is
+    // no part of the launcher's first drawing, whose picture area it fills later.
+    kit::formWhenDrawn(kForm, [] {
+        if (kit::formExists(kForm))
+            portalRotatorStart();
+    });
     kit::formShow(kForm, true);
     if (!gUserName.empty()) {
         openWindow("FORM19", "");

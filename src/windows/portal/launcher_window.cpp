@@ -98,17 +98,16 @@ const ButtonPicture kButtonPictures[] = {
 
 void launcherPicturesPrefetch()
 {
-    // four workers: the buttons, which the window's design takes one after
-    // the other (every other one on each of two workers, in the design's
-    // order), and each of the two large pictures, which it shows once it is made
-    std::vector<std::string> buttons[2];
-    int i = 0;
+    // two workers: the buttons, which the window's design takes one after
+    // the other in this order, and the two large pictures, which it shows
+    // last. Each picture decodes in a few milliseconds: more workers would
+    // cost the start-up more in threads made than they save.
+    std::vector<std::string> buttons;
     for (const ButtonPicture& b : kButtonPictures)
-        buttons[i++ % 2].push_back(launcherPictureFile(std::string("Graphics\\") + b.file, b.ours));
-    kit::picturePrefetch(buttons[0]);
-    kit::picturePrefetch(buttons[1]);
-    kit::picturePrefetch({launcherPictureFile(kWelcomePicture, kWelcomePictureOurs)});
-    kit::picturePrefetch({launcherPictureFile(kHeaderPicture, kHeaderPictureOurs)});
+        buttons.push_back(launcherPictureFile(std::string("Graphics\\") + b.file, b.ours));
+    kit::picturePrefetch(buttons);
+    kit::picturePrefetch({launcherPictureFile(kWelcomePicture, kWelcomePictureOurs),
+                          launcherPictureFile(kHeaderPicture, kHeaderPictureOurs)});
 }
 
 namespace {
