@@ -8,6 +8,7 @@
 #include "windows/portal/main_window_fixture.h"
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,7 +29,26 @@ namespace {
 namespace fs = std::filesystem;
 using hlxtest::waitFor;
 
-using ServerResultFetchBesideTheGui = hlxtest::MainWindowFixture;
+class ServerResultFetchBesideTheGui : public hlxtest::MainWindowFixture {
+protected:
+    // The main window opened on a league of six teams, the packet waiting at
+    // the opening in and the workers of the opening ended.
+    void openOn(const LeagueServerEnv& env, datagen::PacketOptions& o, int myTeam, std::uint64_t seed)
+    {
+        connect(env);
+        o.teams = 6;
+        o.myTeam = myTeam;
+        o.seed = seed;
+        installPacket(o);
+        FORM2_Display("Form1");
+        kit::test::waitIdle(); // the packet waiting at the opening is in
+        ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; },
+                            std::chrono::minutes(3)));
+        ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
+                            std::chrono::minutes(3)))
+            << "the trade scan or the logo sync never ended";
+    }
+};
 
 // What the windows read of the session and of the loaded league, folded into
 // one value (the reads are what counts).
@@ -48,18 +68,8 @@ size_t readProgramState()
 TEST_F(ServerResultFetchBesideTheGui, FetchAndImportLeaveEveryWriteToTheGuiThread)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    connect(env);
     datagen::PacketOptions o;
-    o.teams = 6;
-    o.myTeam = 2;
-    o.seed = 51;
-    installPacket(o);
-    FORM2_Display("Form1");
-    kit::test::waitIdle(); // the packet waiting at the opening is in
-    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }, std::chrono::minutes(3)));
-    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
-                        std::chrono::minutes(3)))
-        << "the trade scan or the logo sync never ended";
+    ASSERT_NO_FATAL_FAILURE(openOn(env, o, 2, 51));
     const std::string before = gLeague.gPacketId;
 
     // The next result set on the server, with the league passwords it brings.
@@ -111,17 +121,8 @@ TEST_F(ServerResultFetchBesideTheGui, FetchAndImportLeaveEveryWriteToTheGuiThrea
 TEST_F(ServerResultFetchBesideTheGui, AfterTheMainWindowClosedThePassStillWritesOnlyOnTheGuiThread)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    connect(env);
     datagen::PacketOptions o;
-    o.teams = 6;
-    o.myTeam = 3;
-    o.seed = 61;
-    installPacket(o);
-    FORM2_Display("Form1");
-    kit::test::waitIdle();
-    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }, std::chrono::minutes(3)));
-    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
-                        std::chrono::minutes(3)));
+    ASSERT_NO_FATAL_FAILURE(openOn(env, o, 3, 61));
 
     // a window whose closer asks the kit whether it is open, as the manager
     // controls' closer does; it records the thread it ran on
