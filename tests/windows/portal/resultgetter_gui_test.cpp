@@ -33,7 +33,7 @@ class ServerResultFetchBesideTheGui : public hlxtest::MainWindowFixture {
 protected:
     // The main window opened on a league of six teams, the packet waiting at
     // the opening in and the workers of the opening ended.
-    void openOn(const LeagueServerEnv& env, datagen::PacketOptions& o, int myTeam, std::uint64_t seed)
+    void openOn(const hlxtest::LeagueServerEnv& env, datagen::PacketOptions& o, int myTeam, std::uint64_t seed)
     {
         connect(env);
         o.teams = 6;
