@@ -41,6 +41,7 @@
 #include "kit/forms.h"
 #include "kit/testdriver.h"
 #include "kit/threads.h"
+#include "leaguedata/leaguearrays.h"
 #include "platform/registry.h"
 #include "server/chat.h"
 #include "server/leagueloader.h"
@@ -319,9 +320,11 @@ int main(int argc, char** argv)
     }
     if (alias.empty() || serverPid <= 0 || ::kill(static_cast<pid_t>(serverPid), 0) != 0)
         return notHere("the demo league's server is not running (scripts/demo --prepare)");
+    // the newest result set of the demo (the one the server offers), so that
+    // the import at the opening brings a set the league has not loaded
     fs::path packet;
     for (const auto& e : fs::directory_iterator(demo / "packets", ec))
-        if (e.path().extension() == ".zip" && (packet.empty() || e.path() < packet))
+        if (e.path().extension() == ".zip" && (packet.empty() || e.path() > packet))
             packet = e.path();
 
     DemoCopy copy;
@@ -414,17 +417,28 @@ int main(int argc, char** argv)
 
     // the main window opening, without a packet and then with one waiting
     // (its league loaded by the window itself, as after the launcher)
+    // (each opening loads the league on the result getter's worker: a path
+    // is done once that pass has ended)
     const auto openMain = [] { openWindow("FORM2"); };
-    const Row plain = measure("main window, no packet", "FORM2", openMain, [] { return true; }, 30000);
+    const auto loaderDone = [] { return !gGetResultsThread.isActive(); };
+    const Row plain = measure("main window, no packet", "FORM2", openMain, loaderDone, 30000);
     kit::test::closeAllForms();
-    pumpUntil([] { return true; }, 10000);
+    pumpUntil(loaderDone, 10000);
     if (!packet.empty() && selectLeague(alias, &why)) {
         fs::copy_file(packet, copy.dir / "data" / "Leagues" / alias / packet.filename(), ec);
+        // the import is in once the loaded set is another one
+        const std::string before = gLeague.gPacketId;
         const Row waiting = measure("main window, packet waiting", "FORM2", openMain,
-                                    [] { return !gGetResultsThread.isActive(); }, 60000);
+                                    [&before, loaderDone] { return loaderDone() && gLeague.gPacketId != before; },
+                                    60000);
+        if (gLeague.gPacketId == before) {
+            std::fprintf(stderr, "hlx_stall_probe: the waiting packet was not imported (loaded set %s)\n",
+                         before.c_str());
+            ++failed;
+        }
         failed += !waiting.opened;
         kit::test::closeAllForms();
-        pumpUntil([] { return true; }, 10000);
+        pumpUntil(loaderDone, 10000);
     }
     failed += !plain.opened;
     gMeter = nullptr;

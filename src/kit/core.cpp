@@ -102,17 +102,17 @@ void wake(int fd)
     while (n < 0 && errno == EINTR);
 }
 
+// The wake-up is taken back and the flag cleared in one step under the lock:
+// read after the flag was cleared, it could swallow the wake-up of a call
+// queued in between, whose flag then stays set with nothing to read, and
+// every later call would wait for a drain that no wake-up brings.
 void clearWake()
 {
-    int fd;
-    {
-        std::lock_guard lock(gQueueMutex);
-        fd = gEventFd;
-        gWakePending = false;
-    }
-    if (fd >= 0) {
+    std::lock_guard lock(gQueueMutex);
+    gWakePending = false;
+    if (gEventFd >= 0) {
         uint64_t count;
-        while (::read(fd, &count, sizeof count) > 0) {
+        while (::read(gEventFd, &count, sizeof count) > 0) {
         }
     }
 }
@@ -425,6 +425,14 @@ bool onGuiThread()
 void runOnGui(std::function<void()> call)
 {
     detail::onGui(std::move(call));
+}
+
+void runOnGuiAndWait(const std::function<void()>& call)
+{
+    detail::readOnGui<bool>([&call] {
+        call();
+        return true;
+    });
 }
 
 namespace {

@@ -14,6 +14,10 @@ bool onGuiThread();
 // Runs the call on the GUI thread: at once when called there, else queued
 // behind the kit calls this thread made before (it does not wait).
 void runOnGui(std::function<void()> call);
+// Runs the call on the GUI thread and returns once it ran (at once when
+// called there). The GUI thread must keep serving the kit's queue meanwhile:
+// a GUI thread that waits for this worker waits with kit::doEvents.
+void runOnGuiAndWait(const std::function<void()>& call);
 
 // Answers the GUI thread waits for: work handed to a worker counts from
 // answerAwaited() until its answer ran on the GUI thread (answerArrived()).

@@ -2,7 +2,11 @@
 // carries their calls to the GUI thread in the order each thread made them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -129,6 +133,30 @@ TEST_F(KitThreads, AReadFromAWorkerWaitsForTheGuiThreadsAnswer)
     worker.join();
     EXPECT_EQ(seenByWorker, "typed by worker");
     EXPECT_TRUE(existsForWorker);
+}
+
+// The event loop alone (no kit call that drains the queue itself) serves the
+// reads of busy workers: every call queued gets its wake-up, none is left
+// waiting for a drain that nothing brings.
+TEST_F(KitThreads, TheEventLoopAloneServesEveryReadOfBusyWorkers)
+{
+    constexpr int kEach = 3000;
+    std::atomic<int> finished{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w)
+        workers.emplace_back([&finished] {
+            for (int i = 0; i < kEach; ++i)
+                kit::formExists("FORM94");
+            finished.fetch_add(1);
+        });
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (finished.load() < kWorkers && std::chrono::steady_clock::now() < limit)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(finished.load(), kWorkers) << "a worker's read waited for a wake-up that never came";
+    // (a worker left waiting is served by the kit's own drain, so that it ends)
+    EXPECT_TRUE(pumpUntil(finished, kWorkers));
+    for (std::thread& t : workers)
+        t.join();
 }
 
 TEST_F(KitThreads, SendFromAWorkerReturnsTheProgramsCancelFlag)

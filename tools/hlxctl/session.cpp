@@ -1,11 +1,13 @@
 #include "session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <stdlib.h>
@@ -23,6 +25,7 @@
 #include "frame/startup.h"
 #include "frame/tables.h"
 #include "kit/application.h"
+#include "kit/events.h"
 #include "kit/msgbox.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb_files.h"
@@ -273,14 +276,22 @@ bool selectLeague(const std::string& alias, std::string* why)
 
 void closeSession()
 {
-    // the worker threads the windows started end before the pool closes
+    // The worker threads the windows started end before the pool closes. A
+    // worker may still wait for the GUI thread (a result getter closing the
+    // windows before its import, a loader committing the league): this
+    // thread keeps serving the kit's queue until each has ended.
+    const auto pump = [] { kit::doEvents(); };
     chatThreadStop();
+    while (chatThreadActive()) {
+        pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     chatThreadJoinAll();
     portalRotatorStop(5000);
-    joinServerThreads();
-    gLoginMonitorThread.join();
-    gLogoSyncThread.join();
-    gGetResultsThread.join();
+    joinServerThreads(pump);
+    gLoginMonitorThread.waitForEnd(pump);
+    gLogoSyncThread.waitForEnd(pump);
+    gGetResultsThread.waitForEnd(pump);
     closeReferenceDatabases();
     if (gPoolOpen) {
         dbPoolClose();

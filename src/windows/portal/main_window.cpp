@@ -169,6 +169,10 @@ void openingRoutine()
     // goes on when the league is in (form2WaitingPacketLoaded). Tests wait
     // for that as for a server answer.
     kit::answerAwaited();
+    // a pass still running (the window closed and opened again at once)
+    // ends first, so that the league is loaded on the worker, never here
+    if (!gThreadsHold.load())
+        gGetResultsThread.waitForEnd([] { kit::doEvents(); });
     if (startOpeningLoad())
         return;
     kit::answerArrived();

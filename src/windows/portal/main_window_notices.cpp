@@ -122,9 +122,12 @@ void guiCall(const std::function<void()>& call)
             left = std::move(gPending);
         gPending = nullptr;
     }
-    // No main window answered: none is open, so nothing reads the arrays.
+    // No main window answered (none is open, or it closed meanwhile): the
+    // call still runs on the GUI thread, through the kit's queue. Run on this
+    // worker it would write the program's state (the loaded league, the
+    // designer's team table) while the GUI thread reads it.
     if (left)
-        left();
+        kit::runOnGuiAndWait(left);
 }
 
 } // namespace

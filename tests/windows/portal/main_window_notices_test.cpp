@@ -240,11 +240,13 @@ TEST_F(MainWindowNotices, TheGuiCallRunsWhereTheMainWindowAnswers)
     EXPECT_TRUE(ranOnGui);
 }
 
-TEST_F(MainWindowNotices, WithoutAMainWindowTheGuiCallRunsOnTheWorker)
+// Without a main window to answer, the call is still carried to the GUI
+// thread (through the kit's queue), never run on the worker beside it.
+TEST_F(MainWindowNotices, WithoutAMainWindowTheGuiCallStillRunsOnTheGuiThread)
 {
     kit::formClose("FORM2");
     kit::test::waitIdle();
-    bool ranOnGui = true;
+    bool ranOnGui = false;
     std::atomic<bool> ran{false};
     std::thread worker([&] {
         runOnGuiThread([&] { ranOnGui = kit::onGuiThread(); });
@@ -252,7 +254,7 @@ TEST_F(MainWindowNotices, WithoutAMainWindowTheGuiCallRunsOnTheWorker)
     });
     EXPECT_TRUE(hlxtest::waitFor([&] { return ran.load(); }));
     worker.join();
-    EXPECT_FALSE(ranOnGui);
+    EXPECT_TRUE(ranOnGui);
 }
 
 // A real trade scan on the league server: its notices post to the main window

@@ -7,13 +7,19 @@
 // the GUI thread.
 #include "windows/portal/main_window_fixture.h"
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "frame/startup.h"
+#include "kit/events.h"
+#include "kit/forms.h"
 #include "kit/testdriver.h"
+#include "kit/threads.h"
 #include "server/buildcheck.h"
+#include "server/importclose.h"
 #include "server/resultgetter.h"
 #include "support/bytes.h"
 #include "windows/portal/main_window_controls.h"
@@ -23,7 +29,26 @@ namespace {
 namespace fs = std::filesystem;
 using hlxtest::waitFor;
 
-using ServerResultFetchBesideTheGui = hlxtest::MainWindowFixture;
+class ServerResultFetchBesideTheGui : public hlxtest::MainWindowFixture {
+protected:
+    // The main window opened on a league of six teams, the packet waiting at
+    // the opening in and the workers of the opening ended.
+    void openOn(const hlxtest::LeagueServerEnv& env, datagen::PacketOptions& o, int myTeam, std::uint64_t seed)
+    {
+        connect(env);
+        o.teams = 6;
+        o.myTeam = myTeam;
+        o.seed = seed;
+        installPacket(o);
+        FORM2_Display("Form1");
+        kit::test::waitIdle(); // the packet waiting at the opening is in
+        ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; },
+                            std::chrono::minutes(3)));
+        ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
+                            std::chrono::minutes(3)))
+            << "the trade scan or the logo sync never ended";
+    }
+};
 
 // What the windows read of the session and of the loaded league, folded into
 // one value (the reads are what counts).
@@ -43,18 +68,8 @@ size_t readProgramState()
 TEST_F(ServerResultFetchBesideTheGui, FetchAndImportLeaveEveryWriteToTheGuiThread)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    connect(env);
     datagen::PacketOptions o;
-    o.teams = 6;
-    o.myTeam = 2;
-    o.seed = 51;
-    installPacket(o);
-    FORM2_Display("Form1");
-    kit::test::waitIdle(); // the packet waiting at the opening is in
-    ASSERT_TRUE(waitFor([] { return kMainWindow.itemCount(MainWindowControl::TeamCombo) == 6; }, std::chrono::minutes(3)));
-    ASSERT_TRUE(waitFor([] { return !gTradeScanThread.isActive() && !gLogoSyncThread.isActive(); },
-                        std::chrono::minutes(3)))
-        << "the trade scan or the logo sync never ended";
+    ASSERT_NO_FATAL_FAILURE(openOn(env, o, 2, 51));
     const std::string before = gLeague.gPacketId;
 
     // The next result set on the server, with the league passwords it brings.
@@ -97,6 +112,53 @@ TEST_F(ServerResultFetchBesideTheGui, FetchAndImportLeaveEveryWriteToTheGuiThrea
     kit::test::waitIdle();
     EXPECT_EQ(kMainWindow.text(MainWindowControl::LoadedResults), "Loaded Packet = " + next.league.gPacketId);
     hlxtest::adminExec(env, "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'");
+}
+
+// The main window closed while a getter's pass still had its closers and the
+// loader's commit ahead (the owner left the league as the pass began): both
+// still run on the GUI thread, which keeps reading the session beside the
+// worker and waits for it as the program's shut-down does, serving the kit.
+TEST_F(ServerResultFetchBesideTheGui, AfterTheMainWindowClosedThePassStillWritesOnlyOnTheGuiThread)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    datagen::PacketOptions o;
+    ASSERT_NO_FATAL_FAILURE(openOn(env, o, 3, 61));
+
+    // a window whose closer asks the kit whether it is open, as the manager
+    // controls' closer does; it records the thread it ran on
+    static std::atomic<int> closerRuns{0}, closerRunsOffGui{0};
+    kit::formCreate("FORMT", "Closed before the import", 0, 0, 20, 10);
+    addCloseBeforeImport("FORMT", [] {
+        ++closerRuns;
+        if (!kit::onGuiThread())
+            ++closerRunsOffGui;
+        if (kit::formExists("FORMT"))
+            kit::formClose("FORMT");
+    });
+    kit::formClose(kMainWindow.formName());
+    kit::test::waitIdle();
+    ASSERT_FALSE(kit::formExists(kMainWindow.formName()));
+
+    // the waiting packet of the league's next set, imported as at an opening
+    o.seed = 62;
+    o.alias = alias_;
+    datagen::GeneratedPacket next;
+    std::string error;
+    ASSERT_TRUE(datagen::writePacket(folder(), o, &next, &error)) << error;
+    ASSERT_NE(next.league.gPacketId, gLeague.gPacketId);
+    hlxtest::adminExec(env, "UPDATE `property` SET `pass` = '" + next.ownerPassword + "' WHERE `alias` = '" +
+                                 alias_ + "'");
+    ASSERT_TRUE(startOpeningLoad());
+    volatile size_t state = 0;
+    gGetResultsThread.waitForEnd([&state] {
+        state = state + readProgramState();
+        kit::doEvents();
+    });
+    kit::test::waitIdle();
+    EXPECT_EQ(closerRuns.load(), 1);
+    EXPECT_EQ(closerRunsOffGui.load(), 0) << "a closer ran on the getter's worker";
+    EXPECT_FALSE(kit::formExists("FORMT"));
+    EXPECT_EQ(gLeague.gPacketId, next.league.gPacketId);
 }
 
 } // namespace
