@@ -137,6 +137,30 @@ bool careerRead(int32_t simId, int32_t stat, int32_t& first, int32_t& second)
 
 } // namespace
 
+bool careerReadAll(int32_t simId, std::vector<CareerPair>& out)
+{
+    out.clear();
+    if (simId < 1 || simId > kMaxSimId)
+        return false;
+    // the player's statistics 1 to kDb2Stats are kDb2Stats records in a row
+    std::vector<unsigned char> block(static_cast<size_t>(kDb2Stats) * kCareerRecLen);
+    const std::string path = dataFilePath("dat\\career.db");
+    const int err = retryWhileLocked([&]() -> int {
+        RecordFile f;
+        if (const int e = f.open(path, RecordFile::Access::Read, true); e != 0)
+            return e;
+        return f.readAt((careerRecord(simId, 1) - 1) * kCareerRecLen, block.data(), block.size());
+    });
+    if (err != 0)
+        return false;
+    out.resize(static_cast<size_t>(kDb2Stats) + 1);
+    for (int stat = 1; stat <= kDb2Stats; ++stat) {
+        const unsigned char* rec = block.data() + static_cast<size_t>(stat - 1) * kCareerRecLen;
+        out[static_cast<size_t>(stat)] = {getI32(rec), getI32(rec + 4)};
+    }
+    return true;
+}
+
 int careerGet(int32_t simId, int32_t stat, int valueNo)
 {
     if (simId < 1 || simId > kMaxSimId)

@@ -40,6 +40,14 @@ int careerGet(int32_t simId, int32_t stat, int valueNo);
 // The same value whole (32 bits), for totals beyond 16 bits (career innings
 // in tenths, batters faced); 0, -1 and the box as careerGet.
 int32_t careerValue(int32_t simId, int32_t stat, int valueNo);
+// Both values of every career statistic (1 to 570) of a sim id, read at one
+// opening of career.db: out[stat] (out[0] unused). False, out empty and no
+// box when the sim id is outside 1 to 23543 or the read fails (a caller then
+// reads value by value, which reports the failure).
+struct CareerPair {
+    int32_t first = 0, second = 0;
+};
+bool careerReadAll(int32_t simId, std::vector<CareerPair>& out);
 
 // Ranking pair by pool code (1 to 13) and kind (1 to 3): the label with its
 // trailing spaces removed, " / ", and the five value characters as stored.

@@ -69,6 +69,16 @@ void pictureFileSize(const std::string& file, int& width, int& height)
         width = height = 0;
 }
 
+void prefetchPictureFiles(const std::vector<std::string>& files)
+{
+    std::vector<std::string> there;
+    for (const std::string& file : files)
+        if (pictureFileExists(file))
+            there.push_back(native(file));
+    if (!there.empty())
+        kit::picturePrefetch(there);
+}
+
 std::string loadPictureFile(const std::string& file, int width, int height, bool highQuality)
 {
     return kit::pictureLoad(native(file), width, height, highQuality);

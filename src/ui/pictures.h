@@ -4,6 +4,7 @@
 // the photo tiles of list-view image lists. Files are program path texts
 // ("\" separators, resolved case-insensitively by the path layer).
 #include <string>
+#include <vector>
 
 #include "kit/draw.h"
 
@@ -21,6 +22,10 @@ struct PictureFit {
 };
 PictureFit fitPictureBox(int picWidth, int picHeight, int boxWidth, int boxHeight, bool enlarge, int margin);
 
+// Starts reading and decoding picture files (program paths) on a worker: a
+// later loadPictureFile of one of them takes the decoded picture instead of
+// reading the file on the caller's thread. Files that are not there are left out.
+void prefetchPictureFiles(const std::vector<std::string>& files);
 // Natural size of a PNG/JPG/BMP file; 0 x 0 when it cannot be read.
 void pictureFileSize(const std::string& file, int& width, int& height);
 // A new kit picture of the file at width x height (its own size where 0 or less).

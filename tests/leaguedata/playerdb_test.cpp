@@ -242,6 +242,31 @@ TEST_F(PlayerDb, CareerGetChoosesTheValueAndChecksTheId)
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
+TEST_F(PlayerDb, CareerReadAllGivesEveryStatisticOfOneIdAtOnce)
+{
+    // sim id 2: stats 1 to 570 are records 571 to 1140 (bytes 4560 to 9119);
+    // byte 4552 holds sim id 1's stat 570
+    dir_.write("dat/career.db", valueFile(1140 * 8, {{4552, 77}, {4592, 70000}, {4596, 12}, {9112, -3}, {9116, 9}}));
+    std::vector<CareerPair> all;
+    ASSERT_TRUE(careerReadAll(2, all));
+    ASSERT_EQ(all.size(), 571u);
+    EXPECT_EQ(all[1].first, 0);
+    EXPECT_EQ(all[5].first, 70000);
+    EXPECT_EQ(all[5].second, 12);
+    EXPECT_EQ(all[570].first, -3);
+    EXPECT_EQ(all[570].second, 9);
+    for (int stat = 1; stat <= 570; ++stat) {
+        EXPECT_EQ(all[size_t(stat)].first, careerValue(2, stat, 1)) << stat;
+        EXPECT_EQ(all[size_t(stat)].second, careerValue(2, stat, 2)) << stat;
+    }
+    // an id whose records the file does not hold, ids outside the range: nothing, and no box
+    EXPECT_FALSE(careerReadAll(3, all));
+    EXPECT_TRUE(all.empty());
+    EXPECT_FALSE(careerReadAll(0, all));
+    EXPECT_FALSE(careerReadAll(23544, all));
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
 TEST_F(PlayerDb, CareerGetFailureShowsItsBoxOnTheLauncher)
 {
     dir_.write("dat/career.db", valueFile(8, {}));

@@ -250,6 +250,8 @@ void tabBackground(int& cancel)
     cancel = 1;
 }
 
+void altPicturesWhenShown();
+
 void tabEvents(int cmsg, int cval, int& cancel)
 {
     switch (cmsg) {
@@ -257,6 +259,7 @@ void tabEvents(int cmsg, int cval, int& cancel)
         kBallparks.displayLayer(cval + 1);
         if (cval + 1 == 3)
             museumTabShown();
+        altPicturesWhenShown();
         break;
     case kit::EvOwnerDraw: tabPaint(cval); break;
     case kit::EvEraseBackground: tabBackground(cancel); break;
@@ -325,13 +328,27 @@ void drawOwnParkAltPictures()
         HLX_DrawPNGToCanvas(form(), kBallparks.id(C::Diagram), gParkDiagramPath, kit::colorValue(36), false, 4, false);
 }
 
+// The engineering drawing and the layout diagram are drawn when one of
+// their tabs is shown, and again there after a sizing.
+bool gAltPicturesDrawn = false;
+
+void altPicturesWhenShown()
+{
+    const int layer = kBallparks.selected(C::Tabs) + 1;
+    if (gAltPicturesDrawn || (layer != 5 && layer != 6))
+        return;
+    drawOwnParkAltPictures();
+    gAltPicturesDrawn = true;
+}
+
 void repaint()
 {
     if (gLoading || !gRepaint)
         return;
     ownParkModelRepaint();
     drawFramePictures();
-    drawOwnParkAltPictures();
+    gAltPicturesDrawn = false;
+    altPicturesWhenShown();
 }
 
 // ---- design ----------------------------------------------------------------------------
@@ -474,7 +491,8 @@ void load()
     kBallparks.call(kit::lvSelectRow, C::ParkList, 0);
     kBallparks.post(C::ParkList, kit::EvPosted, 0);
     ownParkPictures();
-    drawOwnParkAltPictures();
+    gAltPicturesDrawn = false;
+    altPicturesWhenShown();
 }
 
 void shown()

@@ -85,6 +85,29 @@ void onePoll()
               });
 }
 
+// The league's picture (without it the promotion stands in): either may have
+// to be fetched from the portal first, so the lookup runs on a worker and the
+// canvas is drawn once the file is there.
+void showLeaguePicture(const std::string& picture)
+{
+    const auto portalImage = moduleServices().portalImage;
+    if (!moduleReady(portalImage))
+        return;
+    const std::string folder = nb_data_loc + "portal\\";
+    askServer(
+        kJoinStatus.name(),
+        [portalImage, picture] {
+            if (!picture.empty() && !portalImage(picture).empty())
+                return picture;
+            return portalImage("monthly-promo.jpg").empty() ? std::string() : std::string("monthly-promo.jpg");
+        },
+        [folder](const std::string& shown) {
+            if (!shown.empty())
+                sizeToCanvasLater(kJoinStatus.name(), kJoinStatus.id(JoinStatusControl::LeaguePicture),
+                                  folder + shown);
+        });
+}
+
 void design();
 void events(int& cid, int& cmsg, int& cval, int& cancel);
 void formEvent(int cmsg);
@@ -115,20 +138,12 @@ void formEvent(int cmsg)
                  "request is complete. Be sure to check your Spam/Junk Folder!");
         const std::string publicLeague = kJoinLeague.text(JoinLeagueControl::PublicLeagues);
         std::string leagueWord = "Private League";
-        bool pictured = false;
-        const auto& portalImage = moduleServices().portalImage;
+        std::string picture;
         if (publicLeague.find("Please Select") == std::string::npos) {
             leagueWord = trimBlanks(publicLeague);
-            const std::string picture = leaguePictureName(publicLeague);
-            if (moduleReady(portalImage) && !portalImage(picture).empty()) {
-                kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, nb_data_loc + "portal\\" + picture, 0, "", "", PictureCaption::None);
-                pictured = true;
-            }
+            picture = leaguePictureName(publicLeague);
         }
-        // without the league's own picture the promotion stands in
-        if (!pictured && moduleReady(portalImage) && !portalImage("monthly-promo.jpg").empty())
-            kJoinStatus.call(sizeToCanvas_, JoinStatusControl::LeaguePicture, nb_data_loc + "portal\\monthly-promo.jpg", 0, "", "",
-                             PictureCaption::None);
+        showLeaguePicture(picture);
         std::string team = trimBlanks(kJoinLeague.text(JoinLeagueControl::CityPrefix) + " " +
                                     kJoinLeague.text(JoinLeagueControl::TeamName));
         if (team.empty())

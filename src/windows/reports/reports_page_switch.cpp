@@ -15,6 +15,7 @@
 #include "server/leagueloader.h"
 #include "ui/listview.h"
 #include "ui/places.h"
+#include "windows/reports/franchise_pages.h"
 #include "windows/reports/reports_pages.h"
 #include "windows/reports/statistical_reports.h"
 
@@ -41,6 +42,27 @@ constexpr std::array<ReportPageRow, kReportPages> kPages = {{
 }};
 
 PressLook gExitPress;
+
+// The pages whose lists are filled when first shown rather than at the
+// opening, which shows the schedule: true until then.
+std::array<bool, kReportPages + 1> gFillWhenShown{};
+
+void fillOnFirstShowing(int page)
+{
+    if (page < 1 || page > kReportPages || !gFillWhenShown[static_cast<size_t>(page)])
+        return;
+    gFillWhenShown[static_cast<size_t>(page)] = false;
+    switch (static_cast<ReportPage>(page)) {
+    case ReportPage::Parks: Form31_ParksList_Fill(1); break;
+    case ReportPage::Injuries: Form31_InjuryList_Fill(-1); break;
+    case ReportPage::Matchups: Form31_MatchupList_Fill(gMatchupTeam); break;
+    case ReportPage::Inning: Form31_InningList_Fill(gInningState); break;
+    case ReportPage::Disclosure: Form31_DisclosureList_Fill(gLeague.gMyTeam); break;
+    case ReportPage::Contracts: Form31_ContractsList_Fill(gLeague.gMyTeam); break;
+    case ReportPage::Achievement: Form31_AchievementList_Fill(gLeague.gMyTeam); break;
+    default: break;
+    }
+}
 
 void call(const std::function<void()>& fill)
 {
@@ -69,6 +91,7 @@ void showPage(int page)
             scheduleRepaint();
     }
     kit::displayLayer(f, page);
+    fillOnFirstShowing(page);
 }
 
 } // namespace
@@ -76,6 +99,14 @@ void showPage(int page)
 const ReportPageRow& reportPageRow(int page)
 {
     return kPages[static_cast<size_t>(page >= 1 && page <= kReportPages ? page - 1 : 0)];
+}
+
+void reportPagesFillWhenShown()
+{
+    gFillWhenShown = {};
+    for (ReportPage page : {ReportPage::Parks, ReportPage::Injuries, ReportPage::Matchups, ReportPage::Inning,
+                            ReportPage::Disclosure, ReportPage::Contracts, ReportPage::Achievement})
+        gFillWhenShown[static_cast<size_t>(page)] = true;
 }
 
 std::string reportCategoryItems()

@@ -26,6 +26,10 @@ struct ReportPageRow {
 const ReportPageRow& reportPageRow(int page);
 // "Schedule|Team|Individual|...|Achievement"
 std::string reportCategoryItems();
+// The opening leaves the lists of the parks, injuries, matchups, inning,
+// disclosure, contracts and achievement pages empty: each page fills its
+// list when it is first shown.
+void reportPagesFillWhenShown();
 
 // The category list: a change posts the page; the posted page switches.
 void Form31_CategoryList(int cmsg, int cval);

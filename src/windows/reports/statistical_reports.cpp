@@ -355,6 +355,7 @@ void loaded()
     if (p.leadersPage)
         p.leadersPage(form);
     formSizeRestore(form, kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
+    reportPagesFillWhenShown();
     const bool jump = !gReportJump.empty();
     if (jump)
         performJump(true);
@@ -371,13 +372,8 @@ void loaded()
     W.select(C::League, 0);
     W.enable(C::League, false);
     W.select(C::GameState, gInningState);
-    Form31_InjuryList_Fill(-1);
-    Form31_InningList_Fill(gInningState);
     if (p.pageListsFill)
         p.pageListsFill();
-    Form31_ContractsList_Fill(gLeague.gMyTeam);
-    Form31_AchievementList_Fill(gLeague.gMyTeam);
-    Form31_DisclosureList_Fill(gLeague.gMyTeam);
     if (p.teamListsFill)
         p.teamListsFill();
     const bool votingShown = kit::formExists(kAwardVoting.name()) && kit::formVisible(kAwardVoting.name());
@@ -387,8 +383,6 @@ void loaded()
     addItems(C::NewsCategory, newsCategories(gLeague.gLgSchedule, gLeague.gCareerMode == 1, first));
     W.select(C::NewsCategory, first);
     W.post(C::NewsCategory, kit::EvChange, first);
-    Form31_ParksList_Fill(1);
-    Form31_MatchupList_Fill(gMatchupTeam);
     W.select(C::Period, gStatsScope);
     kit::setFocus(form, W.id(C::Exit));
     // the legend of the marks the lists put beside player names

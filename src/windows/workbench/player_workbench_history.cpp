@@ -109,9 +109,23 @@ std::string form() { return kWorkbench.name(); }
 std::string card(int row, int field) { return gPlayerCardRows.value(row, field); }
 double number(const std::string& text) { return valText(trimBlanks(text)); }
 
+// The player's career records while a list's rows are made: read at once
+// (career.db is opened for each read otherwise); empty when that read failed.
+std::vector<CareerPair> gCareer;
+
 // The career values of a statistic: the second (v) and first (f) value.
-int32_t v(int stat) { return careerValue(gWorkbenchSimId, stat, 2); }
-int32_t f(int stat) { return careerValue(gWorkbenchSimId, stat, 1); }
+int32_t v(int stat)
+{
+    if (stat >= 1 && static_cast<size_t>(stat) < gCareer.size())
+        return gCareer[static_cast<size_t>(stat)].second;
+    return careerValue(gWorkbenchSimId, stat, 2);
+}
+int32_t f(int stat)
+{
+    if (stat >= 1 && static_cast<size_t>(stat) < gCareer.size())
+        return gCareer[static_cast<size_t>(stat)].first;
+    return careerValue(gWorkbenchSimId, stat, 1);
+}
 
 std::string countText(int32_t value) { return value > 0 ? std::to_string(value) : value == 0 ? "" : "-"; }
 std::string rateText(int32_t value) { return cardRateText(value / 1000.0); }
@@ -508,7 +522,9 @@ std::vector<std::vector<std::string>> historyRows(HistoryList list)
     std::vector<Row> rows;
     for (int j = 0; j <= kMaxRows; ++j) {
         if (card(j, 1).empty()) {
+            careerReadAll(gWorkbenchSimId, gCareer);
             rows.push_back(careerRow(list));
+            gCareer.clear();
             break;
         }
         rows.push_back(seasonRow(list, j));

@@ -382,6 +382,7 @@ void workbenchCreate(const std::string& parent)
 {
     if (kit::formExists(kWorkbench.name()))
         kit::formClose(kWorkbench.name());
+    workbenchPicturesPrefetch(workbenchKeyNumber(gWorkbenchPlayer, 2));
     kit::allowLoadingEvents(true);
     kit::formCreate(kWorkbench.name(), "Player Workbench", 0, 0, 153, 48, "_CKZ", parent);
 }

@@ -4,6 +4,7 @@
 // captions over the filters and the height of the filters' items.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "frame/globals.h"
 #include "kit/canvas.h"
@@ -58,22 +59,33 @@ const char* buttonFile(C button)
 }
 
 // The window's pictures, loaded once and kept for the program's run.
+std::map<std::string, std::string> gKept;
+
 std::string keptPicture(const std::string& file)
 {
-    static std::map<std::string, std::string> kept;
-    auto it = kept.find(file);
-    if (it != kept.end() && kit::pictureExists(it->second))
+    auto it = gKept.find(file);
+    if (it != gKept.end() && kit::pictureExists(it->second))
         return it->second;
     const std::string picture = pictureFileExists(file) ? loadPictureFile(file, 0, 0, true) : std::string();
-    kept[file] = picture;
+    gKept[file] = picture;
     return picture;
 }
 
+bool isKept(const std::string& file)
+{
+    auto it = gKept.find(file);
+    return it != gKept.end() && kit::pictureExists(it->second);
+}
+
+const char* trendResource(int trend) { return trend == 1 ? "$HIGHER" : trend == 2 ? "$LOWER" : trend == 3 ? "$STASIS" : ""; }
+
 std::string trendPicture(int trend)
 {
-    const char* resource = trend == 1 ? "$HIGHER" : trend == 2 ? "$LOWER" : trend == 3 ? "$STASIS" : "";
+    const char* resource = trendResource(trend);
     return *resource ? keptPicture(programResourceFile(resource)) : std::string();
 }
+
+int gPhotoNumber = 0; // the player whose photo gPhoto is
 
 } // namespace
 
@@ -106,6 +118,21 @@ void workbenchFreeFonts()
 {
     for (int f = kFirstFont; f <= kLastFont; ++f)
         kit::freeFont(f); // font 65 stays: the caption strips of other windows draw with it
+}
+
+void workbenchPicturesPrefetch(int playerNumber)
+{
+    std::vector<std::string> files = {nb_prog_loc + "skn\\workbench_backdrop.png",
+                                      nb_prog_loc + "Graphics\\field-diagram.bmp"};
+    for (C button : {C::Exit, C::TagPlayer, C::DraftCard, C::Information, C::Historical, C::ParkAdjusted,
+                     C::ParkEraAdjusted, C::AllSeasons, C::QualifyingSeasons})
+        files.push_back(nb_prog_loc + "Graphics\\" + buttonFile(button));
+    for (int trend = 1; trend <= 3; ++trend)
+        files.push_back(programResourceFile(trendResource(trend)));
+    std::erase_if(files, isKept);
+    if (playerNumber > 0)
+        files.push_back(playerPhotoFile(playerNumber));
+    prefetchPictureFiles(files);
 }
 
 std::string workbenchButtonPicture(C button) { return keptPicture(nb_prog_loc + "Graphics\\" + buttonFile(button)); }
@@ -149,9 +176,13 @@ void workbenchPanelsPaint()
 
 void workbenchPhotoShow(int playerNumber)
 {
-    workbenchPhotoFree();
-    if (playerNumber > 0)
-        gPhoto = loadPictureFile(playerPhotoFile(playerNumber), 0, 0, true);
+    // the opening shows the player's photo before his load shows it again
+    if (playerNumber <= 0 || playerNumber != gPhotoNumber || !kit::pictureExists(gPhoto)) {
+        workbenchPhotoFree();
+        if (playerNumber > 0)
+            gPhoto = loadPictureFile(playerPhotoFile(playerNumber), 0, 0, true);
+        gPhotoNumber = gPhoto.empty() ? 0 : playerNumber;
+    }
     framedPanel(form(), kWorkbench.id(C::Photo), gPhoto);
 }
 
@@ -160,6 +191,7 @@ void workbenchPhotoFree()
     if (!gPhoto.empty())
         kit::pictureFree(gPhoto);
     gPhoto.clear();
+    gPhotoNumber = 0;
 }
 
 void workbenchGradientCaptionDraw(C caption)
