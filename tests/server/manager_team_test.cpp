@@ -209,8 +209,9 @@ TEST_F(ManagerTeam, OwnersTeamPassesTheRulesAndHoldsWhatTheTabsShow)
             EXPECT_NE(unfinishedRow, 0);
             ASSERT_FALSE(games.rows.empty());
             EXPECT_EQ(games.rows[0].find("No Game"), std::string::npos) << games.rows[0];
-            if (unfinishedRow < static_cast<int>(games.rows.size()))
+            if (unfinishedRow < static_cast<int>(games.rows.size())) {
                 EXPECT_EQ(games.rows[static_cast<size_t>(unfinishedRow)].find("No Game"), std::string::npos);
+            }
             for (int o = 1; o <= 9; ++o) {
                 EXPECT_GT(d.gLineupPlanPos.get(0, o), 0) << "order " << o;
                 EXPECT_GE(d.gLineupPlanSlot.get(0, o), 0) << "order " << o;

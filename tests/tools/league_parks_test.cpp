@@ -42,8 +42,9 @@ void expectParksAndTerms(const LeagueData& d, int parkRecords)
             EXPECT_GE(f[static_cast<size_t>(r.field - 1)], r.lo) << park << " field " << r.field;
             EXPECT_LE(f[static_cast<size_t>(r.field - 1)], r.hi) << park << " field " << r.field;
         }
-        if (f[1] < 1901)
+        if (f[1] < 1901) {
             EXPECT_EQ(f[2], 1) << park; // only the National League played before 1901
+        }
     }
     for (int type = 1; type <= 3; ++type) {
         const int discount = d.gLeagueStructure.get(4, 2 * type - 1), premium = d.gLeagueStructure.get(4, 2 * type);

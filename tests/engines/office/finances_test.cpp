@@ -150,8 +150,9 @@ TEST(FinanceLedgers, TheGeneratedOwnersFinancesArePlausible)
         paid += std::atol(e.c_str() + e.find(": ") + 2);
     EXPECT_EQ(paid, d.gFinOwnerBonus);
     // no price changes left: the simulator sets the price
-    if (d.gPriceChangesLeft == 0)
+    if (d.gPriceChangesLeft == 0) {
         EXPECT_EQ(d.gTicketPrice, 0);
+    }
 }
 
 TEST(FinanceOverview, InterestRateRunsAlongTheRecordScale)

@@ -208,8 +208,9 @@ TEST(BoxScoreDay, InningsAddUpToTheRunsTheSummaryTells)
         in.homePitching = boxPitchingRows(l, g, BoxSide::Home).rows;
         const std::string summary = gameSummaryText(in);
         const size_t at = summary.find(" broke through for ");
-        if (at != std::string::npos)
+        if (at != std::string::npos) {
             EXPECT_EQ(std::stoi(summary.substr(at + 19)), most) << summary;
+        }
         EXPECT_EQ(summary.find(" runs in the ") == std::string::npos, most < 4) << summary;
     }
 }

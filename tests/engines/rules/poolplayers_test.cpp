@@ -64,8 +64,9 @@ TEST_F(PoolPlayers, SpecialAccessLeavesOutRosteredPlayersAndSortsByPoolThenValue
         if (i > 0) {
             const std::string before = gWaiverList.get(i - 1);
             ASSERT_LE(poolOfRow(before), poolOfRow(row)) << before << " / " << row;
-            if (poolOfRow(before) == poolOfRow(row))
+            if (poolOfRow(before) == poolOfRow(row)) {
                 ASSERT_GE(valueOfRow(before), valueOfRow(row)) << before << " / " << row;
+            }
         }
     }
     EXPECT_EQ(listed, expected);

@@ -183,9 +183,10 @@ TEST_F(SlotDesigner, SlotChoicesFollowTheLayout)
         gSlotDesignerLayout = layout;
         open();
         EXPECT_EQ(kSlotDesigner.itemCount(C::Slot), items) << layout;
-        if (items > 0)
+        if (items > 0) {
             EXPECT_EQ(kSlotDesigner.itemText(C::Slot, items - 1),
                       layout == 1 ? "NL West, Team Slot #24" : "NL, Team Slot #16");
+        }
         kit::formClose(kSlotDesigner.name());
         kit::test::waitIdle();
     }

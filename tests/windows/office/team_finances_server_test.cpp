@@ -107,8 +107,9 @@ TEST_F(ServerTeamFinances, ClosingQueuesTheTeamFileOnlyWhenItChangedAndTheResult
         close();
         EXPECT_EQ(queue(), c.queueAfter) << c.name;
         EXPECT_EQ(changesPending(), c.pending) << c.name;
-        if (c.pending)
+        if (c.pending) {
             EXPECT_EQ(pendingSendLeague(), alias_) << c.name;
+        }
         EXPECT_FALSE(std::filesystem::exists(leagueFolder() / kFinancesOpenCopy)) << c.name;
         EXPECT_FALSE(std::filesystem::exists(leagueFolder() / kFinancesCloseCopy)) << c.name;
     }

@@ -110,8 +110,9 @@ TEST_F(TeamFinancesWindow, DepositAndWithdrawalAnswers)
         const auto boxes = kit::test::takeRecordedInputBoxes();
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_EQ(boxes[0].title, "Supplemental Draft Account") << c.name;
-        if (c.prompt)
+        if (c.prompt) {
             EXPECT_EQ(boxes[0].prompt, c.prompt) << c.name;
+        }
         EXPECT_EQ(gLeague.gSuppDeposit, c.depositAfter) << c.name;
         EXPECT_EQ(gLeague.gSuppWithdraw, c.withdrawAfter) << c.name;
         EXPECT_EQ(text(C::PendingDeposit), std::to_string(c.depositAfter)) << c.name;

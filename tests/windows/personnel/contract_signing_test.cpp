@@ -326,8 +326,9 @@ TEST_F(ContractSigning, ShortTermCodesStoredForEachAnswer)
         EXPECT_EQ(kShortTermSigning.selected(S::Length), 0);
         EXPECT_EQ(kShortTermSigning.enabled(S::Apply), c.applyEnabled);
         EXPECT_EQ(gLeague.gOtfOffer.get(3), c.before) << "nothing is stored on opening";
-        if (c.choose >= 0)
+        if (c.choose >= 0) {
             ASSERT_TRUE(kit::test::chooseItem(kShortTermSigning, S::Length, c.choose));
+        }
         ASSERT_TRUE(kit::test::click(kShortTermSigning, c.apply ? S::Apply : S::Cancel));
         kit::test::waitIdle();
         EXPECT_FALSE(kit::formExists(kShortTermSigning.name()));

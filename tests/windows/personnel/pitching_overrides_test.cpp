@@ -425,8 +425,9 @@ TEST_F(PitchingOverrides, ClosingLeavesNoFadeBehind)
     const int logo = kPitchingOverrides.id(C::Logo);
     const FadeView v = personnelFadeView(f);
     ASSERT_NE(v.phase, "none");
-    if (v.phase != "ended")
+    if (v.phase != "ended") {
         EXPECT_TRUE(kit::spriteExists(f, logo, 1));
+    }
     // the posted close of the manager controls' exit gate
     kPitchingOverrides.post(C::Exit, kit::EvPosted, -1);
     kit::test::waitIdle();

@@ -506,8 +506,9 @@ TEST_F(ServerForm2TimerAlerts, ChangedOfferIsABalloonOrTheStatusText)
         EXPECT_EQ(balloons[0].parsed.message, message);
         EXPECT_EQ(balloons[0].parsed.tip, "Halcyra Sim Dozidevo");
         EXPECT_EQ(balloons[0].parsed.symbol, '!');
-        if (tray)
+        if (tray) {
             EXPECT_TRUE(kit::trayHasIcon("FORM2")) << "the balloon puts the program's icon up";
+        }
         EXPECT_EQ(kit::controlText("FORM2", 270), tray ? "" : message);
     }
     kit::test::simulateTray(false);

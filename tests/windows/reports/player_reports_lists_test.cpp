@@ -328,8 +328,9 @@ protected:
             const PlayerRowId who = playerListRow(*playerList(n), r);
             const int kind = want[static_cast<size_t>(r)].kind;
             EXPECT_EQ(who.kind, kind == kRowBatter ? kBatterSlot : kind == kRowPitcher ? kPitcherSlot : 0);
-            if (kind != kRowNone)
+            if (kind != kRowNone) {
                 EXPECT_EQ(who.slot, want[static_cast<size_t>(r)].slot);
+            }
         }
     }
     // The rows of list n as shown.
