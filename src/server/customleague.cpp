@@ -757,6 +757,9 @@ RequestStatusAnswer customRequestStatus(long requestId)
         return answer;
     Rows rows;
     if (!selectRows(read.slot(), kSqlCustomRequestStatus, {SqlParam::ofInteger(requestId)}, 5, rows)) {
+        // the window writes the one audit line of a failed read; the worker
+        // leaves with no pending error for its next job to find
+        SQL_ErrorClearAll();
         answer.outcome = RequestReadOutcome::Failed;
         return answer;
     }

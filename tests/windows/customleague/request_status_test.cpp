@@ -144,6 +144,10 @@ TEST_F(ServerRequestStatus, AFailedReadClosesTheWindowWithOneAuditLine)
     // nothing reached the designer
     EXPECT_EQ(kit::controlText("Form30", 585), "");
     EXPECT_EQ(postedCount({"FORM30", 3, kit::EvPosted, 0}), 0);
+    // the read leaves no pending error behind on the thread that made it
+    SQL_ErrorClearAll();
+    EXPECT_EQ(customRequestStatus(id).outcome, RequestReadOutcome::Failed);
+    EXPECT_EQ(SQL_ErrorCount(), 0) << SQL_ErrorPeekAll();
 }
 
 } // namespace
