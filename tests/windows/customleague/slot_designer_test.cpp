@@ -133,6 +133,20 @@ protected:
         kit::test::waitIdle();
         ASSERT_TRUE(kit::formExists(kSlotDesigner.name()));
     }
+    // The designer open on its live teams page, the combo holding `items` as
+    // the server would list the account's franchises (without a league
+    // server the page's own list stays unfilled).
+    static void openOnLiveTeams(const std::vector<std::string>& items)
+    {
+        open();
+        const std::string f = kSlotDesigner.name();
+        const int combo = kSlotDesigner.id(C::LiveTeams);
+        ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::Tabs), 1));
+        kit::test::waitIdle();
+        kit::clearItems(f, combo);
+        for (const std::string& item : items)
+            kit::addItem(f, combo, item);
+    }
     static void reopen()
     {
         kit::formClose(kSlotDesigner.name());
@@ -360,17 +374,9 @@ TEST_F(SlotDesigner, FranchiseLoadLeavesTheProgramsLeagueAlone)
     gLeague.gCustomLeague = 0;
 
     gSlotDesignerSlot = 9; // named: the name stays
-    open();
+    openOnLiveTeams({"Please Select ...", "04: " + second.gMyTeamName + ": Second", "05: Lost Team: Missing"});
     const std::string f = kSlotDesigner.name();
     const int combo = kSlotDesigner.id(C::LiveTeams);
-    // the page shown (without a league server its list stays unfilled) and
-    // the account's franchises put in as the server would list them
-    ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::Tabs), 1));
-    kit::test::waitIdle();
-    kit::clearItems(f, combo);
-    for (const std::string& item : {std::string("Please Select ..."), "04: " + second.gMyTeamName + ": Second",
-                                    std::string("05: Lost Team: Missing")})
-        kit::addItem(f, combo, item);
     ASSERT_TRUE(kit::test::chooseItem(f, combo, 1));
     kit::test::waitIdle();
     EXPECT_TRUE(boxes().empty());
@@ -408,14 +414,9 @@ TEST_F(SlotDesigner, ARunTimeErrorOfTheLoadShowsItsBox)
     ASSERT_TRUE(broken.gTeamPark.store(4, "Lost Park,1927,20,33"));
     installLeague("Broken", broken);
     gSlotDesignerSlot = 2;
-    open();
+    openOnLiveTeams({"Please Select ...", "04: " + broken.gMyTeamName + ": Broken"});
     const std::string f = kSlotDesigner.name();
     const int combo = kSlotDesigner.id(C::LiveTeams);
-    ASSERT_TRUE(kit::test::chooseItem(f, kSlotDesigner.id(C::Tabs), 1));
-    kit::test::waitIdle();
-    kit::clearItems(f, combo);
-    kit::addItem(f, combo, "Please Select ...");
-    kit::addItem(f, combo, "04: " + broken.gMyTeamName + ": Broken");
     kit::test::scriptAnswer("OK");
     ASSERT_TRUE(kit::test::chooseItem(f, combo, 1));
     kit::test::waitIdle();
