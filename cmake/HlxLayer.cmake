@@ -114,8 +114,10 @@ function(hlx_layer name)
 endfunction()
 
 # One test executable per folder of tests/, each test suite registered with CTest.
+# With HLX_UNITY its files are compiled in batches as a layer's are, unless
+# the folder says NO_UNITY.
 function(hlx_test_folder name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "NO_UNITY" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp"
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
@@ -123,6 +125,9 @@ function(hlx_test_folder name)
     return()
   endif()
   add_executable(test_${name} ${_src})
+  if(NOT T_NO_UNITY)
+    hlx_unity(test_${name})
+  endif()
   hlx_pch(test_${name} TESTS)
   hlx_test_flags(test_${name})
   target_link_libraries(test_${name} PRIVATE hlx_testsupport ${T_DEPS})
