@@ -43,6 +43,12 @@ function(hlx_unity target)
     string(APPEND _text_${_key}_${_batch} "#include \"${_rel}\"\n")
     set_source_files_properties("${_s}" PROPERTIES HEADER_FILE_ONLY ON HLX_BATCHED ON)
   endforeach()
+  if(_keys AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # a batch includes its files as headers: GCC would warn of every type
+    # that holds a file-local (anonymous namespace) type, which in a file of
+    # its own is no fault
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   foreach(_key IN LISTS _keys)
     math(EXPR _last "(${_n_${_key}} - 1) / ${HLX_UNITY_BATCH}")
     foreach(_batch RANGE ${_last})
@@ -69,6 +75,15 @@ function(hlx_pch target)
   # named through an include folder, not by path, so that the generated
   # header is the same text in every clone (the compiler cache)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports the standard library's inlined string copies from a
+    # precompiled header as if they were the project's code (they are system
+    # headers, silent, in a build without one): its known false positives of
+    # these four warnings at -O2 (and of its fences under ThreadSanitizer).
+    # A build without HLX_PCH keeps them all.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                           -Wno-stringop-overread -Wno-restrict -Wno-tsan)
+  endif()
   if(P_TESTS)
     # the header every test file includes first (tests/CMakeLists.txt) is the
     # precompiled header's first, as no text may come before it
@@ -115,9 +130,11 @@ endfunction()
 
 # One test executable per folder of tests/, each test suite registered with CTest.
 # With HLX_UNITY its files are compiled in batches as a layer's are, unless
-# the folder says NO_UNITY.
+# the folder says NO_UNITY; the files named after ALONE (paths inside the
+# folder) are compiled on their own, as they repeat a file-local name of
+# another file of their batch.
 function(hlx_test_folder name)
-  cmake_parse_arguments(T "NO_UNITY" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "NO_UNITY" "" "DEPS;ALONE" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp"
        "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h")
@@ -125,6 +142,9 @@ function(hlx_test_folder name)
     return()
   endif()
   add_executable(test_${name} ${_src})
+  foreach(_f IN LISTS T_ALONE)
+    set_source_files_properties("${name}/${_f}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
   if(NOT T_NO_UNITY)
     hlx_unity(test_${name})
   endif()

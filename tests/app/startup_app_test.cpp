@@ -190,9 +190,10 @@ TEST(ProgramSettings, WindowsReadTheirSettingsThroughTheSettingsModule)
         EXPECT_EQ(a.password, c.password);
         EXPECT_EQ(a.folder, c.folder);
         EXPECT_EQ(joinSupportEmail(), c.support);
-        if (!*c.stored)
+        if (!*c.stored) {
             for (const char* n : names)
                 EXPECT_EQ(regReadString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Halcyra Sim Dozidevo", n), "") << n;
+        }
         instanceRelease();
     }
 }
@@ -212,8 +213,9 @@ TEST(ShippedSecrets, NoPasswordInTheDefaultsFileAndItsHashesNowhereElse)
             continue;
         ++values;
         const std::string name = line.substr(0, line.find('=')), value = line.substr(line.find('=') + 1);
-        if (name.find("password") != std::string::npos || name.find("install_code") != std::string::npos)
+        if (name.find("password") != std::string::npos || name.find("install_code") != std::string::npos) {
             EXPECT_EQ(value, "") << name;
+        }
         if (name == "admin_phrase_hash" || name == "local_admin_phrase_hash")
             secrets.push_back(value);
     }

@@ -155,8 +155,9 @@ TEST_F(KitDrag, DropTellsTheRowUnderItAndTheStartMayChooseThePicture)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int x = 10, y = 2000;
-        if (c.targetRow >= 0)
+        if (c.targetRow >= 0) {
             ASSERT_TRUE(kit::test::itemPlace("FORM8", 100, c.targetRow, x, y));
+        }
         std::string shown;
         kit::DragInfo atDrop;
         gReact = [&](Seen& s, int&) {

@@ -9,6 +9,7 @@
 
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/formats/statcluster_layout.h"
+#include "support/bytes.h"
 
 namespace hlxtest {
 
@@ -69,14 +70,6 @@ inline void fillClusterElements(LeagueData& d, int teams, int brLimit, int prLim
         for (long s = 0; s <= prLimit; ++s)
             d.gPitcherPool.set(t, s, 1 + (s + t) % 4);
     }
-}
-
-inline long countLines(const std::string& bytes)
-{
-    long n = 0;
-    for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
-        ++n;
-    return n;
 }
 
 // The line at a 0-based index.

@@ -10,6 +10,7 @@
 
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/formats/teamfile_layout.h"
+#include "support/bytes.h"
 
 namespace hlxtest {
 
@@ -96,14 +97,6 @@ inline void fillTeamElements(LeagueData& d, const TeamShape& shape, uint64_t see
         d.gPitcherPool.set(shape.myTeam, s, 1 + s % 4);
         d.gPitcherName.set(shape.myTeam, s, "Pitcher " + std::to_string(s));
     }
-}
-
-inline long countLines(const std::string& bytes)
-{
-    long n = 0;
-    for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
-        ++n;
-    return n;
 }
 
 // The line of a 1-based number.

@@ -1,5 +1,5 @@
 #pragma once
-// Bytes as text for the fixtures of the league server.
+// Bytes as text for the fixtures of the league server and the league files.
 #include <string>
 
 namespace hlxtest {
@@ -22,6 +22,15 @@ inline std::string hexOf(const std::string& bytes)
 inline std::string sqlBytes(const std::string& bytes)
 {
     return bytes.empty() ? "''" : "0x" + hexOf(bytes);
+}
+
+// The number of CR LF line ends in the bytes of a league file.
+inline long countLines(const std::string& bytes)
+{
+    long n = 0;
+    for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++n;
+    return n;
 }
 
 } // namespace hlxtest

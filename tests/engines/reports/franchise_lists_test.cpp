@@ -211,8 +211,9 @@ TEST(ContractRows, TermsSalaryAndThePlayerRecord)
         const std::vector<std::string> terms(row.cells.begin() + 6, row.cells.begin() + 11);
         EXPECT_EQ(terms, (std::vector<std::string>{std::to_string(c.typ), "6", std::to_string(c.sc), "4", "1"}));
         EXPECT_EQ(row.cells[11] == "-", !c.salary) << c.typ;
-        if (c.salary)
+        if (c.salary) {
             EXPECT_NE(row.cells[11].find_first_of("0123456789"), std::string::npos);
+        }
         EXPECT_EQ(row.cells[12], "1235");
         EXPECT_EQ(row.cells[2], " 1917");
         EXPECT_EQ(row.cells[3], " Name4217, Jr");

@@ -47,8 +47,9 @@ TEST(DraftData, TheDemoOwnersCardReadsBack)
     for (int s = 1; s <= 40; ++s) {
         if (d.gDraftCardPickNo.value(s) > 0)
             ++bids;
-        if (s > 12)
+        if (s > 12) {
             EXPECT_EQ(d.gDraftCardPick.get(s), "") << s;
+        }
     }
     EXPECT_EQ(bids, 8);
     EXPECT_EQ(draftContingencyCount(d), 2);

@@ -127,8 +127,9 @@ TEST(ReserveRules, StatusByDecisionCareerAndSeason)
         });
         EXPECT_EQ(t.status, c.status) << c.offer;
         EXPECT_EQ(t.actionEnabled, c.enabled) << c.offer;
-        if (std::string(c.offer) == "0,10")
+        if (std::string(c.offer) == "0,10") {
             EXPECT_EQ(asked, 6001);
+        }
     }
 }
 

@@ -107,8 +107,9 @@ TEST(UpcomingGames, ImpossibleMatchupsAndRotationEdges)
         lg.d.gRotationSize.set(kOwner, c.size);
         const UpcomingGames u = upcomingGamesOf(lg.d);
         EXPECT_EQ(u.rows.size(), c.rows) << c.entry;
-        if (!u.rows.empty())
+        if (!u.rows.empty()) {
             EXPECT_EQ(u.rows[0].rfind(c.firstRowStart, 0), 0u) << c.entry << ": " << u.rows[0];
+        }
         EXPECT_EQ(u.invalid.size(), c.invalid) << c.entry;
     }
     // near the season's end the rows stop at the last schedule day

@@ -69,9 +69,10 @@ TEST_F(DraftContingency, ListsTheSlotsAboveAndAppliesOnlyOnApply)
         open(c.slot);
         ASSERT_TRUE(isOpen());
         EXPECT_EQ(kDraftContingency.itemCount(C::Players), c.slot - 1);
-        if (c.slot > 1)
+        if (c.slot > 1) {
             EXPECT_EQ(kDraftContingency.itemText(C::Players, c.slot - 2),
                       "Given" + std::to_string(c.slot - 1) + " Sur" + std::to_string(c.slot - 1));
+        }
         EXPECT_EQ(kDraftContingency.text(C::Sentence),
                   "Draft Given" + std::to_string(c.slot) + " Sur" + std::to_string(c.slot) + " only if I can't get...");
         if (c.choose >= 0) {

@@ -56,8 +56,9 @@ TEST(ReplayPacer, AutoplayWaitsThreeHundredTimesTheSpeedBetweenSteps)
             }
             const int before = stepper.position(1);
             pacer.onTick();
-            if (asked == 300 * speed)
+            if (asked == 300 * speed) {
                 EXPECT_EQ(stepper.position(1), before) << "the step begins after the wait, it has not advanced yet";
+            }
         }
         EXPECT_EQ(between, 5);
         EXPECT_GE(stepper.position(1), 6);
