@@ -226,11 +226,26 @@ void showRank(C label, C icon, int& trend, const std::string& prefix, const std:
     workbenchTrendPaint(icon, trend);
 }
 
-// The drill-down lists after the history lists (their fills read the key).
-void drillFills()
+// The Sim Drill-Down page (tab 8): its two lists and the four profile
+// canvases, filled for the key's player when the page is shown, or on its
+// next showing when another page is (gDrillPageDue).
+constexpr int kDrillTab = 8;
+bool gDrillPageDue = false;
+
+void drillPageFill()
 {
+    gDrillPageDue = false;
     ListView12(0);
     ListView13(0);
+    workbenchProfilesLoad();
+}
+
+void drillPageLoaded()
+{
+    if (kWorkbench.selected(C::Tabs) + 1 == kDrillTab)
+        drillPageFill();
+    else
+        gDrillPageDue = true;
 }
 
 void showPlayer(const std::string& key, const std::string& header, const LoadAnswer& a)
@@ -264,7 +279,6 @@ void showPlayer(const std::string& key, const std::string& header, const LoadAns
         for (HistoryList list : kHistoryOrder) // an adjusted card: its rows are made of the published card
             historyFill(list, 1);
     }
-    drillFills();
 }
 
 // No player to show: nothing of the previous one stays.
@@ -279,7 +293,6 @@ void clearPlayer()
     workbenchPhotoFree();
     kit::canvasClear(form(), kWorkbench.id(C::Photo));
     workbenchHistoryClear();
-    drillFills();
 }
 
 // The group list of the ask: made anew (the key's pool for the roster, the
@@ -320,12 +333,12 @@ void loadShow(const LoadAsk& ask, LoadAnswer& a, bool splitsAnew)
         showPlayer(key, header, a);
     else
         clearPlayer();
-    workbenchProfilesLoad();
+    if (ask.groupLists && splitsAnew) {
+        gDrillPitchSplit = 0;
+        gDrillBatSplit = 0;
+    }
+    drillPageLoaded();
     if (ask.groupLists) {
-        if (splitsAnew) {
-            gDrillPitchSplit = 0;
-            gDrillBatSplit = 0;
-        }
         for (size_t i = 0; i < a.sim.size() && i < std::size(kSimOrder); ++i)
             workbenchSimListShow(kSimOrder[i], std::move(a.sim[i]), ask.last);
     }
@@ -404,6 +417,7 @@ void closing()
         kit::formFade(f, 50, 0, 5, gTransitionDelay);
     workbenchFreeFonts();
     gWorkbenchResized = 0;
+    gDrillPageDue = false;
 }
 
 } // namespace
@@ -431,7 +445,11 @@ void workbenchFormEvent(int cmsg, int cval, int& cancel)
     }
 }
 
-void workbenchTabShown(int) {}
+void workbenchTabShown(int tab)
+{
+    if (tab == kDrillTab && gDrillPageDue)
+        drillPageFill();
+}
 
 int workbenchLoadsDone() { return gLoads; }
 
