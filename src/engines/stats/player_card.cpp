@@ -112,7 +112,7 @@ std::string headerOf(const PlayerCardScope& scope, const std::string& db1, const
         const int currentSeason = textToInt(trimBlanks(numberedField(scope.simDate, 2, ':')));
         if (seasonPool != pool || raw[kStatSeason] != currentSeason)
             return "";
-        const long value = prorateBySeasonLeft(raw[kStatValue], scope.myTeam);
+        const long value = proratedBySeasonLeft(scope.seasonLeft, raw[kStatValue]);
         return name + ":" + bats + ":" + throws + ":" + std::to_string(value) + "*:" + number;
     }
     if (scope.careerMode != 1 && seasonPool != pool)
@@ -303,5 +303,7 @@ PlayerCardScope playerCardScope()
     s.customLeague = gLeague.gCustomLeague;
     s.simDate = gLeague.gSimDate;
     s.myTeam = gLeague.gMyTeam;
+    if (s.group == "W") // a run-time error keeps the waiver value whole, as the rule's own trap does
+        s.seasonLeft = trapErrors("prorateBySeasonLeft", SeasonLeft{}, [&] { return seasonLeftOf(gLeague, s.myTeam); });
     return s;
 }

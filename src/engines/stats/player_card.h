@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/rules/contracts.h"
 #include "platform/checked_array.h"
 
 // What the card is made of besides the player databases of the data folder.
@@ -28,6 +29,7 @@ struct PlayerCardScope {
     int customLeague = 0;   // gCustomLeague
     std::string simDate;    // gSimDate (field 2 the current season number)
     int myTeam = 0;         // gMyTeam (the waiver value is pro-rated for it)
+    SeasonLeft seasonLeft;  // the league's season left for myTeam (group "W" only)
 };
 
 // The scope as the globals stand (the GUI thread).
