@@ -322,11 +322,14 @@ void loadShow(const LoadAsk& ask, LoadAnswer& a, bool splitsAnew)
     const std::string& key = ask.card.key;
     std::string header;
     if (!key.empty()) {
-        if (ask.compareMode == 0) {
+        if (gCompareMode == 0 && ask.compareMode == 0) {
             header = a.card.header;
             playerCardPublish(std::move(a.card));
         } else {
-            header = playerHistoryLoad(ask.card, ask.compareMode); // the normalisation cache is the GUI thread's
+            // an adjusted card (chosen before the load or while it was read) is made here:
+            // the normalisation cache is the GUI thread's
+            a.history.clear();
+            header = playerHistoryLoad(ask.card, gCompareMode);
         }
     }
     if (!key.empty() && !header.empty())
