@@ -36,8 +36,8 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "ui/places.h"
-#include "ui/serverreply.h"
 #include "ui/programart.h"
+#include "ui/serverreply.h"
 #include "windows/personnel/personnel_bio.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_history.h"
@@ -316,6 +316,18 @@ bool groupListAsk()
     return splitsAnew;
 }
 
+// The group list is still the one the ask's sim rows were made of (the
+// browser may have made another meanwhile and filled the lists itself).
+bool groupListUnchanged(const LoadAsk& ask)
+{
+    if (gWorkbenchGroupCount != ask.last)
+        return false;
+    for (size_t i = 0; i < ask.entries.size(); ++i)
+        if (gGroupList.value(static_cast<long>(i)) != ask.entries[i])
+            return false;
+    return true;
+}
+
 // The GUI thread's part of an answer.
 void loadShow(const LoadAsk& ask, LoadAnswer& a, bool splitsAnew)
 {
@@ -341,7 +353,7 @@ void loadShow(const LoadAsk& ask, LoadAnswer& a, bool splitsAnew)
         gDrillBatSplit = 0;
     }
     drillPageLoaded();
-    if (ask.groupLists) {
+    if (ask.groupLists && groupListUnchanged(ask)) {
         for (size_t i = 0; i < a.sim.size() && i < std::size(kSimOrder); ++i)
             workbenchSimListShow(kSimOrder[i], std::move(a.sim[i]), ask.last);
     }
@@ -421,6 +433,7 @@ void closing()
     workbenchFreeFonts();
     gWorkbenchResized = 0;
     gDrillPageDue = false;
+    ++gLoadAsked; // an answer still on its way was for this window: it is dropped
 }
 
 } // namespace
