@@ -190,13 +190,18 @@ std::string rankingsGet(int32_t simId, int poolCode, int kind)
     const int pair = rankingPair(poolCode, kind);
     if (pair == 0)
         return "";
-    RecordFile f;
-    if (f.open(dataFilePath("dat\\rankings.db"), RecordFile::Access::Read, true) != 0)
-        return "";
+    // rankings.db is opened without sharing: held by another reader, open
+    // and read are tried again together
     char rec[kRankingsRecLen];
-    if (f.readRecord(simId, kRankingsRecLen, rec) != 0)
+    const std::string path = dataFilePath("dat\\rankings.db");
+    const int err = retryWhileLocked([&]() -> int {
+        RecordFile f;
+        if (const int e = f.open(path, RecordFile::Access::Read, true); e != 0)
+            return e;
+        return f.readRecord(simId, kRankingsRecLen, rec);
+    });
+    if (err != 0)
         return "";
-    f.close();
     return trimTrailingBlanks(std::string_view(rec + rankLabelOffset(pair), kRankLabelLen)) + " / " +
            std::string(rec + rankValueOffset(pair), kRankValueLen);
 }
@@ -210,11 +215,14 @@ std::string getRecStr(int32_t simId, const std::string& request)
     if (request != "FR" && request != "FY" && request != "AR")
         return "";
     char text[kIdStructTextLen];
-    RecordFile f;
-    int err = f.open(dataFilePath("dat\\id_structure.db"), RecordFile::Access::Read, true);
-    if (err == 0)
-        err = f.readAt(recordOffset(simId, kIdStructRecLen), text, kIdStructTextLen);
-    f.close();
+    // opened without sharing: held by another reader, open and read are tried again together
+    const std::string path = dataFilePath("dat\\id_structure.db");
+    int err = retryWhileLocked([&]() -> int {
+        RecordFile f;
+        if (const int e = f.open(path, RecordFile::Access::Read, true); e != 0)
+            return e;
+        return f.readAt(recordOffset(simId, kIdStructRecLen), text, kIdStructTextLen);
+    });
     if (simId < 1 && err == 0)
         err = kErrInputPastEnd;
     if (err != 0) {

@@ -51,7 +51,8 @@ bool careerReadAll(int32_t simId, std::vector<CareerPair>& out);
 
 // Ranking pair by pool code (1 to 13) and kind (1 to 3): the label with its
 // trailing spaces removed, " / ", and the five value characters as stored.
-// "" for a combination without a pair and on any failure (no message).
+// "" for a combination without a pair and on any failure (no message); a
+// file held by another reader is tried again as db3Get does.
 std::string rankingsGet(int32_t simId, int poolCode, int kind);
 
 // Simulated statistics of a sim id (pitching 1: stats 0-207, pitching 2:
@@ -65,7 +66,7 @@ int32_t sim3Get(int32_t simId, int32_t stat);
 // (the player's season ids), "FY" the season of the first of them as four
 // digits, "AR" all 300 characters as stored; "" for any other request and on
 // failure (a plain box "Error  n opening <data folder>dat\id_structure.db in
-// getRecStr().").
+// getRecStr()."); a file held by another reader is tried again as db3Get does.
 std::string getRecStr(int32_t simId, const std::string& request);
 
 // The player database ids of an id_structure record's first 300 characters:

@@ -44,14 +44,27 @@ void playerContractGrid(int slot, int kind)
     });
 }
 
+SeasonLeft seasonLeftOf(const LeagueData& d, int team)
+{
+    SeasonLeft s;
+    s.dated = d.gLeagueSetting.get(1).find("dates=") != std::string::npos;
+    s.games = d.gSeasonGames;
+    if (s.dated && s.games > 0) // the record is read only where the rule needs it
+        s.played = d.gTeamRecord.get(1, team, 1) + d.gTeamRecord.get(1, team, 2) + d.gTeamRecord.get(1, team, 3);
+    return s;
+}
+
+long proratedBySeasonLeft(const SeasonLeft& s, long amount)
+{
+    if (!s.dated || s.games <= 0)
+        return amount;
+    const int left = std::max(0, s.games - s.played);
+    return static_cast<long>(std::floor(0.5 + static_cast<double>(amount) * left / s.games));
+}
+
 long proratedBySeasonLeft(const LeagueData& d, long amount, int team)
 {
-    const int games = d.gSeasonGames;
-    if (d.gLeagueSetting.get(1).find("dates=") == std::string::npos || games <= 0)
-        return amount;
-    const int played = d.gTeamRecord.get(1, team, 1) + d.gTeamRecord.get(1, team, 2) + d.gTeamRecord.get(1, team, 3);
-    const int left = std::max(0, games - played);
-    return static_cast<long>(std::floor(0.5 + static_cast<double>(amount) * left / games));
+    return proratedBySeasonLeft(seasonLeftOf(d, team), amount);
 }
 
 long prorateBySeasonLeft(long amount, int team)

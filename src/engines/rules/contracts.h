@@ -30,6 +30,16 @@ void playerContractGrid(int slot, int kind);
 // team's wins, losses and ties of the regular season). Without "dates=", or
 // when G is 0 or less, the amount itself.
 long proratedBySeasonLeft(const LeagueData& d, long amount, int team);
+// What that rule reads of the league, taken on the GUI thread for a worker
+// (the team's record only when the rule needs it; outside its bounds it
+// raises as the rule does).
+struct SeasonLeft {
+    bool dated = false; // the league's event text holds "dates="
+    int games = 0;      // gSeasonGames
+    int played = 0;     // the team's wins, losses and ties of the regular season
+};
+SeasonLeft seasonLeftOf(const LeagueData& d, int team);
+long proratedBySeasonLeft(const SeasonLeft& s, long amount);
 // prorateBySeasonLeft(amount, team) over the loaded league; the amount on a
 // run-time error.
 long prorateBySeasonLeft(long amount, int team);

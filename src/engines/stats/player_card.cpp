@@ -2,6 +2,7 @@
 #include "engines/stats/player_card.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engines/rules/contracts.h"
@@ -111,7 +112,7 @@ std::string headerOf(const PlayerCardScope& scope, const std::string& db1, const
         const int currentSeason = textToInt(trimBlanks(numberedField(scope.simDate, 2, ':')));
         if (seasonPool != pool || raw[kStatSeason] != currentSeason)
             return "";
-        const long value = prorateBySeasonLeft(raw[kStatValue], scope.myTeam);
+        const long value = proratedBySeasonLeft(scope.seasonLeft, raw[kStatValue]);
         return name + ":" + bats + ":" + throws + ":" + std::to_string(value) + "*:" + number;
     }
     if (scope.careerMode != 1 && seasonPool != pool)
@@ -120,25 +121,21 @@ std::string headerOf(const PlayerCardScope& scope, const std::string& db1, const
     return name + ":" + bats + ":" + throws + ":" + units + ":" + number;
 }
 
-std::string load(const PlayerCardScope& scope, int adjustMode)
+// What a season adds besides its card row: the normalisation of the adjust
+// modes (slot k from 1, card row r).
+using SeasonHook = std::function<void(int k, int32_t id, const std::vector<int32_t>& raw, const std::string& db1, int r)>;
+
+// The card rows of the key's seasons (ids as its id record lists them) into
+// rows and seasons; the header.
+std::string readCard(const PlayerCardScope& scope, const std::vector<int32_t>& ids, StrArray<2>& rows,
+                     std::vector<int32_t>& seasons, const SeasonHook& eachSeason)
 {
-    const int number = workbenchKeyNumber(scope.key, 2);
     const int cardSeason = workbenchKeyNumber(scope.key, 3);
     const int pool = workbenchKeyNumber(scope.key, 5);
     const std::string marks = workbenchKeyField(scope.key, 9);
-    gPlayerCardRows.dim(ArrayBounds{0, 30}, ArrayBounds{1, kFields});
-    gPlayerCardSeasons.clear();
-    const std::vector<int32_t> ids = number >= 1 ? seasonIds(number) : std::vector<int32_t>();
     const int n = static_cast<int>(ids.size());
-    gPlayerCardRows.dim(ArrayBounds{0, n + 1}, ArrayBounds{1, kFields});
-
-    if (number != gNormCachePlayer || n != gNormCacheCount || adjustMode == 0) {
-        gNormCachePlayer = 0;
-        normCacheReset(n);
-        gNormCachePlayer = number;
-    }
-    gWorkbenchSimId = n > 0 && ids[0] > 0 ? db2Value(ids[0], kStatSimId) : 0;
-
+    rows.dim(ArrayBounds{0, n + 1}, ArrayBounds{1, kFields});
+    seasons.clear();
     std::string header;
     int r = 0;
     std::vector<int32_t> raw(kStats + 1, -1);
@@ -155,20 +152,49 @@ std::string load(const PlayerCardScope& scope, int adjustMode)
             header = headerOf(scope, db1, raw, pool);
         const std::vector<std::string> fields = playerCardSeasonFields(raw, part(db1, 75, 3), part(db1, 78, 3));
         for (int i = 1; i <= kStats; ++i)
-            gPlayerCardRows.set(r, i, fields[size_t(i)]);
-        gPlayerCardRows.set(r, kSiteField,
-                            part(db1, 433, 4) + "|" + part(db1, 437, 4) + "|" + trimBlanks(part(db1, 441, 70)));
-        gPlayerCardRows.set(r, kParkField, part(db1, 343, 90));
-        if (adjustMode == 1 || adjustMode == 2) {
-            normCacheLoad(k, t, raw, db1);
-            normRatesFill(k, r, adjustMode == 2);
-        }
+            rows.set(r, i, fields[size_t(i)]);
+        rows.set(r, kSiteField, part(db1, 433, 4) + "|" + part(db1, 437, 4) + "|" + trimBlanks(part(db1, 441, 70)));
+        rows.set(r, kParkField, part(db1, 343, 90));
+        if (eachSeason)
+            eachSeason(k, t, raw, db1, r);
         if (scope.group == "W" || ((scope.group == "R" || scope.group == "L") && t == cardSeason && marks != "C"))
-            gPlayerCardRows.set(r, kMarkerField, std::to_string(t));
-        gPlayerCardSeasons.push_back(t);
+            rows.set(r, kMarkerField, std::to_string(t));
+        seasons.push_back(t);
         ++r;
     }
     return header;
+}
+
+std::vector<int32_t> keySeasonIds(const std::string& key)
+{
+    const int number = workbenchKeyNumber(key, 2);
+    return number >= 1 ? seasonIds(number) : std::vector<int32_t>();
+}
+
+int32_t simIdOf(const std::vector<int32_t>& ids) { return !ids.empty() && ids[0] > 0 ? db2Value(ids[0], kStatSimId) : 0; }
+
+std::string load(const PlayerCardScope& scope, int adjustMode)
+{
+    const int number = workbenchKeyNumber(scope.key, 2);
+    gPlayerCardRows.dim(ArrayBounds{0, 30}, ArrayBounds{1, kFields});
+    gPlayerCardSeasons.clear();
+    const std::vector<int32_t> ids = keySeasonIds(scope.key);
+    const int n = static_cast<int>(ids.size());
+    gPlayerCardRows.dim(ArrayBounds{0, n + 1}, ArrayBounds{1, kFields});
+
+    if (number != gNormCachePlayer || n != gNormCacheCount || adjustMode == 0) {
+        gNormCachePlayer = 0;
+        normCacheReset(n);
+        gNormCachePlayer = number;
+    }
+    gWorkbenchSimId = simIdOf(ids);
+    SeasonHook normalised;
+    if (adjustMode == 1 || adjustMode == 2)
+        normalised = [adjustMode](int k, int32_t t, const std::vector<int32_t>& raw, const std::string& db1, int r) {
+            normCacheLoad(k, t, raw, db1);
+            normRatesFill(k, r, adjustMode == 2);
+        };
+    return readCard(scope, ids, gPlayerCardRows, gPlayerCardSeasons, normalised);
 }
 
 } // namespace
@@ -237,6 +263,36 @@ std::string playerHistoryLoad(const PlayerCardScope& scope, int adjustMode)
 
 std::string playerHistoryLoad(int adjustMode) { return playerHistoryLoad(playerCardScope(), adjustMode); }
 
+PlayerCard playerCardRead(const PlayerCardScope& scope)
+{
+    PlayerCard card;
+    card.rows.dim(ArrayBounds{0, 30}, ArrayBounds{1, kFields});
+    if (scope.key.empty())
+        return card;
+    card.playerNumber = workbenchKeyNumber(scope.key, 2);
+    card.header = trapErrorsWith(
+        std::string(),
+        [&] {
+            const std::vector<int32_t> ids = keySeasonIds(scope.key);
+            card.seasonCount = static_cast<int>(ids.size());
+            card.simId = simIdOf(ids);
+            return readCard(scope, ids, card.rows, card.seasons, {});
+        },
+        [](int n) { return "Error = " + numText(n); }, 0);
+    return card;
+}
+
+void playerCardPublish(PlayerCard&& card)
+{
+    gPlayerCardRows = std::move(card.rows);
+    gPlayerCardSeasons = std::move(card.seasons);
+    gWorkbenchSimId = card.simId;
+    // as a plain load: the normalisation cache starts anew for the player
+    gNormCachePlayer = 0;
+    normCacheReset(card.seasonCount);
+    gNormCachePlayer = card.playerNumber;
+}
+
 PlayerCardScope playerCardScope()
 {
     PlayerCardScope s;
@@ -247,5 +303,7 @@ PlayerCardScope playerCardScope()
     s.customLeague = gLeague.gCustomLeague;
     s.simDate = gLeague.gSimDate;
     s.myTeam = gLeague.gMyTeam;
+    if (s.group == "W") // a run-time error keeps the waiver value whole, as the rule's own trap does
+        s.seasonLeft = trapErrors("prorateBySeasonLeft", SeasonLeft{}, [&] { return seasonLeftOf(gLeague, s.myTeam); });
     return s;
 }

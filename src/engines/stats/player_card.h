@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "engines/rules/contracts.h"
+#include "platform/checked_array.h"
+
 // What the card is made of besides the player databases of the data folder.
 struct PlayerCardScope {
     std::string key;        // the workbench player key
@@ -26,6 +29,7 @@ struct PlayerCardScope {
     int customLeague = 0;   // gCustomLeague
     std::string simDate;    // gSimDate (field 2 the current season number)
     int myTeam = 0;         // gMyTeam (the waiver value is pro-rated for it)
+    SeasonLeft seasonLeft;  // the league's season left for myTeam (group "W" only)
 };
 
 // The scope as the globals stand (the GUI thread).
@@ -42,6 +46,25 @@ PlayerCardScope playerCardScope();
 // id record.
 std::string playerHistoryLoad(const PlayerCardScope& scope, int adjustMode);
 std::string playerHistoryLoad(int adjustMode); // with playerCardScope()
+
+// The plain card (adjust mode 0) read on any thread: what playerHistoryLoad
+// would put into the program's state, kept in the record until the GUI
+// thread publishes it. Reads only the data folder's files (and the scope);
+// a run-time failure shows its box as the load does and leaves the rows
+// made before it.
+struct PlayerCard {
+    StrArray<2> rows;                 // as gPlayerCardRows
+    std::vector<int32_t> seasons;     // as gPlayerCardSeasons
+    int32_t simId = 0;                // as gWorkbenchSimId
+    std::string header;               // as playerHistoryLoad returns it
+    int playerNumber = 0, seasonCount = 0;
+};
+PlayerCard playerCardRead(const PlayerCardScope& scope);
+// The GUI thread: the card becomes gPlayerCardRows, gPlayerCardSeasons and
+// gWorkbenchSimId, and the normalisation cache is emptied as a plain load
+// empties it. (An empty key's card is never published: the load leaves the
+// table alone then.)
+void playerCardPublish(PlayerCard&& card);
 
 // The season id of each row of gPlayerCardRows as the last load made them.
 extern std::vector<int32_t> gPlayerCardSeasons;

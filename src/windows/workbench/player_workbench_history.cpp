@@ -106,25 +106,32 @@ std::string form() { return kWorkbench.name(); }
 
 // ---- cells ---------------------------------------------------------------------
 
-std::string card(int row, int field) { return gPlayerCardRows.value(row, field); }
+// The card and sim id a thread's rows are made of: the loader's worker makes
+// them of the card it read, before the GUI thread publishes it; otherwise
+// (null) the published card, gPlayerCardRows under gWorkbenchSimId.
+thread_local const StrArray<2>* tCard = nullptr;
+thread_local int32_t tSimId = 0;
+
+std::string card(int row, int field) { return (tCard ? *tCard : gPlayerCardRows).value(row, field); }
+int32_t simId() { return tCard ? tSimId : gWorkbenchSimId; }
 double number(const std::string& text) { return valText(trimBlanks(text)); }
 
 // The player's career records while a list's rows are made: read at once
 // (career.db is opened for each read otherwise); empty when that read failed.
-std::vector<CareerPair> gCareer;
+thread_local std::vector<CareerPair> tCareer;
 
 // The career values of a statistic: the second (v) and first (f) value.
 int32_t v(int stat)
 {
-    if (stat >= 1 && static_cast<size_t>(stat) < gCareer.size())
-        return gCareer[static_cast<size_t>(stat)].second;
-    return careerValue(gWorkbenchSimId, stat, 2);
+    if (stat >= 1 && static_cast<size_t>(stat) < tCareer.size())
+        return tCareer[static_cast<size_t>(stat)].second;
+    return careerValue(simId(), stat, 2);
 }
 int32_t f(int stat)
 {
-    if (stat >= 1 && static_cast<size_t>(stat) < gCareer.size())
-        return gCareer[static_cast<size_t>(stat)].first;
-    return careerValue(gWorkbenchSimId, stat, 1);
+    if (stat >= 1 && static_cast<size_t>(stat) < tCareer.size())
+        return tCareer[static_cast<size_t>(stat)].first;
+    return careerValue(simId(), stat, 1);
 }
 
 std::string countText(int32_t value) { return value > 0 ? std::to_string(value) : value == 0 ? "" : "-"; }
@@ -522,9 +529,9 @@ std::vector<std::vector<std::string>> historyRows(HistoryList list)
     std::vector<Row> rows;
     for (int j = 0; j <= kMaxRows; ++j) {
         if (card(j, 1).empty()) {
-            careerReadAll(gWorkbenchSimId, gCareer);
+            careerReadAll(simId(), tCareer);
             rows.push_back(careerRow(list));
-            gCareer.clear();
+            tCareer.clear();
             break;
         }
         rows.push_back(seasonRow(list, j));
@@ -532,26 +539,43 @@ std::vector<std::vector<std::string>> historyRows(HistoryList list)
     return rows;
 }
 
-void historyFill(HistoryList list, int mode)
+std::vector<std::vector<std::string>> historyRowsOf(HistoryList list, const StrArray<2>& cardRows, int32_t cardSimId)
+{
+    const StrArray<2>* before = tCard;
+    const int32_t beforeId = tSimId;
+    tCard = &cardRows;
+    tSimId = cardSimId;
+    std::vector<Row> rows = historyRows(list);
+    tCard = before;
+    tSimId = beforeId;
+    return rows;
+}
+
+void historyShow(HistoryList list, const std::vector<std::vector<std::string>>& rows)
 {
     const C control = info(list).control;
-    if (mode != 1 || !kWorkbench.exists(control))
+    if (!kWorkbench.exists(control))
         return;
     const std::string f = form();
     const int id = kWorkbench.id(control);
-    int last = 0;
     {
         // a fill always starts from an empty list, so no row of another player stays
         ListRedrawOff frozen(f, id);
         kit::lvClear(f, id);
         kit::lvReserve(f, id, kMaxRows);
-        const std::vector<Row> rows = historyRows(list);
         for (const Row& r : rows)
             kit::lvAddRow(f, id, r);
-        last = static_cast<int>(rows.size()) - 1;
     }
+    const int last = static_cast<int>(rows.size()) - 1;
     if (list == L::Offense && last > 12)
         kit::lvScrollToTop(f, id, last - 12);
+}
+
+void historyFill(HistoryList list, int mode)
+{
+    if (mode != 1 || !kWorkbench.exists(info(list).control))
+        return;
+    historyShow(list, historyRows(list));
 }
 
 void workbenchHistoryClear()

@@ -7,8 +7,11 @@
 // drawn by the window (owner-drawn), with the card season marked, every
 // fifth row underlined, the career row in its own colours and the values
 // that beat their comparison highlighted.
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/checked_array.h"
 
 #include "windows/workbench/player_workbench_controls.h"
 
@@ -23,6 +26,14 @@ const std::string& historyColumns(HistoryList list);
 // The rows a fill adds: the card's season rows (at most 31), then the career
 // row when the card ends before row 31.
 std::vector<std::vector<std::string>> historyRows(HistoryList list);
+
+// The same rows made of a card not yet published (any thread: the loader's
+// worker makes them of the card it read, under that card's sim id).
+std::vector<std::vector<std::string>> historyRowsOf(HistoryList list, const StrArray<2>& cardRows, int32_t cardSimId);
+// Puts rows into the list: emptied first, then the rows; the Offense list
+// of more than 12 seasons scrolls so that the last of them and the career
+// row are in view.
+void historyShow(HistoryList list, const std::vector<std::vector<std::string>>& rows);
 
 // Fills the list when mode is 1 (anything else does nothing): emptied
 // first, then its rows; the Offense list of more than 12 seasons scrolls so

@@ -7,6 +7,8 @@
 // list's rows are there, its fill empties the list, so that no list keeps
 // the previous player's rows. A negative argument does nothing.
 
+#include "engines/stats/sim_lists.h"
+
 // The historical record lists 145, 100, 115 and the split lists 120, 135,
 // 155, 165: mode 1 fills them from the player card (player_workbench_history.h),
 // anything else does nothing.
@@ -24,5 +26,8 @@ void ListView13(int mode);
 void Form8_SimBatFill(int count);
 void Form8_SimPitchFill(int count);
 void Form8_SimDefFill(int count);
+// The same lists with rows made beforehand (the loader's worker makes them
+// of the group list's entries 0 to last): put in as their fill puts its own.
+void workbenchSimListShow(SimList kind, SimListRows rows, int last);
 // The player list 605: the group list's entries 0 to count.
 void Form8_PlayerListFill(int count);

@@ -1,17 +1,21 @@
 // The player workbench's own events and its player loader: the opening
 // (fonts, skin colours, filters, photo, legend), the load of the player that
 // the window posts to itself (header, ranks, biography, lists, group
-// lists), the redraw after sizing and the closing that stores the place.
+// lists; read on a worker, shown when its answer comes), the redraw after
+// sizing and the closing that stores the place.
 //
 // Unlike the window's first design, a load without a player (an empty key
 // or a player without a card) empties the header, the ranks, the photo, the
 // biography and the history lists, so that one player's name never stands
 // over another's lists.
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/scouting/groups.h"
 #include "engines/stats/player_card.h"
+#include "engines/stats/sim_lists.h"
 #include "engines/stats/teamname.h"
 #include "frame/errortrap.h"
 #include "frame/globals.h"
@@ -33,6 +37,7 @@
 #include "platform/textvalue.h"
 #include "ui/places.h"
 #include "ui/programart.h"
+#include "ui/serverreply.h"
 #include "windows/personnel/personnel_bio.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_history.h"
@@ -154,6 +159,59 @@ void started()
 }
 
 // ---- the load ------------------------------------------------------------------
+//
+// A load is asked on the GUI thread and read on a worker: the ask takes a
+// snapshot (the card's scope, the group list's entries), shows the key's name
+// at once and empties the history lists; the worker reads the card, the
+// ranks and the rows of the history and sim statistics lists; the answer is
+// shown on the GUI thread, which alone publishes the card and fills the
+// controls. Only the newest ask is shown: an answer that a later ask (another
+// player chosen meanwhile, the window opened anew) has overtaken is dropped.
+
+// The history lists in the order the load fills them.
+const HistoryList kHistoryOrder[] = {HistoryList::Pitching,    HistoryList::Offense,      HistoryList::AwayHomeBat,
+                                     HistoryList::LeftRightBat, HistoryList::Defense,      HistoryList::AwayHomePitch,
+                                     HistoryList::LeftRightPitch};
+// The sim statistics lists in the order the load fills them.
+const SimList kSimOrder[] = {SimList::Batting, SimList::Pitching, SimList::Defense};
+
+struct LoadAsk {
+    PlayerCardScope card;
+    int compareMode = 0;                  // 0 plain: the worker makes the history rows too
+    bool groupLists = false;              // the group's sim statistics lists come with it
+    std::vector<std::string> entries;     // the group list's entries 0 to last
+    int last = -1;
+};
+
+struct LoadAnswer {
+    PlayerCard card;
+    std::string eraRank, poolRank, totalRank;
+    std::vector<std::vector<std::vector<std::string>>> history; // by kHistoryOrder (plain cards only)
+    std::vector<SimListRows> sim;                                // by kSimOrder
+};
+
+unsigned gLoadAsked = 0; // the newest ask; an answer of an older one is dropped
+
+// The worker's part: the data folder's files and the snapshot, nothing else.
+LoadAnswer loadRead(const LoadAsk& ask)
+{
+    LoadAnswer a;
+    const std::string& key = ask.card.key;
+    a.card = playerCardRead(ask.card);
+    if (!key.empty() && !a.card.header.empty()) {
+        const int number = workbenchKeyNumber(key, 2), pool = workbenchKeyNumber(key, 5);
+        a.eraRank = rankingsGet(number, pool, 2);
+        a.poolRank = rankingsGet(number, pool, 3);
+        a.totalRank = rankingsGet(number, pool, 1);
+        if (ask.compareMode == 0)
+            for (HistoryList list : kHistoryOrder)
+                a.history.push_back(historyRowsOf(list, a.card.rows, a.card.simId));
+    }
+    if (ask.groupLists)
+        for (SimList list : kSimOrder)
+            a.sim.push_back(simListRows(list, ask.entries, ask.last, key));
+    return a;
+}
 
 // A rank label and its trend icon: "Unranked" and no icon for an unranked text.
 void showRank(C label, C icon, int& trend, const std::string& prefix, const std::string& rank)
@@ -168,31 +226,40 @@ void showRank(C label, C icon, int& trend, const std::string& prefix, const std:
     workbenchTrendPaint(icon, trend);
 }
 
-void historyFills()
+// The Sim Drill-Down page (tab 8): its two lists and the four profile
+// canvases, filled for the key's player when the page is shown, or on its
+// next showing when another page is (gDrillPageDue).
+constexpr int kDrillTab = 8;
+bool gDrillPageDue = false;
+
+void drillPageFill()
 {
-    Form8_PitchingFill(1);
-    Form8_OffenseFill(1);
-    Form8_AwayHomeBatFill(1);
-    Form8_LeftRightBatFill(1);
-    Form8_DefenseFill(1);
-    Form8_AwayHomePitchFill(1);
-    Form8_LeftRightPitchFill(1);
+    gDrillPageDue = false;
     ListView12(0);
     ListView13(0);
+    workbenchProfilesLoad();
 }
 
-void showPlayer(const std::string& header)
+void drillPageLoaded()
 {
-    const int number = keyNumber(2);
-    const int pool = keyNumber(5);
-    const int era = keyNumber(4);
-    showRank(C::EraRank, C::EraTrend, gEraRankTrend, "Era Rank: ", rankingsGet(number, pool, 2));
-    showRank(C::PoolRank, C::PoolTrend, gPoolRankTrend, gPoolCode.value(pool >= 0 && pool <= 13 ? pool : 0) + " Rank: ",
-             rankingsGet(number, pool, 3));
-    showRank(C::TotalRank, C::TotalTrend, gTotalRankTrend, "Rank: ", rankingsGet(number, pool, 1));
+    if (kWorkbench.selected(C::Tabs) + 1 == kDrillTab)
+        drillPageFill();
+    else
+        gDrillPageDue = true;
+}
 
-    const std::string last = workbenchKeyField(gWorkbenchPlayer, 7);
-    kWorkbench.setText(C::PlayerName, last + ", " + workbenchKeyField(gWorkbenchPlayer, 8));
+void showPlayer(const std::string& key, const std::string& header, const LoadAnswer& a)
+{
+    const int number = workbenchKeyNumber(key, 2);
+    const int pool = workbenchKeyNumber(key, 5);
+    const int era = workbenchKeyNumber(key, 4);
+    showRank(C::EraRank, C::EraTrend, gEraRankTrend, "Era Rank: ", a.eraRank);
+    showRank(C::PoolRank, C::PoolTrend, gPoolRankTrend, gPoolCode.value(pool >= 0 && pool <= 13 ? pool : 0) + " Rank: ",
+             a.poolRank);
+    showRank(C::TotalRank, C::TotalTrend, gTotalRankTrend, "Rank: ", a.totalRank);
+
+    const std::string last = workbenchKeyField(key, 7);
+    kWorkbench.setText(C::PlayerName, last + ", " + workbenchKeyField(key, 8));
     kWorkbench.setText(C::SearchText, last);
     kWorkbench.setText(C::Bats, "Bats: " + numberedField(header, 2, ':'));
     kWorkbench.setText(C::Throws, "Throws: " + numberedField(header, 3, ':'));
@@ -205,7 +272,13 @@ void showPlayer(const std::string& header)
     workbenchPhotoShow(number);
     // the biography: asked of the league server by the bound number, quotes restored
     showPlayerBiography(form(), kWorkbench.id(C::Biography), number);
-    historyFills();
+    if (a.history.size() == std::size(kHistoryOrder)) {
+        for (size_t i = 0; i < a.history.size(); ++i)
+            historyShow(kHistoryOrder[i], a.history[i]);
+    } else {
+        for (HistoryList list : kHistoryOrder) // an adjusted card: its rows are made of the published card
+            historyFill(list, 1);
+    }
 }
 
 // No player to show: nothing of the previous one stays.
@@ -220,35 +293,82 @@ void clearPlayer()
     workbenchPhotoFree();
     kit::canvasClear(form(), kWorkbench.id(C::Photo));
     workbenchHistoryClear();
-    ListView12(0);
-    ListView13(0);
 }
 
-void groupLists()
+// The group list of the ask: made anew (the key's pool for the roster, the
+// reserves or a key that chose it) and shown in the player list at once;
+// true when the drill-down's splits start again once the answer is shown.
+bool groupListAsk()
 {
     const int pool = keyNumber(5);
+    bool splitsAnew = false;
     if (gWorkbenchPoolFromKey == 1 || gWorkbenchGroup == "R" || gWorkbenchGroup == "OTF") {
         gWorkbenchPool = pool;
         gWorkbenchGroupCount = GroupFill(gLeague, {gWorkbenchGroup, gWorkbenchTeam, gWorkbenchPool});
-        gDrillPitchSplit = 0;
-        gDrillBatSplit = 0;
+        splitsAnew = true;
         kWorkbench.select(C::PoolFilter, gWorkbenchPool >= 1 && gWorkbenchPool <= 4 ? gWorkbenchPool
                                                                                     : gWorkbenchPool - 1);
     } else {
         gWorkbenchGroupCount = GroupFill(gLeague, {gWorkbenchGroup, gWorkbenchTeam, gWorkbenchPool});
     }
     gWorkbenchPoolFromKey = 0;
-    Form8_SimBatFill(gWorkbenchGroupCount);
-    Form8_SimPitchFill(gWorkbenchGroupCount);
-    Form8_SimDefFill(gWorkbenchGroupCount);
     Form8_PlayerListFill(gWorkbenchGroupCount);
+    return splitsAnew;
 }
 
+// The group list is still the one the ask's sim rows were made of (the
+// browser may have made another meanwhile and filled the lists itself).
+bool groupListUnchanged(const LoadAsk& ask)
+{
+    if (gWorkbenchGroupCount != ask.last)
+        return false;
+    for (size_t i = 0; i < ask.entries.size(); ++i)
+        if (gGroupList.value(static_cast<long>(i)) != ask.entries[i])
+            return false;
+    return true;
+}
+
+// The GUI thread's part of an answer.
+void loadShow(const LoadAsk& ask, LoadAnswer& a, bool splitsAnew)
+{
+    const std::string& key = ask.card.key;
+    std::string header;
+    if (!key.empty()) {
+        if (gCompareMode == 0 && ask.compareMode == 0) {
+            header = a.card.header;
+            playerCardPublish(std::move(a.card));
+        } else {
+            // an adjusted card (chosen before the load or while it was read) is made here:
+            // the normalisation cache is the GUI thread's
+            a.history.clear();
+            header = playerHistoryLoad(ask.card, gCompareMode);
+        }
+    }
+    if (!key.empty() && !header.empty())
+        showPlayer(key, header, a);
+    else
+        clearPlayer();
+    if (ask.groupLists && splitsAnew) {
+        gDrillPitchSplit = 0;
+        gDrillBatSplit = 0;
+    }
+    drillPageLoaded();
+    if (ask.groupLists && groupListUnchanged(ask)) {
+        for (size_t i = 0; i < a.sim.size() && i < std::size(kSimOrder); ++i)
+            workbenchSimListShow(kSimOrder[i], std::move(a.sim[i]), ask.last);
+    }
+    kWorkbench.setProgress(C::Progress, 100);
+    ++gLoads;
+}
+
+// The load posted with value 1 (a player chosen in the window: his own
+// lists only) or anything else (the opening: the group lists too).
 void load(int value)
 {
+    const unsigned asked = ++gLoadAsked;
     trapErrorsWith(
         0,
-        [value] {
+        [value, asked] {
             kWorkbench.setText(C::SimBatCaption,
                                "Sim Batting History (Limited to Players in Batting Pools, Minimum =" + numText(100) +
                                    " PA)");
@@ -256,20 +376,38 @@ void load(int value)
             kWorkbench.setText(C::SimPitchCaption,
                                "Sim Pitching History (Limited to Players in Pitching Pools, Minimum =" + numText(30) +
                                    " IP)");
-            const std::string header = playerHistoryLoad(gCompareMode); // the season table too
-            if (!gWorkbenchPlayer.empty() && !header.empty())
-                showPlayer(header);
-            else
-                clearPlayer();
-            workbenchProfilesLoad();
-            if (value != 1)
-                groupLists();
-            kWorkbench.setProgress(C::Progress, 100);
-            ++gLoads;
+            LoadAsk ask;
+            ask.card = playerCardScope();
+            ask.compareMode = gCompareMode;
+            ask.groupLists = value != 1;
+            bool splitsAnew = false;
+            if (ask.groupLists) {
+                splitsAnew = groupListAsk();
+                ask.last = gWorkbenchGroupCount;
+                for (int i = 0; i <= ask.last && i <= gGroupList.ubound(); ++i)
+                    ask.entries.push_back(gGroupList.value(i));
+            }
+            // the header's name at once; no list of the previous player stays under it
+            if (!ask.card.key.empty()) {
+                kWorkbench.setText(C::PlayerName,
+                                   workbenchKeyField(ask.card.key, 7) + ", " + workbenchKeyField(ask.card.key, 8));
+                workbenchHistoryClear();
+            }
+            askServer(form(), [ask] { return loadRead(ask); },
+                      [ask, asked, splitsAnew](LoadAnswer& a) {
+                          if (asked != gLoadAsked)
+                              return; // a newer load has overtaken this one
+                          trapErrorsWith(
+                              0,
+                              [&] {
+                                  loadShow(ask, a, splitsAnew);
+                                  return 0;
+                              },
+                              [](int n) { return "Error " + numText(n); });
+                      });
             return 0;
         },
         [](int n) { return "Error " + numText(n); });
-    kit::doEvents();
 }
 
 // ---- sizing and closing ----------------------------------------------------------
@@ -294,6 +432,8 @@ void closing()
         kit::formFade(f, 50, 0, 5, gTransitionDelay);
     workbenchFreeFonts();
     gWorkbenchResized = 0;
+    gDrillPageDue = false;
+    ++gLoadAsked; // an answer still on its way was for this window: it is dropped
 }
 
 } // namespace
@@ -321,7 +461,11 @@ void workbenchFormEvent(int cmsg, int cval, int& cancel)
     }
 }
 
-void workbenchTabShown(int) {}
+void workbenchTabShown(int tab)
+{
+    if (tab == kDrillTab && gDrillPageDue)
+        drillPageFill();
+}
 
 int workbenchLoadsDone() { return gLoads; }
 

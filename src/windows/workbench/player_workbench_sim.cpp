@@ -8,6 +8,7 @@
 // player_workbench_pitch_drill.cpp). The rows come from
 // engines/stats/sim_lists.h; this file only puts them into the controls.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/scouting/groups.h"
@@ -184,6 +185,18 @@ void paintSplitItem(C combo)
 
 // ---- the sim statistics lists ------------------------------------------------------------
 
+void simListShow(const SimListOf& of, SimListRows rows, int last)
+{
+    const C list = of.list;
+    if (last < 0 || !kWorkbench.exists(list))
+        return;
+    ListRedrawOff quiet(form(), kWorkbench.id(list));
+    kWorkbench.call(kit::lvClear, list);
+    kWorkbench.call(kit::lvReserve, list, last);
+    kWorkbench.call(kit::lvSetRows, list, std::move(rows.rows));
+    kWorkbench.call(kit::lvSelectRow, list, rows.selected);
+}
+
 void simListFill(C list, int last)
 {
     const SimListOf* of = simListOf(list);
@@ -192,12 +205,7 @@ void simListFill(C list, int last)
     std::vector<std::string> entries;
     for (int i = 0; i <= last && i <= gGroupList.ubound(); ++i)
         entries.push_back(gGroupList.value(i));
-    SimListRows rows = simListRows(of->kind, entries, last, gWorkbenchPlayer);
-    ListRedrawOff quiet(form(), kWorkbench.id(list));
-    kWorkbench.call(kit::lvClear, list);
-    kWorkbench.call(kit::lvReserve, list, last);
-    kWorkbench.call(kit::lvSetRows, list, std::move(rows.rows));
-    kWorkbench.call(kit::lvSelectRow, list, rows.selected);
+    simListShow(*of, simListRows(of->kind, entries, last, gWorkbenchPlayer), last);
 }
 
 void simListSort(const SimListOf& of, int column)
@@ -329,6 +337,13 @@ bool workbenchSimEvent(WorkbenchControl c, int cmsg, int cval, int& cancel)
         return true;
     default: return false;
     }
+}
+
+void workbenchSimListShow(SimList kind, SimListRows rows, int last)
+{
+    for (const SimListOf& s : kSimLists)
+        if (s.kind == kind)
+            simListShow(s, std::move(rows), last);
 }
 
 void Form8_SimBatFill(int last) { simListFill(C::SimBatList, last); }

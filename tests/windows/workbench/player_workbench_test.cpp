@@ -1,9 +1,9 @@
 // The player workbench FORM8 over a generated league and data folder: the
 // tab and filters a key opens on, the ranks' trends and the units label, a
-// load of the player only, a player without a card after one with a card,
-// the place stored at closing, the openers (the main window's button, the
-// pitching overrides window's Workbench button), and the biography from the
-// league server.
+// load of the player only, a newer load overtaking an older one, a player
+// without a card after one with a card, the place stored at closing, the
+// openers (the main window's button, the pitching overrides window's
+// Workbench button), and the biography from the league server.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include "app/registry_workbench.h"
 #include "app/window_dispatch.h"
 #include "engines/scouting/groups.h"
+#include "engines/stats/player_card.h"
 #include "frame/globals.h"
 #include "frame/settings.h"
 #include "frame/skins.h"
@@ -53,6 +54,7 @@
 #include "windows/personnel/pitching_overrides_controls.h"
 #include "windows/workbench/player_workbench.h"
 #include "windows/workbench/player_workbench_controls.h"
+#include "windows/workbench/player_workbench_history.h"
 #include "windows/workbench/workbench_fixture.h"
 
 namespace {
@@ -238,6 +240,41 @@ TEST_F(PlayerWorkbench, LoadOfThePlayerOnlyLeavesTheGroupLists)
     kit::test::waitIdle();
     EXPECT_NE(gWorkbenchGroupCount, 4242);
     EXPECT_EQ(gWorkbenchPoolFromKey, 0);
+}
+
+TEST_F(PlayerWorkbench, ANewerLoadDropsTheAnswerOfAnOlderOne)
+{
+    const FolderPlayer first = folderPlayerOfPool(2);
+    const FolderPlayer second = folderPlayerOfPool(2, first.number);
+    const FolderPlayer third = folderPlayerOfPool(2, second.number);
+    ASSERT_GT(third.number, 0);
+    openOn(keyOf(first, "R"));
+    loaded();
+    // the rows each of the two later players' loads would show
+    auto rowsOf = [](const std::string& key) {
+        PlayerCardScope scope = playerCardScope();
+        scope.key = key;
+        const PlayerCard card = playerCardRead(scope);
+        return historyRowsOf(HistoryList::Pitching, card.rows, card.simId);
+    };
+    const std::string older = keyOf(second, "R"), newer = keyOf(third, "R");
+    const auto newerRows = rowsOf(newer);
+    ASSERT_NE(rowsOf(older), newerRows);
+
+    // two loads asked one after the other, no event handled between them:
+    // whichever answer comes first, only the newer one is shown
+    const int loads = workbenchLoadsDone();
+    gWorkbenchPlayer = older;
+    kit::test::sendEvent(kWorkbench.name(), 0, kit::EvPosted, 1);
+    gWorkbenchPlayer = newer;
+    kit::test::sendEvent(kWorkbench.name(), 0, kit::EvPosted, 1);
+    loaded();
+    EXPECT_EQ(workbenchLoadsDone(), loads + 1);
+    EXPECT_EQ(text(C::PlayerName), workbenchKeyField(newer, 7) + ", " + workbenchKeyField(newer, 8));
+    std::vector<std::vector<std::string>> shown;
+    for (int r = 0; r < kWorkbench.call(kit::lvRowCount, C::PitchingList); ++r)
+        shown.push_back(kWorkbench.call(kit::lvRow, C::PitchingList, r));
+    EXPECT_EQ(shown, newerRows);
 }
 
 TEST_F(PlayerWorkbench, PlayerWithoutCardLeavesNothingOfThePrevious)

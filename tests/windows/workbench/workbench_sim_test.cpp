@@ -204,9 +204,10 @@ TEST_F(WorkbenchSim, TrackBarThresholdTooltipAndThumb)
     kit::test::waitIdle();
     openOn(folderKey(7));
     EXPECT_EQ(kWorkbench.call(kit::sliderValue, C::MinPa), 3);
-    EXPECT_EQ(gDrillMinPA, 0); // the drill-down of the load used it once
+    EXPECT_EQ(gDrillMinPA, 100); // the drill-down page is filled when it is first shown
     sendTo(C::Tabs, kit::EvChange, 7);
     kit::test::waitIdle();
+    EXPECT_EQ(gDrillMinPA, 0); // that fill used it once
     // let go at position 1: the refill uses 50 in every row and puts the thumb back at 1
     ASSERT_TRUE(kit::test::moveSlider(kWorkbench.name(), kWorkbench.id(C::MinPa), 1));
     kit::test::waitIdle();
