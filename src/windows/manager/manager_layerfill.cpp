@@ -258,6 +258,7 @@ void applyLayerModel(const LayerModel& m)
 
 void form4LayerFill(int tab)
 {
+    form4BuildTab(tab);
     LayerFillContext ctx;
     ctx.sendQueue = ftpSendQueue("get", "");
     ctx.autoOffers = settings("[AUTOOFFERS]", "", "L", 0);

@@ -363,6 +363,7 @@ LineupRowControls lineupRowControls(int order)
 void form4LineupDiagnosticRefresh()
 {
     const std::string form = f();
+    form4BuildTab(static_cast<int>(ManagerTabLayer::Lineups)); // the batting overrides refresh it from outside
     if (!kit::controlExists(form, id(L::DiagnosticList)))
         return;
     const LineupDiagnosticResult r = lineupDiagnostic(true, diagGamesToCheck(2));
