@@ -190,6 +190,9 @@ void buildTab(int tab)
         return;
     Form4State& st = form4State();
     st.builtTabs |= 1u << tab;
+    // made hidden: a control made on a shown window would be shown and
+    // painted at once, each on its own
+    kit::hideLayer(kManagerControls.name(), tab);
     t->design(t->layer);
     // the tabs that do not place themselves follow the window's size (the
     // window opens wider than the 127 columns they are designed for)
