@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +24,7 @@
 
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
+#include "kit/threads.h"
 
 namespace kit {
 namespace {
@@ -108,6 +112,26 @@ QImage readPictureFile(const QString& file)
         }
     }
     return QImage(file);
+}
+
+// A smooth scaling of a large picture hands its parts to the global thread
+// pool, where the GUI thread's own large drawings then queue behind them and
+// wait. Off the GUI thread the scaling runs whole on one thread of that pool
+// (a pool thread scales alone), so that the others stay free for the GUI.
+QImage scaledPicture(const QImage& img, int w, int h, bool highQuality)
+{
+    const Qt::TransformationMode mode = highQuality ? Qt::SmoothTransformation : Qt::FastTransformation;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (!highQuality || onGuiThread() || pool->contains(QThread::currentThread()))
+        return img.scaled(w, h, Qt::IgnoreAspectRatio, mode);
+    QImage scaled;
+    QSemaphore done;
+    pool->start([&] {
+        scaled = img.scaled(w, h, Qt::IgnoreAspectRatio, mode);
+        done.release();
+    });
+    done.acquire();
+    return scaled;
 }
 
 } // namespace
@@ -337,7 +361,7 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
     int w = width > 0 ? width : img.width();
     int h = height > 0 ? height : img.height();
     if (w != img.width() || h != img.height())
-        img = img.scaled(w, h, Qt::IgnoreAspectRatio, highQuality ? Qt::SmoothTransformation : Qt::FastTransformation);
+        img = scaledPicture(img, w, h, highQuality);
     if (key) {
         // the kept picture's resolution set here, so that the shared pixels are never copied for it
         img.setDotsPerMeterX(3780);

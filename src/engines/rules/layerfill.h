@@ -4,6 +4,7 @@
 // colours of its controls. The window applies a model to its controls.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,13 +248,16 @@ std::vector<int> lineupBatterSlots(const LeagueData& d);
 // the send queue (ftpSendQueue "get"; layers 7 and 9), the league setting
 // [AUTOOFFERS] (layer 9), the states of the draft planner's "Regular" and
 // "Supplemental" boxes (layer 8), the park model row of a park (layer 4;
-// parkModelLookup) and the first season of a player id (layer 5).
+// parkModelLookup), the first season of a player id (layer 5) and the lineup
+// diagnostic the window ran for its own list (layer 4; without it the fill
+// runs it).
 struct LayerFillContext {
     std::string sendQueue;
     std::string autoOffers;
     bool regularChecked = false, supplementalChecked = false;
     std::function<std::string(const ParkLookup&)> parkRowOf;
     std::function<int(int)> firstSeasonOf;
+    std::optional<LineupDiagnosticResult> lineupCheck;
 };
 
 // Form4_LayerFill(layer): the model of tab layer 1 to 9 over the loaded
@@ -263,7 +267,7 @@ struct LayerFillContext {
 // diagnostics(2, 0, 0) after reading the rotation mode and size (the radios
 // show them as they were) and ends the rotation message with its message; layer 4 runs
 // lineupDiagnostic(true, diagGamesToCheck(2)) over gGameCheckList and
-// gGameCheckHost; layer 7 runs waiverDiagnostic; layer 8 sets
+// gGameCheckHost (unless the context brings its run); layer 7 runs waiverDiagnostic; layer 8 sets
 // gDraftLimitsAuto. Another layer number gives an empty model of that number;
 // a run-time error shows "Error  n in Form4_LayerFill()." and gives the
 // empty model.

@@ -126,6 +126,14 @@ constexpr FollowingTab kFollowingTabs[] = {
     {1, 100, 175}, {2, 180, 360}, {3, 365, 535}, {4, 540, 1135}, {6, 1215, 1325},
 };
 
+void buildTab(int tab);
+
+void displayTab(int tab)
+{
+    form4State().shownLayer = tab;
+    kManagerControls.displayLayer(tab);
+}
+
 void design()
 {
     const std::string f = kManagerControls.name();
@@ -133,12 +141,9 @@ void design()
     // painted surfaces first: the controls above them are created later
     kManagerControls.create(C::Backdrop, kit::ControlKind::Canvas, "", 0, 1.5, 126.625, 44);
     kManagerControls.create(C::Banner, kit::ControlKind::Canvas, "", 0, 1.375, 126.625, 4.75);
-    for (const ManagerTab& t : managerTabs())
-        t.design(t.layer);
-    // the tabs that do not place themselves follow the window's size (the
-    // window opens wider than the 127 columns they are designed for)
-    for (const FollowingTab& t : kFollowingTabs)
-        form4RememberLayer(t.layer, t.first, t.last);
+    // the tab the window opens on; the others are made on their first showing
+    form4State().builtTabs = 0;
+    buildTab(1);
     kManagerControls.create(C::Logo, kit::ControlKind::Canvas, "", 110, 1.8125, 15, 3.75);
     kManagerControls.setColors(C::Logo, 0, 0);
     kManagerControls.create(C::Exit, kit::ControlKind::PictureButton, "", 0.625, 1.875, 6, 3);
@@ -162,7 +167,43 @@ void design()
     kit::setOwnerDrawn(f, kManagerControls.id(C::Tabs), true);
     for (C c : {C::Backdrop, C::Banner, C::Logo, C::Legend})
         kManagerControls.call(kit::canvasClear, c);
-    kManagerControls.displayLayer(1);
+    displayTab(1);
+}
+
+} // namespace
+
+bool form4TabBuilt(int tab) { return tab >= 1 && tab <= 9 && (form4State().builtTabs & (1u << tab)) != 0; }
+
+void form4BuildTab(int tab)
+{
+    // only in the window's own form, once its design made the tab strip
+    if (kit::formExists(kManagerControls.name()) && kManagerControls.exists(C::Tabs))
+        buildTab(tab);
+}
+
+namespace {
+
+void buildTab(int tab)
+{
+    const ManagerTab* t = managerTab(tab);
+    if (!t || form4TabBuilt(tab))
+        return;
+    Form4State& st = form4State();
+    st.builtTabs |= 1u << tab;
+    // made hidden: a control made on a shown window would be shown and
+    // painted at once, each on its own
+    kit::hideLayer(kManagerControls.name(), tab);
+    t->design(t->layer);
+    // the tabs that do not place themselves follow the window's size (the
+    // window opens wider than the 127 columns they are designed for)
+    for (const FollowingTab& ft : kFollowingTabs)
+        if (ft.layer == tab) {
+            form4RememberLayer(ft.layer, ft.first, ft.last);
+            form4FitLayer(ft.layer);
+        }
+    // the new controls (and those of the layers a tab keeps hidden) are seen
+    // only while their layer is the one shown
+    kManagerControls.displayLayer(st.shownLayer);
 }
 
 } // namespace
@@ -222,6 +263,7 @@ void Form4_Tabs_Events(int& cid, int& cmsg, int& cval, int& cancel)
     if (cmsg != kit::EvPosted)
         return;
     const int tab = cval;
+    form4BuildTab(tab);
     if (const ManagerTab* t = managerTab(tab))
         kManagerControls.setText(C::Title, t->title);
     if (tab == 1 && kRotationTab.exists(RotationControl::Message)) {
@@ -235,7 +277,7 @@ void Form4_Tabs_Events(int& cid, int& cmsg, int& cval, int& cancel)
         kit::setFocus(kTradeTab.name(), kTradeTab.id(TradeTabControl::Scan));
     }
     if (managerTab(tab))
-        kManagerControls.displayLayer(tab);
+        displayTab(tab);
     paintHeader();
 }
 
@@ -298,7 +340,8 @@ void form4ShowTab(int tab)
     const ManagerTab* t = managerTab(tab);
     if (!t || !kit::formExists(kManagerControls.name()))
         return;
-    kManagerControls.displayLayer(tab);
+    form4BuildTab(tab);
+    displayTab(tab);
     kManagerControls.select(C::Tabs, tab - 1);
     kManagerControls.setText(C::Title, t->title);
     form4TabSurfacesShown(tab);

@@ -38,6 +38,13 @@ void Form4_ExitButton(int& cid, int& cmsg, int& cval, int& cancel);
 // handler sets a text of its own).
 std::string form4FixedTooltip(int control);
 
+// A tab's controls are made on the tab's first showing, not at the window's
+// opening: this makes them once (a later call does nothing). Whatever reaches a
+// tab's controls from outside the tab strip calls it first; a tab made while
+// another is shown stays hidden.
+void form4BuildTab(int tab);
+bool form4TabBuilt(int tab);
+
 // Shows a tab as the exit gate does: its layer, the tab strip's selection and its title.
 void form4ShowTab(int tab);
 // The tab fill of one layer over the loaded league, applied to the window.

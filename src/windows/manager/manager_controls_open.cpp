@@ -173,11 +173,12 @@ void paintTabSurfaces(int tab)
 }
 
 // The frame's pictures: the backdrop, the footer and the shown tab's
-// surfaces; the other tabs' surfaces are painted again when next shown.
+// surfaces; the other tabs' surfaces are painted again when next shown. The
+// backdrop, a large picture, is read and scaled on a worker and shown when in.
 void paintFrame()
 {
     const std::string f = kManagerControls.name();
-    parchmentBackground(f, kManagerControls.id(C::Backdrop));
+    sizeToCanvasLater(f, kManagerControls.id(C::Backdrop), nb_prog_loc + "skn\\parchmentBg_m.jpg");
     form4State().paintedTabs = 0;
     paintTabSurfaces(kManagerControls.selected(C::Tabs) + 1);
     paintFooter();

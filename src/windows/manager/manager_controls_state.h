@@ -16,6 +16,8 @@ struct Form4State {
     bool loading = false;      // from the start of the opening until the window is shown
     bool resnapshot = false;   // the owner sized the window: every repaint re-takes the snapshot
     unsigned paintedTabs = 0;  // bit n: tab n's painted surfaces are drawn at the window's present size
+    unsigned builtTabs = 0;    // bit n: tab n's controls are made (form4BuildTab)
+    int shownLayer = 1;        // the tab layer last displayed
 };
 Form4State& form4State();
 // A tab is shown: its painted surfaces are drawn unless they already are.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engines/rules/layerfill.h"
+#include "engines/rules/upcoming.h"
 
 #include "frame/globals.h"
 #include "frame/settings.h"
@@ -258,6 +259,7 @@ void applyLayerModel(const LayerModel& m)
 
 void form4LayerFill(int tab)
 {
+    form4BuildTab(tab);
     LayerFillContext ctx;
     ctx.sendQueue = ftpSendQueue("get", "");
     ctx.autoOffers = settings("[AUTOOFFERS]", "", "L", 0);
@@ -266,11 +268,14 @@ void form4LayerFill(int tab)
     if (const auto& park = moduleServices().parkModelLookup; moduleReady(park))
         ctx.parkRowOf = [park](const ParkLookup& p) { return park(p.league, p.city, p.year, 0, 0, "", p.n); };
     ctx.firstSeasonOf = [](int simId) { return textToInt(getRecStr(simId, "FY")); };
+    // one run of the lineup diagnostic for the tab's box and its list
+    if (tab == 4)
+        ctx.lineupCheck = lineupDiagnostic(true, diagGamesToCheck(2));
     form4FitLayer(tab);
     form4TabSurfacesShown(tab);
     applyLayerModel(Form4_LayerFill(tab, ctx));
     if (tab == 4)
-        form4LineupDiagnosticRefresh(); // the rows of its list
+        form4LineupDiagnosticShow(*ctx.lineupCheck); // the rows of its list
     else if (tab == 5)
         form4ReserveLayerShown();
     else if (tab == 7)

@@ -25,6 +25,8 @@
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/statusimages.h"
+#include "windows/manager/manager_controls.h"
+#include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/workbench_key.h"
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tabs.h"
@@ -210,11 +212,17 @@ int contractRowSlot(int kind, int row)
     return row >= 0 && row < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(row)] : -1;
 }
 
-void Form4_BatterContractsFill(int sizeHint) { fillList(1, sizeHint); }
+// The contract signing refills the lists, made first when the tab was never shown.
+void Form4_BatterContractsFill(int sizeHint)
+{
+    form4BuildTab(static_cast<int>(ManagerTabLayer::Contracts));
+    fillList(1, sizeHint);
+}
 
 void Form4_PitcherContractsFill(int sizeHint)
 {
     (void)sizeHint;
+    form4BuildTab(static_cast<int>(ManagerTabLayer::Contracts));
     fillList(2, kPitcherHint);
 }
 

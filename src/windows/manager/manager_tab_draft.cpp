@@ -453,6 +453,7 @@ void Form4_DraftPoolSearch(int value) { search(value); }
 void Form4_DraftPoolFill(int lastIndex)
 {
     const std::string f = form();
+    form4BuildTab(static_cast<int>(ManagerTabLayer::Draft)); // the workbench fills it before its first showing
     if (!exists(C::Pool))
         return;
     const int list = kDraftPlanner.id(C::Pool);

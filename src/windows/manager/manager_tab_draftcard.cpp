@@ -25,6 +25,8 @@
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/statusimages.h"
+#include "windows/manager/manager_controls.h"
+#include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_draftcard.h"
@@ -356,6 +358,7 @@ void Form4_DraftCardFill(int flag)
 {
     (void)flag;
     const std::string f = form();
+    form4BuildTab(static_cast<int>(ManagerTabLayer::Draft)); // the workbench fills it before its first showing
     if (!kDraftPlanner.exists(C::Card))
         return;
     const NextDraft next = nextDraftOf(gLeague);

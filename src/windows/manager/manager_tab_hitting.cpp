@@ -23,6 +23,7 @@
 #include "ui/canvas.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
+#include "windows/manager/manager_controls.h"
 #include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/workbench_key.h"
 #include "windows/manager/manager_rowpaint.h"
@@ -257,6 +258,7 @@ int strategyOfSlider(int control)
 
 void Form4_BattingRosterFill()
 {
+    form4BuildTab(static_cast<int>(ManagerTabLayer::Hitting)); // the personnel windows refill it from outside
     if (!has(H::RosterList))
         return;
     const int list = id(H::RosterList);

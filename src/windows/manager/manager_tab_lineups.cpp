@@ -363,9 +363,16 @@ LineupRowControls lineupRowControls(int order)
 void form4LineupDiagnosticRefresh()
 {
     const std::string form = f();
+    form4BuildTab(static_cast<int>(ManagerTabLayer::Lineups)); // the batting overrides refresh it from outside
+    if (kit::controlExists(form, id(L::DiagnosticList)))
+        form4LineupDiagnosticShow(lineupDiagnostic(true, diagGamesToCheck(2)));
+}
+
+void form4LineupDiagnosticShow(const LineupDiagnosticResult& r)
+{
+    const std::string form = f();
     if (!kit::controlExists(form, id(L::DiagnosticList)))
         return;
-    const LineupDiagnosticResult r = lineupDiagnostic(true, diagGamesToCheck(2));
     std::vector<std::vector<std::string>> rows;
     for (const LineupListRow& row : r.rows)
         rows.push_back({row.date, row.plan, row.status});

@@ -2,6 +2,7 @@
 // The controls of the lineup planner tab (layer 4) of the manager controls
 // FORM4 that the tests, the other tabs and the lineup visualizer reach by
 // name, and the tab's refresh of its diagnostic.
+#include "engines/rules/lineupcheck.h"
 #include "kit/formref.h"
 
 enum class LineupControl : int {
@@ -54,3 +55,5 @@ LineupRowControls lineupRowControls(int order);
 
 // Runs the lineup diagnostic and shows it in the list and text box 585.
 void form4LineupDiagnosticRefresh();
+// Shows a run of the lineup diagnostic there (the tab fill's own run).
+void form4LineupDiagnosticShow(const LineupDiagnosticResult& r);

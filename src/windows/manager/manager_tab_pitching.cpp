@@ -32,6 +32,7 @@
 #include "ui/module_services.h"
 #include "ui/statusimages.h"
 #include "windows/manager/manager_controls.h"
+#include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/workbench_key.h"
 #include "windows/manager/manager_rowpaint.h"
 #include "windows/manager/manager_tab_rotation.h"
@@ -313,6 +314,7 @@ void pitchingChooserFill()
 
 void Form4_PitchingRosterFill()
 {
+    form4BuildTab(static_cast<int>(ManagerTabLayer::Pitching)); // the personnel windows refill it from outside
     if (!kPitchingTab.exists(P::Staff))
         return;
     const LeagueData& d = gLeague;

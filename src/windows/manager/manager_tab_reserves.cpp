@@ -473,7 +473,8 @@ void form4ReserveLayerShown()
 {
     if (!kReserveTab.exists(R::List))
         return;
-    sizeToCanvasLater(form(), kReserveTab.id(R::Background), nb_prog_loc + "skn\\reserve_rosterBg.jpg");
+    // the background is the tab's painted surface: read once when the tab is
+    // first shown (and again after the window is sized), not on every showing
     paintPhoto();
     paintTransactions();
     const std::vector<int> slots = comboSlots();

@@ -1,7 +1,8 @@
 #pragma once
 // The nine tab layers of the manager controls FORM4. Each layer lives in its
 // own file (manager_tab_<name>.cpp) with two routines: its design, which
-// creates the layer's controls on its layer number, and its events, which
+// creates the layer's controls on its layer number (on the tab's first
+// showing, through form4BuildTab), and its events, which
 // handles the events of the layer's controls and answers true for a control
 // of its own (false leaves the event to the frame).
 #include <array>

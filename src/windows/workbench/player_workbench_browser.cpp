@@ -35,6 +35,7 @@
 #include "platform/textvalue.h"
 #include "ui/listview.h"
 #include "windows/manager/manager_controls.h"
+#include "windows/manager/manager_controls_controls.h"
 #include "windows/manager/manager_tab_draft.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 #include "windows/manager/manager_tab_reserves.h"
@@ -53,7 +54,15 @@ using D = DraftPlannerControl;
 constexpr int kHittingAndDefense = 1, kPitching = 3, kSimHitting = 5, kSimDefense = 6, kSimPitching = 7;
 
 std::string form() { return kWorkbench.name(); }
-bool plannerOpen() { return kit::formExists(kDraftPlanner.name()); }
+// The draft planner is reached while the manager controls are open, made
+// first when its tab was never shown.
+bool plannerOpen()
+{
+    if (!kit::formExists(kDraftPlanner.name()))
+        return false;
+    form4BuildTab(static_cast<int>(ManagerTabLayer::Draft));
+    return true;
+}
 void progress(int p) { kWorkbench.setProgress(C::Progress, p); }
 
 bool waiversOpen() { return leagueFlagSet(gLeague, 13); }
@@ -331,6 +340,7 @@ void plannerInStep(const std::string& entry, int row)
                 break;
             }
     } else if (g == "OTF" && gWorkbenchPool == 0) {
+        form4BuildTab(static_cast<int>(ManagerTabLayer::Reserves));
         kit::lvSelectRow(kReserveTab.name(), kReserveTab.id(ReserveTabControl::List), row);
     }
 }

@@ -16,6 +16,7 @@
 #include "kit/listview.h"
 #include "kit/units.h"
 #include "server/importclose.h"
+#include "windows/manager/manager_tab_contracts.h"
 #include "windows/manager/manager_tab_draft_controls.h"
 #include "windows/manager/manager_tab_hitting_controls.h"
 #include "windows/manager/manager_tab_lineups_controls.h"
@@ -474,6 +475,9 @@ TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
     const std::string f = kManagerControls.name();
     using H = HittingControl;
     using P = PitchingControl;
+    // the batting tab is made on its first showing
+    ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, 2));
+    kit::test::waitIdle();
     // the batting tab's combo, slider and label
     for (H c : {H::SacBunt, H::ConcedeTie, H::ActiveRosterBar})
         ASSERT_TRUE(kit::controlExists(f, id(c))) << id(c);
@@ -500,6 +504,39 @@ TEST_F(ServerManagerControls, LayerModelFillsTheControlsItNames)
     EXPECT_EQ(kit::controlText(f, id(H::ActiveRosterBar)), "Active Roster Size: 25");
     EXPECT_TRUE(kPitchingTab.checked(P::TenthInning));
     EXPECT_TRUE(tabControlsOf({F::Strategy, 12}).empty());
+}
+
+// A tab's controls are made on its first showing. A window that fills a tab
+// never shown (the contract signing, the batting overrides on their closing)
+// finds it made and filled, and it stays behind the tab on screen, the lineup
+// planner's ninth row hidden without the designated hitter.
+TEST_F(ServerManagerControls, FillFromOutsideMakesANeverShownTabBehindTheShownOne)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    load(env);
+    gLeague.gDesignatedHitter = "N";
+    openManager();
+    using Co = ContractsTabControl;
+    EXPECT_FALSE(kContractsTab.exists(Co::BatterPick));
+    form4LayerFill(6);
+    form4LayerFill(4);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kContractsTab.exists(Co::BatterPick));
+    EXPECT_GT(kContractsTab.itemCount(Co::BatterPick), 0);
+    EXPECT_GT(kit::lvRowCount(kManagerControls.name(), id(Co::Batters)), 0);
+    const std::string f = kManagerControls.name();
+    const LineupRowControls first = lineupRowControls(1), ninth = lineupRowControls(9);
+    ASSERT_TRUE(kit::controlExists(f, first.batterA));
+    ASSERT_TRUE(kit::controlExists(f, ninth.batterA));
+    EXPECT_TRUE(kManagerControls.layerVisible(1));
+    for (int c : {id(Co::BatterPick), first.batterA, ninth.batterA})
+        EXPECT_FALSE(kit::isVisible(f, c)) << c;
+
+    ASSERT_TRUE(kit::test::chooseItem(kManagerControls, C::Tabs, 3));
+    kit::test::waitIdle();
+    EXPECT_TRUE(kit::isVisible(f, first.batterA));
+    EXPECT_FALSE(kit::isVisible(f, ninth.batterA));
+    EXPECT_FALSE(kit::isVisible(f, id(Co::BatterPick)));
 }
 
 // Every value a tab's model names meets a control of that tab, once the tab is shown.
@@ -654,6 +691,7 @@ TEST_F(ServerManagerControls, DispatcherSetsTheFixedTooltips)
         EXPECT_EQ(kit::test::hoverTooltip(f, c.control), c.tip);
     }
     // a limit slider of the draft planner answers with its limit instead
+    form4BuildTab(8);
     kManagerControls.displayLayer(8);
     EXPECT_EQ(kit::test::hoverTooltip(kDraftPlanner, DraftPlannerControl::LimitOF), "Draft not more than  " + std::to_string(gLeague.gDraftPoolLimit.get(11)));
 }
