@@ -47,6 +47,7 @@
 #include "platform/strings.h"
 #include "server/join.h"
 #include "server/leagueloader.h"
+#include "server/serverjob.h"
 #include "server/sqlstatements.h"
 #include "session.h"
 #include "app/startup_links.h"
@@ -72,11 +73,12 @@ void settle(int limitMs)
         const long next = kit::test::msToNextTimerTick();
         return next >= 0 && Clock::now() + std::chrono::milliseconds(next) < least;
     };
+    // idle: nothing queued for the GUI thread and no server job out
     int quiet = 0;
     while (Clock::now() < end && (quiet < 10 || (Clock::now() < least && tickComing()))) {
         kit::test::waitIdle();
-        quiet = kit::test::pendingCalls() == 0 ? quiet + 1 : 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        quiet = kit::test::pendingCalls() == 0 && serverJobsRunning() == 0 ? quiet + 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     kit::test::waitIdle();
 }
