@@ -181,7 +181,8 @@ public:
     {
         made_ = true;
         std::string out;
-        const std::string dataFrom = hlxtest::demoDataFolder(full ? datagen::DataFolderSize::Full : datagen::DataFolderSize::Small);
+        const std::string dataFrom =
+            hlxtest::demoDataFolder(full ? datagen::DataFolderSize::Full : datagen::DataFolderSize::Small);
         if (dataFrom.empty())
             return "no data folder to take";
         if (run(shellWord(kDatagen) + " demo " + shellWord(folder.string()) + (full ? "" : " --size small") +

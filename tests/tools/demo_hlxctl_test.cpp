@@ -89,9 +89,10 @@ protected:
         registry_ = (tmp_.path() / "registry").string();
         const std::string dataFrom = hlxtest::demoDataFolder(datagen::DataFolderSize::Small);
         ASSERT_FALSE(dataFrom.empty());
-        ASSERT_EQ(run(registry_, word(kDatagen) + " demo " + word(demo_.string()) + " --size small --no-photos --data-from " +
-                                     word(dataFrom) + " --no-server-wide-rows --alias " + alias_ + " --user " +
-                                     user_ + " --userid " + std::to_string(800000 + ::getpid() % 100000)),
+        ASSERT_EQ(run(registry_, word(kDatagen) + " demo " + word(demo_.string()) +
+                                     " --size small --no-photos --data-from " + word(dataFrom) +
+                                     " --no-server-wide-rows --alias " + alias_ + " --user " + user_ + " --userid " +
+                                     std::to_string(800000 + ::getpid() % 100000)),
                   0);
         ASSERT_EQ(run(registry_, word(kLoad) + " " + word(env.serverDir) + " " + word((demo_ / "demo.sql").string()) +
                                      " --account " + user_),

@@ -690,7 +690,8 @@ TEST(DemoFolder, TakesTheDataFolderItIsGivenWithoutWritingIntoIt)
             }
         }
         EXPECT_GT(linked, 0) << "the large files are links";
-        for (const char* f : {"Leagues/Testing/2027_3_Testing.zip", "Leagues/Testing/LG_PERF.DB", "portal/demo_welcome.png"})
+        for (const char* f :
+             {"Leagues/Testing/2027_3_Testing.zip", "Leagues/Testing/LG_PERF.DB", "portal/demo_welcome.png"})
             EXPECT_TRUE(fs::is_regular_file(data / f)) << f;
         EXPECT_TRUE(fs::is_regular_file(o.folder / "demo.sql"));
     }
