@@ -26,6 +26,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "kit/detail/core.h"
 #include "kit/input.h"
@@ -538,6 +539,24 @@ void waitIdle()
 long pendingCalls()
 {
     return queuedCalls();
+}
+
+long msToNextTimerTick()
+{
+    checkGuiThread("msToNextTimerTick");
+    long next = -1;
+    for (const auto& f : formTable()) {
+        if (f->closing)
+            continue;
+        for (const auto& [number, timer] : f->timers) {
+            if (!timer || !timer->isActive())
+                continue;
+            const long left = std::max(0, timer->remainingTime());
+            if (next < 0 || left < next)
+                next = left;
+        }
+    }
+    return next;
 }
 
 bool renderPng(const std::string& form, const std::string& path)

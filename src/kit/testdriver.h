@@ -115,6 +115,9 @@ bool maximiseForm(const std::string& form);
 void waitIdle();
 // The number of queued kit calls not yet carried out.
 long pendingCalls();
+// The milliseconds until the next tick of a running form timer (kit/timers.h)
+// of any open form; -1 when no timer runs.
+long msToNextTimerTick();
 
 // Renders the form to a PNG file; false when the form does not exist or the file cannot be written.
 bool renderPng(const std::string& form, const std::string& path);

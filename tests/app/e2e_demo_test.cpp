@@ -59,6 +59,7 @@
 #include "server/sendqueue.h"
 #include "server/threads.h"
 #include "server/upload.h"
+#include "support/datafolder_cache.h"
 #include "support/leagueserver.h"
 #include "server/chat.h"
 #include "kit/listview.h"
@@ -180,8 +181,13 @@ public:
     {
         made_ = true;
         std::string out;
+        const std::string dataFrom =
+            hlxtest::demoDataFolder(full ? datagen::DataFolderSize::Full : datagen::DataFolderSize::Small);
+        if (dataFrom.empty())
+            return "no data folder to take";
         if (run(shellWord(kDatagen) + " demo " + shellWord(folder.string()) + (full ? "" : " --size small") +
-                    " --no-photos --assets " + shellWord(std::string(HLX_SOURCE_DIR) + "/assets") + " --alias " + alias +
+                    " --no-photos --data-from " + shellWord(dataFrom) + " --assets " +
+                    shellWord(std::string(HLX_SOURCE_DIR) + "/assets") + " --alias " + alias +
                     " --user " + user + " --userid " + std::to_string(userId) + " --no-server-wide-rows",
                 &out) != 0)
             return "datagen demo: " + out;

@@ -7,11 +7,15 @@
 // leaves the result alone; a file of the result written in place shows in its
 // size or time, and the result is then made again.
 //
-// Several test processes may ask at once: the result is made under a name of
-// the process's own and renamed into place as a whole.
+// Several test processes may ask at once: one makes the result while the
+// others wait on its lock file, and it is made under a name of the process's
+// own and renamed into place as a whole, so that no process reads a folder
+// another one writes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "datafolder.h" // the data generator's library
+#include "demo.h"
 #include "support/tempdir.h"
 
 namespace hlxtest {
@@ -135,6 +140,21 @@ inline fs::path result(const datagen::DataFolderOptions& options, std::string* e
         return result;
     std::error_code ec;
     fs::create_directories(root, ec);
+    // one process makes it, the others wait for it (the lock goes with the descriptor)
+    struct Lock {
+        int fd;
+        ~Lock()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } lock{::open((result.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)};
+    if (lock.fd < 0 || ::flock(lock.fd, LOCK_EX) != 0) {
+        *error = "cannot lock " + result.string() + ".lock";
+        return {};
+    }
+    if (intact(result))
+        return result; // made while this process waited
     const std::string mine = result.string() + "." + std::to_string(::getpid()) + ".tmp";
     fs::remove_all(mine, ec);
     datagen::DataFolderOptions o = options;
@@ -226,6 +246,25 @@ inline const std::string& fullDataFolder()
         return cachedDataFolder(o);
     }();
     return folder;
+}
+
+// The data folder `datagen demo` makes for a demo of the size (its seed, no
+// photos), generated once per build folder: the folder to give to
+// `datagen demo --data-from`, which takes its files and writes nothing into
+// it. A failure is reported to the running test and the text is then empty.
+inline std::string demoDataFolder(datagen::DataFolderSize size)
+{
+    datagen::DataFolderOptions o;
+    o.size = size;
+    o.seed = datagen::DemoOptions{}.seed;
+    o.photos = false;
+    std::string error;
+    const std::filesystem::path result = datafolder_cache::result(o, &error);
+    if (result.empty()) {
+        ADD_FAILURE() << "no data folder for the demo: " << error;
+        return {};
+    }
+    return (result / "data").string();
 }
 
 } // namespace hlxtest

@@ -21,6 +21,7 @@
 #include "frame/admin.h"
 #include "kit/pictures.h"
 #include "platform/registry.h"
+#include "support/datafolder_cache.h"
 #include "support/leagueserver.h"
 #include "support/pdfpages.h"
 #include "support/tempdir.h"
@@ -86,9 +87,12 @@ protected:
         user_ = "tools_owner_" + n;
         demo_ = tmp_.path() / "demo";
         registry_ = (tmp_.path() / "registry").string();
+        const std::string dataFrom = hlxtest::demoDataFolder(datagen::DataFolderSize::Small);
+        ASSERT_FALSE(dataFrom.empty());
         ASSERT_EQ(run(registry_, word(kDatagen) + " demo " + word(demo_.string()) +
-                                     " --size small --no-photos --no-server-wide-rows --alias " + alias_ + " --user " +
-                                     user_ + " --userid " + std::to_string(800000 + ::getpid() % 100000)),
+                                     " --size small --no-photos --data-from " + word(dataFrom) +
+                                     " --no-server-wide-rows --alias " + alias_ + " --user " + user_ + " --userid " +
+                                     std::to_string(800000 + ::getpid() % 100000)),
                   0);
         ASSERT_EQ(run(registry_, word(kLoad) + " " + word(env.serverDir) + " " + word((demo_ / "demo.sql").string()) +
                                      " --account " + user_),

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -636,6 +638,71 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     for (const auto& e : fs::directory_iterator(data / "Leagues" / "Testing"))
         zips += e.path().extension() == ".zip";
     EXPECT_EQ(zips, 1);
+}
+
+// Every file of a folder, by relative path: its size, time of writing and a
+// hash of its bytes.
+std::map<std::string, std::string> folderFiles(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), folder).string()] =
+                std::to_string(e.file_size()) + " " + std::to_string(e.last_write_time().time_since_epoch().count()) +
+                " " + std::to_string(std::hash<std::string>{}(hlxtest::readFile(e.path())));
+    return files;
+}
+
+// A demo given a data folder generated already takes it: the demo's data
+// folder holds its files (the large ones linked) beside the demo's own, and
+// the given folder is left as it was, also by a second run over the demo.
+TEST(DemoFolder, TakesTheDataFolderItIsGivenWithoutWritingIntoIt)
+{
+    hlxtest::TempDir tmp;
+    auto o = smallDemo();
+    datagen::DataFolderOptions df;
+    df.folder = tmp.path() / "given";
+    df.size = o.size;
+    df.seed = o.seed;
+    df.photos = o.photos;
+    std::string error;
+    ASSERT_TRUE(datagen::generateDataFolder(df, nullptr, &error)) << error;
+    const auto given = folderFiles(df.folder);
+    ASSERT_GT(given.size(), 10u);
+    o.folder = tmp.path() / "demo";
+    o.dataFrom = df.folder;
+    o.day = 3; // a short archive: the data folder is what is looked at
+    o.customAlias.clear();
+    const fs::path data = o.folder / "data";
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(datagen::generateDemo(o, nullptr, &error)) << error;
+        EXPECT_EQ(folderFiles(df.folder), given) << "the given folder is as it was";
+        int linked = 0;
+        for (const auto& [name, file] : given) {
+            ASSERT_TRUE(fs::is_regular_file(data / name)) << name;
+            EXPECT_TRUE(hlxtest::readFile(data / name) == hlxtest::readFile(df.folder / name)) << name;
+            const bool link = fs::equivalent(data / name, df.folder / name);
+            linked += link;
+            // the files the program locks are its own
+            if (name == "dat/rankings.db" || name == "dat/id_structure.db") {
+                EXPECT_FALSE(link) << name;
+            }
+        }
+        EXPECT_GT(linked, 0) << "the large files are links";
+        for (const char* f :
+             {"Leagues/Testing/2027_3_Testing.zip", "Leagues/Testing/LG_PERF.DB", "portal/demo_welcome.png"})
+            EXPECT_TRUE(fs::is_regular_file(data / f)) << f;
+        EXPECT_TRUE(fs::is_regular_file(o.folder / "demo.sql"));
+    }
+    // a file of the demo's data folder written over is the demo's own
+    tmp.write("demo/data/dat/ca.pem", "another certificate");
+    EXPECT_EQ(folderFiles(df.folder), given);
+    // a folder that holds no data folder is refused
+    o.dataFrom = tmp.path() / "nothing";
+    fs::create_directories(o.dataFrom);
+    EXPECT_FALSE(datagen::generateDemo(o, nullptr, &error));
+    EXPECT_NE(error.find("no generated data folder"), std::string::npos) << error;
 }
 
 TEST(DemoFolder, RefusesAnAliasThatIsNotOneFolderName)

@@ -201,6 +201,8 @@ int demoVerb(const Args& args)
             o.serverWideRows = false;
         } else if (a == "--open-league") {
             o.ownerHoldsTeam = false;
+        } else if (a == "--data-from") {
+            o.dataFrom = value("--data-from");
         } else if (!takeFolder(kVerb, a, o.folder)) {
             return 2;
         }
@@ -215,10 +217,12 @@ int demoVerb(const Args& args)
         return 1;
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const std::string players = o.dataFrom.empty() ? std::to_string(s.dataFolder.players) + " players"
+                                                   : "data folder of " + o.dataFrom.string();
     std::printf("demo %s: league %s, 24 teams, owner %s (team %d, %s), results %s loaded, %s on the server; "
-                "%d players; %.1f s\n",
+                "%s; %.1f s\n",
                 o.folder.c_str(), o.alias.c_str(), o.user.c_str(), o.myTeam, s.teamName.c_str(), s.currentSet.c_str(),
-                s.newerSet.c_str(), s.dataFolder.players, secs);
+                s.newerSet.c_str(), players.c_str(), secs);
     return 0;
 }
 
@@ -236,7 +240,7 @@ const Verb kVerbs[] = {
      packetVerb},
     {"demo",
      "demo DIR [--size small|full] [--seed N] [--alias A] [--user NAME] [--userid N] [--my-team N] [--day D] "
-     "[--no-photos] [--no-server-wide-rows] [--open-league] [--assets DIR]",
+     "[--no-photos] [--no-server-wide-rows] [--open-league] [--assets DIR] [--data-from DATAFOLDER]",
      demoVerb},
 };
 

@@ -47,6 +47,7 @@
 #include "platform/strings.h"
 #include "server/join.h"
 #include "server/leagueloader.h"
+#include "server/serverjob.h"
 #include "server/sqlstatements.h"
 #include "session.h"
 #include "app/startup_links.h"
@@ -59,16 +60,25 @@ namespace {
 
 // Lets the window finish what it posts to itself and what its threads send:
 // the kit is pumped until it has been idle for a while, at most `limitMs`.
+// Windows that animate (the dashboard's score slides) get a couple of seconds
+// of their timers; a window none of whose timers ticks within that time is
+// taken as soon as it is idle.
 void settle(int limitMs)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::milliseconds(limitMs);
+    const auto least = start + std::chrono::milliseconds(std::min(limitMs, 2500));
+    const auto tickComing = [&] {
+        const long next = kit::test::msToNextTimerTick();
+        return next >= 0 && Clock::now() + std::chrono::milliseconds(next) < least;
+    };
+    // idle: nothing queued for the GUI thread and no server job out
     int quiet = 0;
-    // windows that animate (the dashboard's score slides) get a couple of seconds of their timers
-    const auto least = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::min(limitMs, 2500));
-    while (std::chrono::steady_clock::now() < end && (quiet < 10 || std::chrono::steady_clock::now() < least)) {
+    while (Clock::now() < end && (quiet < 10 || (Clock::now() < least && tickComing()))) {
         kit::test::waitIdle();
-        quiet = kit::test::pendingCalls() == 0 ? quiet + 1 : 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        quiet = kit::test::pendingCalls() == 0 && serverJobsRunning() == 0 ? quiet + 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     kit::test::waitIdle();
 }

@@ -1287,6 +1287,45 @@ static void addDemoCustomTeams(const DemoOptions& o, LeagueDesign& d)
     d.slots4x6[6] = d.slotTeamName[7];
 }
 
+bool takeDataFolder(const fs::path& from, const fs::path& to, std::string* error)
+{
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    std::error_code ec;
+    if (!fs::is_regular_file(from / "dat" / "db1_struct.db", ec))
+        return fail(from.string() + " holds no generated data folder");
+    constexpr uintmax_t kLinkedFrom = 1 << 20; // bytes: smaller files are copied
+    for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path target = to / fs::relative(it->path(), from, ec);
+        if (it->is_directory(ec)) {
+            fs::create_directories(target, ec);
+            if (ec)
+                return fail("cannot make " + target.string() + ": " + ec.message());
+            continue;
+        }
+        const std::string name = it->path().filename().string();
+        const bool copy = name == "id_structure.db" || name == "rankings.db" || it->file_size(ec) < kLinkedFrom;
+        // a file there already is replaced, never written through
+        fs::remove(target, ec);
+        ec.clear();
+        if (!copy)
+            fs::create_hard_link(it->path(), target, ec);
+        if (copy || ec) {
+            ec.clear();
+            fs::copy_file(it->path(), target, ec);
+        }
+        if (ec)
+            return fail("cannot put " + target.string() + ": " + ec.message());
+    }
+    if (ec)
+        return fail("cannot read " + from.string() + ": " + ec.message());
+    return true;
+}
+
 bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error)
 {
     auto fail = [&](const std::string& why) {
@@ -1319,7 +1358,7 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
     df.photos = o.photos;
     DemoSummary local;
     DemoSummary& sum = summary ? *summary : local;
-    if (!generateDataFolder(df, &sum.dataFolder, error))
+    if (o.dataFrom.empty() ? !generateDataFolder(df, &sum.dataFolder, error) : !takeDataFolder(o.dataFrom, data, error))
         return false;
     // the league designer opens on a whole design of the folder's team seasons
     if (!writeDemoLeagueDesign(data, [&o](LeagueDesign& d) { addDemoCustomTeams(o, d); }, error))

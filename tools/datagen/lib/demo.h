@@ -3,7 +3,8 @@
 // league in full, made from one seed.
 //
 // generateDemo writes into one folder:
-//   data/                 a data folder (the full player database by default)
+//   data/                 a data folder (the full player database by default),
+//                         generated or taken from one (DemoOptions::dataFrom)
 //   data/Leagues/<alias>/ the demo league as the league installer leaves it:
 //                         its current result packet, imported when the league
 //                         is first opened
@@ -63,6 +64,11 @@ struct DemoOptions {
     // The program's own pictures (the source tree's "assets"): copied into
     // program/ with the badges drawn beside them; empty for no program folder.
     std::filesystem::path assets;
+    // A data folder generated already for the same size, seed and photos
+    // (generateDataFolder): data/ takes its files instead of generating them
+    // (takeDataFolder), and nothing is written into it. Empty: data/ is
+    // generated.
+    std::filesystem::path dataFrom;
 };
 
 // The class-level badges of the Manager's Desk, by file name.
@@ -124,6 +130,15 @@ std::string demoCustomLeagueName(const DemoOptions& options);
 std::string sqlLiteral(const std::string& text);
 // An SQL hexadecimal literal of bytes (0x... or '' when empty).
 std::string sqlHexLiteral(const std::string& bytes);
+
+// Puts the generated data folder `from` into the data folder `to` without
+// writing into `from`: its large files are hard links (copies when `to` is on
+// another file system), the small ones copies, and so are the two the program
+// opens without sharing (a lock on a hard link holds every link of the file).
+// A file the program rewrites is replaced by renaming, which leaves the links
+// alone. False with a reason in *error when `from` holds no data folder or a
+// file cannot be put.
+bool takeDataFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error);
 
 // Writes the whole demo; false with a reason in *error when it cannot.
 bool generateDemo(const DemoOptions& options, DemoSummary* summary, std::string* error);

@@ -120,8 +120,15 @@ std::string fieldLabel(const FolderNames& names, int32_t dbId, const std::string
                                                       : name.substr(space + 1) + "," + name.substr(0, space));
 }
 
+// A row's items, printed at once: a replay writes them for every batter of
+// every row, and a chain of string sums costs the generator most of its time.
 std::string batterItems(const Bat& b)
 {
+    char buf[160];
+    const int n = std::snprintf(buf, sizeof buf, "%d-%s-%d-%d-%d-%d-%d-%d-%d-%s", static_cast<int>(b.id), b.pos.c_str(),
+                                b.h, b.ab, b.r, b.hr, b.rbi, b.bb, b.k, b.average.c_str());
+    if (n >= 0 && n < static_cast<int>(sizeof buf))
+        return std::string(buf, static_cast<size_t>(n));
     return std::to_string(b.id) + "-" + b.pos + "-" + std::to_string(b.h) + "-" + std::to_string(b.ab) + "-" +
            std::to_string(b.r) + "-" + std::to_string(b.hr) + "-" + std::to_string(b.rbi) + "-" + std::to_string(b.bb) +
            "-" + std::to_string(b.k) + "-" + b.average;
@@ -129,15 +136,29 @@ std::string batterItems(const Bat& b)
 
 std::string pitcherItems(const Arm& a)
 {
-    return std::to_string(a.id) + "-0-0-0-" + a.era + "-" + ipText(a.outs) + "-" + std::to_string(a.h) + "-" +
+    const std::string ip = ipText(a.outs);
+    char buf[160];
+    const int n = std::snprintf(buf, sizeof buf, "%d-0-0-0-%s-%s-%d-%d-%d-%d-%d", static_cast<int>(a.id), a.era.c_str(),
+                                ip.c_str(), a.h, a.hr, a.bb, a.k, a.er);
+    if (n >= 0 && n < static_cast<int>(sizeof buf))
+        return std::string(buf, static_cast<size_t>(n));
+    return std::to_string(a.id) + "-0-0-0-" + a.era + "-" + ip + "-" + std::to_string(a.h) + "-" +
            std::to_string(a.hr) + "-" + std::to_string(a.bb) + "-" + std::to_string(a.k) + "-" + std::to_string(a.er);
 }
 
 std::string joined(const std::vector<std::string>& items, const char* sep)
 {
+    const size_t sepSize = std::char_traits<char>::length(sep);
+    size_t size = 0;
+    for (const std::string& item : items)
+        size += item.size() + sepSize;
     std::string out;
-    for (size_t i = 0; i < items.size(); ++i)
-        out += (i ? sep : "") + items[i];
+    out.reserve(size);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i)
+            out.append(sep, sepSize);
+        out.append(items[i]);
+    }
     return out;
 }
 
