@@ -75,6 +75,7 @@ void call(const std::function<void()>& fill)
 void showPage(int page)
 {
     const std::string f = W.name();
+    reportPageFormMake(page, true);
     W.select(C::Category, page - 1);
     W.enable(C::Period, true);
     W.enable(C::League, true);

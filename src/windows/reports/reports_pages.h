@@ -30,6 +30,11 @@ std::string reportCategoryItems();
 // disclosure, contracts and achievement pages empty: each page fills its
 // list when it is first shown.
 void reportPagesFillWhenShown();
+// The page forms (the team, individual and leaders pages) are made when
+// their page is first shown after the opening, and filled as the opening
+// filled them (`fill`: false when a team is given them right after, which
+// fills them). Nothing for any other page or a page made already.
+void reportPageFormMake(int page, bool fill);
 
 // The category list: a change posts the page; the posted page switches.
 void Form31_CategoryList(int cmsg, int cval);

@@ -6,6 +6,7 @@
 #include "windows/reports/statistical_reports.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -97,6 +98,11 @@ struct DesignPlace {
     kit::Place place;
 };
 std::vector<DesignPlace> gDesignPlaces;
+
+// The page forms made since the load (by page), and whether the individual
+// page's first showing fills its lists.
+std::array<bool, kReportPages + 1> gPageFormsMade{};
+bool gPlayerListsAtFirstShowing = true;
 
 std::string f() { return W.name(); }
 
@@ -294,6 +300,8 @@ void performJump(bool fromLoad)
     if (!fromLoad)
         W.post(C::Category, kit::EvPosted, 3);
     W.post(C::Category, kit::EvPosted, page);
+    // the individual page takes the tab and the team, and the team fills its lists
+    reportPageFormMake(static_cast<int>(ReportPage::Individual), false);
     const ReportPageForms& p = reportPageForms();
     if (p.individualTab)
         p.individualTab(tab);
@@ -348,12 +356,11 @@ void loaded()
     gMatchupTeam = gLeague.gMyTeam;
     BuildDefensiveRatingArrays(gLeague, gStatsScope);
     const ReportPageForms& p = reportPageForms();
-    if (p.teamPage)
-        p.teamPage(form, W.id(C::TeamPager));
-    if (p.individualPage)
-        p.individualPage(form, W.id(C::IndividualPager));
-    if (p.leadersPage)
-        p.leadersPage(form);
+    // the page forms are made when their page is first shown; the player
+    // lists wait for a jump, and for the award voting's own choice of team
+    gPageFormsMade = {};
+    const bool votingShown = kit::formExists(kAwardVoting.name()) && kit::formVisible(kAwardVoting.name());
+    gPlayerListsAtFirstShowing = !votingShown && gReportJump.empty();
     formSizeRestore(form, kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     reportPagesFillWhenShown();
     const bool jump = !gReportJump.empty();
@@ -374,11 +381,6 @@ void loaded()
     W.select(C::GameState, gInningState);
     if (p.pageListsFill)
         p.pageListsFill();
-    if (p.teamListsFill)
-        p.teamListsFill();
-    const bool votingShown = kit::formExists(kAwardVoting.name()) && kit::formVisible(kAwardVoting.name());
-    if (!votingShown && !jump && p.playerListsFill)
-        p.playerListsFill();
     int first = 0;
     addItems(C::NewsCategory, newsCategories(gLeague.gLgSchedule, gLeague.gCareerMode == 1, first));
     W.select(C::NewsCategory, first);
@@ -550,6 +552,38 @@ void reportsPageControl(StatisticalReportsControl c, kit::ControlKind kind, cons
     control(c, kind, text, column, row, width, height, layer, properties);
 }
 
+void reportPageFormMake(int page, bool fill)
+{
+    const bool form = page == static_cast<int>(ReportPage::Team) || page == static_cast<int>(ReportPage::Individual) ||
+                      page == static_cast<int>(ReportPage::Leaders);
+    if (!form || gPageFormsMade[static_cast<size_t>(page)] || !kit::formExists(W.name()))
+        return;
+    gPageFormsMade[static_cast<size_t>(page)] = true;
+    const ReportPageForms& p = reportPageForms();
+    switch (static_cast<ReportPage>(page)) {
+    case ReportPage::Team:
+        if (!p.teamPage)
+            break;
+        p.teamPage(f(), W.id(C::TeamPager));
+        if (fill && p.teamListsFill)
+            p.teamListsFill();
+        break;
+    case ReportPage::Individual:
+        if (!p.individualPage)
+            break;
+        p.individualPage(f(), W.id(C::IndividualPager));
+        if (fill && gPlayerListsAtFirstShowing && gReportJump.empty() && p.playerListsFill)
+            p.playerListsFill();
+        break;
+    case ReportPage::Leaders:
+        // the leaders page fills its lists when it opens
+        if (p.leadersPage)
+            p.leadersPage(f());
+        break;
+    default: break;
+    }
+}
+
 ReportPageForms& reportPageForms()
 {
     static ReportPageForms forms;
@@ -664,6 +698,8 @@ void statisticalReportsIndividualPage(int team)
 {
     if (!kit::formExists(W.name()))
         FORM31_Display("");
+    // the team given fills the lists
+    reportPageFormMake(static_cast<int>(ReportPage::Individual), false);
     W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Individual));
     if (const auto& toTeam = reportPageForms().individualTeam)
         toTeam(team);
