@@ -28,11 +28,13 @@
 #include "kit/mdi.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
+#include "kit/threads.h"
 #include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/propertykey.h"
 #include "platform/strings.h"
 #include "server/leagueloader.h"
+#include "server/serverjob.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/pictures.h"
@@ -645,24 +647,31 @@ HeaderPlace leagueHeaderPlace(int width, int height)
 void leagueHeaderDraw()
 {
     const std::string name = leagueHeaderName(gLeagueAlias, gLeague.gCustomLeague != 0);
-    // the data folder's "portal\" + name, fetched when missing (the portal's service)
-    const auto& portalImage = moduleServices().portalImage;
+    // the data folder's "portal\" + name, fetched when missing (the portal's
+    // service): looked up and read on a worker, drawn over the banner when it
+    // arrives
+    const auto portalImage = moduleServices().portalImage;
     if (!moduleReady(portalImage))
         return;
-    const std::string file = portalImage(name);
-    if (file.empty() || !pictureFileExists(file))
-        return;
-    const std::string picture = loadPictureFile(file, -1, -1, true);
-    if (picture.empty())
-        return;
-    int w = 0, h = 0;
-    if (kit::pictureSize(picture, w, h) && w > 0 && h > 0) {
-        const HeaderPlace at = leagueHeaderPlace(w, h);
-        W.call(kit::canvasDraw, C::Banner,
-               [&](kit::Surface& s) { s.picture(picture, at.x, at.y, at.width, at.height); },
-               "Form31_LeagueHeader");
-    }
-    kit::pictureFree(picture);
+    const std::string form = f();
+    kit::answerAwaited();
+    startServerJob([form, name, portalImage] {
+        const std::string file = portalImage(name);
+        const std::string picture =
+            file.empty() || !pictureFileExists(file) ? std::string() : loadPictureFile(file, -1, -1, true);
+        kit::runOnGui([form, picture] {
+            int w = 0, h = 0;
+            if (!picture.empty() && kit::formExists(form) && kit::pictureSize(picture, w, h) && w > 0 && h > 0) {
+                const HeaderPlace at = leagueHeaderPlace(w, h);
+                W.call(kit::canvasDraw, C::Banner,
+                       [&](kit::Surface& s) { s.picture(picture, at.x, at.y, at.width, at.height); },
+                       "Form31_LeagueHeader");
+            }
+            if (!picture.empty())
+                kit::pictureFree(picture);
+            kit::answerArrived();
+        });
+    });
 }
 
 void FORM31_Display(const std::string& parent)

@@ -103,5 +103,6 @@ struct HeaderPlace {
     int x = 0, y = 0, width = 0, height = 0;
 };
 HeaderPlace leagueHeaderPlace(int width, int height);
-// Paints the league's header picture over the banner (nothing when missing).
+// Paints the league's header picture over the banner (nothing when missing),
+// once a worker has looked it up and read it: the banner shows at once.
 void leagueHeaderDraw();
