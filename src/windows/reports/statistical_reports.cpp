@@ -369,7 +369,6 @@ void loaded()
     if (jump)
         performJump(true);
     W.setText(C::Title, "Schedules");
-    standingsPageLoad();
     // the team selectors start on the team their pages show
     const std::vector<std::string> teams = reportTeamItems();
     for (C c : {C::ProfileTeam, C::ScheduleTeam, C::MatchupTeam}) {
@@ -385,8 +384,7 @@ void loaded()
         p.pageListsFill();
     int first = 0;
     addItems(C::NewsCategory, newsCategories(gLeague.gLgSchedule, gLeague.gCareerMode == 1, first));
-    W.select(C::NewsCategory, first);
-    W.post(C::NewsCategory, kit::EvChange, first);
+    W.select(C::NewsCategory, first); // the news page fills its list for it when first shown
     W.select(C::Period, gStatsScope);
     kit::setFocus(form, W.id(C::Exit));
     // the legend of the marks the lists put beside player names
@@ -431,7 +429,8 @@ void windowEvents(int cmsg, int& cancel)
         layoutWindow();
         scheduleRepaint();
         drawFramePictures();
-        standingsPageResize();
+        if (!reportPageWaitsForShowing(ReportPage::Standings))
+            standingsPageResize();
         break;
     case kit::EvPosted:
         if (!gReportJump.empty())
