@@ -675,6 +675,10 @@ void leagueHeaderDraw()
 
 void FORM31_Display(const std::string& parent)
 {
+    // the frame's pictures are read and decoded on a worker while the window is designed
+    if (!kit::formExists(W.name()))
+        prefetchPictureFiles({nb_prog_loc + "skn\\Form31-Exit.bmp", nb_prog_loc + "skn\\reports-sidebar.jpg",
+                              nb_prog_loc + "skn\\reports-banner.jpg"});
     kit::allowLoadingEvents(true);
     kit::formCreate(W.name(), "Statistical Reports", 0, 0, kWidth, kHeight, "_CKZ{MDI-P}", parent);
 }
