@@ -1,7 +1,7 @@
 // The leaders page FORM34, the child of the statistical reports window
 // FORM31 in its client area, kept maximised there: design, the event
 // dispatch by control, the opening (qualifiers initialised, the five lists
-// filled), the qualifier selectors with "Restore Defaults", the pool filter
+// made on a worker and shown when they arrive), the qualifier selectors with "Restore Defaults", the pool filter
 // and position selector, the tabs, and the five lists' events: sorting by a
 // column title, the row painter with the owner's check mark in the first
 // cell, and the click on that cell that opens the player workbench.
