@@ -106,6 +106,17 @@ std::vector<DesignPlace> gDesignPlaces;
 std::array<bool, kReportPages + 1> gPageFormsMade{};
 bool gPlayerListsAtFirstShowing = true;
 
+// The page an opener opens the window on (0: the schedule), while it opens
+// it: the schedule is then painted when it is first shown, not at the load.
+int gOpeningPage = 0;
+
+void openOnPage(ReportPage page)
+{
+    gOpeningPage = static_cast<int>(page);
+    FORM31_Display("");
+    gOpeningPage = 0;
+}
+
 std::string f() { return W.name(); }
 
 void addItems(C control, const std::vector<std::string>& items)
@@ -397,7 +408,10 @@ void loaded()
     kit::statusBarSetText(form, W.id(C::StatusBar), 2, "\x95 - Stolen Player");
     layoutWindow();
     drawFramePictures();
-    scheduleRepaint();
+    // the page the window opens on: the schedule unless an opener or a jump asks another
+    const int firstPage = jump ? std::atoi(numberedField(gReportJump, 1, '|').c_str()) : gOpeningPage;
+    if (firstPage <= static_cast<int>(ReportPage::Schedule) || firstPage > kReportPages)
+        scheduleRepaint();
 }
 
 void shown()
@@ -427,7 +441,9 @@ void windowEvents(int cmsg, int& cancel)
     case kit::EvCloseRequest: cancel = 1; break; // the exit button closes the window
     case kit::EvSize:
         layoutWindow();
-        scheduleRepaint();
+        // the schedule shown; hidden, it is painted when it shows
+        if (gOpeningPage == 0 && W.layerVisible(static_cast<int>(ReportPage::Schedule)))
+            scheduleRepaint();
         drawFramePictures();
         if (!reportPageWaitsForShowing(ReportPage::Standings))
             standingsPageResize();
@@ -709,7 +725,7 @@ void statisticalReportsJump(const std::string& jump)
 void statisticalReportsIndividualPage(int team)
 {
     if (!kit::formExists(W.name()))
-        FORM31_Display("");
+        openOnPage(ReportPage::Individual);
     // the team given fills the lists
     reportPageFormMake(static_cast<int>(ReportPage::Individual), false);
     W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Individual));
@@ -720,8 +736,15 @@ void statisticalReportsIndividualPage(int team)
 void statisticalReportsLeadersPage()
 {
     if (!kit::formExists(W.name()))
-        FORM31_Display("");
+        openOnPage(ReportPage::Leaders);
     W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Leaders));
+}
+
+void statisticalReportsTeamPage()
+{
+    if (!kit::formExists(W.name()))
+        openOnPage(ReportPage::Team);
+    W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Team));
 }
 
 WindowRoute statisticalReportsWindow() { return {W.name(), design, events, FORM31_Display}; }

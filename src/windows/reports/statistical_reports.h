@@ -84,6 +84,9 @@ void statisticalReportsIndividualPage(int team);
 // The leaders page: the window opened when needed and page 6 posted to the
 // category list.
 void statisticalReportsLeadersPage();
+// The team reports page: the window opened when needed and page 2 posted to
+// the category list.
+void statisticalReportsTeamPage();
 
 // ---- The window's rules, for its pages and its tests
 // The team selectors' items: "Please Select ..." and the league's team names.
