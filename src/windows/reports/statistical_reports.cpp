@@ -109,12 +109,31 @@ bool gPlayerListsAtFirstShowing = true;
 // The page an opener opens the window on (0: the schedule), while it opens
 // it: the schedule is then painted when it is first shown, not at the load.
 int gOpeningPage = 0;
+int gOpeningTeam = 0; // the team an opener gives the individual page
 
-void openOnPage(ReportPage page)
+// Opens the window on the page: the load shows it (and gives the individual
+// page its team), so that it is ready before the window fades in.
+void openOnPage(ReportPage page, int team = 0)
 {
     gOpeningPage = static_cast<int>(page);
+    gOpeningTeam = team;
     FORM31_Display("");
     gOpeningPage = 0;
+    gOpeningTeam = 0;
+}
+
+void showOpeningPage()
+{
+    const int page = gOpeningPage;
+    if (page <= static_cast<int>(ReportPage::Schedule) || page > kReportPages)
+        return;
+    // the individual page is made to take the team, whose choice fills its lists
+    const bool individual = page == static_cast<int>(ReportPage::Individual);
+    if (individual)
+        reportPageFormMake(page, false);
+    W.post(C::Category, kit::EvPosted, page);
+    if (const auto& toTeam = reportPageForms().individualTeam; individual && toTeam)
+        toTeam(gOpeningTeam);
 }
 
 std::string f() { return W.name(); }
@@ -412,6 +431,8 @@ void loaded()
     const int firstPage = jump ? std::atoi(numberedField(gReportJump, 1, '|').c_str()) : gOpeningPage;
     if (firstPage <= static_cast<int>(ReportPage::Schedule) || firstPage > kReportPages)
         scheduleRepaint();
+    if (!jump)
+        showOpeningPage();
 }
 
 void shown()
@@ -724,8 +745,10 @@ void statisticalReportsJump(const std::string& jump)
 
 void statisticalReportsIndividualPage(int team)
 {
-    if (!kit::formExists(W.name()))
-        openOnPage(ReportPage::Individual);
+    if (!kit::formExists(W.name())) {
+        openOnPage(ReportPage::Individual, team);
+        return;
+    }
     // the team given fills the lists
     reportPageFormMake(static_cast<int>(ReportPage::Individual), false);
     W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Individual));
@@ -737,14 +760,16 @@ void statisticalReportsLeadersPage()
 {
     if (!kit::formExists(W.name()))
         openOnPage(ReportPage::Leaders);
-    W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Leaders));
+    else
+        W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Leaders));
 }
 
 void statisticalReportsTeamPage()
 {
     if (!kit::formExists(W.name()))
         openOnPage(ReportPage::Team);
-    W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Team));
+    else
+        W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Team));
 }
 
 WindowRoute statisticalReportsWindow() { return {W.name(), design, events, FORM31_Display}; }
