@@ -1,7 +1,7 @@
 // The leaders page FORM34, the child of the statistical reports window
 // FORM31 in its client area, kept maximised there: design, the event
 // dispatch by control, the opening (qualifiers initialised, the five lists
-// filled), the qualifier selectors with "Restore Defaults", the pool filter
+// made on a worker and shown when they arrive), the qualifier selectors with "Restore Defaults", the pool filter
 // and position selector, the tabs, and the five lists' events: sorting by a
 // column title, the row painter with the owner's check mark in the first
 // cell, and the click on that cell that opens the player workbench.
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 #include "engines/stats/leaguetotal.h"
 #include "frame/startup.h"
@@ -32,12 +33,14 @@
 #include "kit/listview.h"
 #include "kit/mdi.h"
 #include "kit/ownerdraw.h"
+#include "kit/threads.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/workbench_state.h"
 #include "platform/registry.h"
 #include "platform/strings.h"
 #include "server/leagueloader.h"
+#include "server/serverjob.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/statusimages.h"
@@ -95,9 +98,12 @@ constexpr std::array<QualifierControl, kLeaderQualifiers> kQualifierControls = {
     {C::MinDefInn, C::MinDefLabel, "Min Def Inn / Gm", "Min. innings per team's games played"},
 }};
 
-// The page's state: the numeric qualifiers times 100 and the rows shown.
+// The page's state: the numeric qualifiers times 100, the rows shown and
+// how many fills each list was asked (a fill made on a worker is shown only
+// when no other fill was asked of its list meanwhile).
 std::array<int, 3> gQualifierSlots = {310, 100, 33};
 std::array<std::vector<LeaderRow>, kLeaderLists> gRows;
+std::array<int, kLeaderLists> gFillsAsked{};
 
 std::string f() { return W.name(); }
 int index(LeaderList list) { return static_cast<int>(list); }
@@ -193,9 +199,56 @@ int kindOf(LeaderList list)
 // the player's record, which a fill of hundreds of rows need not do).
 void fill(LeaderList list, std::vector<LeaderRow> rows)
 {
+    ++gFillsAsked[static_cast<size_t>(index(list))];
     leaderSortRows(rows, leaderInitialSort(list));
     gRows[static_cast<size_t>(index(list))] = std::move(rows);
     showRows(list);
+}
+
+// The opening's fills of the five lists: their rows made and sorted on a
+// worker over a copy of the league and the choices as they stand, shown when
+// they arrive. The list in view says "Loading ..." meanwhile.
+void fillAllOnWorker()
+{
+    const auto league = std::make_shared<const LeagueData>(gLeague);
+    const int period = gStatsScope, scope = gReportScope, position = gDefPosFilter;
+    const int pool = leaderPoolCode(W.text(C::PoolFilter));
+    const std::array<double, 3> qualifiers = {qualifierOf(0), qualifierOf(1), qualifierOf(2)};
+    const DefensiveRatingLists ratings = defensiveRatingsBuilt();
+    const std::array<int, kLeaderLists> asked = gFillsAsked;
+    for (const ListControl& l : kLists)
+        if (W.exists(l.control) && W.layerVisible(l.layer) && gRows[static_cast<size_t>(index(l.list))].empty()) {
+            kit::lvClear(f(), W.id(l.control));
+            kit::lvAddRow(f(), W.id(l.control), {"", "Loading ..."});
+        }
+    const std::string form = f();
+    kit::answerAwaited();
+    startServerJob([=] {
+        std::array<std::vector<LeaderRow>, kLeaderLists> rows;
+        rows[static_cast<size_t>(index(LeaderList::Offense))] =
+            offenseLeaderRows(*league, period, scope, qualifiers[0], pool);
+        rows[static_cast<size_t>(index(LeaderList::Starters))] =
+            starterLeaderRows(*league, period, scope, qualifiers[1]);
+        rows[static_cast<size_t>(index(LeaderList::Relievers))] =
+            relieverLeaderRows(*league, period, scope, qualifiers[2]);
+        rows[static_cast<size_t>(index(LeaderList::Catchers))] = catcherLeaderRows(*league, period, scope, ratings);
+        rows[static_cast<size_t>(index(LeaderList::Fielders))] =
+            fielderLeaderRows(*league, period, scope, position, ratings);
+        for (const ListControl& l : kLists)
+            leaderSortRows(rows[static_cast<size_t>(index(l.list))], leaderInitialSort(l.list));
+        kit::runOnGui([form, asked, rows = std::move(rows)]() mutable {
+            if (kit::formExists(form))
+                for (const ListControl& l : kLists) {
+                    const size_t i = static_cast<size_t>(index(l.list));
+                    if (gFillsAsked[i] != asked[i])
+                        continue; // a later fill shows its rows
+                    ++gFillsAsked[i];
+                    gRows[i] = std::move(rows[i]);
+                    showRows(l.list);
+                }
+            kit::answerArrived();
+        });
+    });
 }
 
 // A click on a column title (or the non-catcher list's posted sort): the rows
@@ -484,13 +537,9 @@ void opened()
     postInitialiseQualifiers();
     kit::setFocus(f(), W.id(C::RestoreDefaults));
     refreshSlots();
-    Form34_OffenseFill(1);
-    Form34_StartersFill(1);
-    Form34_RelieversFill(1);
-    Form34_CatchersFill(1);
     gDefPosFilter = kFirstPositionCode;
     W.select(C::Position, 0);
-    Form34_FieldersFill(gDefPosFilter);
+    fillAllOnWorker();
 }
 
 void Form34_Load(int cmsg, int& cancel)

@@ -273,9 +273,9 @@ void Form31_TeamCombo(int cmsg, int cval)
 
 // ---- the window's load and resize ----------------------------------------------------------
 
-void standingsPageLoad()
+void standingsPageLoad(int period)
 {
-    if (standingsRowsBuild(gStatsScope) > 0) {
+    if (standingsRowsBuild(period) > 0) {
         gStandingsScroll = 0;
         gStandingsScrollMax = standingsRowsLayout(gStandingsRows);
         if (gStandingsScrollReady == 0)

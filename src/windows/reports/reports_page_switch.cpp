@@ -46,6 +46,7 @@ PressLook gExitPress;
 // The pages whose lists are filled when first shown rather than at the
 // opening, which shows the schedule: true until then.
 std::array<bool, kReportPages + 1> gFillWhenShown{};
+int gStandingsPeriod = 1; // the period of the opening, the standings' rows are built for
 
 void fillOnFirstShowing(int page)
 {
@@ -54,7 +55,9 @@ void fillOnFirstShowing(int page)
     gFillWhenShown[static_cast<size_t>(page)] = false;
     switch (static_cast<ReportPage>(page)) {
     case ReportPage::Parks: Form31_ParksList_Fill(1); break;
+    case ReportPage::Standings: standingsPageLoad(gStandingsPeriod); break;
     case ReportPage::Injuries: Form31_InjuryList_Fill(-1); break;
+    case ReportPage::News: Form31_NewsCombo(kit::EvChange, W.selected(C::NewsCategory)); break;
     case ReportPage::Matchups: Form31_MatchupList_Fill(gMatchupTeam); break;
     case ReportPage::Inning: Form31_InningList_Fill(gInningState); break;
     case ReportPage::Disclosure: Form31_DisclosureList_Fill(gLeague.gMyTeam); break;
@@ -75,6 +78,7 @@ void call(const std::function<void()>& fill)
 void showPage(int page)
 {
     const std::string f = W.name();
+    reportPageFormMake(page, true);
     W.select(C::Category, page - 1);
     W.enable(C::Period, true);
     W.enable(C::League, true);
@@ -104,10 +108,14 @@ const ReportPageRow& reportPageRow(int page)
 void reportPagesFillWhenShown()
 {
     gFillWhenShown = {};
-    for (ReportPage page : {ReportPage::Parks, ReportPage::Injuries, ReportPage::Matchups, ReportPage::Inning,
-                            ReportPage::Disclosure, ReportPage::Contracts, ReportPage::Achievement})
+    gStandingsPeriod = gStatsScope;
+    for (ReportPage page : {ReportPage::Parks, ReportPage::Standings, ReportPage::Injuries, ReportPage::News,
+                            ReportPage::Matchups, ReportPage::Inning, ReportPage::Disclosure, ReportPage::Contracts,
+                            ReportPage::Achievement})
         gFillWhenShown[static_cast<size_t>(page)] = true;
 }
+
+bool reportPageWaitsForShowing(ReportPage page) { return gFillWhenShown[static_cast<size_t>(page)]; }
 
 std::string reportCategoryItems()
 {

@@ -26,10 +26,18 @@ struct ReportPageRow {
 const ReportPageRow& reportPageRow(int page);
 // "Schedule|Team|Individual|...|Achievement"
 std::string reportCategoryItems();
-// The opening leaves the lists of the parks, injuries, matchups, inning,
-// disclosure, contracts and achievement pages empty: each page fills its
-// list when it is first shown.
+// The opening leaves the lists of the parks, injuries, news, matchups,
+// inning, disclosure, contracts and achievement pages empty and the
+// standings unbuilt: each page fills its list (the standings are built for
+// the period of the opening) when it is first shown.
 void reportPagesFillWhenShown();
+// Whether the page is still to be filled at its first showing.
+bool reportPageWaitsForShowing(ReportPage page);
+// The page forms (the team, individual and leaders pages) are made when
+// their page is first shown after the opening, and filled as the opening
+// filled them (`fill`: false when a team is given them right after, which
+// fills them). Nothing for any other page or a page made already.
+void reportPageFormMake(int page, bool fill);
 
 // The category list: a change posts the page; the posted page switches.
 void Form31_CategoryList(int cmsg, int cval);
@@ -91,10 +99,11 @@ void Form31_RaceButton(int cmsg);
 void Form31_PlayoffButton(int cmsg);
 // The team profile's team (175): a club shows its profile, its conference's standings.
 void Form31_TeamCombo(int cmsg, int cval);
-// The window's load (rows built, the bar set up, scrolled to the owner's
-// club, both canvases painted), resize (laid out again, both re-clamped and
-// repainted) and close (the bars are set up again at the next opening).
-void standingsPageLoad();
+// The page's first showing (rows built for the period, the bar set up,
+// scrolled to the owner's club, both canvases painted), the window's resize
+// (laid out again, both re-clamped and repainted) and close (the bars are set
+// up again at the next opening).
+void standingsPageLoad(int period);
 void standingsPageResize();
 void standingsPageClose();
 

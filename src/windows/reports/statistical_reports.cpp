@@ -6,6 +6,7 @@
 #include "windows/reports/statistical_reports.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -27,11 +28,13 @@
 #include "kit/mdi.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
+#include "kit/threads.h"
 #include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/propertykey.h"
 #include "platform/strings.h"
 #include "server/leagueloader.h"
+#include "server/serverjob.h"
 #include "ui/listview.h"
 #include "ui/module_services.h"
 #include "ui/pictures.h"
@@ -97,6 +100,41 @@ struct DesignPlace {
     kit::Place place;
 };
 std::vector<DesignPlace> gDesignPlaces;
+
+// The page forms made since the load (by page), and whether the individual
+// page's first showing fills its lists.
+std::array<bool, kReportPages + 1> gPageFormsMade{};
+bool gPlayerListsAtFirstShowing = true;
+
+// The page an opener opens the window on (0: the schedule), while it opens
+// it: the schedule is then painted when it is first shown, not at the load.
+int gOpeningPage = 0;
+int gOpeningTeam = 0; // the team an opener gives the individual page
+
+// Opens the window on the page: the load shows it (and gives the individual
+// page its team), so that it is ready before the window fades in.
+void openOnPage(ReportPage page, int team = 0)
+{
+    gOpeningPage = static_cast<int>(page);
+    gOpeningTeam = team;
+    FORM31_Display("");
+    gOpeningPage = 0;
+    gOpeningTeam = 0;
+}
+
+void showOpeningPage()
+{
+    const int page = gOpeningPage;
+    if (page <= static_cast<int>(ReportPage::Schedule) || page > kReportPages)
+        return;
+    // the individual page is made to take the team, whose choice fills its lists
+    const bool individual = page == static_cast<int>(ReportPage::Individual);
+    if (individual)
+        reportPageFormMake(page, false);
+    W.post(C::Category, kit::EvPosted, page);
+    if (const auto& toTeam = reportPageForms().individualTeam; individual && toTeam)
+        toTeam(gOpeningTeam);
+}
 
 std::string f() { return W.name(); }
 
@@ -294,6 +332,8 @@ void performJump(bool fromLoad)
     if (!fromLoad)
         W.post(C::Category, kit::EvPosted, 3);
     W.post(C::Category, kit::EvPosted, page);
+    // the individual page takes the tab and the team, and the team fills its lists
+    reportPageFormMake(static_cast<int>(ReportPage::Individual), false);
     const ReportPageForms& p = reportPageForms();
     if (p.individualTab)
         p.individualTab(tab);
@@ -348,19 +388,17 @@ void loaded()
     gMatchupTeam = gLeague.gMyTeam;
     BuildDefensiveRatingArrays(gLeague, gStatsScope);
     const ReportPageForms& p = reportPageForms();
-    if (p.teamPage)
-        p.teamPage(form, W.id(C::TeamPager));
-    if (p.individualPage)
-        p.individualPage(form, W.id(C::IndividualPager));
-    if (p.leadersPage)
-        p.leadersPage(form);
+    // the page forms are made when their page is first shown; the player
+    // lists wait for a jump, and for the award voting's own choice of team
+    gPageFormsMade = {};
+    const bool votingShown = kit::formExists(kAwardVoting.name()) && kit::formVisible(kAwardVoting.name());
+    gPlayerListsAtFirstShowing = !votingShown && gReportJump.empty();
     formSizeRestore(form, kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     reportPagesFillWhenShown();
     const bool jump = !gReportJump.empty();
     if (jump)
         performJump(true);
     W.setText(C::Title, "Schedules");
-    standingsPageLoad();
     // the team selectors start on the team their pages show
     const std::vector<std::string> teams = reportTeamItems();
     for (C c : {C::ProfileTeam, C::ScheduleTeam, C::MatchupTeam}) {
@@ -374,15 +412,9 @@ void loaded()
     W.select(C::GameState, gInningState);
     if (p.pageListsFill)
         p.pageListsFill();
-    if (p.teamListsFill)
-        p.teamListsFill();
-    const bool votingShown = kit::formExists(kAwardVoting.name()) && kit::formVisible(kAwardVoting.name());
-    if (!votingShown && !jump && p.playerListsFill)
-        p.playerListsFill();
     int first = 0;
     addItems(C::NewsCategory, newsCategories(gLeague.gLgSchedule, gLeague.gCareerMode == 1, first));
-    W.select(C::NewsCategory, first);
-    W.post(C::NewsCategory, kit::EvChange, first);
+    W.select(C::NewsCategory, first); // the news page fills its list for it when first shown
     W.select(C::Period, gStatsScope);
     kit::setFocus(form, W.id(C::Exit));
     // the legend of the marks the lists put beside player names
@@ -395,7 +427,12 @@ void loaded()
     kit::statusBarSetText(form, W.id(C::StatusBar), 2, "\x95 - Stolen Player");
     layoutWindow();
     drawFramePictures();
-    scheduleRepaint();
+    // the page the window opens on: the schedule unless an opener or a jump asks another
+    const int firstPage = jump ? std::atoi(numberedField(gReportJump, 1, '|').c_str()) : gOpeningPage;
+    if (firstPage <= static_cast<int>(ReportPage::Schedule) || firstPage > kReportPages)
+        scheduleRepaint();
+    if (!jump)
+        showOpeningPage();
 }
 
 void shown()
@@ -425,9 +462,12 @@ void windowEvents(int cmsg, int& cancel)
     case kit::EvCloseRequest: cancel = 1; break; // the exit button closes the window
     case kit::EvSize:
         layoutWindow();
-        scheduleRepaint();
+        // the schedule shown; hidden, it is painted when it shows
+        if (gOpeningPage == 0 && W.layerVisible(static_cast<int>(ReportPage::Schedule)))
+            scheduleRepaint();
         drawFramePictures();
-        standingsPageResize();
+        if (!reportPageWaitsForShowing(ReportPage::Standings))
+            standingsPageResize();
         break;
     case kit::EvPosted:
         if (!gReportJump.empty())
@@ -550,6 +590,38 @@ void reportsPageControl(StatisticalReportsControl c, kit::ControlKind kind, cons
     control(c, kind, text, column, row, width, height, layer, properties);
 }
 
+void reportPageFormMake(int page, bool fill)
+{
+    const bool form = page == static_cast<int>(ReportPage::Team) || page == static_cast<int>(ReportPage::Individual) ||
+                      page == static_cast<int>(ReportPage::Leaders);
+    if (!form || gPageFormsMade[static_cast<size_t>(page)] || !kit::formExists(W.name()))
+        return;
+    gPageFormsMade[static_cast<size_t>(page)] = true;
+    const ReportPageForms& p = reportPageForms();
+    switch (static_cast<ReportPage>(page)) {
+    case ReportPage::Team:
+        if (!p.teamPage)
+            break;
+        p.teamPage(f(), W.id(C::TeamPager));
+        if (fill && p.teamListsFill)
+            p.teamListsFill();
+        break;
+    case ReportPage::Individual:
+        if (!p.individualPage)
+            break;
+        p.individualPage(f(), W.id(C::IndividualPager));
+        if (fill && gPlayerListsAtFirstShowing && gReportJump.empty() && p.playerListsFill)
+            p.playerListsFill();
+        break;
+    case ReportPage::Leaders:
+        // the leaders page fills its lists when it opens
+        if (p.leadersPage)
+            p.leadersPage(f());
+        break;
+    default: break;
+    }
+}
+
 ReportPageForms& reportPageForms()
 {
     static ReportPageForms forms;
@@ -611,28 +683,39 @@ HeaderPlace leagueHeaderPlace(int width, int height)
 void leagueHeaderDraw()
 {
     const std::string name = leagueHeaderName(gLeagueAlias, gLeague.gCustomLeague != 0);
-    // the data folder's "portal\" + name, fetched when missing (the portal's service)
-    const auto& portalImage = moduleServices().portalImage;
+    // the data folder's "portal\" + name, fetched when missing (the portal's
+    // service): looked up and read on a worker, drawn over the banner when it
+    // arrives
+    const auto portalImage = moduleServices().portalImage;
     if (!moduleReady(portalImage))
         return;
-    const std::string file = portalImage(name);
-    if (file.empty() || !pictureFileExists(file))
-        return;
-    const std::string picture = loadPictureFile(file, -1, -1, true);
-    if (picture.empty())
-        return;
-    int w = 0, h = 0;
-    if (kit::pictureSize(picture, w, h) && w > 0 && h > 0) {
-        const HeaderPlace at = leagueHeaderPlace(w, h);
-        W.call(kit::canvasDraw, C::Banner,
-               [&](kit::Surface& s) { s.picture(picture, at.x, at.y, at.width, at.height); },
-               "Form31_LeagueHeader");
-    }
-    kit::pictureFree(picture);
+    const std::string form = f();
+    kit::answerAwaited();
+    startServerJob([form, name, portalImage] {
+        const std::string file = portalImage(name);
+        const std::string picture =
+            file.empty() || !pictureFileExists(file) ? std::string() : loadPictureFile(file, -1, -1, true);
+        kit::runOnGui([form, picture] {
+            int w = 0, h = 0;
+            if (!picture.empty() && kit::formExists(form) && kit::pictureSize(picture, w, h) && w > 0 && h > 0) {
+                const HeaderPlace at = leagueHeaderPlace(w, h);
+                W.call(kit::canvasDraw, C::Banner,
+                       [&](kit::Surface& s) { s.picture(picture, at.x, at.y, at.width, at.height); },
+                       "Form31_LeagueHeader");
+            }
+            if (!picture.empty())
+                kit::pictureFree(picture);
+            kit::answerArrived();
+        });
+    });
 }
 
 void FORM31_Display(const std::string& parent)
 {
+    // the frame's pictures are read and decoded on a worker while the window is designed
+    if (!kit::formExists(W.name()))
+        prefetchPictureFiles({nb_prog_loc + "skn\\Form31-Exit.bmp", nb_prog_loc + "skn\\reports-sidebar.jpg",
+                              nb_prog_loc + "skn\\reports-banner.jpg"});
     kit::allowLoadingEvents(true);
     kit::formCreate(W.name(), "Statistical Reports", 0, 0, kWidth, kHeight, "_CKZ{MDI-P}", parent);
 }
@@ -662,8 +745,12 @@ void statisticalReportsJump(const std::string& jump)
 
 void statisticalReportsIndividualPage(int team)
 {
-    if (!kit::formExists(W.name()))
-        FORM31_Display("");
+    if (!kit::formExists(W.name())) {
+        openOnPage(ReportPage::Individual, team);
+        return;
+    }
+    // the team given fills the lists
+    reportPageFormMake(static_cast<int>(ReportPage::Individual), false);
     W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Individual));
     if (const auto& toTeam = reportPageForms().individualTeam)
         toTeam(team);
@@ -672,8 +759,17 @@ void statisticalReportsIndividualPage(int team)
 void statisticalReportsLeadersPage()
 {
     if (!kit::formExists(W.name()))
-        FORM31_Display("");
-    W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Leaders));
+        openOnPage(ReportPage::Leaders);
+    else
+        W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Leaders));
+}
+
+void statisticalReportsTeamPage()
+{
+    if (!kit::formExists(W.name()))
+        openOnPage(ReportPage::Team);
+    else
+        W.post(C::Category, kit::EvPosted, static_cast<int>(ReportPage::Team));
 }
 
 WindowRoute statisticalReportsWindow() { return {W.name(), design, events, FORM31_Display}; }

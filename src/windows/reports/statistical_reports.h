@@ -23,6 +23,8 @@
 // TeamPager, the individual player reports FORM33 in IndividualPager, the
 // leaders FORM34 in the client area) are reached through reportPageForms(),
 // which their modules fill at start-up; until then their pages show empty.
+// A page form is made and filled when its page is first shown, so the
+// window opens without them.
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,14 +43,14 @@ extern int gFinPageTeam;   // team of the finance views
 // ---- The page forms and the pages' fills, filled by the modules that build
 // them (each empty until then; the window asks before calling).
 struct ReportPageForms {
-    // Adds the page form to FORM31: the team reports FORM32 and the
-    // individual player reports FORM33 into their pagers, the leaders FORM34
-    // into the client area.
+    // Adds the page form to FORM31 when its page is first shown: the team
+    // reports FORM32 and the individual player reports FORM33 into their
+    // pagers, the leaders FORM34 into the client area.
     std::function<void(const std::string& parent, int pager)> teamPage;
     std::function<void(const std::string& parent, int pager)> individualPage;
     std::function<void(const std::string& parent)> leadersPage;
     // Refills: FORM32's six lists and FORM33's nine period lists for the
-    // period gStatsScope; FORM33's ten lists at the load; the leaders' five
+    // period gStatsScope; FORM33's ten lists when it is made; the leaders' five
     // lists (the period and league scope are read from the globals).
     std::function<void()> teamListsFill;
     std::function<void()> playerPeriodListsFill;
@@ -82,6 +84,9 @@ void statisticalReportsIndividualPage(int team);
 // The leaders page: the window opened when needed and page 6 posted to the
 // category list.
 void statisticalReportsLeadersPage();
+// The team reports page: the window opened when needed and page 2 posted to
+// the category list.
+void statisticalReportsTeamPage();
 
 // ---- The window's rules, for its pages and its tests
 // The team selectors' items: "Please Select ..." and the league's team names.
@@ -101,5 +106,6 @@ struct HeaderPlace {
     int x = 0, y = 0, width = 0, height = 0;
 };
 HeaderPlace leagueHeaderPlace(int width, int height);
-// Paints the league's header picture over the banner (nothing when missing).
+// Paints the league's header picture over the banner (nothing when missing),
+// once a worker has looked it up and read it: the banner shows at once.
 void leagueHeaderDraw();

@@ -262,9 +262,6 @@ WindowRoute teamReportsPageWindow()
 {
     return {W.name(), design, events, [](const std::string&) {
                 // the page stands in FORM31: the window opened on the team page
-                if (!kit::formExists(kStatisticalReports.name()))
-                    FORM31_Display("");
-                kStatisticalReports.post(StatisticalReportsControl::Category, kit::EvPosted,
-                                         static_cast<int>(ReportPage::Team));
+                statisticalReportsTeamPage();
             }};
 }

@@ -104,9 +104,10 @@ protected:
     {
         FORM31_Display("");
         kit::test::waitIdle();
-        ASSERT_TRUE(kit::formExists(P.name()));
+        ASSERT_TRUE(kit::formExists(W.name()));
         ASSERT_TRUE(kit::test::chooseItem(W, R::Category, 5));
         kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(P.name()));
         ASSERT_TRUE(kit::mdiClientShown(W.name()));
         ASSERT_TRUE(kit::mdiMaximised(P.name()));
     }

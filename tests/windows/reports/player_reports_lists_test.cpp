@@ -101,9 +101,10 @@ protected:
     {
         FORM31_Display("");
         kit::test::waitIdle();
-        ASSERT_TRUE(kit::formExists(P.name()));
+        ASSERT_TRUE(kit::formExists(kStatisticalReports.name()));
         ASSERT_TRUE(kit::test::chooseItem(kStatisticalReports, StatisticalReportsControl::Category, 2));
         kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(P.name()));
     }
     static int control(int n) { return playerList(n)->control; }
     static int rows(int n) { return kit::lvRowCount(P.name(), control(n)); }

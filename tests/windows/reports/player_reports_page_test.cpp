@@ -215,9 +215,13 @@ protected:
     hlxtest::TempDir dir_;
     std::string savedDataFolder_;
     hlxtest::OpenPlayerDatabase playerDatabase_; // the split lists read their markers
+    // The window opened on the individual page (its form is made when first shown).
     void open()
     {
         FORM31_Display("");
+        kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(kStatisticalReports.name()));
+        ASSERT_TRUE(kit::test::chooseItem(kStatisticalReports, StatisticalReportsControl::Category, 2));
         kit::test::waitIdle();
         ASSERT_TRUE(kit::formExists(P.name()));
     }

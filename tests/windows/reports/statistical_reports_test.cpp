@@ -245,6 +245,24 @@ TEST_F(StatisticalReports, PagesSwitchTitlesSelectorsAndLeadersArea)
     }
 }
 
+// Opened on the leaders page by its opener, the window shows the schedule of
+// the owner's team in the month of the league day when the schedule is first
+// shown.
+TEST_F(StatisticalReports, OpenedOnAnotherPageShowsThePaintedScheduleWhenChosen)
+{
+    statisticalReportsLeadersPage();
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(W.name()));
+    EXPECT_EQ(W.selected(C::Category), 5);
+    const int drawings = scheduleShown().drawings;
+    ASSERT_TRUE(kit::test::chooseItem(W, C::Category, 0));
+    kit::test::waitIdle();
+    EXPECT_EQ(shownLayer(), 1);
+    EXPECT_GT(scheduleShown().drawings, drawings);
+    EXPECT_EQ(scheduleShown().month, 4); // day 95
+    EXPECT_EQ(scheduleShown().team, 7);
+}
+
 // "<<" stops at April and ">>" at September; "Please Select ..." keeps the
 // team; each step repaints the schedule with the month and the team.
 TEST_F(StatisticalReports, ScheduleNavigationStepsMonthsAndKeepsTheTeam)

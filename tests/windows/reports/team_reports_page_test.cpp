@@ -58,10 +58,11 @@ protected:
         gLeague = hlxtest::generatedLeague(o);
         FORM31_Display("");
         kit::test::waitIdle();
-        ASSERT_TRUE(kit::formExists(P.name()));
-        // the team page shown
+        ASSERT_TRUE(kit::formExists(kStatisticalReports.name()));
+        // the team page shown (its form is made when first shown)
         kStatisticalReports.post(StatisticalReportsControl::Category, kit::EvPosted, 2);
         kit::test::waitIdle();
+        ASSERT_TRUE(kit::formExists(P.name()));
     }
     void TearDown() override
     {
@@ -289,4 +290,29 @@ TEST_F(TeamReportsPage, AFailedFillSaysWhichListAndAddsNoTotal)
     teamReportsListFill(3, 1);
     kit::test::waitIdle();
     expectSortedWithTotalLast(3, 2, false, "refilled");
+}
+
+// The page is made when it is first shown, not at the opening, and its lists
+// are then those of the period chosen meanwhile, with the TOTAL row last.
+TEST_F(TeamReportsPage, PageIsMadeAndFilledWhenFirstShown)
+{
+    kit::test::closeAllForms();
+    kit::test::waitIdle();
+    FORM31_Display("");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kStatisticalReports.name()));
+    EXPECT_FALSE(kit::formExists(P.name()));
+    ASSERT_TRUE(kit::test::chooseItem(kStatisticalReports, StatisticalReportsControl::Period, 0));
+    kit::test::waitIdle();
+    ASSERT_EQ(gStatsScope, 0);
+    EXPECT_FALSE(kit::formExists(P.name()));
+    ASSERT_TRUE(kit::test::chooseItem(kStatisticalReports, StatisticalReportsControl::Category, 1));
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(P.name()));
+    EXPECT_TRUE(P.layerVisible(1));
+    for (int list = 1; list <= kTeamListCount; ++list) {
+        const TeamListSort s = teamListSort(list, 2);
+        expectSortedWithTotalLast(list, 2, s.descending, "list " + std::to_string(list));
+    }
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
