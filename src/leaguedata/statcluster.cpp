@@ -95,6 +95,8 @@ public:
     // Past the end of its bytes the lenient reader reads only zeros and empty
     // texts, and indexes beyond 25 reach no array: a loop can end there.
     bool stop(long long index) const { return lenient_ && index > 25 && in_.atEnd(); }
+    // True once every line was read.
+    bool atEnd() const { return in_.atEnd(); }
 
     // The next line; past the last line the strict reader raises error 62,
     // the lenient one has none.
@@ -430,8 +432,18 @@ ClusterChunks& clusterChunks()
 
 std::string statClusterBytes(const LeagueData& d)
 {
+    std::string bytes;
+    std::vector<size_t> teamStarts;
+    statClusterBytes(d, bytes, teamStarts);
+    return bytes;
+}
+
+void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts)
+{
     // made as a write makes them, the teams side by side, and joined once
     // every chunk is made (the chunks stay as they are while the lock is held)
+    bytes.clear();
+    teamStarts.clear();
     ClusterChunks& chunks = clusterChunks();
     std::lock_guard<std::mutex> held(chunks.lock);
     std::vector<std::string_view> made;
@@ -439,11 +451,18 @@ std::string statClusterBytes(const LeagueData& d)
     size_t size = 0;
     for (std::string_view chunk : made)
         size += chunk.size();
-    std::string bytes;
     bytes.reserve(size);
     for (std::string_view chunk : made)
         bytes.append(chunk);
-    return bytes;
+    // the counts come first, then one chunk a team (a league of more teams
+    // than the arrays hold is made in one chunk: no starts then)
+    if (made.size() == static_cast<size_t>(std::max(d.gNumTeams, 0)) + 1) {
+        size_t at = made.front().size();
+        for (size_t i = 1; i < made.size(); ++i) {
+            teamStarts.push_back(at);
+            at += made[i].size();
+        }
+    }
 }
 
 void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode)
@@ -457,6 +476,84 @@ void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mod
         clusterTeamBlocks(r, d, t);
         normaliseTeam(d, t, lenient);
     }
+}
+
+void parseStatClusterTeams(std::string_view bytes, const std::vector<size_t>& teamStarts, LeagueData& d)
+{
+    ClusterReader counts(bytes, ClusterReadMode::Strict);
+    int32_t teams = 0, brLimit = 0, prLimit = 0;
+    try {
+        counts.scalar(teams);
+        counts.scalar(brLimit);
+        counts.scalar(prLimit);
+    } catch (...) {
+        teams = -1; // the whole read below raises as it should
+    }
+    const long n = teams;
+    bool sideBySide = n > 1 && teamStarts.size() == static_cast<size_t>(n) && teamStarts.back() <= bytes.size();
+    for (size_t i = 1; sideBySide && i < teamStarts.size(); ++i)
+        sideBySide = teamStarts[i - 1] <= teamStarts[i];
+    if (!sideBySide) {
+        parseStatCluster(bytes, d, ClusterReadMode::Strict);
+        return;
+    }
+    d.gNumTeams = teams;
+    d.brLimit = brLimit;
+    d.prLimit = prLimit;
+    // every team's lines read over its own elements, the teams side by side;
+    // a team that fails or does not end where the next begins has the whole
+    // cluster read again in order, which raises where the read in order does
+    std::atomic<bool> inOrder{false};
+    auto readTeam = [&](long t) {
+        const size_t from = teamStarts[static_cast<size_t>(t - 1)];
+        const size_t to = t == n ? bytes.size() : teamStarts[static_cast<size_t>(t)];
+        try {
+            ClusterReader r(bytes.substr(from, to - from), ClusterReadMode::Strict);
+            clusterTeamBlocks(r, d, t);
+            normaliseTeam(d, t, false);
+            if (!r.atEnd())
+                inOrder = true;
+        } catch (...) {
+            inOrder = true;
+        }
+    };
+    // The first team alone: an array of texts gets its elements at its first
+    // write, so that every array the teams write is made before they share it.
+    readTeam(1);
+    if (inOrder) {
+        parseStatCluster(bytes, d, ClusterReadMode::Strict);
+        return;
+    }
+    std::atomic<long> next{2};
+    std::mutex endedLock;
+    std::condition_variable endedOne;
+    long ended = 0;
+    auto work = [&] {
+        for (long t = next++; t <= n && !inOrder; t = next++)
+            readTeam(t);
+    };
+    ClusterChunks& chunks = clusterChunks();
+    const long wanted = std::min<long>(n - 1, std::clamp<long>(std::thread::hardware_concurrency(), 1, 8) - 1);
+    long count = 0; // helpers started
+    try {
+        for (; count < std::min<long>(wanted, 3); ++count)
+            chunks.helpers.run([&] {
+                work();
+                std::lock_guard<std::mutex> g(endedLock);
+                ++ended;
+                endedOne.notify_all();
+            });
+    } catch (...) {
+        // no more threads: the helpers started and this thread read every team
+    }
+    work();
+    {
+        // the helpers use this call's state until they have ended
+        std::unique_lock<std::mutex> g(endedLock);
+        endedOne.wait(g, [&] { return ended == count; });
+    }
+    if (inOrder)
+        parseStatCluster(bytes, d, ClusterReadMode::Strict);
 }
 
 // ---- Files and messages --------------------------------------------------------

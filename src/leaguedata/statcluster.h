@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "leaguedata/leaguearrays.h"
 
@@ -42,6 +43,10 @@ std::filesystem::path statClusterBackupPath();
 // The cluster's bytes. Raises run-time error 9 when a count reaches beyond
 // the arrays' bounds.
 std::string statClusterBytes(const LeagueData& d);
+// The same into `bytes` (its storage kept), with where each team's lines
+// begin in them: teamStarts[t - 1] for team t (none when the teams were not
+// made one by one).
+void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts);
 
 enum class ClusterReadMode {
     Strict,  // the first failure raises its run-time error (62 past the end,
@@ -55,6 +60,13 @@ enum class ClusterReadMode {
 // arrays is the caller's (recreateForStatClusterRead). What was read before a
 // failure stays in d.
 void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode);
+// parseStatCluster in strict mode over bytes statClusterBytes made, with the
+// team starts it gave: the teams are read side by side on a few threads, each
+// into its own elements. The arrays end as parseStatCluster leaves them: when
+// a team cannot be read or its lines do not end where the next team's begin,
+// the whole cluster is read again in order (and raises where that read
+// does; teams after the failing one may then hold what was read of them).
+void parseStatClusterTeams(std::string_view bytes, const std::vector<size_t>& teamStarts, LeagueData& d);
 
 // Lines of a cluster with these counts: 3 + T(822P + 958B + 3843).
 long long statClusterLineCount(long long teams, long long brLimit, long long prLimit);

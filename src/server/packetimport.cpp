@@ -368,6 +368,44 @@ private:
     std::unique_ptr<LeagueData> arrays_;
 };
 
+// Storage for the bytes of a cluster, kept from one import to the next as
+// the staged arrays are: megabytes in fresh memory take a fault on every page
+// they are written to. `bytes` is empty, with the kept storage (fresh storage
+// when another import holds it); the larger storage is kept again after.
+template <int Slot>
+class KeptBytes {
+public:
+    KeptBytes()
+    {
+        std::lock_guard<std::mutex> g(keptLock());
+        bytes.swap(kept());
+        bytes.clear();
+    }
+    ~KeptBytes()
+    {
+        std::lock_guard<std::mutex> g(keptLock());
+        if (bytes.capacity() > kept().capacity())
+            kept().swap(bytes);
+    }
+    KeptBytes(const KeptBytes&) = delete;
+    KeptBytes& operator=(const KeptBytes&) = delete;
+    std::string bytes;
+
+private:
+    static std::mutex& keptLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    static std::string& kept()
+    {
+        static std::string storage;
+        return storage;
+    }
+};
+using KeptClusterBytes = KeptBytes<0>;   // the league cluster unpacked from the packet
+using KeptStatBytes = KeptBytes<1>;      // the stat cluster the import writes
+
 // The league cluster read into a staged copy of the arrays, with the files
 // it makes, before anything of it takes effect.
 struct ReadCluster {
@@ -465,7 +503,8 @@ PacketOutcome ImportRun::importPacketFile(const fs::path& packet)
 {
     StagingFolder staging(folder);
     // the league cluster is read once and not kept: it is unpacked into memory
-    std::string cluster;
+    KeptClusterBytes clusterStorage;
+    std::string& cluster = clusterStorage.bytes;
     const UnzipReport unpacked = unzipWhole(packet.string(), staging.path().string(), {}, kLeagueClusterName, cluster);
     if (unpacked.fault == UnzipFault::DiskFull || unpacked.fault == UnzipFault::WriteFailed) {
         // not the packet's fault: it waits for the next load
@@ -542,7 +581,8 @@ PacketOutcome ImportRun::importCluster(const StagingFolder* staging, const fs::p
     // The stat cluster the import writes, and its read over the staged
     // arrays (declared after them and before the read that uses both, which
     // may still run when an error leaves this function).
-    std::string statBytes;
+    KeptStatBytes statStorage;
+    std::string& statBytes = statStorage.bytes;
     std::future<void> statClusterRead;
     if (auto stopped = putIntoEffect(staging, clusterFile, packet, read, statBytes, statClusterRead))
         return *stopped;
@@ -714,11 +754,13 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         appendStatus(std::string("Preparing stats ...") + kLineBreak);
         refresh();
         progress(75);
-        statBytes = statClusterBytes(staged);
+        std::vector<size_t> teamStarts;
+        statClusterBytes(staged, statBytes, teamStarts);
         if (staged.gMyTeam != 0) {
             recreateForStatClusterRead(staged);
-            statClusterRead = std::async(std::launch::async, [&statBytes, &staged] {
-                parseStatCluster(statBytes, staged, ClusterReadMode::Strict);
+            // the teams read side by side: the read ends with the writes
+            statClusterRead = std::async(std::launch::async, [&statBytes, &staged, starts = std::move(teamStarts)] {
+                parseStatClusterTeams(statBytes, starts, staged);
             });
         }
 
@@ -738,8 +780,25 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
                 fs::create_directories(file.parent_path(), ec);
                 addOrRaise(files, file, *read.writes.customIndex);
             }
-            addOrRaise(files, resolvePath(folder.string(), kStatClusterName), statBytes);
-            addOrRaise(files, resolvePath(folder.string(), kStatClusterBackupName), statBytes);
+            // the stat cluster and its backup are written side by side
+            const fs::path cluster = resolvePath(folder.string(), kStatClusterName);
+            const fs::path backup = resolvePath(folder.string(), kStatClusterBackupName);
+            errno = 0;
+            if (!files.start(cluster) || !files.start(backup))
+                raiseWriteError();
+            std::future<int> backupWritten = std::async(std::launch::async, [&files, &backup, &statBytes] {
+                errno = 0;
+                return files.append(backup, statBytes) ? 0 : (errno != 0 ? errno : EIO);
+            });
+            errno = 0;
+            const int clusterError = files.append(cluster, statBytes) ? 0 : (errno != 0 ? errno : EIO);
+            const int backupError = backupWritten.get();
+            if (clusterError != 0 || backupError != 0) {
+                errno = clusterError != 0 ? clusterError : backupError;
+                raiseWriteError();
+            }
+            files.finish(cluster);
+            files.finish(backup);
             errno = 0;
             if (!files.flush())
                 raiseWriteError();
