@@ -434,26 +434,27 @@ std::string statClusterBytes(const LeagueData& d)
 {
     std::string bytes;
     std::vector<size_t> teamStarts;
-    statClusterBytes(d, bytes, teamStarts);
+    statClusterBytes(d, bytes, teamStarts, {});
     return bytes;
 }
 
-void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts)
+void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts,
+                      const std::function<void(std::string_view)>& chunkMade)
 {
-    // made as a write makes them, the teams side by side, and joined once
-    // every chunk is made (the chunks stay as they are while the lock is held)
+    // made as a write makes them, the teams side by side, each chunk joined
+    // to the bytes as soon as it is made (the chunks stay as they are while
+    // the lock is held)
     bytes.clear();
     teamStarts.clear();
     ClusterChunks& chunks = clusterChunks();
     std::lock_guard<std::mutex> held(chunks.lock);
     std::vector<std::string_view> made;
-    chunks.make(d, [&made](std::string_view chunk) { made.push_back(chunk); });
-    size_t size = 0;
-    for (std::string_view chunk : made)
-        size += chunk.size();
-    bytes.reserve(size);
-    for (std::string_view chunk : made)
+    chunks.make(d, [&](std::string_view chunk) {
+        made.push_back(chunk);
         bytes.append(chunk);
+        if (chunkMade)
+            chunkMade(chunk);
+    });
     // the counts come first, then one chunk a team (a league of more teams
     // than the arrays hold is made in one chunk: no starts then)
     if (made.size() == static_cast<size_t>(std::max(d.gNumTeams, 0)) + 1) {

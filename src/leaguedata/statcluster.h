@@ -9,6 +9,7 @@
 // team 1..gNumTeams its 33 blocks; one team takes 822P + 958B + 3843 lines
 // (P = prLimit + 1, B = brLimit + 1).
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,11 @@ std::filesystem::path statClusterBackupPath();
 std::string statClusterBytes(const LeagueData& d);
 // The same into `bytes` (its storage kept), with where each team's lines
 // begin in them: teamStarts[t - 1] for team t (none when the teams were not
-// made one by one).
-void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts);
+// made one by one). `chunkMade`, when given, is handed the bytes chunk by
+// chunk in order as soon as each is made, on the calling thread while the
+// rest are being made (a writer writes them meanwhile); it must not raise.
+void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts,
+                      const std::function<void(std::string_view)>& chunkMade);
 
 enum class ClusterReadMode {
     Strict,  // the first failure raises its run-time error (62 past the end,

@@ -746,24 +746,6 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         refresh();
         scoutRotationOf(staged);
 
-        // The league stat cluster. The owner's team is read back with exactly
-        // these bytes as its stat cluster, so they are read over the staged
-        // arrays now, beside the writes, instead of from the file once it is
-        // written; the arrays need nothing of them after this. Without an
-        // owner's team nothing is read back.
-        appendStatus(std::string("Preparing stats ...") + kLineBreak);
-        refresh();
-        progress(75);
-        std::vector<size_t> teamStarts;
-        statClusterBytes(staged, statBytes, teamStarts);
-        if (staged.gMyTeam != 0) {
-            recreateForStatClusterRead(staged);
-            // the teams read side by side: the read ends with the writes
-            statClusterRead = std::async(std::launch::async, [&statBytes, &staged, starts = std::move(teamStarts)] {
-                parseStatClusterTeams(statBytes, starts, staged);
-            });
-        }
-
         // The team files, the custom index, the stat cluster and its backup
         // are written beside their files and flushed first (while the stat
         // cluster is read back): a disk that fills there leaves every league
@@ -780,25 +762,43 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
                 fs::create_directories(file.parent_path(), ec);
                 addOrRaise(files, file, *read.writes.customIndex);
             }
-            // the stat cluster and its backup are written side by side
+
+            // The league stat cluster, written with its backup chunk by chunk
+            // as the chunks are made. The owner's team is read back with
+            // exactly these bytes as its stat cluster, so they are read over
+            // the staged arrays now, beside the flush, instead of from the
+            // file once it is written; the arrays need nothing of them after
+            // this. Without an owner's team nothing is read back.
+            appendStatus(std::string("Preparing stats ...") + kLineBreak);
+            refresh();
+            progress(75);
             const fs::path cluster = resolvePath(folder.string(), kStatClusterName);
             const fs::path backup = resolvePath(folder.string(), kStatClusterBackupName);
             errno = 0;
             if (!files.start(cluster) || !files.start(backup))
                 raiseWriteError();
-            std::future<int> backupWritten = std::async(std::launch::async, [&files, &backup, &statBytes] {
+            int writeError = 0; // the first failed write's errno (the rest is not written)
+            std::vector<size_t> teamStarts;
+            statClusterBytes(staged, statBytes, teamStarts, [&](std::string_view chunk) {
+                if (writeError != 0)
+                    return;
                 errno = 0;
-                return files.append(backup, statBytes) ? 0 : (errno != 0 ? errno : EIO);
+                if (!files.append(cluster, chunk) || !files.append(backup, chunk))
+                    writeError = errno != 0 ? errno : EIO;
             });
-            errno = 0;
-            const int clusterError = files.append(cluster, statBytes) ? 0 : (errno != 0 ? errno : EIO);
-            const int backupError = backupWritten.get();
-            if (clusterError != 0 || backupError != 0) {
-                errno = clusterError != 0 ? clusterError : backupError;
+            if (writeError != 0) {
+                errno = writeError;
                 raiseWriteError();
             }
             files.finish(cluster);
             files.finish(backup);
+            if (staged.gMyTeam != 0) {
+                recreateForStatClusterRead(staged);
+                // the teams read side by side: the read ends with the flush
+                statClusterRead = std::async(std::launch::async, [&statBytes, &staged, starts = std::move(teamStarts)] {
+                    parseStatClusterTeams(statBytes, starts, staged);
+                });
+            }
             errno = 0;
             if (!files.flush())
                 raiseWriteError();
