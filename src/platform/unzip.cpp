@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/paths.h"
@@ -335,6 +337,115 @@ bool emptyArchive(const std::string& archive)
 
 constexpr UnzipLimits kNoLimits{UINT64_MAX, UINT64_MAX, LONG_MAX};
 
+// unzipWhole with an entry unpacked into memory into an empty folder, that
+// entry inflated beside the others: the other entries go to their files on a
+// thread of their own (over a handle of their own on the archive) while this
+// thread inflates the entry into memory. The result is the report unzipWhole
+// makes in order when everything is unpacked whole within the limits;
+// nothing when anything fails (or the entry is not found once): the folder
+// is then emptied again and the caller unpacks in order, to report and leave
+// what that does.
+std::optional<UnzipReport> unzipBeside(unzFile zf, const std::string& archive, const fs::path& folder,
+                                       const UnzipLimits& limits, std::string_view inMemory, std::string& inMemoryBytes)
+{
+    // the entry's place in the archive, found once
+    long at = -1, index = 0;
+    int rc = unzGoToFirstFile(zf);
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(zf), ++index) {
+        Entry e;
+        if (!currentEntry(zf, e))
+            return std::nullopt;
+        if (!isFolderEntry(e.name) && isTopLevelEntry(e, inMemory)) {
+            if (at >= 0)
+                return std::nullopt;
+            at = index;
+        }
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE || at < 0)
+        return std::nullopt;
+
+    struct Side {
+        bool whole = false;
+        int written = 0;
+        std::uint64_t bytes = 0;
+        std::vector<std::pair<long, std::string>> empty; // (place, name)
+    };
+    Side files;
+    auto unpackOthers = [&] {
+        unzFile own = unzOpen64(archive.c_str());
+        if (!own)
+            return;
+        std::uint64_t totalLeft = limits.totalBytes;
+        long i = 0;
+        int step = unzGoToFirstFile(own);
+        bool ok = true;
+        for (; ok && step == UNZ_OK; step = unzGoToNextFile(own), ++i) {
+            Entry e;
+            if (!currentEntry(own, e)) {
+                ok = false;
+                break;
+            }
+            if (i == at || isFolderEntry(e.name))
+                continue;
+            auto target = entryTarget(folder, e.name);
+            std::uint64_t bytes = 0;
+            ok = target && inflateEntry(own, e, *target, limits.entryBytes, totalLeft, bytes) == UnzipFault::None;
+            if (!ok)
+                break;
+            files.bytes += bytes;
+            if (bytes == 0)
+                files.empty.emplace_back(i, e.name);
+            else
+                ++files.written;
+        }
+        files.whole = ok && step == UNZ_END_OF_LIST_OF_FILE;
+        unzClose(own);
+    };
+    std::thread others;
+    try {
+        others = std::thread(unpackOthers);
+    } catch (...) {
+        return std::nullopt; // no thread: unpacked in order
+    }
+    bool inMemoryWhole = false;
+    Entry e;
+    try {
+        rc = unzGoToFirstFile(zf);
+        for (long i = 0; rc == UNZ_OK && i < at; ++i)
+            rc = unzGoToNextFile(zf);
+        if (rc == UNZ_OK && currentEntry(zf, e)) {
+            std::uint64_t totalLeft = limits.totalBytes;
+            inMemoryWhole = inflateEntryInto(zf, e, limits.entryBytes, totalLeft, inMemoryBytes) == UnzipFault::None;
+        }
+    } catch (...) {
+        others.join(); // it uses this call's state
+        throw;
+    }
+    others.join();
+    if (!inMemoryWhole || !files.whole || files.bytes > limits.totalBytes ||
+        inMemoryBytes.size() > limits.totalBytes - files.bytes) {
+        // the folder as it was (empty) for the unpacking in order, which
+        // leaves what that leaves
+        inMemoryBytes.clear();
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code rm;
+            fs::remove_all(it->path(), rm);
+        }
+        return std::nullopt;
+    }
+    UnzipReport report;
+    report.written = files.written;
+    if (inMemoryBytes.empty())
+        files.empty.emplace_back(at, e.name);
+    else
+        ++report.written;
+    std::sort(files.empty.begin(), files.empty.end());
+    for (auto& [place, name] : files.empty)
+        report.emptyEntries.push_back(std::move(name));
+    return report;
+}
+
 } // namespace
 
 bool zipEntriesSafe(const std::string& archive, const std::string& folder, std::string* refused)
@@ -396,6 +507,14 @@ UnzipReport unzipWhole(const std::string& archive, const std::string& folder, co
         return r;
     }
     UnzipReport report = checkEntries(zf, folder, limits.entries);
+    if (report.whole() && !inMemory.empty() && fs::is_empty(folder, ec) && !ec) {
+        unz_global_info64 info{};
+        if (unzGetGlobalInfo64(zf, &info) == UNZ_OK && info.number_entry > 1)
+            if (std::optional<UnzipReport> beside = unzipBeside(zf, archive, folder, limits, inMemory, inMemoryBytes)) {
+                unzClose(zf);
+                return *beside;
+            }
+    }
     std::uint64_t totalLeft = limits.totalBytes;
     int rc = report.whole() && holdsEntries(zf, report) ? unzGoToFirstFile(zf) : UNZ_END_OF_LIST_OF_FILE;
     for (; rc == UNZ_OK; rc = unzGoToNextFile(zf)) {

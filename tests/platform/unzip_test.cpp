@@ -258,6 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.txt", "a"}, {"cluster.orf", std::string(900, 'c')}},
                   kSmall, [](std::string z) { return hlxtest::zipWithWrongCrc(std::move(z), "cluster.orf"); },
                   UnzipFault::DamagedEntry, "cluster.orf", {"a.txt"}},
+        // entries after the damaged one are not left in the folder
+        WholeCase{"WrongCrcBeforeOtherEntries",
+                  {{"cluster.orf", std::string(900, 'c')}, {"b.txt", "b"}, {"c/d.txt", "d"}},
+                  kSmall, [](std::string z) { return hlxtest::zipWithWrongCrc(std::move(z), "cluster.orf"); },
+                  UnzipFault::DamagedEntry, "cluster.orf", {}},
         // the header says less than the entry holds: the inflater stops there and the check fails
         WholeCase{"DeclaredSizeTooSmall",
                   {{"cluster.orf", std::string(900, 'c')}},
