@@ -62,6 +62,39 @@ inline const char* plainWholeAt(const char* p, const char* end, long long& out)
     return p;
 }
 
+// The usual number line of the clusters whole, in one step: a blank or "-",
+// one to seven digits and the print form's ending (a blank, CR, LF), with
+// room for eight bytes after its first character. Its value in out and the
+// start of the next line; nullptr for anything else, which plainWholeAt
+// reads with the same result.
+inline const char* printedWholeLineAt(const char* p, const char* end, long long& out)
+{
+    if (end - p < 12 || (p[0] != ' ' && p[0] != '-'))
+        return nullptr;
+    std::uint64_t w;
+    std::memcpy(&w, p + 1, sizeof w);
+    // a byte of t is a digit's value (0 to 9) exactly where w holds a digit
+    const std::uint64_t t = w ^ 0x3030303030303030ULL;
+    const std::uint64_t other = (((t & 0x7F7F7F7F7F7F7F7FULL) + 0x0606060606060606ULL) | t) & 0xF0F0F0F0F0F0F0F0ULL;
+    if (other == 0)
+        return nullptr; // eight digits or more
+    const int digits = __builtin_ctzll(other) / 8;
+    if (digits == 0)
+        return nullptr;
+    const char* q = p + 1 + digits;
+    if (q[0] != ' ' || q[1] != '\r' || q[2] != '\n')
+        return nullptr;
+    // the digits at the top of the word, zeros before them, joined in pairs,
+    // fours and eights
+    std::uint64_t v = t << (8 * (8 - digits));
+    v = (v * 2561) >> 8;
+    v = ((v & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    v = ((v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    v &= 0xFFFFFFFFULL;
+    out = p[0] == '-' ? -static_cast<long long>(v) : static_cast<long long>(v);
+    return q + 3;
+}
+
 // The value of a number line by the rules above, before it is made a kind.
 double numberOfLine(std::string_view line);
 
@@ -289,7 +322,11 @@ public:
         const char* const end = base + bytes_.size();
         for (long k = 0; k < count; ++k) {
             long long w;
-            if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
+            if (const char* next = formats::printedWholeLineAt(base + pos_, end, w)) {
+                pos_ = static_cast<size_t>(next - base);
+                ++line_;
+                row[k] = formats::wholeAs<T>(w);
+            } else if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
                 pos_ = static_cast<size_t>(pastLine(p, end) - base);
                 ++line_;
                 row[k] = formats::wholeAs<T>(w);
