@@ -306,6 +306,11 @@ public:
         const char* const base = bytes_.data();
         const char* const end = base + bytes_.size();
         long long w;
+        if (const char* next = formats::printedWholeLineAt(base + pos_, end, w)) {
+            pos_ = static_cast<size_t>(next - base);
+            ++line_;
+            return formats::wholeAs<T>(w);
+        }
         if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
             pos_ = static_cast<size_t>(pastLine(p, end) - base);
             ++line_;
