@@ -403,8 +403,8 @@ private:
         return storage;
     }
 };
-using KeptClusterBytes = KeptBytes<0>;   // the league cluster unpacked from the packet
-using KeptStatBytes = KeptBytes<1>;      // the stat cluster the import writes
+using KeptClusterBytes = KeptBytes<0>; // the league cluster unpacked from the packet
+using KeptStatBytes = KeptBytes<1>;    // the stat cluster the import writes
 
 // The league cluster read into a staged copy of the arrays, with the files
 // it makes, before anything of it takes effect.
