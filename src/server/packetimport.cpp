@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "engines/rules/upcoming.h"
@@ -228,11 +229,14 @@ void deriveTeamArrays(LeagueData& d, long t)
 // Moves every staged member into the league folder (the league cluster is
 // not among them: it was unpacked into memory), each replacing the file of
 // its name whatever its letter case.
-void commitMembers(const fs::path& staging, const fs::path& folder)
+// Where each staged member goes: (staged file, its file in the league
+// folder). Nothing is moved yet.
+std::vector<std::pair<fs::path, fs::path>> memberMoves(const fs::path& staging, const fs::path& folder)
 {
+    std::vector<std::pair<fs::path, fs::path>> moves;
     std::error_code ec;
     if (!fs::is_directory(staging, ec))
-        return;
+        return moves;
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
         if (it->is_regular_file(ec) && !it->is_symlink(ec))
@@ -247,12 +251,23 @@ void commitMembers(const fs::path& staging, const fs::path& folder)
         auto target = resolveInside(folder.string(), text);
         if (!target)
             raiseError(kErrPathFileAccess);
-        fs::create_directories(target->parent_path(), ec);
-        fs::rename(file, *target, ec);
+        moves.emplace_back(file, std::move(*target));
+    }
+    return moves;
+}
+
+void moveMembers(const std::vector<std::pair<fs::path, fs::path>>& moves)
+{
+    std::error_code ec;
+    for (const auto& [file, target] : moves) {
+        fs::create_directories(target.parent_path(), ec);
+        fs::rename(file, target, ec);
         if (ec)
             raiseError(kErrPathFileAccess);
     }
 }
+
+void commitMembers(const fs::path& staging, const fs::path& folder) { moveMembers(memberMoves(staging, folder)); }
 
 [[noreturn]] void raiseWriteError() { raiseError(errno == ENOSPC || errno == EDQUOT ? kErrDiskFull : kErrPathFileAccess); }
 
@@ -799,6 +814,9 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
                     parseStatClusterTeams(statBytes, starts, staged);
                 });
             }
+            // where the members go, found while the files reach the disk
+            const auto moves = staging ? memberMoves(staging->path(), folder)
+                                       : std::vector<std::pair<fs::path, fs::path>>();
             errno = 0;
             if (!files.flush())
                 raiseWriteError();
@@ -806,8 +824,7 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             // later load could read it either.
             if (statClusterRead.valid())
                 statClusterRead.get();
-            if (staging)
-                commitMembers(staging->path(), folder);
+            moveMembers(moves);
             CriticalGuard held(kTeamWriteSection);
             errno = 0;
             if (!files.commit())
