@@ -379,24 +379,28 @@ std::optional<UnzipReport> unzipBeside(unzFile zf, const std::string& archive, c
         long i = 0;
         int step = unzGoToFirstFile(own);
         bool ok = true;
-        for (; ok && step == UNZ_OK; step = unzGoToNextFile(own), ++i) {
-            Entry e;
-            if (!currentEntry(own, e)) {
-                ok = false;
-                break;
+        try {
+            for (; ok && step == UNZ_OK; step = unzGoToNextFile(own), ++i) {
+                Entry e;
+                if (!currentEntry(own, e)) {
+                    ok = false;
+                    break;
+                }
+                if (i == at || isFolderEntry(e.name))
+                    continue;
+                auto target = entryTarget(folder, e.name);
+                std::uint64_t bytes = 0;
+                ok = target && inflateEntry(own, e, *target, limits.entryBytes, totalLeft, bytes) == UnzipFault::None;
+                if (!ok)
+                    break;
+                files.bytes += bytes;
+                if (bytes == 0)
+                    files.empty.emplace_back(i, e.name);
+                else
+                    ++files.written;
             }
-            if (i == at || isFolderEntry(e.name))
-                continue;
-            auto target = entryTarget(folder, e.name);
-            std::uint64_t bytes = 0;
-            ok = target && inflateEntry(own, e, *target, limits.entryBytes, totalLeft, bytes) == UnzipFault::None;
-            if (!ok)
-                break;
-            files.bytes += bytes;
-            if (bytes == 0)
-                files.empty.emplace_back(i, e.name);
-            else
-                ++files.written;
+        } catch (...) {
+            ok = false; // unpacked in order, which raises as it does
         }
         files.whole = ok && step == UNZ_END_OF_LIST_OF_FILE;
         unzClose(own);
