@@ -46,7 +46,7 @@ long rounded(const std::string& text) { return std::lround(valText(text)); }
 } // namespace
 
 HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, const RecordFile& db1,
-                                        const PlayerStat& stat)
+                                        const std::function<int(int32_t id, int32_t stat)>& stat)
 {
     HistoricalMatches result;
     const size_t rows = teams.size();

@@ -12,10 +12,12 @@
 // runs it on a worker and installs its result on the GUI thread
 // (historicalTeamsInstall). The rest runs on the GUI thread; the filter's busy
 // guard and the designer's loading flag turn away a call that comes too early.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engines/customleague/designerlibrary.h"
+class RecordFile;
 
 // Per row of gHistoricalTeams (same indexes): "" when no player of that team
 // season exists, else the match text of its player with the lowest id:
@@ -44,7 +46,7 @@ struct HistoricalMatches {
     std::string status;
 };
 HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, const RecordFile& db1,
-                                        const PlayerStat& stat);
+                                        const std::function<int(int32_t id, int32_t stat)>& stat);
 // Takes matches made for the loaded table as gHistoricalTeamMatch (ready);
 // failed ones leave it not ready and put their reason, if any, in `status`.
 // True when the matches are ready.
