@@ -27,10 +27,10 @@ namespace {
 
 
 // A text field of a player database record, trimmed of blanks.
-int db1Field(int64_t id, int field, std::string& out)
+int db1Field(const RecordFile& db1, int64_t id, int field, std::string& out)
 {
     const auto& f = playerdb::kDb1Fields[field];
-    const int err = gDb1File.readRecordText(id, playerdb::kDb1RecLen, f.offset, f.width, out);
+    const int err = db1.readRecordText(id, playerdb::kDb1RecLen, f.offset, f.width, out);
     size_t lead = 0; // the trailing blanks are gone already
     while (lead < out.size() && out[lead] == ' ')
         ++lead;
@@ -45,61 +45,83 @@ long rounded(const std::string& text) { return std::lround(valText(text)); }
 
 } // namespace
 
-bool historicalTeamsLoad(std::string& status)
+HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, const RecordFile& db1,
+                                        const std::function<int(int32_t id, int32_t stat)>& stat)
 {
-    if (gHistoricalMatchReady == 1)
-        return true;
-    const size_t rows = gHistoricalTeams.size();
+    HistoricalMatches result;
+    const size_t rows = teams.size();
     if (rows < 3) // index 1 stays empty: no team season
-        return false;
-    gHistoricalTeamMatch.assign(rows, "");
+        return result;
+    std::vector<std::string>& matches = result.match;
+    matches.assign(rows, "");
     // the team keys, sorted once; each player record then costs one search
     std::vector<std::pair<std::string, size_t>> keys;
     keys.reserve(rows);
     for (size_t i = 2; i < rows; ++i) {
-        const std::string& r = gHistoricalTeams[i];
+        const std::string& r = teams[i];
         keys.emplace_back(historicalRowField(r, 1) + "|" + historicalRowField(r, 2) + "|" + historicalRowField(r, 3), i);
     }
     std::sort(keys.begin(), keys.end());
-    const int64_t size = gDb1File.size();
+    const int64_t size = db1.size();
     if (size < 0) {
-        status = "Could not read the historical team database. Error 52.";
-        return false;
+        result.status = "Could not read the historical team database. Error 52.";
+        return result;
     }
     // the player database's own size, not a fixed count: a smaller folder is
     // scanned whole and never read past its end
     const int64_t records = size / playerdb::kDb1RecLen;
     std::string season, league, team, city, key;
     for (int64_t j = 1; j <= records; ++j) {
-        int err = db1Field(j, 4, season);
+        int err = db1Field(db1, j, 4, season);
         if (!err)
-            err = db1Field(j, 2, league);
+            err = db1Field(db1, j, 2, league);
         if (!err)
-            err = db1Field(j, 8, team);
+            err = db1Field(db1, j, 8, team);
         if (err) {
-            status = "Could not read the historical team database. Error " + std::to_string(err) + ".";
-            return false;
+            result.status = "Could not read the historical team database. Error " + std::to_string(err) + ".";
+            return result;
         }
         key.assign(season).append(1, '|').append(league).append(1, '|').append(team);
         auto it = std::lower_bound(keys.begin(), keys.end(), key,
                                    [](const auto& entry, const std::string& k) { return entry.first < k; });
         std::string match;
         for (; it != keys.end() && it->first == key; ++it) {
-            std::string& m = gHistoricalTeamMatch[it->second];
+            std::string& m = matches[it->second];
             if (!m.empty())
                 continue;
             if (match.empty()) {
-                if (int e = db1Field(j, 3, city)) {
-                    status = "Could not read the historical team database. Error " + std::to_string(e) + ".";
-                    return false;
+                if (int e = db1Field(db1, j, 3, city)) {
+                    result.status = "Could not read the historical team database. Error " + std::to_string(e) + ".";
+                    return result;
                 }
-                match = season + "," + league + "," + city + "," + zeroPadded(db2Get(static_cast<int32_t>(j), 3), 2);
+                match = season + "," + league + "," + city + "," + zeroPadded(stat(static_cast<int32_t>(j), 3), 2);
             }
             m = match;
         }
     }
+    result.ok = true;
+    return result;
+}
+
+bool historicalTeamsInstall(HistoricalMatches&& matches, std::string& status)
+{
+    if (!matches.ok) {
+        if (!matches.status.empty())
+            status = matches.status;
+        gHistoricalMatchReady = 0;
+        return false;
+    }
+    gHistoricalTeamMatch = std::move(matches.match);
     gHistoricalMatchReady = 1;
     return true;
+}
+
+bool historicalTeamsLoad(std::string& status)
+{
+    if (gHistoricalMatchReady == 1)
+        return true;
+    return historicalTeamsInstall(
+        historicalTeamMatches(gHistoricalTeams, gDb1File, [](int32_t id, int32_t s) { return db2Get(id, s); }), status);
 }
 
 bool randomBuildFilter(const RandomBuildFilters& filters, std::string& status)

@@ -7,11 +7,17 @@
 // Build page's filter then keeps the qualifying rows as candidates and says in
 // its status text whether a league of the chosen size can be built.
 //
-// Everything here runs on the GUI thread. The matching pass reads the mapped
-// player database without processing window events; its busy guard and the
-// designer's loading flag turn away a call that comes too early.
+// The matching pass (historicalTeamMatches) is pure over a copy of the table
+// and reads the player database through positioned reads, so the designer
+// runs it on a worker and installs its result on the GUI thread
+// (historicalTeamsInstall). The rest runs on the GUI thread; the filter's busy
+// guard and the designer's loading flag turn away a call that comes too early.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+class RecordFile;
 
 // Per row of gHistoricalTeams (same indexes): "" when no player of that team
 // season exists, else the match text of its player with the lowest id:
@@ -26,13 +32,29 @@ extern int gRandomCandidateCount, gRandomCountAL, gRandomCountNL;
 extern int gRandomEqualSplit; // 1 for "AL / NL - Equal Split"
 extern int gRandomLeagueSize; // 24 or 16, the size of the last run
 
-// Builds gHistoricalTeamMatch when it is not built. True when the matches
-// are ready; false when the table holds no team season or the player
-// database could not be read (then `status` says so). The player database is
-// scanned whole by its size, never past its end.
 // Field n (1-based) of a Teams.csv row, without its blanks.
 std::string historicalRowField(const std::string& row, int n);
 
+// The matches of a historical team table (rows as gHistoricalTeams) against
+// the player database `db1`, `stat` giving a player's statistic (3: the city
+// index). The player database is scanned whole by its size, never past its
+// end. `ok` is false when the table holds no team season (`status` empty) or
+// the player database could not be read (`status` says so).
+struct HistoricalMatches {
+    bool ok = false;
+    std::vector<std::string> match; // per row of the table, as gHistoricalTeamMatch
+    std::string status;
+};
+HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, const RecordFile& db1,
+                                        const std::function<int(int32_t id, int32_t stat)>& stat);
+// Takes matches made for the loaded table as gHistoricalTeamMatch (ready);
+// failed ones leave it not ready and put their reason, if any, in `status`.
+// True when the matches are ready.
+bool historicalTeamsInstall(HistoricalMatches&& matches, std::string& status);
+
+// Builds gHistoricalTeamMatch when it is not built, on the calling thread,
+// from gHistoricalTeams and gDb1File. True when the matches are ready; false
+// as historicalTeamMatches fails (then `status` says why, if it can).
 bool historicalTeamsLoad(std::string& status);
 
 // The Random Build page's filter settings, as the texts of its choices.

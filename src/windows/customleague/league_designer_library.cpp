@@ -7,6 +7,7 @@
 // thread. A new scan, or the window's closing, stops the one running, whose
 // result is then dropped.
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "engines/customleague/designerlibrary.h"
@@ -50,11 +51,40 @@ std::shared_ptr<RecordFile> gDesignerDb1;          // the designer's own handle
 std::shared_ptr<std::atomic<bool>> gScanStop;       // the running scan's stop flag
 int gDragRow = 0;                                   // the dragged row, from 1
 
-// The scan's progress, shown on the window from the worker.
-void showProgress(C bar, int64_t record)
-{
-    kLeagueDesigner.setProgress(bar, static_cast<int>(record));
-}
+constexpr auto kProgressEvery = std::chrono::milliseconds(16); // the least time between two shown steps
+
+// The scan's progress, shown on the window from the worker: a step every
+// kProgressEvery at most and the last one, so that the GUI thread is handed
+// a few calls and turns its event loop in between, not one call per block
+// of records in a row.
+class ScanProgressShown {
+public:
+    void step(int64_t record)
+    {
+        last_ = record;
+        const auto now = std::chrono::steady_clock::now();
+        if (shown_ >= 0 && now - shownAt_ < kProgressEvery)
+            return;
+        show(now);
+    }
+    // The last step, when it was held back.
+    void end()
+    {
+        if (last_ >= 0 && last_ != shown_)
+            show(std::chrono::steady_clock::now());
+    }
+
+private:
+    void show(std::chrono::steady_clock::time_point now)
+    {
+        shown_ = last_;
+        shownAt_ = now;
+        kLeagueDesigner.setProgress(C::RosterProgress, static_cast<int>(last_));
+        kLeagueDesigner.setProgress(C::TeamsProgress, static_cast<int>(last_));
+    }
+    int64_t last_ = -1, shown_ = -1;
+    std::chrono::steady_clock::time_point shownAt_;
+};
 
 void scanEnded(int value, const LibraryScan& scan)
 {
@@ -120,12 +150,12 @@ void designerLibraryScan(int value)
         kLeagueDesigner.name(),
         [value, db1, stop, season, league, team] {
             const PlayerStat stat = [](int32_t id, int32_t s) { return db2Get(id, s); };
-            const ScanProgress progress = [](int64_t record) {
-                showProgress(C::RosterProgress, record);
-                showProgress(C::TeamsProgress, record);
-            };
-            return value == kScanTeams ? libraryScanTeams(*db1, season, league, stat, *stop, progress)
-                                       : libraryScanRoster(*db1, team, stat, *stop, progress);
+            ScanProgressShown shown;
+            const ScanProgress progress = [&shown](int64_t record) { shown.step(record); };
+            LibraryScan scan = value == kScanTeams ? libraryScanTeams(*db1, season, league, stat, *stop, progress)
+                                                   : libraryScanRoster(*db1, team, stat, *stop, progress);
+            shown.end();
+            return scan;
         },
         [value, stop](const LibraryScan& scan) {
             // a scan stopped, or overtaken by a newer one, or ended after the

@@ -4,7 +4,8 @@
 // The opening prepares every list and picture, reads the design kept in
 // "custom_league.txt" and starts the table download (gTeamsCsvThread), which
 // reports through notices posted to the form: 0 (the table is loaded: the
-// library's first team scan), then 101 (ready) or 102 (not to be had). The
+// library's first team scan), then 101 (ready: its team seasons are matched
+// against the player database on a worker) or 102 (not to be had). The
 // closing stops a running library scan (its result is dropped), waits for the
 // download at most gLauncherThreadWaitMs with the kit working, and frees the
 // designer's tables; posts that arrive later find no window.
@@ -23,6 +24,8 @@
 #include "kit/input.h"
 #include "kit/timers.h"
 #include "leaguedata/historicalteams.h"
+#include "leaguedata/playerdb.h"
+#include "leaguedata/playerdb_files.h"
 #include "platform/strings.h"
 #include "server/customleague.h"
 #include "server/join.h"
@@ -46,6 +49,9 @@ constexpr int kPollSoonMs = 1000; // asked at once (the request window saw it co
 
 bool gRequestFollowed = false; // a sent build request is followed
 long gRequestId = 0;
+// The matching pass whose matches the window takes: an opening or a closing
+// begins a new count, so that a pass of an earlier opening is dropped.
+int gMatchPass = 0;
 
 const char* const kRplExplanation[] = {
     "RPL = 'Real Play'",
@@ -157,6 +163,7 @@ void prepare()
 {
     gDesignerClosing = 0;
     gDesignerLoaded = 0;
+    ++gMatchPass;
     gDesignerPage = 1;
     gHistoricalMatchReady = 0;
     gRandomFilterBusy = 0;
@@ -196,9 +203,10 @@ void started()
     kLeagueDesigner.call(kit::setFocus, C::Close);
 }
 
-void tableReady()
+// The team seasons matched: the Random Build page's choices come alive and
+// its filter runs over them.
+void matchesReady()
 {
-    gHistoricalMatchReady = 0;
     gDesignerLoading = 0;
     for (C c : {C::Criteria, C::Sources, C::Generate})
         kLeagueDesigner.enable(c, true);
@@ -206,8 +214,31 @@ void tableReady()
     designerRandomFilter();
 }
 
+// The table is loaded: its team seasons are matched against the player
+// database (a scan of the whole file) on a worker over a copy of the table;
+// the page stays loading until the matches are in. A failed pass leaves the
+// matches not ready, and the filter then says why as it did without them.
+void tableReady()
+{
+    gHistoricalMatchReady = 0;
+    const int pass = ++gMatchPass;
+    askServer(
+        kLeagueDesigner.name(),
+        [teams = gHistoricalTeams] {
+            return historicalTeamMatches(teams, gDb1File, [](int32_t id, int32_t stat) { return db2Get(id, stat); });
+        },
+        [pass](HistoricalMatches& matches) {
+            if (gDesignerClosing == 1 || pass != gMatchPass)
+                return;
+            std::string unused;
+            historicalTeamsInstall(std::move(matches), unused);
+            matchesReady();
+        });
+}
+
 void tableMissing()
 {
+    ++gMatchPass;
     gHistoricalMatchReady = 0;
     gDesignerLoading = 1;
     kLeagueDesigner.setText(C::RandomStatus,
@@ -217,6 +248,7 @@ void tableMissing()
 void closing()
 {
     gDesignerClosing = 1;
+    ++gMatchPass;
     designerLibraryStop();
     kit::timerStop(kLeagueDesigner.name(), kLeagueDesigner.id(C::CloseTimer));
     // the download fills gHistoricalTeams: it is freed once the download
