@@ -501,60 +501,27 @@ void parseStatClusterTeams(std::string_view bytes, const std::vector<size_t>& te
     d.gNumTeams = teams;
     d.brLimit = brLimit;
     d.prLimit = prLimit;
-    // every team's lines read over its own elements, the teams side by side;
-    // a team that fails or does not end where the next begins has the whole
-    // cluster read again in order, which raises where the read in order does
-    std::atomic<bool> inOrder{false};
-    auto readTeam = [&](long t) {
+    // every team's lines read over its own elements, team after team (the
+    // arrays of texts get their elements at their first write, so the teams
+    // cannot share them from threads of their own); a team that fails or does
+    // not end where the next begins has the whole cluster read again in order,
+    // which raises where the read in order does
+    for (long t = 1; t <= n; ++t) {
         const size_t from = teamStarts[static_cast<size_t>(t - 1)];
         const size_t to = t == n ? bytes.size() : teamStarts[static_cast<size_t>(t)];
+        bool ended = false;
         try {
             ClusterReader r(bytes.substr(from, to - from), ClusterReadMode::Strict);
             clusterTeamBlocks(r, d, t);
             normaliseTeam(d, t, false);
-            if (!r.atEnd())
-                inOrder = true;
+            ended = r.atEnd();
         } catch (...) {
-            inOrder = true;
         }
-    };
-    // The first team alone: an array of texts gets its elements at its first
-    // write, so that every array the teams write is made before they share it.
-    readTeam(1);
-    if (inOrder) {
-        parseStatCluster(bytes, d, ClusterReadMode::Strict);
-        return;
+        if (!ended) {
+            parseStatCluster(bytes, d, ClusterReadMode::Strict);
+            return;
+        }
     }
-    std::atomic<long> next{2};
-    std::mutex endedLock;
-    std::condition_variable endedOne;
-    long ended = 0;
-    auto work = [&] {
-        for (long t = next++; t <= n && !inOrder; t = next++)
-            readTeam(t);
-    };
-    ClusterChunks& chunks = clusterChunks();
-    const long wanted = std::min<long>(n - 1, std::clamp<long>(std::thread::hardware_concurrency(), 1, 8) - 1);
-    long count = 0; // helpers started
-    try {
-        for (; count < std::min<long>(wanted, 3); ++count)
-            chunks.helpers.run([&] {
-                work();
-                std::lock_guard<std::mutex> g(endedLock);
-                ++ended;
-                endedOne.notify_all();
-            });
-    } catch (...) {
-        // no more threads: the helpers started and this thread read every team
-    }
-    work();
-    {
-        // the helpers use this call's state until they have ended
-        std::unique_lock<std::mutex> g(endedLock);
-        endedOne.wait(g, [&] { return ended == count; });
-    }
-    if (inOrder)
-        parseStatCluster(bytes, d, ClusterReadMode::Strict);
 }
 
 // ---- Files and messages --------------------------------------------------------

@@ -65,8 +65,8 @@ enum class ClusterReadMode {
 // failure stays in d.
 void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode);
 // parseStatCluster in strict mode over bytes statClusterBytes made, with the
-// team starts it gave: the teams are read side by side on a few threads, each
-// into its own elements. The arrays end as parseStatCluster leaves them: when
+// team starts it gave: each team is read from its own lines into its own
+// elements. The arrays end as parseStatCluster leaves them: when
 // a team cannot be read or its lines do not end where the next team's begin,
 // the whole cluster is read again in order (and raises where that read
 // does; teams after the failing one may then hold what was read of them).

@@ -809,7 +809,7 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             files.finish(backup);
             if (staged.gMyTeam != 0) {
                 recreateForStatClusterRead(staged);
-                // the teams read side by side: the read ends with the flush
+                // the teams read back while the files reach the disk
                 statClusterRead = std::async(std::launch::async, [&statBytes, &staged, starts = std::move(teamStarts)] {
                     parseStatClusterTeams(statBytes, starts, staged);
                 });
