@@ -23,6 +23,7 @@
 //
 // A reader that must refuse a damaged line instead of reading the number in
 // front of it (the team file) checks the line with isPrintedNumber first.
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -60,6 +61,50 @@ inline const char* plainWholeAt(const char* p, const char* end, long long& out)
         return nullptr;
     out = neg ? -v : v;
     return p;
+}
+
+// The shape nearly every number line of the clusters and the team file has:
+// a blank or "-", one to seven digits, an optional blank, then CR LF, with at
+// least 16 bytes from p to the end of the bytes. Its value in out and the
+// start of the next line; nullptr for any other line, which the general
+// readers then take (for a line taken here they give the same value and the
+// same next line). The digits are found and read eight bytes at a time.
+inline const char* shortWholeLine(const char* p, const char* end, long long& out)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return nullptr;
+    if (end - p < 16)
+        return nullptr;
+    const bool neg = *p == '-';
+    if (!neg && *p != ' ')
+        return nullptr;
+    uint64_t bytes;
+    std::memcpy(&bytes, p + 1, 8);
+    // a digit byte becomes its value (0..9); any other byte is 10 or more
+    const uint64_t t = bytes ^ 0x3030303030303030ULL;
+    // the high bit of every byte that is no digit (a carry out of such a
+    // byte reaches only the bytes after it)
+    const uint64_t other = ((t + 0x7676767676767676ULL) | t) & 0x8080808080808080ULL;
+    if (other == 0)
+        return nullptr; // eight digits or more
+    const int n = std::countr_zero(other) / 8; // the digits before the first other byte
+    if (n == 0)
+        return nullptr;
+    const char* q = p + 1 + n;
+    if (*q == ' ')
+        ++q;
+    if (q[0] != '\r' || q[1] != '\n')
+        return nullptr;
+    // the n digits moved to the top with zeros before them, then paired up:
+    // two digits a byte, four a half-word, eight in all
+    uint64_t v = t << (64 - 8 * n);
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+        32;
+    const long long value = static_cast<long long>(v);
+    out = neg ? -value : value;
+    return q + 2;
 }
 
 // The value of a number line by the rules above, before it is made a kind.
@@ -246,6 +291,12 @@ public:
         const char* const end = base + bytes_.size();
         const char* p = base + pos_;
         long long v = 0;
+        if (const char* next = formats::shortWholeLine(p, end, v)) {
+            pos_ = static_cast<size_t>(next - base);
+            ++line_;
+            out = v;
+            return true;
+        }
         if (!formats::scanPrintedWhole(p, end, v))
             return false;
         if (p == end || *p != '\r')
@@ -273,6 +324,11 @@ public:
         const char* const base = bytes_.data();
         const char* const end = base + bytes_.size();
         long long w;
+        if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
+            pos_ = static_cast<size_t>(next - base);
+            ++line_;
+            return formats::wholeAs<T>(w);
+        }
         if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
             pos_ = static_cast<size_t>(pastLine(p, end) - base);
             ++line_;
@@ -289,7 +345,11 @@ public:
         const char* const end = base + bytes_.size();
         for (long k = 0; k < count; ++k) {
             long long w;
-            if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
+            if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
+                pos_ = static_cast<size_t>(next - base);
+                ++line_;
+                row[k] = formats::wholeAs<T>(w);
+            } else if (const char* p = formats::plainWholeAt(base + pos_, end, w)) {
                 pos_ = static_cast<size_t>(pastLine(p, end) - base);
                 ++line_;
                 row[k] = formats::wholeAs<T>(w);
