@@ -189,8 +189,7 @@ public:
     void numRow(A& a, long lo, long hi, I... idx)
     {
         using T = ElementOf<A, I..., long>;
-        if (lo <= hi && a.inBounds(idx..., lo) && a.inBounds(idx..., hi)) {
-            T* row = &a.ref(idx..., lo); // the last index runs fastest in storage
+        if (T* row = a.row(lo, hi, idx...)) {
             for (long k = 0; k <= hi - lo; ++k) {
                 T v = read<T>();
                 put(row[k], v);

@@ -294,31 +294,16 @@ public:
     bool nextPrintedWhole(long long& out)
     {
         const char* const base = bytes_.data();
-        const char* const end = base + bytes_.size();
-        const char* p = base + pos_;
-        long long v = 0;
-        if (const char* next = formats::shortWholeLine(p, end, v)) {
+        if (const char* next = formats::shortWholeLine(base + pos_, base + bytes_.size(), out)) {
             pos_ = static_cast<size_t>(next - base);
             ++line_;
-            out = v;
             return true;
         }
-        if (!formats::scanPrintedWhole(p, end, v))
-            return false;
-        if (p == end || *p != '\r')
-            return false;
-        ++p;
-        if (p < end && *p == '\n')
-            ++p;
-        if (p == end)
-            return false;
-        pos_ = static_cast<size_t>(p - base);
-        ++line_;
-        out = v;
-        return true;
+        return nextPrintedWholeOther(out);
     }
 
     std::string readLine() { return std::string(nextLine()); }
+
     // One input field of the line (formats::fieldOfLine); the rest of the
     // line is passed over.
     std::string readField() { return formats::fieldOfLine(nextLine()); }
@@ -369,6 +354,27 @@ public:
     float readSingle() { return readNumber<float>(); }
 
 private:
+    // nextPrintedWhole for a line of any other shape (kept out of the inlined path).
+    [[gnu::noinline]] bool nextPrintedWholeOther(long long& out)
+    {
+        const char* const base = bytes_.data();
+        const char* const end = base + bytes_.size();
+        const char* p = base + pos_;
+        long long v = 0;
+        if (!formats::scanPrintedWhole(p, end, v))
+            return false;
+        if (p == end || *p != '\r')
+            return false;
+        ++p;
+        if (p < end && *p == '\n')
+            ++p;
+        if (p == end)
+            return false;
+        pos_ = static_cast<size_t>(p - base);
+        ++line_;
+        out = v;
+        return true;
+    }
     // Any other number line, by the general rules (kept out of the loops
     // over plain whole numbers).
     template <class T>
