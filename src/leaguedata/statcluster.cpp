@@ -193,6 +193,10 @@ public:
             return;
         }
         T* row = &a.ref(idx..., lo); // the last index runs fastest in storage
+        if (!lenient_) {
+            in_.readNumbers(row, hi - lo + 1);
+            return;
+        }
         for (long k = lo; k <= hi; ++k)
             row[k - lo] = readNumber<T>();
     }

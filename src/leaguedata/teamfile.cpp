@@ -181,6 +181,24 @@ public:
         T v = read<T>();
         put(a.ref(idx...), v);
     }
+    // The numbers a(idx..., lo) .. a(idx..., hi), a line each: a row within
+    // the bounds is found once and taken element by element as num takes
+    // them; any other (a bound crossed) goes element by element through num,
+    // which fails where it is crossed.
+    template <class A, class... I>
+    void numRow(A& a, long lo, long hi, I... idx)
+    {
+        using T = ElementOf<A, I..., long>;
+        if (T* row = a.row(lo, hi, idx...)) {
+            for (long k = 0; k <= hi - lo; ++k) {
+                T v = read<T>();
+                put(row[k], v);
+            }
+            return;
+        }
+        for (long k = lo; k <= hi; ++k)
+            num(a, idx..., k);
+    }
     // An element replaced (also outside the line order, by the reader's
     // caller): an element that already holds the value read is left as it is
     // (a file read again over the arrays it was written from replaces

@@ -204,6 +204,23 @@ public:
         return data_[o];
     }
 
+    // The elements (idx..., lo) to (idx..., hi) of the last index, next to
+    // each other in storage: a pointer to the first, or nullptr, raising
+    // nothing, when lo > hi or either end is outside the bounds.
+    template <typename... I>
+        requires(sizeof...(I) + 1 == Dims)
+    T* row(long lo, long hi, I... idx)
+    {
+        const ArrayBounds& last = bounds_[Dims - 1];
+        if (lo > hi || hi < last.lower || hi > last.upper)
+            return nullptr;
+        const size_t o = offset(idx..., lo);
+        if (o == npos)
+            return nullptr;
+        made();
+        return data_.data() + o;
+    }
+
     template <typename... I>
         requires(sizeof...(I) == Dims)
     T value(I... idx) const

@@ -171,25 +171,56 @@ namespace {
 
 int openForReadingAt(const fs::path& file) { return ::open(file.c_str(), O_RDONLY | O_CLOEXEC); }
 
+// Each component of a program path text in turn, as components() gives
+// them, without making them.
+template <class F>
+void eachComponent(std::string_view text, F&& f)
+{
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\\' && text[i] != '/')
+            continue;
+        const std::string_view c = text.substr(start, i - start);
+        if (!c.empty() && c != ".")
+            f(c);
+        start = i + 1;
+    }
+}
+
+// A native path with one more name, as fs::path's /= makes it: a separator
+// between the two unless the path is empty or the root.
+void appendName(std::string& path, std::string_view name)
+{
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += name;
+}
+
 } // namespace
 
 int FolderFiles::openForReading(std::string_view name)
 {
     const std::string text = folder_ + "\\" + std::string(name);
-    std::vector<std::string> parts = components(text);
-    // an absolute text, or one that ends going up, takes the general way
-    if (text[0] == '/' || text[0] == '\\' || parts.empty() || parts.back() == "..")
-        return openForReadingAt(resolvePath(base_, text));
-    // the folder as spelt, as resolvePath makes the path of a folder that is there as spelt
+    // the folder as spelt, as resolvePath makes the path of a folder that is
+    // there as spelt, and the text's last name
     const bool absolute = !base_.empty() && (base_[0] == '/' || base_[0] == '\\');
-    fs::path folder = absolute ? fs::path("/") : fs::path();
-    for (const std::string& c : components(base_))
-        folder /= c;
-    for (size_t i = 0; i + 1 < parts.size(); ++i)
-        folder /= parts[i];
-    const std::string& last = parts.back();
+    std::string folder = absolute ? "/" : "";
+    eachComponent(base_, [&folder](std::string_view c) { appendName(folder, c); });
+    std::string_view last;
+    bool any = false;
+    eachComponent(text, [&](std::string_view c) {
+        if (any)
+            appendName(folder, last);
+        last = c;
+        any = true;
+    });
+    // an absolute text, or one that ends going up, takes the general way
+    if (text[0] == '/' || text[0] == '\\' || !any || last == "..")
+        return openForReadingAt(resolvePath(base_, text));
     if (!listed_ || folder != listedFolder_) {
-        const int fd = openForReadingAt(folder / last);
+        std::string file = folder;
+        appendName(file, last);
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0 || errno != ENOENT)
             return fd;
         // not there as spelt: the folder's entries, when the folder is there as spelt
@@ -201,7 +232,7 @@ int FolderFiles::openForReading(std::string_view name)
             names_.emplace_back(e->d_name);
         ::closedir(dir);
         listed_ = true;
-        listedFolder_ = folder;
+        listedFolder_ = std::move(folder);
     }
     // as lookUp finds it: the name as spelt when it is there, else the first
     // in name order that differs from it only in letter case
@@ -218,25 +249,33 @@ int FolderFiles::openForReading(std::string_view name)
         errno = ENOENT;
         return -1;
     }
-    return openForReadingAt(folder / *found);
+    std::string file = listedFolder_;
+    appendName(file, *found);
+    return ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
 int FolderFiles::read(std::string_view name, std::string& out)
 {
-    out.clear();
     const int fd = openForReading(name);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) {
+        const int e = errno;
+        out.clear();
+        return e;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
+        out.clear();
         return e;
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
+        out.clear();
         return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     }
+    // the bytes are read over what out holds: only the part beyond its old
+    // size is cleared first
     out.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     while (got < out.size()) {

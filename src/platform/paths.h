@@ -56,7 +56,7 @@ public:
 private:
     std::string base_, folder_;
     bool listed_ = false;
-    std::filesystem::path listedFolder_;
+    std::string listedFolder_; // the native path of the listed folder
     std::vector<std::string> names_; // the listed folder's entries
 };
 

@@ -61,6 +61,32 @@ TEST(CheckedArray, OutOfBoundsReadRaises9OrReadsZero)
     EXPECT_TRUE(f.inBounds(3));
 }
 
+// A row along the last index is the elements one after another, and none
+// when either end is outside the bounds or the row runs backwards.
+TEST(CheckedArray, RowIsTheElementsOfTheLastIndexInOrder)
+{
+    I32Array<3> a(ArrayBounds{1, 2}, ArrayBounds{0, 2}, ArrayBounds{-1, 3});
+    int32_t* row = a.row(0, 3, 2L, 1L);
+    ASSERT_NE(row, nullptr);
+    for (int k = 0; k < 4; ++k)
+        row[k] = 10 + k;
+    EXPECT_EQ(a.get(2, 1, -1), 0);
+    EXPECT_EQ(a.get(2, 1, 0), 10);
+    EXPECT_EQ(a.get(2, 1, 3), 13);
+    EXPECT_EQ(a.get(2, 2, -1), 0);
+    EXPECT_EQ(a.row(-1, -1, 1L, 0L), &a.ref(1, 0, -1));
+    EXPECT_EQ(a.row(0, 4, 2L, 1L), nullptr);
+    EXPECT_EQ(a.row(-2, 3, 2L, 1L), nullptr);
+    EXPECT_EQ(a.row(2, 1, 2L, 1L), nullptr);
+    EXPECT_EQ(a.row(0, 3, 3L, 1L), nullptr);
+    EXPECT_EQ(a.row(0, 3, 2L, -1L), nullptr);
+    StrArray<1> texts(ArrayBounds{1, 3});
+    std::string* words = texts.row(1, 3);
+    ASSERT_NE(words, nullptr);
+    words[2] = "OPEN";
+    EXPECT_EQ(texts.get(3), "OPEN");
+}
+
 // Texts are made at the first write: until then each reads empty, within
 // the bounds, and a copy or a new dimension keeps to the same rules.
 TEST(CheckedArray, TextsReadEmptyUntilWrittenWithinTheirBounds)

@@ -23,6 +23,7 @@
 //
 // A reader that must refuse a damaged line instead of reading the number in
 // front of it (the team file) checks the line with isPrintedNumber first.
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -62,37 +63,54 @@ inline const char* plainWholeAt(const char* p, const char* end, long long& out)
     return p;
 }
 
-// The usual number line of the clusters whole, in one step: a blank or "-",
-// one to seven digits and the print form's ending (a blank, CR, LF), with
-// room for eight bytes after its first character. Its value in out and the
-// start of the next line; nullptr for anything else, which plainWholeAt
-// reads with the same result.
-inline const char* printedWholeLineAt(const char* p, const char* end, long long& out)
+// The shape nearly every number line of the clusters and the team file has:
+// a blank or "-", one to seven digits, an optional blank, then CR LF, with at
+// least 16 bytes from p to the end of the bytes. Its value in out and the
+// start of the next line; nullptr for any other line, which the general
+// readers then take (for a line taken here they give the same value and the
+// same next line). The digits are found and read eight bytes at a time.
+inline const char* shortWholeLine(const char* p, const char* end, long long& out)
 {
-    if (end - p < 12 || (p[0] != ' ' && p[0] != '-'))
+    if constexpr (std::endian::native != std::endian::little)
         return nullptr;
-    std::uint64_t w;
-    std::memcpy(&w, p + 1, sizeof w);
-    // a byte of t is a digit's value (0 to 9) exactly where w holds a digit
-    const std::uint64_t t = w ^ 0x3030303030303030ULL;
-    const std::uint64_t other = (((t & 0x7F7F7F7F7F7F7F7FULL) + 0x0606060606060606ULL) | t) & 0xF0F0F0F0F0F0F0F0ULL;
+    if (end - p < 16)
+        return nullptr;
+    const bool neg = *p == '-';
+    if (!neg && *p != ' ')
+        return nullptr;
+    uint64_t bytes;
+    std::memcpy(&bytes, p + 1, 8);
+    // one digit and the print form's blank, the commonest line of the team
+    // file: " 5 " CR LF
+    if (const uint64_t digit = (bytes & 0xFF) - '0'; digit < 10 && ((bytes >> 8) & 0xFFFFFF) == 0x0A0D20) {
+        out = neg ? -static_cast<long long>(digit) : static_cast<long long>(digit);
+        return p + 5;
+    }
+    // a digit byte becomes its value (0..9); any other byte is 10 or more
+    const uint64_t t = bytes ^ 0x3030303030303030ULL;
+    // the high bit of every byte that is no digit (a carry out of such a
+    // byte reaches only the bytes after it)
+    const uint64_t other = ((t + 0x7676767676767676ULL) | t) & 0x8080808080808080ULL;
     if (other == 0)
         return nullptr; // eight digits or more
-    const int digits = __builtin_ctzll(other) / 8;
-    if (digits == 0)
+    const int n = std::countr_zero(other) / 8; // the digits before the first other byte
+    if (n == 0)
         return nullptr;
-    const char* q = p + 1 + digits;
-    if (q[0] != ' ' || q[1] != '\r' || q[2] != '\n')
+    const char* q = p + 1 + n;
+    if (*q == ' ')
+        ++q;
+    if (q[0] != '\r' || q[1] != '\n')
         return nullptr;
-    // the digits at the top of the word, zeros before them, joined in pairs,
-    // fours and eights
-    std::uint64_t v = t << (8 * (8 - digits));
-    v = (v * 2561) >> 8;
-    v = ((v & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
-    v = ((v & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
-    v &= 0xFFFFFFFFULL;
-    out = p[0] == '-' ? -static_cast<long long>(v) : static_cast<long long>(v);
-    return q + 3;
+    // the n digits moved to the top with zeros before them, then paired up:
+    // two digits a byte, four a half-word, eight in all
+    uint64_t v = t << (64 - 8 * n);
+    v = v * 10 + (v >> 8);
+    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+         (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+        32;
+    const long long value = static_cast<long long>(v);
+    out = neg ? -value : value;
+    return q + 2;
 }
 
 // The value of a number line by the rules above, before it is made a kind.
@@ -276,25 +294,16 @@ public:
     bool nextPrintedWhole(long long& out)
     {
         const char* const base = bytes_.data();
-        const char* const end = base + bytes_.size();
-        const char* p = base + pos_;
-        long long v = 0;
-        if (!formats::scanPrintedWhole(p, end, v))
-            return false;
-        if (p == end || *p != '\r')
-            return false;
-        ++p;
-        if (p < end && *p == '\n')
-            ++p;
-        if (p == end)
-            return false;
-        pos_ = static_cast<size_t>(p - base);
-        ++line_;
-        out = v;
-        return true;
+        if (const char* next = formats::shortWholeLine(base + pos_, base + bytes_.size(), out)) {
+            pos_ = static_cast<size_t>(next - base);
+            ++line_;
+            return true;
+        }
+        return nextPrintedWholeOther(out);
     }
 
     std::string readLine() { return std::string(nextLine()); }
+
     // One input field of the line (formats::fieldOfLine); the rest of the
     // line is passed over.
     std::string readField() { return formats::fieldOfLine(nextLine()); }
@@ -306,7 +315,7 @@ public:
         const char* const base = bytes_.data();
         const char* const end = base + bytes_.size();
         long long w;
-        if (const char* next = formats::printedWholeLineAt(base + pos_, end, w)) {
+        if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
             pos_ = static_cast<size_t>(next - base);
             ++line_;
             return formats::wholeAs<T>(w);
@@ -327,7 +336,7 @@ public:
         const char* const end = base + bytes_.size();
         for (long k = 0; k < count; ++k) {
             long long w;
-            if (const char* next = formats::printedWholeLineAt(base + pos_, end, w)) {
+            if (const char* next = formats::shortWholeLine(base + pos_, end, w)) {
                 pos_ = static_cast<size_t>(next - base);
                 ++line_;
                 row[k] = formats::wholeAs<T>(w);
@@ -345,6 +354,27 @@ public:
     float readSingle() { return readNumber<float>(); }
 
 private:
+    // nextPrintedWhole for a line of any other shape (kept out of the inlined path).
+    [[gnu::noinline]] bool nextPrintedWholeOther(long long& out)
+    {
+        const char* const base = bytes_.data();
+        const char* const end = base + bytes_.size();
+        const char* p = base + pos_;
+        long long v = 0;
+        if (!formats::scanPrintedWhole(p, end, v))
+            return false;
+        if (p == end || *p != '\r')
+            return false;
+        ++p;
+        if (p < end && *p == '\n')
+            ++p;
+        if (p == end)
+            return false;
+        pos_ = static_cast<size_t>(p - base);
+        ++line_;
+        out = v;
+        return true;
+    }
     // Any other number line, by the general rules (kept out of the loops
     // over plain whole numbers).
     template <class T>

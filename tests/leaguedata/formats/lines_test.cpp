@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "leaguedata/formats/lines.h"
 #include "platform/runtime_error.h"
@@ -249,6 +250,68 @@ TEST(Lines, ReaderTakesANumberLineAndGoesOnWithTheNext)
             EXPECT_FLOAT_EQ(r.readSingle(), c.single);
             EXPECT_EQ(r.readInt16(), 77);
             EXPECT_TRUE(r.atEnd());
+        }
+    }
+}
+
+// Inside a long file (where the reader takes its usual lines eight bytes at
+// a time) every number line reads as the general rules read it alone, a row
+// of them as one by one, and the team file's one-pass line takes exactly the
+// plain whole numbers; each reader goes on with the next line.
+TEST(Lines, NumberLinesInALongFileReadAsTheRulesSay)
+{
+    std::vector<std::string> lines = {
+        " 5 ", " 5", "-5 ", "-5", " 0 ", "-0", " 1234567 ", "-1234567", " 12345678 ", "-12345678",
+        " 123456789 ", " 1234567890 ", " 32767 ", " 32768", "-32768 ", "-32769 ", " 05 ", "  5 ", " -5 ",
+        " 5  ", " 5\t", "\t5 ", " 5,6", " 5x", " +5", " 5.", " .5 ", " 1E3 ", " 12 34", "", " ", "-", " - 5"};
+    for (const NumberCase& c : kNumberCases)
+        lines.emplace_back(c.line);
+    const std::string after = " 1 \r\n-22\r\n 333 \r\n 4444 \r\n";
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(testing::PrintToString(line));
+        const std::string bytes = line + "\r\n" + after;
+        int32_t want32 = 0, got32 = -1;
+        const int err32 = errorOf<int32_t>([&] { return formats::numberLine<int32_t>(line); }, want32);
+        int16_t want16 = 0, got16 = -1;
+        const int err16 = errorOf<int16_t>([&] { return formats::numberLine<int16_t>(line); }, want16);
+        {
+            LineReader r(bytes);
+            EXPECT_EQ(errorOf<int32_t>([&] { return r.readInt32(); }, got32), err32);
+            if (err32 == 0) {
+                EXPECT_EQ(got32, want32);
+            }
+            EXPECT_EQ(r.lineNumber(), 1);
+            EXPECT_EQ(r.readInt32(), 1);
+        }
+        {
+            LineReader r(bytes);
+            EXPECT_EQ(errorOf<int16_t>([&] { return r.readInt16(); }, got16), err16);
+            if (err16 == 0) {
+                EXPECT_EQ(got16, want16);
+            }
+            EXPECT_EQ(r.readInt16(), 1);
+        }
+        if (err32 == 0) {
+            LineReader r(bytes);
+            int32_t row[4] = {};
+            r.readNumbers(row, 4);
+            EXPECT_EQ(row[0], want32);
+            EXPECT_EQ(row[1], 1);
+            EXPECT_EQ(row[2], -22);
+            EXPECT_EQ(row[3], 333);
+            EXPECT_EQ(r.lineNumber(), 4);
+        }
+        {
+            LineReader r(bytes);
+            long long whole = -1, printed = -2;
+            const bool plain = formats::printedWhole(line, printed);
+            EXPECT_EQ(r.nextPrintedWhole(whole), plain);
+            if (plain) {
+                EXPECT_EQ(whole, printed);
+            } else {
+                EXPECT_EQ(r.nextLine(), line); // nothing was read
+            }
+            EXPECT_EQ(r.readLine(), " 1 ");
         }
     }
 }
