@@ -5,12 +5,12 @@
 #include <QFontDatabase>
 #include <QThreadPool>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "kit/detail/core.h"
+#include "platform/desktop.h"
 
 namespace kit {
 namespace detail {
@@ -41,21 +41,44 @@ struct Joined {
     }
 };
 
+// Tells the helper once whether the application object was made (not made
+// when the scope ends first).
+struct AppMade {
+    std::promise<bool>& made;
+    bool said = false;
+    void say(bool value)
+    {
+        if (!said)
+            made.set_value(value);
+        said = true;
+    }
+    ~AppMade() { say(false); }
+};
+
 } // namespace
 
 int runApplication(int& argc, char** argv, const Callbacks& cb)
 {
-    // the font configuration (most of the font database's first reading) is
-    // loaded while the application object is made
-    std::thread fontConfig([] { FcInit(); });
-    Joined fontConfigJoined{fontConfig};
+    // The font configuration (most of the font database's first reading) is
+    // loaded while the application object is made; the same helper then
+    // prepares the drawing once the application object is there. The font
+    // database is read only after the configuration has been loaded: read
+    // beside the loading, it would load a configuration of its own.
+    std::promise<bool> appMade;
+    std::thread preparing([made = appMade.get_future()]() mutable {
+        fontConfigurationLoad();
+        if (made.get())
+            prepareDrawing();
+    });
+    Joined preparingJoined{preparing}; // when the application object was not made
+    AppMade appMadeSaid{appMade};
     QApplication app(argc, argv);
+    Joined preparedWhileAppLives{preparing}; // the helper ends before the application object
     app.setApplicationName("hlx");
     app.setQuitOnLastWindowClosed(false); // the kit ends the loop when its last form is unloaded
+    appMadeSaid.say(true);
     detail::initialiseOnGuiThread();
     setCallbacks(cb);
-    std::thread preparing(prepareDrawing);
-    Joined preparingJoined{preparing};
     detail::pictureWorkersEndWithRunLoop();
     if (cb.start)
         cb.start(0);

@@ -47,10 +47,18 @@ int desktopMenuBarHeight()
     return QFontMetrics(QGuiApplication::font()).height() + 6;
 }
 
+bool fontConfigurationLoad()
+{
+    static std::once_flag once;
+    static bool loaded = false;
+    std::call_once(once, [] { loaded = FcInit() != FcFalse; });
+    return loaded;
+}
+
 std::vector<std::string> systemFontFamilies(const std::string& nativeFile)
 {
     std::vector<std::string> families;
-    if (nativeFile.empty() || !FcInit())
+    if (nativeFile.empty() || !fontConfigurationLoad())
         return families;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
@@ -115,9 +123,11 @@ void applyFontFaceAliases()
 std::vector<std::string> installedFontFaces()
 {
     std::vector<std::string> faces;
-    if (QGuiApplication::instance())
+    if (QGuiApplication::instance()) {
+        fontConfigurationLoad();
         for (const QString& f : QFontDatabase::families())
             faces.push_back(fromQt(f));
+    }
     {
         std::lock_guard lock(gAliasMutex);
         for (const std::string& a : gAliases)

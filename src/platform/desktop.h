@@ -16,6 +16,12 @@ bool desktopWorkAreaEdges(int& rightPx, int& bottomPx);
 // application).
 int desktopMenuBarHeight();
 
+// Loads the system's font configuration once (any thread; a caller while it
+// loads waits for it); false when it cannot be loaded. Every reading of the
+// font database comes after it: read beside the loading, the database would
+// load a configuration of its own.
+bool fontConfigurationLoad();
+
 // The families the font configuration knows a file by when it is one of the
 // system's installed fonts (the first is the name it is listed under); none
 // for any other file.
