@@ -23,6 +23,7 @@
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
+#include "kit/threads.h"
 #include "kit/timers.h"
 #include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
@@ -166,8 +167,23 @@ public:
         drawLineScore();
     }
 
-    void drawLineScore() const
+    // While held, the line score is only noted to be drawn (the opening
+    // display draws it several times over); the release draws it once.
+    void holdLineScore() { lineScoreHeld_ = true; }
+    void releaseLineScore()
     {
+        const bool pending = lineScoreHeld_ && lineScorePending_;
+        lineScoreHeld_ = lineScorePending_ = false;
+        if (pending)
+            drawLineScore();
+    }
+
+    void drawLineScore()
+    {
+        if (lineScoreHeld_) {
+            lineScorePending_ = true;
+            return;
+        }
         int w = 0, h = 0;
         if (!kReplayViewer.call(kit::canvasSize, C::LineScore, w, h) || w <= 0 || h <= 0)
             return;
@@ -185,9 +201,6 @@ public:
         drawLogoBadge(kReplayViewer.name(), kReplayViewer.id(canvas), pictureFileExists(file) ? file : std::string(),
                       trimBlanks(gLeague.gTeamName.value(team)));
     }
-
-private:
-    static void set(C c, const std::string& t) { kReplayViewer.setText(c, captionText(t)); }
 
     // The park model row of the game's park: the ballparks' own when they are
     // there, else the park configuration record's name and picture.
@@ -208,8 +221,12 @@ private:
         return {};
     }
 
+private:
+    static void set(C c, const std::string& t) { kReplayViewer.setText(c, captionText(t)); }
+
     ViewerLineScore score_;
     std::string visitorName_, homeName_;
+    bool lineScoreHeld_ = false, lineScorePending_ = false;
 };
 
 // What lives while the window is open: the view and the pace.
@@ -492,6 +509,74 @@ void loadLatestArchive()
     replayStepper().showDay(c.loaded ? std::move(c.day) : ReplayDay{}, c.loaded ? c.slot : -1);
 }
 
+// The loaded game's park pictures and logos are read on a worker while the
+// window opens; the drawing one turn later finds them read.
+void prefetchGamePictures()
+{
+    if (!gameLoaded())
+        return;
+    const ReplayStepper& st = replayStepper();
+    const std::string header = st.day().row(st.game(), 1);
+    const std::string park = ViewerView::parkRow(replayField(header, kHdrParkModel), replayWhole(header, kHdrParkRecord));
+    prefetchParkPictures(numberedField(park, 2, '|'));
+    std::vector<std::string> logos;
+    for (int32_t team : {replayWhole(header, kHdrVisitorTeam), replayWhole(header, kHdrHomeTeam)})
+        if (team >= 1 && team <= gLeague.gNumTeams)
+            logos.push_back(teamLogoFile(team));
+    prefetchPictureFiles(logos);
+}
+
+// The loaded game is drawn on the opening timer's ticks, each a turn of the
+// event loop of its own: the game one tick after the opening (the window made
+// and painted first), its field view, drawn once, on the next.
+enum class OpeningDrawing { None, Game, FieldView };
+OpeningDrawing gOpeningDrawing = OpeningDrawing::None;
+
+void startDrawing()
+{
+    gOpeningDrawing = OpeningDrawing::Game;
+    kit::answerAwaited();
+    kit::timerStart(kReplayViewer.name(), kReplayViewer.id(C::OpeningTimer), 1);
+}
+
+// The drawings' end, done or not (the window closing first).
+void drawingEnded()
+{
+    if (gOpeningDrawing == OpeningDrawing::None)
+        return;
+    gOpeningDrawing = OpeningDrawing::None;
+    releaseFieldView();
+    kit::timerStop(kReplayViewer.name(), kReplayViewer.id(C::OpeningTimer));
+    kit::answerArrived();
+}
+
+void drawOpeningGame()
+{
+    if (gOpeningDrawing == OpeningDrawing::FieldView) {
+        drawingEnded();
+        drawFieldView();
+        return;
+    }
+    if (gOpeningDrawing != OpeningDrawing::Game)
+        return;
+    if (!gameLoaded() || !gSession) {
+        drawingEnded();
+        return;
+    }
+    holdFieldView();
+    gSession->view.holdLineScore();
+    drawGameFromStart();
+    gSession->view.releaseLineScore();
+    kReplayViewer.call(kit::setSliderValue, C::Speed, kStartThumb);
+    setSpeed(kStartThumb);
+    if (settings(kScoreboardAutoKey, "", "G", 0) == "Enabled")
+        FORM94_Display(kReplayViewer.name());
+    if (releaseFieldView())
+        gOpeningDrawing = OpeningDrawing::FieldView; // the timer runs on for it
+    else
+        drawingEnded();
+}
+
 void started()
 {
     const std::string form = kReplayViewer.name();
@@ -515,6 +600,7 @@ void started()
     setSpeed(kStartThumb);
     gReplayViewerLayer = 1;
     loadLatestArchive();
+    prefetchGamePictures();
 }
 
 void shown()
@@ -526,13 +612,8 @@ void shown()
         gTooltipsOff = 0;
         gReplayTooltipsForced = 1;
     }
-    if (gameLoaded()) {
-        drawGameFromStart();
-        kReplayViewer.call(kit::setSliderValue, C::Speed, kStartThumb);
-        setSpeed(kStartThumb);
-        if (settings(kScoreboardAutoKey, "", "G", 0) == "Enabled")
-            FORM94_Display(form);
-    }
+    if (gameLoaded())
+        startDrawing();
     kit::formFade(form, 50, 100, 5, 1);
     if (gReplayArchiveFiles.value(0).empty()) {
         kit::msgBox(form, kReplayArchiveLoadTitle, kNoReplaysText, "OK");
@@ -544,6 +625,7 @@ void closing()
 {
     const std::string form = kReplayViewer.name();
     ReplayStepper& st = replayStepper();
+    drawingEnded();
     // the step in progress ends here: nothing reaches the controls once they are gone
     st.setClosing(true);
     if (gSession)
@@ -677,6 +759,10 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvTimer && gSession)
             gSession->pacer.onTick();
         break;
+    case C::OpeningTimer:
+        if (cmsg == kit::EvTimer)
+            drawOpeningGame();
+        break;
     case C::Speed:
         if (cmsg == kit::EvChange || cmsg == kit::EvPosted)
             setSpeed(cval);
@@ -787,6 +873,13 @@ void replayLoadLatestWhenNone()
 
 void FORM91_Display(const std::string& parent)
 {
+    // the buttons' skin pictures are read on a worker while the controls are made
+    if (!kit::formExists(kReplayViewer.name())) {
+        std::vector<std::string> buttons;
+        for (const ButtonArt& art : kButtonArt)
+            buttons.push_back(nb_prog_loc + "skn\\" + art.file);
+        prefetchPictureFiles(buttons);
+    }
     kit::allowLoadingEvents(true);
     kit::formCreate(kReplayViewer.name(), "Game Replay Viewer", 0, 0, 157, 47, "_CKZ", parent);
 }
