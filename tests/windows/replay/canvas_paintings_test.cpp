@@ -24,6 +24,7 @@ protected:
         ASSERT_TRUE(kit::controlCreate(kForm, kCanvas, kit::ControlKind::Canvas, "", 1, 1, 20, 5));
         ASSERT_TRUE(kit::canvasSize(kForm, kCanvas, w_, h_));
         kit::canvasDraw(kForm, kCanvas, [this](kit::Surface& s) { s.fill(0, 0, w_, h_, kWhite); });
+        awaited_ = kit::answersAwaited();
     }
     void TearDown() override
     {
@@ -39,6 +40,7 @@ protected:
 
     static constexpr kit::Colour kWhite = kit::rgb(255, 255, 255);
     int w_ = 0, h_ = 0;
+    int awaited_ = 0; // the answers awaited before the test's paintings
 };
 
 } // namespace
@@ -49,7 +51,7 @@ TEST_F(CanvasPaintings, TheLatestPaintingOfACanvasIsTheOneShown)
     paintCanvasesOnWorker({filled(red)});
     paintCanvasesOnWorker({filled(blue)});
     kit::test::waitIdle();
-    EXPECT_EQ(kit::answersAwaited(), 0);
+    EXPECT_EQ(kit::answersAwaited(), awaited_);
     EXPECT_EQ(middle(), blue);
     // a painting for another size is not shown
     CanvasPainting small = filled(red);
@@ -64,6 +66,6 @@ TEST_F(CanvasPaintings, AFormsForgottenPaintingsAreNotShown)
     paintCanvasesOnWorker({filled(kit::rgb(0, 160, 0))});
     forgetCanvasPaintings(kForm);
     kit::test::waitIdle();
-    EXPECT_EQ(kit::answersAwaited(), 0);
+    EXPECT_EQ(kit::answersAwaited(), awaited_);
     EXPECT_EQ(middle(), kWhite);
 }

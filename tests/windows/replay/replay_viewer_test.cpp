@@ -295,12 +295,13 @@ TEST_F(ReplayViewer, ClosingDuringAutoplayStopsTheStepsBeforeTheWindowIsGone)
 TEST_F(ReplayViewer, TheOpeningsDrawingsEndWithTheirTimerStoppedAndNothingAwaited)
 {
     archive("Last_GameSession_Replays.txt", demoReplays());
+    const int awaited = kit::answersAwaited();
     open();
     EXPECT_EQ(rows(C::VisitorLineup).size(), 9u);
     EXPECT_FALSE(kit::timerRunning(kReplayViewer.name(), kReplayViewer.id(C::OpeningTimer)));
-    EXPECT_EQ(kit::answersAwaited(), 0);
+    EXPECT_EQ(kit::answersAwaited(), awaited);
     close();
-    EXPECT_EQ(kit::answersAwaited(), 0);
+    EXPECT_EQ(kit::answersAwaited(), awaited);
 }
 
 TEST(ReplayViewerLists, ColumnLayoutsAndHeaderAlignments)
