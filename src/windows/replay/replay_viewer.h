@@ -10,9 +10,9 @@
 // autoplay on and off, a single step, the speed. The opening reads the
 // latest archive on a worker and draws its first game over the next two turns
 // of the event loop, so that the window is made and painted before it. The
-// engine, the archive
-// lister and the archive file names outlive the window, so that the replay
-// archives window and the scoreboard read and load the same day.
+// engine, the archive lister and the archive file names outlive the window,
+// so that the replay archives window and the scoreboard read and load the
+// same day.
 #include <string>
 #include <vector>
 
