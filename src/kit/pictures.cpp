@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -118,20 +118,66 @@ QImage readPictureFile(const QString& file)
 // pool, where the GUI thread's own large drawings then queue behind them and
 // wait. Off the GUI thread the scaling runs whole on one thread of that pool
 // (a pool thread scales alone), so that the others stay free for the GUI.
+// The scalings wait in a queue of the kit's own under a standard lock (the
+// pool's task carries nothing), so that the hand-over to the pool thread and
+// back is seen by ThreadSanitizer, which sees no lock inside Qt.
+struct PoolScaling {
+    const QImage* image = nullptr;
+    int width = 0, height = 0;
+    Qt::TransformationMode mode = Qt::SmoothTransformation;
+    QImage scaled;
+    bool done = false;
+};
+// Never destroyed: a pool thread may still leave poolScaleOne at exit.
+struct PoolScalings {
+    std::mutex lock;
+    std::condition_variable done;
+    std::deque<PoolScaling*> waiting;
+};
+PoolScalings& poolScalings()
+{
+    static PoolScalings* queue = new PoolScalings;
+    return *queue;
+}
+
+void poolScaleOne()
+{
+    PoolScalings& q = poolScalings();
+    PoolScaling* job = nullptr;
+    {
+        std::lock_guard lock(q.lock);
+        if (q.waiting.empty())
+            return;
+        job = q.waiting.front();
+        q.waiting.pop_front();
+    }
+    QImage scaled = job->image->scaled(job->width, job->height, Qt::IgnoreAspectRatio, job->mode);
+    std::lock_guard lock(q.lock);
+    job->scaled = std::move(scaled);
+    job->done = true;
+    q.done.notify_all();
+}
+
 QImage scaledPicture(const QImage& img, int w, int h, bool highQuality)
 {
     const Qt::TransformationMode mode = highQuality ? Qt::SmoothTransformation : Qt::FastTransformation;
     QThreadPool* pool = QThreadPool::globalInstance();
     if (!highQuality || onGuiThread() || pool->contains(QThread::currentThread()))
         return img.scaled(w, h, Qt::IgnoreAspectRatio, mode);
-    QImage scaled;
-    QSemaphore done;
-    pool->start([&] {
-        scaled = img.scaled(w, h, Qt::IgnoreAspectRatio, mode);
-        done.release();
-    });
-    done.acquire();
-    return scaled;
+    PoolScaling job;
+    job.image = &img;
+    job.width = w;
+    job.height = h;
+    job.mode = mode;
+    PoolScalings& q = poolScalings();
+    {
+        std::lock_guard lock(q.lock);
+        q.waiting.push_back(&job);
+    }
+    pool->start(poolScaleOne);
+    std::unique_lock lock(q.lock);
+    q.done.wait(lock, [&] { return job.done; });
+    return std::move(job.scaled);
 }
 
 } // namespace

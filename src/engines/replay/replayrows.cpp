@@ -230,6 +230,12 @@ void ReplayArchives::forget()
     list_ = {};
 }
 
+void ReplayArchives::takeListing(ReplayArchives&& other)
+{
+    archiveName_ = std::move(other.archiveName_);
+    list_ = std::move(other.list_);
+}
+
 ReplayArchives::Choice ReplayArchives::load(const std::string& file, int listIndex)
 {
     Choice c;

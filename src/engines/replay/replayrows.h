@@ -160,6 +160,9 @@ public:
     const ReplayGameList& list() const { return list_; }
     // Forgets the list (the archive picker re-creates it before listing).
     void forget();
+    // Takes the archive name and the game list another lister made of the
+    // same folder (a worker's, over the folder's path), keeping its own folder.
+    void takeListing(ReplayArchives&& other);
 
 private:
     std::string folder_;

@@ -9,3 +9,10 @@
 std::string boxSkinPicture(const std::string& file, int width, int height);
 // The full path of a skin file.
 std::string boxSkinPath(const std::string& file);
+// The first half of boxSkinPicture, on the GUI thread: the full path of the
+// skin file when it is there and the size is above 0, else "" (the missing
+// file noted as above).
+std::string boxSkinFile(const std::string& file, int width, int height);
+// The second half, on any thread: a kit picture of a path boxSkinFile gave
+// at width x height ("" for an empty path). The caller frees it.
+std::string boxSkinPictureOf(const std::string& path, int width, int height);

@@ -4,6 +4,7 @@
 #include "windows/replay/box_score_viewer.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "engines/replay/boxscore.h"
@@ -36,6 +37,7 @@
 #include "windows/community/join_league.h"
 #include "windows/replay/box_score_painters.h"
 #include "windows/replay/box_score_skins.h"
+#include "windows/replay/canvas_paintings.h"
 #include "windows/replay/line_score_page.h"
 
 int gBoxViewMode = 0;
@@ -63,6 +65,10 @@ constexpr double kMaxWidth = 194, kMaxHeight = 54.65;
 
 int gBoxViewShown = 0;
 int gBoxViewOpening = 0;
+// Display requests posted and not yet handled: while one is still queued an
+// earlier one leaves the showing to it, so that the requests of one opening
+// or of one click show the game once.
+int gBoxDisplaysQueued = 0;
 
 // The controls' places as designed and the size they were designed for: a
 // larger window spreads them over its size.
@@ -208,56 +214,72 @@ std::vector<std::vector<std::string>> listRows(C list)
 
 // ---- the painted parts --------------------------------------------------------------------
 
-void drawBanner(C canvas, int team, const std::string& name, bool home)
+// The banners, the sidebar and the notes strip are painted on a worker, their
+// pictures read and scaled there (windows/replay/canvas_paintings.h).
+CanvasPainting boxPainting(C canvas, std::function<void(kit::Surface&)> paint)
 {
-    const int w = pixelWidth(canvas), h = pixelHeight(canvas);
+    return {kBoxScoreViewer.name(), kBoxScoreViewer.id(canvas), pixelWidth(canvas), pixelHeight(canvas),
+            std::move(paint)};
+}
+
+CanvasPainting bannerPainting(C canvas, int team, const std::string& name, bool home)
+{
+    const int h = pixelHeight(canvas);
     const int bh = h - 18, bw = 2 * bh;
     BannerLook look;
     look.name = name;
     look.classic = classicSkin();
     look.agencyFont = upperAscii(gFontCheck).find("AGENCY FB") != std::string::npos;
-    const std::string logo = team >= 1 && team <= gLeague.gNumTeams ? teamLogoFile(team) : std::string();
-    if (!logo.empty() && pictureFileExists(logo))
-        look.logo = fitPictureFile(logo, bw, bh, logoAccentColor(logo), false, 4);
-    if (look.logo.empty()) {
-        const std::string file = std::string(look.classic ? "classic-" : "modern-") + (home ? "home.jpg" : "away.jpg");
-        const int side = static_cast<int>(1.2 * static_cast<int>(bh * 0.85 + 0.5) + 0.5);
-        look.medallion = boxSkinPicture(file, side, side);
-    }
-    kBoxScoreViewer.call(kit::canvasDraw, canvas, [&](kit::Surface& s) { drawClubBanner(s, w, h, look); },
-                         "Form9_Canvas" + std::to_string(kBoxScoreViewer.id(canvas)));
-    for (const std::string& p : {look.logo, look.medallion})
-        if (!p.empty())
-            kit::pictureFree(p);
+    std::string logo = team >= 1 && team <= gLeague.gNumTeams ? teamLogoFile(team) : std::string();
+    if (!logo.empty() && !pictureFileExists(logo))
+        logo.clear();
+    const kit::Colour accent = logo.empty() ? kit::Colour{} : logoAccentColor(logo);
+    const std::string medallionFile =
+        std::string(look.classic ? "classic-" : "modern-") + (home ? "home.jpg" : "away.jpg");
+    const int side = static_cast<int>(1.2 * static_cast<int>(bh * 0.85 + 0.5) + 0.5);
+    // a missing medallion is noted only when it is wanted
+    const std::string medallion = logo.empty() ? boxSkinFile(medallionFile, side, side) : boxSkinPath(medallionFile);
+    return boxPainting(canvas, [look, logo, accent, medallion, bw, bh, side](kit::Surface& s) mutable {
+        if (!logo.empty())
+            look.logo = fitPictureFile(logo, bw, bh, accent, false, 4);
+        if (look.logo.empty() && side > 0 && pictureFileExists(medallion))
+            look.medallion = boxSkinPictureOf(medallion, side, side);
+        drawClubBanner(s, s.width(), s.height(), look);
+        for (const std::string& p : {look.logo, look.medallion})
+            if (!p.empty())
+                kit::pictureFree(p);
+    });
 }
 
-void drawSidebarCanvas(const std::string& summary)
+CanvasPainting sidebarPainting(const std::string& summary)
 {
     const int w = pixelWidth(C::Sidebar), h = pixelHeight(C::Sidebar);
     const bool classic = classicSkin();
-    const std::string picture = boxSkinPicture(classic ? "sidebar_c.jpg" : "sidebar_m.jpg", w, h);
-    kBoxScoreViewer.call(kit::canvasDraw, C::Sidebar, [&](kit::Surface& s) {
+    const std::string file = boxSkinFile(classic ? "sidebar_c.jpg" : "sidebar_m.jpg", w, h);
+    return boxPainting(C::Sidebar, [w, h, classic, file, summary](kit::Surface& s) {
+        const std::string picture = boxSkinPictureOf(file, w, h);
         if (picture.empty())
             s.fill(0, 0, w, h, classic ? kit::rgb(52, 40, 28) : kit::rgb(30, 36, 42));
         drawSidebar(s, w, h, picture, summary, classic);
-    }, "Form9_205");
-    if (!picture.empty())
-        kit::pictureFree(picture);
+        if (!picture.empty())
+            kit::pictureFree(picture);
+    });
 }
 
-void drawNotesCanvas(const std::string& notes)
+CanvasPainting notesPainting(const std::string& notes)
 {
     const int w = pixelWidth(C::Notes), h = pixelHeight(C::Notes);
     const bool classic = classicSkin();
-    const std::string picture =
-        boxSkinPicture(classic ? "parchment_detail_strip_c.jpg" : "parchment_detail_strip_m.jpg", w, h);
-    kBoxScoreViewer.call(kit::canvasDraw, C::Notes, [&](kit::Surface& s) {
+    const std::string file =
+        boxSkinFile(classic ? "parchment_detail_strip_c.jpg" : "parchment_detail_strip_m.jpg", w, h);
+    return boxPainting(C::Notes, [w, h, classic, file, notes](kit::Surface& s) {
+        const std::string picture = boxSkinPictureOf(file, w, h);
         if (picture.empty())
             s.fill(0, 0, w, h, kit::rgb(236, 226, 198));
         drawBoxNotes(s, w, h, picture, notes, classic);
-    }, "Form9_Canvas5");
-    if (!picture.empty())
-        kit::pictureFree(picture);
+        if (!picture.empty())
+            kit::pictureFree(picture);
+    });
 }
 
 void drawPark(const std::string& header)
@@ -309,7 +331,8 @@ void Form9_ShowGame()
 
     const BoxLineScore vLine = boxLineScore(l, g, BoxSide::Visitor), hLine = boxLineScore(l, g, BoxSide::Home);
     const std::string vName = boxClubName(l, g, BoxSide::Visitor), hName = boxClubName(l, g, BoxSide::Home);
-    boxlineScore(boxLineText(vLine), boxLineText(hLine), vName, hName);
+    showLineScorePage(boxLineText(vLine), boxLineText(hLine), vName, hName,
+                      l.games() > 0 ? boxInfoLine(header, gLeagueAlias) : std::string());
 
     const BoxRows vb = boxBattingRows(l, g, BoxSide::Visitor), hb = boxBattingRows(l, g, BoxSide::Home);
     const BoxRows vp = boxPitchingRows(l, g, BoxSide::Visitor), hp = boxPitchingRows(l, g, BoxSide::Home);
@@ -325,13 +348,7 @@ void Form9_ShowGame()
     layoutColumns(C::HomePitching, C::HomePitchingStrip);
 
     const std::string notes = l.games() > 0 ? boxNotesText(l, g) : std::string();
-    drawNotesCanvas(notes);
     drawPark(header);
-    drawLineScoreCaption(l.games() > 0 ? boxInfoLine(header, gLeagueAlias) : std::string());
-
-    const BoxPark teams = boxPark(header);
-    drawBanner(C::VisitorBanner, teams.visitorTeam, vName, false);
-    drawBanner(C::HomeBanner, teams.homeTeam, hName, true);
 
     for (C label : {C::VisitorName, C::HomeName}) {
         kBoxScoreViewer.setFont(label, kNamesFont);
@@ -354,7 +371,10 @@ void Form9_ShowGame()
     in.homePitching = listRows(C::HomePitching);
     in.visitorBatterHR = gVisitorBatterHR;
     in.homeBatterHR = gHomeBatterHR;
-    drawSidebarCanvas(l.games() > 0 ? gameSummaryText(in) : std::string());
+    const BoxPark teams = boxPark(header);
+    paintCanvasesOnWorker({notesPainting(notes), bannerPainting(C::VisitorBanner, teams.visitorTeam, vName, false),
+                           bannerPainting(C::HomeBanner, teams.homeTeam, hName, true),
+                           sidebarPainting(l.games() > 0 ? gameSummaryText(in) : std::string())});
 }
 
 // ---- the navigation -------------------------------------------------------------------------
@@ -364,7 +384,11 @@ void selectGameInList()
     kBoxScoreViewer.select(C::GameList, gBoxViewGame);
 }
 
-void postDisplay(int value) { kBoxScoreViewer.post(C::Form, kit::EvPosted, value); }
+void postDisplay(int value)
+{
+    ++gBoxDisplaysQueued;
+    kBoxScoreViewer.post(C::Form, kit::EvPosted, value);
+}
 
 void listGames()
 {
@@ -501,7 +525,9 @@ void displayRequest(int value)
 {
     if (gBoxViewArchive >= 0 || value == kDisplayNow)
         gBoxViewShown = 0;
-    if (gBoxViewShown != 0)
+    if (gBoxDisplaysQueued > 0)
+        --gBoxDisplaysQueued;
+    if (gBoxViewShown != 0 || gBoxDisplaysQueued > 0)
         return;
     if (gBoxViewArchive >= 0) {
         gBoxListCount.store(fillBoxScoresList(gBoxViewMode, ""));
@@ -523,6 +549,8 @@ void shown()
 
 void closing()
 {
+    forgetCanvasPaintings(kBoxScoreViewer.name());
+    forgetCanvasPaintings(kLineScorePage.name());
     formSizeSave(kBoxScoreViewer.name(), kSizeKey, kPlaceKey, kMaxWidth, kMaxHeight);
     if (gListFontSet == 1)
         kit::formFade(kBoxScoreViewer.name(), 50, 0, 5, gTransitionDelay);
@@ -533,7 +561,10 @@ void windowEvents(int cmsg, int cval, int& cancel)
 {
     switch (cmsg) {
     case kit::EvCloseRequest: cancel = 0; break;
-    case kit::EvCreating: gBoxViewShown = 0; break;
+    case kit::EvCreating:
+        gBoxViewShown = 0;
+        gBoxDisplaysQueued = 0;
+        break;
     case kit::EvStarted: opening(); break;
     case kit::EvShown: shown(); break;
     case kit::EvSize:

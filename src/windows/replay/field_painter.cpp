@@ -131,8 +131,26 @@ void paintFieldView(kit::Surface& s, int w, int h, const std::string& picture, i
     kit::freeFont(kLabelFont);
 }
 
+namespace {
+bool gFieldViewHeld = false;    // drawings only noted (holdFieldView)
+bool gFieldViewPending = false; // a drawing noted while held
+} // namespace
+
+void holdFieldView() { gFieldViewHeld = true; }
+
+bool releaseFieldView()
+{
+    const bool pending = gFieldViewHeld && gFieldViewPending;
+    gFieldViewHeld = gFieldViewPending = false;
+    return pending;
+}
+
 int drawFieldView()
 {
+    if (gFieldViewHeld) {
+        gFieldViewPending = true;
+        return 1;
+    }
     int w = 0, h = 0;
     if (!kit::canvasSize(kViewer, kFieldView, w, h) || w <= 0 || h <= 0) {
         w = 800;
@@ -168,6 +186,12 @@ void parkViewShow(const std::string& picture, int mode)
     }
     const std::string reference = xgrFile(parkReferenceFile(picture));
     kit::setText(kViewer, kReferenceCaption, !reference.empty() && pictureFileExists(reference) ? "Reference" : "");
+}
+
+void prefetchParkPictures(const std::string& picture)
+{
+    if (!trimBlanks(picture).empty())
+        prefetchPictureFiles({xgrFile(picture), xgrFile(parkLayoutFile(picture))});
 }
 
 void baseStatePicture(int outs, const std::string& first, const std::string& second, const std::string& third)

@@ -68,6 +68,12 @@ int loadParkCalibration(const std::string& picture, const std::string& calibrati
 void setFieldLabels(const ReplayFieldLabels& labels);
 // Redraws the field view canvas of the viewer; returns 1.
 int drawFieldView();
+// While held, drawFieldView only notes that the field view is to be drawn
+// (the viewer's opening display draws it several times over): the release
+// ends the hold and says whether a drawing was noted, for the caller to draw
+// it once.
+void holdFieldView();
+bool releaseFieldView();
 // The field view on a surface of w x h: black ground, the park picture (the
 // kit picture, drawn at its size centred; "" = none) and, when geometry and
 // calibration allow, the labels. A drawn picture's place becomes the field
@@ -79,6 +85,11 @@ void paintFieldView(kit::Surface& s, int w, int h, const std::string& picture, i
 // the commentary and announcement lines and shows the park layout picture
 // ("Park Layout") and whether a reference picture exists ("Reference").
 void parkViewShow(const std::string& picture, int mode);
+
+// Starts reading the park picture and its layout picture (the program
+// folder's "xgr\") on a worker, so that the next parkViewShow of that picture
+// finds them read (a viewer opening on a game).
+void prefetchParkPictures(const std::string& picture);
 
 // The base-state picture of the outs and the runners ("" = base empty) from
 // the program folder's "skn\", fitted on the base-state canvas.

@@ -13,6 +13,7 @@
 #include "windows/replay/box_score_painters.h"
 #include "windows/replay/box_score_skins.h"
 #include "windows/replay/box_score_viewer_controls.h"
+#include "windows/replay/canvas_paintings.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ PageState& page()
     return state;
 }
 
+// The page is painted on a worker (its skin picture read and scaled there)
+// and shows the painting when it arrives.
 void paint()
 {
     if (!kit::formExists(kLineScorePage.name()))
@@ -37,13 +40,15 @@ void paint()
     int w = 0, h = 0;
     kLineScorePage.call(kit::canvasSize, C::Canvas, w, h);
     const bool classic = gClassicSkin != 0;
-    const std::string picture = boxSkinPicture(classic ? "linescore_c.jpg" : "linescore_m.jpg", w, h);
+    const std::string file = boxSkinFile(classic ? "linescore_c.jpg" : "linescore_m.jpg", w, h);
     const PageState st = page();
-    kLineScorePage.call(kit::canvasDraw, C::Canvas, [&](kit::Surface& s) {
-        drawLineScorePage(s, w, h, picture, st.grid, st.caption, classic);
-    }, "Form10_Canvas1");
-    if (!picture.empty())
-        kit::pictureFree(picture);
+    paintCanvasesOnWorker({{kLineScorePage.name(), kLineScorePage.id(C::Canvas), w, h,
+                            [w, h, file, classic, grid = st.grid, caption = st.caption](kit::Surface& s) {
+                                const std::string picture = boxSkinPictureOf(file, w, h);
+                                drawLineScorePage(s, w, h, picture, grid, caption, classic);
+                                if (!picture.empty())
+                                    kit::pictureFree(picture);
+                            }}});
 }
 
 void design()
@@ -87,6 +92,14 @@ void boxlineScore(const std::string& visitorLine, const std::string& homeLine, c
                   const std::string& homeName)
 {
     page().grid.apply(visitorLine, homeLine, visitorName, homeName);
+    paint();
+}
+
+void showLineScorePage(const std::string& visitorLine, const std::string& homeLine, const std::string& visitorName,
+                       const std::string& homeName, const std::string& caption)
+{
+    page().grid.apply(visitorLine, homeLine, visitorName, homeName);
+    page().caption = caption;
     paint();
 }
 

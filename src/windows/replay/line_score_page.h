@@ -3,7 +3,9 @@
 // pager. One canvas shows the skin's line score picture, the game's line
 // score grid (two rows of runs by inning, then R, H and E, arranged by the
 // grid model of engines/replay/linescore.h) and the game's information line
-// in capitals. A fresh page shows the grid as designed.
+// in capitals. A fresh page shows the grid as designed. The canvas is
+// painted on a worker (windows/replay/canvas_paintings.h) and shows each
+// painting when it arrives.
 #include <string>
 
 #include "engines/replay/linescore.h"
@@ -17,6 +19,9 @@ void boxlineScore(const std::string& visitorLine, const std::string& homeLine, c
                   const std::string& homeName);
 // The information line printed under the grid (shown in upper case).
 void drawLineScoreCaption(const std::string& text);
+// Both at once, painted once (a game shown).
+void showLineScorePage(const std::string& visitorLine, const std::string& homeLine, const std::string& visitorName,
+                       const std::string& homeName, const std::string& caption);
 // Sizes the page and its canvas to the pager that holds it and repaints it.
 void lineScorePageFit();
 // The page's grid as it stands.

@@ -23,6 +23,7 @@
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
+#include "kit/threads.h"
 #include "kit/timers.h"
 #include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
@@ -30,6 +31,7 @@
 #include "leaguedata/programarrays.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
+#include "server/serverjob.h"
 #include "ui/canvas.h"
 #include "ui/logos.h"
 #include "ui/module_services.h"
@@ -117,16 +119,19 @@ public:
     {
         baseStatePicture(outs, a, b, c);
     }
-    void photo(ReplayPerson who, int32_t simId) override { replayPhotoShow(who, simId); }
+    void photo(ReplayPerson who, int32_t simId) override
+    {
+        later([who, simId] { replayPhotoShow(who, simId); });
+    }
     void logo(ReplaySide side, int32_t team) override
     {
-        drawLogo(side == ReplaySide::Visitor ? C::VisitorLogo : C::HomeLogo, team);
+        later([side, team] { drawLogo(side == ReplaySide::Visitor ? C::VisitorLogo : C::HomeLogo, team); });
     }
     void park(const std::string& modelKey, int32_t configRecord) override
     {
         gCurrentParkRow = parkRow(modelKey, configRecord);
         parkViewShow(numberedField(gCurrentParkRow, 2, '|'), 0);
-        parkPanel(configRecord);
+        later([configRecord] { parkPanel(configRecord); });
     }
     void scopeRow(const std::string& row) override { scopeLines(row); }
     void scopeLine(ReplayPerson who, const std::string& line) override
@@ -166,8 +171,36 @@ public:
         drawLineScore();
     }
 
-    void drawLineScore() const
+    // While held, the pictures of the photos, the logos and the park panel
+    // are kept back, in their order, until they run (the opening display
+    // draws the game over two turns of the event loop).
+    void holdPictures() { picturesHeld_ = true; }
+    void runHeldPictures()
     {
+        picturesHeld_ = false;
+        std::vector<std::function<void()>> held;
+        held.swap(heldPictures_);
+        for (const std::function<void()>& draw : held)
+            draw();
+    }
+
+    // While held, the line score is only noted to be drawn (the opening
+    // display draws it several times over); the release draws it once.
+    void holdLineScore() { lineScoreHeld_ = true; }
+    void releaseLineScore()
+    {
+        const bool pending = lineScoreHeld_ && lineScorePending_;
+        lineScoreHeld_ = lineScorePending_ = false;
+        if (pending)
+            drawLineScore();
+    }
+
+    void drawLineScore()
+    {
+        if (lineScoreHeld_) {
+            lineScorePending_ = true;
+            return;
+        }
         int w = 0, h = 0;
         if (!kReplayViewer.call(kit::canvasSize, C::LineScore, w, h) || w <= 0 || h <= 0)
             return;
@@ -185,9 +218,6 @@ public:
         drawLogoBadge(kReplayViewer.name(), kReplayViewer.id(canvas), pictureFileExists(file) ? file : std::string(),
                       trimBlanks(gLeague.gTeamName.value(team)));
     }
-
-private:
-    static void set(C c, const std::string& t) { kReplayViewer.setText(c, captionText(t)); }
 
     // The park model row of the game's park: the ballparks' own when they are
     // there, else the park configuration record's name and picture.
@@ -208,8 +238,22 @@ private:
         return {};
     }
 
+private:
+    static void set(C c, const std::string& t) { kReplayViewer.setText(c, captionText(t)); }
+
     ViewerLineScore score_;
     std::string visitorName_, homeName_;
+    bool lineScoreHeld_ = false, lineScorePending_ = false;
+    bool picturesHeld_ = false;
+    std::vector<std::function<void()>> heldPictures_;
+
+    void later(std::function<void()> draw)
+    {
+        if (picturesHeld_)
+            heldPictures_.push_back(std::move(draw));
+        else
+            draw();
+    }
 };
 
 // What lives while the window is open: the view and the pace.
@@ -473,23 +517,147 @@ void drawGameFromStart()
 
 void setSpeed(int thumb) { replayStepper().setSpeed(replaySpeedFactor(thumb)); }
 
-void loadLatestArchive()
+// What an opening reads of the league's archives: the archive files and the
+// date of the latest archive's first game, over the archive folder's path
+// only, so that a worker can read it.
+struct LatestArchive {
+    std::vector<std::string> files;
+    ReplayArchives lister;
+    ReplayArchives::Choice choice;
+};
+
+LatestArchive readLatestArchive(const std::string& folder)
 {
-    const std::vector<std::string> files = listReplayArchiveFiles(replayArchivePath(""));
+    LatestArchive a{listReplayArchiveFiles(folder), ReplayArchives(folder), {}};
+    if (!a.files.empty())
+        a.choice = a.lister.load(kLatestArchive, 1);
+    return a;
+}
+
+// Takes what was read as the viewer's: the file names, the listing and the
+// date shown.
+void takeLatestArchive(LatestArchive a)
+{
     gReplayArchiveFiles.dim(900);
-    for (size_t i = 0; i < files.size() && i <= 900; ++i)
-        gReplayArchiveFiles.store(static_cast<int>(i), files[i]);
+    for (size_t i = 0; i < a.files.size() && i <= 900; ++i)
+        gReplayArchiveFiles.store(static_cast<int>(i), a.files[i]);
     ReplayArchives& archives = replayArchives();
     archives.forget();
-    if (files.empty()) {
+    if (a.files.empty()) {
         replayStepper().showDay(ReplayDay{}, -1);
         return;
     }
-    ReplayArchives::Choice c = archives.load(kLatestArchive, 1);
+    archives.takeListing(std::move(a.lister));
+    ReplayArchives::Choice& c = a.choice;
     if (c.listed)
         kReplayViewer.clearItems(C::PlayLog);
     showFailure(c.error);
     replayStepper().showDay(c.loaded ? std::move(c.day) : ReplayDay{}, c.loaded ? c.slot : -1);
+}
+
+void loadLatestArchive() { takeLatestArchive(readLatestArchive(replayArchivePath(""))); }
+
+// The loaded game's park pictures and logos are read on a worker while the
+// window opens; the drawing one turn later finds them read.
+void prefetchGamePictures()
+{
+    if (!gameLoaded())
+        return;
+    const ReplayStepper& st = replayStepper();
+    const std::string header = st.day().row(st.game(), 1);
+    const std::string park = ViewerView::parkRow(replayField(header, kHdrParkModel), replayWhole(header, kHdrParkRecord));
+    prefetchParkPictures(numberedField(park, 2, '|'));
+    std::vector<std::string> logos;
+    for (int32_t team : {replayWhole(header, kHdrVisitorTeam), replayWhole(header, kHdrHomeTeam)})
+        if (team >= 1 && team <= gLeague.gNumTeams)
+            logos.push_back(teamLogoFile(team));
+    prefetchPictureFiles(logos);
+}
+
+// The loaded game is drawn on the opening timer's ticks, each a turn of the
+// event loop of its own: the game one tick after the opening (the window made
+// and painted first), its pictures (the photos, the logos, the park panel and
+// the field view, drawn once) on the next.
+enum class OpeningDrawing { None, Game, Pictures };
+OpeningDrawing gOpeningDrawing = OpeningDrawing::None;
+
+void startDrawing()
+{
+    gOpeningDrawing = OpeningDrawing::Game;
+    kit::answerAwaited();
+    kit::timerStart(kReplayViewer.name(), kReplayViewer.id(C::OpeningTimer), 1);
+}
+
+// The drawings' end, done or not (the window closing first: what was held
+// back is not drawn).
+void drawingEnded()
+{
+    if (gOpeningDrawing == OpeningDrawing::None)
+        return;
+    gOpeningDrawing = OpeningDrawing::None;
+    releaseFieldView();
+    kit::timerStop(kReplayViewer.name(), kReplayViewer.id(C::OpeningTimer));
+    kit::answerArrived();
+}
+
+void drawOpeningGame()
+{
+    if (gOpeningDrawing == OpeningDrawing::Pictures) {
+        const bool fieldView = releaseFieldView();
+        drawingEnded();
+        if (gSession)
+            gSession->view.runHeldPictures();
+        if (fieldView)
+            drawFieldView();
+        return;
+    }
+    if (gOpeningDrawing != OpeningDrawing::Game)
+        return;
+    if (!gameLoaded() || !gSession) {
+        drawingEnded();
+        return;
+    }
+    holdFieldView();
+    gSession->view.holdLineScore();
+    gSession->view.holdPictures();
+    drawGameFromStart();
+    gSession->view.releaseLineScore();
+    kReplayViewer.call(kit::setSliderValue, C::Speed, kStartThumb);
+    setSpeed(kStartThumb);
+    if (settings(kScoreboardAutoKey, "", "G", 0) == "Enabled")
+        FORM94_Display(kReplayViewer.name());
+    gOpeningDrawing = OpeningDrawing::Pictures; // the timer runs on for them
+}
+
+// The opening reads the archives on a worker; what it read is taken when it
+// arrives, while the same opening's window is still open, and the game it
+// loaded is then drawn.
+unsigned gArchiveReads = 0; // the number of the latest opening's read
+
+void archiveArrived(LatestArchive read)
+{
+    takeLatestArchive(std::move(read));
+    if (gReplayArchiveFiles.value(0).empty()) {
+        kit::msgBox(kReplayViewer.name(), kReplayArchiveLoadTitle, kNoReplaysText, "OK");
+        return;
+    }
+    prefetchGamePictures();
+    if (gameLoaded())
+        startDrawing();
+}
+
+void readLatestArchiveOnWorker()
+{
+    const unsigned number = ++gArchiveReads;
+    kit::answerAwaited();
+    startServerJob([number, folder = replayArchivePath("")] {
+        auto read = std::make_shared<LatestArchive>(readLatestArchive(folder));
+        kit::runOnGui([number, read] {
+            if (number == gArchiveReads && replayViewerOpen())
+                archiveArrived(std::move(*read));
+            kit::answerArrived();
+        });
+    });
 }
 
 void started()
@@ -514,7 +682,9 @@ void started()
     st.stopAutoplay();
     setSpeed(kStartThumb);
     gReplayViewerLayer = 1;
-    loadLatestArchive();
+    // the former day stays out of view until the latest archive's is read
+    st.showDay(ReplayDay{}, -1);
+    readLatestArchiveOnWorker();
 }
 
 void shown()
@@ -526,24 +696,15 @@ void shown()
         gTooltipsOff = 0;
         gReplayTooltipsForced = 1;
     }
-    if (gameLoaded()) {
-        drawGameFromStart();
-        kReplayViewer.call(kit::setSliderValue, C::Speed, kStartThumb);
-        setSpeed(kStartThumb);
-        if (settings(kScoreboardAutoKey, "", "G", 0) == "Enabled")
-            FORM94_Display(form);
-    }
     kit::formFade(form, 50, 100, 5, 1);
-    if (gReplayArchiveFiles.value(0).empty()) {
-        kit::msgBox(form, kReplayArchiveLoadTitle, kNoReplaysText, "OK");
-        return;
-    }
 }
 
 void closing()
 {
     const std::string form = kReplayViewer.name();
     ReplayStepper& st = replayStepper();
+    drawingEnded();
+    ++gArchiveReads; // an archive still being read is not taken
     // the step in progress ends here: nothing reaches the controls once they are gone
     st.setClosing(true);
     if (gSession)
@@ -677,6 +838,10 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
         if (cmsg == kit::EvTimer && gSession)
             gSession->pacer.onTick();
         break;
+    case C::OpeningTimer:
+        if (cmsg == kit::EvTimer)
+            drawOpeningGame();
+        break;
     case C::Speed:
         if (cmsg == kit::EvChange || cmsg == kit::EvPosted)
             setSpeed(cval);
@@ -787,6 +952,13 @@ void replayLoadLatestWhenNone()
 
 void FORM91_Display(const std::string& parent)
 {
+    // the buttons' skin pictures are read on a worker while the controls are made
+    if (!kit::formExists(kReplayViewer.name())) {
+        std::vector<std::string> buttons;
+        for (const ButtonArt& art : kButtonArt)
+            buttons.push_back(nb_prog_loc + "skn\\" + art.file);
+        prefetchPictureFiles(buttons);
+    }
     kit::allowLoadingEvents(true);
     kit::formCreate(kReplayViewer.name(), "Game Replay Viewer", 0, 0, 157, 47, "_CKZ", parent);
 }

@@ -7,9 +7,12 @@
 // The replay itself is the step engine's (engines/replay/replaystep.h); the
 // viewer shows what it says through its controls (ReplayView), paces it on
 // one kit timer of the GUI thread (ReplayPacer) and decides when it runs:
-// autoplay on and off, a single step, the speed. The engine, the archive
-// lister and the archive file names outlive the window, so that the replay
-// archives window and the scoreboard read and load the same day.
+// autoplay on and off, a single step, the speed. The opening reads the
+// latest archive on a worker and draws its first game over the next two turns
+// of the event loop, so that the window is made and painted before it. The
+// engine, the archive lister and the archive file names outlive the window,
+// so that the replay archives window and the scoreboard read and load the
+// same day.
 #include <string>
 #include <vector>
 

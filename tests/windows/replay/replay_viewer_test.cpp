@@ -27,6 +27,7 @@
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
 #include "kit/testdriver.h"
+#include "kit/threads.h"
 #include "replay_windows_fixture.h"
 #include "kit/timers.h"
 #include "leaguedata/playerdb_files.h"
@@ -289,6 +290,18 @@ TEST_F(ReplayViewer, ClosingDuringAutoplayStopsTheStepsBeforeTheWindowIsGone)
     EXPECT_EQ(kit::test::pendingCalls(), 0);
     EXPECT_FALSE(kit::formExists(kReplayViewer.name()));
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(ReplayViewer, TheOpeningsDrawingsEndWithTheirTimerStoppedAndNothingAwaited)
+{
+    archive("Last_GameSession_Replays.txt", demoReplays());
+    const int awaited = kit::answersAwaited();
+    open();
+    EXPECT_EQ(rows(C::VisitorLineup).size(), 9u);
+    EXPECT_FALSE(kit::timerRunning(kReplayViewer.name(), kReplayViewer.id(C::OpeningTimer)));
+    EXPECT_EQ(kit::answersAwaited(), awaited);
+    close();
+    EXPECT_EQ(kit::answersAwaited(), awaited);
 }
 
 TEST(ReplayViewerLists, ColumnLayoutsAndHeaderAlignments)
