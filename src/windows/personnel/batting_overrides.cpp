@@ -717,7 +717,7 @@ void shown()
     drawLogoBox();
     defineNameFont();
     kit::setEventSwitch(kit::EventSwitch::MouseMove, 1);
-    postFill(0);
+    personnelFillAfterDrawing(window(), st().shared);
 }
 
 void closing()

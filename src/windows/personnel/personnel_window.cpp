@@ -12,6 +12,8 @@
 #include "kit/forms.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
+#include "kit/threads.h"
+#include "kit/timers.h"
 #include "leaguedata/photos.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
@@ -34,8 +36,12 @@ void run(void (*routine)())
         routine();
 }
 
-void formEvent(const PersonnelWindow& w, int cmsg)
+void formEvent(const PersonnelWindow& w, PersonnelState& s, int cmsg)
 {
+    if (cmsg == kit::EvFreeing && s.fillAwaited) {
+        s.fillAwaited = false;
+        kit::answerArrived();
+    }
     switch (cmsg) {
     case kit::EvStarted:
         run(w.on.started);
@@ -68,8 +74,17 @@ bool personnelEvent(const PersonnelWindow& w, PersonnelState& s, int cid, int cm
 {
     if (cmsg == kit::EvTimer && personnelFadeTick(w.form, cid))
         return true;
+    if (cmsg == kit::EvTimer && cid == kPersonnelFillTimer) {
+        kit::timerStop(w.form, kPersonnelFillTimer);
+        if (s.fillAwaited) {
+            s.fillAwaited = false;
+            run(w.on.fill);
+            kit::answerArrived();
+        }
+        return true;
+    }
     if (cid == kFormItself) {
-        formEvent(w, cmsg);
+        formEvent(w, s, cmsg);
         return true;
     }
     if (w.showsPlayer && !w.showsPlayer())
@@ -105,6 +120,14 @@ bool personnelEvent(const PersonnelWindow& w, PersonnelState& s, int cid, int cm
         return false;
     }
     return true;
+}
+
+void personnelFillAfterDrawing(const PersonnelWindow& w, PersonnelState& s)
+{
+    if (!s.fillAwaited)
+        kit::answerAwaited();
+    s.fillAwaited = true;
+    kit::timerStart(w.form, kPersonnelFillTimer, 1);
 }
 
 void personnelBriefingToggle(const PersonnelWindow& w, PersonnelState& s)

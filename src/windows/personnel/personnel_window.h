@@ -68,11 +68,20 @@ struct PersonnelState {
     PressLook exit, workbench, reports;
     int briefingOn = 0;   // 1 while the briefing layer shows
     std::string photo;    // kit picture of the player's photo
+    bool fillAwaited = false; // personnelFillAfterDrawing's turn has not come yet
 };
 
 // The shared part of the window's events; true when the event was answered
 // (or dropped) here.
 bool personnelEvent(const PersonnelWindow& w, PersonnelState& s, int cid, int cmsg, int cval, int& cancel);
+
+// The window's fill (its on.fill) in an event loop turn of its own, once
+// the loop has drawn the window and has nothing else to do (a one-shot tick
+// of the form's timer kPersonnelFillTimer): the window's opening and its
+// first drawing do not wait for the player's fill. The fill counts as an
+// answer awaited (kit/threads.h) until it ran or the window was freed.
+constexpr int kPersonnelFillTimer = 2;
+void personnelFillAfterDrawing(const PersonnelWindow& w, PersonnelState& s);
 
 // The briefing button: layer 2 with a fresh assessment ("OVERRIDES" on the
 // button), or back to layer 1 ("BRIEFING").
