@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
@@ -114,6 +113,12 @@ QImage readPictureFile(const QString& file)
     return QImage(file);
 }
 
+// The hand-over of a scaling to the pool (scaledPicture), made before any
+// thread starts; the signal is never destroyed, as a pool thread may still be
+// leaving its notification when the program ends.
+std::mutex handOver;
+std::condition_variable& scaledOne = *new std::condition_variable;
+
 // A smooth scaling of a large picture hands its parts to the global thread
 // pool, where the GUI thread's own large drawings then queue behind them and
 // wait. Off the GUI thread the scaling runs whole on one thread of that pool
@@ -124,14 +129,33 @@ QImage scaledPicture(const QImage& img, int w, int h, bool highQuality)
     QThreadPool* pool = QThreadPool::globalInstance();
     if (!highQuality || onGuiThread() || pool->contains(QThread::currentThread()))
         return img.scaled(w, h, Qt::IgnoreAspectRatio, mode);
-    QImage scaled;
-    QSemaphore done;
-    pool->start([&] {
-        scaled = img.scaled(w, h, Qt::IgnoreAspectRatio, mode);
-        done.release();
+    // The hand-over goes both ways under a lock of the kit's own: Qt's pool
+    // and semaphores lock where the thread sanitizer does not see them. The
+    // task holds one pointer and reads or writes the job only under the lock;
+    // the scaling itself runs outside it.
+    struct Job {
+        const QImage* from;
+        int width, height;
+        Qt::TransformationMode mode;
+        QImage scaled;
+        bool ready;
+    } job{&img, w, h, mode, QImage(), false};
+    std::unique_lock wait(handOver);
+    pool->start([j = &job] {
+        std::unique_lock held(handOver);
+        const QImage* from = j->from;
+        const int width = j->width, height = j->height;
+        const Qt::TransformationMode how = j->mode;
+        held.unlock();
+        QImage scaled = from->scaled(width, height, Qt::IgnoreAspectRatio, how);
+        held.lock();
+        j->scaled = std::move(scaled);
+        j->ready = true;
+        held.unlock();
+        scaledOne.notify_all();
     });
-    done.acquire();
-    return scaled;
+    scaledOne.wait(wait, [&job] { return job.ready; });
+    return std::move(job.scaled);
 }
 
 } // namespace
