@@ -685,6 +685,10 @@ void started()
 {
     const std::string f = form();
     kit::formSetMinMax(f, 1, 1, 150, 46);
+    // the focus on the exit button, where it lands anyway, given before the
+    // window shows (as the pitching window does): a window that finds its
+    // focus only once shown is drawn a second time at its opening
+    kit::setFocus(f, kBattingOverrides.id(C::Exit));
     st().slot = std::clamp(gSelBatterSlot, 0, std::max(0, lg().brLimit));
     personnelFadeStart(fadeTwin());
 }

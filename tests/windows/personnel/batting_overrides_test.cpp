@@ -20,6 +20,7 @@
 #include "frame/startup.h"
 #include "kit/canvas.h"
 #include "kit/fonts.h"
+#include "kit/input.h"
 #include "kit/listview.h"
 #include "kit/pictures.h"
 #include "support/player_database.h"
@@ -705,7 +706,7 @@ TEST_F(BattingOverrides, ReportsButtonOpensTheStatisticalReportsOnTheBatter)
 // the header and the panels are painted on a worker and shown when they come,
 // and the batter's fill has a turn of its own after the opening. Once they are
 // in, the header shows its picture, the backdrop the darkened picture and the
-// panels their band's edge.
+// panels their band's edge; the focus is on the exit button.
 TEST_F(BattingOverrides, FrameAndBatterArriveAfterTheOpening)
 {
     const hlxtest::TempDir program;
@@ -736,6 +737,7 @@ TEST_F(BattingOverrides, FrameAndBatterArriveAfterTheOpening)
     kit::test::waitIdle();
 
     EXPECT_EQ(W.text(C::Chooser), "Batter2 Name");
+    EXPECT_EQ(kit::focusedControl(W.name()), W.id(C::Exit));
     EXPECT_EQ(pixel(C::Header), headerColour);
     EXPECT_EQ(pixel(C::Backdrop), darkenedColour);
     const kit::Colour band = kit::colorValue((gClassicSkin ? palette::kThemedBandClassic : palette::kThemedBand) - 1);
