@@ -14,7 +14,9 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStatusBar>
+#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -80,11 +82,25 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         QWidget::paintEvent(e);
-        if (drawn_)
-            return;
-        drawn_ = true;
-        if (!afterDrawn_.empty())
-            runAfterDrawn();
+        markDrawn();
+    }
+    // A window that its controls cover whole with opaque drawing (a canvas
+    // under everything) gets no paint event of its own: its first drawing is
+    // the one its window system window asks for when it is first exposed.
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        if (!watchingExposure_ && isWindow() && windowHandle()) {
+            windowHandle()->installEventFilter(this);
+            watchingExposure_ = true;
+        }
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        // the drawing follows at once, within this event's handling
+        if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+            markDrawn();
+        return false;
     }
     void closeEvent(QCloseEvent* e) override
     {
@@ -156,6 +172,14 @@ protected:
     }
 
 private:
+    void markDrawn()
+    {
+        if (drawn_)
+            return;
+        drawn_ = true;
+        if (!afterDrawn_.empty())
+            runAfterDrawn();
+    }
     void runAfterDrawn()
     {
         // from the next turn: the drawing has reached the screen by then
@@ -170,6 +194,7 @@ private:
     std::string name_;
     bool askingLimits_ = false;
     bool drawn_ = false;
+    bool watchingExposure_ = false;
     std::vector<std::function<void()>> afterDrawn_;
 };
 

@@ -80,42 +80,56 @@ void simplePanel(const std::string& form, int canvas)
     }, form + "_db5SimplePanel");
 }
 
-void themedPanel(const std::string& form, int canvas, int style, int skinOverride, PanelDecor decor)
+std::function<void(kit::Surface&)> themedPanelPainter(int w, int h, int style, int skinOverride, PanelDecor decor)
 {
-    int w = 0, h = 0;
-    if (!kit::canvasSize(form, canvas, w, h) || w <= 3 || h <= 3)
-        return;
     const bool classic = gClassicSkin != 0 && skinOverride != -1;
     const int g = classic ? (style == 18 ? palette::kThemedBandStyle18Classic : palette::kThemedBandClassic)
                           : (style == 18 ? palette::kThemedBandStyle18 : palette::kThemedBand);
-    const std::string mono = gMonogramPicture;
+    // the colours taken now: the painter may run on another thread
+    struct Colours {
+        kit::Colour band[6]; // g - 5 .. g
+        kit::Colour divider, monoOuter, monoInner;
+    } c{};
+    for (int i = 0; i < 6; ++i)
+        c.band[i] = kc(g - 5 + i);
     const bool classicSkin = gClassicSkin != 0;
-    kit::canvasDraw(form, canvas, [=](kit::Surface& s) {
-        solidBox(s, 0, 0, w, h, kc(g - 1));
-        solidBox(s, 1, 1, w - 2, h - 2, kc(g - 5));
-        solidBox(s, 3, 3, w - 6, 12, kc(g - 4));
-        solidBox(s, 3, h - 16, w - 6, 12, kc(g - 5));
-        s.line(3, 2, w - 5, 2, kc(g - 2));
-        outlineBox(s, 1, 1, w - 3, h - 3, kc(g - 3));
-        outlineBox(s, 3, 3, w - 7, h - 7, kc(g));
-        s.line(3, h - 4, w - 5, h - 4, kc(g - 1));
+    c.divider = kc(classicSkin ? palette::kThemedBandClassic : palette::kThemedBand);
+    c.monoOuter = kc(classicSkin ? palette::kMonogramOuterClassic : palette::kMonogramOuter);
+    c.monoInner = kc(classicSkin ? palette::kMonogramInnerClassic : palette::kMonogramInner);
+    const std::string mono = gMonogramPicture;
+    return [=](kit::Surface& s) {
+        auto band = [&c](int less) { return c.band[5 - less]; }; // the colour g - less
+        solidBox(s, 0, 0, w, h, band(1));
+        solidBox(s, 1, 1, w - 2, h - 2, band(5));
+        solidBox(s, 3, 3, w - 6, 12, band(4));
+        solidBox(s, 3, h - 16, w - 6, 12, band(5));
+        s.line(3, 2, w - 5, 2, band(2));
+        outlineBox(s, 1, 1, w - 3, h - 3, band(3));
+        outlineBox(s, 3, 3, w - 7, h - 7, band(0));
+        s.line(3, h - 4, w - 5, h - 4, band(1));
         if (decor == PanelDecor::RosterDividers) {
-            kit::Colour d = kc(classicSkin ? palette::kThemedBandClassic : palette::kThemedBand);
-            s.line(268, 18, 268, 285, d);
-            s.line(12, 300, w - 12, 300, d);
-            s.line(268, 315, 268, h - 18, d);
-            s.line(285, 490, w - 12, 490, d);
+            s.line(268, 18, 268, 285, c.divider);
+            s.line(12, 300, w - 12, 300, c.divider);
+            s.line(268, 315, 268, h - 18, c.divider);
+            s.line(285, 490, w - 12, 490, c.divider);
         } else if (decor == PanelDecor::Monogram) {
             const int left = static_cast<int>(std::lround(0.5 * w)) - 100;
             const int top = static_cast<int>(std::lround(0.8 * h)) - 74;
             if (!mono.empty())
                 s.pictureTinted(mono, left, top, 200, 149, classicSkin ? kit::rgb(170, 130, 60) : kit::rgb(58, 68, 82), 35);
-            kit::Colour outer = kc(classicSkin ? palette::kMonogramOuterClassic : palette::kMonogramOuter);
-            kit::Colour inner = kc(classicSkin ? palette::kMonogramInnerClassic : palette::kMonogramInner);
-            s.outline(left - 2, top - 2, left + 202, top + 151, outer);
-            s.outline(left - 1, top - 1, left + 201, top + 150, inner);
+            s.outline(left - 2, top - 2, left + 202, top + 151, c.monoOuter);
+            s.outline(left - 1, top - 1, left + 201, top + 150, c.monoInner);
         }
-    }, form + "_" + std::to_string(canvas));
+    };
+}
+
+void themedPanel(const std::string& form, int canvas, int style, int skinOverride, PanelDecor decor)
+{
+    int w = 0, h = 0;
+    if (!kit::canvasSize(form, canvas, w, h) || w <= 3 || h <= 3)
+        return;
+    kit::canvasDraw(form, canvas, themedPanelPainter(w, h, style, skinOverride, decor),
+                    form + "_" + std::to_string(canvas));
 }
 
 void captionBar(const std::string& form, int canvas, const std::string& text, const std::string& alignment,

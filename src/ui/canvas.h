@@ -6,6 +6,7 @@
 // The shared looks of canvases: framed, simple and themed panels, caption
 // strips, the main window's note strip, and the rounded and chamfered shapes
 // of the themed frames, all in the skin's colours (gClassicSkin).
+#include <functional>
 #include <string>
 
 #include "kit/draw.h"
@@ -21,6 +22,12 @@ void simplePanel(const std::string& form, int canvas);
 enum class PanelDecor { None, RosterDividers, Monogram };
 void themedPanel(const std::string& form, int canvas, int style, int skinOverride,
                  PanelDecor decor = PanelDecor::None);
+// The same drawing for a canvas of width x height, as a painter that may run
+// on any thread (the skin's colours and the monogram are taken now): for
+// panels painted on a worker (paintCanvasesLater, ui/pictures.h). A size of
+// 3 or less in either direction is not a panel (themedPanel draws nothing).
+std::function<void(kit::Surface&)> themedPanelPainter(int width, int height, int style, int skinOverride,
+                                                      PanelDecor decor = PanelDecor::None);
 // The look of a caption strip: the skin's, or the dark strip of the workbench
 // and ballpark windows (whatever the skin).
 enum class CaptionLook { Skin, Dark };

@@ -248,6 +248,57 @@ void sizeToCanvasLater(const std::string& form, int canvas, const std::string& f
     });
 }
 
+void paintCanvasesLater(const std::string& form, std::vector<CanvasPainter> painters)
+{
+    // the sizes as the canvases are now; a painter runs for its canvas at that size
+    struct Job {
+        CanvasPainter painter;
+        int width = 0, height = 0;
+    };
+    std::vector<Job> jobs;
+    for (CanvasPainter& p : painters) {
+        int w = 0, h = 0;
+        if (p.paint && kit::canvasSize(form, p.canvas, w, h) && w > 0 && h > 0)
+            jobs.push_back({std::move(p), w, h});
+    }
+    if (jobs.empty())
+        return;
+    kit::answerAwaited();
+    startServerJob([form, jobs = std::move(jobs)] {
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            const Job& j = jobs[i];
+            const std::string pic = kit::pictureCreate(j.width, j.height);
+            if (!pic.empty())
+                kit::pictureDraw(pic, [&j](kit::Surface& s) { j.painter.paint(s, j.width, j.height); });
+            const bool last = i + 1 == jobs.size();
+            kit::runOnGui([form, canvas = j.painter.canvas, cw = j.width, ch = j.height, pic, last] {
+                int w = 0, h = 0;
+                if (!pic.empty() && kit::controlExists(form, canvas) && kit::canvasSize(form, canvas, w, h) &&
+                    w == cw && h == ch && !kit::canvasShowPicture(form, canvas, pic))
+                    kit::canvasDraw(form, canvas, [pic, cw, ch](kit::Surface& s) { s.picture(pic, 0, 0, cw, ch); });
+                if (!pic.empty())
+                    kit::pictureFree(pic);
+                if (last)
+                    kit::answerArrived();
+            });
+        }
+    });
+}
+
+CanvasPainter pictureFilePainter(int canvas, const std::string& file)
+{
+    if (!pictureFileExists(file))
+        return {};
+    return {canvas, [path = native(file)](kit::Surface& s, int w, int h) {
+                const std::string pic = kit::pictureLoad(path, w, h, true);
+                int pw = w, ph = h;
+                kit::pictureSize(pic, pw, ph);
+                if (!pic.empty())
+                    s.picture(pic, (w - pw) / 2, (h - ph) / 2, pw, ph);
+                kit::pictureFree(pic);
+            }};
+}
+
 void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string&)
 {
     sizeToCanvas_(form, control, file, 0, "", "");

@@ -3,6 +3,7 @@
 // at a size, pictures fitted into a box, canvases drawn with a picture, and
 // the photo tiles of list-view image lists. Files are program path texts
 // ("\" separators, resolved case-insensitively by the path layer).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,23 @@ int sizeToCanvas_(const std::string& form, int canvas, const std::string& file, 
 // meantime is drawn again by its window). For large backgrounds shown on a
 // page's first showing, so that the GUI thread never waits for the reading.
 void sizeToCanvasLater(const std::string& form, int canvas, const std::string& file);
+// Canvases painted on a worker, for a window's opening: each painter draws
+// its whole canvas, at the size the canvas has now, on a picture of its own;
+// it runs on the worker thread, so it holds copies of what it uses and
+// touches no kit state but pictures (loaded, drawn and freed there). The
+// canvases are painted one after the other, in order, and each shows its
+// picture (as a canvasDraw of the painter would show it) as soon as it is
+// painted, when the canvas is still there at that size; until then it shows
+// what it showed before. A canvas below 1 x 1 is left out.
+struct CanvasPainter {
+    int canvas = 0;
+    std::function<void(kit::Surface&, int width, int height)> paint;
+};
+void paintCanvasesLater(const std::string& form, std::vector<CanvasPainter> painters);
+// The painter of a picture file drawn over a whole canvas (sizeToCanvas_ in
+// plain mode); the file is resolved now and read on the worker. A file that
+// is not there gives no painter (canvas 0): the canvas is to be cleared.
+CanvasPainter pictureFilePainter(int canvas, const std::string& file);
 void drawCanvasPicture(const std::string& form, int control, const std::string& file, const std::string& ignored);
 void parchmentBackground(const std::string& form, int control);
 

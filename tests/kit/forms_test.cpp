@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/forms.h"
 #include "kit/input.h"
@@ -215,6 +216,20 @@ TEST_F(KitForms, WorkAfterTheFirstDrawingRunsOnceTheFormIsDrawn)
     kit::test::waitIdle();
     EXPECT_FALSE(ran);
     kit::formClose("FORM73");
+}
+
+// A form whose controls cover it whole with opaque drawing (a canvas under
+// everything) gets no paint of its own: the work still runs after its first drawing.
+TEST_F(KitForms, WorkAfterTheFirstDrawingRunsForAFormCoveredByACanvas)
+{
+    kit::formCreate("FORM75", "covered", 0, 0, 20, 10);
+    ASSERT_TRUE(kit::controlCreate("FORM75", 1, kit::ControlKind::Canvas, "", 0, 0, 20, 10));
+    kit::canvasClear("FORM75", 1);
+    bool ran = false;
+    kit::formWhenDrawn("FORM75", [&] { ran = true; });
+    EXPECT_TRUE(hlxtest::waitFor([&] { return ran; }));
+    kit::formClose("FORM75");
+    kit::test::waitIdle();
 }
 
 // A lowered form goes behind the others; creating it again while open brings

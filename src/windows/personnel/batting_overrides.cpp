@@ -646,13 +646,19 @@ void drawLogoBox()
     }, std::string());
 }
 
-void drawBackdrop()
+// The backdrop, the header and the panels, painted on a worker and shown as they come.
+void paintFrame()
 {
-    personnelDrawBackdrop(window(), kBattingOverrides.id(C::Backdrop), st().shared, kit::rgb(44, 38, 32),
-                          kit::rgb(18, 16, 14));
+    PersonnelFrame frame;
+    frame.backdrop = kBattingOverrides.id(C::Backdrop);
+    frame.top = kit::rgb(44, 38, 32);
+    frame.bottom = kit::rgb(18, 16, 14);
+    frame.header = kBattingOverrides.id(C::Header);
+    frame.headerFile = programFile("skn\\batting_roster_overrides.png");
+    for (C c : {C::LeftPanel, C::OverridesPanel, C::RightPanel, C::BriefingPanel})
+        frame.panels.push_back({kBattingOverrides.id(c)});
+    personnelPaintFrame(window(), frame);
 }
-
-void loadBackdrop(bool load) { personnelLoadBackdrop(st().shared, load); }
 
 FadeTwin fadeTwin()
 {
@@ -679,6 +685,10 @@ void started()
 {
     const std::string f = form();
     kit::formSetMinMax(f, 1, 1, 150, 46);
+    // the focus on the exit button, where it lands anyway, given before the
+    // window shows (as the pitching window does): a window that finds its
+    // focus only once shown is drawn a second time at its opening
+    kit::setFocus(f, kBattingOverrides.id(C::Exit));
     st().slot = std::clamp(gSelBatterSlot, 0, std::max(0, lg().brLimit));
     personnelFadeStart(fadeTwin());
 }
@@ -686,10 +696,7 @@ void started()
 void shown()
 {
     const std::string f = form();
-    drawBackdrop();
-    sizeToCanvas_(f, kBattingOverrides.id(C::Header), programFile("skn\\batting_roster_overrides.png"), 0, "", "");
-    for (C c : {C::LeftPanel, C::OverridesPanel, C::RightPanel, C::BriefingPanel})
-        themedPanel(f, kBattingOverrides.id(c), 0, 0);
+    paintFrame();
     kit::setTooltipDelays(f, 1500, 5000, 1500);
     for (C c : {C::StealLead, C::StealStop, C::StealDeficit, C::BaseAggression, C::SubFrequency})
         kBattingOverrides.setColors(c, kTrackFore, kTrackBack);
@@ -714,7 +721,7 @@ void shown()
     drawLogoBox();
     defineNameFont();
     kit::setEventSwitch(kit::EventSwitch::MouseMove, 1);
-    postFill(0);
+    personnelFillAfterDrawing(window(), st().shared);
 }
 
 void closing()
@@ -899,7 +906,7 @@ void design()
 const PersonnelWindow& window()
 {
     static const PersonnelWindow w = personnelWindowOf(
-        kBattingOverrides, C::AssessmentList, 0, {started, shown, fill, closing, [] { loadBackdrop(false); }},
+        kBattingOverrides, C::AssessmentList, 0, {started, shown, fill, closing, nullptr},
         {exitClicked, openWorkbench, openReports, chooserChanged, runAssessment}, [] { return slot() >= 0; });
     return w;
 }
@@ -1087,7 +1094,6 @@ void FORM6_Display(const std::string& parent)
         battingOverridesFollow();
         return;
     }
-    loadBackdrop(true);
     kit::allowLoadingEvents(true);
     kit::formCreate(kBattingOverrides.name(), "Batting Roster Overrides", 0, 0, 150, 44, "^_CRZ", parent);
 }

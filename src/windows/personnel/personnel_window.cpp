@@ -12,7 +12,10 @@
 #include "kit/forms.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
+#include "kit/threads.h"
+#include "kit/timers.h"
 #include "leaguedata/photos.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 #include "ui/canvas.h"
 #include "ui/formevents.h"
@@ -33,8 +36,12 @@ void run(void (*routine)())
         routine();
 }
 
-void formEvent(const PersonnelWindow& w, int cmsg)
+void formEvent(const PersonnelWindow& w, PersonnelState& s, int cmsg)
 {
+    if (cmsg == kit::EvFreeing && s.fillAwaited) {
+        s.fillAwaited = false;
+        kit::answerArrived();
+    }
     switch (cmsg) {
     case kit::EvStarted:
         run(w.on.started);
@@ -67,8 +74,17 @@ bool personnelEvent(const PersonnelWindow& w, PersonnelState& s, int cid, int cm
 {
     if (cmsg == kit::EvTimer && personnelFadeTick(w.form, cid))
         return true;
+    if (cmsg == kit::EvTimer && cid == kPersonnelFillTimer) {
+        kit::timerStop(w.form, kPersonnelFillTimer);
+        if (s.fillAwaited) {
+            s.fillAwaited = false;
+            run(w.on.fill);
+            kit::answerArrived();
+        }
+        return true;
+    }
     if (cid == kFormItself) {
-        formEvent(w, cmsg);
+        formEvent(w, s, cmsg);
         return true;
     }
     if (w.showsPlayer && !w.showsPlayer())
@@ -104,6 +120,14 @@ bool personnelEvent(const PersonnelWindow& w, PersonnelState& s, int cid, int cm
         return false;
     }
     return true;
+}
+
+void personnelFillAfterDrawing(const PersonnelWindow& w, PersonnelState& s)
+{
+    if (!s.fillAwaited)
+        kit::answerAwaited();
+    s.fillAwaited = true;
+    kit::timerStart(w.form, kPersonnelFillTimer, 1);
 }
 
 void personnelBriefingToggle(const PersonnelWindow& w, PersonnelState& s)
@@ -179,25 +203,30 @@ void personnelFreePhoto(PersonnelState& s)
     }
 }
 
-void personnelLoadBackdrop(PersonnelState& s, bool load)
+void personnelPaintFrame(const PersonnelWindow& w, const PersonnelFrame& frame)
 {
-    if (!s.backdrop.empty()) {
-        kit::pictureFree(s.backdrop);
-        s.backdrop.clear();
+    std::vector<CanvasPainter> painters;
+    // the backdrop first: it is the largest and shows the most
+    const std::string darkened = programFile("Graphics\\darkened.bmp");
+    const std::string path = pictureFileExists(darkened) ? nativePath(darkened).string() : std::string();
+    painters.push_back({frame.backdrop, [path, top = frame.top, bottom = frame.bottom](kit::Surface& s, int w, int h) {
+                            s.gradient(0, 0, w, h, top, bottom);
+                            if (path.empty())
+                                return;
+                            const std::string picture = kit::pictureLoad(path, 0, 0, true);
+                            if (!picture.empty())
+                                s.picture(picture, 0, 0, w, h);
+                            kit::pictureFree(picture);
+                        }});
+    if (CanvasPainter header = pictureFilePainter(frame.header, frame.headerFile); header.paint)
+        painters.push_back(std::move(header));
+    for (const PersonnelFrame::Panel& p : frame.panels) {
+        int width = 0, height = 0;
+        if (kit::canvasSize(w.form, p.canvas, width, height) && width > 3 && height > 3)
+            painters.push_back({p.canvas, [draw = themedPanelPainter(width, height, 0, 0, p.decor)](
+                                              kit::Surface& s, int, int) { draw(s); }});
     }
-    if (load)
-        s.backdrop = loadPictureFile(programFile("Graphics\\darkened.bmp"), 0, 0, true);
-}
-
-void personnelDrawBackdrop(const PersonnelWindow& w, int canvas, const PersonnelState& s, kit::Colour top,
-                           kit::Colour bottom)
-{
-    const std::string picture = s.backdrop;
-    kit::canvasDraw(w.form, canvas, [picture, top, bottom](kit::Surface& sf) {
-        sf.gradient(0, 0, sf.width(), sf.height(), top, bottom);
-        if (!picture.empty())
-            sf.picture(picture, 0, 0, sf.width(), sf.height());
-    });
+    paintCanvasesLater(w.form, std::move(painters));
 }
 
 void personnelDefineNameFont(int font)

@@ -11,9 +11,11 @@
 // PersonnelState while it is open; its events routine hands every event to
 // personnelEvent first and answers only what that leaves.
 #include <string>
+#include <vector>
 
 #include "kit/draw.h"
 #include "kit/formref.h"
+#include "ui/canvas.h"
 #include "ui/places.h"
 
 // The form's own events: started, shown, posted (fill), closing, freed.
@@ -66,12 +68,20 @@ struct PersonnelState {
     PressLook exit, workbench, reports;
     int briefingOn = 0;   // 1 while the briefing layer shows
     std::string photo;    // kit picture of the player's photo
-    std::string backdrop; // kit picture of Graphics\darkened.bmp
+    bool fillAwaited = false; // personnelFillAfterDrawing's turn has not come yet
 };
 
 // The shared part of the window's events; true when the event was answered
 // (or dropped) here.
 bool personnelEvent(const PersonnelWindow& w, PersonnelState& s, int cid, int cmsg, int cval, int& cancel);
+
+// The window's fill (its on.fill) in an event loop turn of its own, once
+// the loop has drawn the window and has nothing else to do (a one-shot tick
+// of the form's timer kPersonnelFillTimer): the window's opening and its
+// first drawing do not wait for the player's fill. The fill counts as an
+// answer awaited (kit/threads.h) until it ran or the window was freed.
+constexpr int kPersonnelFillTimer = 2;
+void personnelFillAfterDrawing(const PersonnelWindow& w, PersonnelState& s);
 
 // The briefing button: layer 2 with a fresh assessment ("OVERRIDES" on the
 // button), or back to layer 1 ("BRIEFING").
@@ -87,10 +97,22 @@ void personnelMeasureAssessmentRow(const PersonnelWindow& w);
 void personnelShowPhoto(const PersonnelWindow& w, int canvas, PersonnelState& s, int playerNumber);
 // The photo freed (at closing).
 void personnelFreePhoto(PersonnelState& s);
-// The darkened backdrop loaded (load true) or freed.
-void personnelLoadBackdrop(PersonnelState& s, bool load);
-// The backdrop canvas: a ground from top to bottom colour under the picture.
-void personnelDrawBackdrop(const PersonnelWindow& w, int canvas, const PersonnelState& s, kit::Colour top,
-                           kit::Colour bottom);
+// The window's frame, painted on a worker while the window opens and shown
+// canvas by canvas as it is painted (paintCanvasesLater, ui/pictures.h): the
+// backdrop canvas (a ground from top to bottom colour under
+// Graphics\darkened.bmp, scaled to it), the header canvas (the picture file
+// over it; left cleared when the file is not there) and the themed panels.
+struct PersonnelFrame {
+    int backdrop = 0;
+    kit::Colour top = 0, bottom = 0;
+    int header = 0;
+    std::string headerFile; // program path
+    struct Panel {
+        int canvas = 0;
+        PanelDecor decor = PanelDecor::None;
+    };
+    std::vector<Panel> panels;
+};
+void personnelPaintFrame(const PersonnelWindow& w, const PersonnelFrame& frame);
 // The player's name font: Agency FB where installed, else by the skin.
 void personnelDefineNameFont(int font);

@@ -295,12 +295,18 @@ std::string windowPicture(const std::string& name)
     return picture;
 }
 
-void loadBackdrop(bool load) { personnelLoadBackdrop(st().shared, load); }
-
-void drawBackdrop()
+// The backdrop, the header and the panels, painted on a worker and shown as they come.
+void paintFrame()
 {
-    personnelDrawBackdrop(window(), kPitchingOverrides.id(C::Backdrop), st().shared, kit::rgb(24, 22, 20),
-                          kit::rgb(24, 22, 20));
+    PersonnelFrame frame;
+    frame.backdrop = kPitchingOverrides.id(C::Backdrop);
+    frame.top = frame.bottom = kit::rgb(24, 22, 20);
+    frame.header = kPitchingOverrides.id(C::Header);
+    frame.headerFile = nb_prog_loc + "skn\\pitching_roster_overrides.png";
+    for (C panel : {C::OutingPanel, C::AssignmentsPanel, C::IdentityPanel})
+        frame.panels.push_back({kPitchingOverrides.id(panel)});
+    frame.panels.push_back({kPitchingOverrides.id(C::BiographyPanel), PanelDecor::Monogram});
+    personnelPaintFrame(window(), frame);
 }
 
 // ---- the fill ----------------------------------------------------------------
@@ -522,12 +528,7 @@ void started()
 {
     kit::setTooltipDelays(form(), 1500, 5000, 1500);
     loadMonogram();
-    drawBackdrop();
-    sizeToCanvas_(form(), kPitchingOverrides.id(C::Header), nb_prog_loc + "skn\\pitching_roster_overrides.png", 0, "",
-                  "");
-    for (C panel : {C::OutingPanel, C::AssignmentsPanel, C::IdentityPanel})
-        themedPanel(form(), kPitchingOverrides.id(panel), 0, 0);
-    themedPanel(form(), kPitchingOverrides.id(C::BiographyPanel), 0, 0, PanelDecor::Monogram);
+    paintFrame();
     kPitchingOverrides.post(C::Form, kit::EvPosted, 0);
 }
 
@@ -709,7 +710,7 @@ const PersonnelWindow& window()
 {
     // the form's start is the window's loading, its showing the window's start
     static const PersonnelWindow w = personnelWindowOf(
-        kPitchingOverrides, C::Assessment, kSmallFont, {loaded, started, fill, closing, [] { loadBackdrop(false); }},
+        kPitchingOverrides, C::Assessment, kSmallFont, {loaded, started, fill, closing, nullptr},
         {exitClicked, workbenchClicked, reportsClicked, chooserChanged, runAssessment});
     return w;
 }
@@ -779,7 +780,6 @@ void FORM5_Display(const std::string& parent)
         kPitchingOverrides.post(C::Form, kit::EvPosted, 0);
         return;
     }
-    loadBackdrop(true);
     st().slot = -1;
     st().fadeStarted = false;
     kit::allowLoadingEvents(true);

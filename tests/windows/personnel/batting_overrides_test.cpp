@@ -5,21 +5,29 @@
 // window is open, and the comparison grid's rates.
 #include "draft_windows_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/module_links.h"
 #include "app/registry_reports.h"
 #include "engines/rules/tradedesk.h"
 #include "engines/stats/leaguetotal.h"
+#include "frame/skins.h"
 #include "frame/startup.h"
+#include "kit/canvas.h"
+#include "kit/fonts.h"
+#include "kit/input.h"
 #include "kit/listview.h"
+#include "kit/pictures.h"
 #include "support/player_database.h"
 #include "support/scope_exit.h"
 #include "platform/strings.h"
 #include "ui/module_services.h"
+#include "ui/palette.h"
 #include "windows/personnel/batting_overrides.h"
 #include "windows/personnel/batting_overrides_controls.h"
 #include "windows/personnel/personnel_fade.h"
@@ -692,4 +700,47 @@ TEST_F(BattingOverrides, ReportsButtonOpensTheStatisticalReportsOnTheBatter)
             windows += f == kStatisticalReports.name() ? 1 : 0;
         EXPECT_EQ(windows, 1);
     }
+}
+
+// The window is on the screen before its frame and its batter: the backdrop,
+// the header and the panels are painted on a worker and shown when they come,
+// and the batter's fill has a turn of its own after the opening. Once they are
+// in, the header shows its picture, the backdrop the darkened picture and the
+// panels their band's edge; the focus is on the exit button.
+TEST_F(BattingOverrides, FrameAndBatterArriveAfterTheOpening)
+{
+    const hlxtest::TempDir program;
+    const hlxtest::SavedValues<std::string> savedProgram{nb_prog_loc};
+    nb_prog_loc = program.str();
+    std::filesystem::create_directories(program / "skn");
+    std::filesystem::create_directories(program / "Graphics");
+    const kit::Colour headerColour = kit::rgb(200, 40, 40), darkenedColour = kit::rgb(10, 80, 10);
+    for (const auto& [file, colour] : {std::pair{program / "skn" / "batting_roster_overrides.png", headerColour},
+                                       std::pair{program / "Graphics" / "darkened.bmp", darkenedColour}}) {
+        const std::string pic = kit::pictureCreate(40, 20);
+        kit::pictureDraw(pic, [colour](kit::Surface& s) { s.fill(0, 0, 40, 20, colour); });
+        ASSERT_TRUE(kit::pictureSave(pic, file.string()));
+        kit::pictureFree(pic);
+    }
+    const auto pixel = [](C canvas) {
+        int w = 0, h = 0;
+        kit::canvasSize(W.name(), W.id(canvas), w, h);
+        return kit::canvasPixel(W.name(), W.id(canvas), w / 2, h / 2);
+    };
+    const auto edge = [](C canvas) { return kit::canvasPixel(W.name(), W.id(canvas), 0, 0); };
+
+    FORM6_Display("Form4");
+    ASSERT_TRUE(kit::formExists(W.name()));
+    EXPECT_EQ(kit::itemCount(W.name(), W.id(C::Chooser)), 0) << "the batter comes after the opening";
+    EXPECT_NE(pixel(C::Header), headerColour);
+    EXPECT_NE(pixel(C::Backdrop), darkenedColour);
+    kit::test::waitIdle();
+
+    EXPECT_EQ(W.text(C::Chooser), "Batter2 Name");
+    EXPECT_EQ(kit::focusedControl(W.name()), W.id(C::Exit));
+    EXPECT_EQ(pixel(C::Header), headerColour);
+    EXPECT_EQ(pixel(C::Backdrop), darkenedColour);
+    const kit::Colour band = kit::colorValue((gClassicSkin ? palette::kThemedBandClassic : palette::kThemedBand) - 1);
+    for (C panel : {C::LeftPanel, C::OverridesPanel, C::RightPanel, C::BriefingPanel})
+        EXPECT_EQ(edge(panel), band) << W.id(panel);
 }
