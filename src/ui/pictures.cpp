@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "server/serverjob.h"
+#include "ui/canvas_paintings.h"
 
 int gSizeToCanvasBusy = 0;
 
@@ -251,38 +252,14 @@ void sizeToCanvasLater(const std::string& form, int canvas, const std::string& f
 void paintCanvasesLater(const std::string& form, std::vector<CanvasPainter> painters)
 {
     // the sizes as the canvases are now; a painter runs for its canvas at that size
-    struct Job {
-        CanvasPainter painter;
-        int width = 0, height = 0;
-    };
-    std::vector<Job> jobs;
+    std::vector<CanvasPainting> paintings;
     for (CanvasPainter& p : painters) {
         int w = 0, h = 0;
         if (p.paint && kit::canvasSize(form, p.canvas, w, h) && w > 0 && h > 0)
-            jobs.push_back({std::move(p), w, h});
+            paintings.push_back({form, p.canvas, w, h,
+                                 [paint = std::move(p.paint), w, h](kit::Surface& s) { paint(s, w, h); }});
     }
-    if (jobs.empty())
-        return;
-    kit::answerAwaited();
-    startServerJob([form, jobs = std::move(jobs)] {
-        for (size_t i = 0; i < jobs.size(); ++i) {
-            const Job& j = jobs[i];
-            const std::string pic = kit::pictureCreate(j.width, j.height);
-            if (!pic.empty())
-                kit::pictureDraw(pic, [&j](kit::Surface& s) { j.painter.paint(s, j.width, j.height); });
-            const bool last = i + 1 == jobs.size();
-            kit::runOnGui([form, canvas = j.painter.canvas, cw = j.width, ch = j.height, pic, last] {
-                int w = 0, h = 0;
-                if (!pic.empty() && kit::controlExists(form, canvas) && kit::canvasSize(form, canvas, w, h) &&
-                    w == cw && h == ch && !kit::canvasShowPicture(form, canvas, pic))
-                    kit::canvasDraw(form, canvas, [pic, cw, ch](kit::Surface& s) { s.picture(pic, 0, 0, cw, ch); });
-                if (!pic.empty())
-                    kit::pictureFree(pic);
-                if (last)
-                    kit::answerArrived();
-            });
-        }
-    });
+    paintCanvasesOnWorker(std::move(paintings));
 }
 
 CanvasPainter pictureFilePainter(int canvas, const std::string& file)

@@ -61,8 +61,9 @@ void sizeToCanvasLater(const std::string& form, int canvas, const std::string& f
 // touches no kit state but pictures (loaded, drawn and freed there). The
 // canvases are painted one after the other, in order, and each shows its
 // picture (as a canvasDraw of the painter would show it) as soon as it is
-// painted, when the canvas is still there at that size; until then it shows
-// what it showed before. A canvas below 1 x 1 is left out.
+// painted, when the canvas is still there at that size and no later painting
+// of it was asked (paintCanvasesOnWorker, ui/canvas_paintings.h); until then
+// it shows what it showed before. A canvas below 1 x 1 is left out.
 struct CanvasPainter {
     int canvas = 0;
     std::function<void(kit::Surface&, int width, int height)> paint;

@@ -37,7 +37,7 @@
 #include "windows/community/join_league.h"
 #include "windows/replay/box_score_painters.h"
 #include "windows/replay/box_score_skins.h"
-#include "windows/replay/canvas_paintings.h"
+#include "ui/canvas_paintings.h"
 #include "windows/replay/line_score_page.h"
 
 int gBoxViewMode = 0;
@@ -215,7 +215,7 @@ std::vector<std::vector<std::string>> listRows(C list)
 // ---- the painted parts --------------------------------------------------------------------
 
 // The banners, the sidebar and the notes strip are painted on a worker, their
-// pictures read and scaled there (windows/replay/canvas_paintings.h).
+// pictures read and scaled there (ui/canvas_paintings.h).
 CanvasPainting boxPainting(C canvas, std::function<void(kit::Surface&)> paint)
 {
     return {kBoxScoreViewer.name(), kBoxScoreViewer.id(canvas), pixelWidth(canvas), pixelHeight(canvas),

@@ -7,7 +7,7 @@
 // a banner for each club, both clubs' batting and pitching lists and the game
 // notes. The visitor is always on the left. The line score page, the banners,
 // the notes and the sidebar are painted on a worker and shown when they
-// arrive (windows/replay/canvas_paintings.h).
+// arrive (ui/canvas_paintings.h).
 //
 // The box score list itself (leaguedata/boxscorelist.h) outlives the window:
 // the window reloads it when the owner chooses another file and when another

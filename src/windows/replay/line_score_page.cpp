@@ -13,7 +13,7 @@
 #include "windows/replay/box_score_painters.h"
 #include "windows/replay/box_score_skins.h"
 #include "windows/replay/box_score_viewer_controls.h"
-#include "windows/replay/canvas_paintings.h"
+#include "ui/canvas_paintings.h"
 
 namespace {
 

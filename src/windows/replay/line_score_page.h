@@ -4,7 +4,7 @@
 // score grid (two rows of runs by inning, then R, H and E, arranged by the
 // grid model of engines/replay/linescore.h) and the game's information line
 // in capitals. A fresh page shows the grid as designed. The canvas is
-// painted on a worker (windows/replay/canvas_paintings.h) and shows each
+// painted on a worker (ui/canvas_paintings.h) and shows each
 // painting when it arrives.
 #include <string>
 

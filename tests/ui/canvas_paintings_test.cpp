@@ -9,7 +9,7 @@
 #include "kit/forms.h"
 #include "kit/testdriver.h"
 #include "kit/threads.h"
-#include "windows/replay/canvas_paintings.h"
+#include "ui/canvas_paintings.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #pragma once
-// Canvases of the replay windows painted on a worker. The window copies on
-// the GUI thread what a painting needs (the canvas's size, its texts and
-// models, the paths of its pictures); the worker reads the pictures and
-// paints a picture of the canvas's size, and the GUI thread shows it on the
-// canvas when it is still the latest painting asked of that canvas and the
-// canvas still has the size it was painted for. Until then the canvas shows
-// what it showed before. The GUI thread never waits for a picture file.
+// Canvases painted on a worker, for a window's opening or its next game, page
+// or player. The window copies on the GUI thread what a painting needs (the
+// canvas's size, its texts and models, the paths of its pictures); the worker
+// reads the pictures and paints a picture of the canvas's size, and the GUI
+// thread shows it on the canvas when it is still the latest painting asked of
+// that canvas and the canvas still has the size it was painted for. Until then
+// the canvas shows what it showed before. The GUI thread never waits for a
+// picture file.
 #include <functional>
 #include <string>
 #include <vector>

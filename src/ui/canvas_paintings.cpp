@@ -1,5 +1,5 @@
 // Canvases painted on a worker and shown on the GUI thread when they arrive.
-#include "windows/replay/canvas_paintings.h"
+#include "ui/canvas_paintings.h"
 
 #include <atomic>
 #include <deque>
