@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -114,6 +114,21 @@ QImage readPictureFile(const QString& file)
     return QImage(file);
 }
 
+// A scaling handed to a pool thread. The scalings pass to the pool and back
+// through a standard lock, not through the pool's own (futexes inside Qt,
+// which the thread sanitizer does not see): each pool task takes the oldest
+// scaling waiting, and its worker waits for it to be done.
+struct PoolScaling {
+    const QImage* img;
+    int w, h;
+    Qt::TransformationMode mode;
+    QImage scaled;
+    bool done = false;
+};
+std::mutex gPoolScalingsMutex;
+std::condition_variable gPoolScalingDone;
+std::deque<PoolScaling*> gPoolScalings;
+
 // A smooth scaling of a large picture hands its parts to the global thread
 // pool, where the GUI thread's own large drawings then queue behind them and
 // wait. Off the GUI thread the scaling runs whole on one thread of that pool
@@ -124,14 +139,27 @@ QImage scaledPicture(const QImage& img, int w, int h, bool highQuality)
     QThreadPool* pool = QThreadPool::globalInstance();
     if (!highQuality || onGuiThread() || pool->contains(QThread::currentThread()))
         return img.scaled(w, h, Qt::IgnoreAspectRatio, mode);
-    QImage scaled;
-    QSemaphore done;
-    pool->start([&] {
-        scaled = img.scaled(w, h, Qt::IgnoreAspectRatio, mode);
-        done.release();
+    PoolScaling scaling{&img, w, h, mode, QImage(), false};
+    {
+        std::lock_guard lock(gPoolScalingsMutex);
+        gPoolScalings.push_back(&scaling);
+    }
+    pool->start([] {
+        PoolScaling* taken = nullptr;
+        {
+            std::lock_guard lock(gPoolScalingsMutex);
+            taken = gPoolScalings.front();
+            gPoolScalings.pop_front();
+        }
+        QImage scaled = taken->img->scaled(taken->w, taken->h, Qt::IgnoreAspectRatio, taken->mode);
+        std::lock_guard lock(gPoolScalingsMutex);
+        taken->scaled = std::move(scaled);
+        taken->done = true;
+        gPoolScalingDone.notify_all();
     });
-    done.acquire();
-    return scaled;
+    std::unique_lock lock(gPoolScalingsMutex);
+    gPoolScalingDone.wait(lock, [&] { return scaling.done; });
+    return std::move(scaling.scaled);
 }
 
 } // namespace
