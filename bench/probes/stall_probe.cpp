@@ -7,7 +7,8 @@
 // league server is slowed, and last the main window opening without a result
 // packet and with one waiting in the league folder.
 //   hlx_stall_probe RUN_FOLDER [WINDOW]   (the project's run/ folder; with a
-//   window's name, only that window (and its tabs) is opened, to look into it)
+//   window's name, only that window (and its tabs) is opened, to look into it;
+//   with FORM2, the main window's name, only its two openings are measured)
 // One line per path on standard output, tab-separated: name, open ms (or -),
 // open target ms (or -), stall ms, stall target ms. When the demo league or
 // its server is not there, one line "not here: <why>" and exit 0.
@@ -365,6 +366,7 @@ int main(int argc, char** argv)
         closeSession();
         return 1;
     }
+    const bool mainOnly = argc == 3 && std::string(argv[2]) == "FORM2";
     std::vector<std::string> names = windowRouteNames();
     for (const std::string& name : names) {
         const WindowRoute* route = findWindowRoute(name);
@@ -390,29 +392,32 @@ int main(int argc, char** argv)
         pumpUntil([] { return true; }, 10000);
     }
 
-    if (argc == 3) {
+    if (argc == 3 && !mainOnly) {
         closeSession();
         return failed ? 1 : 0;
     }
-    // the chat window's poll and a trade scan while the league server is slowed
-    openWindow("FORM19");
-    pumpUntil([] { return gChatBusy.load() == 0; }, 20000);
-    {
-        SlowServer slow(static_cast<pid_t>(serverPid));
-        bool began = false;
-        measure("chat poll, server slowed", "",
-                [&began] {
-                    chatThreadWake();
-                    began = true;
-                },
-                [&began] { return began && gChatBusy.load() == 0; }, 30000);
-    }
-    kit::test::closeAllForms();
-    pumpUntil([] { return true; }, 10000);
-    {
-        SlowServer slow(static_cast<pid_t>(serverPid));
-        measure("trade scan, server slowed", "", [] { startTradeScanThread(); },
-                [] { return !gTradeScanThread.isActive(); }, 30000);
+    // the chat window's poll and a trade scan while the league server is
+    // slowed (not with FORM2 named: the server is left alone then)
+    if (!mainOnly) {
+        openWindow("FORM19");
+        pumpUntil([] { return gChatBusy.load() == 0; }, 20000);
+        {
+            SlowServer slow(static_cast<pid_t>(serverPid));
+            bool began = false;
+            measure("chat poll, server slowed", "",
+                    [&began] {
+                        chatThreadWake();
+                        began = true;
+                    },
+                    [&began] { return began && gChatBusy.load() == 0; }, 30000);
+        }
+        kit::test::closeAllForms();
+        pumpUntil([] { return true; }, 10000);
+        {
+            SlowServer slow(static_cast<pid_t>(serverPid));
+            measure("trade scan, server slowed", "", [] { startTradeScanThread(); },
+                    [] { return !gTradeScanThread.isActive(); }, 30000);
+        }
     }
 
     // the main window opening, without a packet and then with one waiting

@@ -1154,10 +1154,18 @@ bool pagerHost(const std::string& form, int id, const std::string& childForm)
         // one kept would still take the window system's late report of its
         // old place and move the page off the pager's corner. The previous
         // page (if any) goes with its widget.
+        // The window it was took the activation when it was shown (the
+        // window system may report that only later, for a window gone by
+        // then): the window that had it gets it back, or the window that now
+        // holds the page when that was the page's.
+        QWidget* active = QApplication::activeWindow();
         area->setWidget(page);
         page->resize(size);
         page->show();
         area->setProperty("kitPage", toQt(child->name));
+        QWidget* back = active == page ? area->window() : active;
+        if (back && back != page && back->isVisible())
+            back->activateWindow();
         return true;
     };
     if (isGuiThreadNow())

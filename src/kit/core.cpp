@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QThread>
 
 #include <sys/eventfd.h>
@@ -16,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -83,6 +85,11 @@ bool gWakePending = false;
 int gEventFd = -1;
 
 QSocketNotifier* gNotifier = nullptr; // GUI thread only
+// Takes up a drain that spent its budget: a timer, so that the event loop runs
+// its other timers that are due (and paints) before the rest of the queue.
+// The wake-up of the queue is an input the loop serves before its timers:
+// given again at once, it would run the rest before them.
+QTimer* gDrainRest = nullptr; // GUI thread only
 
 int eventFdLocked()
 {
@@ -102,6 +109,16 @@ void wake(int fd)
     while (n < 0 && errno == EINTR);
 }
 
+// Reads back the wake-ups given so far (gQueueMutex held).
+void takeBackWakeLocked()
+{
+    if (gEventFd >= 0) {
+        uint64_t count;
+        while (::read(gEventFd, &count, sizeof count) > 0) {
+        }
+    }
+}
+
 // The wake-up is taken back and the flag cleared in one step under the lock:
 // read after the flag was cleared, it could swallow the wake-up of a call
 // queued in between, whose flag then stays set with nothing to read, and
@@ -110,11 +127,7 @@ void clearWake()
 {
     std::lock_guard lock(gQueueMutex);
     gWakePending = false;
-    if (gEventFd >= 0) {
-        uint64_t count;
-        while (::read(gEventFd, &count, sizeof count) > 0) {
-        }
-    }
+    takeBackWakeLocked();
 }
 } // namespace
 
@@ -159,8 +172,15 @@ void initialiseOnGuiThread()
     if (fd < 0)
         return;
     gNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(gNotifier, &QSocketNotifier::activated, [] { drainQueue(); });
-    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { gNotifier = nullptr; });
+    QObject::connect(gNotifier, &QSocketNotifier::activated, [] { drainQueue(kEventLoopDrainMs); });
+    gDrainRest = new QTimer(QCoreApplication::instance());
+    gDrainRest->setSingleShot(true);
+    gDrainRest->setInterval(0);
+    QObject::connect(gDrainRest, &QTimer::timeout, [] { drainQueue(kEventLoopDrainMs); });
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
+        gNotifier = nullptr;
+        gDrainRest = nullptr;
+    });
     // calls queued before the notifier existed
     bool waiting;
     {
@@ -209,11 +229,12 @@ void enqueue(std::function<void()> task)
     wake(fd);
 }
 
-long drainQueue()
+long drainQueue(int budgetMs)
 {
     checkGuiThread("drainQueue");
     clearWake();
     long ran = 0;
+    const auto began = std::chrono::steady_clock::now();
     // One call at a time: a call that lets the kit process its events (doEvents)
     // runs the following calls in their order before it returns.
     for (;;) {
@@ -227,6 +248,25 @@ long drainQueue()
         }
         task();
         ++ran;
+        if (budgetMs > 0 && std::chrono::steady_clock::now() - began >= std::chrono::milliseconds(budgetMs)) {
+            // the rest from the next turn of the event loop, once it has
+            // painted and run its timers that are due; meanwhile a worker's
+            // call needs no wake-up of its own (the flag stands for the timer)
+            bool rest = false;
+            {
+                std::lock_guard lock(gQueueMutex);
+                rest = !gQueue.empty();
+                if (rest && gDrainRest)
+                    takeBackWakeLocked(); // one given meanwhile would come before the timers
+                else if (rest && !gWakePending)
+                    wake(eventFdLocked());
+                if (rest)
+                    gWakePending = true;
+            }
+            if (rest && gDrainRest)
+                gDrainRest->start();
+            break;
+        }
     }
     return ran;
 }

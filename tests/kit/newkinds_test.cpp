@@ -1,6 +1,6 @@
 // Sliders (range, ticks, change events), text box selections and their
-// replacement, pagers hosting a child form (shown from its corner), and
-// tooltip delays.
+// replacement, pagers hosting a child form (shown from its corner, leaving the
+// activation where it was), and tooltip delays.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -152,6 +152,27 @@ TEST_F(KitNewKinds, HostedPageShowsFromItsTopLeftCorner)
         kit::pagerScrollOf("FORM23", pager, x, y);
         EXPECT_EQ(x, 0);
         EXPECT_EQ(y, 0);
+        ++pager;
+    }
+}
+
+// A page is shown as a window of its own before it is hosted, and that window
+// takes the activation: hosted, the page leaves it with the window that had it.
+TEST_F(KitNewKinds, HostedPageLeavesTheActivationWithTheWindowThatHadIt)
+{
+    kit::formCreate("FORM61", "Chat", 0, 0, 20, 20);
+    int pager = 125;
+    for (const char* active : {"FORM23", "FORM61"}) {
+        SCOPED_TRACE(active);
+        kit::setFocus(active, 0);
+        kit::test::waitIdle();
+        ASSERT_EQ(kit::test::activeForm(), active);
+        const std::string page = "FORM4" + std::to_string(pager - 125);
+        ASSERT_TRUE(kit::controlCreate("FORM23", pager, ControlKind::Pager, "", 2, 4.25, 30, 10));
+        kit::formCreate(page, "", 0, 0, 20, 8, "", "FORM23");
+        ASSERT_TRUE(kit::pagerHost("FORM23", pager, page));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::test::activeForm(), active);
         ++pager;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -157,6 +158,39 @@ TEST_F(KitThreads, TheEventLoopAloneServesEveryReadOfBusyWorkers)
     EXPECT_TRUE(pumpUntil(finished, kWorkers));
     for (std::thread& t : workers)
         t.join();
+}
+
+// A call that keeps the GUI thread long does not take the rest of the queue
+// along in the same turn of the event loop: the timers that came due
+// meanwhile run first (the owner's clicks and the paints likewise).
+TEST_F(KitThreads, TimersDueDuringALongCallRunBeforeTheRestOfTheQueue)
+{
+    bool timerRan = false;
+    bool restRan = false;
+    bool timerBeforeRest = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] { timerRan = true; });
+    std::thread worker([&] {
+        kit::runOnGui([&] {
+            timer.start(0);
+            // well past the event loop's share of the queue for one turn
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        });
+        kit::runOnGui([&] {
+            timerBeforeRest = timerRan;
+            restRan = true;
+        });
+    });
+    worker.join();
+    // the event loop alone, as the program runs it (no drain of the kit's own)
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!restRan && std::chrono::steady_clock::now() < limit)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_TRUE(restRan) << "the rest of the queue never ran";
+    EXPECT_TRUE(timerBeforeRest);
 }
 
 TEST_F(KitThreads, SendFromAWorkerReturnsTheProgramsCancelFlag)

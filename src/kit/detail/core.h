@@ -45,8 +45,14 @@ void checkGuiThread(const char* what);
 
 // Appends a call to the GUI thread's queue (any thread).
 void enqueue(std::function<void()> task);
-// Runs the queued calls in order (GUI thread). Returns how many ran.
-long drainQueue();
+// Runs the queued calls in order (GUI thread). Returns how many ran. With a
+// budget (ms), the calls still queued once it is spent run from a later turn
+// of the event loop, after its paints and the timers that are due, so that a
+// burst of calls from workers leaves the GUI thread free between them;
+// without one, until the queue is empty (kit::doEvents, the test driver).
+long drainQueue(int budgetMs = 0);
+// The budget of the event loop's own drains of the queue.
+inline constexpr int kEventLoopDrainMs = 4;
 long queuedCalls();
 
 bool isGuiThreadNow();

@@ -81,10 +81,11 @@ void panelColours()
             kit::defineColor(c.number, c.r, c.g, c.b);
 }
 
+// The background picture is read and scaled on a worker (the panel stands
+// on a page of the dashboard, made with it at the main window's opening).
 void drawGrounds()
 {
-    kHostPanel.call(sizeToCanvas_, C::Background, nb_prog_loc + "skn\\build_your_own_leagueBg.jpg", 0, "", "",
-                    PictureCaption::None);
+    kHostPanel.call(sizeToCanvasLater, C::Background, nb_prog_loc + "skn\\build_your_own_leagueBg.jpg");
     kHostPanel.call(themedPanel, C::Panel, 0, -1, PanelDecor::None);
 }
 

@@ -4,6 +4,7 @@
 #include "windows/portal/dashboard.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 #include <ctime>
 
@@ -11,6 +12,7 @@
 #include "platform/strings.h"
 #include "ui/canvas.h"
 #include "frame/globals.h"
+#include "frame/session.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
 #include "ui/pictures.h"
@@ -263,17 +265,51 @@ void pictureGround(DashboardControl canvas)
     }, "");
 }
 
+// The simulation host's panel on the Universe page, made once.
+void hostPanelOnPage()
+{
+    const auto& hostPanel = moduleServices().hostPanel;
+    if (moduleReady(hostPanel) && !kit::formExists(kHostPanel.name()))
+        hostPanel(kForm, kDashboard.id(DashboardControl::UniversePager));
+}
+
+// The file and size each picture canvas shows (or is reading on a worker):
+// a canvas is read again only when either has changed since.
+std::map<DashboardControl, std::string> gPicturesShown;
+
+void showPicture(DashboardControl canvas, const std::string& file)
+{
+    int W = 0, H = 0;
+    kDashboard.call(kit::canvasSize, canvas, W, H);
+    std::string shown = file + "|" + std::to_string(W) + "x" + std::to_string(H);
+    if (gPicturesShown[canvas] == shown)
+        return;
+    gPicturesShown[canvas] = std::move(shown);
+    kDashboard.call(sizeToCanvasLater, canvas, file);
+}
+
+// The pictures are read and scaled on workers, the portal's looked up there
+// too (either may have to be fetched from the portal first); each canvas
+// shows its picture once it is read.
 void drawPictures()
 {
-    kDashboard.call(sizeToCanvas_, DashboardControl::Stadium, nb_prog_loc + "xgr\\ai_stadium_1.jpg", 0, "", "", PictureCaption::None);
+    showPicture(DashboardControl::Stadium, nb_prog_loc + "xgr\\ai_stadium_1.jpg");
     gPortalPic = dashboardPortalPicture(gLeagueAlias, gLeague.gCustomLeague);
-    const auto& portalImage = moduleServices().portalImage;
+    const auto portalImage = moduleServices().portalImage;
     if (!moduleReady(portalImage))
         return;
-    if (!portalImage(gPortalPic).empty())
-        kDashboard.call(sizeToCanvas_, DashboardControl::PortalPicture, nb_data_loc + "portal\\" + gPortalPic, 0, "", "", PictureCaption::None);
-    if (!portalImage("trophy.jpg").empty())
-        kDashboard.call(sizeToCanvas_, DashboardControl::Trophy, nb_data_loc + "portal\\trophy.jpg", 0, "", "", PictureCaption::None);
+    askServer(
+        kDashboard.name(),
+        [portalImage, picture = gPortalPic, session = takeSessionSnapshot()] {
+            SessionOnThread inSession(session);
+            return std::pair<bool, bool>(!portalImage(picture).empty(), !portalImage("trophy.jpg").empty());
+        },
+        [folder = nb_data_loc + "portal\\", picture = gPortalPic](std::pair<bool, bool> there) {
+            if (there.first)
+                showPicture(DashboardControl::PortalPicture, folder + picture);
+            if (there.second)
+                showPicture(DashboardControl::Trophy, folder + "trophy.jpg");
+        });
 }
 
 void pageButtonDraw(int control)
@@ -345,14 +381,13 @@ void start()
         kDashboard.setColors(c, 749, -1);
     kDashboard.call(FORM12_Display, DashboardControl::DatePager);
     const auto& hostPanel = moduleServices().hostPanel;
-    if (moduleReady(hostPanel))
-        hostPanel(kForm, kDashboard.id(DashboardControl::UniversePager));
     // without the host's panel the Universe page would stay empty: its button waits for the panel
     kDashboard.enable(DashboardControl::PageUniverse, moduleReady(hostPanel));
     if (gLeague.gCustomLeague != 1) {
         showDashboardPage(1);
         kDashboard.enable(DashboardControl::PageDesk, true);
     } else {
+        hostPanelOnPage();
         if (moduleReady(hostPanel))
             kHostPanel.post(HostPanelControl::Form, kit::EvPosted, -1); // shows the league's state
         showDashboardPage(9);
@@ -360,11 +395,15 @@ void start()
         kDashboard.enable(DashboardControl::PageDesk, false);
     }
     drawPageBackgrounds();
+    gPicturesShown.clear(); // the picture canvases are new
     pictureGround(DashboardControl::PortalPicture);
     pictureGround(DashboardControl::Trophy);
     kDashboard.call(kit::timerStart, DashboardControl::RotatorTickTimer, kTickMs);
     kDashboard.call(kit::timerStart, DashboardControl::RotatorRestartTimer, kRestartMs);
     kit::post(kForm, 0, kit::EvPosted, 1);
+    // the Universe page's panel, unseen until that page is chosen, is made
+    // after the shown page is drawn
+    kDashboard.post(DashboardControl::UniversePager, kit::EvPosted, 0);
 }
 
 } // namespace
@@ -420,6 +459,8 @@ int pageOfButton(int control)
 
 void showDashboardPage(int layer)
 {
+    if (layer == 9)
+        hostPanelOnPage();
     gPage = layer;
     gDashboardLayer = layer;
     kit::displayLayer(kForm, layer);
@@ -531,6 +572,10 @@ void FORM23_Events(int& cid, int& cmsg, int& cval, int& cancel)
             gDashboardState = 1; // the restart check starts the slides again from the first game
         break;
     case DashboardControl::CalendarBar: calendarWindowMove(cid, cmsg, cval, cancel); break;
+    case DashboardControl::UniversePager:
+        if (cmsg == kit::EvPosted)
+            hostPanelOnPage();
+        break;
     case DashboardControl::DatePager:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Scroll to see future|events for the " + gLeagueAlias + " league.");
