@@ -97,9 +97,12 @@ protected:
     }
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        // the drawing follows at once, within this event's handling
-        if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-            markDrawn();
+        // the drawing follows at once, within this event's handling: the
+        // form counts as drawn from the next turn, unless its own paint came
+        // first (what that paint queued, a first-paint watcher's report
+        // among it, then keeps its place before the work held for the drawing)
+        if (e->type() == QEvent::Expose && !drawn_ && watched == windowHandle() && windowHandle()->isExposed())
+            QTimer::singleShot(0, this, [this] { markDrawn(); });
         return false;
     }
     void closeEvent(QCloseEvent* e) override
