@@ -31,7 +31,6 @@
 #include "leaguedata/programarrays.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
-#include "server/serverjob.h"
 #include "ui/canvas.h"
 #include "ui/logos.h"
 #include "ui/module_services.h"
@@ -39,6 +38,7 @@
 #include "ui/pictures.h"
 #include "ui/places.h"
 #include "ui/programart.h"
+#include "ui/serverreply.h"
 #include "windows/replay/box_score_viewer.h"
 #include "windows/replay/field_painter.h"
 #include "windows/replay/photo_painter.h"
@@ -649,15 +649,11 @@ void archiveArrived(LatestArchive read)
 void readLatestArchiveOnWorker()
 {
     const unsigned number = ++gArchiveReads;
-    kit::answerAwaited();
-    startServerJob([number, folder = replayArchivePath("")] {
-        auto read = std::make_shared<LatestArchive>(readLatestArchive(folder));
-        kit::runOnGui([number, read] {
-            if (number == gArchiveReads && replayViewerOpen())
-                archiveArrived(std::move(*read));
-            kit::answerArrived();
-        });
-    });
+    askServer(kReplayViewer.name(), [folder = replayArchivePath("")] { return readLatestArchive(folder); },
+              [number](LatestArchive& read) {
+                  if (number == gArchiveReads)
+                      archiveArrived(std::move(read));
+              });
 }
 
 void started()
