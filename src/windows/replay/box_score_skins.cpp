@@ -29,8 +29,3 @@ std::string boxSkinPictureOf(const std::string& path, int width, int height)
         return "";
     return loadPictureFile(path, width, height, true);
 }
-
-std::string boxSkinPicture(const std::string& file, int width, int height)
-{
-    return boxSkinPictureOf(boxSkinFile(file, width, height), width, height);
-}

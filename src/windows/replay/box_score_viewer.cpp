@@ -28,6 +28,7 @@
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/leaguearrays.h"
 #include "platform/strings.h"
+#include "ui/canvas_paintings.h"
 #include "ui/designed_layout.h"
 #include "ui/logos.h"
 #include "ui/module_services.h"
@@ -37,7 +38,6 @@
 #include "windows/community/join_league.h"
 #include "windows/replay/box_score_painters.h"
 #include "windows/replay/box_score_skins.h"
-#include "ui/canvas_paintings.h"
 #include "windows/replay/line_score_page.h"
 
 int gBoxViewMode = 0;
@@ -331,7 +331,7 @@ void Form9_ShowGame()
 
     const BoxLineScore vLine = boxLineScore(l, g, BoxSide::Visitor), hLine = boxLineScore(l, g, BoxSide::Home);
     const std::string vName = boxClubName(l, g, BoxSide::Visitor), hName = boxClubName(l, g, BoxSide::Home);
-    showLineScorePage(boxLineText(vLine), boxLineText(hLine), vName, hName,
+    boxlineScore(boxLineText(vLine), boxLineText(hLine), vName, hName,
                       l.games() > 0 ? boxInfoLine(header, gLeagueAlias) : std::string());
 
     const BoxRows vb = boxBattingRows(l, g, BoxSide::Visitor), hb = boxBattingRows(l, g, BoxSide::Home);

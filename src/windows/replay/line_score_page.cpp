@@ -10,10 +10,10 @@
 #include "kit/events.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
+#include "ui/canvas_paintings.h"
 #include "windows/replay/box_score_painters.h"
 #include "windows/replay/box_score_skins.h"
 #include "windows/replay/box_score_viewer_controls.h"
-#include "ui/canvas_paintings.h"
 
 namespace {
 
@@ -89,23 +89,10 @@ void FORM10_Display(const std::string& parentForm, int pager)
 }
 
 void boxlineScore(const std::string& visitorLine, const std::string& homeLine, const std::string& visitorName,
-                  const std::string& homeName)
-{
-    page().grid.apply(visitorLine, homeLine, visitorName, homeName);
-    paint();
-}
-
-void showLineScorePage(const std::string& visitorLine, const std::string& homeLine, const std::string& visitorName,
-                       const std::string& homeName, const std::string& caption)
+                  const std::string& homeName, const std::string& caption)
 {
     page().grid.apply(visitorLine, homeLine, visitorName, homeName);
     page().caption = caption;
-    paint();
-}
-
-void drawLineScoreCaption(const std::string& text)
-{
-    page().caption = text;
     paint();
 }
 
