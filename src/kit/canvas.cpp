@@ -141,15 +141,16 @@ public:
 
     // The picture as the whole front buffer; false (nothing done) when it
     // does not cover the canvas exactly, lets anything under it show through,
-    // or the program draws on the back buffer.
-    bool showPicture(const QImage& picture)
+    // or the program draws on the back buffer. A picture known to be opaque
+    // is not looked through pixel by pixel.
+    bool showPicture(const QImage& picture, bool opaque)
     {
         const QSize client = clientSize();
         if (doubleBuffer_ || picture.size() != QSize(std::max(1, client.width()), std::max(1, client.height()))) {
             ensureSize();
             return false;
         }
-        if (picture.format() != QImage::Format_RGB32) {
+        if (picture.format() != QImage::Format_RGB32 && !opaque) {
             if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
                 ensureSize();
                 return false;
@@ -453,8 +454,9 @@ bool canvasShowPicture(const std::string& form, int id, const std::string& pictu
         CanvasWidget* w = canvasOf(form, id);
         if (!w)
             return false;
-        std::optional<QImage> img = pictureImage(picture);
-        return img && w->showPicture(*img);
+        bool opaque = false;
+        std::optional<QImage> img = pictureImage(picture, &opaque);
+        return img && w->showPicture(*img, opaque);
     });
 }
 

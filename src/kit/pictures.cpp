@@ -32,6 +32,9 @@ namespace {
 struct Picture {
     QImage image;
     std::mutex drawing; // one drawer at a time
+    // every pixel is opaque: read from a file without transparency, and not
+    // drawn into since (guarded by drawing)
+    bool opaque = false;
 };
 
 struct ImageList {
@@ -44,10 +47,11 @@ std::map<std::string, std::shared_ptr<Picture>> gPictures;
 std::map<int, ImageList> gImageLists;
 long gNextPicture = 0;
 
-std::string keep(QImage image)
+std::string keep(QImage image, bool opaque = false)
 {
     auto pic = std::make_shared<Picture>();
     pic->image = std::move(image);
+    pic->opaque = opaque;
     // the screen's 96 dots an inch, so that fonts drawn into pictures have the size they have on screen
     pic->image.setDotsPerMeterX(3780);
     pic->image.setDotsPerMeterY(3780);
@@ -403,6 +407,8 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
         blank.fill(Qt::white);
         return keep(std::move(blank));
     }
+    // a file without transparency gives opaque pixels, scaled or not
+    const bool opaque = !img.hasAlphaChannel();
     img.convertTo(QImage::Format_ARGB32_Premultiplied);
     int w = width > 0 ? width : img.width();
     int h = height > 0 ? height : img.height();
@@ -414,7 +420,7 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
         img.setDotsPerMeterY(3780);
         rememberLoad(*key, img);
     }
-    return keep(std::move(img));
+    return keep(std::move(img), opaque);
 }
 
 std::string pictureFromBytes(const std::string& bytes)
@@ -477,6 +483,7 @@ bool pictureDraw(const std::string& name, const std::function<void(Surface&)>& d
     if (!pic)
         return false;
     std::lock_guard lock(pic->drawing);
+    pic->opaque = false;
     QPainter painter(&pic->image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     detail::PainterSurface surface(painter, pic->image.width(), pic->image.height(), &pic->image);
@@ -555,7 +562,7 @@ std::string imageListPicture(int number, int index)
 
 namespace detail {
 
-std::optional<QImage> pictureImage(const std::string& name)
+std::optional<QImage> pictureImage(const std::string& name, bool* opaque)
 {
     auto pic = find(name);
     if (!pic)
@@ -563,6 +570,8 @@ std::optional<QImage> pictureImage(const std::string& name)
     // a shared copy: a drawer that paints into the picture later detaches it
     // from this one, so the caller's image never changes under it
     std::lock_guard lock(pic->drawing);
+    if (opaque)
+        *opaque = pic->opaque;
     return pic->image;
 }
 

@@ -47,11 +47,41 @@ int desktopMenuBarHeight()
     return QFontMetrics(QGuiApplication::font()).height() + 6;
 }
 
+namespace {
+
+// The system's font configuration, made the current one: its files and its
+// fonts, as the library's own start reads them, less the reading of the
+// snippets that are available but not enabled, which only the tools that
+// list them ask for (a third of the time, and the launch waits for it). The
+// rules and the fonts are the same. A configuration that cannot be read so,
+// or names no cache folder, is left to the library's own start, which has a
+// fall-back for each.
+bool loadSystemFontConfiguration()
+{
+    if (FcConfig* config = FcConfigCreate()) {
+        bool read = FcConfigParseAndLoad(config, nullptr, FcTrue) != FcFalse;
+        if (read) {
+            FcStrList* caches = FcConfigGetCacheDirs(config);
+            read = caches && FcStrListNext(caches) != nullptr;
+            if (caches)
+                FcStrListDone(caches);
+        }
+        // the current configuration holds a reference of its own
+        const bool current = read && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+        FcConfigDestroy(config);
+        if (current)
+            return true;
+    }
+    return FcInit() != FcFalse;
+}
+
+} // namespace
+
 bool fontConfigurationLoad()
 {
     static std::once_flag once;
     static bool loaded = false;
-    std::call_once(once, [] { loaded = FcInit() != FcFalse; });
+    std::call_once(once, [] { loaded = loadSystemFontConfiguration(); });
     return loaded;
 }
 

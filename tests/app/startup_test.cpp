@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +101,38 @@ TEST(ProgramFonts, SystemStandInIsKnownByItsFamily)
     std::filesystem::copy_file(mono, copy);
     EXPECT_TRUE(systemFontFamilies(copy.string()).empty()) << "a copy outside the font folders";
     EXPECT_TRUE(systemFontFamilies("").empty());
+}
+
+// The configuration the program loads matches every request as the font
+// library's own start would: the same file, with the same drawing settings.
+TEST(ProgramFonts, ConfigurationMatchesAsTheLibrarysOwnStartDoes)
+{
+    ASSERT_TRUE(fontConfigurationLoad());
+    FcConfig* own = FcInitLoadConfigAndFonts();
+    ASSERT_NE(own, nullptr);
+    auto matched = [](FcConfig* config, const char* request) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(request));
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(config, pattern, &result);
+        FcPatternDestroy(pattern);
+        std::string text;
+        if (match) {
+            FcChar8* unparsed = FcNameUnparse(match);
+            text = reinterpret_cast<const char*>(unparsed);
+            FcStrFree(unparsed);
+            FcPatternDestroy(match);
+        }
+        return text;
+    };
+    for (const char* request : {"Verdana", "Georgia:bold", "Segoe UI Semibold:bold", "Arial:italic", "Courier New",
+                                "Times New Roman", "serif", "monospace:bold", "Impossible - 500"}) {
+        const std::string loaded = matched(nullptr, request);
+        EXPECT_FALSE(loaded.empty()) << request;
+        EXPECT_EQ(loaded, matched(own, request)) << request;
+    }
+    FcConfigDestroy(own);
 }
 
 // A face named from a helper thread is listed at once; its name is given to

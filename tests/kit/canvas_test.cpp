@@ -79,6 +79,25 @@ TEST_F(KitCanvas, CoveringPictureIsShownAsItIs)
     EXPECT_EQ(kit::canvasPixel("FORM91", 500, 50, 50), kWhite);
     for (const std::string& p : {exact, narrow, seeThrough})
         kit::pictureFree(p);
+
+    // read from files: one without transparency is shown, one with a clear pixel is not
+    const hlxtest::TempDir tmp;
+    QImage solid(80, 80, QImage::Format_RGB32);
+    solid.fill(QColor(0, 0, 220));
+    const std::string solidFile = (tmp.path() / "solid.png").string();
+    const std::string clearFile = (tmp.path() / "clear.png").string();
+    ASSERT_TRUE(solid.save(QString::fromStdString(solidFile), "PNG"));
+    ASSERT_TRUE(onePixelClear.save(QString::fromStdString(clearFile), "PNG"));
+    const std::string solidRead = kit::pictureLoad(solidFile), clearRead = kit::pictureLoad(clearFile);
+    ASSERT_FALSE(solidRead.empty());
+    ASSERT_FALSE(clearRead.empty());
+    kit::canvasClear("FORM91", 500);
+    EXPECT_FALSE(kit::canvasShowPicture("FORM91", 500, clearRead));
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 5, 5), kWhite);
+    ASSERT_TRUE(kit::canvasShowPicture("FORM91", 500, solidRead));
+    EXPECT_EQ(kit::canvasPixel("FORM91", 500, 79, 79), kBlue);
+    for (const std::string& p : {solidRead, clearRead})
+        kit::pictureFree(p);
 }
 
 TEST_F(KitCanvas, DoubleBufferShowsTheDrawingOnlyAfterTheFlip)

@@ -53,8 +53,9 @@ private:
     int ox_ = 0, oy_ = 0; // origin moved by translate, for pixelAt
 };
 
-// A copy of a picture's image (nullopt for an unknown name).
-std::optional<QImage> pictureImage(const std::string& name);
+// A copy of a picture's image (nullopt for an unknown name); with opaque,
+// whether every pixel of it is known to be opaque.
+std::optional<QImage> pictureImage(const std::string& name, bool* opaque = nullptr);
 // The image with one colour made transparent (key -1: the top-left pixel's).
 QImage keyedImage(const QImage& image, long key);
 // The image of an image list entry.
