@@ -157,13 +157,10 @@ void postedEnd()
 void step86()
 {
     // The banners come from the league server, read by a thread of their own
-    // that starts once the launcher has been drawn: its connection (the
-    // database driver and its encryption libraries loaded, the handshake) is
-    // no part of the launcher's first drawing, whose picture area it fills later.
-    kit::formWhenDrawn(kForm, [] {
-        if (kit::formExists(kForm))
-            portalRotatorStart();
-    });
+    // on a connection of its own. It starts once the account check has
+    // answered (linkChecked): its connection is no part of the launcher's
+    // first drawing, whose picture area it fills later, and no part of the
+    // sessions that check counts.
     kit::formShow(kForm, true);
     if (!gUserName.empty()) {
         openWindow("FORM19", "");
@@ -310,8 +307,10 @@ void linkChecked()
     if (gLinkAbandoned)
         return;
     const bool goOn = accountCheck(r);
-    if (goOn && kit::formExists(kForm))
+    if (goOn && kit::formExists(kForm)) {
         kLauncherWindow.setText(LauncherWindowControl::StatusBar, r.connected ? kLinkConnected : "");
+        portalRotatorStart();
+    }
     if (goOn) {
         // The login record borrows a pool slot, so it starts once the pool is
         // filled and the account has been let in.

@@ -46,7 +46,9 @@ protected:
 TEST_F(ServerLauncher, SessionLimitCountsTheLaunchersOwnConnections)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
-    // the launcher's own three (two hot slots and the read slot) come on top
+    // the launcher's own three (two hot slots and the read slot) come on top;
+    // the banners' connection does not: the banner table is held locked, so
+    // a banner read started before the count would keep its session open
     struct Case {
         int elsewhere;
         bool refused;
@@ -57,7 +59,10 @@ TEST_F(ServerLauncher, SessionLimitCountsTheLaunchersOwnConnections)
         otherSessions(env, c.elsewhere);
         if (c.refused)
             kit::test::scriptAnswer("OK");
+        hlxtest::FixtureConnection bannerLock(env);
+        bannerLock.exec("LOCK TABLES `" + env.dataDatabase + "`.`portal` WRITE");
         openLauncher();
+        bannerLock.exec("UNLOCK TABLES");
         auto boxes = kit::test::takeRecordedBoxes();
         if (c.refused) {
             ASSERT_EQ(boxes.size(), 1u);
