@@ -57,18 +57,17 @@ int32_t simGet(const RecordFile& f, int64_t rec, int which)
 
 std::string db1Get(int32_t id, int field)
 {
-    if (id < 1 || id > kMaxDbId)
-        return "";
-    if (field < 1 || field > 32)
-        return "";
+    // one text, read into the caller's place: a scan of every record for a
+    // name makes no copy of it
+    std::string text;
+    if (id < 1 || id > kMaxDbId || field < 1 || field > 32)
+        return text;
     // only the field is read: a scan of every record for a name then reads
     // a few bytes a record, not the whole file
     const TextField& f = kDb1Fields[field];
-    std::string text;
-    int err = gDb1File.readRecordText(id, kDb1RecLen, f.offset, f.width, text);
-    if (err != 0) {
+    if (const int err = gDb1File.readRecordText(id, kDb1RecLen, f.offset, f.width, text); err != 0) {
         reportTrappedError(err, "db1Get");
-        return "";
+        text.clear();
     }
     return text;
 }

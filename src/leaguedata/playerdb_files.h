@@ -57,7 +57,9 @@ public:
     int readRecordBytes(int64_t rec, int recLen, int at, int len, void* out) const;
     // The same part read as a text field, its padding blanks at the end
     // taken off (leading blanks are kept); "" on failure.
-    int readRecordText(int64_t rec, int recLen, int at, int len, std::string& out) const;
+    // (Made part of each caller, so that the record length it passes is known
+    // where the read-ahead is worked out.)
+    [[gnu::always_inline]] int readRecordText(int64_t rec, int recLen, int at, int len, std::string& out) const;
     int writeAt(int64_t offset, const void* in, size_t len);
     // Length in bytes, -1 when not open.
     int64_t size() const;
