@@ -340,9 +340,14 @@ struct LoadedKey {
     bool highQuality = true;
     bool operator==(const LoadedKey&) const = default;
 };
+struct LoadedPicture {
+    LoadedKey key;
+    QImage image;
+    bool opaque = false; // read from a file without transparency
+};
 struct LoadedPictures {
     std::mutex lock;
-    std::vector<std::pair<LoadedKey, QImage>> recent; // newest last
+    std::vector<LoadedPicture> recent; // newest last
 };
 LoadedPictures& loadedPictures()
 {
@@ -360,31 +365,32 @@ std::optional<LoadedKey> loadedKey(const QString& file, int width, int height, b
     return LoadedKey{file, info.size(), info.lastModified().toMSecsSinceEpoch(), width, height, highQuality};
 }
 
-bool recentLoad(const LoadedKey& key, QImage& image)
+bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque)
 {
     LoadedPictures& p = loadedPictures();
     std::lock_guard<std::mutex> g(p.lock);
     for (auto it = p.recent.begin(); it != p.recent.end(); ++it)
-        if (it->first == key) {
-            image = it->second;
+        if (it->key == key) {
+            image = it->image;
+            opaque = it->opaque;
             std::rotate(it, it + 1, p.recent.end()); // now the newest
             return true;
         }
     return false;
 }
 
-void rememberLoad(const LoadedKey& key, const QImage& image)
+void rememberLoad(const LoadedKey& key, const QImage& image, bool opaque)
 {
     if (image.sizeInBytes() > kLoadedBytes / 4)
         return;
     LoadedPictures& p = loadedPictures();
     std::lock_guard<std::mutex> g(p.lock);
-    p.recent.emplace_back(key, image);
+    p.recent.push_back({key, image, opaque});
     qsizetype total = 0;
     for (const auto& r : p.recent)
-        total += r.second.sizeInBytes();
+        total += r.image.sizeInBytes();
     while (!p.recent.empty() && (p.recent.size() > kLoadedKept || total > kLoadedBytes)) {
-        total -= p.recent.front().second.sizeInBytes();
+        total -= p.recent.front().image.sizeInBytes();
         p.recent.erase(p.recent.begin());
     }
 }
@@ -394,10 +400,11 @@ void rememberLoad(const LoadedKey& key, const QImage& image)
 std::string pictureLoad(const std::string& file, int width, int height, bool highQuality)
 {
     QImage img;
+    bool opaque = false;
     const std::optional<LoadedKey> key =
         file.empty() ? std::nullopt : loadedKey(nativeFile(file), width, height, highQuality);
-    if (key && recentLoad(*key, img))
-        return keep(std::move(img));
+    if (key && recentLoad(*key, img, opaque))
+        return keep(std::move(img), opaque);
     if (!file.empty() && !takePrefetched(nativeFile(file), img))
         img = readPictureFile(nativeFile(file));
     if (img.isNull()) {
@@ -408,7 +415,7 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
         return keep(std::move(blank));
     }
     // a file without transparency gives opaque pixels, scaled or not
-    const bool opaque = !img.hasAlphaChannel();
+    opaque = !img.hasAlphaChannel();
     img.convertTo(QImage::Format_ARGB32_Premultiplied);
     int w = width > 0 ? width : img.width();
     int h = height > 0 ? height : img.height();
@@ -418,7 +425,7 @@ std::string pictureLoad(const std::string& file, int width, int height, bool hig
         // the kept picture's resolution set here, so that the shared pixels are never copied for it
         img.setDotsPerMeterX(3780);
         img.setDotsPerMeterY(3780);
-        rememberLoad(*key, img);
+        rememberLoad(*key, img, opaque);
     }
     return keep(std::move(img), opaque);
 }

@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "ui/pictures.h"
+#include "windows/replay/held_drawing.h"
 
 ParkCalibration gParkCalibration;
 std::string gCalibrationFile;
@@ -132,25 +133,17 @@ void paintFieldView(kit::Surface& s, int w, int h, const std::string& picture, i
 }
 
 namespace {
-bool gFieldViewHeld = false;    // drawings only noted (holdFieldView)
-bool gFieldViewPending = false; // a drawing noted while held
+HeldDrawing gFieldViewHold;
 } // namespace
 
-void holdFieldView() { gFieldViewHeld = true; }
+void holdFieldView() { gFieldViewHold.hold(); }
 
-bool releaseFieldView()
-{
-    const bool pending = gFieldViewHeld && gFieldViewPending;
-    gFieldViewHeld = gFieldViewPending = false;
-    return pending;
-}
+bool releaseFieldView() { return gFieldViewHold.release(); }
 
 int drawFieldView()
 {
-    if (gFieldViewHeld) {
-        gFieldViewPending = true;
+    if (!gFieldViewHold.drawNow())
         return 1;
-    }
     int w = 0, h = 0;
     if (!kit::canvasSize(kViewer, kFieldView, w, h) || w <= 0 || h <= 0) {
         w = 800;

@@ -41,6 +41,7 @@
 #include "ui/serverreply.h"
 #include "windows/replay/box_score_viewer.h"
 #include "windows/replay/field_painter.h"
+#include "windows/replay/held_drawing.h"
 #include "windows/replay/photo_painter.h"
 #include "windows/replay/replay_pacer.h"
 #include "windows/replay/replay_painters.h"
@@ -186,21 +187,17 @@ public:
 
     // While held, the line score is only noted to be drawn (the opening
     // display draws it several times over); the release draws it once.
-    void holdLineScore() { lineScoreHeld_ = true; }
+    void holdLineScore() { lineScoreHold_.hold(); }
     void releaseLineScore()
     {
-        const bool pending = lineScoreHeld_ && lineScorePending_;
-        lineScoreHeld_ = lineScorePending_ = false;
-        if (pending)
+        if (lineScoreHold_.release())
             drawLineScore();
     }
 
     void drawLineScore()
     {
-        if (lineScoreHeld_) {
-            lineScorePending_ = true;
+        if (!lineScoreHold_.drawNow())
             return;
-        }
         int w = 0, h = 0;
         if (!kReplayViewer.call(kit::canvasSize, C::LineScore, w, h) || w <= 0 || h <= 0)
             return;
@@ -243,7 +240,7 @@ private:
 
     ViewerLineScore score_;
     std::string visitorName_, homeName_;
-    bool lineScoreHeld_ = false, lineScorePending_ = false;
+    HeldDrawing lineScoreHold_;
     bool picturesHeld_ = false;
     std::vector<std::function<void()>> heldPictures_;
 
