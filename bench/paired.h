@@ -49,15 +49,22 @@ public:
 
     void report(benchmark::State& state) const
     {
-        const double program = median(program_), floor = median(floor_);
+        state.counters["program_ms"] = programMedian() * 1000;
+        state.counters["floor_ms"] = median(floor_) * 1000;
+        state.counters["ratio"] = ratio();
+        state.counters["target"] = target_;
+    }
+
+    // The program side's median time, in seconds, and the median of the
+    // pairs' quotients.
+    double programMedian() const { return median(program_); }
+    double ratio() const
+    {
         std::vector<double> ratios;
         for (size_t i = 0; i < program_.size() && i < floor_.size(); ++i)
             if (floor_[i] > 0)
                 ratios.push_back(program_[i] / floor_[i]);
-        state.counters["program_ms"] = program * 1000;
-        state.counters["floor_ms"] = floor * 1000;
-        state.counters["ratio"] = median(ratios);
-        state.counters["target"] = target_;
+        return median(ratios);
     }
 
 private:

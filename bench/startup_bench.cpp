@@ -3,7 +3,10 @@
 // has first been painted, beside its floor, a process that shows a bare window
 // of the launcher's size, measured the same way. Each probe reports its first
 // paint on a pipe and ends at once. The pair runs on the offscreen platform
-// and again on a virtual X screen where Xvfb is installed.
+// and again on a virtual X screen where Xvfb is installed. Beside each pair,
+// for reference, a process that draws only the launcher's texts and pictures
+// is timed against the same bare window (content_ratio): what any program
+// that draws the launcher pays in the toolkit alone.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -70,6 +73,7 @@ struct FullInstall {
 // The probe programs, built beside this one.
 const std::string kLauncherProbe = (programFolder() / "hlx_launcher_probe").string();
 const std::string kBareWindow = (programFolder() / "hlx_bare_window").string();
+const std::string kLauncherContent = (programFolder() / "hlx_launcher_content").string();
 
 // A probe started and not yet reaped.
 pid_t gStarted = -1;
@@ -124,6 +128,7 @@ bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& 
 void launchPair(benchmark::State& state)
 {
     bench::Pair pair(1.5);
+    bench::Pair content(0); // for reference: its ratio is reported without a target
     int width = 0, height = 0;
     // once beforehand, for the launcher's size and a warm file cache on both sides
     const bool launched = launchUntilPainted(kLauncherProbe, {}, width, height);
@@ -136,14 +141,20 @@ void launchPair(benchmark::State& state)
     int w = 0, h = 0;
     launchUntilPainted(kBareWindow, size, w, h);
     reapStarted();
+    launchUntilPainted(kLauncherContent, size, w, h);
+    reapStarted();
     bool drawn = true;
     for (auto _ : state) {
         pair.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h) && drawn; },
                   [&] { drawn = launchUntilPainted(kBareWindow, size, w, h) && drawn; }, reapStarted);
+        content.both([&] { drawn = launchUntilPainted(kLauncherContent, size, w, h) && drawn; },
+                     [&] { drawn = launchUntilPainted(kBareWindow, size, w, h) && drawn; }, reapStarted);
     }
     if (!drawn)
         state.SkipWithError("a probe did not report its first paint");
     pair.report(state);
+    state.counters["content_ms"] = content.programMedian() * 1000;
+    state.counters["content_ratio"] = content.ratio();
 }
 
 FullInstall& fullInstall()
