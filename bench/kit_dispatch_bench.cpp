@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/dispatch.h"
+#include "bench_application.h"
 #include "kit/application.h"
 #include "kit/events.h"
 #include "kit/forms.h"
@@ -32,10 +33,7 @@ void BENCHFORM_Events(int& cid, int& cmsg, int& cval, int& cancel)
 
 void openBenchForm()
 {
-    static int argc = 1;
-    static char name[] = "hlx_bench";
-    static char* argv[] = {name, nullptr};
-    kit::ensureApplication(argc, argv, true);
+    bench::ensureApplication();
     static bool registered = registerWindow("BENCHFORM", BENCHFORM_Design, BENCHFORM_Events);
     (void)registered;
     kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});

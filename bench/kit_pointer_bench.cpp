@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "frame/dispatch.h"
+#include "bench_application.h"
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -54,10 +55,7 @@ void PTRBENCH_Events(int& cid, int& cmsg, int& cval, int& cancel)
 
 void openPointerForm()
 {
-    static int argc = 1;
-    static char name[] = "hlx_bench";
-    static char* argv[] = {name, nullptr};
-    kit::ensureApplication(argc, argv, true);
+    bench::ensureApplication();
     static bool registered = registerWindow("PTRBENCH", PTRBENCH_Design, PTRBENCH_Events);
     (void)registered;
     kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});

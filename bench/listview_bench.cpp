@@ -13,6 +13,7 @@
 
 #include "paired.h"
 #include "ui/listview.h"
+#include "bench_application.h"
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/events.h"
@@ -26,10 +27,7 @@ constexpr int kPlayerSeasons = 125681;
 
 void openListForm()
 {
-    static int argc = 1;
-    static char name[] = "hlx_bench";
-    static char* argv[] = {name, nullptr};
-    kit::ensureApplication(argc, argv, true);
+    bench::ensureApplication();
     kit::setCallbacks({});
     if (!kit::formExists("FORM8")) {
         kit::formCreate("FORM8", "Workbench", 0, 0, 120, 40);
