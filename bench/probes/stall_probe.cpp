@@ -344,6 +344,14 @@ int main(int argc, char** argv)
     }
     ::setenv("HLX_REGISTRY_DIR", (copy.dir / "registry").c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (const char* given = std::getenv("XDG_RUNTIME_DIR"); !given || !*given) {
+        // the toolkit's runtime files go with the copy, not into a folder of
+        // its own that would outlive the run
+        const fs::path runtime = copy.dir / "runtime";
+        if (fs::create_directory(runtime, ec))
+            fs::permissions(runtime, fs::perms::owner_all, ec);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
     regWriteString(HKEY_CURRENT_USER, "SOFTWARE\\Halcyra Sim Dozidevo\\nb_data_loc", "",
                    (copy.dir / "data").string() + "/");
 
