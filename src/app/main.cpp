@@ -11,6 +11,7 @@
 #include "frame/admin.h"
 #include "frame/dispatch.h"
 #include "frame/startup.h"
+#include "platform/timestamps.h"
 #include "kit/application.h"
 #include "kit/msgbox.h"
 #include "server/serverlink.h"
@@ -21,6 +22,7 @@
 
 int main(int argc, char** argv)
 {
+    settleTimeZone(); // before any thread starts
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("hlx %s\n", HLX_VERSION);

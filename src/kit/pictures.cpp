@@ -4,9 +4,7 @@
 #include "kit/pictures.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QThread>
 #include <QThreadPool>
@@ -21,6 +19,8 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
@@ -357,12 +357,17 @@ LoadedPictures& loadedPictures()
 constexpr size_t kLoadedKept = 8;
 constexpr qsizetype kLoadedBytes = 48 << 20;
 
+// The file's size and modification stamp come straight from stat(): a stamp
+// read through QFileInfo is turned into local time, which runs the C
+// library's time-zone set-up, and pictures are loaded on the GUI thread and on
+// painting workers at once.
 std::optional<LoadedKey> loadedKey(const QString& file, int width, int height, bool highQuality)
 {
-    const QFileInfo info(file);
-    if (!info.isFile())
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return LoadedKey{file, info.size(), info.lastModified().toMSecsSinceEpoch(), width, height, highQuality};
+    const qint64 stamp = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return LoadedKey{file, qint64(st.st_size), stamp, width, height, highQuality};
 }
 
 bool recentLoad(const LoadedKey& key, QImage& image, bool& opaque)

@@ -2,6 +2,27 @@
 
 #include "platform/strings.h"
 
+void settleTimeZone() { ::tzset(); }
+
+std::time_t localStamp(const std::tm& local)
+{
+    std::tm utc = local;
+    utc.tm_isdst = 0;
+    const std::time_t asUtc = ::timegm(&utc);
+    if (asUtc == static_cast<std::time_t>(-1))
+        return asUtc;
+    // the zone's offset at the guessed moment, then at the moment it gives
+    // (which differs from the first only across a change of summer time)
+    std::time_t when = asUtc;
+    for (int round = 0; round < 2; ++round) {
+        std::tm t{};
+        if (!localtime_r(&when, &t))
+            return static_cast<std::time_t>(-1);
+        when = asUtc - t.tm_gmtoff;
+    }
+    return when;
+}
+
 std::tm localNow()
 {
     const std::time_t now = std::time(nullptr);

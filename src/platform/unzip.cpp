@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/timestamps.h"
 
 namespace fs = std::filesystem;
 
@@ -129,8 +130,7 @@ void setEntryTime(const fs::path& file, const tm_unz& t)
     tm.tm_mday = static_cast<int>(t.tm_mday);
     tm.tm_mon = static_cast<int>(t.tm_mon);
     tm.tm_year = static_cast<int>(t.tm_year) - 1900;
-    tm.tm_isdst = -1;
-    std::time_t when = std::mktime(&tm);
+    std::time_t when = localStamp(tm);
     if (when == static_cast<std::time_t>(-1))
         return;
     struct timespec times[2];

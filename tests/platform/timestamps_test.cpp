@@ -1,6 +1,9 @@
 // The local date and time texts of status notes, chat messages and records.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/timestamps.h"
 
 namespace {
@@ -52,3 +55,31 @@ TEST(TimeStamps, NowTextsHaveTheirShape)
 }
 
 } // namespace
+
+// A zip entry's local time becomes the same calendar time as the C library's
+// own conversion gives, in zones with and without summer time and on either
+// side of a change, without setting the zone up again.
+TEST(TimeStamps, LocalStampAgreesWithTheLibrarysConversion)
+{
+    const char* const before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    const char* const zones[] = {"UTC", "America/New_York", "Europe/Berlin", "Australia/Sydney"};
+    const std::tm moments[] = {
+        at(2026, 1, 15, 12, 0, 0), at(2026, 7, 4, 23, 59, 59), at(2026, 3, 29, 1, 30, 0),
+        at(2026, 11, 1, 12, 0, 0), at(1999, 12, 31, 23, 59, 59), at(2038, 6, 1, 0, 0, 0),
+    };
+    for (const char* zone : zones) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        for (const std::tm& m : moments) {
+            std::tm library = m;
+            library.tm_isdst = -1;
+            EXPECT_EQ(localStamp(m), std::mktime(&library)) << zone << " " << stampText(m);
+        }
+    }
+    if (before)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}

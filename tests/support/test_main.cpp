@@ -12,6 +12,7 @@
 
 #include "frame/message.h"
 #include "kit/msgbox.h"
+#include "platform/timestamps.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -72,6 +73,7 @@ class AllSkippedNote : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    settleTimeZone(); // before any thread starts
     // Qt's runtime folder and the single-instance locks (and those of the
     // programs a test runs) live in a folder of this run's own, removed at the
     // end: a run leaves nothing in the system's temp folder

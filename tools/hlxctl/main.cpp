@@ -5,6 +5,8 @@
 
 #include "verbs.h"
 
+#include "platform/timestamps.h"
+
 namespace {
 
 struct Verb {
@@ -37,6 +39,7 @@ void usage(std::FILE* to)
 
 int main(int argc, char** argv)
 {
+    settleTimeZone(); // before any thread starts
     if (argc < 2) {
         usage(stderr);
         return 2;
