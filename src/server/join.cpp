@@ -33,6 +33,10 @@ const char* const kJoinRefusedCharacters = ".,:_-?<>*&^%$#@!~(){}[];/\\+='`";
 
 namespace {
 
+// How the league server's refusal of an unlock code begins once an account
+// has given too many wrong ones (league_unlock, tools/league-server/schema.sql).
+constexpr const char* kUnlockTooManyTries = "Too many wrong unlock codes";
+
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string wholeText(double v)
@@ -457,7 +461,7 @@ int joinUnlockLookup(int slot, const std::string& code, std::string& leagueName)
     std::vector<std::vector<std::string>> rows;
     // the server compares the code; the codes themselves never reach the client
     if (!selectRows(slot, "SELECT `league_unlock`(?);", {SqlParam::ofText(code)}, 1, rows))
-        return -1;
+        return SQL_ErrorPeekAll().find(kUnlockTooManyTries) != std::string::npos ? -2 : -1;
     if (rows.empty())
         return 0;
     leagueName = trimBlanks(cleanField(rows[0][0]));

@@ -186,8 +186,9 @@ bool joinInsertRequest(int slot, const NewJoinRequest& request);
 bool joinReadStatus(int slot, const std::string& token, JoinStatusRow& row, bool& found);
 
 // The private league the unlock code names: 1 found (name set), 0 none,
-// -1 the statement failed. The server compares the code byte for byte and
-// answers with the league's name only.
+// -1 the statement failed, -2 the server compared nothing because this
+// account has given too many wrong codes lately. The server compares the
+// code byte for byte and answers with the league's name only.
 int joinUnlockLookup(int slot, const std::string& code, std::string& leagueName);
 
 // The four texts of the franchise's `orphans` row ("" each when missing).

@@ -465,6 +465,9 @@ TEST_F(ServerJoin, UnlockCodeComparedByteForByte)
     admin.exec("INSERT INTO `league` (`lgnm`,`is_private`,`unlock_code`) VALUES ('" + league + "',1,'" + stored + "')");
     admin.exec("INSERT INTO `league` (`lgnm`,`is_private`,`unlock_code`) VALUES ('" + league + "pub',0,'pub" + stored +
                "')");
+    // the owner's wrong codes of earlier runs are not counted against it here
+    admin.exec("DELETE FROM `unlock_tries` WHERE `userid` = " +
+               std::to_string(hlxtest::ownerIdOf(env, hlxtest::sharedOwnerAccount(env).user)));
     startPool(env);
     bool hot = false;
     const int slot = dbBorrowRead(250, hot);

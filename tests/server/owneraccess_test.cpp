@@ -1,7 +1,9 @@
 // Two owners on the league server: what one owner's account may read and
 // write of the other's rows, and that its own work goes through. Owner A holds
 // team 1 ("Ants", listed as "  St. Louis Brown's_ #1 "), B team 2 ("Bees"); team 3 is
-// the league's. B's offer comes from team 3, and so does one to A.
+// the league's. B's offer comes from team 3, and so does one to A (a whole
+// offer record, $T: team 3's entry of its team list is the originator's,
+// team 1's the recipient's).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +20,9 @@
 #include "support/tempdir.h"
 
 namespace {
+
+// The offer from team 3 to A's team 1, as the sender's client stores it.
+const std::string kOfferToA = "a offer~{DS}||{SE}{OR-2026.01}|~3^1~1^3";
 
 class ServerOwnerAccess : public ::testing::Test {
 protected:
@@ -50,7 +55,7 @@ protected:
         admin.exec("INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`name1`,`data1`) VALUES ('" + b_.user + "',2," + l +
                    ",'B','ballot.txt','b ballot'),(NULL,NULL," + l + ",'Z','packet.zip','packet')");
         admin.exec("INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`updated`,`tradeStr`) VALUES (" + l +
-                   ",2,3,2,'b offer'),(" + l + ",1,3,2,'a offer')");
+                   ",2,3,2,'b offer'),(" + l + ",1,3,2,'" + kOfferToA + "')");
         admin.exec("INSERT INTO `stamps` (`username`,`stamp`,`league`) VALUES ('" + b_.user + "','2026.01'," + l + ")");
         admin.exec("INSERT INTO `logos` (`league`,`team`,`name`) VALUES (" + l + ",2,'bees.png')");
         file_ = tmp_.write("login-line.txt", a_.user + " (Build 7)  logged in via " + league_ + ".\n").string();
@@ -100,7 +105,8 @@ protected:
     std::string admin(const std::string& sql) { return hlxtest::adminScalar(env_, sql); }
     std::string sub(std::string text) const
     {
-        const std::pair<std::string, std::string> names[] = {{"$L", league_},
+        const std::pair<std::string, std::string> names[] = {{"$T", kOfferToA},
+                                                             {"$L", league_},
                                                              {"$A", a_.user},
                                                              {"$B", b_.user},
                                                              {"$a", std::to_string(aId_)},
@@ -142,7 +148,7 @@ TEST_F(ServerOwnerAccess, OwnerReadsItsOwnRowsAndWhatTheLeagueShowsToAll)
         {"SELECT `username` FROM `member` WHERE `userid` IN ($a, $b)", "$A"},
         {"SELECT COUNT(*) FROM `member_names` WHERE `userid` IN ($a, $b)", "2"},
         {"SELECT `typ` FROM `blobs` WHERE `lg` = '$L'", "Z"},
-        {"SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L'", "a offer"},
+        {"SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L'", "$T"},
         {"SELECT COUNT(*) FROM `stamps` WHERE `league` = '$L'", "0"},
         {"SELECT `name` FROM `logos` WHERE `league` = '$L'", "bees.png"},
         {"SELECT team_password_ok('$L', 'alpha-pass'), team_password_ok('$L', 'Bravo-Pass')", "1"},
@@ -193,11 +199,11 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
          "SELECT COUNT(*) FROM `trades8` WHERE `tradeStr` = 'forged'", "0"},
         // the offer to A: its text is the sender's, and so are the sender's marks
         {"UPDATE `trades8` SET `tradeStr` = 'rewritten' WHERE `league` = '$L' AND `toTeam` = 1",
-         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "a offer"},
+         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "$T"},
         {"UPDATE `trades8` SET `tradeStr` = 'a offe{AC}' WHERE `league` = '$L' AND `toTeam` = 1",
-         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "a offer"},
+         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "$T"},
         {"UPDATE `trades8` SET `tradeStr` = CONCAT(`tradeStr`, '{WI}') WHERE `league` = '$L' AND `toTeam` = 1",
-         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "a offer"},
+         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "$T"},
         {"UPDATE `trades8` SET `updated` = 5 WHERE `league` = '$L' AND `toTeam` = 1",
          "SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L' AND `updated` = 5", "0"},
         // B's ballots and queued changes
@@ -269,8 +275,9 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "SELECT `data1` FROM `blobs` WHERE `name1` = 'mine' AND `lg` = '$L'", "v2"},
         {"UPDATE `trades8` SET `updated` = 0 WHERE `league` = '$L' AND `toTeam` = 1",
          "SELECT `updated` FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1", "0"},
-        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`tradeStr`) VALUES ('$L',2,1,'own offer')",
-         "SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L' AND `tradeStr` = 'own offer'", "1"},
+        {"INSERT INTO `trades8` (`league`,`toTeam`,`fromTeam`,`tradeStr`) VALUES "
+         "('$L',2,1,'own offer~{SE}{OR-2026.01}|{DS}||~1^2~2^1')",
+         "SELECT COUNT(*) FROM `trades8` WHERE `league` = '$L' AND `tradeStr` LIKE 'own offer~%'", "1"},
         {"UPDATE `property` SET `remove_request` = 1, `remove_userid` = $a WHERE `alias` = '$L' AND `userid` = $a",
          "SELECT CONCAT(`remove_request`, '/', `remove_userid`) FROM `property` WHERE `alias` = '$L' AND `tm` = 1",
          "1/$a"},
@@ -284,12 +291,15 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "SELECT COUNT(*) FROM `stamps` WHERE `league` = '$L'", "2"},
         {"UPDATE `member` SET `email` = 'new@example.test' WHERE `userid` = $a",
          "SELECT `email` FROM `member` WHERE `userid` = $a", "new@example.test"},
-        {"UPDATE `trades8` SET `tradeStr` = CONCAT(`tradeStr`, '{AC}'), `updated` = 1 WHERE `league` = '$L' AND "
-         "`toTeam` = 1",
+        // each side's mark at the end of its own entry of the team list
+        {"UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '{DS}', '{DS}{AC}'), `updated` = 1 "
+         "WHERE `league` = '$L' AND `toTeam` = 1",
          "SELECT CONCAT(`tradeStr`, ':', `updated`) FROM `trades8` WHERE `league` = '$L' AND `toTeam` = 1",
-         "a offer{AC}:1"},
-        {"UPDATE `trades8` SET `tradeStr` = CONCAT(`tradeStr`, '{WI}') WHERE `league` = '$L' AND `fromTeam` = 1",
-         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `fromTeam` = 1", "own offer{WI}"},
+         "a offer~{DS}{AC}||{SE}{OR-2026.01}|~3^1~1^3:1"},
+        {"UPDATE `trades8` SET `tradeStr` = REPLACE(`tradeStr`, '{OR-2026.01}', '{OR-2026.01}{WI}') "
+         "WHERE `league` = '$L' AND `fromTeam` = 1",
+         "SELECT `tradeStr` FROM `trades8` WHERE `league` = '$L' AND `fromTeam` = 1",
+         "own offer~{SE}{OR-2026.01}{WI}|{DS}||~1^2~2^1"},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'Ants.png')",
          "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "2"},
         {"INSERT INTO `logos` (`league`,`team`,`name`) VALUES ('$L',1,'$N')",

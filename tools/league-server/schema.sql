@@ -32,6 +32,9 @@ CREATE TABLE `property` (
   `remove_userid`   INT NOT NULL DEFAULT 0,            -- the releasing owner, until the uninstall clears it
   `updated_by_host` VARCHAR(64) NOT NULL DEFAULT '',
   `updated_at`      DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
+  -- 1 on the franchise the custom host made for the owner of a custom league it built: that owner holds every team
+  -- of the league that no franchise row of another account names (never shown to owners)
+  `custom_league`   TINYINT NOT NULL DEFAULT 0,
   PRIMARY KEY (`id`),
   KEY `property_alias_user` (`alias`, `userid`),
   KEY `property_user` (`userid`),
@@ -184,7 +187,12 @@ CREATE TABLE `custom` (
   `ai`            INT NOT NULL DEFAULT 0,
   `my_team`       INT NOT NULL DEFAULT 1,
   `claimed`       VARCHAR(128) NULL,                -- claim tag of the simulation host
+  `built_lgid`    INT NOT NULL DEFAULT 0,           -- the `league` row the host built for this request; 0 before it
+                                                    -- is built and again once the host has removed that league
+  `pending_owner` INT NULL,                         -- the owner's user id while its own request waits (Pending),
+                                                    -- kept by the triggers: one waiting request an owner
   PRIMARY KEY (`id`),
+  UNIQUE KEY `custom_one_pending` (`pending_owner`),
   KEY `custom_pass_code` (`pass_code`),
   KEY `custom_lg_alias` (`lg_alias`),
   KEY `custom_league` (`league`),
@@ -277,6 +285,24 @@ CREATE TABLE `league` (
   PRIMARY KEY (`id`),
   UNIQUE KEY `league_lgnm` (`lgnm`),
   KEY `league_private` (`is_private`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The private leagues each owner has opened with its unlock code (league_unlock), with the code as it was then: a
+-- join request for a private league needs a row here whose code is still the league's.
+CREATE TABLE `unlocked` (
+  `userid` INT NOT NULL,
+  `league` VARCHAR(64) NOT NULL,
+  `code`   VARCHAR(64) NOT NULL DEFAULT '',
+  `at`     DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (`userid`, `league`)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Each owner's wrong unlock codes since `since` (league_unlock counts them and refuses more than it allows).
+CREATE TABLE `unlock_tries` (
+  `userid`   INT NOT NULL,
+  `failures` INT NOT NULL DEFAULT 0,
+  `since`    DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (`userid`)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Profile of each ownerless franchise: featured batters and pitchers, home park, record and adoption incentive.
@@ -394,12 +420,21 @@ CREATE FUNCTION owner_name() RETURNS VARCHAR(80) CHARSET utf8mb4 COLLATE utf8mb4
   NOT DETERMINISTIC READS SQL DATA
   RETURN (SELECT `name` FROM `account` WHERE `name` = SUBSTRING_INDEX(USER(), '@', 1) AND `staff` = 0 AND `userid` > 0)//
 
+-- 1 when this session's owner holds team `a_team` of the league `a_alias` as
+-- the owner of a custom league there: its franchise of the league is the one
+-- the custom host made for it (`custom_league`), and no franchise row of
+-- another account names the team.
+CREATE FUNCTION custom_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`custom_league` = 1)
+     AND NOT EXISTS (SELECT 1 FROM `property` q WHERE q.`alias` = a_alias AND q.`tm` = a_team
+                       AND NOT (q.`userid` <=> owner_id()))//
+
 -- 1 when this session's owner holds team `a_team` of the league `a_alias`:
--- its franchise, or any team of its custom league (a league name holding
--- "Custom" exactly once).
+-- the team's franchise row is the owner's, or the team is one of its custom
+-- league's (custom_team).
 CREATE FUNCTION owns_team(a_alias VARCHAR(64), a_team INT) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
-  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id()
-                   AND (p.`tm` = a_team OR CHAR_LENGTH(p.`lg`) - CHAR_LENGTH(REPLACE(p.`lg`, 'Custom', '')) = 6))//
+  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`tm` = a_team)
+      OR custom_team(a_alias, a_team)//
 
 -- Ends the statement: an owner's account wrote a row that is not its own.
 CREATE PROCEDURE refuse(a_what VARCHAR(64))
@@ -447,18 +482,82 @@ CREATE FUNCTION logo_file_name(a_team VARCHAR(128)) RETURNS VARCHAR(255) CHARSET
          '.png')//
 
 -- 1 when `a_name` is the logo file name of this session's owner's team
--- `a_team` of the league `a_alias` (by its team name or its listed name); in
--- the owner's custom league every team is its own.
+-- `a_team` of the league `a_alias` (by its team name or its listed name); a
+-- team of the owner's custom league (custom_team) takes any name.
 CREATE FUNCTION logo_name_ok(a_alias VARCHAR(64), a_team INT, a_name VARCHAR(255)) RETURNS TINYINT
   NOT DETERMINISTIC READS SQL DATA
-  RETURN EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id()
-                   AND (CHAR_LENGTH(p.`lg`) - CHAR_LENGTH(REPLACE(p.`lg`, 'Custom', '')) = 6
-                        OR (p.`tm` = a_team AND (BINARY a_name = BINARY logo_file_name(p.`tmname`)
-                                                 OR BINARY a_name = BINARY logo_file_name(p.`tmlong`)))))//
+  RETURN custom_team(a_alias, a_team)
+      OR EXISTS (SELECT 1 FROM `property` p WHERE p.`alias` = a_alias AND p.`userid` = owner_id() AND p.`tm` = a_team
+                   AND (BINARY a_name = BINARY logo_file_name(p.`tmname`)
+                        OR BINARY a_name = BINARY logo_file_name(p.`tmlong`)))//
+
+-- Where the entry of a trade record's team list that holds `a_marker` once
+-- ends: the position of the "|" that closes it, or of the "~" that closes the
+-- list (the list is the record's second "~"-field, one entry a team, each
+-- followed by "|"). The last such entry counts, as the client reads it; 0
+-- when no entry holds the marker once.
+CREATE FUNCTION trade_entry_end(a_text TEXT, a_marker VARCHAR(8)) RETURNS INT
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE first INT DEFAULT LOCATE('~', a_text);
+  DECLARE last INT;
+  DECLARE at INT;
+  DECLARE stop INT;
+  DECLARE found INT DEFAULT 0;
+  DECLARE entry TEXT;
+  IF first = 0 THEN
+    RETURN 0;
+  END IF;
+  SET last = LOCATE('~', a_text, first + 1);
+  IF last = 0 THEN
+    SET last = CHAR_LENGTH(a_text) + 1;
+  END IF;
+  SET at = first + 1;
+  LOOP
+    SET stop = LOCATE('|', a_text, at);
+    IF stop = 0 OR stop > last THEN
+      SET stop = last;
+    END IF;
+    SET entry = SUBSTRING(a_text, at, stop - at);
+    IF CHAR_LENGTH(entry) - CHAR_LENGTH(REPLACE(entry, a_marker, '')) = CHAR_LENGTH(a_marker) THEN
+      SET found = stop;
+    END IF;
+    IF stop >= last THEN
+      RETURN found;
+    END IF;
+    SET at = stop + 1;
+  END LOOP;
+END//
+
+-- 1 when `a_new` is `a_old` with one or more status marks put in at position
+-- `a_at` (the end of an entry) and nothing else changed: the receiver's marks
+-- "{RE}", "{RF}", "{AC}" when `a_receiver`, else the sender's "{SE}", "{WI}".
+CREATE FUNCTION trade_marks_at(a_old TEXT, a_new TEXT, a_at INT, a_receiver TINYINT) RETURNS TINYINT
+  DETERMINISTIC NO SQL
+BEGIN
+  DECLARE extra INT DEFAULT CHAR_LENGTH(a_new) - CHAR_LENGTH(a_old);
+  DECLARE i INT DEFAULT 0;
+  DECLARE mark VARCHAR(4);
+  IF a_at <= 0 OR extra <= 0 OR extra % 4 <> 0
+     OR NOT (BINARY LEFT(a_new, a_at - 1) = BINARY LEFT(a_old, a_at - 1))
+     OR NOT (BINARY SUBSTRING(a_new, a_at + extra) = BINARY SUBSTRING(a_old, a_at)) THEN
+    RETURN 0;
+  END IF;
+  WHILE i < extra DO
+    SET mark = SUBSTRING(a_new, a_at + i, 4);
+    IF NOT IF(a_receiver, BINARY mark IN ('{RE}', '{RF}', '{AC}'), BINARY mark IN ('{SE}', '{WI}')) THEN
+      RETURN 0;
+    END IF;
+    SET i = i + 4;
+  END WHILE;
+  RETURN 1;
+END//
 
 -- 1 when a trade record differs from the stored one only by status marks that
--- its writer sets: the sender "{SE}" and "{WI}", the receiver "{RE}", "{RF}"
--- and "{AC}". Marks are only added; every other character stays.
+-- its writer appends to its own entry of the team list: the sender "{SE}" and
+-- "{WI}" to the originator's entry (the one holding "{OR" once), the receiver
+-- "{RE}", "{RF}" and "{AC}" to the recipient's (holding "{DS" once). Every
+-- other character stays where it was.
 CREATE FUNCTION trade_marks_only(a_old TEXT, a_new TEXT, a_sender TINYINT, a_receiver TINYINT) RETURNS TINYINT
   DETERMINISTIC NO SQL
 BEGIN
@@ -467,27 +566,77 @@ BEGIN
   IF BINARY o = BINARY n THEN
     RETURN 1;
   END IF;
-  IF CHAR_LENGTH(n) < CHAR_LENGTH(o) THEN
-    RETURN 0;
+  IF a_sender AND trade_marks_at(o, n, trade_entry_end(o, '{OR'), 0) THEN
+    RETURN 1;
   END IF;
-  IF a_sender THEN
-    SET o = REPLACE(REPLACE(o, '{SE}', ''), '{WI}', '');
-    SET n = REPLACE(REPLACE(n, '{SE}', ''), '{WI}', '');
-  END IF;
-  IF a_receiver THEN
-    SET o = REPLACE(REPLACE(REPLACE(o, '{RE}', ''), '{RF}', ''), '{AC}', '');
-    SET n = REPLACE(REPLACE(REPLACE(n, '{RE}', ''), '{RF}', ''), '{AC}', '');
-  END IF;
-  RETURN BINARY o = BINARY n;
+  RETURN a_receiver AND trade_marks_at(o, n, trade_entry_end(o, '{DS'), 1);
 END//
 
 -- The private league that a typed unlock code opens (its name), or NULL: the
 -- code is compared byte for byte and never leaves the server. An empty code
--- opens nothing.
+-- opens nothing. An owner's wrong codes are counted: once it has given ten
+-- within an hour, every code is refused (an error, not an answer) until an
+-- hour has passed since the first of them. A code that opens a league is
+-- recorded for the owner (`unlocked`), as its join request needs. The league
+-- office's codes are neither counted nor recorded; other accounts open nothing.
 CREATE FUNCTION league_unlock(a_code VARCHAR(255)) RETURNS VARCHAR(64) CHARSET utf8mb4
-  NOT DETERMINISTIC READS SQL DATA
-  RETURN (SELECT l.`lgnm` FROM `league` l WHERE l.`is_private` = 1 AND a_code <> '' AND l.`unlock_code` <> ''
-            AND BINARY l.`unlock_code` = BINARY a_code ORDER BY l.`id` LIMIT 1)//
+  NOT DETERMINISTIC MODIFIES SQL DATA
+BEGIN
+  DECLARE me INT DEFAULT owner_id();
+  DECLARE wrong INT DEFAULT 0;
+  DECLARE first_wrong DATETIME;
+  DECLARE opened VARCHAR(64) DEFAULT NULL;
+  DECLARE code VARCHAR(64) DEFAULT NULL;
+  IF NOT is_staff() AND me IS NULL THEN
+    RETURN NULL;
+  END IF;
+  IF me IS NOT NULL THEN
+    INSERT IGNORE INTO `unlock_tries` (`userid`, `failures`, `since`) VALUES (me, 0, NOW());
+    SELECT `failures`, `since` INTO wrong, first_wrong FROM `unlock_tries` WHERE `userid` = me FOR UPDATE;
+    IF wrong > 0 AND first_wrong <= NOW() - INTERVAL 1 HOUR THEN
+      SET wrong = 0;
+      UPDATE `unlock_tries` SET `failures` = 0, `since` = NOW() WHERE `userid` = me;
+    END IF;
+    IF wrong >= 10 THEN
+      SIGNAL SQLSTATE '45000'
+        SET MESSAGE_TEXT = 'Too many wrong unlock codes: this account may try again an hour after the first of them';
+    END IF;
+  END IF;
+  SELECT l.`lgnm`, l.`unlock_code` INTO opened, code FROM (SELECT 1) one
+    LEFT JOIN `league` l ON l.`is_private` = 1 AND a_code <> '' AND l.`unlock_code` <> ''
+                         AND BINARY l.`unlock_code` = BINARY a_code
+    ORDER BY l.`id` LIMIT 1;
+  IF me IS NOT NULL THEN
+    IF opened IS NULL THEN
+      -- the first wrong code of a count starts its hour
+      UPDATE `unlock_tries` SET `since` = IF(`failures` = 0, NOW(), `since`), `failures` = `failures` + 1
+        WHERE `userid` = me;
+    ELSE
+      REPLACE INTO `unlocked` (`userid`, `league`, `code`, `at`) VALUES (me, opened, code, NOW());
+    END IF;
+  END IF;
+  RETURN opened;
+END//
+
+-- 1 when the owner `a_userid` may ask for a franchise of the league
+-- `a_league` (a join request's `League`): no private league is reached by
+-- that name (as its own name, or as the league name of one of its
+-- franchises) that the owner has not opened with the code the league has now.
+CREATE FUNCTION join_league_open(a_userid INT, a_league VARCHAR(64)) RETURNS TINYINT NOT DETERMINISTIC READS SQL DATA
+  RETURN NOT EXISTS (
+    SELECT 1 FROM `league` l
+    WHERE l.`is_private` = 1
+      AND (l.`lgnm` = a_league OR EXISTS (SELECT 1 FROM `property` p WHERE p.`lg` = a_league AND p.`alias` = l.`lgnm`))
+      AND NOT EXISTS (SELECT 1 FROM `unlocked` u WHERE u.`userid` = a_userid AND u.`league` = l.`lgnm`
+                        AND u.`code` <> '' AND BINARY u.`code` = BINARY l.`unlock_code`))//
+
+-- 1 when an owner may move its custom league's session code from `a_old` to
+-- `a_new` as the client does: queue an event (W), reset (R), terminate (D),
+-- or acknowledge what the host reported (F and RF to X, RC to F).
+CREATE FUNCTION owner_session_step(a_old VARCHAR(4), a_new VARCHAR(4)) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN BINARY a_new <=> BINARY a_old
+      OR COALESCE(BINARY a_new IN ('W', 'R', 'D'), 0)
+      OR COALESCE((BINARY a_old, BINARY a_new) IN (('F', 'X'), ('RF', 'X'), ('RC', 'F')), 0)//
 
 -- Gives the owner's account `a_name` (which must exist) the user id `a_uid`
 -- and the rights of an owner on hlx8: reading it (it holds only the views),
@@ -505,7 +654,12 @@ BEGIN
     'INSERT ON hlx8.`monitor`', 'INSERT ON hlx8.`log`',
     'INSERT, UPDATE, DELETE ON hlx8.`blobs`', 'INSERT, DELETE ON hlx8.`send_audit`',
     'INSERT, UPDATE, DELETE ON hlx8.`stamps`', 'INSERT, UPDATE (`updated`, `tradeStr`) ON hlx8.`trades8`',
-    'INSERT, UPDATE, DELETE ON hlx8.`logos`', 'INSERT, UPDATE, DELETE ON hlx8.`custom`',
+    'INSERT, UPDATE, DELETE ON hlx8.`logos`',
+    -- a custom league request as the client files it, and its session requests; the rest is the host's
+    CONCAT('INSERT (`userid`, `username`, `pass_code`, `action`, `league`, `lg_alias`, `init`, `init_advanced`, ',
+           '`message`, `status`, `sess_code`, `sess_start`, `sess_stop`, `sess_rpl`, `install_code`, `env_lg`, ',
+           '`env_yr`, `dh`, `challenge`, `ai`, `my_team`), ',
+           'UPDATE (`sess_code`, `sess_start`, `sess_stop`, `sess_rpl`, `status`) ON hlx8.`custom`'),
     'INSERT, DELETE ON hlx8.`join`', 'UPDATE (`email`, `message`) ON hlx8.`member`',
     'INSERT, UPDATE (`file`) ON hlx8.`chat`', 'INSERT, DELETE ON hlx8.`chat_presence`',
     'EXECUTE ON FUNCTION hlx8.`team_password_ok`', 'EXECUTE ON FUNCTION hlx8.`league_unlock`');
@@ -541,7 +695,8 @@ BEGIN
   IF NOT is_staff() THEN
     IF me IS NULL OR NOT (OLD.`userid` <=> me OR OLD.`remove_userid` <=> me)
        OR NOT (NEW.`remove_userid` = 0 OR NEW.`remove_userid` <=> me)
-       OR NOT (NEW.`userid` <=> OLD.`userid`) OR NOT (NEW.`pass` <=> OLD.`pass`) THEN
+       OR NOT (NEW.`userid` <=> OLD.`userid`) OR NOT (NEW.`pass` <=> OLD.`pass`)
+       OR NOT (NEW.`custom_league` <=> OLD.`custom_league`) THEN
       CALL refuse('a franchise');
     END IF;
   END IF;
@@ -674,19 +829,54 @@ BEGIN
   END IF;
 END//
 
+-- An owner's request is its own and starts as Pending with nothing of the
+-- host's in it (no session, status, install code, claim or built league);
+-- an owner has one Pending request at a time (kept again by the unique key
+-- on `pending_owner`, which the triggers fill while the request waits).
 CREATE TRIGGER custom_bi BEFORE INSERT ON `custom` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id())
-      OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
-    CALL refuse('a custom league request');
+  IF NOT is_staff() THEN
+    IF owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) THEN
+      CALL refuse('a custom league request');
+    END IF;
+    IF NOT (BINARY NEW.`action` <=> BINARY 'Pending') OR NEW.`status` IS NOT NULL OR NEW.`sess_code` IS NOT NULL
+       OR NEW.`sess_start` IS NOT NULL OR NEW.`sess_stop` IS NOT NULL OR NEW.`sess_rpl` IS NOT NULL
+       OR NEW.`install_code` IS NOT NULL OR NEW.`claimed` IS NOT NULL OR NEW.`built_lgid` <> 0 THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A custom league request starts as Pending, with nothing of the host''s';
+    END IF;
+    IF EXISTS (SELECT 1 FROM `custom` c WHERE c.`userid` = NEW.`userid` AND c.`action` = 'Pending') THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'This account has a custom league request pending already';
+    END IF;
+    SET NEW.`pending_owner` = NEW.`userid`;
+  ELSEIF NOT (NEW.`action` <=> 'Pending') THEN
+    SET NEW.`pending_owner` = NULL;
   END IF;
 END//
 
+-- An owner changes only its own request, and of it only the session: the
+-- codes it moves as the client does (owner_session_step), the event's dates
+-- and limit, and the status "Active" with a reset. The league it names, the
+-- host's progress and the league the host built stay as they are.
 CREATE TRIGGER custom_bu BEFORE UPDATE ON `custom` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id())
-      OR NOT (NEW.`userid` <=> owner_id()) OR NOT (BINARY NEW.`username` <=> BINARY OLD.`username`)) THEN
-    CALL refuse('a custom league request');
+  IF NOT is_staff() THEN
+    IF owner_id() IS NULL OR NOT (OLD.`userid` <=> owner_id()) OR NOT (NEW.`userid` <=> owner_id())
+       OR NOT (BINARY NEW.`username` <=> BINARY OLD.`username`) THEN
+      CALL refuse('a custom league request');
+    END IF;
+    IF NOT (BINARY NEW.`action` <=> BINARY OLD.`action` AND BINARY NEW.`lg_alias` <=> BINARY OLD.`lg_alias`
+            AND BINARY NEW.`league` <=> BINARY OLD.`league` AND BINARY NEW.`message` <=> BINARY OLD.`message`
+            AND NEW.`install_code` <=> OLD.`install_code` AND NEW.`claimed` <=> OLD.`claimed`
+            AND NEW.`built_lgid` <=> OLD.`built_lgid` AND NEW.`pending_owner` <=> OLD.`pending_owner`)
+       OR NOT owner_session_step(OLD.`sess_code`, NEW.`sess_code`)
+       OR NOT (BINARY NEW.`status` <=> BINARY OLD.`status`
+               OR (BINARY NEW.`status` <=> BINARY 'Active' AND BINARY NEW.`sess_code` <=> BINARY 'R')) THEN
+      SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'An owner changes only the session of its custom league request';
+    END IF;
+  END IF;
+  -- a request that no longer waits holds no owner's place
+  IF NOT (NEW.`action` <=> 'Pending') THEN
+    SET NEW.`pending_owner` = NULL;
   END IF;
 END//
 
@@ -705,6 +895,9 @@ BEGIN
       OR NOT (BINARY NEW.`username` <=> BINARY owner_name()) OR NEW.`Action` <> 'Pending'
       OR COALESCE(NEW.`installStr`, '') <> '' OR COALESCE(NEW.`claimed`, '') <> '') THEN
     CALL refuse('a join request');
+  END IF;
+  IF NOT is_staff() AND NOT join_league_open(owner_id(), NEW.`League`) THEN
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'A private league is joined only after its unlock code has opened it';
   END IF;
 END//
 
@@ -805,14 +998,19 @@ CREATE SQL SECURITY DEFINER VIEW `stamps` AS
      OR s.`username` = (SELECT o.`name` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0);
 
 -- Offers to or from one of the owner's teams: its franchise of the league,
--- or any team of its custom league (a league name holding "Custom" once).
+-- or a team of its custom league that no franchise row of another account
+-- names (as owns_team decides).
 CREATE SQL SECURITY DEFINER VIEW `trades8` AS
   SELECT * FROM hlx8_data.`trades8` t
   WHERE (SELECT o.`staff` FROM hlx8_data.`session_owner` o) = 1
      OR EXISTS (SELECT 1 FROM hlx8_data.`property` p
                 WHERE p.`alias` = t.`league` AND p.`userid` = (SELECT o.`userid` FROM hlx8_data.`session_owner` o WHERE o.`staff` = 0 AND o.`userid` > 0)
                   AND (p.`tm` = t.`toTeam` OR p.`tm` = t.`fromTeam`
-                       OR CHAR_LENGTH(p.`lg`) - CHAR_LENGTH(REPLACE(p.`lg`, 'Custom', '')) = 6));
+                       OR (p.`custom_league` = 1
+                           AND (NOT EXISTS (SELECT 1 FROM hlx8_data.`property` q WHERE q.`alias` = t.`league`
+                                              AND q.`tm` = t.`toTeam` AND q.`userid` <> p.`userid`)
+                                OR NOT EXISTS (SELECT 1 FROM hlx8_data.`property` q WHERE q.`alias` = t.`league`
+                                                 AND q.`tm` = t.`fromTeam` AND q.`userid` <> p.`userid`)))));
 
 CREATE SQL SECURITY DEFINER VIEW `version` AS SELECT * FROM hlx8_data.`version`;
 CREATE SQL SECURITY DEFINER VIEW `logos` AS SELECT * FROM hlx8_data.`logos`;
@@ -867,7 +1065,8 @@ CREATE FUNCTION team_password_ok(a_alias VARCHAR(64), a_typed VARCHAR(128)) RETU
   NOT DETERMINISTIC READS SQL DATA SQL SECURITY DEFINER
   RETURN hlx8_data.team_password_ok(a_alias, a_typed);
 
--- The private league a typed unlock code opens, or NULL.
+-- The private league a typed unlock code opens, or NULL; an owner's wrong
+-- codes are counted and limited.
 CREATE FUNCTION league_unlock(a_code VARCHAR(255)) RETURNS VARCHAR(64) CHARSET utf8mb4
-  NOT DETERMINISTIC READS SQL DATA SQL SECURITY DEFINER
+  NOT DETERMINISTIC MODIFIES SQL DATA SQL SECURITY DEFINER
   RETURN hlx8_data.league_unlock(a_code);

@@ -97,6 +97,11 @@ void unlockAnswered(const UnlockAnswer& answer)
         message("Could not connect to check your code. Please try again.");
         return;
     }
+    if (answer.found == -2) {
+        message("Too many wrong unlock codes have been tried on your account. Please wait an hour, then try again "
+                "with the code from your league commissioner.");
+        return;
+    }
     if (answer.found < 0) {
         message("Could not check your code. Please try again.");
         return;

@@ -85,6 +85,9 @@ TEST_F(ServerUnlockWindow, CodeTrimmedComparedExactlyAndInstalledLeagueRefused)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     fs::create_directories(tmp_ / "data/Leagues" / folder);
     leagueListing();
+    // the owner's wrong codes of earlier runs are not counted against it here
+    admin.exec("DELETE FROM `unlock_tries` WHERE `userid` = " +
+               std::to_string(hlxtest::ownerIdOf(env, hlxtest::sharedOwnerAccount(env).user)));
     hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
     dbPoolInit();
 
@@ -127,6 +130,41 @@ TEST_F(ServerUnlockWindow, CodeTrimmedComparedExactlyAndInstalledLeagueRefused)
     EXPECT_TRUE(kJoinLeague.enabled(JoinLeagueControl::PrivateLeagues));
     EXPECT_EQ(kJoinLeague.text(JoinLeagueControl::UnlockHint), "Unlocked.");
     EXPECT_EQ(kJoinLeague.selected(JoinLeagueControl::PublicLeagues), 0);
+}
+
+// After too many wrong codes the server compares none, and the window says
+// so (not that the code was wrong, nor that the check failed).
+TEST_F(ServerUnlockWindow, TooManyWrongCodesAreToldAsSuch)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    hlxtest::FixtureConnection admin(env);
+    const std::string secret = hlxtest::uniqueName("Priv");
+    const std::string code = "Zq" + hlxtest::uniqueName("k");
+    admin.exec("INSERT INTO `league` (`lgnm`,`is_private`,`unlock_code`) VALUES ('" + secret + "',1,'" + code + "')");
+    // an owner of its own, with nine wrong codes given a moment ago
+    const hlxtest::OwnerAccount owner{hlxtest::uniqueName("ul"), "pw" + hlxtest::uniqueName("u")};
+    hlxtest::createOwnerAccount(env, owner.user, owner.password);
+    const std::string id = std::to_string(hlxtest::ownerIdOf(env, owner.user));
+    admin.exec("REPLACE INTO `unlock_tries` (`userid`,`failures`,`since`) VALUES (" + id + ",9,NOW())");
+    leagueListing();
+    hlxtest::pointServerLinkAt(env, owner);
+    dbPoolInit();
+
+    FORM36_Display("Form1");
+    kit::test::waitIdle();
+    kit::test::click(kJoinLeague, JoinLeagueControl::Unlock);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(kUnlockLeague.name()));
+    EXPECT_EQ(apply("x" + code),
+              "That code does not identify a private league. Check the code with your league commissioner.");
+    for (const std::string& typed : {"y" + code, code})
+        EXPECT_EQ(apply(typed), "Too many wrong unlock codes have been tried on your account. Please wait an hour, "
+                                "then try again with the code from your league commissioner.")
+            << typed;
+    EXPECT_TRUE(kit::formExists(kUnlockLeague.name()));
+    EXPECT_FALSE(kJoinLeague.enabled(JoinLeagueControl::PrivateLeagues));
+    EXPECT_EQ(kJoinLeague.items(JoinLeagueControl::PrivateLeagues), (std::vector<std::string>{"Please Select..."}));
+    admin.exec("DELETE FROM `unlock_tries` WHERE `userid` = " + id);
 }
 
 } // namespace

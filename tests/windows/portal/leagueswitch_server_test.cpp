@@ -299,8 +299,11 @@ protected:
         const datagen::GeneratedPacket p = installNewLeague();
         (void)p;
         gLeague.gCustomLeague = 1;
-        // the server knows it as a custom league too: its owner holds every team
-        hlxtest::adminExec(env_, "UPDATE `property` SET `lg` = 'Custom League' WHERE `alias` = '" + newLeague_ + "'");
+        // the server knows it as a custom league too: the owner's franchise is
+        // the one a custom host made, so its owner holds every team no other
+        // franchise names
+        hlxtest::adminExec(env_, "UPDATE `property` SET `lg` = 'Custom League', `custom_league` = 1 WHERE `alias` = '" +
+                                     newLeague_ + "'");
         setVersionInfoSource([] { return std::string("1:1:1:1:1:1"); });
         std::string index;
         for (int t = 1; t <= gLeague.gNumTeams; ++t)

@@ -1226,16 +1226,18 @@ std::string demoCustomSql(const DemoOptions& o, const GeneratedPacket& packet, c
     s << "DELETE FROM `league` WHERE `lgnm` = " << alias << ";\n";
     s << "INSERT INTO `league` (`lgnm`,`status`,`tms`,`dh`,`is_private`) VALUES (" << alias << ",'Active','"
       << d.gNumTeams << "','N',1);\n";
+    // the league's row as the host records it: its franchise and request name it
+    s << "SET @built := LAST_INSERT_ID();\n";
     s << "DELETE FROM `property` WHERE `alias` = " << alias << ";\n";
-    s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`updated_by_host`) "
-         "VALUES ("
-      << o.userId << ",LAST_INSERT_ID()," << league << "," << alias << ",1," << sqlLiteral(packet.ownerPassword) << ","
-      << sqlLiteral(d.gTeamName.get(1)) << "," << sqlLiteral(d.gTeamName.get(1)) << ",'custom-host');\n";
+    s << "INSERT INTO `property` (`userid`,`lgid`,`lg`,`alias`,`tm`,`pass`,`tmname`,`tmlong`,`updated_by_host`,"
+         "`custom_league`) VALUES ("
+      << o.userId << ",@built," << league << "," << alias << ",1," << sqlLiteral(packet.ownerPassword) << ","
+      << sqlLiteral(d.gTeamName.get(1)) << "," << sqlLiteral(d.gTeamName.get(1)) << ",'custom-host',1);\n";
     s << "DELETE FROM `custom` WHERE `lg_alias` = " << alias << ";\n";
     s << "INSERT INTO `custom` (`userid`,`username`,`pass_code`,`action`,`league`,`lg_alias`,`message`,`status`,"
-         "`sess_code`,`install_code`,`env_lg`,`env_yr`,`dh`,`challenge`,`ai`,`my_team`) VALUES ("
+         "`sess_code`,`install_code`,`env_lg`,`env_yr`,`dh`,`challenge`,`ai`,`my_team`,`built_lgid`) VALUES ("
       << o.userId << "," << sqlLiteral(o.user) << ",'4242','Completed'," << league << "," << alias << ","
-      << sqlLiteral(d.gPacketId) << ",'Active','X','demo',1,1930,'N',0,1,1);\n";
+      << sqlLiteral(d.gPacketId) << ",'Active','X','demo',1,1930,'N',0,1,1,@built);\n";
     s << "DELETE FROM `blobs` WHERE `lg` = " << alias << ";\n";
     s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
       << alias << ",'Z','0'," << sqlLiteral(packet.fileName) << "," << sqlHexLiteral(zipBytes) << ",NOW());\n";
