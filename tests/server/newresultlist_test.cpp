@@ -60,8 +60,9 @@ TEST(NewResultList, AddingListsTheLeagueOnceWithOneSeparator)
     for (const EditCase& c : cases) {
         const std::string out = newResultsWith(c.list, c.alias);
         EXPECT_EQ(out, c.out) << "\"" << c.list << "\" + \"" << c.alias << "\"";
-        if (*c.alias != '\0')
+        if (*c.alias != '\0') {
             EXPECT_TRUE(newResultsListed(out, c.alias)) << out;
+        }
     }
 }
 
