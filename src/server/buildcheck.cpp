@@ -17,6 +17,7 @@
 #include "platform/strings.h"
 #include "platform/textvalue.h"
 #include "server/leaguelisting.h"
+#include "server/newresultlist.h"
 #include "server/notices.h"
 
 const char* const kModuleKeys[kModuleCount + 1] = {"", "v7_dat", "v7_pho", "v7_xgr", "v7_log", "v7_skn", "v7_app"};
@@ -188,13 +189,12 @@ std::string reportNewPackets()
                 if (folder != r.alias)
                     continue;
                 if (valText(r.stamp) > valText(teamFileFirstLine(r.alias, r.teamName)))
-                    report += r.alias + "; ";
+                    report = newResultsWith(report, r.alias);
             }
         }
     }
     if (report.empty())
         return "None";
-    report.resize(report.size() - 2);
     gNewResultLeagues = report;
     return report;
 }

@@ -22,7 +22,9 @@ extern std::string gServerVersions;
 extern int gSoftwareUpToDate;
 // 1 when installed updates need the program to restart.
 extern int gRestartForUpdate;
-// The last non-empty report of reportNewPackets.
+// The leagues with newer results on the server: the last non-empty report of
+// reportNewPackets, kept up by the custom-league status check and the result
+// getter (read and written through server/newresultlist.h).
 extern std::string gNewResultLeagues;
 
 // The installed builds read from the key store: the six values joined with

@@ -30,6 +30,7 @@
 #include "server/buildcheck.h"
 #include "server/join.h"
 #include "server/leaguelisting.h"
+#include "server/newresultlist.h"
 #include "server/notices.h"
 #include "server/sqlstatements.h"
 
@@ -687,10 +688,7 @@ CustomStatusView checkStatus(const CustomStatusInput& input, CustomStatusMemory&
     if (v.sessCode == "F" && valText(v.message) == valText(input.packetId)) {
         if (customSessionAcknowledge(id, "F", "X") == 1) {
             v.sessCode = "X";
-            std::string rest = replaceAll(v.newResultLeagues, alias, "");
-            while (!rest.empty() && rest.front() == ';')
-                rest.erase(0, 1);
-            v.newResultLeagues = rest;
+            v.newResultLeagues = newResultsWithout(v.newResultLeagues, alias);
             v.bulb = true;
         } else {
             auditLog("checkStatus(): Could not acknowledge downloaded results. League=" + alias, 0);
@@ -718,8 +716,8 @@ CustomStatusView checkStatus(const CustomStatusInput& input, CustomStatusMemory&
     if (v.sessCode == "F") {
         const std::string resultsKey =
             alias + "|" + v.message + "|" + v.sessStart + "|" + v.sessStop + "|" + v.claimed;
-        if (v.newResultLeagues.find(alias) == std::string::npos) {
-            v.newResultLeagues += "|" + alias;
+        if (!newResultsListed(v.newResultLeagues, alias)) {
+            v.newResultLeagues = newResultsWith(v.newResultLeagues, alias);
             v.bulb = true;
         } else if (resultsKey != memory.resultsKey) {
             v.bulb = true;

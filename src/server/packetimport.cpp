@@ -905,40 +905,6 @@ std::string cleanedPlayerName(const std::string& name)
     return out;
 }
 
-std::string newResultsWithout(const std::string& text, const std::string& alias)
-{
-    std::string s = alias.empty() ? text : replaceAll(text, alias, "");
-    s = replaceAll(s, ";;", ";");
-    s = replaceAll(s, "; ;", ";");
-    auto stripEnd = [&] {
-        for (bool again = true; again;) {
-            again = false;
-            if (s.size() >= 2 && s.compare(s.size() - 2, 2, "; ") == 0) {
-                s.resize(s.size() - 2);
-                again = true;
-            } else if (!s.empty() && s.back() == ';') {
-                s.pop_back();
-                again = true;
-            }
-        }
-    };
-    auto stripStart = [&] {
-        for (bool again = true; again;) {
-            again = false;
-            if (s.compare(0, 2, "; ") == 0) {
-                s.erase(0, 2);
-                again = true;
-            } else if (!s.empty() && s.front() == ';') {
-                s.erase(0, 1);
-                again = true;
-            }
-        }
-    };
-    stripEnd();
-    stripStart();
-    return s;
-}
-
 bool buildsSuffice(const std::string& buildList, const std::string& installed)
 {
     for (int k = 1; k <= kModuleCount; ++k)

@@ -122,11 +122,6 @@ int versionInfoCheck(const std::string& buildList);
 // ":"-fields) is at least the list's.
 bool buildsSuffice(const std::string& buildList, const std::string& installed);
 
-// The launcher's new-results text without the league: the alias taken out,
-// ";;" and then "; ;" made ";", and ";" and "; " stripped from its end and
-// then from its start.
-std::string newResultsWithout(const std::string& text, const std::string& alias);
-
 // The player-name cleaning of the import: every "[" and "]" removed, then
 // the trailing apostrophes.
 std::string cleanedPlayerName(const std::string& name);

@@ -21,6 +21,7 @@
 #include "platform/textvalue.h"
 #include "server/buildcheck.h"
 #include "server/leagueloader.h"
+#include "server/newresultlist.h"
 #include "server/notices.h"
 #include "server/packetdownload.h"
 #include "server/importclose.h"

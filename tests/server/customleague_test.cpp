@@ -23,6 +23,7 @@
 #include "platform/sqlpool.h"
 #include "server/buildcheck.h"
 #include "server/customleague.h"
+#include "server/newresultlist.h"
 #include "server/join.h"
 #include "support/cuttingproxy.h"
 #include "support/notice_recorder.h"
@@ -405,7 +406,7 @@ protected:
         in.customLeague = true;
         in.alias = alias;
         in.packetId = packet;
-        in.newResultLeagues = "|" + alias;
+        in.newResultLeagues = "Other; " + alias;
         in.hostLabel = "HOST: OLD";
         return in;
     }
@@ -428,10 +429,10 @@ TEST_F(ServerCustomStatus, SessionCodesAreAcknowledgedAndShown)
     EXPECT_EQ(v.light, 4);
     EXPECT_EQ(v.result, 1);
     EXPECT_TRUE(v.displayChanged);
-    EXPECT_EQ(v.newResultLeagues, "|");
-    gNewResultLeagues = "|" + alias;
+    EXPECT_EQ(v.newResultLeagues, "Other");
+    gNewResultLeagues = "Other; " + alias;
     checkStatusApply(v);
-    EXPECT_EQ(gNewResultLeagues, "|");
+    EXPECT_EQ(gNewResultLeagues, "Other");
     EXPECT_EQ(notices.of(NoticeKind::TeamWireChanged).size(), 1u);
     // no host row: the host label keeps its text
     EXPECT_FALSE(v.hostLabelChanged);
@@ -475,11 +476,29 @@ TEST_F(ServerCustomStatus, SessionCodesAreAcknowledgedAndShown)
     EXPECT_EQ(v.light, 3);
     EXPECT_TRUE(v.bulb);
     EXPECT_TRUE(v.getResults);
-    EXPECT_EQ(v.newResultLeagues, "|" + alias);
+    EXPECT_EQ(v.newResultLeagues, alias);
+    EXPECT_TRUE(newResultsListed(v.newResultLeagues, alias));
     in.newResultLeagues = v.newResultLeagues;
     v = checkStatus(in, memory);
     EXPECT_FALSE(v.bulb);
     EXPECT_FALSE(v.getResults);
+    // the list names other leagues, one of them holding this alias inside
+    // its own: this league is added, once, with the list's one separator
+    const std::pair<std::string, std::string> lists[] = {
+        {"Other; " + alias + "0", "Other; " + alias + "0; " + alias},
+        {"None", alias},
+        {alias + "_0|Other", alias + "_0; Other; " + alias},
+    };
+    for (const auto& [others, listed] : lists) {
+        SCOPED_TRACE(others);
+        CustomStatusMemory fresh;
+        in.newResultLeagues = others;
+        in.autoGet = false;
+        v = checkStatus(in, fresh);
+        EXPECT_TRUE(v.bulb);
+        EXPECT_EQ(v.newResultLeagues, listed);
+        EXPECT_TRUE(newResultsListed(v.newResultLeagues, alias));
+    }
     hlxtest::adminExec(env, "DELETE FROM `host_status` WHERE `host`='" + host_ + "'");
 }
 

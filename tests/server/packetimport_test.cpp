@@ -585,19 +585,6 @@ TEST(PacketImportText, PlayerNamesLoseBracketsAndTrailingApostrophes)
         EXPECT_EQ(cleanedPlayerName(in), out) << in;
 }
 
-TEST(PacketImportText, NewResultsTextLosesTheLeague)
-{
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Alpha; Beta", "Alpha", "Beta"},
-        {"Beta; Alpha; Gamma", "Alpha", "Beta; Gamma"},
-        {"Beta; Alpha", "Alpha", "Beta"},
-        {"Alpha", "Alpha", ""},
-        {"Beta;Alpha;", "Alpha", "Beta"},
-    };
-    for (auto [text, alias, out] : cases)
-        EXPECT_EQ(newResultsWithout(text, alias), out) << text;
-}
-
 struct BuildCase {
     const char* installed;
     const char* list;

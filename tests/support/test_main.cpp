@@ -30,9 +30,13 @@ void failOnUnscriptedBox(const kit::test::RecordedBox& box)
                   << "\", text \"" << box.text << "\"";
 }
 
+// Every test starts with scripted boxes and no answer waiting, whatever the
+// test before it left (a fixture that ends with real boxes would otherwise
+// leave the next test's box waiting on a click that never comes).
 class ScriptedBoxes : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
+        kit::test::setScriptedBoxes(true);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
     }

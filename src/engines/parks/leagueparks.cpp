@@ -52,14 +52,16 @@ std::string at(const std::vector<std::string>& v, int i)
     return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : std::string();
 }
 
-// " 330'" for the first written value, " - 330'" after it; nothing for 0 or less
+// Each value above 0 as a blank (the number's sign place), the number and an
+// apostrophe: " 330'"; every position after the first preceded by " - ", so
+// " 330' -  400'". A value of 0 or less writes nothing, its " - " neither.
 std::string joinedFeet(const int16_t* values, int count)
 {
     std::string out;
     for (int i = 0; i < count; ++i) {
         if (values[i] <= 0)
             continue;
-        out += (i == 0 ? " " : " - ") + std::to_string(values[i]) + "'";
+        out += (i == 0 ? " " : " -  ") + std::to_string(values[i]) + "'";
     }
     return out;
 }

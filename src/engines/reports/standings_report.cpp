@@ -1,4 +1,5 @@
-// The standings report: one page a division.
+// The standings report: one page a division, its clubs in the order of the
+// standings page (engines/stats/standings.h).
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -6,6 +7,7 @@
 
 #include "engines/reports/report_text.h"
 #include "engines/reports/team_reports.h"
+#include "engines/stats/standings.h"
 #include "platform/strings.h"
 
 namespace {
@@ -83,6 +85,12 @@ std::string joinedText(const Fields& row)
     return out;
 }
 
+// A team row's place: its PCT (field 6) and its wins and losses (fields 3, 4).
+StandingsPlace placeOfRow(const Fields& row)
+{
+    return standingsPlaceOf(row[5], std::stoll(trimBlanks(row[2])), std::stoll(trimBlanks(row[3])));
+}
+
 const char* const kDivisionTitle[4] = {
     "AMERICAN CONFERENCE, EASTERN DIVISION", "AMERICAN CONFERENCE, WESTERN DIVISION",
     "NATIONAL CONFERENCE, EASTERN DIVISION", "NATIONAL CONFERENCE, WESTERN DIVISION"};
@@ -122,15 +130,22 @@ std::string standingsReport(const LeagueData& d, const std::string& league, cons
                 rows.push_back(standingsRow(d.gTeamName.value(t), rec, false));
         }
         const Fields totals = standingsRow("", [&sums](int item) { return sums[item]; }, true);
-        // descending on the whole row text: the key, then the name, then the rest
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const Fields& a, const Fields& b) { return joinedText(a) > joinedText(b); });
-        // games behind the first row
+        // the standings order (percentage, then games behind), then descending
+        // on the whole row text: the key, then the name, then the rest
+        std::stable_sort(rows.begin(), rows.end(), [](const Fields& a, const Fields& b) {
+            const int order = standingsOrder(placeOfRow(a), placeOfRow(b));
+            if (order != 0)
+                return order < 0;
+            return joinedText(a) > joinedText(b);
+        });
+        // games behind the first row; a club better on wins less losses but
+        // lower on percentage (more games played) is held level, as the
+        // standings page holds it
         if (!rows.empty()) {
             const long long w1 = std::stoll(trimBlanks(rows[0][2])), l1 = std::stoll(trimBlanks(rows[0][3]));
             for (Fields& row : rows) {
                 const long long diff = (w1 - std::stoll(trimBlanks(row[2]))) + (std::stoll(trimBlanks(row[3])) - l1);
-                row[6] = reportMask(diff / 2.0L, "* .0");
+                row[6] = reportMask(std::max(diff, 0LL) / 2.0L, "* .0");
             }
         }
 

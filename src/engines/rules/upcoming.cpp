@@ -158,12 +158,9 @@ void scoutRotationOf(LeagueData& d)
         if (at < 1 || at > size)
             at = 1;
         const int slot = d.gRotation.get(opp, at);
-        std::string status;
-        // a standard rotation is likely; an unknown (2) or extended (4) one is not
-        if (kind[static_cast<size_t>(opp)] == 1)
-            status = "Likely";
-        else if (kind[static_cast<size_t>(opp)] == 2 || kind[static_cast<size_t>(opp)] == 4)
-            status = "Unknown";
+        // a standard rotation (1) is likely; any other (2 unknown, 4 extended, or a
+        // type this client does not know) is not
+        std::string status = kind[static_cast<size_t>(opp)] == 1 ? "Likely" : "Unknown";
         if (fieldOfText(d.gTeamOwnership.get(opp), 2, '|').rfind("League Owned", 0) == 0)
             status = "Scheduled";
         const bool known = slot >= 0 && slot <= d.prLimit;

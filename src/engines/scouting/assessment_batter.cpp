@@ -81,31 +81,55 @@ AssessmentReport batterAssessment(const LeagueData& d, int period, int32_t playe
     const auto f = [](int v) { return static_cast<float>(v); };
 
     // ---- the baseline
+    // A value that could not be read (negative) counts as 0; the figures
+    // built on it show "-" and take part in no judgement.
     const BaselineReader base(playerId, careerRecord, careerMode != 0);
-    const int bPa = base.count(19), bAb = base.count(20), bHits = base.count(22), bTotalBases = base.count(23),
-              bHomeRuns = base.count(27), bHbp = base.count(36), bWalks = base.count(37), bStrikeouts = base.count(39),
-              bSteals = base.count(41), bCaught = base.count(42);
-    const auto baseBlock = [&](int at, bool strikeouts) {
-        return blockHitting(f(base.count(at)), f(base.get(at + 1)), f(base.get(at + 2)), f(base.get(at + 3)),
-                            f(base.get(at + 4)), f(base.get(at + 5)), strikeouts ? f(base.get(at + 6)) : 0.0f, 0.0f);
+    const auto read = [](int v) { return v >= 0; };
+    const int rPa = base.get(19), rAb = base.get(20), rHits = base.get(22), rTotalBases = base.get(23),
+              rHomeRuns = base.get(27), rHbp = base.get(36), rWalks = base.get(37), rStrikeouts = base.get(39),
+              rSteals = base.get(41), rCaught = base.get(42);
+    const auto counted = [](int v) { return std::max(v, 0); };
+    const int bPa = counted(rPa), bAb = counted(rAb), bHits = counted(rHits), bTotalBases = counted(rTotalBases),
+              bHomeRuns = counted(rHomeRuns), bHbp = counted(rHbp), bWalks = counted(rWalks),
+              bStrikeouts = counted(rStrikeouts), bSteals = counted(rSteals), bCaught = counted(rCaught);
+    // a split block, and whether every value of it was read
+    const auto baseBlock = [&](int at, bool strikeouts, bool& blockRead) {
+        int v[7] = {};
+        blockRead = true;
+        for (int k = 0; k < (strikeouts ? 7 : 6); ++k) {
+            v[k] = base.get(at + k);
+            blockRead = blockRead && read(v[k]);
+        }
+        return blockHitting(f(counted(v[0])), f(v[1]), f(v[2]), f(v[3]), f(v[4]), f(v[5]), f(v[6]), 0.0f);
     };
-    const Hitting bHome = baseBlock(65, false), bRoad = baseBlock(74, false), bLeft = baseBlock(83, true),
-                  bRight = baseBlock(92, true);
-    const int bPhAb = base.count(173), bPhHits = base.count(174), bPhDoubles = base.count(175),
-              bPhTriples = base.count(176), bPhHomeRuns = base.count(177);
+    bool homeRead = false, roadRead = false, leftRead = false, rightRead = false;
+    const Hitting bHome = baseBlock(65, false, homeRead), bRoad = baseBlock(74, false, roadRead),
+                  bLeft = baseBlock(83, true, leftRead), bRight = baseBlock(92, true, rightRead);
+    const int rPhAb = base.get(173), rPhHits = base.get(174), rPhDoubles = base.get(175), rPhTriples = base.get(176),
+              rPhHomeRuns = base.get(177);
+    const int bPhAb = counted(rPhAb), bPhHits = counted(rPhHits), bPhDoubles = counted(rPhDoubles),
+              bPhTriples = counted(rPhTriples), bPhHomeRuns = counted(rPhHomeRuns);
+    const bool pinchRead =
+        read(rPhAb) && read(rPhHits) && read(rPhDoubles) && read(rPhTriples) && read(rPhHomeRuns);
 
+    const bool avgRead = read(rHits) && read(rAb), slgRead = read(rTotalBases) && read(rAb);
+    const bool obaRead = avgRead && read(rWalks) && read(rHbp), opsRead = obaRead && slgRead;
+    const bool bbRead = read(rWalks) && read(rPa), soRead = read(rStrikeouts) && read(rPa),
+               hrRead = read(rHomeRuns) && read(rPa), stealsRead = read(rSteals) && read(rCaught);
     const float baseAvg = share(f(bHits), f(bAb)), baseSlg = share(f(bTotalBases), f(bAb));
     const float baseOba = share(f(bWalks + bHits + bHbp), f(bWalks + bAb + bHbp));
     const float baseOps = baseOba + baseSlg;
     const float baseBbPct = share(100.0f * f(bWalks), f(bPa)), baseSoPct = share(100.0f * f(bStrikeouts), f(bPa)),
                 baseHrPct = share(100.0f * f(bHomeRuns), f(bPa));
-    const int baseAttempts = bSteals + bCaught;
+    const int baseAttempts = stealsRead ? bSteals + bCaught : 0;
     const float baseSuccess = share(100.0f * f(bSteals), f(baseAttempts));
     const int tolerance = std::max(5, bAb / 50);
-    const auto consistentPair = [&](const Hitting& a, const Hitting& b) {
-        return bAb > 0 && a.atBats + b.atBats > 0 && std::fabs(a.atBats + b.atBats - f(bAb)) <= f(tolerance);
+    const auto consistentPair = [&](const Hitting& a, const Hitting& b, bool pairRead) {
+        return pairRead && bAb > 0 && a.atBats + b.atBats > 0 &&
+               std::fabs(a.atBats + b.atBats - f(bAb)) <= f(tolerance);
     };
-    const bool placeConsistent = consistentPair(bHome, bRoad), sideConsistent = consistentPair(bLeft, bRight);
+    const bool placeConsistent = consistentPair(bHome, bRoad, homeRead && roadRead),
+               sideConsistent = consistentPair(bLeft, bRight, leftRead && rightRead);
     const float basePhAvg = share(f(bPhHits), f(bPhAb));
     const float basePhSlg = share(f(bPhHits + bPhDoubles + 2 * bPhTriples + 3 * bPhHomeRuns), f(bPhAb));
 
@@ -153,18 +177,20 @@ AssessmentReport batterAssessment(const LeagueData& d, int period, int32_t playe
     const auto pct = [](float v) { return oneDecimal(v) + "%"; };
     rows.push_back("{HEADER}~" + kind.caption + "~");
     rows.push_back("{SECTION}~USAGE~");
-    rows.push_back("Plate Appearances~" + countText(bPa) + "~" + countText(pa));
-    rows.push_back("At Bats~" + countText(bAb) + "~" + countText(ab));
-    rows.push_back("Hits~" + countText(bHits) + "~" + countText(hits));
-    rows.push_back("Home Runs~" + countText(bHomeRuns) + "~" + countText(homeRuns));
+    const auto average = [](bool known, float v) { return known ? averageText(v) : "-"; };
+    const auto basePct = [&pct](bool known, float v) { return known ? pct(v) : "-"; };
+    rows.push_back("Plate Appearances~" + baseCountText(rPa) + "~" + countText(pa));
+    rows.push_back("At Bats~" + baseCountText(rAb) + "~" + countText(ab));
+    rows.push_back("Hits~" + baseCountText(rHits) + "~" + countText(hits));
+    rows.push_back("Home Runs~" + baseCountText(rHomeRuns) + "~" + countText(homeRuns));
     rows.push_back("{SECTION}~PERFORMANCE~");
-    rows.push_back("AVG~" + averageText(baseAvg) + "~" + averageText(avg));
-    rows.push_back("OBA~" + averageText(baseOba) + "~" + averageText(oba));
-    rows.push_back("SLG~" + averageText(baseSlg) + "~" + averageText(slg));
-    rows.push_back("OPS~" + averageText(baseOps) + "~" + averageText(ops));
-    rows.push_back("BB %~" + pct(baseBbPct) + "~" + pct(bbPct));
-    rows.push_back("SO %~" + pct(baseSoPct) + "~" + pct(soPct));
-    rows.push_back("HR %~" + pct(baseHrPct) + "~" + pct(hrPct));
+    rows.push_back("AVG~" + average(avgRead, baseAvg) + "~" + averageText(avg));
+    rows.push_back("OBA~" + average(obaRead, baseOba) + "~" + averageText(oba));
+    rows.push_back("SLG~" + average(slgRead, baseSlg) + "~" + averageText(slg));
+    rows.push_back("OPS~" + average(opsRead, baseOps) + "~" + averageText(ops));
+    rows.push_back("BB %~" + basePct(bbRead, baseBbPct) + "~" + pct(bbPct));
+    rows.push_back("SO %~" + basePct(soRead, baseSoPct) + "~" + pct(soPct));
+    rows.push_back("HR %~" + basePct(hrRead, baseHrPct) + "~" + pct(hrPct));
     rows.push_back("{SECTION}~SPLITS~");
     const auto splitRow = [&](const char* label, bool consistent, const Hitting& b, const Hitting& now) {
         if (consistent || now.atBats > 0)
@@ -176,30 +202,32 @@ AssessmentReport batterAssessment(const LeagueData& d, int period, int32_t playe
     splitRow("vs LHP OPS~", sideConsistent, bLeft, left);
     splitRow("vs RHP OPS~", sideConsistent, bRight, right);
     rows.push_back("{SECTION}~BASERUNNING~");
-    rows.push_back("Stolen Bases~" + countText(bSteals) + "~" + countText(steals));
-    rows.push_back("Caught Stealing~" + countText(bCaught) + "~" + countText(caught));
+    rows.push_back("Stolen Bases~" + baseCountText(rSteals) + "~" + countText(steals));
+    rows.push_back("Caught Stealing~" + baseCountText(rCaught) + "~" + countText(caught));
     if (baseAttempts > 0 || attempts > 0)
         rows.push_back("SB Success~" + (baseAttempts > 0 ? pct(baseSuccess) : "-") + "~" +
                        (attempts > 0 ? pct(success) : "-"));
     rows.push_back("{SECTION}~WORKLOAD~");
     rows.push_back("PA~-~" + countText(pa));
-    rows.push_back("Permitted PA Workload Ceiling~-~" + countText(work.ceiling));
+    rows.push_back("Permitted PA Workload Ceiling~-~" + ceilingText(work));
 
     // ---- flags
     const bool enough = pa >= 100;
-    const bool declined = enough && ops - baseOps <= -0.12f;
-    const bool improved = enough && ops - baseOps >= 0.10f;
-    const bool contactDown = enough && avg <= baseAvg - 0.025f;
-    const bool walksDown = enough && bbPct <= baseBbPct - 2;
-    const bool strikeoutsUp = enough && soPct >= baseSoPct + 3;
-    const bool powerDown = enough && (slg <= baseSlg - 0.075f || hrPct <= baseHrPct - 1);
+    const bool declined = enough && opsRead && ops - baseOps <= -0.12f;
+    const bool improved = enough && opsRead && ops - baseOps >= 0.10f;
+    const bool contactDown = enough && avgRead && avg <= baseAvg - 0.025f;
+    const bool walksDown = enough && bbRead && bbPct <= baseBbPct - 2;
+    const bool strikeoutsUp = enough && soRead && soPct >= baseSoPct + 3;
+    const bool powerDown =
+        enough && ((slgRead && slg <= baseSlg - 0.075f) || (hrRead && hrPct <= baseHrPct - 1));
     const bool sidesReady = sideConsistent && left.atBats >= 40 && right.atBats >= 40;
     const bool weakLeft = sidesReady && left.ops - right.ops <= -0.10f && bRight.ops > bLeft.ops;
     const bool weakRight = sidesReady && left.ops - right.ops >= 0.10f && bLeft.ops > bRight.ops;
     const bool placesReady = placeConsistent && home.atBats >= 40 && road.atBats >= 40;
     const bool betterHome = placesReady && home.ops - road.ops >= 0.10f && bRoad.ops < bHome.ops;
     const bool betterRoad = placesReady && home.ops - road.ops <= -0.10f && bHome.ops < bRoad.ops;
-    const bool strongPinch = bPhAb >= 25 && (basePhAvg >= baseAvg + 0.03f || basePhSlg >= baseSlg + 0.075f);
+    const bool strongPinch = pinchRead && bPhAb >= 25 && ((avgRead && basePhAvg >= baseAvg + 0.03f) ||
+                                                          (slgRead && basePhSlg >= baseSlg + 0.075f));
 
     // ---- teammates at his main position
     int coverage = 0, replacement = -1, replacementClass = 0;
@@ -444,7 +472,7 @@ AssessmentReport batterAssessment(const LeagueData& d, int period, int32_t playe
     std::string first = hurt ? "He is currently injured. Injury status should take precedence over any "
                                "recommendation to increase his use."
                              : "";
-    addSentence(first, workloadSentence(drift, kAhead, kind));
+    addSentence(first, workloadSentence(work, kAhead, kind));
     addSentence(first, performance);
     addSentence(first, declineDetail);
     report.narrative = assembleNarrative(first, split, scheduleSentence(coming), pinch, r);

@@ -90,17 +90,21 @@ AssessmentReport pitcherAssessment(const LeagueData& d, int period, int32_t play
     const int bReliefAb = base.get(465), bReliefOav = base.get(472), bStartAb = base.get(475),
               bStartOav = base.get(482);
 
+    // a value that could not be read (negative) shows "-" and takes part in no judgement
+    const auto read = [](long long v) { return v >= 0; };
     const float ipTotal = tenthsInnings(bIpTotal), ipStart = tenthsInnings(bIpStart),
                 ipRelief = tenthsInnings(bIpRelief);
-    const bool consistent = ipStart + ipRelief > 0 && std::fabs(ipStart + ipRelief - ipTotal) <= 1.0f;
+    const bool consistent = read(bIpTotal) && read(bIpStart) && read(bIpRelief) && ipStart + ipRelief > 0 &&
+                            std::fabs(ipStart + ipRelief - ipTotal) <= 1.0f;
     const auto baseEraText = [](int era, int32_t innings) {
         return era < 0 || innings <= 0 ? std::string("-") : twoDecimals(static_cast<float>(era) / 100.0f);
     };
-    const float baseEra = static_cast<float>(bEra) / 100.0f;
-    const float baseWhip = share(static_cast<float>(bHits + bWalks), ipTotal);
-    const float baseBb9 = share(9.0f * static_cast<float>(bWalks), ipTotal);
-    const float baseSo9 = share(9.0f * static_cast<float>(bStrikeouts), ipTotal);
-    const float baseHr9 = share(9.0f * static_cast<float>(bHomeRuns), ipTotal);
+    const float baseEra = read(bEra) ? static_cast<float>(bEra) / 100.0f : 0.0f;
+    const bool whipRead = read(bHits) && read(bWalks);
+    const float baseWhip = whipRead ? share(static_cast<float>(bHits + bWalks), ipTotal) : 0.0f;
+    const float baseBb9 = read(bWalks) ? share(9.0f * static_cast<float>(bWalks), ipTotal) : 0.0f;
+    const float baseSo9 = read(bStrikeouts) ? share(9.0f * static_cast<float>(bStrikeouts), ipTotal) : 0.0f;
+    const float baseHr9 = read(bHomeRuns) ? share(9.0f * static_cast<float>(bHomeRuns), ipTotal) : 0.0f;
     const auto thousandths = [](int v) { return static_cast<float>(v) / 1000.0f; };
     const auto f = [](int v) { return static_cast<float>(v); };
     const Side baseLeft{thousandths(bLeftOav), share(100.0f * f(bLeftBb), f(bLeftAb)),
@@ -146,10 +150,11 @@ AssessmentReport pitcherAssessment(const LeagueData& d, int period, int32_t play
     std::vector<std::string>& rows = report.rows;
     rows.push_back("{HEADER}~" + kind.caption + "~");
     rows.push_back("{SECTION}~USAGE~");
-    rows.push_back("Games~" + countText(bGames) + "~" + countText(games));
-    rows.push_back("Starts~" + countText(bStarts) + "~" + countText(starts));
-    rows.push_back("Relief Appearances~" + countText(bRelief) + "~" + countText(reliefGames));
-    rows.push_back("Total Innings~" + oneDecimal(f(bIpTotal) / 10.0f) + "~" + inningsText(outs));
+    rows.push_back("Games~" + baseCountText(bGames) + "~" + countText(games));
+    rows.push_back("Starts~" + baseCountText(bStarts) + "~" + countText(starts));
+    rows.push_back("Relief Appearances~" + baseCountText(bRelief) + "~" + countText(reliefGames));
+    rows.push_back("Total Innings~" + (read(bIpTotal) ? oneDecimal(f(bIpTotal) / 10.0f) : "-") + "~" +
+                   inningsText(outs));
     if (consistent) {
         rows.push_back("Starter Innings~" + oneDecimal(f(bIpStart) / 10.0f) + "~" + inningsText(starterOuts));
         rows.push_back("Relief Innings~" + oneDecimal(f(bIpRelief) / 10.0f) + "~" + inningsText(reliefOuts));
@@ -164,24 +169,25 @@ AssessmentReport pitcherAssessment(const LeagueData& d, int period, int32_t play
     } else {
         rows.push_back(starts > 0 ? "IP / Start~-~" + oneDecimal(ipPerStart) : "IP / Start~-~-");
     }
-    rows.push_back("Total BF~" + countText(bFaced) + "~" + countText(static_cast<long long>(faced)));
+    rows.push_back("Total BF~" + baseCountText(bFaced) + "~" + countText(static_cast<long long>(faced)));
     if (bGames > 0 && games > 0)
-        rows.push_back("BF / Appearance~" + oneDecimal(share(f(bFaced), f(bGames))) + "~" +
+        rows.push_back("BF / Appearance~" + (read(bFaced) ? oneDecimal(share(f(bFaced), f(bGames))) : "-") + "~" +
                        oneDecimal(share(faced, f(games))));
     if (starts > 0)
         rows.push_back("BF / Start~-~" + oneDecimal(share(asStarter.plateAppearances, f(starts))));
-    rows.push_back("Complete Games~" + countText(bComplete) + "~" + countText(complete));
-    rows.push_back("Saves~" + countText(bSaves) + "~" + countText(saves));
+    rows.push_back("Complete Games~" + baseCountText(bComplete) + "~" + countText(complete));
+    rows.push_back("Saves~" + baseCountText(bSaves) + "~" + countText(saves));
     rows.push_back("{SECTION}~PERFORMANCE~");
-    rows.push_back("ERA~" + twoDecimals(baseEra) + "~" + twoDecimals(era));
+    rows.push_back("ERA~" + (read(bEra) ? twoDecimals(baseEra) : "-") + "~" + twoDecimals(era));
     rows.push_back("Starter ERA~" + baseEraText(bEraStart, bIpStart) + "~" + eraStart);
     rows.push_back("Relief ERA~" + baseEraText(bEraRelief, bIpRelief) + "~" + eraRelief);
-    rows.push_back("OAV~" + averageText(thousandths(bOav)) + "~" + averageText(oav));
+    rows.push_back("OAV~" + (read(bOav) ? averageText(thousandths(bOav)) : "-") + "~" + averageText(oav));
     if (ipTotal > 0 && ip > 0) {
-        rows.push_back("WHIP~" + twoDecimals(baseWhip) + "~" + twoDecimals(whip));
-        rows.push_back("BB / 9~" + oneDecimal(baseBb9) + "~" + oneDecimal(bb9));
-        rows.push_back("SO / 9~" + oneDecimal(baseSo9) + "~" + oneDecimal(so9));
-        rows.push_back("HR / 9~" + oneDecimal(baseHr9) + "~" + oneDecimal(hr9));
+        const auto rate = [&](bool known, std::string (*text)(float), float v) { return known ? text(v) : "-"; };
+        rows.push_back("WHIP~" + rate(whipRead, twoDecimals, baseWhip) + "~" + twoDecimals(whip));
+        rows.push_back("BB / 9~" + rate(read(bWalks), oneDecimal, baseBb9) + "~" + oneDecimal(bb9));
+        rows.push_back("SO / 9~" + rate(read(bStrikeouts), oneDecimal, baseSo9) + "~" + oneDecimal(so9));
+        rows.push_back("HR / 9~" + rate(read(bHomeRuns), oneDecimal, baseHr9) + "~" + oneDecimal(hr9));
     }
     rows.push_back("{SECTION}~SPLITS~");
     struct Split {
@@ -197,11 +203,12 @@ AssessmentReport pitcherAssessment(const LeagueData& d, int period, int32_t play
                             {"Relief OAV~", bReliefAb, bReliefOav, asReliever.atBats, reliefOav}};
     for (const Split& s : splits)
         if (s.baseAb > 0 || s.atBats > 0)
-            rows.push_back(std::string(s.label) + (s.baseAb > 0 ? averageText(thousandths(s.baseOav)) : "-") + "~" +
+            rows.push_back(std::string(s.label) +
+                           (s.baseAb > 0 && read(s.baseOav) ? averageText(thousandths(s.baseOav)) : "-") + "~" +
                            (s.atBats > 0 ? averageText(s.oav) : "-"));
     rows.push_back("{SECTION}~WORKLOAD~");
     rows.push_back("TBF~-~" + countText(static_cast<long long>(faced)));
-    rows.push_back("Permitted TBF Workload Ceiling~-~" + countText(work.ceiling));
+    rows.push_back("Permitted TBF Workload Ceiling~-~" + ceilingText(work));
 
     // ---- flags
     const bool enough = faced >= 100;
@@ -209,22 +216,25 @@ AssessmentReport pitcherAssessment(const LeagueData& d, int period, int32_t play
     const float whipRatio = baseWhip > 0 ? whip / baseWhip : 1.0f;
     const bool declined = enough && (eraRatio >= 1.25f || whipRatio >= 1.15f);
     const bool improved = enough && eraRatio <= 0.85f && whipRatio <= 0.95f;
-    const bool moreHits = enough && oav >= thousandths(bOav) + 0.025f;
+    const bool moreHits = enough && read(bOav) && oav >= thousandths(bOav) + 0.025f;
     const bool moreWalks = enough && baseBb9 > 0 && bb9 >= 1.2f * baseBb9 && bb9 >= baseBb9 + 0.5f;
     const bool moreHomeRuns = enough && baseHr9 > 0 && hr9 >= 1.3f * baseHr9 && hr9 >= baseHr9 + 0.3f;
     const bool fewerStrikeouts = enough && baseSo9 > 0 && so9 <= 0.82f * baseSo9 && so9 <= baseSo9 - 1;
 
-    const bool handReady = bLeftAb >= 50 && bRightAb >= 50 && left.atBats >= 40 && right.atBats >= 40;
+    const bool handRead = read(bLeftHr) && read(bLeftBb) && read(bLeftSo) && read(bLeftOav) && read(bRightHr) &&
+                          read(bRightBb) && read(bRightSo) && read(bRightOav);
+    const bool handReady = handRead && bLeftAb >= 50 && bRightAb >= 50 && left.atBats >= 40 && right.atBats >= 40;
     const bool leftWeaker = handReady && nowLeft.oav >= nowRight.oav + 0.04f && baseLeft.oav > baseRight.oav;
     const bool rightWeaker = handReady && nowRight.oav >= nowLeft.oav + 0.04f && baseRight.oav > baseLeft.oav;
     const float shareDrift = leftShare - baseLeftShare;
-    const bool placeReady = bHomeAb >= 50 && bRoadAb >= 50 && homeAb >= 40 && roadAb >= 40;
+    const bool placeReady =
+        read(bHomeOav) && read(bRoadOav) && bHomeAb >= 50 && bRoadAb >= 50 && homeAb >= 40 && roadAb >= 40;
     const bool betterHome =
         placeReady && roadOav - homeOav >= 0.04f && thousandths(bRoadOav) > thousandths(bHomeOav);
     const bool betterRoad =
         placeReady && roadOav - homeOav <= -0.04f && thousandths(bHomeOav) > thousandths(bRoadOav);
-    const bool roleReady = consistent && bStartAb >= 50 && bReliefAb >= 50 && asStarter.atBats >= 50 &&
-                           asReliever.atBats >= 50;
+    const bool roleReady = consistent && read(bStartOav) && read(bReliefOav) && bStartAb >= 50 && bReliefAb >= 50 &&
+                           asStarter.atBats >= 50 && asReliever.atBats >= 50;
     const bool reliefStronger =
         roleReady && startOav - reliefOav >= 0.04f && thousandths(bStartOav) > thousandths(bReliefOav);
     const bool startingStronger =
@@ -381,7 +391,7 @@ AssessmentReport pitcherAssessment(const LeagueData& d, int period, int32_t play
     if (r.empty())
         set("No significant override change is indicated at this time.");
 
-    std::string first = workloadSentence(drift, kAhead, kind);
+    std::string first = workloadSentence(work, kAhead, kind);
     addSentence(first, performance);
     addSentence(first, declineDetail);
     report.narrative = assembleNarrative(first, split, scheduleSentence(coming), "", r);

@@ -38,6 +38,7 @@ int BaselineReader::count(int stat) const
 float share(float a, float b) { return b > 0 ? a / b : 0.0f; }
 
 std::string countText(long long v) { return std::to_string(v); }
+std::string baseCountText(long long v) { return v < 0 ? "-" : countText(v); }
 std::string oneDecimal(float v) { return maskText(v, "* .0"); }
 std::string twoDecimals(float v) { return maskText(v, "* .00"); }
 
@@ -68,13 +69,18 @@ Workload workloadOf(const LeagueData& d, int team, float season, float baseline)
     const float games = static_cast<float>(gamesPlayed(d, team));
     w.pacePercent = d.gSeasonGames > 0 ? 100.0f * games / static_cast<float>(d.gSeasonGames) : 0.0f;
     const float limit = static_cast<float>(d.gLeagueStructure.value(2, 2));
-    // no limit (0) or no baseline leaves the workload at 0: nothing to divide by
+    // no limit or no baseline: nothing to measure the season against
+    w.known = limit > 0 && baseline > 0;
+    if (!w.known)
+        return w;
     const float permitted = limit * baseline / 100.0f;
-    w.workloadPercent = baseline > 0 ? share(100.0f * season, permitted) : 0.0f;
+    w.workloadPercent = share(100.0f * season, permitted);
     w.drift = w.workloadPercent - w.pacePercent;
     w.ceiling = static_cast<long long>(std::floor(permitted));
     return w;
 }
+
+std::string ceilingText(const Workload& w) { return w.known ? countText(w.ceiling) : "-"; }
 
 ComingGames comingGames(const LeagueData& d, int team)
 {
@@ -99,8 +105,11 @@ ComingGames comingGames(const LeagueData& d, int team)
     return g;
 }
 
-std::string workloadSentence(float drift, const char* const ahead[3], const BaselineKind& kind)
+std::string workloadSentence(const Workload& w, const char* const ahead[3], const BaselineKind& kind)
 {
+    if (!w.known)
+        return "";
+    const float drift = w.drift;
     if (drift >= 20)
         return ahead[0];
     if (drift >= 12)

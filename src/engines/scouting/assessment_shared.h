@@ -23,7 +23,9 @@ BaselineKind baselineKind(bool career);
 // Reads one baseline statistic (player-database numbering): the second
 // career value of the sim id for a career-mode player, else the
 // player-season's value; wide() reads the whole 32-bit season value (innings
-// in tenths, batters faced). A failed read gives what the reader gives.
+// in tenths, batters faced). A failed read gives what the reader gives: a
+// negative value is one that could not be read, which the reports show as
+// "-" and never judge by.
 class BaselineReader {
 public:
     BaselineReader(int32_t playerId, int32_t careerRecord, bool career)
@@ -44,6 +46,8 @@ private:
 float share(float a, float b);
 
 std::string countText(long long v);  // "12"
+// A baseline count: "-" when it could not be read (the reader's negative answer).
+std::string baseCountText(long long v);
 std::string oneDecimal(float v);     // "* .0": " 6.3", "12.3", "  .5"
 std::string twoDecimals(float v);    // "* .00"
 std::string averageText(float v);    // ".256", "1.000", ".000"
@@ -55,14 +59,20 @@ constexpr int kGateGames = 5;
 // Won + lost + tied of the team's season record.
 int gamesPlayed(const LeagueData& d, int team);
 
-// The season pace against the player's baseline workload.
+// The season pace against the player's baseline workload. Without a
+// real-play limit or without a baseline workload (none read, or 0) nothing
+// is known of it: no workload %, a drift of 0 (no step is taken on it), no
+// ceiling and no workload sentence.
 struct Workload {
+    bool known = false;
     float pacePercent = 0;
     float workloadPercent = 0;
     float drift = 0;       // workload % - pace %, percentage points
     long long ceiling = 0; // RPL x baseline / 100, whole
 };
 Workload workloadOf(const LeagueData& d, int team, float season, float baseline);
+// The ceiling row's cell: the ceiling, or "-" when the workload is not known.
+std::string ceilingText(const Workload& w);
 
 // The team's next games from today to the end of the regular season, at most nine.
 struct ComingGames {
@@ -71,8 +81,9 @@ struct ComingGames {
 ComingGames comingGames(const LeagueData& d, int team);
 
 // The workload sentence; the first three texts are the report's own
-// (substantially, well and moderately ahead of pace).
-std::string workloadSentence(float drift, const char* const ahead[3], const BaselineKind& kind);
+// (substantially, well and moderately ahead of pace). "" when the workload
+// is not known.
+std::string workloadSentence(const Workload& w, const char* const ahead[3], const BaselineKind& kind);
 // "6 of the next 9 games are at home." / "... on the road."; "" for neither.
 std::string scheduleSentence(const ComingGames& g);
 

@@ -3,6 +3,7 @@
 #include "engines/stats/standings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "frame/errortrap.h"
@@ -29,11 +30,21 @@ void opposingSlots(int division, int& winSlot, int& lossSlot)
     lossSlot = kSlots[division][1];
 }
 
+StandingsPlace placeOfLine(const StandingsLine& e) { return standingsPlaceOf(e.key.substr(0, 5), e.w, e.l); }
+
+// Clubs by standingsOrder, then by the text (the sort key, then later names
+// first); every club above the removal markers and the empty entries.
 void sortDescending(StandingsText& rows, int count)
 {
     count = std::clamp(count, 0, static_cast<int>(rows.size()));
-    std::stable_sort(rows.begin(), rows.begin() + count,
-                     [](const StandingsLine& a, const StandingsLine& b) { return a.text() > b.text(); });
+    std::stable_sort(rows.begin(), rows.begin() + count, [](const StandingsLine& a, const StandingsLine& b) {
+        if (a.hasRecord() && b.hasRecord()) {
+            const int order = standingsOrder(placeOfLine(a), placeOfLine(b));
+            if (order != 0)
+                return order < 0;
+        }
+        return a.text() > b.text();
+    });
 }
 
 StandingsLine lineOf(const LeagueData& d, const StandingsShape& s, int period, int team)
@@ -85,6 +96,23 @@ double headToHead(const LeagueData& d, int i, int j)
 std::string gamesBehindText(double x) { return x <= 0 ? std::string("   -") : maskText(x, "* .0"); }
 
 } // namespace
+
+StandingsPlace standingsPlaceOf(const std::string& shownPct, long long wins, long long losses)
+{
+    StandingsPlace p;
+    p.pctThousandths = static_cast<int>(std::lround(valText(trimBlanks(shownPct)) * 1000));
+    p.winsLessLosses = static_cast<int>(wins - losses);
+    return p;
+}
+
+int standingsOrder(const StandingsPlace& a, const StandingsPlace& b)
+{
+    if (a.pctThousandths != b.pctThousandths)
+        return a.pctThousandths > b.pctThousandths ? -1 : 1;
+    if (a.winsLessLosses != b.winsLessLosses)
+        return a.winsLessLosses > b.winsLessLosses ? -1 : 1;
+    return 0;
+}
 
 std::string StandingsLine::text() const
 {
@@ -170,10 +198,11 @@ StandingsText standingsGroupOf(const LeagueData& d, int period, int group)
     N = std::clamp(N, 0, kEntries);
     sortDescending(rows, N);
 
-    // neighbours level on percentage: the lower club moves up when it won more than half of their meetings
+    // neighbours level on percentage and games behind: the lower club moves up
+    // when it won more than half of their meetings
     for (int r = 1; r < N; ++r) {
         const StandingsLine &above = rows[r - 1], &below = rows[r];
-        if (!above.hasRecord() || !below.hasRecord() || above.key.substr(0, 5) != below.key.substr(0, 5))
+        if (!above.hasRecord() || !below.hasRecord() || standingsOrder(placeOfLine(above), placeOfLine(below)) != 0)
             continue;
         if (headToHead(d, below.team, above.team) > 0.5)
             std::swap(rows[r - 1], rows[r]);

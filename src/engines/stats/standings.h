@@ -1,12 +1,15 @@
 #pragma once
 // The league's standings, group by group: each division, and in a league of
-// four divisions each conference's wild-card race. A group is ranked by its
-// sort key (overall percentage, then the record against the other division
-// of the conference, then the second-half record, then the team name, later
-// names first), then neighbours level on percentage change places once, top
-// to bottom, when the lower club won more than half of their meetings. Games
-// behind are measured from the first row; the first row of a division also
-// carries the group's magic number, and each row a clinch mark.
+// four divisions each conference's wild-card race. A group is ranked by
+// standingsOrder (percentage, then games behind), then by its sort key
+// (overall percentage, then the record against the other division of the
+// conference, then the second-half record, then the team name, later names
+// first), then neighbours level on percentage and games behind change places
+// once, top to bottom, when the lower club won more than half of their
+// meetings. So a club of the same percentage but more games behind never
+// stands above another. Games behind are measured from the first row; the
+// first row of a division also carries the group's magic number, and each row
+// a clinch mark.
 //
 // Groups (n teams, D a division):
 //   1  teams 1..D          first division (or the first league of two)
@@ -25,6 +28,21 @@
 #include <vector>
 
 #include "leaguedata/leaguearrays.h"
+
+// Where two clubs stand against each other, as both the standings page and
+// the printable standings order their rows: the higher percentage first
+// (compared as shown, to the thousandth), on the same percentage the club
+// fewer games behind first (the larger wins less losses). So a club listed
+// below another is never ahead of it on games behind while their percentages
+// are level. Negative when `a` stands above `b`, positive when below, 0 when
+// level on both (the list's own tie-breaks decide).
+struct StandingsPlace {
+    int pctThousandths = 0; // the shown percentage times 1000 (".667" is 667)
+    int winsLessLosses = 0;
+};
+// The place of a shown percentage text (".667", "1.000", "0.550") and a record.
+StandingsPlace standingsPlaceOf(const std::string& shownPct, long long wins, long long losses);
+int standingsOrder(const StandingsPlace& a, const StandingsPlace& b);
 
 // One entry of a computed group: a team row, the removal marker (a row taken
 // out of a wild-card race, which sorts below every row) or an empty entry.

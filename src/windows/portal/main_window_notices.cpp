@@ -21,7 +21,7 @@
 #include "kit/threads.h"
 #include "kit/timers.h"
 #include "leaguedata/leaguearrays.h"
-#include "server/packetimport.h"
+#include "server/newresultlist.h"
 #include "ui/logos.h"
 #include "windows/community/chat_support.h"
 #include "windows/community/league_installer_controls.h"

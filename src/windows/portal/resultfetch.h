@@ -4,13 +4,6 @@
 // start of the result getter from the button or a posted event.
 #include <string>
 
-// True when `alias` is one whole item of the list of leagues with newer
-// results (aliases joined with "; ", as the launcher's check and the
-// custom-league status check write it). Blanks around an item do not count;
-// a league whose alias only occurs inside another item ("Deadball" in
-// "Deadball Classic") is not listed. "None" and "" list no league.
-bool newResultsListed(const std::string& list, const std::string& alias);
-
 // The bulb's test for the open league: gNewResultLeagues against gLeagueAlias.
 bool newResultsBulbLit();
 

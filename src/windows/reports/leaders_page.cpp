@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engines/stats/defratings.h"
 #include "engines/stats/leaguetotal.h"
 #include "frame/startup.h"
 #include "kit/canvas.h"
@@ -375,6 +376,8 @@ void refillOfQualifier(int q)
     case 1: Form34_StartersFill(1); break;
     case 2: Form34_RelieversFill(1); break;
     default:
+        // the rating lists themselves apply the defensive qualifier: built again under the new one
+        BuildDefensiveRatingArrays(gLeague, gStatsScope);
         Form34_CatchersFill(1);
         Form34_FieldersFill(gDefPosFilter);
         break;
@@ -418,6 +421,7 @@ void Form34_RestoreDefaults(int cmsg)
                        static_cast<uint32_t>(leaderQualifier(q).defaultPosition));
     postInitialiseQualifiers();
     refreshSlots();
+    BuildDefensiveRatingArrays(gLeague, gStatsScope); // under the default defensive qualifier
     fillAll();
 }
 

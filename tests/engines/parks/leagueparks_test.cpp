@@ -2,6 +2,7 @@
 // teams) and the owner's park panel texts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,35 @@ TEST(LeagueParks, AnEmptyParkEndsTheListAndAveragesKeepTheNominalSize)
     EXPECT_EQ(leagueParksRows(in).size(), 6u);
 }
 
+// Each value written keeps the blank of its sign place; positions after the
+// first are preceded by " - ", a missing value writes nothing.
+TEST(OwnPark, JoinedLinesKeepEachNumbersBlank)
+{
+    const struct {
+        std::array<int16_t, 5> fences;
+        const char* text;
+    } cases[] = {
+        {{37, 15, 10, 12, 8}, "Fence Heights (LF to RF):  37' -  15' -  10' -  12' -  8'"},
+        {{0, 15, 10, 12, 8}, "Fence Heights (LF to RF):  -  15' -  10' -  12' -  8'"},
+        {{37, 0, 0, 0, 8}, "Fence Heights (LF to RF):  37' -  8'"},
+        {{37, -2, 10, 0, 0}, "Fence Heights (LF to RF):  37' -  10'"},
+        {{0, 0, 0, 0, 0}, "Fence Heights (LF to RF): "},
+        {{1234, 0, 0, 0, 5}, "Fence Heights (LF to RF):  1234' -  5'"},
+    };
+    const std::vector<std::string> cities = {"???|"};
+    for (const auto& c : cases) {
+        ParkConfigRecord p;
+        p.fenceHeights = c.fences;
+        p.distances = {330, 0, 0, 0, 0, 400, 0, 0, 0, 0, 0};
+        const OwnParkDetails d = ownParkDetails(&p, cities);
+        EXPECT_EQ(d.fences, c.text);
+        EXPECT_EQ(d.dimensions, "Dimensions (LF to RF):  330' -  400'");
+    }
+    ParkConfigRecord p;
+    p.distances = {0, 0, 0, 0, 0, 410, 0, 0, 0, 0, 0};
+    EXPECT_EQ(ownParkDetails(&p, cities).dimensions, "Dimensions (LF to RF):  -  410'");
+}
+
 TEST(OwnPark, DetailsFactorsAndTheJoinedLines)
 {
     ParkConfigRecord p;
@@ -111,8 +141,8 @@ TEST(OwnPark, DetailsFactorsAndTheJoinedLines)
     EXPECT_EQ(d.games, "154");
     EXPECT_EQ(d.backstop, "60'");
     EXPECT_EQ(d.leagueYear, "NL  - 1927");
-    EXPECT_EQ(d.fences, "Fence Heights (LF to RF):  - 12' - 10' - 8'");
-    EXPECT_EQ(d.dimensions, "Dimensions (LF to RF):  330' - 375' - 400' - 375' - 330'");
+    EXPECT_EQ(d.fences, "Fence Heights (LF to RF):  -  12' -  10' -  8'");
+    EXPECT_EQ(d.dimensions, "Dimensions (LF to RF):  330' -  375' -  400' -  375' -  330'");
     EXPECT_EQ(d.factors[0], (std::vector<std::string>{"Lefties", "", "", "", "", "", "", "", "-"}));
     EXPECT_EQ(d.factors[1][1], "0.95");
     EXPECT_EQ(d.factors[2][1], "1.10");

@@ -7,6 +7,7 @@
 #include "engines/reports/report_pages.h"
 #include "engines/reports/report_text.h"
 #include "engines/reports/team_reports.h"
+#include "engines/stats/standings.h"
 #include "platform/strings.h"
 #include "report_fixture.h"
 
@@ -197,7 +198,7 @@ TEST(Standings, GamesBehindStreaksAndOrderWithinEachDivision)
         {"Detroit Wolverines", " 0.0", "W 5"},    // 10-2
         {"Chicago Colts", " 2.0", "L 2"},         // 8-4
         {"Fort Wayne Kekiongas", " 0.0", "L 1"},  // 3-1 leads on PCT
-        {"Evansville River Rats", "-1.0", "W 1"}, // 12-8: the larger difference
+        {"Evansville River Rats", " 0.0", "W 1"}, // 12-8: the larger difference, held level
     };
     for (const Case& c : cases) {
         const std::vector<std::string> row = rowOf(r, c.team);
@@ -214,6 +215,54 @@ TEST(Standings, GamesBehindStreaksAndOrderWithinEachDivision)
     ASSERT_EQ(total.size(), 22u);
     EXPECT_EQ(std::vector<std::string>(total.begin(), total.begin() + 7),
               (std::vector<std::string>{"DIVISION TOTALS", " 30", " 15", "  1", " 0.667", " ", " "}));
+}
+
+// A division of two clubs (teams 1 and 2, "Boston Beaneaters" and "Alpha,
+// Inc."): the printable report lists them in the standings page's order, by
+// percentage and then games behind, and no club listed second is ahead of
+// the first on games behind.
+TEST(Standings, OrderByPercentageThenGamesBehindAsTheStandingsPage)
+{
+    const struct {
+        int w1, l1, w2, l2;
+        int first;            // the team listed first
+        const char* secondGb; // the printed GB of the team listed second
+        const char* pageGb;   // the standings page's GB of the team listed second
+    } cases[] = {
+        {2, 4, 1, 2, 2, " 0.5", ".5"},     // both .333: 1-2 is half a game better
+        {4, 6, 2, 3, 2, " 0.5", ".5"},     // both .400
+        {1, 2, 2, 4, 1, " 0.5", ".5"},
+        {20, 10, 10, 5, 1, " 2.5", "2.5"}, // both .667
+        {8, 4, 10, 2, 2, " 2.0", "2.0"},
+        {12, 8, 3, 1, 2, " 0.0", "-"},     // 3-1 leads on PCT; 12-8 is held level
+        {0, 5, 0, 0, 2, " 2.5", "2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w1) + "-" + std::to_string(c.l1) + " / " + std::to_string(c.w2) + "-" +
+                     std::to_string(c.l2));
+        LeagueData d = league();
+        d.gTeamRecord.set(1, 1, 1, c.w1);
+        d.gTeamRecord.set(1, 1, 2, c.l1);
+        d.gTeamRecord.set(1, 2, 1, c.w2);
+        d.gTeamRecord.set(1, 2, 2, c.l2);
+        d.gTeamRecord.set(1, 2, 3, 0); // no ties: the page counts a tie half a win, the report leaves it out
+        const std::string r = standingsReport(d, "T", "1", 1);
+        const std::string firstName = d.gTeamName.value(c.first), secondName = d.gTeamName.value(3 - c.first);
+        EXPECT_LT(r.find("\t" + firstName + "\t"), r.find("\t" + secondName + "\t"));
+        ASSERT_EQ(rowOf(r, firstName).size(), 22u);
+        EXPECT_EQ(rowOf(r, firstName)[5], " 0.0");
+        EXPECT_EQ(rowOf(r, secondName)[5], c.secondGb);
+
+        // the standings page of the same division
+        d.gLeagueStructure.set(7, 0, 4);
+        d.gLeagueStructure.set(7, 1, 2);
+        const StandingsText page = standingsGroupOf(d, 1, 1);
+        ASSERT_TRUE(page[0].hasRecord() && page[1].hasRecord());
+        EXPECT_EQ(page[0].team, c.first);
+        EXPECT_EQ(page[1].team, 3 - c.first);
+        EXPECT_EQ(trimBlanks(page[0].gb), "-");
+        EXPECT_EQ(trimBlanks(page[1].gb), c.pageGb);
+    }
 }
 
 TEST(Standings, HoldsAPageADivisionForSixteenAndTwentyFourTeams)

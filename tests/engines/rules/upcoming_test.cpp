@@ -268,6 +268,32 @@ void meet(LeagueData& d, int day, int a, int b, bool doubleHeader = false)
 
 } // namespace
 
+// The status word by the opponent's rotation type: a standard rotation (1)
+// is likely, every other type unknown; a league-owned opponent's starter is
+// scheduled whatever the type.
+TEST(UpcomingGames, EveryRotationTypeButTheStandardOneIsUnknown)
+{
+    const struct {
+        int kind;
+        bool leagueOwned;
+        const char* text;
+    } cases[] = {
+        {1, false, "Apr 1,Bravo,P20,R,Likely,01"},    {2, false, "Apr 1,Bravo,P20,R,Unknown,01"},
+        {4, false, "Apr 1,Bravo,P20,R,Unknown,01"},   {0, false, "Apr 1,Bravo,P20,R,Unknown,01"},
+        {3, false, "Apr 1,Bravo,P20,R,Unknown,01"},   {5, false, "Apr 1,Bravo,P20,R,Unknown,01"},
+        {-1, false, "Apr 1,Bravo,P20,R,Unknown,01"},  {3, true, "Apr 1,Bravo,P20,R,Scheduled,01"},
+    };
+    for (const auto& c : cases) {
+        LeagueData d = rotationLeague();
+        d.gRotationMode.set(2, c.kind);
+        if (c.leagueOwned)
+            d.gTeamOwnership.set(2, "1|League Owned|3");
+        meet(d, 1, 1, 2);
+        scoutRotationOf(d);
+        EXPECT_EQ(d.gScoutStarter.get(1, 1), c.text) << c.kind;
+    }
+}
+
 TEST(UpcomingGames, ExpectedStartersAtTheTableEdges)
 {
     struct Entry {

@@ -320,6 +320,54 @@ TEST_F(BatterAssessment, FifteenPinchHitAtBatsConfirmTheRole)
     }
 }
 
+// A baseline that could not be read (the reader's negative answer) shows "-"
+// in its rows, and no judgement is made on it.
+TEST_F(BatterAssessment, AnUnreadBaselineShowsDashesAndJudgesNothing)
+{
+    Season s = onPace();
+    s.totalBases = 102; // OPS .760: better than the baseline's .650
+
+    // no baseline at all: a player the season database does not hold
+    AssessmentFolder::season(kId, batterBaseline());
+    put(s);
+    const AssessmentReport none = batterAssessment(d, 1, 0, kTeam, kSlot, 101, 0);
+    for (const char* row : {"Plate Appearances~-~200", "At Bats~-~200", "Hits~-~50", "Home Runs~-~0", "AVG~-~.250",
+                            "OBA~-~.250", "SLG~-~.510", "OPS~-~.760", "BB %~-~", "SO %~-~", "HR %~-~",
+                            "Stolen Bases~-~0", "Caught Stealing~-~0", "Permitted PA Workload Ceiling~-~-"}) {
+        const std::string label = std::string(row).substr(0, std::string(row).find('~'));
+        EXPECT_EQ(rowOf(none.rows, label).rfind(row, 0), 0u) << rowOf(none.rows, label);
+    }
+    EXPECT_FALSE(has(none.narrative, "workload")) << none.narrative;
+    EXPECT_FALSE(has(none.narrative, "materially better")) << none.narrative;
+    EXPECT_EQ(recommendation(none), "No significant batter override change is indicated at this time.");
+
+    // single values not read
+    const struct {
+        int stat;
+        const char* row;
+        bool judged; // the improvement is still seen
+    } cases[] = {
+        {22, "Hits~-~50", false},
+        {22, "AVG~-~.250", false},
+        {23, "SLG~-~.510", false},
+        {37, "OPS~-~.760", false},
+        {39, "SO %~-~", true},
+        {19, "Plate Appearances~-~200", true},
+        {19, "Permitted PA Workload Ceiling~-~-", true},
+        {20, "At Bats~-~200", false},
+    };
+    for (const auto& c : cases) {
+        auto base = batterBaseline();
+        base[c.stat] = -1;
+        const AssessmentReport r = report(base, s);
+        SCOPED_TRACE(c.row);
+        const std::string label = std::string(c.row).substr(0, std::string(c.row).find('~'));
+        EXPECT_EQ(rowOf(r.rows, label).rfind(c.row, 0), 0u) << rowOf(r.rows, label);
+        EXPECT_EQ(has(r.narrative, "He is performing materially better than his historical level."), c.judged)
+            << r.narrative;
+    }
+}
+
 TEST_F(BatterAssessment, ACareerModeBattersPositionComesFromHisCareer)
 {
     constexpr int32_t kSimId = 7;

@@ -385,16 +385,95 @@ TEST_F(PitcherAssessment, NoRealPlayLimitGivesNoWorkloadStep)
         std::string ceiling, sentence;
         bool step;
     };
-    for (const Case& c : {Case{0, "0", "His workload is well below historical season pace.", false},
+    // no limit, or no baseline workload: nothing is said of the workload
+    const int kNoBaseline = -1;
+    const char* const kImproved = "He is performing materially better than his historical level.";
+    for (const Case& c : {Case{0, "-", kImproved, false}, Case{kNoBaseline, "-", kImproved, false},
                           Case{100, "1000", "His workload is substantially ahead of season pace.", true}}) {
-        d.gLeagueStructure.set(2, 2, int16_t(c.limit));
+        d.gLeagueStructure.set(2, 2, int16_t(c.limit == kNoBaseline ? 100 : c.limit));
+        auto base = starterBaseline();
+        if (c.limit == kNoBaseline)
+            base[347] = 0;
         Season s;
         s.leftAb = 700;
-        const AssessmentReport r = report(starterBaseline(), s);
+        const AssessmentReport r = report(base, s);
         SCOPED_TRACE(c.limit);
         EXPECT_EQ(rowOf(r.rows, "Permitted TBF Workload Ceiling"), "Permitted TBF Workload Ceiling~-~" + c.ceiling);
         EXPECT_EQ(r.narrative.rfind(c.sentence, 0), 0u) << r.narrative;
+        EXPECT_EQ(has(r.narrative, "His workload"), c.step) << r.narrative;
         EXPECT_EQ(recommendation(r).rfind("Consider temporarily deactivating him", 0) == 0, c.step);
+    }
+}
+
+// A baseline that could not be read (the reader's negative answer) shows "-"
+// in its rows, and no judgement is made on it.
+TEST_F(PitcherAssessment, AnUnreadBaselineShowsDashesAndJudgesNothing)
+{
+    // a starter with an ERA of 9.00, batters hitting .300 and 500 batters faced
+    Season s;
+    s.outs = 270;
+    s.earned = 90;
+    s.hits = 80;
+    s.walks = 20;
+    s.strikeouts = 60;
+    s.games = 15;
+    s.starts = 15;
+    s.leftAb = 500;
+    s.leftHits = 150;
+
+    // no baseline at all: a player the season database does not hold
+    AssessmentFolder::season(kId, starterBaseline());
+    put(s);
+    const AssessmentReport none = pitcherAssessment(d, 1, 0, kTeam, kSlot, 131, 0);
+    const std::pair<const char*, const char*> dashes[] = {
+        {"Games", "Games~-~15"},
+        {"Starts", "Starts~-~15"},
+        {"Relief Appearances", "Relief Appearances~-~0"},
+        {"Total Innings", "Total Innings~-~90.0"},
+        {"Starter Innings", "Starter Innings~-~90.0"},
+        {"IP / Start", "IP / Start~-~ 6.0"},
+        {"Total BF", "Total BF~-~500"},
+        {"Complete Games", "Complete Games~-~0"},
+        {"Saves", "Saves~-~0"},
+        {"ERA", "ERA~-~ 9.00"},
+        {"Starter ERA", "Starter ERA~-~ 9.00"},
+        {"OAV", "OAV~-~.300"},
+        {"vs LHB OAV", "vs LHB OAV~-~.300"},
+        {"Permitted TBF Workload Ceiling", "Permitted TBF Workload Ceiling~-~-"},
+    };
+    for (const auto& [label, row] : dashes)
+        EXPECT_EQ(rowOf(none.rows, label), row);
+    EXPECT_EQ(rowOf(none.rows, "BF / Appearance"), "");
+    EXPECT_EQ(rowOf(none.rows, "WHIP"), "");
+    EXPECT_FALSE(has(none.narrative, "His workload")) << none.narrative;
+    EXPECT_FALSE(has(none.narrative, "meaningfully below")) << none.narrative;
+    EXPECT_EQ(recommendation(none), "No significant override change is indicated at this time.");
+
+    // single values not read
+    const struct {
+        int stat;
+        const char* label;
+        const char* row;
+        const char* detail; // the decline detail the narrative gives
+    } cases[] = {
+        {322, "Games", "Games~-~15", "The primary problem is a higher opponent batting average"},
+        {366, "OAV", "OAV~-~.300", "The deterioration is spread across several measures"},
+        {340, "WHIP", "WHIP~-~ 1.11", "The primary problem is a higher opponent batting average"},
+        {354, "SO / 9", "SO / 9~-~ 6.0", "The primary problem is a higher opponent batting average"},
+        {347, "Total BF", "Total BF~-~500", "The primary problem is a higher opponent batting average"},
+        {337, "Total Innings", "Total Innings~-~90.0", "The primary problem is a higher opponent batting average"},
+    };
+    for (const auto& c : cases) {
+        auto base = starterBaseline();
+        base[c.stat] = -1;
+        const AssessmentReport r = report(base, s);
+        SCOPED_TRACE(c.stat);
+        EXPECT_EQ(rowOf(r.rows, c.label), c.row);
+        EXPECT_TRUE(has(r.narrative, "His current results are meaningfully below his historical level. " +
+                                         std::string(c.detail)))
+            << r.narrative;
+        EXPECT_EQ(rowOf(r.rows, "Permitted TBF Workload Ceiling") == "Permitted TBF Workload Ceiling~-~-",
+                  c.stat == 347);
     }
 }
 

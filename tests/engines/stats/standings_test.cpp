@@ -97,6 +97,37 @@ TEST(Standings, HeadToHeadChangesPlacesOnlyAboveHalf)
     }
 }
 
+// Level on percentage, the club fewer games behind stands first, whatever
+// the names and the meetings; the meetings part only clubs level on both.
+TEST(Standings, SamePercentageFewerGamesBehindFirst)
+{
+    const struct {
+        int w1, l1, w2, l2; // teams 1 ("Team Z") and 2 ("Team Y")
+        int wins2, wins1;   // their meetings
+        std::vector<int> order;
+        const char* gb; // the second row's games behind
+    } cases[] = {
+        {4, 6, 2, 3, 0, 0, {2, 1}, ".5"},
+        {2, 3, 4, 6, 5, 1, {1, 2}, ".5"},     // 4-6 won the meetings but is half a game behind
+        {40, 60, 20, 30, 0, 0, {2, 1}, "5.0"},
+        {4, 6, 4, 6, 5, 1, {2, 1}, "-"},      // level on both: the meetings decide
+        {60, 40, 30, 20, 0, 0, {1, 2}, "5.0"},
+    };
+    for (const auto& c : cases) {
+        LeagueData d = clearedLeague();
+        setRecord(d, 1, c.w1, c.l1);
+        setRecord(d, 2, c.w2, c.l2);
+        fillOthers(d, {1, 2});
+        meetings(d, 2, 1, c.wins2, c.wins1);
+        const StandingsText rows = standingsGroupOf(d, 1, 1);
+        SCOPED_TRACE(std::to_string(c.w1) + "-" + std::to_string(c.l1) + " / " + std::to_string(c.w2) + "-" +
+                     std::to_string(c.l2));
+        EXPECT_EQ(teamsOf(rows, 2), c.order);
+        EXPECT_EQ(trimBlanks(rows[0].gb), "-");
+        EXPECT_EQ(trimBlanks(rows[1].gb), c.gb);
+    }
+}
+
 // Three clubs level: neighbours compared once each, top to bottom; a club
 // moved up is not compared with the row above its new place.
 TEST(Standings, ThreeLevelClubsCompareNeighboursOnceTopToBottom)

@@ -14,32 +14,6 @@
 
 namespace {
 
-struct ListedCase {
-    const char* list;
-    const char* alias;
-    bool listed;
-};
-
-TEST(NewResultsListed, ComparesWholeLeagueNamesOnly)
-{
-    const ListedCase cases[] = {
-        {"Deadball Classic", "Deadball", false},
-        {"Deadball Classic; Majors", "Deadball", false},
-        {"Deadball; Deadball Classic", "Deadball", true},
-        {"Deadball Classic; Deadball", "Deadball", true},
-        {"Deadball Classic; Deadball", "Deadball Classic", true},
-        {"Alpha; Beta", "Beta", true},
-        {" Alpha ;Beta ", "Alpha", true},
-        {"AlphaBeta", "Alpha", false},
-        {"Alpha; Beta", "Gamma", false},
-        {"None", "Deadball", false},
-        {"", "Deadball", false},
-        {"Alpha; Beta", "", false},
-    };
-    for (const ListedCase& c : cases)
-        EXPECT_EQ(newResultsListed(c.list, c.alias), c.listed) << "\"" << c.list << "\" / \"" << c.alias << "\"";
-}
-
 class ResultFetch : public ::testing::Test {
 protected:
     void TearDown() override
@@ -72,6 +46,12 @@ TEST_F(ResultFetch, BulbAndCursorFollowTheOpenLeagueOnly)
     EXPECT_TRUE(newResultsBulbLit());
     EXPECT_EQ(newResultsBulbResource(), "$BULBON");
     EXPECT_EQ(resultFetchCursor(), 15);
+
+    // a list kept with "|" by an older status check lights it too
+    gNewResultLeagues = "None|Deadball";
+    EXPECT_TRUE(newResultsBulbLit());
+    gNewResultLeagues = "|Deadball Classic";
+    EXPECT_FALSE(newResultsBulbLit());
 }
 
 TEST_F(ResultFetch, SecondStartWhileTheGetterRunsDoesNothing)

@@ -276,13 +276,11 @@ TEST_F(LeadersPage, ChoicesAreStoredAndRefillTheirLists)
     EXPECT_TRUE(lists(LeaderList::Starters, kTest, 2));
     EXPECT_FALSE(lists(LeaderList::Starters, kTest, 3));
     EXPECT_FALSE(lists(LeaderList::Starters, kTest, 0));
-    // "4.00" for defence: stored as 5, both defence lists refilled from the rating lists as they stand
-    const auto catchers = shown(LeaderList::Catchers);
+    // "4.00" for defence: stored as 5, both defence lists refilled
     ASSERT_TRUE(kit::test::chooseItem(P, L::MinDefInn, 5));
     EXPECT_EQ(stored("leaders_min_inndef"), 5u);
     EXPECT_TRUE(initialOrder(LeaderList::Catchers));
     EXPECT_TRUE(initialOrder(LeaderList::Fielders));
-    EXPECT_EQ(shown(LeaderList::Catchers).size(), catchers.size());
     // Restore Defaults: 4, 1, 1, 2 stored, the defaults shown, all five lists refilled
     sortAllByName();
     ASSERT_TRUE(kit::test::click(P, L::RestoreDefaults));
@@ -296,6 +294,51 @@ TEST_F(LeadersPage, ChoicesAreStoredAndRefillTheirLists)
     EXPECT_TRUE(lists(LeaderList::Starters, kTest, 0));
     for (int l = 0; l < kLeaderLists; ++l)
         EXPECT_TRUE(initialOrder(static_cast<LeaderList>(l))) << l;
+}
+
+// The rating lists the defence lists stand in are built again under the
+// chosen "Min Def Inn / Gm": a regular (2.5 innings a game) and a part-time
+// (0.5) catcher and first baseman come and go with the qualifier, and
+// "Restore Defaults" builds them under "1.00" again.
+TEST_F(LeadersPage, DefensiveQualifierRebuildsTheRatingLists)
+{
+    constexpr int kRegular = 3, kPartTime = 4;
+    const auto fielder = [](int s, int outsPerPosition) {
+        for (int k = 0; k <= kBattingStatBound; ++k)
+            gLeague.gBatterStats.set(kSeason, kTest, s, k, int16_t(0));
+        gLeague.gBatterStats.set(kSeason, kTest, s, 93, int16_t(outsPerPosition)); // catcher
+        gLeague.gBatterStats.set(kSeason, kTest, s, 94, int16_t(outsPerPosition)); // first base
+        gLeague.gBatterStats.set(kSeason, kTest, s, 71, int16_t(100));              // games at each
+        gLeague.gBatterStats.set(kSeason, kTest, s, 72, int16_t(100));
+    };
+    fielder(kRegular, 162 * 3 * 5 / 2);
+    fielder(kPartTime, 162 * 3 / 2);
+    ASSERT_NE(gLeague.gBatterDbId.get(kTest, kRegular), gLeague.gBatterDbId.get(kTest, kPartTime));
+    store("leaders_min_inndef", 2); // "1.00"
+    open();
+    ASSERT_TRUE(kit::test::chooseItem(P, L::Tabs, 4));
+    ASSERT_TRUE(kit::test::chooseItem(P, L::Position, 0)); // 1B
+    ASSERT_TRUE(lists(LeaderList::Catchers, kTest, kRegular));
+    ASSERT_FALSE(lists(LeaderList::Catchers, kTest, kPartTime));
+    const struct {
+        int item;
+        bool regular, partTime;
+    } cases[] = {{0, true, true}, {1, true, false}, {4, false, false}, {3, true, false}, {0, true, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(kit::test::chooseItem(P, L::MinDefInn, c.item));
+        kit::test::waitIdle();
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(lists(LeaderList::Catchers, kTest, kRegular), c.regular);
+        EXPECT_EQ(lists(LeaderList::Catchers, kTest, kPartTime), c.partTime);
+        EXPECT_EQ(lists(LeaderList::Fielders, kTest, kRegular), c.regular);
+        EXPECT_EQ(lists(LeaderList::Fielders, kTest, kPartTime), c.partTime);
+        EXPECT_EQ(defensiveRankLookup(2, gLeague.gBatterDbId.get(kTest, kPartTime)).found, c.partTime);
+    }
+    ASSERT_TRUE(kit::test::click(P, L::RestoreDefaults));
+    kit::test::waitIdle();
+    EXPECT_TRUE(lists(LeaderList::Catchers, kTest, kRegular));
+    EXPECT_FALSE(lists(LeaderList::Catchers, kTest, kPartTime));
+    EXPECT_FALSE(lists(LeaderList::Fielders, kTest, kPartTime));
 }
 
 TEST_F(LeadersPage, ScopePeriodAndPosition)
