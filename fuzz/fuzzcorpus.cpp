@@ -6,17 +6,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engines/customleague/leaguedesign.h"
+#include "engines/reports/report_text.h"
 #include "frame/admin.h"
 #include "frame/settings.h"
 #include "kit/pictures.h"
 #include "league_model.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/leaguearrays.h"
+#include "leaguedata/recordfile.h"
 #include "leaguedata/teamfile.h"
 #include "photo_draw.h"
 #include "platform/registry.h"
+#include "platform/strings.h"
+#include "records.h"
+#include "refdb_writers.h"
+#include "replays.h"
 #include "server/customindex.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +98,116 @@ int main(int argc, char** argv)
             index.add(std::to_string(1900 + t) + " " + d->gTeamName.value(t), t, "pw" + std::to_string(t));
         put("customindex_fuzz", "index" + std::to_string(n) + ".cus", "Leagues\\Fuzz\\\n" + index.text() + "\r\n");
         ++n;
+    }
+
+    // record files: the first categories of a league's individual records,
+    // and the first team records behind an individual half of empty slots
+    {
+        const std::vector<std::string> recordLines = splitText(datagen::seasonRecordFile(5, "Fuzz"), "\r\n");
+        std::string head, team;
+        for (int i = 0; i < 60; ++i)
+            head += recordLines[static_cast<size_t>(i)] + "\r\n";
+        for (int i = 0; i < kRecordHalfLines; ++i)
+            team += "0,\n";
+        for (int i = kRecordHalfLines; i < kRecordHalfLines + 40; ++i)
+            team += recordLines[static_cast<size_t>(i)] + "\r\n";
+        put("recordfile_fuzz", "individual-head.db", head);
+        put("recordfile_fuzz", "team-head.db", team);
+    }
+
+    // a park configuration file: three seasons of one park (one picture) and another park
+    {
+        std::string parks;
+        for (int k = 0; k < 4; ++k) {
+            datagen::ParkConfig p;
+            p.leagueIndex = static_cast<int16_t>(k < 3 ? 0 : 1);
+            p.leagueCode = k < 3 ? "AL" : "NL";
+            p.cityIndex = static_cast<int16_t>(k < 3 ? 5 : 12);
+            p.parkCode = k < 3 ? "BOS07" : "NYC03";
+            p.parkName = k < 3 ? "Fenway Meadows" : "Harbor Grounds";
+            p.year = static_cast<int16_t>(1950 + k);
+            p.capacity = 30000 + 1000 * k;
+            p.surface = k == 3 ? 'A' : 'N';
+            p.fairTerritory = "Large";
+            p.cover = k == 3 ? 'D' : 'O';
+            for (int d = 0; d < 11; ++d)
+                p.distances[d] = static_cast<int16_t>(d % 2 ? 0 : 310 + 10 * d);
+            p.backstop = 60;
+            p.foulTerritory = k == 3 ? "12" : "L";
+            for (int f = 0; f < 5; ++f)
+                p.fenceHeights[f] = static_cast<int16_t>(8 + 3 * f);
+            p.faces = "NE";
+            p.games = 77;
+            p.runFactor = static_cast<int16_t>(95 + 5 * k);
+            for (int st = 0; st < 7; ++st)
+                for (int side = 0; side < 3; ++side)
+                    p.statFactors[st][side] = static_cast<int16_t>(90 + st * 3 + side);
+            p.pictureFile = k < 3 ? "Fenway_Meadows.jpg" : "harbor grounds.JPG";
+            parks += datagen::parkConfigRecord(p);
+        }
+        put("parkconfig_fuzz", "parks.db", parks);
+    }
+
+    // a league design of the FOUR Division page with a custom-built team and challenge mode
+    {
+        LeagueDesign design;
+        design.leagueName = "Custom_fuzz-01";
+        design.alias = "Fuzz-League";
+        design.schedule4x6 = "Fuzz schedule";
+        design.rpl = "150";
+        const std::string blanks(50, ' ');
+        for (int i = 1; i <= 6; ++i)
+            setSlotText(design, {1, i}, std::to_string(1920 + i) + " Team " + std::to_string(i) + blanks + "{" +
+                                            std::to_string(1920 + i) + ",AL,T" + std::to_string(i) + ",01}");
+        design.slotTeamName[2] = "Fuzz Builders";
+        design.slotPark[2] = "Fenway Meadows";
+        std::string roster;
+        for (int r = 0; r < kRosterEntries; ++r)
+            roster += (r ? "|" : "") + std::string("P") + std::to_string(r) + " Player,1927,AL,NYA,05";
+        design.slotRoster[2] = roster;
+        design.careerMode = "1";
+        design.injuries = true;
+        design.environment = "AL:1927";
+        design.designatedHitter = true;
+        design.challengeMode = 1;
+        design.challengeAiLevel = 2;
+        challengeTeamSelect(design, SlotRef{1, 3});
+        put("leaguedesign_fuzz", "design.txt", leagueDesignText(design, [] { return std::string("Custom_fuzz-01"); }));
+    }
+
+    // a printable report: a title, tab stops, rows, colours, alignment and a new page
+    {
+        ReportText r;
+        r.setup().title("LEAGUE STANDINGS").reset().tabs({4, 21, 27, 40});
+        r.row({"TEAM", "   W", "   L", "  PCT"});
+        r.row({"Boston", "  20", "  10", " .667"});
+        r.redOn().row({"Totals:", "  30", "  30"}).redOff();
+        r.line("\x1B\x1E" "RRIGHT");
+        r.line("\x0C");
+        r.line("\x1B+\x10\x1B\x1E" "C\x1Br6\x1B" "EGREEN\x1B" "F");
+        put("reportpages_fuzz", "report.txt", r.bytes());
+    }
+
+    // replay rows: two games of one date and one of the next, of a generated league
+    {
+        auto d = std::make_unique<LeagueData>();
+        league(*d, 4, 21, 17, 21);
+        std::vector<datagen::ReplayGame> games;
+        for (int g = 0; g < 3; ++g) {
+            datagen::ReplayGame rg;
+            rg.gameNo = 101 + g;
+            rg.date = g < 2 ? "May 16 2027" : "May 17 2027";
+            rg.archiveKey = "2027-05-1" + std::to_string(6 + g / 2);
+            rg.visitor = 1 + 2 * (g % 2);
+            rg.home = 2 + 2 * (g % 2);
+            rg.vLine = {0, 1, 0, 0, 2, 0, 0, 0, 1};
+            rg.hLine = {1, 0, 0, 3, 0, 0, 0, 1, 0};
+            rg.vErrors = g % 2;
+            rg.attendance = 21000 + 1000 * g;
+            games.push_back(rg);
+        }
+        put("replayrows_fuzz", "replays.txt",
+            datagen::replayRows(*d, {datagen::DataFolderSize::Small, 1}, games, 7));
     }
 
     // the settings files with their defaults (first byte: scope and operation)

@@ -200,7 +200,8 @@ void pageSize(const PrintSetup& setup, int& width, int& height, int fitWidth, in
     height = r.height();
 }
 
-int printPages(const PrintSetup& setup, int pages, const std::function<void(Surface&, int page)>& draw)
+int printPages(const PrintSetup& setup, int pages, const std::function<void(Surface&, int page)>& draw,
+               const std::function<bool(int page)>& more)
 {
     if (pages < 1)
         return 0;
@@ -220,7 +221,7 @@ int printPages(const PrintSetup& setup, int pages, const std::function<void(Surf
     pageSize(setup, width, height, gFitWidth, gFitHeight);
     int printed = 0;
     for (int page = 1; page <= pages; ++page) {
-        if (page > 1 && !printer.newPage())
+        if (page > 1 && ((more && !more(page)) || !printer.newPage()))
             break;
         painter.save();
         detail::PainterSurface surface(painter, width, height);

@@ -50,9 +50,12 @@ bool pageSetupDialog(const std::string& ownerForm, PrintSetup& setup);
 void pageSize(const PrintSetup& setup, int& width, int& height, int fitWidth = 0, int fitHeight = 0);
 
 // Prints pages drawn by the program: draw(surface, page) for page 1..pages,
-// on a surface of the printable area. Returns the pages printed; 0 when the
-// printer or the file could not be opened (the reason is logged).
-int printPages(const PrintSetup& setup, int pages, const std::function<void(Surface&, int page)>& draw);
+// on a surface of the printable area. `more`, when given, is asked before
+// each page after the first: false ends the print with the pages so far.
+// Returns the pages printed; 0 when the printer or the file could not be
+// opened (the reason is logged).
+int printPages(const PrintSetup& setup, int pages, const std::function<void(Surface&, int page)>& draw,
+               const std::function<bool(int page)>& more = nullptr);
 
 // Prints a kit picture on one page: at its own size, or scaled down (keeping
 // its shape) where the page is smaller; centred at the top of the page.

@@ -145,6 +145,23 @@ std::string upperAscii(std::string text)
     return text;
 }
 
+std::string controlsToBlanks(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 32 || c == 127)
+            c = ' ';
+    return out;
+}
+
+size_t utf8Characters(std::string_view text)
+{
+    size_t n = 0;
+    for (char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 std::string lowerAscii(std::string text)
 {
     for (char& c : text)

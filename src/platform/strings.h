@@ -5,6 +5,7 @@
 //
 // Fields of a text split at one separator character ("a|b||c" at '|'): every
 // field counts, empty ones too, so the empty text is one empty field.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -64,6 +65,13 @@ std::string trimCrLf(std::string_view text);
 std::string trimLine(std::string_view text);
 // Every blank taken out, wherever it stands.
 std::string withoutBlanks(std::string_view text);
+
+// Every control character (a byte below 32, and 127: tab, CR, LF ...) made a
+// blank, so that a text from outside stays on one line.
+std::string controlsToBlanks(std::string_view text);
+// The characters of a UTF-8 text: the bytes that begin one (a byte that
+// continues a sequence, 10xxxxxx, adds none).
+size_t utf8Characters(std::string_view text);
 
 // The letters a to z made capitals; every other byte stays as it is.
 std::string upperAscii(std::string text);

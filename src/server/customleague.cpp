@@ -38,6 +38,15 @@ ServerThread gTeamsCsvThread;
 long gCustomRequestId = 0;
 
 const char* const kCustomAliasRefused = "?<>^&*%$#@!()~|{}[]/+=.;:,`'";
+const char* const kCustomAliasTooLong =
+    "The league name may have at most 64 characters. Your request was not sent: shorten the name and click BUILD "
+    "LEAGUE again.";
+const char* const kCustomRequestNotSent =
+    "Your request could not reach the league server and was not sent. Please click BUILD LEAGUE again in a few "
+    "minutes.";
+const char* const kCustomRequestNotTaken =
+    "The league server did not take your request, so it was not sent. Please click BUILD LEAGUE again in a few "
+    "minutes; if it fails again, contact support.";
 const char* const kCustomPollUnreachable =
     "Unable to contact the server right now. Your custom league request is still active and we'll try again "
     "automatically.";
@@ -338,17 +347,25 @@ namespace {
 CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const CustomSubmitContext& context)
 {
     CustomSubmitResult r;
-    ReadSlot read;
-    WriteSlot write;
-    if (read.slot() <= 0 || write.slot() <= 0)
-        return r;
-    r.outcome = CustomSubmitOutcome::Refused;
     auto refuse = [&](std::string text, std::string title, std::string buttons) {
         r.messages.push_back({std::move(text), std::move(title), std::move(buttons)});
     };
+    // the league's name is a column of the server's rows: a longer one is not sent
+    const std::string alias = trimBlanks(design.alias);
+    if (utf8Characters(alias) > kCustomAliasMaxCharacters) {
+        r.outcome = CustomSubmitOutcome::Refused;
+        refuse(kCustomAliasTooLong, "Custom League Message", "{OK}");
+        return r;
+    }
+    ReadSlot read;
+    WriteSlot write;
+    if (read.slot() <= 0 || write.slot() <= 0) {
+        refuse(kCustomRequestNotSent, "Custom League Message", "{OK}");
+        return r;
+    }
+    r.outcome = CustomSubmitOutcome::Refused;
 
     // the alias becomes a folder of the leagues folder: only a plain name
-    const std::string alias = trimBlanks(design.alias);
     if (alias.empty() || design.alias.find_first_of(kCustomAliasRefused) != std::string::npos ||
         !isSafeFileComponent(alias)) {
         refuse("Blank field or illegal character (only hyphens '-' allowed) in league name.", "Custom League Message",
@@ -428,6 +445,7 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
         auditLog("INSERT INTO `custom` failed", 0);
         r.outcome = CustomSubmitOutcome::InsertFailed;
         r.passCode.clear();
+        refuse(kCustomRequestNotTaken, "Custom League Message", "{OK}");
         return r;
     }
     r.requestId = std::atol(id[0][0].c_str());

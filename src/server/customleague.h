@@ -16,6 +16,7 @@
 // field. The league server shows an owner only its own `custom` rows and takes
 // a row only under the session's own account, so the pending test, the polls
 // and the acknowledgements work on the owner's rows by `userid` and `id`.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -124,11 +125,19 @@ struct CustomSubmitContext {
 CustomSubmitContext takeCustomSubmitContext();
 
 enum class CustomSubmitOutcome {
-    NoConnection, // nothing shown
+    NoConnection, // the message says the request was not sent; BUILD LEAGUE stays enabled
     Refused,      // the messages say why
     Sent,         // the row is in; BUILD LEAGUE is disabled, the poll starts
-    InsertFailed, // logged; nothing shown, BUILD LEAGUE stays enabled
+    InsertFailed, // logged; the message says the request was not sent, BUILD LEAGUE stays enabled
 };
+// The longest league name (alias) a request carries: the server's column
+// holds no more. A longer one is refused before anything is asked.
+inline constexpr size_t kCustomAliasMaxCharacters = 64;
+// The messages of a request that was not sent: a name too long, no
+// connection, the row not taken.
+extern const char* const kCustomAliasTooLong;
+extern const char* const kCustomRequestNotSent;
+extern const char* const kCustomRequestNotTaken;
 struct CustomSubmitResult {
     CustomSubmitOutcome outcome = CustomSubmitOutcome::NoConnection;
     std::vector<CustomMessage> messages; // in the order they are shown

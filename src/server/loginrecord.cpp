@@ -57,7 +57,8 @@ std::string getIpLocation()
         city = "Undisclosed City";
     if (region.empty())
         region = "Undisclosed Region";
-    return city + ": " + region + ": " + ip;
+    // the service's texts are outside text: kept on one line
+    return controlsToBlanks(city + ": " + region + ": " + ip);
 }
 
 LoginIdentity takeLoginIdentity()
@@ -82,11 +83,13 @@ void logLoginAs(const LoginIdentity& who)
 
     const std::string location = getIpLocation();
     std::string line = trimLeadingBlanks(replaceAll(replaceAll(location, ",", ""), "  ", " "));
-    line += " " + who.email;
+    // the e-mail address and the build number come from the key store: each
+    // row stays one line (the server refuses a control character in either)
+    line += " " + controlsToBlanks(who.email);
     if (who.localAdmin)
         line = "(admin) " + line;
     const std::string namePart =
-        who.userName + " (Build " + regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app") + ") ";
+        who.userName + " (Build " + controlsToBlanks(regReadString(HKEY_LOCAL_MACHINE, kProgramKey, "v7_app")) + ") ";
 
     const std::tm t = localNow();
     const std::string when = stampText(t);

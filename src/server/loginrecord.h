@@ -36,7 +36,8 @@ int loginMonitorThread(int slot);
 void logLogin();
 void logLoginAs(const LoginIdentity& who);
 
-// The location text: city + ": " + region + ": " + public address, or "" when
+// The location text: city + ": " + region + ": " + public address (a control
+// character of the service's texts made a blank), or "" when
 // the service gave no address. Never takes longer than the service's
 // time-out; the launcher calls it on the login record's worker thread.
 std::string getIpLocation();

@@ -26,6 +26,39 @@ bool ownerIdTextValid(const std::string& text)
     return true;
 }
 
+bool accountNameValid(const std::string& name)
+{
+    if (name.empty() || name.size() > 32)
+        return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return true;
+}
+
+OwnerIdentityCheck accountNameCheck(const std::string& account)
+{
+    OwnerIdentityCheck out;
+    if (!accountNameValid(account)) {
+        out.result = OwnerIdentity::NameRefused;
+        out.message = "The user name stored on this computer is not a league account name (1 to 32 letters, digits "
+                      "or underscores), so no sign-in was tried." +
+                      std::string(kAdvice);
+    }
+    return out;
+}
+
+OwnerIdentityCheck signInFailureCheck(const std::string& account)
+{
+    OwnerIdentityCheck out;
+    if (SQL_ErrorPeekAll().find("28000") != std::string::npos) {
+        out.result = OwnerIdentity::SignInRefused;
+        out.message = "The league server refused the sign-in of the account " + account +
+                      ": the user name or the install code stored on this computer is not the account's." + kAdvice;
+    }
+    return out;
+}
+
 OwnerIdentityCheck checkOwnerIdentity(const std::string& keyStoreId)
 {
     OwnerIdentityCheck out;

@@ -13,6 +13,8 @@ enum class OwnerIdentity {
     Disagrees,      // the server knows the account as another owner
     NotAnOwner,     // the server knows the account as no owner at all
     NoAnswer,       // the server could not be asked
+    NameRefused,    // the stored user name is no account name: no sign-in was tried
+    SignInRefused,  // the server refused the account's sign-in (its name or install code)
 };
 
 struct OwnerIdentityCheck {
@@ -24,6 +26,19 @@ struct OwnerIdentityCheck {
 // True for a positive whole number of at most nine digits, as an owner id
 // is written: digits only, no sign, no blanks, no fraction.
 bool ownerIdTextValid(const std::string& text);
+
+// True for a name the league server gives an account: 1 to 32 letters
+// (a to z, A to Z), digits and underscores.
+bool accountNameValid(const std::string& name);
+// Before a sign-in: NameRefused, with its message, for an account name no
+// account can have (nothing of it is sent, however long it is); otherwise
+// NoAnswer and no message.
+OwnerIdentityCheck accountNameCheck(const std::string& account);
+// After a sign-in of the account failed: SignInRefused, with its message,
+// when the calling thread's pending SQL errors say that the server refused
+// the account (SQLSTATE 28000) rather than that it could not be reached;
+// otherwise NoAnswer and no message.
+OwnerIdentityCheck signInFailureCheck(const std::string& account);
 
 // Checks the stored id `keyStoreId` against what the league server tells the
 // signed-in account (a pool read connection).

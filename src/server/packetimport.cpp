@@ -456,6 +456,8 @@ struct ImportRun {
         return readTeamDH(0, d, [this] { return key(); });
     }
     // The run-time error line, in place of what the current packet appended.
+    // A packet file is named by its file name, never by what its cluster
+    // says; only a cluster left in the league folder is named by its id.
     void reportError(int number, const std::string& packetId) const
     {
         setStatusLog(logAtPacketStart + "Error " + numText(number) + " occurred while processing packet " +
@@ -688,7 +690,7 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
         }
     } catch (...) {
         const int number = currentErrorNumber();
-        reportError(number, staged.gPacketId);
+        reportError(number, packet ? packet->filename().string() : staged.gPacketId);
         refresh();
         if (packet) {
             appendStatus(kLineBreak);
@@ -850,7 +852,7 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
         // a failure to write: the packet stays for the next load
         if (statClusterRead.valid())
             statClusterRead.wait(); // it reads into the staged arrays
-        reportError(currentErrorNumber(), staged.gPacketId);
+        reportError(currentErrorNumber(), packet ? packet->filename().string() : staged.gPacketId);
         refresh();
         return PacketOutcome{PacketOutcome::Finished, kImportError};
     }

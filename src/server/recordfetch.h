@@ -32,6 +32,11 @@ struct RecordFetch {
 // Fetches both files for the session (its alias, data folder and league folder).
 RecordFetch fetchRecordFiles(const SessionSnapshot& session);
 
+// The status line when no connection could be had: nothing was fetched, and
+// the owner may click Update again.
+inline constexpr const char* kRecordFetchUnreachable =
+    "Could not reach the league server: nothing was loaded. Click Update to try again.";
+
 // The status line after a fetch: the league's piece ("League records loaded. ",
 // "League records not loaded. ", or "Nothing loaded." when its question
 // failed) followed directly by the all-leagues piece ("All-time records

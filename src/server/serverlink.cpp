@@ -16,6 +16,12 @@ ServerLinkCheck openServerLink(const std::string& account, const std::string& st
 {
     ServerLinkCheck r;
     dbPoolInit();
+    // a name no account can have is refused here: nothing of it is sent
+    if (!account.empty()) {
+        r.owner = accountNameCheck(account);
+        if (r.owner.result == OwnerIdentity::NameRefused)
+            return r;
+    }
     dbPoolReserveHot();
     if (account.empty())
         return r;
@@ -27,9 +33,13 @@ ServerLinkCheck openServerLink(const std::string& account, const std::string& st
         r.sessions = dbSessionCount(db);
         sqlCloseStmt(db, 1);
         dbFreeSlot(slot);
-    } else if (slot > 0) {
-        sqlCloseStmt(gDbConnPool[static_cast<size_t>(slot)], 1);
-        dbFreeSlot(slot);
+    } else {
+        // a server that answered and refused the account is no lost link
+        r.owner = signInFailureCheck(account);
+        if (slot > 0) {
+            sqlCloseStmt(gDbConnPool[static_cast<size_t>(slot)], 1);
+            dbFreeSlot(slot);
+        }
     }
     if (r.connected && (!sessionsAllowed || sessionsAllowed(r.sessions)))
         r.owner = checkOwnerIdentity(storedOwner);

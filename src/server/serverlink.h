@@ -11,6 +11,8 @@
 struct ServerLinkCheck {
     bool connected = false; // a read connection was opened (asked only for an account)
     int sessions = 0;       // the account's open sessions, the launcher's own included
+    // the owner check; NameRefused (nothing opened) or SignInRefused when the
+    // account could not sign in for what it is, not for the link
     OwnerIdentityCheck owner;
 };
 // The SQL kit for the program's run: started before the first window (twenty
@@ -30,7 +32,10 @@ void serverLinkFromSettings();
 
 // Opens the pool and, for an `account` (may be empty), counts its open
 // sessions and, when `sessionsAllowed` says the count is within the limit,
-// checks the owner the key store names (`storedOwner`). Runs on a worker.
+// checks the owner the key store names (`storedOwner`). An account name no
+// account can have opens nothing (accountNameCheck); a sign-in the server
+// refused is told apart from a server that cannot be reached
+// (signInFailureCheck). Runs on a worker.
 ServerLinkCheck openServerLink(const std::string& account, const std::string& storedOwner,
                                bool (*sessionsAllowed)(int sessions));
 

@@ -1,5 +1,7 @@
 #include "ui/report_print.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,7 @@
 #include "kit/draw.h"
 #include "kit/filedialog.h"
 #include "kit/fonts.h"
+#include "kit/msgbox.h"
 
 namespace {
 
@@ -51,25 +54,72 @@ void drawRun(kit::Surface& s, const ReportRun& run)
 
 } // namespace
 
-int printReportPages(const kit::PrintSetup& setup, const std::string& file)
+int printReportPages(const kit::PrintSetup& setup, const std::string& file, ReportCut* cut,
+                     const ReportPrintBounds& bounds)
 {
+    if (cut)
+        *cut = ReportCut::None;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return 0;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // one byte past the bound tells a longer file
+    std::string bytes(bounds.bytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    bool longer = bytes.size() > bounds.bytes;
+    if (longer)
+        bytes.resize(bounds.bytes);
     int width = 0, height = 0;
     kit::pageSize(setup, width, height);
-    const std::vector<ReportPage> pages = reportPages(bytes, height * 360 / 96);
+    bool morePages = false;
+    const std::vector<ReportPage> pages = reportPages(bytes, height * 360 / 96, bounds.pages, &morePages);
+    longer = longer || morePages;
     if (pages.empty())
         return 0;
     defineReportFonts();
-    return kit::printPages(setup, static_cast<int>(pages.size()), [&pages](kit::Surface& s, int page) {
-        for (const ReportRun& run : pages[static_cast<size_t>(page - 1)].runs)
-            drawRun(s, run);
-    });
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(std::clamp(bounds.seconds, 0.0, 1e7)));
+    bool late = false;
+    auto timeUp = [&] {
+        late = late || std::chrono::steady_clock::now() >= deadline;
+        return late;
+    };
+    const int printed = kit::printPages(
+        setup, static_cast<int>(pages.size()),
+        [&](kit::Surface& s, int page) {
+            for (const ReportRun& run : pages[static_cast<size_t>(page - 1)].runs) {
+                if (timeUp())
+                    return;
+                drawRun(s, run);
+            }
+        },
+        [&](int) { return !timeUp(); });
+    // the clock is asked only before a run or a page: late means something was left out
+    if (cut && printed > 0)
+        *cut = late ? ReportCut::Time : longer ? ReportCut::Length : ReportCut::None;
+    return printed;
 }
 
-bool printReportFile(const std::string& file, const std::string& ownerForm)
+std::string reportCutText(const std::string& file, int pagesPrinted, ReportCut cut, const ReportPrintBounds& bounds)
+{
+    const std::string name = std::filesystem::path(file).filename().string();
+    const std::string printed = pagesPrinted == 1 ? "only its first page was printed"
+                                                  : "only its first " + std::to_string(pagesPrinted) +
+                                                        " pages were printed";
+    switch (cut) {
+    case ReportCut::None: break;
+    case ReportCut::Length:
+        return "The report " + name + " is longer than a report may be (" + std::to_string(bounds.pages) +
+               " pages), so it was cut: " + printed + ".";
+    case ReportCut::Time:
+        return "The report " + name + " took longer to print than a report may (" +
+               std::to_string(static_cast<long long>(bounds.seconds)) + " seconds), so it was cut: " + printed + ".";
+    }
+    return "";
+}
+
+bool printReportFile(const std::string& file, const std::string& ownerForm, const ReportPrintBounds& bounds)
 {
     kit::PrintSetup setup;
     const std::filesystem::path path(file);
@@ -82,5 +132,9 @@ bool printReportFile(const std::string& file, const std::string& ownerForm)
         if (setup.pdfFile.empty())
             return false;
     }
-    return printReportPages(setup, file) > 0;
+    ReportCut cut = ReportCut::None;
+    const int printed = printReportPages(setup, file, &cut, bounds);
+    if (cut != ReportCut::None)
+        kit::msgBox(ownerForm, "Print Report", reportCutText(file, printed, cut, bounds), "OK");
+    return printed > 0;
 }

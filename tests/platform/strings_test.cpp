@@ -138,6 +138,19 @@ TEST(TextCase, OnlyAsciiLettersChange)
     EXPECT_EQ(lowerAscii(text), "ab z\xe9\xc9-9[`{@");
 }
 
+TEST(TextLines, ControlCharactersBecomeBlanksAndCharactersAreCountedNotBytes)
+{
+    EXPECT_EQ(controlsToBlanks("a\r\nb\tc\x7F" "d\x01"), "a  b c d ");
+    EXPECT_EQ(controlsToBlanks(std::string("x\0y", 3)), "x y");
+    EXPECT_EQ(controlsToBlanks("plain \xC3\xA9t\xC3\xA9"), "plain \xC3\xA9t\xC3\xA9"); // letters of UTF-8 stay
+    const struct {
+        std::string text;
+        size_t characters;
+    } cases[] = {{"", 0}, {"abc", 3}, {"\xC3\xA9t\xC3\xA9", 3}, {"\xE2\x82\xAC1", 2}, {"\xF0\x9F\x98\x80", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8Characters(c.text), c.characters) << c.text;
+}
+
 TEST(ShownName, ControlCharactersShowAsQuestionMarksAndLongNamesAreCut)
 {
     const struct {

@@ -73,6 +73,7 @@ protected:
              {"DELETE FROM `property` WHERE `alias` = " + l, "DELETE FROM `blobs` WHERE `lg` = " + l,
               "DELETE FROM `join` WHERE `League` = " + l, "DELETE FROM `trades8` WHERE `league` = " + l,
               "DELETE FROM `stamps` WHERE `league` = " + l, "DELETE FROM `logos` WHERE `league` = " + l,
+              "DELETE FROM `send_audit` WHERE `league` = " + l,
               "DELETE FROM `league` WHERE `lgnm` = '" + league_ + "p'",
               "DELETE FROM `log` WHERE `data` LIKE '%" + league_ + "%'",
               "DELETE FROM `chat` WHERE `message` LIKE '%" + league_ + "%'",
@@ -249,6 +250,23 @@ TEST_F(ServerOwnerAccess, OwnerCannotWriteAnotherOwnersRows)
          "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
         {"LOAD DATA LOCAL INFILE '$F' INTO TABLE `log` (`data`)",
          "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
+        // A's own line, and after a line break (or any control character) a second one naming B
+        {"INSERT INTO `log` (`data`) VALUES (CONCAT('$A (Build 7)  logged in on 01-02 at 03:04 via $L.', CHAR(13, 10), "
+         "'$B (Build 7)  logged in on 01-02 at 03:04 via $L.'))",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
+        {"INSERT INTO `log` (`data`) VALUES (CONCAT('$A (Build 7)  logged in via $L.', CHAR(11), '$B'))",
+         "SELECT COUNT(*) FROM `log` WHERE `data` LIKE '%$L%'", "0"},
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`) VALUES ($a,CONCAT('$A (Build 7', CHAR(10), '$B'),'Login')",
+         "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "0"},
+        {"INSERT INTO `monitor` (`userid`,`username`,`event`,`data`) VALUES ($a,'$A','Login',CONCAT('$L', CHAR(13), 'x'))",
+         "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "0"},
+        // upload records of B's team and of the league's team, under A's own name
+        {"INSERT INTO `send_audit` (`username`,`league`,`team`,`result`) VALUES ('$A','$L',2,'SUCCESS')",
+         "SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L'", "0"},
+        {"INSERT INTO `send_audit` (`username`,`league`,`team`,`result`) VALUES ('$A','$L',3,'FAIL')",
+         "SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L'", "0"},
+        {"INSERT INTO `send_audit` (`username`,`league`,`team`,`result`) VALUES ('$B','$L',2,'SUCCESS')",
+         "SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L'", "0"},
         // the league's own tables and who is who
         {"INSERT INTO `league` (`lgnm`) VALUES ('$L')", "SELECT COUNT(*) FROM `league` WHERE `lgnm` = '$L'", "0"},
         {"CALL `$D`.`grant_owner`('$A', $b)", "SELECT `userid` FROM `account` WHERE `name` = '$A'", "$a"},
@@ -306,6 +324,8 @@ TEST_F(ServerOwnerAccess, OwnersOwnWorkGoesThrough)
          "SELECT COUNT(*) FROM `logos` WHERE `league` = '$L'", "3"},
         {"INSERT INTO `monitor` (`userid`,`username`,`event`) VALUES ($a,'$A (Build 7) ','Login'),($a,'$A','x')",
          "SELECT COUNT(*) FROM `monitor` WHERE `userid` = $a", "2"},
+        {"INSERT INTO `send_audit` (`username`,`league`,`team`,`result`) VALUES ('$A','$L',1,'SUCCESS')",
+         "SELECT COUNT(*) FROM `send_audit` WHERE `league` = '$L' AND `team` = 1", "1"},
         // the line is A's, and the server records A as its writer whatever A says
         {"INSERT INTO `log` (`data`,`account`) VALUES ('$A (Build 7)  logged in on 01-02 at 03:04 via $L.','$B')",
          "SELECT `account` FROM `log` WHERE `data` LIKE '%$L%'", "$A"},

@@ -359,7 +359,7 @@ TEST_F(PacketImport, DiskFillingKeepsThePacketWaitingAndChangesNothing)
         {"member too large", true,
          "<file> for Alpha.\r\nPacket <file> not imported: the disk filled while it was unpacked. It stays in the "
          "league folder for the next load.\r\n"},
-        {"stat cluster too large", false, "<id> for Alpha."},
+        {"stat cluster too large", false, "<file> for Alpha."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,25 +419,34 @@ TEST_F(PacketImport, MembersReplaceTheirFilesWhateverTheLetterCase)
     EXPECT_EQ(entries, 0);
 }
 
-TEST_F(PacketImport, TruncatedClusterReportsTheInputError)
+TEST_F(PacketImport, AClusterThatCannotBeReadIsNamedByItsPacketFile)
 {
-    // the packet's name in the error line, a long one cut
-    const std::string longId(3110, '7');
+    // whatever the cluster calls the packet: nothing, a long name, or a
+    // second league cluster in the archive whose first line is junk
     const struct {
-        std::string id, shown;
-    } cases[] = {{"", ""}, {longId, longId.substr(0, 120) + "..."}};
+        const char* what;
+        std::string id;
+        bool secondCluster;
+    } cases[] = {{"cut short", "", false}, {"a long id", std::string(3110, '7'), false},
+                 {"a second cluster", "", true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         datagen::PacketOptions o;
         o.teams = 2;
-        o.fault = datagen::PacketFault::Truncated;
+        o.fault = c.secondCluster ? datagen::PacketFault::None : datagen::PacketFault::Truncated;
         if (!c.id.empty())
             o.shapeLeague = [&c](LeagueData& d) { d.gPacketId = c.id; };
         const auto& g = savePacket(o);
-        const std::string shown = c.id.empty() ? g.league.gPacketId : c.shown;
+        if (c.secondCluster) {
+            datagen::PacketMembers members = g.members;
+            members.emplace_back("cluster.orf", "junk\r\n");
+            std::string error;
+            ASSERT_TRUE(datagen::writeZipArchive(folder() / g.fileName, members, &error)) << error;
+        }
         fs::remove_all(folder() / "rejected");
         setStatusLog("");
         EXPECT_EQ(runImport(), kImportError);
-        EXPECT_EQ(statusLog(), "Error  62 occurred while processing packet " + shown + " for Alpha.\r\nPacket " +
+        EXPECT_EQ(statusLog(), "Error  62 occurred while processing packet " + g.fileName + " for Alpha.\r\nPacket " +
                                    g.fileName + " refused: its league cluster cannot be read (error 62). It was moved to "
                                    "rejected\\" + g.fileName + ".\r\n");
     }

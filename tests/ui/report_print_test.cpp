@@ -111,6 +111,68 @@ TEST_F(ReportPrint, TheTitleIsBlueAndCentredTheRowsBlack)
     EXPECT_NEAR(blueLeft, page.width() - 1 - blueRight, 45);
 }
 
+// A report file of 400 kB that would make thousands of pages prints its
+// first pages up to the bound, and the owner is told that it was cut.
+TEST_F(ReportPrint, AReportOfTooManyPagesIsCutAndTheOwnerIsTold)
+{
+    std::string big;
+    while (big.size() < 400000)
+        big += "PAGE\f";
+    const std::string file = dir_.write("Huge_2027.96.txt", big).string();
+    const std::string pdf = (dir_ / "huge.pdf").string();
+    kit::test::scriptFileDialog(pdf);
+    kit::test::scriptAnswer("OK");
+    ReportPrintBounds bounds;
+    bounds.seconds = 1e9; // the page bound, not the clock
+    ASSERT_TRUE(printReportFile(file, "FORM18", bounds));
+    EXPECT_EQ(hlxtest::pdfPageCount(pdf), kReportPageLimit);
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Print Report");
+    EXPECT_EQ(boxes[0].text, "The report Huge_2027.96.txt is longer than a report may be (500 pages), so it was cut: "
+                             "only its first 500 pages were printed.");
+
+    // a report within the bounds prints whole, and nothing is said
+    kit::test::scriptFileDialog((dir_ / "whole.pdf").string());
+    ASSERT_TRUE(printReportFile(report_, "FORM18", bounds));
+    EXPECT_EQ(hlxtest::pdfPageCount((dir_ / "whole.pdf").string()), 4);
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+TEST_F(ReportPrint, APrintIsCutAtItsByteAndTimeBounds)
+{
+    kit::PrintSetup setup;
+    setup.landscape = true;
+    setup.pdfFile = (dir_ / "cut.pdf").string();
+    ReportPrintBounds bounds;
+    bounds.seconds = 1e9;
+
+    // past the byte bound: what follows is not read (the line ends before it make no pages)
+    const std::string file =
+        dir_.write("Long_2027.96.txt", hlxtest::readFile(report_) + std::string(kReportByteLimit, '\r') + "\fTAIL")
+            .string();
+    ReportCut cut = ReportCut::None;
+    EXPECT_EQ(printReportPages(setup, file, &cut, bounds), 4);
+    EXPECT_EQ(cut, ReportCut::Length);
+    EXPECT_EQ(hlxtest::pdfPageCount(setup.pdfFile), 4);
+
+    // the time runs out before the second page: the print ends there
+    bounds.seconds = 0;
+    EXPECT_EQ(printReportPages(setup, report_, &cut, bounds), 1);
+    EXPECT_EQ(cut, ReportCut::Time);
+    EXPECT_EQ(hlxtest::pdfPageCount(setup.pdfFile), 1);
+    EXPECT_EQ(reportCutText(report_, 1, cut, bounds),
+              "The report Standings_2027.96.txt took longer to print than a report may (0 seconds), so it was cut: "
+              "only its first page was printed.");
+
+    // within every bound: not cut
+    bounds = {};
+    bounds.seconds = 1e9;
+    EXPECT_EQ(printReportPages(setup, report_, &cut, bounds), 4);
+    EXPECT_EQ(cut, ReportCut::None);
+    EXPECT_EQ(reportCutText(report_, 4, cut, bounds), "");
+}
+
 TEST_F(ReportPrint, ACancelledSaveDialogPrintsNothing)
 {
     kit::test::scriptFileDialog("");

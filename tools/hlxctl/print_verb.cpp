@@ -86,13 +86,16 @@ int printReport(const std::string& name, const std::string& league, kit::PrintSe
         kit::test::waitIdle();
     }
     setup.title = name;
-    const int pages = printReportPages(setup, file);
+    ReportCut cut = ReportCut::None;
+    const int pages = printReportPages(setup, file, &cut);
     closeSession();
     if (pages == 0) {
         std::fprintf(stderr, "hlxctl: cannot print the report \"%s\" into \"%s\"\n", file.c_str(),
                      setup.pdfFile.c_str());
         return 1;
     }
+    if (cut != ReportCut::None)
+        std::fprintf(stderr, "hlxctl print: %s\n", reportCutText(file, pages, cut).c_str());
     std::printf("%s\n", setup.pdfFile.c_str());
     return 0;
 }

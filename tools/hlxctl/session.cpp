@@ -230,16 +230,26 @@ bool connectSession(std::string* why)
     SQL_Init(20, 3);
     SQL_Thread(2, 20);
     SQL_ErrorClearAll();
+    // a name no account can have is not sent
+    if (const OwnerIdentityCheck name = accountNameCheck(gServerLink.user); name.result == OwnerIdentity::NameRefused) {
+        if (why)
+            *why = name.message;
+        return false;
+    }
     dbPoolInit();
     dbPoolReserveHot();
     gPoolOpen = true;
     bool hot = false;
     const int slot = dbBorrowRead(2000, hot);
     if (slot <= 0) {
+        const OwnerIdentityCheck refused = signInFailureCheck(gServerLink.user);
         if (why)
-            *why = "cannot reach the league server at " + shownName(gServerLink.host) + ":" +
-                   std::to_string(gServerLink.port) + " as " + shownName(gServerLink.user) + ": " +
-                   shownName(SQL_ErrorQuickAll(), 1000);
+            *why = refused.result == OwnerIdentity::SignInRefused
+                       ? refused.message
+                       : "cannot reach the league server at " + shownName(gServerLink.host) + ":" +
+                             std::to_string(gServerLink.port) + " as " + shownName(gServerLink.user) + ": " +
+                             shownName(SQL_ErrorQuickAll(), 1000);
+        SQL_ErrorClearAll();
         return false;
     }
     dbReturnRead(slot, hot);

@@ -471,6 +471,11 @@ CREATE FUNCTION names_owner(a_text TEXT) RETURNS TINYINT NOT DETERMINISTIC READS
      AND (BINARY a_text = BINARY owner_name()
           OR BINARY LEFT(a_text, CHAR_LENGTH(owner_name()) + 8) = BINARY CONCAT(owner_name(), ' (Build '))//
 
+-- 1 when a text holds a control character (a byte below 32, or 127: tab, CR,
+-- LF ...); a NULL text holds none.
+CREATE FUNCTION has_control(a_text TEXT) RETURNS TINYINT DETERMINISTIC NO SQL
+  RETURN a_text IS NOT NULL AND a_text REGEXP '[[:cntrl:]]'//
+
 -- A team's logo file name as the client makes it from the team name: blanks
 -- at either end dropped, inner blanks become "-", the characters
 -- `'^%$#@!*<>+=_ left out, ".png" added.
@@ -703,17 +708,22 @@ BEGIN
   SET NEW.`pass` = password_hash(NEW.`pass`);
 END//
 
+-- an owner's activity record is its own, each of its texts one line
 CREATE TRIGGER monitor_bi BEFORE INSERT ON `monitor` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT names_owner(NEW.`username`)) THEN
+  IF NOT is_staff() AND (owner_id() IS NULL OR NOT (NEW.`userid` <=> owner_id()) OR NOT names_owner(NEW.`username`)
+      OR has_control(NEW.`username`) OR has_control(NEW.`event`) OR has_control(NEW.`when`)
+      OR has_control(NEW.`data`)) THEN
     CALL refuse('an activity record');
   END IF;
 END//
 
--- an owner's login line names the owner; the writing account is recorded
+-- an owner's login line names the owner and is one line (no CR, LF or other
+-- control character to start a second line naming someone else); the writing
+-- account is recorded
 CREATE TRIGGER log_bi BEFORE INSERT ON `log` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND NOT names_owner(NEW.`data`) THEN
+  IF NOT is_staff() AND (NOT names_owner(NEW.`data`) OR has_control(NEW.`data`)) THEN
     CALL refuse('a login line');
   END IF;
   SET NEW.`account` = session_account();
@@ -743,9 +753,11 @@ BEGIN
   END IF;
 END//
 
+-- an upload record is the owner's, of one of its own teams
 CREATE TRIGGER send_audit_bi BEFORE INSERT ON `send_audit` FOR EACH ROW
 BEGIN
-  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())) THEN
+  IF NOT is_staff() AND (owner_name() IS NULL OR NOT (BINARY NEW.`username` <=> BINARY owner_name())
+      OR NOT owns_team(NEW.`league`, NEW.`team`)) THEN
     CALL refuse('an upload record');
   END IF;
 END//

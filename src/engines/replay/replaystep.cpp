@@ -419,7 +419,7 @@ void ReplayStepper::lineups(ReplayView& v)
     for (int side = 0; side < 2; ++side) {
         const bool first = !listFilled_[side];
         const int base = side == 0 ? kPlayVisitorLineup : kPlayHomeLineup;
-        ReplayLineup rows{};
+        ReplayLineup rows; // empty texts (no "{}": clang 14 crashes value-initialising this array)
         for (int r = 0; r < 9; ++r) {
             try {
                 const std::string token = replayField(c_.current, base + r);

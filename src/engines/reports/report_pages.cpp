@@ -6,11 +6,13 @@ namespace {
 
 class PageReader {
 public:
-    explicit PageReader(int pageHeight360) : height_(pageHeight360) {}
+    PageReader(int pageHeight360, int maxPages) : height_(pageHeight360), maxPages_(maxPages) {}
+
+    bool cut() const { return cut_; }
 
     std::vector<ReportPage> read(const std::string& b)
     {
-        for (size_t i = 0; i < b.size(); ++i) {
+        for (size_t i = 0; i < b.size() && !cut_; ++i) {
             const unsigned char c = static_cast<unsigned char>(b[i]);
             if (c == 0x1B && i + 1 < b.size()) {
                 i = escape(b, i + 1);
@@ -99,6 +101,10 @@ private:
     {
         if (!open_) {
             if (newPagePending_ || pages_.empty() || top_ + spacing_ > height_) {
+                if (static_cast<long long>(pages_.size()) >= maxPages_) {
+                    cut_ = true; // the text of one page more: left out, with all after it
+                    return;
+                }
                 pages_.emplace_back();
                 top_ = 0;
                 newPagePending_ = false;
@@ -118,6 +124,8 @@ private:
     }
 
     int height_;
+    int maxPages_;
+    bool cut_ = false;
     std::vector<ReportPage> pages_;
     std::vector<int> stops_;
     ReportRun run_;
@@ -134,7 +142,11 @@ private:
 
 } // namespace
 
-std::vector<ReportPage> reportPages(const std::string& bytes, int pageHeight360)
+std::vector<ReportPage> reportPages(const std::string& bytes, int pageHeight360, int maxPages, bool* cut)
 {
-    return PageReader(pageHeight360).read(bytes);
+    PageReader reader(pageHeight360, maxPages);
+    std::vector<ReportPage> pages = reader.read(bytes);
+    if (cut)
+        *cut = reader.cut();
+    return pages;
 }

@@ -42,5 +42,14 @@ struct ReportPage {
     std::vector<ReportRun> runs;
 };
 
-// pageHeight360: the printable height of a page in 1/360 inch.
-std::vector<ReportPage> reportPages(const std::string& bytes, int pageHeight360);
+// The most pages one report file makes. The program's largest reports (a
+// franchise book of a full league) take a few dozen; a file that would make
+// more is cut after these, so that no file can run a print into thousands of
+// pages.
+inline constexpr int kReportPageLimit = 500;
+
+// pageHeight360: the printable height of a page in 1/360 inch. At most
+// maxPages pages are made: the text that would begin the next one ends the
+// reading, and *cut (when given) tells whether anything was left out.
+std::vector<ReportPage> reportPages(const std::string& bytes, int pageHeight360, int maxPages = kReportPageLimit,
+                                    bool* cut = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "engines/stats/atindex_lines.h"
@@ -32,18 +33,28 @@ std::set<int> poolCodes(const std::string& pool)
     return {};
 }
 
-std::string csvField(const std::string& text)
+// A plain number as the sheet writes it: a sign, digits and one decimal point
+// (".350", "-12", "100.1").
+bool plainNumber(const std::string& text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    return "\"" + replaceAll(text, "\"", "\"\"") + "\"";
+    size_t i = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits = true;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
 }
 
 std::string csvLine(const std::vector<std::string>& fields)
 {
     std::string out;
     for (size_t i = 0; i < fields.size(); ++i)
-        out += (i ? "," : "") + csvField(fields[i]);
+        out += (i ? "," : "") + csvCell(fields[i]);
     return out + "\r\n";
 }
 
@@ -91,6 +102,18 @@ std::string inningsText(int32_t outs)
 }
 
 } // namespace
+
+std::string csvCell(const std::string& text)
+{
+    // a spreadsheet takes a cell beginning with one of these for a formula
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos &&
+                         text != "-" && !plainNumber(text);
+    if (formula)
+        return "\"'" + replaceAll(text, "\"", "\"\"") + "\"";
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    return "\"" + replaceAll(text, "\"", "\"\"") + "\"";
+}
 
 std::string csvSheet(const CsvSheetChoices& c, const std::string& path, const std::function<void(int)>& progress,
                      const std::function<bool()>& cancelled)

@@ -28,12 +28,19 @@ struct CsvSheetChoices {
 //        GS,W,L,SV,IP,H,ER,HR,BB,SO,ERA,OAV" (IP = outs / 3).
 // A player is a line of the index whose pool list holds a code of the pool
 // (SP..OEP 1..4, C..OEB 6..12; "All Pitchers" 1..4, "All Batters" 6..12),
-// taken once. Fields are quoted when they hold a comma, a quote or a line
-// break (quotes doubled); lines end in CR LF; UTF-8 without a byte order
-// mark; "." is the decimal point.
+// taken once. Each field is written as csvCell writes it; lines end in CR
+// LF; UTF-8 without a byte order mark; "." is the decimal point.
 // progress(0..100) is called as the players are gone through; cancelled()
 // is asked before each player, and true ends the export with nothing
 // written. Returns path when written, "" when cancelled; a run-time error
 // shows "Error n in csvSheet()." and gives "".
 std::string csvSheet(const CsvSheetChoices& choices, const std::string& path,
                      const std::function<void(int)>& progress, const std::function<bool()>& cancelled);
+
+// One field of the sheet: quoted when it holds a comma, a quote or a line
+// break (quotes doubled). A text that a spreadsheet would take for a formula,
+// one beginning with "=", "+", "-", "@", a tab or a CR, is quoted with an
+// apostrophe before it, so that it opens as text; a number (a sign, digits,
+// a decimal point: "-12", ".350") and the lone "-" of a figure not recorded
+// stay as they are.
+std::string csvCell(const std::string& text);

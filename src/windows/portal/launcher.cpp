@@ -235,6 +235,11 @@ bool accountCheck(const LinkResult& r)
 {
     if (gUserName.empty())
         return true;
+    // the account could not sign in for what it is: a name no account has, or one the server refused
+    if (r.owner.result == OwnerIdentity::NameRefused || r.owner.result == OwnerIdentity::SignInRefused) {
+        refuseStart("Account Check", r.owner.message);
+        return false;
+    }
     if (!r.connected) {
         refuseStart("Unable to Connect", kTextUnableToConnect);
         return false;

@@ -446,7 +446,8 @@ void freeTables()
 }
 
 // Fetches both files on a worker; the answer sets the status line and reloads
-// the window. Without a connection nothing changes.
+// the window. Without a connection the status line says so and nothing else
+// changes: the button is ready for another try.
 void Form48_Button1(int cmsg)
 {
     if (cmsg != kit::EvClick || gUpdating.exchange(true))
@@ -454,8 +455,10 @@ void Form48_Button1(int cmsg)
     askServer(W.name(), [session = takeSessionSnapshot()] { return fetchRecordFiles(session); },
               [](const RecordFetch& fetch) {
                   gUpdating = false;
-                  if (!fetch.connected)
+                  if (!fetch.connected) {
+                      W.setText(C::Status, kRecordFetchUnreachable);
                       return;
+                  }
                   W.setText(C::Status, recordFetchStatusText(fetch));
                   W.post(C::Form, kit::EvPosted, 0);
               });

@@ -87,6 +87,43 @@ TEST(ReportPages, TextPastThePageGoesOnToTheNext)
 // A row's k-th field stands at the k-th stop: an empty field keeps the next
 // under its own stop; a field wider than its room pushes the next ones until
 // a stop is free again.
+TEST(ReportPages, AFileOfMorePagesThanTheBoundIsCutAfterThem)
+{
+    const struct {
+        int formFeeds;
+        int lines; // of the smallest spacing, a page's height each 40 of them
+        int pages;
+        bool cut;
+    } cases[] = {
+        {kReportPageLimit - 1, 0, kReportPageLimit, false},
+        {kReportPageLimit, 0, kReportPageLimit, true},
+        {100000, 0, kReportPageLimit, true},
+        {0, 40 * kReportPageLimit, kReportPageLimit, false},
+        {0, 40 * kReportPageLimit + 1, kReportPageLimit, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.formFeeds) + " form feeds, " + std::to_string(c.lines) + " lines");
+        std::string bytes = "first";
+        for (int i = 0; i < c.formFeeds; ++i)
+            bytes += "\fP" + std::to_string(i + 2);
+        bytes += "\x1B+\x01";
+        for (int i = 0; i < c.lines; ++i)
+            bytes += "L\n";
+        bool cut = !c.cut;
+        const std::vector<ReportPage> pages = reportPages(bytes, 40, kReportPageLimit, &cut);
+        ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
+        EXPECT_EQ(cut, c.cut);
+        // what was read is the file's beginning, whole
+        EXPECT_EQ(pages[0].runs[0].text, c.lines ? "firstL" : "first");
+        if (c.formFeeds)
+            EXPECT_EQ(pages.back().runs[0].text, "P" + std::to_string(kReportPageLimit));
+    }
+    // a smaller bound, as given
+    bool cut = false;
+    EXPECT_EQ(reportPages("a\fb\fc", 1000, 2, &cut).size(), 2u);
+    EXPECT_TRUE(cut);
+}
+
 TEST(ReportPages, EachFieldStandsAtItsOwnStop)
 {
     using Cells = std::vector<std::pair<int, std::string>>;

@@ -120,4 +120,41 @@ TEST_F(CsvSheet, CancelWritesNothingAndSeasonsKeepTheYearRange)
     EXPECT_EQ(boxes[0].text, "Error  5 in csvSheet().");
 }
 
+TEST(CsvCell, FormulaLikeTextOpensAsTextAndNumbersStayNumbers)
+{
+    const struct {
+        const char* text;
+        const char* cell;
+    } cases[] = {
+        // what a spreadsheet would run: an apostrophe before it, quoted
+        {"=cmd|' /C calc'!A0", "\"'=cmd|' /C calc'!A0\""},
+        {"+1+1", "\"'+1+1\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1:A9)", "\"'@SUM(A1:A9)\""},
+        {"\t=1", "\"'\t=1\""},
+        {"\r=1", "\"'\r=1\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"+", "\"'+\""},
+        {"-.", "\"'-.\""},
+        {"-1.2.3", "\"'-1.2.3\""},
+        // numbers, negative ones too, and the mark of a figure not recorded
+        {"-12", "-12"},
+        {"+7", "+7"},
+        {"-0.5", "-0.5"},
+        {"-.350", "-.350"},
+        {".350", ".350"},
+        {"100.1", "100.1"},
+        {"-", "-"},
+        // plain text, and text quoted for its comma, quote or line break
+        {"Smith", "Smith"},
+        {"Smith, John", "\"Smith, John\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"a\nb", "\"a\nb\""},
+        {"O'Neil", "O'Neil"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvCell(c.text), c.cell) << c.text;
+}
+
 } // namespace

@@ -44,6 +44,7 @@
 #include "platform/sqlpool.h"
 #include "support/datafolder_cache.h"
 #include "support/leagueserver.h"
+#include "support/loopback.h"
 #include "support/sqlfixture_server.h"
 #include "support/tempdir.h"
 #include "support/wait.h"
@@ -567,6 +568,75 @@ TEST_F(ServerLeagueDesigner, BuildLeagueAfterAFillOfTwentyFourSendsTheFourDivisi
     EXPECT_EQ(rows[0][0].substr(rows[0][0].size() - 4), "^4x6");
     EXPECT_FALSE(D.enabled(C::BuildLeague));
     EXPECT_EQ(gLeague.gNumTeams, 20);
+}
+
+TEST_F(ServerLeagueDesigner, ARequestNotSentSaysSoAndBuildLeagueTriesAgain)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env);
+    open();
+    kit::test::chooseItem(D, C::Tabs, 2);
+    kit::test::chooseItem(D, C::Criteria, 4);
+    kit::test::chooseItem(D, C::MinGames, 0);
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::test::click(D, C::FillDivisions));
+    kit::test::waitIdle();
+    ASSERT_EQ(D.text(C::RandomStatus), "Done! 24 teams selected.");
+    auto rowsOfOwner = [&] {
+        return hlxtest::FixtureConnection(env).query("SELECT `lg_alias` FROM `custom` WHERE `userid` = " +
+                                                     std::to_string(userId_));
+    };
+    auto buildAndTakeBoxes = [&] {
+        kit::test::takeRecordedBoxes();
+        kit::test::scriptAnswer("OK");
+        EXPECT_TRUE(kit::test::click(D, C::BuildLeague));
+        kit::test::waitIdle();
+        return kit::test::takeRecordedBoxes();
+    };
+    const std::string alias = (hlxtest::uniqueName("Dz") + std::string(64, 'x')).substr(0, 64);
+
+    // a name longer than the server keeps: told at once, nothing sent
+    ASSERT_TRUE(kit::test::typeText(D, C::Alias, alias + "y"));
+    auto boxes = buildAndTakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Custom League Message");
+    EXPECT_EQ(boxes[0].text, "The league name may have at most 64 characters. Your request was not sent: shorten "
+                             "the name and click BUILD LEAGUE again.");
+    EXPECT_TRUE(D.enabled(C::BuildLeague));
+    EXPECT_TRUE(rowsOfOwner().empty());
+
+    // the server cannot be reached: told, nothing sent
+    int closedPort = 0;
+    {
+        hlxtest::LoopbackListener gone;
+        closedPort = gone.port();
+    }
+    ASSERT_GT(closedPort, 0);
+    D.setText(C::Alias, alias); // the last character taken out again
+    dbPoolClose();
+    gServerLink.port = closedPort;
+    dbPoolInit();
+    boxes = buildAndTakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Your request could not reach the league server and was not sent. Please click BUILD "
+                             "LEAGUE again in a few minutes.");
+    EXPECT_TRUE(D.enabled(C::BuildLeague));
+    EXPECT_TRUE(rowsOfOwner().empty());
+
+    // the server back: the same button sends the 64-character name
+    dbPoolClose();
+    gServerLink.port = env.port;
+    dbPoolInit();
+    for (int i = 0; i < 4; ++i)
+        kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(kit::test::click(D, C::BuildLeague));
+    ASSERT_TRUE(hlxtest::waitFor([] { return designerRequestFollowed(); }, std::chrono::seconds(30)))
+        << D.text(C::Notes);
+    kit::test::waitIdle();
+    const auto rows = rowsOfOwner();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], alias);
+    EXPECT_FALSE(D.enabled(C::BuildLeague));
 }
 
 TEST_F(ServerLeagueDesigner, AProblemAnswerGivesOneBalloonOrTheLaunchersStatusText)

@@ -1,7 +1,7 @@
 // The launcher against the local league server: the account's session limit
 // counted with the launcher's own connections, the greeting from the league
-// office's texts, the league wire of a chosen league and the administrator
-// override's look-ups.
+// office's texts, the league wire of a chosen league, the administrator
+// override's look-ups, and a sign-in refused for its name or by the server.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "kit/dialogs.h"
 #include "kit/timers.h"
 #include "support/sqlfixture_server.h"
+#include "support/stallpeer.h"
 #include "windows/portal/launcher_window_fixture.h"
 
 namespace {
@@ -155,6 +156,60 @@ TEST_F(ServerLauncher, NoConnectionRefusesTheStart)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Unable to Connect");
     EXPECT_FALSE(kit::formExists("FORM1"));
+}
+
+TEST_F(ServerLauncher, ANameNoAccountHasOrARefusedSignInIsToldAsSuch)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    // a stored user name no account can have (a megabyte of it) is not sent:
+    // a peer that would never answer sees no connection
+    signIn(env);
+    hlxtest::StallingPeer peer("", 0);
+    ASSERT_GT(peer.port(), 0);
+    gServerLink.port = peer.port();
+    gUserName = std::string(size_t{1} << 20, 'n');
+    gServerLink.user = gUserName;
+    kit::test::scriptAnswer("OK");
+    openLauncher();
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Account Check");
+    EXPECT_EQ(boxes[0].text.rfind("The user name stored on this computer is not a league account name (1 to 32 "
+                                  "letters, digits or underscores), so no sign-in was tried.",
+                                  0),
+              0u)
+        << boxes[0].text.substr(0, 200);
+    EXPECT_EQ(peer.accepted(), 0);
+    EXPECT_FALSE(kit::formExists("FORM1"));
+    EXPECT_EQ(gLauncherAccess, 0);
+
+    // the server answers and refuses the account: a wrong install code, a name it does not know
+    const struct {
+        const char* what;
+        bool unknownName;
+    } cases[] = {{"wrong install code", false}, {"unknown name", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        signIn(env);
+        if (c.unknownName)
+            gUserName = gServerLink.user = hlxtest::uniqueName("nobody");
+        else
+            gInstallCode = gServerLink.password = "not-" + account_.password;
+        kit::test::scriptAnswer("OK");
+        openLauncher();
+        boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Account Check");
+        EXPECT_EQ(boxes[0].text.rfind("The league server refused the sign-in of the account " + gUserName +
+                                          ": the user name or the install code stored on this computer is not the "
+                                          "account's.",
+                                      0),
+                  0u)
+            << boxes[0].text;
+        EXPECT_FALSE(kit::formExists("FORM1"));
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+    }
 }
 
 TEST_F(ServerLauncher, GreetingJoinsTheOfficeTextAndTheDaysMessageOnce)

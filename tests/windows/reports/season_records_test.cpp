@@ -2,11 +2,12 @@
 // the category lists' choices (all four lists, the Team Miscellaneous list's
 // switch to the team records), the Team Records tab's Defense list, the
 // reload, the painters; and, against the league server, the Update command:
-// both files loaded, a missing league row, both questions failing and a
-// transfer cut short.
+// both files loaded, a missing league row, both questions failing, a
+// transfer cut short, and a click while the server cannot be reached.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -370,6 +371,40 @@ TEST_F(ServerSeasonRecords, ATransferCutShortKeepsTheOldFileWhole)
     EXPECT_EQ(W.text(C::Status).rfind("League records not loaded. ", 0), 0u) << W.text(C::Status);
     for (const auto& e : fs::recursive_directory_iterator(tmp_.path()))
         EXPECT_FALSE(isAtomicWriteTemporary(e.path().filename().string())) << e.path();
+    expectCategory(1);
+}
+
+TEST_F(ServerSeasonRecords, AnUpdateWithoutTheServerSaysSoAndTheNextTryLoads)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    const std::string leagueText = recordFileText(league_), allText = recordFileText(all_);
+    serve(env, &leagueText, allText);
+    // the session reaches the server through a relay, which then goes away
+    // as a server stopped in the middle of the session
+    auto relay = std::make_unique<hlxtest::CuttingProxy>(env.host, env.port, size_t{1} << 40);
+    ASSERT_GT(relay->port(), 0);
+    hlxtest::pointServerLinkAt(env, hlxtest::sharedOwnerAccount(env));
+    gServerLink.port = relay->port();
+    dbPoolInit();
+    open();
+    update();
+    ASSERT_EQ(W.text(C::Status), "League records loaded. All-time records loaded.");
+    relay.reset();
+
+    // the server's rows change; the click that cannot reach them says so
+    all_ = datagen::seasonRecordTables(9, "");
+    const std::string newAll = recordFileText(all_);
+    serve(env, &leagueText, newAll);
+    update();
+    EXPECT_EQ(W.text(C::Status), "Could not reach the league server: nothing was loaded. Click Update to try again.");
+    EXPECT_EQ(hlxtest::readFile(allFile()), allText);
+    EXPECT_TRUE(W.enabled(C::Update));
+
+    // the server is back: the same button loads the new rows
+    gServerLink.port = env.port;
+    update();
+    EXPECT_EQ(W.text(C::Status), "League records loaded. All-time records loaded.");
+    EXPECT_EQ(hlxtest::readFile(allFile()), newAll);
     expectCategory(1);
 }
 
