@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } cases[] = {{2700, kReportPageLimit}, {50, kReportPageLimit}, {1000, 3}};
     for (const auto& c : cases) {
         bool cut = false;
-        const std::vector<ReportPage> pages = reportPages(bytes, c.height, c.maxPages, &cut);
+        const std::vector<PrintPage> pages = reportPages(bytes, c.height, c.maxPages, &cut);
         if (static_cast<int>(pages.size()) > c.maxPages || (cut && static_cast<int>(pages.size()) != c.maxPages))
             __builtin_trap();
-        for (const ReportPage& page : pages) {
+        for (const PrintPage& page : pages) {
             if (page.runs.empty())
                 __builtin_trap(); // no page without text
             for (const ReportRun& run : page.runs) {

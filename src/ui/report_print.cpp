@@ -72,7 +72,7 @@ int printReportPages(const kit::PrintSetup& setup, const std::string& file, Repo
     int width = 0, height = 0;
     kit::pageSize(setup, width, height);
     bool morePages = false;
-    const std::vector<ReportPage> pages = reportPages(bytes, height * 360 / 96, bounds.pages, &morePages);
+    const std::vector<PrintPage> pages = reportPages(bytes, height * 360 / 96, bounds.pages, &morePages);
     longer = longer || morePages;
     if (pages.empty())
         return 0;

@@ -10,7 +10,7 @@ public:
 
     bool cut() const { return cut_; }
 
-    std::vector<ReportPage> read(const std::string& b)
+    std::vector<PrintPage> read(const std::string& b)
     {
         for (size_t i = 0; i < b.size() && !cut_; ++i) {
             const unsigned char c = static_cast<unsigned char>(b[i]);
@@ -126,7 +126,7 @@ private:
     int height_;
     int maxPages_;
     bool cut_ = false;
-    std::vector<ReportPage> pages_;
+    std::vector<PrintPage> pages_;
     std::vector<int> stops_;
     ReportRun run_;
     bool open_ = false;
@@ -142,10 +142,10 @@ private:
 
 } // namespace
 
-std::vector<ReportPage> reportPages(const std::string& bytes, int pageHeight360, int maxPages, bool* cut)
+std::vector<PrintPage> reportPages(const std::string& bytes, int pageHeight360, int maxPages, bool* cut)
 {
     PageReader reader(pageHeight360, maxPages);
-    std::vector<ReportPage> pages = reader.read(bytes);
+    std::vector<PrintPage> pages = reader.read(bytes);
     if (cut)
         *cut = reader.cut();
     return pages;

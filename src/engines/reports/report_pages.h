@@ -38,7 +38,7 @@ struct ReportRun {
     int spacing = kReportDefaultSpacing; // the line's height, 1/360 inch
 };
 
-struct ReportPage {
+struct PrintPage {
     std::vector<ReportRun> runs;
 };
 
@@ -51,5 +51,5 @@ inline constexpr int kReportPageLimit = 500;
 // pageHeight360: the printable height of a page in 1/360 inch. At most
 // maxPages pages are made: the text that would begin the next one ends the
 // reading, and *cut (when given) tells whether anything was left out.
-std::vector<ReportPage> reportPages(const std::string& bytes, int pageHeight360, int maxPages = kReportPageLimit,
-                                    bool* cut = nullptr);
+std::vector<PrintPage> reportPages(const std::string& bytes, int pageHeight360, int maxPages = kReportPageLimit,
+                                   bool* cut = nullptr);

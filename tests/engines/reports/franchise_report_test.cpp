@@ -217,7 +217,7 @@ TEST(FranchiseReport, PitchingSplitsStandUnderTheirHeaders)
     EXPECT_EQ(t.cell("Ed Starter", "   OAV", 2), " 0.173"); // 78 / 450
 
     // as laid out on the page: W of the header and of a row at column 23
-    const std::vector<ReportPage> pages = reportPages(bytes, 1000000);
+    const std::vector<PrintPage> pages = reportPages(bytes, 1000000);
     ASSERT_EQ(pages.size(), 6u);
     for (const char* first : {"PLAYER", "Ed Starter"}) {
         const ReportRun* name = nullptr;

@@ -24,7 +24,7 @@ std::string fixtureReport()
 
 TEST(ReportPages, RunsCarryColourWeightAlignmentAndTabColumns)
 {
-    const std::vector<ReportPage> pages = reportPages(fixtureReport(), 360 * 7);
+    const std::vector<PrintPage> pages = reportPages(fixtureReport(), 360 * 7);
     ASSERT_EQ(pages.size(), 2u);
     const int line = kReportDefaultSpacing;
     const struct {
@@ -74,7 +74,7 @@ TEST(ReportPages, TextPastThePageGoesOnToTheNext)
     for (int i = 0; i < 10; ++i)
         r.row({"row " + std::to_string(i)});
     // a page of four lines of 23/360 inch
-    const std::vector<ReportPage> pages = reportPages(r.bytes(), 4 * 23 + 5);
+    const std::vector<PrintPage> pages = reportPages(r.bytes(), 4 * 23 + 5);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0].runs.size(), 4u);
     EXPECT_EQ(pages[1].runs.front().text, "row 4");
@@ -110,7 +110,7 @@ TEST(ReportPages, AFileOfMorePagesThanTheBoundIsCutAfterThem)
         for (int i = 0; i < c.lines; ++i)
             bytes += "L\n";
         bool cut = !c.cut;
-        const std::vector<ReportPage> pages = reportPages(bytes, 40, kReportPageLimit, &cut);
+        const std::vector<PrintPage> pages = reportPages(bytes, 40, kReportPageLimit, &cut);
         ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
         EXPECT_EQ(cut, c.cut);
         // what was read is the file's beginning, whole
@@ -140,7 +140,7 @@ TEST(ReportPages, EachFieldStandsAtItsOwnStop)
     for (const auto& c : cases) {
         ReportText r;
         r.tabs(c.stops).row(c.fields);
-        const std::vector<ReportPage> pages = reportPages(r.bytes(), 1000);
+        const std::vector<PrintPage> pages = reportPages(r.bytes(), 1000);
         ASSERT_EQ(pages.size(), 1u);
         Cells cells;
         for (const ReportRun& run : pages[0].runs)

@@ -276,9 +276,9 @@ TEST(Standings, HoldsAPageADivisionForSixteenAndTwentyFourTeams)
             d.gTeamRecord.set(1, t, 2, 30 - t);
         }
         const std::string r = standingsReport(d, "T", "1", 1);
-        const std::vector<ReportPage> pages = reportPages(r, 100000);
+        const std::vector<PrintPage> pages = reportPages(r, 100000);
         ASSERT_EQ(pages.size(), 4u) << teams;
-        for (const ReportPage& p : pages) {
+        for (const PrintPage& p : pages) {
             int teamRows = 0; // runs at column 4 under TEAM, without the headers and totals
             for (const ReportRun& run : p.runs)
                 if (run.column == 4 && run.text != "TEAM" && run.text != "DIVISION TOTALS")
