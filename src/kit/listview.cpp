@@ -337,7 +337,6 @@ class ListHeader : public QHeaderView {
 public:
     explicit ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
     {
-        setSectionsClickable(true);
         setSectionsMovable(false);
         setHighlightSections(false);
         setStretchLastSection(false);
@@ -448,6 +447,10 @@ public:
         delegate_ = new ListDelegate(this);
         setItemDelegate(delegate_);
         setModel(model_);
+        // the tree view takes the header's clickable sections back on taking
+        // the header (it clicks to sort only by itself): a click on a column
+        // title is the program's to sort
+        header_->setSectionsClickable(true);
         setRootIsDecorated(false);
         setItemsExpandable(false);
         setUniformRowHeights(true);
