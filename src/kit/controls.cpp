@@ -197,6 +197,20 @@ void readableDisabledText(QPalette& pal)
     }
 }
 
+void readableSelection(QPalette& pal)
+{
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = pal.color(group, QPalette::HighlightedText);
+        QColor ground = pal.color(group, QPalette::Highlight);
+        // the selection's ground goes away from its text, step by step, until
+        // the text reads on it (4.5:1)
+        const bool lightText = colourLightness(text) > 0.5;
+        for (int step = 0; step < 40 && contrastOf(text, ground) < 4.5; ++step)
+            ground = lightText ? ground.darker(106) : ground.lighter(106);
+        pal.setColor(group, QPalette::Highlight, ground);
+    }
+}
+
 QWidget* makeControlWidget(Form& form, Control& control, const std::string& text)
 {
     QWidget* parent = form.window;
@@ -558,6 +572,7 @@ void controlDestroy(const std::string& form, int id)
             w->deleteLater();
         }
         f->controls.erase(it);
+        forgetElided(form, id);
     });
 }
 

@@ -21,6 +21,8 @@ QPushButton* makeButton(Form& form, Control& control, const std::string& text);
 // A disabled control's texts stay readable: each text colour of the disabled
 // group becomes its active colour drawn three fifths of the way over its ground.
 void readableDisabledText(QPalette& palette);
+// Makes the selection's ground (Highlight) stand 4.5:1 off its text.
+void readableSelection(QPalette& palette);
 
 // Delivers the owner-draw event with the item described (GUI thread).
 void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item);
