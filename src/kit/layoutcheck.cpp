@@ -162,6 +162,15 @@ void checkTabs(int id, QTabBar& bar, std::vector<LayoutProblem>& out)
 
 // ---- contrast ----
 
+// A text as one line of the list: its lines joined, at most 100 characters.
+std::string oneLine(const std::string& text)
+{
+    QString t = QString::fromStdString(text).simplified();
+    if (t.size() > 100)
+        t = t.left(97) + "...";
+    return t.toStdString();
+}
+
 std::string rgbText(const QColor& c)
 {
     return std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue());
@@ -188,7 +197,7 @@ public:
         char r[16];
         std::snprintf(r, sizeof r, "%.2f", ratio);
         out_.push_back({id_, "contrast",
-                        text + " (" + r + ":1, " + rgbText(ink) + " on " + rgbText(ground) + ")"});
+                        oneLine(text) + " (" + r + ":1, " + rgbText(ink) + " on " + rgbText(ground) + ")"});
     }
 
 private:
@@ -211,7 +220,9 @@ struct Shot {
     }
     QColor groundUnder(QWidget& w, const QRect& r, const QColor& ink) const
     {
-        return commonestColour(image, areaOf(w, r), ink);
+        // inside the control's frame
+        const QRect inner = r.width() > 8 && r.height() > 8 ? r.adjusted(2, 2, -2, -2) : r;
+        return commonestColour(image, areaOf(w, inner), ink);
     }
 };
 
@@ -343,15 +354,30 @@ void judgeWidgetContrast(const Control& c, QWidget& w, const Shot& shot, std::ve
 // by their box, the clip or the drawing's edge) and their contrast.
 void judgeDrawnTexts(const std::string& form, const Control& c, std::vector<LayoutProblem>& out)
 {
-    const std::string kind = c.kind == ControlKind::ListView || c.kind == ControlKind::ListBox ? "cell" : "text";
+    const bool list = c.kind == ControlKind::ListView || c.kind == ControlKind::ListBox;
+    const std::string kind = list ? "cell" : "text";
     std::set<std::string> told;
     for (const std::string& t : elidedTexts(form, c.id))
         if (told.insert(t).second)
-            out.push_back({c.id, kind, t + " (drawn)"});
+            out.push_back({c.id, kind, oneLine(t) + " (drawn)"});
     const std::vector<DrawnText> drawn = drawnTexts(form, c.id);
-    for (const DrawnText& t : drawn)
-        if (t.cut && told.insert(t.text).second)
-            out.push_back({c.id, kind, t.text + " (drawn cut short)"});
+    // a list's texts cut short are told by column: the first, and how many more
+    std::map<std::string, std::pair<size_t, int>> byColumn; // column -> finding, texts after it
+    for (const DrawnText& t : drawn) {
+        if (!t.cut || !told.insert(t.text).second)
+            continue;
+        const std::string column = c.kind == ControlKind::ListView ? columnTitleAt(c.widget, t.place.left()) : std::string();
+        auto it = byColumn.find(column);
+        if (list && it != byColumn.end()) {
+            ++it->second.second;
+            continue;
+        }
+        byColumn[column] = {out.size(), 0};
+        out.push_back({c.id, kind, (column.empty() ? "" : column + ": ") + oneLine(t.text) + " (drawn cut short)"});
+    }
+    for (const auto& [column, finding] : byColumn)
+        if (finding.second > 0)
+            out[finding.first].detail += ", and " + std::to_string(finding.second) + " more in the column";
     if (c.widget && !c.widget->isEnabled())
         return;
     ContrastFindings found(c.id, out);
@@ -413,7 +439,13 @@ void noteDrawnText(DrawnText text)
         return;
     auto& n = test::notes();
     auto& list = n.drawn[{n.form, n.id}];
-    if (list.size() < test::kDrawnTextsKept && std::find(list.begin(), list.end(), text) == list.end())
+    const auto under = std::find_if(list.begin(), list.end(), [&](const DrawnText& t) {
+        return t.text == text.text && !t.place.isNull() && std::abs(t.place.left() - text.place.left()) <= 3 &&
+               std::abs(t.place.top() - text.place.top()) <= 3 && t.place != text.place;
+    });
+    if (under != list.end())
+        *under = std::move(text);
+    else if (list.size() < test::kDrawnTextsKept && std::find(list.begin(), list.end(), text) == list.end())
         list.push_back(std::move(text));
 }
 
@@ -463,9 +495,14 @@ QColor commonestColour(const QImage& image, const QRect& area, const QColor& ink
     const QRect r = area.intersected(image.rect());
     if (r.isEmpty())
         return {};
-    // a large area is read on a grid of about 40000 points
+    // a large area is read on a grid of about 40000 points; colours a few
+    // steps apart (a shaded face) count as one, their mean
     const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(r.width()) * r.height() / 40000.0)));
-    std::map<QRgb, int> counts;
+    struct Bucket {
+        int count = 0;
+        long red = 0, green = 0, blue = 0;
+    };
+    std::map<int, Bucket> buckets;
     const bool inked = ink.isValid();
     for (int y = r.top(); y <= r.bottom(); y += step)
         for (int x = r.left(); x <= r.right(); x += step) {
@@ -473,13 +510,19 @@ QColor commonestColour(const QImage& image, const QRect& area, const QColor& ink
             if (inked && std::abs(c.red() - ink.red()) <= 2 && std::abs(c.green() - ink.green()) <= 2 &&
                 std::abs(c.blue() - ink.blue()) <= 2)
                 continue;
-            ++counts[c.rgb() | 0xFF000000u];
+            Bucket& b = buckets[(c.red() >> 3) << 10 | (c.green() >> 3) << 5 | (c.blue() >> 3)];
+            ++b.count;
+            b.red += c.red();
+            b.green += c.green();
+            b.blue += c.blue();
         }
-    if (counts.empty())
+    if (buckets.empty())
         return {};
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    return QColor::fromRgb(most->first);
+    const Bucket& most = std::max_element(buckets.begin(), buckets.end(), [](const auto& a, const auto& b) {
+                             return a.second.count < b.second.count;
+                         })->second;
+    return QColor(static_cast<int>(most.red / most.count), static_cast<int>(most.green / most.count),
+                  static_cast<int>(most.blue / most.count));
 }
 
 } // namespace kit::detail
@@ -588,7 +631,10 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
 
 std::string layoutProblemLine(const std::string& form, const LayoutProblem& p)
 {
-    return form + " " + std::to_string(p.control) + " " + p.kind + ": " + p.detail;
+    std::string detail = p.detail; // one line a finding
+    std::replace(detail.begin(), detail.end(), '\n', ' ');
+    std::replace(detail.begin(), detail.end(), '\r', ' ');
+    return form + " " + std::to_string(p.control) + " " + p.kind + ": " + detail;
 }
 
 } // namespace kit::test

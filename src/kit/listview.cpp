@@ -255,8 +255,15 @@ public:
             return QVariant::fromValue(Qt::AlignVCenter | (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft));
         }
         case Qt::ForegroundRole:
-            if (row.foreground >= 0)
-                return qcolour(static_cast<Colour>(row.foreground));
+            if (row.foreground >= 0) {
+                // a row of its own colours reads on its ground
+                const QColor ink = qcolour(static_cast<Colour>(row.foreground));
+                if (row.background >= 0)
+                    return readableOn(ink, qcolour(static_cast<Colour>(row.background)));
+                if (evenBg >= 0 && oddBg >= 0)
+                    return readableOn(ink, qcolour(static_cast<Colour>(r % 2 == 0 ? evenBg : oddBg)));
+                return ink;
+            }
             return {};
         case Qt::BackgroundRole:
             if (row.background >= 0)
@@ -611,7 +618,8 @@ protected:
             if (t != whole)
                 noteElided(fromQt(whole));
             if (drawnTextsWanted() && !t.trimmed().isEmpty() && cell.width() > 0)
-                noteDrawnText({fromQt(t), fg, bg, largeText(painter->font()), false});
+                noteDrawnText({fromQt(t), fg, bg, largeText(painter->font()), false,
+                               QRect(header_->sectionPosition(col), 0, w, r.height())});
             painter->drawText(cell, Qt::TextSingleLine | Qt::AlignVCenter |
                                         (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft), t);
             x += w;
@@ -824,6 +832,19 @@ bool rowsDrawnByProgram(QWidget* view)
 {
     auto* v = dynamic_cast<ListView*>(view);
     return v && (v->ownerDraw || v->customDraw);
+}
+
+std::string columnTitleAt(QWidget* view, int x)
+{
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v)
+        return {};
+    for (int c = 0; c < v->model_->columnCount(); ++c) {
+        const int left = v->header_->sectionPosition(c);
+        if (!v->header_->isSectionHidden(c) && x >= left && x < left + v->header_->sectionSize(c))
+            return v->model_->columns[static_cast<size_t>(c)].title;
+    }
+    return {};
 }
 
 void drawRowsForCheck(QWidget* view)

@@ -258,6 +258,7 @@ void PainterSurface::noteText(const QString& text, const QRect& box, const QRect
     t.ink = qcolour(colour);
     t.large = largeText(font);
     t.cut = !room.adjusted(-1, -1, 1, 1).contains(need); // a pixel of a letter's bearing is no cut
+    t.place = box.translated(ox_, oy_);
     // the ground: the picture drawn into under the text's place, before the text
     const QImage* img = image_;
     if (!img && p_.device() && p_.device()->devType() == QInternal::Image)

@@ -6,11 +6,17 @@
 // combo box or label.
 #include <gtest/gtest.h>
 
+#include <QPalette>
+#include <QTreeView>
+#include <QWidget>
+
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/detail/core.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
@@ -81,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KitLayoutCheck,
 // on white, a grey just dark enough for text and one dark enough only for
 // large bold text.
 constexpr int kPale = 200, kCyan = 201, kDarkEnough = 202, kLargeOnly = 203;
+constexpr int kSlate = 204, kDarkGrey = 205, kFormGrey = 206;
 constexpr int kBlack = 0, kWhite = 15;
 constexpr int kPlainFont = 210, kLargeBoldFont = 211;
 
@@ -102,7 +109,7 @@ protected:
     {
         KitTest::TearDown();
         kit::test::recordDrawnTexts(false);
-        for (int c : {kPale, kCyan, kDarkEnough, kLargeOnly})
+        for (int c : {kPale, kCyan, kDarkEnough, kLargeOnly, kSlate, kDarkGrey, kFormGrey})
             kit::freeColor(c);
         kit::freeFont(kPlainFont);
         kit::freeFont(kLargeBoldFont);
@@ -131,7 +138,26 @@ struct WidgetCase {
     const char* finding;
 };
 
-class KitWidgetContrast : public KitContrast, public ::testing::WithParamInterface<WidgetCase> {};
+// The check measures what a control shows: its colours are given to the
+// widget as they stand (the kit's own colour setting would make them readable).
+class KitWidgetContrast : public KitContrast, public ::testing::WithParamInterface<WidgetCase> {
+protected:
+    static void showIn(int id, int ink, int paper)
+    {
+        QWidget* w = kit::detail::findControl("FORM33", id)->widget;
+        QPalette pal = w->palette();
+        // a list view's colours are its rows' (its header keeps its own)
+        const bool rowsOnly = qobject_cast<QTreeView*>(w) != nullptr;
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            if (!rowsOnly || role == QPalette::Text)
+                pal.setColor(role, kit::detail::colorFor(ink));
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            if (!rowsOnly || role == QPalette::Base)
+                pal.setColor(role, kit::detail::colorFor(paper));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+};
 
 TEST_P(KitWidgetContrast, FindsTextsTooFaintForTheirGround)
 {
@@ -150,7 +176,7 @@ TEST_P(KitWidgetContrast, FindsTextsTooFaintForTheirGround)
         ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text, 1, 1, 60, 2.5));
     }
     kit::setFont("FORM33", id, c.font);
-    kit::setColors("FORM33", id, c.ink, c.paper);
+    showIn(id, c.ink, c.paper);
     kit::enable("FORM33", id, c.enabled);
     std::string details;
     EXPECT_EQ(findings(id, &details), c.finding) << c.what << ": " << details;
@@ -176,6 +202,79 @@ INSTANTIATE_TEST_SUITE_P(
                       WidgetCase{"list view, pale grey on white", kit::ControlKind::ListView, kPale, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"list view, black on white", kit::ControlKind::ListView, kBlack, kWhite, kPlainFont, true, ""}),
     [](const ::testing::TestParamInfo<WidgetCase>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                n += *p;
+        return n;
+    });
+
+// Colours given to a control that would leave its text too faint (the menu
+// colour or light cyan on white, slate blue on dark grey, a form's black on
+// its dark ground taken by a combo box and a label without colours of their
+// own) are shown with a readable ink: the check finds nothing, the ground
+// stays, and colours that read already stay as they are.
+struct ReadableCase {
+    const char* what;
+    kit::ControlKind kind;
+    int formInk, formPaper; // the form's colours (-1: none)
+    int ink, paper;         // the control's own (-1: none)
+    bool inkKept;
+};
+
+class KitReadableText : public KitContrast, public ::testing::WithParamInterface<ReadableCase> {};
+
+TEST_P(KitReadableText, TextInColoursTooCloseIsDrawnReadable)
+{
+    const ReadableCase& c = GetParam();
+    constexpr int id = 100;
+    kit::defineColor(kSlate, 92, 112, 132);
+    kit::defineColor(kDarkGrey, 68, 68, 68);
+    kit::defineColor(kFormGrey, 46, 46, 46);
+    if (c.formInk >= 0)
+        kit::setColors("FORM33", 0, c.formInk, c.formPaper);
+    const std::string text = "Team Profile:";
+    if (c.kind == kit::ControlKind::ComboBox) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text + "|Pilots", 1, 1, 30, 2));
+        kit::selectItem("FORM33", id, 0);
+    } else if (c.kind == kit::ControlKind::ListBox) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text + "|BCAD - Bay City Admirals", 1, 1, 30, 8));
+    } else {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text, 1, 1, 30, 2));
+    }
+    kit::setFont("FORM33", id, kPlainFont);
+    if (c.ink >= 0 || c.paper >= 0)
+        kit::setColors("FORM33", id, c.ink, c.paper);
+    std::string details;
+    EXPECT_EQ(findings(id, &details), "") << c.what << ": " << details;
+
+    QWidget* w = kit::detail::findControl("FORM33", id)->widget;
+    const auto [textRole, groundRole] = c.kind == kit::ControlKind::Label ? std::pair{QPalette::WindowText, QPalette::Window}
+                                        : c.kind == kit::ControlKind::ComboBox
+                                            ? std::pair{QPalette::ButtonText, QPalette::Button}
+                                            : std::pair{QPalette::Text, QPalette::Base};
+    const QColor ink = w->palette().color(textRole), ground = w->palette().color(groundRole);
+    EXPECT_GE(kit::detail::contrastOf(ink, ground), 4.5) << c.what;
+    const int paper = c.paper >= 0 ? c.paper : c.formPaper;
+    if (paper >= 0) {
+        EXPECT_EQ(ground, kit::detail::colorFor(paper)) << c.what << ": the ground stays";
+    }
+    const int given = c.ink >= 0 ? c.ink : c.formInk;
+    if (given >= 0) {
+        EXPECT_EQ(ink == kit::detail::colorFor(given), c.inkKept) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KitReadableText,
+    ::testing::Values(ReadableCase{"label, pale grey on white", kit::ControlKind::Label, -1, -1, kPale, kWhite, false},
+                      ReadableCase{"label, light cyan on white", kit::ControlKind::Label, -1, -1, kCyan, kWhite, false},
+                      ReadableCase{"list box, slate blue on dark grey", kit::ControlKind::ListBox, -1, -1, kSlate, kDarkGrey, false},
+                      ReadableCase{"label on a black on dark grey form", kit::ControlKind::Label, kBlack, kFormGrey, -1, -1, false},
+                      ReadableCase{"combo box on a black on dark grey form", kit::ControlKind::ComboBox, kBlack, kFormGrey, -1, -1, false},
+                      ReadableCase{"label, black on white", kit::ControlKind::Label, -1, -1, kBlack, kWhite, true},
+                      ReadableCase{"list box, grey just dark enough", kit::ControlKind::ListBox, -1, -1, kDarkEnough, kWhite, true}),
+    [](const ::testing::TestParamInfo<ReadableCase>& info) {
         std::string n;
         for (const char* p = info.param.what; *p; ++p)
             if (std::isalnum(static_cast<unsigned char>(*p)))

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -164,12 +165,15 @@ struct DrawnText {
     QColor ink, ground; // ground invalid when the drawing's picture could not be read
     bool large = false; // bold of 14 points or more
     bool cut = false;
+    QRect place;        // its box in the drawing (a list row's: from its first column)
     bool operator==(const DrawnText&) const = default;
 };
 void noteElided(const std::string& text);
 // Whether a drawn text is to be noted now: recording is on and a drawing on
 // the GUI thread names its control.
 bool drawnTextsWanted();
+// A text drawn again over itself (a shadow drawn first, then the text a
+// couple of pixels off) counts once, as drawn last.
 void noteDrawnText(DrawnText text);
 void forgetElided(const std::string& form, int id); // its drawn texts too
 std::vector<std::string> elidedTexts(const std::string& form, int id);
@@ -204,6 +208,8 @@ std::vector<ShownText> listViewTexts(QWidget* view);
 void drawRowsForCheck(QWidget* view);
 // Whether the widget is a kit list view whose rows the program paints.
 bool rowsDrawnByProgram(QWidget* view);
+// The title of the kit list view's column at x of a row's drawing ("" for none).
+std::string columnTitleAt(QWidget* view, int x);
 void drawItemsForCheck(QWidget* box);
 void applyVisibility(Form& form, Control& control);
 void closeForm(Form& form);
