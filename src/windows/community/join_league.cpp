@@ -77,6 +77,8 @@ void label(JoinLeagueControl c, const std::string& text, double column, double r
            int layer = 0)
 {
     kJoinLeague.create(c, kit::ControlKind::Label, joinLabelText(text), column, row, width, height, layer);
+    // light on the window's dark panel
+    kJoinLeague.setColors(c, 600, -1);
 }
 
 void setLabel(JoinLeagueControl c, const std::string& text) { kJoinLeague.setText(c, joinLabelText(text)); }

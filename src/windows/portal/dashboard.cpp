@@ -70,7 +70,7 @@ void dashboardColours()
         int number, r, g, b;
     };
     static const Fixed kColours[] = {{31, 92, 112, 132}, {36, 46, 46, 46}, {40, 68, 68, 68},
-                                     {41, 70, 116, 172}, {42, 36, 46, 56}, {102, 22, 30, 38}};
+                                     {41, 62, 106, 158}, {42, 36, 46, 56}, {102, 22, 30, 38}};
     for (const auto& c : kColours)
         if (!kit::colorDefined(c.number))
             kit::defineColor(c.number, c.r, c.g, c.b);

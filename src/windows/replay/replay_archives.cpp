@@ -161,8 +161,9 @@ void drawItem(C combo)
     kit::TextBox box;
     box.align = combo == C::Archives ? kit::Align::Centre : kit::Align::Left;
     box.valign = kit::VAlign::Middle;
+    // black on the light item (the kit's dark grey does not read there)
     s.text(2, 0, item->width - 2, item->height, kReplayArchivesWindow.itemText(combo, item->item),
-           kit::colorValue(selected ? 15 : 8), kItemFont, box);
+           kit::colorValue(selected ? 15 : 0), kItemFont, box);
 }
 
 void comboEvent(C combo, int cmsg, int cval)
