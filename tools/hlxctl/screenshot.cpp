@@ -5,10 +5,10 @@
 //   control number); exit 1 when the window has no tab strip or no tab N
 // hlxctl screenshot --all DIR [--league ALIAS]
 // hlxctl screenshot --check FORM|--all [--league ALIAS]: the layout check's
-//   list (texts that do not fit, cells cut short, controls past the edge,
-//   blank pictures, windows that do not open) of the window, on each of its
-//   tabs, and the forms shown in and over it, one line each; exit 3 when the
-//   list is not empty
+//   list (texts that do not fit, cells and drawn texts cut short, texts of too
+//   little contrast, controls past the edge, blank pictures, windows that do
+//   not open) of the window, on each of its tabs, and the forms shown in and
+//   over it, one line each; exit 3 when the list is not empty
 // hlxctl screenshot --all ... --shard K/N: the K-th (from 1) of N shards of
 //   the windows, every N-th window of the list, for runs side by side
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
@@ -219,7 +219,14 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     if (!prepareWindow(form, gShownLeague,
                        [&] { settle(settled++ == 0 ? settleMs : std::min(settleMs, 2500)); })) {
         std::fprintf(stderr, "hlxctl: FORM20 not opened: the chat window lists no attachment to view\n");
-        return out.empty() ? 0 : 1; // nothing to view is no fault of the window; no picture saved
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        if (out.empty()) { // to the layout check a window that cannot open is a finding
+            std::printf("%s window: did not open (the chat window lists no attachment to view)\n", form.c_str());
+            std::fflush(stdout);
+            return 3;
+        }
+        return 1;
     }
     openWindow(form);
     settle(settleMs);
@@ -383,6 +390,9 @@ int screenshotVerb(int argc, char** argv)
 
     gShownLeague = league;
     ensureHeadlessKit();
+    // the check judges the texts drawn into canvases as they are drawn
+    if (check)
+        kit::test::recordDrawnTexts(true);
     // with a key store that names a data folder, the windows open as the
     // program opens them: its folders, tables and (for --league) its league
     std::string why;
