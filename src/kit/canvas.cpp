@@ -426,6 +426,12 @@ int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure)
     return answer;
 }
 
+bool canvasScrolls(QWidget* canvas)
+{
+    auto* w = dynamic_cast<CanvasWidget*>(canvas);
+    return w && w->bar() && w->bar()->isVisible();
+}
+
 } // namespace detail
 
 using namespace detail;

@@ -363,8 +363,10 @@ void judgeDrawnTexts(const std::string& form, const Control& c, std::vector<Layo
     const std::vector<DrawnText> drawn = drawnTexts(form, c.id);
     // a list's texts cut short are told by column: the first, and how many more
     std::map<std::string, std::pair<size_t, int>> byColumn; // column -> finding, texts after it
+    // a canvas that scrolls shows what its edges cut when the owner scrolls it
+    const bool scrolls = c.kind == ControlKind::Canvas && canvasScrolls(c.widget);
     for (const DrawnText& t : drawn) {
-        if (!t.cut || !told.insert(t.text).second)
+        if (!t.cut || (scrolls && t.pastEdge) || !told.insert(t.text).second)
             continue;
         const std::string column = c.kind == ControlKind::ListView ? columnTitleAt(c.widget, t.place.left()) : std::string();
         auto it = byColumn.find(column);

@@ -618,7 +618,7 @@ protected:
             if (t != whole)
                 noteElided(fromQt(whole));
             if (drawnTextsWanted() && !t.trimmed().isEmpty() && cell.width() > 0)
-                noteDrawnText({fromQt(t), fg, bg, largeText(painter->font()), false,
+                noteDrawnText({fromQt(t), fg, bg, largeText(painter->font()), false, false,
                                QRect(header_->sectionPosition(col), 0, w, r.height())});
             painter->drawText(cell, Qt::TextSingleLine | Qt::AlignVCenter |
                                         (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft), t);

@@ -247,9 +247,11 @@ void PainterSurface::noteText(const QString& text, const QRect& box, const QRect
 {
     if (text.trimmed().isEmpty())
         return;
-    QRect room = box.intersected(QRect(-ox_, -oy_, width_, height_));
+    QRect boxed = box;
     if (p_.hasClipping())
-        room = room.intersected(p_.clipBoundingRect().toAlignedRect());
+        boxed = boxed.intersected(p_.clipBoundingRect().toAlignedRect());
+    const QRect drawing(-ox_, -oy_, width_, height_);
+    const QRect room = boxed.intersected(drawing);
     const QRect shown = need.intersected(room);
     if (shown.isEmpty())
         return; // nothing of it shows
@@ -257,7 +259,15 @@ void PainterSurface::noteText(const QString& text, const QRect& box, const QRect
     t.text = fromQt(text);
     t.ink = qcolour(colour);
     t.large = largeText(font);
-    t.cut = !room.adjusted(-1, -1, 1, 1).contains(need); // a pixel of a letter's bearing is no cut
+    // a pixel of a letter's bearing is no cut
+    const bool inBox = boxed.adjusted(-1, -1, 1, 1).contains(need);
+    t.cut = !inBox || !drawing.adjusted(-1, -1, 1, 1).contains(need);
+    // cut only where the drawing's top or bottom edge is its box's (or the text's
+    // own, drawn at a point) limit: the sides and the box's own edges hold it
+    const int top = boxed.top() <= drawing.top() ? need.top() : boxed.top();
+    const int bottom = boxed.bottom() >= drawing.bottom() ? need.bottom() : boxed.bottom();
+    t.pastEdge = t.cut && need.left() >= room.left() - 1 && need.right() <= room.right() + 1 &&
+                 need.top() >= top - 1 && need.bottom() <= bottom + 1;
     t.place = box.translated(ox_, oy_);
     // the ground: the picture drawn into under the text's place, before the text
     const QImage* img = image_;

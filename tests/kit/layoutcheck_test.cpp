@@ -100,6 +100,9 @@ protected:
         kit::defineColor(kCyan, 192, 255, 255);
         kit::defineColor(kDarkEnough, 118, 118, 118); // 4.54:1 on white
         kit::defineColor(kLargeOnly, 130, 130, 130);  // 3.95:1 on white
+        kit::defineColor(kSlate, 92, 112, 132);        // 1.9:1 on the dark grey
+        kit::defineColor(kDarkGrey, 68, 68, 68);
+        kit::defineColor(kFormGrey, 46, 46, 46);
         kit::defineFont(kPlainFont, "DejaVu Sans", 10);
         kit::defineFont(kLargeBoldFont, "DejaVu Sans", 14, "B");
         kit::test::recordDrawnTexts(true);
@@ -198,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WidgetCase{"check box, pale grey on white", kit::ControlKind::CheckBox, kPale, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"list box, pale grey on white", kit::ControlKind::ListBox, kPale, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"list box, black on white", kit::ControlKind::ListBox, kBlack, kWhite, kPlainFont, true, ""},
+                      WidgetCase{"list box, slate blue on dark grey", kit::ControlKind::ListBox, kSlate, kDarkGrey, kPlainFont, true, "contrast"},
                       WidgetCase{"combo box, pale grey on white", kit::ControlKind::ComboBox, kPale, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"list view, pale grey on white", kit::ControlKind::ListView, kPale, kWhite, kPlainFont, true, "contrast"},
                       WidgetCase{"list view, black on white", kit::ControlKind::ListView, kBlack, kWhite, kPlainFont, true, ""}),
@@ -228,9 +232,6 @@ TEST_P(KitReadableText, TextInColoursTooCloseIsDrawnReadable)
 {
     const ReadableCase& c = GetParam();
     constexpr int id = 100;
-    kit::defineColor(kSlate, 92, 112, 132);
-    kit::defineColor(kDarkGrey, 68, 68, 68);
-    kit::defineColor(kFormGrey, 46, 46, 46);
     if (c.formInk >= 0)
         kit::setColors("FORM33", 0, c.formInk, c.formPaper);
     const std::string text = "Team Profile:";
@@ -334,6 +335,36 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// A canvas that scrolls shows what its top and bottom edges cut when the
+// owner scrolls it; what its side cuts, or any edge of a canvas that does not
+// scroll, stays a finding.
+TEST_F(KitContrast, ACanvasThatScrollsCutsNothingAtItsTopAndBottom)
+{
+    constexpr int id = 100;
+    const struct {
+        bool scrolls, pastSide;
+        const char* finding;
+    } cases[] = {
+        {true, false, ""},
+        {true, true, "text"},
+        {false, false, "text"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, kit::ControlKind::Canvas, "", 1, 1, 40, 4));
+        kit::canvasScrollBar("FORM33", id, c.scrolls);
+        kit::canvasDraw("FORM33", id, [&](kit::Surface& s) {
+            s.fill(0, 0, s.width(), s.height(), kit::colorValue(kWhite));
+            if (c.pastSide)
+                s.textAt(s.width() - 40, 4, "Insufficient Data", kit::colorValue(kBlack), kPlainFont);
+            else
+                s.textAt(10, s.height() - 6, "Ground Ball Tendency", kit::colorValue(kBlack), kPlainFont);
+        });
+        std::string details;
+        EXPECT_EQ(findings(id, &details), c.finding) << c.scrolls << c.pastSide << ": " << details;
+        kit::controlDestroy("FORM33", id);
+    }
+}
+
 // The rows of an owner-drawn list are judged each as the program draws it,
 // those below the list's visible rows too: a long name cut by its column's
 // box is a finding, in whatever row it stands.
@@ -366,11 +397,13 @@ TEST_F(KitContrast, FindsANameCutInAnOwnerDrawnRowOutOfSight)
     EXPECT_EQ(findings(id, &details), "") << details;
 }
 
-// An owner-drawn label and combo box are drawn again for the check: a label
-// title too faint for its ground, a combo item cut by its box.
-TEST_F(KitContrast, JudgesOwnerDrawnLabelsAndComboItemsAsDrawn)
+// An owner-drawn label, combo box and button are drawn again for the check:
+// a label title too faint for its ground, a combo item cut by its box, a
+// button caption in dark gold on its grey face.
+TEST_F(KitContrast, JudgesOwnerDrawnLabelsComboItemsAndButtonsAsDrawn)
 {
-    constexpr int label = 100, combo = 110;
+    constexpr int label = 100, combo = 110, button = 120;
+    ASSERT_TRUE(kit::controlCreate("FORM33", button, kit::ControlKind::Button, "Open Template", 1, 9, 20, 2));
     ASSERT_TRUE(kit::controlCreate("FORM33", label, kit::ControlKind::Label, "Team Profile:", 1, 1, 20, 2));
     ASSERT_TRUE(kit::controlCreate("FORM33", combo, kit::ControlKind::ComboBox, "Pilots|Harbor Lights of Port Ellery",
                                    1, 5, 10, 2));
@@ -387,9 +420,19 @@ TEST_F(KitContrast, JudgesOwnerDrawnLabelsAndComboItemsAsDrawn)
         else if (s.control == combo)
             item->surface->text(2, 0, item->width - 2, item->height, kit::itemText("FORM33", combo, item->item),
                                 kit::colorValue(kBlack), kPlainFont, box);
+        else if (s.control == button) {
+            item->surface->fill(0, 0, item->width, item->height, kit::rgb(123, 123, 123));
+            box.align = kit::Align::Centre;
+            item->surface->text(0, 0, item->width, item->height, "Open Template", kit::rgb(120, 84, 24), kPlainFont,
+                                box);
+        }
     };
     kit::setOwnerDrawn("FORM33", label, true);
     kit::setOwnerDrawn("FORM33", combo, true);
+    kit::setOwnerDrawn("FORM33", button, true);
+    std::string buttonDetails;
+    EXPECT_EQ(findings(button, &buttonDetails), "contrast") << buttonDetails;
+    EXPECT_NE(buttonDetails.find("Open Template (1.61:1"), std::string::npos) << buttonDetails;
     std::string labelDetails, comboDetails;
     EXPECT_EQ(findings(label, &labelDetails), "contrast") << labelDetails;
     EXPECT_NE(labelDetails.find("Team Profile:"), std::string::npos) << labelDetails;

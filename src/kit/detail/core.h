@@ -165,6 +165,7 @@ struct DrawnText {
     QColor ink, ground; // ground invalid when the drawing's picture could not be read
     bool large = false; // bold of 14 points or more
     bool cut = false;
+    bool pastEdge = false; // cut only by the drawing's top or bottom edge (a drawing that scrolls shows it)
     QRect place;        // its box in the drawing (a list row's: from its first column)
     bool operator==(const DrawnText&) const = default;
 };
@@ -206,6 +207,8 @@ std::vector<ShownText> listViewTexts(QWidget* view);
 // the first items of an owner-drawn combo or list box, once more off the
 // screen, for the layout check to read their drawn texts.
 void drawRowsForCheck(QWidget* view);
+// Whether the widget is a kit canvas that shows its scroll bar.
+bool canvasScrolls(QWidget* canvas);
 // Whether the widget is a kit list view whose rows the program paints.
 bool rowsDrawnByProgram(QWidget* view);
 // The title of the kit list view's column at x of a row's drawing ("" for none).
