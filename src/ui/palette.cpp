@@ -127,10 +127,9 @@ kit::Colour readableOn(kit::Colour text, kit::Colour ground)
     return kit::colourMean(kit::colourMean(ground, end), end);
 }
 
-// A caption colour that reads on the face (4.5:1): the colour asked for when
-// it does, else that colour taken step by step toward black or white,
-// whichever the face stands farther from.
-kit::Colour captionOn(kit::Colour text, kit::Colour face)
+} // namespace
+
+kit::Colour captionColourOn(kit::Colour text, kit::Colour face)
 {
     if (contrast(text, face) >= 4.5)
         return text;
@@ -143,8 +142,6 @@ kit::Colour captionOn(kit::Colour text, kit::Colour face)
                      mix(kit::blueOf(text), kit::blueOf(end), tenths));
     return c;
 }
-
-} // namespace
 
 ButtonShade ownerButtonShade(kit::Colour face, bool hot, bool focus, bool disabled)
 {
@@ -187,7 +184,7 @@ void ownerButtonDraw(std::string& form, int control, int, int faceColour, int te
     const bool pressed = item->selected;
     ButtonShade shade = ownerButtonShade(kit::colorValue(faceColour), item->hot, item->focus, item->disabled);
     // the caption reads on the shaded face
-    kit::Colour text = captionOn(kit::colorValue(textColour), shade.base);
+    kit::Colour text = captionColourOn(kit::colorValue(textColour), shade.base);
     if (!item->hot && !item->focus && item->disabled) {
         defineColour(100, shade.disabledText);
         text = shade.disabledText;
