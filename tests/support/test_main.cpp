@@ -32,6 +32,9 @@ void failOnUnscriptedBox(const kit::test::RecordedBox& box)
 class ScriptedBoxes : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
+        // a fixture that turned scripting off at its end leaves the next test
+        // (in any order) waiting on a real dialog
+        kit::test::setScriptedBoxes(true);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
     }
