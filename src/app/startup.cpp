@@ -282,7 +282,7 @@ void EZ_Main(int)
     kit::defineColor(38, 117, 0, 0);
     kit::defineColor(39, 73, 95, 65);
     kit::defineColor(40, 68, 68, 68);
-    kit::defineColor(41, 70, 116, 172);
+    kit::defineColor(41, 62, 106, 158); // a little darker: its text and white text on it read (4.5:1)
     kit::defineColor(42, 143, 163, 177);
     kit::defineColor(43, 77, 95, 102);
 

@@ -398,6 +398,7 @@ void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item
 {
     const OwnerDrawItem* saved = gOwnerDraw;
     gOwnerDraw = &item;
+    DrawingFor scope(form, id);
     deliver(form, id, EvOwnerDraw, item.item, 0);
     gOwnerDraw = saved;
 }
@@ -406,6 +407,7 @@ int deliverEraseBackground(const std::string& form, int id, const OwnerDrawItem&
 {
     const OwnerDrawItem* saved = gOwnerDraw;
     gOwnerDraw = &item;
+    DrawingFor scope(form, id);
     const int cancel = deliver(form, id, EvEraseBackground, 0, 0);
     gOwnerDraw = saved;
     return cancel;
@@ -424,6 +426,12 @@ int deliverMeasure(const std::string& form, int id, const OwnerMeasure& measure)
     return answer;
 }
 
+bool canvasScrolls(QWidget* canvas)
+{
+    auto* w = dynamic_cast<CanvasWidget*>(canvas);
+    return w && w->bar() && w->bar()->isVisible();
+}
+
 } // namespace detail
 
 using namespace detail;
@@ -439,9 +447,8 @@ void canvasDraw(const std::string& form, int id, const std::function<void(Surfac
             QPainter p(&img);
             p.setRenderHint(QPainter::TextAntialiasing);
             PainterSurface surface(p, img.width(), img.height(), &img);
-            drawingFor(form, id);
+            DrawingFor scope(form, id);
             draw(surface);
-            drawingFor("", 0);
         }
         if (!w->doubleBuffer_)
             w->update();

@@ -197,6 +197,48 @@ void readableDisabledText(QPalette& pal)
     }
 }
 
+QColor readableOn(const QColor& ink, const QColor& ground)
+{
+    if (contrastOf(ink, ground) >= 4.5)
+        return ink;
+    // toward the end (white or black) the ground stands farther from, until
+    // the text reads well even on a face shaded a little off its ground
+    const QColor end = contrastOf(Qt::white, ground) >= contrastOf(Qt::black, ground) ? QColor(Qt::white)
+                                                                                      : QColor(Qt::black);
+    const double goal = std::min(7.0, contrastOf(end, ground));
+    auto mix = [](int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); };
+    QColor c = ink;
+    for (int step = 1; step <= 20 && contrastOf(c, ground) < goal - 0.005; ++step) {
+        const double t = step / 20.0;
+        c = QColor(mix(ink.red(), end.red(), t), mix(ink.green(), end.green(), t), mix(ink.blue(), end.blue(), t));
+    }
+    return c;
+}
+
+void readableText(QPalette& pal, bool windowGround)
+{
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::ButtonText, QPalette::Button}, {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base}};
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (const auto& [text, ground] : pairs)
+            if (windowGround || text != QPalette::WindowText)
+                pal.setColor(group, text, readableOn(pal.color(group, text), pal.color(group, ground)));
+}
+
+void readableSelection(QPalette& pal)
+{
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = pal.color(group, QPalette::HighlightedText);
+        QColor ground = pal.color(group, QPalette::Highlight);
+        // the selection's ground goes away from its text, step by step, until
+        // the text reads on it (4.5:1)
+        const bool lightText = colourLightness(text) > 0.5;
+        for (int step = 0; step < 40 && contrastOf(text, ground) < 4.5; ++step)
+            ground = lightText ? ground.darker(106) : ground.lighter(106);
+        pal.setColor(group, QPalette::Highlight, ground);
+    }
+}
+
 QWidget* makeControlWidget(Form& form, Control& control, const std::string& text)
 {
     QWidget* parent = form.window;
@@ -558,6 +600,7 @@ void controlDestroy(const std::string& form, int id)
             w->deleteLater();
         }
         f->controls.erase(it);
+        forgetElided(form, id);
     });
 }
 
@@ -727,6 +770,10 @@ void setColors(const std::string& form, int id, int foreground, int background)
                     pal.setColor(role, bg);
             w->setAutoFillBackground(true);
         }
+        // a text in colours too close to each other is drawn in a readable
+        // ink; a control that leaves its ground to what lies under it (a
+        // label without a colour of its own) keeps the text colour it was given
+        detail::readableText(pal, w->isWindow() || w == widgetOf(form, 0) || w->autoFillBackground());
         detail::readableDisabledText(pal);
         if (auto* tree = qobject_cast<QTreeView*>(w)) {
             // a list's colours are its rows' colours: the header keeps its own
@@ -735,6 +782,8 @@ void setColors(const std::string& form, int id, int foreground, int background)
                 rows.setColor(QPalette::Text, colorFor(foreground));
             if (background >= 0)
                 rows.setColor(QPalette::Base, colorFor(background));
+            detail::readableText(rows, true);
+            detail::readableDisabledText(rows);
             tree->setPalette(rows);
             tree->header()->setPalette(QApplication::palette());
             return;

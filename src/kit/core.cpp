@@ -160,6 +160,7 @@ void initialiseOnGuiThread()
         paletteDone = true;
         QPalette pal = QApplication::palette();
         readableDisabledText(pal);
+        readableSelection(pal);
         QApplication::setPalette(pal);
     }
     if (gNotifier)

@@ -247,6 +247,8 @@ void closeForm(Form& form)
                 sub->deleteLater();
             }
         }
+        for (const auto& [id, control] : form.controls)
+            forgetElided(name, id);
         stackRanks().erase(it->get());
         table.erase(it);
         break;

@@ -12,13 +12,21 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTreeView>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -27,6 +35,24 @@
 namespace kit::test {
 
 using namespace kit::detail;
+
+namespace {
+// What the drawings of the program noted, by control (GUI thread only).
+struct DrawingNotes {
+    std::string form; // the control drawn for now ("" for none)
+    int id = 0;
+    bool recording = false;
+    std::map<std::pair<std::string, int>, std::set<std::string>> elided;
+    std::map<std::pair<std::string, int>, std::vector<DrawnText>> drawn;
+};
+DrawingNotes& notes()
+{
+    static DrawingNotes n;
+    return n;
+}
+// A control drawn again and again (an animated canvas) keeps at most this many texts.
+constexpr size_t kDrawnTextsKept = 2000;
+} // namespace
 
 namespace {
 
@@ -134,50 +160,382 @@ void checkTabs(int id, QTabBar& bar, std::vector<LayoutProblem>& out)
     }
 }
 
-} // namespace
+// ---- contrast ----
 
-namespace {
-struct Elisions {
-    std::string form;
-    int id = 0;
-    std::map<std::pair<std::string, int>, std::set<std::string>> texts;
-};
-Elisions& elisions()
+// A text as one line of the list: its lines joined, at most 100 characters.
+std::string oneLine(const std::string& text)
 {
-    static Elisions e; // GUI thread only
-    return e;
+    QString t = QString::fromStdString(text).simplified();
+    if (t.size() > 100)
+        t = t.left(97) + "...";
+    return t.toStdString();
 }
+
+std::string rgbText(const QColor& c)
+{
+    return std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue());
+}
+
+// The findings of one control: a pair of ink and ground is told once, with
+// the first text shown in it.
+class ContrastFindings {
+public:
+    ContrastFindings(int id, std::vector<LayoutProblem>& out) : id_(id), out_(out) {}
+    void judge(const QString& text, const QColor& ink, const QColor& ground, bool large)
+    {
+        judge(std8(text), ink, ground, large);
+    }
+    void judge(const std::string& text, const QColor& ink, const QColor& ground, bool large)
+    {
+        if (!ink.isValid() || !ground.isValid() || QString::fromStdString(text).trimmed().isEmpty())
+            return;
+        const double ratio = contrastOf(ink, ground);
+        // bold text of 14 points and more reads at 3:1, every other text at 4.5:1
+        if (ratio >= (large ? 3.0 : 4.5) - 0.005 || texts_.count(text) || !told_.insert({ink.rgb(), ground.rgb()}).second)
+            return;
+        texts_.insert(text);
+        char r[16];
+        std::snprintf(r, sizeof r, "%.2f", ratio);
+        out_.push_back({id_, "contrast",
+                        oneLine(text) + " (" + r + ":1, " + rgbText(ink) + " on " + rgbText(ground) + ")"});
+    }
+
+private:
+    int id_;
+    std::vector<LayoutProblem>& out_;
+    std::set<std::pair<QRgb, QRgb>> told_;
+    std::set<std::string> texts_;
+};
+
+// The window's picture, to read the ground under a widget's text from.
+struct Shot {
+    QWidget* window = nullptr;
+    QImage image;
+    QRect areaOf(QWidget& w, const QRect& r) const
+    {
+        const double ratio = image.devicePixelRatio();
+        const QPoint at = w.mapTo(window, r.topLeft());
+        return QRect(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio),
+                     static_cast<int>(r.width() * ratio), static_cast<int>(r.height() * ratio));
+    }
+    QColor groundUnder(QWidget& w, const QRect& r, const QColor& ink) const
+    {
+        // inside the control's frame
+        const QRect inner = r.width() > 8 && r.height() > 8 ? r.adjusted(2, 2, -2, -2) : r;
+        return commonestColour(image, areaOf(w, inner), ink);
+    }
+};
+
+bool largeWidgetText(const QWidget& w) { return largeText(w.font()); }
+
+// The texts of a rich text with their own colours where they name one.
+void judgeRich(ContrastFindings& found, const QTextDocument& doc, const QColor& ink, const QColor& ground, bool large)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid())
+                continue;
+            const QTextCharFormat cf = f.charFormat();
+            const QColor fragmentInk = cf.foreground().style() != Qt::NoBrush ? cf.foreground().color() : ink;
+            const QColor fragmentGround = cf.background().style() != Qt::NoBrush ? cf.background().color() : ground;
+            const bool fragmentLarge = large || (cf.fontWeight() >= QFont::Bold && cf.fontPointSize() >= 14);
+            found.judge(f.text(), fragmentInk, fragmentGround, fragmentLarge);
+        }
+}
+
+// The contrast of the texts of a control the kit draws.
+void judgeWidgetContrast(const Control& c, QWidget& w, const Shot& shot, std::vector<LayoutProblem>& out)
+{
+    if (!w.isEnabled())
+        return; // a disabled control's text is not counted
+    ContrastFindings found(c.id, out);
+    const QPalette& pal = w.palette();
+    const bool large = largeWidgetText(w);
+    switch (c.kind) {
+    case ControlKind::Label:
+        if (auto* l = qobject_cast<QLabel*>(&w); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty()) {
+            const QColor ink = pal.color(QPalette::WindowText);
+            const QColor ground = shot.groundUnder(w, l->contentsRect(), ink);
+            if (isRich(*l)) {
+                QTextDocument doc;
+                doc.setDefaultFont(l->font());
+                doc.setHtml(l->text());
+                judgeRich(found, doc, ink, ground, large);
+            } else {
+                found.judge(l->text(), ink, ground, large);
+            }
+        }
+        break;
+    case ControlKind::Button:
+    case ControlKind::PictureButton:
+        if (auto* b = qobject_cast<QPushButton*>(&w); b && !b->text().trimmed().isEmpty()) {
+            const QColor ink = pal.color(QPalette::ButtonText);
+            found.judge(b->text(), ink, shot.groundUnder(w, w.rect(), ink), large);
+        }
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        if (auto* b = qobject_cast<QAbstractButton*>(&w); b && !b->text().trimmed().isEmpty()) {
+            const int box = w.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &w) +
+                            w.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &w);
+            const QColor ink = pal.color(QPalette::WindowText);
+            found.judge(b->text(), ink, shot.groundUnder(w, w.rect().adjusted(box, 0, 0, 0), ink), large);
+        }
+        break;
+    case ControlKind::Frame:
+        if (auto* g = qobject_cast<QGroupBox*>(&w); g && !g->title().trimmed().isEmpty()) {
+            const QColor ink = pal.color(QPalette::WindowText);
+            const QRect title(0, 0, w.width(), QFontMetrics(w.font()).height());
+            found.judge(g->title(), ink, shot.groundUnder(w, title, ink), large);
+        }
+        break;
+    case ControlKind::TabStrip:
+        if (auto* bar = qobject_cast<QTabBar*>(&w)) {
+            const QColor ink = pal.color(QPalette::WindowText);
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabEnabled(i) && bar->isTabVisible(i))
+                    found.judge(bar->tabText(i), ink, shot.groundUnder(w, bar->tabRect(i), ink), large);
+        }
+        break;
+    case ControlKind::ComboBox:
+        if (auto* box = qobject_cast<QComboBox*>(&w)) {
+            const QColor ink = pal.color(box->isEditable() ? QPalette::Text : QPalette::ButtonText);
+            found.judge(box->currentText(), ink, shot.groundUnder(w, w.rect(), ink), large);
+            // the items as the drop-down list shows them
+            const QPalette& lp = box->view()->palette();
+            for (int i = 0; i < std::min(box->count(), 400); ++i)
+                found.judge(box->itemText(i), lp.color(QPalette::Text), lp.color(QPalette::Base), large);
+        }
+        break;
+    case ControlKind::ListBox:
+        if (auto* list = qobject_cast<QListWidget*>(&w)) {
+            for (int i = 0; i < std::min(list->count(), 400); ++i) {
+                const QListWidgetItem* item = list->item(i);
+                const bool selected = item->isSelected();
+                const QColor ink = selected ? pal.color(QPalette::HighlightedText)
+                                   : item->foreground().style() != Qt::NoBrush ? item->foreground().color()
+                                                                              : pal.color(QPalette::Text);
+                const QColor ground = selected ? pal.color(QPalette::Highlight)
+                                      : item->background().style() != Qt::NoBrush ? item->background().color()
+                                                                                 : pal.color(QPalette::Base);
+                found.judge(item->text(), ink, ground, large);
+            }
+        }
+        break;
+    case ControlKind::ListView:
+        for (const ShownText& t : listViewTexts(&w))
+            found.judge(t.text, t.ink, t.ground, t.large);
+        break;
+    case ControlKind::TextBox:
+        if (auto* e = qobject_cast<QLineEdit*>(&w))
+            found.judge(e->text(), pal.color(QPalette::Text), pal.color(QPalette::Base), large);
+        break;
+    case ControlKind::MultiLineText:
+        if (auto* e = qobject_cast<QPlainTextEdit*>(&w))
+            found.judge(e->toPlainText().left(200), pal.color(QPalette::Text), pal.color(QPalette::Base), large);
+        break;
+    case ControlKind::RichText:
+        if (auto* e = qobject_cast<QTextEdit*>(&w))
+            judgeRich(found, *e->document(), pal.color(QPalette::Text), pal.color(QPalette::Base), large);
+        break;
+    case ControlKind::StatusBar:
+        if (auto* bar = qobject_cast<QStatusBar*>(&w); bar && !bar->currentMessage().trimmed().isEmpty()) {
+            const QColor ink = pal.color(QPalette::WindowText);
+            found.judge(bar->currentMessage(), ink, shot.groundUnder(w, w.rect(), ink), large);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The texts the program drew into the control: cut short (by an ellipsis,
+// by their box, the clip or the drawing's edge) and their contrast.
+void judgeDrawnTexts(const std::string& form, const Control& c, std::vector<LayoutProblem>& out)
+{
+    const bool list = c.kind == ControlKind::ListView || c.kind == ControlKind::ListBox;
+    const std::string kind = list ? "cell" : "text";
+    std::set<std::string> told;
+    for (const std::string& t : elidedTexts(form, c.id))
+        if (told.insert(t).second)
+            out.push_back({c.id, kind, oneLine(t) + " (drawn)"});
+    const std::vector<DrawnText> drawn = drawnTexts(form, c.id);
+    // a list's texts cut short are told by column: the first, and how many more
+    std::map<std::string, std::pair<size_t, int>> byColumn; // column -> finding, texts after it
+    // a canvas that scrolls shows what its edges cut when the owner scrolls it
+    const bool scrolls = c.kind == ControlKind::Canvas && canvasScrolls(c.widget);
+    for (const DrawnText& t : drawn) {
+        if (!t.cut || (scrolls && t.pastEdge) || !told.insert(t.text).second)
+            continue;
+        const std::string column = c.kind == ControlKind::ListView ? columnTitleAt(c.widget, t.place.left()) : std::string();
+        auto it = byColumn.find(column);
+        if (list && it != byColumn.end()) {
+            ++it->second.second;
+            continue;
+        }
+        byColumn[column] = {out.size(), 0};
+        out.push_back({c.id, kind, (column.empty() ? "" : column + ": ") + oneLine(t.text) + " (drawn cut short)"});
+    }
+    for (const auto& [column, finding] : byColumn)
+        if (finding.second > 0)
+            out[finding.first].detail += ", and " + std::to_string(finding.second) + " more in the column";
+    if (c.widget && !c.widget->isEnabled())
+        return;
+    ContrastFindings found(c.id, out);
+    for (const DrawnText& t : drawn)
+        found.judge(t.text, t.ink, t.ground, t.large);
+}
+
+// Draws a control the program paints on demand once more, noting its texts afresh.
+void drawAgain(const std::string& form, const Control& c)
+{
+    forgetElided(form, c.id);
+    const bool recording = notes().recording;
+    notes().recording = true;
+    (void)c.widget->grab();
+    drawRowsForCheck(c.widget);
+    drawItemsForCheck(c.widget);
+    notes().recording = recording;
+}
+
 } // namespace
 
 } // namespace kit::test
 
 namespace kit::detail {
 
-void drawingFor(const std::string& form, int id)
+DrawingFor::DrawingFor(const std::string& form, int id) : form_(test::notes().form), id_(test::notes().id)
 {
-    test::elisions().form = form;
-    test::elisions().id = id;
+    if (isGuiThreadNow()) {
+        test::notes().form = form;
+        test::notes().id = id;
+    }
+}
+
+DrawingFor::~DrawingFor()
+{
+    if (isGuiThreadNow()) {
+        test::notes().form = form_;
+        test::notes().id = id_;
+    }
 }
 
 void noteElided(const std::string& text)
 {
-    auto& e = test::elisions();
-    if (!e.form.empty())
-        e.texts[{e.form, e.id}].insert(text);
+    if (!isGuiThreadNow())
+        return;
+    auto& n = test::notes();
+    if (!n.form.empty())
+        n.elided[{n.form, n.id}].insert(text);
 }
 
-void forgetElided(const std::string& form, int id) { test::elisions().texts.erase({form, id}); }
+bool drawnTextsWanted()
+{
+    return isGuiThreadNow() && test::notes().recording && !test::notes().form.empty();
+}
+
+void noteDrawnText(DrawnText text)
+{
+    if (!drawnTextsWanted())
+        return;
+    auto& n = test::notes();
+    auto& list = n.drawn[{n.form, n.id}];
+    const auto under = std::find_if(list.begin(), list.end(), [&](const DrawnText& t) {
+        return t.text == text.text && !t.place.isNull() && std::abs(t.place.left() - text.place.left()) <= 3 &&
+               std::abs(t.place.top() - text.place.top()) <= 3 && t.place != text.place;
+    });
+    if (under != list.end())
+        *under = std::move(text);
+    else if (list.size() < test::kDrawnTextsKept && std::find(list.begin(), list.end(), text) == list.end())
+        list.push_back(std::move(text));
+}
+
+void forgetElided(const std::string& form, int id)
+{
+    test::notes().elided.erase({form, id});
+    test::notes().drawn.erase({form, id});
+}
 
 std::vector<std::string> elidedTexts(const std::string& form, int id)
 {
-    auto& e = test::elisions();
-    auto it = e.texts.find({form, id});
-    return it == e.texts.end() ? std::vector<std::string>() : std::vector<std::string>(it->second.begin(), it->second.end());
+    auto& e = test::notes().elided;
+    auto it = e.find({form, id});
+    return it == e.end() ? std::vector<std::string>() : std::vector<std::string>(it->second.begin(), it->second.end());
+}
+
+std::vector<DrawnText> drawnTexts(const std::string& form, int id)
+{
+    auto& d = test::notes().drawn;
+    auto it = d.find({form, id});
+    return it == d.end() ? std::vector<DrawnText>() : it->second;
+}
+
+double colourLightness(const QColor& c)
+{
+    auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrastOf(const QColor& a, const QColor& b)
+{
+    const double x = colourLightness(a), y = colourLightness(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+bool largeText(const QFont& font)
+{
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    return font.weight() >= QFont::Bold && points >= 14 - 0.01;
+}
+
+QColor commonestColour(const QImage& image, const QRect& area, const QColor& ink)
+{
+    const QRect r = area.intersected(image.rect());
+    if (r.isEmpty())
+        return {};
+    // a large area is read on a grid of about 40000 points; colours a few
+    // steps apart (a shaded face) count as one, their mean
+    const int step = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(r.width()) * r.height() / 40000.0)));
+    struct Bucket {
+        int count = 0;
+        long red = 0, green = 0, blue = 0;
+    };
+    std::map<int, Bucket> buckets;
+    const bool inked = ink.isValid();
+    for (int y = r.top(); y <= r.bottom(); y += step)
+        for (int x = r.left(); x <= r.right(); x += step) {
+            const QColor c = image.pixelColor(x, y);
+            if (inked && std::abs(c.red() - ink.red()) <= 2 && std::abs(c.green() - ink.green()) <= 2 &&
+                std::abs(c.blue() - ink.blue()) <= 2)
+                continue;
+            Bucket& b = buckets[(c.red() >> 3) << 10 | (c.green() >> 3) << 5 | (c.blue() >> 3)];
+            ++b.count;
+            b.red += c.red();
+            b.green += c.green();
+            b.blue += c.blue();
+        }
+    if (buckets.empty())
+        return {};
+    const Bucket& most = std::max_element(buckets.begin(), buckets.end(), [](const auto& a, const auto& b) {
+                             return a.second.count < b.second.count;
+                         })->second;
+    return QColor(static_cast<int>(most.red / most.count), static_cast<int>(most.green / most.count),
+                  static_cast<int>(most.blue / most.count));
 }
 
 } // namespace kit::detail
 
 namespace kit::test {
+
+void recordDrawnTexts(bool on)
+{
+    checkGuiThread("recordDrawnTexts");
+    notes().recording = on;
+}
 
 std::vector<LayoutProblem> layoutCheck(const std::string& name)
 {
@@ -187,6 +545,9 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
     if (!f || f->closing || !f->window)
         return out;
     QWidget* window = f->window;
+    Shot shot;
+    shot.window = window;
+    shot.image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (auto& [id, c] : f->controls) {
         QWidget* w = c.widget;
         if (!w || !c.wantVisible || !layerShown(*f, c.layer) || !w->isVisibleTo(window) || w->width() <= 0 ||
@@ -247,8 +608,7 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
                 out.push_back({id, "cell", t});
             break;
         case ControlKind::Canvas:
-            for (const std::string& t : elidedTexts(name, id))
-                out.push_back({id, "text", t + " (drawn)"});
+            judgeDrawnTexts(name, c, out);
             if (flat(*w))
                 out.push_back({id, "blank", "one flat colour"});
             break;
@@ -259,13 +619,24 @@ std::vector<LayoutProblem> layoutCheck(const std::string& name)
         default:
             break;
         }
+        // what the program paints on demand is drawn again and judged by its drawn texts
+        const bool programDrawn = c.kind != ControlKind::Canvas && (c.ownerDrawn || rowsDrawnByProgram(w));
+        if (programDrawn) {
+            drawAgain(name, c);
+            judgeDrawnTexts(name, c, out);
+        }
+        if (!programDrawn || c.kind == ControlKind::ListView)
+            judgeWidgetContrast(c, *w, shot, out);
     }
     return out;
 }
 
 std::string layoutProblemLine(const std::string& form, const LayoutProblem& p)
 {
-    return form + " " + std::to_string(p.control) + " " + p.kind + ": " + p.detail;
+    std::string detail = p.detail; // one line a finding
+    std::replace(detail.begin(), detail.end(), '\n', ' ');
+    std::replace(detail.begin(), detail.end(), '\r', ' ');
+    return form + " " + std::to_string(p.control) + " " + p.kind + ": " + detail;
 }
 
 } // namespace kit::test

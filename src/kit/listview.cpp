@@ -255,8 +255,15 @@ public:
             return QVariant::fromValue(Qt::AlignVCenter | (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft));
         }
         case Qt::ForegroundRole:
-            if (row.foreground >= 0)
-                return qcolour(static_cast<Colour>(row.foreground));
+            if (row.foreground >= 0) {
+                // a row of its own colours reads on its ground
+                const QColor ink = qcolour(static_cast<Colour>(row.foreground));
+                if (row.background >= 0)
+                    return readableOn(ink, qcolour(static_cast<Colour>(row.background)));
+                if (evenBg >= 0 && oddBg >= 0)
+                    return readableOn(ink, qcolour(static_cast<Colour>(r % 2 == 0 ? evenBg : oddBg)));
+                return ink;
+            }
             return {};
         case Qt::BackgroundRole:
             if (row.background >= 0)
@@ -337,7 +344,6 @@ class ListHeader : public QHeaderView {
 public:
     explicit ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
     {
-        setSectionsClickable(true);
         setSectionsMovable(false);
         setHighlightSections(false);
         setStretchLastSection(false);
@@ -448,6 +454,10 @@ public:
         delegate_ = new ListDelegate(this);
         setItemDelegate(delegate_);
         setModel(model_);
+        // the tree view takes the header's clickable sections back on taking
+        // the header (it clicks to sort only by itself): a click on a column
+        // title is the program's to sort
+        header_->setSectionsClickable(true);
         setRootIsDecorated(false);
         setItemsExpandable(false);
         setUniformRowHeights(true);
@@ -569,6 +579,7 @@ protected:
 
     void paintCustomRow(QPainter* painter, const QRect& r, int row, bool selected) const
     {
+        DrawingFor scope(form_, id_);
         Control* c = findControl(form_, id_);
         CustomDef def;
         {
@@ -602,7 +613,13 @@ protected:
             QRect cell(x + 4, r.top(), w - 8, r.height());
             int a = model_->columns[static_cast<size_t>(col)].align;
             QString t = model_->data(model_->index(row, col), Qt::DisplayRole).toString();
+            const QString whole = t;
             t = painter->fontMetrics().elidedText(t, Qt::ElideRight, std::max(0, cell.width()));
+            if (t != whole)
+                noteElided(fromQt(whole));
+            if (drawnTextsWanted() && !t.trimmed().isEmpty() && cell.width() > 0)
+                noteDrawnText({fromQt(t), fg, bg, largeText(painter->font()), false, false,
+                               QRect(header_->sectionPosition(col), 0, w, r.height())});
             painter->drawText(cell, Qt::TextSingleLine | Qt::AlignVCenter |
                                         (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft), t);
             x += w;
@@ -613,6 +630,16 @@ protected:
 public:
     const std::string& form() const { return form_; }
     int id() const { return id_; }
+
+    // Draws the row as the list draws it, its first column at the painter's
+    // left edge, whatever the list's sideways scroll.
+    void drawRowOnto(QPainter& painter, int row, int width, int height) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(this);
+        option.rect = QRect(header_->offset(), 0, width, height); // the row draws itself scrolled by the offset
+        drawRow(&painter, option, model_->index(row, 0));
+    }
 
 private:
     std::string form_;
@@ -757,6 +784,85 @@ std::vector<std::string> cellTextsCut(QWidget* view)
         }
     }
     return out;
+}
+
+std::vector<ShownText> listViewTexts(QWidget* view)
+{
+    std::vector<ShownText> out;
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v || !v->model())
+        return out;
+    if (!v->isHeaderHidden()) {
+        const QPalette& hp = v->header_->palette();
+        const QColor ink = v->header_->look ? qcolour(v->header_->look->text) : hp.color(QPalette::ButtonText);
+        const QColor ground = v->header_->look ? qcolour(v->header_->look->fill) : hp.color(QPalette::Button);
+        const bool large = largeText(v->header_->look ? v->header_->lookFont() : v->header_->font());
+        for (int i = 0; i < v->header_->count(); ++i) {
+            const QString title = v->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (!title.trimmed().isEmpty() && !v->header_->isSectionHidden(i) && v->header_->sectionSize(i) > 0)
+                out.push_back({fromQt(title), ink, ground, large});
+        }
+    }
+    if (v->ownerDraw || v->customDraw)
+        return out; // the program's drawing is judged by its drawn texts
+    const QPalette& pal = v->palette();
+    const bool large = largeText(v->font());
+    const int rows = std::min(v->model_->rowCount(), 400);
+    for (int r = 0; r < rows; ++r) {
+        QString shown;
+        for (int col = 0; col < v->model_->columnCount() && shown.isEmpty(); ++col)
+            if (!v->header_->isSectionHidden(col))
+                if (QString t = v->model_->data(v->model_->index(r, col), Qt::DisplayRole).toString(); !t.trimmed().isEmpty())
+                    shown = t;
+        if (shown.isEmpty())
+            continue;
+        const QVariant fg = v->model_->data(v->model_->index(r, 0), Qt::ForegroundRole);
+        const QVariant bg = v->model_->data(v->model_->index(r, 0), Qt::BackgroundRole);
+        const bool selected = v->selectionModel() && v->selectionModel()->isRowSelected(r, QModelIndex());
+        const QColor ink = selected ? pal.color(QPalette::HighlightedText)
+                                    : fg.isValid() ? fg.value<QColor>() : pal.color(QPalette::Text);
+        const QColor ground = selected ? pal.color(QPalette::Highlight)
+                                       : bg.isValid() ? bg.value<QColor>() : pal.color(QPalette::Base);
+        out.push_back({fromQt(shown), ink, ground, large});
+    }
+    return out;
+}
+
+bool rowsDrawnByProgram(QWidget* view)
+{
+    auto* v = dynamic_cast<ListView*>(view);
+    return v && (v->ownerDraw || v->customDraw);
+}
+
+std::string columnTitleAt(QWidget* view, int x)
+{
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v)
+        return {};
+    for (int c = 0; c < v->model_->columnCount(); ++c) {
+        const int left = v->header_->sectionPosition(c);
+        if (!v->header_->isSectionHidden(c) && x >= left && x < left + v->header_->sectionSize(c))
+            return v->model_->columns[static_cast<size_t>(c)].title;
+    }
+    return {};
+}
+
+void drawRowsForCheck(QWidget* view)
+{
+    auto* v = dynamic_cast<ListView*>(view);
+    if (!v || (!v->ownerDraw && !v->customDraw))
+        return;
+    const int height = v->rowHeightNow();
+    const int width = std::max(v->header_->length(), v->viewport()->width());
+    if (height <= 0 || width <= 0)
+        return;
+    QImage row(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int r = 0; r < std::min(v->model_->rowCount(), 400); ++r) {
+        row.fill(v->palette().color(QPalette::Base));
+        QPainter p(&row);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        v->drawRowOnto(p, r, width, height);
+    }
 }
 
 } // namespace detail

@@ -137,6 +137,30 @@ private:
 
 } // namespace
 
+void drawItemsForCheck(QWidget* box)
+{
+    QAbstractItemView* view = nullptr;
+    int width = box->width();
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        view = combo->view();
+    else if (auto* list = qobject_cast<QListWidget*>(box)) {
+        view = list;
+        width = list->viewport()->width();
+    }
+    if (!view || !view->model() || !dynamic_cast<OwnerItemDelegate*>(view->itemDelegate()) || width <= 0)
+        return;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    for (int r = 0; r < std::min(view->model()->rowCount(), 400); ++r) {
+        const QModelIndex index = view->model()->index(r, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        const int height = view->itemDelegate()->sizeHint(option, index).height();
+        option.rect = QRect(0, 0, width, height);
+        view->itemDelegate()->paint(&p, option, index);
+    }
+}
+
 bool setOwnerDrawnItems(Control& c, const std::string& form, bool on)
 {
     QWidget* w = c.widget;

@@ -220,10 +220,62 @@ int PainterSurface::text(int left, int top, int right, int bottom, const std::st
     } else if (tb.wrap) {
         flags |= Qt::TextWordWrap;
     }
+    if (drawnTextsWanted()) {
+        const QFontMetrics fm(f);
+        QRect need = fm.boundingRect(r, flags, s);
+        if (flags & Qt::TextSingleLine) {
+            // one line: its letters, not its leading, must stand in the box
+            const int lineTop = flags & Qt::AlignVCenter ? r.top() + (r.height() - fm.height()) / 2
+                                : flags & Qt::AlignBottom ? r.bottom() + 1 - fm.height()
+                                                          : r.top();
+            const QRect ink = fm.tightBoundingRect(s);
+            need.setTop(lineTop + fm.ascent() + ink.top());
+            need.setBottom(lineTop + fm.ascent() + ink.bottom());
+        } else if (need.height() <= r.height() + 2) {
+            need.setHeight(std::min(need.height(), r.height())); // the last line's descenders may touch the edge
+        }
+        noteText(s, r, need, f, colour);
+    }
     QRect used;
     p_.drawText(r, flags, s, &used);
     p_.restore();
     return used.height();
+}
+
+void PainterSurface::noteText(const QString& text, const QRect& box, const QRect& need, const QFont& font,
+                              Colour colour)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    QRect boxed = box;
+    if (p_.hasClipping())
+        boxed = boxed.intersected(p_.clipBoundingRect().toAlignedRect());
+    const QRect drawing(-ox_, -oy_, width_, height_);
+    const QRect room = boxed.intersected(drawing);
+    const QRect shown = need.intersected(room);
+    if (shown.isEmpty())
+        return; // nothing of it shows
+    DrawnText t;
+    t.text = fromQt(text);
+    t.ink = qcolour(colour);
+    t.large = largeText(font);
+    // a pixel of a letter's bearing is no cut
+    const bool inBox = boxed.adjusted(-1, -1, 1, 1).contains(need);
+    t.cut = !inBox || !drawing.adjusted(-1, -1, 1, 1).contains(need);
+    // cut only where the drawing's top or bottom edge is its box's (or the text's
+    // own, drawn at a point) limit: the sides and the box's own edges hold it
+    const int top = boxed.top() <= drawing.top() ? need.top() : boxed.top();
+    const int bottom = boxed.bottom() >= drawing.bottom() ? need.bottom() : boxed.bottom();
+    t.pastEdge = t.cut && need.left() >= room.left() - 1 && need.right() <= room.right() + 1 &&
+                 need.top() >= top - 1 && need.bottom() <= bottom + 1;
+    t.place = box.translated(ox_, oy_);
+    // the ground: the picture drawn into under the text's place, before the text
+    const QImage* img = image_;
+    if (!img && p_.device() && p_.device()->devType() == QInternal::Image)
+        img = static_cast<const QImage*>(p_.device());
+    if (img)
+        t.ground = commonestColour(*img, p_.deviceTransform().mapRect(shown), QColor());
+    noteDrawnText(std::move(t));
 }
 
 void PainterSurface::textAt(int x, int y, const std::string& text, Colour colour, int font)
@@ -233,7 +285,14 @@ void PainterSurface::textAt(int x, int y, const std::string& text, Colour colour
     p_.setFont(f);
     p_.setPen(qcolour(colour));
     QFontMetrics fm(f);
-    p_.drawText(QPoint(x, y + fm.ascent()), toQt(text));
+    const QString s = toQt(text);
+    if (drawnTextsWanted()) {
+        const QRect ink = fm.tightBoundingRect(s);
+        const QRect need(x, y + fm.ascent() + ink.top(), std::max(fm.horizontalAdvance(s), ink.right() + 1),
+                         ink.height());
+        noteText(s, QRect(-ox_, -oy_, width_, height_), need, f, colour);
+    }
+    p_.drawText(QPoint(x, y + fm.ascent()), s);
     p_.restore();
 }
 

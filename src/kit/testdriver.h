@@ -141,14 +141,21 @@ void closeAllForms();
 
 // What a rendered form shows badly: a label, button, check or option box,
 // combo box, frame caption, tab or column header whose text does not fit its
-// control (cut off or elided), a list or list-view cell cut short, a control
-// reaching past the window's edge, and a canvas, picture or picture button
-// that draws nothing (one flat colour).
+// control (cut off or elided), a list or list-view cell cut short, a text the
+// program draws (into a canvas, an owner-drawn list row, combo or list box
+// item, label, tab or button) cut by its box, its clip or the drawing's edge,
+// a text whose contrast with its ground is below 4.5:1 (3:1 for bold text of
+// 14 points or more; the text of a disabled control is not counted), a
+// control reaching past the window's edge, and a canvas, picture or picture
+// button that draws nothing (one flat colour).
 struct LayoutProblem {
     int control = 0;
-    std::string kind;   // "text", "tab", "header", "cell", "edge", "blank"
+    std::string kind;   // "text", "tab", "header", "cell", "contrast", "edge", "blank"
     std::string detail; // the text concerned, or what was found
 };
+// The texts drawn into canvases are judged as they were drawn: their cuts and
+// contrast only while drawn texts are recorded (from before the drawing on).
+void recordDrawnTexts(bool on);
 std::vector<LayoutProblem> layoutCheck(const std::string& form);
 // One line of the list: form, control number, kind and detail.
 std::string layoutProblemLine(const std::string& form, const LayoutProblem& problem);

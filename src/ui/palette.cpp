@@ -18,16 +18,20 @@ struct PaletteEntry {
     int number, red, green, blue;
 };
 
-// Number 600 appears twice: the second value holds.
+// Number 600 appears twice: the second value holds. Texts read on the grounds
+// they are drawn on (4.5:1): the band and line colour 523 under white, the
+// total rows' ground 536, the grey 525 and the gold 524 on the dark cards and
+// calendars and the caption grey 609 are a little darker or lighter than the
+// first palette had them.
 const PaletteEntry kPalette[] = {
     {111, 35, 48, 58},    {500, 226, 216, 188}, {501, 52, 42, 30},    {520, 218, 224, 228}, {521, 215, 220, 224},
-    {522, 55, 76, 93},    {523, 113, 137, 153}, {524, 176, 145, 78},  {525, 125, 135, 142}, {526, 35, 48, 58},
+    {522, 55, 76, 93},    {523, 90, 110, 124}, {524, 220, 186, 110},  {525, 150, 160, 168}, {526, 35, 48, 58},
     {527, 236, 234, 228}, {528, 226, 228, 228}, {529, 204, 215, 222}, {530, 240, 238, 233}, {531, 229, 227, 221},
-    {532, 208, 205, 198}, {533, 0, 0, 0},       {534, 208, 216, 224}, {535, 38, 53, 68},    {536, 121, 144, 162},
+    {532, 208, 205, 198}, {533, 0, 0, 0},       {534, 208, 216, 224}, {535, 38, 53, 68},    {536, 79, 94, 105},
     {537, 250, 249, 247}, {538, 176, 145, 78},  {539, 222, 215, 198}, {540, 188, 193, 198}, {541, 240, 235, 223},
     {542, 233, 227, 214}, {543, 225, 218, 205}, {560, 28, 31, 34},    {561, 42, 45, 48},    {600, 212, 218, 222},
     {600, 192, 198, 202}, {601, 24, 34, 42},    {602, 30, 43, 54},    {603, 255, 255, 255}, {604, 45, 76, 105},
-    {605, 246, 231, 185}, {606, 18, 26, 32},    {607, 47, 105, 162},  {608, 45, 58, 68},    {609, 68, 84, 96},
+    {605, 246, 231, 185}, {606, 18, 26, 32},    {607, 47, 105, 162},  {608, 45, 58, 68},    {609, 150, 166, 178},
     {610, 18, 24, 29},    {611, 26, 34, 41},    {612, 196, 158, 82},  {613, 210, 174, 92},  {614, 238, 88, 74},
     {615, 104, 176, 232}, {616, 117, 205, 156}, {617, 17, 23, 28},    {618, 32, 40, 48},    {620, 225, 230, 235},
     {621, 45, 55, 65},    {622, 255, 255, 255}, {623, 60, 95, 145},   {624, 170, 180, 190}, {625, 35, 42, 48},
@@ -125,6 +129,20 @@ kit::Colour readableOn(kit::Colour text, kit::Colour ground)
 
 } // namespace
 
+kit::Colour captionColourOn(kit::Colour text, kit::Colour face)
+{
+    if (contrast(text, face) >= 4.5)
+        return text;
+    const kit::Colour black = kit::rgb(0, 0, 0), white = kit::rgb(255, 255, 255);
+    const kit::Colour end = contrast(black, face) >= contrast(white, face) ? black : white;
+    auto mix = [](int a, int b, int tenths) { return a + (b - a) * tenths / 10; };
+    kit::Colour c = text;
+    for (int tenths = 1; tenths <= 10 && contrast(c, face) < 4.5; ++tenths)
+        c = kit::rgb(mix(kit::redOf(text), kit::redOf(end), tenths), mix(kit::greenOf(text), kit::greenOf(end), tenths),
+                     mix(kit::blueOf(text), kit::blueOf(end), tenths));
+    return c;
+}
+
 ButtonShade ownerButtonShade(kit::Colour face, bool hot, bool focus, bool disabled)
 {
     ButtonShade s;
@@ -165,7 +183,8 @@ void ownerButtonDraw(std::string& form, int control, int, int faceColour, int te
     }
     const bool pressed = item->selected;
     ButtonShade shade = ownerButtonShade(kit::colorValue(faceColour), item->hot, item->focus, item->disabled);
-    kit::Colour text = kit::colorValue(textColour);
+    // the caption reads on the shaded face
+    kit::Colour text = captionColourOn(kit::colorValue(textColour), shade.base);
     if (!item->hot && !item->focus && item->disabled) {
         defineColour(100, shade.disabledText);
         text = shade.disabledText;

@@ -55,6 +55,11 @@ struct ButtonShade {
     kit::Colour disabledText = 0; // colour 100 (only when disabled)
 };
 ButtonShade ownerButtonShade(kit::Colour face, bool hot, bool focus, bool disabled);
+// The colour a text or caption is drawn in on its ground (an enabled owner-drawn
+// button's shaded face, an owner-drawn item): the text colour asked for when it
+// reads there (4.5:1), else that colour taken toward black or white, whichever
+// the ground stands farther from, until it does.
+kit::Colour captionColourOn(kit::Colour text, kit::Colour ground);
 // g of the face: H / 4 rounded to the nearest, halves to even.
 int ownerButtonBand(int height);
 

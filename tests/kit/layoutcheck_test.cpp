@@ -1,14 +1,26 @@
 // The layout check of the test driver: a text that does not fit a combo box,
 // a list box item or a list-view cell is a finding; the same control with a
-// text that fits is not.
+// text that fits is not. A text of too little contrast with its ground is a
+// finding, in the kit's own controls and in what the program draws; so is a
+// text the program draws cut by its box, in a canvas or an owner-drawn list,
+// combo box or label.
 #include <gtest/gtest.h>
+
+#include <QPalette>
+#include <QTreeView>
+#include <QWidget>
 
 #include <cctype>
 #include <string>
+#include <utility>
 
+#include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/detail/core.h"
+#include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/listview.h"
+#include "kit/ownerdraw.h"
 #include "kit_fixture.h"
 
 using namespace kittest;
@@ -68,5 +80,364 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KitLayoutCheck,
                                      n += *p;
                              return n;
                          });
+
+// ---- contrast ----
+
+// Kit colours of the cases: a pale grey and a light cyan that nearly vanish
+// on white, a grey just dark enough for text and one dark enough only for
+// large bold text.
+constexpr int kPale = 200, kCyan = 201, kDarkEnough = 202, kLargeOnly = 203;
+constexpr int kSlate = 204, kDarkGrey = 205, kFormGrey = 206;
+constexpr int kBlack = 0, kWhite = 15;
+constexpr int kPlainFont = 210, kLargeBoldFont = 211;
+
+class KitContrast : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        kit::defineColor(kPale, 239, 239, 239);
+        kit::defineColor(kCyan, 192, 255, 255);
+        kit::defineColor(kDarkEnough, 118, 118, 118); // 4.54:1 on white
+        kit::defineColor(kLargeOnly, 130, 130, 130);  // 3.95:1 on white
+        kit::defineColor(kSlate, 92, 112, 132);        // 1.9:1 on the dark grey
+        kit::defineColor(kDarkGrey, 68, 68, 68);
+        kit::defineColor(kFormGrey, 46, 46, 46);
+        kit::defineFont(kPlainFont, "DejaVu Sans", 10);
+        kit::defineFont(kLargeBoldFont, "DejaVu Sans", 14, "B");
+        kit::test::recordDrawnTexts(true);
+        kit::formCreate("FORM33", "Contrast", 0, 0, 90, 40);
+    }
+    void TearDown() override
+    {
+        KitTest::TearDown();
+        kit::test::recordDrawnTexts(false);
+        for (int c : {kPale, kCyan, kDarkEnough, kLargeOnly, kSlate, kDarkGrey, kFormGrey})
+            kit::freeColor(c);
+        kit::freeFont(kPlainFont);
+        kit::freeFont(kLargeBoldFont);
+    }
+    // The kinds of the findings about control `id`, in order, and their details.
+    static std::string findings(int id, std::string* details = nullptr)
+    {
+        kit::formShow("FORM33", true);
+        kit::test::waitIdle();
+        std::string kinds;
+        for (const kit::test::LayoutProblem& p : kit::test::layoutCheck("FORM33"))
+            if (p.control == id) {
+                kinds += (kinds.empty() ? "" : " ") + p.kind;
+                if (details)
+                    *details += p.detail + "; ";
+            }
+        return kinds;
+    }
+};
+
+struct WidgetCase {
+    const char* what;
+    kit::ControlKind kind;
+    int ink, paper, font;
+    bool enabled;
+    const char* finding;
+};
+
+// The check measures what a control shows: its colours are given to the
+// widget as they stand (the kit's own colour setting would make them readable).
+class KitWidgetContrast : public KitContrast, public ::testing::WithParamInterface<WidgetCase> {
+protected:
+    static void showIn(int id, int ink, int paper)
+    {
+        QWidget* w = kit::detail::findControl("FORM33", id)->widget;
+        QPalette pal = w->palette();
+        // a list view's colours are its rows' (its header keeps its own)
+        const bool rowsOnly = qobject_cast<QTreeView*>(w) != nullptr;
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            if (!rowsOnly || role == QPalette::Text)
+                pal.setColor(role, kit::detail::colorFor(ink));
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            if (!rowsOnly || role == QPalette::Base)
+                pal.setColor(role, kit::detail::colorFor(paper));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+};
+
+TEST_P(KitWidgetContrast, FindsTextsTooFaintForTheirGround)
+{
+    const WidgetCase& c = GetParam();
+    constexpr int id = 100;
+    const std::string text = "Substitution: Cy Marlow replaces Bram Tully";
+    if (c.kind == kit::ControlKind::ListView) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, "Play{40}{L}", 1, 1, 60, 8));
+        kit::lvAddRow("FORM33", id, {text});
+    } else if (c.kind == kit::ControlKind::ListBox || c.kind == kit::ControlKind::ComboBox) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, "", 1, 1, 60, c.kind == kit::ControlKind::ListBox ? 8 : 2));
+        kit::addItem("FORM33", id, text);
+        if (c.kind == kit::ControlKind::ComboBox)
+            kit::selectItem("FORM33", id, 0);
+    } else {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text, 1, 1, 60, 2.5));
+    }
+    kit::setFont("FORM33", id, c.font);
+    showIn(id, c.ink, c.paper);
+    kit::enable("FORM33", id, c.enabled);
+    std::string details;
+    EXPECT_EQ(findings(id, &details), c.finding) << c.what << ": " << details;
+    if (*c.finding) {
+        EXPECT_NE(details.find(text), std::string::npos) << details;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KitWidgetContrast,
+    ::testing::Values(WidgetCase{"label, pale grey on white", kit::ControlKind::Label, kPale, kWhite, kPlainFont, true, "contrast"},
+                      WidgetCase{"label, light cyan on white", kit::ControlKind::Label, kCyan, kWhite, kPlainFont, true, "contrast"},
+                      WidgetCase{"label, black on white", kit::ControlKind::Label, kBlack, kWhite, kPlainFont, true, ""},
+                      WidgetCase{"label, grey just dark enough", kit::ControlKind::Label, kDarkEnough, kWhite, kPlainFont, true, ""},
+                      WidgetCase{"label, lighter grey in plain text", kit::ControlKind::Label, kLargeOnly, kWhite, kPlainFont, true, "contrast"},
+                      WidgetCase{"label, lighter grey large and bold", kit::ControlKind::Label, kLargeOnly, kWhite, kLargeBoldFont, true, ""},
+                      WidgetCase{"label, pale grey but disabled", kit::ControlKind::Label, kPale, kWhite, kPlainFont, false, ""},
+                      WidgetCase{"button, pale grey on white", kit::ControlKind::Button, kPale, kWhite, kPlainFont, true, "contrast"},
+                      WidgetCase{"check box, pale grey on white", kit::ControlKind::CheckBox, kPale, kWhite, kPlainFont, true, "contrast"},
+                      WidgetCase{"list box, pale grey on white", kit::ControlKind::ListBox, kPale, kWhite, kPlainFont, true, "contrast"},
+                      WidgetCase{"list box, black on white", kit::ControlKind::ListBox, kBlack, kWhite, kPlainFont, true, ""},
+                      WidgetCase{"list box, slate blue on dark grey", kit::ControlKind::ListBox, kSlate, kDarkGrey, kPlainFont, true, "contrast"},
+                      WidgetCase{"combo box, pale grey on white", kit::ControlKind::ComboBox, kPale, kWhite, kPlainFont, true, "contrast"},
+                      WidgetCase{"list view, pale grey on white", kit::ControlKind::ListView, kPale, kWhite, kPlainFont, true, "contrast"},
+                      WidgetCase{"list view, black on white", kit::ControlKind::ListView, kBlack, kWhite, kPlainFont, true, ""}),
+    [](const ::testing::TestParamInfo<WidgetCase>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                n += *p;
+        return n;
+    });
+
+// Colours given to a control that would leave its text too faint (the menu
+// colour or light cyan on white, slate blue on dark grey, a form's black on
+// its dark ground taken by a combo box and a label without colours of their
+// own) are shown with a readable ink: the check finds nothing, the ground
+// stays, and colours that read already stay as they are.
+struct ReadableCase {
+    const char* what;
+    kit::ControlKind kind;
+    int formInk, formPaper; // the form's colours (-1: none)
+    int ink, paper;         // the control's own (-1: none)
+    bool inkKept;
+};
+
+class KitReadableText : public KitContrast, public ::testing::WithParamInterface<ReadableCase> {};
+
+TEST_P(KitReadableText, TextInColoursTooCloseIsDrawnReadable)
+{
+    const ReadableCase& c = GetParam();
+    constexpr int id = 100;
+    if (c.formInk >= 0)
+        kit::setColors("FORM33", 0, c.formInk, c.formPaper);
+    const std::string text = "Team Profile:";
+    if (c.kind == kit::ControlKind::ComboBox) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text + "|Pilots", 1, 1, 30, 2));
+        kit::selectItem("FORM33", id, 0);
+    } else if (c.kind == kit::ControlKind::ListBox) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text + "|BCAD - Bay City Admirals", 1, 1, 30, 8));
+    } else {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, c.kind, text, 1, 1, 30, 2));
+    }
+    kit::setFont("FORM33", id, kPlainFont);
+    if (c.ink >= 0 || c.paper >= 0)
+        kit::setColors("FORM33", id, c.ink, c.paper);
+    std::string details;
+    EXPECT_EQ(findings(id, &details), "") << c.what << ": " << details;
+
+    QWidget* w = kit::detail::findControl("FORM33", id)->widget;
+    const auto [textRole, groundRole] = c.kind == kit::ControlKind::Label ? std::pair{QPalette::WindowText, QPalette::Window}
+                                        : c.kind == kit::ControlKind::ComboBox
+                                            ? std::pair{QPalette::ButtonText, QPalette::Button}
+                                            : std::pair{QPalette::Text, QPalette::Base};
+    const QColor ink = w->palette().color(textRole), ground = w->palette().color(groundRole);
+    EXPECT_GE(kit::detail::contrastOf(ink, ground), 4.5) << c.what;
+    const int paper = c.paper >= 0 ? c.paper : c.formPaper;
+    if (paper >= 0) {
+        EXPECT_EQ(ground, kit::detail::colorFor(paper)) << c.what << ": the ground stays";
+    }
+    const int given = c.ink >= 0 ? c.ink : c.formInk;
+    if (given >= 0) {
+        EXPECT_EQ(ink == kit::detail::colorFor(given), c.inkKept) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KitReadableText,
+    ::testing::Values(ReadableCase{"label, pale grey on white", kit::ControlKind::Label, -1, -1, kPale, kWhite, false},
+                      ReadableCase{"label, light cyan on white", kit::ControlKind::Label, -1, -1, kCyan, kWhite, false},
+                      ReadableCase{"list box, slate blue on dark grey", kit::ControlKind::ListBox, -1, -1, kSlate, kDarkGrey, false},
+                      ReadableCase{"label on a black on dark grey form", kit::ControlKind::Label, kBlack, kFormGrey, -1, -1, false},
+                      ReadableCase{"combo box on a black on dark grey form", kit::ControlKind::ComboBox, kBlack, kFormGrey, -1, -1, false},
+                      ReadableCase{"label, black on white", kit::ControlKind::Label, -1, -1, kBlack, kWhite, true},
+                      ReadableCase{"list box, grey just dark enough", kit::ControlKind::ListBox, -1, -1, kDarkEnough, kWhite, true}),
+    [](const ::testing::TestParamInfo<ReadableCase>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                n += *p;
+        return n;
+    });
+
+// ---- texts the program draws ----
+
+// A text drawn in a box (or at a point) of a canvas: cut by a box too narrow
+// for it, by the canvas's edge, or too faint for the ground drawn under it.
+struct DrawnCase {
+    const char* what;
+    int right;        // the box's right edge (the box starts at 10); 0: drawn at a point, x = 10
+    int ink;
+    bool ellipsis;
+    const char* finding;
+};
+
+class KitDrawnTexts : public KitContrast, public ::testing::WithParamInterface<DrawnCase> {};
+
+TEST_P(KitDrawnTexts, FindsTextsCutByTheirBoxOrTooFaint)
+{
+    const DrawnCase& c = GetParam();
+    constexpr int id = 100;
+    // a canvas 320 pixels wide
+    ASSERT_TRUE(kit::controlCreate("FORM33", id, kit::ControlKind::Canvas, "", 1, 1, 40, 4));
+    kit::canvasDraw("FORM33", id, [&](kit::Surface& s) {
+        s.fill(0, 0, s.width(), s.height(), kit::colorValue(kWhite));
+        const std::string text = "Ground Ball Tendency";
+        if (c.right == 0) {
+            s.textAt(10, 10, text, kit::colorValue(c.ink), kLargeBoldFont);
+            s.textAt(s.width() - 40, 30, "Insufficient Data", kit::colorValue(c.ink), kLargeBoldFont);
+            return;
+        }
+        kit::TextBox box;
+        box.ellipsis = c.ellipsis;
+        s.text(10, 10, c.right, 40, text, kit::colorValue(c.ink), kLargeBoldFont, box);
+    });
+    std::string details;
+    EXPECT_EQ(findings(id, &details), c.finding) << c.what << ": " << details;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KitDrawnTexts,
+    ::testing::Values(DrawnCase{"box wide enough", 310, kBlack, false, ""},
+                      DrawnCase{"box too narrow", 115, kBlack, false, "text"},
+                      DrawnCase{"box too narrow, shortened with an ellipsis", 115, kBlack, true, "text"},
+                      DrawnCase{"past the canvas's edge", 0, kBlack, false, "text"},
+                      DrawnCase{"pale grey on white", 310, kPale, false, "contrast"},
+                      DrawnCase{"grey large and bold on white", 310, kLargeOnly, false, ""}),
+    [](const ::testing::TestParamInfo<DrawnCase>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                n += *p;
+        return n;
+    });
+
+// A canvas that scrolls shows what its top and bottom edges cut when the
+// owner scrolls it; what its side cuts, or any edge of a canvas that does not
+// scroll, stays a finding.
+TEST_F(KitContrast, ACanvasThatScrollsCutsNothingAtItsTopAndBottom)
+{
+    constexpr int id = 100;
+    const struct {
+        bool scrolls, pastSide;
+        const char* finding;
+    } cases[] = {
+        {true, false, ""},
+        {true, true, "text"},
+        {false, false, "text"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(kit::controlCreate("FORM33", id, kit::ControlKind::Canvas, "", 1, 1, 40, 4));
+        kit::canvasScrollBar("FORM33", id, c.scrolls);
+        kit::canvasDraw("FORM33", id, [&](kit::Surface& s) {
+            s.fill(0, 0, s.width(), s.height(), kit::colorValue(kWhite));
+            if (c.pastSide)
+                s.textAt(s.width() - 40, 4, "Insufficient Data", kit::colorValue(kBlack), kPlainFont);
+            else
+                s.textAt(10, s.height() - 6, "Ground Ball Tendency", kit::colorValue(kBlack), kPlainFont);
+        });
+        std::string details;
+        EXPECT_EQ(findings(id, &details), c.finding) << c.scrolls << c.pastSide << ": " << details;
+        kit::controlDestroy("FORM33", id);
+    }
+}
+
+// The rows of an owner-drawn list are judged each as the program draws it,
+// those below the list's visible rows too: a long name cut by its column's
+// box is a finding, in whatever row it stands.
+TEST_F(KitContrast, FindsANameCutInAnOwnerDrawnRowOutOfSight)
+{
+    constexpr int id = 100;
+    ASSERT_TRUE(kit::controlCreate("FORM33", id, kit::ControlKind::ListView, "Pick{4}{R}|Player{12}{L}", 1, 1, 30, 6));
+    const std::string longName = "Bartholomew Castellanos-Whitfield";
+    for (int r = 0; r < 30; ++r)
+        kit::lvAddRow("FORM33", id, {std::to_string(r + 1), r == 24 ? longName : "Cy Marlow"});
+    gReact = [&](Seen& s, int&) {
+        if (s.control != id || s.event != kit::EvOwnerDraw)
+            return;
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWhite));
+        const int pick = kit::lvColumnWidth("FORM33", id, 0);
+        const int name = kit::lvColumnWidth("FORM33", id, 1);
+        kit::TextBox box;
+        item->surface->text(pick + 4, 0, pick + name - 2, item->height, kit::lvCell("FORM33", id, item->item, 1),
+                            kit::colorValue(kBlack), kPlainFont, box);
+    };
+    kit::lvSetOwnerDraw("FORM33", id, true);
+    std::string details;
+    EXPECT_EQ(findings(id, &details), "cell") << details;
+    EXPECT_NE(details.find(longName), std::string::npos) << details;
+
+    // the same rows with the name's column wide enough
+    kit::lvSetColumnWidth("FORM33", id, 1, 400);
+    details.clear();
+    EXPECT_EQ(findings(id, &details), "") << details;
+}
+
+// An owner-drawn label, combo box and button are drawn again for the check:
+// a label title too faint for its ground, a combo item cut by its box, a
+// button caption in dark gold on its grey face.
+TEST_F(KitContrast, JudgesOwnerDrawnLabelsComboItemsAndButtonsAsDrawn)
+{
+    constexpr int label = 100, combo = 110, button = 120;
+    ASSERT_TRUE(kit::controlCreate("FORM33", button, kit::ControlKind::Button, "Open Template", 1, 9, 20, 2));
+    ASSERT_TRUE(kit::controlCreate("FORM33", label, kit::ControlKind::Label, "Team Profile:", 1, 1, 20, 2));
+    ASSERT_TRUE(kit::controlCreate("FORM33", combo, kit::ControlKind::ComboBox, "Pilots|Harbor Lights of Port Ellery",
+                                   1, 5, 10, 2));
+    kit::selectItem("FORM33", combo, 0);
+    gReact = [&](Seen& s, int&) {
+        if (s.event != kit::EvOwnerDraw)
+            return;
+        const kit::OwnerDrawItem* item = kit::ownerDrawItem();
+        item->surface->fill(0, 0, item->width, item->height, kit::colorValue(kWhite));
+        kit::TextBox box;
+        if (s.control == label)
+            item->surface->text(2, 0, item->width - 2, item->height, "Team Profile:", kit::colorValue(kPale),
+                                kPlainFont, box);
+        else if (s.control == combo)
+            item->surface->text(2, 0, item->width - 2, item->height, kit::itemText("FORM33", combo, item->item),
+                                kit::colorValue(kBlack), kPlainFont, box);
+        else if (s.control == button) {
+            item->surface->fill(0, 0, item->width, item->height, kit::rgb(123, 123, 123));
+            box.align = kit::Align::Centre;
+            item->surface->text(0, 0, item->width, item->height, "Open Template", kit::rgb(120, 84, 24), kPlainFont,
+                                box);
+        }
+    };
+    kit::setOwnerDrawn("FORM33", label, true);
+    kit::setOwnerDrawn("FORM33", combo, true);
+    kit::setOwnerDrawn("FORM33", button, true);
+    std::string buttonDetails;
+    EXPECT_EQ(findings(button, &buttonDetails), "contrast") << buttonDetails;
+    EXPECT_NE(buttonDetails.find("Open Template (1.61:1"), std::string::npos) << buttonDetails;
+    std::string labelDetails, comboDetails;
+    EXPECT_EQ(findings(label, &labelDetails), "contrast") << labelDetails;
+    EXPECT_NE(labelDetails.find("Team Profile:"), std::string::npos) << labelDetails;
+    EXPECT_EQ(findings(combo, &comboDetails), "text") << comboDetails;
+    EXPECT_NE(comboDetails.find("Harbor Lights of Port Ellery"), std::string::npos) << comboDetails;
+}
 
 } // namespace

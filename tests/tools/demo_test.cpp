@@ -423,6 +423,26 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
               std::string::npos);
 }
 
+// The chat's lobby holds a message with a picture attached, made without the
+// program's assets, so that the attachment list and its viewer have one to show.
+TEST(DemoSql, TheLobbyHoldsAMessageWithAPictureAttached)
+{
+    auto o = smallDemo();
+    o.assets.clear();
+    o.serverWideRows = true;
+    auto cur = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day));
+    auto next = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(o, o.day + 1));
+    const std::string sql = datagen::demoServerSql(o, *cur, *next, "ZIP");
+    const size_t row = sql.find("INSERT INTO `chat` (`from_username`,`from_userid`,`to_owner`,`stamp`,`message`,`file`,"
+                                "`filename`)");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = sql.substr(row, sql.find('\n', row) - row);
+    EXPECT_NE(line.find(",'ballpark.jpg');"), std::string::npos) << line.substr(0, 200);
+    // the file is a JPEG picture of some size: its start of image, then a frame
+    EXPECT_NE(line.find(",0xFFD8FF"), std::string::npos) << line.substr(0, 200);
+    EXPECT_GT(line.size(), 4000u);
+}
+
 TEST(DemoSql, BiographiesOfTheOwnersPlayersHoldQuotesAndALink)
 {
     auto o = smallDemo();

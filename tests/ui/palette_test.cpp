@@ -36,6 +36,41 @@ TEST(OwnerButton, ShadesAndBands)
     EXPECT_EQ(ownerButtonBand(23), 6);
 }
 
+// An enabled button's caption reads on its shaded face (4.5:1): white on the
+// main window's shaded blue and the designer's dark gold on its shaded grey
+// are taken toward black; colours that read already are kept.
+TEST(OwnerButton, CaptionReadsOnItsShadedFace)
+{
+    auto contrast = [](kit::Colour a, kit::Colour b) {
+        auto lightness = [](kit::Colour c) {
+            auto channel = [](int v) {
+                const double x = v / 255.0;
+                return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(kit::redOf(c)) + 0.7152 * channel(kit::greenOf(c)) +
+                   0.0722 * channel(kit::blueOf(c));
+        };
+        const double x = lightness(a), y = lightness(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    };
+    const kit::Colour white = kit::rgb(255, 255, 255), black = kit::rgb(0, 0, 0), gold = kit::rgb(120, 84, 24);
+    const struct {
+        kit::Colour text, face;
+        bool kept;
+    } cases[] = {
+        {white, ownerButtonShade(kit::rgb(70, 116, 172), false, false, false).base, false},
+        {gold, ownerButtonShade(kit::rgb(46, 46, 46), false, false, false).base, false},
+        {white, ownerButtonShade(kit::rgb(136, 147, 132), false, false, false).base, false},
+        {black, ownerButtonShade(kit::rgb(70, 116, 172), false, false, false).base, true},
+        {white, kit::rgb(30, 40, 50), true},
+    };
+    for (const auto& c : cases) {
+        const kit::Colour caption = captionColourOn(c.text, c.face);
+        EXPECT_GE(contrast(caption, c.face), 4.5) << std::hex << c.text << " on " << c.face;
+        EXPECT_EQ(caption == c.text, c.kept) << std::hex << c.text << " on " << c.face;
+    }
+}
+
 // A disabled button's caption stays readable on its greyed face, light or dark.
 TEST(OwnerButton, DisabledCaptionStandsOutFromItsFace)
 {

@@ -661,37 +661,38 @@ void fieldDiagram()
         const double a = deg * pi / 180.0;
         return QPointF(home.x() + r * std::sin(a), home.y() - r * std::cos(a));
     };
-    // the playing field to the fence, the warning track inside it
+    // the playing field to the fence, the warning track inside it; grass and
+    // dirt dark enough for the light position labels written over them
     QPainterPath fair;
     fair.moveTo(home);
     for (int deg = -45; deg <= 45; ++deg)
         fair.lineTo(at(300 - 18 * std::abs(deg) / 45.0, deg));
     fair.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 118, 78));
+    p.setBrush(QColor(110, 84, 54));
     p.drawPath(fair);
     QPainterPath grass;
     grass.moveTo(home);
     for (int deg = -45; deg <= 45; ++deg)
         grass.lineTo(at(286 - 18 * std::abs(deg) / 45.0, deg));
     grass.closeSubpath();
-    p.setBrush(QColor(64, 122, 60));
+    p.setBrush(QColor(44, 90, 42));
     p.drawPath(grass);
     for (int band = 0; band < 12; ++band) {
-        p.setBrush(QColor(70, 132, 64));
+        p.setBrush(QColor(50, 100, 46));
         p.drawPie(QRectF(home.x() - 40 - band * 22, home.y() - 40 - band * 22, 80 + band * 44, 80 + band * 44),
                   45 * 16, 90 * 16);
-        p.setBrush(QColor(64, 122, 60));
+        p.setBrush(QColor(44, 90, 42));
         p.drawPie(QRectF(home.x() - 29 - band * 22, home.y() - 29 - band * 22, 58 + band * 44, 58 + band * 44),
                   45 * 16, 90 * 16);
     }
     // the infield dirt and the diamond's grass
-    p.setBrush(QColor(176, 134, 88));
+    p.setBrush(QColor(122, 90, 58));
     p.drawPie(QRectF(home.x() - 150, home.y() - 150, 300, 300), 45 * 16, 90 * 16);
     const QPointF first = at(92, 45), second = at(130, 0), third = at(92, -45);
-    p.setBrush(QColor(76, 140, 68));
+    p.setBrush(QColor(52, 104, 48));
     p.drawPolygon(QPolygonF() << at(14, 0) << at(82, 41) << at(118, 0) << at(82, -41));
-    p.setBrush(QColor(176, 134, 88));
+    p.setBrush(QColor(122, 90, 58));
     p.drawEllipse(at(64, 0), 11, 11);
     p.drawEllipse(home, 20, 20);
     // the foul lines and the fence

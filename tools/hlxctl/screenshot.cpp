@@ -5,10 +5,10 @@
 //   control number); exit 1 when the window has no tab strip or no tab N
 // hlxctl screenshot --all DIR [--league ALIAS]
 // hlxctl screenshot --check FORM|--all [--league ALIAS]: the layout check's
-//   list (texts that do not fit, cells cut short, controls past the edge,
-//   blank pictures, windows that do not open) of the window, on each of its
-//   tabs, and the forms shown in and over it, one line each; exit 3 when the
-//   list is not empty
+//   list (texts that do not fit, cells and drawn texts cut short, texts of too
+//   little contrast, controls past the edge, blank pictures, windows that do
+//   not open) of the window, on each of its tabs and pages, and the forms
+//   shown in and over it, one line each; exit 3 when the list is not empty
 // hlxctl screenshot --all ... --shard K/N: the K-th (from 1) of N shards of
 //   the windows, every N-th window of the list, for runs side by side
 // hlxctl screenshot FORM OUT.png --click CONTROL: the window after a click
@@ -55,6 +55,9 @@
 #include "windows/community/chat_support.h"
 #include "windows/community/chat_support_controls.h"
 #include "windows/community/private_message.h"
+#include "windows/portal/dashboard_controls.h"
+#include "windows/replay/replay_viewer_controls.h"
+#include "windows/reports/statistical_reports_controls.h"
 
 namespace {
 
@@ -204,6 +207,49 @@ bool chooseShownTab(const std::string& form, int tab, int settleMs)
     return kit::formExists(form);
 }
 
+// The windows whose pages are not a tab strip's: the page buttons clicked
+// in turn (item -1), or the items of the list that chooses the page.
+struct PageChoice {
+    const char* form;
+    int control;
+    int items; // the list's items chosen one by one; 0: a button clicked
+};
+const PageChoice kPageChoices[] = {
+    {kDashboard.formName(), kDashboard.id(DashboardControl::PageCalendar), 0},
+    {kDashboard.formName(), kDashboard.id(DashboardControl::PageDesk), 0},
+    {kDashboard.formName(), kDashboard.id(DashboardControl::PageCharter), 0},
+    {kDashboard.formName(), kDashboard.id(DashboardControl::PageAlmanac), 0},
+    {kDashboard.formName(), kDashboard.id(DashboardControl::PageUniverse), 0},
+    {kStatisticalReports.formName(), kStatisticalReports.id(StatisticalReportsControl::Category), kReportPages},
+    {kReplayViewer.formName(), kReplayViewer.id(ReplayViewerControl::BoxScore), 0},
+    {kReplayViewer.formName(), kReplayViewer.id(ReplayViewerControl::Game), 0},
+};
+
+// Shows each page of the window as the owner chooses it and prints its
+// layout check; the number of findings (a page that cannot be shown is one).
+int checkPages(const std::string& form, int settleMs)
+{
+    int found = 0;
+    for (const PageChoice& page : kPageChoices) {
+        if (form != page.form)
+            continue;
+        for (int item = page.items > 0 ? 0 : -1; item < page.items && kit::formExists(form); ++item) {
+            if (!kit::isEnabled(form, page.control))
+                continue; // a page the window does not offer now
+            const bool shown = item >= 0 ? kit::test::chooseItem(form, page.control, item)
+                                         : kit::test::click(form, page.control);
+            settle(std::min(settleMs, 3000));
+            if (!shown || !kit::formExists(form)) {
+                std::printf("%s page %d/%d: cannot be shown\n", form.c_str(), page.control, item);
+                ++found;
+                continue;
+            }
+            found += printLayoutProblems(form);
+        }
+    }
+    return found;
+}
+
 // Opens one window, lets it finish opening and saves it (or, with an empty
 // `out`, prints its layout check); 0 when saved or nothing was found, 3 when
 // the check found something.
@@ -219,7 +265,14 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
     if (!prepareWindow(form, gShownLeague,
                        [&] { settle(settled++ == 0 ? settleMs : std::min(settleMs, 2500)); })) {
         std::fprintf(stderr, "hlxctl: FORM20 not opened: the chat window lists no attachment to view\n");
-        return out.empty() ? 0 : 1; // nothing to view is no fault of the window; no picture saved
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        if (out.empty()) { // to the layout check a window that cannot open is a finding
+            std::printf("%s window: did not open (the chat window lists no attachment to view)\n", form.c_str());
+            std::fflush(stdout);
+            return 3;
+        }
+        return 1;
     }
     openWindow(form);
     settle(settleMs);
@@ -274,6 +327,9 @@ int shoot(const std::string& form, const std::string& out, int settleMs)
                 found += printLayoutProblems(form);
             }
         }
+        // a window whose pages are chosen by buttons or a list is checked on every page
+        if (gShownTab <= 0 && gActions.empty())
+            found += checkPages(form, settleMs);
         kit::test::closeAllForms();
         kit::test::waitIdle();
         return found ? 3 : 0;
@@ -383,6 +439,9 @@ int screenshotVerb(int argc, char** argv)
 
     gShownLeague = league;
     ensureHeadlessKit();
+    // the check judges the texts drawn into canvases as they are drawn
+    if (check)
+        kit::test::recordDrawnTexts(true);
     // with a key store that names a data folder, the windows open as the
     // program opens them: its folders, tables and (for --league) its league
     std::string why;

@@ -71,7 +71,7 @@ bool hasDigit(const std::string& s) { return std::any_of(s.begin(), s.end(), [](
 } // namespace
 
 const char* const kLeagueParksColumns =
-    "Park Name{22}{L}|Year{7}{C}|Hr-Lf{7}{C}|Hr-Rf{7}{C}|2B{7}{C}|3B{7}{C}|TPF{7}{C}|Occupant{30}{L}";
+    "Park Name{26}{L}|Year{7}{C}|Hr-Lf{7}{C}|Hr-Rf{7}{C}|2B{7}{C}|3B{7}{C}|TPF{7}{C}|Occupant{30}{L}";
 const char* const kParkFactorColumns =
     "Batters{17}{L}|HR{7}{R}|AVG{7}{R}|1B{7}{R}|2B{7}{R}|3B{7}{R}|BB{7}{R}|SO{7}{R}|RUN FACTOR{15}{R}|{40}{L}";
 const char* const kClimateColumns =

@@ -160,7 +160,8 @@ ScheduleCalendar scheduleCalendarDraw(const ScheduleCalendarInput& in)
                 s.outline(x0 + 1, y0 + 1, x1 - 1, y1 - 1, 524, 2);
             s.text(x0 + 7, y0 + 4, x0 + 25, y0 + 19, std::to_string(day - m.first + 1), 524, 112, SketchAlign::Left);
             if (dc.kind < 0) {
-                s.text(x0 + 5, y0 + 29, x1 - 5, y0 + 48, "OFF DAY", 8, 105, SketchAlign::Centre);
+                // light grey on the off day's dark cell (the kit's dark grey does not read there)
+                s.text(x0 + 5, y0 + 29, x1 - 5, y0 + 48, "OFF DAY", 29, 105, SketchAlign::Centre);
                 continue;
             }
             if (!dc.mark.empty())

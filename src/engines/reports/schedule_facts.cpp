@@ -145,9 +145,10 @@ ScheduleFactsPanel scheduleFactsDraw(const LeagueData& d, int team, int month)
     centred(94, 117, 178, 147, std::to_string(f.runsAllowed), 600, 109);
     centred(184, 117, 266, 147, scheduleDifferentialText(f.differential()), scheduleDifferentialColour(f.differential()),
             109);
-    centred(4, 149, 88, 174, "RUNS SCORED", 749, 110);
-    centred(94, 149, 178, 174, "RUNS ALLOWED", 749, 110);
-    centred(184, 149, 266, 174, "DIFFERENTIAL", 749, 110);
+    // the captions under the runs take the whole third of the box each: the longest needs it
+    centred(0, 149, 90, 174, "RUNS SCORED", 749, 110);
+    centred(90, 149, 180, 174, "RUNS ALLOWED", 749, 110);
+    centred(180, 149, 269, 174, "DIFFERENTIAL", 749, 110);
     const std::pair<const char*, std::string> rows[7] = {
         {"Opponent Win Pct.", maskText(f.opponentRate, "0.000")},
         {"Schedule Difficulty", maskText(f.difficulty, "0")},

@@ -2,9 +2,11 @@
 // Inside the kit (never included by code outside src/kit): forms and controls
 // as Qt widgets, the queue that carries calls to the GUI thread, and the
 // conversion of the program's single-byte texts.
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +25,7 @@
 
 class QTimer;
 class QEvent;
+class QImage;
 
 namespace kit::detail {
 
@@ -137,19 +140,80 @@ Control* findControl(const std::string& form, int id);
 Control* findControl(Form& form, int id);
 bool layerShown(const Form& form, int layer);
 
-// Texts the program drew cut short (with an ellipsis) into a canvas, for the
-// layout check: a canvas drawing names the control it draws for, the
-// surface notes each text it shortens, a clear of the canvas forgets them.
-void drawingFor(const std::string& form, int id); // "" ends the drawing
+// Texts the program drew into a control, for the layout check: a drawing for
+// the program (a canvas drawing, an owner-drawn row, item or face) names the
+// control it draws for while it lasts, and the surface notes each text it
+// shortens with an ellipsis. While the test driver records drawn texts
+// (test::recordDrawnTexts), the surface also notes every text it draws with
+// its ink, the ground it was drawn on (read from the picture drawn into,
+// before the text) and whether its box, the clip or the drawing's edge cut
+// it. A clear of the canvas forgets them; the layout check forgets and draws
+// again the controls the program paints on demand.
+class DrawingFor {
+public:
+    DrawingFor(const std::string& form, int id);
+    ~DrawingFor();
+    DrawingFor(const DrawingFor&) = delete;
+    DrawingFor& operator=(const DrawingFor&) = delete;
+
+private:
+    std::string form_;
+    int id_;
+};
+struct DrawnText {
+    std::string text;
+    QColor ink, ground; // ground invalid when the drawing's picture could not be read
+    bool large = false; // bold of 14 points or more
+    bool cut = false;
+    bool pastEdge = false; // cut only by the drawing's top or bottom edge (a drawing that scrolls shows it)
+    QRect place;        // its box in the drawing (a list row's: from its first column)
+    bool operator==(const DrawnText&) const = default;
+};
 void noteElided(const std::string& text);
-void forgetElided(const std::string& form, int id);
+// Whether a drawn text is to be noted now: recording is on and a drawing on
+// the GUI thread names its control.
+bool drawnTextsWanted();
+// A text drawn again over itself (a shadow drawn first, then the text a
+// couple of pixels off) counts once, as drawn last.
+void noteDrawnText(DrawnText text);
+void forgetElided(const std::string& form, int id); // its drawn texts too
 std::vector<std::string> elidedTexts(const std::string& form, int id);
+std::vector<DrawnText> drawnTexts(const std::string& form, int id);
+// The relative lightness of a colour as the eye weighs it (0 black to 1
+// white), and the contrast of two colours (1 to 21, read "n:1").
+double colourLightness(const QColor& colour);
+double contrastOf(const QColor& a, const QColor& b);
+// Whether the font counts as large for contrast (bold of 14 points or more).
+bool largeText(const QFont& font);
+// The commonest colour of the image's area, leaving out the colours near
+// `ink` (the text's own pixels and their smoothing); invalid for an empty area.
+QColor commonestColour(const QImage& image, const QRect& area, const QColor& ink);
 // The column titles of a kit list view that its header draws cut short.
 std::vector<std::string> headerTitlesCut(QWidget* view);
 // The cells of a kit list view whose text does not fit its column, as
 // "column title: text", the first cut cell of each column (lists the program
-// paints itself row by row are its own to check).
+// paints itself row by row are checked through their drawn texts).
 std::vector<std::string> cellTextsCut(QWidget* view);
+// The texts of a kit list view with the ink and ground each is shown in: its
+// column titles and the cells of its first rows (for the layout check's
+// contrast; owner-drawn rows are checked through their drawn texts).
+struct ShownText {
+    std::string text;
+    QColor ink, ground;
+    bool large = false;
+};
+std::vector<ShownText> listViewTexts(QWidget* view);
+// Draws the first rows of a kit list view whose rows the program paints, or
+// the first items of an owner-drawn combo or list box, once more off the
+// screen, for the layout check to read their drawn texts.
+void drawRowsForCheck(QWidget* view);
+// Whether the widget is a kit canvas that shows its scroll bar.
+bool canvasScrolls(QWidget* canvas);
+// Whether the widget is a kit list view whose rows the program paints.
+bool rowsDrawnByProgram(QWidget* view);
+// The title of the kit list view's column at x of a row's drawing ("" for none).
+std::string columnTitleAt(QWidget* view, int x);
+void drawItemsForCheck(QWidget* box);
 void applyVisibility(Form& form, Control& control);
 void closeForm(Form& form);
 

@@ -47,6 +47,10 @@ public:
     QPainter& painter() { return p_; }
 
 private:
+    // Notes a text for the layout check (drawnTextsWanted): `box` is where
+    // it may show, `need` where its letters go.
+    void noteText(const QString& text, const QRect& box, const QRect& need, const QFont& font, Colour colour);
+
     QPainter& p_;
     int width_, height_;
     const QImage* image_;

@@ -21,6 +21,15 @@ QPushButton* makeButton(Form& form, Control& control, const std::string& text);
 // A disabled control's texts stay readable: each text colour of the disabled
 // group becomes its active colour drawn three fifths of the way over its ground.
 void readableDisabledText(QPalette& palette);
+// Makes the selection's ground (Highlight) stand 4.5:1 off its text.
+void readableSelection(QPalette& palette);
+// Every text reads on its ground: a text colour of less than 4.5:1 on its
+// ground is taken toward white or black (whichever its ground stands farther
+// from) until it reads well (7:1 where the ground allows), for each pair of
+// text and ground colours of the palette; the text drawn on the window's
+// ground only when the widget fills that ground itself (windowGround).
+QColor readableOn(const QColor& ink, const QColor& ground);
+void readableText(QPalette& palette, bool windowGround);
 
 // Delivers the owner-draw event with the item described (GUI thread).
 void deliverOwnerDraw(const std::string& form, int id, const OwnerDrawItem& item);

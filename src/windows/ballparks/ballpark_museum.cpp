@@ -168,7 +168,8 @@ void museumPlaceholder(int mode)
         [&](kit::Surface& s) {
             kit::TextBox box;
             box.align = kit::Align::Centre;
-            s.text(0, h / 2 - 10, w, h / 2 + 10, text, kit::colorValue(8), 0, box);
+            // light grey: the kit's dark grey does not read on the dark ground
+            s.text(0, h / 2 - 10, w, h / 2 + 10, text, kit::colorValue(29), 0, box);
         },
         "Form41_Canvas13_DefProfile");
 }

@@ -313,7 +313,8 @@ void noAltPicture()
     kBallparks.call(kit::canvasDraw, C::AltPicture, [w, h](kit::Surface& s) {
         kit::TextBox box;
         box.align = kit::Align::Centre;
-        s.text(0, h / 2 - 12, w, h / 2 + 12, "No engineering drawing is on file for this park.", kit::colorValue(8),
+        // light grey: the kit's dark grey does not read on the dark ground
+        s.text(0, h / 2 - 12, w, h / 2 + 12, "No engineering drawing is on file for this park.", kit::colorValue(29),
                kWindowFont, box);
     }, "Form41_NoAltPicture");
 }

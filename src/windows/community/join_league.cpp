@@ -64,7 +64,7 @@ const char* const kFranchiseHeader =
     "PROFILE{8}{L}|LEAGUE{18}{L}|TEAM{19}{L}|DIV{11}{L}|PARK{25}{L}|City Prefix{15}{L}|City Suffix{15}{L}|{0}{C}";
 const char* const kCharterHeader = "LEAGUE{18}{L}|AI LEVEL{14}{L}|STATUS{23}{L}|PACE{14}{L}|"
                                    "DRAFT{25}{L}|RESERVE{11}{L}|SCHEDULE{28}{L}|pRos{5}{C}|bRos{5}{C}|"
-                                   "SupDr{6}{C}|TrDp{6}{C}|DH{5}{C}|CAR{5}{C}|Div{5}{C}|Tms{5}{C}";
+                                   "SupDr{6}{C}|TrDp{9}{C}|DH{5}{C}|CAR{5}{C}|Div{5}{C}|Tms{5}{C}";
 
 int gRequestFlag = 0;
 int gFranchiseAsk = 0; // the franchise list's last question; older answers are dropped
@@ -77,6 +77,8 @@ void label(JoinLeagueControl c, const std::string& text, double column, double r
            int layer = 0)
 {
     kJoinLeague.create(c, kit::ControlKind::Label, joinLabelText(text), column, row, width, height, layer);
+    // light on the window's dark panel
+    kJoinLeague.setColors(c, 600, -1);
 }
 
 void setLabel(JoinLeagueControl c, const std::string& text) { kJoinLeague.setText(c, joinLabelText(text)); }

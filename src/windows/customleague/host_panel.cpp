@@ -359,6 +359,10 @@ void design()
         kHostPanel.setColors(kLights[k], -1, kLightStart);
         kHostPanel.create(captions[k], kit::ControlKind::Label, names[k], 49, 12.75 + 1.5 * k, 19, 1);
     }
+    // the captions light on the panel's dark ground
+    for (C c : {C::LeagueName, C::HostLabel, C::Environment, C::Playing, C::FromCaption, C::From, C::ThroughCaption,
+                C::RplCaption, C::AutoResults, C::QueuedCaption, C::InSimCaption, C::FinishedCaption, C::ReadyCaption})
+        kHostPanel.setColors(c, 600, -1);
     kHostPanel.create(C::Messages, kit::ControlKind::MultiLineText, "Custom Control Messages", 4, 19, 64, 8.5);
     kHostPanel.call(kit::setReadOnly, C::Messages, true);
     kHostPanel.create(C::Designer, kit::ControlKind::Button, "Design New League", 4, 28.75, 20, 2.25);

@@ -277,7 +277,7 @@ void design()
 
     // page 3: Negro league teams
     kit::allowLoadingEvents(true);
-    make(C::NegroTeams, ControlKind::ListView, "Team{22}{L}|Season{7}{L}|Lg{5}{C}|Record{9}{C}|{0}{L}", 1.5, 8.8, 54,
+    make(C::NegroTeams, ControlKind::ListView, "Team{30}{L}|Season{7}{L}|Lg{5}{C}|Record{9}{C}|{0}{L}", 1.5, 8.8, 54,
          19, 3);
     kSlotDesigner.call(kit::lvSetOwnerDraw, C::NegroTeams, true);
     kSlotDesigner.call(kit::lvSetColumnWidth, C::NegroTeams, 4, 0); // the team's key

@@ -33,7 +33,7 @@ namespace {
 using C = SlotDesignerControl;
 
 constexpr int kNegroListSlot = 103; // header slot of the Negro League Teams list
-const char* const kNegroColumns = "Team{22}{L}|Season{7}{L}|Lg{5}{C}|Record{9}{C}|{0}{L}";
+const char* const kNegroColumns = "Team{30}{L}|Season{7}{L}|Lg{5}{C}|Record{9}{C}|{0}{L}";
 
 // What the window's workers answer to: an opening of the window. Closing it
 // stops the workers (their flag) and makes their answers stale.

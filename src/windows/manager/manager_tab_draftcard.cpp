@@ -37,7 +37,7 @@ using C = DraftPlannerControl;
 namespace {
 
 constexpr const char* kCardColumns =
-    "D{3}{L}|C{3}{L}|${3}{L}|CAR{5}{C}|#{4}{C}|Player{19}{L}|Val{5}{C}|Bid{5}{C}|Pool{6}{C}|Pos{7}{C}|Set{5}{C}|"
+    "D{3}{L}|C{3}{L}|${3}{L}|CAR{5}{C}|#{4}{C}|Player{24}{L}|Val{5}{C}|Bid{5}{C}|Pool{6}{C}|Pos{7}{C}|Set{5}{C}|"
     "Contingency{50}{L}";
 
 constexpr int kImageDatabase = 10;

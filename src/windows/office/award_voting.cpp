@@ -152,7 +152,8 @@ void rebuildValues(const BallotSide& side)
 void recount(const BallotSide& side)
 {
     const int remaining = votesRemaining(ballotOf(side));
-    kAwardVoting.setColors(side.remaining, remaining <= 0 ? 2 : 4, -1);
+    // green once cast, else a red light enough for the dark window
+    kAwardVoting.setColors(side.remaining, remaining <= 0 ? 2 : 12, -1);
     kAwardVoting.setText(side.remaining, std::to_string(remaining));
 }
 

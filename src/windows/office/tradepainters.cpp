@@ -122,7 +122,7 @@ void emptyHint(kit::Surface& s, int w, int h, const std::string& text)
     box.singleLine = false;
     box.wrap = true;
     box.ellipsis = false;
-    s.text(8, 6, w - 8, h - 6, text, kit::rgb(128, 128, 128), kFontText, box);
+    s.text(8, 6, w - 8, h - 6, text, kit::rgb(84, 84, 84), kFontText, box); // dark enough on the slot's light face
 }
 
 void onCanvas(const std::string& form, int canvas, const std::function<void(kit::Surface&)>& draw)

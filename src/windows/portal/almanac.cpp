@@ -19,8 +19,8 @@ constexpr int kGlossarySlot = 91;
 constexpr int kStatusImages = 1;
 constexpr int kGlossaryMax = 400;
 
-const char* const kSymbolColumns = "Abbrev{10}|Explanation{60}{L}|Alternate Explanation{60}{L}|{400}{L}";
-const char* const kGlossaryColumns = "Symbol{8}{L}|Decode{60}{L}|{400}{L}";
+const char* const kSymbolColumns = "Abbrev{12}|Explanation{80}{L}|Alternate Explanation{80}{L}|{400}{L}";
+const char* const kGlossaryColumns = "Symbol{12}{L}|Decode{80}{L}|{400}{L}";
 
 const char* const kExplanations[58] = {
     "Player's current pace of play (RPL) is within range",

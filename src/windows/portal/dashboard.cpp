@@ -70,7 +70,7 @@ void dashboardColours()
         int number, r, g, b;
     };
     static const Fixed kColours[] = {{31, 92, 112, 132}, {36, 46, 46, 46}, {40, 68, 68, 68},
-                                     {41, 70, 116, 172}, {42, 36, 46, 56}, {102, 22, 30, 38}};
+                                     {41, 62, 106, 158}, {42, 36, 46, 56}, {102, 22, 30, 38}};
     for (const auto& c : kColours)
         if (!kit::colorDefined(c.number))
             kit::defineColor(c.number, c.r, c.g, c.b);
@@ -119,10 +119,10 @@ const DesignRow kControls[] = {
     {DashboardControl::NotebookErase, K::Button, "Erase All", 100, 35.2, 12.5, 1.5, 2},
     {DashboardControl::NotebookFontText, K::TextBox, "", 99.5, 5, 13, 1.5, 2},
     {DashboardControl::NotebookTitle, K::Label, "Desk Notes", 58, 5.2, 20, 1.25, 2},
-    {DashboardControl::NotebookCut, K::Button, "Cut", 85.5, 5, 5, 1.5, 2},
+    {DashboardControl::NotebookCut, K::Button, "Cut", 85.25, 5, 5, 1.5, 2},
     {DashboardControl::ClassLevel, K::Canvas, "", 2, 22, 52, 12, 2},
-    {DashboardControl::NotebookPaste, K::Button, "Paste", 91, 5, 5, 1.5, 2},
-    {DashboardControl::NotebookFont, K::Button, "f", 96.5, 5, 2.5, 1.5, 2},
+    {DashboardControl::NotebookPaste, K::Button, "Paste", 90.5, 5, 6, 1.5, 2}, // room for its caption
+    {DashboardControl::NotebookFont, K::Button, "f", 96.75, 5, 2.5, 1.5, 2},
     {DashboardControl::OwnerPoints, K::Label, "username", 2, 34.6, 52, 1.25, 2},
     {DashboardControl::CareerBand, K::Canvas, "", 2, 20.25, 52, 1.5, 2},
     {DashboardControl::Notebook, K::MultiLineText, "", 58, 7, 54.5, 27.75, 2},
@@ -377,7 +377,9 @@ void start()
     kDashboard.setColors(DashboardControl::Birthdays, 749, 752);
     kDashboard.setColors(DashboardControl::Briefing, 8, 752);
     kDashboard.setColors(DashboardControl::Grade, 749, 752);
-    for (DashboardControl c : {DashboardControl::GradeCaption, DashboardControl::BriefingTitle, DashboardControl::NotebookTitle})
+    // the captions and the charter's footnote in gold over the pages' dark pictures
+    for (DashboardControl c : {DashboardControl::GradeCaption, DashboardControl::BriefingTitle, DashboardControl::NotebookTitle,
+                               DashboardControl::CharterNote, DashboardControl::VoteText})
         kDashboard.setColors(c, 749, -1);
     kDashboard.call(FORM12_Display, DashboardControl::DatePager);
     const auto& hostPanel = moduleServices().hostPanel;

@@ -436,7 +436,8 @@ void gameListMeasure()
 {
     int w = 0, h = 0;
     kit::textSize("XXX", 4, w, h);
-    kit::ownerMeasureAnswer(std::max(16, static_cast<int>(1.5 * h)));
+    // two lines: a long matchup goes on under its first line, whole
+    kit::ownerMeasureAnswer(std::max(32, static_cast<int>(2.5 * h)));
 }
 
 void gameListDraw()
@@ -477,7 +478,11 @@ void gameListDraw()
     const int matchupAt = text.date.empty() ? 5 : std::max(51, dateWidth + 12);
     if (!text.date.empty())
         s.text(5, 1, matchupAt - 4, item->height, text.date, date, kGameListFont, box);
-    s.text(matchupAt, 1, width - 2, item->height, text.matchup, matchup, kGameListFont, box);
+    kit::TextBox lines = box;
+    lines.singleLine = false;
+    lines.ellipsis = false;
+    lines.wrap = true;
+    s.text(matchupAt, 1, width - 2, item->height, text.matchup, matchup, kGameListFont, lines);
 }
 
 // ---- the window -----------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/programarrays.h"
 #include "platform/strings.h"
+#include "ui/palette.h"
 #include "windows/replay/replay_viewer.h"
 #include "windows/replay/replay_viewer_controls.h"
 #include "windows/replay/replay_viewer_lists.h"
@@ -161,8 +162,10 @@ void drawItem(C combo)
     kit::TextBox box;
     box.align = combo == C::Archives ? kit::Align::Centre : kit::Align::Left;
     box.valign = kit::VAlign::Middle;
+    // the item's grey darkened where it does not read on the light item
+    const kit::Colour ground = kit::colorValue(selected ? 0 : 32);
     s.text(2, 0, item->width - 2, item->height, kReplayArchivesWindow.itemText(combo, item->item),
-           kit::colorValue(selected ? 15 : 8), kItemFont, box);
+           captionColourOn(kit::colorValue(selected ? 15 : 8), ground), kItemFont, box);
 }
 
 void comboEvent(C combo, int cmsg, int cval)

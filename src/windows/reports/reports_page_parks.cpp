@@ -26,7 +26,7 @@ ReportList parksList()
 {
     ReportList l;
     l.slot = 118;
-    l.columns = "#{3}{L}|PARK{21}{L}|YR{6}{C}|G{4}{C}|ERA{6}{C}|AVG{6}{C}|RUNS{6}{C}|AB{6}{C}|H{6}{C}|2B{5}{C}|"
+    l.columns = "#{3}{L}|PARK{26}{L}|YR{6}{C}|G{4}{C}|ERA{6}{C}|AVG{6}{C}|RUNS{6}{C}|AB{6}{C}|H{6}{C}|2B{5}{C}|"
                 "3B{5}{C}|HR{5}{C}|BB{6}{C}"
                 "|SO{6}{C}|RUNS/G{8}{C}|2B/G{6}{C}|3B/G{6}{C}|HR/G{6}{C}|BB/G{6}{C}|SO/G{6}{C}|HR/H{6}{C}|"
                 "Run PF{8}{C}|HR PF{8}{C}|AVG PF{8}{C}|2B PF{8}{C}|3B PF{8}{C}|Occupant{25}{L}";

@@ -92,11 +92,12 @@ void scoutDrawMetricBar(kit::Surface& s, int x, int y, const std::string& captio
     score = std::clamp(score, 0, 100);
     const int fill = scoutBarFill(score);
     const std::string word = mode == 2 ? scoutDegreeWord(score) : scoutGradeWord(level);
-    print(s, x, y, x + 105, y + 21, caption, 0, kStrongFont);
-    s.fill(x + 113, y + 4, x + 293, y + 16, c(31));
-    s.fill(x + 113, y + 4, x + 113 + fill, y + 16, c(522));
-    s.outline(x + 113, y + 4, x + 293, y + 16, c(526));
-    print(s, x + 303, y, x + 408, y + 21, word, 0, kStrongFont);
+    print(s, x, y, x + kScoutCaptionWidth, y + 21, caption, 0, kStrongFont);
+    const int bar = x + kScoutBarLeft;
+    s.fill(bar, y + 4, bar + 180, y + 16, c(31));
+    s.fill(bar, y + 4, bar + fill, y + 16, c(522));
+    s.outline(bar, y + 4, bar + 180, y + 16, c(526));
+    print(s, x + kScoutWordLeft, y, x + kScoutWordLeft + kScoutWordWidth, y + 21, word, 0, kStrongFont);
 }
 
 void scoutDrawSectionHeader(kit::Surface& s, int x, int y, int right, const std::string& caption)
@@ -165,7 +166,8 @@ void scoutDrawOtherPitchers(kit::Surface& s, const std::vector<ScoutPitcherRepor
             text += "  " + trimBlanks(p.role);
         const int left = i < 4 ? x + 14 : mid + 14;
         const int top = y + 34 + 24 * (i < 4 ? i : i - 4);
-        print(s, left, top, i < 4 ? mid - 8 : right, top + 20, text, 526, kStrongFont);
+        // the small face: a name, the hand and the role fit half the column
+        print(s, left, top, i < 4 ? mid - 8 : right, top + 20, text, 526, kSmallFont);
         ++i;
     }
 }

@@ -11,6 +11,9 @@
 
 // One graded row: caption, a bar of 6 to 180 pixels for the score, and the
 // grade word of the level (mode 1) or the degree word of the score (mode 2).
+// The caption has room for the longest ("Ground Ball Tendency") and the word
+// for "Insufficient Data": the bar starts kScoutBarLeft pixels right of x.
+inline constexpr int kScoutCaptionWidth = 150, kScoutBarLeft = 158, kScoutWordLeft = 348, kScoutWordWidth = 130;
 void scoutDrawMetricBar(kit::Surface& s, int x, int y, const std::string& caption, int score, int level, int mode);
 // The bar's filled width for a score: 180 x score / 100, from 6 to 180.
 int scoutBarFill(int score);

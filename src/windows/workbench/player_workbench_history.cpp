@@ -42,7 +42,7 @@ const std::string kFactorColumns = "hrF{5}{R}|avF{5}{R}|1bF{5}{R}|2bF{5}{R}|3bF{
 
 const ListInfo kLists[] = {
     {L::Offense, C::OffenseList, 70,
-     " {2}{L}|Yr{5}{L}|Cy{5}{L}|Lg{5}{L}|Age{5}{C}|PA{4}{R}|AB{4}{R}|H{4}{R}|1B{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|"
+     " {2}{L}|Yr{5}{L}|Cy{6}{L}|Lg{5}{L}|Age{5}{C}|PA{4}{R}|AB{4}{R}|H{4}{R}|1B{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|"
      "RBI{5}{R}|R{4}{R}|LAV{5}{R}|AVG{5}{R}|OBA{5}{R}|SLA{5}{R}|TW{5}{R}|IW{4}{R}|SO{4}{R}|SH{4}{R}|SF{4}{R}|HP{4}{R}|"
      "G/F{5}{C}|GDP{5}{R}|SB{4}{R}|CS{4}{R}|RU{4}{R}|BU{4}{R}|CLU{5}{R}|PINCH HITTING{16}{L}|BH{4}{R}|IH{4}{R}|"
      "IPHR{6}{R}|LOHR{7}{R}|GSHR{7}{R}|"
@@ -55,7 +55,7 @@ const ListInfo kLists[] = {
      "(SS){5}{C}|G{5}{R}|RG{4}{R}|AR{4}{R}|LFA{5}{R}|FA{5}{R}|"
      "(OF){5}{C}|G{5}{R}|RG{4}{R}|AR{4}{R}|A{4}{R}|LFA{5}{R}|FA{5}{R}"},
     {L::Pitching, C::PitchingList, 77,
-     " {2}{L}|Yr{5}{L}|Cy{5}{L}|Lg{5}{L}|Age{5}{C}|ERA{5}{R}|LAV{5}{R}|OAV{5}{R}|W - L{6}{C}|SV{4}{R}|BS{4}{R}|"
+     " {2}{L}|Yr{5}{L}|Cy{6}{L}|Lg{5}{L}|Age{5}{C}|ERA{5}{R}|LAV{5}{R}|OAV{5}{R}|W - L{6}{C}|SV{4}{R}|BS{4}{R}|"
      "HD{4}{R}|GR{4}{R}|GS{4}{R}|QS{4}{R}|"
      "CG{4}{R}|SH{4}{R}|IP{6}{R}|H{4}{R}|2B{4}{R}|3B{4}{R}|HR{4}{R}|BB{4}{R}|IBB{5}{R}|SO{4}{R}|G/F{5}{R}|"
      "HB{4}{R}|WP{5}{R}|BK{4}{R}|PK{4}{R}|GDP{5}{R}|SB{4}{R}|CS{4}{R}|R{4}{R}|ER{5}{R}|IPS{6}{R}|IPR{6}{R}|BFP{5}{R}|"

@@ -201,7 +201,8 @@ void workbenchGradientCaptionDraw(C caption)
         return;
     kit::Surface& s = *item->surface;
     const kit::Colour back = colour(caption == C::GroupCaption ? 1 : 41);
-    s.gradient(0, 0, item->width, item->height, colourBlend(back, kit::rgb(255, 255, 255), 70), back, false);
+    // from a little lighter than the ground to it: the white caption reads all along
+    s.gradient(0, 0, item->width, item->height, colourBlend(back, kit::rgb(255, 255, 255), 85), back, false);
     kit::TextBox box;
     box.align = kit::Align::Centre;
     s.text(0, 0, item->width, item->height, caption == C::GroupCaption ? "Selected Group" : "Selected Pool",

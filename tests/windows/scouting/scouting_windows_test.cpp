@@ -143,18 +143,19 @@ TEST_F(ScoutingWindows, CardPartsAsPainted)
     });
     const Shot px(form, 1);
     ASSERT_TRUE(px.ok());
-    // bars of 6, 90 and 180 pixels from x = 35 + 113
+    // bars of 6, 90 and 180 pixels from x = 35 + kScoutBarLeft
     const struct {
         int y, fill;
     } bars[] = {{20, 6}, {50, 90}, {80, 180}};
     for (const auto& b : bars) {
         SCOPED_TRACE(b.fill);
         EXPECT_EQ(scoutBarFill(b.fill * 100 / 180), b.fill);
-        EXPECT_EQ(px.at(148 + b.fill - 2, b.y + 10), colour(522));
+        const int bar = 35 + kScoutBarLeft;
+        EXPECT_EQ(px.at(bar + b.fill - 2, b.y + 10), colour(522));
         if (b.fill < 180) {
-            EXPECT_EQ(px.at(148 + b.fill + 2, b.y + 10), colour(31));
+            EXPECT_EQ(px.at(bar + b.fill + 2, b.y + 10), colour(31));
         }
-        EXPECT_EQ(px.at(148, b.y + 10), colour(526)) << "the outline";
+        EXPECT_EQ(px.at(bar, b.y + 10), colour(526)) << "the outline";
     }
     // five sentences: six fields, 23 x 6 + 44 high; no line end: the least, 67
     EXPECT_EQ(fiveBottom, 120 + 182);
@@ -213,9 +214,9 @@ TEST_F(ScoutingWindows, HitterComboListsTheLikelyHittersAndChoosingRedrawsTheCar
         const Shot shot(kHitterScouting.name());
         ASSERT_TRUE(shot.ok());
         const int fill = scoutBarFill(view.result.reports[static_cast<size_t>(choice)].metrics[HitPower].score);
-        EXPECT_EQ(shot.at(1 + 148 + fill - 2, 1 + 176), colour(522));
+        EXPECT_EQ(shot.at(1 + 35 + kScoutBarLeft + fill - 2, 1 + 176), colour(522));
         if (fill < 176) {
-            EXPECT_EQ(shot.at(1 + 148 + fill + 2, 1 + 176), colour(31));
+            EXPECT_EQ(shot.at(1 + 35 + kScoutBarLeft + fill + 2, 1 + 176), colour(31));
         }
         EXPECT_EQ(shot.at(1 + 100, 1 + 50), colour(522));
         EXPECT_EQ(shot.at(1 + 40, 1 + 480), colour(527));

@@ -4,6 +4,8 @@
 #include "draftdata.h"
 #include "updatesign.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -911,6 +913,40 @@ static std::vector<DemoOffer> demoOffers(const LeagueData& d, int me)
     };
 }
 
+// The picture an owner attaches to a chat message: a ball park seen from the
+// upper deck at dusk, as a JPEG file's bytes ("" when it cannot be encoded).
+static std::string chatAttachmentPicture()
+{
+    QImage img(480, 320, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 120);
+    sky.setColorAt(0, QColor(40, 52, 96));
+    sky.setColorAt(1, QColor(214, 140, 92));
+    p.fillRect(QRect(0, 0, 480, 120), sky);
+    p.fillRect(QRect(0, 100, 480, 30), QColor(52, 60, 70)); // the far stands
+    p.fillRect(QRect(0, 130, 480, 190), QColor(44, 116, 56)); // the outfield grass
+    QPolygonF infield;
+    infield << QPointF(240, 170) << QPointF(330, 240) << QPointF(240, 310) << QPointF(150, 240);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(176, 128, 84));
+    p.drawPolygon(infield);
+    p.setBrush(QColor(56, 132, 64));
+    p.drawPolygon(QPolygonF() << QPointF(240, 192) << QPointF(304, 240) << QPointF(240, 288) << QPointF(176, 240));
+    p.setPen(QPen(QColor(240, 240, 236), 2));
+    p.drawLine(QPointF(240, 310), QPointF(0, 150));
+    p.drawLine(QPointF(240, 310), QPointF(480, 150));
+    p.setBrush(QColor(240, 240, 236));
+    for (const QPointF base : {QPointF(330, 240), QPointF(240, 170), QPointF(150, 240)})
+        p.drawRect(QRectF(base.x() - 3, base.y() - 3, 6, 6));
+    p.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, "JPG", 88))
+        return {};
+    return jpeg.toStdString();
+}
+
 std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, const GeneratedPacket& newer,
                           const std::string& newerZipBytes, const std::vector<ArchivedSet>& archive)
 {
@@ -1128,11 +1164,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
               << sqlLiteral("Saw your closer last night. Would you listen to an offer for him?") << ",'');\n";
         }
         // one message carries a picture for the attachment list and its viewer
-        std::string bytes;
-        if (!o.assets.empty()) {
-            std::ifstream picture(o.assets / "xgr" / "park_0001.jpg", std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(picture), std::istreambuf_iterator<char>());
-        }
+        const std::string bytes = chatAttachmentPicture();
         if (!bytes.empty()) {
             char stamp[32];
             std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:00", 4 + o.day / 31, 1 + o.day % 30,
