@@ -172,7 +172,8 @@ TEST_F(LeagueDesigner, OpensEmptyOnTheFourDivisionPageWithAGeneratedNameUntilThe
     for (int layout : {1, 2})
         for (SlotRef s : layoutSlots(layout))
             EXPECT_EQ(shown(s), "") << s.layout << "/" << s.slot;
-    EXPECT_EQ(D.text(C::LeagueName).rfind("Custom_", 0), 0u);
+    // no league server to confirm a free name: no name is made up (a build request asks again)
+    EXPECT_EQ(D.text(C::LeagueName), "");
     EXPECT_EQ(kit::formParent(D.name()), "Form1");
     // the environments start in 1908
     const std::vector<std::string> environments = D.items(C::Environment);
