@@ -26,9 +26,8 @@ constexpr const char* kPlaceKey = "[DISSCOREBOARDLOC]";
 constexpr const char* kAutoKey = "[DISSCOREBOARDAUTO]";
 constexpr double kOpenEnded = 10000; // no largest size
 constexpr int kTitleFont = 931, kBoxFont = 932;
-// The title before the first fill: on the kit's slate blue (31), in white,
-// which reads at 5.1:1 there (black would read at 4.1:1 only).
-constexpr int kTitleInk = 15, kTitlePaper = 31;
+// The title before the first fill: black on the kit's light slate blue.
+constexpr int kTitleInk = 0, kTitlePaper = 31;
 constexpr int kCloseFallMs = 200;
 
 void design()

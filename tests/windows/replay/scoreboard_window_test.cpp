@@ -196,13 +196,13 @@ TEST_F(Scoreboard_, OpenedAloneShowsTheLatestDayNotStartedWithTheFirstGameLit)
         ADD_FAILURE() << kit::test::layoutProblemLine(kBoard, p);
 }
 
-// Before the first fill the title stands on the kit's slate blue in white,
-// which reads (at least 4.5:1); the page carries the replay windows' icon.
+// Before the first fill the title is black on the kit's colour 31, and it
+// reads (at least 4.5:1); the page carries the replay windows' icon.
 TEST_F(Scoreboard_, TheTitleReadsBeforeTheFirstFillAndThePageHasTheReplayIcon)
 {
     openBoard(); // no archive: no day to fill the title from
     const int title = kScoreboardWindow.id(B::Title);
-    EXPECT_EQ(kit::controlForeground(kBoard, title), 15);
+    EXPECT_EQ(kit::controlForeground(kBoard, title), 0);
     EXPECT_EQ(kit::controlBackground(kBoard, title), 31);
     const auto lightness = [](kit::Colour c) {
         const auto channel = [](int v) {
