@@ -159,6 +159,7 @@ protected:
 
 TEST_F(LeagueDesigner, OpensEmptyOnTheFourDivisionPageWithAGeneratedNameUntilTheTableReports)
 {
+    hlxtest::closePool(); // no league server to ask, whatever a test before left open
     FORM30_Display("Form1");
     ASSERT_TRUE(kit::formExists(D.name()));
     EXPECT_EQ(D.text(C::RandomStatus), "Loading historical teams. Please wait ...");
