@@ -39,6 +39,11 @@ struct TextBox {
     bool singleLine = true;
     bool ellipsis = false; // cut with "..." when too long (single line)
     bool wrap = false;     // break at blanks (several lines)
+    // 0 across; 1 vertical, reading upwards (turned a quarter left); 2
+    // vertical, reading downwards (turned a quarter right). A vertical text
+    // is placed in the box as an across text in the box turned with it:
+    // align runs along the text, valign across it.
+    int direction = 0;
 };
 
 // Outline shapes: plain rectangle, rounded rectangle, ellipse.

@@ -33,7 +33,9 @@ constexpr std::uint32_t bgr(int r, int g, int b)
 // The kit's standard colours, numbers 0 to 31: the sixteen classic ones,
 // eight pastels (16 to 23) and eight shades for text, bars and grounds of
 // dark windows (24 near-black, 25 sky blue light enough for text on them, 26
-// dark gold, 27 to 30 greys from middle to light, 31 slate blue).
+// dark gold, 27 to 30 greys from middle to light, 31 light slate blue: black
+// text on it, and it as text on the dark greys of the windows, read at 4.5:1
+// or better).
 constexpr std::uint32_t kStandard[32] = {
     bgr(0, 0, 0),       bgr(0, 0, 128),     bgr(0, 128, 0),     bgr(0, 128, 128),
     bgr(128, 0, 0),     bgr(128, 0, 128),   bgr(128, 128, 0),   bgr(192, 192, 192),
@@ -42,7 +44,7 @@ constexpr std::uint32_t kStandard[32] = {
     bgr(255, 255, 192), bgr(192, 255, 192), bgr(192, 255, 255), bgr(255, 192, 192),
     bgr(192, 192, 255), bgr(255, 192, 255), bgr(255, 224, 192), bgr(224, 224, 224),
     bgr(24, 24, 24),    bgr(110, 160, 220), bgr(120, 84, 24),  bgr(160, 160, 160),
-    bgr(96, 96, 96),    bgr(200, 200, 200), bgr(236, 236, 236), bgr(92, 112, 132)};
+    bgr(96, 96, 96),    bgr(200, 200, 200), bgr(236, 236, 236), bgr(170, 188, 206)};
 
 bool lookupColor(int number, std::uint32_t& out)
 {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
@@ -29,7 +30,7 @@ std::map<QWidget*, QRegion> gRegions;               // shaped windows (GUI threa
 std::map<std::string, std::vector<std::pair<int, int>>> gAnimationSteps; // by form name as created (GUI thread)
 
 struct AnimationCode {
-    char kind = 0; // 'S' slide, 'B' blend
+    char kind = 0; // 'S' slide, 'B' blend, 'X' the closing fall to the middle
     char towards = 0; // U, D, L, R
     bool show = true;
 };
@@ -46,6 +47,10 @@ bool parseAnimation(const std::string& code, AnimationCode& out)
     }
     if (c.size() == 2 && c[0] == 'B' && (c[1] == '+' || c[1] == '-')) {
         out = {'B', 0, c[1] == '+'};
+        return true;
+    }
+    if (c == "X") {
+        out = {'X', 0, false};
         return true;
     }
     return false;
@@ -106,6 +111,47 @@ QWidget* frameOf(QWidget* w)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
         return sub;
     return w;
+}
+
+// The closing "X": a picture of the window, in its place on the desktop,
+// shrinks to its middle and fades out on a timer of its own, while the
+// window itself closes at once and the program goes on (nothing waits for
+// it). It works on a form that is being unloaded (its event 0), whose window
+// still stands. Each step is recorded as (size in percent, opacity in percent).
+bool fallToMiddle(const std::string& form, int ms)
+{
+    detail::Form* f = detail::findForm(form);
+    QWidget* w = f ? frameOf(f->window.data()) : nullptr;
+    if (!w || !w->isVisible() || w->isMinimized() || w->width() <= 0 || w->height() <= 0)
+        return false;
+    const std::string name = f->name;
+    const QRect place(w->mapToGlobal(QPoint(0, 0)), w->size());
+    auto* ghost = new QLabel(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    ghost->setAttribute(Qt::WA_DeleteOnClose);
+    ghost->setAttribute(Qt::WA_ShowWithoutActivating);
+    ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ghost->setScaledContents(true);
+    ghost->setPixmap(w->grab());
+    ghost->setGeometry(place);
+    ghost->show();
+    gAnimationSteps[name].push_back({100, 100});
+    auto* tick = new QTimer(ghost);
+    tick->setInterval(std::max(1, ms / kAnimationSteps));
+    auto step = std::make_shared<int>(0);
+    QObject::connect(tick, &QTimer::timeout, ghost, [ghost, tick, step, place, name] {
+        const int k = ++*step;
+        const int percent = 100 - 100 * k / kAnimationSteps;
+        const QSize size(place.width() * percent / 100, place.height() * percent / 100);
+        ghost->setGeometry(QRect(place.center() - QPoint(size.width() / 2, size.height() / 2), size));
+        ghost->setWindowOpacity(percent / 100.0);
+        gAnimationSteps[name].push_back({percent, percent});
+        if (k >= kAnimationSteps) {
+            tick->stop();
+            ghost->close();
+        }
+    });
+    tick->start();
+    return true;
 }
 
 QStatusBar* statusBarOf(const std::string& form, int id)
@@ -362,6 +408,8 @@ bool formAnimate(const std::string& form, const std::string& code, int ms)
     AnimationCode a;
     if (!parseAnimation(code, a))
         return false;
+    if (a.kind == 'X')
+        return detail::readOnGui<bool>([&] { return fallToMiddle(form, ms); });
     return detail::readOnGui<bool>([&] {
         QWidget* w = frameOf(windowOf(form));
         if (!w)
@@ -389,6 +437,21 @@ bool formAnimate(const std::string& form, const std::string& code, int ms)
 }
 
 namespace test {
+
+bool formIconShows(const std::string& form, const std::string& picture)
+{
+    const std::optional<QImage> want = detail::pictureImage(picture);
+    if (!want || want->isNull())
+        return false;
+    const QImage wanted = want->convertToFormat(QImage::Format_ARGB32);
+    return detail::readOnGui<bool>([&] {
+        QWidget* w = windowOf(form);
+        if (!w || !w->testAttribute(Qt::WA_SetWindowIcon) || w->windowIcon().isNull())
+            return false;
+        const QImage shown = w->windowIcon().pixmap(wanted.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        return shown == wanted;
+    });
+}
 
 std::vector<std::pair<int, int>> takeAnimationSteps(const std::string& form)
 {

@@ -54,7 +54,10 @@ std::string statusBarText(const std::string& form, int id, int pane);
 // control up into its place, "SD-" slides it down out of sight. It takes
 // about ms milliseconds, in steps (events are processed meanwhile); at the
 // end the control stands in its place, shown or hidden. False for an unknown
-// code or control.
+// code or control. A form also takes "X", the closing fall: a picture of the
+// window shrinks to its middle and fades out in about ms milliseconds on a
+// timer of its own; the call returns at once (nothing waits for the steps)
+// and works on a form being unloaded (in its event 0).
 bool controlAnimate(const std::string& form, int id, const std::string& code, int ms);
 bool formAnimate(const std::string& form, const std::string& code, int ms);
 
@@ -69,6 +72,10 @@ std::vector<int> takeFadeSteps(const std::string& form);
 // opacities the animations of the form and its controls went through since
 // the last call, in order.
 std::vector<std::pair<int, int>> takeAnimationSteps(const std::string& form);
+
+// Whether the form's icon shows the picture: the icon drawn at the
+// picture's size holds the picture's pixels.
+bool formIconShows(const std::string& form, const std::string& picture);
 
 // Renders the form to a PNG file as the desktop shows it: with its caption
 // bar (icon and caption) above the client area unless it has none.

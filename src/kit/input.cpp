@@ -21,6 +21,8 @@
 
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
+#include "kit/formstyle.h"
+#include "kit/listview.h"
 
 namespace kit {
 namespace detail {
@@ -399,6 +401,32 @@ bool mouseDoubleClicked(ControlInput& in, QMouseEvent* me)
     return false;
 }
 
+// A list whose rows act on one click ("A" among its property letters) shows
+// the kit's pointing hand over them; the program is asked first (600) and a
+// cancel of 1 keeps the pointer as it is. A cursor the program set on the
+// list stays.
+void offerHandPointer(const ControlInput& in, const PointerInfo& p)
+{
+    Control* d = controlAfterAnswer(in);
+    if (!d || d->kind != ControlKind::ListView || !d->widget ||
+        styleLetters(d->properties).find('A') == std::string::npos)
+        return;
+    const int refused = deliverPointer(in.name, in.id, EvListCursor, 0, p);
+    d = controlAfterAnswer(in);
+    if (!d || !d->widget)
+        return;
+    QWidget* w = d->widget;
+    const bool programCursor = w->property("kitCursor").toInt() != 0;
+    if (!refused && !programCursor) {
+        w->setCursor(Qt::PointingHandCursor);
+        w->setProperty("kitHand", true);
+    } else if (w->property("kitHand").toBool()) {
+        if (!programCursor)
+            w->unsetCursor();
+        w->setProperty("kitHand", false);
+    }
+}
+
 void pointerEntered(ControlInput& in, QEvent* e)
 {
     PointerInfo p;
@@ -412,6 +440,7 @@ void pointerEntered(ControlInput& in, QEvent* e)
         deliverPointer(in.name, in.id, EvMouseEnter, 0, p);
     if (controlAfterAnswer(in) && switchMode(EventSwitch::Cursor) != 0)
         deliverPointer(in.name, in.id, EvCursor, 0, p);
+    offerHandPointer(in, p);
 }
 
 bool wheelTurned(ControlInput& in, QWheelEvent* we)

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "kit/detail/core.h"
 #include "kit/detail/surface.h"
@@ -230,6 +232,7 @@ public:
     bool frozen = false;
     long evenBg = -1, oddBg = -1;
     int imageList = -1;
+    int rowHint = 0; // the rows the last fill said it would bring
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
@@ -489,6 +492,11 @@ public:
     int clickedOffset = -1;
     QPoint pressedAt;       // where the last button press was, in the viewport
     int pendingSelect = -2; // a selection asked for while redrawing was off
+    bool sizeEvents = false; // 125 and 102 on every change of size
+    bool tellingSize = false; // between the 125 and the end of the 102
+    bool holdAsked = false;   // the program asked to hold the painting during the telling
+    int heldTellings = 0;     // tellings with the painting held (tests take them)
+    QSize toldSize;           // the size last told
 
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -543,6 +551,48 @@ public:
     }
 
 protected:
+    // The size told to the program: 125 (where it may hold the painting),
+    // then 102; the painting held comes back with one repaint. Only the
+    // list's own resizes count (its rows area's come to resizeEvent too).
+    bool event(QEvent* e) override
+    {
+        const bool taken = QTreeView::event(e);
+        if (e->type() == QEvent::Resize)
+            tellSize();
+        return taken;
+    }
+
+    void tellSize()
+    {
+        if (!sizeEvents || tellingSize || silent() || size() == toldSize)
+            return;
+        Form* f = findForm(form_);
+        Control* c = f && !f->closing ? findControl(*f, id_) : nullptr;
+        if (!c || c->widget != this)
+            return;
+        toldSize = size();
+        const std::string form = form_;
+        const int id = id_;
+        QPointer<ListView> self(this);
+        tellingSize = true;
+        holdAsked = false;
+        deliver(form, id, EvSizing, (height() << 16) | (width() & 0xFFFF), 0);
+        if (self && holdAsked) {
+            setUpdatesEnabled(false);
+            ++heldTellings;
+        }
+        if (self && findControl(form, id) == c && c->widget == this)
+            deliver(form, id, EvSize, 0, 0);
+        if (!self)
+            return;
+        tellingSize = false;
+        if (holdAsked) {
+            holdAsked = false;
+            setUpdatesEnabled(true); // one repaint of the whole list
+            viewport()->update();
+        }
+    }
+
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (!ownerDraw && !customDraw) {
@@ -942,9 +992,33 @@ void lvClear(const std::string& form, int id)
 void lvReserve(const std::string& form, int id, int rows)
 {
     onList(form, id, [rows](ListView& v) {
+        v.model_->rowHint = std::max(0, rows);
         if (rows > 0)
             v.model_->rows.reserve(static_cast<size_t>(rows));
     });
+}
+
+int lvRowHint(const std::string& form, int id)
+{
+    return readList<int>(form, id, 0, [](ListView& v) { return v.model_->rowHint; });
+}
+
+void lvSizeEvents(const std::string& form, int id, bool on)
+{
+    onList(form, id, [on](ListView& v) { v.sizeEvents = on; });
+}
+
+void lvDelayRepaint(const std::string& form, int id)
+{
+    onListNow(form, id, [](ListView& v) {
+        if (v.tellingSize)
+            v.holdAsked = true;
+    });
+}
+
+int lvClientWidth(const std::string& form, int id)
+{
+    return readList<int>(form, id, 0, [](ListView& v) { return v.viewport()->width(); });
 }
 
 int lvAddRow(const std::string& form, int id, const std::vector<std::string>& cells)
@@ -1389,6 +1463,18 @@ void setLoadText(const std::string& kind, const std::string& text)
 }
 
 namespace test {
+
+int takeHeldRepaints(const std::string& form, int id)
+{
+    return readList<int>(form, id, 0, [](ListView& v) { return std::exchange(v.heldTellings, 0); });
+}
+
+bool showsHandPointer(const std::string& form, int id)
+{
+    return readList<bool>(form, id, false, [](ListView& v) {
+        return v.property("kitHand").toBool() && v.cursor().shape() == Qt::PointingHandCursor;
+    });
+}
 
 bool scrollListToRightEnd(const std::string& form, int control)
 {

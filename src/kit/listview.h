@@ -13,7 +13,14 @@
 // Events of a list view: 6 a click on a column title (value = the column;
 // the kit does not sort by itself), 900 a click on a row (value = the row;
 // lvClickedColumn gives the column), 2 a double click (value = the row),
-// 300 and 310 when the rows are owner-drawn (ownerdraw.h).
+// 300 and 310 when the rows are owner-drawn (ownerdraw.h). A list that tells
+// its size (lvSizeEvents) gets 125 and then 102 whenever its size changes
+// (value of 125: its height << 16 | its width, in pixels); while it handles
+// the 125 the program may hold the list's painting (lvDelayRepaint) until it
+// has handled the 102, after which the list is painted once. A list whose
+// property text holds "A" (its rows act on one click) shows the kit's
+// pointing hand over its rows; the kit asks first with 600 when the pointer
+// comes over the list, and a cancel of 1 keeps the pointer as it is.
 //
 // Any thread may call; reads wait for the GUI thread.
 #include <cstddef>
@@ -26,6 +33,7 @@
 namespace kit {
 
 inline constexpr int EvListClick = 900;
+inline constexpr int EvListCursor = 600; // the kit's own pointer over the rows: cancel 1 refuses it
 
 struct ListColumn {
     std::string title;
@@ -46,7 +54,10 @@ void lvSetColumnTitle(const std::string& form, int id, int column, const std::st
 
 // Rows. Cells past a row's end read as "".
 void lvClear(const std::string& form, int id);
+// Tells the list how many rows a fill will bring (a hint, never a limit).
 void lvReserve(const std::string& form, int id, int rows);
+// The hint of the last lvReserve (0 before any).
+int lvRowHint(const std::string& form, int id);
 // Appends a row (cells by column); returns its index (-1 when no such list).
 int lvAddRow(const std::string& form, int id, const std::vector<std::string>& cells);
 // Replaces every row at once (the fast way to fill a large list).
@@ -138,8 +149,26 @@ int lvCellImage(const std::string& form, int id, int row, int column);
 // The list's rendering for tests: the colour of one pixel of its window.
 Colour lvPixel(const std::string& form, int id, int x, int y);
 
+// Size events (125, then 102) on every change of the list's size, on or off.
+void lvSizeEvents(const std::string& form, int id, bool on);
+// Asked while the list handles its 125: its painting waits until its 102
+// has been handled (then it is painted once). Ignored at any other time.
+void lvDelayRepaint(const std::string& form, int id);
+// The width of the list's rows area (inside its frame and scroll bar), in pixels.
+int lvClientWidth(const std::string& form, int id);
+
 // During the loading event (85) of a control: replaces the creation text
 // ("T") or appends to the property text ("P") the control is made with.
 void setLoadText(const std::string& kind, const std::string& text);
 
 } // namespace kit
+
+namespace kit::test {
+
+// The size tellings of the list during which its painting was held, since
+// the last call.
+int takeHeldRepaints(const std::string& form, int id);
+// Whether the list shows the kit's pointing hand (not a program cursor).
+bool showsHandPointer(const std::string& form, int id);
+
+} // namespace kit::test

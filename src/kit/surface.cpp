@@ -213,7 +213,8 @@ int PainterSurface::text(int left, int top, int right, int bottom, const std::st
         s.replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (tb.ellipsis) {
             const QString whole = s;
-            s = QFontMetrics(f).elidedText(s, Qt::ElideRight, r.width());
+            const bool vertical = tb.direction == 1 || tb.direction == 2;
+            s = QFontMetrics(f).elidedText(s, Qt::ElideRight, vertical ? r.height() : r.width());
             if (s != whole)
                 noteElided(whole.toStdString());
         }
@@ -237,6 +238,14 @@ int PainterSurface::text(int left, int top, int right, int bottom, const std::st
         noteText(s, r, need, f, colour);
     }
     QRect used;
+    if (tb.direction == 1 || tb.direction == 2) {
+        // the box turned with the text: its width runs along the text
+        p_.translate(tb.direction == 1 ? r.left() : r.right() + 1, tb.direction == 1 ? r.bottom() + 1 : r.top());
+        p_.rotate(tb.direction == 1 ? -90 : 90);
+        p_.drawText(QRect(0, 0, r.height(), r.width()), flags, s, &used);
+        p_.restore();
+        return used.width();
+    }
     p_.drawText(r, flags, s, &used);
     p_.restore();
     return used.height();

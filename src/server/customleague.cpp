@@ -306,25 +306,29 @@ std::string customLeagueName(long userId, const std::string& userName)
     if (user.empty())
         user = "User";
     user = user.substr(0, 8);
-    std::string candidate = "Custom_" + user + "-99";
+    // a name is given only once the server has said it is free: a lookup
+    // that fails, or fifty taken candidates, give none
     ReadSlot read;
     if (read.slot() <= 0 || !dbEnsureSlot(read.slot()))
-        return candidate;
+        return {};
     int n = 0;
     Rows rows;
     if (selectRows(read.slot(), kSqlCustomOwnerLeagues, {SqlParam::ofInteger(userId)}, 1, rows))
         for (const auto& row : rows)
             if (countMarker(row[0], "Custom") == 1)
                 ++n;
-    for (int tries = 0; tries < 50; ++tries) {
-        candidate = "Custom_" + user + "-" + zeroPadded(n + 1, 2);
-        if (!selectRows(read.slot(), kSqlCustomByLeague, {SqlParam::ofText(candidate)}, 1, rows))
-            break;
+    for (int tries = 0; tries < kCustomNameTries; ++tries) {
+        const std::string candidate = "Custom_" + user + "-" + zeroPadded(n + 1, 2);
+        if (!selectRows(read.slot(), kSqlCustomByLeague, {SqlParam::ofText(candidate)}, 1, rows)) {
+            auditLog("Custom league name: the lookup of " + candidate + " failed", 0);
+            return {};
+        }
         if (rows.empty() || valText(cleanField(rows[0][0])) <= 0)
-            break;
+            return candidate;
         ++n;
     }
-    return candidate;
+    auditLog("Custom league name: " + std::to_string(kCustomNameTries) + " names of " + user + " are taken", 0);
+    return {};
 }
 
 // ---- Submission --------------------------------------------------------------------------
@@ -427,6 +431,15 @@ CustomSubmitResult customRequestSubmit(int eventCode, CustomDesign design, const
             r.messages = std::move(challenge.messages);
             return r;
         }
+    }
+
+    // the server-side name: the one the designer was given, else a new one;
+    // without a name the server confirmed free nothing is sent
+    if (trimBlanks(design.leagueName).empty())
+        design.leagueName = customLeagueName(context.userId, context.userName);
+    if (design.leagueName.empty()) {
+        refuse(kCustomNoFreeNameText + context.supportEmail + ".", "Custom League Message", "{OK}");
+        return r;
     }
 
     design.alias = alias;

@@ -168,7 +168,15 @@ int customRequestId(const std::string& alias, const std::vector<std::string>& in
 
 // The server-side league name of a new design: "Custom_" + the user part +
 // "-" + a number of at least two digits not yet used by the owner's requests.
+// Empty when the server cannot confirm a free one: no connection, a lookup
+// that fails, or kCustomNameTries candidates in a row taken.
+inline constexpr int kCustomNameTries = 50;
 std::string customLeagueName(long userId, const std::string& userName);
+// The refusal of a build request that has no free server-side name (the
+// support address and "." follow).
+inline constexpr const char* kCustomNoFreeNameText =
+    "HLX could not get a free name for your league from the server, so nothing was sent. Please try again in a few "
+    "minutes, or contact us at ";
 
 // ---- The designer's request poll ----------------------------------------------------
 

@@ -16,6 +16,8 @@ struct Resource {
 };
 const Resource kResources[] = {
     {"$HLXICON1", "skn\\hlxicon1.png"},
+    // the replay viewer's and the scoreboard page's icon (64 x 64)
+    {"$HLXICON2", "skn\\hlxicon2.png"},
     // the statistical reports window's icon (64 x 64)
     {"$HLXICON4", "skn\\hlxicon4.png"},
     // the corner icons of a dragged player's tile (24 x 24)

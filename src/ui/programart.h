@@ -1,7 +1,8 @@
 #pragma once
 // The program's own artwork known by resource name, and the sounds of its
 // folder. "$HLXICON1" is the program's icon (windows and tray), kept as the
-// file skn\hlxicon1.png of the program folder; "$HLXICONUPDOWN",
+// file skn\hlxicon1.png of the program folder; "$HLXICON2" the replay
+// viewer's and its scoreboard page's (skn\hlxicon2.png); "$HLXICONUPDOWN",
 // "$HLXICONLEFT" and "$HLXICONTOUCH" are the 24 x 24 corner icons of the
 // tile that a dragged player shows (moved up or down a list, moved to the
 // list on the left, dropped by touch), skn\hlxicon_updown.png,

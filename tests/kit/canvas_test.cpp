@@ -3,12 +3,15 @@
 // owner-drawn buttons painted by the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/fonts.h"
 #include "kit/forms.h"
 #include "kit/ownerdraw.h"
 #include "kit/pictures.h"
@@ -238,4 +241,57 @@ TEST_F(KitCanvas, ScrollBarReportsMovesAndTakesTheProgramsPlace)
     EXPECT_FALSE(kit::canvasHasScrollBar("FORM91", 500));
     ASSERT_TRUE(kit::canvasSize("FORM91", 500, w, h));
     EXPECT_EQ(w, 80);
+}
+
+// A text drawn in its box across, or vertically in either direction: the ink
+// lies wider than tall across, taller than wide vertically, and the two
+// vertical directions are each other's half-turn.
+TEST_F(KitCanvas, TextAcrossOrVerticalInItsBox)
+{
+    kit::defineFont(501, "DejaVu Sans", 10, "");
+    struct Ink {
+        int left = 1000, top = 1000, right = -1, bottom = -1;
+    };
+    const auto inkOf = [](int direction) {
+        kit::canvasDraw("FORM91", 500, [direction](kit::Surface& s) {
+            s.fill(0, 0, 80, 80, kWhite);
+            kit::TextBox box;
+            box.align = kit::Align::Centre;
+            box.direction = direction;
+            s.text(0, 0, 80, 80, "HHHH.", kit::rgb(0, 0, 0), 501, box);
+        });
+        Ink ink;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (kit::canvasPixel("FORM91", 500, x, y) != kWhite) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                    ink.top = std::min(ink.top, y);
+                    ink.bottom = std::max(ink.bottom, y);
+                }
+        return ink;
+    };
+    const Ink across = inkOf(0), up = inkOf(1), down = inkOf(2);
+    for (const Ink& i : {across, up, down})
+        ASSERT_GE(i.right, i.left) << "some ink";
+    EXPECT_GT(across.right - across.left, across.bottom - across.top);
+    EXPECT_GT(up.bottom - up.top, up.right - up.left);
+    EXPECT_GT(down.bottom - down.top, down.right - down.left);
+    // the full stop ends the text on its baseline: reading upwards it is the
+    // topmost ink, right of the middle; reading downwards the lowest, left of it
+    const auto meanX = [](int y0, int y1) {
+        int sum = 0, n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (kit::canvasPixel("FORM91", 500, x, y) != kWhite) {
+                    sum += x;
+                    ++n;
+                }
+        return n > 0 ? sum / n : -1;
+    };
+    inkOf(1);
+    EXPECT_GT(meanX(up.top, up.top + 1), (up.left + up.right) / 2);
+    inkOf(2);
+    EXPECT_LT(meanX(down.bottom - 1, down.bottom), (down.left + down.right) / 2);
+    kit::freeFont(501);
 }

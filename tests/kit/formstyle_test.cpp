@@ -2,6 +2,10 @@
 // opacity and fades, shaped windows, status bars in panes, sprites blended.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "kit/canvas.h"
 #include "kit/controls.h"
 #include "kit/formstyle.h"
@@ -9,6 +13,7 @@
 #include "kit/pictures.h"
 #include "kit_fixture.h"
 #include "support/tempdir.h"
+#include "support/wait.h"
 
 using namespace kittest;
 
@@ -191,4 +196,49 @@ TEST_F(KitFormStyle, SlidesMoveAlongTheirDirectionAndEndInPlace)
     EXPECT_EQ(levels[11].first, 0);
     EXPECT_EQ(levels[21].first, 100);
     EXPECT_EQ(kit::formOpacity("FORM2"), 100);
+}
+
+// The closing fall "X": the call returns at once, a picture of the window
+// shrinks to its middle and fades on a timer of its own (ten steps down to
+// nothing), and a form being unloaded (its event 0) falls as well.
+TEST_F(KitFormStyle, ClosingFallRunsOnItsOwnTimerAlsoWhileUnloading)
+{
+    const auto fallOf = [](const std::string& form) {
+        std::vector<std::pair<int, int>> steps;
+        const bool ended = hlxtest::waitFor([&] {
+            for (const auto& s : kit::test::takeAnimationSteps(form))
+                steps.push_back(s);
+            return !steps.empty() && steps.back().first == 0;
+        });
+        EXPECT_TRUE(ended) << "the fall ends";
+        return steps;
+    };
+    const auto expectFall = [](const std::vector<std::pair<int, int>>& steps) {
+        ASSERT_EQ(steps.size(), 11u);
+        EXPECT_EQ(steps.front(), std::make_pair(100, 100));
+        for (size_t i = 1; i < steps.size(); ++i)
+            EXPECT_LT(steps[i].first, steps[i - 1].first) << "step " << i;
+        EXPECT_EQ(steps.back(), std::make_pair(0, 0));
+    };
+    kit::formCreate("FORM94", "Scoreboard", 0, 0, 25, 44, "");
+    ASSERT_TRUE(kit::formAnimate("FORM94", "X", 50));
+    // nothing waited for the steps: only the first is there, and the form stands
+    EXPECT_EQ(kit::test::takeAnimationSteps("FORM94").size(), 1u);
+    EXPECT_TRUE(kit::formVisible("FORM94"));
+    std::vector<std::pair<int, int>> steps = fallOf("FORM94");
+    steps.insert(steps.begin(), {100, 100});
+    expectFall(steps);
+
+    bool fell = false;
+    gReact = [&fell](Seen& s, int&) {
+        if (s.form == "FORM94" && s.control == 0 && s.event == kit::EvClose)
+            fell = kit::formAnimate("FORM94", "X", 50);
+    };
+    kit::formClose("FORM94");
+    kit::test::waitIdle();
+    EXPECT_TRUE(fell);
+    EXPECT_FALSE(kit::formExists("FORM94"));
+    expectFall(fallOf("FORM94"));
+    EXPECT_FALSE(kit::formAnimate("FORM94", "X", 50)) << "no form, no fall";
+    EXPECT_FALSE(kit::controlAnimate("FORM94", 1, "X", 50));
 }

@@ -330,3 +330,110 @@ TEST_F(KitList, CustomDrawnListAlternatesItsColours)
     EXPECT_EQ(rowColour(3), kit::rgb(10, 200, 10));
     EXPECT_EQ(rowColour(4), kit::rgb(250, 250, 200));
 }
+
+// A list that tells its size gets 125 (its new pixel size) and then 102 on
+// every change; a hold of its painting asked during the 125 lasts through
+// the 102 only. A list that does not tell its size gets neither.
+TEST_F(KitList, SizeIsToldAndThePaintingHeldThroughIt)
+{
+    make(120, "A{6}{L}|B{6}{L}");
+    make(121, "A{6}{L}");
+    kit::lvSizeEvents("FORM33", 120, true);
+    bool hold = false;
+    std::vector<bool> heldAtSize; // lvRepaint held when the 102 arrives
+    gReact = [&](Seen& s, int&) {
+        if (s.control == 120 && s.event == kit::EvSizing && hold)
+            kit::lvDelayRepaint("FORM33", 120);
+        if (s.control == 120 && s.event == kit::EvSize)
+            heldAtSize.push_back(kit::test::takeHeldRepaints("FORM33", 120) > 0);
+    };
+    struct Case {
+        int list;
+        double width, height;
+        bool hold;
+        std::vector<int> events; // what the list got, in order
+    };
+    const Case cases[] = {
+        {120, 60, 15, false, {kit::EvSizing, kit::EvSize}},
+        {120, 50, 12, true, {kit::EvSizing, kit::EvSize}},
+        {121, 50, 12, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.list) + (c.hold ? " held" : ""));
+        gSeen.clear();
+        heldAtSize.clear();
+        hold = c.hold;
+        kit::controlPlace("FORM33", c.list, 1, 1, c.width, c.height);
+        kit::test::waitIdle();
+        std::vector<int> events;
+        for (const Seen& s : gSeen)
+            if (s.control == c.list && (s.event == kit::EvSizing || s.event == kit::EvSize))
+                events.push_back(s.event);
+        EXPECT_EQ(events, c.events);
+        if (c.events.empty())
+            continue;
+        const std::vector<Seen> sizing = seenOf(kit::EvSizing);
+        ASSERT_EQ(sizing.size(), 1u);
+        EXPECT_EQ(sizing[0].value & 0xFFFF, kit::columnsToPixels(c.width));
+        EXPECT_EQ(sizing[0].value >> 16, kit::rowsToPixels(c.height));
+        EXPECT_EQ(heldAtSize, std::vector<bool>{c.hold});
+    }
+    // a hold asked outside a telling holds nothing
+    kit::lvDelayRepaint("FORM33", 120);
+    EXPECT_EQ(kit::test::takeHeldRepaints("FORM33", 120), 0);
+    EXPECT_GT(kit::lvClientWidth("FORM33", 120), 0);
+    EXPECT_LE(kit::lvClientWidth("FORM33", 120), kit::columnsToPixels(50));
+}
+
+// The rows a fill says it brings are kept as the list's hint.
+TEST_F(KitList, RowHintIsKept)
+{
+    make(122, "A{6}{L}");
+    EXPECT_EQ(kit::lvRowHint("FORM33", 122), 0);
+    for (int hint : {40, 7, 0}) {
+        kit::lvReserve("FORM33", 122, hint);
+        EXPECT_EQ(kit::lvRowHint("FORM33", 122), hint);
+    }
+}
+
+// A list whose rows act on one click ("A") shows the kit's pointing hand
+// over them unless the program refuses it (600, cancel 1); a list without
+// the letter is not asked, and a program cursor set on the list stays.
+TEST_F(KitList, OneClickRowsShowTheHandUnlessRefused)
+{
+    bool refuse = false;
+    gReact = [&](Seen& s, int& cancel) {
+        if (s.event == kit::EvCreating)
+            kit::setLoadText("P", s.control == 132 ? "" : "IA");
+        if (s.event == kit::EvListCursor && refuse)
+            cancel = 1;
+    };
+    for (int id : {130, 131, 132}) {
+        kit::allowLoadingEvents(true);
+        make(id, "A{6}{L}");
+    }
+    struct Case {
+        int list;
+        bool refuse;
+        bool asked, hand;
+    };
+    const Case cases[] = {
+        {130, false, true, true},
+        {131, true, true, false},
+        {132, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        gSeen.clear();
+        refuse = c.refuse;
+        ASSERT_TRUE(kit::test::pointerEnter("FORM33", c.list, 5, 5));
+        kit::test::waitIdle();
+        EXPECT_EQ(seenOf(kit::EvListCursor).size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(kit::test::showsHandPointer("FORM33", c.list), c.hand);
+        kit::test::pointerLeave("FORM33", c.list);
+    }
+    // refused once it had been shown: the hand goes
+    refuse = true;
+    ASSERT_TRUE(kit::test::pointerEnter("FORM33", 130, 5, 5));
+    EXPECT_FALSE(kit::test::showsHandPointer("FORM33", 130));
+}

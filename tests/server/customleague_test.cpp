@@ -387,6 +387,55 @@ TEST_F(ServerCustomLeague, LeagueNameSkipsTheTakenCandidates)
     EXPECT_EQ(customLeagueName(userId_, "  " + user_ + " "), "Custom_" + part + "-06");
 }
 
+// A name is given only when the server said it is free: fifty taken
+// candidates or no server give none, and a request without a name is
+// refused with its reason instead of being built over a taken name.
+TEST_F(ServerCustomLeague, NoConfirmedFreeNameRefusesTheRequest)
+{
+    HLX_REQUIRE_LEAGUE_SERVER(env);
+    signIn(env, "nf");
+    const std::string uid = std::to_string(userId_);
+    const std::string part = user_.substr(0, 8);
+    for (int n = 1; n <= kCustomNameTries; ++n)
+        hlxtest::adminExec(env, "INSERT INTO `custom` (`userid`,`username`,`action`,`league`) VALUES (" + uid + ",'" +
+                                    user_ + "','Completed','Custom_" + part + "-" + zeroPadded(n, 2) + "')");
+    const std::string refusal = std::string(kCustomNoFreeNameText) + "help@example.test.";
+    struct Case {
+        const char* what;
+        std::string freed; // a candidate made free first ("" none)
+        std::string name;  // the name given
+    };
+    const Case cases[] = {
+        {"every candidate taken", "", ""},
+        {"the seventeenth made free", "Custom_" + part + "-17", "Custom_" + part + "-17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.freed.empty())
+            hlxtest::adminExec(env, "DELETE FROM `custom` WHERE `league`='" + c.freed + "'");
+        EXPECT_EQ(customLeagueName(userId_, user_), c.name);
+        const std::string alias = hlxtest::uniqueName("Nf");
+        CustomDesign d = fullDesign(kCustomLayout4x6, alias);
+        d.leagueName.clear(); // the designer was given none
+        const CustomSubmitResult r = customRequestSubmit4x6(1, d, context());
+        const std::string inserted =
+            hlxtest::adminScalar(env, "SELECT COUNT(*) FROM `custom` WHERE `lg_alias`='" + alias + "'");
+        if (c.name.empty()) {
+            EXPECT_EQ(r.outcome, CustomSubmitOutcome::Refused);
+            ASSERT_EQ(r.messages.size(), 1u);
+            EXPECT_EQ(r.messages[0].text, refusal);
+            EXPECT_EQ(inserted, "0");
+        } else {
+            EXPECT_EQ(r.outcome, CustomSubmitOutcome::Sent);
+            EXPECT_EQ(r.row.league, c.name);
+            EXPECT_EQ(inserted, "1");
+        }
+    }
+    // no server to ask: no name
+    dbPoolClose();
+    EXPECT_EQ(customLeagueName(userId_, user_), "");
+}
+
 class ServerCustomStatus : public ServerCustomLeague {
 protected:
     // A built league of the owner in the session state `code`.

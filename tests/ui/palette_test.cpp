@@ -7,6 +7,24 @@
 #include "ui/palette.h"
 #include "kit/fonts.h"
 
+namespace {
+
+// The contrast of two colours as the eye weighs their lightness (1 to 21).
+double contrastOf(kit::Colour a, kit::Colour b)
+{
+    const auto lightness = [](kit::Colour c) {
+        const auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(kit::redOf(c)) + 0.7152 * channel(kit::greenOf(c)) + 0.0722 * channel(kit::blueOf(c));
+    };
+    const double x = lightness(a), y = lightness(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+} // namespace
+
 TEST(Palette, SecondDefinitionOf600Holds)
 {
     definePalette();
@@ -88,4 +106,26 @@ TEST(OwnerButton, DisabledCaptionStandsOutFromItsFace)
         const double a = lightness(d.disabledText), b = lightness(d.base);
         EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0) << std::hex << face;
     }
+}
+
+// The kit's colour 31 meets text both ways: black on it (the scoreboard's
+// title before its first fill, the season records, message boxes) and it on
+// the windows' dark greys (database and playoff information, team
+// abbreviations, the report selectors, the designer's tabs and slots). Every
+// pair reads at 4.5:1 or better.
+TEST(Palette, TheKitsColour31ReadsWithTheTextItMeets)
+{
+    const kit::Colour slate = kit::colorValue(31);
+    const struct {
+        const char* pair;
+        kit::Colour ink, paper;
+    } cases[] = {
+        {"0 on 31", kit::colorValue(0), slate},
+        {"31 on 40 (68, 68, 68 from start-up)", slate, kit::rgb(68, 68, 68)},
+        {"40 on 31", kit::rgb(68, 68, 68), slate},
+        {"31 on 36 (46, 46, 46 from start-up)", slate, kit::rgb(46, 46, 46)},
+        {"31 on 0", slate, kit::colorValue(0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_GE(contrastOf(c.ink, c.paper), 4.5) << c.pair;
 }

@@ -39,6 +39,7 @@ TEST_F(ProgramArt, DragCornerIconsLoadByName)
         int size;
     };
     const Case cases[] = {{"$HLXICON1", "skn/hlxicon1.png", 64},
+                          {"$HLXICON2", "skn/hlxicon2.png", 64},
                           {"$HLXICONUPDOWN", "skn/hlxicon_updown.png", 24},
                           {"$HLXICONLEFT", "skn/hlxicon_left.png", 24},
                           {"$HLXICONTOUCH", "skn/hlxicon_touch.png", 24}};

@@ -75,10 +75,57 @@ QImage parchmentStrip(QColor base, QColor edge)
 
 } // namespace
 
+namespace {
+
+// The replay windows' icon (64 x 64): a green diamond on a night-blue
+// rounded square with a gold rim, a ball in flight over it.
+QImage replayIcon()
+{
+    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, 64);
+    g.setColorAt(0, QColor(30, 52, 82));
+    g.setColorAt(1, QColor(12, 22, 38));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(198, 168, 82), 3));
+    p.drawRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
+    // the diamond with its bases
+    p.setPen(QPen(QColor(226, 214, 180), 1.5));
+    p.setBrush(QColor(52, 128, 64));
+    p.drawPolygon(QPolygonF() << QPointF(32, 56) << QPointF(52, 38) << QPointF(32, 20) << QPointF(12, 38));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(246, 244, 236));
+    for (const QPointF& b : {QPointF(32, 56), QPointF(52, 38), QPointF(32, 20), QPointF(12, 38)})
+        p.drawRect(QRectF(b.x() - 2.5, b.y() - 2.5, 5, 5));
+    // the ball's arc and the ball
+    p.setPen(QPen(QColor(246, 244, 236, 160), 1.2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(20, 10, 36, 40), 30 * 16, 120 * 16);
+    QRadialGradient ball(QPointF(47, 14), 7, QPointF(45, 12));
+    ball.setColorAt(0, Qt::white);
+    ball.setColorAt(1, QColor(206, 206, 198));
+    p.setBrush(ball);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawEllipse(QPointF(47, 14), 6, 6);
+    return img;
+}
+
+bool savePng(const QString& root, const QString& rel, const QImage& img)
+{
+    const QString path = root + "/" + rel;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return img.save(path, "PNG");
+}
+
+} // namespace
+
 int generateBoxScoreArtwork(const std::string& dir)
 {
     const QString root = QString::fromStdString(dir);
     int written = 0;
+    written += savePng(root, "skn/hlxicon2.png", replayIcon());
     written += saveJpeg(root, "skn/classic-home.jpg",
                         medallion(QColor(232, 196, 112), QColor(140, 98, 40), QColor(120, 34, 28)));
     written += saveJpeg(root, "skn/classic-away.jpg",

@@ -23,7 +23,8 @@ RequestStatusView requestWaitingView()
 RequestStatusView requestStatusView(const RequestStatusRow& row)
 {
     RequestStatusView v;
-    if (row.action == "Completed" || row.alias.find("Completed") != std::string::npos) {
+    // the row's action is the request's state; the alias is only a name
+    if (row.action == "Completed") {
         v.stage = RequestStage::Completed;
         v.status = "Completed";
         v.message = "Your " + replaceAll(row.alias, "\r\n", "") +

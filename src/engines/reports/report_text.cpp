@@ -102,6 +102,12 @@ long double reportRatio(long double dividend, long double divisor)
 
 std::string reportLeagueText(const std::string& league) { return replaceAll(league, "\\", ""); }
 
+std::string reportColumnText(const std::string& text, int columns)
+{
+    const size_t room = columns > 1 ? static_cast<size_t>(columns - 1) : 0;
+    return text.size() > room ? text.substr(0, room) : text;
+}
+
 ReportText& ReportText::setup()
 {
     bytes_ += std::string("\x1B\x22\x53\x1B\x67\x1B\x6B\x0A\x1B\x72\x32\x1B\x45\x1B\x2B\x17\r\n", 18);

@@ -39,6 +39,11 @@ long double reportRatio(long double dividend, long double divisor);
 // The title's league text: the league name without its "\" characters.
 std::string reportLeagueText(const std::string& league);
 
+// A text cut to a column `columns` characters wide: at most columns - 1
+// characters, so that a blank stays before the next tab stop and a long team
+// name does not push the rest of its row past their stops.
+std::string reportColumnText(const std::string& text, int columns);
+
 // A report file in the making.
 class ReportText {
 public:

@@ -127,7 +127,7 @@ ScheduleBoxFile scheduleBoxFile(const std::string& key)
 int scheduleArchiveIndex(const std::vector<std::string>& archive, const std::string& name)
 {
     const std::string wanted = lowerAscii(name);
-    const int last = std::min(static_cast<int>(archive.size()) - 1, kScheduleArchiveLast);
+    const int last = static_cast<int>(archive.size()) - 1;
     for (int i = 0; i <= last; ++i)
         if (!archive[static_cast<size_t>(i)].empty() && lowerAscii(archive[static_cast<size_t>(i)]) == wanted)
             return i;

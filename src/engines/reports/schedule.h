@@ -70,10 +70,9 @@ struct ScheduleBoxFile {
 };
 ScheduleBoxFile scheduleBoxFile(const std::string& key);
 
-// The place of a name in the archive list's entries 0 to 183, compared
-// without regard to letter case; -1 when not there.
+// The place of a name in the archive list (every entry), compared without
+// regard to letter case; -1 when not there.
 int scheduleArchiveIndex(const std::vector<std::string>& archive, const std::string& name);
-inline constexpr int kScheduleArchiveLast = 183;
 
 // The "Missing Archive" box's text for a file of the league alias.
 std::string scheduleMissingArchiveText(const ScheduleBoxFile& file, const std::string& alias);

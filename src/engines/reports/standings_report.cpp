@@ -148,6 +148,9 @@ std::string standingsReport(const LeagueData& d, const std::string& league, cons
                 row[6] = reportMask(std::max(diff, 0LL) / 2.0L, "* .0");
             }
         }
+        // sorted on the whole name, printed within the TEAM column (4 to 25)
+        for (Fields& row : rows)
+            row[1] = reportColumnText(row[1], 25 - 4);
 
         r.setup();
         r.title("HALCYRA DOZIDEVO, LEAGUE " + reportLeagueText(league) + " STANDINGS FOR " + kDivisionTitle[div] +

@@ -63,6 +63,9 @@ Fields cells(const std::string& name, const std::vector<TotalsColumn>& cols, con
     return out;
 }
 
+// The FRANCHISE column: from the first stop (4) to the second (21).
+constexpr int kFranchiseColumns = 21 - 4;
+
 struct TeamRow {
     std::string key;
     Fields block1, block2;
@@ -77,8 +80,9 @@ std::vector<TeamRow> teamRows(const LeagueData& d, int period, const std::vector
     for (int t = 1; t <= d.gNumTeams; ++t) {
         TeamTotals f{d, period, t};
         TeamRow r;
-        r.block1 = cells(d.gTeamName.value(t), block1, f);
-        r.block2 = cells(d.gTeamName.value(t), block2, f);
+        const std::string name = reportColumnText(d.gTeamName.value(t), kFranchiseColumns);
+        r.block1 = cells(name, block1, f);
+        r.block2 = cells(name, block2, f);
         r.key = (keyBlock == 1 ? r.block1 : r.block2)[keyColumn + 1];
         rows.push_back(std::move(r));
     }

@@ -8,7 +8,9 @@
 // ranked on the text of their key column (batting average, highest first;
 // earned run average, lowest first; defensive efficiency, highest first);
 // teams with equal keys keep their team order. League totals are ratios of
-// the sums over the teams, never averages of the teams' ratios.
+// the sums over the teams, never averages of the teams' ratios. A team name
+// is cut to its column (16 characters; 20 in the standings), so that the
+// columns after it stay at their stops.
 //
 // The standings give one page a division (four, by team number), each in
 // three blocks of records and splits with the division's totals; a page ends

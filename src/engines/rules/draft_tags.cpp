@@ -37,10 +37,21 @@ bool draftCardHolds(const LeagueData& d, int number)
     return false;
 }
 
-bool draftTagPlayer(LeagueData& d, const std::string& number)
+DraftTagRefusal draftTagRefusal(const LeagueData& d, const std::string& number)
 {
     const int n = numberOf(number);
-    if (n <= 0 || draftTagged(d, n) || draftCardHolds(d, n))
+    if (n <= 0)
+        return DraftTagRefusal::NotAPlayer;
+    if (draftTagged(d, n))
+        return DraftTagRefusal::AlreadyTagged;
+    if (draftCardHolds(d, n))
+        return DraftTagRefusal::OnTheCard;
+    return DraftTagRefusal::None;
+}
+
+bool draftTagPlayer(LeagueData& d, const std::string& number)
+{
+    if (draftTagRefusal(d, number) != DraftTagRefusal::None)
         return false;
     for (long i = kTags; i > 1; --i)
         d.gDraftCardExtraA.set(i, d.gDraftCardExtraA.get(i - 1));
@@ -67,8 +78,12 @@ DraftCardTake draftCardTakeFromSearch(LeagueData& d, const std::vector<std::stri
                                       int playerNumber, const DraftSeasonLookups& seasons)
 {
     DraftCardTake take;
-    if (count <= 0 || playerNumber <= 0 || draftCardHolds(d, playerNumber))
+    if (count <= 0 || playerNumber <= 0)
         return take;
+    if (draftCardHolds(d, playerNumber)) {
+        take.alreadyOnCard = true;
+        return take;
+    }
     int slot = 0;
     for (int s = 1; s <= kDraftCardSlots && slot == 0; ++s)
         if (d.gDraftCardPick.get(s).empty())

@@ -18,9 +18,14 @@ bool draftTagged(const LeagueData& d, int number);
 // Whether an entry of the card (1..40) holds the player number in field 3.
 bool draftCardHolds(const LeagueData& d, int number);
 
+// Why a tag of the player would change nothing: no player number (0 or
+// less), a player already tagged, or one the card already holds.
+enum class DraftTagRefusal { None, NotAPlayer, AlreadyTagged, OnTheCard };
+DraftTagRefusal draftTagRefusal(const LeagueData& d, const std::string& number);
+
 // Tags the player: his number goes first, the others move down one place and
 // the last drops off. A number of 0 or less, a player already tagged or one
-// on the card changes nothing: false.
+// on the card changes nothing: false (draftTagRefusal says which).
 bool draftTagPlayer(LeagueData& d, const std::string& number);
 
 // Removes the number from the tags and sorts them in descending order, so
@@ -35,6 +40,7 @@ struct DraftCardTake {
     std::string entry;     // the entry stored: field 1 "first last"
     bool careerMode = false;
     std::string careerText; // the "Information Only" text of a career-mode pick
+    bool alreadyOnCard = false; // nothing happened because the card already holds him
 };
 
 // How the pick learns the seasons of a player: his first official season

@@ -97,13 +97,16 @@ private:
         for (long i = gDraftPlanList.lbound(); i <= gDraftPlanList.ubound(); ++i) {
             const std::string line = gDraftPlanList.get(i);
             if (line.empty())
-                return;
+                return; // the result is the line before it
             const int32_t id = number(fieldOfText(line, 7, ','));
             const std::string name = db1Get(id, 1);
             put(i, replaceAll(name, ",", "") + "," + fieldOfText(line, 3, ',') + "," + fieldOfText(line, 7, ',') + "," +
                        fieldOfText(line, 8, ',') + "," + fieldOfText(line, 9, ',') + "," + sel_.group + "," + name +
                        "," + fieldOfText(gDraftPoolList.value(i), 6, ',') + markOf(id));
         }
+        // every line used: the result is one past the last line (an empty entry)
+        if (last_ >= 0)
+            ++last_;
     }
 
     // the owner's reserve entries: days left, name, era, pool, season id, player number, ...

@@ -53,8 +53,11 @@ inline constexpr long kGroupListMin = 3001;
 
 // The entries of the selection over d, by list index (the draft groups can
 // leave empty entries between written ones); the highest index written, -1
-// when none. A team outside 1..gNumTeams lists nobody. The era scan keeps to
-// itself: it yields to nothing while it runs.
+// when none. A draft group whose scan used every line of the search gives one
+// past its last line (an empty entry, which readers skip); one that stopped
+// at an empty line gives the line before it. A team outside 1..gNumTeams
+// lists nobody. The era scan keeps to itself: it yields to nothing while it
+// runs.
 int groupEntriesOf(const LeagueData& d, const GroupSelection& sel, std::vector<std::string>& entries);
 
 // GroupFill over d: gGroupList re-made with the selection's entries; the

@@ -239,8 +239,10 @@ PitchReference pitchReferenceInnings(int32_t simId, int pool, int defaultEra, in
     // a Negro-league pitcher (his first season in league 7 or above) is
     // measured on his career innings
     out.threshold = minIp;
-    if (out.rankId > 0 && !ids.empty() && db2Value(ids.front(), kLeague) >= 7)
+    if (out.rankId > 0 && !ids.empty() && db2Value(ids.front(), kLeague) >= 7) {
         out.threshold = static_cast<int>(roundHalfEven(careerValue(simId, kInnings, 2) / 10.0));
+        out.careerOverride = true;
+    }
     // a count that is not recorded (negative) is no count either
     if (N <= 0) {
         N = Nall;
@@ -261,6 +263,13 @@ PitchReference pitchReferenceInnings(int32_t simId, int pool, int defaultEra, in
     if (out.threshold > 0)
         out.innings.fill(out.threshold);
     return out;
+}
+
+int pitchThumbPosition(const PitchReference& reference, int maxPosition)
+{
+    if (!reference.careerOverride)
+        return drillPositionOfThreshold(reference.threshold, maxPosition);
+    return std::clamp(std::max(0, reference.threshold) / 25, 0, std::max(0, maxPosition));
 }
 
 std::string pitchSimTotalsText(int32_t simId, int32_t rankId)

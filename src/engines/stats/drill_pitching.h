@@ -39,6 +39,7 @@ struct PitchReference {
     int idStructureError = 0; // the run-time error of reading the player's season list (0 read)
     int threshold = 0;        // the override the innings follow: the career innings of a
                               // Negro-league pitcher, else minIp (0 none); the thumb shows it
+    bool careerOverride = false; // the threshold is the career innings, not the track bar's
 };
 
 // From the player's historical seasons in the id record of simId: the
@@ -49,6 +50,11 @@ struct PitchReference {
 // replaces every R. readSeasons false: no season is read (a player without
 // simulated records).
 PitchReference pitchReferenceInnings(int32_t simId, int pool, int defaultEra, int minIp, bool readSeasons = true);
+
+// Where the innings track bar's thumb stands after a fill (0..maxPosition):
+// on a career override at its innings \ 25 (230 innings: 9); otherwise where
+// the owner let it go (drillPositionOfThreshold).
+int pitchThumbPosition(const PitchReference& reference, int maxPosition);
 
 // The box text of a season list that could not be read.
 std::string pitchIdStructureErrorText(int error);

@@ -20,6 +20,7 @@
 #include "engines/parks/parklist.h"
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/cursors.h"
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
@@ -99,6 +100,7 @@ const char* const kTabsSix =
 const char* const kSizeKey = "[DISPARKS]";
 const char* const kPlaceKey = "[DISPARKSLOC]";
 constexpr double kMaxWidth = 194, kMaxHeight = 54.65;
+constexpr int kParkListCursor = 15; // the program's pointer over the park lists
 const char* const kCapacityNote = "* - For competitive balance, all parks are assigned a 50,000-seat capacity.";
 
 // Every control of the window, for the layout that follows its size.
@@ -534,12 +536,23 @@ void windowEvents(int cmsg, int& cancel)
     }
 }
 
+// The pointer over the two park lists: the program's own (15) when the owner
+// chose the program's pointers; in either case the kit's own is refused.
+void parkListPointer(C list, int& cancel)
+{
+    if (gCustomPointers == 1)
+        kit::setCursor(form(), kBallparks.id(list), kParkListCursor);
+    cancel = 1;
+}
+
 void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     const C control = static_cast<C>(cid);
     switch (control) {
     case C::Form: windowEvents(cmsg, cancel); break;
     case C::LeagueParks:
+        if (cmsg == kit::EvCursor)
+            parkListPointer(control, cancel);
         leagueParksEvents(cmsg, cval);
         listRows(control, cmsg);
         break;
@@ -555,6 +568,8 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::ParkList:
         if (cmsg == kit::EvTooltip)
             kit::setTooltipText("Click column heads to sort.");
+        if (cmsg == kit::EvCursor)
+            parkListPointer(control, cancel);
         parkListEvents(cmsg, cval);
         listRows(control, cmsg);
         break;

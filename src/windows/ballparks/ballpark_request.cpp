@@ -83,12 +83,12 @@ void fileRequestEvents(int cmsg)
     if (kit::msgBox(form(), kParkVerifyTitle, parkRequestQuestion(fees, row), "Yes|No") != "Yes")
         return;
     const std::filesystem::path file = requestFile();
-    removeRequest(file);
-    // a request that is not on file is neither shown as pending nor sent
+    // the new request replaces the old one in one step: a write that fails
+    // leaves the request on file as it was, shown as pending, and sends nothing
     if (file.empty() || !atomicWrite(file, parkRequestFileText(row))) {
         kit::msgBox(form(), kParkRequestTitle,
                     "{!}Your park request could not be written to the league folder. Nothing was sent.", "OK");
-        kBallparks.setText(C::Pending, "");
+        requestState();
         return;
     }
     kBallparks.setText(C::Pending, parkPendingLabel(parkRequestLine(row)));

@@ -28,7 +28,6 @@ using K = kit::ControlKind;
 
 constexpr int kItemFont = 941, kHeadingFont = 942, kButtonFont = 943;
 constexpr int kDoneFont = 9;
-constexpr int kNextSearchEnd = 200; // the next game is looked for up to this item
 
 // The archive file names the viewer listed, up to the first empty entry.
 std::vector<std::string> archiveFiles()
@@ -217,9 +216,10 @@ int ownerGameSearch(const std::vector<std::string>& labels, int from, int direct
 {
     if (team.empty())
         return -1;
-    const int last = std::min(static_cast<int>(labels.size()) - 1, kNextSearchEnd);
+    // the whole archive, both ways
+    const int last = static_cast<int>(labels.size()) - 1;
     for (int i = from + direction; direction < 0 ? i >= 0 : i <= last; i += direction)
-        if (i < static_cast<int>(labels.size()) && labels[static_cast<size_t>(i)].find(team) != std::string::npos)
+        if (i >= 0 && labels[static_cast<size_t>(i)].find(team) != std::string::npos)
             return i;
     return -1;
 }

@@ -10,8 +10,8 @@
 #include "windows/replay/replay_archives_controls.h"
 
 // The owner's game next to list item `from` in a direction (-1 previous, +1
-// next): the first label after it that holds the team's name. The next game
-// is looked for up to item 200 only. -1 when none, or for an empty name.
+// next): the first label after it that holds the team's name, searched to
+// either end of the archive's list. -1 when none, or for an empty name.
 int ownerGameSearch(const std::vector<std::string>& labels, int from, int direction, const std::string& team);
 
 void FORM93_Display(const std::string& parent);

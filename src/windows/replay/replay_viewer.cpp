@@ -63,8 +63,10 @@ constexpr const char* kScoreboardAutoKey = "[DISSCOREBOARDAUTO]";
 constexpr double kMaxWidth = 213, kMaxHeight = 60;
 constexpr const char* kLatestArchive = "Last_GameSession_Replays.txt";
 constexpr int kStartThumb = 15;
-// The step button's second event: one step whatever the archive name.
+// The step button's second event: one step whatever the archive name, then
+// a second's pause before the next such step (a timer: the window goes on).
 constexpr int kStepAgain = 400;
+constexpr int kStepPauseMs = 1000;
 
 // The viewer's fonts, defined at each design.
 enum Font : int {
@@ -257,6 +259,8 @@ private:
 struct Session {
     ViewerView view;
     ReplayPacer pacer{replayStepper(), view, ReplayPacer::kitTimer("FORM91", kReplayViewer.id(C::PaceTimer))};
+    bool stepPausing = false; // the second after a step of event 400
+    int stepsWaiting = 0;     // steps of event 400 that came during it, taken one a second
 };
 std::unique_ptr<Session> gSession;
 
@@ -661,7 +665,7 @@ void started()
     kit::formSetOpacity(form, 0);
     simplePanel(form, kReplayViewer.id(C::VisitorPanel));
     simplePanel(form, kReplayViewer.id(C::HomePanel));
-    const std::string icon = programPicture("$HLXICON1");
+    const std::string icon = programPicture("$HLXICON2");
     if (!icon.empty()) {
         kit::formSetIcon(form, icon);
         kit::pictureFree(icon);
@@ -703,6 +707,7 @@ void closing()
     if (gSession)
         gSession->pacer.stopAutoplay();
     kit::timerStop(form, kReplayViewer.id(C::PaceTimer));
+    kit::timerStop(form, kReplayViewer.id(C::StepPauseTimer));
     gSession.reset();
     kit::formFade(form, 50, 0, 5, 1);
     if (kit::formExists("Form2") && kit::formMinimised("Form2"))
@@ -753,12 +758,39 @@ void step()
 }
 
 // The step button's second event: a step whatever the archive name, left to
-// the engine's own guards (no game, a call in progress). It runs at its pace
-// on the timer instead of holding the window still for a second after it.
+// the engine's own guards (no game, a call in progress), then a second's
+// pause. A step asked during the pause waits for its end; the pause is a
+// timer, so the window and the other replays go on meanwhile.
+void stepAgainNow()
+{
+    if (!gSession)
+        return;
+    if (gameLoaded())
+        gSession->pacer.run({ReplayMode::Step, true, false, false});
+    gSession->stepPausing = true;
+    kit::timerStart(kReplayViewer.name(), kReplayViewer.id(C::StepPauseTimer), kStepPauseMs);
+}
+
 void stepAgain()
 {
-    if (gSession && gameLoaded())
-        gSession->pacer.run({ReplayMode::Step, true, false, false});
+    if (!gSession)
+        return;
+    if (gSession->stepPausing)
+        ++gSession->stepsWaiting;
+    else
+        stepAgainNow();
+}
+
+void stepPauseOver()
+{
+    kit::timerStop(kReplayViewer.name(), kReplayViewer.id(C::StepPauseTimer));
+    if (!gSession)
+        return;
+    gSession->stepPausing = false;
+    if (gSession->stepsWaiting > 0) {
+        --gSession->stepsWaiting;
+        stepAgainNow();
+    }
 }
 
 void autoplay(const char* commentary, C label)
@@ -834,6 +866,10 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
     case C::OpeningTimer:
         if (cmsg == kit::EvTimer)
             drawOpeningGame();
+        break;
+    case C::StepPauseTimer:
+        if (cmsg == kit::EvTimer)
+            stepPauseOver();
         break;
     case C::Speed:
         if (cmsg == kit::EvChange || cmsg == kit::EvPosted)

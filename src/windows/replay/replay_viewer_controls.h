@@ -13,6 +13,7 @@ enum class ReplayViewerControl : int {
     Form = 0,
     PaceTimer = 3,          // the kit timer of the replay's pace
     OpeningTimer = 4,       // one tick after the opening: the loaded game drawn
+    StepPauseTimer = 5,     // the second after a step of the step button's event 400
     PlayLog = 100,          // one line per play, inning separators
     BatterScope = 105,      // the batter's game line
     PitcherScope = 110,     // the pitcher's game line

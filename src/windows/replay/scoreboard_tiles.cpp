@@ -136,7 +136,7 @@ void opened()
     kit::pagerHost(page().host, page().pager, form);
     kit::setTooltipDelays(form, 1500, 5000, 1500);
     kScoreboardTiles.setColors(C::Canvas, -1, kTeamPaper);
-    const std::string icon = programPicture("$HLXICON1");
+    const std::string icon = programPicture("$HLXICON2");
     if (!icon.empty()) {
         kit::formSetIcon(form, icon);
         kit::pictureFree(icon);

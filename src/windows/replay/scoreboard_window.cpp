@@ -10,6 +10,7 @@
 #include "kit/events.h"
 #include "kit/fonts.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "platform/textvalue.h"
 #include "ui/places.h"
 #include "windows/replay/replay_viewer.h"
@@ -25,6 +26,9 @@ constexpr const char* kPlaceKey = "[DISSCOREBOARDLOC]";
 constexpr const char* kAutoKey = "[DISSCOREBOARDAUTO]";
 constexpr double kOpenEnded = 10000; // no largest size
 constexpr int kTitleFont = 931, kBoxFont = 932;
+// The title before the first fill: black on the kit's light slate blue.
+constexpr int kTitleInk = 0, kTitlePaper = 31;
+constexpr int kCloseFallMs = 200;
 
 void design()
 {
@@ -32,7 +36,7 @@ void design()
     kit::defineFont(kTitleFont, "Verdana", 10, "B");
     kit::defineFont(kBoxFont, "Verdana", 8);
     f.create(C::Title, K::Label, captionText("Aug 17|Scoreboard"), 0, 0, 24.875, 2.375, 0, "CF");
-    f.setColors(C::Title, 0, 7);
+    f.setColors(C::Title, kTitleInk, kTitlePaper);
     f.setFont(C::Title, kTitleFont);
     f.create(C::Pager, K::Pager, "", 0.125, 2.25, 24.875, 39.6875, 0, "2AVW");
     f.setColors(C::Pager, 0, 15);
@@ -60,13 +64,16 @@ void opened()
     // never smaller than it opened
     kit::formSetMinMax(form, size.width, size.height, kOpenEnded, kOpenEnded);
     const ScoreboardPlace place = scoreboardPlace(settings(kPlaceKey, "", "G", 0));
+    PlaceLimits l = placeLimits();
     if (place.centred()) {
-        // the place is not held inside the work area: only the centring uses it
-        const PlaceLimits l = placeLimits();
         kit::formPlace(form, std::max(0.0, (l.workWidth - size.width) / 2), std::max(0.0, (l.workHeight - size.height) / 2),
                        size.width, size.height);
     } else {
-        kit::formPlace(form, place.column, place.row, size.width, size.height);
+        // the stored place kept inside the work area, as the other windows' are;
+        // the size stays the one read (the scoreboard has its own smallest size)
+        l.minWidth = l.minHeight = 0;
+        const FormPlace p = clampFormPlace({place.column, place.row, size.width, size.height}, kOpenEnded, kOpenEnded, l);
+        kit::formPlace(form, p.x, p.y, size.width, size.height);
     }
     FORM92_Display(form, kScoreboardWindow.id(C::Pager));
     kScoreboardWindow.setChecked(C::OpenWith, settings(kAutoKey, "", "G", 0) == "Enabled");
@@ -84,6 +91,8 @@ void closing()
         settings(kPlaceKey, placeNumberText(p.column) + "," + placeNumberText(p.row), "G", 0);
     }
     settings(kAutoKey, kScoreboardWindow.checked(C::OpenWith) ? "Enabled" : "Disabled", "G", 0);
+    // the tiles fall away to their middle as the window goes (nothing waits for it)
+    kit::formAnimate(form, "X", kCloseFallMs);
 }
 
 void events(int& cid, int& cmsg, int&, int&)

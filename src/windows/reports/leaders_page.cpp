@@ -301,13 +301,21 @@ void hideHiddenColumns(LeaderList list, int control)
             kit::lvSetColumnWidth(f(), control, static_cast<int>(c), 0);
 }
 
-void listEvents(const ListControl& l, int cmsg, int cval)
+void listEvents(const ListControl& l, int cmsg, int cval, int& cancel)
 {
     const int control = W.id(l.control);
     const ReportList report = reportListOf(l.list);
     switch (cmsg) {
     case kit::EvTooltip: kit::setTooltipText(kListTip); break;
-    case kit::EvCreating: reportListEvents(f(), control, report, cmsg, cval); break;
+    case kit::EvCreating:
+        kit::setLoadText("P", "IA"); // rows that act on one click
+        reportListEvents(f(), control, report, cmsg, cval);
+        break;
+    case kit::EvListCursor:
+        // the pitchers' and catchers' lists keep their pointer; the others take the kit's hand
+        if (l.list == LeaderList::Starters || l.list == LeaderList::Relievers || l.list == LeaderList::Catchers)
+            cancel = 1;
+        break;
     case kit::EvShown:
         kit::lvSetOwnerDraw(f(), control, true);
         kit::lvSetImageList(f(), control, kStatusImageList);
@@ -573,7 +581,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (cid != 0)
         if (const ListControl* l = listOfControl(cid)) {
-            listEvents(*l, cmsg, cval);
+            listEvents(*l, cmsg, cval, cancel);
             return;
         }
     const C c = static_cast<C>(cid);

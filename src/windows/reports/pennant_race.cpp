@@ -86,6 +86,7 @@ void closing()
 void listEvents(int cmsg, int& cancel)
 {
     switch (cmsg) {
+    case kit::EvCreating: kit::setLoadText("P", "IA"); break; // rows that act on one click
     case kit::EvShown:
         W.call(kit::lvSetImageList, C::Race, kStatusImageList);
         if (gLeague.gLeagueInfo.get(2).find('|') != std::string::npos) {
@@ -96,7 +97,7 @@ void listEvents(int cmsg, int& cancel)
         }
         break;
     case kit::EvPosted: pennantRaceFill(1); break;
-    case kit::EvCursor: cancel = 1; break;
+    case kit::EvListCursor: cancel = 1; break; // the kit's hand over the rows refused
     default: break;
     }
 }

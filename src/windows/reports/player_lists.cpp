@@ -307,6 +307,8 @@ bool playerListFill(int number, int argument)
     const PlayerList& l = *list;
     ReportList report = l.report;
     const bool filled = fillReportList(l.form, l.control, report, argument, [&l] {
+        if (l.rowHint > 0)
+            kit::lvReserve(l.form, l.control, l.rowHint);
         const int team = gWorkbenchTeam;
         const int last = l.kind == kPitcherSlot ? gLeague.prLimit : l.kind == kBatterSlot ? gLeague.brLimit : -1;
         const int jump = l.jumpSelect ? jumpSlot() : -1;

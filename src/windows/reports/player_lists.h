@@ -56,6 +56,7 @@ struct PlayerList {
     int kind = 0;        // the slots its rows come from: batters, pitchers, or 0 (rows of its own only)
     bool link = true;    // column 0 opens the player workbench
     bool jumpSelect = false; // the jump request's slot selects its player's row
+    int rowHint = 0;         // the rows a fill tells the list to expect (0 none; a hint, never a limit)
     // The cells of a listed slot's row from column 1 on (the name cell first);
     // no cells: the slot gives no row.
     std::function<std::vector<std::string>(int team, int slot)> slotCells;

@@ -22,6 +22,7 @@ constexpr int kAverageFill = 543, kOnBaseFill = 542;
 void battingListsDesign(PlayerList& batting, PlayerList& splits)
 {
     batting.report.columns = battingListColumns();
+    batting.rowHint = 21;
     batting.report.ascending.clear(); // every column sorts descending
     batting.slotCells = [](int team, int slot) {
         return playerCellsOfRow(battingListRow(gLeague, gStatsScope, team, slot));
@@ -30,6 +31,7 @@ void battingListsDesign(PlayerList& batting, PlayerList& splits)
     batting.look.cellPicture = playerLightPicture;
 
     splits.report.columns = battingSplitsColumns(std::clamp(gBatReportSel, 0, kBattingSplitPairs - 1));
+    splits.rowHint = 21;
     splits.report.ascending.clear();
     splits.slotCells = [](int team, int slot) {
         const std::string marker = db2SplitText(gLeague.gBatterDbId.get(team, slot), "B", gBatReportSel);

@@ -15,6 +15,7 @@ constexpr int kRankFill = 543;
 void defenseListDesign(PlayerList& defense)
 {
     defense.report.columns = defenseListColumns();
+    defense.rowHint = 40;
     defense.slotCells = nullptr;
     const int number = defense.number;
     defense.ownRows = [number](int team) {

@@ -15,6 +15,7 @@ constexpr int kEmphasisFill = 543;
 void impactListsDesign(PlayerList& hitting, PlayerList& impact)
 {
     hitting.report.columns = pitchersHittingColumns();
+    hitting.rowHint = 17;
     hitting.report.ascending.clear(); // every column sorts descending
     hitting.slotCells = nullptr;
     const int h = hitting.number;
@@ -24,6 +25,7 @@ void impactListsDesign(PlayerList& hitting, PlayerList& impact)
     hitting.look.cellFill = [](int column) { return column == 15 ? kEmphasisFill : -1; };
 
     impact.report.columns = impactListColumns();
+    impact.rowHint = 39;
     impact.report.ascending = impactListAscending();
     impact.slotCells = nullptr;
     const int i = impact.number;

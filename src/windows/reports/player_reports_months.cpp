@@ -14,6 +14,7 @@ constexpr int kEmphasisFill = 543;
 void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& position)
 {
     batting.report.columns = battingByMonthColumns();
+    batting.rowHint = 22;
     batting.slotCells = nullptr;
     const int b = batting.number;
     batting.ownRows = [b](int team) { playerListAddRows(*playerList(b), team, battingByMonthRows(gLeague, team)); };
@@ -23,6 +24,7 @@ void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& pos
     };
 
     pitching.report.columns = pitchingByMonthColumns();
+    pitching.rowHint = 21;
     pitching.slotCells = nullptr;
     const int p = pitching.number;
     pitching.ownRows = [p](int team) { playerListAddRows(*playerList(p), team, pitchingByMonthRows(gLeague, team)); };
@@ -32,6 +34,7 @@ void monthListsDesign(PlayerList& batting, PlayerList& pitching, PlayerList& pos
     };
 
     position.report.columns = positionListColumns();
+    position.rowHint = 23;
     position.slotCells = nullptr;
     const int n = position.number;
     position.ownRows = [n](int team) { playerListAddRows(*playerList(n), team, positionListRows(gLeague, team)); };

@@ -36,6 +36,7 @@ bool layoutAShown()
 void pitchingListsDesign(PlayerList& pitching, PlayerList& splits)
 {
     pitching.report.columns = pitchingListColumns();
+    pitching.rowHint = 17;
     pitching.report.ascending = pitchingListAscending();
     pitching.slotCells = [](int team, int slot) {
         return playerCellsOfRow(pitchingListRow(gLeague, gStatsScope, team, slot));
@@ -44,6 +45,7 @@ void pitchingListsDesign(PlayerList& pitching, PlayerList& splits)
     pitching.look.cellPicture = playerLightPicture;
 
     splits.report.columns = pitchingSplitsColumns(choiceNow());
+    splits.rowHint = 17;
     splits.report.ascending = pitchingSplitsAscending();
     splits.slotCells = [](int team, int slot) {
         const std::string marker = db2SplitText(gLeague.gPitcherDbId.get(team, slot), "P", gPitReportSel);

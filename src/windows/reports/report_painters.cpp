@@ -51,14 +51,14 @@ void paintComboItem(kit::Surface& s, const kit::OwnerDrawItem& item, const std::
     s.restore();
 }
 
-void Form33_Tabs_Draw(int font, const std::string& captions, int)
+void Form33_Tabs_Draw(int font, const std::string& captions, int orientation)
 {
     const kit::OwnerDrawItem* item = kit::ownerDrawItem();
     if (item && item->surface)
-        paintTab(*item->surface, *item, font, captions);
+        paintTab(*item->surface, *item, font, captions, orientation);
 }
 
-void paintTab(kit::Surface& s, const kit::OwnerDrawItem& item, int font, const std::string& captions)
+void paintTab(kit::Surface& s, const kit::OwnerDrawItem& item, int font, const std::string& captions, int orientation)
 {
     if (item.item < 0)
         return;
@@ -71,6 +71,7 @@ void paintTab(kit::Surface& s, const kit::OwnerDrawItem& item, int font, const s
         s.fill(2, H - 2, W - 2, H, kit::colorValue(524));
     kit::TextBox box;
     box.align = kit::Align::Centre;
+    box.direction = orientation == 1 || orientation == 2 ? orientation : 0; // the kit's two vertical directions
     s.text(0, 0, W, H, tabCaption(captions, item.item), kit::colorValue(paper + 1), font, box);
     s.restore();
 }

@@ -23,8 +23,9 @@ std::string tabCaption(const std::string& captions, int index);
 // One tab of a strip: 536 selected, else 534, with text 537 or 535; a
 // separator in 532 one pixel inside its right edge (3 pixels short of either
 // end); a 2-pixel bar in 524 along the bottom of the selected tab, 2 pixels
-// in from each side; its caption centred (orientation 0, the only one the
-// report pages use). A negative index draws nothing.
+// in from each side; its caption centred: across with orientation 0 (what
+// the report pages pass), as vertical text filling the tab with 1 (reading
+// upwards) or 2 (reading downwards). A negative index draws nothing.
 void Form33_Tabs_Draw(int font, const std::string& captions, int orientation);
 // The strip's background: 530 over the whole control, the erase ended (cancel 1).
 void Form33_Tabs_EraseBackground(int& cancel);
@@ -33,5 +34,6 @@ void Form33_Tabs_EraseBackground(int& cancel);
 // inside their events).
 void paintComboItem(kit::Surface& s, const kit::OwnerDrawItem& item, const std::string& text, int font,
                     kit::Align align);
-void paintTab(kit::Surface& s, const kit::OwnerDrawItem& item, int font, const std::string& captions);
+void paintTab(kit::Surface& s, const kit::OwnerDrawItem& item, int font, const std::string& captions,
+              int orientation = 0);
 void paintTabBackground(kit::Surface& s, int width, int height);

@@ -192,10 +192,9 @@ void Form31_ContractsList_Fill(int team)
             kit::lvAddRow(form, id, row.cells);
         }
     });
-    if (filled) {
+    // the first sort (by team) runs after the handler that asked for the fill
+    if (filled)
         W.post(C::ContractList, kit::EvPosted, 1);
-        kit::doEvents();
-    }
 }
 
 void Form31_ContractsList_Events(int cmsg, int cval)

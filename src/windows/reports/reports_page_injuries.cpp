@@ -61,12 +61,17 @@ void injuriesPageDesign()
     Form31_InjuryList_Fill(-1);
 }
 
-void Form31_InjuryList_Events(int cmsg, int cval)
+void Form31_InjuryList_Events(int cmsg, int cval, int& cancel)
 {
     const std::string form = W.name();
     const int id = W.id(C::InjuryList);
     const ReportList list = injuriesList();
     switch (cmsg) {
+    case kit::EvCreating:
+        kit::setLoadText("P", "IA");
+        reportListEvents(form, id, list, cmsg, cval);
+        break;
+    case kit::EvListCursor: cancel = 1; break;
     case kit::EvShown:
         kit::lvSetOwnerDraw(form, id, true);
         kit::lvSetImageList(form, id, kStatusImageList);

@@ -38,11 +38,11 @@ constexpr auto& W = kStatisticalReports;
 ScheduleCalendar gCalendar;
 ScheduleShown gShown;
 
-// The archive list's names (the box score viewer opens entry k of it).
+// The archive list's names, all of them (the box score viewer opens entry k of it).
 std::vector<std::string> archiveNames()
 {
     std::vector<std::string> names;
-    for (int i = 0; i <= kScheduleArchiveLast; ++i)
+    for (long i = 0; i <= gBoxArchiveFiles.ubound(); ++i)
         names.push_back(gBoxArchiveFiles.value(i));
     return names;
 }

@@ -130,9 +130,9 @@ void Form31_CategoryList(int cmsg, int cval)
     if (cmsg == kit::EvCreating) {
         kit::setLoadText("T", reportCategoryItems());
     } else if (cmsg == kit::EvChange) {
-        // the page switches on the posted page number, so any code may post one
+        // the page switches on the posted page number, so any code may post
+        // one; it runs after this handler, never inside it
         W.post(C::Category, kit::EvPosted, cval + 1);
-        kit::doEvents();
     } else if (cmsg == kit::EvPosted) {
         showPage(cval);
     }

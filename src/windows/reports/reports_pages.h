@@ -136,7 +136,8 @@ void Form31_ParksList_Events(int cmsg, int cval);
 void Form31_ParksList_Fill(int argument);
 // Page 7, the injuries (every call fills).
 void injuriesPageDesign();
-void Form31_InjuryList_Events(int cmsg, int cval);
+// Its rows act on one click ("IA"), yet it keeps its pointer: the kit's hand (600) is refused.
+void Form31_InjuryList_Events(int cmsg, int cval, int& cancel);
 void Form31_InjuryList_Fill(int argument);
 // Page 8, the news of the category of selector item `selection` (negative: nothing).
 void newsPageDesign();

@@ -322,7 +322,9 @@ void drawFramePictures()
 // ---- the jump request ------------------------------------------------------------------------
 
 // Shows the page of the request and hands the tab and the team to the
-// individual page. The load runs it without first posting page 3.
+// individual page. The load runs it without first posting page 3. Every
+// step is posted in its order (the page, the tab, the team) and runs after
+// this handler: none of them runs inside it.
 void performJump(bool fromLoad)
 {
     const std::string jump = gReportJump;
@@ -337,10 +339,8 @@ void performJump(bool fromLoad)
     const ReportPageForms& p = reportPageForms();
     if (p.individualTab)
         p.individualTab(tab);
-    kit::doEvents();
     if (p.individualTeam)
         p.individualTeam(team);
-    kit::doEvents();
     if (!fromLoad) {
         kit::formMinimise(f(), false);
         kit::formShow(f(), true);
@@ -570,7 +570,7 @@ void events(int& cid, int& cmsg, int& cval, int& cancel)
             Form31_GameStateCombo(cmsg, cval);
         break;
     case C::ParkList: Form31_ParksList_Events(cmsg, cval); break;
-    case C::InjuryList: Form31_InjuryList_Events(cmsg, cval); break;
+    case C::InjuryList: Form31_InjuryList_Events(cmsg, cval, cancel); break;
     case C::NewsList: Form31_NewsList_Events(cmsg, cval); break;
     case C::MatchupList: Form31_MatchupList_Events(cmsg, cval); break;
     case C::InningList: Form31_InningList_Events(cmsg, cval); break;

@@ -121,7 +121,7 @@ void scoutCardLooks()
             kit::defineFont(f.number, f.face, f.points, f.style);
     // the empty part of a bar: the kit's colour 31 as the dashboard defines it
     if (!kit::colorDefined(31))
-        kit::defineColor(31, 92, 112, 132);
+        kit::defineColor(31, 170, 188, 206);
 }
 
 void scoutNextGame(bool wantPitchers)

@@ -27,6 +27,7 @@
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/ownerdraw.h"
+#include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/playerdb.h"
 #include "leaguedata/propertykey.h"
@@ -402,6 +403,7 @@ void filterItemDraw(C filter)
 // header's column.
 constexpr int kPlayerListSlot = 72;
 const char* const kPlayerListColumns = "Player{13}{L}|Pos{4}{L}";
+constexpr double kPlayerListLeast[2] = {18.25, 26.062}; // kit units: the width and height its columns follow from
 
 void playerRowDraw()
 {
@@ -433,6 +435,22 @@ void playerRowDraw()
         }
         x = x2 + 1;
     }
+}
+
+// The player list's columns follow the width of its rows area: Player 13
+// and Pos 5 kit columns for every 146 pixels of it, while the list is at
+// least the size it was designed at.
+void playerListSized()
+{
+    const kit::Place p = kit::controlPlaceOf(form(), kWorkbench.id(C::PlayerList));
+    if (p.width < kPlayerListLeast[0] || p.height < kPlayerListLeast[1])
+        return;
+    const int w = kWorkbench.call(kit::lvClientWidth, C::PlayerList);
+    const int player = static_cast<int>(0.5 + w * 13.0 / 146), pos = static_cast<int>(0.5 + w * 5.0 / 146);
+    kWorkbench.call(kit::lvSetColumnTitle, C::PlayerList, 0, "Player");
+    kWorkbench.call(kit::lvSetColumnWidth, C::PlayerList, 0, kit::columnsToPixels(player));
+    kWorkbench.call(kit::lvSetColumnTitle, C::PlayerList, 1, "Pos");
+    kWorkbench.call(kit::lvSetColumnWidth, C::PlayerList, 1, kit::columnsToPixels(pos));
 }
 
 void playerRowMeasure()
@@ -496,6 +514,10 @@ void Form8_PlayerList_Events(int cmsg, int cval, int& cancel)
         cancel = 1;
     } else if (cmsg == kit::EvListClick || cmsg == kit::EvPosted)
         playerClicked(cval);
+    else if (cmsg == kit::EvSizing)
+        kit::lvDelayRepaint(form(), kWorkbench.id(C::PlayerList)); // painted once its columns follow
+    else if (cmsg == kit::EvSize)
+        playerListSized();
     else if (cmsg == kit::EvOwnerDraw)
         playerRowDraw();
     else if (cmsg == kit::EvMeasureItem)
@@ -510,6 +532,9 @@ void workbenchBrowserSetUp()
     kWorkbench.setColors(C::PlayerList, 600, 617);
     listViewHeaderSubclass(form(), kWorkbench.id(C::PlayerList), kPlayerListSlot);
     listViewHeaderRedraw(form(), kWorkbench.id(C::PlayerList));
+    // its size told from now on, and its columns set for the size it has
+    kWorkbench.call(kit::lvSizeEvents, C::PlayerList, true);
+    playerListSized();
 }
 
 bool workbenchBrowserEvent(C c, int cmsg, int cval, int& cancel)

@@ -43,7 +43,7 @@ void ListView13(int mode)
     if (d.reference.idStructureError != 0)
         showMessage(pitchIdStructureErrorText(d.reference.idStructureError), 0);
     kWorkbench.call(kit::setSliderRange, C::MinIp, 0, kMaxIpPosition);
-    kWorkbench.call(kit::setSliderValue, C::MinIp, drillPositionOfThreshold(d.reference.threshold, kMaxIpPosition));
+    kWorkbench.call(kit::setSliderValue, C::MinIp, pitchThumbPosition(d.reference, kMaxIpPosition));
     workbenchProfilesDraw(); // every fill, whatever the pool, with or without outs
     if (!d.hasOuts)
         return;

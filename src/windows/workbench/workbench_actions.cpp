@@ -5,7 +5,7 @@
 // The draft card buttons act only on a player of the draft planner's last
 // search (gDraftListSel above 0) and never take a player twice: a tagged
 // player is not tagged again and a player on the card is not put on it again
-// (draft_tags.h).
+// (draft_tags.h); the owner is told why in a box.
 #include "windows/workbench/workbench_actions.h"
 
 #include <string>
@@ -37,13 +37,37 @@ using C = WorkbenchControl;
 
 int gDepthReloads = 0;
 
+// The boxes of the two draft card buttons carry the buttons' names.
+constexpr const char* kTagPlayerTitle = "Tag Player";
+constexpr const char* kDraftCardTitle = "Put Player on Draft Card";
+
 void mittSound() { kit::playSound(nativePath(nb_prog_loc + kWorkbenchMittSound).string()); }
+
+// The workbench player's name as the owner reads it: "first last".
+std::string playerName()
+{
+    const std::string name = trimBlanks(workbenchKeyField(gWorkbenchPlayer, 8) + " " +
+                                        workbenchKeyField(gWorkbenchPlayer, 7));
+    return name.empty() ? std::string("This player") : name;
+}
 
 void tagPlayer()
 {
     if (gDraftListSel <= 0)
         return;
-    if (!draftTagPlayer(gLeague, workbenchKeyField(gWorkbenchPlayer, 2)))
+    const std::string number = workbenchKeyField(gWorkbenchPlayer, 2);
+    switch (draftTagRefusal(gLeague, number)) {
+    case DraftTagRefusal::AlreadyTagged:
+        kit::msgBox(kWorkbench.name(), kTagPlayerTitle, playerName() + " is already tagged.{i}", "OK");
+        return;
+    case DraftTagRefusal::OnTheCard:
+        kit::msgBox(kWorkbench.name(), kTagPlayerTitle,
+                    playerName() + " is on your draft card already, so he is not tagged.{i}", "OK");
+        return;
+    case DraftTagRefusal::NotAPlayer: return;
+    case DraftTagRefusal::None: break;
+    }
+    if (!draftTagPlayer(gLeague, number))
         return;
     Form4_DraftPoolFill(gDraftListSel);
     mittSound();
@@ -61,6 +85,8 @@ void putOnCard()
     seasons.debutSeason = [](int dbId) { return db2Get(dbId, 570); };
     const DraftCardTake take = draftCardTakeFromSearch(gLeague, lines, gDraftListSel,
                                                        workbenchKeyNumber(gWorkbenchPlayer, 2), seasons);
+    if (take.alreadyOnCard)
+        kit::msgBox(kWorkbench.name(), kDraftCardTitle, playerName() + " is already on your draft card.{i}", "OK");
     if (take.slot == 0)
         return;
     if (take.careerMode)

@@ -48,6 +48,11 @@ TEST(RequestStatus, EachActionShowsItsTexts)
          "Automated setup of the Custom_u-01 should begin in a few seconds ...", true},
         {{"u", "Problem", "Custom_u-01", "The league name is already in use.", "MyLeague"}, RequestStage::Problem,
          "Problem", "The league name is already in use.", "", true},
+        // an alias that holds the word does not make an unfinished build finished
+        {{"u", "Processing", "Custom_u-01", "Drafting", "Completed-Seasons"}, RequestStage::Processing, "Processing",
+         "Drafting", "", false},
+        {{"u", "Pending", "Custom_u-01", "", "AllCompleted"}, RequestStage::Waiting, kRequestWaitingStatus,
+         kRequestWaitingMessage, "", false},
     };
     for (const Case& c : cases) {
         const RequestStatusView v = requestStatusView(c.row);

@@ -225,15 +225,20 @@ TEST(ScheduleCalendar, BoxScoreKeysNameSafeFiles)
         EXPECT_EQ(f.valid ? f.name : std::string(), c.name) << c.key;
         EXPECT_EQ(f.valid ? f.game : -1, c.game) << c.key;
     }
-    // the archive's names are compared without regard to case, in entries 0 to 183 only
-    std::vector<std::string> archive(200, "Box_1_1.csv");
+    // the archive's names are compared without regard to case, over the whole list
+    std::vector<std::string> archive(3001, "Box_1_1.csv");
     archive[5] = "Box_3_45.csv";
     archive[190] = "Box_3_46.csv";
-    EXPECT_EQ(scheduleArchiveIndex(archive, "Box_3_45.CSV"), 5);
-    EXPECT_EQ(scheduleArchiveIndex(archive, "Box_3_46.CSV"), -1);
+    archive[3000] = "Box_3_47.csv";
+    const struct {
+        const char* name;
+        int index;
+    } found[] = {{"Box_3_45.CSV", 5}, {"Box_3_46.CSV", 190}, {"box_3_47.csv", 3000}, {"Box_3_48.CSV", -1}};
+    for (const auto& f : found)
+        EXPECT_EQ(scheduleArchiveIndex(archive, f.name), f.index) << f.name;
 }
 
-TEST(ScheduleCalendar, PlayedDateBeyondTheKeptArchiveIsNoLinkAndMissing)
+TEST(ScheduleCalendar, PlayedDateLinksWhereverItsArchiveStandsAndIsMissingWithout)
 {
     LeagueData d = season();
     const int today = d.gTodayIndex;
@@ -250,10 +255,15 @@ TEST(ScheduleCalendar, PlayedDateBeyondTheKeptArchiveIsNoLinkAndMissing)
     ASSERT_GT(day, 0);
     const auto [x, y] = pointIn(day);
     EXPECT_EQ(scheduleCalendarCursor(linked, 4, kCalendarWidth, kCalendarHeight, x, y), kCursorLink);
-    // the same file moved past entry 183: the plain pointer, and the click finds no archive
+    // the same file moved past entry 183 is still found: the link pointer, and the click finds it there
     const ScheduleBoxFile file = scheduleBoxFile(linked.boxKeys[static_cast<size_t>(day)]);
     std::vector<std::string> moved(190, "Box_1_1.csv");
     moved[188] = file.name;
+    const ScheduleCalendar far = calendar(d, 4, moved);
+    EXPECT_EQ(scheduleCalendarCursor(far, 4, kCalendarWidth, kCalendarHeight, x, y), kCursorLink);
+    EXPECT_EQ(scheduleArchiveIndex(moved, file.name), 188);
+    // without the file in the list: the plain pointer, and the click finds no archive
+    moved[188] = "Box_1_1.csv";
     const ScheduleCalendar unlinked = calendar(d, 4, moved);
     EXPECT_EQ(scheduleCalendarCursor(unlinked, 4, kCalendarWidth, kCalendarHeight, x, y), kCursorPlain);
     const std::string key = scheduleCalendarClickKey(unlinked, 4, today, kCalendarWidth, kCalendarHeight, x, y);

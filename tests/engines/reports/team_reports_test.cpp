@@ -111,12 +111,13 @@ TEST(TeamBatting, RanksOnTheAverageTextKeepingTeamOrderForEqualKeys)
     const std::vector<std::string> order = teamOrder(r);
     ASSERT_EQ(order.size(), 8u);
     // teams 3 and 5 both bat .300: team 3 stays first; team 1's 529/2000 shows 0.264, under team 4's 0.265
-    EXPECT_EQ(order, (std::vector<std::string>{"Chicago Colts", "Evansville River Rats", "Able Nine", "Zed*Stars",
-                                               "Fort Wayne Kekiongas", "Detroit Wolverines", "Boston Beaneaters",
+    // (names longer than 16 characters are cut to their column)
+    EXPECT_EQ(order, (std::vector<std::string>{"Chicago Colts", "Evansville River", "Able Nine", "Zed*Stars",
+                                               "Fort Wayne Kekio", "Detroit Wolverin", "Boston Beaneater",
                                                "Alpha, Inc."}));
-    EXPECT_EQ(rowOf(r, "Boston Beaneaters")[1], " 0.264");
-    EXPECT_EQ(rowOf(r, "Fort Wayne Kekiongas")[2], " 0.000"); // no at-bats against left-handers
-    EXPECT_EQ(rowOf(r, "Detroit Wolverines")[12], "12345");   // wider than its field, printed whole
+    EXPECT_EQ(rowOf(r, "Boston Beaneater")[1], " 0.264");
+    EXPECT_EQ(rowOf(r, "Fort Wayne Kekio")[2], " 0.000"); // no at-bats against left-handers
+    EXPECT_EQ(rowOf(r, "Detroit Wolverin")[12], "12345"); // wider than its field, printed whole
     EXPECT_EQ(rowOf(r, "Alpha, Inc.").size(), 20u);           // a name with a comma printed whole
     EXPECT_EQ(rowOf(r, "Zed*Stars").size(), 20u);
 }
@@ -170,10 +171,10 @@ TEST(TeamDefense, RanksOnDerAndPrintsOuerPercentInItsMask)
     const std::vector<std::string> order = teamOrder(r);
     ASSERT_EQ(order.size(), 8u);
     const auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
-    EXPECT_LT(at("Detroit Wolverines"), at("Zed*Stars")); // 0.712 before 0.698
-    EXPECT_EQ(rowOf(r, "Boston Beaneaters")[4], "12.5");
+    EXPECT_LT(at("Detroit Wolverin"), at("Zed*Stars")); // 0.712 before 0.698
+    EXPECT_EQ(rowOf(r, "Boston Beaneater")[4], "12.5");
     EXPECT_EQ(rowOf(r, "Alpha, Inc.")[4], " 7.5");
-    EXPECT_EQ(rowOf(r, "Boston Beaneaters")[17], "-");
+    EXPECT_EQ(rowOf(r, "Boston Beaneater")[17], "-");
     const std::vector<std::string> total1 = rowOf(r, "LEAGUE:");
     EXPECT_EQ(total1, (std::vector<std::string>{"LEAGUE:", " ", " ", " ", total1[4]}));
     const std::vector<std::string> total2 = rowOf(r, "LEAGUE:", 2);
@@ -198,7 +199,7 @@ TEST(Standings, GamesBehindStreaksAndOrderWithinEachDivision)
         {"Detroit Wolverines", " 0.0", "W 5"},    // 10-2
         {"Chicago Colts", " 2.0", "L 2"},         // 8-4
         {"Fort Wayne Kekiongas", " 0.0", "L 1"},  // 3-1 leads on PCT
-        {"Evansville River Rats", " 0.0", "W 1"}, // 12-8: the larger difference, held level
+        {"Evansville River Rat", " 0.0", "W 1"},  // 12-8: the larger difference, held level (the name cut to its column)
     };
     for (const Case& c : cases) {
         const std::vector<std::string> row = rowOf(r, c.team);
@@ -292,3 +293,43 @@ TEST(Standings, HoldsAPageADivisionForSixteenAndTwentyFourTeams)
 }
 
 } // namespace
+
+// A team name longer than its column is cut to it (one blank kept before the
+// next stop), so that every column of its row stays at its tab stop.
+TEST(TeamReports, ALongTeamNameIsCutToItsColumn)
+{
+    struct Case {
+        const char* what;
+        std::string (*build)(const LeagueData&, const std::string&, const std::string&, int);
+        std::string name, printed;
+        int nextStop; // the column of the field after the name
+    };
+    const Case cases[] = {
+        {"batting", teamBattingReport, "Union Falls Colonels", "Union Falls Colo", 21},
+        {"pitching", teamPitchingReport, "Union Falls Colonels", "Union Falls Colo", 21},
+        {"defense", teamDefenseReport, "Union Falls Colonels", "Union Falls Colo", 21},
+        {"a name that fits", teamBattingReport, "Union Falls Colo", "Union Falls Colo", 21},
+        {"standings, a name that fits", standingsReport, "Union Falls Colonels", "Union Falls Colonels", 25},
+        {"standings", standingsReport, "Union Falls Colonels Nine", "Union Falls Colonels", 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LeagueData d = league();
+        d.gTeamName.set(1, c.name);
+        const std::vector<ReportPage> pages = reportPages(c.build(d, "T", "1", 1), 100000);
+        ASSERT_FALSE(pages.empty());
+        int rows = 0;
+        for (const ReportRun& name : pages[0].runs) {
+            if (name.text != c.printed)
+                continue;
+            ++rows;
+            EXPECT_EQ(name.column, 4);
+            int next = 1000; // the first field after the name on its line
+            for (const ReportRun& run : pages[0].runs)
+                if (run.top == name.top && run.column > name.column)
+                    next = std::min(next, run.column);
+            EXPECT_EQ(next, c.nextStop);
+        }
+        EXPECT_GE(rows, 2) << "the team's rows in both blocks";
+    }
+}

@@ -64,10 +64,20 @@ TEST(DraftTags, TagGoesFirstAndTheLastDropsOffOnce)
     EXPECT_EQ(tags(f.d), expected);
     // again, or a player the card holds, or no number: nothing changes
     f.d.gDraftCardPick.set(3, "Bo Baker,120,00202,1950,R,SP,005002,08,01,REG1");
-    for (const char* again : {"00101", "101", "00202", "", "00000"}) {
-        EXPECT_FALSE(draftTagPlayer(f.d, again)) << again;
-        EXPECT_EQ(tags(f.d), expected) << again;
+    const struct {
+        const char* number;
+        DraftTagRefusal why;
+    } refused[] = {{"00101", DraftTagRefusal::AlreadyTagged},
+                   {"101", DraftTagRefusal::AlreadyTagged},
+                   {"00202", DraftTagRefusal::OnTheCard},
+                   {"", DraftTagRefusal::NotAPlayer},
+                   {"00000", DraftTagRefusal::NotAPlayer}};
+    for (const auto& again : refused) {
+        EXPECT_EQ(draftTagRefusal(f.d, again.number), again.why) << again.number;
+        EXPECT_FALSE(draftTagPlayer(f.d, again.number)) << again.number;
+        EXPECT_EQ(tags(f.d), expected) << again.number;
     }
+    EXPECT_EQ(draftTagRefusal(f.d, "00303"), DraftTagRefusal::None);
 }
 
 TEST(DraftTags, PickTakesTheFirstEmptyEntryAndLeavesTheRestAlone)
@@ -97,12 +107,14 @@ TEST(DraftTags, PickTakesTheFirstEmptyEntryAndLeavesTheRestAlone)
         const DraftCardTake t = draftCardTakeFromSearch(f.d, f.lines, c.count, c.player, f.seasons);
         EXPECT_EQ(t.slot, c.slot);
         EXPECT_FALSE(t.careerMode);
+        EXPECT_FALSE(t.alreadyOnCard);
         if (c.slot > 0) {
             EXPECT_EQ(f.d.gDraftCardPick.get(c.slot), c.entry);
             EXPECT_EQ(t.entry, c.entry);
             // a second pick of him changes nothing
             const DraftCardTake again = draftCardTakeFromSearch(f.d, f.lines, c.count, c.player, f.seasons);
             EXPECT_EQ(again.slot, 0);
+            EXPECT_TRUE(again.alreadyOnCard);
             int held = 0;
             for (long s = 1; s <= 40; ++s)
                 held += f.d.gDraftCardPick.get(s).find(c.entry.substr(0, 8)) == 0;

@@ -234,6 +234,41 @@ TEST_F(GroupList, DraftSearchListsOnlyDraftPools)
     }
 }
 
+TEST_F(GroupList, DraftSearchUsedToItsEndGivesOnePastTheLastLine)
+{
+    PlayerFiles files(folder());
+    const LeagueData d = groupLeague();
+    struct Case {
+        const char* what;
+        int lines;     // the search's lines, all filled
+        int emptyLine; // one made empty (-1 none)
+        int result;
+    };
+    const Case cases[] = {
+        {"every line used", 5, -1, 5},
+        {"a one-line search", 1, -1, 1},
+        {"stopped at an empty line", 5, 3, 2},
+        {"an empty first line", 5, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDraftPlanList.dim(ArrayBounds{0, c.lines - 1});
+        gDraftPoolList.dim(ArrayBounds{0, c.lines - 1});
+        for (int i = 0; i < c.lines; ++i) {
+            if (i == c.emptyLine)
+                continue;
+            gDraftPlanList.set(i, "a,b," + std::to_string(700 + i) + ",d,e,f," + std::to_string(20 + i) + ",07,06");
+            gDraftPoolList.set(i, "a,b,c,d,e,SS " + std::to_string(i));
+        }
+        for (const char* group : {"RD", "SD"}) {
+            EXPECT_EQ(GroupFill(d, {group, kTeam, 6}), c.result) << group;
+            const int written = c.emptyLine >= 0 ? c.emptyLine : c.lines;
+            EXPECT_EQ(static_cast<int>(listed().size()), written) << group;
+            EXPECT_EQ(gGroupList.value(written), "") << group; // the entry past the written ones
+        }
+    }
+}
+
 TEST_F(GroupList, EraGroupListsAPlayerOncePerPool)
 {
     PlayerFiles files(folder());

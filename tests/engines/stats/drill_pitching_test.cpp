@@ -150,17 +150,18 @@ TEST_F(PitchDrillData, OverridesAndTheCareerInningsOfANegroLeaguePitcher)
         const char* what;
         int player, minIp, threshold, position;
     };
+    // the thumb: where the owner let it go, or a career override's innings \ 25
     const Case cases[] = {
         {"the track bar's 100", 1, 100, 100, 3},
-        {"Negro league: his career", 2, 0, 230, 8},
-        {"Negro league over the track bar", 2, 100, 230, 8},
+        {"Negro league: his career", 2, 0, 230, 9},
+        {"Negro league over the track bar", 2, 100, 230, 9},
         {"no season sim id: no career", 3, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const PitchReference r = pitchReferenceInnings(c.player, 1, 3, c.minIp);
         EXPECT_EQ(r.threshold, c.threshold);
-        EXPECT_EQ(drillPositionOfThreshold(r.threshold, 14), c.position);
+        EXPECT_EQ(pitchThumbPosition(r, 14), c.position);
         if (c.threshold > 0) {
             for (int R : r.innings)
                 EXPECT_EQ(R, c.threshold);

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "ballparks_fixture.h"
+#include "frame/startup.h"
 #include "engines/parks/leagueparks.h"
 #include "engines/parks/parklist.h"
 #include "kit/canvas.h"
 #include "kit/listview.h"
+#include "windows/pointerlooks.h"
+#include "support/scope_exit.h"
 #include "windows/portal/leagueswitch.h"
 #include "windows/replay/box_score_viewer.h"
 
@@ -142,4 +145,30 @@ TEST_F(BallparksWindow, TheOwnersParkRecordIsKeptUntilAnotherLeagueOrTeamIsLoade
     leagueSwitchResetArrays();
     EXPECT_EQ(gMyParkRecord, 0);
     EXPECT_EQ(gParkPickRow, -1);
+}
+
+// Over the two park lists the window asks the program's own pointer (15)
+// when the owner chose the program's pointers, and none otherwise.
+TEST_F(BallparksWindow, TheParkListsTakeTheProgramsPointer)
+{
+    hlxtest::ProgramCursors cursors;
+    ASSERT_TRUE(cursors.loaded());
+    const int saved = gCustomPointers;
+    hlxtest::AtScopeEnd restore([saved] { gCustomPointers = saved; });
+    open();
+    struct Case {
+        C list;
+        int tab; // the tab that shows it
+        int customPointers, cursor;
+    };
+    const Case cases[] = {
+        {C::LeagueParks, 1, 1, 15}, {C::LeagueParks, 1, 0, 0},
+        {C::ParkList, 2, 1, 15},    {C::ParkList, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(kBallparks.id(c.list)) + " pointers " + std::to_string(c.customPointers));
+        gCustomPointers = c.customPointers;
+        chooseTab(c.tab);
+        EXPECT_EQ(hlxtest::cursorOnEntering(kBallparks.name(), kBallparks.id(c.list)), c.cursor);
+    }
 }

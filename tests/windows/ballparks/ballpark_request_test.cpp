@@ -3,15 +3,18 @@
 // bytes, the send queue and a request that cannot be written.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 
 #include "ballparks_fixture.h"
 #include "engines/parks/parkrequest.h"
 #include "kit/listview.h"
 #include "leaguedata/teamfilename.h"
+#include "support/scope_exit.h"
 
 namespace {
 
@@ -142,4 +145,40 @@ TEST_F(ParkRequestWindow, ARequestThatCannotBeWrittenIsNeitherPendingNorQueued)
     EXPECT_EQ(queue(), "");
     EXPECT_FALSE(changesPending());
     std::filesystem::remove_all(requestFile());
+}
+
+// A request already on file stays whole when the new one cannot be written
+// (a disk that takes no more bytes): it is still pending, nothing is queued.
+TEST_F(ParkRequestWindow, AFailedWriteKeepsTheRequestOnFile)
+{
+    const std::string old = "1920,NL,BOS,Old Grounds";
+    leaveRequest(old);
+    open();
+    ASSERT_EQ(text(C::Pending), "Park Change Pending: " + old);
+    chooseTab(2);
+    ASSERT_TRUE(kit::test::clickItem(kBallparks.name(), kBallparks.id(C::ParkList), 0));
+    kit::test::waitIdle();
+    kit::test::scriptAnswer("Yes");
+    {
+        // files of this process may not grow past a few bytes while the request is filed
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        hlxtest::AtScopeEnd restore([&] {
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        });
+        rlimit small = before;
+        small.rlim_cur = 4;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        file("OK");
+    }
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].text.find("could not be written"), std::string::npos) << boxes[1].text;
+    EXPECT_EQ(requestText(), old + "\r\n");
+    EXPECT_EQ(text(C::Pending), "Park Change Pending: " + old);
+    EXPECT_EQ(queue(), "");
+    EXPECT_FALSE(changesPending());
+    std::filesystem::remove(requestFile());
 }

@@ -160,6 +160,7 @@ protected:
 
 TEST_F(LeagueDesigner, OpensEmptyOnTheFourDivisionPageWithAGeneratedNameUntilTheTableReports)
 {
+    hlxtest::closePool(); // no league server to ask, whatever a test before left open
     FORM30_Display("Form1");
     ASSERT_TRUE(kit::formExists(D.name()));
     EXPECT_EQ(D.text(C::RandomStatus), "Loading historical teams. Please wait ...");
@@ -173,7 +174,8 @@ TEST_F(LeagueDesigner, OpensEmptyOnTheFourDivisionPageWithAGeneratedNameUntilThe
     for (int layout : {1, 2})
         for (SlotRef s : layoutSlots(layout))
             EXPECT_EQ(shown(s), "") << s.layout << "/" << s.slot;
-    EXPECT_EQ(D.text(C::LeagueName).rfind("Custom_", 0), 0u);
+    // no league server to confirm a free name: no name is made up (a build request asks again)
+    EXPECT_EQ(D.text(C::LeagueName), "");
     EXPECT_EQ(kit::formParent(D.name()), "Form1");
     // the environments start in 1908
     const std::vector<std::string> environments = D.items(C::Environment);

@@ -34,7 +34,8 @@ TEST(ReplayArchivesSearch, TheOwnersPreviousAndNextGame)
         int found;
     } const cases[] = {
         {"next", 3, 1, "Owls", 7},         {"previous", 7, -1, "Owls", 3},    {"none before", 3, -1, "Owls", -1},
-        {"next up to item 200", 7, 1, "Owls", 200}, {"never past item 200", 200, 1, "Owls", -1},
+        {"next at item 200", 7, 1, "Owls", 200}, {"next past item 200", 200, 1, "Owls", 230},
+        {"none after the last", 230, 1, "Owls", -1}, {"previous from the end", 259, -1, "Owls", 230},
         {"a team not in the archive", 0, 1, "Larks", -1}, {"no team", 0, 1, "", -1},
         {"the home side counts", 0, 1, "Crows", 1},
     };

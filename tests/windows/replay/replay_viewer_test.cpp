@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "kit/fonts.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
+#include "kit/formstyle.h"
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/pictures.h"
@@ -37,6 +39,7 @@
 #include "support/tempdir.h"
 #include "ui/listview.h"
 #include "ui/palette.h"
+#include "ui/programart.h"
 #include "windows/replay/replay_viewer.h"
 #include "windows/replay/replay_viewer_lists.h"
 
@@ -175,6 +178,11 @@ TEST_F(ReplayViewer, OpensOnTheFirstGameOfTheLatestArchiveWithThumbAndFactorAgre
     EXPECT_EQ(st.speed(), 15);
     EXPECT_TRUE(kReplayViewer.layerVisible(1));
     EXPECT_FALSE(kReplayViewer.layerVisible(2));
+    // the replay windows' own icon
+    const std::string icon = programPicture("$HLXICON2");
+    ASSERT_FALSE(icon.empty());
+    EXPECT_TRUE(kit::test::formIconShows(kReplayViewer.name(), icon));
+    kit::pictureFree(icon);
     close();
 }
 
@@ -194,6 +202,55 @@ TEST_F(ReplayViewer, SpeedFollowsTheThumbAtOnce)
         EXPECT_EQ(replayStepper().speed(), c.factor);
         EXPECT_EQ(replayStepper().pauseMs(), c.pauseMs);
         EXPECT_EQ(kit::test::hoverTooltip(kReplayViewer, C::Speed), c.tooltip);
+    }
+    close();
+}
+
+// The step button's event 400: a step at once, then a second's pause kept by
+// a timer of the window (nothing holds the window meanwhile). Steps asked
+// during the pause wait for its end, one each time it ends.
+TEST_F(ReplayViewer, StepAgainPausesASecondOnATimer)
+{
+    archive("Last_GameSession_Replays.txt", demoReplays());
+    open();
+    ASSERT_TRUE(kit::test::moveSlider(kReplayViewer, C::Speed, 30)); // steps without pauses of their own
+    const ReplayStepper& st = replayStepper();
+    const int game = st.game();
+    ASSERT_GE(game, 1);
+    const std::string f = kReplayViewer.name();
+    const int timer = kReplayViewer.id(C::StepPauseTimer);
+    const int pace = kReplayViewer.id(C::PaceTimer);
+    // a step runs on the pace timer to its end: its ticks given here
+    const auto stepEnds = [&] {
+        for (int i = 0; i < 1000 && kit::timerRunning(f, pace); ++i)
+            kit::test::sendEvent(f, pace, kit::EvTimer, 0);
+        return !kit::timerRunning(f, pace);
+    };
+    const auto stepAgain = [&] { kit::test::sendEvent(f, kReplayViewer.id(C::Step), 400, 0); };
+    const auto pauseEnds = [&] { kit::test::sendEvent(f, timer, kit::EvTimer, 0); };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool moved, pausing;
+    };
+    const Case cases[] = {
+        {"a step, then the pause", stepAgain, true, true},
+        {"two asked during the pause wait", [&] {
+             stepAgain();
+             stepAgain();
+         }, false, true},
+        {"the pause ends: one of them", pauseEnds, true, true},
+        {"it ends again: the other", pauseEnds, true, true},
+        {"it ends with nothing waiting", pauseEnds, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = st.position(game);
+        c.act();
+        kit::test::waitIdle();
+        ASSERT_TRUE(stepEnds());
+        EXPECT_EQ(st.position(game) > before, c.moved);
+        EXPECT_EQ(kit::timerRunning(f, timer), c.pausing);
     }
     close();
 }

@@ -4,18 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/replay/gamelists.h"
 #include "engines/stats/teamname.h"
 #include "frame/settings.h"
 #include "kit/controls.h"
+#include "kit/fonts.h"
+#include "kit/formstyle.h"
 #include "kit/formref_driver.h"
 #include "kit/ownerdraw.h"
+#include "kit/pictures.h"
 #include "replay_windows_fixture.h"
+#include "support/wait.h"
 #include "ui/places.h"
+#include "ui/programart.h"
 #include "windows/replay/scoreboard_tiles.h"
 #include "windows/replay/scoreboard_window.h"
 
@@ -108,6 +115,9 @@ TEST_F(Scoreboard_, OpensAtTheStoredSizeAndPlaceAndStoresThemWhenClosed)
         {"025.00x030.00", "023.00,010.00", 25, 45, 23, 10, false},
         {"020.00x043.00", "000.00,150.00", 25, 43, 0, 0, true},
         {"25,45", "-3,-7", 25, 45, 0, 0, true},
+        // a place past the work area's edges comes back inside it, as other windows do
+        {"025.00x045.00", "500.00,010.00", 25, 45, l.workWidth - 25, 10, false},
+        {"030.00x050.00", "023.00,400.00", 30, 50, 23, l.workHeight - 50, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " " + c.place);
@@ -184,6 +194,50 @@ TEST_F(Scoreboard_, OpenedAloneShowsTheLatestDayNotStartedWithTheFirstGameLit)
     }
     for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kBoard))
         ADD_FAILURE() << kit::test::layoutProblemLine(kBoard, p);
+}
+
+// Before the first fill the title is black on the kit's colour 31, and it
+// reads (at least 4.5:1); the page carries the replay windows' icon.
+TEST_F(Scoreboard_, TheTitleReadsBeforeTheFirstFillAndThePageHasTheReplayIcon)
+{
+    openBoard(); // no archive: no day to fill the title from
+    const int title = kScoreboardWindow.id(B::Title);
+    EXPECT_EQ(kit::controlForeground(kBoard, title), 0);
+    EXPECT_EQ(kit::controlBackground(kBoard, title), 31);
+    const auto lightness = [](kit::Colour c) {
+        const auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(kit::redOf(c)) + 0.7152 * channel(kit::greenOf(c)) + 0.0722 * channel(kit::blueOf(c));
+    };
+    const double ink = lightness(kit::colorValue(kit::controlForeground(kBoard, title)));
+    const double paper = lightness(kit::colorValue(kit::controlBackground(kBoard, title)));
+    EXPECT_GE((std::max(ink, paper) + 0.05) / (std::min(ink, paper) + 0.05), 4.5);
+    const std::string icon = programPicture("$HLXICON2");
+    ASSERT_FALSE(icon.empty());
+    EXPECT_TRUE(kit::test::formIconShows(kTiles, icon));
+    kit::pictureFree(icon);
+    closeBoard();
+}
+
+// Closing lets the tiles fall away to their middle ("X"): the window is gone
+// at once and the fall ends on its own timer.
+TEST_F(Scoreboard_, ClosingLetsTheTilesFallAway)
+{
+    archive("Last_GameSession_Replays.txt", replaywindows::demoReplays());
+    openBoard();
+    kit::test::takeAnimationSteps(kBoard);
+    closeBoard();
+    std::vector<std::pair<int, int>> steps;
+    ASSERT_TRUE(hlxtest::waitFor([&] {
+        for (const auto& s : kit::test::takeAnimationSteps(kBoard))
+            steps.push_back(s);
+        return !steps.empty() && steps.back().first == 0;
+    }));
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps.front(), std::make_pair(100, 100));
+    EXPECT_EQ(steps.back(), std::make_pair(0, 0));
 }
 
 TEST(ScoreboardTileWrites, OnlyChangedTextsAndEveryFinal)

@@ -15,6 +15,7 @@
 #include "engines/rules/tradedesk.h"
 #include "engines/stats/defratings.h"
 #include "frame/startup.h"
+#include "kit/controls.h"
 #include "kit/formref_driver.h"
 #include "kit/listview.h"
 #include "kit/mdi.h"
@@ -424,3 +425,27 @@ TEST_F(LeadersPage, FirstCellOpensTheWorkbenchOnTheRowsPlayer)
 }
 
 } // namespace
+
+// Every list's rows act on one click; the pitchers' and catchers' lists
+// refuse the kit's pointing hand over them (600), the others show it.
+TEST_F(LeadersPage, ThePitchersAndCatchersListsRefuseTheKitsHand)
+{
+    open();
+    const struct {
+        LeaderList list;
+        int tab;
+        bool hand;
+    } cases[] = {{LeaderList::Offense, 1, true},   {LeaderList::Starters, 2, false}, {LeaderList::Relievers, 3, false},
+                 {LeaderList::Catchers, 4, false}, {LeaderList::Fielders, 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(kit::test::chooseItem(P, L::Tabs, c.tab - 1));
+        kit::test::waitIdle();
+        EXPECT_NE(kit::controlProperties(P.name(), control(c.list)).find('A'), std::string::npos);
+        EXPECT_EQ(kit::test::sendEvent(P.name(), control(c.list), kit::EvListCursor, 0), c.hand ? 0 : 1);
+        ASSERT_TRUE(kit::test::pointerEnter(P.name(), control(c.list), 5, 5));
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::test::showsHandPointer(P.name(), control(c.list)), c.hand);
+        kit::test::pointerLeave(P.name(), control(c.list));
+    }
+}

@@ -16,6 +16,7 @@
 #include "frame/globals.h"
 #include "frame/startup.h"
 #include "frame/tables.h"
+#include "kit/controls.h"
 #include "kit/fonts.h"
 #include "kit/formref_driver.h"
 #include "kit/forms.h"
@@ -202,6 +203,19 @@ TEST_F(LeagueListsPage, ParksWithoutTheirFileShowZeros)
 }
 
 // ---- injuries ----
+
+// The injuries' rows act on one click, yet the list keeps its pointer: the
+// kit's pointing hand (600) is refused.
+TEST_F(LeagueListsPage, InjuriesRefuseTheKitsHand)
+{
+    openPage(7);
+    const int id = W.id(C::InjuryList);
+    EXPECT_NE(kit::controlProperties(W.name(), id).find('A'), std::string::npos);
+    EXPECT_EQ(kit::test::sendEvent(W.name(), id, kit::EvListCursor, 0), 1);
+    ASSERT_TRUE(kit::test::pointerEnter(W.name(), id, 5, 5));
+    kit::test::waitIdle();
+    EXPECT_FALSE(kit::test::showsHandPointer(W.name(), id));
+}
 
 // 600 injured players are all listed, highest capacity first, the check mark
 // on the owner's players only; a click on a title changes nothing.

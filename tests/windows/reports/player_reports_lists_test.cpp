@@ -391,6 +391,22 @@ TEST_F(PlayerReportsTeamLists, RowsAreTheEnginesWithTheRatingsOfTheLoad)
     EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
 }
 
+// Each fill tells its list how many rows to expect (a hint, never a limit:
+// the rows filled may be more or fewer).
+TEST_F(PlayerReportsTeamLists, FillsTellTheirListsTheRowsToExpect)
+{
+    open();
+    const struct {
+        int list, hint;
+    } cases[] = {{1, 21}, {2, 21}, {3, 17}, {4, 17}, {5, 40}, {6, 22}, {7, 21}, {8, 23}, {9, 17}, {10, 39}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        ASSERT_TRUE(playerListFill(c.list, gWorkbenchTeam));
+        EXPECT_EQ(kit::lvRowHint(P.name(), control(c.list)), c.hint);
+        EXPECT_GT(rows(c.list), 0);
+    }
+}
+
 TEST_F(PlayerReportsTeamLists, ThePeriodChoiceLeavesTheListsWithoutAPeriod)
 {
     open();

@@ -28,6 +28,7 @@ public:
         std::string text = {};
         kit::Align align = kit::Align::Left;
         int font = 0;
+        int direction = 0;
     };
     static Call shape(const char* what, int l = 0, int t = 0, int r = 0, int b = 0, kit::Colour c = 0)
     {
@@ -61,6 +62,7 @@ public:
         call.text = s;
         call.align = box.align;
         call.font = font;
+        call.direction = box.direction;
         calls.push_back(call);
         return b - t;
     }
@@ -182,6 +184,24 @@ TEST_F(ReportPainters, TenCaptionsPaintTenTabsWithTheirBlanks)
     RecordingSurface none;
     paintTab(none, item(-1, false), 336, kCaptions);
     EXPECT_TRUE(none.calls.empty());
+}
+
+// Orientation 0 prints the caption across, 1 and 2 as vertical text in the
+// kit's two vertical directions; any other value across.
+TEST_F(ReportPainters, TabCaptionsAcrossOrVertical)
+{
+    const struct {
+        int orientation, direction;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        RecordingSurface s;
+        paintTab(s, item(2, false), 336, kCaptions, c.orientation);
+        ASSERT_EQ(s.of("text").size(), 1u);
+        EXPECT_EQ(s.of("text")[0].text, " Pitching ");
+        EXPECT_EQ(s.of("text")[0].direction, c.direction);
+        EXPECT_EQ(s.of("text")[0].align, kit::Align::Centre);
+    }
 }
 
 TEST_F(ReportPainters, OnlyTheSelectedTabHasTheBarEveryTabTheSeparator)

@@ -166,7 +166,8 @@ TEST_F(SchedulePage, ClickOnADateOpensItsBoxScoreOrSaysWhy)
     };
     const Case cases[] = {
         {"listed", 4, false, day, "", true},
-        {"past the kept entries", 190, false, day, "Missing Archive", false},
+        {"past entry 183", 190, false, day, "", true},
+        {"not in the list", -1, false, day, "Missing Archive", false},
         {"replay viewer open", 4, true, day, "Replay Window Open", false},
         {"a day to come", 4, false, gLeague.gTodayIndex + 1, "", false},
     };

@@ -301,6 +301,11 @@ TEST_F(StandingsPage, PennantRaceDaySteps)
     EXPECT_EQ(gRaceDay, 182);
     EXPECT_EQ(kit::sliderValue(R.name(), R.id(P::Day)), 182);
     EXPECT_EQ(R.text(P::DayLabel), gLeague.gDayDate.get(182));
+    // the race's rows act on one click, yet the list keeps its pointer: the kit's hand is refused
+    EXPECT_NE(kit::controlProperties(R.name(), R.id(P::Race)).find('A'), std::string::npos);
+    EXPECT_EQ(kit::test::sendEvent(R.name(), R.id(P::Race), kit::EvListCursor, 0), 1);
+    ASSERT_TRUE(kit::test::pointerEnter(R.name(), R.id(P::Race), 5, 5));
+    EXPECT_FALSE(kit::test::showsHandPointer(R.name(), R.id(P::Race)));
 }
 
 // The playoff text: the rules through day 183, the seeds from day 184 (a

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/module_links.h"
@@ -31,6 +33,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/propertykey.h"
 #include "leaguedata/teamnames.h"
+#include "platform/strings.h"
 #include "server/leagueloader.h"
 #include "support/league_models.h"
 #include "support/tempdir.h"
@@ -52,11 +55,27 @@ constexpr auto& W = kStatisticalReports;
 // The forms shown, in order (event 87 of each form).
 std::vector<std::string> gShownForms;
 
+// The window's handlers running now (control, event), outermost first, and
+// every posted event of the window delivered while one of them ran: what
+// ran inside, after the outermost handler's control and event.
+std::vector<std::pair<int, int>> gRunning;
+struct PostedInside {
+    int outerControl, outerEvent, control, value;
+};
+std::vector<PostedInside> gPostedInside;
+
 void recordingEvents(std::string& form, int& cid, int& cmsg, int& cval, int& cancel)
 {
     if (cid == 0 && cmsg == kit::EvShown)
         gShownForms.push_back(form);
+    const bool window = upperAscii(form) == upperAscii(W.name());
+    if (window && cmsg == kit::EvPosted && !gRunning.empty())
+        gPostedInside.push_back({gRunning.front().first, gRunning.front().second, cid, cval});
+    if (window)
+        gRunning.push_back({cid, cmsg});
     EZ_Events(form, cid, cmsg, cval, cancel);
+    if (window)
+        gRunning.pop_back();
 }
 
 // A picture file of w x h pixels in one colour (a canvas saved).
@@ -312,6 +331,7 @@ TEST_F(StatisticalReports, SelectorsSetPeriodAndScopeAndRefillThePages)
     open();
     fills.clear();
     ASSERT_TRUE(kit::test::chooseItem(W, C::Category, 1));
+    kit::test::waitIdle(); // the page shows after the change's handler
     ASSERT_TRUE(kit::test::chooseItem(W, C::League, 2));
     EXPECT_EQ(fills, (std::vector<std::string>{"team 13", "leaders 13"}));
     ASSERT_TRUE(kit::test::chooseItem(W, C::Period, 2));
@@ -360,6 +380,52 @@ TEST_F(StatisticalReports, JumpRequestAtTheLoadAndIntoTheOpenWindow)
     kit::test::waitIdle();
     EXPECT_FALSE(kit::formExists(W.name()));
     EXPECT_EQ(gReportJump, "");
+}
+
+// A category change, a jump into the open window and a page whose list sorts
+// itself after its fill post their follow-ups: none of them is run inside
+// the handler that posted it.
+TEST_F(StatisticalReports, FollowUpsArePostedNotRunInsideTheirHandler)
+{
+    ReportPageForms& p = reportPageForms();
+    std::vector<std::string> asked;
+    p.individualTab = [&](int tab) { asked.push_back("tab " + std::to_string(tab)); };
+    p.individualTeam = [&](int team) { asked.push_back("team " + std::to_string(team)); };
+    installModuleServices();
+    moduleServices().reports("", "3|1|05|07");
+    kit::test::waitIdle();
+    ASSERT_TRUE(kit::formExists(W.name()));
+    gPostedInside.clear();
+    const int contracts = static_cast<int>(ReportPage::Contracts);
+    struct Step {
+        const char* what;
+        std::function<bool()> act;
+        int category; // the item selected afterwards
+    };
+    const Step steps[] = {
+        {"a category chosen", [] { return kit::test::chooseItem(W, C::Category, 0); }, 0},
+        {"a jump into the open window",
+         [] {
+             moduleServices().reports("", "3|3|11|02");
+             return true;
+         },
+         static_cast<int>(ReportPage::Individual) - 1},
+        {"the contracts page, sorted after its fill",
+         [&] { return kit::test::chooseItem(W, C::Category, contracts - 1); }, contracts - 1},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        ASSERT_TRUE(st.act());
+        kit::test::waitIdle();
+        EXPECT_EQ(W.selected(C::Category), st.category);
+        for (const PostedInside& in : gPostedInside)
+            if (in.outerEvent == kit::EvChange || in.outerEvent == kit::EvPosted)
+                ADD_FAILURE() << "posted event of control " << in.control << " (value " << in.value
+                              << ") ran inside the handler of control " << in.outerControl << ", event "
+                              << in.outerEvent;
+        gPostedInside.clear();
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"tab 1", "team 5", "tab 3", "team 11"}));
 }
 
 // The toolbar's opener shows the loading pop-up, then the window; a second

@@ -301,20 +301,51 @@ TEST_F(WorkbenchActions, TagGoesFirstOnceAndPlaysTheMitt)
     EXPECT_TRUE(mittSounds().empty());
 
     searchResult({pitchers_[0], pitchers_[1]});
+    const std::string name = fieldOfText(p.name, 2, ',') + " " + fieldOfText(p.name, 1, ',');
     struct Step {
         const char* what;
         std::vector<std::string> sounds;
+        std::string box; // the refusal's text ("" no box)
     };
-    const std::vector<Step> steps = {{"the first tag", {"xgr/mitt.wav"}}, {"a second tag of him", {}}};
+    const std::vector<Step> steps = {{"the first tag", {"xgr/mitt.wav"}, ""},
+                                     {"a second tag of him", {}, name + " is already tagged.{i}"}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
+        if (!s.box.empty())
+            kit::test::scriptAnswer("OK");
         ASSERT_TRUE(click(C::TagPlayer));
         EXPECT_EQ(tags(), expected);
         std::vector<std::string> heard;
         for (const std::string& f : mittSounds())
             heard.push_back(replaceAll(f, "\\", "/").substr(replaceAll(f, "\\", "/").size() - 12));
         EXPECT_EQ(heard, s.sounds);
+        const auto boxes = kit::test::takeRecordedBoxes();
+        ASSERT_EQ(boxes.size(), s.box.empty() ? 0u : 1u);
+        if (!s.box.empty()) {
+            EXPECT_EQ(boxes[0].title, "Tag Player");
+            EXPECT_EQ(boxes[0].text, s.box);
+        }
     }
+}
+
+TEST_F(WorkbenchActions, TagOfAPlayerOnTheCardSaysWhyNothingHappens)
+{
+    const Player& p = pitchers_[1];
+    for (long s = 1; s <= 40; ++s)
+        gLeague.gDraftCardPick.set(s, s == 3 ? "Some One,100," + zeroPadded(p.number, 5) : std::string());
+    for (long i = 1; i <= 20; ++i)
+        gLeague.gDraftCardExtraA.set(i, "");
+    openOn(keyOf(p));
+    searchResult({pitchers_[0], p});
+    kit::test::scriptAnswer("OK");
+    ASSERT_TRUE(click(C::TagPlayer));
+    EXPECT_EQ(tags()[0], "");
+    EXPECT_TRUE(mittSounds().empty());
+    const auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Tag Player");
+    EXPECT_EQ(boxes[0].text, fieldOfText(p.name, 2, ',') + " " + fieldOfText(p.name, 1, ',') +
+                                 " is on your draft card already, so he is not tagged.{i}");
 }
 
 TEST_F(WorkbenchActions, PutOnCardTakesTheFirstEmptyEntryAndUntagsHim)
@@ -355,8 +386,11 @@ TEST_F(WorkbenchActions, PutOnCardTakesTheFirstEmptyEntryAndUntagsHim)
         openOn(keyOf(p));
         if (c.career)
             kit::test::scriptAnswer("OK");
-        for (int press = 1; press <= 2; ++press) { // a second add of him changes nothing
+        for (int press = 1; press <= 2; ++press) { // a second add of him changes nothing, and says why
             SCOPED_TRACE(press);
+            const bool refused = c.slot > 0 && press == 2;
+            if (refused)
+                kit::test::scriptAnswer("OK");
             ASSERT_TRUE(click(C::DraftCard));
             int held = 0;
             for (long s = 1; s <= 40; ++s)
@@ -373,6 +407,10 @@ TEST_F(WorkbenchActions, PutOnCardTakesTheFirstEmptyEntryAndUntagsHim)
                                              ", prior to his first official MLB season in " + after +
                                              ". He will be set to CAR mode in order to respect the season "
                                              "boundary established for this league.{i}");
+            } else if (refused) {
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(boxes[0].title, "Put Player on Draft Card");
+                EXPECT_EQ(boxes[0].text, first + " " + last + " is already on your draft card.{i}");
             } else {
                 EXPECT_TRUE(boxes.empty());
             }

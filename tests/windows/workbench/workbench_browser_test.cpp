@@ -22,6 +22,7 @@
 #include "kit/listview.h"
 #include "kit/msgbox.h"
 #include "kit/testdriver.h"
+#include "kit/units.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/workbench_state.h"
 #include "platform/strings.h"
@@ -345,3 +346,48 @@ TEST_F(WorkbenchBrowser, PlayerListTakesTheProgramsPointerOnlyWhenTheOwnerChoseT
 }
 
 } // namespace
+
+// The player list's columns follow its width (Player 13 and Pos 5 kit
+// columns for every 146 pixels of its rows), from its opening and on every
+// change of its size, with its painting held until they have followed; a
+// list smaller than its design keeps the columns it had.
+TEST_F(WorkbenchBrowser, PlayerListColumnsFollowItsWidth)
+{
+    const int list = id(C::PlayerList);
+    const kit::Place design = kit::controlPlaceOf(f(), list);
+    const auto expectColumns = [&] {
+        const int w = kit::lvClientWidth(f(), list);
+        EXPECT_EQ(kit::lvColumnTitle(f(), list, 0), "Player");
+        EXPECT_EQ(kit::lvColumnTitle(f(), list, 1), "Pos");
+        EXPECT_EQ(kit::lvColumnWidth(f(), list, 0), kit::columnsToPixels(static_cast<int>(0.5 + w * 13.0 / 146)));
+        EXPECT_EQ(kit::lvColumnWidth(f(), list, 1), kit::columnsToPixels(static_cast<int>(0.5 + w * 5.0 / 146)));
+    };
+    {
+        SCOPED_TRACE("as opened");
+        expectColumns();
+    }
+    kit::test::takeHeldRepaints(f(), list);
+    struct Case {
+        const char* what;
+        double width, height;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"twice as wide", design.width * 2, design.height, true},
+        {"a little wider and taller", design.width + 3, design.height + 2, true},
+        {"narrower than its design", design.width - 4, design.height, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before0 = kit::lvColumnWidth(f(), list, 0), before1 = kit::lvColumnWidth(f(), list, 1);
+        kit::controlPlace(f(), list, design.column, design.row, c.width, c.height);
+        kit::test::waitIdle();
+        EXPECT_EQ(kit::test::takeHeldRepaints(f(), list), 1) << "the painting held through the telling";
+        if (c.follows) {
+            expectColumns();
+        } else {
+            EXPECT_EQ(kit::lvColumnWidth(f(), list, 0), before0);
+            EXPECT_EQ(kit::lvColumnWidth(f(), list, 1), before1);
+        }
+    }
+}

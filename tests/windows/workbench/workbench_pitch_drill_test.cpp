@@ -6,6 +6,7 @@
 // or its box) with the rows made before it kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -208,7 +209,9 @@ TEST_F(WorkbenchPitchDrill, NegroLeaguePitcherAndPlayersWithoutOuts)
     openOn(starterKey());
     // a Negro-league pitcher: his career innings for this fill, the thumb on them
     const std::string negro = folderKey(false, [](int n, int first) {
-        return sim1Get(n, 0) > 300 && db2Get(first, 1) >= 7 && careerValue(n, 337, 2) >= 500;
+        // career innings of 50 to 349: a thumb inside the bar's 14 notches
+        return sim1Get(n, 0) > 300 && db2Get(first, 1) >= 7 && careerValue(n, 337, 2) >= 500 &&
+               careerValue(n, 337, 2) < 3500;
     });
     ASSERT_FALSE(negro.empty());
     const int career = static_cast<int>(roundHalfEven(careerValue(workbenchKeyNumber(negro, 2), 337, 2) / 10.0));
@@ -216,7 +219,7 @@ TEST_F(WorkbenchPitchDrill, NegroLeaguePitcherAndPlayersWithoutOuts)
     gWorkbenchPlayer = negro;
     ListView13(0);
     EXPECT_EQ(column(10), std::vector<std::string>(4, std::to_string(career)));
-    EXPECT_EQ(kWorkbench.call(kit::sliderValue, C::MinIp), drillPositionOfThreshold(career, 14));
+    EXPECT_EQ(kWorkbench.call(kit::sliderValue, C::MinIp), std::min(career / 25, 14)); // the career's own notch
     EXPECT_EQ(gDrillMinIP, 50); // the track bar's own value after the fill
 
     // a batter who never pitched in the simulation: list and text empty, drawing on
