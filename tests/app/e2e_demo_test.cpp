@@ -59,7 +59,7 @@
 #include "server/sendqueue.h"
 #include "server/threads.h"
 #include "server/upload.h"
-#include "support/datafolder_cache.h"
+#include "support/demo_cache.h"
 #include "support/leagueserver.h"
 #include "server/chat.h"
 #include "kit/listview.h"
@@ -125,6 +125,37 @@ std::string boxesShown()
     for (const auto& box : kit::test::takeRecordedBoxes())
         out += "\n  box \"" + box.title + "\": " + box.text;
     return out;
+}
+
+// The key store of the environment (HLX_REGISTRY_DIR) pointed at the demo in
+// `folder`, whose owner's password is in `passwordFile`; "" or what went wrong.
+std::string keyStore(const fs::path& folder, const std::string& envFile, const std::string& passwordFile,
+                     const std::string& caFile)
+{
+    std::error_code ec;
+    fs::copy_file(caFile, folder / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing, ec);
+    // builds far ahead of anything a version row of another test may publish
+    std::string out;
+    if (run(shellWord(kHlxctl) + " account " + shellWord((folder / "data").string()) + " --server-env " +
+                shellWord(envFile) + " --account " + shellWord((folder / "demo-account").string()) +
+                " --password-file " + shellWord(passwordFile) + " --program " +
+                shellWord((folder / "program").string()) + " --builds 9999:9999:9999:9999:9999:9999",
+            &out) != 0)
+        return "hlxctl account: " + out;
+    return "";
+}
+
+// The program's shared demo of the size, for a test that writes none of the
+// rows the server keeps for the owner that another test reads: in `folder`,
+// with the key store of the environment pointed at it; "" or what went wrong.
+std::string useSharedDemo(const hlxtest::LeagueServerEnv& env, datagen::DataFolderSize size, const fs::path& folder,
+                          hlxtest::SharedDemo* demo)
+{
+    if (std::string why = hlxtest::sharedDemo(env, size, demo); !why.empty())
+        return why;
+    if (std::string why = hlxtest::sharedDemoCopy(*demo, folder); !why.empty())
+        return why;
+    return keyStore(folder, demo->env.envFile, demo->passwordFile, env.caFile);
 }
 
 // One demo league of the test's own on the shared league server: its own
@@ -195,16 +226,7 @@ public:
                     " --account " + user,
                 &out) != 0)
             return "load: " + out;
-        std::error_code ec;
-        fs::copy_file(env_.caFile, folder / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing, ec);
-        // builds far ahead of anything a version row of another test may publish
-        if (run(shellWord(kHlxctl) + " account " + shellWord((folder / "data").string()) + " --server-env " +
-                    shellWord(env_.envFile) + " --account " + shellWord((folder / "demo-account").string()) +
-                    " --password-file " + shellWord(env_.serverDir + "/accounts/" + user) + " --program " +
-                    shellWord((folder / "program").string()) + " --builds 9999:9999:9999:9999:9999:9999",
-                &out) != 0)
-            return "hlxctl account: " + out;
-        return "";
+        return keyStore(folder, env_.envFile, env_.serverDir + "/accounts/" + user, env_.caFile);
     }
 
     // A second demo league, still to be joined: its rows loaded for the same
@@ -551,9 +573,8 @@ TYPED_TEST(ServerDemoLayout, EveryWindowOnTheDemoLeagueShowsItsTextsAndPictures)
     constexpr int kShards = 4;
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::ProgramEnv program;
-    DemoOnServer demo(env);
-    const fs::path folder = program.dir.path() / "demo";
-    ASSERT_EQ(demo.make(folder), "");
+    hlxtest::SharedDemo demo;
+    ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Full, program.dir.path() / "demo", &demo), "");
     std::string out;
     const std::string shard = std::to_string(TypeParam::value) + "/" + std::to_string(kShards);
     const int rc = run("QT_QPA_PLATFORM=offscreen " + shellWord(kHlxctl) + " screenshot --check --all --shard " +
@@ -584,9 +605,9 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::StartupEnv program;
-    DemoOnServer demo(env);
-    const fs::path folder = program.dir.path() / "demo";
-    ASSERT_EQ(demo.make(folder, false), "");
+    hlxtest::SharedDemo demo;
+    ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Small, program.dir.path() / "demo", &demo), "");
+    hlxtest::FixtureConnection admin(demo.env);
 
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("HLX_BOXES_TO_STDERR", "1", 1);
@@ -602,14 +623,17 @@ TEST(ServerDemoProgram, RealClientSignsInOnTheDemoAccount)
     ::unsetenv("HLX_BOXES_TO_STDERR");
 
     // the login record names the account with its build: "name (Build n) "
+    // (other tests of the shared demo sign in as its owner too: a record
+    // newer than the ones there before counts)
     const std::string loginSql = "SELECT COUNT(*) FROM `monitor` WHERE `userid` = " + std::to_string(demo.userId) +
                                  " AND `username` LIKE '" + demo.user + " (Build %' AND `event` = 'Login'";
+    const std::string before = admin.scalar(loginSql);
     bool signedIn = false, ended = false;
     int status = 0;
     hlxtest::waitFor(
         [&] {
             ended = ::waitpid(pid, &status, WNOHANG) == pid;
-            signedIn = demo.scalar(loginSql) != "0";
+            signedIn = admin.scalar(loginSql) != before;
             return signedIn || ended;
         },
         std::chrono::minutes(2), hlxtest::Pump::None, std::chrono::milliseconds(100));
@@ -631,9 +655,8 @@ TEST(ServerDemoXScreen, BeginSessionOnAnXScreenLeavesOneMainWindow)
     if (run("command -v Xvfb && command -v xwininfo && command -v python3") != 0)
         GTEST_SKIP() << "no virtual X server here (scripts/install-deps installs Xvfb)";
     hlxtest::StartupEnv program;
-    DemoOnServer demo(env);
-    const fs::path folder = program.dir.path() / "demo";
-    ASSERT_EQ(demo.make(folder), "");
+    hlxtest::SharedDemo demo;
+    ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Full, program.dir.path() / "demo", &demo), "");
     const fs::path screen = std::getenv("HLX_SCREEN_PNG") ? fs::path(std::getenv("HLX_SCREEN_PNG"))
                                                           : program.dir.path() / "screen.png";
     std::string out;
@@ -654,9 +677,8 @@ TEST(ServerDemoProgram, AdministratorOverrideAtStartUpAsksThroughTheInputBox)
 {
     HLX_REQUIRE_LEAGUE_SERVER(env);
     hlxtest::StartupEnv program;
-    DemoOnServer demo(env);
-    const fs::path folder = program.dir.path() / "demo";
-    ASSERT_EQ(demo.make(folder, false), "");
+    hlxtest::SharedDemo demo;
+    ASSERT_EQ(useSharedDemo(env, datagen::DataFolderSize::Small, program.dir.path() / "demo", &demo), "");
     // the office's phrase, kept as start-up finds it; the office acts as the demo's owner
     const std::string phrase = "office-phrase-" + demo.alias;
     program.useDefaults(phrase);

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +20,7 @@
 #include "frame/admin.h"
 #include "kit/pictures.h"
 #include "platform/registry.h"
-#include "support/datafolder_cache.h"
+#include "support/demo_cache.h"
 #include "support/leagueserver.h"
 #include "support/pdfpages.h"
 #include "support/tempdir.h"
@@ -32,7 +31,6 @@ namespace {
 
 const std::string kDatagen = std::string(HLX_BINARY_DIR) + "/tools/datagen/datagen";
 const std::string kHlxctl = std::string(HLX_BINARY_DIR) + "/tools/hlxctl/hlxctl";
-const std::string kLoad = std::string(HLX_SOURCE_DIR) + "/tools/league-server/load";
 
 std::string word(const std::string& s) { return "'" + s + "'"; }
 
@@ -57,50 +55,22 @@ int run(const std::string& registry, const std::string& command, std::string* ou
 
 class ServerDemoTools : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        if (!env_)
-            return;
-        try {
-            hlxtest::FixtureConnection admin(*env_);
-            for (const std::string& sql :
-                 {"DELETE FROM `property` WHERE `alias` = '" + alias_ + "'",
-                  "DELETE FROM `stamps` WHERE `league` = '" + alias_ + "'",
-                  "DELETE FROM `blobs` WHERE `lg` = '" + alias_ + "'", "DELETE FROM `league` WHERE `lgnm` = '" + alias_ + "'",
-                  "DELETE FROM `orphans` WHERE `lg` = '" + alias_ + "'",
-                  "DELETE FROM `sim_daily` WHERE `league` = '" + alias_ + "'",
-                  "DELETE FROM `banners` WHERE `lgflag` = '" + alias_ + "'",
-                  "DELETE FROM `member` WHERE `username` = '" + user_ + "'", "DROP USER IF EXISTS '" + user_ + "'@'%'"})
-                admin.exec(sql);
-        } catch (...) {
-        }
-        std::error_code ec;
-        fs::remove(fs::path(env_->serverDir) / "accounts" / user_, ec);
-    }
-
-    // A small demo of the test's own, loaded, with the key store pointed at it.
+    // The program's small shared demo, in a folder of the test's own, with
+    // the key store pointed at it: the tests here read the server's demo rows
+    // and write none.
     void makeDemo(const hlxtest::LeagueServerEnv& env)
     {
-        env_ = env;
-        const std::string n = std::to_string(::getpid());
-        alias_ = "Tools" + n;
-        user_ = "tools_owner_" + n;
+        hlxtest::SharedDemo demo;
+        ASSERT_EQ(hlxtest::sharedDemo(env, datagen::DataFolderSize::Small, &demo), "");
+        alias_ = demo.alias;
+        user_ = demo.user;
         demo_ = tmp_.path() / "demo";
         registry_ = (tmp_.path() / "registry").string();
-        const std::string dataFrom = hlxtest::demoDataFolder(datagen::DataFolderSize::Small);
-        ASSERT_FALSE(dataFrom.empty());
-        ASSERT_EQ(run(registry_, word(kDatagen) + " demo " + word(demo_.string()) +
-                                     " --size small --no-photos --data-from " + word(dataFrom) +
-                                     " --no-server-wide-rows --alias " + alias_ + " --user " + user_ + " --userid " +
-                                     std::to_string(800000 + ::getpid() % 100000)),
-                  0);
-        ASSERT_EQ(run(registry_, word(kLoad) + " " + word(env.serverDir) + " " + word((demo_ / "demo.sql").string()) +
-                                     " --account " + user_),
-                  0);
+        ASSERT_EQ(hlxtest::sharedDemoCopy(demo, demo_), "");
         fs::copy_file(env.caFile, demo_ / "data" / "dat" / "ca.pem", fs::copy_options::overwrite_existing);
         ASSERT_EQ(run(registry_, word(kHlxctl) + " account " + word((demo_ / "data").string()) + " --server-env " +
-                                     word(env.envFile) + " --account " + word((demo_ / "demo-account").string()) +
-                                     " --password-file " + word(env.serverDir + "/accounts/" + user_) +
+                                     word(demo.env.envFile) + " --account " + word((demo_ / "demo-account").string()) +
+                                     " --password-file " + word(demo.passwordFile) +
                                      " --builds 9999:9999:9999:9999:9999:9999"),
                   0);
     }
@@ -124,7 +94,6 @@ protected:
     fs::path league() const { return demo_ / "data" / "Leagues" / alias_; }
 
     hlxtest::TempDir tmp_;
-    std::optional<hlxtest::LeagueServerEnv> env_;
     std::string alias_, user_, registry_;
     fs::path demo_;
 };
