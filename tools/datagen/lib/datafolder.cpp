@@ -568,7 +568,7 @@ void Generator::makePlayers()
             p.pools[1] = 2;
         p.position = positionOf(p.pools[0], rng_);
         p.throws = rng_.chance(isPitcherPool(p.pools[0]) ? 0.3 : 0.15) ? 'L' : 'R';
-        p.bats = rng_.chance(0.1) ? 'S' : (rng_.chance(0.3) ? 'L' : p.throws);
+        p.bats = rng_.chance(0.1) ? 'B' : (rng_.chance(0.3) ? 'L' : p.throws); // B: both sides
         p.talent = rng_.gauss() * 0.12;
     }
     // Bring the number of player-seasons to the size's exact count.
@@ -1518,6 +1518,8 @@ std::vector<IndexedPlayer> Generator::indexedPlayers()
         x.era = eraOf(p.debut);
         x.pools[0] = p.pools[0];
         x.pools[1] = p.pools[1];
+        x.bats = p.bats;
+        x.throws = p.throws;
         x.seasonIds = p.seasonIds;
     }
     return out;

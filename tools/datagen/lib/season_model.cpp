@@ -17,14 +17,21 @@ public:
     explicit SeasonDraw(uint64_t seed) : SplitDraw(seed, 0x5C4ED01E9E3779B9ULL, 0xA0761D6478BD642FULL) {}
 };
 
-// Nine innings, most of them scoreless.
+// Nine innings, most of them scoreless (about four and a half runs a club).
 void drawInnings(SeasonDraw& r, ReplayGame& g)
 {
     g.vLine.assign(9, 0);
     g.hLine.assign(9, 0);
+    // seven halves in ten scoreless; of the others half a run, a third two, the rest three
+    const auto runs = [&r] {
+        if (r.in(0, 9) < 7)
+            return 0;
+        const int k = r.in(1, 6);
+        return k <= 3 ? 1 : k <= 5 ? 2 : 3;
+    };
     for (int inning = 0; inning < 9; ++inning) {
-        g.vLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
-        g.hLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
+        g.vLine[static_cast<size_t>(inning)] = runs();
+        g.hLine[static_cast<size_t>(inning)] = runs();
     }
     g.vErrors = r.in(0, 2);
     g.hErrors = r.in(0, 2);
