@@ -148,13 +148,15 @@ std::array<StatKind, kStats + 1> makeStatKinds()
 {
     std::array<StatKind, kStats + 1> k{};
     k.fill(StatKind::Count);
-    for (int s : {1, 2, 3, 15, 504, 505, 506, 507, 508, 509, 511, 515, 570})
+    for (int s : {1, 2, 3, 4, 15, 504, 505, 506, 507, 508, 509, 511, 515, 570})
         k[static_cast<size_t>(s)] = StatKind::Key;
     for (int b = 2; b <= 9; ++b) {
         k[static_cast<size_t>(kFieldBlock[b])] = StatKind::BatRate;
         k[static_cast<size_t>(kFieldBlock[b] + 10)] = StatKind::BatRate;
     }
-    for (int s : {319, 320, 321, 366, 392, 402, 412, 422, 472, 482})
+    for (int s : {57, 58, 59, 60})
+        k[static_cast<size_t>(s)] = StatKind::BatRate;
+    for (int s : {319, 320, 321, 366, 367, 392, 402, 412, 422, 472, 482})
         k[static_cast<size_t>(s)] = StatKind::PitchRate;
     for (int s : {337, 338, 339})
         k[static_cast<size_t>(s)] = StatKind::Innings;
@@ -320,6 +322,11 @@ void batterSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_t
         put(v, b + 10, std::clamp(static_cast<int>(5 + t * 10 + rng.gauss()), 1, 9)); // range rating
     }
     put(v, 504, 80 + rng.range(0, 80)); // ground balls per fly ball x 100
+    // the rates x 1000: average, on-base and slugging averages, and the league's average of the season
+    put(v, 57, ab > 0 ? 1000 * h / ab : 0);
+    put(v, 58, ab + bb + hbp > 0 ? 1000 * (h + bb + hbp) / (ab + bb + hbp) : 0);
+    put(v, 59, ab > 0 ? 1000 * (h + doubles + 2 * triples + 3 * hr) / ab : 0);
+    put(v, 60, static_cast<int32_t>(std::lround(r.avg * 1000)));
 }
 
 // The park-factor text of a season's home park: the run factor, then the
@@ -428,6 +435,7 @@ void pitcherSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_
     if (g > gs) split(465, 472, double(reliefOuts) / outs);
     if (gs > 0) split(475, 482, double(startOuts) / outs);
     put(v, 505, 80 + rng.range(0, 80));
+    put(v, 367, static_cast<int32_t>(std::lround(r.avg * 1000))); // the league's average of the season
 }
 
 // ---- Accumulators for the league and career totals ------------------------
@@ -478,6 +486,13 @@ uint64_t mix(uint64_t seed, uint64_t a, uint64_t b = 0)
     x *= 0xFF51AFD7ED558CCDull;
     x ^= x >> 33;
     return x;
+}
+
+// The year a player was born: 19 to 26 years before his first season.
+int birthYear(uint64_t seed, int32_t simId, int debut)
+{
+    Rng r(mix(seed, static_cast<uint64_t>(simId), 11));
+    return debut - r.range(19, 26);
 }
 
 std::string pad(long v, int width)
@@ -644,6 +659,7 @@ void Generator::seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v)
     put(v, 1, s.league);
     put(v, 2, s.year);
     put(v, 3, s.city);
+    put(v, 4, s.year - birthYear(opt_.seed, s.simId, p.debut)); // his age in the season
     put(v, 15, p.position);
     put(v, 506, s.simId);
     put(v, 507, eraOf(p.debut));
@@ -672,7 +688,10 @@ bool Generator::writeDb1()
         rec.set(2, kHistLeagues[s.league].code);
         rec.set(3, code);
         rec.set(4, std::to_string(s.year));
-        rec.set(6, pad(r.range(1, 12), 2) + "/" + pad(r.range(1, 28), 2) + "/" + std::to_string(p.debut - r.range(19, 26)));
+        // the birth date: the year of every season's record his own
+        const std::string birthDay = pad(r.range(1, 12), 2) + "/" + pad(r.range(1, 28), 2) + "/";
+        r.range(19, 26); // the draw the year once took, so the fields after it stay as they were
+        rec.set(6, birthDay + std::to_string(birthYear(opt_.seed, s.simId, p.debut)));
         rec.set(7, pad(r.range(4, 9), 2) + "/" + pad(r.range(1, 28), 2) + "/" + std::to_string(p.debut));
         rec.set(8, code);
         rec.set(9, place.substr(0, place.find(',')));
@@ -742,8 +761,8 @@ bool Generator::writeValueFiles()
     if (!db3.close())
         return fail("cannot write db3_struct.db");
 
-    // career.db: value 1 the career total (rates over the career), value 2
-    // the baseline of one season (the total over the seasons played).
+    // career.db: value 2 the career total (rates over the career), value 1
+    // the same (as a comparison count for the few statistics counted so).
     FileWriter car;
     if (!car.open(dat("career.db")))
         return fail("cannot write career.db");
@@ -756,13 +775,6 @@ bool Generator::writeValueFiles()
             int32_t v1, v2;
             if (k == StatKind::Key) {
                 v1 = v2 = v[static_cast<size_t>(s)];
-            } else if (k == StatKind::Count) {
-                v1 = career[i].value(s);
-                v2 = static_cast<int32_t>(std::lround(double(v1) / p.seasons));
-            } else if (k == StatKind::Innings) {
-                v1 = career[i].value(s);
-                const auto outs = static_cast<int32_t>(std::lround(career[i].sum[static_cast<size_t>(s)] / p.seasons));
-                v2 = outs / 3 * 10 + outs % 3;
             } else {
                 v1 = v2 = career[i].value(s);
             }
