@@ -551,6 +551,27 @@ TEST(DemoPlayedSeason, HandsAreTheDataFoldersHands)
     EXPECT_GT(checked, 24 * 15);
 }
 
+// The league names its divisions once: the franchises' rows on the server
+// carry the names the league's own text gives the division of their team;
+// no club is seeded for the playoffs while the season is under way.
+TEST(DemoPlayedSeason, DivisionsAreNamedAlikeAndNoClubIsSeededYet)
+{
+    const DaySet& s = current();
+    const LeagueData& d = *s.league;
+    const std::vector<std::string> names = splitText(numberedField(d.gLeagueInfo.get(2), 2, ':'), '|');
+    ASSERT_EQ(names.size(), 4u) << d.gLeagueInfo.get(2);
+    const std::string sql = datagen::demoServerSql(smallDemo(), *s.packet, *daySet(kSimDay + 1).packet, "", {});
+    const int perDivision = d.gLeagueStructure.get(7, 1);
+    ASSERT_EQ(perDivision * 4, d.gNumTeams);
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string row = "," + std::to_string(t) + ",'" + s.packet->passwords[static_cast<size_t>(t)] + "','" +
+                                d.gTeamName.get(t) + "','" + d.gTeamName.get(t) + "','" +
+                                names[static_cast<size_t>((t - 1) / perDivision)] + "',";
+        EXPECT_NE(sql.find(row), std::string::npos) << row;
+    }
+    EXPECT_EQ(numberedField(d.gLeagueInfo.get(1), 2, ':'), "");
+}
+
 // A longer short-term deal never costs less than a shorter one.
 TEST(DemoPlayedSeason, ReserveTermsCostMoreTheLongerTheyRun)
 {

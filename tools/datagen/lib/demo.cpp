@@ -761,6 +761,9 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     d.gLeagueInfo.set(13, "Waivers:Y:0");
     events.push_back({d.gLeagueInfo.get(14), "Trades:Y:0"});
     d.gLeagueInfo.set(14, "Trades:Y:0");
+    // the playoff seeds: none while the regular season is under way
+    events.push_back({d.gLeagueInfo.get(1), "Seeds:"});
+    d.gLeagueInfo.set(1, "Seeds:");
     // the divisions carry the league's own names
     std::string groups = "Divisions:";
     for (size_t i = 0; i < kDivisions.size(); ++i)

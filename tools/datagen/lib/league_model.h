@@ -33,12 +33,12 @@ struct LeagueModelOptions {
     // the day on which one club stands level with its division's leader (0: none)
     int levelOnDay = 0;
     // the league's designated-hitter rule ("Y" or "N"; empty: drawn)
-    std::string designatedHitter;
+    std::string designatedHitter = {};
     // the owner's team shaped as the manager controls show it
     // (manager_team.h) before the season is played (0: none)
     int managerTeam = 0;
     // last touches to the rosters before the season is played
-    std::function<void(LeagueData&)> shapeRoster;
+    std::function<void(LeagueData&)> shapeRoster = {};
     // the day whose games get their replay rows (season_play.h; 0: none)
     int rowsDay = 0;
     // every team's rotation: its first pitchers, so many deep (0: four or five, drawn)

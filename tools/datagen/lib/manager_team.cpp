@@ -322,7 +322,34 @@ int managerFieldingPosition(int slot, int k)
     return kFielders[static_cast<size_t>(slot)].positions[static_cast<size_t>(k)];
 }
 
-void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
+namespace {
+
+// The players of the data folder every folder holds (sim ids 1 to
+// kSharedPlayers) that no team of the league has, of a pool, in sim id order.
+std::vector<const IndexedPlayer*> freePlayers(const LeagueData& d, const DataFolderOf& folder, int pool)
+{
+    std::vector<bool> taken(static_cast<size_t>(kSharedPlayers) + 1, false);
+    const auto take = [&](int32_t number) {
+        if (number >= 1 && number <= kSharedPlayers)
+            taken[static_cast<size_t>(number)] = true;
+    };
+    for (int team = 1; team <= d.gNumTeams; ++team) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            take(d.gBatterNumber.get(team, s));
+        for (int s = 0; s <= d.prLimit; ++s)
+            take(d.gPitcherNumber.get(team, s));
+    }
+    std::vector<const IndexedPlayer*> out;
+    const std::vector<IndexedPlayer>& players = indexedPlayers(folder.size, folder.seed);
+    for (size_t i = 0; i < players.size() && i < static_cast<size_t>(kSharedPlayers); ++i)
+        if (!taken[i + 1] && players[i].pools[0] == pool && !players[i].seasonIds.empty())
+            out.push_back(&players[i]);
+    return out;
+}
+
+} // namespace
+
+void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
 {
     if (!fits(d) || t < 1 || t > d.gNumTeams)
         return;
@@ -478,18 +505,29 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     // ---- reserves: days left, name, n, pool, database id, sim id, season
     // cost | insists ^ the six short terms' costs ^ the league's message;
     // slot 1 offered short-term, 2 called up for 30 days, 3 insisting on a
-    // long-term deal, 4 waiting for a pool change. The ids are those of every
-    // data folder's first players, so that photos and rankings show. ----
+    // long-term deal, 4 waiting for a pool change. They are players of every
+    // data folder that no team has (name, pool, a season's id and the sim
+    // id his own), so that photos, rankings and hands show. ----
     for (int i = 1; i <= 20; ++i) {
         d.gOtfContract.set(i, std::string());
         d.gOtfOffer.set(i, "0,0");
     }
     for (int i = 1; i <= 4; ++i) {
-        const int pool = i % 2 ? r.in(1, 3) : r.in(6, 11);
-        std::string entry = std::to_string(r.in(8, 40)) + "," + freshName(r) + "," + std::to_string(r.in(1, 99)) + "," +
-                            std::to_string(pool) + "," + std::to_string(r.in(1, 1600)) + "," +
-                            std::to_string(r.in(1, 300)) + "," + std::to_string(r.in(120, 900)) + "|" +
-                            (i == 3 ? "1" : "0");
+        int pool = i % 2 ? r.in(1, 3) : r.in(6, 11);
+        const int days = r.in(8, 40);
+        std::string name = freshName(r);
+        const int rank = r.in(1, 99);
+        int32_t dbId = r.in(1, 1600), simId = r.in(1, 300);
+        const std::vector<const IndexedPlayer*> free = freePlayers(d, folder, pool);
+        if (!free.empty()) {
+            const IndexedPlayer& p = *free[static_cast<size_t>(i) % free.size()];
+            name = p.first + " " + p.last;
+            dbId = p.seasonIds.front();
+            simId = p.simId;
+        }
+        std::string entry = std::to_string(days) + "," + name + "," + std::to_string(rank) + "," +
+                            std::to_string(pool) + "," + std::to_string(dbId) + "," + std::to_string(simId) + "," +
+                            std::to_string(r.in(120, 900)) + "|" + (i == 3 ? "1" : "0");
         // the six terms (15, 30, 45, 60, 90 and 120 days) at one daily rate:
         // a longer term never costs less
         const int perFifteenDays = r.in(20, 45);
@@ -514,14 +552,25 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gWaiverSelection.set(i, std::string());
     for (int i = 1; i <= 12; ++i)
         d.gWaiverMaxByPool.set(i, 0);
-    // claims from two pools: starters (SP) and shortstops (SS)
+    // claims from two pools: starters (SP) and shortstops (SS), players of
+    // every data folder that no team has, with their hands
     for (int i = 1; i <= 5; ++i) {
         const int pool = i <= 2 ? 1 : 10;
         char value[8];
         std::snprintf(value, sizeof value, "%03d", r.in(40, 400));
-        d.gWaiverSelection.set(i, std::string(value) + "," + (pool <= 4 ? "R/R" : "L/R") + "," + std::to_string(pool) +
-                                      "," + r.pick(kFamily) + "," + r.pick(kGiven) + "," +
-                                      std::to_string(r.in(1, 1600)) + "," + std::to_string(r.in(10000, 99999)));
+        std::string hands = pool <= 4 ? "R/R" : "L/R", last = r.pick(kFamily), first = r.pick(kGiven);
+        int32_t dbId = r.in(1, 1600), number = r.in(10000, 99999);
+        const std::vector<const IndexedPlayer*> free = freePlayers(d, folder, pool);
+        if (!free.empty()) {
+            const IndexedPlayer& p = *free[static_cast<size_t>(i) % free.size()];
+            hands = std::string(1, p.bats) + "/" + std::string(1, p.throws);
+            last = p.last;
+            first = p.first;
+            dbId = p.seasonIds.front();
+            number = p.simId;
+        }
+        d.gWaiverSelection.set(i, std::string(value) + "," + hands + "," + std::to_string(pool) + "," + last + "," +
+                                      first + "," + std::to_string(dbId) + "," + std::to_string(number));
         d.gWaiverMaxByPool.set(pool, 1 + i % 2);
     }
 

@@ -83,7 +83,7 @@ void previewOwnerSchedule(LeagueData& d, int team);
 // The positions (2 C ... 9 RF) the owner's batter of a slot may play: k = 0
 // his first, 1 and 2 the others (0: none).
 int managerFieldingPosition(int slot, int k);
-void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed);
+void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed, DataFolderOf folder = {});
 // A daily lineup the owner has not finished: row kUnfinishedDailyRow holds
 // the lineup of row 1 but for the fourth entry's position (the lineup check
 // lists it, and the manager window's closing resets the row).

@@ -323,7 +323,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
             d.gRosterPitcherTable.set(s, 0, d.gPitcherThrows.get(t, s) == "L" ? -3 : 3);
         }
         if (t == o.myTeam && o.rotation == ManagerSlots::kRotationDepth) {
-            fillManagerOwnerArrays(d, t, o.seed);
+            fillManagerOwnerArrays(d, t, o.seed, o.folder);
             if (o.unfinishedDailyRow)
                 leaveDailyRowUnfinished(d);
         }

@@ -1,3 +1,5 @@
+// The games of a generated league played plate appearance by plate
+// appearance (GameWriter), with their counts, box score lines and replay rows.
 #include "replays.h"
 
 #include <algorithm>
@@ -381,7 +383,7 @@ private:
         b.name = plain(name);
         b.label = fieldLabel(names_, b.id, name);
         b.bats = batsOf(c.team, slot);
-        if (const SlotTally* t = const_cast<GameWriter*>(this)->tallyOf(c.team, slot)) {
+        if (const SlotTally* t = tallyOf(c.team, slot)) {
             b.beforeAb = t->bat[0];
             b.beforeH = t->bat[1];
         }
@@ -396,7 +398,7 @@ private:
         a.id = d_.gPitcherDbId.get(c.team, slot);
         a.name = plain(d_.gPitcherName.get(c.team, slot));
         a.throws = d_.gPitcherThrows.get(c.team, slot) == "L" ? 'L' : 'R';
-        if (const SlotTally* t = const_cast<GameWriter*>(this)->tallyOf(c.team, slot)) {
+        if (const SlotTally* t = tallyOf(c.team, slot)) {
             a.beforeOuts = t->p1[0];
             a.beforeEr = t->p1[3];
             a.beforeW = t->p1[25];
@@ -678,7 +680,7 @@ private:
     {
         if (!possible(k))
             return false;
-        const Club& f = const_cast<GameWriter*>(this)->fielding();
+        const Club& f = top_ ? h_ : v_;
         const int outs = outsOf(k);
         if (outs > 0 && f.arms[static_cast<size_t>(f.cur)].scripted)
             return false; // the scripted reliever gets nobody out
@@ -797,7 +799,7 @@ private:
         Arm& a = f.arm();
         a.outs += outs;
         p1(f, a, 0, outs);
-        p1(f, a, s.home ? 40 + 9 : 52 + 9, outs);
+        p1(f, a, f.home ? 40 + 9 : 52 + 9, outs);
         p1(f, a, (s.batterLeft ? 64 : 76) + 9, outs);
         p1(f, a, (s.empty ? 88 : 100) + 9, outs);
         p1(f, a, (a.starter ? 112 : 124) + 9, outs);
