@@ -316,8 +316,9 @@ TEST(DemoPlayedSeason, MonthsAreTheGamesOfEachMonth)
         for (int m = 0; m < 7; ++m) {
             EXPECT_GE(teamAb[static_cast<size_t>(m)], 24 * games[static_cast<size_t>(m)]) << m;
             EXPECT_LE(teamAb[static_cast<size_t>(m)], 48 * games[static_cast<size_t>(m)]) << m;
-            if (m > lastMonth)
+            if (m > lastMonth) {
                 EXPECT_EQ(games[static_cast<size_t>(m)], 0);
+            }
         }
         EXPECT_LT(games[static_cast<size_t>(lastMonth)], 12) << "five days of July";
     }
@@ -348,8 +349,9 @@ TEST(DemoPlayedSeason, BattersFieldTheirOwnPositions)
         for (const auto* lines : {&g.vBatting, &g.hBatting}) {
             std::set<int> positions;
             for (const datagen::ReplayBoxLine& b : *lines)
-                if (positionOf(b.pos) > 0)
+                if (positionOf(b.pos) > 0) {
                     EXPECT_TRUE(positions.insert(positionOf(b.pos)).second) << b.pos;
+                }
             EXPECT_EQ(positions.size(), 8u);
         }
 }

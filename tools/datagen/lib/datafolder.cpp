@@ -322,11 +322,10 @@ void batterSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_t
         put(v, b + 10, std::clamp(static_cast<int>(5 + t * 10 + rng.gauss()), 1, 9)); // range rating
     }
     put(v, 504, 80 + rng.range(0, 80)); // ground balls per fly ball x 100
-    // the rates x 1000: average, on-base and slugging averages, and the league's average of the season
+    // the rates x 1000: average, on-base and slugging averages
     put(v, 57, ab > 0 ? 1000 * h / ab : 0);
     put(v, 58, ab + bb + hbp > 0 ? 1000 * (h + bb + hbp) / (ab + bb + hbp) : 0);
     put(v, 59, ab > 0 ? 1000 * (h + doubles + 2 * triples + 3 * hr) / ab : 0);
-    put(v, 60, static_cast<int32_t>(std::lround(r.avg * 1000)));
 }
 
 // The park-factor text of a season's home park: the run factor, then the
@@ -435,7 +434,6 @@ void pitcherSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_
     if (g > gs) split(465, 472, double(reliefOuts) / outs);
     if (gs > 0) split(475, 482, double(startOuts) / outs);
     put(v, 505, 80 + rng.range(0, 80));
-    put(v, 367, static_cast<int32_t>(std::lround(r.avg * 1000))); // the league's average of the season
 }
 
 // ---- Accumulators for the league and career totals ------------------------
@@ -660,6 +658,10 @@ void Generator::seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v)
     put(v, 2, s.year);
     put(v, 3, s.city);
     put(v, 4, s.year - birthYear(opt_.seed, s.simId, p.debut)); // his age in the season
+    // the league's batting average of the season, beside his batting and his pitching
+    const auto leagueAverage = static_cast<int32_t>(std::lround(kEraRates[eraOf(s.year)].avg * 1000));
+    put(v, 60, leagueAverage);
+    put(v, 367, leagueAverage);
     put(v, 15, p.position);
     put(v, 506, s.simId);
     put(v, 507, eraOf(p.debut));

@@ -51,7 +51,7 @@ const std::array<const char*, 24> kLast = {"Adams",  "Baker",  "Cobb",   "Dolan"
 const std::array<const char*, 24> kModelCities = {"Bay City",  "Port Ellis", "Granton",   "Riverside", "Millbrook", "Ashford",
                                              "Kingsport", "Dunmore",    "Lakeview",  "Stoneham",  "Fairhaven", "Westbury",
                                              "Northfield", "Clearwater", "Elmhurst", "Harborview", "Oak Ridge", "Pinecrest",
-                                             "Redmond",   "Silverton",  "Thornbury", "Union Falls", "Valemont", "Winfield"};
+                                             "Redmond",   "Silverton",  "Thornbury", "Unionport", "Valemont", "Winfield"};
 const std::array<const char*, 12> kNicks = {"Admirals", "Pilots",  "Monarchs", "Grays",   "Clippers", "Rangers",
                                             "Barons",   "Senators", "Stars",   "Colonels", "Foxes",    "Miners"};
 
@@ -486,24 +486,39 @@ void teamTotalsFromPlayers(LeagueData& d, ModelDraw& r)
     }
 }
 
-// The previous season's team lines (the season's, each team's scaled by a
-// share of its own), and every period's diagnostics, defensive efficiency,
+// The previous season's team lines (the sums of its players' previous
+// lines) and record, and every period's diagnostics, defensive efficiency,
 // double and triple plays, expected record and hits saved, drawn around the
 // team's own games, innings and runs.
 void teamDiagnostics(LeagueData& d, ModelDraw& r)
 {
     for (int t = 1; t <= d.gNumTeams; ++t) {
-        const int share = r.in(88, 112);
-        for (int k = 0; k <= kBattingStatBound; ++k)
-            d.gTeamBatting.set(0, t, k, d.gTeamBatting.get(1, t, k) * share / 100);
-        for (int k = 0; k <= kPitching1StatBound; ++k)
-            d.gTeamPitching1.set(0, t, k, d.gTeamPitching1.get(1, t, k) * share / 100);
-        for (int k = 0; k <= kPitching2StatBound; ++k)
-            d.gTeamPitching2.set(0, t, k, d.gTeamPitching2.get(1, t, k) * share / 100);
+        r.in(88, 112); // the share the team lines once took, so the draws after it stay as they were
+        // the team lines are the sums of the players' previous-season lines
+        for (int k = 0; k <= kBattingStatBound; ++k) {
+            int sum = 0;
+            for (int s = 0; s <= d.brLimit + 1; ++s)
+                sum += d.gBatterStats.get(0, t, s, k);
+            d.gTeamBatting.set(0, t, k, sum);
+        }
+        for (int k = 0; k <= kPitching1StatBound; ++k) {
+            int sum = 0;
+            for (int s = 0; s <= d.prLimit; ++s)
+                sum += d.gPitcherStats1.get(0, t, s, k);
+            d.gTeamPitching1.set(0, t, k, sum);
+        }
+        for (int k = 0; k <= kPitching2StatBound; ++k) {
+            int sum = 0;
+            for (int s = 0; s <= d.prLimit; ++s)
+                sum += d.gPitcherStats2.get(0, t, s, k);
+            d.gTeamPitching2.set(0, t, k, sum);
+        }
         const int won = r.in(55, 99);
         d.gTeamRecord.set(0, t, 1, won);
         d.gTeamRecord.set(0, t, 2, 154 - won);
         d.gTeamRecord.set(0, t, 3, 0);
+        d.gTeamPitching1.set(0, t, 25, won);
+        d.gTeamPitching1.set(0, t, 26, 154 - won);
         teamRecordSplits(d, r, 0, t);
         for (int p = 0; p <= 2; ++p) {
             const int games = d.gTeamRecord.get(p, t, 1) + d.gTeamRecord.get(p, t, 2) + d.gTeamRecord.get(p, t, 3);
@@ -765,13 +780,16 @@ std::string scheduleDayDate(int day)
 void previousSeasonLines(LeagueData& d)
 {
     for (int t = 1; t <= d.gNumTeams; ++t) {
+        // a whole season of 154 games from the games the team has played
+        const int games = d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) + d.gTeamRecord.get(1, t, 3);
+        const int whole = games > 0 ? 15400 / games : 100;
         for (int s = 0; s <= d.brLimit + 1; ++s) {
             ModelDraw share(0x9E5ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
-            scaledLine(d.gBatterStats, 0, t, s, kBattingStatBound, share.in(60, 125));
+            scaledLine(d.gBatterStats, 0, t, s, kBattingStatBound, share.in(60, 125) * whole / 100);
         }
         for (int s = 0; s <= d.prLimit; ++s) {
             ModelDraw share(0x9E7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
-            const int percent = share.in(60, 125);
+            const int percent = share.in(60, 125) * whole / 100;
             scaledLine(d.gPitcherStats1, 0, t, s, kPitching1StatBound, percent);
             scaledLine(d.gPitcherStats2, 0, t, s, kPitching2StatBound, percent);
         }
@@ -866,7 +884,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
         for (int s = 0; s <= B; ++s) {
             bool open = r.chance(6);
             d.gBatterName.set(t, s, open ? std::string(kOpenSlotName) : playerName(r, 5));
-            d.gBatterBats.set(t, s, std::string(r.pick(std::array<const char*, 3>{"L", "R", "S"})));
+            d.gBatterBats.set(t, s, std::string(r.pick(std::array<const char*, 3>{"L", "R", "B"})));
             d.gBatterRealPlay.set(t, s, r.in(0, 700));
             int seasons = r.in(1, 5);
             d.gBatterContract.set(t, 0, s, seasons);
@@ -976,11 +994,12 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     fillLeagueBlockAndOwner(d, owner, datagen::seasonsOfSize(opt.folder.size));
     if (!opt.designatedHitter.empty())
         d.gDesignatedHitter = opt.designatedHitter;
-    if (opt.rotationSize > 0)
+    if (opt.rotationSize >= 0)
         for (int t = 1; t <= std::min(T, kMaxTeams); ++t) {
-            d.gRotationSize.set(t, std::min(opt.rotationSize, 11));
+            const int depth = std::min(opt.rotationSize, 11);
+            d.gRotationSize.set(t, depth);
             for (int i = 1; i <= 11; ++i)
-                d.gRotation.set(t, i, static_cast<int16_t>(std::min(i - 1, std::max(P, 0))));
+                d.gRotation.set(t, i, static_cast<int16_t>(i <= depth ? std::min(i - 1, std::max(P, 0)) : 0));
         }
     // every slot's pool is the one it plays: batters by the position of their
     // slot, the rotation's starters and the other pitchers relievers

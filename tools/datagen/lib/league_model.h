@@ -41,8 +41,8 @@ struct LeagueModelOptions {
     std::function<void(LeagueData&)> shapeRoster = {};
     // the day whose games get their replay rows (season_play.h; 0: none)
     int rowsDay = 0;
-    // every team's rotation: its first pitchers, so many deep (0: four or five, drawn)
-    int rotationSize = 0;
+    // every team's rotation: its first pitchers, so many deep (-1: four or five, drawn)
+    int rotationSize = -1;
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the
@@ -64,9 +64,9 @@ std::string teamCitiesOfParks(const LeagueData& d);
 // has its own, season_play.h). Returns his slot, -1 when the team has none.
 int homeOnlyPitcher(LeagueData& d, int t);
 
-// Every player's previous-season line (period 0): his season line scaled by
-// a share of his own (60 to 125 percent), so it agrees with itself as the
-// season's does.
+// Every player's previous-season line (period 0): his season line scaled to
+// a whole season of 154 games and by a share of his own (60 to 125
+// percent), so it agrees with itself as the season's does.
 void previousSeasonLines(LeagueData& d);
 
 // The rows a franchise report can hold, on team t's roster: a batter whose

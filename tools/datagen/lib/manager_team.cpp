@@ -188,22 +188,26 @@ public:
         return players_[static_cast<size_t>(simId - 1)];
     }
     // The player not yet taken whose pool is `pool` with the shortest name
-    // (the lineup visualizer's infield labels show the owner's players), the
-    // first of them from sim id `from` on, then from the start; of them one
-    // with the hand asked for (batting side for a batter, throwing hand for a
-    // pitcher) when there is one; sim id n is of pool n for n up to 13.
+    // (the lineup visualizer's infield labels show the owner's players), of
+    // those one with the hand asked for (batting side for a batter, throwing
+    // hand for a pitcher) when there is one, the first of them from sim id
+    // `from` on, then from the start; sim id n is of pool n for n up to 13.
     const IndexedPlayer& next(int pool, int32_t from, char hand, bool batter)
     {
         int32_t best = 0;
         const auto handOf = [batter](const IndexedPlayer& p) { return batter ? p.bats : p.throws; };
-        for (int pass = 0; pass < 2 && best == 0; ++pass)
-            for (int32_t k = 0; k < last_; ++k) {
-                const int32_t id = (from - 1 + k) % last_ + 1;
-                const IndexedPlayer& p = players_[static_cast<size_t>(id - 1)];
-                if (!taken_[static_cast<size_t>(id)] && p.pools[0] == pool && (pass == 1 || handOf(p) == hand) &&
-                    (best == 0 || leagueNameLength(p) < leagueNameLength(players_[static_cast<size_t>(best - 1)])))
-                    best = id;
-            }
+        const auto worse = [&](const IndexedPlayer& p, const IndexedPlayer& than) {
+            if (leagueNameLength(p) != leagueNameLength(than))
+                return leagueNameLength(p) > leagueNameLength(than);
+            return handOf(p) != hand && handOf(than) == hand;
+        };
+        for (int32_t k = 0; k < last_; ++k) {
+            const int32_t id = (from - 1 + k) % last_ + 1;
+            const IndexedPlayer& p = players_[static_cast<size_t>(id - 1)];
+            if (!taken_[static_cast<size_t>(id)] && p.pools[0] == pool &&
+                (best == 0 || worse(players_[static_cast<size_t>(best - 1)], p)))
+                best = id;
+        }
         return best > 0 ? take(best) : players_[static_cast<size_t>(pool - 1)];
     }
 

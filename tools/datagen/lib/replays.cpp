@@ -243,6 +243,7 @@ struct Club {
     int up = 0;
     int starterBatters = 27;
     bool runnersHold = false;
+    int pinchHitPercent = 12;
     Arm& arm() { return arms[static_cast<size_t>(cur)]; }
 };
 
@@ -442,6 +443,7 @@ private:
         c.bench = side.bench;
         c.starterBatters = side.starterBatters;
         c.runnersHold = side.runnersHold;
+        c.pinchHitPercent = side.pinchHitPercent;
         Arm starter = pitcher(c, side.starter);
         starter.starter = true;
         c.arms.push_back(starter);
@@ -619,7 +621,7 @@ private:
         if (spot.pos == kPitcherTurn && now.slot < 0)
             call = lead(c) <= 0 && r_.chance(70);
         else if (spot.pos == 0 && !now.pinch)
-            call = r_.chance(12);
+            call = r_.chance(c.pinchHitPercent);
         if (!call)
             return;
         Bat b = batter(c, c.bench.front());

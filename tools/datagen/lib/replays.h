@@ -101,6 +101,7 @@ struct GameSide {
     // who gets nobody out and leaves once a run he let on has scored (-1: none).
     int scriptedReliever = -1, scriptedInning = 0;
     bool runnersHold = false;    // nobody tries to steal on this club's catcher
+    int pinchHitPercent = 12;    // the designated hitter's late turns a bench batter takes
 };
 
 // Where a game stands in its season and where its counts go.

@@ -226,6 +226,8 @@ GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, boo
         side.order[static_cast<size_t>(place)] = designatedHitter ? LineupSpot{dh, 0} : LineupSpot{-1, kPitcherTurn};
     side.bench = bench;
     side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
+    // the owner's bench has its pinch hitter, who bats for the designated hitter more often
+    side.pinchHitPercent = p.managed ? 25 : 12;
     // the pitchers
     const size_t turns = p.rotation.size();
     side.starter = p.rotation[static_cast<size_t>(game) % turns];
@@ -417,9 +419,19 @@ SeasonTally tallyOfLeague(const LeagueData& d)
 
 GameSide plainSide(const LeagueData& d, int team, int game, bool designatedHitter)
 {
-    const TeamPlan p = planOf(d, team, false, 0);
+    TeamPlan p = planOf(d, team, false, 0);
+    // a club short of players fields whom it has, some of them twice
+    if (p.batters.empty())
+        p.batters.push_back(0);
+    if (p.rotation.empty())
+        p.rotation.push_back(0);
     PlayDraw r(static_cast<uint64_t>(team) * 7919ULL + static_cast<uint64_t>(game));
-    return sideOf(d, p, std::max(game, 0), 0, designatedHitter, true, r);
+    GameSide side = sideOf(d, p, std::max(game, 0), 0, designatedHitter, true, r);
+    size_t next = 0;
+    for (LineupSpot& spot : side.order)
+        if (spot.slot < 0 && spot.pos != kPitcherTurn)
+            spot.slot = p.batters[next++ % p.batters.size()];
+    return side;
 }
 
 void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
