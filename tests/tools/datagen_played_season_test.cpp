@@ -20,6 +20,7 @@
 #include "manager_team.h"
 #include "records.h"
 #include "season_model.h"
+#include "engines/stats/awards.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "leaguedata/recordfile.h"
@@ -572,6 +573,38 @@ TEST(DemoPlayedSeason, DivisionsAreNamedAlikeAndNoClubIsSeededYet)
         EXPECT_NE(sql.find(row), std::string::npos) << row;
     }
     EXPECT_EQ(numberedField(d.gLeagueInfo.get(1), 2, ':'), "");
+}
+
+// The award ballots weigh the season as played: no regular is left out for
+// his real play in the middle of the season, and the pitchers with the
+// league's best earned run averages lead the Cy Young contenders.
+TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
+{
+    const LeagueData& d = current().packet->league;
+    struct Qualified {
+        double era;
+        int team, slot;
+    };
+    std::vector<Qualified> qualified;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const int games = d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2);
+        for (int s = 0; s <= d.prLimit; ++s) {
+            const int outs = d.gPitcherStats1.get(1, t, s, 0);
+            if (outs >= 3 * games && outs > 0)
+                qualified.push_back({27.0 * d.gPitcherStats1.get(1, t, s, 3) / outs, t, s});
+        }
+    }
+    ASSERT_GE(qualified.size(), 20u);
+    std::sort(qualified.begin(), qualified.end(), [](const Qualified& a, const Qualified& b) { return a.era < b.era; });
+    const std::vector<AwardContender> cy = cyYoungContendersOf(d);
+    ASSERT_EQ(cy.size(), static_cast<size_t>(kAwardContenders));
+    for (size_t leader = 0; leader < 2; ++leader) {
+        const auto at = std::find_if(cy.begin(), cy.end(), [&](const AwardContender& c) {
+            return c.team == qualified[leader].team && c.slot == qualified[leader].slot;
+        });
+        ASSERT_NE(at, cy.end()) << d.gPitcherName.get(qualified[leader].team, qualified[leader].slot);
+        EXPECT_LT(at - cy.begin(), 4) << "the ERA leader " << leader + 1 << " ranks near the top";
+    }
 }
 
 // A longer short-term deal never costs less than a shorter one.

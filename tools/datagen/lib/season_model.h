@@ -8,10 +8,13 @@
 //     each game; "|" between the two games of a double-header, marked "(2)");
 //   - the standings and every record of the season period (gTeamRecord(1):
 //     wins, losses, home, one-run games, streaks, extra innings, blowouts,
-//     starters' hands, opponents' class, shutouts, divisions, halves), the
+//     starters' hands, opponents' class, shutouts, divisions, halves; the
+//     records against either hand are counted again from the starters the
+//     played season sent out, season_play.h), the
 //     head-to-head records (gHeadToHead(t, 2)), the months (gTeamMonthWins,
 //     gTeamMonthLosses) and the last ten games (gTeamLast10);
-//   - the box scores and replays of a day (the day's games, line for line);
+//   - the games the season plays (season_play.h), line for line, and so
+//     the box scores and replays of a day;
 //   - the calendar date of a day (April 1 is day 1).
 //
 // The regular season runs from day 1 to day 183 with every seventh day off
