@@ -1186,6 +1186,8 @@ GeneratedPacket demoCustomPacket(const DemoOptions& o)
     po.alias = o.customAlias;
     po.buildList = kDemoBuildList;
     po.simDay = 20;
+    // each club's park is a park record of the data folder, its season the record's
+    po.shapeRoster = [folder = po.folder](LeagueData& d) { shapeDemoParks(d, folder); };
     return generatePacket(po);
 }
 
