@@ -57,6 +57,7 @@ struct DaySet {
     std::vector<std::vector<int>> batterGrid;  // by team and slot: the batting side's sign
     std::vector<std::vector<int>> pitcherHand; // by team and slot: the throwing hand's sign
     std::vector<std::vector<std::string>> reserves; // by team: the reserve entries
+    std::vector<std::array<long, 7>> monthCrowds;   // by team: the finances' home attendance of each month
 };
 
 const DaySet& daySet(int day)
@@ -75,6 +76,7 @@ const DaySet& daySet(int day)
         s->batterGrid.assign(static_cast<size_t>(d.gNumTeams) + 1, {});
         s->pitcherHand.assign(s->batterGrid.size(), {});
         s->reserves.assign(s->batterGrid.size(), {});
+        s->monthCrowds.assign(s->batterGrid.size(), {});
         for (int t = 1; t <= d.gNumTeams; ++t) {
             r.readTeamBlock(d, t);
             for (int slot = 0; slot <= d.brLimit; ++slot)
@@ -83,6 +85,9 @@ const DaySet& daySet(int day)
                 s->pitcherHand[static_cast<size_t>(t)].push_back(d.gRosterPitcherTable.get(slot, 0));
             for (int i = 1; i <= 20; ++i)
                 s->reserves[static_cast<size_t>(t)].push_back(d.gOtfContract.get(i));
+            for (int m = 1; m <= 7; ++m)
+                s->monthCrowds[static_cast<size_t>(t)][static_cast<size_t>(m - 1)] =
+                    static_cast<long>(d.gMonthFinance.get(m, 1));
         }
     }
     return *s;
@@ -121,6 +126,7 @@ struct TeamSum {
     std::vector<PitcherSum> pitcher = std::vector<PitcherSum>(18);
     BatterSum staff; // the pitchers' batting
     int runs = 0, allowed = 0, wins = 0, losses = 0, games = 0, attendance = 0;
+    std::array<long, 7> monthCrowds{}; // the crowds of the home games of each month
 };
 
 std::vector<TeamSum> seasonOfGames(const DaySet& s)
@@ -137,8 +143,10 @@ std::vector<TeamSum> seasonOfGames(const DaySet& s)
                 t.allowed += other;
                 ++(runs > other ? t.wins : t.losses);
                 ++t.games;
-                if (side == 1)
+                if (side == 1) {
                     t.attendance += g.attendance;
+                    t.monthCrowds[static_cast<size_t>(month)] += g.attendance;
+                }
                 std::set<int> appeared;
                 for (const datagen::ReplayBoxLine& b : side == 0 ? g.vBatting : g.hBatting) {
                     BatterSum& x = b.pitcher ? t.staff : t.batter[static_cast<size_t>(b.slot)];
@@ -279,8 +287,10 @@ TEST(DemoPlayedSeason, TeamsRecordsRunsAndTotalsAreTheirGames)
         for (int s = 0; s <= d.brLimit + 1; ++s)
             ab += d.gBatterStats.get(1, t, s, 0);
         EXPECT_EQ(d.gTeamBatting.get(1, t, 0), ab);
-        // the crowds of its home games
+        // the crowds of its home games, in the season's attendance and month by month in its finances
         EXPECT_EQ(d.gTeamAttendance.get(t), x.attendance);
+        for (size_t m = 0; m < 7; ++m)
+            EXPECT_EQ(current().monthCrowds[static_cast<size_t>(t)][m], x.monthCrowds[m]) << "month " << m;
     }
     // the small club (the first that is not the owner's) draws under a million
     EXPECT_LT(d.gTeamAttendance.get(smallDemo().myTeam == 1 ? 2 : 1), 1000000);

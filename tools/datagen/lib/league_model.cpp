@@ -1034,6 +1034,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     datagen::playSeason(d, games, play);
     if (played)
         *played = std::move(games);
+    const datagen::SeasonModel& playedSeason = played ? *played : games;
     // every player's previous season is his season scaled
     previousSeasonLines(d);
     ModelDraw totals(opt.seed ^ 0x7074A15ULL);
@@ -1053,7 +1054,7 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::Seas
     }
 
     fillLeagueFinances(d, opt.seed);
-    fillTeamFinances(d, d.gMyTeam, opt.seed);
+    fillTeamFinances(d, d.gMyTeam, opt.seed, &playedSeason);
     d.gLgTeamCities = teamCitiesOfParks(d);
 }
 

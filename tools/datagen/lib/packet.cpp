@@ -307,7 +307,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         d.gSpecialRights = d.gFranchiseProfile.get(t);
         d.gFinOwnerBonus = d.gTeamPerformanceUnits.get(t);
         d.gFinGateReceipts = d.gTeamGateUnits.get(t);
-        fillTeamFinances(d, t, o.seed);
+        fillTeamFinances(d, t, o.seed, g.season.get());
         for (int day2 = 1; day2 <= kScheduleDays; ++day2)
             d.gScheduleDayText.set(day2, d.gScheduleText.get(t, day2));
         // the block carries each player's hands as the sign of his first
