@@ -230,8 +230,11 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     d.gLeagueStructure.set(0, 1, 1927);
     d.gLeagueStructure.set(1, 1, 1);
     d.gLeagueStructure.set(1, 5, 1);
-    // clubs per division: four divisions split the league evenly; a league of two keeps 4 (the playoffs of four)
-    d.gLeagueStructure.set(7, 1, static_cast<int16_t>(d.gLeagueStructure.get(7, 0) == 4 ? o.teams / 4 : 4));
+    // clubs per division: the divisions split the league evenly (two divisions
+    // of eight crown their winners in one series, as the charter and the
+    // playoff information both say); a league of one division keeps 4
+    const int divisions = d.gLeagueStructure.get(7, 0);
+    d.gLeagueStructure.set(7, 1, static_cast<int16_t>(divisions == 4 || divisions == 2 ? o.teams / divisions : 4));
     d.gLeagueStructure.set(7, 2, 0);
     // the draft layers' eras: the regular draft from the era of the season
     // (1920-1927), the supplemental from the era before it
