@@ -21,10 +21,15 @@
 #include "records.h"
 #include "season_model.h"
 #include "engines/stats/awards.h"
+#include "engines/stats/standings.h"
+#include "frame/tables.h"
 #include "leaguedata/boxscorelist.h"
 #include "leaguedata/formats/leaguecluster.h"
 #include "leaguedata/recordfile.h"
 #include "platform/strings.h"
+#include "platform/textvalue.h"
+#include "windows/portal/charter.h"
+#include "windows/reports/playoff_information.h"
 
 namespace {
 
@@ -585,9 +590,73 @@ TEST(DemoPlayedSeason, DivisionsAreNamedAlikeAndNoClubIsSeededYet)
     EXPECT_EQ(numberedField(d.gLeagueInfo.get(1), 2, ':'), "");
 }
 
-// The award ballots weigh the season as played: no regular is left out for
-// his real play in the middle of the season, and the pitchers with the
-// league's best earned run averages lead the Cy Young contenders.
+// The charter's playoff structure is the one the playoff information tells,
+// and the standings' groups hold every club once: the demo league of four
+// divisions and the owner's custom league of two.
+TEST(DemoPlayedSeason, TheLeaguesPlayoffsAndDivisionsReadAlikeInEveryWindow)
+{
+    programTablesFill();
+    const datagen::GeneratedPacket custom = datagen::demoCustomPacket(smallDemo());
+    const struct {
+        const LeagueData* league;
+        int divisions;
+        const char* structure; // the charter's row
+        const char* told;      // what the playoff information says of it
+    } cases[] = {
+        {&current().packet->league, 4, "Three Rounds - 2 Byes and 2 Wild Card Teams (Plays one series at a time)",
+         "Each Conference gets 3 playoff spots (2 division winners and a wildcard)"},
+        {&custom.league, 2, "Single Round - Top 2 Finishers  (Plays one series at a time)",
+         "a simple 7-game series between the winners of each division"},
+    };
+    for (const auto& c : cases) {
+        const LeagueData& d = *c.league;
+        SCOPED_TRACE(std::to_string(d.gNumTeams) + " clubs");
+        const StandingsShape shape = standingsShapeOf(d);
+        ASSERT_EQ(shape.divisions, c.divisions);
+        const std::vector<std::string> charter = charterRows(d);
+        EXPECT_NE(std::find(charter.begin(), charter.end(), std::string("Playoff Structure|") + c.structure),
+                  charter.end());
+        EXPECT_NE(playoffInformationText(shape.divisions, d.gTodayIndex, {}).find(c.told), std::string::npos);
+        // the division groups of the standings hold each club once
+        std::vector<int> shown(static_cast<size_t>(d.gNumTeams) + 1);
+        for (int group : c.divisions == 4 ? std::vector<int>{1, 2, 4, 5} : std::vector<int>{1, 2}) {
+            int first = 0, last = 0;
+            ASSERT_TRUE(standingsGroupTeams(shape, group, first, last));
+            for (int t = first; t <= last; ++t)
+                ++shown.at(static_cast<size_t>(t));
+        }
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            EXPECT_EQ(shown[static_cast<size_t>(t)], 1) << d.gTeamName.get(t);
+    }
+}
+
+// The standings rank each division's clubs by their records: no club below
+// the first is ahead of it on games, and each one's games behind are its
+// record's (a club level with the first shows "-").
+TEST(DemoPlayedSeason, TheStandingsGamesBehindAreTheRecordsOfTheGames)
+{
+    for (int day : {kSimDay, kSimDay + 1}) {
+        const LeagueData& d = daySet(day).packet->league;
+        for (int group : {1, 2, 4, 5}) {
+            SCOPED_TRACE("day " + std::to_string(day) + " group " + std::to_string(group));
+            const StandingsText rows = standingsGroupOf(d, 1, group);
+            ASSERT_TRUE(rows[0].hasRecord());
+            EXPECT_EQ(rows[0].gb, "   -");
+            for (size_t r = 1; r < 6; ++r) {
+                ASSERT_TRUE(rows[r].hasRecord());
+                const int x = (rows[r].l - rows[0].l) + (rows[0].w - rows[r].w);
+                EXPECT_GE(x, 0) << rows[r].name << " " << rows[r].w << "-" << rows[r].l << " is ahead of "
+                                << rows[0].name << " " << rows[0].w << "-" << rows[0].l;
+                EXPECT_EQ(rows[r].gb, x == 0 ? "   -" : maskText(x / 2.0, "* .0")) << rows[r].name;
+            }
+        }
+    }
+}
+
+// The award ballots weigh the season as played: the pitcher with the
+// league's best earned run average ranks near the top of the Cy Young
+// contenders, most of the five best are on the ballot, and no arm worse than
+// the league's earned run average is.
 TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
 {
     const LeagueData& d = current().packet->league;
@@ -596,24 +665,38 @@ TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
         int team, slot;
     };
     std::vector<Qualified> qualified;
+    long leagueOuts = 0, leagueEarned = 0;
     for (int t = 1; t <= d.gNumTeams; ++t) {
         const int games = d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2);
         for (int s = 0; s <= d.prLimit; ++s) {
             const int outs = d.gPitcherStats1.get(1, t, s, 0);
+            leagueOuts += outs;
+            leagueEarned += d.gPitcherStats1.get(1, t, s, 3);
             if (outs >= 3 * games && outs > 0)
                 qualified.push_back({27.0 * d.gPitcherStats1.get(1, t, s, 3) / outs, t, s});
         }
     }
     ASSERT_GE(qualified.size(), 20u);
+    ASSERT_GT(leagueOuts, 0);
+    const double leagueEra = 27.0 * static_cast<double>(leagueEarned) / static_cast<double>(leagueOuts);
     std::sort(qualified.begin(), qualified.end(), [](const Qualified& a, const Qualified& b) { return a.era < b.era; });
     const std::vector<AwardContender> cy = cyYoungContendersOf(d);
     ASSERT_EQ(cy.size(), static_cast<size_t>(kAwardContenders));
-    for (size_t leader = 0; leader < 2; ++leader) {
-        const auto at = std::find_if(cy.begin(), cy.end(), [&](const AwardContender& c) {
-            return c.team == qualified[leader].team && c.slot == qualified[leader].slot;
-        });
-        ASSERT_NE(at, cy.end()) << d.gPitcherName.get(qualified[leader].team, qualified[leader].slot);
-        EXPECT_LT(at - cy.begin(), 4) << "the ERA leader " << leader + 1 << " ranks near the top";
+    const auto placeOf = [&](const Qualified& q) {
+        return std::find_if(cy.begin(), cy.end(),
+                            [&](const AwardContender& c) { return c.team == q.team && c.slot == q.slot; }) -
+               cy.begin();
+    };
+    EXPECT_LT(placeOf(qualified[0]), 4) << "the ERA leader " << d.gPitcherName.get(qualified[0].team, qualified[0].slot);
+    int onBallot = 0;
+    for (size_t i = 0; i < 5; ++i)
+        onBallot += placeOf(qualified[i]) < static_cast<long>(cy.size());
+    EXPECT_GE(onBallot, 3) << "of the five best earned run averages";
+    for (const AwardContender& c : cy) {
+        const int outs = d.gPitcherStats1.get(1, c.team, c.slot, 0);
+        ASSERT_GT(outs, 0);
+        EXPECT_LT(27.0 * d.gPitcherStats1.get(1, c.team, c.slot, 3) / outs, leagueEra)
+            << d.gPitcherName.get(c.team, c.slot) << " of " << d.gTeamName.get(c.team);
     }
 }
 

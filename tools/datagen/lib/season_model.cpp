@@ -72,8 +72,13 @@ ReplayGame extraInnings(SeasonDraw& r, int visitor, int home)
     return g;
 }
 
-std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day)
+// The games of a day. `played` holds each club's games so far: a pair plays
+// a double-header of its own only when both its clubs have played the fewest
+// games of the league, so no club runs ahead of the others on games.
+std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day, const std::vector<int>& played)
 {
+    const int fewest = played.size() > 1 ? *std::min_element(played.begin() + 1, played.end()) : 0;
+    const auto behind = [&](int t) { return played[static_cast<size_t>(t)] == fewest; };
     std::vector<int> order;
     for (int t = 1; t <= o.teams; ++t)
         order.push_back(t);
@@ -85,7 +90,7 @@ std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day)
         const bool swapSides = r.in(1, 100) <= 50;
         const int away = swapSides ? order[i + 1] : order[i], home = swapSides ? order[i] : order[i + 1];
         const bool owners = away == o.myTeam || home == o.myTeam;
-        const bool doubleHeader = r.in(1, 100) <= 4;
+        const bool doubleHeader = r.in(1, 100) <= 4 && behind(away) && behind(home);
         ReplayGame first;
         first.visitor = away;
         first.home = home;
@@ -324,9 +329,15 @@ SeasonModel makeSeason(const SeasonOptions& o)
     const int teamsPerDivision = std::max(1, o.teams / divisions);
     SeasonDraw r(o.seed);
     std::vector<std::vector<TeamGame>> played(teamSlots);
+    std::vector<int> games(teamSlots);
     for (int day = 1; day <= kScheduleDays; ++day)
-        if (!SeasonModel::offDay(day) && o.teams >= 2)
-            s.days[static_cast<size_t>(day)] = drawDay(r, o, day);
+        if (!SeasonModel::offDay(day) && o.teams >= 2) {
+            s.days[static_cast<size_t>(day)] = drawDay(r, o, day, games);
+            for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+                ++games[static_cast<size_t>(g.visitor)];
+                ++games[static_cast<size_t>(g.home)];
+            }
+        }
     if (o.levelOnDay > 0 && o.teams >= 2)
         levelWithLeader(s, o, divisions, teamsPerDivision);
     for (int day = 1; day <= kScheduleDays; ++day) {
