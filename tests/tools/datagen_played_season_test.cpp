@@ -591,9 +591,10 @@ TEST(DemoPlayedSeason, DivisionsAreNamedAlikeAndNoClubIsSeededYet)
 }
 
 // The charter's playoff structure is the one the playoff information tells,
-// and the standings' groups hold every club once: the demo league of four
-// divisions and the owner's custom league of two.
-TEST(DemoPlayedSeason, TheLeaguesPlayoffsAndDivisionsReadAlikeInEveryWindow)
+// the standings' groups hold every club once, and each club's park is the
+// park record of the data folder that the ball-park windows show: the demo
+// league of four divisions and the owner's custom league of two.
+TEST(DemoPlayedSeason, TheLeaguesPlayoffsDivisionsAndParksReadAlikeInEveryWindow)
 {
     programTablesFill();
     const datagen::GeneratedPacket custom = datagen::demoCustomPacket(smallDemo());
@@ -608,9 +609,20 @@ TEST(DemoPlayedSeason, TheLeaguesPlayoffsAndDivisionsReadAlikeInEveryWindow)
         {&custom.league, 2, "Single Round - Top 2 Finishers  (Plays one series at a time)",
          "a simple 7-game series between the winners of each division"},
     };
+    const auto& parks = datagen::folderParks(smallDemo().size, smallDemo().seed);
     for (const auto& c : cases) {
         const LeagueData& d = *c.league;
         SCOPED_TRACE(std::to_string(d.gNumTeams) + " clubs");
+        // each club's park is a park record of the data folder, of the record's name and season
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            const std::string park = d.gTeamPark.get(t);
+            const auto record = std::find_if(parks.begin(), parks.end(), [&](const datagen::FolderPark& p) {
+                return std::to_string(p.record) == numberedField(park, 5, ',');
+            });
+            ASSERT_NE(record, parks.end()) << park;
+            EXPECT_EQ(numberedField(park, 1, ','), record->name) << park;
+            EXPECT_EQ(numberedField(park, 2, ','), std::to_string(record->year)) << park;
+        }
         const StandingsShape shape = standingsShapeOf(d);
         ASSERT_EQ(shape.divisions, c.divisions);
         const std::vector<std::string> charter = charterRows(d);

@@ -73,12 +73,14 @@ ReplayGame extraInnings(SeasonDraw& r, int visitor, int home)
 }
 
 // The games of a day. `played` holds each club's games so far: a pair plays
-// a double-header of its own only when both its clubs have played the fewest
-// games of the league, so no club runs ahead of the others on games.
+// a double-header of its own only when neither club has played more games
+// than the league's clubs on average, so no club runs ahead on games.
 std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day, const std::vector<int>& played)
 {
-    const int fewest = played.size() > 1 ? *std::min_element(played.begin() + 1, played.end()) : 0;
-    const auto behind = [&](int t) { return played[static_cast<size_t>(t)] == fewest; };
+    long all = 0;
+    for (size_t t = 1; t < played.size(); ++t)
+        all += played[t];
+    const auto behind = [&](int t) { return static_cast<long>(played[static_cast<size_t>(t)]) * o.teams <= all; };
     std::vector<int> order;
     for (int t = 1; t <= o.teams; ++t)
         order.push_back(t);

@@ -19,7 +19,8 @@
 //
 // The regular season runs from day 1 to day 183 with every seventh day off
 // (days 7, 14, ...); teams meet in pairs drawn for each day, now and then in
-// a double-header. On the showcase days the owner's club plays a
+// a double-header (only two clubs that have played no more games than the
+// league's clubs on average, so the clubs' games stay close). On the showcase days the owner's club plays a
 // double-header (the first game won by the home side in its last at bat, the
 // second decided in the eleventh inning), the other clubs play once, and the
 // day's last other game is stopped by rain after seven innings.
