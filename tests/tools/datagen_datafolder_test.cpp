@@ -302,24 +302,36 @@ TEST_F(DatagenFolder, LeagueTotalsAndCareersSumTheSeasons)
     // innings are in tenths notation (452: 45 innings and 2 outs): they add
     // up as outs, and a total is in that notation again
     const auto outs = [](long tenths) { return tenths / 10 * 3 + tenths % 10; };
-    std::map<int, long> outsPitched, seasons; // sim id -> outs, seasons
+    std::map<int, long> outsPitched; // sim id -> outs
+    std::map<int, int> born;                   // sim id -> season less age, the same in every season
     for (int32_t id = 1; id <= summary_.seasons; ++id) {
         plateAppearances[{db2Get(id, 2), db2Get(id, 1)}] += db2Value(id, 19);
         homeRuns[db2Get(id, 506)] += db2Value(id, 27);
         outsPitched[db2Get(id, 506)] += outs(db2Value(id, 337));
-        ++seasons[db2Get(id, 506)];
+        // his age in the season, a grown man's, one year more a season
+        const int age = db2Get(id, 4), year = db2Get(id, 2);
+        EXPECT_GE(age, 19) << id;
+        EXPECT_LE(age, 60) << id;
+        const auto at = born.emplace(db2Get(id, 506), year - age).first;
+        EXPECT_EQ(at->second, year - age) << id;
+        // the league's batting average of the season beside his own
+        EXPECT_GE(db2Get(id, 60), 200) << id;
+        EXPECT_LE(db2Get(id, 60), 300) << id;
     }
     for (const auto& [key, pa] : plateAppearances)
         EXPECT_EQ(db3Get(key.first, key.second, 19), pa) << key.first << " " << key.second;
-    for (const auto& [simId, hr] : homeRuns)
+    // the second value of a career record is the career's total
+    for (const auto& [simId, hr] : homeRuns) {
         EXPECT_EQ(careerGet(simId, 27, 1), hr) << simId;
+        EXPECT_EQ(careerGet(simId, 27, 2), hr) << simId;
+    }
     for (const auto& [simId, o] : outsPitched) {
         if (o / 3 * 10 > 32767)
             continue; // the reader gives the low 16 bits
         EXPECT_EQ(outs(careerGet(simId, 337, 1)), o) << simId;
         EXPECT_LE(careerGet(simId, 337, 1) % 10, 2) << simId;
         EXPECT_LE(careerGet(simId, 337, 2) % 10, 2) << simId;
-        EXPECT_NEAR(outs(careerGet(simId, 337, 2)), static_cast<double>(o) / seasons[simId], 0.5) << simId;
+        EXPECT_EQ(outs(careerGet(simId, 337, 2)), o) << simId;
     }
     EXPECT_EQ(db3Get(1871, 2, 2), 1871); // NA played in 1871
     EXPECT_EQ(db3Get(1871, 0, 2), 0);    // AL did not

@@ -405,8 +405,8 @@ TEST(DemoSql, RowsNameTheOwnersFranchiseWithItsPacketPassword)
     EXPECT_NE(sql.find(ownerRow), std::string::npos) << ownerRow;
     EXPECT_NE(sql.find("('commish','2027.97','Testing'),('demo_owner','2027.96','Testing')"), std::string::npos);
     EXPECT_NE(sql.find("'Z','0','2027_97_Testing.zip',0x5A4950"), std::string::npos);
-    // the league's records; those of all leagues are every league's
-    const std::string records = datagen::sqlHexLiteral(datagen::seasonRecordFile(o.seed, "Testing"));
+    // the league's records, set by its clubs; those of all leagues are every league's
+    const std::string records = datagen::sqlHexLiteral(datagen::demoRecordFile(o, cur->league));
     EXPECT_NE(sql.find("'Testing','Y','0','LG_PERF.DB'," + records + ","), std::string::npos);
     EXPECT_EQ(sql.find("'Y1'"), std::string::npos);
     EXPECT_EQ(sql.find("`version`"), std::string::npos) << "no server-wide rows were asked for";
@@ -598,7 +598,7 @@ TEST(DemoFolder, HoldsTheDataFolderTheInstalledLeagueAndTheServerRows)
     EXPECT_TRUE(fs::is_regular_file(o.folder / "packets" / "2027_97_Testing.zip"));
     // the record files as if fetched once: the server's rows
     EXPECT_EQ(hlxtest::readFile(data / "Leagues" / "Testing" / "LG_PERF.DB"),
-              datagen::seasonRecordFile(o.seed, "Testing"));
+              datagen::demoRecordFile(o, datagen::demoPacket(o, o.day).league));
     EXPECT_EQ(hlxtest::readFile(data / "dat" / "leaders.db"), datagen::seasonRecordFile(o.seed, ""));
     // the program folder: the program's own pictures and every class-level badge
     EXPECT_TRUE(fs::is_regular_file(o.folder / "program" / "skn" / "own.png"));

@@ -257,33 +257,37 @@ TEST(LeagueModel, OwnerSettingsAgreeWithEachOther)
 
 TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
 {
-    // the plain model, and the owner's team as the manager controls get it
-    // (its pools drawn again afterwards)
+    // the plain model, and the owner's team as the manager controls get it,
+    // each played up to the same day
     for (uint64_t seed : {1u, 7u, 42u, 101u, 202u, 303u}) {
         LeagueData d;
-        fillLeagueModel(d, LeagueModelOptions{12, 21, 17, seed, 3});
+        LeagueModelOptions o{12, 21, 17, seed, 3};
+        o.simDay = 120;
         if (seed > 100)
-            datagen::fillManagerTeam(d, 3, seed);
+            o.managerTeam = 3;
+        fillLeagueModel(d, o);
         const auto one = [&](int s, int k) { return static_cast<int>(d.gPitcherStats1.get(1, 3, s, k)); };
         const auto two = [&](int s, int k) { return static_cast<int>(d.gPitcherStats2.get(1, 3, s, k)); };
         int starters = 0, relievers = 0;
         for (int s = 0; s <= 17; ++s) {
-            if (d.gPitcherName.get(3, s) == kOpenSlotName)
+            if (d.gPitcherName.get(3, s) == kOpenSlotName || one(s, 27) == 0)
                 continue;
             SCOPED_TRACE("seed " + std::to_string(seed) + " slot " + std::to_string(s));
-            const double era = std::stod(pitcherEraText(d, 1, 3, s));
-            const double oav = std::stod(pitcherOavText(d, 1, 3, s));
-            EXPECT_GE(era, 2.0);
-            EXPECT_LE(era, 6.0);
-            EXPECT_GE(oav, 0.200);
-            EXPECT_LE(oav, 0.300);
             const int hits = two(s, 12) + two(s, 14), starts = one(s, 28);
-            EXPECT_LE(one(s, 6) * 5, hits) << "home runs";
+            if (one(s, 0) >= 150) {
+                const double era = std::stod(pitcherEraText(d, 1, 3, s));
+                const double oav = std::stod(pitcherOavText(d, 1, 3, s));
+                EXPECT_GE(era, 1.0);
+                EXPECT_LE(era, 8.0);
+                EXPECT_GE(oav, 0.180);
+                EXPECT_LE(oav, 0.360);
+                EXPECT_LE(one(s, 6) * 5, hits) << "home runs";
+            }
             EXPECT_EQ(one(s, 0), one(s, 121) + one(s, 133)) << "outs as starter and reliever";
             const double ipPerStart = starts > 0 ? one(s, 121) / 3.0 / starts : 0;
-            if (d.gPitcherPool.get(3, s) <= 2) {
+            if (starts > 0) {
                 ++starters;
-                EXPECT_GT(starts, 0);
+                EXPECT_LE(d.gPitcherPool.get(3, s), 2) << "a starter's pool";
                 EXPECT_GE(ipPerStart, 4.0);
                 EXPECT_LE(ipPerStart, 8.0);
                 EXPECT_LE(one(s, 25) + one(s, 26), starts) << "decisions";
@@ -291,19 +295,24 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
                 ++relievers;
                 EXPECT_EQ(starts, 0);
                 EXPECT_EQ(one(s, 121), 0);
+                if (o.managerTeam == 3 && s == datagen::ManagerSlots::kNoOutReliever) {
+                    // the owner's arm who came in once and got nobody out
+                    EXPECT_EQ(one(s, 27), 1);
+                    EXPECT_EQ(one(s, 0), 0);
+                    EXPECT_GT(one(s, 3), 0) << "earned runs";
+                } else {
+                    EXPECT_GE(one(s, 27), 10) << "games";
+                }
             }
             EXPECT_LE(one(s, 29), starts) << "complete games";
             EXPECT_LE(one(s, 30), one(s, 29)) << "shutouts";
             EXPECT_LE(two(s, 20), starts) << "quality starts";
-            EXPECT_GE(one(s, 27) - starts, d.gPitcherPool.get(3, s) <= 2 ? 0 : 20) << "games";
 
             // the split blocks: each pair (home and road, left and right,
             // bases empty and men on, starter and reliever, the halves) adds
-            // up to the line; at-bats are the outs and hits but the
-            // sacrifices; the extra-base hits are some of the hits
+            // up to the line; the extra-base hits are some of the hits
             const int atBats = two(s, 11) + two(s, 13);
             EXPECT_EQ(one(s, 1), hits);
-            EXPECT_EQ(atBats, one(s, 0) + hits - one(s, 64 + 10) - one(s, 76 + 10) - one(s, 64 + 11) - one(s, 76 + 11));
             for (int first : {40, 64, 88, 112, 136}) {
                 SCOPED_TRACE("blocks " + std::to_string(first) + " and " + std::to_string(first + 12));
                 const auto both = [&](int k) { return one(s, first + k) + one(s, first + 12 + k); };
@@ -315,12 +324,13 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
                 EXPECT_EQ(both(7), one(s, 7)) << "hit batters";
                 EXPECT_EQ(both(9), one(s, 0)) << "outs";
                 for (int b : {first, first + 12}) {
-                    EXPECT_EQ(one(s, b), one(s, b + 9) + one(s, b + 1) - one(s, b + 10) - one(s, b + 11));
+                    // every at-bat ended in a hit, a strikeout or a ball in play
+                    EXPECT_GE(one(s, b), one(s, b + 1) + one(s, b + 6));
                     EXPECT_LE(one(s, b + 2) + one(s, b + 3) + one(s, b + 4), one(s, b + 1));
-                    if (one(s, b) >= 60) {
+                    if (one(s, b) >= 100) {
                         const double sideOav = static_cast<double>(one(s, b + 1)) / one(s, b);
-                        EXPECT_GE(sideOav, 0.150) << "block " << b;
-                        EXPECT_LE(sideOav, 0.380) << "block " << b;
+                        EXPECT_GE(sideOav, 0.120) << "block " << b;
+                        EXPECT_LE(sideOav, 0.420) << "block " << b;
                     }
                 }
             }
@@ -340,32 +350,37 @@ TEST(LeagueModel, OwnersPitchersHaveASeasonLineThatAddsUp)
             EXPECT_LE(two(s, 38), one(s, 3)) << "earned runs in relief";
             EXPECT_LE(two(s, 2), two(s, 1)) << "hits with runners in scoring position";
             EXPECT_LE(two(s, 1), one(s, 100)) << "at-bats with runners in scoring position";
-            if (one(s, 133) == 0) {
-                EXPECT_EQ(two(s, 38), 0);
+            if (one(s, 27) == starts) {
+                EXPECT_EQ(two(s, 38), 0) << "no game in relief";
             }
-            if (one(s, 121) == 0) {
-                EXPECT_EQ(two(s, 38), one(s, 3));
+            if (starts == 0) {
+                EXPECT_EQ(two(s, 38), one(s, 3)) << "no start";
             }
         }
-        EXPECT_GT(starters, 0);
-        EXPECT_GT(relievers, 0);
+        EXPECT_GE(starters, 3);
+        EXPECT_GE(relievers, 4);
     }
 }
 
 TEST(LeagueModel, OwnersBattersHaveASeasonLineThatAddsUp)
 {
     LeagueData d;
-    fillLeagueModel(d, LeagueModelOptions{12, 21, 17, 9, 2});
+    LeagueModelOptions o{12, 21, 17, 9, 2};
+    o.simDay = 120;
+    fillLeagueModel(d, o);
     const auto st = [&](int s, int k) { return static_cast<int>(d.gBatterStats.get(1, 2, s, k)); };
+    int regulars = 0;
     for (int s = 0; s <= 21; ++s) {
         SCOPED_TRACE("slot " + std::to_string(s));
         const int ab = st(s, 0), h = st(s, 1);
-        ASSERT_GT(ab, 0);
-        EXPECT_GE(h * 1000, ab * 199);
-        EXPECT_LE(h * 1000, ab * 331);
-        EXPECT_LT(st(s, 6), h) << "home runs";
-        EXPECT_LE(st(s, 5) + st(s, 6), h);
-        EXPECT_GE(st(s, 101), h + st(s, 5) * 2 + st(s, 6) * 3) << "total bases";
+        if (ab >= 200) {
+            ++regulars;
+            EXPECT_GE(h * 1000, ab * 180);
+            EXPECT_LE(h * 1000, ab * 380);
+            EXPECT_LT(st(s, 6), h) << "home runs";
+        }
+        EXPECT_LE(st(s, 4) + st(s, 5) + st(s, 6), h);
+        EXPECT_EQ(st(s, 101), h + st(s, 4) + st(s, 5) * 2 + st(s, 6) * 3) << "total bases";
         EXPECT_EQ(st(s, 89) + st(s, 91), ab);
         EXPECT_EQ(st(s, 90) + st(s, 92), h);
         EXPECT_LE(st(s, 47), st(s, 46));
@@ -376,6 +391,7 @@ TEST(LeagueModel, OwnersBattersHaveASeasonLineThatAddsUp)
         EXPECT_EQ(st(s, 126) + st(s, 136), ab);
         EXPECT_EQ(st(s, 146), st(s, 89));
     }
+    EXPECT_GE(regulars, 8) << "the regulars at every position";
 }
 
 TEST(LeagueModel, FullSizeClusterWritesReadsAndWritesByteIdentical)

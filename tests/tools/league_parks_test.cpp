@@ -13,6 +13,7 @@
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/parkstats.h"
 #include "packet.h"
+#include "season_model.h"
 #include "support/datafolder_cache.h"
 
 namespace {
@@ -81,40 +82,74 @@ TEST(LeagueParks, ModelAndPacketCarryParksAndContractTerms)
     }
 }
 
+// The ball-park statistics are the season's games: each park's the games
+// played in it (both clubs' outs, runs and batting), the road half its
+// club's games elsewhere; a park shows trends once its club has played
+// games enough at home and away.
 TEST(LeagueParks, PacketCarriesBallParkStatisticsThatAgreeWithTheSeason)
 {
-    datagen::PacketOptions po;
-    po.teams = 6;
-    po.seed = 7;
-    // team 2 has played 19 games at home, team 3 20 at home and 20 away
-    po.shapeTeam = [](LeagueData& d, int t) {
-        if (t == 2 || t == 3) {
-            d.gTeamRecord.set(1, t, 4, 10);
-            d.gTeamRecord.set(1, t, 5, t == 2 ? 9 : 10);
-            d.gTeamRecord.set(1, t, 1, 20);
-            d.gTeamRecord.set(1, t, 2, t == 2 ? 19 : 20);
-        }
-    };
-    const datagen::GeneratedPacket g = datagen::generatePacket(po);
-    std::string bytes;
-    for (const auto& [name, member] : g.members)
-        if (name == "LgParks.db")
-            bytes = member;
-    ASSERT_EQ(bytes.size(), 6u * kParkStatsRecLen);
-    LeagueParkStats parks;
-    parks.opened = true;
-    for (int t = 1; t <= 6; ++t) {
-        const ParkStatsRecord r = decodeParkStats(std::string_view(bytes).substr((t - 1) * kParkStatsRecLen, kParkStatsRecLen));
+    for (const int day : {20, 100}) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        datagen::PacketOptions po;
+        po.teams = 6;
+        po.seed = 7;
+        po.simDay = day;
+        const datagen::GeneratedPacket g = datagen::generatePacket(po);
+        std::string bytes;
+        for (const auto& [name, member] : g.members)
+            if (name == "LgParks.db")
+                bytes = member;
+        ASSERT_EQ(bytes.size(), 6u * kParkStatsRecLen);
+        LeagueParkStats parks;
+        parks.opened = true;
         const LeagueData& d = g.league;
-        const int home = d.gTeamRecord.get(1, t, 4) + d.gTeamRecord.get(1, t, 5);
-        EXPECT_EQ(r.home.games, std::min(home, 99)) << t;
-        EXPECT_EQ(r.road.games, std::clamp(d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) - home, 0, 99)) << t;
-        EXPECT_EQ(r.home.outs, 27 * r.home.games) << t;
-        EXPECT_EQ(r.road.outs, 27 * r.road.games) << t;
-        parks.teams.emplace_back(r);
+        for (int t = 1; t <= 6; ++t) {
+            const ParkStatsRecord r =
+                decodeParkStats(std::string_view(bytes).substr((t - 1) * kParkStatsRecLen, kParkStatsRecLen));
+            ParkStatsHalf home, road;
+            for (int day2 = 1; day2 <= day; ++day2)
+                for (const datagen::ReplayGame& game : g.season->days[static_cast<size_t>(day2)]) {
+                    if (game.home != t && game.visitor != t)
+                        continue;
+                    ParkStatsHalf& h = game.home == t ? home : road;
+                    ++h.games;
+                    h.runs += game.vRuns() + game.hRuns();
+                    for (const auto* lines : {&game.vPitching, &game.hPitching})
+                        for (const datagen::ReplayPitchLine& p : *lines) {
+                            h.outs += p.outs;
+                            h.earnedRuns += p.earnedRuns;
+                        }
+                    for (const auto* lines : {&game.vBatting, &game.hBatting})
+                        for (const datagen::ReplayBoxLine& b : *lines) {
+                            h.hits += b.hits;
+                            h.homeRuns += b.homeRuns;
+                        }
+                }
+            const int homeGames = d.gTeamRecord.get(1, t, 4) + d.gTeamRecord.get(1, t, 5);
+            EXPECT_EQ(r.home.games, homeGames) << t;
+            EXPECT_EQ(r.road.games, d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) - homeGames) << t;
+            for (const auto& [file, games] : {std::pair{r.home, home}, {r.road, road}}) {
+                EXPECT_EQ(file.games, games.games) << t;
+                EXPECT_EQ(file.outs, games.outs) << t;
+                EXPECT_EQ(file.runs, games.runs) << t;
+                EXPECT_EQ(file.earnedRuns, games.earnedRuns) << t;
+                EXPECT_EQ(file.hits, games.hits) << t;
+                EXPECT_EQ(file.homeRuns, games.homeRuns) << t;
+                // both clubs' outs: about 51 to 54 a game of nine innings
+                EXPECT_GE(file.outs, 45 * file.games) << t;
+                EXPECT_LE(file.outs, 66 * file.games) << t;
+            }
+            parks.teams.emplace_back(r);
+        }
+        int qualified = 0;
+        for (int t = 1; t <= 6; ++t) {
+            const bool enough = parks.teams[static_cast<size_t>(t - 1)]->home.games >= 20 &&
+                                parks.teams[static_cast<size_t>(t - 1)]->road.games >= 20;
+            const std::string notes = parkTrendNotes(parks, t);
+            EXPECT_EQ(notes.find("Seasonal trends") == std::string::npos, enough) << t << ": " << notes;
+            EXPECT_NE(notes.find("- "), std::string::npos);
+            qualified += enough;
+        }
+        EXPECT_EQ(qualified, day == 20 ? 0 : 6);
     }
-    EXPECT_EQ(parkTrendNotes(parks, 2), "- Seasonal trends will emerge as additional home and road games are played.");
-    const std::string third = parkTrendNotes(parks, 3);
-    EXPECT_NE(third.find("- "), std::string::npos);
-    EXPECT_EQ(third.find("Seasonal trends"), std::string::npos) << third;
 }

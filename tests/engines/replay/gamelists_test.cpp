@@ -160,25 +160,32 @@ TEST(GameLists, RowsTheTeamsReadAtTheStartMidGameAndTheEnd)
 TEST(GameLists, SubstitutesStandUnderTheirStarterIndentedOneBlank)
 {
     const ReplayDay& day = demoDay().day;
-    // a game whose visitors sent a pinch hitter
-    const int g = demoGame([](const ReplayDay& d, int s, const std::string& last) {
-        return replayItem(replayField(last, 18), 1, '-') != replayItem(replayField(d.row(s, 2), 18), 1, '-');
+    // a game whose visitors sent a pinch hitter: a place of their order (row
+    // fields 10 to 18) holds another man at the end than at the start
+    int place = 0;
+    const int g = demoGame([&place](const ReplayDay& d, int s, const std::string& last) {
+        for (int f = 10; f <= 18; ++f)
+            if (replayItem(replayField(last, f), 1, '-') != replayItem(replayField(d.row(s, 2), f), 1, '-')) {
+                place = f;
+                return true;
+            }
+        return false;
     });
     ASSERT_GT(g, 0);
     const int n = day.count(g);
     const GameLists l = gameListsFill(day, g, n, true, demoName);
     ASSERT_EQ(l.error, "");
     const auto& b = l.teams[0].batting;
-    // slot 9's rows: the starter first, then everyone after him with one blank
-    const std::string starter = shortOf(replayField(day.row(g, 2), 18));
-    const std::string last = shortOf(replayField(day.row(g, n - 1), 18));
+    // the place's rows: the starter first, then everyone after him with one blank
+    const std::string starter = shortOf(replayField(day.row(g, 2), place));
+    const std::string last = shortOf(replayField(day.row(g, n - 1), place));
     size_t at = 0;
     while (at < b.size() && b[at][1] != starter)
         ++at;
     ASSERT_LT(at + 1, b.size()) << starter;
     EXPECT_EQ(b[at + 1][1], " " + last);
     EXPECT_EQ(b.back()[1], "TOTALS");
-    EXPECT_EQ(b.size(), 11u) << "nine slots, one substitute, TOTALS";
+    EXPECT_EQ(b.size(), 11u) << "nine places, one substitute, TOTALS";
 }
 
 TEST(GameLists, NothingBeforeTheFirstOpeningDisplayOrOutsideTheGames)

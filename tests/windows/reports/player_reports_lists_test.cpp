@@ -382,7 +382,12 @@ TEST_F(PlayerReportsTeamLists, RowsAreTheEnginesWithTheRatingsOfTheLoad)
     EXPECT_EQ(rows(8), 10);
     // 0 fills like any other value, -1 leaves the list alone
     const std::vector<std::vector<std::string>> before = allRows(5);
-    gLeague.gBatterStats.set(gStatsScope, kMine, 0, 71, int16_t(333));
+    // the games of the team's first fielder (a slot with outs at catcher)
+    int catcher = 0;
+    while (catcher < gLeague.brLimit && gLeague.gBatterStats.get(gStatsScope, kMine, catcher, 93) <= 0)
+        ++catcher;
+    ASSERT_GT(gLeague.gBatterStats.get(gStatsScope, kMine, catcher, 93), 0);
+    gLeague.gBatterStats.set(gStatsScope, kMine, catcher, 71, int16_t(333));
     playerListFill(5, -1);
     EXPECT_EQ(allRows(5), before);
     playerListFill(5, 0);

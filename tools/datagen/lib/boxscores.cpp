@@ -12,7 +12,22 @@ namespace datagen {
 namespace {
 
 constexpr const char* kSep = ",,,,,,,,\r\n";
-constexpr std::array<const char*, 6> kWindFrom = {"In", "Out", "L to R", "R to L", "Calm", "In from LF"};
+
+std::string plainName(std::string name)
+{
+    while (!name.empty() && static_cast<unsigned char>(name.back()) >= 0x80)
+        name.pop_back();
+    size_t first = 0;
+    while (first < name.size() && static_cast<unsigned char>(name[first]) >= 0x80)
+        ++first;
+    return name.substr(first);
+}
+
+// A line's player as the roster names him.
+std::string batterName(const LeagueData& d, int team, const ReplayBoxLine& b)
+{
+    return plainName(b.pitcher ? d.gPitcherName.get(team, b.slot) : d.gBatterName.get(team, b.slot));
+}
 
 std::string ip(int outs) { return std::to_string(outs / 3) + "." + std::to_string(outs % 3); }
 
@@ -36,12 +51,12 @@ std::string parkField(const LeagueData& d, int home)
     return caption + ":" + year + "-" + numberedField(park, 3, ',') + "-" + numberedField(park, 4, ',');
 }
 
-void batting(std::string& out, const std::string& club, const std::vector<ReplayBoxLine>& lines)
+void batting(std::string& out, const LeagueData& d, int team, const std::vector<ReplayBoxLine>& lines)
 {
-    out += club + ",POS,AB,R,H,BI,BB,K|AVG|HR\r\n";
+    out += d.gTeamName.get(team) + ",POS,AB,R,H,BI,BB,K|AVG|HR\r\n";
     ReplayBoxLine t;
     for (const ReplayBoxLine& b : lines) {
-        out += b.name + "," + b.pos + "," + std::to_string(b.atBats) + "," + std::to_string(b.runs) + "," +
+        out += batterName(d, team, b) + "," + b.pos + "," + std::to_string(b.atBats) + "," + std::to_string(b.runs) + "," +
                std::to_string(b.hits) + "," + std::to_string(b.rbi) + "," + std::to_string(b.walks) + "," +
                std::to_string(b.strikeouts) + "|" + (b.average.empty() ? ".000" : b.average) + "|" +
                std::to_string(b.homeRuns) + "\r\n";
@@ -54,12 +69,12 @@ void batting(std::string& out, const std::string& club, const std::vector<Replay
     out += kSep;
 }
 
-void pitching(std::string& out, const std::string& club, const std::vector<ReplayPitchLine>& lines)
+void pitching(std::string& out, const LeagueData& d, int team, const std::vector<ReplayPitchLine>& lines)
 {
-    out += club + ",IP,H,R,ER,BB,K,HR|ERA\r\n";
+    out += d.gTeamName.get(team) + ",IP,H,R,ER,BB,K,HR|ERA\r\n";
     ReplayPitchLine t;
     for (const ReplayPitchLine& p : lines) {
-        out += p.name + "," + ip(p.outs) + "," + std::to_string(p.hits) + "," + std::to_string(p.runs) + "," +
+        out += plainName(d.gPitcherName.get(team, p.slot)) + "," + ip(p.outs) + "," + std::to_string(p.hits) + "," + std::to_string(p.runs) + "," +
                std::to_string(p.earnedRuns) + "," + std::to_string(p.walks) + "," + std::to_string(p.strikeouts) +
                "," + std::to_string(p.homeRuns) + "|" + p.era + "\r\n";
         t.outs += p.outs, t.hits += p.hits, t.runs += p.runs, t.earnedRuns += p.earnedRuns;
@@ -72,21 +87,15 @@ void pitching(std::string& out, const std::string& club, const std::vector<Repla
 }
 
 // "Name" or "Name 2" for a count above one, joined by "; ".
-std::string noteList(const std::vector<ReplayBoxLine>& a, const std::vector<ReplayBoxLine>& b,
-                     int ReplayBoxLine::*count)
+std::string noteList(const LeagueData& d, const ReplayGame& g, int ReplayBoxLine::*count)
 {
     std::string out;
-    for (const auto* lines : {&a, &b})
-        for (const ReplayBoxLine& l : *lines)
+    for (const bool visitor : {true, false})
+        for (const ReplayBoxLine& l : visitor ? g.vBatting : g.hBatting)
             if (l.*count > 0)
-                out += (out.empty() ? "" : "; ") + l.name + (l.*count > 1 ? " " + std::to_string(l.*count) : "");
+                out += (out.empty() ? "" : "; ") + batterName(d, visitor ? g.visitor : g.home, l) +
+                       (l.*count > 1 ? " " + std::to_string(l.*count) : "");
     return out;
-}
-
-int leftOnBase(const ReplayGame& g, bool visitor)
-{
-    const int hits = visitor ? g.vHits : g.hHits, runs = visitor ? g.vRuns() : g.hRuns();
-    return std::max(0, hits + 2 - runs + g.gameNo % 3);
 }
 
 } // namespace
@@ -98,29 +107,33 @@ std::string boxScoreFile(const LeagueData& d, const std::vector<ReplayGame>& gam
         const std::string visitor = d.gTeamName.get(g.visitor), home = d.gTeamName.get(g.home);
         const int n = g.innings();
         const std::string key = date + "-" + visitor + " @ " + home + (n != 9 ? " (" + std::to_string(n) + ")" : "");
-        const std::string weather = std::string(kWindFrom[static_cast<size_t>(g.gameNo % 6)]) + "|" +
-                                    std::to_string(3 + g.gameNo * 7 % 16) + "|" + std::to_string(58 + g.gameNo * 11 % 30) +
-                                    "|Att-" + std::to_string(g.attendance);
+        // the weather and the crowd as the game's replay gives them
+        const std::string weather = std::string(windText(g.windDirection)) + "|" + std::to_string(g.windSpeed) + "|" +
+                                    std::to_string(g.temperature) + "|Att-" + std::to_string(g.attendance);
         out += key + "," + visitor + "," + home + ",," + parkField(d, g.home) + "," + std::to_string(g.visitor) + ":" +
                std::to_string(g.home) + ",,," + weather + "\r\n";
-        batting(out, visitor, g.vBatting);
-        batting(out, home, g.hBatting);
+        batting(out, d, g.visitor, g.vBatting);
+        batting(out, d, g.home, g.hBatting);
         out += visitor + "," + inningsText(g.vLine) + "|" + std::to_string(g.vRuns()) + "-" + std::to_string(g.vHits) +
                "-" + std::to_string(g.vErrors) + "\r\n";
         out += home + "," + inningsText(g.hLine) + "|" + std::to_string(g.hRuns()) + "-" + std::to_string(g.hHits) +
                "-" + std::to_string(g.hErrors) + "\r\n";
         out += kSep;
-        pitching(out, visitor, g.vPitching);
-        pitching(out, home, g.hPitching);
+        pitching(out, d, g.visitor, g.vPitching);
+        pitching(out, d, g.home, g.hPitching);
         // the notes, one item a line
-        out += "LOB- " + visitor + " " + std::to_string(leftOnBase(g, true)) + "; " + home + " " +
-               std::to_string(leftOnBase(g, false)) + ". \r\n";
-        const std::string doubles = noteList(g.vBatting, g.hBatting, &ReplayBoxLine::doubles);
-        if (!doubles.empty())
-            out += "2B- " + doubles + ". \r\n";
-        const std::string homers = noteList(g.vBatting, g.hBatting, &ReplayBoxLine::homeRuns);
-        if (!homers.empty())
-            out += "HR- " + homers + ". \r\n";
+        out += "LOB- " + visitor + " " + std::to_string(g.vLeftOnBase) + "; " + home + " " +
+               std::to_string(g.hLeftOnBase) + ". \r\n";
+        struct Note {
+            const char* label;
+            int ReplayBoxLine::*count;
+        };
+        for (const Note& note : {Note{"GDP- ", &ReplayBoxLine::doublePlays}, Note{"2B- ", &ReplayBoxLine::doubles},
+                                 Note{"3B- ", &ReplayBoxLine::triples}, Note{"HR- ", &ReplayBoxLine::homeRuns}}) {
+            const std::string list = noteList(d, g, note.count);
+            if (!list.empty())
+                out += note.label + list + ". \r\n";
+        }
         std::string errors;
         if (g.vErrors > 0)
             errors += visitor + " " + std::to_string(g.vErrors);
@@ -128,9 +141,13 @@ std::string boxScoreFile(const LeagueData& d, const std::vector<ReplayGame>& gam
             errors += (errors.empty() ? "" : "; ") + home + " " + std::to_string(g.hErrors);
         if (!errors.empty())
             out += "E- " + errors + ". \r\n";
-        const std::string steals = noteList(g.vBatting, g.hBatting, &ReplayBoxLine::steals);
-        if (!steals.empty())
-            out += "SB- " + steals + ". \r\n";
+        for (const Note& note : {Note{"SB- ", &ReplayBoxLine::steals}, Note{"CS- ", &ReplayBoxLine::caughtStealing},
+                                 Note{"SF- ", &ReplayBoxLine::sacrificeFlies}, Note{"SH- ", &ReplayBoxLine::sacrificeHits},
+                                 Note{"HB- ", &ReplayBoxLine::hitByPitch}}) {
+            const std::string list = noteList(d, g, note.count);
+            if (!list.empty())
+                out += note.label + list + ". \r\n";
+        }
         out += "Attendance-" + std::to_string(g.attendance) + (g.rainShortened ? " (Rain shortened)" : "") +
                ",,,,\r\n";
     }

@@ -148,13 +148,15 @@ std::array<StatKind, kStats + 1> makeStatKinds()
 {
     std::array<StatKind, kStats + 1> k{};
     k.fill(StatKind::Count);
-    for (int s : {1, 2, 3, 15, 504, 505, 506, 507, 508, 509, 511, 515, 570})
+    for (int s : {1, 2, 3, 4, 15, 504, 505, 506, 507, 508, 509, 511, 515, 570})
         k[static_cast<size_t>(s)] = StatKind::Key;
     for (int b = 2; b <= 9; ++b) {
         k[static_cast<size_t>(kFieldBlock[b])] = StatKind::BatRate;
         k[static_cast<size_t>(kFieldBlock[b] + 10)] = StatKind::BatRate;
     }
-    for (int s : {319, 320, 321, 366, 392, 402, 412, 422, 472, 482})
+    for (int s : {57, 58, 59, 60})
+        k[static_cast<size_t>(s)] = StatKind::BatRate;
+    for (int s : {319, 320, 321, 366, 367, 392, 402, 412, 422, 472, 482})
         k[static_cast<size_t>(s)] = StatKind::PitchRate;
     for (int s : {337, 338, 339})
         k[static_cast<size_t>(s)] = StatKind::Innings;
@@ -320,6 +322,10 @@ void batterSeason(Rng& rng, const Player& p, const Season& s, std::array<int32_t
         put(v, b + 10, std::clamp(static_cast<int>(5 + t * 10 + rng.gauss()), 1, 9)); // range rating
     }
     put(v, 504, 80 + rng.range(0, 80)); // ground balls per fly ball x 100
+    // the rates x 1000: average, on-base and slugging averages
+    put(v, 57, ab > 0 ? 1000 * h / ab : 0);
+    put(v, 58, ab + bb + hbp > 0 ? 1000 * (h + bb + hbp) / (ab + bb + hbp) : 0);
+    put(v, 59, ab > 0 ? 1000 * (h + doubles + 2 * triples + 3 * hr) / ab : 0);
 }
 
 // The park-factor text of a season's home park: the run factor, then the
@@ -480,6 +486,13 @@ uint64_t mix(uint64_t seed, uint64_t a, uint64_t b = 0)
     return x;
 }
 
+// The year a player was born: 19 to 26 years before his first season.
+int birthYear(uint64_t seed, int32_t simId, int debut)
+{
+    Rng r(mix(seed, static_cast<uint64_t>(simId), 11));
+    return debut - r.range(19, 26);
+}
+
 std::string pad(long v, int width)
 {
     std::string s = std::to_string(v);
@@ -568,7 +581,7 @@ void Generator::makePlayers()
             p.pools[1] = 2;
         p.position = positionOf(p.pools[0], rng_);
         p.throws = rng_.chance(isPitcherPool(p.pools[0]) ? 0.3 : 0.15) ? 'L' : 'R';
-        p.bats = rng_.chance(0.1) ? 'S' : (rng_.chance(0.3) ? 'L' : p.throws);
+        p.bats = rng_.chance(0.1) ? 'B' : (rng_.chance(0.3) ? 'L' : p.throws); // B: both sides
         p.talent = rng_.gauss() * 0.12;
     }
     // Bring the number of player-seasons to the size's exact count.
@@ -644,6 +657,11 @@ void Generator::seasonRecord(int32_t dbId, std::array<int32_t, kStats + 1>& v)
     put(v, 1, s.league);
     put(v, 2, s.year);
     put(v, 3, s.city);
+    put(v, 4, s.year - birthYear(opt_.seed, s.simId, p.debut)); // his age in the season
+    // the league's batting average of the season, beside his batting and his pitching
+    const auto leagueAverage = static_cast<int32_t>(std::lround(kEraRates[eraOf(s.year)].avg * 1000));
+    put(v, 60, leagueAverage);
+    put(v, 367, leagueAverage);
     put(v, 15, p.position);
     put(v, 506, s.simId);
     put(v, 507, eraOf(p.debut));
@@ -672,7 +690,10 @@ bool Generator::writeDb1()
         rec.set(2, kHistLeagues[s.league].code);
         rec.set(3, code);
         rec.set(4, std::to_string(s.year));
-        rec.set(6, pad(r.range(1, 12), 2) + "/" + pad(r.range(1, 28), 2) + "/" + std::to_string(p.debut - r.range(19, 26)));
+        // the birth date: the year of every season's record his own
+        const std::string birthDay = pad(r.range(1, 12), 2) + "/" + pad(r.range(1, 28), 2) + "/";
+        r.range(19, 26); // the draw the year once took, so the fields after it stay as they were
+        rec.set(6, birthDay + std::to_string(birthYear(opt_.seed, s.simId, p.debut)));
         rec.set(7, pad(r.range(4, 9), 2) + "/" + pad(r.range(1, 28), 2) + "/" + std::to_string(p.debut));
         rec.set(8, code);
         rec.set(9, place.substr(0, place.find(',')));
@@ -742,8 +763,8 @@ bool Generator::writeValueFiles()
     if (!db3.close())
         return fail("cannot write db3_struct.db");
 
-    // career.db: value 1 the career total (rates over the career), value 2
-    // the baseline of one season (the total over the seasons played).
+    // career.db: value 2 the career total (rates over the career), value 1
+    // the same (as a comparison count for the few statistics counted so).
     FileWriter car;
     if (!car.open(dat("career.db")))
         return fail("cannot write career.db");
@@ -756,13 +777,6 @@ bool Generator::writeValueFiles()
             int32_t v1, v2;
             if (k == StatKind::Key) {
                 v1 = v2 = v[static_cast<size_t>(s)];
-            } else if (k == StatKind::Count) {
-                v1 = career[i].value(s);
-                v2 = static_cast<int32_t>(std::lround(double(v1) / p.seasons));
-            } else if (k == StatKind::Innings) {
-                v1 = career[i].value(s);
-                const auto outs = static_cast<int32_t>(std::lround(career[i].sum[static_cast<size_t>(s)] / p.seasons));
-                v2 = outs / 3 * 10 + outs % 3;
             } else {
                 v1 = v2 = career[i].value(s);
             }
@@ -1518,6 +1532,8 @@ std::vector<IndexedPlayer> Generator::indexedPlayers()
         x.era = eraOf(p.debut);
         x.pools[0] = p.pools[0];
         x.pools[1] = p.pools[1];
+        x.bats = p.bats;
+        x.throws = p.throws;
         x.seasonIds = p.seasonIds;
     }
     return out;

@@ -51,6 +51,7 @@ struct IndexedPlayer {
     std::string last, first;
     int era = 0;                    // 1 to 19, the era of his debut
     int pools[2] = {0, 0};          // his pool numbers; the second 0 for none
+    char bats = 'R', throws = 'R';  // batting side ('L', 'R' or 'B' for both) and throwing hand
     std::vector<int32_t> seasonIds; // his player database ids, ascending
 };
 

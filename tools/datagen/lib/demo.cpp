@@ -67,30 +67,8 @@ constexpr std::array<OtherOwner, 6> kOtherOwners = {{{"skipper_lou", 5002},
                                                       {"knuckler_ned", 5006},
                                                       {"bullpen_ivy", 5007}}};
 
-constexpr std::array<const char*, 4> kDivisions = {"North", "South", "East", "West"};
-
-// The calendar date of a sim day as the generated league's day table writes it.
-std::string dayDate(int day)
-{
-    const CalendarDay c = calendarDay(day);
-    return std::to_string(kDemoSeason) + "-" + std::to_string(c.month) + "-" + std::to_string(c.mday);
-}
-
-// The season of the demo's league d: its games up to the set's sim day (the
-// day before today), the owner's double-headers on the days the demo keeps
-// box scores of (the archived days, the current and the newer set).
-SeasonOptions demoSeason(const LeagueData& d, const DemoOptions& o)
-{
-    SeasonOptions s;
-    s.teams = d.gNumTeams;
-    s.myTeam = d.gMyTeam;
-    s.simDay = d.gTodayIndex - 1;
-    s.seed = o.seed;
-    s.showcaseFirst = o.day - 4;
-    s.showcaseLast = o.day + 1;
-    s.levelOnDay = o.day + 1;
-    return s;
-}
+// The league's four divisions, each of six consecutive teams, by their own names.
+constexpr std::array<const char*, 4> kDivisions = {"Atlantic", "Great Lakes", "Frontier", "Pacific"};
 
 std::string setId(int day) { return std::to_string(kDemoSeason) + "." + std::to_string(day); }
 
@@ -178,31 +156,14 @@ std::string boxListDate(int day)
     return std::to_string(c.month) + "/" + std::to_string(c.mday) + "/" + std::to_string(kDemoSeason);
 }
 
-// The box score list's date of a sim day ("July 5 2027"), also the date of the
-// day's replays.
-std::string boxDate(int day)
+// The day's games as the season played them (season_play.h): numbered,
+// dated, with their crowds, weather and lines.
+const std::vector<Game>& gamesOfDay(const GeneratedPacket& g, int day)
 {
-    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                          "July",    "August",   "September", "October", "November", "December"};
-    const CalendarDay c = calendarDay(day);
-    return std::string(kMonths[c.month - 1]) + " " + std::to_string(c.mday) + " " + std::to_string(kDemoSeason);
-}
-
-// The day's games as the season played them (season_model.h), numbered,
-// dated and with their crowds.
-std::vector<Game> gamesOfDay(const LeagueData& d, const DemoOptions& o, int day)
-{
-    const SeasonModel season = makeSeason(demoSeason(d, o));
-    std::vector<Game> games = season.days[static_cast<size_t>(day)];
-    DemoDraw x(o.seed * 7919 + static_cast<uint64_t>(day));
-    int n = 0;
-    for (Game& g : games) {
-        g.gameNo = day * 100 + (++n);
-        g.date = boxDate(day);
-        g.archiveKey = dayDate(day);
-        g.attendance = x.in(6000, 48000);
-    }
-    return games;
+    static const std::vector<Game> none;
+    if (!g.season || day < 1 || day >= static_cast<int>(g.season->days.size()))
+        return none;
+    return g.season->days[static_cast<size_t>(day)];
 }
 
 // The box score list of the day (boxscores.h).
@@ -278,10 +239,13 @@ std::string newsOfDay(const LeagueData& d, const std::vector<Game>& games, int d
     return out;
 }
 
-// The session's replays: every game of the day, play by play.
-std::string replaysOfDay(const LeagueData& d, const DemoOptions& o, std::vector<Game>& games, int day)
+// The session's replays: every game of the day, play by play, as it was played.
+std::string replaysOfDay(const std::vector<Game>& games)
 {
-    return replayRows(d, {o.size, o.seed}, games, o.seed * 1000 + static_cast<uint64_t>(day));
+    std::string out;
+    for (const Game& g : games)
+        out += g.rows;
+    return out;
 }
 
 bool writeBytes(const fs::path& file, const std::string& bytes, std::string* error)
@@ -644,34 +608,36 @@ void shapeOfficeTeam(LeagueData& d, int t, int myTeam)
     d.gSimAlert.set(3, "- Home attendance rose 8% over the last homestand.");
 }
 
-// The other teams' rotations as the scouting sees them: a standard rotation
-// (type 1) of pitchers that are not gone, every third team an extended one
-// (type 4, six deep), and the first starter of every fourth team hurt
-// (injury code 3 at half capacity).
+// The other teams' rotations as the scouting sees them and the season
+// played them: a standard rotation (type 1), every third team an extended
+// one (type 4, six deep: its first relievers join the starters).
+static void shapeScoutingRotation(LeagueData& d, int t, int myTeam)
+{
+    if (t == myTeam || t > kMaxTeams)
+        return;
+    d.gRotationMode.set(t, 1);
+    if (t % 3 == 0) {
+        const int depth = std::clamp(d.gRotationSize.get(t), 1, 6);
+        d.gRotationMode.set(t, 4);
+        d.gRotationSize.set(t, 6);
+        for (int i = depth + 1; i <= 6; ++i)
+            d.gRotation.set(t, i, static_cast<int16_t>(std::min(i - 1, d.prLimit)));
+    }
+}
+
+// The other teams' starters as the scouting sees them: none of a rotation
+// gone, and the first starter of every fourth team hurt (injury code 3 at
+// half capacity).
 static void shapeScoutingTeam(LeagueData& d, int t, int myTeam)
 {
     if (t == myTeam)
         return;
-    d.gRotationMode.set(t, 1);
-    if (t % 3 == 0) {
-        d.gRotationMode.set(t, 4);
-        d.gRotationSize.set(t, 6);
-        d.gRotation.set(t, 6, static_cast<int16_t>((d.gRotation.get(t, 1) + 1) % (d.prLimit + 1)));
-    }
     // a rotation holds pitchers of the team, none of them gone
     for (int i = 1; i <= d.gRotationSize.get(t); ++i) {
         const int slot = d.gRotation.get(t, i);
         d.gPitcherCondition.set(t, slot, 0, 0, 0.0f);
         d.gPitcherCondition.set(t, slot, 2, 0, 0.0f);
     }
-    // monthly lines that hold together: hits within the at-bats (slots as
-    // batters), earned runs within the innings (slots as pitchers)
-    for (int s = 0; s <= d.gMonthStats.ubound(2); ++s)
-        for (int m = 0; m <= 5; ++m) {
-            const int atBats = d.gMonthStats.get(t, s, m, 0), outs = d.gMonthStats.get(t, s, m, 3);
-            d.gMonthStats.set(t, s, m, 1, static_cast<int16_t>(d.gMonthStats.get(t, s, m, 1) % (atBats / 3 + 1)));
-            d.gMonthStats.set(t, s, m, 4, static_cast<int16_t>(d.gMonthStats.get(t, s, m, 4) % (outs / 6 + 1)));
-        }
     if (t % 4 == 1) {
         const int slot = d.gRotation.get(t, 1);
         d.gPitcherCondition.set(t, slot, 0, 0, 0.0f);
@@ -754,16 +720,22 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     po.showcaseFirst = o.day - 4;
     po.showcaseLast = o.day + 1;
     po.levelOnDay = o.day + 1;
-    po.shapeLeague = [folder = po.folder](LeagueData& d) {
-        shapeOfficeLeague(d);
+    // the rosters, rotations and parks the season is played with
+    po.shapeRoster = [folder = po.folder, my = o.myTeam](LeagueData& d) {
         shapeDemoParks(d, folder);
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            shapeScoutingRotation(d, t, my);
+            shapeReportsTeam(d, t, my);
+        }
+    };
+    po.shapeLeague = [](LeagueData& d) {
+        shapeOfficeLeague(d);
         // a season boundary: a drafted player who first played after it joins in career mode
         d.gSeasonBoundary = "2010";
     };
     po.shapeTeam = [my = o.myTeam](LeagueData& d, int t) {
         shapeOfficeTeam(d, t, my);
         shapeScoutingTeam(d, t, my);
-        shapeReportsTeam(d, t, my);
         shapeInjuriesTeam(d, t, my);
     };
     GeneratedPacket g = generatePacket(po);
@@ -791,16 +763,21 @@ GeneratedPacket demoPacket(const DemoOptions& o, int day)
     d.gLeagueInfo.set(13, "Waivers:Y:0");
     events.push_back({d.gLeagueInfo.get(14), "Trades:Y:0"});
     d.gLeagueInfo.set(14, "Trades:Y:0");
+    // the playoff seeds: none while the regular season is under way
+    events.push_back({d.gLeagueInfo.get(1), "Seeds:"});
+    d.gLeagueInfo.set(1, "Seeds:");
     // the divisions carry the league's own names
-    const std::string groups = "Divisions:Atlantic|Great Lakes|Frontier|Pacific";
+    std::string groups = "Divisions:";
+    for (size_t i = 0; i < kDivisions.size(); ++i)
+        groups += std::string(i ? "|" : "") + kDivisions[i];
     events.push_back({d.gLeagueInfo.get(2), groups});
     d.gLeagueInfo.set(2, groups);
     replaceWholeLines(g.cluster, events);
     g.fileName = packetName(day, o.alias);
 
     DemoDraw r(o.seed * 1000 + static_cast<uint64_t>(day));
-    std::vector<Game> games = gamesOfDay(d, o, day);
-    const std::string replays = replaysOfDay(d, o, games, day);
+    const std::vector<Game>& games = gamesOfDay(g, day);
+    const std::string replays = replaysOfDay(games);
     for (auto& [name, bytes] : g.members) {
         if (name == "cluster.orf")
             bytes = g.cluster;
@@ -989,7 +966,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
              "`prefix`,`suffix`) VALUES ("
           << owner << ",1," << leagueName << "," << alias << "," << t << ","
           << sqlLiteral(current.passwords[static_cast<size_t>(t)]) << "," << sqlLiteral(team) << ","
-          << sqlLiteral(team) << "," << sqlLiteral(kDivisions[static_cast<size_t>((t - 1) % 4)]) << ","
+          << sqlLiteral(team) << "," << sqlLiteral(kDivisions[static_cast<size_t>(std::clamp((t - 1) / 6, 0, 3))]) << ","
           << sqlLiteral(park) << "," << sqlLiteral(cityOf(team)) << ","
           << sqlLiteral(owner == 0 ? std::string() : nickOf(team)) << ");\n";
     }
@@ -1031,7 +1008,7 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
       << alias << ",'Z','0'," << sqlLiteral(newer.fileName) << "," << sqlHexLiteral(newerZipBytes) << ",NOW());\n";
     // the league's single-season records, as the records window fetches them
     s << "INSERT INTO `blobs` (`username`,`tm`,`lg`,`typ`,`rFlag`,`name1`,`data1`,`created_at`) VALUES (NULL,NULL,"
-      << alias << ",'Y','0','LG_PERF.DB'," << sqlHexLiteral(seasonRecordFile(o.seed, o.alias)) << ",NOW());\n";
+      << alias << ",'Y','0','LG_PERF.DB'," << sqlHexLiteral(demoRecordFile(o, d)) << ",NOW());\n";
 
     // the champion banner of last season: the season, then the champion
     s << "REPLACE INTO `banners` (`lgflag`,`txt`) VALUES (" << alias << ","
@@ -1193,8 +1170,8 @@ std::string demoServerSql(const DemoOptions& o, const GeneratedPacket& current, 
 // The league's archive of box scores ("Archive\\Box_2027_<day>.csv"), as the
 // imports of the season's sets left it: the file of every day the owner's
 // club played up to the current set's, the newest 184 (what the archive
-// keeps). The four days before the current one are those days' own sets;
-// the older days are the same games told with the current league's rosters.
+// keeps): each day's games as the season played them, which every set of
+// that day and after holds alike.
 static bool writeArchivedBoxScores(const DemoOptions& o, const GeneratedPacket& current, const fs::path& league,
                                    std::string* error)
 {
@@ -1202,38 +1179,34 @@ static bool writeArchivedBoxScores(const DemoOptions& o, const GeneratedPacket& 
     std::error_code ec;
     fs::create_directories(archive, ec);
     const LeagueData& d = current.league;
-    const SeasonModel season = makeSeason(demoSeason(d, o));
     int kept = 0;
     for (int day = o.day; day >= 1 && kept < 184; --day) {
-        const std::vector<Game>& played = season.days[static_cast<size_t>(day)];
+        const std::vector<Game>& played = gamesOfDay(current, day);
         if (std::none_of(played.begin(), played.end(),
                          [&](const Game& g) { return g.visitor == d.gMyTeam || g.home == d.gMyTeam; }))
             continue;
         ++kept;
         const std::string name = boxArchiveName(setId(day)).substr(8); // after "Archive\\"
-        std::string bytes;
-        if (day >= o.day - 4) {
-            std::unique_ptr<GeneratedPacket> earlier;
-            const GeneratedPacket* g = &current;
-            if (day != o.day) {
-                earlier = std::make_unique<GeneratedPacket>(demoPacket(o, day));
-                g = earlier.get();
-            }
-            for (const auto& [member, content] : g->members)
-                if (member == "Boxscore.csv")
-                    bytes = content;
-        } else {
-            std::vector<Game> games = gamesOfDay(d, o, day);
-            replaysOfDay(d, o, games, day);
-            bytes = boxScores(d, games, day);
-        }
-        if (!writeBytes(archive / name, bytes, error))
+        if (!writeBytes(archive / name, boxScores(d, played, day), error))
             return false;
     }
     return true;
 }
 
 std::string demoCustomLeagueName(const DemoOptions& o) { return "Custom_" + o.user + "-01"; }
+
+std::string demoRecordFile(const DemoOptions& o, const LeagueData& d)
+{
+    RecordClubs clubs;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string team = d.gTeamName.get(t);
+        clubs.teams.push_back(team);
+        clubs.parks.push_back(numberedField(d.gTeamPark.get(t), 1, ','));
+        clubs.cities.push_back(cityOf(team));
+    }
+    clubs.lastSeason = kDemoSeason - 1;
+    return seasonRecordFile(o.seed, o.alias, clubs);
+}
 
 GeneratedPacket demoCustomPacket(const DemoOptions& o)
 {
@@ -1245,6 +1218,8 @@ GeneratedPacket demoCustomPacket(const DemoOptions& o)
     po.alias = o.customAlias;
     po.buildList = kDemoBuildList;
     po.simDay = 20;
+    // each club's park is a park record of the data folder, its season the record's
+    po.shapeRoster = [folder = po.folder](LeagueData& d) { shapeDemoParks(d, folder); };
     return generatePacket(po);
 }
 
@@ -1425,7 +1400,7 @@ bool generateDemo(const DemoOptions& o, DemoSummary* summary, std::string* error
         return false;
 
     // the league's single-season records, as if fetched once
-    if (!writeBytes(league / "LG_PERF.DB", seasonRecordFile(o.seed, o.alias), error))
+    if (!writeBytes(league / "LG_PERF.DB", demoRecordFile(o, current->league), error))
         return false;
 
     // the owner's league settings: printable reports of the owner's team with every set,

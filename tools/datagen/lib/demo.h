@@ -126,6 +126,11 @@ std::string demoCustomSql(const DemoOptions& options, const GeneratedPacket& pac
 // The server-side name of the demo owner's custom league: "Custom_" + user + "-01".
 std::string demoCustomLeagueName(const DemoOptions& options);
 
+// The league's single-season records ("LG_PERF.DB"): marks set by the
+// league's own clubs (d's teams, their parks and cities) in seasons before
+// the demo's.
+std::string demoRecordFile(const DemoOptions& options, const LeagueData& d);
+
 // An SQL text literal: quoted, with quotes, backslashes and control bytes escaped.
 std::string sqlLiteral(const std::string& text);
 // An SQL hexadecimal literal of bytes (0x... or '' when empty).

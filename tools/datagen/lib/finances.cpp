@@ -2,6 +2,7 @@
 #include "finances.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -140,7 +141,7 @@ void fillLeagueFinances(LeagueData& d, uint64_t seed)
     }
 }
 
-void fillTeamFinances(LeagueData& d, int t, uint64_t seed)
+void fillTeamFinances(LeagueData& d, int t, uint64_t seed, const datagen::SeasonModel* season)
 {
     Rng r(teamSeed(seed, t, 0x0FF1CE));
     const double played = seasonPlayed(d);
@@ -148,11 +149,19 @@ void fillTeamFinances(LeagueData& d, int t, uint64_t seed)
     // ---- gate and concessions, month by month ----
     int dates[8], games[8];
     homeDates(d, t, dates, games);
+    // the crowds of the home games played, month by month
+    std::array<long, 8> crowds{};
+    if (season)
+        for (int day = 1; day <= season->simDay && day < static_cast<int>(season->days.size()); ++day)
+            for (const datagen::ReplayGame& game : season->days[static_cast<size_t>(day)])
+                if (game.home == t)
+                    crowds[static_cast<size_t>(monthOfDay(day))] += game.attendance;
     Rng g(teamSeed(seed, t, 0x6A7E)); // the draws that made the team's gate units
     double gate = 0;
     for (int m = 1; m <= 7; ++m) {
         const double perGame = g.range(14, 26) / 4.0;
-        const int crowd = games[m] * r.range(6000, 19000);
+        const long drawn = games[m] * r.range(6000, 19000);
+        const long crowd = season ? crowds[static_cast<size_t>(m)] : drawn;
         d.gMonthFinance.set(m, 1, static_cast<float>(crowd));
         d.gMonthFinance.set(m, 2, static_cast<float>(dates[m]));
         d.gMonthFinance.set(m, 3, static_cast<float>(games[m] * perGame));

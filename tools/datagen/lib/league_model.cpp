@@ -1,7 +1,9 @@
 #include "league_model.h"
 #include "finances.h"
+#include "manager_team.h"
 #include "player_reports_model.h"
 #include "season_model.h"
+#include "season_play.h"
 #include "platform/strings.h"
 
 #include <algorithm>
@@ -49,7 +51,7 @@ const std::array<const char*, 24> kLast = {"Adams",  "Baker",  "Cobb",   "Dolan"
 const std::array<const char*, 24> kModelCities = {"Bay City",  "Port Ellis", "Granton",   "Riverside", "Millbrook", "Ashford",
                                              "Kingsport", "Dunmore",    "Lakeview",  "Stoneham",  "Fairhaven", "Westbury",
                                              "Northfield", "Clearwater", "Elmhurst", "Harborview", "Oak Ridge", "Pinecrest",
-                                             "Redmond",   "Silverton",  "Thornbury", "Union Falls", "Valemont", "Winfield"};
+                                             "Redmond",   "Silverton",  "Thornbury", "Unionport", "Valemont", "Winfield"};
 const std::array<const char*, 12> kNicks = {"Admirals", "Pilots",  "Monarchs", "Grays",   "Clippers", "Rangers",
                                             "Barons",   "Senators", "Stars",   "Colonels", "Foxes",    "Miners"};
 
@@ -123,421 +125,6 @@ std::string historyText(ModelDraw& r, bool pitcher, uint64_t seed, int team, int
 float quarters(ModelDraw& r, int lo, int hi) { return static_cast<float>(r.in(lo * 4, hi * 4)) / 4.0f; }
 
 int16_t stat16(ModelDraw& r, int hi) { return static_cast<int16_t>(r.in(0, hi)); }
-
-// The batting line against a pitcher in one situation, as a split block of
-// pitching table 1 holds it (+0 at-bats, +1 hits, +2 doubles, +3 triples,
-// +4 home runs, +5 walks, +6 strikeouts, +7 hit batters, +9 outs, +10
-// sacrifice hits, +11 sacrifice flies), with the earned runs charged in it.
-struct AgainstLine {
-    int singles = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0, strikeouts = 0, hitBatters = 0, outs = 0,
-        sacHits = 0, sacFlies = 0, earned = 0;
-    int hits() const { return singles + doubles + triples + homeRuns; }
-    // every out is a batter's at-bat but the sacrifices
-    int atBats() const { return outs + hits() - sacHits - sacFlies; }
-};
-
-// A line split between the two situations of a pair, the first taking
-// `firstOuts` of the outs. The side with fewer outs takes of every count the
-// share its outs give (hits, walks, strikeouts and earned runs a little off
-// that share, so the two sides' averages differ); the other side has the
-// rest, so the pair adds up to the line, and neither side has more
-// sacrifices than outs.
-std::pair<AgainstLine, AgainstLine> splitLine(const AgainstLine& all, int firstOuts, ModelDraw& r)
-{
-    const int hitsOff = r.in(80, 120), walksOff = r.in(80, 120), strikeoutsOff = r.in(85, 115);
-    const bool firstSmaller = 2 * firstOuts <= all.outs;
-    const int smallOuts = firstSmaller ? firstOuts : all.outs - firstOuts;
-    const auto share = [&](int count, int percentOff) {
-        if (all.outs <= 0)
-            return 0;
-        return static_cast<int>(std::min<long long>(
-            count, 1LL * count * smallOuts * percentOff / (100LL * all.outs)));
-    };
-    AgainstLine small;
-    small.outs = smallOuts;
-    small.singles = share(all.singles, hitsOff);
-    small.doubles = share(all.doubles, hitsOff);
-    small.triples = share(all.triples, hitsOff);
-    small.homeRuns = share(all.homeRuns, hitsOff);
-    small.walks = share(all.walks, walksOff);
-    small.strikeouts = share(all.strikeouts, strikeoutsOff);
-    small.hitBatters = share(all.hitBatters, 100);
-    small.sacHits = share(all.sacHits, 100);
-    small.sacFlies = share(all.sacFlies, 100);
-    small.earned = share(all.earned, hitsOff);
-    AgainstLine large;
-    large.outs = all.outs - small.outs;
-    large.singles = all.singles - small.singles;
-    large.doubles = all.doubles - small.doubles;
-    large.triples = all.triples - small.triples;
-    large.homeRuns = all.homeRuns - small.homeRuns;
-    large.walks = all.walks - small.walks;
-    large.strikeouts = all.strikeouts - small.strikeouts;
-    large.hitBatters = all.hitBatters - small.hitBatters;
-    large.sacHits = all.sacHits - small.sacHits;
-    large.sacFlies = all.sacFlies - small.sacFlies;
-    large.earned = all.earned - small.earned;
-    return firstSmaller ? std::pair{small, large} : std::pair{large, small};
-}
-
-// The season's figures the team reports read that a line leaves to
-// independent draws, drawn within the line (runs, the batted-ball kinds, the
-// running game, home and pinch-hit splits, fielding by position, the low-hit
-// games): a draw of their own, seeded by the line, so everything else the
-// league model draws stays as it was.
-void seasonBattingExtras(LeagueData& d, int t, int s)
-{
-    constexpr int kSeason = 1;
-    const auto get = [&](int k) { return static_cast<int>(d.gBatterStats.get(kSeason, t, s, k)); };
-    const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
-    const int ab = get(0), h = get(1), hr = get(6), bb = get(7), so = get(8), sb = get(9), cs = get(10);
-    ModelDraw r(0xBA7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(ab));
-    put(2, (h + bb) * r.in(30, 45) / 100);
-    put(3, h * r.in(30, 45) / 100 + hr);
-    put(4, std::max(0, get(101) - h - 2 * get(5) - 3 * hr));
-    put(12, bb * r.in(0, 15) / 100);
-    const int gdp = ab * r.in(1, 3) / 100;
-    put(16, gdp);
-    put(54, gdp * r.in(5, 9) + r.in(0, 5));
-    const int inPlay = std::max(0, ab - so - h);
-    put(17, inPlay * r.in(40, 55) / 100);
-    put(18, inPlay - get(17));
-    put(19, h * r.in(3, 8) / 100);
-    const int homeAb = ab * r.in(46, 54) / 100;
-    put(38, homeAb);
-    put(39, ab > 0 ? h * homeAb / ab : 0);
-    put(40, hr * r.in(40, 60) / 100);
-    const int phAb = r.in(0, std::max(1, ab / 25));
-    put(52, phAb);
-    put(53, ab > 0 ? h * phAb / ab : 0);
-    put(102, std::min({get(53), hr, r.in(0, 1)}));
-    put(104, r.in(0, hr / 12));
-    put(105, r.in(0, 99) == 0 ? 1 : 0);
-    put(107, sb * r.in(0, 15) / 100);
-    put(108, cs * r.in(0, 20) / 100);
-    // fielding at the batter's position (slot order: C, 1B, 2B, 3B, SS, LF, CF, RF)
-    const int position = s % 8;
-    constexpr int kPutouts[8] = {900, 1200, 300, 120, 230, 280, 360, 290};
-    constexpr int kAssists[8] = {60, 90, 450, 300, 450, 10, 8, 12};
-    for (int k = 55; k <= 70; ++k)
-        put(k, 0);
-    for (int k = 81; k <= 88; ++k)
-        put(k, 0);
-    for (int k = 0; k < 8; ++k) {
-        put(71 + k, 0);
-        put(93 + k, 0);
-    }
-    const int putouts = kPutouts[position] * ab / 550 * r.in(85, 115) / 100;
-    const int assists = kAssists[position] * ab / 550 * r.in(85, 115) / 100;
-    put(56 + 2 * position, putouts);
-    put(55 + 2 * position, assists);
-    put(81 + position, (putouts + assists) * r.in(1, 3) / 100 + r.in(0, 2));
-    const bool catcher = position == 0;
-    // the other fielders' innings there (about seven outs an at-bat) and the
-    // games they make, a catcher's games from his innings too
-    if (!catcher)
-        put(93 + position, ab * 7 + putouts % 40);
-    const int attempts = catcher ? ab * r.in(60, 120) / 550 : 0;
-    put(29, catcher ? r.in(0, ab / 60 + 1) : 0);
-    put(32, attempts);
-    put(30, attempts * r.in(20, 40) / 100);
-    if (catcher)
-        put(93, ab * r.in(550, 650) / 100);
-    put(71 + position, (get(93 + position) + 26) / 27);
-}
-
-void seasonPitchingExtras(LeagueData& d, int t, int s)
-{
-    constexpr int kSeason = 1;
-    const auto get = [&](int k) { return static_cast<int>(d.gPitcherStats1.get(kSeason, t, s, k)); };
-    const auto one = [&](int k, int v) { d.gPitcherStats1.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
-    const auto two = [&](int k, int v) { d.gPitcherStats2.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
-    const int outs = get(0), earned = get(3), walks = get(4), starts = get(28), saves = get(31);
-    ModelDraw r(0x917ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(outs));
-    one(2, earned + earned * r.in(5, 15) / 100 + r.in(0, 2));
-    one(8, r.in(0, outs / 60));
-    one(9, r.in(0, 2));
-    one(10, walks * r.in(0, 12) / 100);
-    one(11, outs * r.in(40, 60) / 100);
-    one(15, outs * r.in(35, 55) / 100);
-    const int stolen = r.in(0, outs / 40);
-    one(12, stolen);
-    one(14, stolen + r.in(0, stolen / 2 + 1));
-    one(13, r.in(0, 3));
-    two(5, get(88));
-    two(6, get(89));
-    two(15, starts > 0 ? 0 : r.in(0, saves / 4 + 1));
-    two(16, starts > 0 ? 0 : r.in(0, 15));
-    two(21, 0);
-    two(22, starts > 0 && r.in(0, 99) < 2 ? 1 : 0);
-    two(23, starts > 0 ? r.in(0, 1) : 0);
-    two(24, starts > 0 ? r.in(0, 2) : 0);
-    two(25, starts > 0 ? r.in(0, 3) : 0);
-    const int doublePlays = outs * r.in(2, 5) / 100;
-    two(29, doublePlays);
-    two(30, doublePlays * r.in(6, 10) + r.in(0, 4));
-    two(31, outs * r.in(40, 55) / 270);
-    two(35, outs * r.in(3, 6) / 100);
-    two(36, outs * r.in(5, 10) / 100);
-    two(37, r.in(0, 3));
-    // the two figures of the SOO rating: about half of a tenth per game
-    const int games = get(27);
-    two(43, games);
-    two(42, games * r.in(40, 60) / 10);
-}
-
-// The current season's pitching line of one pitcher, drawn so that the
-// figures agree with each other: innings from the starts (a starter, pool 1
-// or 2) or the relief games, earned runs for an ERA of about 2.5 to 5.5, an
-// opponents' average of about .210 to .290, extra-base hits and home runs a
-// share of the hits, walks, strikeouts, hit batters and sacrifices a share of
-// the outs, and wins, losses, complete games, shutouts and quality starts
-// within the starts. The split blocks (home and road, left- and right-handed
-// batters, bases empty and men on, as starter and in relief, first and
-// second half), the home figures and table 2's splits (relief outs and
-// earned runs, at-bats and hits at home, on the road, against either hand
-// and with runners in scoring position) add up to the line. The other
-// statistics keep their independent draws.
-void seasonPitchingLine(LeagueData& d, ModelDraw& r, int t, int s)
-{
-    constexpr int kSeason = 1;
-    const bool starter = d.gPitcherPool.get(t, s) <= 2;
-    const auto one = [&](int k, int v) { d.gPitcherStats1.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
-    const auto two = [&](int k, int v) { d.gPitcherStats2.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
-
-    const int starts = starter ? r.in(8, 30) : 0;
-    const int reliefGames = starter ? r.in(0, 3) : r.in(20, 60);
-    int starterOuts = 0;
-    for (int g = 0; g < starts; ++g)
-        starterOuts += r.in(12, 24);
-    int relieverOuts = 0;
-    for (int g = 0; g < reliefGames; ++g)
-        relieverOuts += r.in(2, 6);
-    const int outs = starterOuts + relieverOuts;
-
-    const int eraHundredths = r.in(250, 550);
-    const int earned = (eraHundredths * outs + 1350) / 2700; // 9 x ER / (outs / 3) = ERA
-    const int oavThousandths = r.in(210, 290);
-    // hits / (outs + hits) = the average
-    const int hits = (outs * oavThousandths + (1000 - oavThousandths) / 2) / (1000 - oavThousandths);
-    const int leftPercent = r.in(30, 45);
-    const int homeRuns = hits * r.in(5, 13) / 100;
-
-    const int decisions = starter ? starts * r.in(55, 85) / 100 : r.in(0, 8);
-    const int wins = decisions * r.in(30, 70) / 100;
-    const int completeGames = starter ? r.in(0, starts / 6) : 0;
-    const int strikeouts = outs * r.in(15, 35) / 100;
-    const int shutouts = r.in(0, completeGames);
-    const int saves = starter ? 0 : r.in(0, 25);
-    const int qualityStarts = starts * r.in(30, 65) / 100;
-
-    AgainstLine all;
-    all.outs = outs;
-    all.homeRuns = homeRuns;
-    all.doubles = hits * r.in(15, 22) / 100;
-    all.triples = hits * r.in(0, 3) / 100;
-    all.singles = hits - all.doubles - all.triples - all.homeRuns;
-    all.walks = outs * r.in(8, 13) / 100;
-    all.strikeouts = strikeouts;
-    all.hitBatters = outs * r.in(0, 2) / 100;
-    all.sacHits = outs * r.in(0, 1) / 100;
-    all.sacFlies = outs * r.in(0, 2) / 100;
-    all.earned = earned;
-
-    const auto block = [&](int base, const AgainstLine& l) {
-        one(base + 0, l.atBats());
-        one(base + 1, l.hits());
-        one(base + 2, l.doubles);
-        one(base + 3, l.triples);
-        one(base + 4, l.homeRuns);
-        one(base + 5, l.walks);
-        one(base + 6, l.strikeouts);
-        one(base + 7, l.hitBatters);
-        one(base + 9, l.outs);
-        one(base + 10, l.sacHits);
-        one(base + 11, l.sacFlies);
-    };
-    const auto [home, road] = splitLine(all, outs * r.in(42, 58) / 100, r);
-    const auto [left, right] = splitLine(all, outs * leftPercent / 100, r);
-    const auto [empty, menOn] = splitLine(all, outs * r.in(50, 60) / 100, r);
-    const auto [asStarter, inRelief] = splitLine(all, starterOuts, r);
-    const auto [firstHalf, secondHalf] = splitLine(all, outs * r.in(45, 55) / 100, r);
-    block(40, home);
-    block(52, road);
-    block(64, left);
-    block(76, right);
-    block(88, empty);
-    block(100, menOn);
-    block(112, asStarter);
-    block(124, inRelief);
-    block(136, firstHalf);
-    block(148, secondHalf);
-
-    one(0, outs);
-    one(1, hits);
-    one(3, earned);
-    one(4, all.walks);
-    one(5, strikeouts);
-    one(6, homeRuns);
-    one(7, all.hitBatters);
-    one(25, wins);
-    one(26, decisions - wins);
-    one(27, starts + reliefGames);
-    one(28, starts);
-    one(29, completeGames);
-    one(30, shutouts);
-    one(31, saves);
-    const int homeShare = r.in(40, 60);
-    one(32, wins * homeShare / 100);
-    one(33, (decisions - wins) * homeShare / 100);
-    one(34, saves * homeShare / 100);
-    one(35, home.outs);
-    one(37, home.homeRuns);
-    one(38, home.earned);
-
-    // runners in scoring position: a part of the batters with men on
-    const int scoringAb = menOn.atBats() * r.in(50, 70) / 100;
-    const int scoringHits = menOn.atBats() > 0 ? std::min(scoringAb, menOn.hits() * scoringAb / menOn.atBats()) : 0;
-    two(0, relieverOuts);
-    two(1, scoringAb);
-    two(2, scoringHits);
-    two(7, home.atBats());
-    two(8, home.hits());
-    two(9, road.atBats());
-    two(10, road.hits());
-    two(11, left.atBats());
-    two(12, left.hits());
-    two(13, right.atBats());
-    two(14, right.hits());
-    two(20, qualityStarts);
-    two(38, inRelief.earned);
-    seasonPitchingExtras(d, t, s);
-}
-
-// The season's situational blocks of ten (AB, H, 2B, 3B, HR, BB, SO, HP, R,
-// RBI) that the line leaves out, drawn after its runs: the runs and runs
-// batted in of the home and road and of the left- and right-handed blocks by
-// their at-bats; bases empty and men on (with the bases empty the runs
-// batted in are the home runs hit then); the two halves; and pinch-hitting
-// from the pinch-hit at-bats, hits and home runs. Every pair adds up to the
-// line and the pinch block lies within it. A draw of its own, seeded by the
-// line, so everything else the league model draws stays as it was.
-void seasonBattingSituations(LeagueData& d, int t, int s)
-{
-    constexpr int kSeason = 1;
-    const auto get = [&](int k) { return static_cast<int>(d.gBatterStats.get(kSeason, t, s, k)); };
-    const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
-    // the line in block order
-    const int line[10] = {get(0), get(1), get(4), get(5), get(6), get(7), get(8), get(13), get(2), get(3)};
-    const int ab = line[0];
-    ModelDraw r(0x517ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24 ^ static_cast<uint64_t>(ab));
-    const auto share = [](int whole, int part, int of) {
-        return of > 0 ? static_cast<int>(1LL * whole * part / of) : 0;
-    };
-    for (auto [first, second] : {std::pair{126, 136}, {146, 156}})
-        for (int k : {8, 9}) {
-            const int part = share(line[k], get(first), ab);
-            put(first + k, part);
-            put(second + k, line[k] - part);
-        }
-    const auto pair = [&](int first, int second, int percent) {
-        const int part = ab * percent / 100;
-        for (int k = 0; k < 10; ++k) {
-            const int v = share(line[k], part, ab);
-            put(first + k, v);
-            put(second + k, line[k] - v);
-        }
-    };
-    pair(166, 176, r.in(50, 60));
-    put(175, get(170));
-    put(185, line[9] - get(170));
-    pair(196, 206, r.in(45, 55));
-    const int pinchAb = std::min(get(52), ab), pinchHits = std::min(get(53), pinchAb);
-    const int pinchHr = std::min({get(102), pinchHits, line[4]});
-    const int doubles = std::min(share(line[2], pinchAb, ab), pinchHits - pinchHr);
-    const int triples = std::min(share(line[3], pinchAb, ab), pinchHits - pinchHr - doubles);
-    const int pinch[10] = {pinchAb,
-                           pinchHits,
-                           doubles,
-                           triples,
-                           pinchHr,
-                           share(line[5], pinchAb, ab),
-                           share(line[6], pinchAb, ab),
-                           share(line[7], pinchAb, ab),
-                           share(line[8], pinchAb, ab),
-                           std::min(line[9], std::max(pinchHr, share(line[9], pinchAb, ab)))};
-    for (int k = 0; k < 10; ++k)
-        put(186 + k, pinch[k]);
-    // game-winning runs batted in: a few of them
-    put(106, r.in(0, line[9] / 8));
-}
-
-// The current season's batting line of one batter: an average of .200 to
-// .330 over his at-bats, extra-base hits and home runs a share of the hits,
-// total bases from them, and the splits (left- and right-handed pitching,
-// runners in scoring position, home and road) adding up to the line.
-void seasonBattingLine(LeagueData& d, ModelDraw& r, int t, int s)
-{
-    constexpr int kSeason = 1;
-    const auto put = [&](int k, int v) { d.gBatterStats.set(kSeason, t, s, k, static_cast<int16_t>(v)); };
-
-    const int atBats = r.in(80, 600);
-    const int avgThousandths = r.in(200, 330);
-    const int hits = (atBats * avgThousandths + 500) / 1000;
-    const int doubles = hits * r.in(12, 25) / 100;
-    const int triples = hits * r.in(0, 4) / 100;
-    const int homeRuns = hits * r.in(2, 18) / 100;
-    const int walks = atBats * r.in(5, 13) / 100;
-    const int strikeouts = atBats * r.in(10, 28) / 100;
-    const int hitByPitch = r.in(0, atBats / 60);
-    const int steals = atBats * r.in(0, 6) / 100;
-    put(0, atBats);
-    put(1, hits);
-    put(5, triples);
-    put(6, homeRuns);
-    put(7, walks);
-    put(8, strikeouts);
-    put(9, steals);
-    put(10, steals * r.in(20, 45) / 100);
-    put(13, hitByPitch);
-    put(15, r.in(0, atBats / 80));
-    put(33, r.in(0, atBats / 70));
-    put(101, hits + doubles + 2 * triples + 3 * homeRuns);
-
-    const int scoring = atBats * r.in(20, 28) / 100;
-    put(46, scoring);
-    put(47, std::min(scoring, (scoring * r.in(avgThousandths - 30, avgThousandths + 30) + 500) / 1000));
-
-    // a block of ten: at-bats, hits, doubles, triples, home runs, walks,
-    // strikeouts, hit by pitch; the share of the at-bats in the first block
-    // and the rest in the second
-    const auto splitBlocks = [&](int first, int second, int percent) {
-        const int ab = atBats * percent / 100;
-        const int h = (hits * ab + atBats / 2) / atBats;
-        const int part[8] = {ab,
-                             h,
-                             doubles * ab / atBats,
-                             triples * ab / atBats,
-                             homeRuns * ab / atBats,
-                             walks * ab / atBats,
-                             strikeouts * ab / atBats,
-                             hitByPitch * ab / atBats};
-        const int whole[8] = {atBats, hits, doubles, triples, homeRuns, walks, strikeouts, hitByPitch};
-        for (int k = 0; k < 8; ++k) {
-            put(first + k, part[k]);
-            put(second + k, whole[k] - part[k]);
-        }
-        return std::pair<int, int>(ab, h);
-    };
-    splitBlocks(126, 136, r.in(45, 55));
-    const auto [leftAtBats, leftHits] = splitBlocks(146, 156, r.in(25, 40));
-    put(89, leftAtBats);
-    put(90, leftHits);
-    put(91, atBats - leftAtBats);
-    put(92, hits - leftHits);
-    seasonBattingExtras(d, t, s);
-    seasonBattingSituations(d, t, s);
-}
 
 const char* yesNo(ModelDraw& r, int percent) { return r.chance(percent) ? "Y" : "N"; }
 
@@ -785,31 +372,12 @@ void franchiseReportCases(LeagueData& d, int t)
     while (!name.empty() && name.back() == kCareerMark)
         name.pop_back();
     d.gBatterName.set(t, 5, kCareerMark + name + kCareerMark);
-    const int p = 14;
-    for (int k = 0; k <= kPitching1StatBound; ++k)
-        d.gPitcherStats1.set(1, t, p, k, int16_t(0));
-    for (int k = 0; k <= kPitching2StatBound; ++k)
-        d.gPitcherStats2.set(1, t, p, k, int16_t(0));
-    for (auto [n, v] : {std::pair{27, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 1}})
-        d.gPitcherStats1.set(1, t, p, n, int16_t(v));
-    for (auto [n, v] : {std::pair{38, 2}, {11, 1}, {12, 1}, {13, 1}, {14, 1}})
-        d.gPitcherStats2.set(1, t, p, n, int16_t(v));
-    // every batter fields one position (slot order around the field), the
-    // marked one two, and the second catcher first base too
-    for (int s = 0; s <= d.brLimit; ++s)
-        for (int k = 0; k < 8; ++k) {
-            if (k == s % 8 || (s == 5 && k == (s + 1) % 8) || (s == datagen::kTwoPositionCatcher && k == 1))
-                continue;
-            for (int p2 = 1; p2 <= 2; ++p2)
-                for (int n : {71 + k, 56 + 2 * k, 55 + 2 * k, 81 + k, 116 + k, 93 + k})
-                    d.gBatterStats.set(p2, t, s, n, int16_t(0));
-        }
     bool playoffs = false;
     for (int s = 0; s <= d.brLimit; ++s)
         playoffs = playoffs || d.gBatterStats.get(2, t, s, 0) > 0;
     if (playoffs)
         return;
-    for (int s = 0; s <= d.brLimit; ++s)
+    for (int s = 0; s <= d.brLimit + 1; ++s)
         playoffLine(d.gBatterStats, t, s, kBattingStatBound, 7);
     for (int s = 0; s <= d.prLimit; ++s) {
         playoffLine(d.gPitcherStats1, t, s, kPitching1StatBound, 7);
@@ -875,16 +443,17 @@ void teamTotalsFromPlayers(LeagueData& d, ModelDraw& r)
     for (int t = 1; t <= T; ++t) {
         const bool playoffs = std::find(order.begin(), order.begin() + std::min(4, T), t) != order.begin() + std::min(4, T);
         const int percent = playoffs ? r.in(5, 9) : 0;
-        for (int s = 0; s <= d.brLimit; ++s)
+        for (int s = 0; s <= d.brLimit + 1; ++s)
             playoffLine(d.gBatterStats, t, s, kBattingStatBound, percent);
         for (int s = 0; s <= d.prLimit; ++s) {
             playoffLine(d.gPitcherStats1, t, s, kPitching1StatBound, percent);
             playoffLine(d.gPitcherStats2, t, s, kPitching2StatBound, percent);
         }
         for (int p = 1; p <= 2; ++p) {
+            // the batters and the staff's batting (the extra line)
             for (int k = 0; k <= kBattingStatBound; ++k) {
                 int sum = 0;
-                for (int s = 0; s <= d.brLimit; ++s)
+                for (int s = 0; s <= d.brLimit + 1; ++s)
                     sum += d.gBatterStats.get(p, t, s, k);
                 d.gTeamBatting.set(p, t, k, sum);
             }
@@ -917,24 +486,39 @@ void teamTotalsFromPlayers(LeagueData& d, ModelDraw& r)
     }
 }
 
-// The previous season's team lines (the season's, each team's scaled by a
-// share of its own), and every period's diagnostics, defensive efficiency,
+// The previous season's team lines (the sums of its players' previous
+// lines) and record, and every period's diagnostics, defensive efficiency,
 // double and triple plays, expected record and hits saved, drawn around the
 // team's own games, innings and runs.
 void teamDiagnostics(LeagueData& d, ModelDraw& r)
 {
     for (int t = 1; t <= d.gNumTeams; ++t) {
-        const int share = r.in(88, 112);
-        for (int k = 0; k <= kBattingStatBound; ++k)
-            d.gTeamBatting.set(0, t, k, d.gTeamBatting.get(1, t, k) * share / 100);
-        for (int k = 0; k <= kPitching1StatBound; ++k)
-            d.gTeamPitching1.set(0, t, k, d.gTeamPitching1.get(1, t, k) * share / 100);
-        for (int k = 0; k <= kPitching2StatBound; ++k)
-            d.gTeamPitching2.set(0, t, k, d.gTeamPitching2.get(1, t, k) * share / 100);
+        r.in(88, 112); // the share the team lines once took, so the draws after it stay as they were
+        // the team lines are the sums of the players' previous-season lines
+        for (int k = 0; k <= kBattingStatBound; ++k) {
+            int sum = 0;
+            for (int s = 0; s <= d.brLimit + 1; ++s)
+                sum += d.gBatterStats.get(0, t, s, k);
+            d.gTeamBatting.set(0, t, k, sum);
+        }
+        for (int k = 0; k <= kPitching1StatBound; ++k) {
+            int sum = 0;
+            for (int s = 0; s <= d.prLimit; ++s)
+                sum += d.gPitcherStats1.get(0, t, s, k);
+            d.gTeamPitching1.set(0, t, k, sum);
+        }
+        for (int k = 0; k <= kPitching2StatBound; ++k) {
+            int sum = 0;
+            for (int s = 0; s <= d.prLimit; ++s)
+                sum += d.gPitcherStats2.get(0, t, s, k);
+            d.gTeamPitching2.set(0, t, k, sum);
+        }
         const int won = r.in(55, 99);
         d.gTeamRecord.set(0, t, 1, won);
         d.gTeamRecord.set(0, t, 2, 154 - won);
         d.gTeamRecord.set(0, t, 3, 0);
+        d.gTeamPitching1.set(0, t, 25, won);
+        d.gTeamPitching1.set(0, t, 26, 154 - won);
         teamRecordSplits(d, r, 0, t);
         for (int p = 0; p <= 2; ++p) {
             const int games = d.gTeamRecord.get(p, t, 1) + d.gTeamRecord.get(p, t, 2) + d.gTeamRecord.get(p, t, 3);
@@ -1044,14 +628,36 @@ private:
 // Slot s of team t becomes player p of the data folder: his sim id as the
 // number, his name (the career mark kept), his era and one of his seasons.
 template <class Name, class Number, class DbId, class Era>
-void becomeFolderPlayer(Name& name, Number& number, DbId& dbId, Era& era, int t, int s,
-                        const datagen::IndexedPlayer& p, ModelDraw& r)
+void becomeFolderPlayer(Name& name, Number& number, DbId& dbId, Era& era, StrArray<2>& hand, int t, int s,
+                        const datagen::IndexedPlayer& p, ModelDraw& r, bool batter)
 {
     const bool career = isCareerName(name.get(t, s));
     name.set(t, s, p.first + " " + p.last + (career ? std::string(1, kCareerMark) : std::string()));
     number.set(t, s, p.simId);
     dbId.set(t, s, r.pick(p.seasonIds));
     era.set(t, s, p.era);
+    hand.set(t, s, std::string(1, batter ? p.bats : p.throws));
+}
+
+// The pool each occupied slot plays in: a batter the position of his slot
+// (C, 1B, 2B, 3B, SS, then the outfield), a pitcher of the team's rotation
+// a starter (the last of a rotation of five a spot starter), the others
+// relievers and the last few staff arms.
+void slotPools(LeagueData& d)
+{
+    static constexpr int kBatterPool[8] = {6, 7, 8, 9, 10, 11, 11, 11};
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            if (d.gBatterName.get(t, s) != kOpenSlotName)
+                d.gBatterPool.set(t, s, kBatterPool[s % 8]);
+        const int depth = t <= kMaxTeams ? std::clamp(d.gRotationSize.get(t), 1, 11) : 5;
+        for (int s = 0; s <= d.prLimit; ++s) {
+            if (d.gPitcherName.get(t, s) == kOpenSlotName)
+                continue;
+            const int pool = s < depth ? (s == 4 ? 2 : 1) : (s >= 13 ? 4 : 3);
+            d.gPitcherPool.set(t, s, pool);
+        }
+    }
 }
 
 // Every occupied slot of the league becomes a player of the data folder of
@@ -1064,12 +670,12 @@ void placeFolderPlayers(LeagueData& d, const LeagueModelOptions& opt)
     for (int t = 1; t <= d.gNumTeams; ++t) {
         for (int s = 0; s <= d.prLimit; ++s)
             if (d.gPitcherName.get(t, s) != kOpenSlotName)
-                becomeFolderPlayer(d.gPitcherName, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherEra, t, s,
-                                   deck.next(d.gPitcherPool.get(t, s)), r);
+                becomeFolderPlayer(d.gPitcherName, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherEra, d.gPitcherThrows,
+                                   t, s, deck.next(d.gPitcherPool.get(t, s)), r, false);
         for (int s = 0; s <= d.brLimit; ++s)
             if (d.gBatterName.get(t, s) != kOpenSlotName)
-                becomeFolderPlayer(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, t, s,
-                                   deck.next(d.gBatterPool.get(t, s)), r);
+                becomeFolderPlayer(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, d.gBatterBats, t, s,
+                                   deck.next(d.gBatterPool.get(t, s)), r, true);
     }
 }
 
@@ -1136,7 +742,8 @@ void drawFranchiseLists(LeagueData& d, const LeagueModelOptions& opt)
         for (const datagen::IndexedPlayer& p : players)
             if (p.first + " " + p.last == name && !taken.count(p.simId) && p.simId > datagen::kSharedPlayers &&
                 p.pools[0] >= 6 && !p.seasonIds.empty()) {
-                becomeFolderPlayer(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, small, s + 1, p, r);
+                becomeFolderPlayer(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, d.gBatterBats, small,
+                                   s + 1, p, r, true);
                 d.gBatterPool.set(small, s + 1, p.pools[0]);
                 twins = true;
                 break;
@@ -1173,13 +780,16 @@ std::string scheduleDayDate(int day)
 void previousSeasonLines(LeagueData& d)
 {
     for (int t = 1; t <= d.gNumTeams; ++t) {
-        for (int s = 0; s <= d.brLimit; ++s) {
+        // a whole season of 154 games from the games the team has played
+        const int games = d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) + d.gTeamRecord.get(1, t, 3);
+        const int whole = games > 0 ? 15400 / games : 100;
+        for (int s = 0; s <= d.brLimit + 1; ++s) {
             ModelDraw share(0x9E5ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
-            scaledLine(d.gBatterStats, 0, t, s, kBattingStatBound, share.in(60, 125));
+            scaledLine(d.gBatterStats, 0, t, s, kBattingStatBound, share.in(60, 125) * whole / 100);
         }
         for (int s = 0; s <= d.prLimit; ++s) {
             ModelDraw share(0x9E7ULL ^ static_cast<uint64_t>(t) << 40 ^ static_cast<uint64_t>(s) << 24);
-            const int percent = share.in(60, 125);
+            const int percent = share.in(60, 125) * whole / 100;
             scaledLine(d.gPitcherStats1, 0, t, s, kPitching1StatBound, percent);
             scaledLine(d.gPitcherStats2, 0, t, s, kPitching2StatBound, percent);
         }
@@ -1213,14 +823,7 @@ int homeOnlyPitcher(LeagueData& d, int t)
     return -1;
 }
 
-void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed)
-{
-    // a draw of its own per pitcher, so the rest of the league is drawn as before
-    ModelDraw line(seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s));
-    seasonPitchingLine(d, line, t, s);
-}
-
-void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
+void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::SeasonModel* played)
 {
     ModelDraw r(opt.seed);
     const int T = opt.teams, B = opt.brLimit, P = opt.prLimit;
@@ -1275,14 +878,13 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             for (int e = 1; e <= 4; ++e)
                 d.gPitcherStartRecord.set(t, s, e, e == 4 ? r.in(-40, 40) : r.in(0, 20));
             d.gPitcherHistory.set(t, s, historyText(r, true, opt.seed, t, s));
-            fillSeasonPitchingLine(d, t, s, opt.seed);
         }
 
         // ---- batters ----
         for (int s = 0; s <= B; ++s) {
             bool open = r.chance(6);
             d.gBatterName.set(t, s, open ? std::string(kOpenSlotName) : playerName(r, 5));
-            d.gBatterBats.set(t, s, std::string(r.pick(std::array<const char*, 3>{"L", "R", "S"})));
+            d.gBatterBats.set(t, s, std::string(r.pick(std::array<const char*, 3>{"L", "R", "B"})));
             d.gBatterRealPlay.set(t, s, r.in(0, 700));
             int seasons = r.in(1, 5);
             d.gBatterContract.set(t, 0, s, seasons);
@@ -1310,10 +912,6 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             for (int p = 0; p <= 2; ++p)
                 for (int k = 0; k <= 285; ++k)
                     d.gBatterStats.set(p, t, s, k, stat16(r, k < 30 ? 700 : 60));
-            if (s <= B) {
-                ModelDraw line(opt.seed * 1000003ULL + static_cast<uint64_t>(t) * 1009ULL + static_cast<uint64_t>(s) + 500ULL);
-                seasonBattingLine(d, line, t, s);
-            }
             for (int m = 0; m <= 6; ++m)
                 for (int k = 0; k <= 7; ++k)
                     d.gMonthStats.set(t, s, m, k, stat16(r, 120));
@@ -1391,16 +989,31 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
             d.gDefinitionVote.set(t, i, r.in(0, 2));
     }
 
-    // the drawn names, numbers, ids and eras give way to players of the data folder
+    // the league block and the owner's settings (the rotations among them)
+    ModelDraw owner(opt.seed ^ 0x5EA5011ULL);
+    fillLeagueBlockAndOwner(d, owner, datagen::seasonsOfSize(opt.folder.size));
+    if (!opt.designatedHitter.empty())
+        d.gDesignatedHitter = opt.designatedHitter;
+    if (opt.rotationSize >= 0)
+        for (int t = 1; t <= std::min(T, kMaxTeams); ++t) {
+            const int depth = std::min(opt.rotationSize, 11);
+            d.gRotationSize.set(t, depth);
+            for (int i = 1; i <= 11; ++i)
+                d.gRotation.set(t, i, static_cast<int16_t>(i <= depth ? std::min(i - 1, std::max(P, 0)) : 0));
+        }
+    // every slot's pool is the one it plays: batters by the position of their
+    // slot, the rotation's starters and the other pitchers relievers
+    slotPools(d);
+    // the drawn names, numbers, ids, eras and hands give way to players of the data folder
     placeFolderPlayers(d, opt);
     drawFranchiseLists(d, opt);
-    // one of the owner's relievers pitched only at home; every player's previous season is his season scaled
-    homeOnlyPitcher(d, d.gMyTeam);
-    // fielding, pitchers' batting, months, positions and start records as the player reports read them
-    datagen::playerReportsLines(d, opt.seed);
-    previousSeasonLines(d);
+    if (opt.managerTeam >= 1 && opt.managerTeam <= T)
+        datagen::fillManagerTeam(d, opt.managerTeam, opt.seed, opt.folder);
+    if (opt.shapeRoster)
+        opt.shapeRoster(d);
 
-    // the schedule and the standings from the season's games (today is the next day to play)
+    // the schedule and the standings from the season's games (today is the
+    // next day to play), and every player's season from playing them
     datagen::SeasonOptions season;
     season.teams = T;
     season.myTeam = d.gMyTeam;
@@ -1409,7 +1022,21 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
     season.showcaseFirst = opt.showcaseFirst;
     season.showcaseLast = opt.showcaseLast;
     season.levelOnDay = opt.levelOnDay;
-    datagen::writeSeason(d, datagen::makeSeason(season));
+    datagen::SeasonModel games = datagen::makeSeason(season);
+    datagen::writeSeason(d, games);
+    if (opt.managerTeam >= 1 && opt.managerTeam <= T)
+        datagen::previewOwnerSchedule(d, opt.managerTeam);
+    datagen::PlayOptions play;
+    play.seed = opt.seed;
+    play.folder = opt.folder;
+    play.managerTeam = opt.managerTeam;
+    play.rowsDay = opt.rowsDay;
+    datagen::playSeason(d, games, play);
+    if (played)
+        *played = std::move(games);
+    const datagen::SeasonModel& playedSeason = played ? *played : games;
+    // every player's previous season is his season scaled
+    previousSeasonLines(d);
     ModelDraw totals(opt.seed ^ 0x7074A15ULL);
     teamTotalsFromPlayers(d, totals);
     ModelDraw diagnostics(opt.seed ^ 0xD1A6ULL);
@@ -1426,10 +1053,8 @@ void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt)
                                        std::to_string(d.gPitcherNumber.get(b, ps)));
     }
 
-    ModelDraw owner(opt.seed ^ 0x5EA5011ULL);
-    fillLeagueBlockAndOwner(d, owner, datagen::seasonsOfSize(opt.folder.size));
     fillLeagueFinances(d, opt.seed);
-    fillTeamFinances(d, d.gMyTeam, opt.seed);
+    fillTeamFinances(d, d.gMyTeam, opt.seed, &playedSeason);
     d.gLgTeamCities = teamCitiesOfParks(d);
 }
 

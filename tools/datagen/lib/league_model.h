@@ -6,10 +6,15 @@
 // what the league files can carry (texts of the field kind hold no comma,
 // fractions are exact in single precision).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "datafolder.h"
 #include "leaguedata/leaguearrays.h"
+
+namespace datagen {
+struct SeasonModel;
+}
 
 struct LeagueModelOptions {
     int teams = 24;
@@ -27,38 +32,48 @@ struct LeagueModelOptions {
     int showcaseFirst = 0, showcaseLast = -1;
     // the day on which one club stands level with its division's leader (0: none)
     int levelOnDay = 0;
+    // the league's designated-hitter rule ("Y" or "N"; empty: drawn)
+    std::string designatedHitter = {};
+    // the owner's team shaped as the manager controls show it
+    // (manager_team.h) before the season is played (0: none)
+    int managerTeam = 0;
+    // last touches to the rosters before the season is played
+    std::function<void(LeagueData&)> shapeRoster = {};
+    // the day whose games get their replay rows (season_play.h; 0: none)
+    int rowsDay = 0;
+    // every team's rotation: its first pitchers, so many deep (-1: four or five, drawn)
+    int rotationSize = -1;
 };
 
 // Fills d's league-wide arrays (and the owner's scalars) for the options; the
 // arrays must have their start-up bounds. The teams' players are players of
 // the data folder past the shared ones (kSharedPlayers) when it holds more,
 // each once as far as his pool's players go.
-void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt);
+// The season is played game by game (season_play.h) before the totals are
+// summed; `played`, when given, receives its games with their lines.
+void fillLeagueModel(LeagueData& d, const LeagueModelOptions& opt, datagen::SeasonModel* played = nullptr);
 
 // The league's team cities (gLgTeamCities) as the teams' parks give them: one
 // "league-city-prefix" item a team, "|"-joined, the league and city of the
 // team's park text (items 3 and 4), no name prefix.
 std::string teamCitiesOfParks(const LeagueData& d);
 
-// Draws the current season's pitching line of pitcher slot s of team t to fit
-// his pool (pools 1 and 2 are starters): fillLeagueModel does it for every
-// pitcher; a caller that changes a pool afterwards draws the line again.
-void fillSeasonPitchingLine(LeagueData& d, int t, int s, uint64_t seed);
-
-// One reliever of team t (the last pitcher slot with a pool above 2 and
-// outs) pitched only at home: his home figures become his season's and the
-// road's none. Returns his slot, -1 when the team has none.
+// Makes one reliever of team t (the last pitcher slot with a pool above 2
+// and outs) one who pitched only at home: his home figures become his
+// season's and the road's none (for tests of that case; the played season
+// has its own, season_play.h). Returns his slot, -1 when the team has none.
 int homeOnlyPitcher(LeagueData& d, int t);
 
-// Every player's previous-season line (period 0): his season line scaled by
-// a share of his own (60 to 125 percent), so it agrees with itself as the
-// season's does.
+// Every player's previous-season line (period 0): his season line scaled to
+// a whole season of 154 games and by a share of his own (60 to 125
+// percent), so it agrees with itself as the season's does.
 void previousSeasonLines(LeagueData& d);
 
 // The rows a franchise report can hold, on team t's roster: a batter whose
-// name carries the career mark at both ends and who fields two positions
-// (every other batter one, but the second catcher, who also played first base), a reliever with earned runs in his one game and
-// no out, and (when the team has none) playoff figures cut from the season's.
+// name carries the career mark at both ends, and (when the team has none)
+// playoff figures cut from the season's. (The played season gives the rest:
+// the second catcher at first base, a reliever with earned runs in his one
+// game and no out, season_play.h.)
 void franchiseReportCases(LeagueData& d, int t);
 
 // The calendar text of a schedule day: the month's short name and the day of

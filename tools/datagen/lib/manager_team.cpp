@@ -91,8 +91,10 @@ std::string fieldText(const std::string& text, int field)
     return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+} // namespace
+
 // An off day and a double-header for the team within the preview days.
-void previewSchedule(LeagueData& d, int t)
+void previewOwnerSchedule(LeagueData& d, int t)
 {
     const int today = std::max(kFirstDay, d.gTodayIndex);
     const int last = std::min(today + kPreviewDays - 1, kLastRegularDay);
@@ -134,6 +136,8 @@ void previewSchedule(LeagueData& d, int t)
     }
 }
 
+namespace {
+
 void contract(I32Array<3>& c, int t, int s, int seasons, int left, int type, int played, int most, int days)
 {
     c.set(t, 0, s, seasons);
@@ -144,9 +148,10 @@ void contract(I32Array<3>& c, int t, int s, int seasons, int left, int type, int
     c.set(t, 5, s, days);
 }
 
-// The hands: bats "L", "R" or "B" (both sides), throws "L" or "R".
-const char* batsOf(int s) { return s % 5 == 1 ? "L" : (s % 7 == 3 ? "B" : "R"); }
-const char* throwsOf(int s) { return s % 4 == 1 || s == 9 ? "L" : "R"; }
+// The hands each slot's player is chosen for: bats 'L', 'R' or 'B' (both
+// sides), throws 'L' or 'R'; the player's own hands are the data folder's.
+char batsOf(int s) { return s % 5 == 1 ? 'L' : (s % 7 == 3 ? 'B' : 'R'); }
+char throwsOf(int s) { return s % 4 == 1 || s == 9 ? 'L' : 'R'; }
 
 int pitcherType(int s)
 {
@@ -183,17 +188,24 @@ public:
         return players_[static_cast<size_t>(simId - 1)];
     }
     // The player not yet taken whose pool is `pool` with the shortest name
-    // (the lineup visualizer's infield labels show the owner's players), the
-    // first of them from sim id `from` on, then from the start; sim id n is
-    // of pool n for n up to 13.
-    const IndexedPlayer& next(int pool, int32_t from)
+    // (the lineup visualizer's infield labels show the owner's players), of
+    // those one with the hand asked for (batting side for a batter, throwing
+    // hand for a pitcher) when there is one, the first of them from sim id
+    // `from` on, then from the start; sim id n is of pool n for n up to 13.
+    const IndexedPlayer& next(int pool, int32_t from, char hand, bool batter)
     {
         int32_t best = 0;
+        const auto handOf = [batter](const IndexedPlayer& p) { return batter ? p.bats : p.throws; };
+        const auto worse = [&](const IndexedPlayer& p, const IndexedPlayer& than) {
+            if (leagueNameLength(p) != leagueNameLength(than))
+                return leagueNameLength(p) > leagueNameLength(than);
+            return handOf(p) != hand && handOf(than) == hand;
+        };
         for (int32_t k = 0; k < last_; ++k) {
             const int32_t id = (from - 1 + k) % last_ + 1;
             const IndexedPlayer& p = players_[static_cast<size_t>(id - 1)];
             if (!taken_[static_cast<size_t>(id)] && p.pools[0] == pool &&
-                (best == 0 || leagueNameLength(p) < leagueNameLength(players_[static_cast<size_t>(best - 1)])))
+                (best == 0 || worse(players_[static_cast<size_t>(best - 1)], p)))
                 best = id;
         }
         return best > 0 ? take(best) : players_[static_cast<size_t>(pool - 1)];
@@ -225,7 +237,6 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
         // the long-term reserve is a spare starter (SP); the other relievers RP
         const int pool = s == ManagerSlots::kLongTermReserve ? 1 : (s <= ManagerSlots::kLongTermReserve ? 3 : r.in(1, 4));
         d.gPitcherPool.set(t, s, starter ? (s == 4 ? 2 : 1) : pool);
-        fillSeasonPitchingLine(d, t, s, seed);
         // rested starters; the relievers as the sim left them
         d.gPitcherFat.set(t, s, starter ? 9.0f + 0.25f * static_cast<float>(s % 3) : 7.0f + 0.25f * static_cast<float>(r.in(0, 8)));
         const int type = pitcherType(s);
@@ -237,7 +248,6 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
             const int seasons = r.in(1, 4);
             contract(d.gPitcherContract, t, s, seasons, r.in(1, seasons), type, r.in(0, 8), seasons + r.in(0, 2), 0);
         }
-        d.gPitcherThrows.set(t, s, std::string(throwsOf(s)));
     }
 
     for (int s = 0; s <= B; ++s) {
@@ -260,7 +270,6 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
             const int seasons = r.in(1, 4);
             contract(d.gBatterContract, t, s, seasons, r.in(1, seasons), type, r.in(0, 10), seasons + r.in(0, 2), 0);
         }
-        d.gBatterBats.set(t, s, std::string(batsOf(s)));
     }
     // the owner's players are players of the data folder, of their slots'
     // pools, among the players every folder holds (the batters from sim id
@@ -278,21 +287,23 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
             dbId.set(t, s, season.pick(p.seasonIds));
             era.set(t, s, p.era);
         };
-        place(d.gPitcherName, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherEra, ManagerSlots::kCareerPitcher,
-              own.take(ManagerSlots::kCareerPitcherNumber), true);
+        const auto pitcher = [&](int s, const IndexedPlayer& p, bool career) {
+            place(d.gPitcherName, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherEra, s, p, career);
+            d.gPitcherThrows.set(t, s, std::string(1, p.throws));
+        };
+        pitcher(ManagerSlots::kCareerPitcher, own.take(ManagerSlots::kCareerPitcherNumber), true);
         for (int s = 0; s < P; ++s)
             if (s != ManagerSlots::kCareerPitcher)
-                place(d.gPitcherName, d.gPitcherNumber, d.gPitcherDbId, d.gPitcherEra, s,
-                      own.next(d.gPitcherPool.get(t, s), kFirstOwnPitcherNumber), false);
-        for (int s = 0; s < B; ++s)
-            place(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, s,
-                  own.next(d.gBatterPool.get(t, s), kFirstOwnBatterNumber), false);
+                pitcher(s, own.next(d.gPitcherPool.get(t, s), kFirstOwnPitcherNumber, throwsOf(s), false), false);
+        for (int s = 0; s < B; ++s) {
+            const IndexedPlayer& p = own.next(d.gBatterPool.get(t, s), kFirstOwnBatterNumber, batsOf(s), true);
+            place(d.gBatterName, d.gBatterNumber, d.gBatterDbId, d.gBatterEra, s, p, false);
+            d.gBatterBats.set(t, s, std::string(1, p.bats));
+        }
     }
     // the batting briefing's injured batter (no other is) and pinch hitter
     for (int s = 0; s < B; ++s)
         d.gBatterCondition.set(t, s, 1, 0, s == ManagerSlots::kInjuredBatter ? 1.0f : 0.0f);
-    d.gBatterStats.set(1, t, ManagerSlots::kPinchHitter, 186, int16_t(18));
-    d.gBatterStats.set(1, t, ManagerSlots::kPinchHitter, 187, int16_t(6));
     // a batter under contract without a contract type
     contract(d.gBatterContract, t, ManagerSlots::kNoContractType, 1, 1, 0, 0, 1, 0);
     // the contracts desk: a three-season maximum, a player in his last
@@ -305,10 +316,44 @@ void fillManagerTeam(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
     if (B >= 2 && d.gBatterCondition.get(t, B - 1, 2, 0) == 2.0f)
         for (int f = 0; f <= 2; ++f)
             d.gBatterContract.set(t, f, B - 1, 0);
-    previewSchedule(d, t);
+    previewOwnerSchedule(d, t);
 }
 
-void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
+int managerFieldingPosition(int slot, int k)
+{
+    if (slot < 0 || slot >= static_cast<int>(kFielders.size()) || k < 0 || k > 2)
+        return 0;
+    return kFielders[static_cast<size_t>(slot)].positions[static_cast<size_t>(k)];
+}
+
+namespace {
+
+// The players of the data folder every folder holds (sim ids 1 to
+// kSharedPlayers) that no team of the league has, of a pool, in sim id order.
+std::vector<const IndexedPlayer*> freePlayers(const LeagueData& d, const DataFolderOf& folder, int pool)
+{
+    std::vector<bool> taken(static_cast<size_t>(kSharedPlayers) + 1, false);
+    const auto take = [&](int32_t number) {
+        if (number >= 1 && number <= kSharedPlayers)
+            taken[static_cast<size_t>(number)] = true;
+    };
+    for (int team = 1; team <= d.gNumTeams; ++team) {
+        for (int s = 0; s <= d.brLimit; ++s)
+            take(d.gBatterNumber.get(team, s));
+        for (int s = 0; s <= d.prLimit; ++s)
+            take(d.gPitcherNumber.get(team, s));
+    }
+    std::vector<const IndexedPlayer*> out;
+    const std::vector<IndexedPlayer>& players = indexedPlayers(folder.size, folder.seed);
+    for (size_t i = 0; i < players.size() && i < static_cast<size_t>(kSharedPlayers); ++i)
+        if (!taken[i + 1] && players[i].pools[0] == pool && !players[i].seasonIds.empty())
+            out.push_back(&players[i]);
+    return out;
+}
+
+} // namespace
+
+void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed, DataFolderOf folder)
 {
     if (!fits(d) || t < 1 || t > d.gNumTeams)
         return;
@@ -322,7 +367,6 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         if (s == ManagerSlots::kNearLimitReliever)
             realPlay = std::max(0, limit - std::max(1, limit / 20));
         d.gPitcherRealPlay.set(t, s, realPlay);
-        d.gPitcherThrows.set(t, s, std::string(throwsOf(s)));
         const bool starter = s < ManagerSlots::kRotationDepth;
         const bool reliever = !starter && s <= ManagerSlots::kLongTermReserve;
         d.gRosterPitcherActive.set(s, starter || reliever ? 1 : 0);
@@ -384,11 +428,10 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
                 digits += static_cast<char>('0' + pos);
         }
         d.gBatterSubText.set(s, digits);
-        const std::string bats = batsOf(s);
+        const std::string bats = d.gBatterBats.get(t, s);
         for (int k = 0; k <= 20; ++k)
             d.gRosterBatterGrid.set(s, k, r.in(0, 9));
         d.gRosterBatterGrid.set(s, 0, bats == "L" ? -2 : (bats == "R" ? 2 : 0));
-        d.gBatterBats.set(t, s, bats);
         for (int k = 0; k <= 3; ++k)
             d.gRosterBatterTable.set(s, k, r.in(0, 9));
         d.gSlotTag.set(s, "N");
@@ -466,20 +509,34 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
     // ---- reserves: days left, name, n, pool, database id, sim id, season
     // cost | insists ^ the six short terms' costs ^ the league's message;
     // slot 1 offered short-term, 2 called up for 30 days, 3 insisting on a
-    // long-term deal, 4 waiting for a pool change. The ids are those of every
-    // data folder's first players, so that photos and rankings show. ----
+    // long-term deal, 4 waiting for a pool change. They are players of every
+    // data folder that no team has (name, pool, a season's id and the sim
+    // id his own), so that photos, rankings and hands show. ----
     for (int i = 1; i <= 20; ++i) {
         d.gOtfContract.set(i, std::string());
         d.gOtfOffer.set(i, "0,0");
     }
     for (int i = 1; i <= 4; ++i) {
-        const int pool = i % 2 ? r.in(1, 3) : r.in(6, 11);
-        std::string entry = std::to_string(r.in(8, 40)) + "," + freshName(r) + "," + std::to_string(r.in(1, 99)) + "," +
-                            std::to_string(pool) + "," + std::to_string(r.in(1, 1600)) + "," +
-                            std::to_string(r.in(1, 300)) + "," + std::to_string(r.in(120, 900)) + "|" +
-                            (i == 3 ? "1" : "0");
-        for (int term = 1; term <= 6; ++term)
-            entry += "^" + std::to_string(i == 3 ? 0 : 15 * term + r.in(5, 40));
+        int pool = i % 2 ? r.in(1, 3) : r.in(6, 11);
+        const int days = r.in(8, 40);
+        std::string name = freshName(r);
+        const int rank = r.in(1, 99);
+        int32_t dbId = r.in(1, 1600), simId = r.in(1, 300);
+        const std::vector<const IndexedPlayer*> free = freePlayers(d, folder, pool);
+        if (!free.empty()) {
+            const IndexedPlayer& p = *free[static_cast<size_t>(i) % free.size()];
+            name = p.first + " " + p.last;
+            dbId = p.seasonIds.front();
+            simId = p.simId;
+        }
+        std::string entry = std::to_string(days) + "," + name + "," + std::to_string(rank) + "," +
+                            std::to_string(pool) + "," + std::to_string(dbId) + "," + std::to_string(simId) + "," +
+                            std::to_string(r.in(120, 900)) + "|" + (i == 3 ? "1" : "0");
+        // the six terms (15, 30, 45, 60, 90 and 120 days) at one daily rate:
+        // a longer term never costs less
+        const int perFifteenDays = r.in(20, 45);
+        for (const int days : {15, 30, 45, 60, 90, 120})
+            entry += "^" + std::to_string(i == 3 ? 0 : perFifteenDays * days / 15);
         entry += i == 3 ? "^Wants a real chance with the big club" : "^Ready when you are";
         d.gOtfContract.set(i, entry);
     }
@@ -499,14 +556,25 @@ void fillManagerOwnerArrays(LeagueData& d, int t, uint64_t seed)
         d.gWaiverSelection.set(i, std::string());
     for (int i = 1; i <= 12; ++i)
         d.gWaiverMaxByPool.set(i, 0);
-    // claims from two pools: starters (SP) and shortstops (SS)
+    // claims from two pools: starters (SP) and shortstops (SS), players of
+    // every data folder that no team has, with their hands
     for (int i = 1; i <= 5; ++i) {
         const int pool = i <= 2 ? 1 : 10;
         char value[8];
         std::snprintf(value, sizeof value, "%03d", r.in(40, 400));
-        d.gWaiverSelection.set(i, std::string(value) + "," + (pool <= 4 ? "R/R" : "L/R") + "," + std::to_string(pool) +
-                                      "," + r.pick(kFamily) + "," + r.pick(kGiven) + "," +
-                                      std::to_string(r.in(1, 1600)) + "," + std::to_string(r.in(10000, 99999)));
+        std::string hands = pool <= 4 ? "R/R" : "L/R", last = r.pick(kFamily), first = r.pick(kGiven);
+        int32_t dbId = r.in(1, 1600), number = r.in(10000, 99999);
+        const std::vector<const IndexedPlayer*> free = freePlayers(d, folder, pool);
+        if (!free.empty()) {
+            const IndexedPlayer& p = *free[static_cast<size_t>(i) % free.size()];
+            hands = std::string(1, p.bats) + "/" + std::string(1, p.throws);
+            last = p.last;
+            first = p.first;
+            dbId = p.seasonIds.front();
+            number = p.simId;
+        }
+        d.gWaiverSelection.set(i, std::string(value) + "," + hands + "," + std::to_string(pool) + "," + last + "," +
+                                      first + "," + std::to_string(dbId) + "," + std::to_string(number));
         d.gWaiverMaxByPool.set(pool, 1 + i % 2);
     }
 

@@ -72,10 +72,18 @@ struct ManagerSlots {
     // bench batter with a pinch-hitting record this season
     static constexpr int kInjuredBatter = 11;
     static constexpr int kPinchHitter = 10;
+    // an inactive arm who once came in, gave up a run and got nobody out
+    static constexpr int kNoOutReliever = 14;
 };
 
 void fillManagerTeam(LeagueData& d, int team, uint64_t seed, DataFolderOf folder = {});
-void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed);
+// The schedule part of fillManagerTeam: an off day and a double-header among
+// the fifteen days from gTodayIndex (on the schedule written already).
+void previewOwnerSchedule(LeagueData& d, int team);
+// The positions (2 C ... 9 RF) the owner's batter of a slot may play: k = 0
+// his first, 1 and 2 the others (0: none).
+int managerFieldingPosition(int slot, int k);
+void fillManagerOwnerArrays(LeagueData& d, int team, uint64_t seed, DataFolderOf folder = {});
 // A daily lineup the owner has not finished: row kUnfinishedDailyRow holds
 // the lineup of row 1 but for the fourth entry's position (the lineup check
 // lists it, and the manager window's closing resets the row).

@@ -11,6 +11,7 @@
 #include "manager_team.h"
 #include "replays.h"
 #include "rng.h"
+#include "season_model.h"
 #include "leaguedata/draftcard.h"
 #include "leaguedata/teamfile.h"
 #include "draftdata.h"
@@ -102,36 +103,54 @@ struct NoCheck {
 };
 
 // The league's ball-park statistics ("LgParks.db"): per team an 84-byte
-// text record of its home games (the season's home wins and losses) and its
-// road games (the rest of its wins and losses), each half's counts drawn per
-// game, the home half around a park effect of the team's own.
-std::string parkStatsFile(const LeagueData& d, int teams, uint64_t seed)
+// text record of the games played in its park (both clubs' outs, runs,
+// earned runs, at-bats, hits, strikeouts, walks, doubles, triples and home
+// runs) and the same of its games in other parks, summed from the season's
+// games.
+std::string parkStatsFile(const SeasonModel& season, int teams)
 {
-    PacketDraw r(seed ^ 0x5A9C3ULL);
-    const auto field = [](int value, int width) {
-        const int most = width == 2 ? 99 : width == 3 ? 999 : width == 4 ? 9999 : 99999;
-        const std::string t = std::to_string(std::clamp(value, 0, most));
+    struct Half {
+        long long outs = 0, games = 0, runs = 0, earned = 0, atBats = 0, hits = 0, strikeouts = 0, walks = 0,
+                  doubles = 0, triples = 0, homeRuns = 0;
+    };
+    std::vector<Half> home(static_cast<size_t>(teams) + 1), road(static_cast<size_t>(teams) + 1);
+    for (int day = 1; day <= season.simDay && day < static_cast<int>(season.days.size()); ++day)
+        for (const ReplayGame& g : season.days[static_cast<size_t>(day)]) {
+            if (g.visitor < 1 || g.visitor > teams || g.home < 1 || g.home > teams || g.vPitching.empty())
+                continue;
+            for (Half* h : {&home[static_cast<size_t>(g.home)], &road[static_cast<size_t>(g.visitor)]}) {
+                ++h->games;
+                for (const auto* lines : {&g.vBatting, &g.hBatting})
+                    for (const ReplayBoxLine& b : *lines) {
+                        h->atBats += b.atBats;
+                        h->hits += b.hits;
+                        h->strikeouts += b.strikeouts;
+                        h->walks += b.walks;
+                        h->doubles += b.doubles;
+                        h->triples += b.triples;
+                        h->homeRuns += b.homeRuns;
+                        h->runs += b.runs;
+                    }
+                for (const auto* lines : {&g.vPitching, &g.hPitching})
+                    for (const ReplayPitchLine& p : *lines) {
+                        h->outs += p.outs;
+                        h->earned += p.earnedRuns;
+                    }
+            }
+        }
+    const auto field = [](long long value, int width) {
+        const long long most = width == 2 ? 99 : width == 3 ? 999 : width == 4 ? 9999 : 99999;
+        const std::string t = std::to_string(std::clamp(value, 0LL, most));
         return std::string(static_cast<size_t>(width) - t.size(), ' ') + t;
     };
-    const auto half = [&](int games, double effect) {
-        // drawn one after the other, so that every build draws the same
-        const auto per = [&](double rate) { return static_cast<int>(games * rate * effect * r.in(92, 108) / 100.0); };
-        const int runs = per(4.4), earned = per(4.0), hits = per(8.8);
-        const int strikeouts = games * r.in(50, 80) / 10, walks = games * r.in(25, 40) / 10;
-        const int doubles = per(1.7), triples = per(0.3), homeRuns = per(0.9);
-        return field(games * 27, 5) + field(games, 2) + field(runs, 4) + field(earned, 4) + field(games * 34, 4) +
-               field(hits, 4) + field(strikeouts, 4) + field(walks, 4) + field(doubles, 4) + field(triples, 4) +
-               field(homeRuns, 3);
+    const auto half = [&](const Half& h) {
+        return field(h.outs, 5) + field(h.games, 2) + field(h.runs, 4) + field(h.earned, 4) + field(h.atBats, 4) +
+               field(h.hits, 4) + field(h.strikeouts, 4) + field(h.walks, 4) + field(h.doubles, 4) +
+               field(h.triples, 4) + field(h.homeRuns, 3);
     };
     std::string out;
-    for (int t = 1; t <= teams; ++t) {
-        const int wins = d.gTeamRecord.get(1, t, 1), losses = d.gTeamRecord.get(1, t, 2);
-        const int home = std::clamp(d.gTeamRecord.get(1, t, 4) + d.gTeamRecord.get(1, t, 5), 0, 99);
-        const int road = std::clamp(wins + losses - home, 0, 99);
-        const double effect = r.in(85, 118) / 100.0;
-        out += half(home, effect);
-        out += half(road, 1.0);
-    }
+    for (int t = 1; t <= teams; ++t)
+        out += half(home[static_cast<size_t>(t)]) + half(road[static_cast<size_t>(t)]);
     return out;
 }
 
@@ -172,6 +191,13 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     const int season = 2027, drawnDay = r.in(1, 180), day = o.simDay > 0 ? o.simDay : drawnDay;
     LeagueModelOptions mo;
     mo.simDay = day;
+    mo.designatedHitter = "Y";
+    // the owner's team as the manager controls show it (its own draws), and
+    // the caller's rosters, before the season is played
+    mo.managerTeam = o.myTeam;
+    mo.shapeRoster = o.shapeRoster;
+    mo.rowsDay = day;
+    mo.rotationSize = std::clamp(o.rotation, 0, 11);
     mo.showcaseFirst = o.showcaseFirst;
     mo.showcaseLast = o.showcaseLast;
     mo.levelOnDay = o.levelOnDay;
@@ -181,10 +207,8 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     mo.seed = o.seed;
     mo.myTeam = o.myTeam;
     mo.folder = o.folder;
-    fillLeagueModel(d, mo);
-    // the owner's team as the manager controls show it (its own draws)
-    fillManagerTeam(d, o.myTeam, o.seed, o.folder);
-    homeOnlyPitcher(d, o.myTeam);
+    g.season = std::make_shared<SeasonModel>();
+    fillLeagueModel(d, mo, g.season.get());
 
     // header and league block
     d.gPacketId = std::to_string(season) + "." + std::to_string(day);
@@ -206,8 +230,11 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     d.gLeagueStructure.set(0, 1, 1927);
     d.gLeagueStructure.set(1, 1, 1);
     d.gLeagueStructure.set(1, 5, 1);
-    // clubs per division: four divisions split the league evenly; a league of two keeps 4 (the playoffs of four)
-    d.gLeagueStructure.set(7, 1, static_cast<int16_t>(d.gLeagueStructure.get(7, 0) == 4 ? o.teams / 4 : 4));
+    // clubs per division: the divisions split the league evenly (two divisions
+    // of eight crown their winners in one series, as the charter and the
+    // playoff information both say); a league of one division keeps 4
+    const int divisions = d.gLeagueStructure.get(7, 0);
+    d.gLeagueStructure.set(7, 1, static_cast<int16_t>(divisions == 4 || divisions == 2 ? o.teams / divisions : 4));
     d.gLeagueStructure.set(7, 2, 0);
     // the draft layers' eras: the regular draft from the era of the season
     // (1920-1927), the supplemental from the era before it
@@ -262,9 +289,19 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     g.passwords.assign(static_cast<size_t>(o.teams) + 1, std::string());
     OwnerFiller filler(d, r);
     filler.rotation = std::clamp(o.rotation, 0, 11);
+    // the rotations the season was played with
+    const auto playedRotation = d.gRotation;
+    const auto playedSize = d.gRotationSize, playedNext = d.gRotationNext, playedMode = d.gRotationMode;
     for (int t = 1; t <= o.teams; ++t) {
         std::string password;
         leaguecluster_detail::clusterTeamBlock(filler, d, t, password, NoCheck{});
+        if (t <= kMaxTeams) {
+            for (int i = 0; i <= d.gRotation.ubound(2); ++i)
+                d.gRotation.set(t, i, playedRotation.get(t, i));
+            d.gRotationSize.set(t, playedSize.get(t));
+            d.gRotationNext.set(t, playedNext.get(t));
+            d.gRotationMode.set(t, playedMode.get(t));
+        }
         password = "Pw" + std::to_string(1000 + r.in(0, 8999)) + "x" + std::to_string(t);
         g.passwords[static_cast<size_t>(t)] = password;
         // what the import derives from the block is the generated league's
@@ -273,23 +310,23 @@ GeneratedPacket generatePacket(const PacketOptions& o)
         d.gSpecialRights = d.gFranchiseProfile.get(t);
         d.gFinOwnerBonus = d.gTeamPerformanceUnits.get(t);
         d.gFinGateReceipts = d.gTeamGateUnits.get(t);
-        fillTeamFinances(d, t, o.seed);
+        fillTeamFinances(d, t, o.seed, g.season.get());
         for (int day2 = 1; day2 <= kScheduleDays; ++day2)
             d.gScheduleDayText.set(day2, d.gScheduleText.get(t, day2));
+        // the block carries each player's hands as the sign of his first
+        // roster setting (left negative, right positive, both sides 0)
         for (int s = 0; s <= o.brLimit; ++s) {
             d.gCustomBatterSlot.set(s, d.gBatterName.get(t, s));
             d.gSlotTag.set(s, "N");
-            const int32_t grid = d.gRosterBatterGrid.get(s, 0);
-            d.gBatterBats.set(t, s, std::string(grid < 0 ? "L" : (grid > 0 ? "R" : "B")));
+            const std::string bats = d.gBatterBats.get(t, s);
+            d.gRosterBatterGrid.set(s, 0, bats == "L" ? -2 : (bats == "R" ? 2 : 0));
         }
         for (int s = 0; s <= o.prLimit; ++s) {
             d.gCustomPitcherSlot.set(s, d.gPitcherName.get(t, s));
-            d.gPitcherThrows.set(t, s, std::string(d.gRosterPitcherTable.get(s, 0) < 0 ? "L" : "R"));
+            d.gRosterPitcherTable.set(s, 0, d.gPitcherThrows.get(t, s) == "L" ? -3 : 3);
         }
-        for (int i = 1; i <= d.gRotationSize.get(t); ++i)
-            d.gRotation.set(t, i, static_cast<int16_t>(r.in(0, o.prLimit)));
         if (t == o.myTeam && o.rotation == ManagerSlots::kRotationDepth) {
-            fillManagerOwnerArrays(d, t, o.seed);
+            fillManagerOwnerArrays(d, t, o.seed, o.folder);
             if (o.unfinishedDailyRow)
                 leaveDailyRowUnfinished(d);
         }
@@ -351,7 +388,7 @@ GeneratedPacket generatePacket(const PacketOptions& o)
     }
     g.members.push_back({"Last_GameSession_Replays.txt", replaysFor(d, o.folder, r, o.seed)});
     g.members.push_back({"League_News.txt", "The season rolls on.\r\n"});
-    g.members.push_back({"LgParks.db", parkStatsFile(d, o.teams, o.seed)});
+    g.members.push_back({"LgParks.db", parkStatsFile(*g.season, o.teams)});
     if (o.fault == PacketFault::ZipSlip)
         g.members.push_back({"../escaped.txt", "outside\r\n"});
     g.fileName = std::to_string(season) + "_" + std::to_string(day) + "_" + o.alias + ".zip";

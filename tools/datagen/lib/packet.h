@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,14 +53,17 @@ struct PacketOptions {
     // The owner's daily row ManagerSlots::kUnfinishedDailyRow left unfinished.
     bool unfinishedDailyRow = false;
     PacketFault fault = PacketFault::None;
-    // Last touches of the caller: to the league-wide values before the
-    // cluster is written, and to each team's block (its owner values) just
-    // before that block is written.
+    // Last touches of the caller: to the rosters before the season is
+    // played, to the league-wide values before the cluster is written, and to
+    // each team's block (its owner values) just before that block is written.
+    std::function<void(LeagueData&)> shapeRoster;
     std::function<void(LeagueData&)> shapeLeague;
     std::function<void(LeagueData&, int team)> shapeTeam;
 };
 
 using PacketMembers = std::vector<std::pair<std::string, std::string>>; // name, bytes
+
+struct SeasonModel;
 
 struct GeneratedPacket {
     // The league arrays an import of the packet leaves: every team's values,
@@ -70,6 +74,9 @@ struct GeneratedPacket {
     std::string cluster;                // the bytes of cluster.orf
     std::string fileName;               // the packet's file name
     PacketMembers members;              // in archive order, cluster.orf first
+    // the season's games as they were played (season_play.h), with every
+    // game's lines up to the sim day and the sim day's replay rows
+    std::shared_ptr<SeasonModel> season;
 };
 
 // The packet for the options (nothing is written).

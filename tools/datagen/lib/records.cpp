@@ -66,7 +66,8 @@ const Mark kTeam[101] = {
     // winning streak, double plays, bunt hits, ball parks (most, most, fewest, fewest)
     {27, -0.5}, {217, -3}, {88, -1.5}, {1021, -8}, {301, -4}, {392, 6}, {41, 2}};
 
-const char* const kRecordLeagues[] = {"Heritage", "Frontier", "Keystone", "Lakeshore", "Summit", "Redwood"};
+// The other leagues of the all-leagues file.
+const char* const kRecordLeagues[] = {"Frontier", "Keystone", "Lakeshore", "Summit", "Redwood", "Tidewater"};
 // Short enough for the lists' columns.
 const char* const kNicknames[] = {"Admirals", "Pilots", "Foresters", "Miners", "Comets", "Harvesters",
                                   "Mariners", "Rangers", "Drovers", "Sentinels", "Voyagers", "Elks"};
@@ -74,11 +75,20 @@ const char* const kRecordCities[] = {"Brackton", "Dunmere", "Fellport", "Harlowe
                                "Kestmoor", "Orrinby", "Tamsey",   "Vellmar"};
 const char* const kParks[] = {"Gull Park", "Elm Field", "Ash Yard", "Mill Park", "Tern Field", "Oak Grounds"};
 
-// The mark at a rank in the category's scale: ERA as a decimal with two
-// places, every other one a whole number.
-std::string markText(const Mark& m, int category, int rank)
+// The marks of a category from the best down: each a little behind the one
+// before it, by a step of its own around the category's.
+std::vector<double> marksOf(const Mark& m, Rng& r)
 {
-    const double v = m.best + m.step * (rank - 1);
+    std::vector<double> v(static_cast<size_t>(kRecordRanks) + 1, m.best);
+    for (int rank = 2; rank <= kRecordRanks; ++rank)
+        v[static_cast<size_t>(rank)] = v[static_cast<size_t>(rank - 1)] + m.step * r.range(20, 180) / 100.0;
+    return v;
+}
+
+// A mark in the category's scale: ERA as a decimal with two places, every
+// other one a whole number.
+std::string markText(double v, int category)
+{
     if (category >= 1 && category <= 4) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -87,10 +97,12 @@ std::string markText(const Mark& m, int category, int rank)
     return std::to_string(std::lround(v));
 }
 
-std::string stampOf(Rng& r)
+// The day a mark was set: in a season before the current one.
+std::string stampOf(Rng& r, int lastSeason)
 {
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", r.range(2012, 2027), r.range(4, 9), r.range(1, 28));
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", r.range(std::min(2001, lastSeason), lastSeason), r.range(4, 9),
+                  r.range(1, 28));
     return buf;
 }
 
@@ -103,34 +115,47 @@ std::string holderName(Rng& r)
     return name.size() > 18 ? name.substr(0, 18) : name;
 }
 
-std::string clubName(Rng& r)
-{
-    return std::string(kRecordCities[r.range(0, 7)]) + " " + kNicknames[r.range(0, 11)];
-}
-
 } // namespace
 
-RecordTables seasonRecordTables(uint64_t seed, const std::string& league)
+RecordTables seasonRecordTables(uint64_t seed, const std::string& league, const RecordClubs& clubs)
 {
     RecordTables t;
     Rng r(seed * 7919 + (league.empty() ? 1 : 2));
+    Rng steps(seed * 104729 + (league.empty() ? 3 : 4));
     auto leagueOf = [&] { return league.empty() ? std::string(kRecordLeagues[r.range(0, 5)]) : league; };
-    for (int category = 1; category <= kRecordCategories; ++category)
+    // a club of the league (with its park and city) or, without the league's clubs, a fictional one
+    struct Club {
+        std::string name, park, city;
+    };
+    const auto club = [&]() -> Club {
+        const int pick = r.range(0, 1000000);
+        if (!league.empty() && !clubs.teams.empty()) {
+            const size_t i = static_cast<size_t>(pick) % clubs.teams.size();
+            return {clubs.teams[i], i < clubs.parks.size() ? clubs.parks[i] : kParks[pick % 6],
+                    i < clubs.cities.size() ? clubs.cities[i] : clubs.teams[i].substr(0, clubs.teams[i].find(' '))};
+        }
+        const std::string name = std::string(kRecordCities[pick % 8]) + " " + kNicknames[pick / 8 % 12];
+        return {name, kParks[pick / 96 % 6], name.substr(0, name.find(' '))};
+    };
+    for (int category = 1; category <= kRecordCategories; ++category) {
+        const std::vector<double> individual = marksOf(kIndividual[category], steps);
+        const std::vector<double> team = marksOf(kTeam[category], steps);
         for (int rank = 1; rank <= kRecordRanks; ++rank) {
             t.individual.set(rank, category,
-                             markText(kIndividual[category], category, rank) + "," + holderName(r) + "," +
-                                 clubName(r) + "," + leagueOf() + "," + stampOf(r));
-            const std::string club = clubName(r);
+                             markText(individual[static_cast<size_t>(rank)], category) + "," + holderName(r) + "," +
+                                 club().name + "," + leagueOf() + "," + stampOf(r, clubs.lastSeason));
+            const Club c = club();
             t.team.set(rank, category,
-                       markText(kTeam[category], category, rank) + "," + club + "," + kParks[r.range(0, 5)] + "," +
-                           club.substr(0, club.find(' ')) + "," + leagueOf() + "," + stampOf(r));
+                       markText(team[static_cast<size_t>(rank)], category) + "," + c.name + "," + c.park + "," + c.city +
+                           "," + leagueOf() + "," + stampOf(r, clubs.lastSeason));
         }
+    }
     return t;
 }
 
-std::string seasonRecordFile(uint64_t seed, const std::string& league)
+std::string seasonRecordFile(uint64_t seed, const std::string& league, const RecordClubs& clubs)
 {
-    return recordFileText(seasonRecordTables(seed, league));
+    return recordFileText(seasonRecordTables(seed, league, clubs));
 }
 
 } // namespace datagen

@@ -1,20 +1,29 @@
 #pragma once
 // Single-season record files (leaguedata/recordfile.h) with every category
 // of both halves filled: twenty ranked marks each, in the category's scale,
-// set by fictional players and teams.
+// each a little behind the one before it, set by fictional players in
+// seasons before the current one.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "leaguedata/recordfile.h"
 
 namespace datagen {
 
-// The records of one league (every mark set in `league`, the league column
-// of the individual lines left for the all-leagues file) or, with an empty
-// league, of all leagues (marks spread over the demo league and others).
-RecordTables seasonRecordTables(uint64_t seed, const std::string& league);
+// The clubs of a league whose records are set by them: names, their parks'
+// names and their cities (by club), and the last season a mark was set in.
+struct RecordClubs {
+    std::vector<std::string> teams, parks, cities;
+    int lastSeason = 2026;
+};
+
+// The records of one league (every mark set in `league` by its clubs, or by
+// fictional ones when `clubs` names none) or, with an empty league, of all
+// leagues (marks spread over other leagues' fictional clubs).
+RecordTables seasonRecordTables(uint64_t seed, const std::string& league, const RecordClubs& clubs = {});
 
 // The same as the file's text (CR LF lines).
-std::string seasonRecordFile(uint64_t seed, const std::string& league);
+std::string seasonRecordFile(uint64_t seed, const std::string& league, const RecordClubs& clubs = {});
 
 } // namespace datagen

@@ -1,3 +1,5 @@
+// The games of a generated league played plate appearance by plate
+// appearance (GameWriter), with their counts, box score lines and replay rows.
 #include "replays.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "leaguedata/playername.h"
 #include "platform/strings.h"
 #include "rng.h"
+#include "season_play.h"
 
 namespace datagen {
 
@@ -17,44 +20,26 @@ namespace {
 class ReplayDraw : public SplitDraw {
 public:
     explicit ReplayDraw(uint64_t seed) : SplitDraw(seed, 0xA0761D6478BD642FULL, 0xE7037ED1A0B428DBULL) {}
+    bool chance(int percent) { return in(1, 100) <= percent; }
 };
 
-// Batting order positions, and the fielders of row fields 28 to 35.
-constexpr std::array<const char*, 9> kPositions = {"CF", "2B", "LF", "1B", "RF", "3B", "SS", "C", "DH"};
-constexpr std::array<const char*, 8> kFieldOrder = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+// Position texts by the lineup's position numbers (0 the designated hitter, 9 the pitcher).
+constexpr std::array<const char*, 10> kPositionText = {"DH", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "P"};
 constexpr std::array<const char*, 5> kDirections = {"left", "center", "right", "left-center", "right-center"};
 constexpr std::array<const char*, 4> kWind = {"In", "Out", "L to R", "R to L"};
+constexpr std::array<const char*, 9> kFielderWords = {"pitcher", "catcher", "first baseman", "second baseman",
+                                                      "third baseman", "shortstop", "left fielder",
+                                                      "center fielder", "right fielder"};
 
-struct Bat {
-    int32_t id = 0;
-    std::string name, pos;
-    std::string label; // his name on the field, as the viewer's lineups give it
-    std::string average;
-    int h = 0, ab = 0, r = 0, hr = 0, rbi = 0, bb = 0, k = 0, doubles = 0, steals = 0;
-};
-
-struct Arm {
-    int32_t id = 0;
-    std::string name, era, record;
-    int outs = 0, h = 0, hr = 0, bb = 0, k = 0, er = 0;
-};
-
-struct Club {
-    int team = 0;
-    std::vector<Bat> all;     // everyone who batted, in order of appearance
-    std::array<size_t, 9> slot{}; // the lineup: indexes into all
-    std::vector<Bat> bench;
-    std::vector<Arm> arms;    // everyone who pitched; the last one is in the game
-    std::vector<Arm> bullpen; // relievers not yet used
-    int runs = 0, hits = 0, errors = 0;
-    std::vector<std::string> line;
-    int up = 0; // lineup index of the next batter
-    bool pinched = false;
-    Bat& bat(int i) { return all[slot[static_cast<size_t>(i)]]; }
-    Arm& arm() { return arms.back(); }
-};
-
-enum class Kind { Single, Double, Homer, Walk, Error, Strikeout, Ground, Fly, Steal };
+std::string plain(std::string name)
+{
+    while (!name.empty() && static_cast<unsigned char>(name.back()) >= 0x80)
+        name.pop_back();
+    size_t first = 0;
+    while (first < name.size() && static_cast<unsigned char>(name[first]) >= 0x80)
+        ++first;
+    return name.substr(first);
+}
 
 std::string ipText(int outs)
 {
@@ -71,11 +56,29 @@ std::string ordinal(int n)
     return std::to_string(n) + kEnd[n % 10];
 }
 
-std::string plain(std::string name)
+// A batting average of hits over at-bats as the box scores print it (".287", "1.000").
+std::string averageText(int hits, int atBats)
 {
-    while (!name.empty() && static_cast<unsigned char>(name.back()) >= 0x80)
-        name.pop_back();
-    return name;
+    if (atBats <= 0)
+        return ".000";
+    const int thousandths = static_cast<int>((1000LL * hits + atBats / 2) / atBats);
+    char buf[16];
+    if (thousandths >= 1000)
+        std::snprintf(buf, sizeof buf, "%d.%03d", thousandths / 1000, thousandths % 1000);
+    else
+        std::snprintf(buf, sizeof buf, ".%03d", thousandths);
+    return buf;
+}
+
+// An earned run average over outs pitched ("3.41"); "-" for earned runs without an out.
+std::string eraText(int earned, int outs)
+{
+    if (outs <= 0)
+        return earned > 0 ? std::string("-") : std::string("0.00");
+    const long long hundredths = (2700LL * earned + outs / 2) / outs;
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%lld.%02lld", hundredths / 100, hundredths % 100);
+    return buf;
 }
 
 // The names of the data folder's players by player database id, as its
@@ -120,32 +123,6 @@ std::string fieldLabel(const FolderNames& names, int32_t dbId, const std::string
                                                       : name.substr(space + 1) + "," + name.substr(0, space));
 }
 
-// A row's items, printed at once: a replay writes them for every batter of
-// every row, and a chain of string sums costs the generator most of its time.
-std::string batterItems(const Bat& b)
-{
-    char buf[160];
-    const int n = std::snprintf(buf, sizeof buf, "%d-%s-%d-%d-%d-%d-%d-%d-%d-%s", static_cast<int>(b.id), b.pos.c_str(),
-                                b.h, b.ab, b.r, b.hr, b.rbi, b.bb, b.k, b.average.c_str());
-    if (n >= 0 && n < static_cast<int>(sizeof buf))
-        return std::string(buf, static_cast<size_t>(n));
-    return std::to_string(b.id) + "-" + b.pos + "-" + std::to_string(b.h) + "-" + std::to_string(b.ab) + "-" +
-           std::to_string(b.r) + "-" + std::to_string(b.hr) + "-" + std::to_string(b.rbi) + "-" + std::to_string(b.bb) +
-           "-" + std::to_string(b.k) + "-" + b.average;
-}
-
-std::string pitcherItems(const Arm& a)
-{
-    const std::string ip = ipText(a.outs);
-    char buf[160];
-    const int n = std::snprintf(buf, sizeof buf, "%d-0-0-0-%s-%s-%d-%d-%d-%d-%d", static_cast<int>(a.id), a.era.c_str(),
-                                ip.c_str(), a.h, a.hr, a.bb, a.k, a.er);
-    if (n >= 0 && n < static_cast<int>(sizeof buf))
-        return std::string(buf, static_cast<size_t>(n));
-    return std::to_string(a.id) + "-0-0-0-" + a.era + "-" + ip + "-" + std::to_string(a.h) + "-" +
-           std::to_string(a.hr) + "-" + std::to_string(a.bb) + "-" + std::to_string(a.k) + "-" + std::to_string(a.er);
-}
-
 std::string joined(const std::vector<std::string>& items, const char* sep)
 {
     const size_t sepSize = std::char_traits<char>::length(sep);
@@ -162,28 +139,148 @@ std::string joined(const std::vector<std::string>& items, const char* sep)
     return out;
 }
 
-std::string record(const LeagueData& d, int team)
+enum class Kind {
+    Single,
+    Double,
+    Triple,
+    Homer,
+    Walk,
+    IntentionalWalk,
+    HitByPitch,
+    Error,
+    Strikeout,
+    Ground,
+    Fly,
+    SacrificeFly,
+    SacrificeHit,
+    DoublePlay,
+    Steal,
+    StealThird,
+    CaughtStealing,
+    WildPitch,
+    PassedBall,
+};
+
+bool isPlateAppearance(Kind k)
 {
-    int w = 0, l = 0;
-    for (int m = 1; m <= 7; ++m) {
-        w += d.gTeamMonthWins.get(team, m);
-        l += d.gTeamMonthLosses.get(team, m);
-    }
-    return std::to_string(w) + "-" + std::to_string(l);
+    return k != Kind::Steal && k != Kind::StealThird && k != Kind::CaughtStealing && k != Kind::WildPitch &&
+           k != Kind::PassedBall;
 }
+bool isHit(Kind k) { return k == Kind::Single || k == Kind::Double || k == Kind::Triple || k == Kind::Homer; }
+int outsOf(Kind k)
+{
+    switch (k) {
+    case Kind::Strikeout:
+    case Kind::Ground:
+    case Kind::Fly:
+    case Kind::SacrificeFly:
+    case Kind::SacrificeHit:
+    case Kind::CaughtStealing: return 1;
+    case Kind::DoublePlay: return 2;
+    default: return 0;
+    }
+}
+
+// What a batter did in a game, and who he is.
+struct Bat {
+    int slot = -1;  // batter slot; -1 for a pitcher batting
+    int pslot = -1; // the pitcher's slot when he bats
+    int32_t id = 0;
+    std::string name, label;
+    int pos = 0;    // 0 DH, 1 to 8 his fielding position, 9 the pitcher; the pinch hitters keep the place's
+    bool pinch = false;
+    int place = 0;  // 0 to 8
+    int entry = 0;  // order of entry
+    char bats = 'R';
+    int beforeAb = 0, beforeH = 0;
+    int ab = 0, h = 0, r = 0, rbi = 0, doubles = 0, triples = 0, hr = 0, bb = 0, k = 0, sb = 0, cs = 0, sf = 0,
+        sh = 0, hbp = 0, gdp = 0;
+    int runsFor = 0, runsAgainst = 0, outsInField = 0;
+    bool starter = false;
+};
+
+struct Arm {
+    int slot = 0;
+    int32_t id = 0;
+    std::string name;
+    char throws = 'R';
+    bool starter = false;
+    int beforeOuts = 0, beforeEr = 0, beforeW = 0, beforeL = 0, beforeSv = 0;
+    int outs = 0, bf = 0, h = 0, r = 0, er = 0, bb = 0, k = 0, hr = 0, hbp = 0;
+    int outLimit = 3;
+    bool saveSituation = false, blown = false, scripted = false, finished = false;
+    int runsFor = 0, runsAgainst = 0;
+    std::string decision;
+};
+
+// A runner on base: his place in the batting club's list, the arm that let
+// him on (index into the fielding club's arms), and whether his run is
+// earned; the situation he reached base in, for his run.
+struct Runner {
+    bool on = false;
+    int bat = -1;
+    int arm = -1;
+    bool earned = true;
+    bool vsLeft = false, empty = false, pinch = false;
+};
+
+struct Club {
+    int team = 0;
+    bool home = false;
+    std::array<LineupSpot, 9> order{};
+    std::vector<Bat> bats;
+    std::array<int, 9> at{};       // place -> index into bats
+    std::array<int, 9> fielder{};  // position 1 to 8 (index 1..8) -> index into bats; 0 unused
+    std::vector<int> bench;
+    std::vector<Arm> arms;
+    int cur = 0;                   // the arm in the game
+    std::vector<int> bullpen;
+    std::vector<bool> used;        // by bullpen index
+    int scripted = -1, scriptedInning = 0;
+    bool needPitcher = false;
+    int runs = 0, hits = 0, errors = 0, leftOnBase = 0;
+    std::vector<std::string> line;
+    int up = 0;
+    int starterBatters = 27;
+    bool runnersHold = false;
+    int pinchHitPercent = 12;
+    Arm& arm() { return arms[static_cast<size_t>(cur)]; }
+};
+
+// The situation of a plate appearance, for the splits.
+struct Situation {
+    bool home = false; // the batting club is at home
+    bool pitcherLeft = false, batterLeft = false;
+    bool empty = true, risp = false, onFirst = false;
+    bool pinch = false;
+};
+
+} // namespace
+
+struct GamePlayer::Impl {
+    const LeagueData& d;
+    FolderNames names;
+    Impl(const LeagueData& league, const DataFolderOf& folder)
+        : d(league), names(indexedPlayers(folder.size, folder.seed))
+    {
+    }
+};
+
+namespace {
 
 class GameWriter {
 public:
-    GameWriter(const LeagueData& d, const FolderNames& names, ReplayGame& g, ReplayDraw& r)
-        : d_(d), names_(names), g_(g), r_(r)
+    GameWriter(const LeagueData& d, const FolderNames& names, ReplayGame& g, const GameContext& c, uint64_t seed)
+        : d_(d), names_(names), g_(g), c_(c), r_(seed), words_(seed ^ 0x7E47ULL)
     {
     }
 
-    std::string write()
+    void write(const GameSide& visitor, const GameSide& home)
     {
-        club(v_, g_.visitor);
-        club(h_, g_.home);
-        header();
+        club(v_, g_.visitor, visitor, false);
+        club(h_, g_.home, home, true);
+        if (c_.rows)
+            header();
         // errors: each one in a half in which the club that made it is in the field
         const int innings = g_.innings();
         errorsIn_.assign(static_cast<size_t>(innings) * 2, 0);
@@ -196,27 +293,75 @@ public:
             ++errorsIn_[static_cast<size_t>(i * 2 + 1)];
         }
         before_ = "|" + d_.gTeamName.get(g_.visitor) + " at " + d_.gTeamName.get(g_.home) + "|Starting for the " +
-                  nick(g_.home) + ": " + plain(h_.arm().name);
+                  nick(g_.home) + ": " + h_.arm().name;
         startHalf();
         row();
-        for (;;) {
-            const bool over = plateAppearance();
-            if (over)
+        for (int guard = 0; guard < 4000; ++guard)
+            if (plateAppearance())
                 break;
-        }
-        finalRow();
+        finish();
+        if (c_.rows)
+            finalRow();
         g_.vHits = v_.hits;
         g_.hHits = h_.hits;
         g_.vErrors = v_.errors;
         g_.hErrors = h_.errors;
+        g_.vLeftOnBase = v_.leftOnBase;
+        g_.hLeftOnBase = h_.leftOnBase;
         g_.vBatting = box(v_);
         g_.hBatting = box(h_);
         g_.vPitching = pitching(v_);
         g_.hPitching = pitching(h_);
-        return out_;
+        if (c_.rows)
+            g_.rows = std::move(out_);
     }
 
 private:
+    SlotTally* tallyOf(int team, int slot)
+    {
+        if (!c_.tally || slot < 0 || slot >= kTallySlots || team < 0 ||
+            team >= static_cast<int>(c_.tally->team.size()))
+            return nullptr;
+        return &c_.tally->batter(team, slot);
+    }
+    TeamTally* teamTally(int team)
+    {
+        if (!c_.tally || team < 0 || team >= static_cast<int>(c_.tally->team.size()))
+            return nullptr;
+        return &c_.tally->team[static_cast<size_t>(team)];
+    }
+    // A batting count of a batter slot; a pitcher's batting goes to the staff's line.
+    void bat(const Club& c, const Bat& b, int k, int v = 1)
+    {
+        if (b.slot < 0) {
+            if (TeamTally* t = teamTally(c.team))
+                t->staffBat[static_cast<size_t>(k)] += v;
+            return;
+        }
+        if (SlotTally* t = tallyOf(c.team, b.slot))
+            t->bat[static_cast<size_t>(k)] += v;
+    }
+    void p1(const Club& c, const Arm& a, int k, int v = 1)
+    {
+        if (SlotTally* t = tallyOf(c.team, a.slot))
+            t->p1[static_cast<size_t>(k)] += v;
+    }
+    void p2(const Club& c, const Arm& a, int k, int v = 1)
+    {
+        if (SlotTally* t = tallyOf(c.team, a.slot))
+            t->p2[static_cast<size_t>(k)] += v;
+    }
+    void pitcherBatting1(const Club& c, const Bat& b, int k, int v = 1)
+    {
+        if (SlotTally* t = tallyOf(c.team, b.pslot))
+            t->p1[static_cast<size_t>(k)] += v;
+    }
+    void pitcherBatting2(const Club& c, const Bat& b, int k, int v = 1)
+    {
+        if (SlotTally* t = tallyOf(c.team, b.pslot))
+            t->p2[static_cast<size_t>(k)] += v;
+    }
+
     std::string nick(int team) const
     {
         const std::string name = d_.gTeamName.get(team);
@@ -224,52 +369,113 @@ private:
         return sp == std::string::npos ? name : name.substr(sp + 1);
     }
 
-    void club(Club& c, int team)
+    char batsOf(int team, int slot) const
+    {
+        const std::string b = d_.gBatterBats.get(team, slot);
+        return b == "L" ? 'L' : (b == "S" || b == "B") ? 'S' : 'R';
+    }
+
+    Bat batter(const Club& c, int slot)
+    {
+        Bat b;
+        b.slot = slot;
+        b.id = d_.gBatterDbId.get(c.team, slot);
+        const std::string name = d_.gBatterName.get(c.team, slot);
+        b.name = plain(name);
+        b.label = fieldLabel(names_, b.id, name);
+        b.bats = batsOf(c.team, slot);
+        if (const SlotTally* t = tallyOf(c.team, slot)) {
+            b.beforeAb = t->bat[0];
+            b.beforeH = t->bat[1];
+        }
+        b.entry = entries_++;
+        return b;
+    }
+
+    Arm pitcher(const Club& c, int slot)
+    {
+        Arm a;
+        a.slot = slot;
+        a.id = d_.gPitcherDbId.get(c.team, slot);
+        a.name = plain(d_.gPitcherName.get(c.team, slot));
+        a.throws = d_.gPitcherThrows.get(c.team, slot) == "L" ? 'L' : 'R';
+        if (const SlotTally* t = tallyOf(c.team, slot)) {
+            a.beforeOuts = t->p1[0];
+            a.beforeEr = t->p1[3];
+            a.beforeW = t->p1[25];
+            a.beforeL = t->p1[26];
+            a.beforeSv = t->p1[31];
+        }
+        return a;
+    }
+
+    // The pitcher's own entry among the batters (made when he first comes up).
+    int pitcherBat(Club& c)
+    {
+        const Arm& a = c.arm();
+        for (size_t i = 0; i < c.bats.size(); ++i)
+            if (c.bats[i].pslot == a.slot && c.bats[i].slot < 0)
+                return static_cast<int>(i);
+        Bat b;
+        b.pslot = a.slot;
+        b.id = a.id;
+        b.name = a.name;
+        b.label = fieldLabel(names_, a.id, d_.gPitcherName.get(c.team, a.slot));
+        b.pos = kPitcherTurn;
+        b.bats = a.throws;
+        if (const SlotTally* t = tallyOf(c.team, a.slot)) {
+            b.beforeAb = t->p1[16];
+            b.beforeH = t->p1[17];
+        }
+        b.entry = entries_++;
+        for (int place = 0; place < 9; ++place)
+            if (c.order[static_cast<size_t>(place)].pos == kPitcherTurn)
+                b.place = place;
+        c.bats.push_back(b);
+        return static_cast<int>(c.bats.size() - 1);
+    }
+
+    void club(Club& c, int team, const GameSide& side, bool home)
     {
         c.team = team;
-        int shown = 0;
-        for (int s = 0; s <= d_.brLimit; ++s) {
-            const std::string name = d_.gBatterName.get(team, s);
-            if (name.empty() || name == kOpenSlotName)
+        c.home = home;
+        c.order = side.order;
+        c.bench = side.bench;
+        c.starterBatters = side.starterBatters;
+        c.runnersHold = side.runnersHold;
+        c.pinchHitPercent = side.pinchHitPercent;
+        Arm starter = pitcher(c, side.starter);
+        starter.starter = true;
+        c.arms.push_back(starter);
+        c.bullpen = side.bullpen;
+        c.used.assign(c.bullpen.size(), false);
+        c.scripted = side.scriptedReliever;
+        c.scriptedInning = side.scriptedInning;
+        for (int place = 0; place < 9; ++place) {
+            const LineupSpot& s = side.order[static_cast<size_t>(place)];
+            if (s.pos == kPitcherTurn) {
+                c.at[static_cast<size_t>(place)] = pitcherBat(c);
                 continue;
-            Bat b;
-            b.id = d_.gBatterDbId.get(team, s);
-            b.name = plain(name);
-            b.label = fieldLabel(names_, b.id, name);
-            char avg[16];
-            std::snprintf(avg, sizeof avg, ".%03d", r_.in(205, 330));
-            b.average = avg;
-            if (shown < 9) {
-                b.pos = kPositions[static_cast<size_t>(shown)];
-                c.slot[static_cast<size_t>(shown)] = c.all.size();
-                c.all.push_back(b);
-            } else {
-                b.pos = "DH";
-                c.bench.push_back(b);
             }
-            ++shown;
+            Bat b = batter(c, s.slot);
+            b.pos = s.pos;
+            b.place = place;
+            b.starter = true;
+            c.bats.push_back(b);
+            c.at[static_cast<size_t>(place)] = static_cast<int>(c.bats.size() - 1);
+            if (s.pos >= 1 && s.pos <= 8)
+                c.fielder[static_cast<size_t>(s.pos)] = static_cast<int>(c.bats.size() - 1);
         }
-        // the starter of the day, then the bullpen from the sixth slot on
-        std::vector<Arm> staff;
-        for (int s = 0; s <= d_.prLimit; ++s) {
-            const std::string name = d_.gPitcherName.get(team, s);
-            if (name.empty() || name == kOpenSlotName)
+        // every batter who takes the field or bats counts a game; the starter his start
+        for (const Bat& b : c.bats) {
+            if (b.slot < 0)
                 continue;
-            Arm a;
-            a.id = d_.gPitcherDbId.get(team, s);
-            a.name = plain(name);
-            char era[16];
-            std::snprintf(era, sizeof era, "%d.%02d", r_.in(2, 5), r_.in(0, 99));
-            a.era = era;
-            a.record = std::to_string(r_.in(2, 12)) + "-" + std::to_string(r_.in(2, 12));
-            staff.push_back(a);
+            bat(c, b, 34);
+            if (b.pos >= 1 && b.pos <= 8)
+                bat(c, b, 70 + b.pos);
         }
-        if (staff.empty())
-            staff.push_back(Arm{});
-        const size_t starter = static_cast<size_t>(g_.gameNo) % std::min<size_t>(5, staff.size());
-        c.arms.push_back(staff[starter]);
-        for (size_t i = 5; i < staff.size(); ++i)
-            c.bullpen.push_back(staff[i]);
+        p1(c, c.arm(), 27);
+        p1(c, c.arm(), 28);
     }
 
     void header()
@@ -280,13 +486,12 @@ private:
         f[2] = d_.gTeamName.get(g_.visitor);
         f[3] = d_.gTeamName.get(g_.home);
         f[4] = "^";
-        const int wind = r_.in(0, 18);
-        f[9] = kWind[static_cast<size_t>(r_.in(0, 3))];
-        f[10] = std::to_string(wind < 4 ? 0 : wind);
-        f[11] = std::to_string(r_.in(48, 94));
+        f[9] = windText(g_.windDirection);
+        f[10] = std::to_string(g_.windSpeed);
+        f[11] = std::to_string(g_.temperature);
         f[13] = g_.archiveKey;
-        f[14] = record(d_, g_.visitor);
-        f[15] = record(d_, g_.home);
+        f[14] = g_.vRecord;
+        f[15] = g_.hRecord;
         f[16] = std::to_string(g_.visitor);
         f[17] = std::to_string(g_.home);
         f[18] = g_.secondOfDoubleHeader ? "2" : "1";
@@ -315,61 +520,179 @@ private:
     Club& batting() { return top_ ? v_ : h_; }
     Club& fielding() { return top_ ? h_ : v_; }
 
+    int lead(const Club& c) const { return c.runs - (&c == &v_ ? h_.runs : v_.runs); }
+
+    // A reliever for the fielding club: the closer in a save situation from
+    // the ninth, the set-up man in the eighth, else the next of the others.
+    int nextReliever(Club& f) const
+    {
+        const int ahead = lead(f);
+        const bool save = ahead >= 1 && ahead <= 3;
+        const auto free = [&](size_t i) { return i < f.bullpen.size() && !f.used[i]; };
+        // the closer to save a game, or at home with the score tied; the set-up man in a close eighth
+        if ((save || (ahead == 0 && f.home)) && inning_ >= 9 && free(0))
+            return 0;
+        if (ahead >= 0 && ahead <= 3 && inning_ >= 7 && free(1))
+            return 1;
+        for (size_t i = 2; i < f.bullpen.size(); ++i)
+            if (free(i))
+                return static_cast<int>(i);
+        for (size_t i = 0; i < f.bullpen.size(); ++i)
+            if (free(i) && (i > 0 || inning_ >= 9))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    void bringIn(Club& f, int slot, int outLimit, bool scripted)
+    {
+        Arm next = pitcher(f, slot);
+        next.outLimit = outLimit;
+        next.scripted = scripted;
+        const int ahead = lead(f);
+        next.saveSituation = ahead >= 1 && ahead <= 3;
+        if (c_.rows)
+            before_ += "|Pitching change: " + next.name + " replaces " + f.arm().name;
+        f.arms.push_back(next);
+        f.cur = static_cast<int>(f.arms.size() - 1);
+        f.needPitcher = false;
+        p1(f, f.arm(), 27);
+        // in a game without the designated hitter the new man bats in the pitcher's turn
+        for (int place = 0; place < 9; ++place)
+            if (f.order[static_cast<size_t>(place)].pos == kPitcherTurn)
+                f.at[static_cast<size_t>(place)] = pitcherBat(f);
+    }
+
+    // A change of pitcher before the next batter when the one in the game
+    // is done: at the start of a half, a starter who has faced his batters
+    // or given up too many runs, a reliever past his outs, one pinch-hit
+    // for; in the middle of a half, a starter well past his batters.
+    void maybeChangePitcher(Club& f, bool halfStart)
+    {
+        Arm& a = f.arm();
+        if (a.scripted)
+            return;
+        bool done = f.needPitcher;
+        if (a.starter) {
+            const int tired = f.starterBatters + (halfStart ? 0 : 4);
+            done = done || a.bf >= tired || (halfStart && inning_ >= 3 && a.r >= 6) ||
+                   (halfStart && inning_ >= 5 && a.r >= 4);
+        } else if (halfStart) {
+            done = done || a.outs >= a.outLimit;
+        }
+        if (!done)
+            return;
+        const int i = nextReliever(f);
+        if (i < 0)
+            return;
+        f.used[static_cast<size_t>(i)] = true;
+        const int limit = i <= 1 ? 3 : 3 * r_.in(1, 3) + r_.in(0, 2);
+        bringIn(f, f.bullpen[static_cast<size_t>(i)], limit, false);
+    }
+
     void startHalf()
     {
         outs_ = 0;
-        bases_ = {-1, -1, -1};
+        bases_ = {};
         batting().line.push_back("0");
         Club& f = fielding();
-        const bool change = (inning_ == 7 || inning_ == 9 || inning_ == 12) && !f.bullpen.empty();
-        if (change) {
-            Arm next = f.bullpen.front();
-            f.bullpen.erase(f.bullpen.begin());
-            before_ += "|Pitching change: " + next.name + " replaces " + f.arm().name;
-            f.arms.push_back(next);
+        if (f.scripted >= 0 && inning_ == f.scriptedInning && !f.arm().scripted) {
+            bringIn(f, f.scripted, 0, true);
+            f.scripted = -1;
+        } else {
+            maybeChangePitcher(f, true);
         }
         const size_t i = static_cast<size_t>((inning_ - 1) * 2 + (top_ ? 0 : 1));
         errorsLeft_ = i < errorsIn_.size() ? errorsIn_[i] : 0;
         target_ = top_ ? g_.vLine[static_cast<size_t>(inning_ - 1)] : g_.hLine[static_cast<size_t>(inning_ - 1)];
         scored_ = 0;
-        pinchHitter();
     }
 
+    // A bench batter for the designated hitter's or the pitcher's turn late
+    // in a game (the pitcher's only while his club is not ahead).
     void pinchHitter()
     {
         Club& c = batting();
-        if (c.up != 8 || inning_ < 7 || c.pinched || c.bench.empty())
+        if (inning_ < 7 || c.bench.empty())
             return;
-        Bat b = c.bench.front();
+        const int place = c.up;
+        const LineupSpot& spot = c.order[static_cast<size_t>(place)];
+        const Bat& now = c.bats[static_cast<size_t>(c.at[static_cast<size_t>(place)])];
+        bool call = false;
+        if (spot.pos == kPitcherTurn && now.slot < 0)
+            call = lead(c) <= 0 && r_.chance(70);
+        else if (spot.pos == 0 && !now.pinch)
+            call = r_.chance(c.pinchHitPercent);
+        if (!call)
+            return;
+        Bat b = batter(c, c.bench.front());
         c.bench.erase(c.bench.begin());
-        before_ += "|Pinch hitter: " + b.name + " bats for " + c.bat(8).name;
-        c.slot[8] = c.all.size();
-        c.all.push_back(b);
-        c.pinched = true;
+        b.pos = spot.pos == kPitcherTurn ? kPitcherTurn : 0;
+        b.pinch = true;
+        b.place = place;
+        if (c_.rows)
+            before_ += "|Pinch hitter: " + b.name + " bats for " + now.name;
+        bat(c, b, 34);
+        c.bats.push_back(b);
+        c.at[static_cast<size_t>(place)] = static_cast<int>(c.bats.size() - 1);
+        if (spot.pos == kPitcherTurn)
+            c.needPitcher = true; // the pitcher is out of the game
     }
 
     bool lastHalfOfGame() const { return !top_ && inning_ == g_.innings(); }
 
+    int onBase() const { return bases_[0].on + bases_[1].on + bases_[2].on; }
+
     int runsOf(Kind k) const
     {
-        const int on = (bases_[0] >= 0) + (bases_[1] >= 0) + (bases_[2] >= 0);
         switch (k) {
-        case Kind::Single: return bases_[2] >= 0;
-        case Kind::Double: return (bases_[1] >= 0) + (bases_[2] >= 0);
-        case Kind::Homer: return on + 1;
+        case Kind::Single: return bases_[2].on;
+        case Kind::Double: return bases_[1].on + bases_[2].on;
+        case Kind::Triple: return onBase();
+        case Kind::Homer: return onBase() + 1;
         case Kind::Walk:
-        case Kind::Error: return on == 3;
+        case Kind::IntentionalWalk:
+        case Kind::HitByPitch:
+        case Kind::Error: return onBase() == 3;
+        case Kind::SacrificeFly:
+        case Kind::WildPitch:
+        case Kind::PassedBall: return bases_[2].on;
         default: return 0;
         }
     }
 
+    bool possible(Kind k) const
+    {
+        switch (k) {
+        case Kind::IntentionalWalk: return !bases_[0].on && (bases_[1].on || bases_[2].on) && inning_ >= 6;
+        case Kind::SacrificeFly: return bases_[2].on && outs_ < 2;
+        case Kind::SacrificeHit: return (bases_[0].on || bases_[1].on) && !bases_[2].on && outs_ < 2;
+        case Kind::DoublePlay: return bases_[0].on && outs_ < 2;
+        case Kind::Steal:
+        case Kind::CaughtStealing: return bases_[0].on && !bases_[1].on && !holding();
+        case Kind::StealThird: return bases_[1].on && !bases_[2].on && !bases_[0].on && !holding();
+        case Kind::WildPitch:
+        case Kind::PassedBall: return onBase() > 0;
+        default: return true;
+        }
+    }
+
+    bool holding() const { return (top_ ? h_ : v_).runnersHold; }
+
     bool allowed(Kind k) const
     {
-        if (k == Kind::Steal)
-            return bases_[0] >= 0 && bases_[1] < 0;
-        if (k == Kind::Strikeout || k == Kind::Ground || k == Kind::Fly)
-            return scored_ >= target_ || outs_ < 2;
-        return runsOf(k) <= target_ - scored_;
+        if (!possible(k))
+            return false;
+        const Club& f = top_ ? h_ : v_;
+        const int outs = outsOf(k);
+        if (outs > 0 && f.arms[static_cast<size_t>(f.cur)].scripted)
+            return false; // the scripted reliever gets nobody out
+        const int runs = runsOf(k);
+        if (runs > target_ - scored_)
+            return false;
+        // the half ends only with its runs in
+        if (outs_ + outs >= 3)
+            return scored_ + runs == target_ && outs_ + outs == 3;
+        return true;
     }
 
     Kind choose()
@@ -383,10 +706,24 @@ private:
             int w;
         };
         const bool scoring = scored_ < target_;
-        const W table[] = {{Kind::Strikeout, scoring ? 2 : 3}, {Kind::Ground, scoring ? 2 : 4},
-                           {Kind::Fly, scoring ? 1 : 3},       {Kind::Single, 3},
-                           {Kind::Double, 1},                  {Kind::Homer, scoring ? 2 : 0},
-                           {Kind::Walk, 1},                    {Kind::Steal, 1}};
+        const W table[] = {{Kind::Strikeout, scoring ? 170 : 220},
+                           {Kind::Ground, scoring ? 210 : 290},
+                           {Kind::Fly, scoring ? 180 : 250},
+                           {Kind::Single, scoring ? 170 : 90},
+                           {Kind::Double, scoring ? 50 : 25},
+                           {Kind::Triple, scoring ? 7 : 2},
+                           {Kind::Homer, scoring ? 60 : 0},
+                           {Kind::Walk, scoring ? 70 : 50},
+                           {Kind::IntentionalWalk, 6},
+                           {Kind::HitByPitch, 8},
+                           {Kind::SacrificeFly, 25},
+                           {Kind::SacrificeHit, 12},
+                           {Kind::DoublePlay, 45},
+                           {Kind::Steal, 22},
+                           {Kind::StealThird, 4},
+                           {Kind::CaughtStealing, 9},
+                           {Kind::WildPitch, 5},
+                           {Kind::PassedBall, 2}};
         int total = 0;
         for (const W& w : table)
             total += allowed(w.k) ? w.w : 0;
@@ -398,137 +735,549 @@ private:
             if (pick <= 0)
                 return w.k;
         }
-        return Kind::Strikeout;
+        // nothing else fits: a walk, or a hit that scores what is left
+        for (Kind k : {Kind::Walk, Kind::Single, Kind::Double, Kind::Triple, Kind::Homer, Kind::Strikeout})
+            if (allowed(k))
+                return k;
+        return Kind::Walk;
     }
 
-    // One plate appearance (or a steal) and the row after it; true when the
-    // game is over.
+    // The fielder (0 the pitcher, 1 to 8 C to RF) who makes a play of a kind.
+    int fielderFor(Kind k)
+    {
+        struct W {
+            int pos, w;
+        };
+        static constexpr W kGround[] = {{0, 6}, {2, 8}, {3, 28}, {4, 22}, {5, 36}};
+        static constexpr W kFly[] = {{6, 24}, {7, 30}, {8, 24}, {2, 4}, {3, 6}, {4, 5}, {5, 6}, {1, 1}};
+        static constexpr W kError[] = {{0, 6}, {1, 4}, {2, 8}, {3, 18}, {4, 22}, {5, 26}, {6, 5}, {7, 5}, {8, 6}};
+        static constexpr W kOutfield[] = {{6, 1}, {7, 1}, {8, 1}};
+        static constexpr W kBunt[] = {{0, 40}, {1, 10}, {4, 30}, {2, 20}};
+        static constexpr W kTwoStart[] = {{5, 45}, {3, 35}, {4, 20}};
+        const auto pick = [&](const auto& table) {
+            int total = 0;
+            for (const W& w : table)
+                total += w.w;
+            int p = r_.in(1, total);
+            for (const W& w : table)
+                if ((p -= w.w) <= 0)
+                    return w.pos;
+            return table[0].pos;
+        };
+        switch (k) {
+        case Kind::Ground: return pick(kGround);
+        case Kind::Fly: return pick(kFly);
+        case Kind::SacrificeFly: return pick(kOutfield);
+        case Kind::SacrificeHit: return pick(kBunt);
+        case Kind::DoublePlay: return pick(kTwoStart);
+        default: return pick(kError);
+        }
+    }
+
+    // A putout, an assist, an error or a hit saved of fielder pos (0 the pitcher).
+    void credit(Club& f, int pos, int kind) // kind 0 putout, 1 assist, 2 error, 3 hit saved
+    {
+        if (pos == 0) {
+            static constexpr int kStat[] = {35, 36, 37, 41};
+            p2(f, f.arm(), kStat[kind]);
+            return;
+        }
+        const int idx = f.fielder[static_cast<size_t>(pos)];
+        const Bat& b = f.bats[static_cast<size_t>(idx)];
+        static constexpr int kBase[] = {54, 53, 80, 115};
+        bat(f, b, kBase[kind] + (kind <= 1 ? 2 * pos : pos));
+    }
+
+    // Every fielder in the game and the pitcher count the outs made.
+    void outsMade(Club& f, const Situation& s, int outs)
+    {
+        if (outs <= 0)
+            return;
+        for (int pos = 1; pos <= 8; ++pos) {
+            Bat& b = f.bats[static_cast<size_t>(f.fielder[static_cast<size_t>(pos)])];
+            b.outsInField += outs;
+            bat(f, b, 92 + pos, outs);
+        }
+        Arm& a = f.arm();
+        a.outs += outs;
+        p1(f, a, 0, outs);
+        p1(f, a, f.home ? 40 + 9 : 52 + 9, outs);
+        p1(f, a, (s.batterLeft ? 64 : 76) + 9, outs);
+        p1(f, a, (s.empty ? 88 : 100) + 9, outs);
+        p1(f, a, (a.starter ? 112 : 124) + 9, outs);
+        p1(f, a, (c_.firstHalf ? 136 : 148) + 9, outs);
+        if (f.home)
+            p1(f, a, 35, outs);
+        if (!a.starter)
+            p2(f, a, 0, outs);
+        if (TeamTally* t = teamTally(f.team); t && a.slot >= 0 && a.slot < kTallySlots)
+            t->slot[static_cast<size_t>(a.slot)].month[static_cast<size_t>(c_.month)][3] += outs;
+    }
+
+    Situation situation(const Club& b, const Bat& batter) const
+    {
+        Situation s;
+        s.home = b.home;
+        const Club& f = &b == &v_ ? h_ : v_;
+        const char throws = f.arms[static_cast<size_t>(f.cur)].throws;
+        s.pitcherLeft = throws == 'L';
+        const char side = batter.bats == 'S' ? (throws == 'L' ? 'R' : 'L') : batter.bats;
+        s.batterLeft = side == 'L';
+        s.empty = onBase() == 0;
+        s.risp = bases_[1].on || bases_[2].on;
+        s.onFirst = bases_[0].on;
+        s.pinch = batter.pinch;
+        return s;
+    }
+
+    // The batting line's counts of one plate appearance (blocks of ten:
+    // AB, H, 2B, 3B, HR, BB, SO, HP, R, RBI).
+    void countBatter(Club& c, Bat& b, const Situation& s, Kind k, int rbi)
+    {
+        const bool hit = isHit(k);
+        const bool walk = k == Kind::Walk || k == Kind::IntentionalWalk;
+        const bool atBat = !walk && k != Kind::HitByPitch && k != Kind::SacrificeFly && k != Kind::SacrificeHit;
+        const int ab = atBat, h = hit, d2 = k == Kind::Double, d3 = k == Kind::Triple, hr = k == Kind::Homer;
+        const int bb = walk, so = k == Kind::Strikeout, hp = k == Kind::HitByPitch;
+        b.ab += ab, b.h += h, b.doubles += d2, b.triples += d3, b.hr += hr, b.bb += bb, b.k += so, b.hbp += hp;
+        b.rbi += rbi;
+        b.sf += k == Kind::SacrificeFly;
+        b.sh += k == Kind::SacrificeHit;
+        b.gdp += k == Kind::DoublePlay;
+        const int line[10] = {ab, h, d2, d3, hr, bb, so, hp, 0, rbi};
+        // by fielding position (1 the designated hitter or the pitcher, 10 pinch-hitting) and by place:
+        // AB, H, HP, RBI, 2B, 3B, HR, BB, SO, IBB
+        const int byPlace[10] = {ab, h, hp, rbi, d2, d3, hr, bb, so, k == Kind::IntentionalWalk};
+        if (TeamTally* t = teamTally(c.team)) {
+            const int fieldIndex = b.pinch ? 10 : (b.pos >= 1 && b.pos <= 8 ? b.pos + 1 : 1);
+            for (int i = 0; i < 10; ++i) {
+                t->fieldPos[static_cast<size_t>(fieldIndex)][static_cast<size_t>(i)] += byPlace[i];
+                t->lineupPos[static_cast<size_t>(b.place + 1)][static_cast<size_t>(i)] += byPlace[i];
+            }
+            if (b.slot < 0) {
+                auto& m = t->staffMonth[static_cast<size_t>(c_.month)];
+                m[0] += ab, m[1] += h, m[2] += hr;
+            } else if (b.slot < kTallySlots) {
+                auto& m = t->slot[static_cast<size_t>(b.slot)].month[static_cast<size_t>(c_.month)];
+                m[0] += ab, m[1] += h, m[2] += hr;
+            }
+        }
+        if (b.slot < 0) {
+            // the pitcher's own batting, besides the staff's line
+            for (auto [k1, v] : {std::pair{16, ab}, {17, h}, {18, d2}, {19, d3}, {20, hr}, {21, rbi}, {22, bb}, {23, so},
+                                 {24, static_cast<int>(k == Kind::SacrificeHit)}})
+                pitcherBatting1(c, b, k1, v);
+            pitcherBatting2(c, b, 44, k == Kind::DoublePlay);
+            pitcherBatting2(c, b, 46, k == Kind::SacrificeFly);
+            pitcherBatting2(c, b, 47, hp);
+        }
+        for (auto [k1, v] : {std::pair{0, ab}, {1, h}, {3, rbi}, {4, d2}, {5, d3}, {6, hr}, {7, bb}, {8, so},
+                             {12, static_cast<int>(k == Kind::IntentionalWalk)}, {13, hp},
+                             {15, static_cast<int>(k == Kind::SacrificeHit)}, {16, static_cast<int>(k == Kind::DoublePlay)},
+                             {33, static_cast<int>(k == Kind::SacrificeFly)}, {101, h + d2 + 2 * d3 + 3 * hr}})
+            bat(c, b, k1, v);
+        if (k == Kind::Ground || k == Kind::DoublePlay || k == Kind::SacrificeHit)
+            bat(c, b, 17);
+        if (k == Kind::Fly || k == Kind::SacrificeFly)
+            bat(c, b, 18);
+        if (s.home)
+            for (auto [k1, v] : {std::pair{38, ab}, {39, h}, {40, hr}, {41, rbi}, {43, d2}, {44, d3}, {45, bb}})
+                bat(c, b, k1, v);
+        if (s.risp) {
+            bat(c, b, 46, ab);
+            bat(c, b, 47, h);
+        }
+        if (s.onFirst) {
+            bat(c, b, 48, ab);
+            bat(c, b, 49, h);
+        }
+        if (s.empty) {
+            bat(c, b, 50, ab);
+            bat(c, b, 51, h);
+        }
+        if (s.onFirst && outs_ < 2)
+            bat(c, b, 54);
+        bat(c, b, s.pitcherLeft ? 89 : 91, ab);
+        bat(c, b, s.pitcherLeft ? 90 : 92, h);
+        if (s.pinch) {
+            bat(c, b, 52, ab);
+            bat(c, b, 53, h);
+            bat(c, b, 102, hr);
+            bat(c, b, 124, bb);
+        }
+        const auto block = [&](int base) {
+            for (int i = 0; i < 10; ++i)
+                bat(c, b, base + i, line[i]);
+        };
+        block(s.home ? 126 : 136);
+        block(s.pitcherLeft ? 146 : 156);
+        block(s.empty ? 166 : 176);
+        if (s.pinch)
+            block(186);
+        block(c_.firstHalf ? 196 : 206);
+    }
+
+    // The pitching line's counts of one plate appearance (blocks of twelve:
+    // AB, H, 2B, 3B, HR, BB, SO, HB, -, outs, SH, SF; the outs as they are made).
+    void countPitcher(Club& f, Arm& a, const Situation& s, Kind k)
+    {
+        const bool hit = isHit(k);
+        const bool walk = k == Kind::Walk || k == Kind::IntentionalWalk;
+        const bool atBat = !walk && k != Kind::HitByPitch && k != Kind::SacrificeFly && k != Kind::SacrificeHit;
+        const int ab = atBat, h = hit, hr = k == Kind::Homer, bb = walk, so = k == Kind::Strikeout;
+        const int hb = k == Kind::HitByPitch;
+        ++a.bf;
+        a.h += h, a.hr += hr, a.bb += bb, a.k += so, a.hbp += hb;
+        for (auto [k1, v] : {std::pair{1, h}, {4, bb}, {5, so}, {6, hr}, {7, hb},
+                             {10, static_cast<int>(k == Kind::IntentionalWalk)}})
+            p1(f, a, k1, v);
+        if (k == Kind::Ground || k == Kind::DoublePlay || k == Kind::SacrificeHit)
+            p1(f, a, 11);
+        if (k == Kind::Fly || k == Kind::SacrificeFly)
+            p1(f, a, 15);
+        const bool pitchingHome = f.home;
+        if (pitchingHome)
+            p1(f, a, 37, hr);
+        const int line[12] = {ab, h, k == Kind::Double, k == Kind::Triple, hr, bb, so, hb, 0, 0,
+                              k == Kind::SacrificeHit, k == Kind::SacrificeFly};
+        const auto block = [&](int base) {
+            for (int i = 0; i < 12; ++i)
+                if (line[i])
+                    p1(f, a, base + i, line[i]);
+        };
+        block(pitchingHome ? 40 : 52);
+        block(s.batterLeft ? 64 : 76);
+        block(s.empty ? 88 : 100);
+        block(a.starter ? 112 : 124);
+        block(c_.firstHalf ? 136 : 148);
+        const auto pair = [&](int first, bool when) {
+            if (when) {
+                p2(f, a, first, ab);
+                p2(f, a, first + 1, h);
+            }
+        };
+        pair(1, s.risp);
+        pair(3, s.onFirst);
+        pair(5, s.empty);
+        pair(pitchingHome ? 7 : 9, true);
+        pair(s.batterLeft ? 11 : 13, true);
+        if (s.onFirst && outs_ < 2)
+            p2(f, a, 30);
+        if (k == Kind::DoublePlay)
+            p2(f, a, 29);
+    }
+
+    // A run scores: the runner's, the batter's runs batted in are counted by
+    // the caller; the arm that let him on is charged, earned or not.
+    void score(Club& b, Club& f, const Runner& runner)
+    {
+        Bat& who = b.bats[static_cast<size_t>(runner.bat)];
+        ++who.r;
+        {
+            bat(b, who, 2);
+            const auto run = [&](int base) { bat(b, who, base + 8); };
+            run(b.home ? 126 : 136);
+            run(runner.vsLeft ? 146 : 156);
+            run(runner.empty ? 166 : 176);
+            if (runner.pinch)
+                run(186);
+            run(c_.firstHalf ? 196 : 206);
+        }
+        Arm& charged = f.arms[static_cast<size_t>(runner.arm >= 0 ? runner.arm : f.cur)];
+        ++charged.r;
+        p1(f, charged, 2);
+        if (runner.earned) {
+            ++charged.er;
+            p1(f, charged, 3);
+            if (f.home)
+                p1(f, charged, 38);
+            if (!charged.starter)
+                p2(f, charged, 38);
+            if (TeamTally* t = teamTally(f.team); t && charged.slot < kTallySlots)
+                ++t->slot[static_cast<size_t>(charged.slot)].month[static_cast<size_t>(c_.month)][4];
+        }
+        const bool wasAhead = b.runs > f.runs;
+        ++b.runs;
+        ++scored_;
+        b.line.back() = std::to_string(std::stoi(b.line.back()) + 1);
+        // the run difference of everyone in the game
+        for (Club* c : {&b, &f}) {
+            const int sign = c == &b ? 1 : -1;
+            for (int place = 0; place < 9; ++place) {
+                Bat& x = c->bats[static_cast<size_t>(c->at[static_cast<size_t>(place)])];
+                (sign > 0 ? x.runsFor : x.runsAgainst) += 1;
+            }
+            (sign > 0 ? c->arm().runsFor : c->arm().runsAgainst) += 1;
+        }
+        // a lead lost on a reliever who came in to save it
+        Arm& now = f.arm();
+        if (!now.starter && now.saveSituation && b.runs >= f.runs)
+            now.blown = true;
+        if (!wasAhead && b.runs > f.runs) {
+            // this run puts the batting club ahead
+            lastLead_.club = &b == &v_ ? 0 : 1;
+            lastLead_.winArm = b.cur;
+            lastLead_.loseArm = runner.arm >= 0 ? runner.arm : f.cur;
+            lastLead_.batter = runBatter_;
+        }
+    }
+
+    // One plate appearance (or a play on the bases) and the row after it;
+    // true when the game is over.
     bool plateAppearance()
     {
         Club& b = batting();
         Club& f = fielding();
+        maybeChangePitcher(f, false);
+        // a pitcher's turn: whoever pitches now, unless a bench batter hits for him
+        if (b.order[static_cast<size_t>(b.up)].pos == kPitcherTurn)
+            b.at[static_cast<size_t>(b.up)] = pitcherBat(b);
+        pinchHitter();
         const Kind k = choose();
-        const int up = b.up;
-        Bat& batter = b.bat(up);
-        std::vector<int> scorers;
-        auto advanceForced = [&] {
-            if (bases_[0] >= 0) {
-                if (bases_[1] >= 0) {
-                    if (bases_[2] >= 0)
+        const int up = b.at[static_cast<size_t>(b.up)];
+        Bat& batter = b.bats[static_cast<size_t>(up)];
+        const Situation s = situation(b, batter);
+        Arm& arm = f.arm();
+        const int armIndex = f.cur;
+        std::vector<Runner> scorers;
+        Runner me;
+        me.on = true;
+        me.bat = up;
+        me.arm = armIndex;
+        me.vsLeft = s.pitcherLeft;
+        me.empty = s.empty;
+        me.pinch = batter.pinch;
+        const auto forced = [&] {
+            if (bases_[0].on) {
+                if (bases_[1].on) {
+                    if (bases_[2].on)
                         scorers.push_back(bases_[2]);
                     bases_[2] = bases_[1];
                 }
                 bases_[1] = bases_[0];
             }
-            bases_[0] = up;
+            bases_[0] = me;
         };
-        const std::string dir = kDirections[static_cast<size_t>(r_.in(0, 4))];
+        const std::string dir = kDirections[static_cast<size_t>(words_.in(0, 4))];
         std::string play;
+        int fielder = -1;
+        int outs = 0;
+        bool infieldHit = false;
         switch (k) {
         case Kind::Single:
-            if (bases_[2] >= 0)
+            if (bases_[2].on)
                 scorers.push_back(bases_[2]);
-            bases_ = {up, bases_[0], bases_[1]};
-            play = batter.name + " singles to " + dir;
+            bases_ = {me, bases_[0], bases_[1]};
+            infieldHit = r_.chance(12);
+            play = batter.name + (infieldHit ? " beats out an infield single" : " singles to " + dir);
             break;
         case Kind::Double:
             for (int i : {2, 1})
-                if (bases_[static_cast<size_t>(i)] >= 0)
+                if (bases_[static_cast<size_t>(i)].on)
                     scorers.push_back(bases_[static_cast<size_t>(i)]);
-            bases_ = {-1, up, bases_[0]};
+            bases_ = {Runner{}, me, bases_[0]};
             play = batter.name + " doubles to " + dir;
+            break;
+        case Kind::Triple:
+            for (int i : {2, 1, 0})
+                if (bases_[static_cast<size_t>(i)].on)
+                    scorers.push_back(bases_[static_cast<size_t>(i)]);
+            bases_ = {Runner{}, Runner{}, me};
+            play = batter.name + " triples to " + dir;
             break;
         case Kind::Homer:
             for (int i : {2, 1, 0})
-                if (bases_[static_cast<size_t>(i)] >= 0)
+                if (bases_[static_cast<size_t>(i)].on)
                     scorers.push_back(bases_[static_cast<size_t>(i)]);
-            scorers.push_back(up);
-            bases_ = {-1, -1, -1};
+            scorers.push_back(me);
+            if (scorers.size() == 4)
+                bat(b, batter, 104);
+            bases_ = {};
             play = batter.name + " homers to " + dir;
             break;
         case Kind::Walk:
-            advanceForced();
+            forced();
             play = batter.name + " walks";
             break;
-        case Kind::Error:
-            advanceForced();
-            play = batter.name + " reaches on an error by the " +
-                   std::string(kFieldOrder[static_cast<size_t>(r_.in(1, 4))]);
+        case Kind::IntentionalWalk:
+            forced();
+            play = batter.name + " is walked intentionally";
             break;
+        case Kind::HitByPitch:
+            forced();
+            play = batter.name + " is hit by a pitch";
+            break;
+        case Kind::Error: {
+            me.earned = false;
+            forced();
+            fielder = fielderFor(Kind::Error);
+            credit(f, fielder, 2);
+            ++f.errors;
+            play = batter.name + " reaches on an error by the " + kFielderWords[static_cast<size_t>(fielder)];
+            break;
+        }
         case Kind::Strikeout:
-            ++outs_;
-            play = batter.name + (r_.in(0, 1) ? " strikes out swinging" : " strikes out looking");
+            outs = 1;
+            credit(f, 1, 0);
+            play = batter.name + (words_.in(0, 1) ? " strikes out swinging" : " strikes out looking");
             break;
         case Kind::Ground:
-            ++outs_;
-            play = batter.name + " grounds out to " + (r_.in(0, 1) ? "short" : "second");
+            outs = 1;
+            fielder = fielderFor(Kind::Ground);
+            if (fielder == 2 && r_.chance(50)) {
+                credit(f, 2, 0);
+            } else {
+                credit(f, fielder, 1);
+                credit(f, fielder == 2 ? 0 : 2, 0);
+            }
+            if (r_.chance(3))
+                credit(f, fielder, 3);
+            play = batter.name + " grounds out to the " + kFielderWords[static_cast<size_t>(fielder)];
             break;
         case Kind::Fly:
-            ++outs_;
-            play = batter.name + " flies out to " + dir;
+            outs = 1;
+            fielder = fielderFor(Kind::Fly);
+            credit(f, fielder, 0);
+            if (r_.chance(3))
+                credit(f, fielder, 3);
+            play = batter.name + (fielder >= 6 ? " flies out to " + dir
+                                               : " pops out to the " + std::string(kFielderWords[static_cast<size_t>(fielder)]));
             break;
-        case Kind::Steal:
-            play = b.bat(bases_[0]).name + " steals second";
-            ++b.bat(bases_[0]).steals;
-            bases_ = {-1, bases_[0], bases_[2]};
+        case Kind::SacrificeFly:
+            outs = 1;
+            fielder = fielderFor(Kind::SacrificeFly);
+            credit(f, fielder, 0);
+            scorers.push_back(bases_[2]);
+            bases_[2] = Runner{};
+            play = batter.name + " hits a sacrifice fly to " + dir;
             break;
+        case Kind::SacrificeHit:
+            outs = 1;
+            fielder = fielderFor(Kind::SacrificeHit);
+            credit(f, fielder, 1);
+            credit(f, fielder == 2 ? 3 : 2, 0);
+            bases_ = {Runner{}, bases_[0], bases_[1]};
+            play = batter.name + " lays down a sacrifice bunt";
+            break;
+        case Kind::DoublePlay: {
+            outs = 2;
+            fielder = fielderFor(Kind::DoublePlay);
+            const int pivot = fielder == 3 ? 5 : 3;
+            credit(f, fielder, 1);
+            credit(f, pivot, 0);
+            credit(f, pivot, 1);
+            credit(f, 2, 0);
+            bases_[0] = Runner{};
+            play = batter.name + " grounds into a double play";
+            break;
+        }
+        case Kind::Steal: {
+            Bat& runner = b.bats[static_cast<size_t>(bases_[0].bat)];
+            ++runner.sb;
+            bat(b, runner, 9);
+            play = runner.name + " steals second";
+            bases_ = {Runner{}, bases_[0], bases_[2]};
+            break;
+        }
+        case Kind::StealThird: {
+            Bat& runner = b.bats[static_cast<size_t>(bases_[1].bat)];
+            ++runner.sb;
+            bat(b, runner, 9);
+            bat(b, runner, 107);
+            play = runner.name + " steals third";
+            bases_ = {bases_[0], Runner{}, bases_[1]};
+            break;
+        }
+        case Kind::CaughtStealing: {
+            Bat& runner = b.bats[static_cast<size_t>(bases_[0].bat)];
+            ++runner.cs;
+            bat(b, runner, 10);
+            bat(f, f.bats[static_cast<size_t>(f.fielder[1])], 30);
+            credit(f, 1, 1);
+            credit(f, r_.chance(60) ? 5 : 3, 0);
+            outs = 1;
+            play = runner.name + " is caught stealing second";
+            bases_[0] = Runner{};
+            break;
+        }
+        case Kind::WildPitch:
+        case Kind::PassedBall:
+            if (bases_[2].on) {
+                scorers.push_back(bases_[2]);
+                if (k == Kind::PassedBall)
+                    scorers.back().earned = false;
+            }
+            bases_ = {Runner{}, bases_[0], bases_[1]};
+            if (k == Kind::WildPitch) {
+                p1(f, arm, 8);
+                play = "Wild pitch by " + arm.name + "; the runners move up";
+            } else {
+                bat(f, f.bats[static_cast<size_t>(f.fielder[1])], 29);
+                play = "Passed ball; the runners move up";
+            }
+            break;
+        }
+        if (k == Kind::Steal || k == Kind::StealThird || k == Kind::CaughtStealing) {
+            p1(f, arm, 14);
+            if (k != Kind::CaughtStealing)
+                p1(f, arm, 12);
+            bat(f, f.bats[static_cast<size_t>(f.fielder[1])], 32);
         }
         // the statistics of the play
-        Arm& arm = f.arm();
-        if (k != Kind::Steal) {
-            const bool hit = k == Kind::Single || k == Kind::Double || k == Kind::Homer;
-            batter.ab += k != Kind::Walk;
-            batter.h += hit;
-            batter.hr += k == Kind::Homer;
-            batter.doubles += k == Kind::Double;
-            batter.bb += k == Kind::Walk;
-            batter.k += k == Kind::Strikeout;
-            if (k != Kind::Error)
-                batter.rbi += static_cast<int>(scorers.size());
-            b.hits += hit;
-            f.errors += k == Kind::Error;
-            arm.h += hit;
-            arm.hr += k == Kind::Homer;
-            arm.bb += k == Kind::Walk;
-            arm.k += k == Kind::Strikeout;
-            arm.outs += k == Kind::Strikeout || k == Kind::Ground || k == Kind::Fly;
+        const int rbi = (k == Kind::Error || k == Kind::DoublePlay || k == Kind::WildPitch || k == Kind::PassedBall ||
+                         !isPlateAppearance(k))
+                            ? 0
+                            : static_cast<int>(scorers.size());
+        if (isPlateAppearance(k)) {
+            countBatter(b, batter, s, k, rbi);
+            if (infieldHit && batter.slot >= 0)
+                bat(b, batter, 19);
+            countPitcher(f, arm, s, k);
+            b.hits += isHit(k);
             b.up = (b.up + 1) % 9;
         }
+        outs_ += outs;
+        outsMade(f, s, outs);
+        runBatter_ = rbi > 0 ? up : -1;
         std::vector<std::string> after;
-        for (int s : scorers) {
-            Bat& runner = b.bat(s);
-            ++runner.r;
-            ++arm.er;
-            after.push_back(runner.name + " scores");
-            const bool wasAhead = b.runs > f.runs;
-            ++b.runs;
-            ++scored_;
-            b.line.back() = std::to_string(std::stoi(b.line.back()) + 1);
-            if (!wasAhead && b.runs > f.runs) {
-                // this run puts the batting club ahead
-                winner_ = &b == &v_ ? 0 : 1;
-                winArm_ = b.arm();
-                loseArm_ = f.arm();
-            }
+        for (const Runner& runner : scorers) {
+            if (c_.rows)
+                after.push_back(b.bats[static_cast<size_t>(runner.bat)].name + " scores");
+            score(b, f, runner);
         }
-        play_ = "|" + play;
-        after_ = after.empty() ? std::string() : "|" + joined(after, "|");
+        if (c_.rows) {
+            play_ = "|" + play;
+            after_ = after.empty() ? std::string() : "|" + joined(after, "|");
+        }
         extra_.clear();
         endCode_.clear();
+        // the scripted reliever leaves once a run he let on has scored
+        if (f.arm().scripted && f.arm().r > 0) {
+            Arm& gone = f.arm();
+            gone.scripted = false;
+            gone.outLimit = 0;
+            const int i = nextReliever(f);
+            if (i >= 0) {
+                f.used[static_cast<size_t>(i)] = true;
+                bringIn(f, f.bullpen[static_cast<size_t>(i)], 3 + 3 * r_.in(0, 1), false);
+            }
+        }
 
         const bool walkOff = lastHalfOfGame() && h_.runs > v_.runs;
         if (walkOff) {
-            extra_ = "|The " + nick(g_.home) + " win it in the bottom of the " + ordinal(inning_) + "!";
+            if (c_.rows)
+                extra_ = "|The " + nick(g_.home) + " win it in the bottom of the " + ordinal(inning_) + "!";
             endCode_ = "E";
+            b.leftOnBase += onBase();
             row();
             return true;
         }
         if (outs_ < 3) {
-            pinchHitter();
             row();
             return false;
         }
         // the half is over
+        b.leftOnBase += onBase();
         endCode_ = top_ ? "M" : "E";
         const bool homeLeads = h_.runs > v_.runs;
         const bool gameOver = (!top_ && inning_ >= g_.innings()) || (top_ && inning_ == g_.innings() && homeLeads);
@@ -536,7 +1285,7 @@ private:
             if (top_)
                 h_.line.push_back("X");
             outs_ = 0;
-            bases_ = {-1, -1, -1};
+            bases_ = {};
             row();
             return true;
         }
@@ -548,8 +1297,32 @@ private:
         return false;
     }
 
+    std::string batterItems(const Bat& b) const
+    {
+        const std::string average = averageText(b.beforeH + b.h, b.beforeAb + b.ab);
+        const char* pos = b.pinch ? "PH" : kPositionText[static_cast<size_t>(std::clamp(b.pos, 0, 9))];
+        char buf[200];
+        const int n = std::snprintf(buf, sizeof buf, "%d-%s-%d-%d-%d-%d-%d-%d-%d-%s", static_cast<int>(b.id), pos,
+                                    b.h, b.ab, b.r, b.hr, b.rbi, b.bb, b.k, average.c_str());
+        return n >= 0 && n < static_cast<int>(sizeof buf) ? std::string(buf, static_cast<size_t>(n)) : std::string();
+    }
+
+    std::string pitcherItems(const Arm& a) const
+    {
+        const std::string ip = ipText(a.outs);
+        const std::string era = eraText(a.beforeEr + a.er, a.beforeOuts + a.outs);
+        char buf[200];
+        const int n = std::snprintf(buf, sizeof buf, "%d-0-0-0-%s-%s-%d-%d-%d-%d-%d", static_cast<int>(a.id),
+                                    era.c_str(), ip.c_str(), a.h, a.hr, a.bb, a.k, a.er);
+        return n >= 0 && n < static_cast<int>(sizeof buf) ? std::string(buf, static_cast<size_t>(n)) : std::string();
+    }
+
     void row()
     {
+        if (!c_.rows) {
+            before_.clear();
+            return;
+        }
         Club& b = batting();
         Club& f = fielding();
         std::vector<std::string> x(53);
@@ -561,28 +1334,26 @@ private:
         x[7] = pitcherItems(v_.arm());
         x[8] = pitcherItems(h_.arm());
         for (int i = 0; i < 9; ++i) {
-            x[static_cast<size_t>(9 + i)] = batterItems(v_.bat(i));
-            x[static_cast<size_t>(18 + i)] = batterItems(h_.bat(i));
+            x[static_cast<size_t>(9 + i)] = batterItems(v_.bats[static_cast<size_t>(v_.at[static_cast<size_t>(i)])]);
+            x[static_cast<size_t>(18 + i)] = batterItems(h_.bats[static_cast<size_t>(h_.at[static_cast<size_t>(i)])]);
         }
-        for (size_t p = 0; p < kFieldOrder.size(); ++p)
-            for (int i = 0; i < 9; ++i)
-                if (f.bat(i).pos == kFieldOrder[p])
-                    x[27 + p] = f.bat(i).label;
+        for (int pos = 1; pos <= 8; ++pos)
+            x[static_cast<size_t>(26 + pos)] = f.bats[static_cast<size_t>(f.fielder[static_cast<size_t>(pos)])].label;
         for (size_t base = 0; base < 3; ++base)
-            x[35 + base] = bases_[base] >= 0 ? b.bat(bases_[base]).label : std::string();
+            x[35 + base] = bases_[base].on ? b.bats[static_cast<size_t>(bases_[base].bat)].label : std::string();
         x[38] = joined(v_.line, "-");
         x[39] = joined(h_.line, "-");
         x[40] = std::to_string(inning_);
         x[41] = top_ ? "Top" : "Bottom";
         x[42] = std::to_string(outs_);
         const bool late = inning_ >= 7;
-        if (late && bases_[2] >= 0 && outs_ < 2)
+        if (late && bases_[2].on && outs_ < 2)
             x[43] = "1";
-        else if (late && bases_[0] >= 0 && bases_[1] < 0 && outs_ == 0)
+        else if (late && bases_[0].on && !bases_[1].on && outs_ == 0)
             x[43] = "2";
         if (inning_ >= 8 && std::abs(v_.runs - h_.runs) <= 1)
             x[44] = "1";
-        if (!top_ && inning_ >= g_.innings() && bases_[2] >= 0)
+        if (!top_ && inning_ >= g_.innings() && bases_[2].on)
             x[45] = "1";
         x[46] = before_;
         x[47] = play_;
@@ -593,26 +1364,171 @@ private:
         before_.clear();
     }
 
+    // The decisions, the games' records and what every player's line adds up to.
+    void finish()
+    {
+        const bool homeWon = h_.runs > v_.runs;
+        Club& w = homeWon ? h_ : v_;
+        Club& l = homeWon ? v_ : h_;
+        const int winner = homeWon ? 1 : 0;
+        int winArm = 0, loseArm = 0, gwBatter = -1;
+        if (lastLead_.club == winner) {
+            winArm = lastLead_.winArm;
+            loseArm = lastLead_.loseArm;
+            gwBatter = lastLead_.batter;
+        }
+        // a starter wins only with five innings pitched; else the reliever who pitched most
+        if (w.arms[static_cast<size_t>(winArm)].starter && w.arms[static_cast<size_t>(winArm)].outs < 15 &&
+            w.arms.size() > 1) {
+            size_t best = 1;
+            for (size_t i = 2; i < w.arms.size(); ++i)
+                if (w.arms[i].outs > w.arms[best].outs)
+                    best = i;
+            winArm = static_cast<int>(best);
+        }
+        w.arms[static_cast<size_t>(winArm)].decision = "W";
+        l.arms[static_cast<size_t>(loseArm)].decision = "L";
+        // the save: the last of the winners' relievers, when he finished what he came in to save
+        Arm& last = w.arms.back();
+        if (w.arms.size() > 1 && static_cast<int>(w.arms.size() - 1) != winArm && last.outs > 0 &&
+            (last.saveSituation || last.outs >= 9) && !last.blown)
+            last.decision = "S";
+        for (Club* c : {&w, &l}) {
+            for (size_t i = 1; i < c->arms.size(); ++i) {
+                Arm& a = c->arms[i];
+                const bool finished = i + 1 == c->arms.size();
+                if (a.decision.empty() && a.saveSituation && !a.blown && !finished && a.outs > 0)
+                    a.decision = "H";
+                if (a.decision.empty() && a.blown)
+                    a.decision = "BS";
+            }
+            c->arms.back().finished = true;
+        }
+        if (!c_.tally)
+            return;
+        // the pitchers' games
+        for (Club* c : {&v_, &h_}) {
+            const bool won = c == &w;
+            const Club& other = c == &v_ ? h_ : v_;
+            for (size_t i = 0; i < c->arms.size(); ++i) {
+                Arm& a = c->arms[i];
+                const auto add = [&](int which, int k) {
+                    if (which == 1)
+                        p1(*c, a, k);
+                    else
+                        p2(*c, a, k);
+                };
+                SlotTally* t = tallyOf(c->team, a.slot);
+                const bool whole = c->arms.size() == 1;
+                if (a.decision == "W") {
+                    add(1, 25);
+                    if (c->home)
+                        add(1, 32);
+                    if (t)
+                        ++t->month[static_cast<size_t>(c_.month)][5];
+                } else if (a.decision == "L") {
+                    add(1, 26);
+                    if (c->home)
+                        add(1, 33);
+                    if (t)
+                        ++t->month[static_cast<size_t>(c_.month)][6];
+                } else if (a.decision == "S") {
+                    add(1, 31);
+                    if (c->home)
+                        add(1, 34);
+                    if (t)
+                        ++t->month[static_cast<size_t>(c_.month)][7];
+                } else if (a.decision == "H") {
+                    add(2, 16);
+                }
+                if (a.blown)
+                    add(2, 15);
+                if (a.finished && !a.starter)
+                    add(2, 17);
+                if (a.starter) {
+                    if (whole) {
+                        add(1, 29);
+                        if (other.runs == 0)
+                            add(1, 30);
+                        if (a.h <= 3)
+                            add(2, 22 + a.h);
+                        if (a.h == 0 && a.bb == 0 && a.hbp == 0 && c->errors == 0)
+                            add(2, 21);
+                    }
+                    if (a.outs >= 18 && a.er <= 3)
+                        add(2, 20);
+                    p2(*c, a, 31, c->runs);
+                    if (t) {
+                        ++t->pitcherStart[won ? 1 : 2];
+                    }
+                }
+                if (t) {
+                    t->pitcherStart[3] += a.runsFor - a.runsAgainst;
+                    t->pitcherStart[4] += a.outs;
+                }
+                // the two figures of the SOO rating: a game, and a tenth of a point a strikeout over two
+                p2(*c, a, 43);
+                p2(*c, a, 42, 4 + a.k / 2);
+            }
+            // the batters' games
+            for (const Bat& b : c->bats) {
+                if (b.slot < 0)
+                    continue;
+                SlotTally* t = tallyOf(c->team, b.slot);
+                if (!t)
+                    continue;
+                if (b.starter) {
+                    ++t->batterStart[won ? 1 : 2];
+                }
+                t->batterStart[3] += b.runsFor - b.runsAgainst;
+                t->batterStart[4] += b.outsInField;
+                if (b.h >= 2)
+                    ++t->bat[103];
+                if (b.h > 0 && b.doubles > 0 && b.triples > 0 && b.hr > 0 && b.h - b.doubles - b.triples - b.hr > 0)
+                    ++t->bat[105];
+                if (b.ab > 0) {
+                    t->hittingStreak = b.h > 0 ? t->hittingStreak + 1 : 0;
+                    t->bat[35] = t->hittingStreak;
+                    t->bat[37] = std::max(t->bat[37], t->hittingStreak);
+                }
+            }
+            if (gwBatter >= 0 && c == &w) {
+                const Bat& b = c->bats[static_cast<size_t>(gwBatter)];
+                if (b.slot >= 0)
+                    bat(*c, b, 106);
+            }
+        }
+    }
+
     void finalRow()
     {
         const bool homeWon = h_.runs > v_.runs;
         Club& w = homeWon ? h_ : v_;
-        if (winner_ != (homeWon ? 1 : 0)) { // no lead change seen: the starters decide
-            winArm_ = w.arms.front();
-            loseArm_ = (homeWon ? v_ : h_).arms.front();
-        }
+        Club& l = homeWon ? v_ : h_;
+        const auto withDecision = [](Club& c, const char* which) -> const Arm* {
+            for (const Arm& a : c.arms)
+                if (a.decision == which)
+                    return &a;
+            return nullptr;
+        };
+        const Arm* won = withDecision(w, "W");
+        const Arm* lost = withDecision(l, "L");
+        const Arm* saved = withDecision(w, "S");
         std::vector<std::string> f;
         f.push_back(std::to_string(g_.gameNo));
         f.push_back(std::to_string(g_.attendance));
-        f.push_back("Winning Pitcher: " + winArm_.name + " (" + winArm_.record + ")|" + std::to_string(winArm_.id));
-        f.push_back("Losing Pitcher: " + loseArm_.name + " (" + loseArm_.record + ")");
-        const int margin = std::abs(h_.runs - v_.runs);
-        if (w.arm().id != winArm_.id && margin <= 3)
-            f.push_back("Save: " + w.arm().name + " (" + std::to_string(r_.in(1, 30)) + ")");
+        if (won)
+            f.push_back("Winning Pitcher: " + won->name + " (" + std::to_string(won->beforeW + 1) + "-" +
+                        std::to_string(won->beforeL) + ")|" + std::to_string(won->id));
+        if (lost)
+            f.push_back("Losing Pitcher: " + lost->name + " (" + std::to_string(lost->beforeW) + "-" +
+                        std::to_string(lost->beforeL + 1) + ")");
+        if (saved)
+            f.push_back("Save: " + saved->name + " (" + std::to_string(saved->beforeSv + 1) + ")");
         const Bat* best = nullptr;
         int bestScore = -1;
         for (Club* c : {&v_, &h_})
-            for (const Bat& b : c->all) {
+            for (const Bat& b : c->bats) {
                 const int score = b.h * 2 + b.hr * 3 + b.rbi * 2 + b.r;
                 if (score > bestScore)
                     bestScore = score, best = &b;
@@ -630,34 +1546,68 @@ private:
 
     static std::vector<ReplayBoxLine> box(const Club& c)
     {
+        std::vector<const Bat*> order;
+        for (const Bat& b : c.bats)
+            order.push_back(&b);
+        // by place in the order, each substitute after the man he batted for
+        std::stable_sort(order.begin(), order.end(), [](const Bat* a, const Bat* b) {
+            return a->place != b->place ? a->place < b->place : a->entry < b->entry;
+        });
         std::vector<ReplayBoxLine> out;
-        for (const Bat& b : c.all)
-            out.push_back({b.name, b.ab, b.r, b.h, b.rbi, b.pos, b.average, b.hr, b.bb, b.k, b.doubles, b.steals});
+        for (const Bat* b : order) {
+            ReplayBoxLine l;
+            l.slot = b->slot >= 0 ? b->slot : b->pslot;
+            l.pitcher = b->slot < 0;
+            l.pos = b->pinch ? "PH" : kPositionText[static_cast<size_t>(std::clamp(b->pos, 0, 9))];
+            l.atBats = b->ab, l.runs = b->r, l.hits = b->h, l.rbi = b->rbi, l.homeRuns = b->hr, l.walks = b->bb;
+            l.strikeouts = b->k, l.doubles = b->doubles, l.triples = b->triples, l.steals = b->sb;
+            l.caughtStealing = b->cs, l.sacrificeFlies = b->sf, l.sacrificeHits = b->sh, l.hitByPitch = b->hbp;
+            l.doublePlays = b->gdp;
+            l.average = averageText(b->beforeH + b->h, b->beforeAb + b->ab);
+            out.push_back(l);
+        }
         return out;
     }
 
     static std::vector<ReplayPitchLine> pitching(const Club& c)
     {
         std::vector<ReplayPitchLine> out;
-        for (const Arm& a : c.arms)
-            out.push_back({a.name, a.era, a.outs, a.h, a.er, a.er, a.bb, a.k, a.hr});
+        for (const Arm& a : c.arms) {
+            ReplayPitchLine l;
+            l.slot = a.slot;
+            l.era = eraText(a.beforeEr + a.er, a.beforeOuts + a.outs);
+            l.outs = a.outs, l.hits = a.h, l.runs = a.r, l.earnedRuns = a.er, l.walks = a.bb, l.strikeouts = a.k;
+            l.homeRuns = a.hr, l.hitBatters = a.hbp;
+            l.decision = a.decision;
+            l.wins = a.beforeW + (a.decision == "W");
+            l.losses = a.beforeL + (a.decision == "L");
+            l.saves = a.beforeSv + (a.decision == "S");
+            out.push_back(l);
+        }
         return out;
     }
+
+    struct Lead {
+        int club = -1, winArm = 0, loseArm = 0, batter = -1;
+    };
 
     const LeagueData& d_;
     const FolderNames& names_;
     ReplayGame& g_;
-    ReplayDraw& r_;
+    const GameContext& c_;
+    ReplayDraw r_;     // the plays
+    ReplayDraw words_; // the words that tell them
     Club v_, h_;
+    int entries_ = 0;
     int inning_ = 1;
     bool top_ = true;
     int outs_ = 0;
-    std::array<int, 3> bases_{-1, -1, -1};
+    std::array<Runner, 3> bases_{};
     std::vector<int> errorsIn_;
     int errorsLeft_ = 0, target_ = 0, scored_ = 0;
+    int runBatter_ = -1;
+    Lead lastLead_;
     std::string before_, play_, after_, extra_, endCode_;
-    int winner_ = -1;
-    Arm winArm_, loseArm_;
     std::string out_;
 };
 
@@ -672,6 +1622,8 @@ int ReplayGame::hRuns() const
         s += std::max(v, 0);
     return s;
 }
+
+const char* windText(int direction) { return kWind[static_cast<size_t>(std::clamp(direction, 0, 3))]; }
 
 void makePlayable(ReplayGame& g)
 {
@@ -692,16 +1644,33 @@ void makePlayable(ReplayGame& g)
         g.hLine[n - 1] = visitor - before + 1; // it wins when the winning run scores
 }
 
+GamePlayer::GamePlayer(const LeagueData& d, const DataFolderOf& folder) : impl_(new Impl(d, folder)) {}
+
+GamePlayer::~GamePlayer() { delete impl_; }
+
+void GamePlayer::play(ReplayGame& g, const GameSide& visitor, const GameSide& home, const GameContext& c,
+                      uint64_t seed)
+{
+    makePlayable(g);
+    GameWriter w(impl_->d, impl_->names, g, c, seed);
+    w.write(visitor, home);
+}
+
 std::string replayRows(const LeagueData& d, const DataFolderOf& folder, std::vector<ReplayGame>& games,
                        uint64_t seed)
 {
-    const FolderNames names(indexedPlayers(folder.size, folder.seed));
-    ReplayDraw r(seed);
+    SeasonTally tally = tallyOfLeague(d);
+    GamePlayer player(d, folder);
+    GameContext c;
+    c.tally = &tally;
     std::string out;
+    ReplayDraw r(seed);
     for (ReplayGame& g : games) {
-        makePlayable(g);
-        GameWriter w(d, names, g, r);
-        out += w.write();
+        const bool dh = d.gDesignatedHitter != "N";
+        const GameSide visitor = plainSide(d, g.visitor, g.gameNo, dh);
+        const GameSide home = plainSide(d, g.home, g.gameNo, dh);
+        player.play(g, visitor, home, c, r.next());
+        out += g.rows;
     }
     return out;
 }

@@ -1,33 +1,49 @@
 #pragma once
-// Replay rows of a game session as the league server stores them
+// The games of a generated league, played plate appearance by plate
+// appearance, and their replay rows as the league server stores them
 // ("Last_GameSession_Replays.txt"): for each game a header row, one play row
 // before every plate appearance (and after the last one), and a final row
-// with the attendance and the decisions. The plays are made up so that each
-// game keeps the line score it is given: runs by inning, errors, walk-offs,
-// innings not played ("X"), extra innings. Lineups are the first nine batters
-// of each roster; a bench batter pinch-hits in the late innings and both
-// clubs change pitchers in the seventh and the ninth.
+// with the attendance and the decisions.
+//
+// A game keeps the line score it is given (runs by inning, walk-offs,
+// innings not played ("X"), extra innings): every play is chosen among those
+// that leave the inning's runs reachable. Each club plays the lineup its
+// side names: its batters at their fielding positions in its batting order,
+// a bench batter pinch-hitting in the late innings for the designated hitter
+// or the pitcher, its starter until he tires and its relievers by their
+// roles. What the game counts goes into the season's tally (season_tally.h)
+// as the league arrays number it, and each club's batting and pitching lines
+// are kept for the box score, with the season's average and earned run
+// average after the game.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "datafolder.h"
 #include "leaguedata/leaguearrays.h"
+#include "season_tally.h"
 
 namespace datagen {
 
 // One batter's line of a game, for the box score.
 struct ReplayBoxLine {
-    std::string name;
+    int slot = -1;       // batter slot; for a pitcher's batting his pitcher slot
+    bool pitcher = false;
+    std::string pos;     // "C" ... "RF", "DH", "P" or "PH"
     int atBats = 0, runs = 0, hits = 0, rbi = 0;
-    std::string pos, average;    // the fielding position, the season average (".287")
-    int homeRuns = 0, walks = 0, strikeouts = 0, doubles = 0, steals = 0;
+    int homeRuns = 0, walks = 0, strikeouts = 0, doubles = 0, triples = 0, steals = 0, caughtStealing = 0;
+    int sacrificeFlies = 0, sacrificeHits = 0, hitByPitch = 0, doublePlays = 0;
+    std::string average; // the season average after the game (".287")
 };
 
 // One pitcher's line of a game, for the box score.
 struct ReplayPitchLine {
-    std::string name, era;       // the season ERA ("3.41")
-    int outs = 0, hits = 0, runs = 0, earnedRuns = 0, walks = 0, strikeouts = 0, homeRuns = 0;
+    int slot = -1;
+    std::string era;     // the season ERA after the game ("3.41")
+    int outs = 0, hits = 0, runs = 0, earnedRuns = 0, walks = 0, strikeouts = 0, homeRuns = 0, hitBatters = 0;
+    std::string decision; // "W", "L", "S", "H", "BS" or empty
+    int wins = 0, losses = 0, saves = 0; // his season's after the game
 };
 
 struct ReplayGame {
@@ -40,10 +56,17 @@ struct ReplayGame {
     bool secondOfDoubleHeader = false;
     bool rainShortened = false;   // stopped by rain after the innings of its line
     int attendance = 0;
-    // Filled by replayRows: hits and the batting lines of each club.
-    int vHits = 0, hHits = 0;
+    // the weather: wind direction (0 "In", 1 "Out", 2 "L to R", 3 "R to L"),
+    // its speed in miles an hour (0 calm) and the temperature
+    int windDirection = 0, windSpeed = 0, temperature = 70;
+    // the clubs' won-lost records before the game (header fields 15 and 16)
+    std::string vRecord, hRecord;
+    // Filled when the game is played: hits, runners left on base, and the
+    // batting and pitching lines of each club.
+    int vHits = 0, hHits = 0, vLeftOnBase = 0, hLeftOnBase = 0;
     std::vector<ReplayBoxLine> vBatting, hBatting;
     std::vector<ReplayPitchLine> vPitching, hPitching;
+    std::string rows; // the game's replay rows, when they were asked for
     int vRuns() const;
     int hRuns() const;
     int innings() const { return static_cast<int>(vLine.size()); }
@@ -55,10 +78,63 @@ struct ReplayGame {
 // scores); a tie goes to the home team the same way.
 void makePlayable(ReplayGame& g);
 
-// The replay rows of the games in order (CR LF lines); fills each game's hits
-// and batting lines. The fielders and runners carry the names the data folder
-// the league plays on gives its players. The same games and seed give the
-// same rows.
+// The wind direction's text in the rows and box scores.
+const char* windText(int direction);
+
+// One place of a batting order: the batter slot and the position he plays
+// (1 C, 2 1B, 3 2B, 4 3B, 5 SS, 6 LF, 7 CF, 8 RF, 0 the designated hitter);
+// position 9 is the pitcher's turn (slot -1: whoever pitches).
+struct LineupSpot {
+    int slot = -1;
+    int pos = 0;
+};
+inline constexpr int kPitcherTurn = 9;
+
+// One club's side of a game.
+struct GameSide {
+    std::array<LineupSpot, 9> order{};
+    std::vector<int> bench;      // batters who may pinch-hit, the first called first
+    int starter = 0;             // pitcher slot
+    int starterBatters = 27;     // batters he faces before he tires
+    std::vector<int> bullpen;    // relievers: [0] the closer, [1] the set-up man, then in the order called
+    // A reliever sent in at the start of the other club's `scriptedInning`
+    // who gets nobody out and leaves once a run he let on has scored (-1: none).
+    int scriptedReliever = -1, scriptedInning = 0;
+    bool runnersHold = false;    // nobody tries to steal on this club's catcher
+    int pinchHitPercent = 12;    // the designated hitter's late turns a bench batter takes
+};
+
+// Where a game stands in its season and where its counts go.
+struct GameContext {
+    int month = 0;              // 0 April ... 6 October
+    bool firstHalf = true;
+    SeasonTally* tally = nullptr;
+    bool rows = true;           // write the replay rows into the game
+};
+
+// Plays games between the league's clubs; the players carry the names the
+// data folder the league plays on gives them on the field.
+class GamePlayer {
+public:
+    GamePlayer(const LeagueData& d, const DataFolderOf& folder);
+    ~GamePlayer();
+    GamePlayer(const GamePlayer&) = delete;
+    GamePlayer& operator=(const GamePlayer&) = delete;
+    // Plays g (made playable first) with the sides' plans: fills its hits,
+    // errors, runners left on base and lines, adds its counts to c.tally and,
+    // with c.rows, writes its replay rows into g.rows. The same game, sides
+    // and seed play the same way, with rows or without.
+    void play(ReplayGame& g, const GameSide& visitor, const GameSide& home, const GameContext& c, uint64_t seed);
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+// The replay rows of the games in order (CR LF lines), each played with its
+// clubs' first nine batters and first starter against a tally of the
+// league's season lines as they stand; fills each game's lines. The same
+// games and seed give the same rows.
 std::string replayRows(const LeagueData& d, const DataFolderOf& folder, std::vector<ReplayGame>& games,
                        uint64_t seed);
 

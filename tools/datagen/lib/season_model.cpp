@@ -17,14 +17,21 @@ public:
     explicit SeasonDraw(uint64_t seed) : SplitDraw(seed, 0x5C4ED01E9E3779B9ULL, 0xA0761D6478BD642FULL) {}
 };
 
-// Nine innings, most of them scoreless.
+// Nine innings, most of them scoreless (about four and a half runs a club).
 void drawInnings(SeasonDraw& r, ReplayGame& g)
 {
     g.vLine.assign(9, 0);
     g.hLine.assign(9, 0);
+    // seven halves in ten scoreless; of the others half a run, a third two, the rest three
+    const auto runs = [&r] {
+        if (r.in(0, 9) < 7)
+            return 0;
+        const int k = r.in(1, 6);
+        return k <= 3 ? 1 : k <= 5 ? 2 : 3;
+    };
     for (int inning = 0; inning < 9; ++inning) {
-        g.vLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
-        g.hLine[static_cast<size_t>(inning)] = r.in(0, 9) < 7 ? 0 : r.in(1, 3);
+        g.vLine[static_cast<size_t>(inning)] = runs();
+        g.hLine[static_cast<size_t>(inning)] = runs();
     }
     g.vErrors = r.in(0, 2);
     g.hErrors = r.in(0, 2);
@@ -65,8 +72,15 @@ ReplayGame extraInnings(SeasonDraw& r, int visitor, int home)
     return g;
 }
 
-std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day)
+// The games of a day. `played` holds each club's games so far: a pair plays
+// a double-header of its own only when neither club has played more games
+// than the league's clubs on average, so no club runs ahead on games.
+std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day, const std::vector<int>& played)
 {
+    long all = 0;
+    for (size_t t = 1; t < played.size(); ++t)
+        all += played[t];
+    const auto behind = [&](int t) { return static_cast<long>(played[static_cast<size_t>(t)]) * o.teams <= all; };
     std::vector<int> order;
     for (int t = 1; t <= o.teams; ++t)
         order.push_back(t);
@@ -78,7 +92,7 @@ std::vector<ReplayGame> drawDay(SeasonDraw& r, const SeasonOptions& o, int day)
         const bool swapSides = r.in(1, 100) <= 50;
         const int away = swapSides ? order[i + 1] : order[i], home = swapSides ? order[i] : order[i + 1];
         const bool owners = away == o.myTeam || home == o.myTeam;
-        const bool doubleHeader = r.in(1, 100) <= 4;
+        const bool doubleHeader = r.in(1, 100) <= 4 && behind(away) && behind(home);
         ReplayGame first;
         first.visitor = away;
         first.home = home;
@@ -317,9 +331,15 @@ SeasonModel makeSeason(const SeasonOptions& o)
     const int teamsPerDivision = std::max(1, o.teams / divisions);
     SeasonDraw r(o.seed);
     std::vector<std::vector<TeamGame>> played(teamSlots);
+    std::vector<int> games(teamSlots);
     for (int day = 1; day <= kScheduleDays; ++day)
-        if (!SeasonModel::offDay(day) && o.teams >= 2)
-            s.days[static_cast<size_t>(day)] = drawDay(r, o, day);
+        if (!SeasonModel::offDay(day) && o.teams >= 2) {
+            s.days[static_cast<size_t>(day)] = drawDay(r, o, day, games);
+            for (const ReplayGame& g : s.days[static_cast<size_t>(day)]) {
+                ++games[static_cast<size_t>(g.visitor)];
+                ++games[static_cast<size_t>(g.home)];
+            }
+        }
     if (o.levelOnDay > 0 && o.teams >= 2)
         levelWithLeader(s, o, divisions, teamsPerDivision);
     for (int day = 1; day <= kScheduleDays; ++day) {

@@ -8,15 +8,19 @@
 //     each game; "|" between the two games of a double-header, marked "(2)");
 //   - the standings and every record of the season period (gTeamRecord(1):
 //     wins, losses, home, one-run games, streaks, extra innings, blowouts,
-//     starters' hands, opponents' class, shutouts, divisions, halves), the
+//     starters' hands, opponents' class, shutouts, divisions, halves; the
+//     records against either hand are counted again from the starters the
+//     played season sent out, season_play.h), the
 //     head-to-head records (gHeadToHead(t, 2)), the months (gTeamMonthWins,
 //     gTeamMonthLosses) and the last ten games (gTeamLast10);
-//   - the box scores and replays of a day (the day's games, line for line);
+//   - the games the season plays (season_play.h), line for line, and so
+//     the box scores and replays of a day;
 //   - the calendar date of a day (April 1 is day 1).
 //
 // The regular season runs from day 1 to day 183 with every seventh day off
 // (days 7, 14, ...); teams meet in pairs drawn for each day, now and then in
-// a double-header. On the showcase days the owner's club plays a
+// a double-header (only two clubs that have played no more games than the
+// league's clubs on average, so the clubs' games stay close). On the showcase days the owner's club plays a
 // double-header (the first game won by the home side in its last at bat, the
 // second decided in the eleventh inning), the other clubs play once, and the
 // day's last other game is stopped by rain after seven innings.

@@ -1,0 +1,769 @@
+// The demo league's season is its games: every team's and every player's
+// season line, as the client reads it from the cluster of the sim day's
+// set, is the sum of the games played up to that day (each game as its box
+// score tells it): runs, plate appearances, won-lost records, starts,
+// saves, games at each position and the months; and the facts several
+// windows show (box scores and replays, standings, crowds, hands, the
+// league's records and its reserves' prices) agree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "boxscores.h"
+#include "demo.h"
+#include "manager_team.h"
+#include "records.h"
+#include "season_model.h"
+#include "engines/stats/awards.h"
+#include "engines/stats/standings.h"
+#include "frame/tables.h"
+#include "leaguedata/boxscorelist.h"
+#include "leaguedata/formats/leaguecluster.h"
+#include "leaguedata/recordfile.h"
+#include "platform/strings.h"
+#include "platform/textvalue.h"
+#include "windows/portal/charter.h"
+#include "windows/reports/playoff_information.h"
+
+namespace {
+
+constexpr int kSimDay = 96;
+
+datagen::DemoOptions smallDemo()
+{
+    datagen::DemoOptions o;
+    o.size = datagen::DataFolderSize::Small;
+    o.photos = false;
+    o.alias = "Played";
+    o.day = kSimDay;
+    return o;
+}
+
+const std::string& member(const datagen::GeneratedPacket& p, const std::string& name)
+{
+    static const std::string none;
+    for (const auto& [n, bytes] : p.members)
+        if (n == name)
+            return bytes;
+    return none;
+}
+
+// The set of the sim day and its league as the client reads it from the
+// cluster (every team block, each team's owner arrays kept by team).
+struct DaySet {
+    std::unique_ptr<datagen::GeneratedPacket> packet;
+    std::unique_ptr<LeagueData> league;
+    std::vector<std::vector<int>> batterGrid;  // by team and slot: the batting side's sign
+    std::vector<std::vector<int>> pitcherHand; // by team and slot: the throwing hand's sign
+    std::vector<std::vector<std::string>> reserves; // by team: the reserve entries
+    std::vector<std::array<long, 7>> monthCrowds;   // by team: the finances' home attendance of each month
+};
+
+const DaySet& daySet(int day)
+{
+    static std::map<int, std::unique_ptr<DaySet>> made;
+    std::unique_ptr<DaySet>& s = made[day];
+    if (!s) {
+        s = std::make_unique<DaySet>();
+        s->packet = std::make_unique<datagen::GeneratedPacket>(datagen::demoPacket(smallDemo(), day));
+        s->league = std::make_unique<LeagueData>();
+        LeagueData& d = *s->league;
+        createLeagueArrays(d);
+        LeagueClusterReader r(s->packet->cluster);
+        r.readHeader(d);
+        r.readLeague(d);
+        s->batterGrid.assign(static_cast<size_t>(d.gNumTeams) + 1, {});
+        s->pitcherHand.assign(s->batterGrid.size(), {});
+        s->reserves.assign(s->batterGrid.size(), {});
+        s->monthCrowds.assign(s->batterGrid.size(), {});
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            r.readTeamBlock(d, t);
+            for (int slot = 0; slot <= d.brLimit; ++slot)
+                s->batterGrid[static_cast<size_t>(t)].push_back(d.gRosterBatterGrid.get(slot, 0));
+            for (int slot = 0; slot <= d.prLimit; ++slot)
+                s->pitcherHand[static_cast<size_t>(t)].push_back(d.gRosterPitcherTable.get(slot, 0));
+            for (int i = 1; i <= 20; ++i)
+                s->reserves[static_cast<size_t>(t)].push_back(d.gOtfContract.get(i));
+            for (int m = 1; m <= 7; ++m)
+                s->monthCrowds[static_cast<size_t>(t)][static_cast<size_t>(m - 1)] =
+                    static_cast<long>(d.gMonthFinance.get(m, 1));
+        }
+    }
+    return *s;
+}
+
+const DaySet& current() { return daySet(kSimDay); }
+
+const std::vector<datagen::ReplayGame>& gamesOf(const DaySet& s, int day)
+{
+    return s.packet->season->days[static_cast<size_t>(day)];
+}
+
+int positionOf(const std::string& pos)
+{
+    static const char* const kPos[] = {"", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    for (int p = 1; p <= 8; ++p)
+        if (pos == kPos[p])
+            return p;
+    return 0;
+}
+
+// What the box scores of the days up to the sim day add up to, by team and slot.
+struct BatterSum {
+    int ab = 0, r = 0, h = 0, rbi = 0, bb = 0, so = 0, hr = 0, d2 = 0, d3 = 0, sb = 0, cs = 0, sf = 0, sh = 0,
+        hbp = 0, gdp = 0, games = 0;
+    std::array<int, 9> atPosition{};
+    std::array<std::array<int, 3>, 7> month{}; // AB, H, HR
+    int pa() const { return ab + bb + hbp + sf + sh; }
+};
+struct PitcherSum {
+    int outs = 0, h = 0, r = 0, er = 0, bb = 0, so = 0, hr = 0, games = 0, starts = 0, w = 0, l = 0, sv = 0;
+    std::array<std::array<int, 5>, 7> month{}; // outs, ER, W, L, SV
+};
+struct TeamSum {
+    std::vector<BatterSum> batter = std::vector<BatterSum>(23);
+    std::vector<PitcherSum> pitcher = std::vector<PitcherSum>(18);
+    BatterSum staff; // the pitchers' batting
+    int runs = 0, allowed = 0, wins = 0, losses = 0, games = 0, attendance = 0;
+    std::array<long, 7> monthCrowds{}; // the crowds of the home games of each month
+};
+
+std::vector<TeamSum> seasonOfGames(const DaySet& s)
+{
+    const LeagueData& d = *s.league;
+    std::vector<TeamSum> sums(static_cast<size_t>(d.gNumTeams) + 1);
+    for (int day = 1; day <= kSimDay; ++day) {
+        const int month = datagen::calendarDay(day).month - 4;
+        for (const datagen::ReplayGame& g : gamesOf(s, day))
+            for (int side = 0; side < 2; ++side) {
+                TeamSum& t = sums[static_cast<size_t>(side == 0 ? g.visitor : g.home)];
+                const int runs = side == 0 ? g.vRuns() : g.hRuns(), other = side == 0 ? g.hRuns() : g.vRuns();
+                t.runs += runs;
+                t.allowed += other;
+                ++(runs > other ? t.wins : t.losses);
+                ++t.games;
+                if (side == 1) {
+                    t.attendance += g.attendance;
+                    t.monthCrowds[static_cast<size_t>(month)] += g.attendance;
+                }
+                std::set<int> appeared;
+                for (const datagen::ReplayBoxLine& b : side == 0 ? g.vBatting : g.hBatting) {
+                    BatterSum& x = b.pitcher ? t.staff : t.batter[static_cast<size_t>(b.slot)];
+                    x.ab += b.atBats, x.r += b.runs, x.h += b.hits, x.rbi += b.rbi, x.bb += b.walks;
+                    x.so += b.strikeouts, x.hr += b.homeRuns, x.d2 += b.doubles, x.d3 += b.triples;
+                    x.sb += b.steals, x.cs += b.caughtStealing, x.sf += b.sacrificeFlies, x.sh += b.sacrificeHits;
+                    x.hbp += b.hitByPitch, x.gdp += b.doublePlays;
+                    x.month[static_cast<size_t>(month)][0] += b.atBats;
+                    x.month[static_cast<size_t>(month)][1] += b.hits;
+                    x.month[static_cast<size_t>(month)][2] += b.homeRuns;
+                    ++x.atPosition[static_cast<size_t>(positionOf(b.pos))];
+                    if (!b.pitcher && appeared.insert(b.slot).second)
+                        ++x.games;
+                }
+                bool first = true;
+                for (const datagen::ReplayPitchLine& p : side == 0 ? g.vPitching : g.hPitching) {
+                    PitcherSum& x = t.pitcher[static_cast<size_t>(p.slot)];
+                    x.outs += p.outs, x.h += p.hits, x.r += p.runs, x.er += p.earnedRuns, x.bb += p.walks;
+                    x.so += p.strikeouts, x.hr += p.homeRuns;
+                    ++x.games;
+                    x.starts += first;
+                    first = false;
+                    x.w += p.decision == "W";
+                    x.l += p.decision == "L";
+                    x.sv += p.decision == "S";
+                    auto& m = x.month[static_cast<size_t>(month)];
+                    m[0] += p.outs, m[1] += p.earnedRuns, m[2] += p.decision == "W", m[3] += p.decision == "L";
+                    m[4] += p.decision == "S";
+                }
+            }
+    }
+    return sums;
+}
+
+const std::vector<TeamSum>& summed()
+{
+    static const std::vector<TeamSum> sums = seasonOfGames(current());
+    return sums;
+}
+
+TEST(DemoPlayedSeason, EveryBattersLineIsTheSumOfHisGames)
+{
+    const LeagueData& d = *current().league;
+    ASSERT_EQ(d.gNumTeams, 24);
+    int batters = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        for (int s = 0; s <= d.brLimit + 1; ++s) {
+            SCOPED_TRACE(d.gTeamName.get(t) + " slot " + std::to_string(s));
+            const TeamSum& team = summed()[static_cast<size_t>(t)];
+            const BatterSum& x = s <= d.brLimit ? team.batter[static_cast<size_t>(s)] : team.staff;
+            const auto B = [&](int k) { return static_cast<int>(d.gBatterStats.get(1, t, s, k)); };
+            EXPECT_EQ(B(0), x.ab);
+            EXPECT_EQ(B(1), x.h);
+            EXPECT_EQ(B(2), x.r);
+            EXPECT_EQ(B(3), x.rbi);
+            EXPECT_EQ(B(4), x.d2);
+            EXPECT_EQ(B(5), x.d3);
+            EXPECT_EQ(B(6), x.hr);
+            EXPECT_EQ(B(7), x.bb);
+            EXPECT_EQ(B(8), x.so);
+            EXPECT_EQ(B(9), x.sb);
+            EXPECT_EQ(B(10), x.cs);
+            EXPECT_EQ(B(13), x.hbp);
+            EXPECT_EQ(B(15), x.sh);
+            EXPECT_EQ(B(16), x.gdp);
+            EXPECT_EQ(B(33), x.sf);
+            // plate appearances
+            EXPECT_EQ(B(0) + B(7) + B(13) + B(15) + B(33), x.pa());
+            EXPECT_EQ(B(101), x.h + x.d2 + 2 * x.d3 + 3 * x.hr);
+            if (s <= d.brLimit) {
+                EXPECT_EQ(B(34), x.games);
+                for (int p = 1; p <= 8; ++p)
+                    EXPECT_EQ(B(70 + p), x.atPosition[static_cast<size_t>(p)]) << p;
+            }
+            batters += x.ab > 0;
+        }
+    EXPECT_GT(batters, 24 * 12);
+}
+
+TEST(DemoPlayedSeason, EveryPitchersLineIsTheSumOfHisGames)
+{
+    const LeagueData& d = *current().league;
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        for (int s = 0; s <= d.prLimit; ++s) {
+            SCOPED_TRACE(d.gTeamName.get(t) + " pitcher " + std::to_string(s));
+            const PitcherSum& x = summed()[static_cast<size_t>(t)].pitcher[static_cast<size_t>(s)];
+            const auto P = [&](int k) { return static_cast<int>(d.gPitcherStats1.get(1, t, s, k)); };
+            EXPECT_EQ(P(0), x.outs);
+            EXPECT_EQ(P(1), x.h);
+            EXPECT_EQ(P(2), x.r);
+            EXPECT_EQ(P(3), x.er);
+            EXPECT_EQ(P(4), x.bb);
+            EXPECT_EQ(P(5), x.so);
+            EXPECT_EQ(P(6), x.hr);
+            EXPECT_EQ(P(25), x.w);
+            EXPECT_EQ(P(26), x.l);
+            EXPECT_EQ(P(27), x.games);
+            EXPECT_EQ(P(28), x.starts);
+            EXPECT_EQ(P(31), x.sv);
+        }
+}
+
+// A team's season is its games: runs scored and allowed, its record in the
+// standings, its pitchers' decisions, starts and saves, and its totals.
+TEST(DemoPlayedSeason, TeamsRecordsRunsAndTotalsAreTheirGames)
+{
+    const LeagueData& d = *current().league;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        SCOPED_TRACE(d.gTeamName.get(t));
+        const TeamSum& x = summed()[static_cast<size_t>(t)];
+        const int w = d.gTeamRecord.get(1, t, 1), l = d.gTeamRecord.get(1, t, 2);
+        EXPECT_EQ(w, x.wins);
+        EXPECT_EQ(l, x.losses);
+        int batterRuns = x.staff.r, pitcherWins = 0, pitcherLosses = 0, starts = 0, saves = 0, allowed = 0;
+        for (const BatterSum& b : x.batter)
+            batterRuns += b.r;
+        for (const PitcherSum& p : x.pitcher) {
+            pitcherWins += p.w;
+            pitcherLosses += p.l;
+            starts += p.starts;
+            saves += p.sv;
+            allowed += p.r;
+        }
+        EXPECT_EQ(batterRuns, x.runs);
+        EXPECT_EQ(allowed, x.allowed);
+        EXPECT_EQ(pitcherWins, w);
+        EXPECT_EQ(pitcherLosses, l);
+        EXPECT_EQ(starts, w + l);
+        EXPECT_LE(saves, w);
+        // the team lines are the players' sums (the staff's batting among them)
+        EXPECT_EQ(d.gTeamBatting.get(1, t, 2), x.runs);
+        EXPECT_EQ(d.gTeamPitching1.get(1, t, 2), x.allowed);
+        EXPECT_EQ(d.gTeamPitching1.get(1, t, 25), w);
+        EXPECT_EQ(d.gTeamPitching1.get(1, t, 26), l);
+        EXPECT_EQ(d.gTeamPitching1.get(1, t, 28), w + l);
+        EXPECT_EQ(d.gTeamPitching1.get(1, t, 31), saves);
+        int ab = 0;
+        for (int s = 0; s <= d.brLimit + 1; ++s)
+            ab += d.gBatterStats.get(1, t, s, 0);
+        EXPECT_EQ(d.gTeamBatting.get(1, t, 0), ab);
+        // the crowds of its home games, in the season's attendance and month by month in its finances
+        EXPECT_EQ(d.gTeamAttendance.get(t), x.attendance);
+        for (size_t m = 0; m < 7; ++m)
+            EXPECT_EQ(current().monthCrowds[static_cast<size_t>(t)][m], x.monthCrowds[m]) << "month " << m;
+    }
+    // the small club (the first that is not the owner's) draws under a million
+    EXPECT_LT(d.gTeamAttendance.get(smallDemo().myTeam == 1 ? 2 : 1), 1000000);
+}
+
+TEST(DemoPlayedSeason, MonthsAreTheGamesOfEachMonth)
+{
+    const LeagueData& d = *current().league;
+    const int lastMonth = datagen::calendarDay(kSimDay).month - 4;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        SCOPED_TRACE(d.gTeamName.get(t));
+        const TeamSum& x = summed()[static_cast<size_t>(t)];
+        std::array<int, 7> teamAb{};
+        for (int s = 0; s <= d.brLimit + 1; ++s) {
+            const BatterSum& b = s <= d.brLimit ? x.batter[static_cast<size_t>(s)] : x.staff;
+            for (int m = 0; m < 7; ++m) {
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_EQ(d.gMonthStats.get(t, s, m, k), b.month[static_cast<size_t>(m)][static_cast<size_t>(k)])
+                        << "slot " << s << " month " << m << " stat " << k;
+                teamAb[static_cast<size_t>(m)] += d.gMonthStats.get(t, s, m, 0);
+            }
+        }
+        for (int s = 0; s <= d.prLimit; ++s)
+            for (int m = 0; m < 7; ++m)
+                for (int k = 0; k < 5; ++k)
+                    EXPECT_EQ(d.gMonthStats.get(t, s, m, 3 + k),
+                              x.pitcher[static_cast<size_t>(s)].month[static_cast<size_t>(m)][static_cast<size_t>(k)])
+                        << "pitcher " << s << " month " << m << " stat " << k;
+        // a month's at-bats are its games' (the one under way holds only its first days), none after the sim day
+        std::array<int, 7> games{};
+        for (int day = 1; day <= kSimDay; ++day)
+            for (const datagen::ReplayGame& g : gamesOf(current(), day))
+                games[static_cast<size_t>(datagen::calendarDay(day).month - 4)] += g.visitor == t || g.home == t;
+        for (int m = 0; m < 7; ++m) {
+            EXPECT_GE(teamAb[static_cast<size_t>(m)], 24 * games[static_cast<size_t>(m)]) << m;
+            EXPECT_LE(teamAb[static_cast<size_t>(m)], 48 * games[static_cast<size_t>(m)]) << m;
+            if (m > lastMonth) {
+                EXPECT_EQ(games[static_cast<size_t>(m)], 0);
+            }
+        }
+        EXPECT_LT(games[static_cast<size_t>(lastMonth)], 12) << "five days of July";
+    }
+}
+
+TEST(DemoPlayedSeason, BattersFieldTheirOwnPositions)
+{
+    const LeagueData& d = *current().league;
+    static const int kPoolPosition[] = {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        if (t == smallDemo().myTeam)
+            continue;
+        for (int s = 0; s <= d.brLimit; ++s) {
+            const int pool = d.gBatterPool.get(t, s);
+            for (int p = 1; p <= 8; ++p) {
+                const int games = d.gBatterStats.get(1, t, s, 70 + p);
+                if (games == 0)
+                    continue;
+                const bool own = pool == 11 ? p >= 6 : (pool >= 6 && pool <= 10 && kPoolPosition[pool] == p);
+                const bool secondCatcher = pool == 6 && p == 2;
+                EXPECT_TRUE(own || secondCatcher) << d.gTeamName.get(t) << " slot " << s << " pool " << pool
+                                                  << " plays position " << p;
+            }
+        }
+    }
+    // every game has a man at each position for each club
+    for (const datagen::ReplayGame& g : gamesOf(current(), kSimDay))
+        for (const auto* lines : {&g.vBatting, &g.hBatting}) {
+            std::set<int> positions;
+            for (const datagen::ReplayBoxLine& b : *lines)
+                if (positionOf(b.pos) > 0) {
+                    EXPECT_TRUE(positions.insert(positionOf(b.pos)).second) << b.pos;
+                }
+            EXPECT_EQ(positions.size(), 8u);
+        }
+}
+
+// Putouts at 54 + 2p and assists at 53 + 2p: catchers and first basemen
+// put men out, infielders on the left side throw them out.
+TEST(DemoPlayedSeason, PutoutsAndAssistsStandInTheirPlaces)
+{
+    const LeagueData& d = *current().league;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        std::array<int, 9> putouts{}, assists{};
+        for (int s = 0; s <= d.brLimit; ++s)
+            for (int p = 1; p <= 8; ++p) {
+                putouts[static_cast<size_t>(p)] += d.gBatterStats.get(1, t, s, 54 + 2 * p);
+                assists[static_cast<size_t>(p)] += d.gBatterStats.get(1, t, s, 53 + 2 * p);
+            }
+        SCOPED_TRACE(d.gTeamName.get(t));
+        EXPECT_GT(putouts[1], 5 * assists[1]) << "catchers";
+        EXPECT_GT(putouts[2], 5 * assists[2]) << "first basemen";
+        EXPECT_GT(assists[4], putouts[4]) << "third basemen";
+        EXPECT_GT(assists[5], putouts[5]) << "shortstops";
+        for (int p = 6; p <= 8; ++p)
+            EXPECT_GT(putouts[static_cast<size_t>(p)], 5 * assists[static_cast<size_t>(p)]) << "outfield " << p;
+        // every out of the other club is one fielder's putout
+        int outs = 0, made = 0;
+        for (int s = 0; s <= d.prLimit; ++s) {
+            outs += d.gPitcherStats1.get(1, t, s, 0);
+            made += d.gPitcherStats2.get(1, t, s, 35);
+        }
+        for (int p = 1; p <= 8; ++p)
+            made += putouts[static_cast<size_t>(p)];
+        EXPECT_EQ(made, outs);
+    }
+}
+
+// A box score's season averages are the season's after that game: the last
+// game of the sim day shows what the season lists show, and the second game
+// of a double-header counts the first.
+TEST(DemoPlayedSeason, BoxScoreAveragesAreTheSeasonsAfterEachGame)
+{
+    const DaySet& s = current();
+    const LeagueData& d = *s.league;
+    std::map<std::pair<int, int>, std::pair<int, int>> batting;  // (team, slot): AB, H
+    std::map<std::pair<int, int>, std::pair<int, int>> pitching; // (team, slot): outs, ER
+    std::map<std::pair<int, int>, std::string> lastAverage, lastEra;
+    const auto average = [](int h, int ab) {
+        char buf[16];
+        const int v = ab > 0 ? static_cast<int>((1000LL * h + ab / 2) / ab) : 0;
+        std::snprintf(buf, sizeof buf, v >= 1000 ? "%d.%03d" : ".%03d", v >= 1000 ? v / 1000 : v, v % 1000);
+        return std::string(buf);
+    };
+    int doubleHeaders = 0;
+    for (int day = 1; day <= kSimDay; ++day)
+        for (const datagen::ReplayGame& g : gamesOf(s, day)) {
+            doubleHeaders += g.secondOfDoubleHeader;
+            for (int side = 0; side < 2; ++side) {
+                const int t = side == 0 ? g.visitor : g.home;
+                for (const datagen::ReplayBoxLine& b : side == 0 ? g.vBatting : g.hBatting) {
+                    if (b.pitcher)
+                        continue;
+                    auto& x = batting[{t, b.slot}];
+                    x.first += b.atBats;
+                    x.second += b.hits;
+                    ASSERT_EQ(b.average, average(x.second, x.first)) << "day " << day << " " << d.gTeamName.get(t);
+                    lastAverage[{t, b.slot}] = b.average;
+                }
+                for (const datagen::ReplayPitchLine& p : side == 0 ? g.vPitching : g.hPitching) {
+                    auto& x = pitching[{t, p.slot}];
+                    x.first += p.outs;
+                    x.second += p.earnedRuns;
+                    lastEra[{t, p.slot}] = p.era;
+                }
+            }
+        }
+    EXPECT_GT(doubleHeaders, 0);
+    // the season lists: the batting average and ERA of the season's line
+    for (const auto& [key, text] : lastAverage) {
+        const auto [t, slot] = key;
+        EXPECT_EQ(text, average(d.gBatterStats.get(1, t, slot, 1), d.gBatterStats.get(1, t, slot, 0)));
+    }
+    for (const auto& [key, text] : lastEra) {
+        const auto [t, slot] = key;
+        const int outs = d.gPitcherStats1.get(1, t, slot, 0), er = d.gPitcherStats1.get(1, t, slot, 3);
+        if (outs <= 0)
+            continue;
+        const long long hundredths = (2700LL * er + outs / 2) / outs;
+        EXPECT_EQ(text, std::to_string(hundredths / 100) + "." + (hundredths % 100 < 10 ? "0" : "") +
+                            std::to_string(hundredths % 100));
+    }
+}
+
+// The sim day's box score file is the games as played: the positions, the
+// averages, the earned run averages, the weather and the crowd of each game,
+// as its replay tells them too.
+TEST(DemoPlayedSeason, BoxScoresAndReplaysTellTheGamesAsPlayed)
+{
+    const DaySet& s = current();
+    const LeagueData& d = s.packet->league;
+    const std::vector<datagen::ReplayGame>& games = gamesOf(s, kSimDay);
+    ASSERT_GE(games.size(), 12u);
+    const BoxScoreParse parsed = parseBoxScoreList(member(*s.packet, "Boxscore.csv"));
+    ASSERT_EQ(parsed.games, static_cast<int>(games.size()));
+    const std::string replays = "\r\n" + member(*s.packet, "Last_GameSession_Replays.txt");
+    for (size_t i = 0; i < games.size(); ++i) {
+        const datagen::ReplayGame& g = games[i];
+        SCOPED_TRACE(parsed.list.gameKey(static_cast<int>(i)));
+        const std::string header = parsed.list.line(static_cast<int>(i), 1);
+        const std::string weather = numberedField(header, 9, ',');
+        EXPECT_EQ(weather, std::string(datagen::windText(g.windDirection)) + "|" + std::to_string(g.windSpeed) + "|" +
+                               std::to_string(g.temperature) + "|Att-" + std::to_string(g.attendance));
+        // the replay's header row of the game: wind, speed and temperature alike
+        const std::string row = std::to_string(g.gameNo) + "," + g.date + ",";
+        const size_t at = replays.find("\r\n" + row);
+        ASSERT_NE(at, std::string::npos);
+        const std::string replayHeader = replays.substr(at + 2, replays.find("\r\n", at + 2) - at - 2);
+        EXPECT_EQ(numberedField(replayHeader, 10, ','), datagen::windText(g.windDirection));
+        EXPECT_EQ(numberedField(replayHeader, 11, ','), std::to_string(g.windSpeed));
+        EXPECT_EQ(numberedField(replayHeader, 12, ','), std::to_string(g.temperature));
+        // the batting sections: each man at the position he played, with his season average
+        int line = 3;
+        for (const auto* lines : {&g.vBatting, &g.hBatting}) {
+            for (const datagen::ReplayBoxLine& b : *lines) {
+                const std::string text = parsed.list.line(static_cast<int>(i), line++);
+                EXPECT_EQ(numberedField(text, 2, ','), b.pos) << text;
+                EXPECT_EQ(numberedField(text, 2, '|'), b.average) << text;
+            }
+            line += 3; // totals, the section's end and the next club's header
+        }
+    }
+    // the catcher of a club is listed as its catcher: no club has its first slot (a catcher) in center field
+    for (const datagen::ReplayGame& g : games)
+        for (const auto* lines : {&g.vBatting, &g.hBatting})
+            for (const datagen::ReplayBoxLine& b : *lines)
+                if (!b.pitcher && b.pos == "CF") {
+                    const int team = lines == &g.vBatting ? g.visitor : g.home;
+                    EXPECT_NE(d.gBatterPool.get(team, b.slot), 6) << d.gBatterName.get(team, b.slot);
+                }
+}
+
+// Two sets of the league tell its earlier games alike: the newer set's day
+// before holds the current set's games with the same lines.
+TEST(DemoPlayedSeason, TheNewerSetPlayedTheSameGamesBefore)
+{
+    const DaySet& now = current();
+    const DaySet& next = daySet(kSimDay + 1);
+    for (int day : {1, 40, kSimDay}) {
+        const auto& a = gamesOf(now, day);
+        const auto& b = gamesOf(next, day);
+        ASSERT_EQ(a.size(), b.size()) << day;
+        for (size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i].vBatting.size(), b[i].vBatting.size());
+            for (size_t k = 0; k < a[i].vBatting.size(); ++k) {
+                EXPECT_EQ(a[i].vBatting[k].slot, b[i].vBatting[k].slot);
+                EXPECT_EQ(a[i].vBatting[k].hits, b[i].vBatting[k].hits);
+                EXPECT_EQ(a[i].vBatting[k].average, b[i].vBatting[k].average);
+            }
+            EXPECT_EQ(a[i].attendance, b[i].attendance);
+            EXPECT_EQ(a[i].temperature, b[i].temperature);
+        }
+    }
+    // the newer set's season lines count the current one's and the day after's games
+    const LeagueData& d = *now.league;
+    const LeagueData& e = *next.league;
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        for (int s = 0; s <= d.brLimit; ++s)
+            EXPECT_GE(e.gBatterStats.get(1, t, s, 0), d.gBatterStats.get(1, t, s, 0));
+}
+
+// Every player's hands in the league are his hands in the data folder.
+TEST(DemoPlayedSeason, HandsAreTheDataFoldersHands)
+{
+    const DaySet& s = current();
+    const LeagueData& d = *s.league;
+    const auto& players = datagen::indexedPlayers(smallDemo().size, smallDemo().seed);
+    const auto playerOf = [&](int32_t dbId) -> const datagen::IndexedPlayer* {
+        for (const datagen::IndexedPlayer& p : players)
+            if (std::find(p.seasonIds.begin(), p.seasonIds.end(), dbId) != p.seasonIds.end())
+                return &p;
+        return nullptr;
+    };
+    int checked = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        for (int slot = 0; slot <= d.brLimit; ++slot) {
+            const datagen::IndexedPlayer* p = playerOf(d.gBatterDbId.get(t, slot));
+            if (d.gBatterName.get(t, slot) == kOpenSlotName || !p)
+                continue;
+            const int grid = s.batterGrid[static_cast<size_t>(t)][static_cast<size_t>(slot)];
+            EXPECT_EQ(grid < 0 ? 'L' : grid > 0 ? 'R' : 'B', p->bats) << d.gTeamName.get(t) << " batter " << slot;
+            ++checked;
+        }
+        for (int slot = 0; slot <= d.prLimit; ++slot) {
+            const datagen::IndexedPlayer* p = playerOf(d.gPitcherDbId.get(t, slot));
+            if (d.gPitcherName.get(t, slot) == kOpenSlotName || !p)
+                continue;
+            const int hand = s.pitcherHand[static_cast<size_t>(t)][static_cast<size_t>(slot)];
+            EXPECT_EQ(hand < 0 ? 'L' : 'R', p->throws) << d.gTeamName.get(t) << " pitcher " << slot;
+        }
+    }
+    EXPECT_GT(checked, 24 * 15);
+}
+
+// The league names its divisions once: the franchises' rows on the server
+// carry the names the league's own text gives the division of their team;
+// no club is seeded for the playoffs while the season is under way.
+TEST(DemoPlayedSeason, DivisionsAreNamedAlikeAndNoClubIsSeededYet)
+{
+    const DaySet& s = current();
+    const LeagueData& d = *s.league;
+    const std::vector<std::string> names = splitText(numberedField(d.gLeagueInfo.get(2), 2, ':'), '|');
+    ASSERT_EQ(names.size(), 4u) << d.gLeagueInfo.get(2);
+    const std::string sql = datagen::demoServerSql(smallDemo(), *s.packet, *daySet(kSimDay + 1).packet, "", {});
+    const int perDivision = d.gLeagueStructure.get(7, 1);
+    ASSERT_EQ(perDivision * 4, d.gNumTeams);
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const std::string row = "," + std::to_string(t) + ",'" + s.packet->passwords[static_cast<size_t>(t)] + "','" +
+                                d.gTeamName.get(t) + "','" + d.gTeamName.get(t) + "','" +
+                                names[static_cast<size_t>((t - 1) / perDivision)] + "',";
+        EXPECT_NE(sql.find(row), std::string::npos) << row;
+    }
+    EXPECT_EQ(numberedField(d.gLeagueInfo.get(1), 2, ':'), "");
+}
+
+// The charter's playoff structure is the one the playoff information tells,
+// the standings' groups hold every club once, and each club's park is the
+// park record of the data folder that the ball-park windows show: the demo
+// league of four divisions and the owner's custom league of two.
+TEST(DemoPlayedSeason, TheLeaguesPlayoffsDivisionsAndParksReadAlikeInEveryWindow)
+{
+    programTablesFill();
+    const datagen::GeneratedPacket custom = datagen::demoCustomPacket(smallDemo());
+    const struct {
+        const LeagueData* league;
+        int divisions;
+        const char* structure; // the charter's row
+        const char* told;      // what the playoff information says of it
+    } cases[] = {
+        {&current().packet->league, 4, "Three Rounds - 2 Byes and 2 Wild Card Teams (Plays one series at a time)",
+         "Each Conference gets 3 playoff spots (2 division winners and a wildcard)"},
+        {&custom.league, 2, "Single Round - Top 2 Finishers  (Plays one series at a time)",
+         "a simple 7-game series between the winners of each division"},
+    };
+    const auto& parks = datagen::folderParks(smallDemo().size, smallDemo().seed);
+    for (const auto& c : cases) {
+        const LeagueData& d = *c.league;
+        SCOPED_TRACE(std::to_string(d.gNumTeams) + " clubs");
+        // each club's park is a park record of the data folder, of the record's name and season
+        for (int t = 1; t <= d.gNumTeams; ++t) {
+            const std::string park = d.gTeamPark.get(t);
+            const auto record = std::find_if(parks.begin(), parks.end(), [&](const datagen::FolderPark& p) {
+                return std::to_string(p.record) == numberedField(park, 5, ',');
+            });
+            ASSERT_NE(record, parks.end()) << park;
+            EXPECT_EQ(numberedField(park, 1, ','), record->name) << park;
+            EXPECT_EQ(numberedField(park, 2, ','), std::to_string(record->year)) << park;
+        }
+        const StandingsShape shape = standingsShapeOf(d);
+        ASSERT_EQ(shape.divisions, c.divisions);
+        const std::vector<std::string> charter = charterRows(d);
+        EXPECT_NE(std::find(charter.begin(), charter.end(), std::string("Playoff Structure|") + c.structure),
+                  charter.end());
+        EXPECT_NE(playoffInformationText(shape.divisions, d.gTodayIndex, {}).find(c.told), std::string::npos);
+        // the division groups of the standings hold each club once
+        std::vector<int> shown(static_cast<size_t>(d.gNumTeams) + 1);
+        for (int group : c.divisions == 4 ? std::vector<int>{1, 2, 4, 5} : std::vector<int>{1, 2}) {
+            int first = 0, last = 0;
+            ASSERT_TRUE(standingsGroupTeams(shape, group, first, last));
+            for (int t = first; t <= last; ++t)
+                ++shown.at(static_cast<size_t>(t));
+        }
+        for (int t = 1; t <= d.gNumTeams; ++t)
+            EXPECT_EQ(shown[static_cast<size_t>(t)], 1) << d.gTeamName.get(t);
+    }
+}
+
+// The standings rank each division's clubs by their records: no club below
+// the first is ahead of it on games, and each one's games behind are its
+// record's (a club level with the first shows "-").
+TEST(DemoPlayedSeason, TheStandingsGamesBehindAreTheRecordsOfTheGames)
+{
+    for (int day : {kSimDay, kSimDay + 1}) {
+        const LeagueData& d = daySet(day).packet->league;
+        for (int group : {1, 2, 4, 5}) {
+            SCOPED_TRACE("day " + std::to_string(day) + " group " + std::to_string(group));
+            const StandingsText rows = standingsGroupOf(d, 1, group);
+            ASSERT_TRUE(rows[0].hasRecord());
+            EXPECT_EQ(rows[0].gb, "   -");
+            for (size_t r = 1; r < 6; ++r) {
+                ASSERT_TRUE(rows[r].hasRecord());
+                const int x = (rows[r].l - rows[0].l) + (rows[0].w - rows[r].w);
+                EXPECT_GE(x, 0) << rows[r].name << " " << rows[r].w << "-" << rows[r].l << " is ahead of "
+                                << rows[0].name << " " << rows[0].w << "-" << rows[0].l;
+                EXPECT_EQ(rows[r].gb, x == 0 ? "   -" : maskText(x / 2.0, "* .0")) << rows[r].name;
+            }
+        }
+    }
+}
+
+// The award ballots weigh the season as played: the pitcher with the
+// league's best earned run average ranks near the top of the Cy Young
+// contenders, most of the five best are on the ballot, and no arm worse than
+// the league's earned run average is.
+TEST(DemoPlayedSeason, TheCyYoungContendersLeadWithTheBestEarnedRunAverages)
+{
+    const LeagueData& d = current().packet->league;
+    struct Qualified {
+        double era;
+        int team, slot;
+    };
+    std::vector<Qualified> qualified;
+    long leagueOuts = 0, leagueEarned = 0;
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        const int games = d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2);
+        for (int s = 0; s <= d.prLimit; ++s) {
+            const int outs = d.gPitcherStats1.get(1, t, s, 0);
+            leagueOuts += outs;
+            leagueEarned += d.gPitcherStats1.get(1, t, s, 3);
+            if (outs >= 3 * games && outs > 0)
+                qualified.push_back({27.0 * d.gPitcherStats1.get(1, t, s, 3) / outs, t, s});
+        }
+    }
+    ASSERT_GE(qualified.size(), 20u);
+    ASSERT_GT(leagueOuts, 0);
+    const double leagueEra = 27.0 * static_cast<double>(leagueEarned) / static_cast<double>(leagueOuts);
+    std::sort(qualified.begin(), qualified.end(), [](const Qualified& a, const Qualified& b) { return a.era < b.era; });
+    const std::vector<AwardContender> cy = cyYoungContendersOf(d);
+    ASSERT_EQ(cy.size(), static_cast<size_t>(kAwardContenders));
+    const auto placeOf = [&](const Qualified& q) {
+        return std::find_if(cy.begin(), cy.end(),
+                            [&](const AwardContender& c) { return c.team == q.team && c.slot == q.slot; }) -
+               cy.begin();
+    };
+    EXPECT_LT(placeOf(qualified[0]), 4) << "the ERA leader " << d.gPitcherName.get(qualified[0].team, qualified[0].slot);
+    int onBallot = 0;
+    for (size_t i = 0; i < 5; ++i)
+        onBallot += placeOf(qualified[i]) < static_cast<long>(cy.size());
+    EXPECT_GE(onBallot, 3) << "of the five best earned run averages";
+    for (const AwardContender& c : cy) {
+        const int outs = d.gPitcherStats1.get(1, c.team, c.slot, 0);
+        ASSERT_GT(outs, 0);
+        EXPECT_LT(27.0 * d.gPitcherStats1.get(1, c.team, c.slot, 3) / outs, leagueEra)
+            << d.gPitcherName.get(c.team, c.slot) << " of " << d.gTeamName.get(c.team);
+    }
+}
+
+// A longer short-term deal never costs less than a shorter one.
+TEST(DemoPlayedSeason, ReserveTermsCostMoreTheLongerTheyRun)
+{
+    const DaySet& s = current();
+    int offered = 0;
+    for (const std::string& entry : s.reserves[static_cast<size_t>(smallDemo().myTeam)]) {
+        if (entry.empty())
+            continue;
+        const std::vector<std::string> items = splitText(numberedField(entry, 2, '|'), '^');
+        ASSERT_GE(items.size(), 7u) << entry;
+        int before = 0;
+        for (size_t term = 1; term <= 6; ++term) {
+            const int cost = std::stoi(items[term]);
+            if (cost == 0)
+                continue;
+            EXPECT_GT(cost, before) << entry;
+            before = cost;
+            ++offered;
+        }
+    }
+    EXPECT_GT(offered, 6);
+}
+
+// The league's records are set by its own clubs in earlier seasons, each
+// mark a little behind the one before it, not by one even step.
+TEST(DemoPlayedSeason, RecordsAreTheLeaguesClubsInEarlierSeasons)
+{
+    const LeagueData& d = current().packet->league;
+    std::set<std::string> clubs;
+    for (int t = 1; t <= d.gNumTeams; ++t)
+        clubs.insert(d.gTeamName.get(t));
+    RecordTables tables;
+    ASSERT_GT(parseRecordFile(datagen::demoRecordFile(smallDemo(), d), tables), 0);
+    int uneven = 0;
+    for (int category = 1; category <= kRecordCategories; ++category) {
+        std::set<double> steps;
+        for (int rank = 1; rank <= kRecordRanks; ++rank) {
+            const std::string individual = tables.individual.entry(rank, category);
+            const std::string team = tables.team.entry(rank, category);
+            EXPECT_TRUE(clubs.count(numberedField(individual, 3, ','))) << individual;
+            EXPECT_TRUE(clubs.count(numberedField(team, 2, ','))) << team;
+            for (const std::string& line : {individual, team}) {
+                const std::string date = numberedField(line, line == team ? 6 : 5, ',');
+                EXPECT_LT(date.substr(0, 4), "2027") << line;
+            }
+            if (rank > 1)
+                steps.insert(std::stod(numberedField(team, 1, ',')) -
+                             std::stod(numberedField(tables.team.entry(rank - 1, category), 1, ',')));
+        }
+        uneven += steps.size() > 2;
+    }
+    EXPECT_GT(uneven, kRecordCategories / 2);
+}
+
+} // namespace

@@ -1,0 +1,540 @@
+// The season played game by game, and every season figure summed from its games.
+#include "season_play.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "manager_team.h"
+#include "player_reports_model.h"
+#include "rng.h"
+
+namespace datagen {
+
+namespace {
+
+class PlayDraw : public SplitDraw {
+public:
+    explicit PlayDraw(uint64_t seed) : SplitDraw(seed, 0x94D049BB133111EBULL, 0x2545F4914F6CDD1DULL) {}
+};
+
+constexpr int kSlots = kBatterSlotBound + 1;
+constexpr int kBackupsFrom = 8;        // slots 8 to 15 back up the regulars of slots 0 to 7
+constexpr int kActiveBatters = 16;     // batters of slots 0 to 15 play
+constexpr int kActivePitchers = 13;    // pitchers of slots 0 to 12 pitch
+constexpr int kMayMonth = 1;
+
+int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+
+bool occupied(const std::string& name) { return !name.empty() && name != kOpenSlotName; }
+
+// The fielding position (1 C ... 8 RF; 0 none: a designated hitter) of a
+// batter's pool; an outfielder plays the outfield position of his slot.
+int positionOfPool(int pool, int slot)
+{
+    if (pool >= 6 && pool <= 10)
+        return pool - 5;
+    if (pool == 11) {
+        const int k = slot % 8;
+        return k >= 5 ? k + 1 : 6 + slot % 3;
+    }
+    return 0;
+}
+
+// A club's plan for its season.
+struct TeamPlan {
+    int team = 0;
+    bool managed = false;
+    std::vector<int> batters;                 // the slots that play, in slot order
+    std::array<int, kSlots> primary{}, secondary{};
+    std::array<int, kSlots> restPhase{};
+    std::array<int, 8> fieldOrder{};          // positions in batting order, the designated hitter apart
+    int dhPlace = 4;                          // the designated hitter's place (0 to 8)
+    std::vector<int> rotation;
+    std::vector<int> bullpen;                 // the closer, the set-up man, then the rest
+    int homeOnly = -1;                        // a reliever used only at home
+    int scripted = -1;                        // the reliever who once got nobody out
+    int crowd = 20000;                        // a home game's usual crowd
+    bool fields = false;                      // enough players for a game
+    // the season so far
+    int games = 0, wins = 0, losses = 0;
+    int lastStarterPosition = 0;              // rotation position (from 1) of the last start
+};
+
+TeamPlan planOf(const LeagueData& d, int t, bool managed, uint64_t seed)
+{
+    TeamPlan p;
+    p.team = t;
+    p.managed = managed;
+    PlayDraw r(seed ^ (0x7EA3ULL + static_cast<uint64_t>(t) * 0x9E37ULL));
+    const int B = std::min(d.brLimit, kBatterSlotBound), P = std::min(d.prLimit, kPitcherSlotBound);
+    const int lastBatter = managed ? ManagerSlots::kOffWaivers : kActiveBatters - 1;
+    for (int s = 0; s <= B; ++s) {
+        if (!occupied(d.gBatterName.get(t, s)))
+            continue;
+        const int pool = d.gBatterPool.get(t, s);
+        if (managed) {
+            const int first = managerFieldingPosition(s, 0), second = managerFieldingPosition(s, 1);
+            p.primary[static_cast<size_t>(s)] = pool == 12 ? 0 : std::max(0, first - 1);
+            p.secondary[static_cast<size_t>(s)] = pool == 12 ? std::max(0, first - 1) : std::max(0, second - 1);
+        } else {
+            p.primary[static_cast<size_t>(s)] = positionOfPool(pool, s);
+            if (s == kTwoPositionCatcher && p.primary[static_cast<size_t>(s)] == 1)
+                p.secondary[static_cast<size_t>(s)] = 2; // the second catcher also plays first base
+        }
+        p.restPhase[static_cast<size_t>(s)] = r.in(0, 7);
+        if (s <= lastBatter)
+            p.batters.push_back(s);
+    }
+    // the batting order: a lead-off man from the middle of the field, the
+    // corners and the catcher in the middle and at the end
+    p.fieldOrder = {7, 5, 4, 2, 8, 6, 3, 1};
+    for (int i = 0; i < 4; ++i) {
+        const int a = r.in(0, 7), b = r.in(0, 7);
+        std::swap(p.fieldOrder[static_cast<size_t>(a)], p.fieldOrder[static_cast<size_t>(b)]);
+    }
+    p.dhPlace = r.in(3, 5);
+    if (managed) {
+        // the owner's regular lineup plan: CF, SS, 1B, 3B, DH, LF, RF, C, 2B
+        p.fieldOrder = {7, 5, 2, 4, 6, 8, 1, 3};
+        p.dhPlace = 4;
+    }
+    // the rotation, then the bullpen
+    if (managed) {
+        for (int s = 0; s < ManagerSlots::kRotationDepth && s <= P; ++s)
+            if (occupied(d.gPitcherName.get(t, s)))
+                p.rotation.push_back(s);
+        for (int s = ManagerSlots::kCloser; s <= ManagerSlots::kLongTermReserve && s <= P; ++s)
+            if (occupied(d.gPitcherName.get(t, s)))
+                p.bullpen.push_back(s);
+        p.homeOnly = ManagerSlots::kMopUp;
+        if (P >= ManagerSlots::kNoOutReliever && occupied(d.gPitcherName.get(t, ManagerSlots::kNoOutReliever)))
+            p.scripted = ManagerSlots::kNoOutReliever;
+    } else {
+        const int depth = std::clamp(d.gRotationSize.get(t), 1, 11);
+        for (int i = 1; i <= depth; ++i) {
+            const int s = d.gRotation.get(t, i);
+            if (s >= 0 && s <= P && occupied(d.gPitcherName.get(t, s)) &&
+                std::find(p.rotation.begin(), p.rotation.end(), s) == p.rotation.end())
+                p.rotation.push_back(s);
+        }
+        for (int s = 0; s <= std::min(P, kActivePitchers - 1); ++s)
+            if (occupied(d.gPitcherName.get(t, s)) &&
+                std::find(p.rotation.begin(), p.rotation.end(), s) == p.rotation.end())
+                p.bullpen.push_back(s);
+    }
+    if (p.rotation.empty())
+        for (int s = 0; s <= P && p.rotation.empty(); ++s)
+            if (occupied(d.gPitcherName.get(t, s)))
+                p.rotation.push_back(s);
+    p.crowd = r.in(15000, 36000);
+    p.fields = p.batters.size() >= 9 && !p.rotation.empty();
+    return p;
+}
+
+bool playing(const TeamPlan& p, int slot, int month)
+{
+    return !(slot == kIdleMonthBatter && month == kMayMonth) &&
+           std::find(p.batters.begin(), p.batters.end(), slot) != p.batters.end();
+}
+
+// The club's side for its game number `game` (from 0) in month `month`.
+GameSide sideOf(const LeagueData& d, const TeamPlan& p, int game, int month, bool designatedHitter, bool home,
+                PlayDraw& r)
+{
+    GameSide side;
+    std::array<int, 9> atPosition{};
+    atPosition.fill(-1);
+    std::vector<bool> taken(kSlots, false), resting(kSlots, false);
+    // the regulars, resting now and then (a catcher more often)
+    for (int pos = 1; pos <= 8; ++pos) {
+        int regular = -1;
+        for (int s : p.batters)
+            if (p.primary[static_cast<size_t>(s)] == pos) {
+                regular = s;
+                break;
+            }
+        const int every = pos == 1 ? 5 : 9;
+        const bool rests = regular >= 0 && (game + p.restPhase[static_cast<size_t>(regular)]) % every == 0;
+        if (regular >= 0 && rests)
+            resting[static_cast<size_t>(regular)] = true;
+        if (regular >= 0 && !rests && playing(p, regular, month) && !taken[static_cast<size_t>(regular)]) {
+            atPosition[static_cast<size_t>(pos)] = regular;
+            taken[static_cast<size_t>(regular)] = true;
+        }
+    }
+    // the backups: of the position first, then a man who plays it as his second
+    for (int pos = 1; pos <= 8; ++pos) {
+        if (atPosition[static_cast<size_t>(pos)] >= 0)
+            continue;
+        int pick = -1;
+        for (int pass = 0; pass < 5 && pick < 0; ++pass)
+            for (int s : p.batters) {
+                // of the position, a man who plays it as his second, the
+                // resting regular after all, the idle one when nobody else
+                // plays it; else whoever is left
+                const bool free = !taken[static_cast<size_t>(s)] &&
+                                  (pass >= 3 || playing(p, s, month)) && (pass >= 2 || !resting[static_cast<size_t>(s)]);
+                const bool fits = pass == 1 ? p.secondary[static_cast<size_t>(s)] == pos
+                                  : pass <= 3 ? p.primary[static_cast<size_t>(s)] == pos
+                                              : true;
+                if (free && fits) {
+                    pick = s;
+                    break;
+                }
+            }
+        if (pick >= 0) {
+            atPosition[static_cast<size_t>(pos)] = pick;
+            taken[static_cast<size_t>(pick)] = true;
+        }
+    }
+    // the bench, in an order that turns with the games
+    std::vector<int> bench;
+    for (int s : p.batters)
+        if (!taken[static_cast<size_t>(s)] && playing(p, s, month))
+            bench.push_back(s);
+    if (!bench.empty())
+        std::rotate(bench.begin(), bench.begin() + game % static_cast<int>(bench.size()), bench.end());
+    if (p.managed) {
+        // the pinch hitter first
+        const auto at = std::find(bench.begin(), bench.end(), ManagerSlots::kPinchHitter);
+        if (at != bench.end())
+            std::rotate(bench.begin(), at, at + 1);
+    }
+    int dh = -1;
+    if (designatedHitter) {
+        for (int s : bench)
+            if (p.primary[static_cast<size_t>(s)] == 0) {
+                dh = s;
+                break;
+            }
+        if (dh < 0 && !bench.empty())
+            dh = bench[static_cast<size_t>(game) % bench.size()];
+        if (dh >= 0)
+            bench.erase(std::find(bench.begin(), bench.end(), dh));
+    }
+    // the order
+    int place = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (designatedHitter && place == p.dhPlace)
+            side.order[static_cast<size_t>(place++)] = {dh, 0};
+        const int pos = p.fieldOrder[static_cast<size_t>(i)];
+        side.order[static_cast<size_t>(place++)] = {atPosition[static_cast<size_t>(pos)], pos};
+    }
+    if (place < 9)
+        side.order[static_cast<size_t>(place)] = designatedHitter ? LineupSpot{dh, 0} : LineupSpot{-1, kPitcherTurn};
+    side.bench = bench;
+    side.runnersHold = !p.managed && atPosition[1] == kTwoPositionCatcher;
+    // the owner's bench has its pinch hitter, who bats for the designated hitter more often
+    side.pinchHitPercent = p.managed ? 25 : 12;
+    // the pitchers
+    const size_t turns = p.rotation.size();
+    side.starter = p.rotation[static_cast<size_t>(game) % turns];
+    side.starterBatters = 24 + r.in(0, 8) + (d.gPitcherPool.get(p.team, side.starter) == 1 ? 3 : 0);
+    std::vector<int> middle;
+    for (size_t i = 2; i < p.bullpen.size(); ++i)
+        if (home || p.bullpen[i] != p.homeOnly)
+            middle.push_back(p.bullpen[i]);
+    if (!middle.empty())
+        std::rotate(middle.begin(), middle.begin() + game % static_cast<int>(middle.size()), middle.end());
+    for (size_t i = 0; i < std::min<size_t>(2, p.bullpen.size()); ++i)
+        side.bullpen.push_back(p.bullpen[i]);
+    side.bullpen.insert(side.bullpen.end(), middle.begin(), middle.end());
+    return side;
+}
+
+// The first game in which the club loses by three or more and the other club
+// scores twice or more in an inning from the sixth: that inning (0: none).
+int scriptedInningOf(const ReplayGame& g, bool home)
+{
+    const int mine = home ? g.hRuns() : g.vRuns(), theirs = home ? g.vRuns() : g.hRuns();
+    if (theirs - mine < 3)
+        return 0;
+    const std::vector<int>& line = home ? g.vLine : g.hLine;
+    for (int i = 6; i <= static_cast<int>(line.size()); ++i)
+        if (line[static_cast<size_t>(i - 1)] >= 2)
+            return i;
+    return 0;
+}
+
+std::string recordText(int w, int l) { return std::to_string(w) + "-" + std::to_string(l); }
+
+uint64_t gameSeed(uint64_t seed, int day, size_t game)
+{
+    uint64_t z = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(day) * 0xBF58476D1CE4E5B9ULL +
+                 static_cast<uint64_t>(game) * 0x94D049BB133111EBULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+// The temperature of a day in the month (0 April ... 6 October).
+int temperatureOf(int month, PlayDraw& r)
+{
+    static constexpr int kLow[] = {45, 55, 65, 72, 70, 60, 50};
+    return kLow[std::clamp(month, 0, 6)] + r.in(0, 22);
+}
+
+// What a club's batters and pitchers did against one opponent: the
+// head-to-head figures 3 to 10 (runs, at-bats, hits, home runs, runs
+// allowed, earned runs allowed, outs pitched, home runs allowed).
+struct Meeting {
+    int k[11] = {};
+};
+
+void writeHeadToHead(LeagueData& d, const std::vector<std::vector<Meeting>>& m, int T)
+{
+    const int opponents = std::min(T, static_cast<int>(d.gHeadToHead.ubound(3)));
+    for (int t = 1; t <= T; ++t)
+        for (int o = 1; o <= opponents; ++o)
+            for (int k = 3; k <= 10; ++k)
+                d.gHeadToHead.set(t, 2, o, k, m[static_cast<size_t>(t)][static_cast<size_t>(o)].k[k]);
+    // the history: this season and three earlier ones like it, the wins and
+    // losses a little apart from pair to pair (t's wins over o are o's losses to t)
+    for (int t = 1; t <= T; ++t)
+        for (int o = 1; o <= opponents; ++o) {
+            if (o == t)
+                continue;
+            for (int k = 1; k <= 10; ++k)
+                d.gHeadToHead.set(t, 1, o, k, 4 * d.gHeadToHead.get(t, 2, o, k));
+            d.gHeadToHead.set(t, 1, o, 1, d.gHeadToHead.get(t, 1, o, 1) + (t * 7 + o * 3) % 5);
+            d.gHeadToHead.set(t, 1, o, 2, d.gHeadToHead.get(t, 1, o, 2) + (o * 7 + t * 3) % 5);
+        }
+}
+
+// A player's real play: his use so far (plate appearances, batters faced)
+// in percent of his season in the player database, whose figure is drawn
+// for each slot around what a regular, a starter or a reliever had.
+int realPlayOf(int used, int basis) { return basis > 0 ? (200 * used + basis) / (2 * basis) : 0; }
+
+void writeTally(LeagueData& d, const SeasonTally& tally, const std::vector<TeamPlan>& plans, uint64_t seed)
+{
+    constexpr int kSeason = 1;
+    const int T = d.gNumTeams, B = d.brLimit, P = d.prLimit;
+    for (int t = 1; t <= T && t < static_cast<int>(tally.team.size()); ++t) {
+        const TeamTally& tt = tally.team[static_cast<size_t>(t)];
+        for (int s = 0; s <= B + 1 && s <= kBatterSlotBound + 1; ++s)
+            for (int k = 0; k <= kBattingStatBound; ++k) {
+                const int v = s <= B ? tt.slot[static_cast<size_t>(s)].bat[static_cast<size_t>(k)]
+                                     : tt.staffBat[static_cast<size_t>(k)];
+                d.gBatterStats.set(kSeason, t, s, k, clamp16(v));
+            }
+        for (int s = 0; s <= P; ++s) {
+            const SlotTally& st = tt.slot[static_cast<size_t>(s)];
+            for (int k = 0; k <= kPitching1StatBound; ++k)
+                d.gPitcherStats1.set(kSeason, t, s, k, clamp16(st.p1[static_cast<size_t>(k)]));
+            for (int k = 0; k <= kPitching2StatBound; ++k)
+                d.gPitcherStats2.set(kSeason, t, s, k, clamp16(st.p2[static_cast<size_t>(k)]));
+        }
+        for (int s = 0; s <= d.gMonthStats.ubound(2); ++s)
+            for (int m = 0; m < kTallyMonths; ++m)
+                for (int k = 0; k <= 7; ++k) {
+                    int v = 0;
+                    if (k <= 2 && s <= B)
+                        v = tt.slot[static_cast<size_t>(s)].month[static_cast<size_t>(m)][static_cast<size_t>(k)];
+                    else if (k <= 2 && s == B + 1)
+                        v = tt.staffMonth[static_cast<size_t>(m)][static_cast<size_t>(k)];
+                    else if (k >= 3 && s <= P)
+                        v = tt.slot[static_cast<size_t>(s)].month[static_cast<size_t>(m)][static_cast<size_t>(k)];
+                    d.gMonthStats.set(t, s, m, k, clamp16(v));
+                }
+        for (int n = 0; n <= 10; ++n)
+            for (int k = 0; k <= 9; ++k) {
+                d.gFieldPosStats.set(t, n, k, clamp16(tt.fieldPos[static_cast<size_t>(n)][static_cast<size_t>(k)]));
+                d.gLineupPosStats.set(t, n, k, clamp16(tt.lineupPos[static_cast<size_t>(n)][static_cast<size_t>(k)]));
+            }
+        for (int e = 1; e <= 4; ++e) {
+            for (int s = 0; s <= B; ++s)
+                d.gBatterStartRecord.set(t, s, e, tt.slot[static_cast<size_t>(s)].batterStart[static_cast<size_t>(e)]);
+            for (int s = 0; s <= P; ++s)
+                d.gPitcherStartRecord.set(t, s, e,
+                                          tt.slot[static_cast<size_t>(s)].pitcherStart[static_cast<size_t>(e)]);
+        }
+        if (t <= kMaxTeams)
+            d.gTeamAttendance.set(t, tt.attendance);
+        PlayDraw basis(seed ^ (0x3E41ULL + static_cast<uint64_t>(t) * 0x1F3ULL));
+        for (int s = 0; s <= B; ++s) {
+            const auto& b = tt.slot[static_cast<size_t>(s)].bat;
+            const int plateAppearances = b[0] + b[7] + b[13] + b[15] + b[33];
+            d.gBatterRealPlay.set(t, s, realPlayOf(plateAppearances, s < 8 ? basis.in(520, 720) : basis.in(260, 520)));
+        }
+        for (int s = 0; s <= P; ++s) {
+            const auto& p1 = tt.slot[static_cast<size_t>(s)].p1;
+            // batters faced (near enough): outs, hits, walks and hit batters
+            const int faced = p1[0] + p1[1] + p1[4] + p1[7];
+            const bool starter = p1[28] > 0;
+            d.gPitcherRealPlay.set(t, s, realPlayOf(faced, starter ? basis.in(850, 1150) : basis.in(280, 480)));
+        }
+        using namespace record;
+        d.gTeamRecord.set(kSeason, t, kVsRightHanders, tt.vsRightWins);
+        d.gTeamRecord.set(kSeason, t, kVsRightHanders + 1, tt.vsRightLosses);
+        d.gTeamRecord.set(kSeason, t, kVsLeftHanders, tt.vsLeftWins);
+        d.gTeamRecord.set(kSeason, t, kVsLeftHanders + 1, tt.vsLeftLosses);
+        // the next starter: the rotation's turn after the last start
+        const TeamPlan& p = plans[static_cast<size_t>(t)];
+        if (!p.managed && t <= kMaxTeams && d.gRotationSize.get(t) > 0) {
+            const int size = d.gRotationSize.get(t);
+            d.gRotationNext.set(t, p.games > 0 ? p.lastStarterPosition % size + 1 : 1);
+        }
+    }
+}
+
+} // namespace
+
+std::string gameDate(int season, int day)
+{
+    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    const CalendarDay c = calendarDay(day);
+    return std::string(kMonths[c.month - 1]) + " " + std::to_string(c.mday) + " " + std::to_string(season);
+}
+
+std::string gameArchiveKey(int season, int day)
+{
+    const CalendarDay c = calendarDay(day);
+    return std::to_string(season) + "-" + std::to_string(c.month) + "-" + std::to_string(c.mday);
+}
+
+SeasonTally tallyOfLeague(const LeagueData& d)
+{
+    constexpr int kSeason = 1;
+    SeasonTally tally(d.gNumTeams);
+    for (int t = 1; t <= d.gNumTeams; ++t) {
+        TeamTally& tt = tally.team[static_cast<size_t>(t)];
+        for (int s = 0; s <= std::min(d.brLimit, kTallySlots - 1); ++s)
+            for (int k = 0; k <= kBattingStatBound; ++k)
+                tt.slot[static_cast<size_t>(s)].bat[static_cast<size_t>(k)] = d.gBatterStats.get(kSeason, t, s, k);
+        for (int k = 0; k <= kBattingStatBound; ++k)
+            tt.staffBat[static_cast<size_t>(k)] = d.gBatterStats.get(kSeason, t, d.brLimit + 1, k);
+        for (int s = 0; s <= std::min(d.prLimit, kTallySlots - 1); ++s) {
+            for (int k = 0; k <= kPitching1StatBound; ++k)
+                tt.slot[static_cast<size_t>(s)].p1[static_cast<size_t>(k)] = d.gPitcherStats1.get(kSeason, t, s, k);
+            for (int k = 0; k <= kPitching2StatBound; ++k)
+                tt.slot[static_cast<size_t>(s)].p2[static_cast<size_t>(k)] = d.gPitcherStats2.get(kSeason, t, s, k);
+        }
+    }
+    return tally;
+}
+
+GameSide plainSide(const LeagueData& d, int team, int game, bool designatedHitter)
+{
+    TeamPlan p = planOf(d, team, false, 0);
+    // a club short of players fields whom it has, some of them twice
+    if (p.batters.empty())
+        p.batters.push_back(0);
+    if (p.rotation.empty())
+        p.rotation.push_back(0);
+    PlayDraw r(static_cast<uint64_t>(team) * 7919ULL + static_cast<uint64_t>(game));
+    GameSide side = sideOf(d, p, std::max(game, 0), 0, designatedHitter, true, r);
+    size_t next = 0;
+    for (LineupSpot& spot : side.order)
+        if (spot.slot < 0 && spot.pos != kPitcherTurn)
+            spot.slot = p.batters[next++ % p.batters.size()];
+    return side;
+}
+
+void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o)
+{
+    const int T = std::min(d.gNumTeams, s.teams);
+    SeasonTally tally(T);
+    std::vector<TeamPlan> plans(static_cast<size_t>(T) + 1);
+    for (int t = 1; t <= T; ++t)
+        plans[static_cast<size_t>(t)] = planOf(d, t, t == o.managerTeam, o.seed);
+    // the small club (the first that is not the owner's) draws small crowds
+    const int small = d.gMyTeam == 1 ? 2 : 1;
+    if (small <= T) {
+        PlayDraw r(o.seed ^ 0x5A11ULL);
+        plans[static_cast<size_t>(small)].crowd = r.in(6500, 9500);
+    }
+    std::vector<std::vector<Meeting>> meetings(static_cast<size_t>(T) + 1,
+                                               std::vector<Meeting>(static_cast<size_t>(T) + 1));
+    const bool designatedHitter = d.gDesignatedHitter != "N";
+    bool scriptedDone = false;
+    GamePlayer player(d, o.folder);
+    for (int day = 1; day <= s.simDay && day < static_cast<int>(s.days.size()); ++day) {
+        std::vector<ReplayGame>& games = s.days[static_cast<size_t>(day)];
+        const CalendarDay cd = calendarDay(day);
+        GameContext c;
+        c.month = std::clamp(cd.month - 4, 0, kTallyMonths - 1);
+        c.firstHalf = day <= kFirstHalfLastDay;
+        c.tally = &tally;
+        c.rows = day == o.rowsDay;
+        for (size_t i = 0; i < games.size(); ++i) {
+            ReplayGame& g = games[i];
+            if (g.visitor < 1 || g.visitor > T || g.home < 1 || g.home > T)
+                continue;
+            TeamPlan& vp = plans[static_cast<size_t>(g.visitor)];
+            TeamPlan& hp = plans[static_cast<size_t>(g.home)];
+            if (!vp.fields || !hp.fields)
+                continue;
+            PlayDraw r(gameSeed(o.seed ^ 0xC40DULL, day, i));
+            g.gameNo = day * 100 + static_cast<int>(i) + 1;
+            g.date = gameDate(s.season, day);
+            g.archiveKey = gameArchiveKey(s.season, day);
+            // a crowd around the home club's usual one, the weekend's larger
+            const int weekday = day % 7;
+            g.attendance = std::max(3000, hp.crowd * r.in(80, 115) / 100 + (weekday == 5 || weekday == 6 ? 4000 : 0));
+            g.windDirection = r.in(0, 3);
+            g.windSpeed = r.in(3, 18);
+            g.temperature = temperatureOf(c.month, r);
+            g.vRecord = recordText(vp.wins, vp.losses);
+            g.hRecord = recordText(hp.wins, hp.losses);
+            GameSide visitor = sideOf(d, vp, vp.games, c.month, designatedHitter, false, r);
+            GameSide home = sideOf(d, hp, hp.games, c.month, designatedHitter, true, r);
+            makePlayable(g);
+            for (TeamPlan* p : {&vp, &hp}) {
+                if (!p->managed || p->scripted < 0 || scriptedDone)
+                    continue;
+                const bool atHome = p == &hp;
+                const int inning = scriptedInningOf(g, atHome);
+                if (inning > 0) {
+                    (atHome ? home : visitor).scriptedReliever = p->scripted;
+                    (atHome ? home : visitor).scriptedInning = inning;
+                    scriptedDone = true;
+                }
+            }
+            player.play(g, visitor, home, c, gameSeed(o.seed, day, i));
+            // the season so far
+            const bool homeWon = g.hRuns() > g.vRuns();
+            for (TeamPlan* p : {&vp, &hp}) {
+                const bool won = (p == &hp) == homeWon;
+                ++(won ? p->wins : p->losses);
+                const GameSide& side = p == &hp ? home : visitor;
+                const auto at = std::find(p->rotation.begin(), p->rotation.end(), side.starter);
+                p->lastStarterPosition = static_cast<int>(at - p->rotation.begin()) + 1;
+                ++p->games;
+                // the record against the other club's starter's hand
+                const GameSide& other = p == &hp ? visitor : home;
+                const int otherTeam = p == &hp ? g.visitor : g.home;
+                const bool left = d.gPitcherThrows.get(otherTeam, other.starter) == "L";
+                TeamTally& tt = tally.team[static_cast<size_t>(p->team)];
+                ++(left ? (won ? tt.vsLeftWins : tt.vsLeftLosses) : (won ? tt.vsRightWins : tt.vsRightLosses));
+            }
+            tally.team[static_cast<size_t>(g.home)].attendance += g.attendance;
+            // the head-to-head figures of the two clubs
+            for (int side = 0; side < 2; ++side) {
+                const int t = side == 0 ? g.visitor : g.home, opp = side == 0 ? g.home : g.visitor;
+                Meeting& m = meetings[static_cast<size_t>(t)][static_cast<size_t>(opp)];
+                const std::vector<ReplayBoxLine>& batting = side == 0 ? g.vBatting : g.hBatting;
+                const std::vector<ReplayPitchLine>& pitching = side == 0 ? g.vPitching : g.hPitching;
+                for (const ReplayBoxLine& b : batting) {
+                    m.k[3] += b.runs;
+                    m.k[4] += b.atBats;
+                    m.k[5] += b.hits;
+                    m.k[6] += b.homeRuns;
+                }
+                for (const ReplayPitchLine& p : pitching) {
+                    m.k[7] += p.runs;
+                    m.k[8] += p.earnedRuns;
+                    m.k[9] += p.outs;
+                    m.k[10] += p.homeRuns;
+                }
+            }
+        }
+    }
+    writeTally(d, tally, plans, o.seed);
+    writeHeadToHead(d, meetings, T);
+}
+
+} // namespace datagen

@@ -1,0 +1,71 @@
+#pragma once
+// The season of a generated league played game by game: every game of the
+// days up to the sim day (season_model.h) is played with the clubs' rosters
+// (replays.h), one day after the other, and every figure of the season is
+// the sum of those games:
+//   - each batter's and pitcher's line (period 1 of gBatterStats,
+//     gPitcherStats1 and gPitcherStats2, with their splits: home and road,
+//     against either hand, bases empty and men on, runners in scoring
+//     position, as starter and in relief, the halves, pinch-hitting), the
+//     pitching staff's batting in the team's extra batting line (slot
+//     brLimit + 1);
+//   - the months (gMonthStats), the team's batting by fielding position and
+//     by place in the order (gFieldPosStats, gLineupPosStats) and the start
+//     records;
+//   - the season's attendance (gTeamAttendance: the crowds of the club's home
+//     games), the records against left- and right-handed starters, the
+//     head-to-head figures (gHeadToHead, scope 2) and the next starter of
+//     each rotation.
+//
+// The clubs' plans: a batter fields the position of his pool (catcher to
+// shortstop; an outfielder in the outfield position of his slot), so each
+// club's slots 0 to 7 are its regulars at catcher ... right field and the
+// next eight their backups; the second catcher (slot 8) also plays first
+// base; a regular rests now and then and the batter of slot 3 sat out May.
+// The designated hitter (when the league uses one) is a bench batter; bench
+// batters pinch-hit late in games. Starters take their turns in the
+// club's rotation (gRotation); the relievers are the other pitchers of the
+// staff, the first of them the closer and the second the set-up man. The
+// owner's team when it is the manager controls' (manager_team.h) plays its
+// active roster in its roles, one of its relievers (the mop-up man) pitches
+// only at home, and pitcher 14 once came in and got nobody out.
+#include <cstdint>
+
+#include "datafolder.h"
+#include "leaguedata/leaguearrays.h"
+#include "replays.h"
+#include "season_model.h"
+#include "season_tally.h"
+
+namespace datagen {
+
+struct PlayOptions {
+    uint64_t seed = 1;
+    DataFolderOf folder = {};
+    // the owner's team as the manager controls shape it (0: none)
+    int managerTeam = 0;
+    // the day whose games are written as replay rows (0: none)
+    int rowsDay = 0;
+};
+
+// Plays the games of days 1 to s.simDay in order: numbers, dates, crowds,
+// weather and the clubs' records before each game are set, each game's
+// lines filled (and its rows on o.rowsDay), and the season's figures written
+// into d (above). The same league, season and options play the same way,
+// whatever the sim day: a game of an earlier day comes out the same.
+void playSeason(LeagueData& d, SeasonModel& s, const PlayOptions& o);
+
+// A tally holding the league's season lines (period 1) as they stand.
+SeasonTally tallyOfLeague(const LeagueData& d);
+
+// A club's side in a game apart from a season: its regulars in the club's
+// batting order, its designated hitter (or the pitcher's turn), the bench,
+// and the starter and bullpen of its `game`-th turn.
+GameSide plainSide(const LeagueData& d, int team, int game, bool designatedHitter);
+
+// The calendar texts of a schedule day: "July 5 2027" (the box score list's
+// and the replays' date) and "2027-7-5" (the replays' archive key).
+std::string gameDate(int season, int day);
+std::string gameArchiveKey(int season, int day);
+
+} // namespace datagen
