@@ -13,9 +13,10 @@ struct ServerLinkCheck {
     int sessions = 0;       // the account's open sessions, the launcher's own included
     OwnerIdentityCheck owner;
 };
-// The SQL kit for the program's run: started before the first window (twenty
-// connections, the thread slots of the workers) and shut down when the run
-// loop returned.
+// The SQL kit for the program's run: prepared before the first window
+// (twenty connections, the thread slots of the workers; the driver manager
+// itself starts with the kit's first use) and shut down when the run loop
+// returned.
 void startServerKit();
 void stopServerKit();
 
