@@ -117,8 +117,8 @@ TEST_F(KitFormStyle, FadesStepFromTheEventLoop)
 }
 
 // A window fading out as its form is unloaded stays on the screen until the
-// fade has ended, then goes and the form is freed; opened anew meanwhile, it
-// goes at once and the new one opens.
+// fade has ended, then goes and the form is freed, taking no posts meanwhile;
+// opened anew meanwhile, it goes at once and the new one opens.
 TEST_F(KitFormStyle, WindowFadingOutStaysUntilTheFadeHasEnded)
 {
     gReact = [](Seen& s, int&) {
@@ -137,6 +137,7 @@ TEST_F(KitFormStyle, WindowFadingOutStaysUntilTheFadeHasEnded)
         EXPECT_EQ(kit::test::topLevelWindows().size(), 1u) << "the window still stands";
         EXPECT_EQ(kit::test::takeFadeSteps("FORM9"), std::vector<int>{50});
         EXPECT_TRUE(seenOf(kit::EvFreeing).empty());
+        kit::post("FORM9", 0, kit::EvPosted, 1);
         if (reopen) {
             kit::formCreate("FORM9", "Box Scores", 0, 0, 40, 20);
             EXPECT_EQ(kit::test::takeFadeSteps("FORM9"), (std::vector<int>{45, 40, 35, 30, 25, 20, 15, 10, 5, 0}))
@@ -154,6 +155,7 @@ TEST_F(KitFormStyle, WindowFadingOutStaysUntilTheFadeHasEnded)
         EXPECT_EQ(seenOf(kit::EvFreeing).size(), reopen ? 2u : 1u);
         if (!reopen) {
             EXPECT_EQ(kit::test::takeFadeSteps("FORM9").size(), 10u);
+            EXPECT_TRUE(seenOf(kit::EvPosted).empty()) << "a post to the form being unloaded is dropped";
         }
     }
 }
