@@ -13,7 +13,7 @@
 #include "kit/application.h"
 #include "kit/forms.h"
 #include "kit/msgbox.h"
-#include "platform/sqlkit.h"
+#include "server/serverlink.h"
 #include "app/window_dispatch.h"
 
 namespace {
@@ -31,14 +31,13 @@ int main(int argc, char** argv)
 {
     if (const char* boxes = std::getenv("HLX_BOXES_TO_STDERR"); boxes && std::strcmp(boxes, "1") == 0)
         kit::test::setScriptedBoxes(true);
-    SQL_Init(20, 3);
-    SQL_Thread(2, 20);
+    startServerKit();
     installStartupLinks();
     kit::Callbacks callbacks;
     callbacks.start = start;
     callbacks.design = EZ_DesignWindow;
     callbacks.events = EZ_Events;
     const int rc = kit::runApplication(argc, argv, callbacks);
-    SQL_Shutdown();
+    stopServerKit();
     return rc;
 }

@@ -144,6 +144,8 @@ int programStartup()
     });
     nb_data_loc = normaliseDataFolder(nb_data_loc);
     serverLinkFromSettings();
+    // the launcher's driver check, answered beside the rest of the start-up
+    askOdbcDriverAhead();
     // the program folder is known: the launcher's pictures are decoded while the rest is read
     if (gStartupLinks.prefetchLauncherPictures)
         gStartupLinks.prefetchLauncherPictures();
@@ -180,9 +182,20 @@ int programStartup()
 
     // temporary files that a write cut short by a crash left in the league
     // folders, and the staging folders of imports cut short; none that a
-    // running writer or import holds
-    removeLeftoverTemporaries(nativePath(nb_data_loc + "Leagues"));
-    removeLeftoverImportStaging(nativePath(nb_data_loc + "Leagues"));
+    // running writer or import holds. The league folders are walked on a
+    // helper beside the steps below, and the start-up ends with it.
+    std::thread leftoversRemoving([leagues = nativePath(nb_data_loc + "Leagues")] {
+        removeLeftoverTemporaries(leagues);
+        removeLeftoverImportStaging(leagues);
+    });
+    struct LeftoversRemoved {
+        std::thread& t;
+        ~LeftoversRemoved()
+        {
+            if (t.joinable())
+                t.join();
+        }
+    } leftoversRemoved{leftoversRemoving};
 
     // 11.-13. global arrays, program-wide tables, selection state
     if (gStartupLinks.allocateGlobalArrays)

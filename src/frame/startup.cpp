@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "frame/admin.h"
 #include "frame/globals.h"
@@ -85,4 +86,40 @@ std::string firstMissingRequiredFile()
     return "";
 }
 
-int odbcDriverInstalled() { return odbcDriverInstalled(gServerLink.driver); }
+namespace {
+
+// The driver check asked ahead, on a helper thread of its own: the driver
+// manager starts and reads its configuration there, beside the start-up,
+// instead of on the GUI thread as the launcher is made.
+struct DriverCheckAhead {
+    std::thread helper;
+    std::string driver; // the driver asked for
+    int answer = 0;     // written by the helper, read once it has been joined
+    ~DriverCheckAhead()
+    {
+        if (helper.joinable())
+            helper.join();
+    }
+};
+DriverCheckAhead gDriverAhead;
+
+} // namespace
+
+void askOdbcDriverAhead()
+{
+    if (gDriverAhead.helper.joinable())
+        return;
+    gDriverAhead.driver = gServerLink.driver;
+    gDriverAhead.helper = std::thread([] { gDriverAhead.answer = odbcDriverInstalled(gDriverAhead.driver); });
+}
+
+int odbcDriverInstalled()
+{
+    // the answer asked ahead, when it was asked for the same driver
+    if (gDriverAhead.helper.joinable()) {
+        gDriverAhead.helper.join();
+        if (gDriverAhead.driver == gServerLink.driver)
+            return gDriverAhead.answer;
+    }
+    return odbcDriverInstalled(gServerLink.driver);
+}

@@ -25,7 +25,11 @@ extern int gContractSide;                   // 1: the batter in gSelBatterSlot, 
 extern std::string gDesignerBuffer;         // 50 blanks
 
 // 1 when the league server's ODBC driver (gServerLink.driver) is installed.
+// A check asked ahead (askOdbcDriverAhead, once gServerLink is set) is waited
+// for and its answer taken the first time, when the driver is still the one
+// it asked for.
 int odbcDriverInstalled();
+void askOdbcDriverAhead();
 
 // ---- Steps of the start-up sequence (app/startup.h) ------------------------
 // The data folder as start-up keeps it: every "\\" pair made one "\", and a

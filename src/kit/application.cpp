@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -29,6 +31,22 @@ void prepareDrawing()
     QThreadPool* pool = QThreadPool::globalInstance();
     for (int i = 0; i < pool->maxThreadCount(); ++i)
         pool->start([] {});
+}
+
+// Windows come and go with large images of their own (the window's buffer,
+// its canvases, its pictures): the memory of the images freed stays with the
+// process for the next ones, which then need not have their memory handed
+// out by the system page by page again as they are first drawn (a window's
+// first drawing paid for it). Below 32 MB an image is taken from and given
+// back to the process's own memory, and up to 128 MB of it may stay free.
+void keepFreedImageMemory()
+{
+    static const bool set = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+        return true;
+    }();
+    (void)set;
 }
 
 // Joins a helper thread when the run loop's scope ends.
@@ -64,6 +82,7 @@ int runApplication(int& argc, char** argv, const Callbacks& cb)
     // prepares the drawing once the application object is there. The font
     // database is read only after the configuration has been loaded: read
     // beside the loading, it would load a configuration of its own.
+    keepFreedImageMemory();
     std::promise<bool> appMade;
     std::thread preparing([made = appMade.get_future()]() mutable {
         fontConfigurationLoad();
@@ -96,6 +115,7 @@ int runApplication(int& argc, char** argv, const Callbacks& cb)
 
 void ensureApplication(int& argc, char** argv, bool offscreen)
 {
+    keepFreedImageMemory();
     if (QCoreApplication::instance()) {
         detail::initialiseOnGuiThread();
         return;

@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -133,6 +134,7 @@ public:
             back_.fill(background());
             return;
         }
+        keepSpare(std::move(front_));
         front_ = QImage();
         plain_ = true;
         plainColour_ = background();
@@ -170,6 +172,7 @@ public:
             }
         }
         // the front buffer is replaced whole: it is not grown to the new size first
+        keepSpare(std::move(front_));
         front_ = picture;
         plain_ = false;
         ensureSize();
@@ -189,8 +192,14 @@ public:
     {
         if (!doubleBuffer_)
             return;
+        // the front buffer takes the back one's pixels in its own memory
+        // when it has its size and layout
+        if (!plain_ && front_.isDetached() && front_.size() == back_.size() && front_.format() == back_.format() &&
+            front_.bytesPerLine() == back_.bytesPerLine())
+            std::memcpy(front_.bits(), back_.constBits(), static_cast<size_t>(back_.sizeInBytes()));
+        else
+            front_ = back_.copy();
         plain_ = false;
-        front_ = back_.copy();
         update();
     }
 
@@ -266,16 +275,33 @@ private:
             return screenImage(plainSize_.width(), plainSize_.height(), plainColour_);
         return front_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    // The plain front buffer becomes an image of its colour.
+    // The plain front buffer becomes an image of its colour: the spare one
+    // when it has the size.
     void materialise()
     {
         if (!plain_)
             return;
-        front_ = screenImage(plainSize_.width(), plainSize_.height(), plainColour_);
+        const QSize size(std::max(1, plainSize_.width()), std::max(1, plainSize_.height()));
+        if (spare_.size() == size) {
+            front_ = std::move(spare_);
+            front_.fill(plainColour_);
+        } else {
+            front_ = screenImage(size.width(), size.height(), plainColour_);
+        }
+        spare_ = QImage();
         plain_ = false;
+    }
+    // A front buffer the canvas lets go (cleared, or replaced by a picture)
+    // is kept, when it is the canvas's own, for the next drawing of the same
+    // size: a canvas drawn anew does not take and fill fresh memory.
+    void keepSpare(QImage&& image)
+    {
+        if (!image.isNull() && image.isDetached() && image.format() == QImage::Format_ARGB32_Premultiplied)
+            spare_ = std::move(image);
     }
 
     QImage front_, back_;
+    QImage spare_; // a buffer let go, for the next drawing
     bool plain_ = true;
     QSize plainSize_; // empty until the canvas is first sized
     QColor plainColour_;

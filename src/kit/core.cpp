@@ -405,7 +405,8 @@ Callbacks callbacks()
 void post(const std::string& form, int control, int event, int value)
 {
     detail::enqueue([form, control, event, value] {
-        if (detail::Form* f = detail::findForm(form)) {
+        // a form being unloaded (its window perhaps still fading out) takes no more
+        if (detail::Form* f = detail::findForm(form); f && !f->closing) {
             std::string name = f->name;
             detail::deliver(name, control, event, value, 0);
         }

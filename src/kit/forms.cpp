@@ -214,30 +214,28 @@ void applyVisibility(Form& form, Control& control)
         control.widget->setVisible(control.wantVisible && layerShown(form, control.layer));
 }
 
-void closeForm(Form& form)
+namespace {
+
+// The end of a form's unloading: its window goes, the form leaves the table
+// and the program frees what the form held.
+void unloadForm(const std::string& name)
 {
-    if (form.closing)
+    Form* form = findForm(name);
+    if (!form || !form->closing)
         return;
-    form.closing = true;
-    std::string name = form.name;
-    // child forms go first
-    std::vector<std::string> children;
+    // a child still fading out goes first (its window goes with this one's)
+    std::vector<QWidget*> fading;
     for (auto& f : formTable())
-        if (!f->closing && sameName(f->parent, name))
-            children.push_back(f->name);
-    for (const auto& child : children)
-        if (Form* c = findForm(child))
-            closeForm(*c);
-
-    deliver(name, 0, EvClose, 0, 0);
-
+        if (f->closing && f.get() != form && sameName(f->parent, name) && f->window)
+            fading.push_back(f->window);
+    for (QWidget* w : fading)
+        finishFade(w);
     auto& table = formTable();
     for (auto it = table.begin(); it != table.end(); ++it) {
-        if (it->get() != &form)
+        if (it->get() != form)
             continue;
-        for (auto& [no, timer] : form.timers)
-            timer->stop();
-        if (QWidget* w = form.window) {
+        if (QWidget* w = form->window) {
+            stopFade(w);
             static_cast<FormWindow*>(w)->unloading = true;
             w->hide();
             w->deleteLater();
@@ -258,6 +256,45 @@ void closeForm(Form& form)
         QCoreApplication::quit();
 }
 
+} // namespace
+
+void closeForm(Form& form)
+{
+    if (form.closing)
+        return;
+    form.closing = true;
+    std::string name = form.name;
+    // child forms go first
+    std::vector<std::string> children;
+    for (auto& f : formTable())
+        if (!f->closing && sameName(f->parent, name))
+            children.push_back(f->name);
+    for (const auto& child : children)
+        if (Form* c = findForm(child))
+            closeForm(*c);
+
+    // a fade under way (the window's fading in) stops where it stands: the
+    // program's closing may start a fade of its own
+    if (form.window)
+        stopFade(form.window);
+    deliver(name, 0, EvClose, 0, 0);
+    for (auto& [no, timer] : form.timers)
+        timer->stop();
+    // a window fading out stays on the screen until its fade has ended
+    if (form.window && afterFade(form.window, [name] { unloadForm(name); }))
+        return;
+    unloadForm(name);
+}
+
+bool finishUnloading(const std::string& name)
+{
+    Form* f = findForm(name);
+    if (!f || !f->closing || !f->window)
+        return false;
+    finishFade(f->window);
+    return findForm(name) != f;
+}
+
 } // namespace detail
 
 using namespace detail;
@@ -267,6 +304,8 @@ void formCreate(const std::string& name, const std::string& caption, double colu
 {
     onGui([=] {
         bool loading = takeLoadingEvents();
+        // a window of the name still fading out after its unloading goes at once
+        finishUnloading(name);
         if (Form* existing = findForm(name)) {
             // bring it forward (the offscreen platform has no stacking to change)
             if (existing->window && !existing->closing && QGuiApplication::platformName() != "offscreen") {

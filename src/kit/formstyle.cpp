@@ -14,7 +14,11 @@
 #include <QStyleOptionTitleBar>
 #include <QTimer>
 
+#include <QPointer>
+
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -172,7 +176,92 @@ QList<QLabel*> panesOf(QStatusBar* bar)
     return out;
 }
 
+// Fades under way: each steps a form's window through its opacity levels on
+// a timer of its own, a step a pause, and ends a pause after its last step
+// (GUI thread). What waits for its end (the window of a form being unloaded)
+// runs then.
+struct Fade {
+    QPointer<QWidget> frame;
+    std::string form;        // the form's name as created
+    std::deque<int> levels;  // the steps still to show
+    QPointer<QTimer> timer;  // a child of the frame
+    std::function<void()> then;
+};
+std::vector<Fade> gFades;
+
+Fade* fadeOf(QWidget* frame)
+{
+    // fades whose window has gone are forgotten first
+    gFades.erase(std::remove_if(gFades.begin(), gFades.end(), [](const Fade& f) { return !f.frame; }), gFades.end());
+    for (Fade& f : gFades)
+        if (frame && f.frame == frame)
+            return &f;
+    return nullptr;
+}
+
+void showFadeLevel(QWidget* frame, const std::string& form, int level)
+{
+    frame->setWindowOpacity(std::clamp(level, 0, 100) / 100.0);
+    gFadeSteps[form].push_back(level);
+}
+
+// Takes the window's fade off the list and stops its timer; its end is
+// returned, to run or drop.
+std::function<void()> takeFade(QWidget* frame)
+{
+    Fade* fade = fadeOf(frame);
+    if (!fade)
+        return {};
+    std::function<void()> then = std::move(fade->then);
+    if (fade->timer) {
+        fade->timer->stop();
+        fade->timer->deleteLater();
+    }
+    gFades.erase(gFades.begin() + (fade - gFades.data()));
+    return then;
+}
+
+// The fade ends: the steps it had left are shown at once, then what waited
+// for its end runs.
+void endFade(QWidget* frame)
+{
+    if (Fade* fade = fadeOf(frame))
+        for (int level : fade->levels)
+            showFadeLevel(frame, fade->form, level);
+    if (std::function<void()> then = takeFade(frame))
+        then();
+}
+
 } // namespace
+
+namespace detail {
+
+bool afterFade(QWidget* window, std::function<void()> then)
+{
+    Fade* fade = fadeOf(frameOf(window));
+    if (!fade)
+        return false;
+    fade->then = std::move(then);
+    return true;
+}
+
+void finishFade(QWidget* window)
+{
+    endFade(frameOf(window));
+}
+
+void stopFade(QWidget* window)
+{
+    takeFade(frameOf(window));
+}
+
+int fadesUnderway()
+{
+    fadeOf(nullptr);
+    return static_cast<int>(gFades.size());
+}
+
+} // namespace detail
 
 std::string styleLetters(const std::string& properties)
 {
@@ -253,27 +342,48 @@ bool formClosing(const std::string& form)
 void formFade(const std::string& form, int from, int to, int step, int pauseMs)
 {
     detail::onGui([=] {
+        detail::Form* f = detail::findForm(form);
+        QWidget* w = f ? frameOf(f->window.data()) : nullptr;
+        if (!w)
+            return;
+        // a fade under way on the window gives way to this one
+        takeFade(w);
         const int by = std::max(1, std::abs(step)) * (to >= from ? 1 : -1);
-        const std::string name = form;
+        std::deque<int> levels;
         for (int level = from;; level += by) {
             const bool last = (by > 0 && level >= to) || (by < 0 && level <= to);
+            levels.push_back(last ? to : level);
             if (last)
-                level = to;
-            // a form fades out while it handles its unloading too
-            detail::Form* f = detail::findForm(name);
-            QWidget* w = f ? frameOf(f->window.data()) : nullptr;
-            if (!w)
-                return; // the form went away during a pause
-            w->setWindowOpacity(std::clamp(level, 0, 100) / 100.0);
-            gFadeSteps[detail::findForm(name)->name].push_back(level);
-            if (pauseMs > 0) {
-                QEventLoop wait;
-                QTimer::singleShot(pauseMs, &wait, &QEventLoop::quit);
-                wait.exec();
-            }
-            if (last)
-                return;
+                break;
         }
+        const std::string name = f->name;
+        if (pauseMs <= 0) {
+            // without pauses every step is shown at once
+            for (int level : levels)
+                showFadeLevel(w, name, level);
+            return;
+        }
+        showFadeLevel(w, name, levels.front());
+        levels.pop_front();
+        // the next steps follow on a timer, one a pause; the fade ends a
+        // pause after its last step
+        auto* timer = new QTimer(w);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(pauseMs);
+        QPointer<QWidget> frame(w);
+        QObject::connect(timer, &QTimer::timeout, timer, [frame] {
+            Fade* fade = fadeOf(frame);
+            if (!fade)
+                return;
+            if (fade->levels.empty()) {
+                endFade(frame);
+                return;
+            }
+            showFadeLevel(frame, fade->form, fade->levels.front());
+            fade->levels.pop_front();
+        });
+        gFades.push_back(Fade{frame, name, std::move(levels), timer, {}});
+        timer->start();
     });
 }
 

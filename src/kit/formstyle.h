@@ -31,8 +31,13 @@ int formOpacity(const std::string& form);
 // may still fade out and tell its place).
 bool formClosing(const std::string& form);
 // Fades from one opacity to another in steps of step percent, pausing
-// pauseMs milliseconds after each step (events are processed meanwhile); the
-// last step is the target. Returns when done.
+// pauseMs milliseconds after each step; the last step is the target. The
+// first step is shown at once and the others follow from the event loop, a
+// step a pause (without pauses, all at once); a later fade of the same form
+// takes over from one under way. A form unloaded while it fades out (a fade
+// started by its closing) keeps its window on the screen until the fade has
+// ended, a pause after the last step; opening it anew meanwhile ends the
+// fade at once.
 void formFade(const std::string& form, int from, int to, int step, int pauseMs);
 
 // The form's shape: the whole window cut to a rounded rectangle (radius in

@@ -600,11 +600,13 @@ void setFocus(const std::string& form, int id)
         }
         Control* c = findControl(*f, id);
         if (c && c->widget) {
-            // the focus follows the active window: a form given the focus becomes it
-            if (f->window && !f->window->isActiveWindow()) {
+            // the focus follows the active window: a form given the focus
+            // becomes it. The window system activates it at a later turn of
+            // the event loop (no events are handled here: the window may be
+            // in the middle of its making); the control is the window's
+            // focus from now on and takes the keyboard once it is active.
+            if (f->window && !f->window->isActiveWindow())
                 f->window->activateWindow();
-                QApplication::processEvents();
-            }
             if (c->widget->focusPolicy() == Qt::NoFocus)
                 c->widget->setFocusPolicy(Qt::StrongFocus);
             c->widget->setFocus(Qt::OtherFocusReason);

@@ -528,8 +528,9 @@ void waitIdle()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         long ran = drainQueue();
-        // an answer a worker still owes the GUI thread (kit::answerAwaited) keeps it busy
-        const bool awaited = answersAwaited() > 0;
+        // an answer a worker still owes the GUI thread (kit::answerAwaited)
+        // keeps it busy, and so does a window's fade under way
+        const bool awaited = answersAwaited() > 0 || fadesUnderway() > 0;
         quietRounds = (ran == 0 && queuedCalls() == 0 && !awaited) ? quietRounds + 1 : 0;
         if (awaited && ran == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -669,6 +670,13 @@ void closeAllForms()
             break;
         closeForm(*open);
     }
+    // the windows still fading out go at once
+    std::vector<std::string> fading;
+    for (auto& f : formTable())
+        if (f->closing)
+            fading.push_back(f->name);
+    for (const auto& name : fading)
+        finishUnloading(name);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -110,8 +110,8 @@ bool sizeForm(const std::string& form, int width, int height);
 bool maximiseForm(const std::string& form);
 
 // Processes window-system events and the kit's queue until the queue is empty,
-// no answer of a worker is awaited (kit::answersAwaited) and nothing is left
-// to do.
+// no answer of a worker is awaited (kit::answersAwaited), no window's fade is
+// under way and nothing is left to do.
 void waitIdle();
 // The number of queued kit calls not yet carried out.
 long pendingCalls();
@@ -136,7 +136,7 @@ std::string activeForm();
 // its place, the later shown over the earlier) to a PNG file.
 bool renderScreenPng(const std::string& path);
 
-// Unloads every form (between tests).
+// Unloads every form (between tests); a window fading out goes at once.
 void closeAllForms();
 
 // What a rendered form shows badly: a label, button, check or option box,

@@ -344,16 +344,19 @@ void escapeInto(std::string& out, const std::string& value)
 
 // ---- Kit life -------------------------------------------------------------------
 
-int SQL_Init(int databases, int statements)
+void SQL_InitAtFirstUse(int databases, int statements)
 {
     SQL_Shutdown();
-    {
-        Kit& k = kit();
-        std::lock_guard<std::mutex> g(k.lock);
-        k.databases = std::max(1, databases);
-        k.statements = std::max(1, statements);
-        k.connections.reset(new Connection[k.databases + 1]);
-    }
+    Kit& k = kit();
+    std::lock_guard<std::mutex> g(k.lock);
+    k.databases = std::max(1, databases);
+    k.statements = std::max(1, statements);
+    k.connections.reset(new Connection[k.databases + 1]);
+}
+
+int SQL_Init(int databases, int statements)
+{
+    SQL_InitAtFirstUse(databases, statements);
     return ensureInit() ? 0 : -1;
 }
 

@@ -48,6 +48,10 @@ using SqlParams = std::vector<SqlParam>;
 // Prepares the kit for `databases` connections (numbers 1..databases) with
 // statement numbers 0..statements each. Returns 0, or -1 when ODBC is missing.
 int SQL_Init(int databases = 20, int statements = 3);
+// Prepares the kit as SQL_Init does, but leaves ODBC alone: the driver
+// manager is started (its environment made) at the kit's first use, by the
+// thread that first opens a connection or asks for the driver.
+void SQL_InitAtFirstUse(int databases = 20, int statements = 3);
 // Closes every connection and releases ODBC.
 void SQL_Shutdown();
 // Thread slots: op 1 binds `slot` to the calling thread, op 0 releases it,

@@ -71,7 +71,9 @@ std::string todaysNote()
 
 void startServerKit()
 {
-    SQL_Init(20, 3);
+    // the driver manager starts with the first connection (or driver
+    // check), not before the first window
+    SQL_InitAtFirstUse(20, 3);
     SQL_Thread(2, 20);
 }
 

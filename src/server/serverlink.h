@@ -15,9 +15,10 @@ struct ServerLinkCheck {
     // account could not sign in for what it is, not for the link
     OwnerIdentityCheck owner;
 };
-// The SQL kit for the program's run: started before the first window (twenty
-// connections, the thread slots of the workers) and shut down when the run
-// loop returned.
+// The SQL kit for the program's run: prepared before the first window
+// (twenty connections, the thread slots of the workers; the driver manager
+// itself starts with the kit's first use) and shut down when the run loop
+// returned.
 void startServerKit();
 void stopServerKit();
 

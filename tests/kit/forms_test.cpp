@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "kit/canvas.h"
 #include "kit/controls.h"
+#include "kit/formstyle.h"
 #include "kit/forms.h"
 #include "kit/input.h"
 #include "kit/testdriver.h"
@@ -190,6 +192,62 @@ TEST_F(KitForms, FocusBringsAFormInFront)
         kit::setFocus(form, 0);
         kit::test::waitIdle();
         EXPECT_EQ(kit::test::activeForm(), form);
+    }
+}
+
+// A window's making handles no other events, whatever its shown routine does
+// with it: an event posted before it is delivered only once the making is
+// over, and what the routine asked for (the focus, a fade) is done from the
+// event loop then.
+TEST_F(KitForms, MakingAWindowHandlesNoOtherEvents)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> shownRoutine;
+        std::function<void(const std::string&)> check;
+    };
+    const Case cases[] = {
+        {"the focus to a control",
+         [](const std::string& f) { kit::setFocus(f, 100); },
+         [](const std::string& f) {
+             EXPECT_EQ(kit::test::activeForm(), f);
+             EXPECT_EQ(kit::focusedControl(f), 100);
+         }},
+        {"a fade in with pauses",
+         [](const std::string& f) { kit::formFade(f, 50, 100, 25, 1); },
+         [](const std::string& f) {
+             EXPECT_EQ(kit::test::takeFadeSteps(f), (std::vector<int>{50, 75, 100}));
+             EXPECT_EQ(kit::formOpacity(f), 100);
+         }},
+    };
+    kit::formCreate("FORM2", "Main", 0, 0, 40, 20);
+    kit::controlCreate("FORM2", 240, kit::ControlKind::Label, "", 1, 1, 10, 1);
+    kit::test::waitIdle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDesign = [](const std::string& f) {
+            kit::controlCreate(f, 100, kit::ControlKind::TextBox, "", 1, 1, 10, 1.5);
+        };
+        bool postedWithin = false;
+        gReact = [&](Seen& s, int&) {
+            if (s.form == "FORM70" && s.control == 0 && s.event == kit::EvShown) {
+                c.shownRoutine(s.form);
+                postedWithin = !seenOf(kit::EvPosted).empty();
+            }
+        };
+        gSeen.clear();
+        kit::post("FORM2", 240, kit::EvPosted, 7);
+        kit::allowLoadingEvents(true);
+        kit::formCreate("FORM70", "Box Scores", 0, 0, 30, 10);
+        EXPECT_FALSE(postedWithin) << "delivered inside the shown routine";
+        EXPECT_TRUE(seenOf(kit::EvPosted).empty()) << "delivered inside the making";
+        EXPECT_EQ(seenOf(kit::EvShown).size(), 1u);
+        kit::test::waitIdle();
+        EXPECT_EQ(seenOf(kit::EvPosted), (std::vector<Seen>{{"FORM2", 240, kit::EvPosted, 7}}));
+        c.check("FORM70");
+        gReact = nullptr;
+        kit::formClose("FORM70");
+        kit::test::waitIdle();
     }
 }
 

@@ -2,6 +2,8 @@
 // opacity and fades, shaped windows, status bars in panes, sprites blended.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,8 +90,78 @@ TEST_F(KitFormStyle, FadesStepToTheirTarget)
     };
     for (const Case& c : cases) {
         kit::formFade("FORM2", c.from, c.to, c.step, c.pause);
+        kit::test::waitIdle();
         EXPECT_EQ(kit::test::takeFadeSteps("form2"), c.steps) << c.from << " -> " << c.to;
         EXPECT_EQ(kit::formOpacity("FORM2"), c.to);
+    }
+}
+
+// A fade with pauses shows its first step at once and the others from the
+// event loop: nothing else runs inside the call. Without pauses it is done
+// within the call. A later fade takes over from one under way.
+TEST_F(KitFormStyle, FadesStepFromTheEventLoop)
+{
+    kit::formCreate("FORM2", "Main", 0, 0, 40, 20);
+    kit::test::waitIdle();
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    kit::formFade("FORM2", 50, 100, 5, 1);
+    EXPECT_FALSE(ran) << "no events were handled inside the fade";
+    EXPECT_EQ(kit::test::takeFadeSteps("FORM2"), std::vector<int>{50});
+    EXPECT_EQ(kit::formOpacity("FORM2"), 50);
+    kit::test::waitIdle();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(kit::test::takeFadeSteps("FORM2"), (std::vector<int>{55, 60, 65, 70, 75, 80, 85, 90, 95, 100}));
+
+    kit::formFade("FORM2", 0, 100, 50, 1000);
+    kit::formFade("FORM2", 40, 20, 10, 0);
+    EXPECT_EQ(kit::test::takeFadeSteps("FORM2"), (std::vector<int>{0, 40, 30, 20}));
+    kit::test::waitIdle();
+    EXPECT_EQ(kit::test::takeFadeSteps("FORM2"), std::vector<int>{}) << "the first fade stopped";
+    EXPECT_EQ(kit::formOpacity("FORM2"), 20);
+}
+
+// A window fading out as its form is unloaded stays on the screen until the
+// fade has ended, then goes and the form is freed, taking no posts meanwhile;
+// opened anew meanwhile, it goes at once and the new one opens.
+TEST_F(KitFormStyle, WindowFadingOutStaysUntilTheFadeHasEnded)
+{
+    gReact = [](Seen& s, int&) {
+        if (s.form == "FORM9" && s.control == 0 && s.event == kit::EvClose)
+            kit::formFade("FORM9", 50, 0, 5, 1);
+    };
+    for (const bool reopen : {false, true}) {
+        SCOPED_TRACE(reopen);
+        kit::formCreate("FORM9", "Box Scores", 0, 0, 40, 20);
+        kit::test::waitIdle();
+        kit::test::takeFadeSteps("FORM9");
+        gSeen.clear();
+        kit::formClose("FORM9");
+        EXPECT_FALSE(kit::formExists("FORM9"));
+        EXPECT_TRUE(kit::formClosing("FORM9"));
+        EXPECT_EQ(kit::test::topLevelWindows().size(), 1u) << "the window still stands";
+        EXPECT_EQ(kit::test::takeFadeSteps("FORM9"), std::vector<int>{50});
+        EXPECT_TRUE(seenOf(kit::EvFreeing).empty());
+        kit::post("FORM9", 0, kit::EvPosted, 1);
+        if (reopen) {
+            kit::formCreate("FORM9", "Box Scores", 0, 0, 40, 20);
+            EXPECT_EQ(kit::test::takeFadeSteps("FORM9"), (std::vector<int>{45, 40, 35, 30, 25, 20, 15, 10, 5, 0}))
+                << "the fade ended at once";
+            EXPECT_EQ(seenOf(kit::EvFreeing).size(), 1u);
+            EXPECT_TRUE(kit::formExists("FORM9")) << "the new window is open";
+            EXPECT_FALSE(kit::formClosing("FORM9"));
+            kit::test::waitIdle();
+            EXPECT_EQ(kit::test::topLevelWindows(), std::vector<std::string>{"FORM9"});
+            kit::formClose("FORM9");
+        }
+        kit::test::waitIdle();
+        EXPECT_FALSE(kit::formClosing("FORM9"));
+        EXPECT_TRUE(kit::test::topLevelWindows().empty());
+        EXPECT_EQ(seenOf(kit::EvFreeing).size(), reopen ? 2u : 1u);
+        if (!reopen) {
+            EXPECT_EQ(kit::test::takeFadeSteps("FORM9").size(), 10u);
+            EXPECT_TRUE(seenOf(kit::EvPosted).empty()) << "a post to the form being unloaded is dropped";
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // default and cancel buttons.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "kit/controls.h"
 #include "kit/forms.h"
 #include "kit/input.h"
@@ -119,6 +121,7 @@ TEST_F(KitKeyboard, FocusFollowsTheCallsAndTheOrder)
     EXPECT_EQ(kit::focusOrder(kForm), (std::vector<int>{120, 110, 200}));
     kit::setFocus(kForm, 120);
     EXPECT_EQ(kit::focusedControl(kForm), 120);
+    kit::test::waitIdle(); // the window, new, becomes the active one
     struct Step {
         bool forward;
         int focused;
@@ -140,6 +143,34 @@ TEST_F(KitKeyboard, FocusFollowsTheCallsAndTheOrder)
         {f, 110, kit::EvGotFocus, 0},  {f, 110, kit::EvLostFocus, 0}, {f, 120, kit::EvGotFocus, 0},
     };
     EXPECT_EQ(focus, expected);
+}
+
+// A control given the focus in a window that is not the active one: its
+// window is asked to become active and handles no events within the call
+// (it may be in the middle of its making); the focus lands on the control
+// once the window is active.
+TEST_F(KitKeyboard, FocusInAnotherWindowLandsOnceItIsActive)
+{
+    kit::formCreate("FORM61", "Chat", 0, 0, 30, 10);
+    ASSERT_TRUE(kit::controlCreate("FORM61", 300, ControlKind::TextBox, "", 2, 2, 20, 1.5));
+    kit::setFocus(kForm, 110);
+    kit::test::waitIdle();
+    ASSERT_EQ(kit::test::activeForm(), kForm);
+    gSeen.clear();
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    kit::setFocus("FORM61", 300);
+    EXPECT_FALSE(ran) << "no events were handled inside the call";
+    EXPECT_EQ(kit::focusedControl("FORM61"), 300) << "the window's focus is the control";
+    kit::test::waitIdle();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(kit::test::activeForm(), "FORM61");
+    EXPECT_EQ(kit::focusedControl("FORM61"), 300);
+    std::vector<Seen> focus;
+    for (const auto& s : gSeen)
+        if (s.event == kit::EvGotFocus || s.event == kit::EvLostFocus)
+            focus.push_back(s);
+    EXPECT_EQ(focus, (std::vector<Seen>{{kForm, 110, kit::EvLostFocus, 0}, {"FORM61", 300, kit::EvGotFocus, 0}}));
 }
 
 TEST_F(KitKeyboard, ADisabledDefaultButtonIsNotClicked)

@@ -216,6 +216,18 @@ std::string columnTitleAt(QWidget* view, int x);
 void drawItemsForCheck(QWidget* box);
 void applyVisibility(Form& form, Control& control);
 void closeForm(Form& form);
+// A form being unloaded whose window still fades out is unloaded at once;
+// true when it was.
+bool finishUnloading(const std::string& name);
+
+// The fade of a form's window (formstyle.cpp): what runs once the fade under
+// way has ended (false, and nothing kept, when none is); ending it at once at
+// its last step (what waited runs); stopping it where it stands (what waited
+// is dropped); how many are under way.
+bool afterFade(QWidget* window, std::function<void()> then);
+void finishFade(QWidget* window);
+void stopFade(QWidget* window);
+int fadesUnderway();
 
 // Delivers an event to the program's events callback; returns the cancel flag.
 int deliver(const std::string& form, int control, int event, int value, int cancel = 0);

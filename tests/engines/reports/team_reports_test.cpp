@@ -316,7 +316,7 @@ TEST(TeamReports, ALongTeamNameIsCutToItsColumn)
         SCOPED_TRACE(c.what);
         LeagueData d = league();
         d.gTeamName.set(1, c.name);
-        const std::vector<ReportPage> pages = reportPages(c.build(d, "T", "1", 1), 100000);
+        const std::vector<PrintPage> pages = reportPages(c.build(d, "T", "1", 1), 100000);
         ASSERT_FALSE(pages.empty());
         int rows = 0;
         for (const ReportRun& name : pages[0].runs) {
