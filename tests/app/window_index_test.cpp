@@ -32,8 +32,9 @@ TEST(WindowIndex, ListsEveryRegisteredWindowAndItsModule)
     // own forms (TESTFORM...) stay on it once they ran, and are no window of
     // the program
     for (const std::string& name : routes)
-        if (name.rfind("TESTFORM", 0) != 0)
+        if (name.rfind("TESTFORM", 0) != 0) {
             EXPECT_TRUE(indexed.count(name)) << name << " is registered but not in the index";
+        }
 }
 
 TEST(WindowIndex, HandsItsLeagueWindowsDownAtStartUp)
