@@ -28,8 +28,13 @@ TEST(WindowIndex, ListsEveryRegisteredWindowAndItsModule)
             opening += line + "\n";
         EXPECT_NE(opening.find(row.form), std::string::npos) << path << " does not open with " << row.form;
     }
+    // the routing table lives as long as the process: the dispatch tests'
+    // own forms (TESTFORM...) stay on it once they ran, and are no window of
+    // the program
     for (const std::string& name : routes)
-        EXPECT_TRUE(indexed.count(name)) << name << " is registered but not in the index";
+        if (name.rfind("TESTFORM", 0) != 0) {
+            EXPECT_TRUE(indexed.count(name)) << name << " is registered but not in the index";
+        }
 }
 
 TEST(WindowIndex, HandsItsLeagueWindowsDownAtStartUp)

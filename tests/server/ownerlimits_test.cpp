@@ -285,7 +285,9 @@ TEST_F(ServerOwnerLimits, APrivateLeagueIsJoinedOnlyAfterItsCodeOpenedIt)
     admin("INSERT INTO `join` (`userid`,`username`,`Password`,`League`,`Action`,`installStr`) VALUES "
           "($a,'$A','00000000000000000009','$L','Pending','')");
     ASSERT_EQ(runHost(env, "join-host", "--once"), 0);
-    EXPECT_EQ(admin("SELECT CONCAT(`Action`, ' ', `installStr`) FROM `join` WHERE `Password` = '00000000000000000009'"),
+    // (A's own row: other tests of the run may leave requests of the same number)
+    EXPECT_EQ(admin("SELECT CONCAT(`Action`, ' ', `installStr`) FROM `join` WHERE `userid` = $a AND "
+                    "`Password` = '00000000000000000009'"),
               "Problem FAIL|This private league opens only with its unlock code.");
     EXPECT_EQ(admin(open), "3");
 
@@ -294,7 +296,8 @@ TEST_F(ServerOwnerLimits, APrivateLeagueIsJoinedOnlyAfterItsCodeOpenedIt)
     ASSERT_EQ(request("A", 2, "$L"), "");
     EXPECT_NE(request("B", 3, "$L"), "");
     ASSERT_EQ(runHost(env, "join-host", "--once"), 0);
-    EXPECT_EQ(admin("SELECT `Action` FROM `join` WHERE `Password` = '00000000000000000002'"), "Completed");
+    EXPECT_EQ(admin("SELECT `Action` FROM `join` WHERE `userid` = $a AND `Password` = '00000000000000000002'"),
+              "Completed");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM `property` WHERE `alias` = '$L' AND `userid` = $a"), "1");
 
     // once the office changes the code, the old one opens the league no more

@@ -253,22 +253,25 @@ TEST_F(ServerSqlStatements, DeadlockVictimIsRunOnceMoreAndSucceeds)
         endBuilder();
         FAIL() << "the builder could not take the hot write connection: '" << connection << "'";
     }
-    // the event: the builder's connection waits for the row lock (only its
-    // own connection counts: other tests share the server), or the builder ended
+    // the event: the builder holds row 1 (its statement goes on to row 2,
+    // which the other party holds), or the builder ended. Only the builder
+    // takes row 1; a probe that skips locked rows finds it gone. (The server's
+    // table of transactions is a cache that is not refreshed while anyone
+    // reads it at least every tenth of a second, so it cannot tell.)
     hlxtest::FixtureConnection watcher(env);
-    bool waiting = false;
+    bool held = false;
     const bool settled = hlxtest::waitFor(
         [&] {
-            waiting = watcher.scalar("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = "
-                                     "'LOCK WAIT' AND trx_mysql_thread_id = " + connection) == "1";
-            return waiting || builderDone;
+            held = watcher.scalar("SELECT COUNT(*) FROM (SELECT `id` FROM " + t() +
+                                  " WHERE `id` = 1 FOR UPDATE SKIP LOCKED) AS free") == "0";
+            return held || builderDone;
         },
         std::chrono::seconds(100), hlxtest::Pump::None);
-    if (!waiting) {
+    if (!held) {
         endBuilder();
-        FAIL() << (settled ? "the builder's statement ended without waiting for the row lock (result "
-                                 + std::to_string(result) + ")"
-                           : std::string("the builder's statement never waited for the row lock"));
+        FAIL() << (settled ? "the builder's statement ended before it was seen holding row 1 (result " +
+                                 std::to_string(result) + ")"
+                           : std::string("the builder's statement never took row 1"));
     }
     // crossing the locks: the lighter transaction (the builder's) is chosen as the victim
     other.exec("UPDATE " + t() + " SET `v` = `v` + 100 WHERE `id` = 1");

@@ -29,6 +29,7 @@
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
 #include "server/chat.h"
+#include "server/join.h"
 #include "server/serverjob.h"
 #include "support/privateleagueserver.h"
 #include "support/programstate.h"
@@ -90,6 +91,8 @@ protected:
         gUserId = 880000 + (::getpid() % 9000);
         gInstallCode = "stall-code";
         gAdminMode = 1; // the office's account: the installer lists the account's leagues without a member row
+        gRequestLeague.clear(); // the install takes the league chosen in the list, no join's league
+        gAccountLeagues.clear();
         hlxtest::adminExec(env, "INSERT INTO `league` (`lgnm`,`ai_level`,`status`) VALUES ('Stall Open','2','Open')");
         hlxtest::adminExec(env, "INSERT INTO `property` (`userid`,`lg`,`alias`) VALUES (" + std::to_string(gUserId) +
                                     ",'Stall Open','StallOpen')");
@@ -145,8 +148,9 @@ protected:
 
     hlxtest::TempDir tmp_;
     hlxtest::ScopedRegistry registry_{tmp_.path() / "reg"};
-    hlxtest::SavedValues<ServerLinkSettings, std::string, std::string, std::string, long, int> saved_{
-        gServerLink, gUserName, nb_data_loc, gInstallCode, gUserId, gAdminMode};
+    hlxtest::SavedValues<ServerLinkSettings, std::string, std::string, std::string, long, int, std::string,
+                         std::string>
+        saved_{gServerLink, gUserName, nb_data_loc, gInstallCode, gUserId, gAdminMode, gRequestLeague, gAccountLeagues};
 };
 
 TEST_F(ServerStalledWindows, OpeningLeavesTheGuiAnsweringAndTheWindowsFillOnceTheServerRuns)

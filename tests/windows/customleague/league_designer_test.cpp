@@ -42,6 +42,7 @@
 #include "server/notices.h"
 #include "platform/sqlkit.h"
 #include "platform/sqlpool.h"
+#include "support/window_routes.h"
 #include "support/datafolder_cache.h"
 #include "support/leagueserver.h"
 #include "support/loopback.h"
@@ -87,7 +88,9 @@ protected:
         ASSERT_EQ(gDb1File.open(dataFilePath("dat\\db1_struct.db"), RecordFile::Access::Read), 0);
         ASSERT_EQ(gDb2File.open(dataFilePath("dat\\db2_struct.db"), RecordFile::Access::Read), 0);
         registerCustomLeagueWindows();
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        // a FORM1 the tests make is a bare launcher with only its status
+        // text, whether or not the run registered the launcher's routines
+        hlxtest::routeWindows({[](const std::string& form) { return form != "FORM1"; }, EZ_DesignWindow, EZ_Events});
         installProgramNoticeSink();
         kit::test::takeRecordedBoxes();
         kit::test::clearScriptedAnswers();

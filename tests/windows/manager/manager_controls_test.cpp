@@ -449,7 +449,9 @@ TEST_F(ServerManagerControls, ExitAsksAnOpenPersonnelWindowToCloseFirst)
     load(env);
     setPhase("transactions=0");
     openManager();
-    // a bare form under the pitching overrides' name: it never acts on the request
+    // a bare form under the pitching overrides' name: it never acts on the
+    // request, whether or not the pitching overrides' routines are registered
+    routeWindowsExcept({"FORM1", "FORM23", "FORM5"});
     kit::formCreate("FORM5", "pitching overrides", 10, 10, 40, 20);
     kit::test::waitIdle();
     ASSERT_TRUE(kit::formVisible("FORM5"));

@@ -21,6 +21,23 @@ using hlxtest::LauncherWindow;
 
 class ServerLauncher : public LauncherWindow {
 protected:
+    void SetUp() override
+    {
+        LauncherWindow::SetUp();
+        // The launcher closes its server link only once every thread it
+        // started has ended. On a loaded machine the banner thread's sign-in
+        // and read outlast the usual bound; a link left open would carry the
+        // connections of one case's account into the next case.
+        gLauncherThreadWaitMs = 120000;
+    }
+    // Closes the launcher of one case: its threads have ended and its server
+    // link is closed before the next case signs in as another account.
+    void closeLauncher()
+    {
+        kit::test::closeAllForms();
+        kit::test::waitIdle();
+        gLoginMonitorThread.join();
+    }
     void signIn(const hlxtest::LeagueServerEnv& env)
     {
         account_ = {hlxtest::uniqueName("l"), "pw" + hlxtest::uniqueName("p")};
@@ -78,9 +95,8 @@ TEST_F(ServerLauncher, SessionLimitCountsTheLaunchersOwnConnections)
             EXPECT_TRUE(kit::formExists("FORM1")) << "refused at the limit";
             EXPECT_EQ(kLauncherWindow.text(LauncherWindowControl::UserName), account_.user);
         }
-        kit::test::closeAllForms();
-        kit::test::waitIdle();
-        gLoginMonitorThread.join();
+        closeLauncher();
+        ASSERT_EQ(gLauncherThreadsLeft, "") << "the launcher's server link was left open";
     }
 }
 
@@ -116,9 +132,8 @@ TEST_F(ServerLauncher, StoredOwnerIdThatIsNotTheAccountsOwnerClosesTheLauncher)
             EXPECT_TRUE(kit::formExists("FORM1"));
             EXPECT_EQ(gUserId, hlxtest::ownerIdOf(env, account_.user));
         }
-        kit::test::closeAllForms();
-        kit::test::waitIdle();
-        gLoginMonitorThread.join();
+        closeLauncher();
+        ASSERT_EQ(gLauncherThreadsLeft, "") << "the launcher's server link was left open";
     }
 }
 

@@ -9,11 +9,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/module_links.h"
 #include "app/registry_workbench.h"
@@ -50,13 +53,10 @@
 #include "windows/portal/main_window.h"
 #include "app/registry_main.h"
 #include "support/wait.h"
+#include "support/window_routes.h"
 #include "app/window_dispatch.h"
 
 namespace hlxtest {
-
-// The launcher as these tests need it: a form named FORM1 with its status text 115.
-inline void form1StandInDesign() {}
-inline void form1StandInEvents(int&, int&, int&, int&) {}
 
 class MainWindowFixture : public ::testing::Test {
 protected:
@@ -81,13 +81,26 @@ protected:
         definePalette();
         leagueListing();
         registerMainWindows();
-        registerWindow("FORM1", form1StandInDesign, form1StandInEvents);
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        routeWindowsExcept(kBareWindows);
+        // the launcher as these tests need it: a bare FORM1 with its status text 115
         kit::formCreate("FORM1", "launcher", 0, 0, 60, 20);
         if (!kit::controlExists("FORM1", 115))
             kit::controlCreate("FORM1", 115, kit::ControlKind::Label, "", 1, 1, 50, 2);
         kit::test::clearScriptedAnswers();
         kit::test::takeRecordedBoxes();
+    }
+    // The forms left bare (no design, no events routines) whichever suites of
+    // the run registered their windows before: the launcher (these tests
+    // stand in for it) and the dashboard (the source tree's program folder
+    // lacks its class level pictures); a test that wants one of them real
+    // routes the windows again without it.
+    static inline const std::vector<std::string> kBareWindows{"FORM1", "FORM23"};
+    static void routeWindowsExcept(std::vector<std::string> bare)
+    {
+        hlxtest::routeWindows({[bare](const std::string& form) {
+                                   return std::find(bare.begin(), bare.end(), form) == bare.end();
+                               },
+                               EZ_DesignWindow, EZ_Events});
     }
     void TearDown() override
     {

@@ -98,6 +98,7 @@ TEST_F(ServerMainWindowDashboard, DashboardFillsTheClientAreaToItsRightEdge)
     o.teams = 6;
     installPacket(o);
     registerDashboardWindows();
+    routeWindowsExcept({"FORM1"}); // the dashboard real
     // the source tree's program folder has no class level pictures: the desk
     // page says so at each drawing (answered here, checked at the end)
     for (int i = 0; i < 40; ++i)

@@ -148,6 +148,8 @@ TEST_F(ServerResultFetchBesideTheGui, AfterTheMainWindowClosedThePassStillWrites
     ASSERT_NE(next.league.gPacketId, gLeague.gPacketId);
     hlxtest::adminExec(env, "UPDATE `property` SET `pass` = '" + next.ownerPassword + "' WHERE `alias` = '" +
                                  alias_ + "'");
+    // the opening awaits the worker's load as an answer; its end tells it arrived
+    kit::answerAwaited();
     ASSERT_TRUE(startOpeningLoad());
     volatile size_t state = 0;
     gGetResultsThread.waitForEnd([&state] {
@@ -159,6 +161,7 @@ TEST_F(ServerResultFetchBesideTheGui, AfterTheMainWindowClosedThePassStillWrites
     EXPECT_EQ(closerRunsOffGui.load(), 0) << "a closer ran on the getter's worker";
     EXPECT_FALSE(kit::formExists("FORMT"));
     EXPECT_EQ(gLeague.gPacketId, next.league.gPacketId);
+    EXPECT_EQ(kit::answersAwaited(), 0);
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "support/league_models.h"
 #include "support/player_database.h"
 #include "support/tempdir.h"
+#include "support/window_routes.h"
 #include "ui/module_services.h"
 #include "ui/palette.h"
 #include "windows/replay/box_score_viewer.h"
@@ -74,7 +75,11 @@ protected:
         gListFontSet = 0;
         kit::test::setScriptedBoxes(true);
         kit::test::takeRecordedBoxes();
-        kit::setCallbacks({nullptr, EZ_DesignWindow, EZ_Events});
+        // The box score viewer's own routines stay out, whichever windows the
+        // run has registered: the page's click is seen in what it asks of the
+        // viewer (the archive entry and the game) and in its opening.
+        hlxtest::routeWindows({[](const std::string& form) { return form != kBoxScoreViewer.name(); },
+                               EZ_DesignWindow, EZ_Events});
     }
     void TearDown() override
     {
