@@ -245,7 +245,7 @@ void unloadForm(const std::string& name)
                 sub->deleteLater();
             }
         }
-        for (const auto& [id, control] : form.controls)
+        for (const auto& [id, control] : form->controls)
             forgetElided(name, id);
         stackRanks().erase(it->get());
         table.erase(it);
