@@ -24,9 +24,14 @@ void recreateForLeagueSwitch(LeagueData& d)
 
 void recreateForStatClusterRead(LeagueData& d)
 {
-    d.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
-    d.gPitcherName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kPitcherSlotBound});
-    d.gBatterName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kBatterSlotBound});
+    recreateForStatClusterRead(d.gScoutStarter, d.gPitcherName, d.gBatterName);
+}
+
+void recreateForStatClusterRead(StrArray<2>& scoutStarter, StrArray<2>& pitcherName, StrArray<2>& batterName)
+{
+    scoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
+    pitcherName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kPitcherSlotBound});
+    batterName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kBatterSlotBound});
 }
 
 bool leagueFlagSet(const LeagueData& d, int n) { return leagueFlagValue(d, n) == "Y"; }

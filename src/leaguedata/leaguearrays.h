@@ -54,6 +54,8 @@ void recreateForLeagueSwitch(LeagueData& d);
 // A stat cluster read starts with empty gScoutStarter, gPitcherName and
 // gBatterName.
 void recreateForStatClusterRead(LeagueData& d);
+// The same for the three arrays alone (gScoutStarter, gPitcherName, gBatterName).
+void recreateForStatClusterRead(StrArray<2>& scoutStarter, StrArray<2>& pitcherName, StrArray<2>& batterName);
 
 // League flag n: field 2 of the ":"-list gLeagueInfo(n) is "Y".
 bool leagueFlagSet(const LeagueData& d, int n);

@@ -72,5 +72,15 @@ void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mod
 // does; teams after the failing one may then hold what was read of them).
 void parseStatClusterTeams(std::string_view bytes, const std::vector<size_t>& teamStarts, LeagueData& d);
 
+// What parseStatClusterTeams makes of the bytes statClusterBytes(d) makes,
+// over d after recreateForStatClusterRead, worked out from d without the
+// bytes: whole numbers stay, texts and singles become what their lines read
+// back as, the re-created arrays hold what the cluster gives them and every
+// team's pools and marks are normalised. It raises where that read raises
+// (a slot beyond a re-created array), d then unchanged. False, d unchanged,
+// when a text holds a CR, which would not read back as one line: the caller
+// then reads the bytes.
+bool readBackStatCluster(LeagueData& d);
+
 // Lines of a cluster with these counts: 3 + T(822P + 958B + 3843).
 long long statClusterLineCount(long long teams, long long brLimit, long long prLimit);

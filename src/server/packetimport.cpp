@@ -780,10 +780,11 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
 
             // The league stat cluster, written with its backup chunk by chunk
             // as the chunks are made. The owner's team is read back with
-            // exactly these bytes as its stat cluster, so they are read over
-            // the staged arrays now, beside the flush, instead of from the
-            // file once it is written; the arrays need nothing of them after
-            // this. Without an owner's team nothing is read back.
+            // exactly these bytes as its stat cluster: the staged arrays are
+            // made what a read of them leaves (readBackStatCluster, from the
+            // arrays the bytes were made of, without reading the bytes)
+            // instead of reading the file once it is written. Without an
+            // owner's team nothing is read back.
             appendStatus(std::string("Preparing stats ...") + kLineBreak);
             refresh();
             progress(75);
@@ -807,9 +808,10 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             }
             files.finish(cluster);
             files.finish(backup);
-            if (staged.gMyTeam != 0) {
+            if (staged.gMyTeam != 0 && !readBackStatCluster(staged)) {
+                // a text that is no single line: the teams read back from
+                // the bytes while the files reach the disk
                 recreateForStatClusterRead(staged);
-                // the teams read back while the files reach the disk
                 statClusterRead = std::async(std::launch::async, [&statBytes, &staged, starts = std::move(teamStarts)] {
                     parseStatClusterTeams(statBytes, starts, staged);
                 });
