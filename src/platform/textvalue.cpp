@@ -17,44 +17,74 @@
 
 namespace {
 
-// The digits of |v| rounded to `sig` significant digits, without a sign.
-std::string formatDigits(double v, int sig)
+// Room for writeDigits' text at 16 significant digits.
+constexpr size_t kDigitsRoom = 48;
+
+// The digits of |v| rounded to `sig` (1 to 16) significant digits, without a
+// sign, written at `out` (kDigitsRoom bytes); their length. The rounding is
+// printf's "%.*e" (std::to_chars gives the same digits).
+size_t writeDigits(double v, int sig, char* out)
 {
-    if (v == 0 || !std::isfinite(v))
-        return v == 0 ? "0" : (std::isnan(v) ? "NaN" : "Inf");
-    double a = std::fabs(v);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, a);
-    // buf: d.ddddde[+-]xx
-    std::string digits;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits += *p;
-    int exp = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    int nd = static_cast<int>(digits.size());
-    int intDigits = exp + 1;
-    int fracDigits = nd - 1 - exp;
-    if (intDigits > sig || fracDigits > sig) {
-        std::string out(1, digits[0]);
-        if (nd > 1)
-            out += "." + digits.substr(1);
-        std::snprintf(buf, sizeof buf, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
-        return out + buf;
+    if (v == 0 || !std::isfinite(v)) {
+        const char* text = v == 0 ? "0" : (std::isnan(v) ? "NaN" : "Inf");
+        const size_t n = std::char_traits<char>::length(text);
+        std::copy(text, text + n, out);
+        return n;
     }
-    if (exp < 0)
-        return "." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
-    if (nd <= exp + 1)
-        return digits + std::string(static_cast<size_t>(exp + 1 - nd), '0');
-    return digits.substr(0, static_cast<size_t>(exp + 1)) + "." + digits.substr(static_cast<size_t>(exp + 1));
+    char buf[64];
+    const char* const end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1).ptr;
+    // buf: d.ddddde[+-]xx
+    char digits[24];
+    int nd = 0;
+    const char* p = buf;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits[nd++] = *p;
+    int exp = 0;
+    if (p + 1 < end)
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+    while (nd > 1 && digits[nd - 1] == '0')
+        --nd;
+    const int intDigits = exp + 1;
+    const int fracDigits = nd - 1 - exp;
+    char* o = out;
+    if (intDigits > sig || fracDigits > sig) {
+        *o++ = digits[0];
+        if (nd > 1) {
+            *o++ = '.';
+            o = std::copy(digits + 1, digits + nd, o);
+        }
+        *o++ = 'E';
+        *o++ = exp < 0 ? '-' : '+';
+        const int size = exp < 0 ? -exp : exp;
+        if (size < 10)
+            *o++ = '0';
+        o = std::to_chars(o, o + 4, size).ptr;
+    } else if (exp < 0) {
+        *o++ = '.';
+        o = std::fill_n(o, -exp - 1, '0');
+        o = std::copy(digits, digits + nd, o);
+    } else if (nd <= exp + 1) {
+        o = std::copy(digits, digits + nd, o);
+        o = std::fill_n(o, exp + 1 - nd, '0');
+    } else {
+        o = std::copy(digits, digits + exp + 1, o);
+        *o++ = '.';
+        o = std::copy(digits + exp + 1, digits + nd, o);
+    }
+    return static_cast<size_t>(o - out);
 }
 
-std::string signed_(double v, int sig)
+// The sign position (blank or "-"), the digits and, when asked, the print
+// form's trailing blank.
+std::string signed_(double v, int sig, bool trailingBlank)
 {
-    std::string d = formatDigits(v, sig);
-    return (v < 0 ? "-" : " ") + d;
+    char buf[kDigitsRoom + 2];
+    buf[0] = v < 0 ? '-' : ' ';
+    size_t n = 1 + writeDigits(v, sig, buf + 1);
+    if (trailingBlank)
+        buf[n++] = ' ';
+    return std::string(buf, n);
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -72,16 +102,20 @@ std::string numText(long long v)
 
 std::string printForm(long long v) { return numText(v) + " "; }
 
-std::string numTextSingle(float v) { return signed_(static_cast<double>(v), 7); }
+std::string numTextSingle(float v) { return signed_(static_cast<double>(v), 7, false); }
 
-std::string printFormSingle(float v) { return numTextSingle(v) + " "; }
+std::string printFormSingle(float v) { return signed_(static_cast<double>(v), 7, true); }
 
-std::string printFormDouble(double v) { return signed_(v, 16) + " "; }
+std::string printFormDouble(double v) { return signed_(v, 16, true); }
 
 std::string singleDigits(float v)
 {
-    std::string d = formatDigits(static_cast<double>(v), 7);
-    return v < 0 ? "-" + d : d;
+    char buf[kDigitsRoom + 1];
+    size_t n = 0;
+    if (v < 0)
+        buf[n++] = '-';
+    n += writeDigits(static_cast<double>(v), 7, buf + n);
+    return std::string(buf, n);
 }
 
 std::string joinedForm(long long v) { return numText(v) + "\r\n"; }
