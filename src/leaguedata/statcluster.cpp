@@ -601,6 +601,13 @@ void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_
     }
 }
 
+void statClusterChunks(const LeagueData& d, const std::function<void(std::string_view)>& chunkMade)
+{
+    ClusterChunks& chunks = clusterChunks();
+    std::lock_guard<std::mutex> held(chunks.lock);
+    chunks.make(d, [&](std::string_view chunk) { chunkMade(chunk); });
+}
+
 void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode)
 {
     const bool lenient = mode == ClusterReadMode::Lenient;
@@ -657,6 +664,46 @@ void parseStatClusterTeams(std::string_view bytes, const std::vector<size_t>& te
             return;
         }
     }
+}
+
+namespace {
+
+// Finds a text of the cluster that holds a CR.
+class ClusterLinesCheck {
+public:
+    bool stop(long long) const { return false; }
+    bool whole() const { return whole_; }
+    template <class A, class... I>
+    void num(const A&, I...)
+    {
+    }
+    template <class A, class... I>
+    void joinedRow(const A&, I...)
+    {
+    }
+    template <class A, class... I>
+    void field(const A& a, I... idx)
+    {
+        whole_ = whole_ && a.get(idx...).find('\r') == std::string::npos;
+    }
+    template <class A, class... I>
+    void line(const A& a, I... idx)
+    {
+        field(a, idx...);
+    }
+
+private:
+    bool whole_ = true;
+};
+
+} // namespace
+
+bool statClusterReadsBack(const LeagueData& d)
+{
+    ClusterLinesCheck check;
+    for (long t = 1; t <= d.gNumTeams && t <= kMaxTeams && check.whole(); ++t)
+        clusterTeamBlocks(check, d, t);
+    return check.whole();
 }
 
 bool readBackStatCluster(LeagueData& d)

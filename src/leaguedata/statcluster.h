@@ -52,6 +52,9 @@ std::string statClusterBytes(const LeagueData& d);
 void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts,
                       const std::function<void(std::string_view)>& chunkMade);
 
+// The same chunks handed to `chunkMade` without joining them into bytes.
+void statClusterChunks(const LeagueData& d, const std::function<void(std::string_view)>& chunkMade);
+
 enum class ClusterReadMode {
     Strict,  // the first failure raises its run-time error (62 past the end,
              // 9 beyond a bound, 6 a number too large for its array)
@@ -81,6 +84,9 @@ void parseStatClusterTeams(std::string_view bytes, const std::vector<size_t>& te
 // when a text holds a CR, which would not read back as one line: the caller
 // then reads the bytes.
 bool readBackStatCluster(LeagueData& d);
+// Whether readBackStatCluster can read d back without the bytes: no text the
+// cluster holds has a CR.
+bool statClusterReadsBack(const LeagueData& d);
 
 // Lines of a cluster with these counts: 3 + T(822P + 958B + 3843).
 long long statClusterLineCount(long long teams, long long brLimit, long long prLimit);

@@ -794,23 +794,34 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             if (!files.start(cluster) || !files.start(backup))
                 raiseWriteError();
             int writeError = 0; // the first failed write's errno (the rest is not written)
-            std::vector<size_t> teamStarts;
-            statClusterBytes(staged, statBytes, teamStarts, [&](std::string_view chunk) {
+            const auto written = [&](std::string_view chunk) {
                 if (writeError != 0)
                     return;
                 errno = 0;
                 if (!files.append(cluster, chunk) || !files.append(backup, chunk))
                     writeError = errno != 0 ? errno : EIO;
-            });
+            };
+            // the bytes are kept only for a cluster that cannot be read back
+            // from the arrays
+            const bool readBack = staged.gMyTeam != 0;
+            const bool fromArrays = readBack && statClusterReadsBack(staged);
+            std::vector<size_t> teamStarts;
+            if (readBack && !fromArrays)
+                statClusterBytes(staged, statBytes, teamStarts, written);
+            else
+                statClusterChunks(staged, written);
             if (writeError != 0) {
                 errno = writeError;
                 raiseWriteError();
             }
             files.finish(cluster);
             files.finish(backup);
-            if (staged.gMyTeam != 0 && !readBackStatCluster(staged)) {
+            if (readBack && (!fromArrays || !readBackStatCluster(staged))) {
                 // a text that is no single line: the teams read back from
-                // the bytes while the files reach the disk
+                // the bytes while the files reach the disk (made again if
+                // the arrays said otherwise before)
+                if (fromArrays)
+                    statClusterBytes(staged, statBytes, teamStarts, {});
                 recreateForStatClusterRead(staged);
                 statClusterRead = std::async(std::launch::async, [&statBytes, &staged, starts = std::move(teamStarts)] {
                     parseStatClusterTeams(statBytes, starts, staged);

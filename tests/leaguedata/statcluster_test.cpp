@@ -743,6 +743,7 @@ TEST(StatCluster, ReadBackWithoutTheBytesIsTheReadOfTheBytes)
 {
     const LeagueData d = awkwardLeague();
     const LeagueData expected = readThroughBytes(d);
+    EXPECT_TRUE(statClusterReadsBack(d));
     LeagueData back = d;
     ASSERT_TRUE(readBackStatCluster(back));
     EXPECT_EQ(statClusterBytes(back), statClusterBytes(expected));
@@ -777,9 +778,24 @@ TEST(StatCluster, ReadBackLeavesATextWithACarriageReturnToTheBytes)
 {
     LeagueData d = awkwardLeague();
     d.gTeamNote.set(2, std::string("two\rlines"));
+    EXPECT_FALSE(statClusterReadsBack(d));
     const std::string before = statClusterBytes(d);
     LeagueData back = d;
     EXPECT_FALSE(readBackStatCluster(back));
     EXPECT_EQ(statClusterBytes(back), before);
     EXPECT_EQ(back.gBatterName.get(0, 0), "team 0");
+}
+
+// The chunks handed over without the bytes are the bytes, in order.
+TEST(StatCluster, ChunksWithoutTheBytesAreTheBytes)
+{
+    const LeagueData d = awkwardLeague();
+    std::string joined;
+    int chunks = 0;
+    statClusterChunks(d, [&](std::string_view chunk) {
+        joined.append(chunk);
+        ++chunks;
+    });
+    EXPECT_EQ(joined, statClusterBytes(d));
+    EXPECT_EQ(chunks, d.gNumTeams + 1);
 }
