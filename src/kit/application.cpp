@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "kit/detail/core.h"
-#include "platform/cpus.h"
 #include "platform/desktop.h"
 
 namespace kit {
@@ -31,11 +30,6 @@ void prepareDrawing()
     for (int i = 0; i < pool->maxThreadCount(); ++i)
         pool->start([] {});
 }
-
-// The toolkit's pool of helper threads (a large drawing's parts, scaled
-// pictures) has a thread for every processor the process may use, not one
-// for every processor of the machine.
-void sizeThreadPool() { QThreadPool::globalInstance()->setMaxThreadCount(usableCpuCount()); }
 
 // Joins a helper thread when the run loop's scope ends.
 struct Joined {
@@ -80,7 +74,6 @@ int runApplication(int& argc, char** argv, const Callbacks& cb)
     AppMade appMadeSaid{appMade};
     QApplication app(argc, argv);
     Joined preparedWhileAppLives{preparing}; // the helper ends before the application object
-    sizeThreadPool();
     app.setApplicationName("hlx");
     app.setQuitOnLastWindowClosed(false); // the kit ends the loop when its last form is unloaded
     appMadeSaid.say(true);
@@ -110,7 +103,6 @@ void ensureApplication(int& argc, char** argv, bool offscreen)
     if (offscreen)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication* app = new QApplication(argc, argv); // lives as long as the process
-    sizeThreadPool();
     app->setQuitOnLastWindowClosed(false);
     detail::initialiseOnGuiThread();
 }
