@@ -6,6 +6,20 @@ LeagueData gLeague;
 
 void createLeagueArrays(LeagueData& d) { d = LeagueData{}; }
 
+// Every part of the arrays but the statistics lines: a part added to
+// LeagueData must be added here too, as the size check says.
+static_assert(sizeof(LeagueData) == sizeof(LeagueRulesArrays) + sizeof(LeagueTeamArrays) +
+                                        sizeof(LeaguePlayerArrays) + sizeof(PlayerStatLines) + sizeof(OwnerArrays),
+              "copyAllButStatLines copies every part of LeagueData");
+
+void copyAllButStatLines(LeagueData& to, const LeagueData& from)
+{
+    static_cast<LeagueRulesArrays&>(to) = from;
+    static_cast<LeagueTeamArrays&>(to) = from;
+    static_cast<LeaguePlayerArrays&>(to) = from;
+    static_cast<OwnerArrays&>(to) = from;
+}
+
 void recreateForLeagueSwitch(LeagueData& d)
 {
     d.gBatterMark.dim(ArrayBounds{0, 24}, ArrayBounds{0, kBatterSlotBound});

@@ -653,8 +653,11 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
     if (ownerPassword.empty())
         return finished(kImportNoPassword);
 
+    // The staged arrays start as the live ones but for the players'
+    // statistics lines, the most of which the team blocks rewrite: those
+    // the cluster does not hold are copied once its counts are read.
     LeagueData& staged = read.staged;
-    staged = live;
+    copyAllButStatLines(staged, live);
     read.workbenchTeam = state.workbenchTeam;
     if (custom)
         staged.gCustomLeague = 1;
@@ -676,6 +679,7 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
         progress(55);
         refresh();
         reader.readLeague(staged);
+        copyStatLinesNotInCluster(staged, live);
         readTeamBlocks(reader, ownerPassword, read);
 
         // The integrity tag decides whether anything takes effect.
