@@ -1,13 +1,19 @@
 // The designer's matching of the historical team table against a full-size
-// generated player database, and the library's scan of one league season,
-// each beside its floor in the same run: one sequential read of
-// db1_struct.db that looks at each record's season, league and team fields
-// once.
+// generated player database beside a floor that makes the same matches with
+// the least work, and the library's scan of one league season beside one
+// sequential read of db1_struct.db that looks at each record's season,
+// league and team fields once.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "datafolder.h"
@@ -37,6 +43,126 @@ uint64_t floorKeyRead(const bench::MappedFile& db1)
     return sum;
 }
 
+// The floor of the matching: the matches the program makes (per row of the
+// table, the season, league and city codes and the two-digit city index of
+// the first player of its team season), made with the least work. A team
+// season's key is its season, league and team codes side by side at their
+// fields' widths, padded with blanks as a record holds them: ten bytes,
+// packed in two words. The table's keys go into a hash table once (open
+// addressing, each key with its rows); then one pass over the mapped records
+// in order looks up each record's ten bytes where they lie and, at a key's
+// first record, makes its match text from the record's fields and reads the
+// city index from db2_struct.db by one positioned read (the I/O the
+// program's statistics file has: it is open for writing too, and read by
+// positioned reads, not mapped). Each record is looked at once and only its
+// key; no text is made but the matches. Fewer look-ups cannot make the
+// matches: any record may hold a team season's first player.
+struct FloorKey {
+    uint64_t head = 0;
+    uint16_t tail = 0;
+    bool operator==(const FloorKey&) const = default;
+};
+
+struct FloorSlot {
+    FloorKey key;
+    int32_t firstRow = -1;
+    bool matched = false;
+};
+
+constexpr playerdb::TextField kFloorSeason = playerdb::kDb1Fields[4], kFloorLeague = playerdb::kDb1Fields[2],
+                              kFloorTeam = playerdb::kDb1Fields[8], kFloorCity = playerdb::kDb1Fields[3];
+
+FloorKey floorKey(const char* season, const char* league, const char* team)
+{
+    char packed[10];
+    std::memcpy(packed, season, 4);
+    std::memcpy(packed + 4, league, 3);
+    std::memcpy(packed + 7, team, 3);
+    FloorKey k;
+    std::memcpy(&k.head, packed, 8);
+    std::memcpy(&k.tail, packed + 8, 2);
+    return k;
+}
+
+FloorSlot& floorSlot(std::vector<FloorSlot>& slots, const FloorKey& k)
+{
+    const size_t mask = slots.size() - 1;
+    const uint64_t h = (k.head ^ (static_cast<uint64_t>(k.tail) << 48 | k.tail)) * 0x9E3779B97F4A7C15ull;
+    for (size_t i = (h ^ (h >> 29)) & mask;; i = (i + 1) & mask)
+        if (slots[i].firstRow < 0 || slots[i].key == k)
+            return slots[i];
+}
+
+// Field n (from 1) of a table row, "|" separated, without its blanks, padded
+// to `width`; false when it is wider.
+bool floorRowField(std::string_view row, int n, size_t width, char* out)
+{
+    for (int i = 1; i < n; ++i) {
+        const size_t bar = row.find('|');
+        row = bar == std::string_view::npos ? std::string_view() : row.substr(bar + 1);
+    }
+    row = row.substr(0, row.find('|'));
+    while (!row.empty() && row.front() == ' ')
+        row.remove_prefix(1);
+    while (!row.empty() && row.back() == ' ')
+        row.remove_suffix(1);
+    if (row.size() > width)
+        return false;
+    std::memcpy(out, row.data(), row.size());
+    std::memset(out + row.size(), ' ', width - row.size());
+    return true;
+}
+
+std::string_view floorText(const char* field, int width)
+{
+    std::string_view t(field, static_cast<size_t>(width));
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+std::vector<std::string> floorMatches(const std::vector<std::string>& table, const bench::MappedFile& db1, int db2)
+{
+    std::vector<std::string> matches(table.size());
+    size_t size = 64;
+    while (size < table.size() * 2)
+        size *= 2;
+    std::vector<FloorSlot> slots(size);
+    std::vector<int32_t> nextRow(table.size(), -1);
+    for (size_t i = table.size(); i-- > 2;) {
+        char season[4], league[3], team[3];
+        if (!floorRowField(table[i], 1, 4, season) || !floorRowField(table[i], 2, 3, league) ||
+            !floorRowField(table[i], 3, 3, team))
+            continue;
+        const FloorKey k = floorKey(season, league, team);
+        FloorSlot& s = floorSlot(slots, k);
+        s.key = k;
+        nextRow[i] = s.firstRow;
+        s.firstRow = static_cast<int32_t>(i);
+    }
+    const int64_t records = static_cast<int64_t>(db1.size() / playerdb::kDb1RecLen);
+    for (int64_t id = 1; id <= records; ++id) {
+        const char* rec = db1.data() + playerdb::recordOffset(id, playerdb::kDb1RecLen);
+        FloorSlot& s =
+            floorSlot(slots, floorKey(rec + kFloorSeason.offset, rec + kFloorLeague.offset, rec + kFloorTeam.offset));
+        if (s.firstRow < 0 || s.matched)
+            continue;
+        s.matched = true;
+        int32_t city = 0;
+        if (::pread(db2, &city, 4, (playerdb::db2Record(static_cast<int32_t>(id), 3) - 1) * 4) != 4)
+            city = -1;
+        char two[16];
+        std::snprintf(two, sizeof two, "%02d", static_cast<int>(playerdb::low16(city)));
+        std::string match;
+        match.append(floorText(rec + kFloorSeason.offset, kFloorSeason.width)).append(1, ',');
+        match.append(floorText(rec + kFloorLeague.offset, kFloorLeague.width)).append(1, ',');
+        match.append(floorText(rec + kFloorCity.offset, kFloorCity.width)).append(1, ',').append(two);
+        for (int32_t r = s.firstRow; r >= 0; r = nextRow[static_cast<size_t>(r)])
+            matches[static_cast<size_t>(r)] = match;
+    }
+    return matches;
+}
+
 void BM_HistoricalTeamsLoad(benchmark::State& state)
 {
     static bench::FullFolder folder("designer");
@@ -49,21 +175,41 @@ void BM_HistoricalTeamsLoad(benchmark::State& state)
         state.SkipWithError("the player database is not whole");
         return;
     }
-    benchmark::DoNotOptimize(floorKeyRead(db1));
-    bench::Pair pair(6.0); // first measurements: 3.6 to 4.6
+    const int db2 = ::open((folder.dir / "dat/db2_struct.db").c_str(), O_RDONLY | O_CLOEXEC);
+    if (db2 < 0) {
+        state.SkipWithError("the player statistics cannot be read");
+        return;
+    }
+    struct Closed {
+        int fd;
+        ~Closed() { ::close(fd); }
+    } closed{db2};
+    // the floor makes the program's matches (read once before the timed
+    // part, as the program's mapping is)
+    std::string status;
+    gHistoricalMatchReady = 0;
+    std::vector<std::string> floor = floorMatches(table, db1, db2);
+    if (!historicalTeamsLoad(status) || floor != gHistoricalTeamMatch) {
+        state.SkipWithError("the floor's matches are not the program's");
+        return;
+    }
+    bench::Pair pair(1.3);
     for (auto _ : state) {
         bool ready = false;
-        std::string status;
         pair.both([&] {
             gHistoricalMatchReady = 0;
             ready = historicalTeamsLoad(status);
             benchmark::DoNotOptimize(ready);
-        }, [&] { benchmark::DoNotOptimize(floorKeyRead(db1)); });
+        }, [&] {
+            floor = floorMatches(table, db1, db2);
+            benchmark::DoNotOptimize(floor.data());
+        });
         if (!ready) {
             state.SkipWithError(("the matching failed: " + status).c_str());
             return;
         }
     }
+    state.counters["records"] = static_cast<double>(db1.size() / playerdb::kDb1RecLen);
     pair.report(state);
 }
 BENCHMARK(BM_HistoricalTeamsLoad)->Unit(benchmark::kMillisecond)->Iterations(15);

@@ -2,8 +2,9 @@
 // Floors of the line-file benchmarks: what any reader or writer of a file of
 // one value a line must at least do with the same bytes. Splitting the bytes
 // into lines and joining lines already made measure the parts; reading the
-// file and parsing every line into kept tables, and replacing files whole,
-// are the floors of the program's reads and writes.
+// file and parsing every line into kept tables, printing the values one a
+// line and replacing files whole, are the floors of the program's reads and
+// writes.
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -168,6 +169,69 @@ inline bool replaceFiles(const std::vector<std::pair<std::string, std::string_vi
         }
     }
     return ok;
+}
+
+} // namespace benchfloor
+
+namespace benchfloor {
+
+// A line file's lines as the values they print: a whole number with or
+// without its trailing blank, or a text (the few singles and every text line
+// as they stand). Taken once from the bytes, before anything is timed, with
+// the room their printing needs.
+struct PrintedLine {
+    long long whole;
+    int kind; // 0 print form, 1 joined form, 2 text
+    std::string_view text;
+};
+struct PrintedFile {
+    std::vector<PrintedLine> lines;
+    size_t room = 0;
+};
+
+inline PrintedFile printedLines(std::string_view bytes)
+{
+    PrintedFile out;
+    for (std::string_view ln : splitLines(bytes)) {
+        PrintedLine p{0, 2, ln};
+        if (!ln.empty() && (ln[0] == ' ' || ln[0] == '-')) {
+            const bool trailing = ln.size() > 1 && ln.back() == ' ';
+            const std::string_view digits = ln.substr(1, ln.size() - 1 - (trailing ? 1 : 0));
+            unsigned long long u = 0;
+            const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), u);
+            if (!digits.empty() && r.ec == std::errc() && r.ptr == digits.data() + digits.size() &&
+                (digits.size() == 1 || digits[0] != '0'))
+                p = PrintedLine{ln[0] == '-' ? -static_cast<long long>(u) : static_cast<long long>(u), trailing ? 0 : 1, {}};
+        }
+        out.room += (p.kind == 2 ? p.text.size() : 24) + 2;
+        out.lines.push_back(p);
+    }
+    return out;
+}
+
+// The values printed one a line with to_chars into one buffer, each line
+// ended by CR LF: each value printed once, nothing looked at twice.
+inline std::string& printLines(const PrintedFile& file, std::string& out)
+{
+    out.resize(file.room);
+    char* p = out.data();
+    for (const PrintedLine& ln : file.lines) {
+        if (ln.kind == 2) {
+            std::memcpy(p, ln.text.data(), ln.text.size());
+            p += ln.text.size();
+        } else {
+            *p++ = ln.whole < 0 ? '-' : ' ';
+            const unsigned long long u = ln.whole < 0 ? 0ULL - static_cast<unsigned long long>(ln.whole)
+                                                      : static_cast<unsigned long long>(ln.whole);
+            p = std::to_chars(p, p + 24, u).ptr;
+            if (ln.kind == 0)
+                *p++ = ' ';
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return out;
 }
 
 } // namespace benchfloor

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -119,21 +120,27 @@ void BM_PacketImportFloor(benchmark::State& state)
 }
 BENCHMARK(BM_PacketImportFloor)->Unit(benchmark::kMillisecond);
 
-// The import beside its floor in the same run. What the import leaves is the
-// packet's members in the league folder (its league cluster read, not kept)
-// and the files it makes from the cluster: the owner's team file and its
-// archive copy, the stat cluster and its backup. The floor inflates every
-// member (as any reader of the packet must), writes each member but the
-// cluster to its file, and replaces the made files whole with their bytes,
-// flushed as the import flushes them (benchfloor::replaceFiles): the same
-// writes, each once, with nothing read or made between.
+// The import beside its floor in the same run, in wall time and in
+// processor time. What the import leaves is the packet's members in the
+// league folder (its league cluster read, not kept) and the files it makes
+// from the cluster: the owner's team file and its archive copy, the stat
+// cluster and its backup. The floor does the whole of that job with the
+// least work: it inflates every member (as any reader of the packet must),
+// writes each member but the league cluster to its file, parses every line
+// of the league cluster into kept tables (benchfloor::parseLines: the values
+// the files are made of), prints the values of each made file one a line
+// (benchfloor::printLines, each distinct file once: the archive copy and the
+// backup hold the same bytes as their files) and replaces the made files
+// whole with those bytes, flushed as the import flushes them
+// (benchfloor::replaceFiles). Each line is parsed once, each value printed
+// once and each file written once, with nothing else between.
 void BM_PacketImportPaired(benchmark::State& state)
 {
     FullPacket& f = full();
     static LeagueData arrays;
     PacketImportSetup s;
     s.propertyKey = [&f](int) { return f.key; };
-    // one import first, for the files it makes (their bytes are the floor's)
+    // one import first, for the files it makes (their values are the floor's)
     f.place();
     if (importPacket(s, arrays) != kImportDone) {
         state.SkipWithError("import failed");
@@ -142,19 +149,42 @@ void BM_PacketImportPaired(benchmark::State& state)
     std::set<std::string> members;
     for (const auto& member : f.packet.members)
         members.insert(member.first);
-    std::vector<std::pair<std::string, std::string>> made;
+    std::vector<std::pair<std::string, std::string>> made; // path, bytes
     for (const auto& entry : fs::recursive_directory_iterator(f.folder()))
         if (entry.is_regular_file() && !members.count(fs::relative(entry.path(), f.folder()).string())) {
             std::string bytes;
             benchfloor::readFile(entry.path().c_str(), bytes);
             made.emplace_back(entry.path().string(), std::move(bytes));
         }
-    std::vector<std::pair<std::string, std::string_view>> madeFiles(made.begin(), made.end());
+    // each distinct file's values, printed into a buffer of its own
+    std::vector<std::string> contents;
+    std::vector<size_t> contentOf;
+    for (const auto& [path, bytes] : made) {
+        const auto at = std::find(contents.begin(), contents.end(), bytes);
+        contentOf.push_back(static_cast<size_t>(at - contents.begin()));
+        if (at == contents.end())
+            contents.push_back(bytes);
+    }
+    std::vector<benchfloor::PrintedFile> values;
+    std::vector<std::string> printed(contents.size());
+    for (size_t i = 0; i < contents.size(); ++i) {
+        values.push_back(benchfloor::printedLines(contents[i]));
+        if (benchfloor::printLines(values[i], printed[i]) != contents[i]) {
+            state.SkipWithError("the floor prints other bytes");
+            return;
+        }
+    }
+    std::vector<std::pair<std::string, std::string_view>> madeFiles;
+    for (size_t i = 0; i < made.size(); ++i)
+        madeFiles.emplace_back(made[i].first, printed[contentOf[i]]);
     const std::string floorFolder = (f.root / "floor").string() + "/";
     fs::create_directories(floorFolder);
     std::string buf;
+    benchfloor::KeptTables kept;
+    size_t clusterLines = 0;
     bool imported = true, written = true;
     bench::Pair pair(1.5);
+    pair.cpuTarget(1.15);
     for (auto _ : state) {
         f.place();
         pair.both([&] { imported = importPacket(s, arrays) == kImportDone && imported; }, [&] {
@@ -168,20 +198,24 @@ void BM_PacketImportPaired(benchmark::State& state)
                 written = unzReadCurrentFile(zf, buf.data(), static_cast<unsigned>(buf.size())) ==
                               static_cast<int>(buf.size()) && written;
                 unzCloseCurrentFile(zf);
-                if (std::string_view(name) == "cluster.orf")
+                if (std::string_view(name) == "cluster.orf") {
+                    clusterLines = benchfloor::parseLines(buf, kept);
                     continue;
+                }
                 const int fd = ::open((floorFolder + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
                 written = fd >= 0 && ::write(fd, buf.data(), buf.size()) == static_cast<ssize_t>(buf.size()) && written;
                 if (fd >= 0)
                     ::close(fd);
             }
             unzClose(zf);
+            for (size_t i = 0; i < values.size(); ++i)
+                benchfloor::printLines(values[i], printed[i]);
             written = benchfloor::replaceFiles(madeFiles, true) && written;
         });
     }
     if (!imported)
         state.SkipWithError("import failed");
-    if (!written)
+    if (!written || clusterLines == 0)
         state.SkipWithError("the floor's files were not written");
     pair.report(state);
 }

@@ -9,10 +9,17 @@
 // first in every other pair, so what the one leaves behind (a cache warm or
 // cold, memory the system has still to take back) weighs on both alike.
 // The counters program_ms, floor_ms, ratio and target are read by bench/run.
+//
+// A pair can also be measured in processor time (the whole process's, every
+// thread of it, CLOCK_PROCESS_CPUTIME_ID) beside the wall time: what a path
+// makes the machine do, which helper threads hide from the wall clock. Its
+// counters are program_cpu_ms, floor_cpu_ms, cpu_ratio and cpu_target. A
+// target of 0 prints the ratio for reference, without a target.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +32,14 @@ class Pair {
 public:
     explicit Pair(double target) : target_(target) {}
 
+    // Measures processor time too, with its own target.
+    Pair& cpuTarget(double target)
+    {
+        cpu_ = true;
+        cpuTarget_ = target;
+        return *this;
+    }
+
     template <class P, class F> void both(P&& programSide, F&& floorSide)
     {
         both(programSide, floorSide, [] {});
@@ -35,14 +50,14 @@ public:
     template <class P, class F, class A> void both(P&& programSide, F&& floorSide, A&& after)
     {
         if (program_.size() % 2 == 0) {
-            program_.push_back(timed(programSide));
+            timed(programSide, program_, programCpu_);
             after();
-            floor_.push_back(timed(floorSide));
+            timed(floorSide, floor_, floorCpu_);
             after();
         } else {
-            floor_.push_back(timed(floorSide));
+            timed(floorSide, floor_, floorCpu_);
             after();
-            program_.push_back(timed(programSide));
+            timed(programSide, program_, programCpu_);
             after();
         }
     }
@@ -53,21 +68,29 @@ public:
         state.counters["floor_ms"] = median(floor_) * 1000;
         state.counters["ratio"] = ratio();
         state.counters["target"] = target_;
+        if (cpu_) {
+            state.counters["program_cpu_ms"] = median(programCpu_) * 1000;
+            state.counters["floor_cpu_ms"] = median(floorCpu_) * 1000;
+            state.counters["cpu_ratio"] = ratioOf(programCpu_, floorCpu_);
+            state.counters["cpu_target"] = cpuTarget_;
+        }
     }
 
     // The program side's median time, in seconds, and the median of the
     // pairs' quotients.
     double programMedian() const { return median(program_); }
-    double ratio() const
-    {
-        std::vector<double> ratios;
-        for (size_t i = 0; i < program_.size() && i < floor_.size(); ++i)
-            if (floor_[i] > 0)
-                ratios.push_back(program_[i] / floor_[i]);
-        return median(ratios);
-    }
+    double ratio() const { return ratioOf(program_, floor_); }
+    double floorMedian() const { return median(floor_); }
 
 private:
+    static double ratioOf(const std::vector<double>& program, const std::vector<double>& floor)
+    {
+        std::vector<double> ratios;
+        for (size_t i = 0; i < program.size() && i < floor.size(); ++i)
+            if (floor[i] > 0)
+                ratios.push_back(program[i] / floor[i]);
+        return median(ratios);
+    }
     static double median(std::vector<double> v)
     {
         if (v.empty())
@@ -76,14 +99,25 @@ private:
         const size_t n = v.size();
         return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     }
-    template <class F> static double timed(F& f)
+    static double processorSeconds()
     {
+        timespec t{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    template <class F> void timed(F& f, std::vector<double>& wall, std::vector<double>& cpu)
+    {
+        const double c0 = cpu_ ? processorSeconds() : 0;
         const auto t0 = std::chrono::steady_clock::now();
         f();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (cpu_)
+            cpu.push_back(processorSeconds() - c0);
     }
     double target_;
-    std::vector<double> program_, floor_;
+    bool cpu_ = false;
+    double cpuTarget_ = 0;
+    std::vector<double> program_, floor_, programCpu_, floorCpu_;
 };
 
 // A folder of its own for one benchmark, removed at exit.

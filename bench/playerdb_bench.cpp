@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+
+#include <algorithm>
+#include <cstring>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <filesystem>
@@ -56,24 +59,36 @@ void BM_Db2RawPread(benchmark::State& state)
 }
 BENCHMARK(BM_Db2RawPread);
 
-// A name that no record holds: the scan reads every record's name through
-// db1Get, from the mapping the launcher opened before the timed part.
+// A name that no record holds: the scan asks every record whether its name
+// is the one wanted (db1FieldIs), from the mapping the launcher opened
+// before the timed part.
 //
 // The floor does the least a scan for a name can do in the same I/O model: a
 // mapping of the same file, made before the timed part as the program's is,
-// and for each record its name field, its padding blanks dropped, compared
-// with the name wanted. Each record is looked at once, and only its name
-// field; nothing is copied and no system call is made.
+// and for each record its name field compared where it lies with the name
+// wanted followed by blanks to the field's end (the padding a record holds).
+// Each record is looked at once, and only its name field; no text is made,
+// nothing is copied, nothing is trimmed and no system call is made. It asks
+// for the name field some 16 KiB ahead as it goes: the records lie 531 bytes
+// apart, across pages the processor does not follow by itself, and the scan
+// takes half the time with the hint.
 int32_t floorScanForName(const bench::MappedFile& db1, std::string_view wanted)
 {
     const playerdb::TextField name = playerdb::kDb1Fields[1];
-    const int64_t records = static_cast<int64_t>(db1.size() / playerdb::kDb1RecLen);
-    for (int64_t id = 1; id <= records && id <= playerdb::kMaxDbId; ++id) {
-        const char* p = db1.data() + playerdb::recordOffset(id, playerdb::kDb1RecLen) + name.offset;
-        size_t n = static_cast<size_t>(name.width);
-        while (n > 0 && p[n - 1] == ' ')
-            --n;
-        if (std::string_view(p, n) == wanted)
+    const size_t width = static_cast<size_t>(name.width);
+    const int64_t records = std::min<int64_t>(static_cast<int64_t>(db1.size() / playerdb::kDb1RecLen), playerdb::kMaxDbId);
+    const char* const first = db1.data() + name.offset;
+    constexpr int64_t kAhead = 16384 / playerdb::kDb1RecLen + 1;
+    for (int64_t id = 1; id <= records; ++id) {
+        const char* p = first + (id - 1) * playerdb::kDb1RecLen;
+        if (id + kAhead <= records)
+            __builtin_prefetch(p + kAhead * playerdb::kDb1RecLen);
+        if (std::memcmp(p, wanted.data(), wanted.size()) != 0)
+            continue;
+        size_t n = wanted.size();
+        while (n < width && p[n] == ' ')
+            ++n;
+        if (n == width)
             return static_cast<int32_t>(id);
     }
     return 0;
@@ -91,13 +106,13 @@ void BM_Db1ScanForName(benchmark::State& state)
     // both mappings are read once before the timed part, as a scan that
     // follows another finds them
     benchmark::DoNotOptimize(floorScanForName(db1, wanted));
-    bench::Pair pair(1.3);
+    bench::Pair pair(1.5);
     for (auto _ : state) {
         int32_t found = -1, floorFound = -1;
         pair.both([&] {
             found = 0;
             for (int32_t id = 1; id <= playerdb::kMaxDbId && !found; ++id)
-                if (db1Get(id, 1) == wanted)
+                if (db1FieldIs(id, 1, wanted))
                     found = id;
             benchmark::DoNotOptimize(found);
         }, [&] { floorFound = floorScanForName(db1, wanted); benchmark::DoNotOptimize(floorFound); });

@@ -1,12 +1,14 @@
 // Launch to the launcher drawn: the client's start-up as a process of its own
 // over a full-size generated data folder, from its launch until the launcher
-// has first been painted, beside its floor, a process that shows a bare window
-// of the launcher's size, measured the same way. Each probe reports its first
-// paint on a pipe and ends at once. The pair runs on the offscreen platform
-// and again on a virtual X screen where Xvfb is installed. Beside each pair,
-// for reference, a process that draws only the launcher's texts and pictures
-// is timed against the same bare window (content_ratio): what any program
-// that draws the launcher pays in the toolkit alone.
+// has first been painted, beside its floor, a process that draws only the
+// launcher's own texts and pictures in a window of its size
+// (hlx_launcher_content), measured the same way. No program that shows the
+// launcher draws less: its faces, text boxes and pictures cost what they cost
+// in the toolkit whatever reads the data around them. Each probe reports its
+// first paint on a pipe and ends at once. The pair runs on the offscreen
+// platform and again on a virtual X screen where Xvfb is installed. Beside
+// each pair, for reference, the launch is timed against a bare window of the
+// same size that draws nothing (bare_ratio).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -127,8 +129,8 @@ bool launchUntilPainted(const std::string& exe, const std::vector<std::string>& 
 // Both probes launched in turn, each pair timed side by side.
 void launchPair(benchmark::State& state)
 {
-    bench::Pair pair(1.5);
-    bench::Pair content(0); // for reference: its ratio is reported without a target
+    bench::Pair pair(1.2);
+    bench::Pair bare(0); // for reference: its ratio is reported without a target
     int width = 0, height = 0;
     // once beforehand, for the launcher's size and a warm file cache on both sides
     const bool launched = launchUntilPainted(kLauncherProbe, {}, width, height);
@@ -146,15 +148,15 @@ void launchPair(benchmark::State& state)
     bool drawn = true;
     for (auto _ : state) {
         pair.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h) && drawn; },
+                  [&] { drawn = launchUntilPainted(kLauncherContent, size, w, h) && drawn; }, reapStarted);
+        bare.both([&] { drawn = launchUntilPainted(kLauncherProbe, {}, w, h) && drawn; },
                   [&] { drawn = launchUntilPainted(kBareWindow, size, w, h) && drawn; }, reapStarted);
-        content.both([&] { drawn = launchUntilPainted(kLauncherContent, size, w, h) && drawn; },
-                     [&] { drawn = launchUntilPainted(kBareWindow, size, w, h) && drawn; }, reapStarted);
     }
     if (!drawn)
         state.SkipWithError("a probe did not report its first paint");
     pair.report(state);
-    state.counters["content_ms"] = content.programMedian() * 1000;
-    state.counters["content_ratio"] = content.ratio();
+    state.counters["bare_ms"] = bare.floorMedian() * 1000;
+    state.counters["bare_ratio"] = bare.ratio();
 }
 
 FullInstall& fullInstall()

@@ -102,80 +102,32 @@ void BM_StatClusterRead(benchmark::State& state)
 }
 BENCHMARK(BM_StatClusterRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
-// The cluster's lines as the values they print: a whole number with or
-// without its trailing blank, or a text (the few singles and every text line
-// as they stand). Taken once from the bytes, before anything is timed.
-struct PrintedLine {
-    long long whole;
-    int kind; // 0 print form, 1 joined form, 2 text
-    std::string_view text;
-};
-
-std::vector<PrintedLine> printedLines(std::string_view bytes)
-{
-    std::vector<PrintedLine> out;
-    for (std::string_view ln : benchfloor::splitLines(bytes)) {
-        PrintedLine p{0, 2, ln};
-        if (!ln.empty() && (ln[0] == ' ' || ln[0] == '-')) {
-            const bool trailing = ln.size() > 1 && ln.back() == ' ';
-            const std::string_view digits = ln.substr(1, ln.size() - 1 - (trailing ? 1 : 0));
-            unsigned long long u = 0;
-            const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), u);
-            if (!digits.empty() && r.ec == std::errc() && r.ptr == digits.data() + digits.size() &&
-                (digits.size() == 1 || digits[0] != '0'))
-                p = PrintedLine{ln[0] == '-' ? -static_cast<long long>(u) : static_cast<long long>(u), trailing ? 0 : 1, {}};
-        }
-        out.push_back(p);
-    }
-    return out;
-}
-
 // The write's floor: the same values printed one a line with to_chars into
-// one buffer, then the cluster and its backup replaced whole with those
-// bytes (benchfloor::replaceFiles). Each value is printed once and the bytes
-// written once a file; nothing less makes the two files.
-std::string& printLines(const std::vector<PrintedLine>& lines, std::string& out)
-{
-    out.resize(lines.size() * 24 + (size_t{1} << 16));
-    char* p = out.data();
-    for (const PrintedLine& ln : lines) {
-        if (ln.kind == 2) {
-            std::memcpy(p, ln.text.data(), ln.text.size());
-            p += ln.text.size();
-        } else {
-            *p++ = ln.whole < 0 ? '-' : ' ';
-            const unsigned long long u = ln.whole < 0 ? 0ULL - static_cast<unsigned long long>(ln.whole)
-                                                      : static_cast<unsigned long long>(ln.whole);
-            p = std::to_chars(p, p + 24, u).ptr;
-            if (ln.kind == 0)
-                *p++ = ' ';
-        }
-        *p++ = '\r';
-        *p++ = '\n';
-    }
-    out.resize(static_cast<size_t>(p - out.data()));
-    return out;
-}
-
-void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, double target)
+// one buffer (benchfloor::printLines), then the cluster and its backup
+// replaced whole with those bytes (benchfloor::replaceFiles). Each value is
+// printed once and the bytes written once a file; nothing less makes the two
+// files. Both are measured in wall time and in processor time: the program
+// makes its chunks on helper threads, which the wall clock does not see.
+void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, double target, double cpuTarget)
 {
     if (!f) {
         state.SkipWithError("not here: no memory file system");
         return;
     }
     f->enter();
-    const std::vector<PrintedLine> lines = printedLines(f->bytes);
+    const benchfloor::PrintedFile lines = benchfloor::printedLines(f->bytes);
     const std::string floorFile = f->file("floor.orf"), floorBackup = f->file("floor.bak");
     std::string printed;
-    if (printLines(lines, printed) != f->bytes) {
+    if (benchfloor::printLines(lines, printed) != f->bytes) {
         state.SkipWithError("the floor prints other bytes");
         return;
     }
     bool written = true;
     bench::Pair pair(target);
+    pair.cpuTarget(cpuTarget);
     for (auto _ : state) {
         pair.both([&] { writeStatCluster(f->league); }, [&] {
-            printLines(lines, printed);
+            benchfloor::printLines(lines, printed);
             written = benchfloor::replaceFiles({{floorFile, printed}, {floorBackup, printed}}, flush) && written;
         });
     }
@@ -186,12 +138,12 @@ void statClusterWritePair(benchmark::State& state, FullLeague* f, bool flush, do
 }
 
 // The cluster and its backup written to the disk, each flushed.
-void BM_StatClusterWrite(benchmark::State& state) { statClusterWritePair(state, &full(), true, 1.3); }
+void BM_StatClusterWrite(benchmark::State& state) { statClusterWritePair(state, &full(), true, 1.3, 1.5); }
 BENCHMARK(BM_StatClusterWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(11);
 
 // The same writes where a flush costs nothing (a memory file system): the
 // making and writing of the bytes alone.
-void BM_StatClusterWriteNoFlush(benchmark::State& state) { statClusterWritePair(state, inMemory(), false, 1.5); }
+void BM_StatClusterWriteNoFlush(benchmark::State& state) { statClusterWritePair(state, inMemory(), false, 1.5, 1.5); }
 BENCHMARK(BM_StatClusterWriteNoFlush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 // The parts: formatting the bytes, and parsing them into arrays in place.

@@ -1,15 +1,14 @@
-// A reference for the launch benchmark, not a floor: a process that draws
-// only what the launcher shows, with none of the program's work around it.
-// Its window holds the launcher's texts in the launcher's faces and sizes
-// (the labels, the account button, the league selector, the two multi-line
-// boxes and the status bar, where the launcher has them) and its nine
-// pictures, decoded on two threads started as soon as the application object
-// stands, as the program does, so that their decoding overlaps the making of
-// the window. It reads no data,
-// opens no connection and draws no panel. Measured beside the bare window, it
-// shows the share of the launch pair that any program drawing the launcher
-// pays in the toolkit itself: the faces' font engines, the text layout and
-// the pictures.
+// The floor of the launch benchmark: a process that draws only what the
+// launcher shows, with none of the program's work around it. Its window
+// holds the launcher's texts in the launcher's faces and sizes (the labels,
+// the account button, the league selector, the two multi-line boxes and the
+// status bar, where the launcher has them) and its nine pictures, decoded on
+// two threads started as soon as the application object stands, as the
+// program does, so that their decoding overlaps the making of the window. It
+// reads no data, opens no connection and draws no panel. That is the least a
+// launch that shows the launcher does: whatever reads the data around them,
+// the faces' font engines, the text layout and the pictures cost what they
+// cost in the toolkit.
 //   launcher_content W H
 #include <array>
 #include <cstdlib>

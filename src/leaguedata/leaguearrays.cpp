@@ -6,6 +6,20 @@ LeagueData gLeague;
 
 void createLeagueArrays(LeagueData& d) { d = LeagueData{}; }
 
+// Every part of the arrays but the statistics lines: a part added to
+// LeagueData must be added here too, as the size check says.
+static_assert(sizeof(LeagueData) == sizeof(LeagueRulesArrays) + sizeof(LeagueTeamArrays) +
+                                        sizeof(LeaguePlayerArrays) + sizeof(PlayerStatLines) + sizeof(OwnerArrays),
+              "copyAllButStatLines copies every part of LeagueData");
+
+void copyAllButStatLines(LeagueData& to, const LeagueData& from)
+{
+    static_cast<LeagueRulesArrays&>(to) = from;
+    static_cast<LeagueTeamArrays&>(to) = from;
+    static_cast<LeaguePlayerArrays&>(to) = from;
+    static_cast<OwnerArrays&>(to) = from;
+}
+
 void recreateForLeagueSwitch(LeagueData& d)
 {
     d.gBatterMark.dim(ArrayBounds{0, 24}, ArrayBounds{0, kBatterSlotBound});
@@ -24,9 +38,14 @@ void recreateForLeagueSwitch(LeagueData& d)
 
 void recreateForStatClusterRead(LeagueData& d)
 {
-    d.gScoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
-    d.gPitcherName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kPitcherSlotBound});
-    d.gBatterName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kBatterSlotBound});
+    recreateForStatClusterRead(d.gScoutStarter, d.gPitcherName, d.gBatterName);
+}
+
+void recreateForStatClusterRead(StrArray<2>& scoutStarter, StrArray<2>& pitcherName, StrArray<2>& batterName)
+{
+    scoutStarter.dim(ArrayBounds{0, 24}, ArrayBounds{0, 17});
+    pitcherName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kPitcherSlotBound});
+    batterName.dim(ArrayBounds{0, kTeamBound}, ArrayBounds{0, kBatterSlotBound});
 }
 
 bool leagueFlagSet(const LeagueData& d, int n) { return leagueFlagValue(d, n) == "Y"; }

@@ -34,10 +34,14 @@ inline constexpr char kCareerMark = static_cast<char>(153);
 // Whether a roster slot's name is that of an empty slot.
 inline bool isOpenSlot(std::string_view name) { return name == kOpenSlotName; }
 
-struct LeagueData : LeagueRulesArrays, LeagueTeamArrays, LeaguePlayerArrays, OwnerArrays {
+struct LeagueData : LeagueRulesArrays, LeagueTeamArrays, LeaguePlayerArrays, PlayerStatLines, OwnerArrays {
     // Every array with the bounds it has at start-up, all empty.
     LeagueData() = default;
 };
+
+// `to = from` but for the players' statistics lines (PlayerStatLines), which
+// keep what `to` held.
+void copyAllButStatLines(LeagueData& to, const LeagueData& from);
 
 // The program's league arrays, created at start-up with their bounds and
 // refilled whenever a league is loaded or a result set is imported.
@@ -54,6 +58,8 @@ void recreateForLeagueSwitch(LeagueData& d);
 // A stat cluster read starts with empty gScoutStarter, gPitcherName and
 // gBatterName.
 void recreateForStatClusterRead(LeagueData& d);
+// The same for the three arrays alone (gScoutStarter, gPitcherName, gBatterName).
+void recreateForStatClusterRead(StrArray<2>& scoutStarter, StrArray<2>& pitcherName, StrArray<2>& batterName);
 
 // League flag n: field 2 of the ":"-list gLeagueInfo(n) is "Y".
 bool leagueFlagSet(const LeagueData& d, int n);

@@ -40,8 +40,14 @@ struct LeaguePlayerArrays {
     StrArray<2> gPitcherHistory{24, 17};
     StrArray<2> gBatterMark{25, 21};                // (0..24, ...) after a league load
     StrArray<2> gPitcherMark{25, 17};
+    I16Array<4> gMonthStats{25, 22, 6, 7};          // (team, slot, month 0..6 April first, value)
+};
+
+// The players' statistics lines (period, team, slot, value), the largest of
+// the arrays: apart from the others so that a reader that rewrites most of
+// them copies only the lines it does not rewrite (copyAllButStatLines).
+struct PlayerStatLines {
     I16Array<4> gBatterStats{2, 25, 22, 285};       // slot brLimit + 1 is the team's extra line
     I16Array<4> gPitcherStats1{2, 25, 17, 207};
     I16Array<4> gPitcherStats2{2, 25, 17, 50};
-    I16Array<4> gMonthStats{25, 22, 6, 7};          // (team, slot, month 0..6 April first, value)
 };

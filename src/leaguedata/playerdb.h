@@ -9,6 +9,7 @@
 // it) and returns its failure value.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The text of field 1 to 32 of player-season `id` (1 to 125681), trailing
@@ -16,6 +17,11 @@
 // (nothing read, nothing shown); a failed read shows "Error  n in db1Get()."
 // and gives "".
 std::string db1Get(int32_t id, int field);
+// db1Get(id, field) == text, compared where the field lies in the player
+// database, without a text of its own: what a scan of every record for a
+// name or a team code asks of each record. The same failures as db1Get (a
+// failed read shows its message and reads as "").
+bool db1FieldIs(int32_t id, int field, std::string_view text);
 
 // Statistic `stat` of player-season `id`: the stored 32-bit value's low 16
 // bits as a signed 16-bit number (a stored 70000 reads 4464), as the callers

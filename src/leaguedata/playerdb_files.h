@@ -27,6 +27,7 @@
 #include <cstring>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RecordFile {
@@ -60,6 +61,25 @@ public:
     // (Made part of each caller, so that the record length it passes is known
     // where the read-ahead is worked out.)
     [[gnu::always_inline]] int readRecordText(int64_t rec, int recLen, int at, int len, std::string& out) const;
+    // Whether the same part, read as a text field, is `text`: compared
+    // where it lies in the mapping, padding and all, with nothing copied (a
+    // scan of every record for a name or a team code makes no text). A read
+    // that fails reads as an empty field; its error number is returned.
+    [[gnu::always_inline]] int recordTextIs(int64_t rec, int recLen, int at, int len, std::string_view text,
+                                            bool& is) const;
+    // A field of `width` bytes at `field` padded with blanks is `text`: the
+    // text, then blanks to the end (a text that itself ends in a blank is no
+    // field's, whose padding is taken off).
+    static bool paddedFieldIs(const char* field, size_t width, std::string_view text)
+    {
+        if (text.size() > width || (!text.empty() && text.back() == ' ') ||
+            std::memcmp(field, text.data(), text.size()) != 0)
+            return false;
+        for (size_t i = text.size(); i < width; ++i)
+            if (field[i] != ' ')
+                return false;
+        return true;
+    }
     int writeAt(int64_t offset, const void* in, size_t len);
     // Length in bytes, -1 when not open.
     int64_t size() const;
@@ -140,6 +160,34 @@ inline int RecordFile::readRecordText(int64_t rec, int recLen, int at, int len, 
         }
     }
     return readRecordTextLocked(rec, recLen, at, len, out);
+}
+
+inline int RecordFile::recordTextIs(int64_t rec, int recLen, int at, int len, std::string_view text, bool& is) const
+{
+    if (rec >= 1 && recLen > 0 && at >= 0 && len >= 0 && at <= recLen - len) {
+        const uint64_t g = generation_.load(std::memory_order_acquire);
+        const char* m = map_.load(std::memory_order_relaxed);
+        const size_t length = mapLength_.load(std::memory_order_relaxed);
+        const uint64_t offset = static_cast<uint64_t>(rec - 1) * static_cast<uint64_t>(recLen);
+        if (!(g & 1) && m && offset <= length && static_cast<size_t>(recLen) <= length - offset) {
+            const char* p = m + offset + at;
+            is = paddedFieldIs(p, static_cast<size_t>(len), text);
+            std::atomic_thread_fence(std::memory_order_acquire);
+            if (generation_.load(std::memory_order_relaxed) == g) {
+                // the same part some 16 KiB on, asked for now (as readRecordText)
+                const uint64_t ahead = offset + static_cast<uint64_t>(at) + (16384 / static_cast<uint64_t>(recLen) + 1) * static_cast<uint64_t>(recLen);
+                if (len > 0 && ahead + static_cast<uint64_t>(len) <= length) {
+                    __builtin_prefetch(m + ahead);
+                    __builtin_prefetch(m + ahead + static_cast<uint64_t>(len) - 1);
+                }
+                return 0;
+            }
+        }
+    }
+    std::string field;
+    const int err = readRecordTextLocked(rec, recLen, at, len, field);
+    is = field == text;
+    return err;
 }
 
 inline int RecordFile::readRecordBytes(int64_t rec, int recLen, int at, int len, void* out) const

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -17,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <type_traits>
+#include <unordered_map>
 #include <unistd.h>
 
 #include "frame/globals.h"
@@ -25,6 +28,7 @@
 #include "leaguedata/formats/lines.h"
 #include "leaguedata/formats/statcluster_layout.h"
 #include "platform/atomic_write.h"
+#include "platform/cpus.h"
 #include "platform/paths.h"
 #include "platform/runtime_error.h"
 #include "platform/textvalue.h"
@@ -204,6 +208,131 @@ public:
 private:
     LineReader in_;
     bool lenient_;
+};
+
+// ---- Reading back without the bytes ------------------------------------------------
+
+// What the strict reader makes of a cluster that was made from the same
+// arrays, worked out from the arrays: a whole number reads back as itself
+// (joined or not), so only texts and singles are looked at. A text read as a
+// field reads back as the field of its line (formats::fieldOfLine), one read
+// as a line as itself; a single as its print form reads. The values read
+// back are put in place only after the whole pass, as each line was written
+// from the value before the read: an element written twice (the team's
+// name) reads back its last line, and a failure (an element beyond the
+// bounds of a re-created array) leaves the arrays as they were. The three arrays a read re-creates are read back into
+// fresh arrays of their own. A text that holds a CR would not read back as
+// one line: the pass then says so (intact() false) and changes nothing.
+class ClusterReadBack {
+public:
+    explicit ClusterReadBack(const LeagueData& d) : d_(d)
+    {
+        recreateForStatClusterRead(scoutStarter_, pitcherName_, batterName_);
+    }
+
+    bool stop(long long) const { return false; }
+    // False when a text would not read back as one line.
+    bool intact() const { return intact_; }
+
+    template <class A, class... I>
+    void num(A& a, I... idx)
+    {
+        using T = ElementOf<A, I...>;
+        static_assert(std::is_same_v<T, float> || std::is_same_v<T, int32_t> || std::is_same_v<T, int16_t>);
+        if constexpr (std::is_same_v<T, float>) {
+            float& v = a.ref(idx...);
+            const uint32_t bits = std::bit_cast<uint32_t>(v);
+            // a whole value of at most seven digits prints as its digits and
+            // reads back as itself
+            if (std::fabs(v) < 1e7f && v == std::trunc(v) && !std::signbit(v))
+                return;
+            // the rest through their print form, each value once
+            auto [known, added] = singlesRead_.try_emplace(bits, 0.0f);
+            if (added)
+                known->second = formats::numberLine<float>(printFormSingle(v));
+            if (std::bit_cast<uint32_t>(known->second) != bits)
+                singles_.emplace_back(&v, known->second);
+        }
+    }
+
+    template <class A, class... I>
+    void joinedRow(A&, I...)
+    {
+        using T = ElementOf<A, I..., long>;
+        static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, int16_t>,
+                      "a joined row of singles would read back cut to whole numbers");
+    }
+
+    template <class A, class... I>
+    void field(A& a, I... idx)
+    {
+        text(a, true, idx...);
+    }
+
+    template <class A, class... I>
+    void line(A& a, I... idx)
+    {
+        text(a, false, idx...);
+    }
+
+    // The values read back put in place, and the re-created arrays given.
+    void apply(LeagueData& d)
+    {
+        for (auto& [at, value] : texts_)
+            *at = std::move(value);
+        for (const auto& [at, value] : singles_)
+            *at = value;
+        d.gScoutStarter = std::move(scoutStarter_);
+        d.gPitcherName = std::move(pitcherName_);
+        d.gBatterName = std::move(batterName_);
+    }
+
+private:
+    // The fresh array a read re-creates in place of `a`, or nullptr.
+    StrArray<2>* recreated(const StrArray<2>& a)
+    {
+        if (&a == &d_.gPitcherName)
+            return &pitcherName_;
+        if (&a == &d_.gBatterName)
+            return &batterName_;
+        if (&a == &d_.gScoutStarter)
+            return &scoutStarter_;
+        return nullptr;
+    }
+
+    template <class A, class... I>
+    void text(A& a, bool asField, I... idx)
+    {
+        // the element written, and the one the read writes (in a re-created
+        // array, raising as the strict reader does beyond its bounds)
+        const std::string* from = nullptr;
+        std::string* to = nullptr;
+        if constexpr (std::is_same_v<A, StrArray<2>>) {
+            if (StrArray<2>* fresh = recreated(a)) {
+                from = &a.get(idx...);
+                to = &fresh->ref(idx...);
+            }
+        }
+        if (!to) {
+            to = &a.ref(idx...);
+            from = to;
+        }
+        if (from->find('\r') != std::string::npos) {
+            intact_ = false;
+            return;
+        }
+        std::string made;
+        const std::string_view back = asField ? formats::fieldOfLineView(*from, made) : std::string_view(*from);
+        if (to != from || back.size() != from->size())
+            texts_.emplace_back(to, std::string(back));
+    }
+
+    const LeagueData& d_;
+    StrArray<2> scoutStarter_, pitcherName_, batterName_;
+    std::vector<std::pair<std::string*, std::string>> texts_;
+    std::vector<std::pair<float*, float>> singles_;
+    std::unordered_map<uint32_t, float> singlesRead_; // a single's bits, what it reads back as
+    bool intact_ = true;
 };
 
 // Pools and career marks of one team's occupied slots: a batter outside pools
@@ -392,7 +521,9 @@ struct ClusterChunks {
                 madeOne.notify_all();
             }
         };
-        const long wanted = std::min<long>((n + 3) / 4, std::clamp<long>(std::thread::hardware_concurrency(), 1, 8) - 1);
+        // a helper for every processor the process may use but the one
+        // that takes the chunks, and no more than one a four teams
+        const long wanted = std::min<long>((n + 3) / 4, std::clamp<long>(usableCpuCount(), 1, 8) - 1);
         long count = 0; // helpers started
         try {
             for (; count < wanted; ++count)
@@ -470,6 +601,13 @@ void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_
     }
 }
 
+void statClusterChunks(const LeagueData& d, const std::function<void(std::string_view)>& chunkMade)
+{
+    ClusterChunks& chunks = clusterChunks();
+    std::lock_guard<std::mutex> held(chunks.lock);
+    chunks.make(d, [&](std::string_view chunk) { chunkMade(chunk); });
+}
+
 void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mode)
 {
     const bool lenient = mode == ClusterReadMode::Lenient;
@@ -526,6 +664,59 @@ void parseStatClusterTeams(std::string_view bytes, const std::vector<size_t>& te
             return;
         }
     }
+}
+
+namespace {
+
+// Finds a text of the cluster that holds a CR.
+class ClusterLinesCheck {
+public:
+    bool stop(long long) const { return false; }
+    bool whole() const { return whole_; }
+    template <class A, class... I>
+    void num(const A&, I...)
+    {
+    }
+    template <class A, class... I>
+    void joinedRow(const A&, I...)
+    {
+    }
+    template <class A, class... I>
+    void field(const A& a, I... idx)
+    {
+        whole_ = whole_ && a.get(idx...).find('\r') == std::string::npos;
+    }
+    template <class A, class... I>
+    void line(const A& a, I... idx)
+    {
+        field(a, idx...);
+    }
+
+private:
+    bool whole_ = true;
+};
+
+} // namespace
+
+bool statClusterReadsBack(const LeagueData& d)
+{
+    ClusterLinesCheck check;
+    for (long t = 1; t <= d.gNumTeams && t <= kMaxTeams && check.whole(); ++t)
+        clusterTeamBlocks(check, d, t);
+    return check.whole();
+}
+
+bool readBackStatCluster(LeagueData& d)
+{
+    ClusterReadBack back(d);
+    for (long t = 1; t <= d.gNumTeams && back.intact(); ++t)
+        clusterTeamBlocks(back, d, t);
+    if (!back.intact())
+        return false;
+    back.apply(d);
+    for (long t = 1; t <= d.gNumTeams; ++t)
+        normaliseTeam(d, t, false);
+    return true;
 }
 
 // ---- Files and messages --------------------------------------------------------

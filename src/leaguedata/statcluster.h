@@ -52,6 +52,9 @@ std::string statClusterBytes(const LeagueData& d);
 void statClusterBytes(const LeagueData& d, std::string& bytes, std::vector<size_t>& teamStarts,
                       const std::function<void(std::string_view)>& chunkMade);
 
+// The same chunks handed to `chunkMade` without joining them into bytes.
+void statClusterChunks(const LeagueData& d, const std::function<void(std::string_view)>& chunkMade);
+
 enum class ClusterReadMode {
     Strict,  // the first failure raises its run-time error (62 past the end,
              // 9 beyond a bound, 6 a number too large for its array)
@@ -71,6 +74,19 @@ void parseStatCluster(std::string_view bytes, LeagueData& d, ClusterReadMode mod
 // the whole cluster is read again in order (and raises where that read
 // does; teams after the failing one may then hold what was read of them).
 void parseStatClusterTeams(std::string_view bytes, const std::vector<size_t>& teamStarts, LeagueData& d);
+
+// What parseStatClusterTeams makes of the bytes statClusterBytes(d) makes,
+// over d after recreateForStatClusterRead, worked out from d without the
+// bytes: whole numbers stay, texts and singles become what their lines read
+// back as, the re-created arrays hold what the cluster gives them and every
+// team's pools and marks are normalised. It raises where that read raises
+// (a slot beyond a re-created array), d then unchanged. False, d unchanged,
+// when a text holds a CR, which would not read back as one line: the caller
+// then reads the bytes.
+bool readBackStatCluster(LeagueData& d);
+// Whether readBackStatCluster can read d back without the bytes: no text the
+// cluster holds has a CR.
+bool statClusterReadsBack(const LeagueData& d);
 
 // Lines of a cluster with these counts: 3 + T(822P + 958B + 3843).
 long long statClusterLineCount(long long teams, long long brLimit, long long prLimit);

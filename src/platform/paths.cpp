@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -198,6 +202,63 @@ void appendName(std::string& path, std::string_view name)
 
 } // namespace
 
+namespace {
+
+// Folder listings kept while their folders are unchanged: the folder's
+// device, inode, modification and status-change times. A listing is kept
+// only when it was taken two seconds or more after the folder last changed:
+// a change after it then gives the folder a later time on any file system's
+// clock grain, so a kept listing is never older than its folder.
+struct KeptListing {
+    dev_t device;
+    ino_t inode;
+    timespec modified, changed;
+    std::shared_ptr<const std::vector<std::string>> names;
+};
+
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The entries of a native folder as it is now, read in large blocks
+// straight from it; nullptr when it is not a folder that can be read.
+std::shared_ptr<const std::vector<std::string>> folderEntries(const std::string& folder)
+{
+    static std::mutex lock;
+    static std::unordered_map<std::string, KeptListing> kept;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return nullptr;
+    {
+        std::lock_guard<std::mutex> g(lock);
+        const auto it = kept.find(folder);
+        if (it != kept.end() && it->second.device == st.st_dev && it->second.inode == st.st_ino &&
+            sameTime(it->second.modified, st.st_mtim) && sameTime(it->second.changed, st.st_ctim))
+            return it->second.names;
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return nullptr;
+    auto names = std::make_shared<std::vector<std::string>>();
+    alignas(dirent64) char block[32768];
+    for (ssize_t n; (n = ::getdents64(dir, block, sizeof block)) > 0;)
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const dirent64*>(block + at);
+            names->emplace_back(e->d_name);
+            at += e->d_reclen;
+        }
+    ::close(dir);
+    if (now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= 2) {
+        std::lock_guard<std::mutex> g(lock);
+        if (kept.size() >= 64)
+            kept.clear(); // a few folders are looked at again and again; the rest go
+        kept[folder] = KeptListing{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, names};
+    }
+    return names;
+}
+
+} // namespace
+
 int FolderFiles::openForReading(std::string_view name)
 {
     const std::string text = folder_ + "\\" + std::string(name);
@@ -224,20 +285,16 @@ int FolderFiles::openForReading(std::string_view name)
         if (fd >= 0 || errno != ENOENT)
             return fd;
         // not there as spelt: the folder's entries, when the folder is there as spelt
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir)
+        names_ = folderEntries(folder);
+        if (!names_)
             return openForReadingAt(resolvePath(base_, text));
-        names_.clear();
-        while (const dirent* e = ::readdir(dir))
-            names_.emplace_back(e->d_name);
-        ::closedir(dir);
         listed_ = true;
         listedFolder_ = std::move(folder);
     }
     // as lookUp finds it: the name as spelt when it is there, else the first
     // in name order that differs from it only in letter case
     const std::string* found = nullptr;
-    for (const std::string& n : names_) {
+    for (const std::string& n : *names_) {
         if (n == last) {
             found = &n;
             break;

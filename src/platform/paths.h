@@ -12,6 +12,7 @@
 // exist yet keep the spelling of the text, so a path for a new file comes out
 // as the program wrote it. No other code touches separators.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ bool staysInside(std::string_view text);
 // as spelt is opened at once, and the folder is listed (once, for every later
 // name) only when a name is not there as spelt. Made for one read of a few
 // files; a file created after the listing is not seen by the same object.
+// The process keeps a folder's listing while the folder is unchanged (its
+// modification and status-change times, which every creation, removal and
+// renaming of an entry sets): a name missing in every spelling, the stat
+// cluster of a league that has none, then costs one look at the folder.
 class FolderFiles {
 public:
     // base: a native folder (as resolvePath's); folder: a program path text below it.
@@ -57,7 +62,7 @@ private:
     std::string base_, folder_;
     bool listed_ = false;
     std::string listedFolder_; // the native path of the listed folder
-    std::vector<std::string> names_; // the listed folder's entries
+    std::shared_ptr<const std::vector<std::string>> names_; // the listed folder's entries
 };
 
 // The one check of a name that comes from outside the program (a league

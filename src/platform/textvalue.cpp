@@ -1,11 +1,15 @@
 #include "platform/textvalue.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <locale.h>
 #include <vector>
 
@@ -13,44 +17,74 @@
 
 namespace {
 
-// The digits of |v| rounded to `sig` significant digits, without a sign.
-std::string formatDigits(double v, int sig)
+// Room for writeDigits' text at 16 significant digits.
+constexpr size_t kDigitsRoom = 48;
+
+// The digits of |v| rounded to `sig` (1 to 16) significant digits, without a
+// sign, written at `out` (kDigitsRoom bytes); their length. The rounding is
+// printf's "%.*e" (std::to_chars gives the same digits).
+size_t writeDigits(double v, int sig, char* out)
 {
-    if (v == 0 || !std::isfinite(v))
-        return v == 0 ? "0" : (std::isnan(v) ? "NaN" : "Inf");
-    double a = std::fabs(v);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, a);
-    // buf: d.ddddde[+-]xx
-    std::string digits;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits += *p;
-    int exp = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    int nd = static_cast<int>(digits.size());
-    int intDigits = exp + 1;
-    int fracDigits = nd - 1 - exp;
-    if (intDigits > sig || fracDigits > sig) {
-        std::string out(1, digits[0]);
-        if (nd > 1)
-            out += "." + digits.substr(1);
-        std::snprintf(buf, sizeof buf, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
-        return out + buf;
+    if (v == 0 || !std::isfinite(v)) {
+        const char* text = v == 0 ? "0" : (std::isnan(v) ? "NaN" : "Inf");
+        const size_t n = std::char_traits<char>::length(text);
+        std::copy(text, text + n, out);
+        return n;
     }
-    if (exp < 0)
-        return "." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
-    if (nd <= exp + 1)
-        return digits + std::string(static_cast<size_t>(exp + 1 - nd), '0');
-    return digits.substr(0, static_cast<size_t>(exp + 1)) + "." + digits.substr(static_cast<size_t>(exp + 1));
+    char buf[64];
+    const char* const end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, sig - 1).ptr;
+    // buf: d.ddddde[+-]xx
+    char digits[24];
+    int nd = 0;
+    const char* p = buf;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits[nd++] = *p;
+    int exp = 0;
+    if (p + 1 < end)
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+    while (nd > 1 && digits[nd - 1] == '0')
+        --nd;
+    const int intDigits = exp + 1;
+    const int fracDigits = nd - 1 - exp;
+    char* o = out;
+    if (intDigits > sig || fracDigits > sig) {
+        *o++ = digits[0];
+        if (nd > 1) {
+            *o++ = '.';
+            o = std::copy(digits + 1, digits + nd, o);
+        }
+        *o++ = 'E';
+        *o++ = exp < 0 ? '-' : '+';
+        const int size = exp < 0 ? -exp : exp;
+        if (size < 10)
+            *o++ = '0';
+        o = std::to_chars(o, o + 4, size).ptr;
+    } else if (exp < 0) {
+        *o++ = '.';
+        o = std::fill_n(o, -exp - 1, '0');
+        o = std::copy(digits, digits + nd, o);
+    } else if (nd <= exp + 1) {
+        o = std::copy(digits, digits + nd, o);
+        o = std::fill_n(o, exp + 1 - nd, '0');
+    } else {
+        o = std::copy(digits, digits + exp + 1, o);
+        *o++ = '.';
+        o = std::copy(digits + exp + 1, digits + nd, o);
+    }
+    return static_cast<size_t>(o - out);
 }
 
-std::string signed_(double v, int sig)
+// The sign position (blank or "-"), the digits and, when asked, the print
+// form's trailing blank.
+std::string signed_(double v, int sig, bool trailingBlank)
 {
-    std::string d = formatDigits(v, sig);
-    return (v < 0 ? "-" : " ") + d;
+    char buf[kDigitsRoom + 2];
+    buf[0] = v < 0 ? '-' : ' ';
+    size_t n = 1 + writeDigits(v, sig, buf + 1);
+    if (trailingBlank)
+        buf[n++] = ' ';
+    return std::string(buf, n);
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -68,16 +102,20 @@ std::string numText(long long v)
 
 std::string printForm(long long v) { return numText(v) + " "; }
 
-std::string numTextSingle(float v) { return signed_(static_cast<double>(v), 7); }
+std::string numTextSingle(float v) { return signed_(static_cast<double>(v), 7, false); }
 
-std::string printFormSingle(float v) { return numTextSingle(v) + " "; }
+std::string printFormSingle(float v) { return signed_(static_cast<double>(v), 7, true); }
 
-std::string printFormDouble(double v) { return signed_(v, 16) + " "; }
+std::string printFormDouble(double v) { return signed_(v, 16, true); }
 
 std::string singleDigits(float v)
 {
-    std::string d = formatDigits(static_cast<double>(v), 7);
-    return v < 0 ? "-" + d : d;
+    char buf[kDigitsRoom + 1];
+    size_t n = 0;
+    if (v < 0)
+        buf[n++] = '-';
+    n += writeDigits(static_cast<double>(v), 7, buf + n);
+    return std::string(buf, n);
 }
 
 std::string joinedForm(long long v) { return numText(v) + "\r\n"; }
@@ -174,23 +212,100 @@ bool holdsMarkerOnce(std::string_view text, std::string_view marker) { return co
 
 namespace {
 
-// One section of a number mask, taken apart.
-struct MaskSection {
-    std::string prefix;  // literal characters before the number
-    std::string suffix;  // literal characters after it
-    int fillPlaces = 0;  // places of "*c" (two each)
-    char fill = ' ';
-    int wholeZeros = 0;  // "0" before the point
-    int wholeHashes = 0; // "#" before the point
-    bool thousands = false;
-    bool point = false;
-    int decimalZeros = 0;  // "0" after the point
-    int decimalHashes = 0; // "#" after the point, trailing zeros dropped
+// Sections split at ";" that is not written "\;".
+std::vector<std::string_view> maskSections(std::string_view mask)
+{
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    for (size_t i = 0; i < mask.size(); ++i) {
+        if (mask[i] == '\\') {
+            ++i;
+        } else if (mask[i] == ';') {
+            out.push_back(mask.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    out.push_back(mask.substr(start));
+    return out;
+}
+
+// The largest number of whole digits a finite double has (DBL_MAX).
+constexpr size_t kMostWholeDigits = 309;
+
+// The size rounded to `places` decimal places as "%.*f" writes it: the exact
+// binary value rounded, an exact tie to the even digit; its whole digits
+// (at least one) and its decimals. Written in `small` when it holds them
+// (every mask the program has), else in `large`.
+struct Rounded {
+    const char* whole;
+    const char* wholeEnd;
+    const char* decimals;
+    const char* end;
 };
 
-MaskSection parseMaskSection(std::string_view s)
+// The size times 10^places rounded to a whole number, ties to even, when
+// that can be told from the double product alone: places up to 15 and a
+// product below 2^52, whose rounding is within half its last place of the
+// exact product. A fraction that is not .5 then lies a whole last place or
+// more from the half, so the exact product rounds the same way; a fraction
+// of exactly .5 may be a tie or not, and is left to the exact writer.
+bool scaledWhole(double size, int places, uint64_t& whole)
 {
-    MaskSection m;
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (places < 0 || places > 15 || !(size >= 0))
+        return false;
+    const double scaled = size * kTens[places];
+    if (!(scaled < 4503599627370496.0)) // 2^52
+        return false;
+    const uint64_t below = static_cast<uint64_t>(scaled); // the whole part: scaled is not negative
+    const double fraction = scaled - static_cast<double>(below);
+    if (fraction == 0.5)
+        return false;
+    whole = below + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+Rounded roundedDigits(double size, int places, char (&small)[352], std::string& large)
+{
+    uint64_t whole = 0;
+    if (scaledWhole(size, places, whole)) {
+        // the digits, with zeros before them to one more than the places;
+        // the decimals are the last `places` of them
+        char* const digits = small + 32;
+        char* const end = std::to_chars(digits, small + sizeof small, whole).ptr;
+        char* first = digits;
+        while (end - first < places + 1)
+            *--first = '0';
+        return {first, end - places, end - places, end};
+    }
+    char* at = small;
+    size_t room = sizeof small;
+    if (static_cast<size_t>(places) + kMostWholeDigits + 2 > room) {
+        large.resize(static_cast<size_t>(places) + kMostWholeDigits + 2);
+        at = large.data();
+        room = large.size();
+    }
+    const char* const end = std::to_chars(at, at + room, size, std::chars_format::fixed, places).ptr;
+    if (places == 0)
+        return {at, end, end, end};
+    return {at, end - places - 1, end - places, end};
+}
+
+bool roundsToZero(double size, int places)
+{
+    char small[352];
+    std::string large;
+    const Rounded r = roundedDigits(size, places, small, large);
+    const auto zero = [](char c) { return c == '0'; };
+    return std::all_of(r.whole, r.wholeEnd, zero) && std::all_of(r.decimals, r.end, zero);
+}
+
+} // namespace
+
+NumberMask::Section NumberMask::parse(std::string_view s)
+{
+    Section m;
     enum { Before, Number, After } state = Before;
     for (size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
@@ -225,95 +340,117 @@ MaskSection parseMaskSection(std::string_view s)
     return m;
 }
 
-// Sections split at ";" that is not written "\;".
-std::vector<std::string_view> maskSections(std::string_view mask)
+size_t NumberMask::roomOf(const Section& m)
 {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (size_t i = 0; i < mask.size(); ++i) {
-        if (mask[i] == '\\') {
-            ++i;
-        } else if (mask[i] == ';') {
-            out.push_back(mask.substr(start, i - start));
-            start = i + 1;
-        }
+    const size_t whole = std::max(kMostWholeDigits, static_cast<size_t>(m.wholeZeros));
+    const size_t grouped = whole + (m.thousands ? (whole - 1) / 3 : 0);
+    const size_t fillWidth = static_cast<size_t>(m.fillPlaces + m.wholeZeros + m.wholeHashes);
+    const size_t places = static_cast<size_t>(m.decimalZeros + m.decimalHashes);
+    return m.prefix.size() + std::max(fillWidth, 1 + grouped) + (m.point ? 1 + places : 0) + m.suffix.size();
+}
+
+NumberMask::NumberMask(std::string_view mask)
+{
+    const std::vector<std::string_view> sections = maskSections(mask);
+    count_ = static_cast<int>(std::min<size_t>(sections.size(), 3));
+    for (int i = 0; i < count_; ++i) {
+        sections_[i] = parse(sections[static_cast<size_t>(i)]);
+        room_ = std::max(room_, roomOf(sections_[i]));
     }
-    out.push_back(mask.substr(start));
+    negativeSection_ = count_ >= 2 && !sections[1].empty();
+}
+
+size_t NumberMask::writeSection(double size, bool minus, const Section& m, char* out)
+{
+    const int places = m.decimalZeros + m.decimalHashes;
+    char small[352];
+    std::string large;
+    const Rounded r = roundedDigits(size, places, small, large);
+    // whole digits: no leading zeros, then as many as the "0" places ask
+    const char* first = r.whole;
+    while (first < r.wholeEnd && *first == '0')
+        ++first;
+    const char* const decimals = r.decimals;
+    if (first == r.wholeEnd && std::all_of(decimals, r.end, [](char c) { return c == '0'; }))
+        minus = false;
+    const size_t digits = static_cast<size_t>(r.wholeEnd - first);
+    size_t zeros = digits < static_cast<size_t>(m.wholeZeros) ? static_cast<size_t>(m.wholeZeros) - digits : 0;
+    // a mask of fill places alone ("* ") writes the whole number, 0 as "0"
+    if (digits == 0 && zeros == 0 && m.fillPlaces > 0 && m.wholeHashes == 0 && !m.point)
+        zeros = 1;
+    const size_t whole = zeros + digits;
+    const bool grouped = m.thousands && whole > 3;
+    const size_t left = (minus ? 1 : 0) + whole + (grouped ? (whole - 1) / 3 : 0);
+    // optional decimal places: trailing zeros dropped
+    size_t keep = static_cast<size_t>(places);
+    while (keep > static_cast<size_t>(m.decimalZeros) && decimals[keep - 1] == '0')
+        --keep;
+
+    char* p = out;
+    p = std::copy(m.prefix.begin(), m.prefix.end(), p);
+    const size_t width = static_cast<size_t>(m.fillPlaces + m.wholeZeros + m.wholeHashes);
+    if (m.fillPlaces > 0 && left < width)
+        p = std::fill_n(p, width - left, m.fill);
+    if (minus)
+        *p++ = '-';
+    for (size_t i = 0; i < whole; ++i) {
+        if (grouped && i > 0 && (whole - i) % 3 == 0)
+            *p++ = ',';
+        *p++ = i < zeros ? '0' : first[i - zeros];
+    }
+    if (m.point) {
+        *p++ = '.';
+        p = std::copy(decimals, decimals + keep, p);
+    }
+    p = std::copy(m.suffix.begin(), m.suffix.end(), p);
+    return static_cast<size_t>(p - out);
+}
+
+size_t NumberMask::write(double value, char* out) const
+{
+    if (!std::isfinite(value))
+        value = 0;
+    const Section& positive = sections_[0];
+    if (count_ >= 3 && roundsToZero(std::fabs(value), positive.decimalZeros + positive.decimalHashes))
+        return writeSection(0, false, sections_[2], out);
+    if (value < 0 && negativeSection_)
+        return writeSection(-value, false, sections_[1], out);
+    return writeSection(std::fabs(value), value < 0, positive, out);
+}
+
+std::string NumberMask::text(double value) const
+{
+    if (room_ <= 512) {
+        char buf[512];
+        return std::string(buf, write(value, buf));
+    }
+    std::string out(room_, '\0');
+    out.resize(write(value, out.data()));
     return out;
 }
 
-// The size of v at the section's places: whole digits and decimal digits.
-void roundedDigits(double size, const MaskSection& m, std::string& whole, std::string& decimals)
+namespace {
+
+// The masks this thread has written through, each taken apart once: a small
+// table by the mask's text, an entry replaced when another mask falls on it.
+const NumberMask& keptMask(std::string_view mask)
 {
-    int places = m.decimalZeros + m.decimalHashes;
-    char buf[400];
-    // printf rounds the exact binary value, an exact tie to the even digit
-    std::snprintf(buf, sizeof buf, "%.*f", places, size);
-    std::string text = buf;
-    size_t dot = text.find('.');
-    whole = dot == std::string::npos ? text : text.substr(0, dot);
-    decimals = dot == std::string::npos ? "" : text.substr(dot + 1);
-}
-
-bool allZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
-
-std::string writeSection(double size, bool minus, const MaskSection& m)
-{
-    std::string whole, decimals;
-    roundedDigits(size, m, whole, decimals);
-    if (allZero(whole) && allZero(decimals))
-        minus = false;
-    // whole digits: no leading zeros, then as many as the "0" places ask
-    size_t first = whole.find_first_not_of('0');
-    whole = first == std::string::npos ? "" : whole.substr(first);
-    if (static_cast<int>(whole.size()) < m.wholeZeros)
-        whole.insert(0, m.wholeZeros - whole.size(), '0');
-    // a mask of fill places alone ("* ") writes the whole number, 0 as "0"
-    if (whole.empty() && m.fillPlaces > 0 && m.wholeHashes == 0 && !m.point)
-        whole = "0";
-    if (m.thousands && whole.size() > 3) {
-        std::string grouped;
-        int lead = static_cast<int>(whole.size()) % 3;
-        for (size_t i = 0; i < whole.size(); ++i) {
-            if (i > 0 && (static_cast<int>(i) - lead) % 3 == 0)
-                grouped += ',';
-            grouped += whole[i];
-        }
-        whole = grouped;
+    struct Kept {
+        std::string text;
+        std::optional<NumberMask> mask;
+    };
+    thread_local std::array<Kept, 128> kept;
+    uint32_t h = 2166136261u;
+    for (char c : mask)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    Kept& k = kept[(h ^ (h >> 16)) % kept.size()];
+    if (!k.mask || k.text != mask) {
+        k.mask.emplace(mask);
+        k.text.assign(mask);
     }
-    // optional decimal places: trailing zeros dropped
-    int keep = static_cast<int>(decimals.size());
-    while (keep > m.decimalZeros && decimals[keep - 1] == '0')
-        --keep;
-    decimals.resize(keep);
-
-    std::string left = (minus ? "-" : "") + whole;
-    if (m.fillPlaces > 0) {
-        size_t width = static_cast<size_t>(m.fillPlaces + m.wholeZeros + m.wholeHashes);
-        if (left.size() < width)
-            left.insert(0, width - left.size(), m.fill);
-    }
-    std::string out = m.prefix + left;
-    if (m.point)
-        out += "." + decimals;
-    return out + m.suffix;
+    return *k.mask;
 }
 
 } // namespace
 
-std::string maskText(double value, std::string_view mask)
-{
-    if (!std::isfinite(value))
-        value = 0;
-    std::vector<std::string_view> sections = maskSections(mask);
-    MaskSection positive = parseMaskSection(sections[0]);
-    if (sections.size() >= 3) {
-        std::string whole, decimals;
-        roundedDigits(std::fabs(value), positive, whole, decimals);
-        if (allZero(whole) && allZero(decimals))
-            return writeSection(0, false, parseMaskSection(sections[2]));
-    }
-    if (value < 0 && sections.size() >= 2 && !sections[1].empty())
-        return writeSection(-value, false, parseMaskSection(sections[1]));
-    return writeSection(std::fabs(value), value < 0, positive);
-}
+std::string maskText(double value, std::string_view mask) { return keptMask(mask).text(value); }

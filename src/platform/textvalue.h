@@ -79,4 +79,42 @@ bool holdsMarkerOnce(std::string_view text, std::string_view marker);
 // The minus sign of a one-section mask stands just before the digits
 // ("\ 00" writes -5 as " -05"); a value that rounds to zero has no sign.
 // A value that is not a number (zero over zero) or infinite is written as 0.
+//
+// Each mask is taken apart once a thread and kept (the lists write thousands
+// of values through a few masks); a list can also keep its own NumberMask.
 std::string maskText(double value, std::string_view mask);
+
+// A mask taken apart once: the same texts as maskText, written without
+// taking the mask apart again and without a text of its own on the way.
+class NumberMask {
+public:
+    explicit NumberMask(std::string_view mask);
+
+    // The value's text written at `out`, which has room() bytes; its length.
+    size_t write(double value, char* out) const;
+    // The most bytes write() writes for any value.
+    size_t room() const { return room_; }
+    // The value's text.
+    std::string text(double value) const;
+
+private:
+    struct Section {
+        std::string prefix; // literal characters before the number
+        std::string suffix; // literal characters after it
+        int fillPlaces = 0; // places of "*c" (two each)
+        char fill = ' ';
+        int wholeZeros = 0;  // "0" before the point
+        int wholeHashes = 0; // "#" before the point
+        bool thousands = false;
+        bool point = false;
+        int decimalZeros = 0;  // "0" after the point
+        int decimalHashes = 0; // "#" after the point, trailing zeros dropped
+    };
+    static Section parse(std::string_view section);
+    static size_t roomOf(const Section& s);
+    static size_t writeSection(double size, bool minus, const Section& s, char* out);
+    Section sections_[3];
+    int count_ = 1;
+    bool negativeSection_ = false; // a second section that is not empty
+    size_t room_ = 0;
+};

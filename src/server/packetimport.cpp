@@ -655,8 +655,11 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
     if (ownerPassword.empty())
         return finished(kImportNoPassword);
 
+    // The staged arrays start as the live ones but for the players'
+    // statistics lines, the most of which the team blocks rewrite: those
+    // the cluster does not hold are copied once its counts are read.
     LeagueData& staged = read.staged;
-    staged = live;
+    copyAllButStatLines(staged, live);
     read.workbenchTeam = state.workbenchTeam;
     if (custom)
         staged.gCustomLeague = 1;
@@ -678,6 +681,7 @@ std::optional<PacketOutcome> ImportRun::readCluster(const fs::path* clusterFile,
         progress(55);
         refresh();
         reader.readLeague(staged);
+        copyStatLinesNotInCluster(staged, live);
         readTeamBlocks(reader, ownerPassword, read);
 
         // The integrity tag decides whether anything takes effect.
@@ -782,10 +786,11 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
 
             // The league stat cluster, written with its backup chunk by chunk
             // as the chunks are made. The owner's team is read back with
-            // exactly these bytes as its stat cluster, so they are read over
-            // the staged arrays now, beside the flush, instead of from the
-            // file once it is written; the arrays need nothing of them after
-            // this. Without an owner's team nothing is read back.
+            // exactly these bytes as its stat cluster: the staged arrays are
+            // made what a read of them leaves (readBackStatCluster, from the
+            // arrays the bytes were made of, without reading the bytes)
+            // instead of reading the file once it is written. Without an
+            // owner's team nothing is read back.
             appendStatus(std::string("Preparing stats ...") + kLineBreak);
             refresh();
             progress(75);
@@ -795,23 +800,35 @@ std::optional<PacketOutcome> ImportRun::putIntoEffect(const StagingFolder* stagi
             if (!files.start(cluster) || !files.start(backup))
                 raiseWriteError();
             int writeError = 0; // the first failed write's errno (the rest is not written)
-            std::vector<size_t> teamStarts;
-            statClusterBytes(staged, statBytes, teamStarts, [&](std::string_view chunk) {
+            const auto written = [&](std::string_view chunk) {
                 if (writeError != 0)
                     return;
                 errno = 0;
                 if (!files.append(cluster, chunk) || !files.append(backup, chunk))
                     writeError = errno != 0 ? errno : EIO;
-            });
+            };
+            // the bytes are kept only for a cluster that cannot be read back
+            // from the arrays
+            const bool readBack = staged.gMyTeam != 0;
+            const bool fromArrays = readBack && statClusterReadsBack(staged);
+            std::vector<size_t> teamStarts;
+            if (readBack && !fromArrays)
+                statClusterBytes(staged, statBytes, teamStarts, written);
+            else
+                statClusterChunks(staged, written);
             if (writeError != 0) {
                 errno = writeError;
                 raiseWriteError();
             }
             files.finish(cluster);
             files.finish(backup);
-            if (staged.gMyTeam != 0) {
+            if (readBack && (!fromArrays || !readBackStatCluster(staged))) {
+                // a text that is no single line: the teams read back from
+                // the bytes while the files reach the disk (made again if
+                // the arrays said otherwise before)
+                if (fromArrays)
+                    statClusterBytes(staged, statBytes, teamStarts, {});
                 recreateForStatClusterRead(staged);
-                // the teams read back while the files reach the disk
                 statClusterRead = std::async(std::launch::async, [&statBytes, &staged, starts = std::move(teamStarts)] {
                     parseStatClusterTeams(statBytes, starts, staged);
                 });

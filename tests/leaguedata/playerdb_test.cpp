@@ -172,6 +172,78 @@ TEST_F(PlayerDb, Db1GetPastTheEndOrOfARecordCutShortReportsTheFailure)
     }
 }
 
+// db1FieldIs answers what db1Get(id, field) == text answers, comparing the
+// field where it lies: padding, a text ending in a blank, leading blanks, a
+// field filled to its width, and ids and fields out of range.
+TEST_F(PlayerDb, Db1FieldIsAnswersAsTheFieldsText)
+{
+    std::string rec1(531, ' ');
+    rec1.replace(0, 11, "Lajoie,Nap ");
+    rec1.replace(75, 2, "AL");
+    rec1.replace(25, 50, std::string(50, 'x')); // field 5 filled to its width
+    std::string rec2(531, ' ');
+    rec2.replace(0, 7, " Wagner");
+    rec2.replace(105, 3, "PIT");
+    writeAllValueFiles();
+    dir_.write("dat/db1_struct.db", rec1 + rec2);
+    open();
+    struct Case {
+        int32_t id;
+        int field;
+        std::string text;
+    } cases[] = {
+        {1, 1, "Lajoie,Nap"}, {1, 1, "Lajoie,Nap "}, {1, 1, "Lajoie"}, {1, 1, "Lajoie,Napoleon"},
+        {1, 2, "AL"},         {1, 2, "A"},           {1, 2, "ALX"},    {1, 5, std::string(50, 'x')},
+        {1, 5, std::string(49, 'x')}, {1, 5, std::string(51, 'x')}, {1, 3, ""}, {1, 3, " "},
+        {2, 1, " Wagner"},    {2, 1, "Wagner"},      {2, 8, "PIT"},    {2, 8, "PI"},
+        {0, 1, ""},           {0, 1, "Lajoie,Nap"},  {125682, 1, ""},  {1, 0, ""}, {1, 33, "x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db1FieldIs(c.id, c.field, c.text), db1Get(c.id, c.field) == c.text)
+            << c.id << " " << c.field << " \"" << c.text << "\"";
+    EXPECT_TRUE(db1FieldIs(1, 1, "Lajoie,Nap"));
+    EXPECT_TRUE(db1FieldIs(2, 1, " Wagner"));
+    EXPECT_TRUE(kit::test::takeRecordedBoxes().empty());
+}
+
+// A record past the end: the failure is reported as db1Get reports it and
+// the field reads as "".
+TEST_F(PlayerDb, Db1FieldIsPastTheEndReportsTheFailure)
+{
+    writeAllValueFiles();
+    dir_.write("dat/db1_struct.db", std::string(531, ' '));
+    open();
+    kit::test::scriptAnswer("OK");
+    EXPECT_FALSE(db1FieldIs(2, 1, "Cut"));
+    auto boxes = kit::test::takeRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Error  62 in db1Get().");
+}
+
+// The comparison in place gives what the copied field gives, from the
+// mapping of a file opened for reading and from a file opened for writing
+// too (no mapping: positioned reads).
+TEST(RecordFileText, ComparedInPlaceAsTheFieldReadsBothWays)
+{
+    hlxtest::TempDir tmp;
+    std::string bytes(40, ' ');
+    bytes.replace(0, 5, "Cobb ");
+    bytes.replace(20, 7, "  Speak");
+    const auto path = tmp.write("r.db", bytes).string();
+    for (RecordFile::Access access : {RecordFile::Access::Read, RecordFile::Access::ReadWrite}) {
+        RecordFile f;
+        ASSERT_EQ(f.open(path, access), 0);
+        for (int rec : {1, 2, 3})
+            for (const char* text : {"Cobb", "Cobb ", "Cob", "", "  Speak", "Speak", "  Speak  "}) {
+                std::string field;
+                const int readError = f.readRecordText(rec, 20, 0, 10, field);
+                bool is = true;
+                EXPECT_EQ(f.recordTextIs(rec, 20, 0, 10, text, is), readError) << rec << " " << text;
+                EXPECT_EQ(is, field == text) << rec << " \"" << text << "\"";
+            }
+    }
+}
+
 TEST_F(PlayerDb, Db2GetCutsToSixteenBitsAndDb2ValueKeepsTheWhole)
 {
     writeAllValueFiles();

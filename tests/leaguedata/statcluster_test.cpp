@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "frame/globals.h"
 #include "kit/msgbox.h"
@@ -678,3 +682,120 @@ TEST_F(StatClusterFiles, ClusterStoredInAnotherCaseIsFound)
 }
 
 } // namespace
+
+namespace {
+
+// The arrays as reading the bytes of their own cluster leaves them: the
+// arrays re-created and the cluster made of them read over them, team by
+// team, as the import reads it back.
+LeagueData readThroughBytes(const LeagueData& d)
+{
+    LeagueData read = d;
+    std::string bytes;
+    std::vector<size_t> starts;
+    statClusterBytes(d, bytes, starts, {});
+    recreateForStatClusterRead(read);
+    parseStatClusterTeams(bytes, starts, read);
+    return read;
+}
+
+// A league whose texts and singles do not all read back as they stand.
+LeagueData awkwardLeague()
+{
+    LeagueData d;
+    fillClusterElements(d, 3, 4, 3, 11);
+    const std::string mark(1, kCareerMark);
+    d.gBatterName.set(1, 0, std::string("Lajoie, Nap"));         // a field ends at its comma
+    d.gBatterName.set(1, 1, std::string("  Wagner"));            // leading blanks go
+    d.gBatterName.set(1, 2, std::string("\"Cobb, Ty\" jr"));      // a quoted field
+    d.gBatterName.set(2, 3, "Speaker" + mark);                    // a career name gets its mark
+    d.gBatterName.set(3, 4, std::string("Tab\there\nand feed")); // tabs and line feeds go
+    d.gPitcherName.set(2, 0, "Young" + mark);
+    d.gPitcherName.set(2, 1, std::string("OPEN"));
+    d.gTeamName.set(1, std::string("\"Bay, City\" Admirals"));
+    d.gTeamLedger.set(2, std::string("a line, kept whole\n"));
+    d.gBatterPool.set(1, 0, 3);   // outside the batters' pools
+    d.gPitcherPool.set(2, 0, 9);  // outside the pitchers' pools
+    d.gPitcherPool.set(2, 1, 9);  // an open slot keeps it
+    d.gPitcherFat.set(1, 0, 10.37f);
+    d.gPitcherFat.set(1, 1, 1.0f / 3.0f);
+    d.gPitcherFat.set(1, 2, -0.0f);
+    d.gPitcherFat.set(1, 3, 16777215.0f);     // eight digits: the print form rounds it
+    d.gBatterSalary.set(2, 1, 123456.789f);
+    d.gBatterCondition.set(3, 2, 1, 1, std::numeric_limits<float>::quiet_NaN());
+    d.gBatterCondition.set(3, 2, 1, 2, std::numeric_limits<float>::infinity());
+    d.gBatterCondition.set(3, 2, 1, 3, 1e-30f);
+    d.gScoutStarter.set(1, 3, std::string("a starter"));
+    // what the cluster does not hold, in the arrays a read re-creates
+    d.gBatterName.set(0, 0, std::string("team 0"));
+    d.gPitcherName.set(3, 10, std::string("beyond prLimit"));
+    d.gScoutStarter.set(2, 0, std::string("entry 0"));
+    d.gScoutStarter.set(2, 17, std::string("entry 17"));
+    return d;
+}
+
+} // namespace
+
+// The import's read-back from the arrays gives what reading the bytes gives:
+// the same cluster made of both, and the same names, marks and pools where
+// the cluster holds none.
+TEST(StatCluster, ReadBackWithoutTheBytesIsTheReadOfTheBytes)
+{
+    const LeagueData d = awkwardLeague();
+    const LeagueData expected = readThroughBytes(d);
+    EXPECT_TRUE(statClusterReadsBack(d));
+    LeagueData back = d;
+    ASSERT_TRUE(readBackStatCluster(back));
+    EXPECT_EQ(statClusterBytes(back), statClusterBytes(expected));
+    for (long t = 0; t <= kTeamBound; ++t) {
+        for (long s = 0; s <= kBatterSlotBound; ++s) {
+            EXPECT_EQ(back.gBatterName.get(t, s), expected.gBatterName.get(t, s)) << t << " " << s;
+            EXPECT_EQ(back.gBatterMark.get(t, s), expected.gBatterMark.get(t, s)) << t << " " << s;
+        }
+        for (long s = 0; s <= kPitcherSlotBound; ++s) {
+            EXPECT_EQ(back.gPitcherName.get(t, s), expected.gPitcherName.get(t, s)) << t << " " << s;
+            EXPECT_EQ(back.gPitcherMark.get(t, s), expected.gPitcherMark.get(t, s)) << t << " " << s;
+        }
+    }
+    for (long t = 0; t <= 24; ++t)
+        for (long e = 0; e <= 17; ++e)
+            EXPECT_EQ(back.gScoutStarter.get(t, e), expected.gScoutStarter.get(t, e)) << t << " " << e;
+    // the awkward values did change, so the comparison above saw them
+    EXPECT_EQ(back.gBatterName.get(1, 0), "Lajoie");
+    EXPECT_EQ(back.gTeamName.get(1), "Bay, City");
+    EXPECT_EQ(back.gBatterPool.get(1, 0), 12);
+    EXPECT_EQ(back.gBatterMark.get(2, 3), "C");
+    EXPECT_EQ(back.gBatterName.get(0, 0), "");
+    EXPECT_EQ(back.gPitcherFat.get(1, 3), expected.gPitcherFat.get(1, 3));
+    EXPECT_NE(back.gPitcherFat.get(1, 3), 16777215.0f);
+    EXPECT_FALSE(std::signbit(back.gPitcherFat.get(1, 2)));
+    EXPECT_EQ(back.gBatterCondition.get(3, 2, 1, 1), 0.0f);
+}
+
+// A text that holds a CR would not read back as one line: nothing is
+// changed and the caller reads the bytes.
+TEST(StatCluster, ReadBackLeavesATextWithACarriageReturnToTheBytes)
+{
+    LeagueData d = awkwardLeague();
+    d.gTeamNote.set(2, std::string("two\rlines"));
+    EXPECT_FALSE(statClusterReadsBack(d));
+    const std::string before = statClusterBytes(d);
+    LeagueData back = d;
+    EXPECT_FALSE(readBackStatCluster(back));
+    EXPECT_EQ(statClusterBytes(back), before);
+    EXPECT_EQ(back.gBatterName.get(0, 0), "team 0");
+}
+
+// The chunks handed over without the bytes are the bytes, in order.
+TEST(StatCluster, ChunksWithoutTheBytesAreTheBytes)
+{
+    const LeagueData d = awkwardLeague();
+    std::string joined;
+    int chunks = 0;
+    statClusterChunks(d, [&](std::string_view chunk) {
+        joined.append(chunk);
+        ++chunks;
+    });
+    EXPECT_EQ(joined, statClusterBytes(d));
+    EXPECT_EQ(chunks, d.gNumTeams + 1);
+}

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/paths.h"
 #include "support/tempdir.h"
@@ -112,6 +118,52 @@ TEST(FolderFiles, ReadsWhatResolvePathFinds)
             }
         }
     }
+}
+
+// A folder whose entries fill many blocks of the listing: a name in another
+// letter case is found wherever it lies among them, and a name that is not
+// there in any case is missing.
+TEST(FolderFiles, FindsANameAmongManyEntries)
+{
+    hlxtest::TempDir tmp;
+    for (int i = 0; i < 600; ++i)
+        tmp.write("Leagues/Big/" + std::string(200, 'a' + static_cast<char>(i % 26)) + std::to_string(i) + ".txt", "");
+    tmp.write("Leagues/Big/zzz-remnant.orf", "last in name order");
+    FolderFiles files(tmp.str(), "Leagues\\Big\\");
+    std::string bytes;
+    EXPECT_EQ(files.read("ZZZ-REMNANT.ORF", bytes), 0);
+    EXPECT_EQ(bytes, "last in name order");
+    EXPECT_EQ(files.read("REMNANT_BUF.ORF", bytes), ENOENT);
+    EXPECT_EQ(bytes, "");
+}
+
+// A folder unchanged for a while has its listing kept: a name added in
+// another spelling afterwards is still found, and a name removed is gone.
+TEST(FolderFiles, AKeptListingFollowsItsFolder)
+{
+    hlxtest::TempDir tmp;
+    tmp.write("Leagues/Old/team.orf", "team");
+    tmp.write("Leagues/Old/gone.orf", "soon gone");
+    const fs::path folder = tmp / "Leagues" / "Old";
+    // the folder's last change two seconds behind the clock, so that its
+    // listing is kept
+    for (;;) {
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        if (now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= 3)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::string bytes;
+    EXPECT_EQ(FolderFiles(tmp.str(), "Leagues\\Old\\").read("REMNANT.ORF", bytes), ENOENT);
+    EXPECT_EQ(FolderFiles(tmp.str(), "Leagues\\Old\\").read("GONE.ORF", bytes), 0);
+    tmp.write("Leagues/Old/remnant.orf", "cluster");
+    fs::remove(folder / "gone.orf");
+    EXPECT_EQ(FolderFiles(tmp.str(), "Leagues\\Old\\").read("REMNANT.ORF", bytes), 0);
+    EXPECT_EQ(bytes, "cluster");
+    EXPECT_EQ(FolderFiles(tmp.str(), "Leagues\\Old\\").read("GONE.ORF", bytes), ENOENT);
 }
 
 // League aliases, logo, archive and banner file names from the server: one

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "frame/message.h"
@@ -25,23 +28,124 @@ int gRandomLeagueSize = 0;
 
 namespace {
 
-
-// A text field of a player database record, trimmed of blanks.
-int db1Field(const RecordFile& db1, int64_t id, int field, std::string& out)
-{
-    const auto& f = playerdb::kDb1Fields[field];
-    const int err = db1.readRecordText(id, playerdb::kDb1RecLen, f.offset, f.width, out);
-    size_t lead = 0; // the trailing blanks are gone already
-    while (lead < out.size() && out[lead] == ' ')
-        ++lead;
-    out.erase(0, lead);
-    return err;
-}
-
 // A three-decimal fraction (".476") as thousandths.
 long thousandths(const std::string& text) { return std::lround(valText(text) * 1000.0); }
 
 long rounded(const std::string& text) { return std::lround(valText(text)); }
+
+// The fields a team season is known by in a player record: its league and
+// city codes and its season lie side by side, its team code a little after.
+constexpr playerdb::TextField kLeagueField = playerdb::kDb1Fields[2], kCityField = playerdb::kDb1Fields[3],
+                              kSeasonField = playerdb::kDb1Fields[4], kTeamField = playerdb::kDb1Fields[8];
+// The bytes of a record read for them: from the league code to the team code.
+constexpr int kKeyBytesFrom = kLeagueField.offset;
+constexpr int kKeyBytesLength = kTeamField.offset + kTeamField.width - kKeyBytesFrom;
+static_assert(kCityField.offset >= kKeyBytesFrom && kSeasonField.offset + kSeasonField.width <= kTeamField.offset);
+
+// A team season's key: its season, league and team codes, each without its
+// blanks, left-aligned in the width of its field and padded with blanks (as
+// a record holds them), packed into two words. Two texts without blanks at
+// their ends have the same key only when they are the same.
+struct SeasonKey {
+    uint64_t head = 0; // the season and the league code, the team code's first byte
+    uint16_t tail = 0; // the team code's other two bytes
+    bool operator==(const SeasonKey&) const = default;
+};
+constexpr int kKeyWidth = kSeasonField.width + kLeagueField.width + kTeamField.width;
+static_assert(kKeyWidth == sizeof(uint64_t) + sizeof(uint16_t));
+
+// A field's text (its blanks at both ends off) padded again to the width:
+// the bytes as they stand when the field does not begin with a blank.
+void putField(char* to, const char* field, int width)
+{
+    int lead = 0;
+    while (lead < width && field[lead] == ' ')
+        ++lead;
+    std::memcpy(to, field + lead, static_cast<size_t>(width - lead));
+    std::memset(to + width - lead, ' ', static_cast<size_t>(lead));
+}
+
+SeasonKey packedKey(const char (&bytes)[kKeyWidth])
+{
+    SeasonKey k;
+    std::memcpy(&k.head, bytes, sizeof k.head);
+    std::memcpy(&k.tail, bytes + sizeof k.head, sizeof k.tail);
+    return k;
+}
+
+// The key of a record, from its bytes kKeyBytesFrom on.
+SeasonKey recordKey(const char* bytes)
+{
+    char packed[kKeyWidth];
+    putField(packed, bytes + kSeasonField.offset - kKeyBytesFrom, kSeasonField.width);
+    putField(packed + kSeasonField.width, bytes + kLeagueField.offset - kKeyBytesFrom, kLeagueField.width);
+    putField(packed + kSeasonField.width + kLeagueField.width, bytes + kTeamField.offset - kKeyBytesFrom,
+             kTeamField.width);
+    return packedKey(packed);
+}
+
+// The key of a table row's season, league and team codes; false when one
+// is wider than its field (no record can hold it).
+bool rowKey(const std::string& row, SeasonKey& key)
+{
+    char packed[kKeyWidth];
+    int at = 0;
+    for (const auto& [n, width] : {std::pair{1, kSeasonField.width}, {2, kLeagueField.width}, {3, kTeamField.width}}) {
+        const std::string text = historicalRowField(row, n);
+        if (text.size() > static_cast<size_t>(width))
+            return false;
+        std::memcpy(packed + at, text.data(), text.size());
+        std::memset(packed + at + text.size(), ' ', static_cast<size_t>(width) - text.size());
+        at += width;
+    }
+    key = packedKey(packed);
+    return true;
+}
+
+// The table's keys in a hash table of their own (open addressing), each
+// with the rows that have it.
+class SeasonKeys {
+public:
+    struct Slot {
+        SeasonKey key;
+        int32_t firstRow = -1; // -1: an empty slot
+        bool matched = false;
+    };
+
+    explicit SeasonKeys(size_t keys)
+    {
+        size_t size = 64;
+        while (size < keys * 2)
+            size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+    }
+    // The slot of the key: the key's own, or the empty one where it would go.
+    Slot& slotOf(const SeasonKey& k)
+    {
+        uint64_t h = (k.head ^ (static_cast<uint64_t>(k.tail) << 48 | k.tail)) * 0x9E3779B97F4A7C15ull;
+        for (size_t i = (h ^ (h >> 29)) & mask_;; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (s.firstRow < 0 || s.key == k)
+                return s;
+        }
+    }
+
+private:
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+};
+
+// A field's text without its blanks, from the bytes kKeyBytesFrom on.
+std::string_view fieldText(const char* bytes, const playerdb::TextField& f)
+{
+    std::string_view text(bytes + f.offset - kKeyBytesFrom, static_cast<size_t>(f.width));
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
 
 } // namespace
 
@@ -54,14 +158,19 @@ HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, c
         return result;
     std::vector<std::string>& matches = result.match;
     matches.assign(rows, "");
-    // the team keys, sorted once; each player record then costs one search
-    std::vector<std::pair<std::string, size_t>> keys;
-    keys.reserve(rows);
-    for (size_t i = 2; i < rows; ++i) {
-        const std::string& r = teams[i];
-        keys.emplace_back(historicalRowField(r, 1) + "|" + historicalRowField(r, 2) + "|" + historicalRowField(r, 3), i);
+    // the team keys in a hash table, made once; each player record then
+    // costs one look-up of its key, read where it lies in the record
+    SeasonKeys keys(rows);
+    std::vector<int32_t> nextRow(rows, -1); // the rows of one key, in table order
+    for (size_t i = rows; i-- > 2;) {
+        SeasonKey k;
+        if (!rowKey(teams[i], k))
+            continue;
+        SeasonKeys::Slot& s = keys.slotOf(k);
+        s.key = k;
+        nextRow[i] = s.firstRow;
+        s.firstRow = static_cast<int32_t>(i);
     }
-    std::sort(keys.begin(), keys.end());
     const int64_t size = db1.size();
     if (size < 0) {
         result.status = "Could not read the historical team database. Error 52.";
@@ -70,34 +179,24 @@ HistoricalMatches historicalTeamMatches(const std::vector<std::string>& teams, c
     // the player database's own size, not a fixed count: a smaller folder is
     // scanned whole and never read past its end
     const int64_t records = size / playerdb::kDb1RecLen;
-    std::string season, league, team, city, key;
+    char bytes[kKeyBytesLength];
     for (int64_t j = 1; j <= records; ++j) {
-        int err = db1Field(db1, j, 4, season);
-        if (!err)
-            err = db1Field(db1, j, 2, league);
-        if (!err)
-            err = db1Field(db1, j, 8, team);
-        if (err) {
+        if (int err = db1.readRecordBytes(j, playerdb::kDb1RecLen, kKeyBytesFrom, kKeyBytesLength, bytes)) {
             result.status = "Could not read the historical team database. Error " + std::to_string(err) + ".";
             return result;
         }
-        key.assign(season).append(1, '|').append(league).append(1, '|').append(team);
-        auto it = std::lower_bound(keys.begin(), keys.end(), key,
-                                   [](const auto& entry, const std::string& k) { return entry.first < k; });
+        SeasonKeys::Slot& s = keys.slotOf(recordKey(bytes));
+        if (s.firstRow < 0 || s.matched)
+            continue;
+        // the key's first player: every row of the team season matched by him
+        s.matched = true;
         std::string match;
-        for (; it != keys.end() && it->first == key; ++it) {
-            std::string& m = matches[it->second];
-            if (!m.empty())
-                continue;
-            if (match.empty()) {
-                if (int e = db1Field(db1, j, 3, city)) {
-                    result.status = "Could not read the historical team database. Error " + std::to_string(e) + ".";
-                    return result;
-                }
-                match = season + "," + league + "," + city + "," + zeroPadded(stat(static_cast<int32_t>(j), 3), 2);
-            }
-            m = match;
-        }
+        match.append(fieldText(bytes, kSeasonField)).append(1, ',');
+        match.append(fieldText(bytes, kLeagueField)).append(1, ',');
+        match.append(fieldText(bytes, kCityField)).append(1, ',');
+        match.append(zeroPadded(stat(static_cast<int32_t>(j), 3), 2));
+        for (int32_t r = s.firstRow; r >= 0; r = nextRow[static_cast<size_t>(r)])
+            matches[static_cast<size_t>(r)] = match;
     }
     result.ok = true;
     return result;

@@ -71,7 +71,7 @@ PassTest passTest(const NegroTeamKey& team, int pass, int mode)
         t.career = true;
         t.record = [&team](int id, int season) {
             return season == team.season && db2Get(id, StatLeague) == team.league &&
-                   db1Get(id, 25) == team.abbreviation && db2Get(id, StatPosition) > 0;
+                   db1FieldIs(id, 25, team.abbreviation) && db2Get(id, StatPosition) > 0;
         };
         return t;
     }
@@ -99,7 +99,7 @@ PassTest passTest(const NegroTeamKey& team, int pass, int mode)
     t.record = [&team, w, pass](int id, int season) {
         if (season < w.first || season > w.last)
             return false;
-        const bool ownTeam = db1Get(id, 25) == team.abbreviation;
+        const bool ownTeam = db1FieldIs(id, 25, team.abbreviation);
         switch (pass) {
         case 1: return ownTeam && (season == team.season - 1 || season == team.season + 1);
         case 2: return ownTeam && season != team.season;

@@ -128,15 +128,6 @@ std::string numberKey(double value)
     return buf;
 }
 
-int compareCells(const std::string& a, const std::string& b)
-{
-    double x = 0, y = 0;
-    const bool xn = cellNumber(a, x), yn = cellNumber(b, y);
-    if (xn && yn)
-        return x < y ? -1 : (x > y ? 1 : 0);
-    return textOrder(xn ? numberKey(x) : a, yn ? numberKey(y) : b);
-}
-
 // Column 0 is three columns wide, so that its button and the check mark on it
 // show whole; the hidden cells have width 0.
 struct ListLayout {
@@ -578,13 +569,41 @@ void leaderSortRows(std::vector<LeaderRow>& rows, const LeaderSort& sort)
     if (sort.byColumn >= 0) {
         const size_t c = static_cast<size_t>(sort.byColumn);
         static const std::string kNone;
-        const auto cell = [c](const LeaderRow& r) -> const std::string& { return c < r.cells.size() ? r.cells[c] : kNone; };
-        std::sort(rows.begin(), rows.end(), [&](const LeaderRow& a, const LeaderRow& b) {
-            const int k = compareCells(cell(a), cell(b));
+        // each row's sort cell read once: its number, when it shows one
+        struct Key {
+            const std::string* cell;
+            bool number;
+            double value;
+            int order;
+        };
+        std::vector<Key> keys(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            Key& k = keys[i];
+            k.cell = c < rows[i].cells.size() ? &rows[i].cells[c] : &kNone;
+            k.value = 0;
+            k.number = cellNumber(*k.cell, k.value);
+            k.order = rows[i].order;
+        }
+        std::vector<size_t> at(rows.size());
+        for (size_t i = 0; i < at.size(); ++i)
+            at[i] = i;
+        std::sort(at.begin(), at.end(), [&](size_t x, size_t y) {
+            const Key& a = keys[x];
+            const Key& b = keys[y];
+            int k = 0;
+            if (a.number && b.number)
+                k = a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
+            else
+                k = textOrder(a.number ? numberKey(a.value) : *a.cell, b.number ? numberKey(b.value) : *b.cell);
             if (k != 0)
                 return sort.descending ? k > 0 : k < 0;
             return a.order < b.order;
         });
+        std::vector<LeaderRow> sorted;
+        sorted.reserve(rows.size());
+        for (size_t i : at)
+            sorted.push_back(std::move(rows[i]));
+        rows = std::move(sorted);
     }
     leaderRenumber(rows);
 }

@@ -1,5 +1,8 @@
 #include "leaguedata/formats/leaguecluster.h"
 
+#include <algorithm>
+#include <array>
+
 #include "leaguedata/formats/leaguecluster_layout.h"
 #include "platform/runtime_error.h"
 
@@ -11,7 +14,51 @@ struct NoCheck {
     void operator()() const {}
 };
 
+// The lines (period, team, slot) of a statistics array that the team blocks
+// do not read, copied from `from`: teams outside 1..teams and slots past
+// lastSlot. The blocks read every period 0..2 and whole lines 0..lastValue;
+// an array of other bounds is copied whole.
+void copyLinesNotRead(I16Array<4>& to, const I16Array<4>& from, long teams, long lastSlot, long lastValue)
+{
+    if (from.lbound(1) != 0 || from.ubound(1) != 2 || from.lbound(4) != 0 || from.ubound(4) != lastValue) {
+        to = from;
+        return;
+    }
+    std::array<ArrayBounds, 4> bounds;
+    bool same = true;
+    for (int i = 0; i < 4; ++i) {
+        bounds[i] = ArrayBounds{from.lbound(i + 1), from.ubound(i + 1)};
+        same = same && to.lbound(i + 1) == bounds[i].lower && to.ubound(i + 1) == bounds[i].upper;
+    }
+    if (!same)
+        to.dim(bounds);
+    if (from.empty())
+        return;
+    const size_t line = static_cast<size_t>(bounds[3].count());
+    const size_t slots = static_cast<size_t>(bounds[2].count());
+    const int16_t* source = from.raw().data();
+    int16_t* target = to.row(bounds[3].lower, bounds[3].upper, bounds[0].lower, bounds[1].lower, bounds[2].lower);
+    size_t at = 0; // the first element of the team's lines, in storage order
+    for (long p = bounds[0].lower; p <= bounds[0].upper; ++p)
+        for (long t = bounds[1].lower; t <= bounds[1].upper; ++t, at += slots * line) {
+            // the team's lines from the first slot its block does not read
+            const long first = t >= 1 && t <= teams ? std::max(lastSlot + 1, bounds[2].lower) : bounds[2].lower;
+            if (first > bounds[2].upper)
+                continue;
+            const size_t skip = static_cast<size_t>(first - bounds[2].lower) * line;
+            std::copy_n(source + at + skip, slots * line - skip, target + at + skip);
+        }
+}
+
 } // namespace
+
+void copyStatLinesNotInCluster(LeagueData& to, const LeagueData& from)
+{
+    const long teams = to.gNumTeams;
+    copyLinesNotRead(to.gPitcherStats2, from.gPitcherStats2, teams, to.prLimit, 50);
+    copyLinesNotRead(to.gPitcherStats1, from.gPitcherStats1, teams, to.prLimit, 207);
+    copyLinesNotRead(to.gBatterStats, from.gBatterStats, teams, to.brLimit + 1, 285);
+}
 
 long long leagueClusterTeamLines(long long brLimit, long long prLimit, long long rotationSize)
 {

@@ -31,6 +31,16 @@ long long leagueClusterLineCount(long long teams, long long brLimit, long long p
 // Lines of one team block.
 long long leagueClusterTeamLines(long long brLimit, long long prLimit, long long rotationSize);
 
+// The players' statistics lines a cluster does not hold, copied from `from`
+// into `to`, whose counts (gNumTeams, brLimit, prLimit) the cluster's league
+// block has set: every period's lines of a team outside 1..gNumTeams, of a
+// batter slot past brLimit + 1 and of a pitcher slot past prLimit. With the
+// team blocks read after it, `to` holds what a copy of the whole of `from`
+// before the read would have left, without copying the lines the read
+// rewrites. An array whose bounds differ from `from`'s is dimensioned anew
+// with them first.
+void copyStatLinesNotInCluster(LeagueData& to, const LeagueData& from);
+
 class LeagueClusterReader {
 public:
     explicit LeagueClusterReader(std::string_view bytes) : in_(bytes) {}

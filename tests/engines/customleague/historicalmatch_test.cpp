@@ -112,6 +112,40 @@ TEST_F(HistoricalMatch, EveryTeamSeasonGetsItsFirstPlayerAndOnlyThose)
     EXPECT_EQ(gHistoricalTeamMatch[2], "changed");
 }
 
+// A team season's key is its season, league and team codes without their
+// blanks: a record's field that begins with blanks matches the code without
+// them, a table code wider than its field matches no record, and a code
+// that only begins another record's code matches nothing.
+TEST(HistoricalMatchKeys, CodesWithoutTheirBlanksAtTheirFieldsWidths)
+{
+    auto record = [](const char* season, const char* league, const char* city, const char* team) {
+        std::string r(static_cast<size_t>(playerdb::kDb1RecLen), ' ');
+        auto put = [&r](int field, const char* text) {
+            const playerdb::TextField f = playerdb::kDb1Fields[field];
+            r.replace(static_cast<size_t>(f.offset), std::string(text).size(), text);
+        };
+        put(4, season);
+        put(2, league);
+        put(3, city);
+        put(8, team);
+        return r;
+    };
+    hlxtest::TempDir tmp;
+    const fs::path db1 = tmp.write("db1.db", record("1905", "NL", "NY", "NY1") + record(" 190", "AL", " BO", "BOS") +
+                                                 record("1910", " AL", "CH", "CHA") + record("1910", "AL", "CH", "CH") +
+                                                 record("1905", "NL", "NY", "NY1"));
+    RecordFile file;
+    ASSERT_EQ(file.open(db1.string(), RecordFile::Access::Read), 0);
+    const std::vector<std::string> teams = {"", "", "1905|NL|NY1|", "190|AL|BOS|", " 1910 | AL |CHA|", "1910|AL|CH|",
+                                            "19055|NL|NY1|", "1905|NL|NY|", "1910|AL|C|", "1905|NL|NY1|"};
+    const HistoricalMatches m =
+        historicalTeamMatches(teams, file, [](int32_t id, int32_t stat) { return stat == 3 ? id : -1; });
+    ASSERT_TRUE(m.ok);
+    const std::vector<std::string> expected = {"",          "",  "1905,NL,NY,01", "190,AL,BO,02", "1910,AL,CH,03",
+                                               "1910,AL,CH,04", "", "",              "",             "1905,NL,NY,01"};
+    EXPECT_EQ(m.match, expected);
+}
+
 TEST_F(HistoricalMatch, PlayerDatabaseIsScannedByItsOwnSize)
 {
     struct Case {

@@ -171,4 +171,73 @@ TEST(LeagueCluster, NumberLinesReadAsTheGeneralReaderReadsThem)
     }
 }
 
+// Every element of the array a value of its own, from `seed`.
+void fillLines(I16Array<4>& a, int seed)
+{
+    int16_t* p = a.row(a.lbound(4), a.ubound(4), a.lbound(1), a.lbound(2), a.lbound(3));
+    for (size_t i = 0; i < a.size(); ++i)
+        p[i] = static_cast<int16_t>((static_cast<int>(i) * 7 + seed) % 30000);
+}
+
+// A read into storage that starts as the live arrays but for the statistics
+// lines, with the lines the cluster does not hold copied after its counts,
+// leaves what a read over a whole copy of the live arrays leaves: staged
+// storage holding other lines of the same bounds, and storage of other
+// bounds.
+TEST(LeagueCluster, StagedReadCopiesOnlyTheStatLinesTheClusterLacks)
+{
+    datagen::PacketOptions o;
+    o.teams = 3;
+    o.brLimit = 5;
+    o.prLimit = 4;
+    const auto g = datagen::generatePacket(o);
+    LeagueData live;
+    live.gNumTeams = 20;
+    live.brLimit = 21;
+    live.prLimit = 17;
+    fillLines(live.gBatterStats, 1);
+    fillLines(live.gPitcherStats1, 2);
+    fillLines(live.gPitcherStats2, 3);
+    const auto readBlocks = [&](LeagueClusterReader& r, LeagueData& d) {
+        for (long t = 1; t <= d.gNumTeams; ++t)
+            r.readTeamBlock(d, t);
+        EXPECT_EQ(r.readLine(), kIntegrityTag);
+    };
+    LeagueData whole = live;
+    {
+        LeagueClusterReader r(g.cluster);
+        r.readHeader(whole);
+        r.readLeague(whole);
+        readBlocks(r, whole);
+    }
+    for (const bool sameBounds : {true, false}) {
+        SCOPED_TRACE(sameBounds ? "same bounds" : "other bounds");
+        LeagueData staged;
+        if (sameBounds) {
+            fillLines(staged.gBatterStats, 11);
+            fillLines(staged.gPitcherStats1, 12);
+            fillLines(staged.gPitcherStats2, 13);
+        } else {
+            staged.gBatterStats.dim(2, 24, 21, 285);
+            staged.gPitcherStats1.dim(1, 25, 17, 207);
+            staged.gPitcherStats2.erase();
+        }
+        copyAllButStatLines(staged, live);
+        LeagueClusterReader r(g.cluster);
+        r.readHeader(staged);
+        r.readLeague(staged);
+        copyStatLinesNotInCluster(staged, live);
+        readBlocks(r, staged);
+        for (auto lines : {&LeagueData::gBatterStats, &LeagueData::gPitcherStats1, &LeagueData::gPitcherStats2}) {
+            for (int i = 1; i <= 4; ++i) {
+                EXPECT_EQ((staged.*lines).lbound(i), (whole.*lines).lbound(i));
+                EXPECT_EQ((staged.*lines).ubound(i), (whole.*lines).ubound(i));
+            }
+            EXPECT_TRUE((staged.*lines).raw() == (whole.*lines).raw());
+        }
+        EXPECT_EQ(staged.gNumTeams, 3);
+        EXPECT_EQ(staged.gTeamName.raw(), whole.gTeamName.raw());
+    }
+}
+
 } // namespace
