@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "kit/detail/core.h"
+#include "platform/cpus.h"
 #include "platform/desktop.h"
 
 namespace kit {
@@ -29,6 +30,7 @@ void prepareDrawing()
 {
     QFontDatabase::families();
     QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(usableCpuCount()); // the processors this process may use, not the machine's
     for (int i = 0; i < pool->maxThreadCount(); ++i)
         pool->start([] {});
 }
