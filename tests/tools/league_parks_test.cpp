@@ -9,6 +9,7 @@
 
 #include "datafolder.h"
 #include "engines/parks/parktrends.h"
+#include "engines/reports/park_report.h"
 #include "league_model.h"
 #include "leaguedata/leaguearrays.h"
 #include "leaguedata/parkstats.h"
@@ -109,12 +110,50 @@ TEST(LeagueParks, PacketCarriesBallParkStatisticsThatAgreeWithTheSeason)
         const int home = d.gTeamRecord.get(1, t, 4) + d.gTeamRecord.get(1, t, 5);
         EXPECT_EQ(r.home.games, std::min(home, 99)) << t;
         EXPECT_EQ(r.road.games, std::clamp(d.gTeamRecord.get(1, t, 1) + d.gTeamRecord.get(1, t, 2) - home, 0, 99)) << t;
-        EXPECT_EQ(r.home.outs, 27 * r.home.games) << t;
-        EXPECT_EQ(r.road.outs, 27 * r.road.games) << t;
+        // both sides' outs: 54 a game of nine innings
+        EXPECT_EQ(r.home.outs, 54 * r.home.games) << t;
+        EXPECT_EQ(r.road.outs, 54 * r.road.games) << t;
         parks.teams.emplace_back(r);
     }
     EXPECT_EQ(parkTrendNotes(parks, 2), "- Seasonal trends will emerge as additional home and road games are played.");
     const std::string third = parkTrendNotes(parks, 3);
     EXPECT_NE(third.find("- "), std::string::npos);
     EXPECT_EQ(third.find("Seasonal trends"), std::string::npos) << third;
+}
+
+// The ball-park statistics list over the packet's file: every per-game column
+// divided by the outs reads as the count over the games played in the park.
+TEST(LeagueParks, BallParkListRatesPerGameReadAsCountsOverGames)
+{
+    datagen::PacketOptions po;
+    po.teams = 6;
+    po.seed = 11;
+    const datagen::GeneratedPacket g = datagen::generatePacket(po);
+    std::string bytes;
+    for (const auto& [name, member] : g.members)
+        if (name == "LgParks.db")
+            bytes = member;
+    ASSERT_EQ(bytes.size(), 6u * kParkStatsRecLen);
+    struct Column {
+        int cell;
+        int ParkStatsHalf::*count;
+    };
+    const Column columns[] = {{14, &ParkStatsHalf::runs},    {15, &ParkStatsHalf::doubles},
+                              {16, &ParkStatsHalf::triples}, {18, &ParkStatsHalf::walks},
+                              {19, &ParkStatsHalf::strikeouts}};
+    int checked = 0;
+    for (int t = 1; t <= 6; ++t) {
+        const ParkStatsRecord r = decodeParkStats(std::string_view(bytes).substr((t - 1) * kParkStatsRecLen, kParkStatsRecLen));
+        if (r.home.games <= 0)
+            continue;
+        const std::vector<std::string> cells = parkRowCells(g.league, t, r);
+        ASSERT_EQ(cells.size(), static_cast<size_t>(kParkListColumns));
+        for (const Column& c : columns) {
+            const double perGame = static_cast<double>(r.home.*c.count) / r.home.games;
+            EXPECT_NEAR(std::stod(cells[static_cast<size_t>(c.cell)]), perGame, 0.006)
+                << "team " << t << " column " << c.cell << " count " << r.home.*c.count << " games " << r.home.games;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }

@@ -104,7 +104,9 @@ struct NoCheck {
 // The league's ball-park statistics ("LgParks.db"): per team an 84-byte
 // text record of its home games (the season's home wins and losses) and its
 // road games (the rest of its wins and losses), each half's counts drawn per
-// game, the home half around a park effect of the team's own.
+// game, the home half around a park effect of the team's own. A half counts
+// what both sides did in its games: 54 outs a game, both teams' runs and hits,
+// so that its outs over 54 give back its games.
 std::string parkStatsFile(const LeagueData& d, int teams, uint64_t seed)
 {
     PacketDraw r(seed ^ 0x5A9C3ULL);
@@ -116,10 +118,10 @@ std::string parkStatsFile(const LeagueData& d, int teams, uint64_t seed)
     const auto half = [&](int games, double effect) {
         // drawn one after the other, so that every build draws the same
         const auto per = [&](double rate) { return static_cast<int>(games * rate * effect * r.in(92, 108) / 100.0); };
-        const int runs = per(4.4), earned = per(4.0), hits = per(8.8);
-        const int strikeouts = games * r.in(50, 80) / 10, walks = games * r.in(25, 40) / 10;
-        const int doubles = per(1.7), triples = per(0.3), homeRuns = per(0.9);
-        return field(games * 27, 5) + field(games, 2) + field(runs, 4) + field(earned, 4) + field(games * 34, 4) +
+        const int runs = per(8.8), earned = per(8.0), hits = per(17.6);
+        const int strikeouts = games * r.in(100, 160) / 10, walks = games * r.in(50, 80) / 10;
+        const int doubles = per(3.4), triples = per(0.6), homeRuns = per(1.8);
+        return field(games * 54, 5) + field(games, 2) + field(runs, 4) + field(earned, 4) + field(games * 68, 4) +
                field(hits, 4) + field(strikeouts, 4) + field(walks, 4) + field(doubles, 4) + field(triples, 4) +
                field(homeRuns, 3);
     };
