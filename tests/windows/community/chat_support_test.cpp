@@ -98,7 +98,7 @@ TEST_F(ServerChatWindow, OpensWithRecipientsAndTheEnginesFirstLoad)
     EXPECT_TRUE(kChatSupport.call(kit::scrolledToEnd, C::LobbyPane)) << "the newest message shows";
     EXPECT_EQ(hlxtest::formPixel(kChatSupport.name(), 2, -3), kit::rgb(46, 46, 46)) << "the dark grey ground";
     ASSERT_TRUE(waitFor([] { return kChatSupport.text(C::PrivatePane).find("hello private") != std::string::npos; }));
-    EXPECT_TRUE(waitFor([] { return kChatSupport.text(C::UsersButton) == " 1 users online >>"; }))
+    EXPECT_TRUE(waitFor([] { return kChatSupport.text(C::UsersButton) == " 1 user online >>"; }))
         << kChatSupport.text(C::UsersButton);
     EXPECT_EQ(kit::test::hoverTooltip(kChatSupport, C::UsersButton), a_.user);
     EXPECT_TRUE(kChatSupport.layerVisible(1));
