@@ -642,6 +642,19 @@ TEST_F(ServerManagerLineups, AnImportShowsTheNewDayInTheOpenPlanner)
     // the lineup lists are the new league's
     const int daily = lineupRowControls(1).batterDaily;
     EXPECT_EQ(kit::itemCount(kForm, daily), static_cast<int>(lineupBatterItems(gLeague).size()));
+    // the combos show their choices and the park its picture, as on a fresh opening
+    std::vector<int> shown = {id(L::ParkPicture)};
+    bool chosen = false;
+    for (int order = 1; order <= 9; ++order) {
+        const LineupRowControls row = lineupRowControls(order);
+        for (int c : {row.batterA, row.positionA, row.batterB, row.positionB, row.batterDaily, row.positionDaily}) {
+            shown.push_back(c);
+            chosen = chosen || kit::selectedIndex(kForm, c) >= 0;
+        }
+    }
+    EXPECT_TRUE(chosen) << "every lineup combo is blank";
+    for (const kit::test::LayoutProblem& p : kit::test::layoutCheck(kForm))
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), p.control), 0) << kit::test::layoutProblemLine(kForm, p);
 }
 
 } // namespace
